@@ -1,0 +1,140 @@
+#include "core/DataFolders.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/GameContext.h"
+#include "core/ProgramLog.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "services/Files.h"
+#include "services/Shell.h"
+
+std::string ProgramFolder = ".";
+std::string DataFolder = ".";
+std::string GraphicsFolder, AltGraphicsFolder;
+std::string GraphicsTitleFolder, AltGraphicsTitleFolder;
+std::string GraphicsShortTitleFolder, AltGraphicsShortTitleFolder;
+std::string MusicFolder, SoundEffectsFolder;
+
+void ProgramFolderFromCommandLine(const std::string& commandLine) {
+    std::string path;
+    if (!commandLine.empty() && commandLine[0] == '"') {
+        size_t close = commandLine.find('"', 1);
+        path = commandLine.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    } else {
+        path = commandLine.substr(0, commandLine.find(' '));
+    }
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) ProgramFolder = ".";
+    else if (slash == 0) ProgramFolder = "/";
+    else ProgramFolder = path.substr(0, slash);
+}
+
+std::string DataFolderFromProgramFolder(const std::string& programFolder) {
+    for (const char* tail : {"/Debug", "/debug", "/Release", "/release"}) {
+        size_t n = std::strlen(tail);
+        if (programFolder.size() > n && programFolder.compare(programFolder.size() - n, n, tail) == 0)
+            return programFolder.substr(0, programFolder.size() - n);
+    }
+    return programFolder;
+}
+
+const char* DataFolderPath(const char* name) {
+    static char buffer[1024];
+    std::snprintf(buffer, sizeof buffer, "%s/%s", DataFolder.c_str(), name);
+    return buffer;
+}
+
+bool IsSafeFolderName(const std::string& name) {
+    return name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+const char* StripVersionSuffix(const char* title) {
+    static char buffer[264];
+    std::snprintf(buffer, sizeof buffer, "%s", title ? title : "");
+    char* v = std::strstr(buffer, " v.");
+    if (v && v != buffer) *v = 0;  // a title that starts with " v." is kept whole
+    return buffer;
+}
+
+void SetGraphicsFolders(const std::string& name) {
+    GraphicsFolder = DataFolder + "/graphics/";
+    AltGraphicsFolder = DataFolder + "/altgraphics/";
+    // A title that could climb out of the graphics folders names no folder at all.
+    if (name.empty() || !IsSafeFolderName(name)) {
+        GraphicsTitleFolder = GraphicsFolder;
+        AltGraphicsTitleFolder = AltGraphicsFolder;
+        GraphicsShortTitleFolder = GraphicsFolder;
+        AltGraphicsShortTitleFolder = AltGraphicsFolder;
+        return;
+    }
+    std::string shortName = StripVersionSuffix(name.c_str());
+    GraphicsTitleFolder = GraphicsFolder + name + "/";
+    AltGraphicsTitleFolder = AltGraphicsFolder + name + "/";
+    GraphicsShortTitleFolder = GraphicsFolder + shortName + "/";
+    AltGraphicsShortTitleFolder = AltGraphicsFolder + shortName + "/";
+}
+
+void SetSoundFolders() {
+    MusicFolder = DataFolder + "/sound/";
+    SoundEffectsFolder = DataFolder + "/sound/";
+}
+
+std::string FindYearFolder(const std::string& base) {
+    int start = std::max(GameContext().ScenarioStartYear(), 1849) + 1;
+    for (int n = start; n >= 1850; --n) {
+        std::string candidate = base + std::to_string(n);
+        if (platform::FolderExists(candidate) || platform::FileExists(candidate)) return candidate + "/";
+    }
+    return base;
+}
+
+platform::File OpenDataFile(const std::string& fileName, std::string* foundPath) {
+    std::string path;
+    auto tryPath = [&](const std::string& p, const char* logFormat) {
+        path = p;
+        if (logFormat) {
+            std::snprintf(TextBuffer, TextBufferBytes, logFormat, p.c_str());
+            LogLine(TextBuffer);
+        }
+        return platform::Open(p, platform::OpenMode::Read);
+    };
+    auto done = [&](platform::File f) {
+        if (foundPath) *foundPath = path;
+        return f;
+    };
+    platform::File f;
+    if (AltGraphicsTitleFolder != AltGraphicsFolder &&
+        (f = tryPath(AltGraphicsTitleFolder + fileName, "1 LOADING %s")).Valid())
+        return done(std::move(f));
+    if (GraphicsTitleFolder != GraphicsFolder &&
+        (f = tryPath(GraphicsTitleFolder + fileName, "2 LOADING %s")).Valid())
+        return done(std::move(f));
+    if (AltGraphicsShortTitleFolder != AltGraphicsFolder &&
+        (f = tryPath(AltGraphicsShortTitleFolder + fileName, "1 LOADING %s")).Valid())
+        return done(std::move(f));
+    if (GraphicsShortTitleFolder != GraphicsFolder &&
+        (f = tryPath(GraphicsShortTitleFolder + fileName, "2 LOADING %s")).Valid())
+        return done(std::move(f));
+    // With no last-file folder this would be the root of the file system: skip it.
+    if (LastFileFolder[0] && (f = tryPath(std::string(LastFileFolder) + "/" + fileName, "3 LOADING %s")).Valid())
+        return done(std::move(f));
+    if ((f = tryPath(FindYearFolder(AltGraphicsFolder) + fileName, nullptr)).Valid()) return done(std::move(f));
+    if ((f = tryPath(FindYearFolder(GraphicsFolder) + fileName, nullptr)).Valid()) return done(std::move(f));
+    if ((f = tryPath(AltGraphicsFolder + fileName, nullptr)).Valid()) return done(std::move(f));
+    return done(tryPath(GraphicsFolder + fileName, nullptr));
+}
+
+void UpdateWindowTitle() {
+    char title[600];
+    std::snprintf(title, sizeof title, "%s - %s", Text(11), StripVersionSuffix(ScenarioTitle()));
+    if (AppMode != 1 && GameTypeLetter == 'y') {
+        size_t n = std::strlen(title);
+        std::snprintf(title + n, sizeof title - n, "%s", Text(1072));
+    }
+    SetMainWindowTitle(title);
+}

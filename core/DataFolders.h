@@ -1,0 +1,36 @@
+// The data folder and the graphics and sound folders under it, the search for a data file
+// through them, and the main window's title.
+#pragma once
+#include <string>
+
+#include "platform/posix/Files.h"
+
+extern std::string ProgramFolder;  // folder of the program file, no trailing separator
+extern std::string DataFolder;     // no trailing separator; also the current folder
+// Each of these ends in a separator.
+extern std::string GraphicsFolder, AltGraphicsFolder;
+// The loaded scenario's own folders: under the full title, and under the title cut at " v.".
+// Each equals its base folder when no scenario name is set.
+extern std::string GraphicsTitleFolder, AltGraphicsTitleFolder;
+extern std::string GraphicsShortTitleFolder, AltGraphicsShortTitleFolder;
+extern std::string MusicFolder, SoundEffectsFolder;
+
+// From the command line's first word (quoted or not): its folder, "." when it has none.
+void ProgramFolderFromCommandLine(const std::string& commandLine);
+// The program folder less a trailing build folder named Debug or Release.
+std::string DataFolderFromProgramFolder(const std::string& programFolder);
+// DataFolder + "/" + name, in a static buffer.
+const char* DataFolderPath(const char* name);
+// Whether a scenario title may name folders and libraries: no separators, ':' or "..".
+bool IsSafeFolderName(const std::string& name);
+void SetGraphicsFolders(const std::string& name);
+void SetSoundFolders();
+// A copy of the title cut at the first " v." that does not start it, in a shared buffer.
+const char* StripVersionSuffix(const char* title);
+// The first existing base + year for years from the scenario's start year + 1 down to 1850,
+// with a separator appended; the base itself when none exists.
+std::string FindYearFolder(const std::string& base);
+// Opens a data file for reading, searching the scenario's own folders, the last-file folder,
+// the year folders and the common folders in that order. foundPath gets the last path tried.
+platform::File OpenDataFile(const std::string& fileName, std::string* foundPath);
+void UpdateWindowTitle();

@@ -1,0 +1,4 @@
+#include "core/ProgramState.h"
+
+int32_t AppMode = 4;
+char TextBuffer[TextBufferBytes];

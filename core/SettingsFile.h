@@ -1,0 +1,33 @@
+// The settings file "qen.cfg" in the data folder: display, sound and game options between runs,
+// one fixed record of 557 bytes whose check words guard against old or foreign files.
+#pragma once
+#include <cstdint>
+
+extern int32_t PossessionView, UnitIconMode, PlaceNameView, FormationHilightView, GridView, MovementPathView,
+    ThreeWayViewSetting, ZoomMode, SupplyView, WeatherView, MusicMode, SoundEffectsState, FigureBasesMode,
+    AirfieldView, PortView, ObjectiveView, UnitVisibilityView, TextContrast, StandardRules;
+extern uint32_t ReservedSetting;
+extern uint8_t WindowPlacement[44];
+// The advanced game options: [1] event chances rolled, [2] fog of war, [3] weather effects,
+// [8] situation-report log, [10] per-turn map pictures; the others belong to their rules.
+extern uint32_t GameOptionFlags[13];
+extern uint32_t POIntelligence, POCheatLevel;
+// Folder of the last file opened or saved, no trailing separator; also where the scenario
+// picker and the scenario file dialogs start.
+extern char LastFileFolder[261];
+// 1 only after a complete, valid read.
+extern int32_t SettingsLoaded;
+// The check words as held in memory; the writer refuses to write when one has changed.
+extern uint32_t SettingsCheckWords[27];
+extern const uint32_t SettingsCheckValues[27];
+
+constexpr int SettingsFileBytes = 557;
+
+bool ReadSettingsFile();
+void SetDefaultSettings();
+bool WriteSettingsFile();
+// What start-up does after the read: defaults on failure, "nointro" kept when switched on,
+// music mode 5 becomes 4, the three-way view word reset.
+void ApplySettingsAtStartup(bool readOk, bool noIntroSwitchOn);
+// Binds the process to the first processor unless "multicpu" is on; the masks go to "affinity.txt".
+void PinToFirstCpu();

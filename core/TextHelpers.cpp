@@ -1,0 +1,82 @@
+#include "core/TextHelpers.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/GameContext.h"
+#include "core/ProgramState.h"
+#include "core/TextTable.h"
+#include "core/Utf8.h"
+
+void OrdinalSuffix(char* buffer, int n) {
+    const char* suffix;
+    if (std::strcmp(Text(16), "English") != 0) {
+        suffix = Text(19);
+    } else {
+        // 11th, 12th and 13th in every hundred; otherwise the last digit decides.
+        int a = std::abs(n % 100);
+        if (a >= 11 && a <= 13) suffix = "th";
+        else {
+            switch (a % 10) {
+                case 1: suffix = "st"; break;
+                case 2: suffix = "nd"; break;
+                case 3: suffix = "rd"; break;
+                default: suffix = "th"; break;
+            }
+        }
+    }
+    std::snprintf(buffer, 32, "%d%s", n, suffix);
+}
+
+const char* TruncateWithEllipsis(const char* text, int n) {
+    static char buffer[1024];
+    CopyUtf8Clipped(buffer, sizeof buffer, text ? text : "");
+    if (n >= 3 && Utf8Length(buffer) > static_cast<size_t>(n)) {
+        size_t cut = Utf8Offset(buffer, static_cast<size_t>(n - 3));
+        std::memcpy(buffer + cut, "...", 4);
+    }
+    return buffer;
+}
+
+void AppendClipped(char* line, const char* text) {
+    size_t have = std::strlen(line);
+    size_t add = std::strlen(text);
+    if (have + add >= 2 * LineBytes) return;  // far too long: the line stays as it was
+    if (have >= LineBytes - 1) return;
+    size_t room = LineBytes - 1 - have;
+    size_t n = Utf8PrefixLength(text, room);
+    std::memcpy(line + have, text, n);
+    line[have + n] = 0;
+}
+
+const char* ForceNamePhrase(int force) {
+    static char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%s %s", Text(1618), GameContext().ForceName(force));
+    return buffer;
+}
+
+int ReplaceFirstSubstring(const char* replacement, char* text, const char* pattern, size_t capacity) {
+    if (!pattern || !*pattern) return 0;
+    char* at = std::strstr(text, pattern);
+    if (!at) return 0;
+    size_t len = std::strlen(text), plen = std::strlen(pattern), rlen = std::strlen(replacement);
+    if (len - plen + rlen + 1 > capacity) return 0;
+    std::memmove(at + rlen, at + plen, len - (at - text) - plen + 1);
+    std::memcpy(at, replacement, rlen);
+    return 1;
+}
+
+const char* DisplayName(const char* name) {
+    static char buffer[264];
+    CopyUtf8Clipped(buffer, sizeof buffer, name ? name : "");
+    if (AppMode != 0) return buffer;
+    if (char* ss = std::strstr(buffer, " SS ")) {
+        ss[1] = 1;
+        ss[2] = 2;
+    } else if (std::strncmp(buffer, "SS ", 3) == 0) {
+        buffer[0] = 1;
+        buffer[1] = 2;
+    }
+    return buffer;
+}

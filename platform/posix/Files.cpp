@@ -1,0 +1,153 @@
+// POSIX files. Names are matched without regard to case only on reads of data files.
+#include "platform/posix/Files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+File& File::operator=(File&& o) noexcept {
+    if (this != &o) {
+        Close();
+        f_ = o.f_;
+        o.f_ = nullptr;
+    }
+    return *this;
+}
+
+size_t File::Read(void* buffer, size_t n) { return f_ ? std::fread(buffer, 1, n, f_) : 0; }
+
+bool File::Write(const void* data, size_t n) {
+    return f_ && (n == 0 || std::fwrite(data, 1, n, f_) == n);
+}
+
+bool File::Seek(int64_t offset, int whence) { return f_ && fseeko(f_, offset, whence) == 0; }
+
+int64_t File::Tell() { return f_ ? ftello(f_) : -1; }
+
+int64_t File::Size() {
+    if (!f_) return -1;
+    struct stat st;
+    if (fstat(fileno(f_), &st) != 0) return -1;
+    return st.st_size;
+}
+
+bool File::Flush() { return f_ && std::fflush(f_) == 0; }
+
+bool File::Close() {
+    if (!f_) return true;
+    bool ok = std::fclose(f_) == 0;
+    f_ = nullptr;
+    return ok;
+}
+
+static bool IsRegular(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FileExists(const std::string& path) { return !path.empty() && IsRegular(path); }
+
+bool FolderExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Finds name in folder ignoring case; empty when none.
+static std::string MatchInFolder(const std::string& folder, const std::string& name) {
+    DIR* d = opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return {};
+    std::string found;
+    while (dirent* e = readdir(d)) {
+        if (strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            if (found == name) break;  // an exact match wins over a case-folded one
+        }
+    }
+    closedir(d);
+    return found;
+}
+
+std::string ResolveNoCase(const std::string& path) {
+    struct stat st;
+    if (path.empty() || stat(path.c_str(), &st) == 0) return path;
+    std::string done = path[0] == '/' ? "/" : "";
+    size_t pos = path[0] == '/' ? 1 : 0;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        if (!part.empty()) {
+            std::string candidate = done + part;
+            if (stat(candidate.c_str(), &st) != 0) {
+                std::string match = MatchInFolder(done.empty() ? "." : done, part);
+                if (match.empty()) return path;
+                candidate = done + match;
+            }
+            done = candidate;
+            if (slash != std::string::npos) done += '/';
+        } else if (slash != std::string::npos && !done.empty() && done.back() != '/') {
+            done += '/';
+        }
+        if (slash == std::string::npos) break;
+        pos = slash + 1;
+    }
+    return done;
+}
+
+File Open(const std::string& path, OpenMode mode) {
+    if (path.empty()) return File();
+    switch (mode) {
+        case OpenMode::Read: {
+            std::string p = IsRegular(path) ? path : ResolveNoCase(path);
+            if (!IsRegular(p)) return File();
+            return File(std::fopen(p.c_str(), "rb"));
+        }
+        case OpenMode::Write:
+            return File(std::fopen(path.c_str(), "wb"));
+        case OpenMode::Append:
+            return File(std::fopen(path.c_str(), "ab"));
+    }
+    return File();
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    File f = Open(path, OpenMode::Read);
+    if (!f.Valid()) return false;
+    out.clear();
+    char buf[65536];
+    size_t n;
+    while ((n = f.Read(buf, sizeof buf)) > 0) out.append(buf, n);
+    return std::ferror(f.Raw()) == 0;
+}
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t n) {
+    std::string tmp = path + ".tmp~";
+    File f = Open(tmp, OpenMode::Write);
+    if (!f.Valid()) return false;
+    bool ok = f.Write(data, n) && f.Flush() && fsync(fileno(f.Raw())) == 0;
+    ok = f.Close() && ok;
+    if (!ok || !RenameFile(tmp, path)) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool CopyFileOver(const std::string& from, const std::string& to) {
+    std::string data;
+    if (!ReadWholeFile(from, data)) return false;
+    return WriteFileAtomically(to, data.data(), data.size());
+}
+
+bool DeleteFile(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace platform

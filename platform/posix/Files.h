@@ -1,0 +1,61 @@
+// Files for the whole program: open, read, write, copy, delete, rename, and a lookup that
+// ignores the case of names, since data files may arrive as ".MAP" or ".map".
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+enum class OpenMode { Read, Write /* create or truncate */, Append /* create when missing */ };
+
+// A move-only open file. An invalid File is what a failed open gives.
+class File {
+public:
+    File() = default;
+    explicit File(std::FILE* f) : f_(f) {}
+    File(File&& o) noexcept : f_(o.f_) { o.f_ = nullptr; }
+    File& operator=(File&& o) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { Close(); }
+
+    bool Valid() const { return f_ != nullptr; }
+    // Reads up to n bytes; returns how many arrived.
+    size_t Read(void* buffer, size_t n);
+    // Writes n bytes; false unless all of them were written.
+    bool Write(const void* data, size_t n);
+    bool WriteText(const std::string& text) { return Write(text.data(), text.size()); }
+    bool Seek(int64_t offset, int whence);
+    int64_t Tell();
+    int64_t Size();
+    bool Flush();
+    // Closes; false when buffered data could not be written.
+    bool Close();
+    std::FILE* Raw() { return f_; }
+
+private:
+    std::FILE* f_ = nullptr;
+};
+
+// Opens a file. Read opens existing files only. For Read, a name that differs from the one
+// on disk only in case is found as well.
+File Open(const std::string& path, OpenMode mode);
+
+bool FileExists(const std::string& path);      // a regular file, name matched exactly
+bool FolderExists(const std::string& path);
+// The path as it stands on disk when some of its components differ only in case; the
+// path unchanged when it exists as given or when no match is found.
+std::string ResolveNoCase(const std::string& path);
+// Copies, replacing the target; the target is written beside itself and renamed into place,
+// so a failed copy leaves the old target intact.
+bool CopyFileOver(const std::string& from, const std::string& to);
+bool DeleteFile(const std::string& path);
+// Renames, replacing the target in one step.
+bool RenameFile(const std::string& from, const std::string& to);
+// Writes a whole file through a temporary beside it; the old file survives any failure.
+bool WriteFileAtomically(const std::string& path, const void* data, size_t n);
+bool ReadWholeFile(const std::string& path, std::string& out);
+
+}  // namespace platform

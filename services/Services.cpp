@@ -1,0 +1,42 @@
+// The installed providers of the seams. Until the shell or the headless set installs its own,
+// every seam answers with a provider that stops the program with a clear message: a call that
+// nobody answers is a wiring fault, not something to paper over.
+#include <cstdio>
+#include <cstdlib>
+
+#include "services/Files.h"
+#include "services/Opponent.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+
+namespace {
+
+[[noreturn]] void Unwired(const char* seam) {
+    std::fprintf(stderr, "vardane3: no %s services installed\n", seam);
+    std::abort();
+}
+
+}  // namespace
+
+#define VD_SEAM(Class, Getter, Installer, Label) \
+    static Class* g_##Getter = nullptr;          \
+    Class& Getter() {                            \
+        if (!g_##Getter) Unwired(Label);         \
+        return *g_##Getter;                      \
+    }                                            \
+    void Installer(Class* provider) { g_##Getter = provider; }
+
+VD_SEAM(CWidgetServices, WidgetServices, InstallWidgetServices, "widget")
+VD_SEAM(CShellServices, ShellServices, InstallShellServices, "shell")
+VD_SEAM(CFileServices, FileServices, InstallFileServices, "file")
+VD_SEAM(COpponentServices, OpponentServices, InstallOpponentServices, "opponent")
+
+int ModalMessageBox(const char* title, const char* text, std::initializer_list<const char*> labels) {
+    const char* slots[9] = {};
+    int i = 0;
+    for (const char* l : labels) {
+        if (i == 9) break;
+        slots[i++] = l;
+    }
+    return WidgetServices().ModalMessageBox(title, text, slots);
+}

@@ -1,0 +1,78 @@
+#include "shell/StartUp.h"
+
+#include <cstdio>
+
+#include "core/DataFolders.h"
+#include "core/LanguageSwitch.h"
+#include "core/ProgramLog.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "platform/posix/Clock.h"
+#include "platform/posix/Folders.h"
+#include "services/Shell.h"
+
+std::string JoinCommandLine(const std::string& programPath, int argc, char** argv) {
+    std::string line = "\"" + programPath + "\"";
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        line += ' ';
+        line += a.find_first_of(" \t") == std::string::npos ? a : "\"" + a + "\"";
+    }
+    return line;
+}
+
+bool StartUp(const std::string& commandLine) {
+    ProgramFolderFromCommandLine(commandLine);
+    DataFolder = DataFolderFromProgramFolder(ProgramFolder);
+    platform::SetCurrentFolder(DataFolder);
+    SetGraphicsFolders("");
+
+    ReadStartupOptions(commandLine);
+    bool noIntroOn = NoIntroSwitch != 0;
+    bool settingsRead = ReadSettingsFile();
+    ApplySettingsAtStartup(settingsRead, noIntroOn);
+    if (NoRandomSwitch) {
+        RandomSeed = 0;
+    } else {
+        RandomSeed = platform::SecondsNow();
+        SeedRandom(RandomSeed);
+    }
+
+    OpenLogFile();
+    // The settings are read before the log opens, so their fate is told now.
+    if (!settingsRead) LogLine("Settings file qen.cfg missing or not valid: default settings in force.");
+    char line[1200];
+    std::snprintf(line, sizeof line, "Data folder: %s", DataFolder.c_str());
+    LogLine(line);
+
+    SwitchLanguage("language");
+    std::snprintf(line, sizeof line, "Language: %s", Text(16));
+    LogLine(line);
+    PinToFirstCpu();
+    SetSoundFolders();
+    return settingsRead;
+}
+
+void ShutDown() {
+    WriteSettingsFile();
+    CloseLogFile();
+    ReleaseLanguageLibrary();
+}
+
+std::string SwitchHelpText() {
+    std::string text =
+        "Usage: vardane3 [file] [switch...]\n"
+        "Opens a scenario, saved game or play-by-e-mail file when one is named. Each switch is a\n"
+        "word of its own; a switch not given is read from the Options section of \"Vardane 3.ini\"\n"
+        "in the data folder (written with its default the first time it is missed).\n\nSwitches (default):\n";
+    for (const StartupSwitch& s : StartupSwitchTable) {
+        text += "  ";
+        text += s.word;
+        text += std::string(20 - std::string(s.word).size(), ' ');
+        text += s.defaultValue;
+        text += "\n";
+    }
+    return text;
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/DataFolders.h"
+#include "core/ProgramLog.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "services/headless/Headless.h"
+#include "tests/core/CoreFixture.h"
+
+namespace {
+
+using DataFoldersTest = CoreTest;
+
+TEST_F(DataFoldersTest, ProgramFolderFromTheCommandLine) {
+    const struct { const char* line; const char* folder; } cases[] = {
+        {"\"/opt/my games/vardane3\" p1", "/opt/my games"},
+        {"/usr/games/vardane3 nodelay", "/usr/games"},
+        {"vardane3 nodelay", "."},
+        {"\"vardane3\"", "."},
+        {"/vardane3", "/"},
+    };
+    for (auto c : cases) {
+        ProgramFolderFromCommandLine(c.line);
+        EXPECT_EQ(ProgramFolder, c.folder) << c.line;
+    }
+    EXPECT_EQ(DataFolderFromProgramFolder("/opt/v3/Release"), "/opt/v3");
+    EXPECT_EQ(DataFolderFromProgramFolder("/opt/v3/debug"), "/opt/v3");
+    EXPECT_EQ(DataFolderFromProgramFolder("/opt/v3/Releases"), "/opt/v3/Releases");
+}
+
+TEST_F(DataFoldersTest, GraphicsFoldersForAScenarioName) {
+    SetGraphicsFolders("Kursk v.2");
+    EXPECT_EQ(GraphicsFolder, DataFolder + "/graphics/");
+    EXPECT_EQ(AltGraphicsFolder, DataFolder + "/altgraphics/");
+    EXPECT_EQ(GraphicsTitleFolder, DataFolder + "/graphics/Kursk v.2/");
+    EXPECT_EQ(GraphicsShortTitleFolder, DataFolder + "/graphics/Kursk/");
+    EXPECT_EQ(AltGraphicsShortTitleFolder, DataFolder + "/altgraphics/Kursk/");
+    // Titles that could climb out of the data folders name no folder.
+    for (const char* unsafe : {"../../x", "a/b", "c:evil", "..", "x\\y"}) {
+        SetGraphicsFolders(unsafe);
+        EXPECT_EQ(GraphicsTitleFolder, GraphicsFolder) << unsafe;
+        EXPECT_EQ(AltGraphicsShortTitleFolder, AltGraphicsFolder) << unsafe;
+    }
+}
+
+TEST_F(DataFoldersTest, StripVersionSuffix) {
+    EXPECT_STREQ(StripVersionSuffix("Battle v.2"), "Battle");
+    EXPECT_STREQ(StripVersionSuffix("Battle"), "Battle");
+    EXPECT_STREQ(StripVersionSuffix(" v.2 Battle v.3"), " v.2 Battle v.3");
+    EXPECT_STREQ(StripVersionSuffix(""), "");
+    std::string longTitle(400, 't');
+    EXPECT_EQ(std::strlen(StripVersionSuffix(longTitle.c_str())), 263u);
+}
+
+// Each candidate folder of the search holds its own copy of "x.bmp"; removing them one by one
+// shows the order.
+TEST_F(DataFoldersTest, OpenDataFileSearchesTheFoldersInOrder) {
+    CFakeContext context;
+    context.startYear = 1941;  // shown year 1942: year folders from 1942 down
+    InstallGameContext(&context);
+    std::strcpy(LastFileFolder, data.File("last").c_str());
+    SetGraphicsFolders("Kursk v.2");
+    const char* order[] = {"altgraphics/Kursk v.2", "graphics/Kursk v.2", "altgraphics/Kursk", "graphics/Kursk",
+                           "last", "altgraphics/1942", "graphics/1940", "altgraphics", "graphics"};
+    for (const char* folder : order) data.Write(std::string(folder) + "/x.bmp", folder);
+    for (const char* folder : order) {
+        std::string found;
+        platform::File f = OpenDataFile("x.bmp", &found);
+        ASSERT_TRUE(f.Valid()) << folder;
+        EXPECT_EQ(found, data.File(std::string(folder) + "/x.bmp"));
+        std::remove(found.c_str());
+    }
+    std::string found;
+    EXPECT_FALSE(OpenDataFile("x.bmp", &found).Valid());
+    EXPECT_EQ(found, GraphicsFolder + "x.bmp");  // the last path tried
+}
+
+TEST_F(DataFoldersTest, OpenDataFileLogsTheScenarioAndLastFileSteps) {
+    LogSwitch = 1;
+    OpenLogFile();
+    data.Write("graphics/x.bmp", "g");
+    OpenDataFile("x.bmp", nullptr);  // no scenario, no last-file folder: nothing to log
+    std::strcpy(LastFileFolder, "/nowhere");
+    SetGraphicsFolders("Kursk");
+    OpenDataFile("X.BMP", nullptr);  // and found although its case differs
+    CloseLogFile();
+    // A title without a version names the same folders twice, and both tries are logged.
+    std::string scenarioTries = "1 LOADING " + DataFolder + "/altgraphics/Kursk/X.BMP\r\n"
+                                "2 LOADING " + DataFolder + "/graphics/Kursk/X.BMP\r\n";
+    EXPECT_EQ(data.Read("qenz_log.txt"),
+              "Open QENZ log.\r\n" + scenarioTries + scenarioTries +
+              "3 LOADING /nowhere/X.BMP\r\n"
+              "Close QENZ log.\r\n");
+}
+
+TEST_F(DataFoldersTest, YearFolderSearch) {
+    CFakeContext context;
+    InstallGameContext(&context);
+    std::string base = data.File("sound");
+    data.MakeFolder("sound1940");
+    data.MakeFolder("sound1850");
+    context.startYear = 1939;
+    EXPECT_EQ(FindYearFolder(base), base + "1940/");
+    context.startYear = 1938;
+    EXPECT_EQ(FindYearFolder(base), base + "1850/");
+    context.startYear = 1800;  // tries only 1850
+    EXPECT_EQ(FindYearFolder(base), base + "1850/");
+    EXPECT_EQ(FindYearFolder(data.File("none")), data.File("none"));
+}
+
+TEST_F(DataFoldersTest, WindowTitle) {
+    const struct { const char* title; char game; int mode; const char* expected; } cases[] = {
+        {"Battle v.2", 'x', 0, "Castrelle - Battle"},
+        {"Battle v.2", 'y', 0, "Castrelle - Battle (PBEM)"},
+        {"Battle v.2", 'y', 1, "Castrelle - Battle"},
+        {" v.2", 'x', 0, "Castrelle -  v.2"},
+        {"", 'x', 4, "Castrelle - "},
+    };
+    for (auto c : cases) {
+        Headless().scenarioTitle = c.title;
+        GameTypeLetter = c.game;
+        AppMode = c.mode;
+        UpdateWindowTitle();
+        EXPECT_EQ(Headless().windowTitle, c.expected);
+    }
+    Headless().scenarioTitle = std::string(300, 'L');
+    UpdateWindowTitle();
+    EXPECT_EQ(Headless().windowTitle, "Castrelle - " + std::string(263, 'L'));
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/ProgramState.h"
+#include "core/TextHelpers.h"
+#include "core/TextTable.h"
+#include "core/Timers.h"
+#include "core/Utf8.h"
+#include "tests/core/CoreFixture.h"
+
+namespace {
+
+using TextHelpersTest = CoreTest;
+
+TEST_F(TextHelpersTest, OrdinalSuffixInEnglish) {
+    const struct { int n; const char* text; } cases[] = {
+        {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {10, "10th"},   {11, "11th"},
+        {12, "12th"},   {13, "13th"},   {20, "20th"},   {21, "21st"},   {22, "22nd"},   {23, "23rd"},
+        {101, "101st"}, {111, "111th"}, {112, "112th"}, {113, "113th"}, {1002, "1002nd"}, {0, "0th"},
+    };
+    char buffer[32];
+    for (auto c : cases) {
+        OrdinalSuffix(buffer, c.n);
+        EXPECT_STREQ(buffer, c.text) << c.n;
+    }
+}
+
+TEST_F(TextHelpersTest, OrdinalSuffixOfAnotherLanguageIsItsText19) {
+    std::strcpy(TextTable[16], "Deutsch");
+    std::strcpy(TextTable[19], ".");
+    char buffer[32];
+    OrdinalSuffix(buffer, 3);
+    EXPECT_STREQ(buffer, "3.");
+}
+
+TEST_F(TextHelpersTest, TruncateWithEllipsisKeepsWholeCharacters) {
+    std::string hundred(100, 'a');
+    std::string cut = TruncateWithEllipsis(hundred.c_str(), 73);
+    EXPECT_EQ(cut, std::string(70, 'a') + "...");
+    EXPECT_STREQ(TruncateWithEllipsis("short", 73), "short");
+    EXPECT_STREQ(TruncateWithEllipsis(std::string(73, 'b').c_str(), 73), std::string(73, 'b').c_str());
+    // Counting characters, not bytes: 80 two-byte letters keep 70 of them.
+    std::string accents;
+    for (int i = 0; i < 80; ++i) accents += "\xC3\xA9";
+    std::string t = TruncateWithEllipsis(accents.c_str(), 73);
+    EXPECT_EQ(t.size(), 140u + 3u);
+    EXPECT_EQ(Utf8Length(t.c_str()), 73u);
+}
+
+TEST_F(TextHelpersTest, AppendClippedAppendsOnlyWhatFitsTheLine) {
+    const struct { size_t have, add, result; } cases[] = {
+        {10, 20, 30},     // fits
+        {100, 31, 131},   // exactly full
+        {100, 40, 131},   // cut to the line
+        {131, 5, 131},    // full already
+        {200, 64, 200},   // 264 together: nothing at all
+    };
+    for (auto c : cases) {
+        char line[300];
+        std::memset(line, 'x', c.have);
+        line[c.have] = 0;
+        std::string add(c.add, 'y');
+        AppendClipped(line, add.c_str());
+        EXPECT_EQ(std::strlen(line), c.result) << c.have << "+" << c.add;
+    }
+    // A two-byte character that would straddle the end of the line is left out whole.
+    char line[LineBytes];
+    std::memset(line, 'x', 130);
+    line[130] = 0;
+    AppendClipped(line, "\xC3\xA9");
+    EXPECT_EQ(std::strlen(line), 130u);
+}
+
+TEST_F(TextHelpersTest, ReplaceFirstSubstringRefusesAResultThatDoesNotFit) {
+    char name[20] = "Panzer Div";
+    EXPECT_EQ(ReplaceFirstSubstring("Grenadier", name, "Panzer", sizeof name), 1);
+    EXPECT_STREQ(name, "Grenadier Div");
+    EXPECT_EQ(ReplaceFirstSubstring("X", name, "absent", sizeof name), 0);
+    EXPECT_STREQ(name, "Grenadier Div");
+    // 13 + 10 more characters would run past the 20-byte record.
+    EXPECT_EQ(ReplaceFirstSubstring("Grenadiers Corps", name, "Grenadier", sizeof name), 0);
+    EXPECT_STREQ(name, "Grenadier Div");
+    char line[108] = "a-b-a";
+    EXPECT_EQ(ReplaceFirstSubstring("zz", line, "a"), 1);
+    EXPECT_STREQ(line, "zz-b-a");
+}
+
+TEST_F(TextHelpersTest, DisplayNameMarksSSOnlyInTheGame) {
+    AppMode = 0;
+    EXPECT_STREQ(DisplayName("1st SS Pz"), "1st \x01\x02 Pz");
+    EXPECT_STREQ(DisplayName("SS Pz"), "\x01\x02 Pz");
+    EXPECT_STREQ(DisplayName("1st SS A SS B"), "1st \x01\x02 A SS B");
+    EXPECT_STREQ(DisplayName("BOSS Unit"), "BOSS Unit");
+    AppMode = 2;
+    EXPECT_STREQ(DisplayName("1st SS Pz"), "1st SS Pz");
+}
+
+TEST_F(TextHelpersTest, ForceNamePhraseIsText1618ABlankAndTheName) {
+    CFakeContext context;
+    InstallGameContext(&context);
+    EXPECT_STREQ(ForceNamePhrase(1), " 2nd Force");
+}
+
+TEST(Timers, SlotsOutsideTheTableAreElapsedAndNeverWritten) {
+    TickTimers[9] = 12345;
+    StartTimer(10);
+    EXPECT_EQ(TickTimers[9], 12345u);
+    EXPECT_TRUE(TimerElapsed(10, 1000000));
+    EXPECT_TRUE(TimerElapsed(-1, 1000000));
+    StartTimer(-3);  // slot 0
+    EXPECT_TRUE(TimerElapsed(0, 0));
+    EXPECT_FALSE(TimerElapsed(0, 1000000));
+    // A wrapped tick count still measures the time since the start.
+    TickTimers[1] = 0xFFFFFFF0u;
+    EXPECT_TRUE(TimerElapsed(1, 10));
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""Builds core/EnglishTexts.cpp, the compiled-in English defaults of the localised texts.
+
+Usage: extract_texts.py [--out EnglishTexts.cpp] [--report] SOURCE_DOCUMENT...
+
+The source documents are Markdown files that quote the texts of the program by id. They
+do not ship with the program, so the build never runs this script.
+
+How a text is found:
+  * generic shapes of a quoted text next to its id, e.g.  text 1057 "Some wording",
+    "Some wording" (text 192), "Some wording" (192) in a list of texts, text ids 1629 "A",
+    1630 "B", ..., and tables with a "Text id" column;
+  * lists whose ids are given apart from the names (ranges, id lists after a list of
+    names, the unit type list, ...) are expanded in LISTS below, by hand;
+  * REJECT drops pairs the generic shapes pick up that are not texts (terrain layer
+    numbers, menu command ids, button numbers, format strings next to an id);
+  * DESCRIBED holds texts whose wording is told in prose ("empty in English", "its English
+    default is ...") rather than quoted next to the id;
+  * CHOICE settles an id that the documents quote with two wordings;
+  * WRITTEN holds the texts whose id is used without a wording given.
+The script fails when an id is left with two wordings, or a text does not fit its slot.
+"""
+import argparse
+import collections
+import re
+import sys
+
+MAX_ID = 4802          # ids 0..4802 are the localised texts
+MAX_BYTES = 254        # a slot holds 254 bytes of UTF-8 and the terminator
+
+Q = r'"([^"]*)"'
+# A key word that introduces an id: text 12, texts 12, text id 12, text-table id 12, ids 12
+KEY = r'(?:\b[Tt]exts?(?:[- ]table)?(?:\s+ids?)?|\b(?:text-table )?ids?)'
+P_KEY_TEXT = re.compile(KEY + r'\s+(\d+)\s+\(?' + Q)
+P_KEY_COMMA_TEXT = re.compile(r'\btext id (\d+), ' + Q)
+P_CONT = re.compile(r'\s*(?:,|;|\bor\b|\band\b|,\s*or\b|,\s*and\b)\s*(?:(?:text|texts|text id|id)\s+)?(\d+)\s+' + Q)
+P_TEXT_KEY = re.compile(Q + r'\s*\((?:title\s+)?(?:[Tt]exts?|text id|id)\s+(\d+)\s*[);,]')
+P_TEXT_BARE = re.compile(Q + r'\s*\((\d+)\)')
+P_TEXT_COMMA_KEY = re.compile(Q + r',?\s+(?:text|text id)\s+(\d+)\b(?!\s*(?:\.\.|-)\d)(?!\s*\(?")')
+P_NUM_TEXT = re.compile(r'(?<![\w.])(\d{3,4})\s+' + Q)
+P_MENTION = re.compile(KEY + r'\s+(\d+)\b')
+
+# Pairs the generic shapes find that are not (id, English text).
+REJECT = {
+    # ordinal suffix examples, terrain layer numbers, unit type numbers, status codes
+    (1, 'st'), (2, 'nd'), (3, 'rd'), (19, 'English'),
+    (22, 'river'), (23, 'super river'), (24, 'canal'), (25, 'Suez canal'), (31, 'road'),
+    (32, 'improved road'), (33, 'rail'), (79, 'Fixed Artillery'), (29, 'Reorganizing'),
+    (9, 'Moving'), (3, 'Defending'), (4, 'Entrenched'), (5, 'Fortified'),
+    (108, 'Attack Helicopter'), (109, 'Recon Helicopter'), (111, 'Guerrilla'),
+    (121, 'Missile Artillery'), (123, 'Supply'), (412, 'FORCE EDITOR'),
+    # pop-up menu command ids
+    (15, 'Divide Unit'), (14, 'Recombine Unit'),
+    # button and relation numbers of the combat planning and proficiency prompts
+    (1, 'Show previous combat'), (2, 'Show next combat'), (3, 'Click here to exit the combat dialog.'),
+    (1, 'is capable of limited cooperation in the attack'), (2, 'can cooperate poorly in the attack'),
+    (0, 'Reset all unit|proficiencies?'), (1, 'Reset unit|proficiencies?'), (2, 'Reset unit|proficiency?'),
+    (0, 'Reset all|formation|proficiencies?'), (1, 'Reset|formation|proficiency?'),
+    # "AM"/"PM" (texts 647, 648) pairs "PM" with 647; LISTS has the pair right
+    (647, 'PM'),
+}
+# Format strings that stand next to the id of their first argument.
+REJECT_FORMAT = re.compile(r'(\\r\\n$|^\s*%[-0-9]*[sd])')
+
+# Lists whose ids stand apart from their names, expanded in order.
+def _seq(first, names):
+    return {first + i: n for i, n in enumerate(names)}
+
+UNIT_TYPE_NAMES = [
+    "Headquarters", "Headquarters", "Kampfgruppe", "Tank", "Mechanized", "Armored Cavalry",
+    "Assault Gun", "Armored Artillery", "Armored Antitank", "Armored Recon", "Infantry",
+    "Infantry Hvy Wpns", "Machine Gun", "Cavalry", "Antitank", "Antitank", "Artillery",
+    "Horse Artillery", "Inf Artillery", "Rocket Artillery", "Anti Aircraft", "Motor Infantry",
+    "Motor Hvy Wpns", "Motor Cavalry", "Motorcycle", "Motor Antitank", "Motor Antitank",
+    "Motor Artillery", "Motor Rocket", "Motor Anti Air", "Mountain Infantry",
+    "Mountain Hvy Wpns", "Mountain Cav", "Mtn Cav Hvy Wpns", "Parachute", "Parachute Antitank",
+    "Parachute Infantry", "Parachute Hvy Wpns", "Airborne Recon", "Airborne Artillery", "Air",
+    "Fighter", "Fighter Bomber", "Light Bomber", "Medium Bomber", "Heavy Bomber",
+    "Naval Fighter", "Naval Attack", "Naval Bomber", "Glider Tank", "Glider Infantry",
+    "Glider Hvy Wpns", "Glider Artillery", "Glider Recon", "Glider Antitank", "Engineer",
+    "Airborne Engineer", "Armored Engineer", "Amphibious Armor", "Special Forces",
+    "Marine Infantry", "Chemical Artillery", "Coastal Artillery", "Coastal Artillery",
+    "Amphibious", "Naval Task Force", "Fighter", "Fighter Bomber", "Light Bomber",
+    "Heavy Bomber", "Jet Fighter", "Jet Bomber", "Jet Heavy Bomber", "Heavy Naval",
+    "Medium Naval", "Light Naval", "Riverine", "Carrier Naval", "Armored Train",
+    "Fixed Artillery", "Rail Artillery", "Military Police", "Transport", "Irregular",
+    "Ferry Engineer", "Amphib Transport", "Bicycle", "Ski", "Combat Command A",
+    "Combat Command B", "Combat Command C", "Combat Command R", "Task Force",
+    "Railroad Repair", "Hvy Antitank", "Border", "Battlegroup", "Security", "Hvy Armor",
+    "Reserve", "Transport", "Garrison", "Motor Machinegun", "Amored Hvy Arty",
+    "Motor Engineer", "Hvy Artillery", "Mortar", "Hvy Mortar", "Attack Helicopter",
+    "Recon Helicopter", "Trans Helicopter", "Guerrilla", "Airmobile", "Airmobile Antitank",
+    "Airmobile Infantry", "Airmobile Hvy Wpn", "Airmobile Cavalry", "Airmobile Arty",
+    "Airmobile Engineer", "Airmobile Anti Air", "Parachute Anti Air", "Missile Artillery",
+    "Civilian", "Supply", "(Embarked Heli)", "(Embarked Naval)", "(Embarked Rail)",
+    "(Embarked Air)",
+]
+# ids of types 0..83 run 1223..1306; types 84..127 take these, in type order
+UNIT_TYPE_IDS = list(range(1223, 1307)) + [
+    1319, 1318, 1317, 1316, 1312, 1313, 1314, 1315, 1310, 1311,
+    *range(1321, 1328), 1726, *range(1328, 1334), *range(1712, 1715), 1727,
+    *range(1715, 1726), 1743, 1742, 1307, 1308, 1309]
+
+SCALES = ["2.5", "5", "10", "15", "20", "25", "50"]
+TEMPERATURES = ["frozen 3", "frozen 2", "frozen 1", "cold", "cool", "temperate", "warm", "hot"]
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+          "September", "October", "November", "December"]
+
+LISTS = {}
+LISTS.update(dict(zip(UNIT_TYPE_IDS, UNIT_TYPE_NAMES)))
+LISTS.update(_seq(1568, ["Six hour turns", "Half day turns", "Full day turns",
+                         "Half week turns", "Full week turns"]))
+LISTS.update(_seq(1573, MONTHS))
+LISTS.update({1854: "Pre-dawn", 1852: "Morning", 1853: "Afternoon", 1855: "Night"})
+LISTS.update({647: "AM", 648: "PM"})
+LISTS.update(_seq(623, [s + " kilometers per hex" for s in SCALES]))
+LISTS.update(_seq(594, ["northern climate area", "southern climate area", "equatorial climate area"]))
+LISTS.update(_seq(597, ["heavy precipitation", "moderate precipitation", "light precipitation",
+                        "occasional precipitation", "no precipitation"]))
+LISTS.update(_seq(607, TEMPERATURES))
+LISTS.update(_seq(615, ["temperature: " + t for t in TEMPERATURES]))
+# formation orders 0..13
+LISTS.update(dict(zip([316, 317, 318, 319, 320, 321, 322, 323, 325, 326, 1840, 1841, 324, 327],
+                      ["Defend", "Attack", "Secure", "Screen", "Static", "Wait", "Hold", "Delay",
+                       "Independent", "Fixed", "Advance", "Garrison", "Retreat", "No Orders"])))
+LISTS.update(_seq(328, ["Minimize Losses", "Limit Losses", "Ignore Losses"]))
+LISTS.update(_seq(1597, ["Internal Support", "Army Support", "Force Support", "Free Support"]))
+LISTS.update(_seq(1620, ["Section", "Platoon", "Company", "Battalion", "Regiment", "Brigade",
+                         "Division", "Corps", "Army"]))
+LISTS.update(_seq(1457, ["Gray", "Olive", "Tan", "Yellow"]))
+# playback texts of event types 13..16, listed after the ids with words
+LISTS.update({1366: 'Your opponent used an "undo" at this point.', 1367: "End of turn.",
+              1368: "End of scenario.", 1492: "End of playback"})
+
+# Wordings told in prose.
+DESCRIBED = {
+    0: "Version 3.0.0.17",      # its first word starts the about box's version line
+    11: "Castrelle",            # product name in the window title
+    16: "English",              # the language's own name
+    17: "MDY",                  # date order; "DMY" and "dMY" are the other values
+    19: "",                     # ordinal suffix of other languages, empty in English
+    22: "",                     # the empty help text
+    1618: "",                   # prefix of the force phrase, empty in English
+    1988: "PREPARING NEW TURN", # title of the air missions panel
+}
+
+# Ids quoted with two wordings: the wording of the owning subsystem.
+CHOICE = {}
+
+# Ids used without a wording: texts written to fit their use.
+WRITTEN = {
+    12: "CASTRELLE",                         # product name in capitals (about box title)
+    13: "Operational Edition",               # about box credit line: edition
+    14: "Copyright (c) the Castrelle team",  # about box credit line: rights holder
+    20: "Written by the Castrelle team",     # about box credit line: author
+    23: "undefined",                         # nine-character PBEM password placeholder
+    1083: "The ",                            # play-mode help: "%s%s%s" of this, the side name
+                                             # and " computer vs. human player is selected."
+}
+
+
+def unescape(s):
+    """The documents write control characters as C escapes; the table holds the characters."""
+    return (s.replace('\\r', '\r').replace('\\n', '\n').replace('\\t', '\t'))
+
+
+def table_rows(lines, start):
+    rows = []
+    i = start
+    while i < len(lines) and lines[i].startswith('|'):
+        rows.append((i + 1, [c.strip() for c in lines[i].strip().strip('|').split('|')]))
+        i += 1
+    return rows, i
+
+
+def collect(paths):
+    found = []     # (id, text, where, shape)
+    mentions = collections.defaultdict(list)
+    for path in paths:
+        name = path.rsplit('/', 1)[-1]
+        with open(path, encoding='utf-8') as f:
+            lines = f.read().split('\n')
+        for ln, line in enumerate(lines, 1):
+            where = f'{name}:{ln}'
+            for m in P_KEY_TEXT.finditer(line):
+                found.append((int(m.group(1)), m.group(2), where, 'key-text'))
+                pos = m.end()
+                while (c := P_CONT.match(line, pos)):
+                    found.append((int(c.group(1)), c.group(2), where, 'key-text'))
+                    pos = c.end()
+            for m in P_KEY_COMMA_TEXT.finditer(line):
+                found.append((int(m.group(1)), m.group(2), where, 'key-text'))
+            for m in P_TEXT_KEY.finditer(line):
+                found.append((int(m.group(2)), m.group(1), where, 'text-key'))
+            for m in P_TEXT_BARE.finditer(line):
+                found.append((int(m.group(2)), m.group(1), where, 'text-bare'))
+            for m in P_TEXT_COMMA_KEY.finditer(line):
+                found.append((int(m.group(2)), m.group(1), where, 'text-key'))
+            for m in P_NUM_TEXT.finditer(line):
+                n = int(m.group(1))
+                if 100 <= n <= MAX_ID:
+                    found.append((n, m.group(2), where, 'num-text'))
+            for m in P_MENTION.finditer(line):
+                mentions[int(m.group(1))].append(where)
+        # tables with a "Text id" column next to a quoted name
+        i = 0
+        while i < len(lines):
+            if lines[i].startswith('|'):
+                rows, j = table_rows(lines, i)
+                head = [h.lower() for h in rows[0][1]]
+                idcols = [k for k, h in enumerate(head) if h == 'text id']
+                for ln, cells in rows[2:]:
+                    for k in idcols:
+                        if k + 1 < len(cells) and re.fullmatch(r'\d+', cells[k]):
+                            t = re.fullmatch(Q, cells[k + 1])
+                            if t:
+                                found.append((int(cells[k]), t.group(1), f'{name}:{ln}', 'table'))
+                            elif cells[k + 1].startswith('(empty'):
+                                found.append((int(cells[k]), '', f'{name}:{ln}', 'table'))
+                i = j
+            else:
+                i += 1
+    return found, mentions
+
+
+def build(paths):
+    found, mentions = collect(paths)
+    texts = collections.defaultdict(dict)   # id -> text -> [where]
+    dropped_high = set()
+    for n, t, where, shape in found:
+        if (n, t) in REJECT or REJECT_FORMAT.search(t):
+            continue
+        # a unit type number next to its type name
+        if t in UNIT_TYPE_NAMES and n < len(UNIT_TYPE_NAMES) and UNIT_TYPE_NAMES[n] == t:
+            continue
+        if n > MAX_ID:
+            dropped_high.add(n)
+            continue
+        texts[n].setdefault(unescape(t), []).append(where)
+    table = {}
+    conflicts = {}
+    for n, variants in texts.items():
+        if len(variants) == 1:
+            table[n] = next(iter(variants))
+        else:
+            conflicts[n] = variants
+    for n, t in LISTS.items():
+        if n in table and table[n] != t:
+            conflicts.setdefault(n, {table[n]: ['quoted']}).setdefault(t, ['list'])
+        table[n] = t
+    for n, t in DESCRIBED.items():
+        if n in table and table[n] != t:
+            conflicts.setdefault(n, {table[n]: ['quoted']}).setdefault(t, ['described'])
+        table[n] = t
+    unresolved = []
+    for n, variants in conflicts.items():
+        if n in CHOICE:
+            table[n] = CHOICE[n]
+        else:
+            unresolved.append((n, variants))
+    for n, t in WRITTEN.items():
+        if n in table:
+            sys.exit(f'id {n} is written by hand but the documents give "{table[n]}"')
+        table[n] = t
+    return table, conflicts, unresolved, mentions, dropped_high
+
+
+def c_literal(s):
+    out = []
+    for ch in s:
+        if ch == '\\': out.append('\\\\')
+        elif ch == '"': out.append('\\"')
+        elif ch == '\r': out.append('\\r')
+        elif ch == '\n': out.append('\\n')
+        elif ch == '\t': out.append('\\t')
+        elif ord(ch) < 32: out.append('\\%03o' % ord(ch))
+        else: out.append(ch)
+    lit = ''.join(out)
+    # keep "??" from forming a trigraph and a hex escape from running on
+    return '"' + lit.replace('??', '?""?') + '"'
+
+
+def write_cpp(table, out):
+    with open(out, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('// English defaults of the localised texts (ids 0..4802); the language library replaces them\n')
+        f.write('// at start-up, and ids without an entry stay empty. Generated by tools/texts/extract_texts.py.\n')
+        f.write('#include "core/EnglishTexts.h"\n\n')
+        f.write('const EnglishText EnglishTexts[] = {\n')
+        for n in sorted(table):
+            f.write(f'    {{{n}, {c_literal(table[n])}}},\n')
+        f.write('};\n\n')
+        f.write('const int EnglishTextCount = static_cast<int>(sizeof(EnglishTexts) / sizeof(EnglishTexts[0]));\n')
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('--out', help='C++ file to write')
+    ap.add_argument('--report', action='store_true', help='print conflicts and ids without wording')
+    ap.add_argument('docs', nargs='+')
+    a = ap.parse_args()
+    table, conflicts, unresolved, mentions, high = build(a.docs)
+    too_long = [n for n, t in table.items() if len(t.encode('utf-8')) > MAX_BYTES]
+    if a.report:
+        print(f'{len(table)} texts')
+        for n, v in sorted(conflicts.items()):
+            print(f'conflict {n}: ' + ' | '.join(f'{t!r} @ {",".join(w[:3])}' for t, w in v.items())
+                  + (f'  -> {CHOICE[n]!r}' if n in CHOICE else '  -> UNRESOLVED'))
+        for n in sorted(set(mentions) - set(table)):
+            if n <= MAX_ID:
+                print(f'no wording {n}: {", ".join(mentions[n][:4])}')
+        print('ids above the table seen and left out:', sorted(high))
+        print('too long:', too_long)
+    if unresolved:
+        sys.exit('unresolved: ' + ', '.join(str(n) for n, _ in unresolved))
+    if too_long:
+        sys.exit(f'texts longer than {MAX_BYTES} bytes: {too_long}')
+    if a.out:
+        write_cpp(table, a.out)
+
+
+if __name__ == '__main__':
+    main()
