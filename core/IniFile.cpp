@@ -21,8 +21,10 @@ bool ParseLine(const std::string& line, const std::string& currentSection, IniRe
     }
     size_t eq = line.find('=');
     if (eq == std::string::npos) return false;
+    std::string key = CIniFile::IniTrim(line.substr(0, eq), Blanks);
+    if (key.empty()) return false;  // "=x" names nothing; it is kept as a stray line
     rec.section = currentSection;
-    rec.key = CIniFile::IniTrim(line.substr(0, eq), Blanks);
+    rec.key = key;
     rec.value = CIniFile::IniTrim(line.substr(eq + 1), Blanks);
     return true;
 }

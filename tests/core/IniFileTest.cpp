@@ -78,3 +78,16 @@ TEST(IniFile, LoadSaveRoundTripIsStable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IniFile, ALineWithoutAKeyIsKeptButNamesNothing) {
+    ScratchFolder dir;
+    std::string path = dir.Write("k.ini", "[S]\n==\n= v\nk=1\n");
+    CIniFile ini;
+    EXPECT_EQ(ini.IniGetValue("", "S", path), "");
+    ASSERT_TRUE(ini.IniSetValue("k", "2", "S", path));
+    EXPECT_EQ(dir.Read("k.ini"), "[S]\n==\n= v\nk=2\n");
+}
+
+}  // namespace
