@@ -1,6 +1,8 @@
-// What the engine asks of the scenario and game files subsystem: the loaded scenario's title
-// and the reloads that follow a change of language or scenario.
+// What the engine asks of the scenario and game files subsystem: the loaded scenario's title,
+// the reloads that follow a change of language or scenario, and the saves the turn sequence and
+// the PBEM hand-over make.
 #pragma once
+#include <cstdint>
 
 class CFileServices {
 public:
@@ -9,6 +11,11 @@ public:
     virtual const char* ScenarioTitle() = 0;
     // Loads "<name>.eqp", else "Equipment.eqp", through the data-file search.
     virtual void LoadEquipmentFile(const char* name) = 0;
+    // Writes "Saves/<name>.sal" as a saved game without a dialog.
+    virtual void AutoSave(const char* name) = 0;
+    // Shows the save dialog and writes the game (kind 3: the PBEM hand-over file); nonzero when
+    // a file was written. Callers retry a failure.
+    virtual int32_t SaveGameCommand(int32_t kind) = 0;
 };
 
 CFileServices& FileServices();
@@ -16,3 +23,5 @@ void InstallFileServices(CFileServices* provider);
 
 inline const char* ScenarioTitle() { return FileServices().ScenarioTitle(); }
 inline void LoadEquipmentFile(const char* name) { FileServices().LoadEquipmentFile(name); }
+inline void AutoSave(const char* name) { FileServices().AutoSave(name); }
+inline int32_t SaveGameCommand(int32_t kind) { return FileServices().SaveGameCommand(kind); }

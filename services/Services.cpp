@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "services/Editors.h"
 #include "services/Files.h"
+#include "services/MapView.h"
 #include "services/Opponent.h"
+#include "services/Reports.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
 
@@ -28,6 +31,9 @@ namespace {
 
 VD_SEAM(CWidgetServices, WidgetServices, InstallWidgetServices, "widget")
 VD_SEAM(CShellServices, ShellServices, InstallShellServices, "shell")
+VD_SEAM(CMapViewServices, MapViewServices, InstallMapViewServices, "map view")
+VD_SEAM(CReportServices, ReportServices, InstallReportServices, "report")
+VD_SEAM(CEditorServices, EditorServices, InstallEditorServices, "editor")
 VD_SEAM(CFileServices, FileServices, InstallFileServices, "file")
 VD_SEAM(COpponentServices, OpponentServices, InstallOpponentServices, "opponent")
 

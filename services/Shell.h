@@ -1,9 +1,20 @@
 // What the engine asks of the application shell: the main window's menu and title, its
-// placement for the settings file, system message boxes, the end of the program, sounds.
+// placement for the settings file, system message boxes, the end of the program, sounds, the
+// requests it posts to the main window, the playback viewer and the PBEM hand-over panel.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 
 struct ResourceMenu;
+
+// Requests the engine leaves for the main window; they are acted on once the engine has returned
+// to the message loop, never inside the engine's own call.
+enum class MainWindowRequest : int32_t {
+    UnitChanged,    // the current unit changed: redraw the unit display
+    EndOfScenario,  // open the END OF SCENARIO screen
+    RecentNews,     // the "Recent &News" command: open the news screen
+    Close,          // close the main window (the program ends)
+};
 
 class CShellServices {
 public:
@@ -11,6 +22,8 @@ public:
     // Puts the menu on the main window in place of the old one, refreshes every check mark and
     // enabled state and redraws the menu bar. Without a main window it only remembers it.
     virtual void SetMainMenu(const ResourceMenu* menu) = 0;
+    // Refreshes the check marks and enabled states after the engine changed an option.
+    virtual void UpdateMenuStates() = 0;
     virtual void SetMainWindowTitle(const char* title) = 0;
     // The main window's placement as the 44 bytes the settings file keeps; false without a window.
     virtual bool GetMainWindowPlacement(uint8_t placement[44]) = 0;
@@ -18,15 +31,49 @@ public:
     virtual void SystemMessageBox(const char* caption, const char* text) = 0;
     // Ends the program at once with that exit code.
     [[noreturn]] virtual void ExitProgram(int code) = 0;
+    virtual void PostToMainWindow(MainWindowRequest request) = 0;
+    // True once the main window is going away; long sequences stop early then.
+    virtual bool IsClosing() = 0;
+
     // Plays an interface sound unless sound effects are off.
     virtual void PlayUiSound(const char* name) = 0;
+    // Plays an effect, the phasing force's variant first; nothing when audio is off.
     virtual void PlaySoundEffect(const char* name) = 0;
+
+    // Possession display: 0 invisible, 1 flags, 2 borders; updates the menu and redraws.
+    virtual void SetPossessionView(int32_t mode) = 0;
+
+    // The viewer of the opponent's recorded move (program mode 5) and the way back to the game.
+    virtual void BeginPlaybackScreen() = 0;
+    virtual void RunPlaybackLoop() = 0;
+    virtual void EndPlaybackScreen() = 0;
+
+    // The hand-over panel of a PBEM turn (stage 0..3), its wait for a click, and the game's menu
+    // and screen put back afterwards.
+    virtual void DrawPbemHandoverPanel(int32_t stage) = 0;
+    virtual void RunPbemPanelLoop() = 0;
+    virtual void RestoreGameMenu() = 0;
 };
 
 CShellServices& ShellServices();
 void InstallShellServices(CShellServices* provider);
 
 inline void SetMainMenu(const ResourceMenu* menu) { ShellServices().SetMainMenu(menu); }
+inline void UpdateMenuStates() { ShellServices().UpdateMenuStates(); }
 inline void SetMainWindowTitle(const char* title) { ShellServices().SetMainWindowTitle(title); }
+inline void SystemMessageBox(const char* caption, const char* text) { ShellServices().SystemMessageBox(caption, text); }
+[[noreturn]] inline void ExitProgram(int code) {
+    ShellServices().ExitProgram(code);
+    std::abort();  // a provider never returns; this only tells the compiler so
+}
+inline void PostToMainWindow(MainWindowRequest request) { ShellServices().PostToMainWindow(request); }
+inline bool IsClosing() { return ShellServices().IsClosing(); }
 inline void PlayUiSound(const char* name) { ShellServices().PlayUiSound(name); }
 inline void PlaySoundEffect(const char* name) { ShellServices().PlaySoundEffect(name); }
+inline void SetPossessionView(int32_t mode) { ShellServices().SetPossessionView(mode); }
+inline void BeginPlaybackScreen() { ShellServices().BeginPlaybackScreen(); }
+inline void RunPlaybackLoop() { ShellServices().RunPlaybackLoop(); }
+inline void EndPlaybackScreen() { ShellServices().EndPlaybackScreen(); }
+inline void DrawPbemHandoverPanel(int32_t stage) { ShellServices().DrawPbemHandoverPanel(stage); }
+inline void RunPbemPanelLoop() { ShellServices().RunPbemPanelLoop(); }
+inline void RestoreGameMenu() { ShellServices().RestoreGameMenu(); }

@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "services/Editors.h"
 #include "services/Files.h"
+#include "services/MapView.h"
 #include "services/Opponent.h"
+#include "services/Reports.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
 
@@ -12,69 +15,352 @@ namespace {
 
 HeadlessState g_state;
 
+void Count(const char* call) { ++g_state.calls[call]; }
+
+std::string Str(const char* text) { return text ? text : ""; }
+
+template <typename T>
+T Next(std::deque<T>& script, T fallback) {
+    if (script.empty()) return fallback;
+    T answer = script.front();
+    script.pop_front();
+    return answer;
+}
+
+// The bitmap font's measure: 8 pixels per character, whatever the bytes of its UTF-8 form.
+int32_t EightPixelWidth(const char* text) {
+    int32_t n = 0;
+    for (const char* p = text ? text : ""; *p; ++p)
+        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++n;
+    return 8 * n;
+}
+
 class CHeadlessWidgets : public CWidgetServices {
 public:
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
-        HeadlessMessageBox box{title ? title : "", text ? text : "", {}};
-        for (int i = 0; i < 9; ++i) box.labels.push_back(labels[i] ? labels[i] : "");
+        Count("ModalMessageBox");
+        HeadlessMessageBox box{Str(title), Str(text), {}};
+        for (int i = 0; i < 9; ++i) box.labels.push_back(Str(labels[i]));
         g_state.messageBoxes.push_back(box);
-        int answer = 1;
-        if (!g_state.messageBoxAnswers.empty()) {
-            answer = g_state.messageBoxAnswers.front();
-            g_state.messageBoxAnswers.pop_front();
-        }
-        return answer;
+        return Next(g_state.messageBoxAnswers, 1);
     }
-    void ShowHelpLine(const char* text, int, int, int) override { g_state.helpLines.push_back(text ? text : ""); }
+    int32_t NumberEntryBox(int32_t initial, const char*, const char* prompt, int32_t minimum,
+                           int32_t maximum) override {
+        Count("NumberEntryBox");
+        g_state.entryPrompts.push_back(Str(prompt));
+        int32_t value = Next(g_state.numberAnswers, initial);
+        if (value < minimum) value = minimum;
+        if (value > maximum) value = maximum;
+        return value;
+    }
+    void TextEntryBox(const char*, const char* prompt, char* buffer, int32_t maxBytes) override {
+        Count("TextEntryBox");
+        g_state.entryPrompts.push_back(Str(prompt));
+        std::string answer = Next(g_state.textAnswers, std::string());
+        if (!buffer || maxBytes < 0) return;
+        // Cut at a character boundary, as the box itself takes whole characters only.
+        size_t n = answer.size() < static_cast<size_t>(maxBytes) ? answer.size() : static_cast<size_t>(maxBytes);
+        while (n > 0 && n < answer.size() && (static_cast<unsigned char>(answer[n]) & 0xC0) == 0x80) --n;
+        std::memcpy(buffer, answer.data(), n);
+        buffer[n] = '\0';
+    }
+    void ShowHelpLine(const char* text, int, int, int lineOffset) override {
+        Count("ShowHelpLine");
+        g_state.helpLines.push_back(Str(text));
+        g_state.helpLineShown[lineOffset] = Str(text);
+    }
     bool IsSkipDelay() override { return true; }
-    void SetBusyCursor(bool) override {}
-    void ReleaseAllGdiObjects() override { ++g_state.graphicsReloads; }
-    void LoadInterfaceBitmaps() override {}
-    void LoadCounterBaseSheet() override {}
-    void LoadTileSets() override {}
-    void LoadUnitIconSheets(bool editor) override { g_state.editorIconSheets = editor; }
+    void Pause(uint32_t milliseconds) override {
+        Count("Pause");
+        g_state.skippedPauseMs += milliseconds;
+    }
+    void SetBusyCursor(bool) override { Count("SetBusyCursor"); }
+    void WaitMouseButtonsUp() override { Count("WaitMouseButtonsUp"); }
+
+    void PresentRect(ScreenRect) override { Count("PresentRect"); }
+    void PresentAll() override { Count("PresentAll"); }
+    void ClearRectToBackground(ScreenRect) override { Count("ClearRectToBackground"); }
+    void CopyBackBufferToBitmap(ScreenRect) override { Count("CopyBackBufferToBitmap"); }
+    int32_t CopySavedScreen() override {
+        Count("CopySavedScreen");
+        return g_state.calls["CopySavedScreen"];  // a fresh handle each time, never 0
+    }
+    void SaveScreen(int32_t, int32_t, int32_t) override { Count("SaveScreen"); }
+    void RestoreSavedScreen() override { Count("RestoreSavedScreen"); }
+
+    void DrawTextAt(const char*, int32_t, int32_t, int, int) override { Count("DrawTextAt"); }
+    void DrawCentredText(const char*, int32_t, int32_t, int) override { Count("DrawCentredText"); }
+    void DrawCentredTextInStyle(const char*, int32_t, int32_t, int, int) override { Count("DrawCentredTextInStyle"); }
+    int32_t TextWidth(const char* text, int) override { return EightPixelWidth(text); }
+    int32_t Utf8TextExtent(const char* text) override { return EightPixelWidth(text); }
+
+    // Placed as the toolkit places it, in a 632 x 434 client area.
+    ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool, bool) override {
+        Count("LabelWithHelp");
+        int32_t w = width;
+        if (w < EightPixelWidth(title) + 16) w = EightPixelWidth(title) + 16;
+        if (w > 632) w = 632;
+        int32_t h = height < 40 ? 40 : height > 434 ? 434 : height;
+        return ScreenRect{(632 - w) / 2, (434 - h) / 2, w, h};
+    }
+    void DrawButton(int32_t, int32_t, int32_t, bool, bool) override { Count("DrawButton"); }
+    void DrawButtonHoverImage(int32_t, int32_t, int32_t) override { Count("DrawButtonHoverImage"); }
+    void DrawTextButton(int32_t, int32_t, const char*, int32_t) override { Count("DrawTextButton"); }
+    void DrawMapOptionButton(MapOptionButton, int32_t) override { Count("DrawMapOptionButton"); }
+    void DrawPanelIndicator(int32_t, int32_t) override { Count("DrawPanelIndicator"); }
+    void DrawWaitBanner(bool) override { Count("DrawWaitBanner"); }
+    // No pictures: callers take their documented fallback (clearing the area).
+    bool LoadScreenPicture(const char*) override {
+        Count("LoadScreenPicture");
+        return false;
+    }
+    void DrawScreenPicture(int32_t, int32_t) override { Count("DrawScreenPicture"); }
+    void DrawTransparent(int32_t, int32_t, int32_t, ScreenRect) override { Count("DrawTransparent"); }
+    void DrawMaskedSprite(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+        Count("DrawMaskedSprite");
+    }
+    void DrawCounterBase(int32_t, int32_t) override { Count("DrawCounterBase"); }
+    void DrawUnitForceMarker(int32_t, int32_t, int32_t) override { Count("DrawUnitForceMarker"); }
+
+    void ReleaseAllGdiObjects() override {
+        Count("ReleaseAllGdiObjects");
+        ++g_state.graphicsReloads;
+    }
+    void LoadInterfaceBitmaps() override { Count("LoadInterfaceBitmaps"); }
+    void LoadCounterBaseSheet() override { Count("LoadCounterBaseSheet"); }
+    void LoadTileSets() override { Count("LoadTileSets"); }
+    void LoadUnitIconSheets(bool editor) override {
+        Count("LoadUnitIconSheets");
+        g_state.editorIconSheets = editor;
+    }
 };
 
 class CHeadlessShell : public CShellServices {
 public:
     void SetMainMenu(const ResourceMenu* menu) override {
+        Count("SetMainMenu");
         g_state.menu = menu;
         ++g_state.menuSets;
     }
-    void SetMainWindowTitle(const char* title) override { g_state.windowTitle = title ? title : ""; }
+    void UpdateMenuStates() override { Count("UpdateMenuStates"); }
+    void SetMainWindowTitle(const char* title) override {
+        Count("SetMainWindowTitle");
+        g_state.windowTitle = Str(title);
+    }
     bool GetMainWindowPlacement(uint8_t placement[44]) override {
+        Count("GetMainWindowPlacement");
         if (!g_state.haveWindow) return false;
         std::memcpy(placement, g_state.placement, 44);
         return true;
     }
     void SystemMessageBox(const char* caption, const char* text) override {
-        g_state.systemBoxes.push_back(std::string(caption ? caption : "") + "|" + (text ? text : ""));
+        Count("SystemMessageBox");
+        g_state.systemBoxes.push_back(Str(caption) + "|" + Str(text));
     }
     [[noreturn]] void ExitProgram(int code) override {
         if (g_state.exitThrows) throw HeadlessExit{code};
         std::exit(code);
     }
-    void PlayUiSound(const char* name) override { g_state.sounds.push_back(name ? name : ""); }
-    void PlaySoundEffect(const char* name) override { g_state.sounds.push_back(name ? name : ""); }
+    void PostToMainWindow(MainWindowRequest request) override {
+        Count("PostToMainWindow");
+        g_state.posted.push_back(request);
+    }
+    bool IsClosing() override { return g_state.closing; }
+    void PlayUiSound(const char* name) override {
+        Count("PlayUiSound");
+        g_state.sounds.push_back(Str(name));
+    }
+    void PlaySoundEffect(const char* name) override {
+        Count("PlaySoundEffect");
+        g_state.sounds.push_back(Str(name));
+    }
+    void SetPossessionView(int32_t) override { Count("SetPossessionView"); }
+    void BeginPlaybackScreen() override { Count("BeginPlaybackScreen"); }
+    void RunPlaybackLoop() override { Count("RunPlaybackLoop"); }
+    void EndPlaybackScreen() override { Count("EndPlaybackScreen"); }
+    void DrawPbemHandoverPanel(int32_t) override { Count("DrawPbemHandoverPanel"); }
+    void RunPbemPanelLoop() override { Count("RunPbemPanelLoop"); }
+    void RestoreGameMenu() override { Count("RestoreGameMenu"); }
+};
+
+class CHeadlessMapView : public CMapViewServices {
+public:
+    void AnimateHexExplosion(int32_t x, int32_t y, const char* soundName) override {
+        Count("AnimateHexExplosion");
+        g_state.explosions.push_back({x, y, Str(soundName)});
+        g_state.sounds.push_back(Str(soundName));
+    }
+    void CenterAndRedraw(int32_t, int32_t) override { Count("CenterAndRedraw"); }
+    void CenterViewOnHex(int32_t, int32_t) override { Count("CenterViewOnHex"); }
+    void CenterMicroviewOn(int32_t, int32_t) override { Count("CenterMicroviewOn"); }
+    void DrawMicroview() override { Count("DrawMicroview"); }
+    void DrawScreenFrame() override { Count("DrawScreenFrame"); }
+    void DrawArrowBetweenHexes(int32_t, int32_t, int32_t, int32_t, int32_t) override {
+        Count("DrawArrowBetweenHexes");
+    }
+    void DrawUnitCounter(int32_t, ScreenPoint, int32_t, int32_t) override { Count("DrawUnitCounter"); }
+    void DrawHexCloseUp(int32_t, int32_t, int32_t, int32_t) override { Count("DrawHexCloseUp"); }
+    void RedrawHex(int32_t x, int32_t y, bool, bool) override {
+        Count("RedrawHex");
+        g_state.redrawnHexes.push_back({x, y});
+    }
+    void RedrawHexAndNeighbours(int32_t x, int32_t y) override {
+        Count("RedrawHexAndNeighbours");
+        g_state.redrawnHexes.push_back({x, y});
+    }
+    void RedrawMapView(int32_t) override { Count("RedrawMapView"); }
+    void RedrawMapAndPresent(int32_t) override { Count("RedrawMapAndPresent"); }
+    void RedrawUnitBox(int32_t) override { Count("RedrawUnitBox"); }
+    MapHex HighlightHex() override { return g_state.highlight; }
+    void SetHighlightHex(int32_t x, int32_t y) override { g_state.highlight = {x, y}; }
+    void MoveHexHighlight(int32_t, int32_t) override { Count("MoveHexHighlight"); }
+    // No view: hexes sit on a plain 17-pixel grid, and the whole map counts as on screen, so
+    // nothing is ever centred for being out of sight.
+    ScreenPoint HexToScreen(int32_t x, int32_t y) override { return {x * 17, y * 17}; }
+    bool IsHexOnScreen(int32_t, int32_t) override { return true; }
+    MapHex ScreenToHex() override { return g_state.hexUnderCursor; }
+    bool ExportMapImageFull(const char* path, int32_t) override {
+        Count("ExportMapImageFull");
+        g_state.exportedMaps.push_back(Str(path));
+        return true;
+    }
+    bool ExportMapImageSmall(const char* path) override {
+        Count("ExportMapImageSmall");
+        g_state.exportedMaps.push_back(Str(path));
+        return true;
+    }
+    int32_t TrackMoveAttackMenu(const MoveAttackMenu& menu) override {
+        Count("TrackMoveAttackMenu");
+        std::vector<int32_t> items = MoveAttackMenuItems(menu);
+        g_state.menusOffered.push_back(items);
+        return Next(g_state.menuAnswers, items.front());
+    }
+};
+
+class CHeadlessReports : public CReportServices {
+public:
+    void DrawEquipmentLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { Count("DrawEquipmentLine"); }
+    void DrawSituationBriefing() override { Count("DrawSituationBriefing"); }
+    void RunSituationBriefingLoop() override { Count("RunSituationBriefingLoop"); }
+    void RestoreSituationBriefingBackground() override { Count("RestoreSituationBriefingBackground"); }
+    void ShowNewsReport(int32_t, int32_t, const char* text) override {
+        Count("ShowNewsReport");
+        g_state.newsReports.push_back(Str(text));
+    }
+    void RunCombatPlanningDialog(int32_t, int32_t, int32_t, bool) override { Count("RunCombatPlanningDialog"); }
+};
+
+class CHeadlessEditors : public CEditorServices {
+public:
+    void DrawUnitBox(int32_t unit) override {
+        Count("DrawUnitBox");
+        g_state.unitBoxes.push_back(unit);
+    }
 };
 
 class CHeadlessFiles : public CFileServices {
 public:
     const char* ScenarioTitle() override { return g_state.scenarioTitle.c_str(); }
-    void LoadEquipmentFile(const char* name) override { g_state.equipmentLoads.push_back(name ? name : ""); }
+    void LoadEquipmentFile(const char* name) override {
+        Count("LoadEquipmentFile");
+        g_state.equipmentLoads.push_back(Str(name));
+    }
+    void AutoSave(const char* name) override {
+        Count("AutoSave");
+        g_state.autoSaves.push_back(Str(name));
+    }
+    int32_t SaveGameCommand(int32_t kind) override {
+        Count("SaveGameCommand");
+        g_state.saveKinds.push_back(kind);
+        return Next(g_state.saveAnswers, 1);
+    }
 };
 
+// Stands in for the computer opponent when no opponent is linked: it moves nothing.
 class CHeadlessOpponent : public COpponentServices {
 public:
-    void POLogLine(const char* text) override { g_state.poLog.push_back(text ? text : ""); }
+    void POLogLine(const char* text) override {
+        Count("POLogLine");
+        g_state.poLog.push_back(Str(text));
+    }
+    bool RunComputerPlayer(bool firstMove) override {
+        Count("RunComputerPlayer");
+        g_state.computerPlayerCalls.push_back(firstMove);
+        return Next(g_state.computerPlayerAnswers, false);
+    }
+    void PlanAirMissions() override { Count("PlanAirMissions"); }
+    void PrepareSideUnits() override { Count("PrepareSideUnits"); }
+    int32_t ShouldAdvanceInto(int32_t, int32_t, int32_t) override {
+        Count("ShouldAdvanceInto");
+        return Next(g_state.advanceAnswers, 0);
+    }
 };
 
 CHeadlessWidgets g_widgets;
 CHeadlessShell g_shell;
+CHeadlessMapView g_mapView;
+CHeadlessReports g_reports;
+CHeadlessEditors g_editors;
 CHeadlessFiles g_files;
 CHeadlessOpponent g_opponent;
 
+void AddAttackSubmenus(const MoveAttackMenu& m, std::vector<int32_t>& items) {
+    // Each submenu offers Minimize, Limit and Ignore losses: ids 1x, 2x, 3x.
+    auto submenu = [&items](int32_t scope) {
+        for (int32_t tens = 10; tens <= 30; tens += 10) items.push_back(tens + scope);
+    };
+    if (m.attack) {
+        submenu(0);
+        if (m.group) submenu(1);
+        if (m.all) submenu(2);
+    }
+    if (m.limited) {
+        submenu(3);
+        if (m.group) submenu(4);
+        if (m.all) submenu(5);
+    }
+}
+
 }  // namespace
+
+std::vector<int32_t> MoveAttackMenuItems(const MoveAttackMenu& m) {
+    std::vector<int32_t> items;
+    switch (m.kind) {
+        case 0:
+        case 2:
+            AddAttackSubmenus(m, items);
+            if (m.nuclearYield) items.push_back(4);
+            if (m.bridgePercent > 0) items.push_back(5);
+            if (m.airfield) items.push_back(6);
+            if (m.plan) items.push_back(8);
+            break;
+        case 1:
+            if (m.attack) {  // the single unit attack only
+                for (int32_t id : {10, 20, 30}) items.push_back(id);
+            }
+            items.push_back(1);
+            if (m.group) items.push_back(2);
+            if (m.all) items.push_back(3);
+            if (m.plan) items.push_back(8);
+            break;
+        case 3:
+            items.push_back(1);
+            if (m.group) items.push_back(2);
+            if (m.all) items.push_back(3);
+            break;
+        case 4:
+            items.push_back(1);
+            if (m.group) items.push_back(2);
+            break;
+        case 6:
+            if (m.attack) AddAttackSubmenus(m, items);
+            break;
+        default:
+            break;
+    }
+    items.push_back(7);
+    return items;
+}
 
 HeadlessState& Headless() { return g_state; }
 
@@ -82,6 +368,9 @@ void InstallHeadlessServices() {
     g_state = HeadlessState{};
     InstallWidgetServices(&g_widgets);
     InstallShellServices(&g_shell);
+    InstallMapViewServices(&g_mapView);
+    InstallReportServices(&g_reports);
+    InstallEditorServices(&g_editors);
     InstallFileServices(&g_files);
     InstallOpponentServices(&g_opponent);
 }

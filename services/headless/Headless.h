@@ -1,10 +1,17 @@
-// Services without a window: message boxes answer from a script, drawing is counted, texts that
-// would be shown are recorded so a test can assert on them, and every pause is skipped.
+// Services without a window: message boxes, entry boxes, menus and the opponent's answers come
+// from scripts a test can set, drawing and redraws are counted, texts that would be shown and
+// requests that would be acted on are recorded so a test can assert on them, and every pause is
+// skipped. A test may install a real provider over one seam (the computer opponent, say) and
+// keep the others headless.
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "services/MapView.h"
+#include "services/Shell.h"
 
 struct ResourceMenu;
 
@@ -14,20 +21,56 @@ struct HeadlessMessageBox {
     std::vector<std::string> labels;  // the nine slots, empty where no button
 };
 
+struct HeadlessExplosion {
+    int32_t x;
+    int32_t y;
+    std::string sound;
+};
+
 // Thrown by ExitProgram when the headless services run inside a test.
 struct HeadlessExit {
     int code;
 };
 
 struct HeadlessState {
-    // Answers for the coming message boxes, taken from the front; the first button (1) when empty.
+    // Every call a headless service answered, by method name ("RedrawHex", "PresentAll", ...).
+    std::map<std::string, int> calls;
+
+    // Scripts, taken from the front. When one runs dry the answer is the box's first button (1),
+    // the entry box's initial value or empty text, the menu's first item, a written file (1),
+    // no further computer move (false) and no veto (0).
     std::deque<int> messageBoxAnswers;
+    std::deque<int32_t> numberAnswers;
+    std::deque<std::string> textAnswers;
+    std::deque<int32_t> menuAnswers;  // command ids of the move and attack menu
+    std::deque<int32_t> saveAnswers;
+    std::deque<bool> computerPlayerAnswers;
+    std::deque<int32_t> advanceAnswers;  // ShouldAdvanceInto
+
+    // What a player would have seen or heard.
     std::vector<HeadlessMessageBox> messageBoxes;
-    std::vector<std::string> helpLines;
-    std::vector<std::string> systemBoxes;  // caption + "|" + text
-    std::vector<std::string> sounds;
+    std::vector<std::string> entryPrompts;        // number and text entry boxes, in order
+    std::vector<std::string> helpLines;           // every text written, in order
+    std::map<int, std::string> helpLineShown;     // what each help line (7, 19) shows now
+    std::vector<std::string> systemBoxes;         // caption + "|" + text
+    std::vector<std::string> sounds;              // interface sounds, effects and explosions
+    std::vector<HeadlessExplosion> explosions;
+    std::vector<MapHex> redrawnHexes;             // hexes named by RedrawHex and RedrawHexAndNeighbours
+    std::vector<int32_t> unitBoxes;               // units whose display box was drawn
+    std::vector<std::vector<int32_t>> menusOffered;  // command ids of each move and attack menu
+    std::vector<std::string> newsReports;
+    uint64_t skippedPauseMs = 0;                  // pauses asked for and skipped
+
+    // What would have been acted on or written.
+    std::vector<MainWindowRequest> posted;
     std::vector<std::string> poLog;
+    std::vector<bool> computerPlayerCalls;        // the firstMove flag of each call
     std::vector<std::string> equipmentLoads;
+    std::vector<std::string> autoSaves;
+    std::vector<int32_t> saveKinds;
+    std::vector<std::string> exportedMaps;
+
+    // The shell's and map view's state as the engine sees it.
     std::string windowTitle;
     const ResourceMenu* menu = nullptr;
     int menuSets = 0;
@@ -36,9 +79,15 @@ struct HeadlessState {
     std::string scenarioTitle;
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window
     uint8_t placement[44] = {};
-    bool exitThrows = true;   // ExitProgram throws HeadlessExit instead of ending the process
+    bool closing = false;
+    MapHex highlight;                  // 999, 999: none
+    MapHex hexUnderCursor{300, 300};  // none
+    bool exitThrows = true;  // ExitProgram throws HeadlessExit instead of ending the process
 };
 
 HeadlessState& Headless();
 // Installs the headless provider into every seam and clears what it recorded.
 void InstallHeadlessServices();
+// The command ids a move and attack menu offers, in menu order (submenus flattened), ending in
+// "&Abort" (7). The headless map view answers the first of them when no answer is scripted.
+std::vector<int32_t> MoveAttackMenuItems(const MoveAttackMenu& menu);

@@ -33,7 +33,9 @@ TEST_F(TextTableTest, EveryDefaultIsALocalisedIdOnceAndFitsItsSlot) {
         EXPECT_LT(t.id, LocalisedTextCount);
         EXPECT_TRUE(ids.insert(t.id).second) << "id " << t.id << " twice";
         EXPECT_LE(std::strlen(t.text), 254u) << "id " << t.id;
-        if (i > 0) EXPECT_LT(EnglishTexts[i - 1].id, t.id) << "ids out of order at " << t.id;
+        if (i > 0) {
+            EXPECT_LT(EnglishTexts[i - 1].id, t.id) << "ids out of order at " << t.id;
+        }
     }
     EXPECT_GT(EnglishTextCount, 500);
 }

@@ -1,0 +1,108 @@
+// What the engine asks of the map view: redraws after it changed a hex or a unit, the view's
+// position, the explosion and counter pictures, the map pictures written at the end of a move,
+// and the move and attack pop-up menu. The rules behind these calls (which hexes to redraw,
+// which menu items to offer) stay in the engine. There is one map grid, so no call names it.
+#pragma once
+#include <cstdint>
+
+#include "services/Widgets.h"
+
+struct MapHex {
+    int32_t x = 999;
+    int32_t y = 999;
+};
+
+// The choices of the move and attack menu, worked out by the engine; the map view builds the
+// menu from them and tracks it at the mouse.
+struct MoveAttackMenu {
+    int32_t kind = 4;  // 0 overrun, 1 and 6 combat planning, 2 attack click, 3 cancel, 4 move
+    bool attack = false;
+    bool group = false;
+    bool all = false;
+    bool limited = false;
+    const char* nuclearYield = nullptr;  // "&Nuclear attack" offered when not null
+    int32_t bridgePercent = 0;           // "&Bridge attack" offered when above 0
+    bool airfield = false;
+    bool plan = false;  // "&Plan an attack"
+};
+
+class CMapViewServices {
+public:
+    virtual ~CMapViewServices() = default;
+    // Plays the sound and draws the explosion frames over the hex, then redraws it.
+    virtual void AnimateHexExplosion(int32_t x, int32_t y, const char* soundName) = 0;
+    // Centres the view on the hex and redraws the whole view under the busy cursor.
+    virtual void CenterAndRedraw(int32_t x, int32_t y) = 0;
+    virtual void CenterViewOnHex(int32_t x, int32_t y) = 0;  // origin only, nothing drawn
+    virtual void CenterMicroviewOn(int32_t x, int32_t y) = 0;
+    virtual void DrawMicroview() = 0;
+    virtual void DrawScreenFrame() = 0;  // frames, texture and control panel
+    virtual void DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) = 0;
+    virtual void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t zoomMode) = 0;
+    // The close-up picture (152 x 102) of a hex at (left, top); its pictures are the view's.
+    virtual void DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) = 0;
+
+    virtual void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) = 0;
+    virtual void RedrawHexAndNeighbours(int32_t x, int32_t y) = 0;
+    virtual void RedrawMapView(int32_t flags) = 0;
+    virtual void RedrawMapAndPresent(int32_t mode) = 0;
+    // The unit display box of the unit (of the current unit when it has no items), presented.
+    virtual void RedrawUnitBox(int32_t unit) = 0;
+
+    // The highlighted hex is kept by the view; the engine stores the new one, then moves it.
+    virtual MapHex HighlightHex() = 0;
+    virtual void SetHighlightHex(int32_t x, int32_t y) = 0;
+    // Repaints the previous and the new highlighted hex.
+    virtual void MoveHexHighlight(int32_t oldX, int32_t oldY) = 0;
+
+    virtual ScreenPoint HexToScreen(int32_t x, int32_t y) = 0;
+    virtual bool IsHexOnScreen(int32_t x, int32_t y) = 0;
+    // The hex under the mouse pointer, (300, 300) when none; not limited to the map.
+    virtual MapHex ScreenToHex() = 0;
+
+    // 24-bit pictures of the whole map; false when refused or not written.
+    virtual bool ExportMapImageFull(const char* path, int32_t flag) = 0;
+    virtual bool ExportMapImageSmall(const char* path) = 0;
+
+    // Returns the chosen command id (1..8, 10..35), 0 when the menu was dismissed.
+    virtual int32_t TrackMoveAttackMenu(const MoveAttackMenu& menu) = 0;
+};
+
+CMapViewServices& MapViewServices();
+void InstallMapViewServices(CMapViewServices* provider);
+
+inline void AnimateHexExplosion(int32_t x, int32_t y, const char* soundName) {
+    MapViewServices().AnimateHexExplosion(x, y, soundName);
+}
+inline void CenterAndRedraw(int32_t x, int32_t y) { MapViewServices().CenterAndRedraw(x, y); }
+inline void CenterViewOnHex(int32_t x, int32_t y) { MapViewServices().CenterViewOnHex(x, y); }
+inline void CenterMicroviewOn(int32_t x, int32_t y) { MapViewServices().CenterMicroviewOn(x, y); }
+inline void DrawMicroview() { MapViewServices().DrawMicroview(); }
+inline void DrawScreenFrame() { MapViewServices().DrawScreenFrame(); }
+inline void DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    MapViewServices().DrawArrowBetweenHexes(colour, fromX, fromY, toX, toY);
+}
+inline void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t zoomMode) {
+    MapViewServices().DrawUnitCounter(unit, at, flags, zoomMode);
+}
+inline void DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) {
+    MapViewServices().DrawHexCloseUp(x, y, left, top);
+}
+inline void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
+    MapViewServices().RedrawHex(x, y, keepClip, counterPass);
+}
+inline void RedrawHexAndNeighbours(int32_t x, int32_t y) { MapViewServices().RedrawHexAndNeighbours(x, y); }
+inline void RedrawMapView(int32_t flags) { MapViewServices().RedrawMapView(flags); }
+inline void RedrawMapAndPresent(int32_t mode) { MapViewServices().RedrawMapAndPresent(mode); }
+inline void RedrawUnitBox(int32_t unit) { MapViewServices().RedrawUnitBox(unit); }
+inline MapHex HighlightHex() { return MapViewServices().HighlightHex(); }
+inline void SetHighlightHex(int32_t x, int32_t y) { MapViewServices().SetHighlightHex(x, y); }
+inline void MoveHexHighlight(int32_t oldX, int32_t oldY) { MapViewServices().MoveHexHighlight(oldX, oldY); }
+inline ScreenPoint HexToScreen(int32_t x, int32_t y) { return MapViewServices().HexToScreen(x, y); }
+inline bool IsHexOnScreen(int32_t x, int32_t y) { return MapViewServices().IsHexOnScreen(x, y); }
+inline MapHex ScreenToHex() { return MapViewServices().ScreenToHex(); }
+inline bool ExportMapImageFull(const char* path, int32_t flag) {
+    return MapViewServices().ExportMapImageFull(path, flag);
+}
+inline bool ExportMapImageSmall(const char* path) { return MapViewServices().ExportMapImageSmall(path); }
+inline int32_t TrackMoveAttackMenu(const MoveAttackMenu& menu) { return MapViewServices().TrackMoveAttackMenu(menu); }
