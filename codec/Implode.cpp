@@ -1,0 +1,339 @@
+// Implode: packs a byte stream into one implode stream. The match search finds, at every
+// token, the longest earlier match inside the dictionary (the nearest among equals), and a
+// one-step lazy choice may emit a literal first when the next byte starts a better match.
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <new>
+
+#include "codec/CodeTables.h"
+#include "codec/Implode.h"
+
+namespace {
+
+using namespace implode_tables;
+
+constexpr uint32_t kBatch = 4096;      // input is read in batches of this size
+constexpr uint32_t kMaxMatch = 516;    // longest repetition we emit
+constexpr uint32_t kLazyLongest = 8;   // matches shorter than this try the next byte first
+constexpr uint32_t kFarTwoByte = 256;  // a 2-byte match reaches at most this far back
+constexpr uint32_t kLazyFar = 130;     // a match this far loses to one just 1 byte longer
+// Input is processed only while a full match plus the lazy step's byte is in the buffer, so
+// that no choice depends on where a batch ends.
+constexpr uint32_t kLookahead = kMaxMatch + 1;
+constexpr uint32_t kMaxDictionary = 4096;
+constexpr uint32_t kBufferSize = kMaxDictionary + kLookahead + kBatch;
+constexpr uint32_t kOutChunk = 2048;
+
+// Positions are indexed by a hash of the two bytes that start there; the chains link each
+// position to the previous one with the same hash.
+constexpr uint32_t kHashBits = 11;
+constexpr uint32_t kHashSize = 1u << kHashBits;
+constexpr uint16_t kNoPosition = 0xFFFF;
+static_assert(kBufferSize < kNoPosition);
+
+struct ImplodeState {
+    CodecReadCallback read;
+    CodecWriteCallback write;
+    void* param;
+    uint32_t dictBits;
+    uint32_t dictSize;
+    bool ascii;
+    bool inputEnded;
+    uint64_t acc;      // pending output bits, first bit lowest
+    uint32_t accBits;
+    uint32_t outLen;   // whole bytes in out
+    uint32_t end;      // bytes of input in buf
+    uint32_t pos;      // next byte to encode
+    uint32_t indexed;  // positions below this are in the hash chains
+    uint16_t head[kHashSize];
+    uint8_t count[kHashSize];  // chain sizes (up to 255), to find rare pairs
+    uint16_t prev[kBufferSize];
+    uint8_t buf[kBufferSize];
+    uint8_t out[kOutChunk];
+};
+
+static_assert(sizeof(ImplodeState) + alignof(ImplodeState) - 1 <= kImplodeWorkAreaSize,
+              "the implode state must fit the caller's work area");
+
+template <class T>
+T* StateIn(char* workArea) {
+    auto address = reinterpret_cast<uintptr_t>(workArea);
+    address = (address + alignof(T) - 1) & ~uintptr_t{alignof(T) - 1};
+    return new (reinterpret_cast<void*>(address)) T;
+}
+
+struct Match {
+    uint32_t length;  // 0 when there is none
+    uint32_t distance;
+};
+
+// ---- output ----
+
+void FlushChunk(ImplodeState& s) {
+    unsigned int size = s.outLen;
+    s.write(reinterpret_cast<char*>(s.out), &size, s.param);
+    s.outLen = 0;
+}
+
+inline void PutBits(ImplodeState& s, uint32_t value, uint32_t count) {
+    s.acc |= uint64_t{value} << s.accBits;
+    s.accBits += count;
+    if (s.accBits < 32) return;
+    if (s.outLen + 4 <= kOutChunk) {
+        // Four whole bytes at once (little-endian by construction).
+        const uint64_t acc = s.acc;
+        for (int i = 0; i < 4; ++i) s.out[s.outLen + i] = static_cast<uint8_t>(acc >> (8 * i));
+        s.outLen += 4;
+        s.acc = acc >> 32;
+        s.accBits -= 32;
+        if (s.outLen == kOutChunk) FlushChunk(s);
+        return;
+    }
+    while (s.accBits >= 8) {
+        s.out[s.outLen++] = static_cast<uint8_t>(s.acc);
+        s.acc >>= 8;
+        s.accBits -= 8;
+        if (s.outLen == kOutChunk) FlushChunk(s);
+    }
+}
+
+inline void EmitLiteral(ImplodeState& s, uint8_t byte) {
+    if (s.ascii) {
+        PutBits(s, uint32_t{kAsciiCodes[byte]} << 1, kAsciiCodeBits[byte] + 1u);
+    } else {
+        PutBits(s, uint32_t{byte} << 1, 9);
+    }
+}
+
+inline void EmitRepetition(ImplodeState& s, const Match& m) {
+    const LengthField& field = kLengthFields[m.length];
+    PutBits(s, field.value, field.bits);
+    const uint32_t lowBits = m.length == 2 ? 2 : s.dictBits;
+    const uint32_t d = m.distance - 1;
+    const uint32_t sym = d >> lowBits;
+    PutBits(s, kDistanceCodes[sym] | ((d & ((1u << lowBits) - 1)) << kDistanceCodeBits[sym]),
+            kDistanceCodeBits[sym] + lowBits);
+}
+
+// ---- input and the match search ----
+
+inline uint32_t PairHash(const uint8_t* p) {
+    const uint32_t pair = uint32_t{p[0]} << 8 | p[1];
+    return (pair * 0x9E3779B1u) >> (32 - kHashBits);
+}
+
+// Adds every position below target to the chains (each needs the byte after it).
+inline void IndexUpTo(ImplodeState& s, uint32_t target) {
+    if (s.end == 0) return;
+    const uint32_t stop = std::min(target, s.end - 1);
+    uint32_t i = s.indexed;
+    for (; i < stop; ++i) {
+        const uint32_t h = PairHash(s.buf + i);
+        s.prev[i] = s.head[h];
+        s.head[h] = static_cast<uint16_t>(i);
+        s.count[h] = static_cast<uint8_t>(s.count[h] + (s.count[h] != UINT8_MAX));
+    }
+    if (i > s.indexed) s.indexed = i;
+}
+
+inline uint32_t CommonLength(const uint8_t* a, const uint8_t* b, uint32_t limit) {
+    uint32_t n = 0;
+    while (n + 8 <= limit) {
+        uint64_t x, y;
+        std::memcpy(&x, a + n, 8);
+        std::memcpy(&y, b + n, 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little) {
+                return n + static_cast<uint32_t>(std::countr_zero(x ^ y)) / 8;
+            } else {
+                return n + static_cast<uint32_t>(std::countl_zero(x ^ y)) / 8;
+            }
+        }
+        n += 8;
+    }
+    while (n < limit && a[n] == b[n]) ++n;
+    return n;
+}
+
+// The longest match for the bytes at p, longer than floor, among the positions inside the
+// dictionary; the nearest one among equals. Candidates are walked nearest first, so a later
+// one replaces the best only when it is strictly longer.
+//
+// Every candidate that beats the best so far shares the best's byte pairs, so once the best
+// holds a pair rarer than the first one, the walk goes on along that pair's chain (each entry
+// shifted back by the pair's offset) instead: far fewer candidates to look at on data with
+// very common pairs, such as the zeros of table records, and the same result.
+Match FindMatch(ImplodeState& s, uint32_t p, uint32_t floor) {
+    const uint32_t limit = std::min(kMaxMatch, s.end - p);
+    if (limit < 2 || limit <= floor) return {0, 0};
+    const uint8_t* here = s.buf + p;
+    const uint32_t oldest = p > s.dictSize ? p - s.dictSize : 0;
+    uint32_t best = std::max(floor, 1u);
+    uint32_t bestDistance = 0;
+    uint32_t offset = 0;       // the chain walked is that of the pair at here + offset
+    uint32_t chainSize = s.count[PairHash(here)];
+    uint32_t entry = s.head[PairHash(here)];
+    uint32_t weighed = 1;      // pairs at offsets below this have been weighed
+    // Moves to the chain of the rarest pair among the first best + 1 bytes.
+    auto followRarestPair = [&] {
+        uint32_t rarest = offset;
+        for (uint32_t o = weighed; o < best; ++o) {
+            const uint32_t size = s.count[PairHash(here + o)];
+            if (size < chainSize) {
+                rarest = o;
+                chainSize = size;
+            }
+        }
+        weighed = best;
+        if (rarest == offset) return;
+        IndexUpTo(s, p + rarest);  // candidates just before p show there
+        offset = rarest;
+        entry = s.head[PairHash(here + offset)];
+    };
+    if (best >= 2) followRarestPair();
+    uint32_t seenFrom = p;     // candidates at or after this one have been looked at
+    while (entry != kNoPosition && entry >= oldest + offset) {
+        const uint32_t c = entry - offset;
+        entry = s.prev[entry];
+        if (c >= seenFrom) continue;  // seen on an earlier chain, or not before p
+        seenFrom = c;
+        const uint8_t* there = s.buf + c;
+        // Cheap rejection first: a candidate must beat the best at its last byte, and share
+        // the first pair (the chains are of hashes).
+        uint16_t herePair, therePair;
+        std::memcpy(&herePair, here, 2);
+        std::memcpy(&therePair, there, 2);
+        if ((there[best] != here[best]) | (therePair != herePair)) continue;
+        const uint32_t length = CommonLength(there, here, limit);
+        if (length <= best) continue;
+        best = length;
+        bestDistance = p - c;
+        if (best == limit) break;
+        followRarestPair();
+    }
+    if (best <= floor || best < 2 || (best == 2 && bestDistance > kFarTwoByte)) return {0, 0};
+    return {best, bestDistance};
+}
+
+// Reads one batch behind the data already held; returns how many bytes came.
+uint32_t ReadBatch(ImplodeState& s) {
+    uint32_t got = 0;
+    while (got < kBatch && !s.inputEnded) {
+        unsigned int want = kBatch - got;
+        unsigned int n = s.read(reinterpret_cast<char*>(s.buf + s.end + got), &want, s.param);
+        if (n == 0) {
+            s.inputEnded = true;
+            break;
+        }
+        got += std::min<uint32_t>(n, kBatch - got);
+    }
+    s.end += got;
+    return got;
+}
+
+// Drops what lies beyond the dictionary behind the next byte and re-indexes what is kept.
+void Slide(ImplodeState& s) {
+    const uint32_t from = s.pos > s.dictSize ? s.pos - s.dictSize : 0;
+    if (from == 0) return;
+    std::memmove(s.buf, s.buf + from, s.end - from);
+    s.end -= from;
+    s.pos -= from;
+    const uint32_t indexed = s.indexed > from ? s.indexed - from : 0;
+    std::fill(std::begin(s.head), std::end(s.head), kNoPosition);
+    std::fill(std::begin(s.count), std::end(s.count), 0);
+    s.indexed = 0;
+    IndexUpTo(s, indexed);
+}
+
+void EncodeUpTo(ImplodeState& s, uint32_t limit) {
+    Match pending{0, 0};
+    bool havePending = false;
+    while (s.pos < limit) {
+        Match m;
+        if (havePending) {
+            m = pending;
+            havePending = false;
+        } else {
+            IndexUpTo(s, s.pos);
+            m = FindMatch(s, s.pos, 0);
+        }
+        if (m.length >= 2 && m.length < kLazyLongest && s.pos + 1 < s.end) {
+            IndexUpTo(s, s.pos + 1);
+            // Only a longer match there can change the choice.
+            const Match next = FindMatch(s, s.pos + 1, m.length);
+            if (next.length >= m.length + 2 ||
+                (next.length == m.length + 1 && m.distance >= kLazyFar)) {
+                EmitLiteral(s, s.buf[s.pos]);
+                ++s.pos;
+                // The search at the next byte saw the same chains; reuse it.
+                pending = next;
+                havePending = true;
+                continue;
+            }
+        }
+        if (m.length >= 2) {
+            EmitRepetition(s, m);
+            s.pos += m.length;
+        } else {
+            EmitLiteral(s, s.buf[s.pos]);
+            ++s.pos;
+        }
+    }
+}
+
+}  // namespace
+
+unsigned int Implode(CodecReadCallback read, CodecWriteCallback write, char* workArea,
+                     void* param, unsigned int* type, unsigned int* dictionarySize) {
+    uint32_t dictBits;
+    switch (*dictionarySize) {
+        case 1024: dictBits = 4; break;
+        case 2048: dictBits = 5; break;
+        case 4096: dictBits = 6; break;
+        default: return kImplodeBadDictionary;
+    }
+    if (*type != kLiteralsBinary && *type != kLiteralsAscii) return kImplodeBadType;
+
+    ImplodeState& s = *StateIn<ImplodeState>(workArea);
+    s.read = read;
+    s.write = write;
+    s.param = param;
+    s.dictBits = dictBits;
+    s.dictSize = *dictionarySize;
+    s.ascii = *type == kLiteralsAscii;
+    s.inputEnded = false;
+    s.acc = 0;
+    s.accBits = 0;
+    s.out[0] = static_cast<uint8_t>(*type);
+    s.out[1] = static_cast<uint8_t>(dictBits);
+    s.outLen = 2;
+    s.end = 0;
+    s.pos = 0;
+    s.indexed = 0;
+    std::fill(std::begin(s.head), std::end(s.head), kNoPosition);
+    std::fill(std::begin(s.count), std::end(s.count), 0);
+
+    for (;;) {
+        ReadBatch(s);
+        if (s.inputEnded) {
+            EncodeUpTo(s, s.end);
+            break;
+        }
+        EncodeUpTo(s, s.end - kLookahead);
+        Slide(s);
+    }
+
+    const LengthField& endCode = kLengthFields[kEndLength];
+    PutBits(s, endCode.value, endCode.bits);
+    while (s.accBits >= 8) {
+        s.out[s.outLen++] = static_cast<uint8_t>(s.acc);
+        s.acc >>= 8;
+        s.accBits -= 8;
+        if (s.outLen == kOutChunk) FlushChunk(s);
+    }
+    if (s.accBits > 0) s.out[s.outLen++] = static_cast<uint8_t>(s.acc);
+    if (s.outLen > 0) FlushChunk(s);
+    return kImplodeDone;
+}
