@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "core/GameContext.h"
 #include "core/ProgramLog.h"
@@ -21,17 +22,17 @@ std::string GraphicsShortTitleFolder, AltGraphicsShortTitleFolder;
 std::string MusicFolder, SoundEffectsFolder;
 
 void ProgramFolderFromCommandLine(const std::string& commandLine) {
-    std::string path;
-    if (!commandLine.empty() && commandLine[0] == '"') {
-        size_t close = commandLine.find('"', 1);
-        path = commandLine.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    std::string_view line(commandLine), path;
+    if (!line.empty() && line[0] == '"') {
+        size_t close = line.find('"', 1);
+        path = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
     } else {
-        path = commandLine.substr(0, commandLine.find(' '));
+        path = line.substr(0, line.find(' '));
     }
     size_t slash = path.rfind('/');
-    if (slash == std::string::npos) ProgramFolder = ".";
-    else if (slash == 0) ProgramFolder = "/";
-    else ProgramFolder = path.substr(0, slash);
+    if (slash == std::string_view::npos) path = ".";
+    else path = path.substr(0, slash == 0 ? 1 : slash);
+    ProgramFolder = std::string(path);
 }
 
 std::string DataFolderFromProgramFolder(const std::string& programFolder) {

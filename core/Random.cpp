@@ -1,5 +1,8 @@
 #include "core/Random.h"
 
+#include <cstddef>
+#include <vector>
+
 uint32_t RandomState = 1;
 uint32_t RandomSeed = 0;
 int32_t ForceUnitOrder[4000];
@@ -11,8 +14,34 @@ int RandomDraw() {
     return static_cast<int>((RandomState >> 16) & 0x7FFF);
 }
 
+namespace {
+// The test seam's queue and record; both stay empty in play.
+std::vector<int32_t> g_scripted;
+std::size_t g_scriptedNext = 0;
+std::vector<ScriptedDraw> g_scriptedTaken;
+}  // namespace
+
+void QueueScriptedDraws(const int32_t* values, int count) {
+    for (int i = 0; i < count; ++i) g_scripted.push_back(values[i]);
+}
+
+void ClearScriptedDraws() {
+    g_scripted.clear();
+    g_scriptedNext = 0;
+    g_scriptedTaken.clear();
+}
+
+int ScriptedDrawsLeft() { return static_cast<int>(g_scripted.size() - g_scriptedNext); }
+int ScriptedDrawsTaken() { return static_cast<int>(g_scriptedTaken.size()); }
+const ScriptedDraw* ScriptedDrawHistory() { return g_scriptedTaken.data(); }
+
 int32_t RandomInRange(int32_t lo, int32_t hi) {
     if (lo >= hi) return hi;
+    if (g_scriptedNext < g_scripted.size()) {
+        int32_t v = g_scripted[g_scriptedNext++];
+        g_scriptedTaken.push_back({lo, hi, v});
+        return v;
+    }
     int64_t n = static_cast<int64_t>(hi) - lo;
     if (n < 32767) return static_cast<int32_t>(RandomDraw() % (n + 1) + lo);
     // Wide ranges: the draw picks a multiple of step, offset from lo.

@@ -19,6 +19,9 @@ public:
     virtual void PrepareSideUnits() = 0;
     // Asked before a computer-moved land unit enters (x, y); nonzero refuses the step.
     virtual int32_t ShouldAdvanceInto(int32_t unit, int32_t x, int32_t y) = 0;
+    // True while the computer is making its moves (the notices meant for a watching player are
+    // then left out).
+    virtual bool IsComputerPlayerRunning() = 0;
 };
 
 COpponentServices& OpponentServices();
@@ -31,3 +34,4 @@ inline void PrepareSideUnits() { OpponentServices().PrepareSideUnits(); }
 inline int32_t ShouldAdvanceInto(int32_t unit, int32_t x, int32_t y) {
     return OpponentServices().ShouldAdvanceInto(unit, x, y);
 }
+inline bool IsComputerPlayerRunning() { return OpponentServices().IsComputerPlayerRunning(); }

@@ -294,6 +294,10 @@ public:
         Count("ShouldAdvanceInto");
         return Next(g_state.advanceAnswers, 0);
     }
+    bool IsComputerPlayerRunning() override {
+        Count("IsComputerPlayerRunning");
+        return g_state.computerPlayerRunning;
+    }
 };
 
 CHeadlessWidgets g_widgets;

@@ -80,6 +80,7 @@ struct HeadlessState {
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window
     uint8_t placement[44] = {};
     bool closing = false;
+    bool computerPlayerRunning = false;  // what IsComputerPlayerRunning answers
     MapHex highlight;                  // 999, 999: none
     MapHex hexUnderCursor{300, 300};  // none
     bool exitThrows = true;  // ExitProgram throws HeadlessExit instead of ending the process

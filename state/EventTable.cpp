@@ -1,0 +1,4 @@
+// Storage of the event table.
+#include "state/EventTable.h"
+
+EventRecord EventTable[EventCount];

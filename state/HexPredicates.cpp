@@ -1,0 +1,155 @@
+// Terrain and feature predicates over the hex record, the cover and open-ground tests of fire
+// accuracy, the ownership-visibility test and the counter metrics of the zoom modes.
+#include "state/HexPredicates.h"
+
+#include <initializer_list>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "state/Environment.h"
+#include "state/HexGeometry.h"
+#include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
+#include "state/SupplyPoints.h"
+#include "state/UnitStacks.h"
+
+namespace {
+inline bool Layer(int32_t x, int32_t y, int layer) {
+    const HexRecord* h = PlayableHex(x, y);
+    return h && h->TerrainLayers[layer];
+}
+inline bool AnyLayer(int32_t x, int32_t y, std::initializer_list<int> layers) {
+    const HexRecord* h = PlayableHex(x, y);
+    if (!h) return false;
+    for (int l : layers)
+        if (h->TerrainLayers[l]) return true;
+    return false;
+}
+inline bool Flag(int32_t x, int32_t y, uint8_t bit) {
+    const HexRecord* h = PlayableHex(x, y);
+    return h && (h->HexFlags & bit);
+}
+}  // namespace
+
+bool IsShallowWaterHex(int32_t x, int32_t y) { return Layer(x, y, LayerShallowWater); }
+bool IsDeepWaterHex(int32_t x, int32_t y) { return Layer(x, y, LayerDeepWater); }
+bool IsLandHex(int32_t x, int32_t y) {
+    const HexRecord* h = PlayableHex(x, y);
+    return h && !h->TerrainLayers[LayerShallowWater] && !h->TerrainLayers[LayerDeepWater];
+}
+bool IsWaterHex(int32_t x, int32_t y) { return AnyLayer(x, y, {LayerShallowWater, LayerDeepWater}); }
+bool IsAridHex(int32_t x, int32_t y) { return Layer(x, y, LayerArid); }
+bool IsSandHex(int32_t x, int32_t y) { return Layer(x, y, LayerSand); }
+bool IsDunesHex(int32_t x, int32_t y) { return Layer(x, y, LayerDunes); }
+bool IsBadlandsHex(int32_t x, int32_t y) { return Layer(x, y, LayerBadlands); }
+bool IsHillsHex(int32_t x, int32_t y) { return Layer(x, y, LayerHills); }
+bool IsMountainHex(int32_t x, int32_t y) { return Layer(x, y, LayerMountains); }
+bool IsAlpineHex(int32_t x, int32_t y) { return Layer(x, y, LayerAlpine); }
+bool IsMarshHex(int32_t x, int32_t y) { return Layer(x, y, LayerMarsh); }
+bool IsFloodedMarshHex(int32_t x, int32_t y) { return Layer(x, y, LayerFloodedMarsh); }
+bool IsCroplandHex(int32_t x, int32_t y) { return Layer(x, y, LayerCropland); }
+bool IsBocageHex(int32_t x, int32_t y) { return Layer(x, y, LayerBocage); }
+bool IsUrbanHex(int32_t x, int32_t y) { return AnyLayer(x, y, {LayerUrban, LayerUrbanRuin}); }
+bool IsDenseUrbanHex(int32_t x, int32_t y) { return AnyLayer(x, y, {LayerDenseUrban, LayerDenseUrbanRuin}); }
+bool IsRockyHex(int32_t x, int32_t y) { return Layer(x, y, LayerRocky); }
+bool HexHasEscarpment(int32_t x, int32_t y) { return Layer(x, y, LayerEscarpment); }
+bool HexHasMajorEscarpment(int32_t x, int32_t y) { return Layer(x, y, LayerMajorEscarpment); }
+bool IsWadiHex(int32_t x, int32_t y) { return Layer(x, y, LayerWadi); }
+bool HexHasRiver(int32_t x, int32_t y) { return Layer(x, y, LayerRiver); }
+bool HexHasMajorRiver(int32_t x, int32_t y) { return Layer(x, y, LayerSuperRiver); }
+bool HexHasCanal(int32_t x, int32_t y) { return Layer(x, y, LayerCanal); }
+bool HexHasMajorCanal(int32_t x, int32_t y) { return Layer(x, y, LayerSuezCanal); }
+bool HexHasRiverOrCanal(int32_t x, int32_t y) {
+    return AnyLayer(x, y, {LayerRiver, LayerSuperRiver, LayerCanal, LayerSuezCanal});
+}
+// Light woods (28) is not dense forest.
+bool IsDenseForestHex(int32_t x, int32_t y) { return AnyLayer(x, y, {LayerEvergreenForest, LayerForest, LayerJungle}); }
+bool IsLightWoodsHex(int32_t x, int32_t y) { return Layer(x, y, LayerLightWoods); }
+bool IsJungleHex(int32_t x, int32_t y) { return Layer(x, y, LayerJungle); }
+bool IsFortifiedHex(int32_t x, int32_t y) { return Layer(x, y, LayerFortified); }
+bool HexHasRail(int32_t x, int32_t y) { return Layer(x, y, LayerRail); }
+bool HexHasAnchorage(int32_t x, int32_t y) { return Flag(x, y, HexAnchorage); }
+bool HexHasAirfield(int32_t x, int32_t y) { return Flag(x, y, HexAirfield); }
+bool HexHasPeak(int32_t x, int32_t y) { return Flag(x, y, HexPeak); }
+
+bool HexHasBridge(int32_t x, int32_t y, int state) {
+    if (!AnyLayer(x, y, {LayerRoad, LayerImprovedRoad, LayerRail}) || !HexHasRiverOrCanal(x, y)) return false;
+    bool destroyed = Hex(x, y).HexFlags & HexBridgeDestroyed;
+    switch (state) {
+    case 0: return !destroyed;
+    case 1: return destroyed;
+    case 2: return true;
+    default: return false;
+    }
+}
+
+bool HexHasPassableRoad(int32_t x, int32_t y) { return Layer(x, y, LayerRoad) && !HexHasBridge(x, y, 1); }
+bool HexHasPassableImprovedRoad(int32_t x, int32_t y) { return Layer(x, y, LayerImprovedRoad) && !HexHasBridge(x, y, 1); }
+bool HexHasPassableAnyRoad(int32_t x, int32_t y) { return HexHasPassableRoad(x, y) || HexHasPassableImprovedRoad(x, y); }
+
+bool HexHasRefugees(int32_t x, int32_t y, int force) {
+    if ((force != 0 && force != 1) || !HexHasPassableAnyRoad(x, y)) return false;
+    uint8_t side = Hex(x, y).SideBits;
+    // Force 0 is hampered by either force's refugees, force 1 only by its own mark (bit 7).
+    return force == 1 ? (side & 0x80) != 0 : (side & 0xC0) != 0;
+}
+
+bool IsHexExcluded(int32_t x, int32_t y) { return IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & 0x18); }
+
+bool IsCoastalHex(int32_t x, int32_t y) {
+    if (!IsHexPlayable(x, y) || IsDeepWaterHex(x, y)) return false;
+    int32_t nx[HexSideCount], ny[HexSideCount];
+    int n = HexNeighboursOnMap(x, y, nx, ny);
+    for (int i = 0; i < n; ++i)
+        if (IsDeepWaterHex(nx[i], ny[i])) return true;
+    return false;
+}
+
+bool IsMapEdgeHex(int32_t x, int32_t y) {
+    return IsHexPlayable(x, y) && (x == 0 || x == MapMaxX || y == 1 || y == MapMaxY);
+}
+
+bool HexHasCoverTerrain(int32_t x, int32_t y) {
+    const HexRecord* h = PlayableHex(x, y);
+    if (!h) return false;
+    for (int l = LayerBocage; l <= LayerDenseUrbanRuin; ++l)
+        if (h->TerrainLayers[l]) return true;
+    for (int l = LayerEvergreenForest; l <= LayerJungle; ++l)
+        if (h->TerrainLayers[l]) return true;
+    return WeatherInForce() && (h->GroundBits & 0x80) && HexPrecipitation(x, y) == 2;
+}
+
+bool IsHexOpenGround(int32_t x, int32_t y) {
+    const HexRecord* h = PlayableHex(x, y);
+    if (!h) return false;
+    for (int l = LayerDunes; l <= LayerWadi; ++l)
+        if (h->TerrainLayers[l]) return false;
+    for (int l = LayerEvergreenForest; l <= LayerJungle; ++l)
+        if (h->TerrainLayers[l]) return false;
+    return !(WeatherInForce() && (h->GroundBits & 0x80));
+}
+
+bool IsHexOwnershipVisible(int32_t x, int32_t y) {
+    if (AppMode == 0) {
+        if (ComputerPlayerSetting == 3) return true;
+        if (CurrentForce == ComputerPlayerSetting) return false;
+    }
+    if (IsSideUnitAdjacent(x, y, CurrentForce)) return true;
+    if (IsForceSupplyPointHex(x, y, 0) || IsForceSupplyPointHex(x, y, 1)) return true;
+    return IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & 1) && HexOwner(x, y) == CurrentForce;
+}
+
+namespace {
+bool SmallCounterMode() { return ZoomMode == 1 || ZoomMode == 3 || ZoomMode == 4 || ZoomMode == 6; }
+}  // namespace
+
+int UnitCounterWidth() { return SmallCounterMode() ? 17 : 31; }
+int UnitCounterHeight() { return SmallCounterMode() ? 16 : 31; }
+int UnitCounterInset() {
+    if (ZoomMode == 1 || ZoomMode == 3) return 3;
+    if (ZoomMode == 4 || ZoomMode == 6) return 1;
+    return 5;
+}
+int UnitCounterScale() { return SmallCounterMode() ? 1 : 2; }
+bool IsMapView3dMode() { return ZoomMode == 2 || ZoomMode == 3; }

@@ -1,0 +1,12 @@
+// The map grid, its extent and the on-map and playable tests.
+#include "state/MapGrid.h"
+
+HexRecord MapGrid[MapGridSize * MapGridSize];
+int32_t MapMaxX = 299;
+int32_t MapMaxY = 299;
+
+bool IsHexOnMap(int32_t x, int32_t y) { return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY && IsHexOnGrid(x, y); }
+
+bool IsHexPlayable(int32_t x, int32_t y) { return IsHexOnMap(x, y) && !(Hex(x, y).HexFlags & HexNonPlayable); }
+
+const HexRecord* PlayableHex(int32_t x, int32_t y) { return IsHexPlayable(x, y) ? &Hex(x, y) : nullptr; }

@@ -1,0 +1,89 @@
+// The hex map: a fixed 300 x 300 grid of 47-byte hex records, of which columns 0..MapMaxX and
+// rows 0..MapMaxY are in play. Written byte for byte into scenario, saved-game and map files and
+// into the undo snapshot.
+#pragma once
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+constexpr int MapGridSize = 300;
+constexpr int32_t NoHex = 999;  // "no hex" in every stored x or y
+constexpr int TerrainLayerCount = 35;
+
+// Terrain layer numbers (TerrainLayers bytes); byte 0 is read by the rules as the hex's air
+// interdiction level.
+enum TerrainLayer : int {
+    LayerOpen = 0, LayerArid, LayerSand, LayerDunes, LayerBadlands, LayerHills, LayerMountains,
+    LayerAlpine, LayerMarsh, LayerFloodedMarsh, LayerShallowWater, LayerDeepWater, LayerCropland,
+    LayerBocage, LayerUrban, LayerDenseUrban, LayerUrbanRuin, LayerDenseUrbanRuin, LayerRocky,
+    LayerEscarpment, LayerMajorEscarpment, LayerWadi, LayerRiver, LayerSuperRiver, LayerCanal,
+    LayerSuezCanal, LayerEvergreenForest, LayerForest, LayerLightWoods, LayerJungle, LayerFortified,
+    LayerRoad, LayerImprovedRoad, LayerRail, LayerBrokenRail
+};
+
+// HexFlags bits.
+constexpr uint8_t HexAnchorage = 1 << 0;
+constexpr uint8_t HexAirfield = 1 << 1;
+constexpr uint8_t HexPeak = 1 << 2;
+constexpr uint8_t HexContaminated = 1 << 3;
+constexpr uint8_t HexNonPlayable = 1 << 4;
+constexpr uint8_t HexMuddy = 1 << 5;
+constexpr uint8_t HexSnowy = 1 << 6;
+constexpr uint8_t HexBridgeDestroyed = 1 << 7;
+
+// A whole-hex layer as the map painter stores it, and a layer covering all six sides.
+constexpr uint8_t LayerWholeHex = 0x40;
+constexpr uint8_t LayerAllSides = 0x3F;
+
+// The files carry these records byte for byte, little-endian.
+static_assert(std::endian::native == std::endian::little);
+
+#pragma pack(push, 1)
+struct HexRecord {
+    uint8_t TerrainLayers[TerrainLayerCount];
+    uint8_t Reserved35;  // carried unchanged, read by no rule
+    uint8_t Reserved36;
+    uint8_t Entrenchment;    // 0..100
+    uint8_t HexFlags;
+    uint8_t GroundBits;      // bit 0 owner; 1, 2 precipitation; 3..6 ground state; 7 wet
+    uint8_t SideBits;        // visibility, observation, supply flood, refugees per force
+    uint8_t ChangeBits;      // 0 taken; 1, 2 contested; 3, 4 exclusion zones
+    uint8_t SupplyBits;      // supply levels of both forces interleaved
+    uint8_t BorderSides;     // hexside bits of a drawn border
+    uint8_t VictoryPoints;   // 0..99
+    uint8_t ExtraDistance;   // added when a distance starts or ends here
+    uint8_t RouteMark;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(HexRecord) == 47);
+static_assert(offsetof(HexRecord, Reserved35) == 35);
+static_assert(offsetof(HexRecord, Reserved36) == 36);
+static_assert(offsetof(HexRecord, Entrenchment) == 37);
+static_assert(offsetof(HexRecord, HexFlags) == 38);
+static_assert(offsetof(HexRecord, GroundBits) == 39);
+static_assert(offsetof(HexRecord, SideBits) == 40);
+static_assert(offsetof(HexRecord, ChangeBits) == 41);
+static_assert(offsetof(HexRecord, SupplyBits) == 42);
+static_assert(offsetof(HexRecord, BorderSides) == 43);
+static_assert(offsetof(HexRecord, VictoryPoints) == 44);
+static_assert(offsetof(HexRecord, ExtraDistance) == 45);
+static_assert(offsetof(HexRecord, RouteMark) == 46);
+
+// Record (x, y) at index x * 300 + y: one column is 14,100 bytes.
+extern HexRecord MapGrid[MapGridSize * MapGridSize];
+static_assert(sizeof(MapGrid) == 4230000);
+// The highest column and row in play; 299 for a new or cleared map.
+extern int32_t MapMaxX, MapMaxY;
+
+inline bool IsHexOnGrid(int32_t x, int32_t y) {
+    return static_cast<uint32_t>(x) < static_cast<uint32_t>(MapGridSize) &&
+           static_cast<uint32_t>(y) < static_cast<uint32_t>(MapGridSize);
+}
+// The record of a hex on the grid; callers check the coordinates first.
+inline HexRecord& Hex(int32_t x, int32_t y) { return MapGrid[x * MapGridSize + y]; }
+
+bool IsHexOnMap(int32_t x, int32_t y);
+bool IsHexPlayable(int32_t x, int32_t y);
+// The record of a playable hex, nullptr otherwise: the common gate of the terrain predicates.
+const HexRecord* PlayableHex(int32_t x, int32_t y);

@@ -1,0 +1,16 @@
+// Small map table lookups: a hex on a formation's objective track, and the cell of a terrain
+// symbol in the map symbol sheet.
+#pragma once
+#include <cstdint>
+
+// Cell size of the map symbol sheet, written by the map view whenever the zoom mode changes.
+extern int32_t SymbolSheetCellWidth, SymbolSheetCellHeight;
+
+// Index 0..38 of the point (x, y) on the formation's track in use by the force, searching from
+// point 38 down; 39 when it is not on that track.
+int FindObjectivePoint(int force, int32_t x, int32_t y, uint32_t formation);
+// The pixel cell of a symbol code in the symbol sheet, whose cells run row by row across it: the
+// first output is the row times the cell width, the second the column times the cell height.
+// Code 63 repeats a 4 x 4 pattern of 16 variants over the map. A code without a cell (0 or
+// negative) answers 0, 0.
+void SymbolSheetCell(int32_t code, int32_t x, int32_t y, int32_t& outColumn, int32_t& outRow);

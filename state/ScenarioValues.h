@@ -1,0 +1,54 @@
+// The game's shared selection globals and the scenario's per-force values that the unit rules
+// read. Per-force values are pairs (force 0, force 1), saved with the scenario as they are.
+#pragma once
+#include <cstdint>
+
+// The phasing force, the selected unit (4000 none) and the selected formation of that force.
+extern int32_t CurrentForce;
+extern uint32_t CurrentUnit;
+extern uint32_t SelectedFormation;
+// Set once the scenario is over; most rules then do nothing.
+extern int32_t ScenarioEnded;
+// The hex marked on the map view as the target of an order (999 none).
+extern int32_t MarkedHexX, MarkedHexY;
+
+// Percent scale of every movement allowance of the force (the "movement bias" of the scenario
+// properties; 100 in a new scenario).
+extern int32_t MovePercent[2];
+// Range multiplier of items that refuel in flight (the "air refueling range multiplier"; 0 in a
+// new scenario, which counts as 1).
+extern int32_t RangeFactor[2];
+// Percent factors of the unit quality of the force's air units and of all its other units
+// (100 in a new scenario).
+extern int32_t AirQualityFactor[2];
+extern int32_t GroundQualityFactor[2];
+// Supply radius of the force's supply network and supply units, 0..25.
+extern int32_t SupplyRadius[2];
+// Strength modifiers of the force's units.
+extern int32_t NightCapabilityPercent[2];
+extern int32_t ForceGuidedWeaponsLevel[2];
+extern int32_t ForceShock[2];
+extern int32_t ForceAirShock[2];  // the events' "air shock"
+// The low byte of the previous owner's value becomes the interdiction level of a hex it loses.
+extern int32_t TheaterInterdictionLevel[2];
+
+// Values the combat, nuclear and event rules keep per force; undone with the tables.
+extern int32_t ChemicalWeaponsUsed[2];
+extern int32_t NuclearUsed[2];
+extern int32_t ChemicalWeaponsEnabled[2];
+extern int32_t EventVictoryPoints[2];
+extern int32_t AircraftDestroyedThisTurn[2];
+struct NuclearStockpile {
+    int32_t perTurn;    // set by the scenario's events
+    int32_t available;  // reset to perTurn every new turn, spent by nuclear attacks
+};
+extern NuclearStockpile NuclearWeaponStockpile[2];
+
+// Left by the strength calculator: 1 when the last air unit it met flies jets.
+extern int32_t JetAircraftFlag;
+
+// Whether the computer plays the force: never outside the game, every force when it plays both.
+bool IsSideComputerPlayed(int force);
+
+// Puts every value above to what a new scenario holds.
+void ResetScenarioValues();

@@ -1,0 +1,294 @@
+// Unit type names and classes, equipment-based and status predicates, orders, quality.
+#include "state/UnitClasses.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "state/Environment.h"
+#include "state/EquipmentTable.h"
+#include "state/Formations.h"
+#include "state/HexPredicates.h"
+#include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitMovement.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+bool TypeIn(int type, std::initializer_list<int> types) {
+    for (int t : types)
+        if (t == type) return true;
+    return false;
+}
+int DefinedType(uint32_t unit) { return IsUnitDefined(unit) ? UnitType(unit) : -1; }
+bool Present(uint32_t unit) { return UnitHasEquipment(unit, false); }
+bool StandsOnMap(uint32_t unit) { return IsHexOnMap(UnitTable[unit].X, UnitTable[unit].Y); }
+
+}  // namespace
+
+int UnitTypeNameId(int type) {
+    static const int high[44] = {1319, 1318, 1317, 1316, 1312, 1313, 1314, 1315, 1310, 1311, 1321,
+                                 1322, 1323, 1324, 1325, 1326, 1327, 1726, 1328, 1329, 1330, 1331,
+                                 1332, 1333, 1712, 1713, 1714, 1727, 1715, 1716, 1717, 1718, 1719,
+                                 1720, 1721, 1722, 1723, 1724, 1725, 1743, 1742, 1307, 1308, 1309};
+    if (type < 0 || type >= UnitTypeCount) return -1;
+    return type < 84 ? 1223 + type : high[type - 84];
+}
+
+const char* NameOfUnitType(int type) {
+    static char buffer[256];
+    buffer[0] = 0;
+    // Type 127 has a name in the table but is never shown as a type.
+    if (type >= 0 && type <= 126) std::snprintf(buffer, sizeof buffer, "%s", Text(UnitTypeNameId(type)));
+    return buffer;
+}
+
+const char* TypeNameOfUnit(uint32_t unit) {
+    return IsUnitIndexValid(unit) ? NameOfUnitType(UnitType(unit)) : NameOfUnitType(-1);
+}
+
+bool IsUnitTypeNameUnique(const char* text) {
+    if (!text) return true;
+    int matches = 0;
+    for (int t = 0; t < UnitTypeCount; ++t)
+        if (std::strcmp(Text(UnitTypeNameId(t)), text) == 0) ++matches;
+    return matches < 2;
+}
+
+bool IsHeadquarters(uint32_t unit) { return TypeIn(DefinedType(unit), {0, 1}); }
+bool IsSupplyUnit(uint32_t unit) { return DefinedType(unit) == 123; }
+bool IsFixedArtilleryUnit(uint32_t unit) { return DefinedType(unit) == 79; }
+bool IsArtilleryUnit(uint32_t unit) {
+    return TypeIn(DefinedType(unit), {16, 17, 18, 19, 27, 28, 39, 52, 61, 79, 80, 103, 105, 106, 107, 117, 121});
+}
+bool IsMissileArtilleryUnit(uint32_t unit) { return DefinedType(unit) == 121; }
+bool IsAttackHelicopter(uint32_t unit) { return DefinedType(unit) == 108; }
+bool IsReconHelicopter(uint32_t unit) { return DefinedType(unit) == 109; }
+bool IsTransportHelicopter(uint32_t unit) { return DefinedType(unit) == 110; }
+bool IsHelicopterUnit(uint32_t unit) {
+    int t = DefinedType(unit);
+    return t >= 108 && t <= 110;
+}
+bool IsAirUnit(uint32_t unit) {
+    int t = DefinedType(unit);
+    return (t >= 40 && t <= 48) || (t >= 66 && t <= 72);
+}
+bool IsFighterTypeUnit(uint32_t unit) { return TypeIn(UnitType(unit), {46, 66, 70}); }
+bool IsSkiUnit(uint32_t unit) { return DefinedType(unit) == 87; }
+bool IsArmorCavalryClassUnit(uint32_t unit) {
+    return TypeIn(UnitType(unit), {3, 4, 5, 13, 23, 24, 35, 49, 58, 59, 94, 98});
+}
+bool IsGroundUnit(uint32_t unit) {
+    int t = DefinedType(unit);
+    return t >= 0 && (t < 40 || (t >= 49 && t <= 64) || t >= 78);
+}
+bool IsRiverineUnit(uint32_t unit) { return DefinedType(unit) == 76; }
+bool IsNavalUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {65, 73, 74, 75, 77}); }
+bool IsGliderUnit(uint32_t unit) {
+    int t = DefinedType(unit);
+    return t >= 49 && t <= 54;
+}
+bool IsSpecialForcesUnit(uint32_t unit) { return DefinedType(unit) == 59; }
+bool IsGuerrillaUnit(uint32_t unit) { return DefinedType(unit) == 111; }
+bool IsEngineerUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {55, 56, 57, 104, 118}); }
+bool IsRailroadRepairUnit(uint32_t unit) { return DefinedType(unit) == 93; }
+bool IsFerryEngineerUnit(uint32_t unit) { return DefinedType(unit) == 84; }
+bool IsAmphibiousUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {58, 64, 85}); }
+bool IsMountainUnit(uint32_t unit) {
+    int t = DefinedType(unit);
+    return (t >= 30 && t <= 33) || IsSpecialForcesUnit(unit);
+}
+bool IsBombardmentUnit(uint32_t unit) {
+    return IsArtilleryUnit(unit) || TypeIn(DefinedType(unit), {7, 65, 73, 74, 75, 76});
+}
+bool IsNonAssaultUnit(uint32_t unit) {
+    return IsBombardmentUnit(unit) || IsHeadquarters(unit) ||
+           TypeIn(UnitType(unit), {15, 20, 26, 29, 55, 56, 57, 61, 82, 84, 93, 100, 104, 119, 120, 122, 123});
+}
+bool IsDefensiveUnitType(uint32_t unit) {
+    return IsNonAssaultUnit(unit) || TypeIn(UnitType(unit), {12, 14, 25, 54, 62, 63, 79, 81, 101, 102, 113});
+}
+bool IsAirborneCapableUnit(uint32_t unit) {
+    if (!IsUnitDefined(unit) || (UnitTable[unit].CHARACTERISTICS & CharNoAirDrop)) return false;
+    int t = UnitType(unit);
+    return IsGliderUnit(unit) || IsSpecialForcesUnit(unit) || (t >= 34 && t <= 39) || t == 56 || t == 120 ||
+           IsHeadquarters(unit);
+}
+bool IsAirmobileCapable(uint32_t unit) {
+    if (!IsUnitDefined(unit)) return false;
+    int t = UnitType(unit);
+    return IsAirborneCapableUnit(unit) || t == 59 || (t >= 112 && t <= 119) || IsHeadquarters(unit);
+}
+bool IsAntiAircraftUnit(uint32_t unit) {
+    if (!TypeIn(DefinedType(unit), {20, 29, 119, 120})) return false;
+    return UnitStrength(unit, 3, 0, 0) != 0 || UnitStrength(unit, 2, 0, 0) != 0;
+}
+bool IsPlainGroundUnit(uint32_t unit) {
+    return Present(unit) && IsGroundUnit(unit) && !IsHeadquarters(unit) && !IsSupplyUnit(unit);
+}
+
+bool CanFlyIntercept(uint32_t unit) { return IsAirUnit(unit) && UnitStrength(unit, 10, 0, 0) != 0; }
+bool CanFlyAirSuperiority(uint32_t unit) { return IsAirUnit(unit) && UnitStrength(unit, 2, 0, 0) != 0; }
+bool CanFlyInterdiction(uint32_t unit) { return IsAirUnit(unit) && UnitStrength(unit, 6, 0, 0) != 0; }
+
+bool UnitHasNuclearEquipment(uint32_t unit) {
+    if (!IsUnitDefined(unit)) return false;
+    for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
+        if (s.NUMBER > 0 && (EquipmentFlags2(s.ItemId) & Eq2Nuclear)) return true;
+    return false;
+}
+
+bool IsAllWeatherAirUnit(uint32_t unit) {
+    return IsUnitDefined(unit) && (EquipmentFlags1(UnitTable[unit].EQUIPMENT[0].ItemId) & EqAllWeather);
+}
+
+bool CanNavalUnitBaseAircraft(uint32_t unit) {
+    if (!IsNavalUnit(unit)) return false;
+    for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
+        if (s.NUMBER > 0 && IsUsableItem(s.ItemId) && (EquipmentTable[s.ItemId].Flags1 & EqCarrier)) return true;
+    return false;
+}
+
+bool IsUnitImmobile(uint32_t unit, bool countFixed) {
+    if (!Present(unit)) return false;
+    if (countFixed && TypeIn(UnitType(unit), {62, 63, 79})) return true;
+    bool immobile = false, other = false;
+    for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT) {
+        if (s.NUMBER == 0 || s.ItemId >= NoEquipment) continue;
+        if (EquipmentTable[s.ItemId].Flags1 & EqImmobile)
+            immobile = true;
+        else
+            other = true;
+    }
+    if (!immobile) return false;
+    return !other || !countFixed;
+}
+
+bool CanCoastalArtilleryFireAt(int32_t x, int32_t y, uint32_t unit) {
+    if (IsHexOnMap(x, y) && !(IsDeepWaterHex(x, y) || HexHasAnchorage(x, y))) return false;
+    return TypeIn(DefinedType(unit), {62, 63});
+}
+
+namespace {
+bool PresentWithStatus(uint32_t unit, uint32_t status) { return Present(unit) && UnitTable[unit].STATUS == status; }
+}  // namespace
+
+bool IsUnitEmbarkedByRail(uint32_t unit) { return PresentWithStatus(unit, 21); }
+bool IsUnitEmbarkedByAir(uint32_t unit) { return PresentWithStatus(unit, 22); }
+bool IsUnitEmbarkedBySea(uint32_t unit) { return PresentWithStatus(unit, 23); }
+bool IsUnitEmbarkedAirmobile(uint32_t unit) { return PresentWithStatus(unit, 26); }
+bool IsUnitEmbarked(uint32_t unit) {
+    if (!Present(unit) || !StandsOnMap(unit)) return false;
+    uint32_t s = UnitTable[unit].STATUS;
+    return s == 21 || s == 22 || s == 23 || s == 26;
+}
+
+bool IsReinforcementInEditor(uint32_t unit) {
+    if (!Present(unit) || AppMode == 0) return false;
+    uint32_t s = UnitTable[unit].STATUS;
+    return s == 1 || s == 2;
+}
+
+bool IsUnitDefending(uint32_t unit) {
+    if (!Present(unit) || !StandsOnMap(unit) || !IsGroundUnit(unit)) return false;
+    uint32_t s = UnitTable[unit].STATUS;
+    return s == 3 || s == 4 || s == 5;
+}
+
+bool IsBicycleUnitHampered(uint32_t unit) {
+    if (DefinedType(unit) != 86) return false;
+    const UnitRecord& u = UnitTable[unit];
+    return !IsHexOnMap(u.X, u.Y) || HexGroundState(u.X, u.Y) != 0;
+}
+
+bool IsHeadquartersAtHex(int32_t x, int32_t y) {
+    for (uint32_t u = 0; u < NoUnit; ++u)
+        if (UnitTable[u].X == x && UnitTable[u].Y == y && IsHeadquarters(u)) return true;
+    return false;
+}
+
+bool IsBombardmentUnitAt(int32_t x, int32_t y) {
+    for (uint32_t u = 0; u < NoUnit; ++u)
+        if (UnitTable[u].X == x && UnitTable[u].Y == y && IsBombardmentUnit(u)) return true;
+    return false;
+}
+
+int CountRailRepairUnitsAtHex(int32_t x, int32_t y) {
+    uint32_t units[StackLimit];
+    int n = CollectStackUnits(x, y, units), count = 0;
+    for (int i = 0; i < n; ++i)
+        if (IsRailroadRepairUnit(units[i])) ++count;
+    return count;
+}
+
+int CountSubUnitsInStack(int32_t x, int32_t y, uint32_t parent) {
+    uint32_t units[StackLimit];
+    int n = CollectStackUnits(x, y, units), count = 0;
+    for (int i = 0; i < n; ++i) {
+        uint32_t u = units[i];
+        if (u == parent || !IsUnitOnMap(u) || UnitTable[u].PARENT != parent) continue;
+        uint32_t s = UnitTable[u].STATUS;
+        if (s == 12 || s == 21 || s == 22 || s == 23 || s == 26) continue;
+        ++count;
+    }
+    return count;
+}
+
+bool IsAirUnitOfMovementClass9(uint32_t unit) { return IsAirUnit(unit) && UnitMovementClass(unit, false) == 9; }
+bool IsRailMover(uint32_t unit) { return UnitMovementClass(unit, false) == 11; }
+
+bool CanUnitReceiveOrders(uint32_t unit, bool flag) {
+    if (AppMode == 0 && StandardRules && flag) return false;
+    if (!Present(unit)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    if (AppMode == 0 && IsAirUnit(unit)) {
+        // A unit in no formation (400) has no active formation to fly with.
+        const FormationRecord* f = Formation(UnitForce(unit), FormationOfUnit(unit));
+        if (!f || f->activationState != 1) return false;
+    }
+    if (u.CHARACTERISTICS & CharFormationHold) return false;
+    if (AppMode == 0 && IsHexExcluded(u.X, u.Y)) return false;
+    switch (u.STATUS) {
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+    case 17: case 25: case 27: case 28: return true;
+    case 0: case 1: case 2: return AppMode == 3;
+    default: return false;
+    }
+}
+
+uint32_t UnitEmphasis(uint32_t unit) {
+    if (!Present(unit) || StandardRules) return 1;
+    // A value above 2 from a file reads as the last emphasis.
+    uint32_t e = UnitTable[unit].EMPHASIS;
+    return e > 2 ? 2 : e;
+}
+
+int32_t UnitQualityPercent(uint32_t unit) {
+    if (!Present(unit)) return 0;
+    const UnitRecord& u = UnitTable[unit];
+    int force = UnitForce(unit);
+    int64_t factor = AppMode != 0 ? 100 : IsAirUnit(unit) ? AirQualityFactor[force] : GroundQualityFactor[force];
+    int64_t q = (2 * int64_t{u.PROFICIENCY} + u.READINESS) * factor / 300;
+    return static_cast<int32_t>(q < 10 ? 10 : q > 100 ? 100 : q);
+}
+
+bool RollUnitQualityCheck(uint32_t unit) {
+    int64_t q = UnitQualityPercent(unit);
+    if (q < 100 && AppMode == 0) {
+        int64_t intelligence = POIntelligence & ~4u;
+        int64_t bonus = POCheatLevel;
+        int force = UnitForce(unit);
+        if (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force)
+            q = q * (intelligence + bonus + 8) / 10;
+        else if (ComputerPlayerSetting == 0 || ComputerPlayerSetting == 1)
+            q = q * (12 - intelligence - bonus) / 10;
+    }
+    return RandomInRange(1, 100) <= q;
+}

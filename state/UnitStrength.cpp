@@ -1,0 +1,309 @@
+// The unit strength calculator.
+#include "state/UnitStrength.h"
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "state/Calendar.h"
+#include "state/Environment.h"
+#include "state/EquipmentTable.h"
+#include "state/FormationRules.h"
+#include "state/HexPredicates.h"
+#include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+// Every count and field comes from files: 128-bit sums keep even absurd values from wrapping
+// (a product of counts, values and percentages can pass 64 bits).
+using Wide = __int128;
+// Sums are held within 2^62 before they are multiplied again, so no product passes 128 bits.
+Wide Bound(Wide v) {
+    const Wide limit = Wide{1} << 62;
+    return v > limit ? limit : v < -limit ? -limit : v;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int SizeTable[9] = {1, 1, 3, 5, 15, 20, 40, 80, 120};
+
+bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
+
+// Terrain and posture multipliers in tenths.
+struct Multipliers {
+    Wide at = 10, ap = 10, heavy = 10, motor = 10, foot = 10;
+};
+
+void DefendingMultipliers(const UnitRecord& u, int kind, Multipliers& m) {
+    const uint32_t s = u.STATUS;
+    const int32_t x = u.X, y = u.Y;
+    const bool fort = IsFortifiedHex(x, y);
+    const bool sr = StandardRules != 0;
+    if (fort || s == 5)
+        m.at = 50;
+    else if (IsDenseUrbanHex(x, y) || IsMountainHex(x, y) || s == 4)
+        m.at = 35;
+    else if (IsUrbanHex(x, y) || IsBocageHex(x, y) || IsMarshHex(x, y) || sr || s == 3)
+        m.at = 20;
+    // For the other four a later match replaces an earlier one.
+    if (s == 5 || fort) m.motor = 30;
+    if (s == 4 || IsDenseUrbanHex(x, y)) m.motor = 15;
+    if (s == 5 || fort) m.heavy = 80;
+    if (IsDenseUrbanHex(x, y) || IsBadlandsHex(x, y)) m.heavy = 40;
+    if (s == 4 || IsUrbanHex(x, y) || IsDunesHex(x, y) || IsBocageHex(x, y) || IsMountainHex(x, y)) m.heavy = 30;
+    if (s == 3 || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsWadiHex(x, y)) m.heavy = 20;
+    if (s == 5 || fort) m.ap = 45;
+    if (s == 4 || IsBocageHex(x, y)) m.ap = 30;
+    if (s == 3 || sr || IsMountainHex(x, y)) m.ap = 15;
+    if (s == 5 || fort) m.foot = 60;
+    if (IsBadlandsHex(x, y)) m.foot = 30;
+    if (s == 4 || IsDenseUrbanHex(x, y) || IsDunesHex(x, y) || IsMountainHex(x, y)) m.foot = 20;
+    if (s == 3 || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsUrbanHex(x, y) || IsWadiHex(x, y) ||
+        IsBocageHex(x, y))
+        m.foot = 15;
+    if (kind == 19 && IsHexOnMap(x, y)) {
+        Wide e = Hex(x, y).Entrenchment;
+        auto scale = [e](Wide v) {
+            v = e * v / 100;
+            return v < 10 ? 10 : v > 100 ? 100 : v;
+        };
+        m.foot = scale(m.foot);
+        m.heavy = scale(m.heavy);
+        m.motor = scale(m.motor);
+    }
+}
+
+void AttackingMultipliers(uint32_t unit, const UnitRecord& u, Multipliers& m) {
+    const int32_t x = u.X, y = u.Y;
+    // Evaluated left to right: the frozen tests draw in the game.
+    bool crossing = ((HexHasRiver(x, y) || HexHasCanal(x, y)) && !IsHexFrozenGround(x, y)) || IsDeepWaterHex(x, y) ||
+                    ((IsShallowWaterHex(x, y) || HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)) &&
+                     !IsHexFrozenCrossable(x, y));
+    if (crossing) {
+        m.heavy = m.at = m.ap = m.motor = 7;
+    } else if (UnitType(unit) == 111 && IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & 1)) {
+        m.heavy = m.at = m.ap = 20;
+    }
+}
+
+// Item multiplier of the air-strike contexts (percent); 0 when the context has none.
+Wide ItemMultiplier(int context, uint32_t flags1, int dayState) {
+    if (context >= 9) context -= 3;
+    if (context < 6 || context > 8) return 0;
+    bool night = flags1 & EqAllWeather;
+    Wide m = context == 6 ? 100 : context == 7 ? (night ? 100 : 66) : (night ? 66 : 33);
+    if (!night) {
+        if (dayState == 1) m /= 3;
+        if (dayState == 0) m = m * 2 / 3;
+    }
+    return m;
+}
+
+}  // namespace
+
+int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
+    if (!UnitHasEquipment(unit, false)) return 0;
+    const UnitRecord& u = UnitTable[unit];
+    const int type = UnitType(unit);
+    const int force = UnitForce(unit);
+    if (IsUnitDefined(unit) && IsAirType(type)) {
+        int32_t cls = IsUsableItem(u.EQUIPMENT[0].ItemId) ? EquipmentTable[u.EQUIPMENT[0].ItemId].EQUIP1 : 0;
+        JetAircraftFlag = (cls == 257 || cls == 269) ? 1 : 0;
+    }
+
+    Multipliers m;
+    int dayState = 2;
+    if (context != 4) {
+        if (!IsHexOnMap(u.X, u.Y)) context = 0;
+        if (Calendar.turnLengthCode == 0 || Calendar.turnLengthCode == 1)
+            dayState = IsNightTurn(Calendar, Calendar.currentTurn) && !StandardRules ? 1 : 2;
+        else
+            dayState = 0;
+    }
+    if (context == 1) DefendingMultipliers(u, kind, m);
+    if (context == 2 && (kind == 0 || kind == 1 || kind == 4 || kind == 5)) AttackingMultipliers(unit, u, m);
+
+    // Context 5 strikes from the air only for flying units; any other unit counts as plain.
+    if (context == 5 && !IsAirUnit(unit) && !IsAttackHelicopter(unit) && !IsReconHelicopter(unit)) context = 0;
+
+    Wide sum = 0;
+    int firstUsable = -1;
+    for (int slot = 0; slot < UnitSlotCount; ++slot) {
+        const EquipmentSlot& s = u.EQUIPMENT[slot];
+        if (!IsUsableItem(s.ItemId)) continue;
+        if (firstUsable < 0) firstUsable = slot;
+        const uint32_t item = s.ItemId;
+        const EquipmentRecord& e = EquipmentTable[item];
+        const uint32_t w = e.Flags1, w2 = e.Flags2;
+        const Wide C = s.NUMBER, F = s.MAX;
+        const Wide mult = ItemMultiplier(context, w, dayState);
+
+        if (context == 3) {
+            sum += 10 * C;
+            continue;
+        }
+        // The tail shared by anti-armour and anti-personnel.
+        auto addWithTail = [&](Wide v) {
+            if (context == 2 && !(w & (EqMotorized | EqHelicopter | EqRangedFire | EqMotorizedSlow | EqMotorizedFast)))
+                v = (w & (EqNeedsTransport | EqImmobile)) ? v / 3 : v * 2 / 3;
+            if (w2 & Eq2Guided) v += v * ForceGuidedWeaponsLevel[force] / 100;
+            if (mult)
+                sum += v * mult / 100;
+            else if (IsArmoredTransport(item))
+                sum += v * LossTolerancePercent(unit) / 100;
+            else
+                sum += v;
+        };
+        // The class rule of the defence kinds: v is DF x C (kinds 4, 5) or 10 x C (kind 19).
+        auto addByClass = [&](Wide v, bool withMultiplier) {
+            if (w & EqAnyMotor)
+                sum += v * m.motor / 10;
+            else if (w & EqSlow)
+                sum += v * m.heavy / 10;
+            else if (w & EqNeedsTransport)
+                sum += v * m.foot / 10;
+            else if (context == 1 && (w & EqAircraft))
+                sum += 30 * C;
+            else
+                sum += (withMultiplier && mult) ? v * mult / 100 : v;
+        };
+
+        switch (kind) {
+        case 0: {
+            if (EquipmentRangeInHexes(item, force, 0) < R) break;
+            // No particular target hex: the accuracy of "elsewhere" ground.
+            Wide v = Wide{EquipmentBaseAccuracy(item, NoHex, NoHex)} * e.AT * C / 25;
+            addWithTail(v * m.at / 10);
+            break;
+        }
+        case 1: {
+            if (EquipmentRangeInHexes(item, force, 0) < R) break;
+            Wide v = e.AP * C;
+            if (context == 4)
+                sum += v;
+            else
+                addWithTail(v * m.ap / 10);
+            break;
+        }
+        case 2:
+        case 10: {
+            if (EquipmentAntiAirRangeInHexes(item) < R) break;
+            if (kind == 10 && !(w & EqActiveDefender)) break;
+            Wide v = (w & (EqHighAltitudeAntiAir | EqAircraft | (1u << 23))) ? e.AA * C : 0;
+            sum += mult ? v * mult / 100 : v;
+            break;
+        }
+        case 3: {
+            if (EquipmentAntiAirRangeInHexes(item) < R) break;
+            Wide v = e.AA * C;
+            if ((w & EqHighAltitudeAntiAir) && !(w & EqAircraft)) v /= 3;
+            sum += mult ? v * mult / 100 : v;
+            break;
+        }
+        case 4:
+            if (EquipmentRangeInHexes(item, force, 0) < R) break;
+            addByClass(e.DF * C, true);
+            break;
+        case 5:
+            if (EquipmentRangeInHexes(item, force, 0) < R || !(w & EqArmoured)) break;
+            addByClass(e.DF * C, false);
+            break;
+        case 19:
+            if (EquipmentRangeInHexes(item, force, 0) < R) break;
+            addByClass(10 * C, false);
+            break;
+        case 6:
+        case 18: {
+            if (EquipmentRangeInHexes(item, force, 1) < R) break;
+            if (!(w & EqRangedFire)) break;
+            Wide v = (kind == 18 ? e.SHELL_W : e.AP) * C;
+            if (EquipmentRangeInHexes(item, force, 0) < R) v /= 2;
+            if (kind == 6 && (w2 & Eq2Guided)) v += v * ForceGuidedWeaponsLevel[force] / 100;
+            // The first usable slot of a derived-range strike fires at its derived range.
+            if (kind == 6 && context >= 9 && context <= 11 && slot == firstUsable) v = Wide{EquipmentDerivedRange(item)} * C;
+            if (kind == 6 && context >= 5 && u.STATUS == 25) {
+                v += e.NUKE;
+                sum += (e.NUKE == 0 && mult) ? v * mult / 100 : v;
+            } else {
+                sum += mult ? v * mult / 100 : v;
+            }
+            break;
+        }
+        case 7:
+            if (w & EqRecon) {
+                Wide wgt = (w & EqHelicopter) ? 36 * C : (w & EqAnyMotor) ? 18 * C : 9 * C;
+                if (R < 2) {
+                    sum += wgt;
+                } else {
+                    Wide r = EquipmentRangeInHexes(item, force, 0);
+                    if (r >= R) sum += (r - R) * wgt / r;
+                }
+            } else if (w & EqActiveDefender) {
+                sum += (w & EqAnyMotor) ? C / 2 : C;
+            }
+            break;
+        case 8:
+            if (w & EqEngineering) sum += 18 * C;
+            break;
+        case 9:
+            if (w2 & Eq2RailRepair) sum += 18 * C;
+            break;
+        case 11:
+            if (w & EqEngineering) sum += 9 * C;
+            if (w & EqMajorFording) sum += 18 * C;
+            if ((w & EqTransport) && (w & (1u << 20))) sum += 9 * C;
+            break;
+        case 12:
+            if (w & EqMajorFording) sum += 18 * C;
+            break;
+        case 15: {
+            Wide f = (w2 & (1u << 20)) ? 8 : (w2 & (1u << 19)) ? 3 : (w2 & (1u << 18)) ? 1 : 0;
+            Wide trips = (QuarterDaysPerTurn(Calendar.turnLengthCode) + 1) / 4;
+            if (trips < 1) trips = 1;
+            if (trips > 99) trips = 99;
+            sum += C * trips * f;
+            break;
+        }
+        case 16:
+            if ((w2 & (1u << 13)) && (type == 0 || type == 1) && IsUnitDefined(unit)) {
+                Wide B = SizeTable[u.SIZE < 9 ? u.SIZE : 8];
+                Wide held = C < B ? C : B;
+                sum = (F / 2 > held ? F / 2 : held) * 100 / B;
+            }
+            break;
+        case 17:
+            if (w2 & (1u << 17)) sum += 100 * C;
+            break;
+        default:
+            if (EquipmentRangeInHexes(item, force, 0) >= R) sum += (Wide{e.AP} + e.AT) * C;
+            break;
+        }
+    }
+
+    sum = Bound(sum);
+    if (kind == 7 || kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 17) {
+        if (kind == 7 && type == 59) sum *= 2;
+        if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
+            sum = Bound((Wide{POCheatLevel} + 10) * sum / 10);
+        sum = static_cast<Wide>(static_cast<double>(sum) / KilometresPerHex());
+    }
+
+    Wide result = sum;
+    if (context != 4) {
+        if (kind == 0 || kind == 1 || kind == 4 || kind == 5) {
+            Wide N = NightCapabilityPercent[force];
+            if (dayState == 1) sum = (N * sum / 100 + sum) / 2;
+            if (dayState == 0) sum = (N * sum / 100 + 3 * sum) / 4;
+        }
+        if (u.STATUS == 21) sum /= 4;  // on a train the unit keeps a quarter
+        Wide q = 100;
+        if (AppMode == 0) q = (IsUnitDefined(unit) && IsAirType(type)) ? ForceAirShock[force] : ForceShock[force];
+        Wide condition = Bound((Wide{u.READINESS} + 2 * Wide{u.PROFICIENCY} + u.SUPPLY) * q / 100);
+        result = condition * Bound(sum) / 400;
+    }
+    return static_cast<int32_t>(result < 0 ? 0 : result > INT32_MAX ? INT32_MAX : result);
+}

@@ -1,0 +1,138 @@
+// The unit table and the record-level tests every rule uses to decide whether a slot holds a
+// unit; the formation list moves; the raw stack walk and the push of a unit onto a hex.
+#include "state/UnitTable.h"
+
+#include "state/Formations.h"
+#include "state/MapGrid.h"
+
+UnitRecord UnitTable[UnitCount];
+int16_t UnitHexIndex[300 * 300];
+
+namespace {
+bool AnyNumber(const UnitRecord& u) {
+    for (const EquipmentSlot& s : u.EQUIPMENT)
+        if (s.NUMBER) return true;
+    return false;
+}
+}  // namespace
+
+bool IsUnitIndexValid(uint32_t unit) { return unit < static_cast<uint32_t>(UnitCount); }
+
+int UnitForce(uint32_t unit) { return IsUnitIndexValid(unit) ? static_cast<int>(unit / UnitsPerForce) : 2; }
+
+// The low 7 bits, not a signed remainder: an icon word with its top bit set from a file must not
+// give a negative type.
+int UnitType(uint32_t unit) { return IsUnitIndexValid(unit) ? static_cast<int>(UnitTable[unit].IconWord & 0x7F) : -1; }
+
+bool IsUnitDefined(uint32_t unit) {
+    if (!IsUnitIndexValid(unit)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    if (u.STATUS == 24 || u.STATUS == 18) return true;
+    for (const EquipmentSlot& s : u.EQUIPMENT)
+        if (s.MAX) return true;
+    return false;
+}
+
+bool UnitHasEquipment(uint32_t unit, bool needHex) {
+    if (!IsUnitIndexValid(unit)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    if (!AnyNumber(u)) return false;
+    return !needHex || IsHexOnMap(u.X, u.Y);
+}
+
+bool IsUnitOnMap(uint32_t unit) {
+    if (!IsUnitIndexValid(unit)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    if (!IsHexOnMap(u.X, u.Y) || !AnyNumber(u)) return false;
+    if (u.STATUS == 13 || u.STATUS == 18 || u.STATUS == 24 || u.STATUS == 29) return false;
+    return !(u.CHARACTERISTICS & CharFormationHold);
+}
+
+bool IsSubUnit(uint32_t unit) {
+    if (!IsUnitIndexValid(unit)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    return AnyNumber(u) && u.PARENT != unit && u.STATUS != 24;
+}
+
+bool IsWholeUnit(uint32_t unit) {
+    if (!IsUnitIndexValid(unit)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    return AnyNumber(u) && u.PARENT == unit && u.STATUS != 24;
+}
+
+int CountSubUnits(uint32_t unit) {
+    if (!IsUnitDefined(unit)) return 0;
+    uint32_t base = unit / UnitsPerForce * UnitsPerForce;
+    int n = 0;
+    for (uint32_t i = base; i < base + UnitsPerForce; ++i)
+        if (i != unit && UnitTable[i].PARENT == unit) ++n;
+    return n;
+}
+
+int LargestItemCount(uint32_t unit) {
+    if (!UnitHasEquipment(unit, true)) return 0;
+    uint32_t largest = 0;
+    for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
+        if (s.NUMBER > largest) largest = s.NUMBER;
+    return static_cast<int>(largest > 0x7FFFFFFF ? 0x7FFFFFFF : largest);
+}
+
+void SetUnitVeteran(uint32_t unit, bool on) {
+    if (!UnitHasEquipment(unit, false)) return;
+    if (on)
+        UnitTable[unit].CHARACTERISTICS |= CharVeteran;
+    else
+        UnitTable[unit].CHARACTERISTICS &= ~CharVeteran;
+}
+
+void RemoveUnitFromFormationList(int force, uint32_t unit, uint32_t formation) {
+    FormationRecord* f = Formation(force, formation);
+    if (!f) return;
+    for (uint32_t& entry : f->units)
+        if (entry == unit) entry = NoUnit;
+}
+
+bool AssignUnitToFormation(int force, uint32_t unit, uint32_t formation) {
+    FormationRecord* target = Formation(force, formation);
+    if (!target || UnitForce(unit) != force) return false;
+    // The target needs a free entry, unless the unit is listed there already (then its own entry
+    // frees up when it is taken out).
+    bool room = false;
+    for (uint32_t entry : target->units)
+        if (entry == NoUnit || entry == unit) room = true;
+    if (!room) return false;
+    for (uint32_t f = 0; f < NoFormation; ++f) RemoveUnitFromFormationList(force, unit, f);
+    for (uint32_t& entry : target->units)
+        if (entry == NoUnit) {
+            entry = unit;
+            break;
+        }
+    return true;
+}
+
+uint32_t HexTopUnit(int32_t x, int32_t y) {
+    if (!IsHexOnGrid(x, y)) return NoUnit;
+    int16_t top = UnitHexIndex[x * MapGridSize + y];
+    return top < 0 || top >= static_cast<int16_t>(NoUnit) ? NoUnit : static_cast<uint32_t>(top);
+}
+
+int CollectStackUnits(int32_t x, int32_t y, uint32_t units[StackLimit]) {
+    int n = 0;
+    for (uint32_t u = HexTopUnit(x, y); u < NoUnit && n < StackLimit; u = UnitTable[u].NextInStack) units[n++] = u;
+    return n;
+}
+
+bool PushUnitOnHex(uint32_t unit, int32_t x, int32_t y) {
+    if (!IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return false;
+    UnitRecord& u = UnitTable[unit];
+    if (u.X != NoHex) return false;
+    // Count the whole chain up to the limit: a tenth unit would sit where no walk reaches it.
+    int height = 0;
+    for (uint32_t v = HexTopUnit(x, y); v < NoUnit && height <= StackLimit; v = UnitTable[v].NextInStack) ++height;
+    if (height >= StackLimit) return false;
+    u.NextInStack = HexTopUnit(x, y);
+    UnitHexIndex[x * MapGridSize + y] = static_cast<int16_t>(unit);
+    u.X = x;
+    u.Y = y;
+    return true;
+}

@@ -1,0 +1,123 @@
+// The unit table: every unit of both forces in one fixed array of 4,000 records, and the index of
+// the unit on top of each hex. Both are written byte for byte into scenario, saved-game and unit
+// files and into the undo snapshot, so their layout is a file format.
+#pragma once
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+constexpr int UnitCount = 4000;
+constexpr int UnitsPerForce = 2000;
+constexpr uint32_t NoUnit = 4000;      // "no unit" in every field that stores a unit index
+constexpr int UnitSlotCount = 24;      // equipment slots per unit
+constexpr int StackLimit = 9;          // units a hex holds; every stack walk follows at most 9
+constexpr int UnitNameBytes = 20;
+
+// The files carry these records byte for byte, little-endian.
+static_assert(std::endian::native == std::endian::little);
+
+#pragma pack(push, 1)
+struct EquipmentSlot {
+    uint32_t ItemId;  // EquipmentTable index; 2018 or more = no item; 0 (a category row) = empty
+    uint32_t NUMBER;  // items the unit has now
+    uint32_t MAX;     // items the unit is authorised
+};
+
+struct UnitRecord {
+    char NAME[UnitNameBytes];
+    EquipmentSlot EQUIPMENT[UnitSlotCount];
+    uint32_t CHARACTERISTICS;
+    uint32_t IconWord;  // bits 0..6 the unit type (ICONID), the rest / 128 the counter colour
+    uint32_t SIZE;      // 0 "Section" .. 8 "Army"
+    int32_t MovementLeft;
+    int32_t PROFICIENCY;
+    int32_t READINESS;
+    int32_t SUPPLY;
+    uint32_t NextInCycle;  // bits 0..30 next unit of the stepping ring, bit 31 done mark
+    uint32_t NextInStack;  // unit below this one on its hex; 4000 ends the stack
+    int32_t X;             // 999 = not on the map
+    int32_t Y;
+    uint32_t STATUS;
+    uint32_t ENTRY;
+    int32_t GOINGTOX;
+    int32_t GOINGTOY;
+    uint32_t EMPHASIS;
+    int32_t MovementFull;
+    uint32_t PARENT;  // the unit this one was divided from; itself for a whole unit
+    int32_t AirmobileLiftUsed;
+    int32_t TransportPercent;
+    uint32_t REPLACEMENTPRIORITY;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(EquipmentSlot) == 12);
+static_assert(sizeof(UnitRecord) == 392);
+static_assert(offsetof(UnitRecord, EQUIPMENT) == 20);
+static_assert(offsetof(UnitRecord, CHARACTERISTICS) == 308);
+static_assert(offsetof(UnitRecord, IconWord) == 312);
+static_assert(offsetof(UnitRecord, SIZE) == 316);
+static_assert(offsetof(UnitRecord, MovementLeft) == 320);
+static_assert(offsetof(UnitRecord, PROFICIENCY) == 324);
+static_assert(offsetof(UnitRecord, READINESS) == 328);
+static_assert(offsetof(UnitRecord, SUPPLY) == 332);
+static_assert(offsetof(UnitRecord, NextInCycle) == 336);
+static_assert(offsetof(UnitRecord, NextInStack) == 340);
+static_assert(offsetof(UnitRecord, X) == 344);
+static_assert(offsetof(UnitRecord, Y) == 348);
+static_assert(offsetof(UnitRecord, STATUS) == 352);
+static_assert(offsetof(UnitRecord, ENTRY) == 356);
+static_assert(offsetof(UnitRecord, GOINGTOX) == 360);
+static_assert(offsetof(UnitRecord, GOINGTOY) == 364);
+static_assert(offsetof(UnitRecord, EMPHASIS) == 368);
+static_assert(offsetof(UnitRecord, MovementFull) == 372);
+static_assert(offsetof(UnitRecord, PARENT) == 376);
+static_assert(offsetof(UnitRecord, AirmobileLiftUsed) == 380);
+static_assert(offsetof(UnitRecord, TransportPercent) == 384);
+static_assert(offsetof(UnitRecord, REPLACEMENTPRIORITY) == 388);
+
+extern UnitRecord UnitTable[UnitCount];
+static_assert(sizeof(UnitTable) == 1568000);
+
+// The top unit of each hex, index x * 300 + y; 4000 (or any negative value) = empty hex.
+extern int16_t UnitHexIndex[300 * 300];
+static_assert(sizeof(UnitHexIndex) == 180000);
+
+// CHARACTERISTICS bits that several rules share.
+constexpr uint32_t CharVeteran = 1u << 0;
+constexpr uint32_t CharActionSpent = 1u << 2;
+constexpr uint32_t CharInSupply = 1u << 3;
+constexpr uint32_t CharAttackDirections = 0x3F0u;
+constexpr uint32_t CharMovementUsed = 1u << 10;
+constexpr uint32_t CharFormationHold = 1u << 11;
+constexpr uint32_t CharDemoralised = 1u << 22;
+constexpr uint32_t CharNoAirDrop = 1u << 28;
+
+// Index 0..3999 of a unit, or 4000 and above for none.
+bool IsUnitIndexValid(uint32_t unit);
+// The force of a unit: index / 2000; 2 for an index outside 0..3999.
+int UnitForce(uint32_t unit);
+// The unit type 0..127 (the low 7 bits of the icon word); -1 for an invalid index.
+int UnitType(uint32_t unit);
+bool IsUnitDefined(uint32_t unit);
+bool UnitHasEquipment(uint32_t unit, bool needHex);
+bool IsUnitOnMap(uint32_t unit);
+bool IsSubUnit(uint32_t unit);
+bool IsWholeUnit(uint32_t unit);
+int CountSubUnits(uint32_t unit);
+int LargestItemCount(uint32_t unit);
+void SetUnitVeteran(uint32_t unit, bool on);
+void RemoveUnitFromFormationList(int force, uint32_t unit, uint32_t formation);
+// Moves the unit into the formation's list. Refused (false, nothing changed) for a unit not of the
+// force, a formation outside 0..399 or a full list, so a unit is never left in no formation by a
+// move that could not be made.
+bool AssignUnitToFormation(int force, uint32_t unit, uint32_t formation);
+
+// The stack of a hex from its top: at most 9 units, ending at the first link of 4000 or more.
+// Returns the count and fills units[0..count-1]; 0 for a hex off the grid or an empty one.
+int CollectStackUnits(int32_t x, int32_t y, uint32_t units[StackLimit]);
+// The raw top of a hex (UnitHexIndex), 4000 for an empty hex or one off the 300 x 300 grid.
+uint32_t HexTopUnit(int32_t x, int32_t y);
+// Puts a unit that stands on no hex on top of a hex's stack (NextInStack takes the old top, the
+// index takes the unit, X and Y take the hex). Refused (false) for an invalid unit, a hex off the
+// grid, a unit still standing somewhere (X not 999) or a hex that already holds 9 units.
+bool PushUnitOnHex(uint32_t unit, int32_t x, int32_t y);

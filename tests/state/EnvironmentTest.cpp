@@ -1,0 +1,124 @@
+// Map scale conversions, calendar night turns and the weather queries the unit rules read.
+#include <gtest/gtest.h>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "state/Calendar.h"
+#include "state/Environment.h"
+#include "state/MapGrid.h"
+#include "tests/kit/GameKit.h"
+
+namespace {
+
+class EnvironmentTest : public GameTest {};
+
+TEST_F(EnvironmentTest, ScaleConversions) {
+    struct Case {
+        uint32_t code;
+        double km;
+        int32_t range37, divisor;
+    };
+    const Case cases[] = {{0, 2.5, 14, 62}, {1, 5, 7, 100}, {2, 10, 3, 250}, {3, 15, 2, 500},
+                          {4, 20, 1, 850},  {5, 25, 1, 1300}, {6, 50, 0, 5050}, {9, 50, 0, 5050}};
+    for (const Case& c : cases) {
+        Environment.MapScale = c.code;
+        EXPECT_DOUBLE_EQ(HexesToKilometers(4), 4 * c.km) << c.code;
+        EXPECT_EQ(RangeToHexes(37), c.range37) << c.code;
+        EXPECT_EQ(HexAreaDivisor(), c.divisor) << c.code;
+    }
+    Environment.MapScale = 0;
+    EXPECT_EQ(RangeToHexes(INT32_MAX), static_cast<int32_t>(int64_t{INT32_MAX} * 2 / 5));
+}
+
+TEST_F(EnvironmentTest, QuarterDaysAndNightTurns) {
+    const int expected[] = {1, 2, 4, 14, 28};
+    for (int code = 0; code < 5; ++code) EXPECT_EQ(QuarterDaysPerTurn(code), expected[code]);
+    EXPECT_EQ(QuarterDaysPerTurn(5), 1);
+    EXPECT_EQ(QuarterDaysPerTurn(-1), 1);
+    CalendarRecord c{};
+    c.turnLengthCode = 0;
+    c.startPart = 3;
+    EXPECT_TRUE(IsNightTurn(c, 0));   // quarter 3
+    EXPECT_TRUE(IsNightTurn(c, 1));   // quarter 0 of the next day
+    EXPECT_FALSE(IsNightTurn(c, 2));
+    EXPECT_FALSE(IsNightTurn(c, 3));
+    c.turnLengthCode = 1;
+    c.startPart = 0;
+    EXPECT_FALSE(IsNightTurn(c, 0));
+    EXPECT_TRUE(IsNightTurn(c, 1));  // quarter 2
+    c.startPart = 1;
+    EXPECT_TRUE(IsNightTurn(c, 1));  // quarter 3
+    c.turnLengthCode = 2;
+    EXPECT_FALSE(IsNightTurn(c, 1));
+}
+
+TEST_F(EnvironmentTest, NeutralWeatherWhenOffOrStandard) {
+    LoadMapArt({"...", "..."});
+    Hex(1, 1).GroundBits = 0x02 | 0x08 | 0x80;  // heavy rain, frozen, wet
+    EXPECT_EQ(HexPrecipitation(1, 1), 0);
+    EXPECT_EQ(HexGroundState(1, 1), 2);
+    GameOptionFlags[3] = 1;
+    EXPECT_EQ(HexPrecipitation(1, 1), 2);
+    EXPECT_EQ(HexGroundState(1, 1), 0);
+    EXPECT_EQ(HexGroundState(9, 9), 2);  // off the map
+    StandardRules = 1;
+    EXPECT_EQ(HexPrecipitation(1, 1), 0);
+    EXPECT_EQ(HexGroundState(1, 1), 2);
+    StandardRules = 0;
+    const struct {
+        uint8_t bits;
+        int precipitation, ground;
+    } rows[] = {{0x04, 1, 2}, {0x10, 0, 1}, {0x20, 0, 3}, {0x40, 0, 4}, {0x00, 0, 2}, {0x06 | 0x18, 2, 0}};
+    for (auto r : rows) {
+        Hex(1, 1).GroundBits = r.bits;
+        EXPECT_EQ(HexPrecipitation(1, 1), r.precipitation) << int(r.bits);
+        EXPECT_EQ(HexGroundState(1, 1), r.ground) << int(r.bits);
+    }
+}
+
+TEST_F(EnvironmentTest, ZonesAreRaggedOnlyInTheGame) {
+    LoadMapArt({".", ".", ".", ".", ".", ".", ".", ".", ".", "."});  // rows 0..9
+    Environment.zoneBoundary1 = 4;
+    Environment.zoneBoundary2 = 7;
+    AppMode = 1;
+    EXPECT_EQ(WeatherZoneOfRow(3), 0);
+    EXPECT_EQ(WeatherZoneOfRow(4), 1);
+    EXPECT_EQ(WeatherZoneOfRow(7), 2);
+    AppMode = 0;
+    ScriptedDice dice{6, 0, 3, 6, 0};
+    EXPECT_EQ(WeatherZoneOfRow(3), 1);  // 3 + 6 - 3 = 6
+    EXPECT_EQ(WeatherZoneOfRow(3), 0);  // 3 + 0 - 3 = 0
+    EXPECT_EQ(WeatherZoneOfRow(4), 1);  // 4 + 3 - 3 = 4
+    EXPECT_EQ(WeatherZoneOfRow(9), 2);  // 12, held to the last row
+    EXPECT_EQ(WeatherZoneOfRow(1), 0);  // -2, held to row 0
+    EXPECT_EQ(dice.Ranges(), "0..6 0..6 0..6 0..6 0..6");
+}
+
+TEST_F(EnvironmentTest, TemperatureAndFrozenWater) {
+    LoadMapArt({"mwS.", "W~.."});
+    GameOptionFlags[3] = 1;
+    AppMode = 1;  // no draws: the zone is the row's
+    ZoneWeather[0].temperature = 7;
+    EXPECT_EQ(HexTemperatureState(3, 0), 7);
+    EXPECT_EQ(HexTemperatureState(1, 0), 6);  // water: hot becomes warm
+    EXPECT_EQ(HexTemperatureState(0, 0), 5);  // by deep water: 6; in the mountains: 5
+    ZoneWeather[0].temperature = 0;
+    EXPECT_EQ(HexTemperatureState(0, 1), 3);  // deep water never freezes below cold
+    EXPECT_EQ(HexTemperatureState(0, 0), 0);
+    EXPECT_TRUE(IsHexFrozenCrossable(1, 0));  // shallow water below 2
+    EXPECT_TRUE(IsHexFrozenCrossable(2, 0));  // super river at 0
+    EXPECT_TRUE(IsHexFrozenGround(1, 1));     // river below 2
+    ZoneWeather[0].temperature = 1;
+    EXPECT_TRUE(IsHexFrozenCrossable(1, 0));
+    EXPECT_FALSE(IsHexFrozenCrossable(2, 0));
+    EXPECT_TRUE(IsHexFrozenGround(1, 1));
+    ZoneWeather[0].temperature = 2;
+    EXPECT_FALSE(IsHexFrozenCrossable(1, 0));
+    EXPECT_FALSE(IsHexFrozenGround(1, 1));
+    ZoneWeather[0].temperature = 0;
+    StandardRules = 1;
+    EXPECT_FALSE(IsHexFrozenCrossable(1, 0));
+    EXPECT_FALSE(IsHexFrozenGround(1, 1));
+}
+
+}  // namespace
