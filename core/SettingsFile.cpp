@@ -103,21 +103,61 @@ static_assert(offsetof(SettingsRecord, lastFileFolder) == 288);
 static_assert(offsetof(SettingsRecord, check25) == 549);
 static_assert(offsetof(SettingsRecord, check26) == 553);
 
-void GetCheckWords(const SettingsRecord& r, uint32_t out[27]) {
-    const uint32_t words[27] = {r.check0,  r.check1,  r.check2,  r.check3,  r.check4,  r.check5,  r.check6,
-                                r.check7,  r.check8,  r.check9,  r.check10, r.check11, r.check12, r.check13,
-                                r.check14, r.check15, r.check16, r.check17, r.check18, r.check19, r.check20,
-                                r.check21, r.check22, r.check23, r.check24, r.check25, r.check26};
-    std::memcpy(out, words, sizeof words);
-}
+// The record described once: where each check word and each setting stands in the file and
+// which global holds it. The reader and the writer both walk these tables.
+const size_t CheckWordOffsets[27] = {
+    offsetof(SettingsRecord, check0),  offsetof(SettingsRecord, check1),  offsetof(SettingsRecord, check2),
+    offsetof(SettingsRecord, check3),  offsetof(SettingsRecord, check4),  offsetof(SettingsRecord, check5),
+    offsetof(SettingsRecord, check6),  offsetof(SettingsRecord, check7),  offsetof(SettingsRecord, check8),
+    offsetof(SettingsRecord, check9),  offsetof(SettingsRecord, check10), offsetof(SettingsRecord, check11),
+    offsetof(SettingsRecord, check12), offsetof(SettingsRecord, check13), offsetof(SettingsRecord, check14),
+    offsetof(SettingsRecord, check15), offsetof(SettingsRecord, check16), offsetof(SettingsRecord, check17),
+    offsetof(SettingsRecord, check18), offsetof(SettingsRecord, check19), offsetof(SettingsRecord, check20),
+    offsetof(SettingsRecord, check21), offsetof(SettingsRecord, check22), offsetof(SettingsRecord, check23),
+    offsetof(SettingsRecord, check24), offsetof(SettingsRecord, check25), offsetof(SettingsRecord, check26)};
 
-void SetCheckWords(SettingsRecord& r, const uint32_t w[27]) {
-    uint32_t* fields[27] = {&r.check0,  &r.check1,  &r.check2,  &r.check3,  &r.check4,  &r.check5,  &r.check6,
-                            &r.check7,  &r.check8,  &r.check9,  &r.check10, &r.check11, &r.check12, &r.check13,
-                            &r.check14, &r.check15, &r.check16, &r.check17, &r.check18, &r.check19, &r.check20,
-                            &r.check21, &r.check22, &r.check23, &r.check24, &r.check25, &r.check26};
-    for (int i = 0; i < 27; ++i) std::memcpy(fields[i], &w[i], 4);
+struct SettingsField {
+    size_t offset;
+    size_t size;
+    void* global;
+};
+#define VD_FIELD(member, global) {offsetof(SettingsRecord, member), sizeof(SettingsRecord::member), &(global)}
+constexpr SettingsField SettingsFields[] = {
+    VD_FIELD(possessionView, PossessionView),
+    VD_FIELD(unitIconMode, UnitIconMode),
+    VD_FIELD(placeNameView, PlaceNameView),
+    VD_FIELD(windowPlacement, WindowPlacement),
+    VD_FIELD(formationHilightView, FormationHilightView),
+    VD_FIELD(gridView, GridView),
+    VD_FIELD(movementPathView, MovementPathView),
+    VD_FIELD(threeWayViewSetting, ThreeWayViewSetting),
+    VD_FIELD(zoomMode, ZoomMode),
+    VD_FIELD(supplyView, SupplyView),
+    VD_FIELD(weatherView, WeatherView),
+    VD_FIELD(reserved, ReservedSetting),
+    VD_FIELD(musicMode, MusicMode),
+    VD_FIELD(soundEffectsState, SoundEffectsState),
+    VD_FIELD(figureBasesMode, FigureBasesMode),
+    VD_FIELD(airfieldView, AirfieldView),
+    VD_FIELD(portView, PortView),
+    VD_FIELD(objectiveView, ObjectiveView),
+    VD_FIELD(unitVisibilityView, UnitVisibilityView),
+    VD_FIELD(gameOptionFlags, GameOptionFlags),
+    VD_FIELD(poIntelligence, POIntelligence),
+    VD_FIELD(poCheatLevel, POCheatLevel),
+    VD_FIELD(noIntro, NoIntroSwitch),
+    VD_FIELD(textContrast, TextContrast),
+    VD_FIELD(standardRules, StandardRules),
+    VD_FIELD(lastFileFolder, LastFileFolder),
+};
+#undef VD_FIELD
+// Every byte of the record is a check word or a setting.
+constexpr size_t SettingsFieldBytes() {
+    size_t n = 0;
+    for (const SettingsField& f : SettingsFields) n += f.size;
+    return n;
 }
+static_assert(27 * 4 + SettingsFieldBytes() == SettingsFileBytes);
 
 std::string SettingsPath() { return DataFolder + "/qen.cfg"; }
 
@@ -130,36 +170,12 @@ bool ReadSettingsFile() {
     // Read into a staging record: a rejected file changes none of the settings.
     SettingsRecord r;
     if (f.Read(&r, sizeof r) != sizeof r) return false;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
     uint32_t words[27];
-    GetCheckWords(r, words);
+    for (int i = 0; i < 27; ++i) std::memcpy(&words[i], bytes + CheckWordOffsets[i], 4);
     if (std::memcmp(words, SettingsCheckValues, sizeof words) != 0) return false;
 
-    PossessionView = r.possessionView;
-    UnitIconMode = r.unitIconMode;
-    PlaceNameView = r.placeNameView;
-    std::memcpy(WindowPlacement, r.windowPlacement, 44);
-    FormationHilightView = r.formationHilightView;
-    GridView = r.gridView;
-    MovementPathView = r.movementPathView;
-    ThreeWayViewSetting = r.threeWayViewSetting;
-    ZoomMode = r.zoomMode;
-    SupplyView = r.supplyView;
-    WeatherView = r.weatherView;
-    ReservedSetting = r.reserved;
-    MusicMode = r.musicMode;
-    SoundEffectsState = r.soundEffectsState;
-    FigureBasesMode = r.figureBasesMode;
-    AirfieldView = r.airfieldView;
-    PortView = r.portView;
-    ObjectiveView = r.objectiveView;
-    UnitVisibilityView = r.unitVisibilityView;
-    std::memcpy(GameOptionFlags, r.gameOptionFlags, sizeof GameOptionFlags);
-    POIntelligence = r.poIntelligence;
-    POCheatLevel = r.poCheatLevel;
-    NoIntroSwitch = r.noIntro;
-    TextContrast = r.textContrast;
-    StandardRules = r.standardRules;
-    std::memcpy(LastFileFolder, r.lastFileFolder, sizeof LastFileFolder);
+    for (const SettingsField& f : SettingsFields) std::memcpy(f.global, bytes + f.offset, f.size);
     LastFileFolder[sizeof LastFileFolder - 1] = 0;  // a stored folder may lack its terminator
     std::memcpy(SettingsCheckWords, words, sizeof words);
     SettingsLoaded = 1;
@@ -204,34 +220,9 @@ bool WriteSettingsFile() {
     std::memcpy(WindowPlacement, placement, 44);
 
     SettingsRecord r;
-    std::memset(&r, 0, sizeof r);
-    SetCheckWords(r, SettingsCheckWords);
-    r.possessionView = PossessionView;
-    r.unitIconMode = UnitIconMode;
-    r.placeNameView = PlaceNameView;
-    std::memcpy(r.windowPlacement, WindowPlacement, 44);
-    r.formationHilightView = FormationHilightView;
-    r.gridView = GridView;
-    r.movementPathView = MovementPathView;
-    r.threeWayViewSetting = ThreeWayViewSetting;
-    r.zoomMode = ZoomMode;
-    r.supplyView = SupplyView;
-    r.weatherView = WeatherView;
-    r.reserved = ReservedSetting;
-    r.musicMode = MusicMode;
-    r.soundEffectsState = SoundEffectsState;
-    r.figureBasesMode = FigureBasesMode;
-    r.airfieldView = AirfieldView;
-    r.portView = PortView;
-    r.objectiveView = ObjectiveView;
-    r.unitVisibilityView = UnitVisibilityView;
-    std::memcpy(r.gameOptionFlags, GameOptionFlags, sizeof GameOptionFlags);
-    r.poIntelligence = POIntelligence;
-    r.poCheatLevel = POCheatLevel;
-    r.noIntro = NoIntroSwitch;
-    r.textContrast = TextContrast;
-    r.standardRules = StandardRules;
-    std::memcpy(r.lastFileFolder, LastFileFolder, sizeof r.lastFileFolder);
+    auto* bytes = reinterpret_cast<uint8_t*>(&r);
+    for (int i = 0; i < 27; ++i) std::memcpy(bytes + CheckWordOffsets[i], &SettingsCheckWords[i], 4);
+    for (const SettingsField& f : SettingsFields) std::memcpy(bytes + f.offset, f.global, f.size);
     r.lastFileFolder[sizeof r.lastFileFolder - 1] = 0;
     // Written beside the old file and renamed into place: a failed write keeps the old settings.
     return platform::WriteFileAtomically(SettingsPath(), &r, sizeof r);
