@@ -55,6 +55,9 @@ public:
     // Repaints the previous and the new highlighted hex.
     virtual void MoveHexHighlight(int32_t oldX, int32_t oldY) = 0;
 
+    // The map's extent (MapMaxX, MapMaxY) changed: the view recomputes its scroll limits.
+    virtual void UpdateScrollLimits() = 0;
+
     virtual ScreenPoint HexToScreen(int32_t x, int32_t y) = 0;
     virtual bool IsHexOnScreen(int32_t x, int32_t y) = 0;
     // The hex under the mouse pointer, (300, 300) when none; not limited to the map.
@@ -66,6 +69,12 @@ public:
 
     // Returns the chosen command id (1..8, 10..35), 0 when the menu was dismissed.
     virtual int32_t TrackMoveAttackMenu(const MoveAttackMenu& menu) = 0;
+    // The deployment editor's objective pop-up at the mouse: 1 remove, 2 insert (greyed unless
+    // canInsert), 3 sequence (greyed unless canSequence), 4 abort; 0 when dismissed.
+    virtual int32_t TrackObjectiveContextMenu(bool canInsert, bool canSequence) = 0;
+    // The deployment mode box of the control panel, showing the mode's name; its field is filled
+    // dark while the panel is disabled.
+    virtual void DrawDeploymentPanel(const char* modeName, bool disabled) = 0;
 };
 
 CMapViewServices& MapViewServices();
@@ -98,6 +107,7 @@ inline void RedrawUnitBox(int32_t unit) { MapViewServices().RedrawUnitBox(unit);
 inline MapHex HighlightHex() { return MapViewServices().HighlightHex(); }
 inline void SetHighlightHex(int32_t x, int32_t y) { MapViewServices().SetHighlightHex(x, y); }
 inline void MoveHexHighlight(int32_t oldX, int32_t oldY) { MapViewServices().MoveHexHighlight(oldX, oldY); }
+inline void UpdateScrollLimits() { MapViewServices().UpdateScrollLimits(); }
 inline ScreenPoint HexToScreen(int32_t x, int32_t y) { return MapViewServices().HexToScreen(x, y); }
 inline bool IsHexOnScreen(int32_t x, int32_t y) { return MapViewServices().IsHexOnScreen(x, y); }
 inline MapHex ScreenToHex() { return MapViewServices().ScreenToHex(); }
@@ -106,3 +116,9 @@ inline bool ExportMapImageFull(const char* path, int32_t flag) {
 }
 inline bool ExportMapImageSmall(const char* path) { return MapViewServices().ExportMapImageSmall(path); }
 inline int32_t TrackMoveAttackMenu(const MoveAttackMenu& menu) { return MapViewServices().TrackMoveAttackMenu(menu); }
+inline int32_t TrackObjectiveContextMenu(bool canInsert, bool canSequence) {
+    return MapViewServices().TrackObjectiveContextMenu(canInsert, canSequence);
+}
+inline void DrawDeploymentPanel(const char* modeName, bool disabled) {
+    MapViewServices().DrawDeploymentPanel(modeName, disabled);
+}

@@ -24,6 +24,8 @@ public:
     virtual void SetMainMenu(const ResourceMenu* menu) = 0;
     // Refreshes the check marks and enabled states after the engine changed an option.
     virtual void UpdateMenuStates() = 0;
+    // Enables or greys one command of the main window's menu.
+    virtual void SetMenuItemEnabled(int32_t commandId, bool enabled) = 0;
     virtual void SetMainWindowTitle(const char* title) = 0;
     // The main window's placement as the 44 bytes the settings file keeps; false without a window.
     virtual bool GetMainWindowPlacement(uint8_t placement[44]) = 0;
@@ -60,6 +62,7 @@ void InstallShellServices(CShellServices* provider);
 
 inline void SetMainMenu(const ResourceMenu* menu) { ShellServices().SetMainMenu(menu); }
 inline void UpdateMenuStates() { ShellServices().UpdateMenuStates(); }
+inline void SetMenuItemEnabled(int32_t commandId, bool enabled) { ShellServices().SetMenuItemEnabled(commandId, enabled); }
 inline void SetMainWindowTitle(const char* title) { ShellServices().SetMainWindowTitle(title); }
 inline void SystemMessageBox(const char* caption, const char* text) { ShellServices().SystemMessageBox(caption, text); }
 [[noreturn]] inline void ExitProgram(int code) {

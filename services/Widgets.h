@@ -45,6 +45,10 @@ public:
     virtual void Pause(uint32_t milliseconds) = 0;
     virtual void SetBusyCursor(bool on) = 0;
     virtual void WaitMouseButtonsUp() = 0;
+    // Nonzero while a full-screen panel of the toolkit (the force editor's) owns the clicks; the
+    // map's menus and panels read it.
+    virtual int32_t ScreenPanelActive() = 0;
+    virtual void SetScreenPanelActive(int32_t active) = 0;
 
     // Back buffer and window.
     virtual void PresentRect(ScreenRect rect) = 0;
@@ -109,6 +113,8 @@ inline bool IsSkipDelay() { return WidgetServices().IsSkipDelay(); }
 inline void Pause(uint32_t milliseconds) { WidgetServices().Pause(milliseconds); }
 inline void SetBusyCursor(bool on) { WidgetServices().SetBusyCursor(on); }
 inline void WaitMouseButtonsUp() { WidgetServices().WaitMouseButtonsUp(); }
+inline int32_t ScreenPanelActive() { return WidgetServices().ScreenPanelActive(); }
+inline void SetScreenPanelActive(int32_t active) { WidgetServices().SetScreenPanelActive(active); }
 
 inline void PresentRect(ScreenRect rect) { WidgetServices().PresentRect(rect); }
 inline void PresentAll() { WidgetServices().PresentAll(); }

@@ -6,6 +6,7 @@
 #include "platform/posix/Folders.h"
 #include "services/headless/Headless.h"
 #include "shell/StartUp.h"
+#include "state/ScenarioContext.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     // The window is not built yet: the services answer without one.
     InstallHeadlessServices();
     Headless().exitThrows = false;
+    // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
+    InstallScenarioContext();
 
     std::string program = platform::ExecutablePath();
     if (program.empty()) program = argv[0];

@@ -1,11 +1,80 @@
-// Calendar record, quarter-days per turn and the night test.
+// Calendar record, turn dates, date texts and the Set Calendar panel's rules.
 #include "state/Calendar.h"
 
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "core/TextHelpers.h"
+#include "core/TextTable.h"
+#include "services/Editors.h"
+#include "services/Shell.h"
+
 CalendarRecord Calendar = {4, 0, 6, 9, 1939, 0, 11};
+ScreenRect SetCalendarPanel;
+
+namespace {
+
+constexpr int QuarterDaysPerYear = 1460;
+constexpr int32_t MonthQuarterDays[12] = {124, 112, 124, 120, 124, 120, 124, 124, 120, 124, 120, 124};
+
+enum class DateOrder { MDY, DMY, dMY };
+
+DateOrder LanguageDateOrder() {
+    const char* order = Text(17);
+    if (std::strcmp(order, "DMY") == 0) return DateOrder::DMY;
+    if (std::strcmp(order, "dMY") == 0) return DateOrder::dMY;
+    return DateOrder::MDY;
+}
+
+// "AM"/"PM" of a quarter: half-day turns and the long forms read AM, AM, PM, PM; the short form
+// of six-hour turns reads PM, AM, AM, PM.
+const char* HalfDayText(int quarter, bool sixHourShort) {
+    static const bool pmLong[4] = {false, false, true, true};
+    static const bool pmSixShort[4] = {true, false, false, true};
+    bool pm = sixHourShort ? pmSixShort[quarter & 3] : pmLong[quarter & 3];
+    return Text(pm ? 648 : 647);
+}
+
+// "Pre-dawn", "Morning", "Afternoon", "Night".
+const char* PartOfDayText(int quarter) {
+    static const int ids[4] = {1854, 1852, 1853, 1855};
+    return Text(ids[quarter & 3]);
+}
+
+int32_t ClampInt(int64_t v, int32_t lo, int32_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
+
+}  // namespace
 
 int QuarterDaysPerTurn(int32_t code) {
     static const int quarters[5] = {1, 2, 4, 14, 28};
     return code >= 0 && code <= 4 ? quarters[code] : 1;
+}
+
+int64_t StartQuarterDay(const CalendarRecord& calendar) {
+    int64_t t = int64_t{calendar.startPart} + 4 * int64_t{calendar.startDay};
+    int32_t month = ClampInt(calendar.startMonth, 0, 11);
+    for (int m = 0; m < month; ++m) t += MonthQuarterDays[m];
+    return t;
+}
+
+TurnDate DateOfTurn(const CalendarRecord& calendar, int32_t turn) {
+    int64_t t = StartQuarterDay(calendar) + int64_t{QuarterDaysPerTurn(calendar.turnLengthCode)} * turn;
+    // Whole years down (also for a date before the start year), then months within the year.
+    int64_t years = t / QuarterDaysPerYear;
+    int64_t r = t - QuarterDaysPerYear * years;
+    if (r < 0) {
+        r += QuarterDaysPerYear;
+        --years;
+    }
+    int32_t month = 0;
+    while (month < 11 && r >= MonthQuarterDays[month]) r -= MonthQuarterDays[month++];
+    TurnDate d;
+    d.shownYear = int64_t{calendar.startYear} + years + 1;
+    d.month = month;
+    d.day = static_cast<int32_t>(r / 4);
+    d.quarter = static_cast<int32_t>(r % 4);
+    return d;
 }
 
 bool IsNightTurn(const CalendarRecord& calendar, int32_t turn) {
@@ -25,4 +94,188 @@ bool IsNightTurn(const CalendarRecord& calendar, int32_t turn) {
     }
 }
 
+const char* FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool longForm) {
+    static char buffer[160];
+    const TurnDate d = DateOfTurn(calendar, turn);
+    const int day = d.day + 1, month = d.month + 1;
+    const int64_t Y = d.shownYear;
+    const char* monthName = Text(1573 + d.month);
+    const char* sep = Text(18);
+    char ordinal[32];
+    OrdinalSuffix(ordinal, day);
+    const DateOrder order = LanguageDateOrder();
+    const int code = calendar.turnLengthCode;
+    const bool dayTurns = code >= 2 && code <= 4;
+
+    if (dayTurns) {
+        if (longForm) {
+            switch (order) {
+            case DateOrder::DMY: std::snprintf(buffer, sizeof buffer, "%s %s %" PRId64, ordinal, monthName, Y); break;
+            case DateOrder::dMY: std::snprintf(buffer, sizeof buffer, "%d %s %" PRId64, day, monthName, Y); break;
+            case DateOrder::MDY: std::snprintf(buffer, sizeof buffer, "%s %s, %" PRId64, monthName, ordinal, Y); break;
+            }
+        } else {
+            const int64_t yy = Y % 100;
+            if (order == DateOrder::MDY)
+                std::snprintf(buffer, sizeof buffer, "%d%s%d%s%" PRId64, month, sep, day, sep, yy);
+            else
+                std::snprintf(buffer, sizeof buffer, "%d%s%d%s%" PRId64, day, sep, month, sep, yy);
+        }
+        return buffer;
+    }
+    // Six-hour and half-day turns name the part of the day; any unknown code counts as six hours.
+    const bool halfDay = code == 1;
+    if (longForm) {
+        const char* part = halfDay ? HalfDayText(d.quarter, false) : PartOfDayText(d.quarter);
+        switch (order) {
+        case DateOrder::DMY:
+            std::snprintf(buffer, sizeof buffer, "%s. %s %s %" PRId64, part, ordinal, monthName, Y);
+            break;
+        case DateOrder::dMY: std::snprintf(buffer, sizeof buffer, "%s. %d %s %" PRId64, part, day, monthName, Y); break;
+        case DateOrder::MDY:
+            std::snprintf(buffer, sizeof buffer, "%s, %s %s, %" PRId64, part, monthName, ordinal, Y);
+            break;
+        }
+    } else {
+        const char* part = HalfDayText(d.quarter, !halfDay);
+        if (order == DateOrder::MDY)
+            std::snprintf(buffer, sizeof buffer, "%s %d%s%d%s%" PRId64, part, month, sep, day, sep, Y);
+        else
+            std::snprintf(buffer, sizeof buffer, "%s %d%s%d%s%" PRId64, part, day, sep, month, sep, Y);
+    }
+    return buffer;
+}
+
 void ResetCalendar() { Calendar = {4, 0, 6, 9, 1939, 0, 11}; }
+
+void CycleTurnLength() {
+    Calendar.turnLengthCode = Calendar.turnLengthCode >= 4 || Calendar.turnLengthCode < 0 ? 0 : Calendar.turnLengthCode + 1;
+}
+
+void AdvanceStartPart() {
+    if (Calendar.turnLengthCode == 0 || Calendar.turnLengthCode == 1) {
+        int64_t part = int64_t{Calendar.startPart} + (Calendar.turnLengthCode == 0 ? 1 : 2);
+        // From part 3 a half-day step lands on 5: every part past the day's last starts it again.
+        Calendar.startPart = part >= 4 || part < 0 ? 0 : static_cast<int32_t>(part);
+    } else {
+        Calendar.startPart = 0;
+    }
+}
+
+ScreenRect SetCalendarButtonRect(int button) {
+    // One column of 136 x 17 text buttons in the middle of the panel, 30 pixels apart.
+    return ScreenRect{SetCalendarPanel.x + (SetCalendarPanel.width - 136) / 2, SetCalendarPanel.y + 60 + 30 * button, 136,
+                      17};
+}
+
+const char* SetCalendarButtonText(int button) {
+    static char buffer[128];
+    buffer[0] = 0;
+    switch (button) {
+    case 0: std::snprintf(buffer, sizeof buffer, "%s", Text(1568 + ClampInt(Calendar.turnLengthCode, 0, 4))); break;
+    case 1:
+        std::snprintf(buffer, sizeof buffer, "Start hour: %s",
+                      Calendar.turnLengthCode == 1 ? HalfDayText(Calendar.startPart, false) : Text(647));
+        break;
+    case 2: std::snprintf(buffer, sizeof buffer, "Start day: %" PRId64, int64_t{Calendar.startDay} + 1); break;
+    case 3: std::snprintf(buffer, sizeof buffer, "Start month: %" PRId64, int64_t{Calendar.startMonth} + 1); break;
+    case 4: std::snprintf(buffer, sizeof buffer, "Start year: %" PRId64, int64_t{Calendar.startYear} + 1); break;
+    case 5: std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(635), int64_t{Calendar.lastTurn} + 1); break;
+    case SetCalendarExitButton: std::snprintf(buffer, sizeof buffer, "Exit"); break;
+    default: break;
+    }
+    return buffer;
+}
+
+const char* SetCalendarHint(int button) {
+    static const char* const hints[SetCalendarButtonCount] = {
+        "Click here to set a new scenario turn length.", "Click here to set a new scenario start hour.",
+        "Click here to set a new scenario start day.",   "Click here to set a new scenario start month.",
+        "Click here to set a new scenario start year.",  "Click here to set the last turn of the scenario.",
+        "Click here to exit set calendar.",
+    };
+    return button >= 0 && button < SetCalendarButtonCount ? hints[button] : "";
+}
+
+const char* SetCalendarStatusLine(int line) {
+    static char buffer[256];
+    buffer[0] = 0;
+    switch (line) {
+    case 0:
+        std::snprintf(buffer, sizeof buffer, "%s %s", "Current scenario turn length:",
+                      Text(1568 + ClampInt(Calendar.turnLengthCode, 0, 4)));
+        break;
+    case 1: {
+        char date[160];
+        std::snprintf(date, sizeof date, "%s", FormatTurnDate(Calendar, Calendar.lastTurn, true));
+        std::snprintf(buffer, sizeof buffer, "%s %" PRId64 " (%s)", "Current scenario last turn:",
+                      int64_t{Calendar.lastTurn} + 1, date);
+        break;
+    }
+    case 2:
+        std::snprintf(buffer, sizeof buffer, "%s %s", "Current scenario start time:", FormatTurnDate(Calendar, 0, true));
+        break;
+    default: break;
+    }
+    return buffer;
+}
+
+namespace {
+
+void DrawSetCalendarButton(int button, bool present) {
+    ScreenRect r = SetCalendarButtonRect(button);
+    DrawTextButton(r.x, r.y, SetCalendarButtonText(button), 0);
+    if (present) PresentRect(r);
+}
+
+void DrawSetCalendarStatus() {
+    for (int line = 0; line < 3; ++line)
+        DrawTextAt(SetCalendarStatusLine(line), SetCalendarPanel.x + 20, SetCalendarPanel.y + 290 + 16 * line, FontSmall, 0);
+}
+
+// A number entry from 1 to maximum on the shown value; the stored value is the answer less 1.
+int32_t AskCalendarNumber(int64_t stored, const char* title, const char* prompt, int32_t maximum) {
+    int32_t initial = ClampInt(stored + 1, 1, maximum);
+    int64_t answer = NumberEntryBox(initial, title, prompt, 1, maximum);
+    return ClampInt(answer, 1, maximum) - 1;
+}
+
+}  // namespace
+
+bool ClickSetCalendarButton(int button) {
+    if (button < 0 || button >= SetCalendarButtonCount) return false;
+    PlayUiSound("click");
+    switch (button) {
+    case 0: CycleTurnLength(); break;
+    case 1: AdvanceStartPart(); break;
+    // Days and months have their calendar's maxima: a month past December would read past the
+    // table of month lengths.
+    case 2:
+        Calendar.startDay = AskCalendarNumber(Calendar.startDay, "Start Day", "Please enter a new start day.", 31);
+        break;
+    case 3:
+        Calendar.startMonth =
+            AskCalendarNumber(Calendar.startMonth, "Start Month", "Please enter a new start month.", 12);
+        break;
+    case 4:
+        Calendar.startYear = AskCalendarNumber(Calendar.startYear, "Start Year", "Please enter a new start year.", 9999);
+        break;
+    case 5:
+        Calendar.lastTurn = AskCalendarNumber(Calendar.lastTurn, "Last turn", "Please enter a new last turn.", 9999);
+        break;
+    case SetCalendarExitButton: return true;
+    }
+    DrawSetCalendarButton(button, true);
+    DrawSetCalendarStatus();
+    return false;
+}
+
+void RunSetCalendar() {
+    SetCalendarPanel = LabelWithHelp("Set Calendar", 632, 434, true, true);
+    for (int b = 0; b < SetCalendarButtonCount; ++b) DrawSetCalendarButton(b, false);
+    DrawSetCalendarStatus();
+    PresentRect(SetCalendarPanel);
+    RunSetCalendarLoop();
+    RestoreSavedScreen();
+    PresentAll();
+}

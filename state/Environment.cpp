@@ -1,14 +1,24 @@
-// Map scale conversions and the weather queries over hexes.
+// Map scale conversions, weather zones and the weather queries over hexes.
 #include "state/Environment.h"
+
+#include <cstdio>
+#include <cstring>
 
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextTable.h"
+#include "services/Widgets.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
+#include "state/Weather.h"
 
 EnvironmentRecord Environment = {4, 0, 1, 5, 999, 999};
-ZoneWeatherState ZoneWeather[3] = {{1, 5, 0}, {1, 5, 0}, {1, 5, 0}};
+ZoneWeatherState ZoneWeather[3] = {{1, 5, 0}, {1, 6, 0}, {1, 7, 0}};
+
+namespace {
+int32_t Clamp(int64_t v, int32_t lo, int32_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
+}  // namespace
 
 bool WeatherInForce() { return GameOptionFlags[3] != 0 && !StandardRules; }
 
@@ -32,6 +42,11 @@ int32_t HexAreaDivisor() {
     return 50 + static_cast<int32_t>(2 * k * k);
 }
 
+int32_t HexAreaSquareKm() {
+    double k = KilometresPerHex();
+    return static_cast<int32_t>(k * k);
+}
+
 int WeatherZoneOfRow(int32_t row) {
     int32_t r = row;
     if (AppMode == 0) {
@@ -42,6 +57,45 @@ int WeatherZoneOfRow(int32_t row) {
     for (int z = 0; z < 3; ++z)
         if (bounds[z] <= r && r <= bounds[z + 1] - 1) return z;
     return 0;
+}
+
+int WeatherZoneBoundaryCount() {
+    if (int64_t{Environment.zoneBoundary2} <= MapMaxY) return 2;
+    if (int64_t{Environment.zoneBoundary1} <= MapMaxY) return 1;
+    return 0;
+}
+
+int32_t ZoneEdgeRow(int zone, int k) {
+    const int64_t bounds[4] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2, 999};
+    int i = zone + k;
+    if (zone < 0 || i < 0 || i > 3) return 999;
+    return Clamp(bounds[i] - zone, INT32_MIN, INT32_MAX);
+}
+
+void SetUpWeatherZones() {
+    Environment.zoneBoundary1 = 999;
+    Environment.zoneBoundary2 = 999;
+    if (Environment.climateArea != 2) {
+        int64_t rows = int64_t{MapMaxY} + 1;
+        if (rows < 1) rows = 1;
+        // One zone per 600 km of map height, rounded.
+        int64_t n = (static_cast<int64_t>(HexesToKilometers(static_cast<int32_t>(rows))) + 300) / 600;
+        n = n < 1 ? 1 : n > 3 ? 3 : n;
+        int64_t h = rows / n;
+        uint32_t* boundary[2] = {&Environment.zoneBoundary1, &Environment.zoneBoundary2};
+        for (int64_t i = 0; i + 2 <= n; ++i) *boundary[i] = static_cast<uint32_t>((i + 1) * (h + 1));
+    }
+    // Further down the map is warmer in the northern climate and colder elsewhere.
+    const int64_t P = Environment.precipitation, T = Environment.temperature;
+    const int64_t step = Environment.climateArea == 0 ? 1 : -1;
+    for (int z = 0; z < 3; ++z)
+        ZoneWeather[z] = {Clamp(P, INT32_MIN, INT32_MAX), Clamp(T + step * z, 0, 7), 0};
+}
+
+void ResetEnvironmentDefaults() {
+    Environment = {4, 0, 1, 5, 999, 999};
+    SetUpWeatherZones();
+    ClearWeatherFronts();
 }
 
 int HexTemperatureState(int32_t x, int32_t y) {
@@ -80,4 +134,34 @@ bool IsHexFrozenCrossable(int32_t x, int32_t y) {
     if (!WeatherInForce()) return false;
     return (IsShallowWaterHex(x, y) && HexTemperatureState(x, y) < 2) ||
            ((HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)) && HexTemperatureState(x, y) == 0);
+}
+
+const char* ClimateTemperaturesText(int offset) {
+    static char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%s", "Resulting climate area temperatures:");
+    const int64_t starts[3] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2};
+    bool first = true;
+    for (int z = 0; z < 3; ++z) {
+        if (starts[z] > MapMaxY) continue;
+        size_t used = std::strlen(buffer);
+        std::snprintf(buffer + used, sizeof buffer - used, "%s%s", first ? " " : ",",
+                      Text(607 + Clamp(int64_t{ZoneWeather[z].temperature} + offset, 0, 7)));
+        first = false;
+    }
+    size_t used = std::strlen(buffer);
+    std::snprintf(buffer + used, sizeof buffer - used, ".");
+    return buffer;
+}
+
+const char* EnvironmentSummaryText() {
+    static char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.", Text(623 + Clamp(Environment.MapScale, 0, 6)),
+                  Text(594 + Clamp(Environment.climateArea, 0, 2)), Text(597 + Clamp(Environment.precipitation, 0, 4)),
+                  Text(615 + Clamp(Environment.temperature, 0, 7)));
+    return buffer;
+}
+
+void RestoreEnvironmentScreen() {
+    RestoreSavedScreen();
+    PresentAll();
 }

@@ -1,5 +1,6 @@
 // The scenario's environment record (map scale, climate, base weather, weather-zone rows), the
-// zone weather state, and the map-scale and weather queries over hexes.
+// zone weather state, the map-scale conversions, the weather zones of the map rows and the
+// weather queries over hexes. The per-turn rolls that change the weather are in Weather.h.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,15 +16,20 @@ struct EnvironmentRecord {
 };
 #pragma pack(pop)
 static_assert(sizeof(EnvironmentRecord) == 24);
+static_assert(offsetof(EnvironmentRecord, climateArea) == 4);
+static_assert(offsetof(EnvironmentRecord, precipitation) == 8);
+static_assert(offsetof(EnvironmentRecord, temperature) == 12);
+static_assert(offsetof(EnvironmentRecord, zoneBoundary1) == 16);
 static_assert(offsetof(EnvironmentRecord, zoneBoundary2) == 20);
 
 extern EnvironmentRecord Environment;
 
 struct ZoneWeatherState {
-    int32_t precipitation;  // 0..4
+    int32_t precipitation;  // 0 heavy .. 4 none
     int32_t temperature;    // 0..7
-    int32_t trend;          // 0..2
+    int32_t trend;          // 0..2: the highest precipitation roll of the zone's hexes
 };
+static_assert(sizeof(ZoneWeatherState) == 12);
 extern ZoneWeatherState ZoneWeather[3];
 
 // Weather effects apply: the weather game option is on and the standard rules are off.
@@ -35,10 +41,24 @@ double HexesToKilometers(int32_t hexes);
 int32_t RangeToHexes(int32_t kilometres);
 // 50 + 2 x (km per hex) squared, truncated.
 int32_t HexAreaDivisor();
+// (km per hex) squared, truncated.
+int32_t HexAreaSquareKm();
 
 // Weather zone 0..2 of a row; in the game the zone edges are ragged by up to 3 rows, one draw
-// per call.
+// per call (never cached: every call draws, in the order the rules make them).
 int WeatherZoneOfRow(int32_t row);
+// 2 when boundary 2 lies on the map, else 1 when boundary 1 does, else 0.
+int WeatherZoneBoundaryCount();
+// bounds[zone + k] - zone with bounds {0, boundary 1, boundary 2, 999}; 999 outside the table.
+int32_t ZoneEdgeRow(int zone, int k);
+// Zone rows from the map's height and scale (none in the equatorial climate) and each zone's
+// starting weather from the scenario's precipitation and temperature.
+void SetUpWeatherZones();
+// The new-scenario environment: 20 km per hex, northern climate, moderate precipitation,
+// temperate; zones set up and every front gone.
+void ResetEnvironmentDefaults();
+
+// 0..7: the zone's temperature adjusted by the hex's water, coast and mountains. Draws in the game.
 int HexTemperatureState(int32_t x, int32_t y);
 // 2 heavy, 1 light, 0 none; 0 without weather or off the map.
 int HexPrecipitation(int32_t x, int32_t y);
@@ -46,3 +66,11 @@ int HexPrecipitation(int32_t x, int32_t y);
 int HexGroundState(int32_t x, int32_t y);
 bool IsHexFrozenGround(int32_t x, int32_t y);
 bool IsHexFrozenCrossable(int32_t x, int32_t y);
+
+// "Resulting climate area temperatures:" and the temperature of each zone on the map, moved by
+// offset; fixed buffer.
+const char* ClimateTemperaturesText(int offset);
+// "<scale>, <climate>, <precipitation>, temperature: <temperature>."; fixed buffer.
+const char* EnvironmentSummaryText();
+// Closes the Set Environment panel: the screen under it is put back and shown.
+void RestoreEnvironmentScreen();

@@ -1,6 +1,7 @@
-// The two forces and their formations: the records above the units, and the small lookups over
-// them that the unit rules need (the formation of a unit, force unit counts, full unit names).
-// Both tables are written raw into the scenario and saved-game files.
+// The two forces and their formations: the records above the units, their reset values, and the
+// lookups over them that every part of the game asks (the formation of a unit, formation and
+// force counts, free slots, names and titles). Both tables are written raw into the scenario and
+// saved-game files, so their layout is a file format.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +11,12 @@ constexpr uint32_t NoFormation = 400;
 constexpr int FormationUnitSlots = 32;
 constexpr int ObjectiveTrackCount = 3;
 constexpr int ObjectivePointCount = 39;
+constexpr int FormationNameBytes = 20;
+constexpr int ForceNameBytes = 52;
 
 #pragma pack(push, 1)
 struct ForceRecord {
-    char name[52];
+    char name[ForceNameBytes];  // a second copy of the reset name starts at byte 17
     int32_t proficiency;
     int32_t supplyLevel;
     uint32_t flagIndex;
@@ -30,15 +33,15 @@ struct ObjectiveTrack {
 };
 
 struct FormationRecord {
-    char name[20];
+    char name[FormationNameBytes];
     uint32_t units[FormationUnitSlots];  // 4000 = empty entry
     int32_t proficiency;
     int32_t supply;
-    uint32_t supportScope;
+    uint32_t supportScope;     // 0 internal, 1 army, 2 force, 3 free support
     uint32_t activationState;  // 1 active this turn, 2 not active, 3 held by its orders
-    uint32_t orders;
-    uint32_t lossEmphasis;
-    int32_t releaseTurn;
+    uint32_t orders;           // 0 "Defend" .. 15 "Remove Supply"; formations use 0..11
+    uint32_t lossEmphasis;     // 0 minimize, 1 limit, 2 ignore losses
+    int32_t releaseTurn;       // from this turn the holding orders lapse
     ObjectiveTrack tracks[ObjectiveTrackCount];
     uint32_t reserved[6];
 };
@@ -70,15 +73,70 @@ static_assert(sizeof(ForceRecords) == 128);
 // The objective track (0..2) each force follows; any other value reads as no track.
 extern int32_t ObjectiveTrackInUse[2];
 
+// Set by ResetOrderOfBattle; the new-scenario code reads it.
+extern int32_t OrderOfBattleResetDone;
+// The force editor's newly built unit (4000 none) and formation (400 none), both of CurrentForce.
+extern uint32_t PendingUnit;
+extern uint32_t PendingFormation;
+
 // The record of a formation of a force; nullptr for a force outside 0..1 or a formation above 399.
 FormationRecord* Formation(int force, uint32_t formation);
 // The formation (0..399) of the unit's own force that lists it, the lowest when two do; 400 when
 // none does or the index is invalid.
 uint32_t FormationOfUnit(uint32_t unit);
-// Number of defined units among the force's 2,000; 0 for a force outside 0..1.
-int ForceUnitCount(int force);
+// Formation 0..399 lists a unit with equipment (that also stands on the map, with onMap).
+bool FormationHasUnits(int force, uint32_t formation, bool onMap);
+// For a formation of CurrentForce: false without units; else true unless a listed, defined unit
+// is divided (STATUS 24).
+bool FormationHasNoPendingUnits(uint32_t formation);
+// Leading formations (from 0) whose first entry names a defined unit; at most 400.
+int ForceFormationCount(int force);
+// Leading entries of the formation that name defined units; at most 32.
+int FormationUnitCount(int force, uint32_t formation);
 // Entries of the formation's 32 that hold a unit (anything but 4000).
 int FormationOccupiedSlotCount(int force, uint32_t formation);
-// "%s %s, %s" of force, formation and unit name, "%s, %s" without a formation, "Invalid Unit" for an
-// index above 3999. Fixed buffer, overwritten by the next call.
+// Every member entry above 3999 or naming a unit that is not defined becomes 4000.
+void PurgeFormationUnitLists();
+// Reorders each force's 400 formations by their first member (empty formations last), keeping
+// the order of equal keys, and renumbers what names a formation: the selected and the pending
+// formation of CurrentForce and the formation numbers of events 51, 62 and 63.
+void SortFormations();
+// First formation of the force with a unit with equipment whose name equals TextBuffer; 400 none.
+uint32_t FindFormationByName(int force);
+// First unit with equipment whose name equals TextBuffer; 4000 none.
+uint32_t FindUnitByName();
+// Number of defined units among the force's 2,000; 0 for a force outside 0..1.
+int ForceUnitCount(int force);
+// Highest unit index of the force that is not defined; 4000 when none (or no such force).
+uint32_t FindFreeUnitSlot(int force);
+// Highest unit index of the force with equipment; force x 2000 when none (4000 for no force).
+uint32_t LastUsedUnitOfForce(int force);
+
+// A formation's reset values: name "<n>th Formation", no members, proficiency and supply 100,
+// internal support, orders "Attack", "Limit Losses", empty tracks. The release turn is kept.
+void ResetFormation(int force, uint32_t formation);
+// Both forces, their formations and all 4,000 units as in a new scenario.
+void ResetOrderOfBattle();
+// Resets a unit record to an empty cadre named "<n>th Cadre"; with flag it gets the infantry icon
+// in its force's colour.
+void MakeCadreName(uint32_t unit, bool flag);
+// Marks a pasted copy: "+" after a name shorter than 16 characters that lacks one; off the map,
+// its own parent, STATUS 0, no stack link.
+void PrepareUnitCopy(uint32_t unit);
+
+// Texts in fixed buffers of each operation, overwritten by its next call.
+// "Force #<n> - <name>." for CurrentForce.
+const char* ForceTitle();
+// "%s %s, %s" of force, formation and unit name, "%s, %s" without a formation, "Invalid Unit" for
+// an index above 3999.
 const char* FullUnitName(uint32_t unit);
+// "%s %s" of force and formation name; empty for formation 400 or above.
+const char* FormationTitle(int force, uint32_t formation);
+// "<n>th Cadre" for the unit's number within its force.
+const char* CadreName(uint32_t unit);
+// The force's name, read within its 52 bytes.
+const char* ForceName(int force);
+
+// The formation's proficiency, halved in the game as soon as, in list order, a headquarters
+// member has lost its equipment or its headquarters item.
+int32_t FormationProficiency(int force, uint32_t formation);

@@ -1,9 +1,20 @@
 // The map grid, its extent and the on-map and playable tests.
 #include "state/MapGrid.h"
 
+#include "services/MapView.h"
+
 HexRecord MapGrid[MapGridSize * MapGridSize];
 int32_t MapMaxX = 299;
 int32_t MapMaxY = 299;
+
+void SetMapExtent(int32_t maxX, int32_t maxY) {
+    auto clamp = [](int32_t v) {
+        return v < MapMinLastIndex ? MapMinLastIndex : v > MapGridSize - 1 ? MapGridSize - 1 : v;
+    };
+    MapMaxX = clamp(maxX);
+    MapMaxY = clamp(maxY);
+    UpdateScrollLimits();
+}
 
 bool IsHexOnMap(int32_t x, int32_t y) { return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY && IsHexOnGrid(x, y); }
 

@@ -41,8 +41,10 @@ static_assert(std::endian::native == std::endian::little);
 #pragma pack(push, 1)
 struct HexRecord {
     uint8_t TerrainLayers[TerrainLayerCount];
-    uint8_t Reserved35;  // carried unchanged, read by no rule
-    uint8_t Reserved36;
+    // Shore shapes of a hex beside shallow and beside deep water, written by the joint rule for
+    // the renderer; no rule reads them.
+    uint8_t ShallowShore;
+    uint8_t DeepShore;
     uint8_t Entrenchment;    // 0..100
     uint8_t HexFlags;
     uint8_t GroundBits;      // bit 0 owner; 1, 2 precipitation; 3..6 ground state; 7 wet
@@ -57,8 +59,8 @@ struct HexRecord {
 #pragma pack(pop)
 
 static_assert(sizeof(HexRecord) == 47);
-static_assert(offsetof(HexRecord, Reserved35) == 35);
-static_assert(offsetof(HexRecord, Reserved36) == 36);
+static_assert(offsetof(HexRecord, ShallowShore) == 35);
+static_assert(offsetof(HexRecord, DeepShore) == 36);
 static_assert(offsetof(HexRecord, Entrenchment) == 37);
 static_assert(offsetof(HexRecord, HexFlags) == 38);
 static_assert(offsetof(HexRecord, GroundBits) == 39);
@@ -82,6 +84,11 @@ inline bool IsHexOnGrid(int32_t x, int32_t y) {
 }
 // The record of a hex on the grid; callers check the coordinates first.
 inline HexRecord& Hex(int32_t x, int32_t y) { return MapGrid[x * MapGridSize + y]; }
+
+// Sets the extent of the map in play, each last index held to 19..299 (a map is never narrower
+// than 20 hexes), and has the map view follow with its scroll limits.
+void SetMapExtent(int32_t maxX, int32_t maxY);
+constexpr int32_t MapMinLastIndex = 19;
 
 bool IsHexOnMap(int32_t x, int32_t y);
 bool IsHexPlayable(int32_t x, int32_t y);

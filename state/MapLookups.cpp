@@ -18,6 +18,15 @@ int FindObjectivePoint(int force, int32_t x, int32_t y, uint32_t formation) {
     return ObjectivePointCount;
 }
 
+ObjectivePointMatch FindObjectivePointAnyForce(int32_t x, int32_t y) {
+    for (int force = 0; force < 2; ++force)
+        for (uint32_t formation = 0; formation < NoFormation; ++formation) {
+            int point = FindObjectivePoint(force, x, y, formation);
+            if (point < ObjectivePointCount) return {force, formation, point};
+        }
+    return {2, NoFormation, ObjectivePointCount};
+}
+
 void SymbolSheetCell(int32_t code, int32_t x, int32_t y, int32_t& outColumn, int32_t& outRow) {
     int32_t index, row;
     if (code == 63) {

@@ -20,6 +20,11 @@ int32_t ForceGuidedWeaponsLevel[2] = {20, 20};
 int32_t ForceShock[2] = {100, 100};
 int32_t ForceAirShock[2] = {100, 100};
 int32_t TheaterInterdictionLevel[2];
+int32_t ForceElectronicSupport[2] = {33, 33};
+int32_t ForceCommunicationLevel[2] = {100, 100};
+int32_t RailDamageChance[2];
+ReentryPoint ReentryPoints[2] = {{999, 999, 0}, {999, 999, 0}};
+int32_t StrengthDisplayScale = 1;
 
 int32_t ChemicalWeaponsUsed[2];
 int32_t NuclearUsed[2];
@@ -42,6 +47,10 @@ void ResetScenarioValues() {
         ForceShock[f] = 100;
         ForceAirShock[f] = 100;
         TheaterInterdictionLevel[f] = 0;
+        ForceElectronicSupport[f] = 33;
+        ForceCommunicationLevel[f] = 100;
+        RailDamageChance[f] = 0;
+        ReentryPoints[f] = {999, 999, 0};
         ChemicalWeaponsUsed[f] = 0;
         NuclearUsed[f] = 0;
         ChemicalWeaponsEnabled[f] = 0;
@@ -51,6 +60,7 @@ void ResetScenarioValues() {
     }
     ScenarioEnded = 0;
     JetAircraftFlag = 0;
+    StrengthDisplayScale = 1;
 }
 
 bool IsSideComputerPlayed(int force) {

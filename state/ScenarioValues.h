@@ -31,6 +31,22 @@ extern int32_t ForceShock[2];
 extern int32_t ForceAirShock[2];  // the events' "air shock"
 // The low byte of the previous owner's value becomes the interdiction level of a hex it loses.
 extern int32_t TheaterInterdictionLevel[2];
+// Electronic support (33 in a new scenario) and communication level (100) of the force: the
+// effectiveness and communication rolls of the formation rules.
+extern int32_t ForceElectronicSupport[2];
+extern int32_t ForceCommunicationLevel[2];
+// Percent chance that a rail hex the force takes has its rail broken (the events' "rail damage").
+extern int32_t RailDamageChance[2];
+// Where the force's units re-enter the map; x = 999 none. The third word is carried unread.
+struct ReentryPoint {
+    int32_t x;
+    int32_t y;
+    int32_t unused;
+};
+extern ReentryPoint ReentryPoints[2];
+// Divisor of the strengths shown on counters and panels; kept at the largest unit strength / 30,
+// at least 1.
+extern int32_t StrengthDisplayScale;
 
 // Values the combat, nuclear and event rules keep per force; undone with the tables.
 extern int32_t ChemicalWeaponsUsed[2];

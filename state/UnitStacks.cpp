@@ -1,9 +1,16 @@
-// Stack height, removal from the map, hex occupant and owner, unit stepping.
+// Stack height and counts, removal and reordering, hex occupant and owner, stack orders, unit
+// stepping.
 #include "state/UnitStacks.h"
 
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "services/MapView.h"
+#include "state/EquipmentTable.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitActions.h"
+#include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 
 int StackHeight(int32_t x, int32_t y, int filter) {
@@ -46,6 +53,114 @@ void RemoveUnitFromMap(uint32_t unit) {
     u.NextInStack = NoUnit;
 }
 
+int SendTopUnitToBottom(int32_t x, int32_t y, bool redraw) {
+    if (!IsHexOnMap(x, y)) return 0;
+    uint32_t top = HexTopUnit(x, y);
+    if (!UnitHasEquipment(top, true)) return 0;
+    uint32_t second = UnitTable[top].NextInStack;
+    if (!UnitHasEquipment(second, false) || UnitForce(second) != UnitForce(top)) return 0;
+    // The last unit with equipment among the first 9; a tail of empty units stays below it.
+    uint32_t last = second;
+    for (int n = 2; n < StackLimit; ++n) {
+        uint32_t next = UnitTable[last].NextInStack;
+        if (!UnitHasEquipment(next, false)) break;
+        last = next;
+    }
+    UnitHexIndex[x * MapGridSize + y] = static_cast<int16_t>(second);
+    UnitTable[top].NextInStack = UnitTable[last].NextInStack;
+    UnitTable[last].NextInStack = top;
+    if (redraw) RedrawHex(x, y, false, false);
+    return 1;
+}
+
+void BringUnitToTop(uint32_t unit, bool centre) {
+    if (!IsUnitIndexValid(unit)) return;
+    UnitRecord& u = UnitTable[unit];
+    if (!IsHexOnMap(u.X, u.Y)) return;
+    uint32_t units[StackLimit];
+    int n = CollectStackUnits(u.X, u.Y, units);
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (units[i] == unit) at = i;
+    // A unit its hex's stack does not reach is left alone: relinking it would cut the stack.
+    if (at < 0) return;
+    if (centre) {
+        MapHex old = HighlightHex();
+        SetHighlightHex(u.X, u.Y);
+        MoveHexHighlight(old.x, old.y);
+    }
+    // On top already: linking it to the old top would make it its own successor.
+    if (at > 0) {
+        UnitTable[units[at - 1]].NextInStack = u.NextInStack;
+        u.NextInStack = units[0];
+        UnitHexIndex[u.X * MapGridSize + u.Y] = static_cast<int16_t>(unit);
+    }
+    if (centre) {
+        RedrawHex(u.X, u.Y, false, false);
+        if (ZoomMode == 2 || ZoomMode == 3) RedrawMapView(0);
+    }
+}
+
+uint32_t UnitAboveInStack(uint32_t unit) {
+    for (uint32_t u = 0; u < NoUnit; ++u)
+        if (u != unit && UnitTable[u].NextInStack == unit && UnitHasEquipment(u, true)) return u;
+    return unit;
+}
+
+int StackNavalUnitCount(int32_t x, int32_t y) {
+    if (!IsHexOnMap(x, y)) return 0;
+    uint32_t units[StackLimit];
+    int n = CollectStackUnits(x, y, units), count = 0;
+    for (int i = 0; i < n; ++i)
+        if (UnitMovementClass(units[i], false) == 7) ++count;
+    return count;
+}
+
+int64_t StackCarrierCount(int32_t x, int32_t y, int force) {
+    if (!IsHexOnMap(x, y)) return 0;
+    uint32_t top = HexTopUnit(x, y);
+    if (top < NoUnit && UnitForce(top) != force) return 0;
+    uint32_t units[StackLimit];
+    int n = CollectStackUnits(x, y, units);
+    int64_t count = 0;
+    for (int i = 0; i < n; ++i) {
+        if (UnitForce(units[i]) != force) continue;
+        for (const EquipmentSlot& s : UnitTable[units[i]].EQUIPMENT)
+            if (EquipmentFlags1(s.ItemId) & EqCarrier) count += s.NUMBER;
+    }
+    return count;
+}
+
+int StackHelicopterCount(int32_t x, int32_t y, bool capped) {
+    if (!IsHexOnMap(x, y)) return 0;
+    uint32_t units[StackLimit];
+    int n = CollectStackUnits(x, y, units), count = 0;
+    for (int i = 0; i < n; ++i)
+        if (UnitMovementClass(units[i], false) == 9) ++count;
+    if (capped && n > 0) {
+        int64_t carriers = StackCarrierCount(x, y, UnitForce(units[0]));
+        if (count > carriers) count = static_cast<int>(carriers);
+    }
+    return count;
+}
+
+int StackAirBaseLoad(int32_t x, int32_t y) {
+    if (!IsHexOnMap(x, y)) return 0;
+    uint32_t units[StackLimit];
+    int n = CollectStackUnits(x, y, units), count = 0;
+    for (int i = 0; i < n; ++i) {
+        int c = UnitMovementClass(units[i], false);
+        if (c == 8 || c == 9) ++count;
+    }
+    count -= StackHelicopterCount(x, y, true);
+    return count < 0 ? 0 : count;
+}
+
+bool IsHexOccupiedByEnemy(int32_t x, int32_t y, uint32_t unit) {
+    uint32_t top = HexOccupant(x, y);
+    return top < NoUnit && IsUnitIndexValid(unit) && UnitForce(top) != UnitForce(unit);
+}
+
 uint32_t HexOccupant(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? HexTopUnit(x, y) : NoUnit; }
 
 bool IsSideUnitAdjacent(int32_t x, int32_t y, int force) {
@@ -82,4 +197,48 @@ uint32_t StepUnitOfForce(uint32_t unit, int direction, bool onMap) {
             if (fits(i)) return base + i;
     }
     return NoUnit;
+}
+
+namespace {
+
+// The unit's stack from the top while its units stand on the map with equipment.
+int StackOfUnit(uint32_t unit, uint32_t units[StackLimit]) {
+    if (!UnitHasEquipment(unit, true)) return 0;
+    int n = CollectStackUnits(UnitTable[unit].X, UnitTable[unit].Y, units);
+    int k = 0;
+    while (k < n && UnitHasEquipment(units[k], true)) ++k;
+    return k;
+}
+
+void SetStackEmphasis(uint32_t unit, uint32_t emphasis) {
+    uint32_t units[StackLimit];
+    int n = StackOfUnit(unit, units);
+    for (int i = 0; i < n; ++i) UnitTable[units[i]].EMPHASIS = emphasis;
+}
+
+bool IsAirOrNavalType(uint32_t unit) {
+    int t = UnitType(unit);
+    return (t >= 40 && t <= 48) || (t >= 65 && t <= 77);
+}
+
+}  // namespace
+
+void BoardStackWith(uint32_t unit, bool (*mayBoard)(uint32_t), void (*board)(uint32_t)) {
+    uint32_t units[StackLimit];
+    int n = StackOfUnit(unit, units);
+    for (int i = 0; i < n; ++i)
+        if (mayBoard(units[i]) && IsUnitDefined(units[i]) && !IsAirOrNavalType(units[i])) board(units[i]);
+}
+
+void SetStackIgnoreLosses(uint32_t unit) { SetStackEmphasis(unit, 2); }
+void SetStackLimitLosses(uint32_t unit) { SetStackEmphasis(unit, 1); }
+void SetStackMinimizeLosses(uint32_t unit) { SetStackEmphasis(unit, 0); }
+void BoardStackOnShips(uint32_t unit) { BoardStackWith(unit, CanBoardShip, BoardShip); }
+void BoardStackOnAircraft(uint32_t unit) { BoardStackWith(unit, CanBoardAircraft, BoardAircraft); }
+void BoardStackOnTrain(uint32_t unit) { BoardStackWith(unit, CanBoardTrain, BoardTrain); }
+
+void AppendDivideRecombineItems(std::vector<OrdersMenuItem>& menu, uint32_t unit) {
+    if (AppMode != 0 && AppMode != 3) return;
+    menu.push_back({15, "Divide Unit", CanDivideUnit(unit)});
+    menu.push_back({14, "Recombine Unit", CanRecombineUnit(unit)});
 }

@@ -7,12 +7,17 @@
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
+#include "core/TextTable.h"
 #include "state/FormationRules.h"
+#include "state/HexGeometry.h"
+#include "state/HexLookdown.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
+#include "state/UnitStacks.h"
 #include "state/UnitTable.h"
+#include "state/Weather.h"
 
 namespace {
 
@@ -306,4 +311,91 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
         result = condition * Bound(sum) / 400;
     }
     return static_cast<int32_t>(result < 0 ? 0 : result > INT32_MAX ? INT32_MAX : result);
+}
+
+const char* StrengthKindName(int kind) {
+    static const int ids[18] = {176, 177, 178, 179, 180, -1, 184, 181, 182, 183, 1344, 1345, 1346, 146, -1, 1708, -1, 1711};
+    return kind >= 0 && kind < 18 && ids[kind] >= 0 ? Text(ids[kind]) : "";
+}
+
+int32_t MaxUnitStrength() {
+    int32_t m = 0;
+    for (uint32_t u = 0; u < NoUnit; ++u) {
+        if (!UnitHasEquipment(u, false) || IsNavalUnit(u)) continue;
+        int32_t a = UnitStrength(u, 1, 0, 0), d = UnitStrength(u, 4, 0, 0);
+        if (a > m) m = a;
+        if (d > m) m = d;
+    }
+    return m;
+}
+
+void UpdateStrengthScale() {
+    int32_t m = MaxUnitStrength();
+    StrengthDisplayScale = m > 30 ? m / 30 : 1;
+}
+
+int32_t DisplayedUnitStrength(uint32_t unit, int kind) {
+    if (!UnitHasEquipment(unit, false)) return 0;
+    if (StrengthDisplayScale < 1) UpdateStrengthScale();
+    int context = 0;
+    if (kind >= 21) {
+        kind -= 21;
+        context = 1;
+    }
+    kind = kind < 0 ? 0 : kind > 17 ? 17 : kind;
+    if (kind == 16) context = 4;
+    int64_t s = UnitStrength(unit, kind, context, 0);
+    bool positive = s > 0 || kind == 4;
+    switch (kind) {
+    case 15: return static_cast<int32_t>(s);
+    case 7: case 8: case 9: case 11: case 12: case 16: case 17:
+        if (s > 99) s = 99;
+        if (positive && s < 1) s = 1;
+        return static_cast<int32_t>(s);
+    default: {
+        if (!positive) return 0;
+        int64_t scale = StrengthDisplayScale;
+        int64_t v = (s + scale) / scale;
+        int64_t cap = kind == 0 ? 999 : 99;
+        return static_cast<int32_t>(v > cap ? cap : v < 1 ? 1 : v);
+    }
+    }
+}
+
+bool IsAirUnitReady(uint32_t unit, int32_t x, int32_t y) {
+    if (!IsAirUnit(unit) || UnitStrength(unit, 6, 9, 0) == 0) return false;
+    if (x == 999 && y == 999) return true;
+    return StackNavalUnitCount(x, y) > 0 || !IsHexPlayable(x, y);
+}
+
+int32_t UnitStrengthAgainstHex(uint32_t unit, int32_t x, int32_t y, int kind) {
+    if (!UnitHasEquipment(unit, false)) return 0;
+    const UnitRecord& u = UnitTable[unit];
+    const bool onMap = IsHexOnMap(x, y);
+    int32_t d = onMap ? HexDistanceWithEndCosts(u.X, u.Y, x, y) : 0;
+    int water = onMap && kind == 6 && IsDeepWaterHex(x, y) ? 3 : 0;
+    int64_t s;
+    bool flies = CanFlyInterdiction(unit) || IsAirUnitReady(unit, x, y) || CanFlyAirSuperiority(unit) ||
+                 IsAttackHelicopter(unit) || IsReconHelicopter(unit);
+    bool navalOnWater = IsNavalUnit(unit) && IsDeepWaterHex(x, y) && kind == 6;
+    if (!flies && !navalOnWater) {
+        if (IsBombardmentUnit(unit) || IsHeadquarters(unit) || CanCoastalArtilleryFireAt(x, y, unit)) {
+            s = UnitStrength(unit, kind, 5, d);
+            if (HasLookdownBetween(x, y, u.X, u.Y)) s = s * 3 / 2;
+        } else {
+            s = 0;
+        }
+    } else {
+        s = UnitStrength(unit, kind, 6 + StrikeWeatherCode(unit, x, y) + water, d);
+    }
+    if (((u.CHARACTERISTICS & CharDemoralised) || u.STATUS == 29) && kind != 2 && kind != 4) s /= 2;
+    return static_cast<int32_t>(s > INT32_MAX ? INT32_MAX : s);
+}
+
+int32_t SideUnitStrength(int force, int mode) {
+    if (force != 0 && force != 1) return 0;
+    int64_t sum = 0;
+    for (uint32_t u = force * UnitsPerForce; u < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++u)
+        if (UnitHasEquipment(u, mode != 4)) sum += (int64_t{UnitStrength(u, 1, 0, 0)} + 100) / 200;
+    return static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : sum);
 }

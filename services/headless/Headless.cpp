@@ -76,6 +76,8 @@ public:
     }
     void SetBusyCursor(bool) override { Count("SetBusyCursor"); }
     void WaitMouseButtonsUp() override { Count("WaitMouseButtonsUp"); }
+    int32_t ScreenPanelActive() override { return g_state.screenPanelActive; }
+    void SetScreenPanelActive(int32_t active) override { g_state.screenPanelActive = active; }
 
     void PresentRect(ScreenRect) override { Count("PresentRect"); }
     void PresentAll() override { Count("PresentAll"); }
@@ -143,6 +145,10 @@ public:
         ++g_state.menuSets;
     }
     void UpdateMenuStates() override { Count("UpdateMenuStates"); }
+    void SetMenuItemEnabled(int32_t commandId, bool enabled) override {
+        Count("SetMenuItemEnabled");
+        g_state.menuItemEnabled[commandId] = enabled;
+    }
     void SetMainWindowTitle(const char* title) override {
         Count("SetMainWindowTitle");
         g_state.windowTitle = Str(title);
@@ -214,6 +220,7 @@ public:
     MapHex HighlightHex() override { return g_state.highlight; }
     void SetHighlightHex(int32_t x, int32_t y) override { g_state.highlight = {x, y}; }
     void MoveHexHighlight(int32_t, int32_t) override { Count("MoveHexHighlight"); }
+    void UpdateScrollLimits() override { Count("UpdateScrollLimits"); }
     // No view: hexes sit on a plain 17-pixel grid, and the whole map counts as on screen, so
     // nothing is ever centred for being out of sight.
     ScreenPoint HexToScreen(int32_t x, int32_t y) override { return {x * 17, y * 17}; }
@@ -234,6 +241,14 @@ public:
         std::vector<int32_t> items = MoveAttackMenuItems(menu);
         g_state.menusOffered.push_back(items);
         return Next(g_state.menuAnswers, items.front());
+    }
+    int32_t TrackObjectiveContextMenu(bool, bool) override {
+        Count("TrackObjectiveContextMenu");
+        return Next(g_state.objectiveMenuAnswers, 1);
+    }
+    void DrawDeploymentPanel(const char* modeName, bool) override {
+        Count("DrawDeploymentPanel");
+        g_state.deploymentPanels.push_back(Str(modeName));
     }
 };
 
@@ -256,6 +271,8 @@ public:
         Count("DrawUnitBox");
         g_state.unitBoxes.push_back(unit);
     }
+    // No panel to click on: the panel closes at once.
+    void RunSetCalendarLoop() override { Count("RunSetCalendarLoop"); }
 };
 
 class CHeadlessFiles : public CFileServices {

@@ -46,6 +46,7 @@ struct HeadlessState {
     std::deque<int32_t> saveAnswers;
     std::deque<bool> computerPlayerAnswers;
     std::deque<int32_t> advanceAnswers;  // ShouldAdvanceInto
+    std::deque<int32_t> objectiveMenuAnswers;  // TrackObjectiveContextMenu, then 1 (remove)
 
     // What a player would have seen or heard.
     std::vector<HeadlessMessageBox> messageBoxes;
@@ -59,6 +60,7 @@ struct HeadlessState {
     std::vector<int32_t> unitBoxes;               // units whose display box was drawn
     std::vector<std::vector<int32_t>> menusOffered;  // command ids of each move and attack menu
     std::vector<std::string> newsReports;
+    std::vector<std::string> deploymentPanels;    // mode names the deployment box showed
     uint64_t skippedPauseMs = 0;                  // pauses asked for and skipped
 
     // What would have been acted on or written.
@@ -72,6 +74,8 @@ struct HeadlessState {
 
     // The shell's and map view's state as the engine sees it.
     std::string windowTitle;
+    std::map<int32_t, bool> menuItemEnabled;  // commands enabled or greyed by the engine
+    int32_t screenPanelActive = 0;
     const ResourceMenu* menu = nullptr;
     int menuSets = 0;
     int graphicsReloads = 0;  // full releases followed by reloads

@@ -14,15 +14,18 @@
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
 #include "state/Calendar.h"
+#include "state/Deployment.h"
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
 #include "state/EventTable.h"
+#include "state/ForceEditor.h"
 #include "state/Formations.h"
 #include "state/MapLookups.h"
 #include "state/MapReset.h"
 #include "state/PathSteps.h"
 #include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"
+#include "state/ScenarioContext.h"
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
 #include "state/TheaterOptions.h"
@@ -30,6 +33,7 @@
 #include "state/UnitLoad.h"
 #include "state/UnitReportPanel.h"
 #include "state/UnitTable.h"
+#include "state/Weather.h"
 
 namespace {
 
@@ -190,10 +194,19 @@ void ResetGameState() {
     std::snprintf(ForceRecords[1].name, sizeof ForceRecords[1].name, "Red Force");
     for (ForceRecord& f : ForceRecords) f.proficiency = f.supplyLevel = 100;
     ObjectiveTrackInUse[0] = ObjectiveTrackInUse[1] = 0;
+    OrderOfBattleResetDone = 0;
+    PendingUnit = NoUnit;
+    PendingFormation = NoFormation;
+    ForceEditorFirstItem = 0;
+    ForceEditorPasteState = 0;
+    DeploymentMode = 0;
 
     ResetCalendar();
     Environment = {4, 0, 1, 5, 999, 999};
     for (ZoneWeatherState& z : ZoneWeather) z = {1, 5, 0};
+    ClearWeatherFronts();
+    for (int32_t& r : PreviousZoneRoll) r = 0;
+    WeatherRestartFlag = 0;
     ResetScenarioValues();
     CurrentForce = 0;
     CurrentUnit = NoUnit;
@@ -220,6 +233,8 @@ void ResetGameState() {
     SymbolSheetCellWidth = SymbolSheetCellHeight = 0;
 
     InstallKitEquipment();
+    // Core's dates, sitrep names and force phrases read this scenario.
+    InstallScenarioContext();
 }
 
 void LoadMapArt(std::initializer_list<const char*> rows) {

@@ -72,7 +72,8 @@ constexpr int KitNameSlot = 9000;
 void InstallKitEquipment();
 // Every table and global of the game state as in a fresh scenario in game mode (AppMode 0), with
 // the kit equipment, every formation active (state 1), hot-seat play (ComputerPlayerSetting 2),
-// advanced rules, weather off, real dice from state 1 and nothing scripted.
+// advanced rules, weather off, real dice from state 1 and nothing scripted; core's game context
+// answers from these tables.
 void ResetGameState();
 // Draws the map; MapMaxX and MapMaxY take the art's size.
 void LoadMapArt(std::initializer_list<const char*> rows);

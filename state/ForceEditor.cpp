@@ -1,0 +1,75 @@
+// Force editor rules: mode entry, force switch, equipment fit and panel hints.
+#include "state/ForceEditor.h"
+
+#include <cstdio>
+
+#include "core/ProgramState.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/EquipmentTable.h"
+#include "state/Formations.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitMovement.h"
+#include "state/UnitTable.h"
+
+uint32_t ForceEditorFirstItem = 0;
+int32_t ForceEditorPasteState = 0;
+
+void EnterForceEditorMode() {
+    AppMode = 2;
+    ForceEditorFirstItem = 0;
+    CurrentUnit = 0;
+    SelectedFormation = 0;
+    CurrentForce = 0;
+    SetScreenPanelActive(1);
+}
+
+void SwitchEditedForce() {
+    if (FormationRecord* f = Formation(CurrentForce, PendingFormation))
+        for (uint32_t& entry : f->units) entry = NoUnit;
+    PendingFormation = NoFormation;
+    CurrentForce = CurrentForce == 0 ? 1 : 0;
+    CurrentUnit = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
+    SelectedFormation = 0;
+    ForceEditorPasteState = 0;
+    SetMenuItemEnabled(PasteFormationCommand, false);
+}
+
+bool IsEquipmentFitForUnit(uint32_t item) {
+    int c = EquipmentClassCode(item);
+    int m = UnitMovementClass(CurrentUnit, false);
+    return m == 15 || (m == 10 && (c < 4 || c == 10)) || (c < 7 && m < 7) || c == m;
+}
+
+namespace {
+
+// The category row an item is listed under: the nearest category row at or before it.
+uint32_t CategoryOfItem(uint32_t item) {
+    for (uint32_t i = item; i < static_cast<uint32_t>(EquipmentCount); --i)
+        if (EquipmentTable[i].Flags1 & EqCategory) return i;
+    return NoEquipment;
+}
+
+}  // namespace
+
+void ForceEditorPanelHint(WeaponPanelSpot spot, uint32_t item, std::string& hint, std::string& detail) {
+    detail = "This is the weapon control panel.";
+    switch (spot) {
+    case WeaponPanelSpot::Panel: hint = "Click to select a system category."; break;
+    case WeaponPanelSpot::PreviousButton:
+        hint = "Left click to scroll to previous weapon. Right click for previous page.";
+        break;
+    case WeaponPanelSpot::NextButton: hint = "Left click to scroll to next weapon. Right click for next page."; break;
+    case WeaponPanelSpot::ForceButton: hint = "Click here to display current force."; break;
+    case WeaponPanelSpot::FormationButton: hint = "Click here to display current formation."; break;
+    case WeaponPanelSpot::SwitchButton: hint = "Click here to switch forces."; break;
+    case WeaponPanelSpot::ExitButton: hint = "Click here to exit the force editor."; break;
+    case WeaponPanelSpot::EquipmentRow: {
+        char text[600];
+        std::snprintf(text, sizeof text, "%s, %s.", EquipmentName(CategoryOfItem(item)), EquipmentName(item));
+        detail = text;
+        hint = "Left click to assign, right click for information.";
+        break;
+    }
+    }
+}

@@ -1,0 +1,57 @@
+// Support relations between units and the nearby headquarters test.
+#include "state/SupportRelation.h"
+
+#include "core/SettingsFile.h"
+#include "state/Formations.h"
+#include "state/HexGeometry.h"
+#include "state/MapGrid.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+// The relation as the formation of `from` sees it. A unit in no formation has no support scope
+// to offer: none. Free support (scope 3) supports everyone.
+int RelationFrom(uint32_t from, uint32_t other) {
+    const FormationRecord* f = Formation(UnitForce(from), FormationOfUnit(from));
+    if (!f) return 2;
+    uint32_t a = UnitTable[from].IconWord, b = UnitTable[other].IconWord;
+    bool sameColour = a / 128 == b / 128;
+    bool sameGroup = a / 1280 == b / 1280;
+    switch (f->supportScope) {
+    case 0: return sameColour ? 1 : 2;
+    case 1: return sameColour ? 0 : sameGroup ? 1 : 2;
+    case 2: return sameGroup ? 0 : 1;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int SupportRelation(uint32_t a, uint32_t b) {
+    if (!UnitHasEquipment(a, false) || !UnitHasEquipment(b, false) || UnitForce(a) != UnitForce(b)) return 2;
+    if (StandardRules) return 0;
+    uint32_t fa = FormationOfUnit(a);
+    if (fa < NoFormation && fa == FormationOfUnit(b)) return 0;
+    int ra = RelationFrom(a, b), rb = RelationFrom(b, a);
+    return ra < rb ? ra : rb;
+}
+
+bool IsUnitNextToOwnHQ(uint32_t unit, int kind) {
+    if (!UnitHasEquipment(unit, true)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    int32_t hx[HexSideCount + 1], hy[HexSideCount + 1];
+    hx[0] = u.X;
+    hy[0] = u.Y;
+    int n = 1 + HexNeighboursOnMap(u.X, u.Y, hx + 1, hy + 1);
+    for (int i = 0; i < n; ++i) {
+        uint32_t stack[StackLimit];
+        int height = CollectStackUnits(hx[i], hy[i], stack);
+        for (int k = 0; k < height && UnitHasEquipment(stack[k], false); ++k) {
+            uint32_t s = stack[k];
+            int type = UnitType(s);
+            bool fits = kind == 0 ? IsUnitDefined(s) && (type == 0 || type == 1) : type == 123;
+            if (fits && SupportRelation(s, unit) == 0) return true;
+        }
+    }
+    return false;
+}
