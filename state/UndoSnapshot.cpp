@@ -49,6 +49,9 @@ struct Snapshot {
     // 12: the end of the scenario and the map view's highlighted hex.
     int32_t scenarioEnded;
     int32_t highlightX, highlightY;
+    // The reentry points: the deployment editor changes them after taking a snapshot, so an
+    // undo must bring them back too.
+    ReentryPoint reentry[2];
 };
 
 // About 7.5 MB, in its own static block: taking a snapshot is a straight copy, never an
@@ -81,6 +84,7 @@ void SaveUndoSnapshot() {
     Copy(s.chemicalEnabled, ChemicalWeaponsEnabled);
     Copy(s.eventVictoryPoints, EventVictoryPoints);
     Copy(s.aircraftDestroyed, AircraftDestroyedThisTurn);
+    Copy(s.reentry, ReentryPoints);
     for (int f = 0; f < 2; ++f)
         s.perForce[f] = {NuclearWeaponStockpile[f], RailTransportCapacity[f].available, AirTransportCapacity[f].available,
                          SeaTransportCapacity[f].available};
@@ -114,6 +118,7 @@ bool UndoLastAction(bool showMessages) {
     Copy(ChemicalWeaponsEnabled, s.chemicalEnabled);
     Copy(EventVictoryPoints, s.eventVictoryPoints);
     Copy(AircraftDestroyedThisTurn, s.aircraftDestroyed);
+    Copy(ReentryPoints, s.reentry);
     for (int f = 0; f < 2; ++f) {
         NuclearWeaponStockpile[f] = s.perForce[f].nuclear;
         RailTransportCapacity[f].available = s.perForce[f].railAvailable;

@@ -108,6 +108,15 @@ TEST_F(UndoSnapshotTest, UndoRestoresTheTablesByteForByte) {
     EXPECT_EQ(Headless().calls["RedrawMapView"], 1);
 }
 
+TEST_F(UndoSnapshotTest, UndoBringsBackAMovedReentryPoint) {
+    ReentryPoints[0] = {4, 5, 0};
+    SaveUndoSnapshot();
+    ReentryPoints[0] = {999, 999, 0};
+    ASSERT_TRUE(UndoLastAction(false));
+    EXPECT_EQ(ReentryPoints[0].x, 4);
+    EXPECT_EQ(ReentryPoints[0].y, 5);
+}
+
 TEST_F(UndoSnapshotTest, ASecondUndoIsRefused) {
     SaveUndoSnapshot();
     MoveLikeChange();
