@@ -1,8 +1,10 @@
 // Parsing an order-of-battle-sized document: our parser beside pugixml building its DOM from
-// the same text. The goal is at least half of pugixml's throughput.
+// the same text. The goal is at least half of pugixml's throughput. A second pair reads the
+// parsed tree the way the side-file readers do: every element by name, with its ID and NAME.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <string>
 
 #include "xmlParser/xmlParser.h"
@@ -61,5 +63,72 @@ void BM_ParsePugixml(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
 }
 BENCHMARK(BM_ParsePugixml)->Unit(benchmark::kMillisecond);
+
+// Elements visited and a sum over what was read, so that nothing is optimised away.
+struct Walked {
+    int64_t elements = 0;
+    int64_t sum = 0;
+};
+
+void ReadOurs(const XmlNode& element, Walked& w) {
+    ++w.elements;
+    w.sum += XmlAttributeInt(element, "ID", 0);
+    w.sum += static_cast<int64_t>(std::strlen(XmlAttributeText(element, "NAME", "")));
+}
+
+void BM_WalkOurs(benchmark::State& state) {
+    SetXmlCharacterMode(true);
+    XmlParseResult result;
+    const XmlNode oob = ParseXmlString(Document().c_str(), "OOB", &result);
+    Walked w;
+    for (auto _ : state) {
+        int forces = 0;
+        for (XmlNode force; !(force = XmlChildByName(oob, "FORCE", &forces)).IsEmpty();) {
+            ReadOurs(force, w);
+            int formations = 0;
+            for (XmlNode formation; !(formation = XmlChildByName(force, "FORMATION", &formations)).IsEmpty();) {
+                ReadOurs(formation, w);
+                int units = 0;
+                for (XmlNode unit; !(unit = XmlChildByName(formation, "UNIT", &units)).IsEmpty();) {
+                    ReadOurs(unit, w);
+                    int rows = 0;
+                    for (XmlNode row; !(row = XmlChildByName(unit, "EQUIPMENT", &rows)).IsEmpty();) ReadOurs(row, w);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(w);
+    }
+    state.counters["elements"] = static_cast<double>(w.elements) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WalkOurs)->Unit(benchmark::kMillisecond);
+
+void ReadPugixml(const pugi::xml_node& element, Walked& w) {
+    ++w.elements;
+    w.sum += element.attribute("ID").as_int();
+    w.sum += static_cast<int64_t>(std::strlen(element.attribute("NAME").as_string()));
+}
+
+void BM_WalkPugixml(benchmark::State& state) {
+    const std::string& doc = Document();
+    pugi::xml_document d;
+    d.load_buffer(doc.data(), doc.size());
+    const pugi::xml_node oob = d.child("OOB");
+    Walked w;
+    for (auto _ : state) {
+        for (pugi::xml_node force : oob.children("FORCE")) {
+            ReadPugixml(force, w);
+            for (pugi::xml_node formation : force.children("FORMATION")) {
+                ReadPugixml(formation, w);
+                for (pugi::xml_node unit : formation.children("UNIT")) {
+                    ReadPugixml(unit, w);
+                    for (pugi::xml_node row : unit.children("EQUIPMENT")) ReadPugixml(row, w);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(w);
+    }
+    state.counters["elements"] = static_cast<double>(w.elements) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WalkPugixml)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,22 @@
 // The tokenizer and the recursive element parser, entity decoding, error positions, the
 // first-tag search, file reading with byte-order marks and UTF-16, and encoding detection.
+//
+// The text is copied once into the document's memory; every name, value and text of the
+// tree is a piece of that copy, NUL-terminated in place and, where it holds a reference,
+// decoded in place (a decoded reference is never longer than its spelling). Scanning reads
+// the caller's text, so the terminators written into the copy never disturb it, and no two
+// pieces touch: a terminator always lands on a byte of markup, a quote or a blank.
+//
+// Scans step bytes through a class table. Every byte they stop at is ASCII and no byte of
+// a multi-byte sequence is, so they stop exactly where stepping whole characters would;
+// the character mode matters only for columns and for numeric references.
 #include <strings.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "xmlParser/XmlInternal.h"
 
@@ -13,6 +26,73 @@ namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 
+enum : uint8_t {
+    kBlank = 1,            // line feed, space, tab, carriage return
+    kWordEnd = 2,          // NUL, a blank, '<', '>', '=' and '/' (a word ends only at "/>")
+    kTextEnd = 4,          // NUL and '<', where a text run stops
+    kAmpersand = 8,        // a reference to decode
+    kDoubleQuoteEnd = 16,  // NUL, '<' and '"'
+    kSingleQuoteEnd = 32,  // NUL, '<' and '\''
+    kTerminator = 64,      // NUL
+};
+
+constexpr std::array<uint8_t, 256> MakeClasses() {
+    std::array<uint8_t, 256> c{};
+    for (unsigned char b : {'\n', ' ', '\t', '\r'}) c[b] |= kBlank | kWordEnd;
+    for (unsigned char b : {'\0', '<', '>', '=', '/'}) c[b] |= kWordEnd;
+    for (unsigned char b : {'\0', '<'}) c[b] |= kTextEnd | kDoubleQuoteEnd | kSingleQuoteEnd;
+    c[0] |= kTerminator;
+    c['&'] |= kAmpersand;
+    c['"'] |= kDoubleQuoteEnd;
+    c['\''] |= kSingleQuoteEnd;
+    return c;
+}
+constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
+
+inline uint8_t ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+inline bool IsBlank(char c) { return (ClassOf(c) & kBlank) != 0; }
+
+// The first position at or after at whose byte has a class in stop, or is the terminator;
+// four bytes a round, each looked at only when the one before did not stop the scan.
+#define VD_ALWAYS_INLINE inline __attribute__((always_inline))
+VD_ALWAYS_INLINE size_t ScanTo(const char* t, size_t at, uint8_t stop) {
+    stop |= kTerminator;
+    for (;;) {
+        if (ClassOf(t[at]) & stop) return at;
+        if (ClassOf(t[at + 1]) & stop) return at + 1;
+        if (ClassOf(t[at + 2]) & stop) return at + 2;
+        if (ClassOf(t[at + 3]) & stop) return at + 3;
+        at += 4;
+    }
+}
+
+// Blanks: none or one between the parts of a tag, a line end and an indent between tags;
+// the first two tests are kept apart so that each is easy to foresee.
+VD_ALWAYS_INLINE size_t SkipBlanks(const char* t, size_t at) {
+    if (!IsBlank(t[at])) return at;
+    if (!IsBlank(t[at + 1])) return at + 1;
+    at += 2;
+    while (IsBlank(t[at])) ++at;
+    return at;
+}
+
+constexpr size_t kMarkerOpenLength[5] = {9, 5, 8, 4, 9};
+constexpr size_t kMarkerCloseLength[5] = {3, 6, 9, 3, 1};
+
+// The raw-section marker opening at p (which holds '<'), in table order, or null.
+const XmlClearTagMarker* FindClearTag(const char* p) {
+    for (size_t i = 0; i < 5; ++i)
+        if (strncasecmp(p, XmlClearTagMarkers[i].open, kMarkerOpenLength[i]) == 0) return &XmlClearTagMarkers[i];
+    return nullptr;
+}
+
+VD_ALWAYS_INLINE const XmlClearTagMarker* ClearTagAt(const char* p) {
+    switch (p[1]) {
+        case '!': case 'p': case 'P': case 's': case 'S': return FindClearTag(p);
+        default: return nullptr;
+    }
+}
+
 enum class Tok { End, ClearTag, Quoted, ShortClose, EndTagOpen, DeclOpen, TagOpen, Equals, Close, Word };
 
 struct Token {
@@ -20,12 +100,25 @@ struct Token {
     size_t start;
     size_t end;
     const XmlClearTagMarker* marker = nullptr;
+    bool ampersand = false;  // a word or quoted text holding '&'
+};
+
+// Where an element's content starts in the parser's stacks.
+struct Marks {
+    size_t children, texts, clearTags, order;
+};
+
+// An element still open, and where its content starts in the parser's stacks.
+struct Open {
+    XmlNodeData* node;
+    Marks marks;
 };
 
 struct Parser {
-    const char* text;
+    const char* text = nullptr;  // the caller's, read by every scan
+    char* copy = nullptr;        // the document's, where the tree's texts are kept
+    XmlDocument* document = nullptr;
     size_t pos = 0;
-    int depth = 0;
     int32_t error = 0;
     size_t errorPos = 0;
     bool warned = false;
@@ -34,6 +127,15 @@ struct Parser {
     bool endPending = false;
     size_t pendingStart = 0, pendingEnd = 0;
     size_t pendingAfter = 0;  // just past the end tag, where a warning about it points
+
+    // Content of the elements still open, innermost last. An element that finishes moves
+    // its own part into exact arrays of the document and takes it off. (Attributes go
+    // straight into the document: nothing else is made while a start tag is read.)
+    std::vector<XmlNodeData*> children;
+    std::vector<XmlText> texts;
+    std::vector<XmlClearTag> clearTags;
+    std::vector<int32_t> order;  // of the content after the start tags
+    std::vector<Open> open;
 
     bool Fail(int32_t code, size_t at) {
         error = code;
@@ -49,52 +151,118 @@ struct Parser {
     }
 };
 
-bool IsBlank(char c) { return c == '\n' || c == ' ' || c == '\t' || c == '\r'; }
+Marks MarkOf(const Parser& p) { return Marks{p.children.size(), p.texts.size(), p.clearTags.size(), p.order.size()}; }
 
-bool EndsWord(const char* p) {
-    char c = *p;
-    return c == '\0' || IsBlank(c) || c == '<' || c == '>' || c == '=' || (c == '/' && p[1] == '>');
+template <typename T>
+T* TakeFrom(XmlDocument* document, std::vector<T>& stack, size_t from, int32_t& count, int32_t& capacity) {
+    const size_t n = stack.size() - from;
+    count = capacity = static_cast<int32_t>(n);
+    if (n == 0) return nullptr;
+    T* array = document->AllocateArray<T>(n);
+    std::memcpy(static_cast<void*>(array), stack.data() + from, n * sizeof(T));
+    stack.resize(from);
+    return array;
 }
 
-Token NextToken(Parser& p) {
+void Finish(Parser& p, XmlNodeData* node, const Marks& m) {
+    XmlDocument* d = p.document;
+    node->children = TakeFrom(d, p.children, m.children, node->childCount, node->childCapacity);
+    node->texts = TakeFrom(d, p.texts, m.texts, node->textCount, node->textCapacity);
+    node->clearTags = TakeFrom(d, p.clearTags, m.clearTags, node->clearTagCount, node->clearTagCapacity);
+    const int32_t attributes = node->attributeCount;
+    if (node->textCount == 0 && node->clearTagCount == 0) {
+        // Attributes, then children: the order that needs no array.
+        node->orderCount = attributes + node->childCount;
+        p.order.resize(m.order);
+        return;
+    }
+    const size_t content = p.order.size() - m.order;
+    node->orderCount = node->orderCapacity = attributes + static_cast<int32_t>(content);
+    node->order = d->AllocateArray<int32_t>(static_cast<size_t>(node->orderCount));
+    for (int32_t i = 0; i < attributes; ++i) node->order[i] = (i << 2) | XmlContentAttribute;
+    std::memcpy(node->order + attributes, p.order.data() + m.order, content * sizeof(int32_t));
+    p.order.resize(m.order);
+}
+
+void AddText(Parser& p, const Marks& m, XmlText text) {
+    p.order.push_back(static_cast<int32_t>((p.texts.size() - m.texts) << 2) | XmlContentText);
+    p.texts.push_back(text);
+}
+
+void AddClearTag(Parser& p, const Marks& m, XmlText text, const XmlClearTagMarker* marker) {
+    p.order.push_back(static_cast<int32_t>((p.clearTags.size() - m.clearTags) << 2) | XmlContentClearTag);
+    p.clearTags.push_back(XmlClearTag{text, marker});
+}
+
+void AddChild(Parser& p, const Marks& m, XmlNodeData* child) {
+    ++child->references;  // the parent's
+    p.order.push_back(static_cast<int32_t>((p.children.size() - m.children) << 2) | XmlContentChild);
+    p.children.push_back(child);
+}
+
+VD_ALWAYS_INLINE Token NextToken(Parser& p) {
     const char* t = p.text;
-    while (IsBlank(t[p.pos])) ++p.pos;
-    const size_t start = p.pos;
+    const size_t start = SkipBlanks(t, p.pos);
     const char c = t[start];
-    if (c == '\0') return {Tok::End, start, start};
-    if (c == '<') {
-        for (const XmlClearTagMarker& m : XmlClearTagMarkers) {
-            size_t len = std::strlen(m.open);
-            if (strncasecmp(t + start, m.open, len) == 0) {
-                p.pos = start + len;
-                return {Tok::ClearTag, start, p.pos, &m};
+    switch (c) {
+        case '\0':
+            p.pos = start;
+            return {Tok::End, start, start};
+        case '<': {
+            if (const XmlClearTagMarker* m = ClearTagAt(t + start)) {
+                p.pos = start + kMarkerOpenLength[m - XmlClearTagMarkers];
+                return {Tok::ClearTag, start, p.pos, m};
             }
+            const Tok kind = t[start + 1] == '/' ? Tok::EndTagOpen : t[start + 1] == '?' ? Tok::DeclOpen : Tok::TagOpen;
+            p.pos = start + (kind == Tok::TagOpen ? 1 : 2);
+            return {kind, start, p.pos};
         }
-    }
-    if (c == '"' || c == '\'') {
-        size_t q = start + 1;
-        while (t[q] && t[q] != c && t[q] != '<') q += CharStep(t + q);
-        if (t[q] == c) {
-            p.pos = q + 1;
-            return {Tok::Quoted, start, p.pos};
+        case '"':
+        case '\'': {
+            const uint8_t stop = (c == '"' ? kDoubleQuoteEnd : kSingleQuoteEnd) | kAmpersand;
+            size_t q = start + 1;
+            bool ampersand = false;
+            for (;;) {
+                q = ScanTo(t, q, stop);
+                if (t[q] != '&') break;
+                ampersand = true;
+                ++q;
+            }
+            if (t[q] == c) {
+                p.pos = q + 1;
+                return {Tok::Quoted, start, p.pos, nullptr, ampersand};
+            }
+            break;  // no closing quote before markup: the quote is an ordinary character of a word
         }
-        // No closing quote before markup: the quote is an ordinary character of a word.
-    } else if (c == '/' && t[start + 1] == '>') {
-        p.pos = start + 2;
-        return {Tok::ShortClose, start, p.pos};
-    } else if (c == '<') {
-        Tok kind = t[start + 1] == '/' ? Tok::EndTagOpen : t[start + 1] == '?' ? Tok::DeclOpen : Tok::TagOpen;
-        p.pos = start + (kind == Tok::TagOpen ? 1 : 2);
-        return {kind, start, p.pos};
-    } else if (c == '=' || c == '>') {
-        p.pos = start + 1;
-        return {c == '=' ? Tok::Equals : Tok::Close, start, p.pos};
+        case '/':
+            if (t[start + 1] == '>') {
+                p.pos = start + 2;
+                return {Tok::ShortClose, start, p.pos};
+            }
+            break;
+        case '=':
+            p.pos = start + 1;
+            return {Tok::Equals, start, p.pos};
+        case '>':
+            p.pos = start + 1;
+            return {Tok::Close, start, p.pos};
+        default:
+            break;
     }
-    size_t q = start;
-    do q += CharStep(t + q);
-    while (!EndsWord(t + q));
+    // A word: to the next blank, '<', '>', '=', "/>" or the end.
+    size_t q = start + 1;
+    bool ampersand = c == '&';
+    for (;;) {
+        q = ScanTo(t, q, kWordEnd | kAmpersand);
+        if (t[q] == '&') {
+            ampersand = true;
+        } else if (!(t[q] == '/' && t[q + 1] != '>')) {
+            break;
+        }
+        ++q;
+    }
     p.pos = q;
-    return {Tok::Word, start, q};
+    return {Tok::Word, start, q, nullptr, ampersand};
 }
 
 // Names that the writer could not give back in a form that reads the same: a leading
@@ -105,9 +273,13 @@ bool NameWritable(const char* s, size_t n) { return n > 0 && s[0] != '"' && s[0]
 // ("</"), a declaration ("<?") or the opening of a raw section ("<!--").
 bool ElementNameWritable(const char* s, size_t n) {
     if (!NameWritable(s, n) || s[0] == '/' || s[0] == '?') return false;
-    for (const XmlClearTagMarker& m : XmlClearTagMarkers) {
-        size_t len = std::strlen(m.open) - 1;  // without its '<'
-        if (len <= n && strncasecmp(s, m.open + 1, len) == 0) return false;
+    switch (s[0]) {
+        case '!': case 'p': case 'P': case 's': case 'S': break;
+        default: return true;
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        const size_t len = kMarkerOpenLength[i] - 1;  // without its '<'
+        if (len <= n && strncasecmp(s, XmlClearTagMarkers[i].open + 1, len) == 0) return false;
     }
     return true;
 }
@@ -119,50 +291,60 @@ int DigitValue(char c, bool hex) {
     return -1;
 }
 
-void PutCodePoint(std::string& out, uint32_t cp, bool utf8) {
+// Writes a code point as UTF-8, or as its code-page byte ('?' where the code page has
+// none); gives the bytes written, at most 4.
+size_t PutCodePoint(char* out, uint32_t cp, bool utf8) {
     if (!utf8) {
         int byte = UnicodeToCodePageChar(cp);
-        out += byte >= 0 ? static_cast<char>(byte) : '?';
-    } else if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        out[0] = byte >= 0 ? static_cast<char>(byte) : '?';
+        return 1;
     }
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+void PutCodePoint(std::string& out, uint32_t cp, bool utf8) {
+    char bytes[4];
+    out.append(bytes, PutCodePoint(bytes, cp, utf8));
 }
 
 struct NamedEntity {
     const char* text;
+    size_t length;
     char value;
 };
-constexpr NamedEntity kEntities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+constexpr NamedEntity kEntities[] = {
+    {"&amp;", 5, '&'}, {"&lt;", 4, '<'}, {"&gt;", 4, '>'}, {"&quot;", 6, '"'}, {"&apos;", 6, '\''}};
 
-// Decodes the references in s[0..n). A numeric reference gives its character in the
-// character mode (UTF-8, or the code page with '?' for what it lacks). On a reference that
-// is unknown or malformed, gives false with the offset of its '&' in bad.
-bool DecodeEntities(const char* s, size_t n, std::string& out, size_t& bad) {
-    out.clear();
-    if (!std::memchr(s, '&', n)) {
-        out.assign(s, n);
-        return true;
-    }
-    out.reserve(n);
-    size_t i = 0;
+// Decodes the references in s[0..n) into out, which has room for n bytes: no reference
+// decodes to more bytes than it is spelt with. A numeric reference gives its character in
+// the character mode (UTF-8, or the code page with '?' for what it lacks). On a reference
+// that is unknown or malformed, gives false with the offset of its '&' in bad.
+bool DecodeEntities(const char* s, size_t n, char* out, size_t& length, size_t& bad) {
+    const bool utf8 = XmlCharacterModeIsUtf8();
+    size_t i = 0, o = 0;
     while (i < n) {
+        // Values and texts are short: a plain loop beats a library call here.
         if (s[i] != '&') {
-            size_t step = CharStep(s + i);
-            if (step == 0 || step > n - i) step = 1;
-            out.append(s + i, step);
-            i += step;
+            out[o++] = s[i++];
             continue;
         }
         bad = i;
@@ -180,36 +362,44 @@ bool DecodeEntities(const char* s, size_t n, std::string& out, size_t& bad) {
             }
             if (j >= n || digits == 0 || value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
                 return false;
-            PutCodePoint(out, value, XmlCharacterModeIsUtf8());
+            o += PutCodePoint(out + o, value, utf8);
             i = j + 1;
             continue;
         }
         bool known = false;
         for (const NamedEntity& e : kEntities) {
-            size_t len = std::strlen(e.text);
-            if (len <= n - i && strncasecmp(s + i, e.text, len) == 0) {
-                out += e.value;
-                i += len;
+            if (e.length <= n - i &&
+                (std::memcmp(s + i, e.text, e.length) == 0 || strncasecmp(s + i, e.text, e.length) == 0)) {
+                out[o++] = e.value;
+                i += e.length;
                 known = true;
                 break;
             }
         }
         if (!known) return false;
     }
+    length = o;
     return true;
 }
 
-// Closes an open text run ending at runEnd: trailing blanks go, references are decoded.
-bool CloseTextRun(Parser& p, XmlNodeData* node, size_t& runStart, size_t runEnd) {
-    if (runStart == kNone) return true;
-    size_t end = runEnd;
-    while (end > runStart && IsBlank(p.text[end - 1])) --end;
-    std::string text;
-    size_t bad = 0;
-    if (!DecodeEntities(p.text + runStart, end - runStart, text, bad)) return p.Fail(XmlErrorUnknownEntity, runStart + bad);
-    runStart = kNone;
-    if (!text.empty()) AppendText(node, std::move(text));
+// The text's bytes [s, e) as a text of the tree: terminated in the copy, its references
+// decoded when it holds any. False with error 14 at a bad reference.
+VD_ALWAYS_INLINE bool Keep(Parser& p, size_t s, size_t e, bool decode, XmlText& out) {
+    char* at = p.copy + s;
+    size_t length = e - s;
+    if (decode) {
+        size_t bad = 0;
+        if (!DecodeEntities(p.text + s, e - s, at, length, bad)) return p.Fail(XmlErrorUnknownEntity, s + bad);
+    }
+    at[length] = '\0';
+    out = XmlText(at, length);
     return true;
+}
+
+// A name: the bytes [s, e) as they stand.
+XmlText KeepName(Parser& p, size_t s, size_t e) {
+    p.copy[e] = '\0';
+    return XmlText(p.copy + s, e - s);
 }
 
 // The attributes of a start tag, from just after the element's name. finished tells
@@ -219,10 +409,27 @@ bool ParseStartTag(Parser& p, XmlNodeData* node, bool& finished) {
     const char* t = p.text;
     int state = 1;  // 1 expecting a name, 2 a name is pending, 3 after '='
     Token name{};
+    // The attributes are built at the end of the document's current block.
+    XmlDocument* document = p.document;
+    size_t room = 0, count = 0;
+    XmlAttribute* attributes = document->Room<XmlAttribute>(room);
+    auto add = [&](XmlText attributeName, XmlValue value) {
+        if (count == room) attributes = document->Grow(attributes, count, room);
+        attributes[count++] = XmlAttribute{attributeName, value};
+    };
+    auto done = [&](bool shortClose) {
+        finished = shortClose;
+        if (count) {
+            document->Claim(attributes + count);
+            node->attributes = attributes;
+            node->attributeCount = node->attributeCapacity = static_cast<int32_t>(count);
+        }
+        return true;
+    };
     auto addBare = [&](size_t end) -> bool {
         if (end == name.start) return true;
         if (!NameWritable(t + name.start, end - name.start)) return p.Fail(XmlErrorInvalidTag, name.start);
-        AppendAttribute(node, std::string(t + name.start, end - name.start), std::nullopt);
+        add(KeepName(p, name.start, end), XmlValue());
         return true;
     };
     for (;;) {
@@ -232,23 +439,21 @@ bool ParseStartTag(Parser& p, XmlNodeData* node, bool& finished) {
                 name = tok;
                 state = 2;
             } else if (tok.kind == Tok::Close || tok.kind == Tok::ShortClose) {
-                finished = tok.kind == Tok::ShortClose;
-                return true;
+                return done(tok.kind == Tok::ShortClose);
             } else {
                 return p.Fail(XmlErrorUnexpectedToken, tok.start);
             }
         } else if (state == 2) {
-            if (tok.kind == Tok::Word) {
+            if (tok.kind == Tok::Equals) {
+                state = 3;
+            } else if (tok.kind == Tok::Word) {
                 if (!addBare(name.end)) return false;
                 name = tok;
             } else if (tok.kind == Tok::Close || tok.kind == Tok::ShortClose) {
                 size_t end = name.end;
                 if (declaration && t[end - 1] == '?') --end;  // the '?' of "?>"
                 if (!addBare(end)) return false;
-                finished = tok.kind == Tok::ShortClose;
-                return true;
-            } else if (tok.kind == Tok::Equals) {
-                state = 3;
+                return done(tok.kind == Tok::ShortClose);
             } else {
                 return p.Fail(XmlErrorUnexpectedToken, tok.start);
             }
@@ -260,113 +465,130 @@ bool ParseStartTag(Parser& p, XmlNodeData* node, bool& finished) {
                 ++vs;
                 --ve;
             }
-            std::string value;
-            size_t bad = 0;
-            if (!DecodeEntities(t + vs, ve - vs, value, bad)) return p.Fail(XmlErrorUnknownEntity, vs + bad);
+            XmlText value;
+            if (!Keep(p, vs, ve, tok.ampersand, value)) return false;
             if (!NameWritable(t + name.start, name.end - name.start)) return p.Fail(XmlErrorInvalidTag, name.start);
-            AppendAttribute(node, std::string(t + name.start, name.end - name.start), std::move(value));
+            add(KeepName(p, name.start, name.end), XmlValue(value));
             state = 1;
         }
     }
 }
 
 bool PendingNames(const Parser& p, const XmlNodeData* node) {
-    if (!node->name) return false;
-    const std::string& name = *node->name;
-    size_t len = p.pendingEnd - p.pendingStart;
-    return len == name.size() && strncasecmp(p.text + p.pendingStart, name.c_str(), len) == 0;
+    if (!node->name.data()) return false;
+    const size_t len = p.pendingEnd - p.pendingStart;
+    if (len != node->name.size()) return false;
+    const char* pending = p.text + p.pendingStart;
+    return std::memcmp(pending, node->name.data(), len) == 0 || strncasecmp(pending, node->name.data(), len) == 0;
 }
 
-// One element: for a child, the rest of its start tag and then its content; for the
-// document root (outside any tag) the whole text.
-bool ParseElement(Parser& p, XmlNodeData* node, bool inStartTag) {
-    const bool isRoot = !inStartTag;
-    const bool declaration = node->declaration != 0;
-    if (inStartTag) {
-        bool finished = false;
-        if (!ParseStartTag(p, node, finished)) return false;
-        if (finished) return true;
-    }
+// The whole text, as the content of the document root. Elements are opened and closed on
+// a stack of their own, so nesting costs no call stack in any build.
+bool ParseTree(Parser& p, XmlNodeData* root) {
     const char* t = p.text;
-    size_t runStart = kNone;
+    std::vector<Open>& open = p.open;
+    open.push_back(Open{root, MarkOf(p)});
     for (;;) {
-        Token tok = NextToken(p);
-        switch (tok.kind) {
-            case Tok::Word:
-            case Tok::Quoted:
-            case Tok::Close:
-            case Tok::Equals:
-            case Tok::ShortClose:
-                if (runStart == kNone) runStart = tok.start;
-                break;
-
-            case Tok::TagOpen:
-            case Tok::DeclOpen: {
-                if (!CloseTextRun(p, node, runStart, tok.start)) return false;
-                Token name = NextToken(p);
-                if (name.kind != Tok::Word) return p.Fail(XmlErrorMissingStartTagName, name.start);
-                const bool childDeclaration = tok.kind == Tok::DeclOpen;
-                size_t nameEnd = name.end;
-                // The '?' of "?>" right after the name, as in "<?xml?>".
-                if (childDeclaration && t[nameEnd - 1] == '?' && t[nameEnd] == '>') --nameEnd;
-                if (nameEnd == name.start) return p.Fail(XmlErrorMissingStartTagName, name.start);
-                if (!ElementNameWritable(t + name.start, nameEnd - name.start))
-                    return p.Fail(XmlErrorInvalidTag, name.start);
-                if (p.depth >= XmlMaxDepth) return p.Fail(XmlErrorTooDeep, tok.start);
-                std::string childName(t + name.start, nameEnd - name.start);
-                XmlNodeData* child = AppendChild(node, NewNodeData(childName.c_str(), node, childDeclaration));
-                ++p.depth;
-                bool ok = ParseElement(p, child, true);
-                --p.depth;
-                if (!ok) return false;
-                if (p.endPending) {
-                    // An end tag that closed a descendant of another name: it ends this
-                    // element too, and is used up here when it names this element.
-                    if (isRoot) return p.Fail(XmlErrorUnmatchedEndTag, p.pos);
-                    if (declaration) return true;
-                    if (PendingNames(p, node))
-                        p.endPending = false;
-                    else
-                        p.Warn(p.pendingAfter);
-                    return true;
-                }
-                break;
+        XmlNodeData* node = open.back().node;
+        const Marks& m = open.back().marks;
+        const bool isRoot = open.size() == 1;
+        const bool declaration = node->declaration != 0;
+        // Set when the element finishes: by an end tag, or by the end of the text.
+        bool finished = false;
+        size_t pos = SkipBlanks(t, p.pos);
+        if (t[pos] != '<') {
+            // A text run: words, quoted texts and stray '>', '=' and "/>" up to the next
+            // markup, kept raw with its trailing blanks trimmed. Run out at the end, it is
+            // dropped with the element it is in.
+            const size_t runStart = pos;
+            bool ampersand = false;
+            for (;;) {
+                pos = ScanTo(t, pos, kTextEnd | kAmpersand);
+                if (t[pos] != '&') break;
+                ampersand = true;
+                ++pos;
             }
-
-            case Tok::EndTagOpen: {
-                if (!CloseTextRun(p, node, runStart, tok.start)) return false;
-                Token name = NextToken(p);
-                if (name.kind != Tok::Word) return p.Fail(XmlErrorMissingEndTagName, name.start);
-                Token close = NextToken(p);
-                if (close.kind != Tok::Close) return p.Fail(XmlErrorMissingEndTagName, close.start);
-                // The document root has no end tag, so any end tag here matches nothing.
-                if (isRoot) return p.Fail(XmlErrorUnmatchedEndTag, p.pos);
-                p.pendingStart = name.start;
-                p.pendingEnd = name.end;
-                p.pendingAfter = p.pos;
-                // A declaration has no end tag of its own: the end tag belongs to an ancestor.
-                if (declaration) {
-                    p.endPending = true;
-                } else if (!PendingNames(p, node)) {
-                    p.endPending = true;
-                    p.Warn(p.pos);
-                }
-                return true;
+            p.pos = pos;
+            if (t[pos] == '\0') {
+                if (!isRoot && !declaration) p.Warn(pos);
+                finished = true;
+            } else {
+                size_t end = pos;
+                while (end > runStart && IsBlank(t[end - 1])) --end;
+                XmlText text;
+                if (!Keep(p, runStart, end, ampersand, text)) return false;
+                if (!text.empty()) AddText(p, m, text);
             }
-
-            case Tok::ClearTag: {
-                if (!CloseTextRun(p, node, runStart, tok.start)) return false;
-                const char* found = std::strstr(t + p.pos, tok.marker->close);
-                if (!found) return p.Fail(XmlErrorUnmatchedClearTagEnd, tok.start);
-                AppendClearTag(node, std::string(t + p.pos, found), tok.marker);
-                p.pos = static_cast<size_t>(found - t) + std::strlen(tok.marker->close);
-                break;
+        }
+        if (finished) {
+            // fall through to closing below
+        } else if (const XmlClearTagMarker* marker = ClearTagAt(t + pos)) {
+            const size_t index = static_cast<size_t>(marker - XmlClearTagMarkers);
+            const size_t rawStart = pos + kMarkerOpenLength[index];
+            const char* found = std::strstr(t + rawStart, marker->close);
+            if (!found) return p.Fail(XmlErrorUnmatchedClearTagEnd, pos);
+            const size_t rawEnd = static_cast<size_t>(found - t);
+            AddClearTag(p, m, KeepName(p, rawStart, rawEnd), marker);
+            p.pos = rawEnd + kMarkerCloseLength[index];
+            continue;
+        } else if (t[pos + 1] == '/') {
+            p.pos = pos + 2;
+            Token name = NextToken(p);
+            if (name.kind != Tok::Word) return p.Fail(XmlErrorMissingEndTagName, name.start);
+            Token close = NextToken(p);
+            if (close.kind != Tok::Close) return p.Fail(XmlErrorMissingEndTagName, close.start);
+            // The document root has no end tag, so any end tag here matches nothing.
+            if (isRoot) return p.Fail(XmlErrorUnmatchedEndTag, p.pos);
+            p.pendingStart = name.start;
+            p.pendingEnd = name.end;
+            p.pendingAfter = p.pos;
+            // A declaration has no end tag of its own: the end tag belongs to an ancestor.
+            if (declaration) {
+                p.endPending = true;
+            } else if (!PendingNames(p, node)) {
+                p.endPending = true;
+                p.Warn(p.pos);
             }
+            finished = true;
+        } else {
+            const bool childDeclaration = t[pos + 1] == '?';
+            p.pos = pos + (childDeclaration ? 2 : 1);
+            Token name = NextToken(p);
+            if (name.kind != Tok::Word) return p.Fail(XmlErrorMissingStartTagName, name.start);
+            size_t nameEnd = name.end;
+            // The '?' of "?>" right after the name, as in "<?xml?>".
+            if (childDeclaration && t[nameEnd - 1] == '?' && t[nameEnd] == '>') --nameEnd;
+            if (nameEnd == name.start) return p.Fail(XmlErrorMissingStartTagName, name.start);
+            if (!ElementNameWritable(t + name.start, nameEnd - name.start))
+                return p.Fail(XmlErrorInvalidTag, name.start);
+            if (open.size() > static_cast<size_t>(XmlMaxDepth)) return p.Fail(XmlErrorTooDeep, pos);
+            XmlNodeData* child = NewNodeData(p.document, KeepName(p, name.start, nameEnd), node, childDeclaration);
+            AddChild(p, m, child);
+            const Marks childMarks = MarkOf(p);
+            bool closedByTag = false;
+            if (!ParseStartTag(p, child, closedByTag)) return false;
+            if (closedByTag)
+                Finish(p, child, childMarks);  // "/>": complete, and this element goes on
+            else
+                open.push_back(Open{child, childMarks});  // its content comes next
+            continue;
+        }
 
-            case Tok::End:
-                // A text run still open at the end is dropped with the element it is in.
-                if (!isRoot && !declaration) p.Warn(tok.start);
-                return true;
+        // The element is finished. An end tag that named another element finishes its
+        // ancestors too, up to the one it names, which uses it up.
+        for (;;) {
+            Finish(p, open.back().node, open.back().marks);
+            open.pop_back();
+            if (open.empty()) return true;
+            if (!p.endPending) break;
+            if (open.size() == 1) return p.Fail(XmlErrorUnmatchedEndTag, p.pos);
+            XmlNodeData* ancestor = open.back().node;
+            if (!ancestor->declaration) {
+                if (PendingNames(p, ancestor))
+                    p.endPending = false;
+                else
+                    p.Warn(p.pendingAfter);
+            }
         }
     }
 }
@@ -388,7 +610,8 @@ void CountPosition(const char* text, size_t at, XmlParseResult& r) {
 }
 
 XmlNode FindFirstTag(const XmlNodeData* node, const char* tag) {
-    for (XmlNodeData* child : node->children) {
+    for (int32_t i = 0; i < node->childCount; ++i) {
+        XmlNodeData* child = node->children[i];
         if (NamesEqual(child->name, tag)) return XmlNode(child);
         if (child->declaration) {
             XmlNode found = FindFirstTag(child, tag);
@@ -443,6 +666,14 @@ bool Utf16ToUtf8(const unsigned char* b, size_t n, Utf16 order, std::string& out
     return ok;
 }
 
+
+// A document for a text of this length: its copy and, at a guess, its nodes in one block
+// (a tree takes about four times the bytes of its text when its elements are small).
+XmlDocument* NewParseDocument(size_t length) {
+    constexpr size_t kLargestGuess = size_t{16} << 20;
+    return NewDocument(length + 64 + std::min(length * 4, kLargestGuess));
+}
+
 }  // namespace
 
 XmlNode ParseXmlString(const char* text, const char* firstTag, XmlParseResult* result) {
@@ -451,10 +682,26 @@ XmlNode ParseXmlString(const char* text, const char* firstTag, XmlParseResult* r
     if (!text) {
         r.error = XmlErrorNoElements;
     } else {
-        XmlNode root(NewNodeData(nullptr, nullptr, false));
-        Parser p{text};
+        const size_t length = std::strlen(text);
+        XmlDocument* document = NewParseDocument(length);
+        char* copy = nullptr;
+        XmlNodeData* rootData = nullptr;
+        try {
+            copy = document->AllocateArray<char>(length + 1);
+            rootData = NewNodeData(document, XmlText(nullptr, 0), nullptr, false);
+        } catch (...) {
+            FreeDocument(document);
+            throw;
+        }
+        std::memcpy(copy, text, length + 1);
+        // From here the root's handle owns the document: letting it go frees what is not kept.
+        XmlNode root(rootData);
+        Parser p;
+        p.text = text;
+        p.copy = copy;
+        p.document = document;
         size_t at = 0;
-        if (!ParseElement(p, root.Data(), false)) {
+        if (!ParseTree(p, root.Data())) {
             r.error = p.error;
             at = p.errorPos;
         } else if (p.warned) {
@@ -463,7 +710,7 @@ XmlNode ParseXmlString(const char* text, const char* firstTag, XmlParseResult* r
         }
         if (r.error == XmlErrorNone || r.error == XmlWarningUnmatchedEndTag) {
             const XmlNodeData* d = root.Data();
-            if (d->order.size() == 1 && (d->order[0] & 3) == XmlContentChild)
+            if (d->orderCount == 1 && (OrderEntry(d, 0) & 3) == XmlContentChild)
                 tree = XmlNode(d->children[0]);
             else
                 tree = root;

@@ -26,7 +26,7 @@ int32_t ReadInt(const char* s) {
     return static_cast<int32_t>(value);
 }
 
-const std::optional<std::string>* FirstAttributeValue(const XmlNode& node, const char* name) {
+const XmlValue* FirstAttributeValue(const XmlNode& node, const char* name) {
     int index = 0;
     const XmlAttribute* a = XmlNextAttribute(node, name, &index);
     return a ? &a->value : nullptr;
@@ -35,13 +35,13 @@ const std::optional<std::string>* FirstAttributeValue(const XmlNode& node, const
 }  // namespace
 
 int32_t XmlAttributeInt(const XmlNode& node, const char* name, int32_t defaultValue) {
-    const std::optional<std::string>* value = FirstAttributeValue(node, name);
+    const XmlValue* value = FirstAttributeValue(node, name);
     if (!value || !*value) return defaultValue;
     return ReadInt((*value)->c_str());
 }
 
 const char* XmlAttributeText(const XmlNode& node, const char* name, const char* defaultValue) {
-    const std::optional<std::string>* value = FirstAttributeValue(node, name);
+    const XmlValue* value = FirstAttributeValue(node, name);
     if (!value || !*value) return defaultValue;
     return (*value)->c_str();
 }

@@ -17,18 +17,31 @@ const char XmlDeclarationLine[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
 
 XmlNode CreateXmlTopNode(const char* name) {
     if (!name || !*name) return XmlNode();
-    return XmlNode(NewNodeData(name, nullptr, false));
+    XmlDocument* document = NewDocument(0);
+    XmlNodeData* top = nullptr;
+    try {
+        top = NewNodeData(document, document->CopyText(name, std::strlen(name)), nullptr, false);
+    } catch (...) {
+        FreeDocument(document);
+        throw;
+    }
+    return XmlNode(top);
 }
 
 XmlNode AddXmlChild(const XmlNode& node, const char* name) {
     // An element without a name could not be written back.
     if (node.IsEmpty() || !name || !*name) return XmlNode();
-    return XmlNode(AppendChild(node.Data(), NewNodeData(name, node.Data(), false)));
+    XmlDocument* document = node.Data()->document;
+    XmlNodeData* child = NewNodeData(document, document->CopyText(name, std::strlen(name)), node.Data(), false);
+    return XmlNode(AppendChild(node.Data(), child));
 }
 
 void AddXmlAttribute(const XmlNode& node, const char* name, const char* value) {
     if (node.IsEmpty() || !name) return;
-    AppendAttribute(node.Data(), name, value ? std::optional<std::string>(value) : std::nullopt);
+    XmlDocument* document = node.Data()->document;
+    XmlText nameText = document->CopyText(name, std::strlen(name));
+    XmlValue valueText = value ? XmlValue(document->CopyText(value, std::strlen(value))) : XmlValue();
+    AppendAttribute(node.Data(), nameText, valueText);
 }
 
 namespace {
@@ -49,7 +62,7 @@ void AppendEscapedChar(std::string& out, const char* p, size_t step) {
 // Copies a text with the five markup characters escaped, whole characters at a time.
 // For an element text, blanks at either end are written as references: the reader skips
 // blanks before a text and trims them after it, so written plainly they would be lost.
-void AppendEscaped(std::string& out, const std::string& s, bool guardEnds) {
+void AppendEscaped(std::string& out, const XmlText& s, bool guardEnds) {
     size_t first = 0, last = s.size();
     if (guardEnds) {
         while (first < last && IsBlank(s[first])) ++first;
@@ -72,7 +85,7 @@ void AppendEscaped(std::string& out, const std::string& s, bool guardEnds) {
 
 // "<PRE>" and "<Script>" open raw sections when read, so a start tag that would spell one
 // of them keeps its space before '>' and stays an element.
-bool SpellsClearTag(const std::string& name) {
+bool SpellsClearTag(const XmlText& name) {
     for (const XmlClearTagMarker& m : XmlClearTagMarkers) {
         size_t len = std::strlen(m.open);
         if (m.open[len - 1] == '>' && len == name.size() + 2 && strncasecmp(m.open + 1, name.c_str(), name.size()) == 0)
@@ -91,20 +104,21 @@ struct Frame {
 // Writes the start tag (or the whole element, when it has no content) and gives back
 // whether its content is still to come.
 bool WriteStart(std::string& out, const XmlNodeData* n, int depth, std::vector<Frame>& stack) {
-    if (!n->name) {  // the parser's document root: content only, at its own depth
+    if (!n->name.data()) {  // the parser's document root: content only, at its own depth
         stack.push_back({n, depth, depth, 0});
         return true;
     }
-    const bool hasContent = n->order.size() > n->attributes.size();
+    const bool hasContent = n->orderCount > n->attributeCount;
     out.append(static_cast<size_t>(depth), '\t');
     out += '<';
     if (n->declaration) out += '?';
-    out += *n->name;
+    out.append(n->name.data(), n->name.size());
     out += ' ';
     bool wroteAttribute = false;
-    for (const XmlAttribute& a : n->attributes) {
+    for (int32_t i = 0; i < n->attributeCount; ++i) {
+        const XmlAttribute& a = n->attributes[i];
         if (a.name.empty()) continue;
-        out += a.name;
+        out.append(a.name.data(), a.name.size());
         if (a.value) {
             out += "=\"";
             AppendEscaped(out, *a.value, false);
@@ -124,7 +138,7 @@ bool WriteStart(std::string& out, const XmlNodeData* n, int depth, std::vector<F
         out += "/>\n";
         return false;
     }
-    if (!wroteAttribute && SpellsClearTag(*n->name)) out += ' ';
+    if (!wroteAttribute && SpellsClearTag(n->name)) out += ' ';
     out += ">\n";
     stack.push_back({n, depth, depth + 1, 0});
     return true;
@@ -141,8 +155,8 @@ std::string WriteXmlNodeText(const XmlNode& tree) {
     while (!stack.empty()) {
         Frame& f = stack.back();
         const XmlNodeData* n = f.node;
-        if (f.next < n->order.size()) {
-            const int32_t entry = n->order[f.next++];
+        if (f.next < static_cast<size_t>(n->orderCount)) {
+            const int32_t entry = OrderEntry(n, static_cast<int32_t>(f.next++));
             const size_t index = static_cast<size_t>(entry >> 2);
             const int inner = f.innerDepth;
             switch (entry & 3) {
@@ -161,7 +175,7 @@ std::string WriteXmlNodeText(const XmlNode& tree) {
                     if (!c.marker) break;
                     out.append(static_cast<size_t>(inner), '\t');
                     out += c.marker->open;
-                    out += c.text;
+                    out.append(c.text.data(), c.text.size());
                     out += c.marker->close;
                     out += '\n';
                     break;
@@ -170,10 +184,10 @@ std::string WriteXmlNodeText(const XmlNode& tree) {
                     break;
             }
         } else {
-            if (n->name && !n->declaration) {
+            if (n->name.data() && !n->declaration) {
                 out.append(static_cast<size_t>(f.depth), '\t');
                 out += "</";
-                out += *n->name;
+                out.append(n->name.data(), n->name.size());
                 out += ">\n";
             }
             stack.pop_back();

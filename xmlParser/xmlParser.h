@@ -10,9 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <iosfwd>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "xmlParser/CodePage.h"
 
@@ -68,13 +68,58 @@ struct XmlClearTagMarker {
 // Raw sections, tried in this order and matched without regard to letter case.
 extern const XmlClearTagMarker XmlClearTagMarkers[5];
 
+// A text held by a document: an element or attribute name, a value, a text or the raw
+// text of a section. NUL-terminated and with its length; it lives as long as the node that
+// holds it. Compares with and converts to the standard string types.
+class XmlText {
+public:
+    constexpr XmlText() = default;  // the empty text
+    constexpr XmlText(const char* data, size_t size) : data_(data), size_(size) {}
+
+    constexpr const char* c_str() const { return data_; }
+    constexpr const char* data() const { return data_; }
+    constexpr size_t size() const { return size_; }
+    constexpr size_t length() const { return size_; }
+    constexpr bool empty() const { return size_ == 0; }
+    constexpr char operator[](size_t i) const { return data_[i]; }
+    constexpr std::string_view view() const { return {data_, size_}; }
+    constexpr operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(data_, size_); }
+
+    friend bool operator==(const XmlText& a, const XmlText& b) { return a.view() == b.view(); }
+    friend bool operator==(const XmlText& a, const char* b) { return b && a.view() == std::string_view(b); }
+    friend bool operator==(const XmlText& a, std::string_view b) { return a.view() == b; }
+
+private:
+    const char* data_ = "";
+    size_t size_ = 0;
+};
+std::ostream& operator<<(std::ostream& out, const XmlText& text);
+
+// An attribute's value, or none for an attribute that stood without "=" and a value. Reads
+// like an optional text.
+class XmlValue {
+public:
+    constexpr XmlValue() : text_(nullptr, 0) {}  // none
+    constexpr explicit XmlValue(XmlText text) : text_(text.data() ? text : XmlText()) {}
+
+    constexpr bool has_value() const { return text_.data() != nullptr; }
+    constexpr explicit operator bool() const { return has_value(); }
+    constexpr const XmlText& operator*() const { return text_; }
+    constexpr const XmlText* operator->() const { return &text_; }
+    constexpr const XmlText& value() const { return text_; }
+
+private:
+    XmlText text_;  // null data for none
+};
+
 struct XmlAttribute {
-    std::string name;
-    std::optional<std::string> value;  // none when the attribute stood without "=" and a value
+    XmlText name;
+    XmlValue value;
 };
 
 struct XmlClearTag {
-    std::string text;  // raw, between the markers
+    XmlText text;  // raw, between the markers
     const XmlClearTagMarker* marker;
 };
 
@@ -86,21 +131,42 @@ enum XmlContentKind : int32_t {
     XmlContentClearTag = 3,
 };
 
+namespace xmlinternal {
+struct XmlDocument;
+}
+
+// One element. Every node, its arrays and its texts live in the memory of the document it
+// was parsed or built in, which is given back when the last node of it is let go.
 struct XmlNodeData {
-    std::optional<std::string> name;  // none for the document root the parser creates
-    int32_t declaration = 0;          // 1 for a node opened by "<?"
-    XmlNodeData* parent = nullptr;    // none for a root
-    std::vector<XmlNodeData*> children;  // each holds one reference from this node
-    std::vector<std::string> texts;
-    std::vector<XmlClearTag> clearTags;
-    std::vector<XmlAttribute> attributes;
+    XmlText name;  // null data for the document root the parser creates
+    int32_t childCount = 0;
+    int32_t textCount = 0;
+    int32_t clearTagCount = 0;
+    int32_t attributeCount = 0;
+    int32_t declaration = 0;        // 1 for a node opened by "<?"
+    XmlNodeData* parent = nullptr;  // none for a root
+    XmlNodeData** children = nullptr;  // each holds one reference from this node
+    XmlText* texts = nullptr;
+    XmlClearTag* clearTags = nullptr;
+    XmlAttribute* attributes = nullptr;
     // One entry per content item in document order: index in its own array << 2 | kind.
-    std::vector<int32_t> order;
+    // Null while that order is simply the attributes, then the children (most elements);
+    // XmlContentAt answers for either form.
+    int32_t* order = nullptr;
+    int32_t orderCount = 0;
     int32_t references = 0;  // one from the parent, one from every handle
+    xmlinternal::XmlDocument* document = nullptr;
+    // Room in the arrays; a parsed node's arrays are exactly full, a built node's grow.
+    int32_t childCapacity = 0;
+    int32_t textCapacity = 0;
+    int32_t clearTagCapacity = 0;
+    int32_t attributeCapacity = 0;
+    int32_t orderCapacity = 0;
 };
 
 // Handle of one element. Copies count references on the shared data; the last handle or
-// parent to let go frees it. The empty handle answers every query with nothing.
+// parent to let go ends it, and the document's memory goes back once none of its nodes is
+// left. The empty handle answers every query with nothing.
 class XmlNode {
 public:
     XmlNode() = default;
