@@ -29,3 +29,6 @@ static_assert(offsetof(EventRecord, NEWS) == 48);
 
 extern EventRecord EventTable[EventCount];
 static_assert(sizeof(EventTable) == 179820);
+
+// An event in use: a trigger 1..15 and an effect 1..69; false for an index outside 0..998.
+bool IsEventDefined(uint32_t event);

@@ -30,8 +30,11 @@ int32_t ChemicalWeaponsUsed[2];
 int32_t NuclearUsed[2];
 int32_t ChemicalWeaponsEnabled[2];
 int32_t EventVictoryPoints[2];
-int32_t AircraftDestroyedThisTurn[2];
-NuclearStockpile NuclearWeaponStockpile[2];
+int32_t AircraftLost[2];
+NuclearStockpile NuclearCounter[2];
+int32_t ForceNbcLevel[2];
+int32_t AttritionDivider = 10;
+uint32_t CeaseFireActive = 0;
 
 int32_t JetAircraftFlag;
 
@@ -55,9 +58,12 @@ void ResetScenarioValues() {
         NuclearUsed[f] = 0;
         ChemicalWeaponsEnabled[f] = 0;
         EventVictoryPoints[f] = 0;
-        AircraftDestroyedThisTurn[f] = 0;
-        NuclearWeaponStockpile[f] = {0, 0};
+        AircraftLost[f] = 0;
+        NuclearCounter[f] = {0, 0};
+        ForceNbcLevel[f] = 0;
     }
+    AttritionDivider = 10;
+    CeaseFireActive = 0;
     ScenarioEnded = 0;
     JetAircraftFlag = 0;
     StrengthDisplayScale = 1;

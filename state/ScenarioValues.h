@@ -48,17 +48,28 @@ extern ReentryPoint ReentryPoints[2];
 // at least 1.
 extern int32_t StrengthDisplayScale;
 
-// Values the combat, nuclear and event rules keep per force; undone with the tables.
+// Values the combat, nuclear and event rules keep per force; undone with the tables. One set of
+// names for what the pieces of the rules call three ways: the nuclear and chemical marks read by
+// the event triggers (NuclearUsed, ChemicalWeaponsUsed), the event effects' permission to use
+// chemicals (ChemicalWeaponsEnabled), the nuclear weapons a force may fire (NuclearCounter) and
+// the aircraft it lost this turn (AircraftLost).
 extern int32_t ChemicalWeaponsUsed[2];
 extern int32_t NuclearUsed[2];
 extern int32_t ChemicalWeaponsEnabled[2];
 extern int32_t EventVictoryPoints[2];
-extern int32_t AircraftDestroyedThisTurn[2];
+extern int32_t AircraftLost[2];
 struct NuclearStockpile {
     int32_t perTurn;    // set by the scenario's events
-    int32_t available;  // reset to perTurn every new turn, spent by nuclear attacks
+    int32_t available;  // reset to perTurn every new turn, less 1 for each nuclear attack
 };
-extern NuclearStockpile NuclearWeaponStockpile[2];
+extern NuclearStockpile NuclearCounter[2];
+// Percent protection of the force's items without NBC protection against nuclear and chemical
+// attrition (they divide it by (100 + level) / 100); 0 in a new scenario.
+extern int32_t ForceNbcLevel[2];
+// The scenario's attrition divider, 1..100 (10 in a new scenario).
+extern int32_t AttritionDivider;
+// Nonzero while a cease fire is in force (the event effects "Cease Fire" and "Open Fire").
+extern uint32_t CeaseFireActive;
 
 // Left by the strength calculator: 1 when the last air unit it met flies jets.
 extern int32_t JetAircraftFlag;

@@ -83,10 +83,10 @@ void SaveUndoSnapshot() {
     Copy(s.nuclearUsed, NuclearUsed);
     Copy(s.chemicalEnabled, ChemicalWeaponsEnabled);
     Copy(s.eventVictoryPoints, EventVictoryPoints);
-    Copy(s.aircraftDestroyed, AircraftDestroyedThisTurn);
+    Copy(s.aircraftDestroyed, AircraftLost);
     Copy(s.reentry, ReentryPoints);
     for (int f = 0; f < 2; ++f)
-        s.perForce[f] = {NuclearWeaponStockpile[f], RailTransportCapacity[f].available, AirTransportCapacity[f].available,
+        s.perForce[f] = {NuclearCounter[f], RailTransportCapacity[f].available, AirTransportCapacity[f].available,
                          SeaTransportCapacity[f].available};
     s.scenarioEnded = ScenarioEnded;
     MapHex highlight = HighlightHex();
@@ -117,10 +117,10 @@ bool UndoLastAction(bool showMessages) {
     Copy(NuclearUsed, s.nuclearUsed);
     Copy(ChemicalWeaponsEnabled, s.chemicalEnabled);
     Copy(EventVictoryPoints, s.eventVictoryPoints);
-    Copy(AircraftDestroyedThisTurn, s.aircraftDestroyed);
+    Copy(AircraftLost, s.aircraftDestroyed);
     Copy(ReentryPoints, s.reentry);
     for (int f = 0; f < 2; ++f) {
-        NuclearWeaponStockpile[f] = s.perForce[f].nuclear;
+        NuclearCounter[f] = s.perForce[f].nuclear;
         RailTransportCapacity[f].available = s.perForce[f].railAvailable;
         AirTransportCapacity[f].available = s.perForce[f].airAvailable;
         SeaTransportCapacity[f].available = s.perForce[f].seaAvailable;

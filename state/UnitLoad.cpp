@@ -9,6 +9,27 @@ TransportCapacity AirTransportCapacity[2];
 TransportCapacity SeaTransportCapacity[2];
 AirmobileLiftBooking AirmobileLiftList[AirmobileLiftMax];
 int32_t AirmobileLiftCount;
+uint32_t AirmobileLiftOwner[AirmobileLiftMax] = {NoUnit, NoUnit, NoUnit, NoUnit, NoUnit, NoUnit, NoUnit,
+                                                 NoUnit, NoUnit, NoUnit, NoUnit, NoUnit, NoUnit, NoUnit,
+                                                 NoUnit, NoUnit, NoUnit, NoUnit, NoUnit, NoUnit};
+
+namespace {
+
+int32_t BookingCount() {
+    return AirmobileLiftCount < 0 ? 0 : AirmobileLiftCount > AirmobileLiftMax ? AirmobileLiftMax : AirmobileLiftCount;
+}
+
+void ReleaseBooking(const AirmobileLiftBooking& b) {
+    if (!UnitHasEquipment(b.unit, false)) return;
+    int32_t& used = UnitTable[b.unit].AirmobileLiftUsed;
+    int64_t left = int64_t{used} - static_cast<int32_t>(b.value);
+    used = static_cast<int32_t>(left < INT32_MIN ? INT32_MIN : left > INT32_MAX ? INT32_MAX : left);
+}
+
+bool IsOwnedBy(uint32_t owner, uint32_t lifted) { return owner == lifted || owner >= NoUnit; }
+bool IsNotOwnedBy(uint32_t owner, uint32_t lifted) { return !IsOwnedBy(owner, lifted); }
+
+}  // namespace
 
 int32_t UnitEquipmentCount(uint32_t unit, int mode) {
     if (!IsUnitIndexValid(unit)) return 0;
@@ -55,7 +76,7 @@ void ReleaseTransportCapacity(uint32_t unit) {
     case 22: records = AirTransportCapacity; break;
     case 23: records = SeaTransportCapacity; break;
     case 26:
-        if (!(u.CHARACTERISTICS & CharActionSpent)) ReleaseAirmobileBookings();
+        if (!(u.CHARACTERISTICS & CharActionSpent)) ReleaseAirmobileBookingsOf(unit);
         return;
     default: return;
     }
@@ -67,12 +88,30 @@ void ReleaseTransportCapacity(uint32_t unit) {
 }
 
 void ReleaseAirmobileBookings() {
-    int32_t count = AirmobileLiftCount < 0 ? 0 : AirmobileLiftCount > AirmobileLiftMax ? AirmobileLiftMax : AirmobileLiftCount;
+    const int32_t count = BookingCount();
+    for (int i = 0; i < count; ++i) ReleaseBooking(AirmobileLiftList[i]);
+}
+
+void ReleaseAirmobileBookingsOf(uint32_t lifted) {
+    const int32_t count = BookingCount();
+    for (int i = 0; i < count; ++i)
+        if (IsOwnedBy(AirmobileLiftOwner[i], lifted)) ReleaseBooking(AirmobileLiftList[i]);
+    // Released once: a second landing of the same unit must not give the lift back again.
+    DropAirmobileBookings(IsNotOwnedBy, lifted);
+}
+
+void DropAirmobileBookings(bool (*keep)(uint32_t owner, uint32_t lifted), uint32_t lifted) {
+    const int32_t count = BookingCount();
+    int32_t kept = 0;
     for (int i = 0; i < count; ++i) {
-        const AirmobileLiftBooking& b = AirmobileLiftList[i];
-        if (!UnitHasEquipment(b.unit, false)) continue;
-        int32_t& used = UnitTable[b.unit].AirmobileLiftUsed;
-        int64_t left = int64_t{used} - static_cast<int32_t>(b.value);
-        used = static_cast<int32_t>(left < INT32_MIN ? INT32_MIN : left > INT32_MAX ? INT32_MAX : left);
+        if (!keep(AirmobileLiftOwner[i], lifted)) continue;
+        AirmobileLiftList[kept] = AirmobileLiftList[i];
+        AirmobileLiftOwner[kept] = AirmobileLiftOwner[i];
+        ++kept;
     }
+    for (int i = kept; i < AirmobileLiftMax; ++i) {
+        AirmobileLiftList[i] = {NoUnit, 0};
+        AirmobileLiftOwner[i] = NoUnit;
+    }
+    AirmobileLiftCount = kept;
 }

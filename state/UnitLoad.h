@@ -24,10 +24,18 @@ struct AirmobileLiftBooking {
 };
 extern AirmobileLiftBooking AirmobileLiftList[AirmobileLiftMax];
 extern int32_t AirmobileLiftCount;
+// The unit on airmobile lift that made each booking; 4000 when unknown (bookings read from a file
+// that does not carry them), which any lifted unit may release.
+extern uint32_t AirmobileLiftOwner[AirmobileLiftMax];
 
 // Gives an embarked unit's load back to the capacity of its transport (within 0..capacity); for a
-// unit carried by airmobile lift, releases the lift bookings unless its action is spent.
+// unit carried by airmobile lift, releases its own lift bookings unless its action is spent.
 void ReleaseTransportCapacity(uint32_t unit);
 // Takes each booked amount off its unit's AirmobileLiftUsed; the count, read from files, is held
 // to the list's 20 entries.
 void ReleaseAirmobileBookings();
+// The same for the bookings made by one lifted unit (and those of unknown owner), which then
+// leave the list; other lifted units keep theirs.
+void ReleaseAirmobileBookingsOf(uint32_t lifted);
+// Drops the bookings of the list for which keep answers false, in order; the lift stays used.
+void DropAirmobileBookings(bool (*keep)(uint32_t owner, uint32_t lifted), uint32_t lifted);

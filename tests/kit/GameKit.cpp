@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
 #include "state/EventTable.h"
+#include "state/HexGeometry.h"
+#include "state/HexJoints.h"
 #include "state/ForceEditor.h"
 #include "state/Formations.h"
 #include "state/MapLookups.h"
@@ -71,6 +74,10 @@ const KitEquipment kKit[KitItemCount] = {
     {"helicopters", "Lift helicopter", EqHelicopter | EqTransport, 1u << 19, 18, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0},
     {"flightdecks", "Flight deck ship", EqCarrier | (1u << 16), 0, 19, 0, 10, 10, 40, 0, 40, 0, 0, 0, 0},
     {"riverboats", "River gunboat", EqRiverine, 0, 20, 2, 8, 2, 6, 0, 6, 0, 0, 0, 0},
+    {"mechinf", "Mechanised rifles", EqSlow | EqActiveDefender, Eq2Transport | Eq2Agile, 21, 2, 10, 0, 5, 0, 5, 0, 0,
+     0, 0},
+    {"ifv", "Fighting vehicle", EqArmoured | EqMotorized | EqTransport | EqActiveDefender, Eq2Transport, 22, 20, 12, 0,
+     10, 0, 20, 0, 0, 0, 30},
 };
 
 int LayerOfArt(char c, uint8_t& flag) {
@@ -215,6 +222,7 @@ void ResetGameState() {
     for (int f = 0; f < 2; ++f) RailTransportCapacity[f] = AirTransportCapacity[f] = SeaTransportCapacity[f] = {};
     std::memset(AirmobileLiftList, 0, sizeof AirmobileLiftList);
     AirmobileLiftCount = 0;
+    for (uint32_t& owner : AirmobileLiftOwner) owner = NoUnit;
 
     std::memset(EventTable, 0, sizeof EventTable);
     for (auto& force : SupplyPointList)
@@ -267,6 +275,68 @@ void AddLayer(int32_t x, int32_t y, int layer, uint8_t value) {
         return;
     }
     Hex(x, y).TerrainLayers[layer] = value;
+}
+
+void JoinMapFeatures() {
+    static const int linear[] = {LayerWadi, LayerRiver, LayerSuperRiver, LayerCanal, LayerSuezCanal,
+                                 LayerRoad, LayerImprovedRoad, LayerRail, LayerBrokenRail};
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y)
+            for (int layer : linear)
+                if (Hex(x, y).TerrainLayers[layer]) Hex(x, y).TerrainLayers[layer] = LinearFeatureLinkCode(x, y, layer);
+}
+
+void LoadRandomMap(uint32_t seed, int32_t width, int32_t height) {
+    if (width < 1 || height < 1 || width > MapGridSize || height > MapGridSize) {
+        ADD_FAILURE() << "random map must be 1..300 hexes each way";
+        return;
+    }
+    std::memset(MapGrid, 0, sizeof MapGrid);
+    MapMaxX = width - 1;
+    MapMaxY = height - 1;
+    std::mt19937 rng(seed);
+    auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+    // Patches: a terrain grown around a seed hex.
+    static const int patchLayers[] = {LayerHills, LayerForest, LayerLightWoods, LayerMarsh, LayerMountains,
+                                      LayerCropland, LayerUrban, LayerShallowWater, LayerDeepWater, LayerRocky,
+                                      LayerJungle, LayerBocage};
+    const int32_t patches = width * height / 40 + 1;
+    for (int32_t p = 0; p < patches; ++p) {
+        int layer = patchLayers[below(static_cast<int32_t>(sizeof patchLayers / sizeof patchLayers[0]))];
+        int32_t x = below(width), y = below(height), size = 1 + below(8);
+        for (int32_t k = 0; k < size; ++k) {
+            Hex(x, y).TerrainLayers[layer] = LayerWholeHex;
+            int32_t nx, ny;
+            HexNeighbour(x, y, below(HexSideCount), nx, ny);
+            if (IsHexOnMap(nx, ny)) x = nx, y = ny;
+        }
+    }
+    // Linear features: walks that wander across the map.
+    auto walk = [&](int layer, int32_t length) {
+        int32_t x = below(width), y = below(height);
+        int side = below(HexSideCount);
+        for (int32_t k = 0; k < length; ++k) {
+            HexRecord& h = Hex(x, y);
+            if (!h.TerrainLayers[LayerDeepWater] && !h.TerrainLayers[LayerShallowWater])
+                h.TerrainLayers[layer] = LayerWholeHex;
+            if (below(4) == 0) side = (side + (below(2) ? 1 : HexSideCount - 1)) % HexSideCount;
+            int32_t nx, ny;
+            HexNeighbour(x, y, side, nx, ny);
+            if (!IsHexOnMap(nx, ny)) {
+                side = (side + 3) % HexSideCount;
+                continue;
+            }
+            x = nx;
+            y = ny;
+        }
+    };
+    const int32_t span = width + height;
+    for (int i = 0; i < 2 + span / 60; ++i) walk(LayerRiver, span);
+    walk(LayerSuperRiver, span);
+    for (int i = 0; i < 3 + span / 40; ++i) walk(LayerRoad, span);
+    walk(LayerImprovedRoad, span);
+    walk(LayerRail, span);
+    JoinMapFeatures();
 }
 
 uint32_t AddUnit(const std::string& desc) {

@@ -61,6 +61,8 @@ enum KitItem : uint32_t {
     KitLiftHelicopters,  // helicopters: helicopter transport
     KitFlightDecks,      // flightdecks: warship that bases aircraft
     KitRiverBoats,       // riverboats: riverine movement
+    KitMechInfantry,     // mechinf: infantry that rides armoured carriers (carrier-protected, agile)
+    KitFightingVehicles, // ifv: armoured transports that fight (active defenders)
     KitItemCount
 };
 // The description key of a kit item ("rifles", "trucks" ...).
@@ -78,6 +80,15 @@ void ResetGameState();
 // Draws the map; MapMaxX and MapMaxY take the art's size.
 void LoadMapArt(std::initializer_list<const char*> rows);
 void AddLayer(int32_t x, int32_t y, int layer, uint8_t value = LayerWholeHex);
+// Joins the linear features of the map in play as painting them does: every river, canal, wadi,
+// road and rail hex takes the side bits toward the neighbours that carry it (and toward the map
+// edge), which movement reads for road, rail and river steps.
+void JoinMapFeatures();
+// A seeded map of mixed terrain for tests that want many maps: open ground with patches of hills,
+// woods, forest, marsh, mountains, crops and towns, lakes of shallow and deep water, rivers (one of
+// them a major river), roads and a railway drawn as random walks and joined. The same seed gives
+// the same map.
+void LoadRandomMap(uint32_t seed, int32_t width, int32_t height);
 // Makes a unit from a description; returns its index, 4000 on a bad one (the test fails).
 uint32_t AddUnit(const std::string& desc);
 

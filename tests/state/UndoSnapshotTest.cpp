@@ -54,7 +54,7 @@ protected:
         SupplyPointList[0][0] = {2, 1, 0};
         ReplacementPool[5].losses = 3;
         NuclearUsed[1] = 1;
-        NuclearWeaponStockpile[0].available = 2;
+        NuclearCounter[0].available = 2;
         SeaTransportCapacity[1].available = 11;
         ScenarioEnded = 1;
         CurrentUnit = 4000;
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(UndoSnapshotTest, UndoRestoresTheTablesByteForByte) {
-    NuclearWeaponStockpile[0] = {3, 3};
+    NuclearCounter[0] = {3, 3};
     SeaTransportCapacity[1] = {50, 20, 20};
     SetHighlightHex(1, 1);
     auto map = Image(MapGrid);
@@ -92,7 +92,7 @@ TEST_F(UndoSnapshotTest, UndoRestoresTheTablesByteForByte) {
     EXPECT_TRUE(Image(SupplyPointList) == supply);
     EXPECT_TRUE(Image(ReplacementPool) == pool);
     EXPECT_EQ(NuclearUsed[1], 0);
-    EXPECT_EQ(NuclearWeaponStockpile[0].available, 3);
+    EXPECT_EQ(NuclearCounter[0].available, 3);
     EXPECT_EQ(SeaTransportCapacity[1].available, 20);
     EXPECT_EQ(ScenarioEnded, 0);
     EXPECT_EQ(CurrentUnit, mover);

@@ -1,0 +1,241 @@
+// Movement on the largest map: a 300 x 300 scenario of mixed terrain with roads, rivers, lakes,
+// the other force's ground and enemy units in the east. Goals: a unit's route from corner to
+// corner within 20 ms, a 30-hex route within 1 ms; the reachability of every hex in a mechanized
+// unit's full allowance is reported.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "engine/movement/HexEntryCost.h"
+#include "engine/movement/PathFinders.h"
+#include "engine/movement/UnitRoutes.h"
+#include "services/headless/Headless.h"
+#include "state/Environment.h"
+#include "state/EquipmentTable.h"
+#include "state/Formations.h"
+#include "state/HexGeometry.h"
+#include "state/HexJoints.h"
+#include "state/MapGrid.h"
+#include "state/MapReset.h"
+#include "state/PathSteps.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitMovement.h"
+#include "state/UnitStacks.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+// Our own items: rifles, trucks, tanks.
+void InstallItems() {
+    std::memset(EquipmentTable, 0, sizeof EquipmentTable);
+    EquipmentTable[0].Flags1 = EqCategory;
+    EquipmentTable[1] = {0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0};
+    EquipmentTable[2] = {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
+    EquipmentTable[3] = {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0, 0, 0, 80};
+}
+
+void MakeUnit(uint32_t u, int32_t x, int32_t y, uint32_t rifles, uint32_t trucks, uint32_t tanks) {
+    UnitRecord& r = UnitTable[u];
+    std::memset(&r, 0, sizeof r);
+    r.X = r.Y = r.GOINGTOX = r.GOINGTOY = NoHex;
+    r.NextInStack = r.NextInCycle = NoUnit;
+    r.PARENT = u;
+    r.PROFICIENCY = r.READINESS = r.SUPPLY = 100;
+    r.IconWord = tanks ? 21 : 10;
+    r.STATUS = 8;
+    r.EQUIPMENT[0] = {1, rifles, rifles};
+    r.EQUIPMENT[1] = {2, trucks, trucks};
+    r.EQUIPMENT[2] = {3, tanks, tanks};
+    for (int s = 3; s < UnitSlotCount; ++s) r.EQUIPMENT[s] = {NoEquipment, 0, 0};
+    if (IsHexOnMap(x, y)) PushUnitOnHex(u, x, y);
+}
+
+// The moving unit: a mechanized unit (tanks and lorries for its riflemen) at its full allowance.
+uint32_t g_mover = 0;
+
+void BuildScenario() {
+    static bool built = false;
+    if (built) return;
+    built = true;
+    InstallHeadlessServices();
+    InstallItems();
+    AppMode = 0;
+    StandardRules = 0;
+    ComputerPlayerSetting = 2;
+    ClearMap();
+    std::mt19937 rng(20260214);
+    auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+
+    // Patches of relief, woods, marsh, crops, towns and lakes on open ground.
+    const int patchLayers[] = {LayerHills, LayerForest, LayerLightWoods, LayerMarsh, LayerMountains, LayerCropland,
+                               LayerUrban, LayerShallowWater, LayerDeepWater, LayerRocky, LayerBocage};
+    for (int p = 0; p < 2400; ++p) {
+        int layer = patchLayers[below(11)];
+        int32_t x = below(300), y = below(300);
+        for (int k = 0, size = 2 + below(10); k < size; ++k) {
+            Hex(x, y).TerrainLayers[layer] = LayerWholeHex;
+            int32_t nx, ny;
+            HexNeighbour(x, y, below(6), nx, ny);
+            if (IsHexOnMap(nx, ny)) x = nx, y = ny;
+        }
+    }
+    // Rivers, one major river, roads and a railway as long wandering lines, then joined.
+    auto walk = [&](int layer, int length) {
+        int32_t x = below(300), y = below(300);
+        int side = below(6);
+        for (int k = 0; k < length; ++k) {
+            HexRecord& h = Hex(x, y);
+            if (!h.TerrainLayers[LayerDeepWater] && !h.TerrainLayers[LayerShallowWater]) h.TerrainLayers[layer] = LayerWholeHex;
+            if (below(4) == 0) side = (side + (below(2) ? 1 : 5)) % 6;
+            int32_t nx, ny;
+            HexNeighbour(x, y, side, nx, ny);
+            if (!IsHexOnMap(nx, ny)) {
+                side = (side + 3) % 6;
+                continue;
+            }
+            x = nx;
+            y = ny;
+        }
+    };
+    for (int i = 0; i < 12; ++i) walk(LayerRiver, 600);
+    walk(LayerSuperRiver, 600);
+    for (int i = 0; i < 20; ++i) walk(LayerRoad, 600);
+    for (int i = 0; i < 4; ++i) walk(LayerImprovedRoad, 600);
+    walk(LayerRail, 600);
+    for (int32_t x = 0; x < 300; ++x)
+        for (int32_t y = 0; y < 300; ++y)
+            for (int layer : {LayerRiver, LayerSuperRiver, LayerRoad, LayerImprovedRoad, LayerRail})
+                if (Hex(x, y).TerrainLayers[layer]) Hex(x, y).TerrainLayers[layer] = LinearFeatureLinkCode(x, y, layer);
+
+    // The east third is the other force's, with 1,500 of its units, most of them seen; the west
+    // holds 1,500 of ours.
+    for (int32_t x = 200; x < 300; ++x)
+        for (int32_t y = 0; y < 300; ++y) Hex(x, y).GroundBits |= 1;
+    for (uint32_t i = 0; i < 1500; ++i) {
+        int32_t x = 200 + below(100), y = below(300);
+        MakeUnit(2000 + i, x, y, 30, 5, below(3) == 0 ? 10 : 0);
+        if (below(4)) Hex(x, y).SideBits |= 0x05;
+        MakeUnit(1 + i, below(180), below(300), 30, 5, 0);
+    }
+    // The mover, the only unit of an active formation.
+    MakeUnit(0, NoHex, NoHex, 40, 20, 30);
+    g_mover = 0;
+    FormationRecord& f = FormationTable[0];
+    for (uint32_t& m : f.units) m = NoUnit;
+    f.units[0] = g_mover;
+    f.activationState = 1;
+    UnitTable[0].MovementFull = UnitMovementAllowance(0, 1);
+    UnitTable[0].MovementLeft = UnitTable[0].MovementFull;
+}
+
+// Moves the mover to a hex, cleared to open ground of its own force, and gives it the movement
+// points.
+void PlaceMover(int32_t x, int32_t y, int32_t left) {
+    RemoveUnitFromMap(g_mover);
+    Hex(x, y) = HexRecord{};
+    UnitTable[g_mover].Y = NoHex;
+    PushUnitOnHex(g_mover, x, y);
+    UnitTable[g_mover].MovementLeft = left;
+}
+
+// A unit's route across the whole map, corner to corner, with movement enough for it (the route
+// list keeps the first 423 of its steps).
+void BM_FindPathCached_CornerToCorner(benchmark::State& state) {
+    BuildScenario();
+    PlaceMover(1, 1, 5000);
+    Hex(298, 298) = HexRecord{};
+    bool reached = false;
+    for (auto _ : state) {
+        ForgetPathSearches();
+        PathStepList[0] = {1, 1, 0};
+        reached = FindPathCached(UnitPathFinderFor(0), g_mover, 1, 1, 298, 298, 1);
+        benchmark::DoNotOptimize(PathStepList[1]);
+    }
+    state.counters["reached"] = reached;
+    state.counters["explored"] = UnitPathFinderFor(0).closedCount;
+}
+BENCHMARK(BM_FindPathCached_CornerToCorner)->Unit(benchmark::kMillisecond);
+
+// A 30-hex route for the mechanized unit, as a move order asks it.
+void BM_FindPathCached_30Hexes(benchmark::State& state) {
+    BuildScenario();
+    PlaceMover(120, 150, 400);
+    const int32_t tx = 150, ty = 150;
+    Hex(tx, ty) = HexRecord{};
+    bool reached = false;
+    for (auto _ : state) {
+        ForgetPathSearches();
+        PathStepList[0] = {120, 150, 0};
+        reached = FindPathCached(UnitPathFinderFor(0), g_mover, 120, 150, tx, ty, 1);
+        benchmark::DoNotOptimize(PathStepList[1]);
+    }
+    state.counters["distance"] = HexDistance(120, 150, tx, ty);
+    state.counters["reached"] = reached;
+    state.counters["explored"] = UnitPathFinderFor(0).closedCount;
+}
+BENCHMARK(BM_FindPathCached_30Hexes)->Unit(benchmark::kMicrosecond);
+
+// Every hex the mechanized unit can reach this turn with its full allowance: each hex within
+// that many hexes asked in turn, as a reach overlay would ask them.
+void BM_CanUnitReachHex_FullAllowance(benchmark::State& state) {
+    BuildScenario();
+    const int32_t full = UnitTable[g_mover].MovementFull;
+    PlaceMover(100, 150, full);
+    int64_t reachable = 0, asked = 0;
+    for (auto _ : state) {
+        ForgetPathSearches();
+        reachable = asked = 0;
+        for (int32_t x = 0; x < 300; ++x)
+            for (int32_t y = 0; y < 300; ++y) {
+                if (HexDistance(100, 150, x, y) > full) continue;
+                ++asked;
+                reachable += CanUnitReachHex(g_mover, x, y, 1);
+            }
+    }
+    state.counters["allowance"] = full;
+    state.counters["asked"] = static_cast<double>(asked);
+    state.counters["reachable"] = static_cast<double>(reachable);
+}
+BENCHMARK(BM_CanUnitReachHex_FullAllowance)->Unit(benchmark::kMillisecond);
+
+// Whether two hexes far apart are joined by land (the supply and reconstitution question).
+void BM_FindLandPath_AcrossTheMap(benchmark::State& state) {
+    BuildScenario();
+    bool joined = false;
+    for (auto _ : state) {
+        ForgetPathSearches();
+        joined = FindLandPath(1, 150, 250, 150);
+    }
+    state.counters["joined"] = joined;
+    state.counters["explored"] = LandPathFinder.closedCount;
+}
+BENCHMARK(BM_FindLandPath_AcrossTheMap)->Unit(benchmark::kMillisecond);
+
+// The entry cost of every step out of a 100 x 100 block of the map.
+void BM_HexEntryCost_Block(benchmark::State& state) {
+    BuildScenario();
+    PlaceMover(100, 100, 400);
+    const int32_t recon = UnitStrength(g_mover, 7, 0, 1);
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int32_t x = 100; x < 200; ++x)
+            for (int32_t y = 100; y < 200; ++y)
+                for (int side = 0; side < 6; ++side) {
+                    int32_t nx, ny;
+                    HexNeighbour(x, y, side, nx, ny);
+                    sum += HexEntryCost(x, y, nx, ny, g_mover, 1, 4, recon, 0);
+                }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 60000);
+}
+BENCHMARK(BM_HexEntryCost_Block)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,110 @@
+// Air combat and furballs.
+#include "engine/combat/AirCombat.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/combat/Attrition.h"
+#include "engine/combat/CombatLog.h"
+#include "engine/combat/Morale.h"
+#include "state/HexGeometry.h"
+#include "state/MapGrid.h"
+#include "state/UnitClasses.h"
+#include "state/UnitStacks.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// Furball sums are wide: a 16-bit sum could wrap and leave "defence + 1" at 0.
+int64_t Ratio(int64_t attack, int64_t factor, int64_t divisor) { return attack * factor / std::max<int64_t>(divisor, 1); }
+
+int32_t DistanceTo(uint32_t unit, int32_t x, int32_t y) {
+    return HexDistanceWithEndCosts(UnitTable[unit].X, UnitTable[unit].Y, x, y);
+}
+
+}  // namespace
+
+bool CanAirUnitReact(uint32_t unit, int32_t x, int32_t y, uint8_t forced) {
+    if (!IsUnitDefined(unit) || !IsAirUnit(unit)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    if (x == NoHex) return CanFlyAirSuperiority(unit) && u.STATUS == 4;
+    if (CanFlyAirSuperiority(unit) && u.STATUS == 4 && CanUnitReact(unit, DistanceTo(unit, x, y), forced)) return true;
+    if (!CanFlyIntercept(unit) && !CanFlyAirSuperiority(unit)) return false;
+    if (u.X == x && u.Y == y) return true;
+    if (StackAirBaseLoad(x, y) == 0 && StackHelicopterCount(x, y, false) == 0) return false;
+    if (u.STATUS != 4) return false;
+    return CanUnitReact(unit, DistanceTo(unit, x, y), forced);
+}
+
+AirReactionStrength AirReactionStrengthAt(int32_t x, int32_t y, int force, uint32_t excluded) {
+    AirReactionStrength r;
+    if (force != 0 && force != 1) return r;
+    int64_t attack = 0, defence = 0;
+    const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
+    for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
+        if (unit == excluded || !CanAirUnitReact(unit, x, y, 0)) continue;
+        AnnounceCombatant(unit, 1);
+        attack += UnitStrengthAgainstHex(unit, x, y, 2);
+        defence += UnitStrengthAgainstHex(unit, x, y, 4);
+    }
+    r.attack = Clamp32(attack);
+    r.defence = Clamp32(defence);
+    return r;
+}
+
+int32_t SideAirSuperiorityStrength(int force) {
+    if (force != 0 && force != 1) return 0;
+    int64_t sum = 0;
+    const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
+    for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
+        if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit)) continue;
+        const uint32_t status = UnitTable[unit].STATUS;
+        if (status != 3 && status != 4 && status != 5) continue;
+        AnnounceCombatant(unit, 1);
+        const int64_t s = UnitStrengthAgainstHex(unit, NoHex, NoHex, 2);
+        sum += status == 4 ? s : s / 4;
+    }
+    return Clamp32(sum);
+}
+
+void AttemptPenetration(uint32_t striker, int32_t x, int32_t y) {
+    if (!IsUnitIndexValid(striker)) return;
+    CombatLog("Attempt Penetration: %s.", UnitLabel(striker).c_str());
+    const int f = UnitForce(striker), o = 1 - f;
+    int64_t attack[2] = {0, 0}, defence[2] = {0, 0};
+    std::vector<uint32_t> escorts, interceptors;
+    const uint32_t firstF = static_cast<uint32_t>(f) * UnitsPerForce;
+    for (uint32_t unit = firstF; unit < firstF + UnitsPerForce; ++unit) {
+        if (unit == striker || !CanAirUnitReact(unit, x, y, 0)) continue;
+        AnnounceCombatant(unit, 1);
+        attack[f] += UnitStrengthAgainstHex(unit, x, y, 2);
+        defence[f] += UnitStrengthAgainstHex(unit, x, y, 4);
+        escorts.push_back(unit);
+    }
+    AnnounceCombatant(striker, 1);
+    attack[f] += UnitStrengthAgainstHex(striker, x, y, 2) / 4;
+    const uint32_t firstO = static_cast<uint32_t>(o) * UnitsPerForce;
+    for (uint32_t unit = firstO; unit < firstO + UnitsPerForce; ++unit) {
+        if (!CanAirUnitReact(unit, x, y, 0)) continue;
+        AnnounceCombatant(unit, 1);
+        attack[o] += UnitStrengthAgainstHex(unit, x, y, 2);
+        defence[o] += UnitStrengthAgainstHex(unit, x, y, 4);
+        interceptors.push_back(unit);
+    }
+    for (uint32_t unit : escorts) {
+        CombatLog("Committed to furball (escort): %s.", UnitLabel(unit).c_str());
+        ApplyAttrition(unit, Clamp32(Ratio(attack[o], 50, defence[f] + 1)), FireAirfield, 1);
+    }
+    CombatLog("Committed to furball: %s.", UnitLabel(striker).c_str());
+    const int64_t own = UnitStrengthAgainstHex(striker, x, y, 4);
+    const int64_t factor = UnitType(striker) == 108 ? 25 : 100;
+    ApplyAttrition(striker, Clamp32(Ratio(attack[o], factor, own + defence[f] + 1)), FireAirfield, 1);
+    for (uint32_t unit : interceptors) {
+        CombatLog("Committed to furball (intercept): %s.", UnitLabel(unit).c_str());
+        ApplyAttrition(unit, Clamp32(Ratio(attack[f], 50, defence[o] + 1)), FireAirfield, 1);
+    }
+    CombatLog("End penetration attempt.");
+}

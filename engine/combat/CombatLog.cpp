@@ -1,0 +1,39 @@
+// Combat trace lines.
+#include "engine/combat/CombatLog.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "core/ProgramLog.h"
+#include "core/TextHelpers.h"
+#include "state/Formations.h"
+
+namespace {
+
+std::string Format(const char* format, va_list args) {
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, args);
+    return line;
+}
+
+}  // namespace
+
+void CombatLog(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = Format(format, args);
+    va_end(args);
+    LogLine(line.c_str());
+}
+
+std::string CombatText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = Format(format, args);
+    va_end(args);
+    return text;
+}
+
+std::string ForceLabel(int force) { return ForceName(force); }
+std::string ForcePhrase(int force) { return ForceNamePhrase(force); }
+std::string UnitLabel(uint32_t unit) { return FullUnitName(unit); }

@@ -1,0 +1,14 @@
+// The combat trace: formatted lines to the program log and the names they use. Names from the
+// state's helpers live in one static buffer each, so two of them in one line are copied first.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// One printf-formatted line to the program log.
+void CombatLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A printf-formatted text in a string (messages for the help line and the combat report).
+std::string CombatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Copies of the force's name, the force phrase and the unit's full name.
+std::string ForceLabel(int force);
+std::string ForcePhrase(int force);
+std::string UnitLabel(uint32_t unit);

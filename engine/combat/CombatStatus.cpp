@@ -1,0 +1,75 @@
+// Combat marks and the status pass after the assaults.
+#include "engine/combat/CombatStatus.h"
+
+#include "engine/combat/AssaultQueries.h"
+#include "state/Environment.h"
+#include "state/HexPredicates.h"
+#include "state/MapGrid.h"
+#include "state/UnitClasses.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+template <typename F>
+void ForEachStackUnit(int32_t x, int32_t y, F f) {
+    uint32_t units[StackLimit];
+    const int n = CollectStackUnits(x, y, units);
+    for (int i = 0; i < n; ++i) f(UnitTable[units[i]]);
+}
+
+}  // namespace
+
+void ClearCombatMarks() {
+    for (UnitRecord& u : UnitTable) u.CHARACTERISTICS &= ~CharEngagedThisBattle;
+}
+
+void ClearBrokenStatus(int32_t x, int32_t y) {
+    ForEachStackUnit(x, y, [](UnitRecord& u) {
+        if (u.STATUS == 12 || u.STATUS == 13) u.STATUS = 8;
+    });
+}
+
+void ClearRetreatedStatus(int32_t x, int32_t y) {
+    ForEachStackUnit(x, y, [](UnitRecord& u) {
+        if (u.STATUS == 12) u.STATUS = 8;
+    });
+}
+
+void ResetUnitsAfterAssaults() {
+    for (uint32_t unit = 0; unit < NoUnit; ++unit) {
+        if (!UnitHasEquipment(unit, true)) continue;
+        UnitRecord& u = UnitTable[unit];
+        // Evaluated in the order written: the frozen test may draw.
+        const bool onWater = (IsShallowWaterHex(u.X, u.Y) || IsDeepWaterHex(u.X, u.Y)) &&
+                             !HexHasPassableAnyRoad(u.X, u.Y) && !IsHexFrozenCrossable(u.X, u.Y);
+        if (onWater && IsGroundUnit(unit) && !IsAmphibiousUnit(unit)) {
+            if (u.STATUS == 12 || u.STATUS == 13 || u.STATUS == 9 || u.STATUS == 11 || u.STATUS == 10) {
+                u.STATUS = 23;
+                u.MovementLeft = 0;
+            }
+            u.GOINGTOX = NoHex;
+            continue;
+        }
+        const bool air = IsAirUnit(unit);
+        const bool helicopter = IsAttackHelicopter(unit);
+        if (IsUnitAssaulting(unit)) {
+            u.STATUS = air || helicopter ? 8 : 9;
+            u.GOINGTOX = NoHex;
+            continue;
+        }
+        if (u.STATUS == 19) u.STATUS = 6;
+        if (u.STATUS == 20) u.STATUS = 7;
+        if (air || helicopter) {
+            if (u.STATUS == 12 || u.STATUS == 13) u.STATUS = 8;
+            if (u.STATUS == 8 && !(u.CHARACTERISTICS & CharDemoralised)) {
+                if (u.CHARACTERISTICS & CharPostureSuperiority)
+                    u.STATUS = 4;
+                else if (u.CHARACTERISTICS & CharPostureInterdiction)
+                    u.STATUS = 3;
+                else if (u.CHARACTERISTICS & CharPostureSupport)
+                    u.STATUS = 5;
+            }
+        }
+        u.GOINGTOX = NoHex;
+    }
+}

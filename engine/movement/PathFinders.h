@@ -1,0 +1,75 @@
+// The path finders: one that asks only whether two hexes are joined by land (supply links,
+// reconstitution, the computer opponent's seaborne objectives), and four that find a unit's
+// cheapest route, one per route purpose. Each keeps its last search, so that a repeated request
+// under the same keys is only a walk back along the parents.
+#pragma once
+#include <cstdint>
+
+#include "engine/movement/HexEntryCost.h"
+#include "engine/movement/PathSearch.h"
+
+// Joined-by-land search: every step costs 1.
+class CVDLandPath : public CVDPath {
+public:
+    int32_t StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
+                     int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t reserved,
+                     int32_t& stepCost) override;
+    // The force whose crossings the last search used; reuse needs the same force.
+    int32_t force = -1;
+};
+
+// A unit's route: steps priced by the hex entry cost and the route purpose.
+class CVDLandUnitPath : public CVDPath {
+public:
+    int32_t StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
+                     int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t reserved,
+                     int32_t& stepCost) override;
+    void BeginSearch() override { moverReady_ = false; }
+    // Keys of the last search.
+    uint32_t unit = 4000;
+    int32_t mode = -1;
+    uint8_t moving = 0;
+    int32_t movementClass = -1;
+    int32_t purpose = -1;
+
+private:
+    // The moving unit's facts, gathered at the first step of a search.
+    CEntryCostUnit mover_;
+    bool moverReady_ = false;
+};
+
+extern CVDLandPath LandPathFinder;
+extern CVDLandUnitPath UnitPathFinders[4];
+
+// The purpose of the next unit route: 3 and 4 (the computer opponent's) and 5 (the reach test for
+// units at sea) each have their own finder; every other value (0 the default, 1) shares the
+// fourth. 1 and mode 3 avoid hexes next to the enemy; 3, 4 and 5 weigh ownership and occupation.
+extern int32_t RoutePurpose;
+CVDLandUnitPath& UnitPathFinderFor(int32_t purpose);
+
+// 1 for an adjacent hex on the map, outside the exclusion zones, where ground units may be or
+// that the current force can cross; 255 otherwise. stepCost takes the same value.
+int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& stepCost);
+// The hex entry cost of the step (asked without strict), scaled by the purpose and the mode: an
+// occupied hex, ground not the unit's force's and enemies next to the hex cost more. 253, 254
+// and 255 pass through unscaled. stepCost takes the entry cost.
+int32_t UnitPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
+                         int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t& stepCost);
+// The same with the moving unit's facts kept by the caller.
+int32_t UnitPathStepCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint8_t moving,
+                            int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t& stepCost);
+
+// Whether (startX, startY) and (targetX, targetY) are joined by land for the current force, within
+// 260 steps. PathStepList is not touched. A hex that the last search from the same start for the
+// same force reached answers at once.
+bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY);
+// The unit's route from start toward target into PathStepList entries 1..n (entry 0 is the
+// caller's): to the target when it is reached, else to the explored hex nearest to it (no partial
+// route for a computer-played force). A route is cut before its first refused (253) step.
+// Answers whether the target was reached.
+bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
+                    int32_t targetY, uint8_t moving);
+
+// Makes every path finder search afresh on its next request: for callers that changed the map or
+// the units since the last search, which the reuse keys do not see.
+void ForgetPathSearches();

@@ -1,0 +1,194 @@
+// The best-first search of the path finders and the walk that writes its route.
+#include "engine/movement/PathSearch.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/ProgramLog.h"
+#include "engine/movement/PathOpenList.h"
+#include "state/HexGeometry.h"
+#include "state/PathSteps.h"
+
+namespace {
+
+// The budget sum of an entry by walking its parents back to the start, for a search that
+// continues an earlier one (its kept sums belong to another start). A walk that leaves the map
+// or runs longer than the budget allows marks the state unusable for reuse.
+int64_t WalkBudgetSum(CVDPath& path, int32_t x, int32_t y, int32_t startX, int32_t startY, int32_t budget) {
+    int64_t sum = 0, steps = 0;
+    while (x != startX || y != startY) {
+        int32_t h = x * MapGridSize + y;
+        sum += BudgetStep(path.stepCost[h]);
+        x = path.parent[h].x;
+        y = path.parent[h].y;
+        ++steps;
+        if (!IsHexOnMap(x, y)) {
+            char line[96];
+            std::snprintf(line, sizeof line, "Unexpected problem in pathfinding (OFFMAP) %d,%d", x, y);
+            LogLine(line);
+            path.startX = -1;
+            break;
+        }
+        if (steps > int64_t{budget} + 1) {
+            path.startX = -1;
+            break;
+        }
+    }
+    return sum;
+}
+
+// Whether (nx, ny) in the 3 x 3 square around (cx, cy) is one of its two corners that are not
+// neighbours: on an even column the upper corners, on an odd column the lower ones.
+inline bool IsSquareCorner(int32_t cx, int32_t cy, int32_t nx, int32_t ny) {
+    if (nx == cx) return false;
+    return (cx & 1) ? ny == cy + 1 : ny == cy - 1;
+}
+
+}  // namespace
+
+bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, uint32_t unit,
+                    int32_t mode, int32_t classOverride, int32_t reconnaissance, uint8_t moving, uint8_t reset,
+                    uint8_t nearest, int32_t budget) {
+    if (!IsHexOnGrid(startX, startY)) {
+        if (nearest) PathStepList[1] = {NoHex, NoHex, 0};
+        return false;
+    }
+    const int32_t start = startX * MapGridSize + startY;
+    path.BeginSearch();
+    if (reset) {
+        std::memset(path.closed, 0, sizeof path.closed);
+        std::memset(path.open, 0, sizeof path.open);
+        std::memset(path.stepCost, 0, sizeof path.stepCost);
+        path.cost[start] = 0;
+        path.budgetSum[start] = 0;
+        path.depth[start] = 0;
+        path.closedCount = 0;
+        path.sumsValid = true;
+        PathOpenListClear();
+    } else {
+        path.sumsValid = false;
+    }
+
+    bool reached = false;
+    int32_t cx = startX, cy = startY;
+    for (;;) {
+        const int32_t cur = cx * MapGridSize + cy;
+        const int32_t curCost = path.cost[cur];
+        const int32_t x0 = cx > 0 ? cx - 1 : 0, x1 = cx < MapGridSize - 1 ? cx + 1 : MapGridSize - 1;
+        const int32_t y0 = cy > 0 ? cy - 1 : 0, y1 = cy < MapGridSize - 1 ? cy + 1 : MapGridSize - 1;
+        // Columns ascending, rows ascending within a column. The two corners of the square that
+        // are no neighbours are not asked: both step-cost operations refuse them before they
+        // look at anything, so asking would change nothing.
+        for (int32_t nx = x0; nx <= x1; ++nx) {
+            for (int32_t ny = y0; ny <= y1; ++ny) {
+                const int32_t n = nx * MapGridSize + ny;
+                if (path.closed[n] || n == cur || IsSquareCorner(cx, cy, nx, ny)) continue;
+                int32_t raw = PathNoStep;
+                int32_t c = path.StepCost(cx, cy, nx, ny, unit, moving, classOverride, reconnaissance, mode, 0, raw);
+                if (c == PathNoStep) continue;
+                const int32_t newCost = curCost + c;
+                if (path.open[n]) {
+                    if (path.cost[n] <= newCost) continue;
+                    PathOpenListRemove(nx, ny);
+                }
+                path.open[n] = 1;
+                path.parent[n] = {static_cast<int16_t>(cx), static_cast<int16_t>(cy)};
+                path.stepCost[n] = static_cast<int16_t>(raw);
+                path.cost[n] = newCost;
+                path.budgetSum[n] = path.budgetSum[cur] + BudgetStep(raw);
+                path.depth[n] = path.depth[cur] + 1;
+                PathOpenListInsert(nx, ny, static_cast<uint32_t>(newCost + HexDistance(nx, ny, targetX, targetY)));
+            }
+        }
+        path.closed[cur] = 1;
+        path.open[cur] = 0;
+        path.closedHexes[path.closedCount++] = cur;
+        if (cx == targetX && cy == targetY) {
+            reached = true;
+            break;
+        }
+        if (PathOpenListCount() == 0) break;  // no route
+        // The head within the budget becomes current; entries beyond it are dropped, and when
+        // the list runs empty the last one dropped is expanded all the same.
+        PathOpenEntry e{};
+        while (PathOpenListTake(e)) {
+            const int32_t h = e.x * MapGridSize + e.y;
+            int64_t sum;
+            if (path.sumsValid) {
+                sum = path.budgetSum[h];
+                if (path.depth[h] > int64_t{budget} + 1) path.startX = -1;  // the walk would have given up
+            } else {
+                sum = WalkBudgetSum(path, e.x, e.y, startX, startY, budget);
+            }
+            if (sum <= budget) break;
+        }
+        cx = e.x;
+        cy = e.y;
+    }
+
+    if (nearest) {
+        int32_t endX = targetX, endY = targetY;
+        if (!reached) {
+            // The closed hex nearest the target; among equals the first in the order columns 299
+            // down to 0, rows 299 down to 0, that is the highest column, then the highest row.
+            int32_t best = 99999, bestHex = start;
+            if (path.sumsValid) {
+                for (int32_t i = 0; i < path.closedCount; ++i) {
+                    const int32_t h = path.closedHexes[i];
+                    const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
+                    if (d < best || (d == best && h > bestHex)) {
+                        best = d;
+                        bestHex = h;
+                    }
+                }
+            } else {
+                for (int32_t h = PathGridHexes - 1; h >= 0; --h) {
+                    if (!path.closed[h]) continue;
+                    const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
+                    if (d < best) {
+                        best = d;
+                        bestHex = h;
+                    }
+                }
+            }
+            endX = bestHex / MapGridSize;
+            endY = bestHex % MapGridSize;
+        }
+        ExtractPath(path, endX, endY, startX, startY);
+    }
+    return reached;
+}
+
+bool ExtractPath(CVDPath& path, int32_t endX, int32_t endY, int32_t startX, int32_t startY) {
+    // Count the chain first; a chain that never comes back to the start is no route.
+    int32_t n = 0, x = endX, y = endY;
+    bool whole = IsHexOnGrid(endX, endY);
+    while (whole && (x != startX || y != startY)) {
+        if (n >= PathGridHexes) {
+            whole = false;
+            break;
+        }
+        const PathParent p = path.parent[x * MapGridSize + y];
+        x = p.x;
+        y = p.y;
+        ++n;
+        if (!IsHexOnGrid(x, y)) whole = false;
+    }
+    if (!whole) {
+        PathStepList[1] = {NoHex, NoHex, 0};
+        return true;
+    }
+    // The route list holds PathRouteMaxSteps steps: a longer chain keeps the steps nearest the
+    // start, so that a unit moves as far as the list can carry it.
+    const int32_t kept = n > PathRouteMaxSteps ? PathRouteMaxSteps : n;
+    PathStepList[kept + 1] = {NoHex, NoHex, 0};
+    x = endX;
+    y = endY;
+    for (int32_t i = n; i >= 1; --i) {
+        const int32_t h = x * MapGridSize + y;
+        if (i <= kept) PathStepList[i] = {x, y, path.stepCost[h]};
+        x = path.parent[h].x;
+        y = path.parent[h].y;
+    }
+    return true;
+}

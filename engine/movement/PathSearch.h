@@ -1,0 +1,79 @@
+// The best-first search over the hex grid that the path finders share: a path-finder object holds
+// the working state of its last search (which it keeps, so that a repeated request is only a walk
+// back along the parents), and its step-cost operation prices one step. The found route goes
+// into the shared PathStepList.
+#pragma once
+#include <cstdint>
+
+#include "state/MapGrid.h"
+
+constexpr int32_t PathGridHexes = MapGridSize * MapGridSize;
+// Steps a route in PathStepList holds: entry 0 is the origin, the scans stop before entry 425,
+// so entries 1..423 are steps and entry 424 at the latest ends the route.
+constexpr int32_t PathRouteMaxSteps = 423;
+// A step-cost answer that forbids the step.
+constexpr int32_t PathNoStep = 255;
+
+struct PathParent {
+    int16_t x;
+    int16_t y;
+};
+
+class CVDPath {
+public:
+    virtual ~CVDPath() = default;
+
+    // The price of stepping from (fromX, fromY) into (x, y): 255 forbids the step. The raw
+    // entry cost of the step goes to stepCost; it is what the budget counts.
+    virtual int32_t StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
+                             int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t reserved,
+                             int32_t& stepCost) = 0;
+    // Told before a search prices its first step: what the operation kept from an earlier search
+    // (the unit's facts) may have changed since.
+    virtual void BeginSearch() {}
+
+    // Origin and target of the last search; startX = -1 marks the state unusable for reuse.
+    int32_t startX = -1, startY = -1;
+    int32_t targetX = -1, targetY = -1;
+
+    // Per hex, index x * 300 + y.
+    uint8_t closed[PathGridHexes] = {};
+    uint8_t open[PathGridHexes] = {};
+    // Accumulated route cost from the origin (valid for open or closed hexes). Kept in 32 bits:
+    // a long route of enemy-held steps passes what 16 bits hold, and must not wrap.
+    int32_t cost[PathGridHexes] = {};
+    int16_t stepCost[PathGridHexes] = {};
+    PathParent parent[PathGridHexes] = {};
+
+    // What the search keeps beside the parents so that it never walks them: per hex the budget
+    // sum of the raw step costs back to the origin and the number of steps.
+    int32_t budgetSum[PathGridHexes] = {};
+    int32_t depth[PathGridHexes] = {};
+    // The hexes closed by the last search, in the order they were closed.
+    int32_t closedHexes[PathGridHexes] = {};
+    int32_t closedCount = 0;
+    // Whether budgetSum and depth hold for the hexes reached (a search without reset continues
+    // from an earlier one and must walk the parents as they are).
+    bool sumsValid = false;
+
+    bool IsClosed(int32_t x, int32_t y) const { return IsHexOnGrid(x, y) && closed[x * MapGridSize + y]; }
+};
+
+// The step a budget counts for a raw step cost: 253, 254 and 0 count 1.
+inline int32_t BudgetStep(int32_t raw) { return (raw == 253 || raw == 254 || raw == 0) ? 1 : raw; }
+
+// One search from start toward target. With reset the working state starts afresh (every search
+// of the game sets it). Entries are taken lowest priority (cost plus hex distance to the target)
+// first; an entry whose route back to the start sums to more than budget raw step costs is
+// dropped, except that the last entry is expanded when the list runs empty. Answers whether the
+// target was reached. With nearest, the route to the target (or, when it was missed, to the
+// closed hex nearest to it) is written into PathStepList.
+bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, uint32_t unit,
+                    int32_t mode, int32_t classOverride, int32_t reconnaissance, uint8_t moving, uint8_t reset,
+                    uint8_t nearest, int32_t budget);
+
+// Writes the parent chain from start to end into PathStepList entries 1..n with each step's raw
+// cost, and the end mark (999, 999, 0) after it. Entry 0 is the caller's. A chain longer than
+// PathRouteMaxSteps keeps its first PathRouteMaxSteps steps from the start; a chain that does
+// not lead back to the start (a state that was never searched) gives an empty route. True.
+bool ExtractPath(CVDPath& path, int32_t endX, int32_t endY, int32_t startX, int32_t startY);

@@ -1,0 +1,168 @@
+// The piece tables of both layouts and the walk that reads or writes them.
+#include "files/ScenarioBody.h"
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "files/CompressedBlock.h"
+#include "files/TableRecords.h"
+
+namespace {
+
+enum class Form : uint8_t { Block, Raw };
+
+// The table of a piece: groups of records, each group starting groupStride records after the
+// one before (a map column of the standard layout, a force's share of a table).
+struct Piece {
+    int number;
+    Form form;
+    VersionBand band;
+    const RecordSpec& (*spec)();
+    uint32_t groups;
+    uint32_t perGroup;
+    uint32_t groupStride;
+    size_t imageOffset;
+    int pool = 0;  // replacement pools: 1 a file of the QENM line only, 2 any other file only
+};
+
+#define AT(member) offsetof(ScenarioImage, member)
+constexpr VersionBand kOld = BelowVersion(107);
+constexpr VersionBand kNew = FromVersion(107);
+
+// The raw pieces 13 to 46 and the save-game part are the same in both layouts.
+const Piece kTailPieces[] = {
+    {13, Form::Raw, AnyVersion, ScenarioValuesBeforeNewsSpec, 1, 1, 1, AT(values)},
+    {26, Form::Block, AnyVersion, NewsLineSpec, 1, NewsItemMax, NewsItemMax, AT(news)},
+    {27, Form::Raw, AnyVersion, ScenarioValuesAfterNewsSpec, 1, 1, 1, AT(values)},
+    {41, Form::Raw, FromVersion(57), TheaterOptionSpec, 1, 2 * TheaterOptionsPerForce, 2 * TheaterOptionsPerForce,
+     AT(theaterOptions)},
+    {42, Form::Raw, AnyVersion, ScenarioValuesTailSpec, 1, 1, 1, AT(values)},
+    {47, Form::Raw, AnyVersion, SaveValuesHeadSpec, 1, 1, 1, AT(values)},
+    {54, Form::Block, AnyVersion, PbemRecordSpec, 1, 1, 1, AT(pbem)},
+    {55, Form::Raw, AnyVersion, PlaybackCountSpec, 1, 1, 1, AT(values)},
+    {56, Form::Block, AnyVersion, PlaybackEventSpec, 1, PlaybackEventRoom, PlaybackEventRoom, AT(playback)},
+    {57, Form::Raw, AnyVersion, SaveValuesTailSpec, 1, 1, 1, AT(values)},
+};
+
+const Piece kHugePieces[] = {
+    {1, Form::Block, AnyVersion, HeadRecordSpec, 1, 1, 1, AT(head)},
+    {2, Form::Block, AnyVersion, HexRecordSpec, 1, MapGridSize * MapGridSize, 0, AT(map)},
+    {3, Form::Block, AnyVersion, UnitRecordSpec, 1, UnitCount, 0, AT(units)},
+    {4, Form::Block, AnyVersion, FormationRecordSpec, 1, 2 * FormationsPerForce, 0, AT(formations)},
+    {5, Form::Block, AnyVersion, ForceRecordSpec, 1, 2, 0, AT(forces)},
+    {6, Form::Block, AnyVersion, HexIndexSpec, 1, MapGridSize * MapGridSize, 0, AT(hexIndex)},
+    {7, Form::Block, AnyVersion, CalendarRecordSpec, 1, 1, 0, AT(calendar)},
+    {8, Form::Block, AnyVersion, EnvironmentRecordSpec, 1, 1, 0, AT(environment)},
+    {9, Form::Block, kOld, EventRecordSpec, 1, 500, 0, AT(events)},
+    {9, Form::Block, kNew, EventRecordSpec, 1, EventCount, 0, AT(events)},
+    {10, Form::Block, kOld, SupplyPointSpec, 2, 36, SupplyPointsPerForce, AT(supplyPoints)},
+    {10, Form::Block, kNew, SupplyPointSpec, 2, SupplyPointsPerForce, SupplyPointsPerForce, AT(supplyPoints)},
+    {11, Form::Block, AnyVersion, PlaceNameSpec, 1, PlaceNameCount, 0, AT(placeNames)},
+    // Old pools are read as the file holds them and moved to the current numbering afterwards.
+    {12, Form::Block, BelowVersion(57), PoolEntrySpec, 2, 691, EquipmentCount, AT(oldPool)},
+    {12, Form::Block, Versions(57, 99), PoolEntrySpec, 2, 1049, EquipmentCount, AT(oldPool), 1},
+    {12, Form::Block, Versions(57, 99), PoolEntrySpec, 2, 1219, EquipmentCount, AT(oldPool), 2},
+    {12, Form::Block, Versions(100, 100), PoolEntrySpec, 2, 1918, EquipmentCount, AT(pool)},
+    {12, Form::Block, FromVersion(101), PoolEntrySpec, 2, EquipmentCount, EquipmentCount, AT(pool)},
+};
+
+constexpr uint32_t kStandardSide = 100;
+const Piece kStandardPieces[] = {
+    {1, Form::Block, AnyVersion, HeadRecordSpec, 1, 1, 1, AT(head)},
+    {2, Form::Block, AnyVersion, HexRecordSpec, kStandardSide, kStandardSide, MapGridSize, AT(map)},
+    {3, Form::Block, AnyVersion, UnitRecordSpec, 2, 500, UnitsPerForce, AT(units)},
+    {4, Form::Block, AnyVersion, StandardFormationSpec, 2, 100, FormationsPerForce, AT(formations)},
+    {5, Form::Block, AnyVersion, ForceRecordSpec, 1, 2, 0, AT(forces)},
+    {6, Form::Block, AnyVersion, HexIndexSpec, kStandardSide, kStandardSide, MapGridSize, AT(hexIndex)},
+    {7, Form::Block, AnyVersion, CalendarRecordSpec, 1, 1, 0, AT(calendar)},
+    {8, Form::Block, AnyVersion, EnvironmentRecordSpec, 1, 1, 0, AT(environment)},
+    {9, Form::Block, kOld, EventRecordSpec, 1, 500, 0, AT(events)},
+    {9, Form::Block, kNew, EventRecordSpec, 1, EventCount, 0, AT(events)},
+    {10, Form::Block, kOld, SupplyPointSpec, 2, 9, SupplyPointsPerForce, AT(supplyPoints)},
+    {10, Form::Block, kNew, SupplyPointSpec, 2, SupplyPointsPerForce, SupplyPointsPerForce, AT(supplyPoints)},
+    {11, Form::Block, AnyVersion, PlaceNameSpec, 1, 200, 0, AT(placeNames)},
+    {12, Form::Block, AnyVersion, PoolEntrySpec, 2, EquipmentCount, EquipmentCount, AT(pool)},
+};
+#undef AT
+
+// The unpacked bytes of one table; the map is the largest.
+std::vector<uint8_t>& TableBuffer() {
+    static std::vector<uint8_t> buffer(BlockStagingSize);
+    return buffer;
+}
+
+bool Applies(const Piece& p, const BodyContext& c, int first, int last) {
+    if (p.number < first || p.number > last || !p.band.Has(c.version)) return false;
+    if (p.pool == 1) return c.qenmSignature;
+    if (p.pool == 2) return !c.qenmSignature;
+    return true;
+}
+
+template <typename Visit>
+bool Walk(const BodyContext& c, int first, int last, Visit visit) {
+    auto run = [&](const Piece* pieces, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (Applies(pieces[i], c, first, last) && !visit(pieces[i])) return false;
+        return true;
+    };
+    if (c.layout == BodyLayout::Huge) {
+        if (!run(kHugePieces, std::size(kHugePieces))) return false;
+    } else if (!run(kStandardPieces, std::size(kStandardPieces))) {
+        return false;
+    }
+    return run(kTailPieces, std::size(kTailPieces));
+}
+
+}  // namespace
+
+bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& context, int first, int last) {
+    auto* base = reinterpret_cast<uint8_t*>(&image);
+    return Walk(context, first, last, [&](const Piece& p) {
+        const RecordSpec& spec = p.spec();
+        const CompiledRecord record(spec, context.version);
+        const size_t groupBytes = static_cast<size_t>(record.FileSize()) * p.perGroup;
+        const size_t bytes = groupBytes * p.groups;
+        std::vector<uint8_t>& buffer = TableBuffer();
+        if (bytes > buffer.size()) return false;
+        if (p.form == Form::Block) {
+            if (ReadCompressedBlock(file, buffer.data(), static_cast<uint32_t>(bytes)) != bytes) return false;
+        } else if (!file.ReadExact(buffer.data(), bytes)) {
+            return false;
+        }
+        for (uint32_t g = 0; g < p.groups; ++g)
+            record.Decode(buffer.data() + g * groupBytes,
+                          base + p.imageOffset + static_cast<size_t>(g) * p.groupStride * spec.memorySize, p.perGroup,
+                          spec.memorySize);
+        return true;
+    });
+}
+
+bool WriteBodyPieces(ByteSink& file, const ScenarioImage& image, const BodyContext& context, int first, int last) {
+    const auto* base = reinterpret_cast<const uint8_t*>(&image);
+    return Walk(context, first, last, [&](const Piece& p) {
+        const RecordSpec& spec = p.spec();
+        const CompiledRecord record(spec, context.version);
+        const size_t groupBytes = static_cast<size_t>(record.FileSize()) * p.perGroup;
+        const size_t bytes = groupBytes * p.groups;
+        std::vector<uint8_t>& buffer = TableBuffer();
+        if (bytes > buffer.size()) return false;
+        for (uint32_t g = 0; g < p.groups; ++g)
+            record.Encode(base + p.imageOffset + static_cast<size_t>(g) * p.groupStride * spec.memorySize,
+                          buffer.data() + g * groupBytes, p.perGroup, spec.memorySize);
+        if (p.form == Form::Block)
+            return WriteCompressedBlock(file, buffer.data(), static_cast<uint32_t>(bytes), nullptr) != 0;
+        return file.Write(buffer.data(), bytes);
+    });
+}
+
+uint32_t ScenarioHeaderFileSize(uint32_t version) { return RecordFileSize(ScenarioHeaderSpec(), version); }
+
+uint32_t FilePoolEntries(const BodyContext& context) {
+    const uint32_t v = context.version;
+    if (context.layout == BodyLayout::Standard || v >= 101) return EquipmentCount;
+    if (v == 100) return 1918;
+    if (v < 57) return 691;
+    return context.qenmSignature ? 1049 : 1219;
+}

@@ -1,0 +1,88 @@
+// The header, head and PBEM records and their descriptions.
+#include "files/ScenarioRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+ScenarioHeaderRecord ScenarioHeader;
+FileHeadRecord HeadRecord;
+PbemGameRecord PbemRecord;
+char PbemPlayerIdentity[64];
+
+namespace {
+
+constexpr VersionBand NewHeader = EitherVersions(Versions(47, 56), FromVersion(63));
+
+#define H(field) static_cast<uint32_t>(offsetof(ScenarioHeaderRecord, field))
+const FieldSpec kHeaderFields[] = {
+    TextField("signature", H(signature), SignatureBytes),
+    TextField("title", H(title), ScenarioTitleBytes),
+    IntField("version", H(version), 4),
+    IntField("completeness", H(completeness), 4),
+    // Old headers keep each text in 8,192 bytes: read into the first half of the field.
+    TextField("briefing", H(texts[0]), OldScenarioTextBytes, OldHeaderVersions, ScenarioTextBytes),
+    TextField("force 0 victory", H(texts[1]), OldScenarioTextBytes, OldHeaderVersions, ScenarioTextBytes),
+    TextField("force 1 victory", H(texts[2]), OldScenarioTextBytes, OldHeaderVersions, ScenarioTextBytes),
+    TextField("draw", H(texts[3]), OldScenarioTextBytes, OldHeaderVersions, ScenarioTextBytes),
+    TextField("briefing", H(texts[0]), ScenarioTextBytes, NewHeader),
+    TextField("force 0 victory", H(texts[1]), ScenarioTextBytes, NewHeader),
+    TextField("force 1 victory", H(texts[2]), ScenarioTextBytes, NewHeader),
+    TextField("draw", H(texts[3]), ScenarioTextBytes, NewHeader),
+    IntField("first force", H(firstForce), 4),
+    TextField("side name 0", H(sideNames[0]), SideNameBytes),
+    TextField("side name 1", H(sideNames[1]), SideNameBytes),
+    BytesField("padding", H(padding), 2),
+};
+#undef H
+
+#define R(field) static_cast<uint32_t>(offsetof(FileHeadRecord, field))
+const FieldSpec kHeadFields[] = {
+    BytesField("random A", R(randomA), HeadRandomFieldBytes),
+    IntField("play only", R(playOnly), 4),
+    BytesField("random B", R(randomB), HeadRandomFieldBytes),
+    IntField("word 268", R(word268), 4),
+    BytesField("random C", R(randomC), HeadRandomFieldBytes),
+    IntField("PBEM turn flag", R(pbemTurnFlag), 4),
+    IntField("words 408", R(words408), 4, 4),
+    IntField("equipment checksum", R(equipmentChecksum), 4),
+    IntField("word 428", R(word428), 4),
+    // Never set by the program: kept as bytes, whatever they hold.
+    BytesField("text 432", R(text432), 132),
+    BytesField("random D", R(randomD), HeadRandomFieldBytes),
+};
+#undef R
+
+#define P(field) static_cast<uint32_t>(offsetof(PbemGameRecord, field))
+const FieldSpec kPbemFields[] = {
+    IntField("first word", P(firstWord), 4),
+    IntField("game type", P(gameType), 4),
+    IntField("handover kind", P(handoverKind), 4),
+    IntField("PBEM started", P(pbemStarted), 4),
+    BytesField("marker", P(marker), PbemMarkerBytes),
+    TextField("password 0", P(passwords[0]), PbemPasswordBytes),
+    TextField("password 1", P(passwords[1]), PbemPasswordBytes),
+    BytesField("padding", P(padding), 2),
+    IntField("password set", P(passwordSet), 4, 2),
+    TextField("reload tag", P(reloadTag), PbemReloadTagBytes, FromVersion(PbemRecordIdentityVersion)),
+};
+#undef P
+
+const RecordSpec kHeaderSpec = VD_RECORD_SPEC("ScenarioHeader", ScenarioHeaderRecord, kHeaderFields);
+const RecordSpec kHeadSpec = VD_RECORD_SPEC("HeadRecord", FileHeadRecord, kHeadFields);
+const RecordSpec kPbemSpec = VD_RECORD_SPEC("PbemRecord", PbemGameRecord, kPbemFields);
+
+}  // namespace
+
+const RecordSpec& ScenarioHeaderSpec() { return kHeaderSpec; }
+const RecordSpec& HeadRecordSpec() { return kHeadSpec; }
+const RecordSpec& PbemRecordSpec() { return kPbemSpec; }
+
+bool SignatureIs(const char field[SignatureBytes], const char* signature) {
+    const size_t n = std::strlen(signature);
+    return n < static_cast<size_t>(SignatureBytes) && std::memcmp(field, signature, n + 1) == 0;
+}
+
+void SetSignature(char field[SignatureBytes], const char* signature) {
+    std::memset(field, 0, SignatureBytes);
+    std::memcpy(field, signature, std::min(std::strlen(signature), static_cast<size_t>(SignatureBytes - 1)));
+}

@@ -1,0 +1,10 @@
+// Relative shock.
+#include "state/ForceShock.h"
+
+#include "core/ProgramState.h"
+#include "state/ScenarioValues.h"
+
+int RelativeShock(int force) {
+    if (AppMode != 0 || (force != 0 && force != 1)) return 0;
+    return ForceShock[force] - ForceShock[1 - force];
+}

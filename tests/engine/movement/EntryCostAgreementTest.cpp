@@ -1,0 +1,150 @@
+// The game's hex entry cost against the literal one of the rules, on seeded maps crowded with
+// every terrain, flag, weather and stack the rules look at: the same cost and the same dice for
+// every step asked, whether the unit's facts are gathered per call or kept for many calls.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
+#include "engine/movement/HexEntryCost.h"
+#include "state/Environment.h"
+#include "state/EquipmentTable.h"
+#include "state/HexGeometry.h"
+#include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "tests/engine/movement/ReferenceHexEntryCost.h"
+#include "tests/kit/GameKit.h"
+
+namespace {
+
+const char* const Kinds[] = {
+    "type=10 rifles=20",                    "type=21 rifles=10 trucks=5",        "type=10 rifles=10 trucks=3",
+    "type=30 rifles=10",                    "type=58 rifles=10",                 "type=87 rifles=10",
+    "type=16 mortars=6",                    "type=74 boats=3",                   "type=74 flightdecks=2",
+    "type=76 riverboats=3",                 "type=41 fighters=3",                "type=110 helicopters=3",
+    "type=78 rifles=3",                     "type=55 sappers=30",                "type=10 rifles=10 bridging=30",
+    "type=10 rifles=10 police=5 trucks=400", "type=21 tanks=10 trucks=300",      "type=16 fortressguns=2",
+    "type=59 rifles=10",                    "type=10 rifles=10 scouts=10",
+};
+constexpr int KindCount = sizeof Kinds / sizeof Kinds[0];
+const uint32_t Statuses[] = {8, 8, 8, 9, 10, 11, 12, 13, 14, 21, 22, 23, 26};
+
+class EntryCostAgreementTest : public GameTest {};
+
+TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
+    std::map<int32_t, int> results;
+    int64_t calls = 0, drew = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ResetGameState();
+        std::mt19937 rng(seed * 7919);
+        auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+        AppMode = below(7) == 0 ? 3 : 0;
+        GameOptionFlags[3] = below(2);
+        StandardRules = below(8) == 0;
+        Environment.MapScale = static_cast<uint32_t>(below(7));
+        ForceShock[0] = 50 + below(150);
+        ForceShock[1] = 50 + below(150);
+        for (ZoneWeatherState& z : ZoneWeather) z.temperature = below(8);
+        if (seed % 5 == 0) EquipmentTable[KitFighters].Flags1 |= EqCarrierBased;  // helicopters on decks
+        const int32_t w = 10 + below(14), hgt = 8 + below(12);
+        LoadRandomMap(seed, w, hgt);
+        for (int32_t x = 0; x < w; ++x)
+            for (int32_t y = 0; y < hgt; ++y) {
+                HexRecord& h = Hex(x, y);
+                const uint8_t flagBits[] = {HexMuddy, HexSnowy, HexContaminated, HexAnchorage, HexNonPlayable,
+                                            HexBridgeDestroyed};
+                for (uint8_t bit : flagBits)
+                    if (below(12) == 0) h.HexFlags |= bit;
+                if (below(3) == 0) h.GroundBits |= 1;
+                if (below(6) == 0) h.GroundBits |= static_cast<uint8_t>(0x08 << below(4));
+                h.SideBits = static_cast<uint8_t>(below(256));
+                if (below(10) == 0) h.ChangeBits |= 1;
+                if (below(30) == 0) h.ChangeBits |= 0x08;
+                const int extras[] = {LayerEscarpment, LayerMajorEscarpment, LayerFloodedMarsh, LayerDunes,
+                                      LayerBadlands, LayerAlpine, LayerSand, LayerWadi, LayerDenseUrbanRuin,
+                                      LayerEvergreenForest, LayerCanal, LayerSuezCanal};
+                for (int layer : extras)
+                    if (below(25) == 0) h.TerrainLayers[layer] = static_cast<uint8_t>(1 + below(127));
+            }
+        // Stacks of both forces.
+        std::vector<uint32_t> movers;
+        for (int i = 0; i < w * hgt / 3; ++i) {
+            const int32_t x = below(w), y = below(hgt);
+            const int force = UnitHexIndex[x * 300 + y] >= 0 && UnitHexIndex[x * 300 + y] < 4000
+                                  ? static_cast<int>(UnitHexIndex[x * 300 + y]) / 2000
+                                  : below(2);
+            std::string desc = std::string("force=") + std::to_string(force) + " " + Kinds[below(KindCount)] +
+                               " at=" + std::to_string(x) + "," + std::to_string(y) +
+                               " status=" + std::to_string(Statuses[below(13)]) +
+                               " left=" + std::to_string(below(12) == 0 ? -3 : below(40)) +
+                               " full=" + std::to_string(below(60)) + " chars=" + (below(3) ? "0" : "4");
+            const uint32_t u = AddUnit(desc);
+            if (u >= NoUnit) continue;
+            UnitTable[u].TransportPercent = below(101);
+            movers.push_back(u);
+        }
+        CeaseFireActive = below(6) == 0;
+        for (uint32_t u : movers) {
+            CEntryCostUnit kept(u);
+            const UnitRecord& r = UnitTable[u];
+            for (int k = 0; k < 40; ++k) {
+                int32_t fx = r.X, fy = r.Y;
+                if (below(3) == 0) fx = below(w), fy = below(hgt);
+                int32_t tx, ty;
+                if (below(8) == 0) {
+                    tx = below(w + 2) - 1;
+                    ty = below(hgt + 2) - 1;
+                } else {
+                    HexNeighbour(fx, fy, below(6), tx, ty);
+                }
+                const int32_t moving = below(4) != 0;
+                const int32_t strict = below(2);
+                const int32_t cls = below(3) == 0 ? below(16) : 0;
+                const int32_t recons[] = {0, 5, 50, 300};
+                const int32_t recon = recons[below(4)];
+                const uint32_t dice = 1000u + static_cast<uint32_t>(k);
+
+                RandomState = dice;
+                const int32_t a = ReferenceHexEntryCost(fx, fy, tx, ty, u, moving, cls, recon, strict);
+                const uint32_t diceA = RandomState;
+                RandomState = dice;
+                const int32_t b = HexEntryCost(fx, fy, tx, ty, u, moving, cls, recon, strict);
+                const uint32_t diceB = RandomState;
+                RandomState = dice;
+                const int32_t c = HexEntryCostFor(kept, fx, fy, tx, ty, moving, cls, recon, strict);
+                const uint32_t diceC = RandomState;
+                ASSERT_EQ(a, b) << "unit " << u << " (" << fx << "," << fy << ") -> (" << tx << "," << ty
+                                << ") moving " << moving << " class " << cls << " recon " << recon;
+                ASSERT_EQ(a, c) << "kept facts, unit " << u;
+                ASSERT_EQ(diceA, diceB) << "the dice differ";
+                ASSERT_EQ(diceA, diceC) << "the dice differ with kept facts";
+                ++results[a];
+                ++calls;
+                drew += diceA != dice;
+            }
+        }
+        CeaseFireActive = 0;
+        AppMode = 0;
+    }
+    // The table must reach the codes and a spread of costs, and ask the weather often.
+    EXPECT_GT(results[255], 100);
+    EXPECT_GT(results[254], 20);
+    EXPECT_GT(results[253], 5);
+    EXPECT_GT(results[1], 100);
+    int costs = 0;
+    for (const auto& [cost, n] : results)
+        if (cost > 1 && cost < 253) ++costs;
+    EXPECT_GT(costs, 15) << "too few distinct costs";
+    EXPECT_GT(drew, 50) << "too few steps asked the weather";
+    EXPECT_GT(calls, 10000);
+}
+
+}  // namespace
