@@ -38,7 +38,8 @@ void InstallItems() {
     EquipmentTable[0].Flags1 = EqCategory;
     EquipmentTable[1] = {0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0};
     EquipmentTable[2] = {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
-    EquipmentTable[3] = {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0, 0, 0, 80};
+    EquipmentTable[3] = {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0,
+                         0, 0, 80};
 }
 
 void MakeUnit(uint32_t u, int32_t x, int32_t y, uint32_t rifles, uint32_t trucks, uint32_t tanks) {
@@ -92,7 +93,8 @@ void BuildScenario() {
         int side = below(6);
         for (int k = 0; k < length; ++k) {
             HexRecord& h = Hex(x, y);
-            if (!h.TerrainLayers[LayerDeepWater] && !h.TerrainLayers[LayerShallowWater]) h.TerrainLayers[layer] = LayerWholeHex;
+            if (!h.TerrainLayers[LayerDeepWater] && !h.TerrainLayers[LayerShallowWater])
+                h.TerrainLayers[layer] = LayerWholeHex;
             if (below(4) == 0) side = (side + (below(2) ? 1 : 5)) % 6;
             int32_t nx, ny;
             HexNeighbour(x, y, side, nx, ny);
@@ -163,12 +165,19 @@ void BM_FindPathCached_CornerToCorner(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPathCached_CornerToCorner)->Unit(benchmark::kMillisecond);
 
-// A 30-hex route for the mechanized unit, as a move order asks it.
+// A 30-hex route for the mechanized unit, as a move order asks it: to the first hex 30 away (in
+// column order) that it can get to.
 void BM_FindPathCached_30Hexes(benchmark::State& state) {
     BuildScenario();
     PlaceMover(120, 150, 400);
-    const int32_t tx = 150, ty = 150;
-    Hex(tx, ty) = HexRecord{};
+    int32_t tx = NoHex, ty = NoHex;
+    for (int32_t x = 90; x <= 150 && tx == NoHex; ++x)
+        for (int32_t y = 120; y <= 180 && tx == NoHex; ++y) {
+            if (HexDistance(120, 150, x, y) != 30) continue;
+            ForgetPathSearches();
+            PathStepList[0] = {120, 150, 0};
+            if (FindPathCached(UnitPathFinderFor(0), g_mover, 120, 150, x, y, 1)) tx = x, ty = y;
+        }
     bool reached = false;
     for (auto _ : state) {
         ForgetPathSearches();

@@ -16,6 +16,9 @@ public:
     // Shows the save dialog and writes the game (kind 3: the PBEM hand-over file); nonzero when
     // a file was written. Callers retry a failure.
     virtual int32_t SaveGameCommand(int32_t kind) = 0;
+    // The "load file" command (scenario, saved game or order of battle, by the dialog); true
+    // when something was loaded.
+    virtual bool LoadGameCommand() = 0;
 };
 
 CFileServices& FileServices();
@@ -25,3 +28,4 @@ inline const char* ScenarioTitle() { return FileServices().ScenarioTitle(); }
 inline void LoadEquipmentFile(const char* name) { FileServices().LoadEquipmentFile(name); }
 inline void AutoSave(const char* name) { FileServices().AutoSave(name); }
 inline int32_t SaveGameCommand(int32_t kind) { return FileServices().SaveGameCommand(kind); }
+inline bool LoadGameCommand() { return FileServices().LoadGameCommand(); }

@@ -12,6 +12,7 @@
 #include "state/EventTable.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitEquipment.h"
+#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
 FormationRecord FormationTable[2 * FormationsPerForce];
@@ -345,4 +346,36 @@ int32_t FormationProficiency(int force, uint32_t formation) {
             return p / 2;
     }
     return p;
+}
+
+namespace {
+
+bool IsHeadquartersEntry(uint32_t entry) {
+    if (!IsUnitDefined(entry)) return false;
+    const int type = UnitType(entry);
+    return type == 0 || type == 1;
+}
+
+}  // namespace
+
+int32_t FormationSupply(int force, uint32_t formation) {
+    const FormationRecord* f = Formation(force, formation);
+    if (!f) return 0;
+    int32_t supply = 0;
+    for (uint32_t entry : f->units) {
+        if (!IsHeadquartersEntry(entry)) continue;
+        supply = UnitHasEquipment(entry, false) ? UnitStrength(entry, 16, 4, 0) : f->supply / 2;
+    }
+    return supply != 0 ? supply : f->supply;
+}
+
+void SetFormationSupply(uint32_t formation, int32_t value) {
+    FormationRecord* f = Formation(CurrentForce, formation);
+    if (!f) return;
+    for (uint32_t entry : f->units)
+        if (IsHeadquartersEntry(entry) && UnitHasEquipment(entry, false)) {
+            SetHqSupplyItemCount(entry, value);
+            break;
+        }
+    f->supply = value;
 }

@@ -140,3 +140,10 @@ const char* ForceName(int force);
 // The formation's proficiency, halved in the game as soon as, in list order, a headquarters
 // member has lost its equipment or its headquarters item.
 int32_t FormationProficiency(int force, uint32_t formation);
+// The formation's supply: that of its headquarters members (the last one listed decides), an
+// emptied headquarters counting half the formation's SUPPLY; the formation's SUPPLY when that
+// gives 0. 0 for no formation (400).
+int32_t FormationSupply(int force, uint32_t formation);
+// For a formation of CurrentForce: its first headquarters member with equipment gets supply items
+// for the value, and SUPPLY becomes the value. Nothing for no formation (400).
+void SetFormationSupply(uint32_t formation, int32_t value);

@@ -73,6 +73,9 @@ uint32_t DivideUnit(uint32_t unit, bool redraw, bool ask) {
     }
     const int force = UnitForce(unit);
     UnitRecord& parent = UnitTable[unit];
+    // The sub-units take the parent's place on its hex: refuse before any change when they
+    // would not all fit in the stack.
+    if (IsHexOnMap(parent.X, parent.Y) && StackHeight(parent.X, parent.Y, 3) - 1 + n > StackLimit) return CurrentUnit;
     uint32_t subs[MaxSubUnits];
     uint32_t oldStatus[MaxSubUnits];
     for (int k = 0; k < n; ++k) {

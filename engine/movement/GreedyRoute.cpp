@@ -7,6 +7,7 @@
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/PathSearch.h"
 #include "engine/movement/RouteCost.h"
+#include "engine/movement/RouteTidying.h"
 #include "state/HexGeometry.h"
 #include "state/HexPredicates.h"
 #include "state/HexQueries.h"

@@ -1,6 +1,6 @@
 // The older route builder: from the unit's hex it keeps taking the best neighbour that does not
-// lead away from the target, in one of five scan orders, and the tidying of a built route. The
-// route goes into PathStepList (entry 0 the start; 254 a step not yet costed, 255 blocked).
+// lead away from the target, in one of five scan orders. The route goes into PathStepList (entry 0
+// the start; 254 a step not yet costed, 255 blocked) and is tidied (RouteTidying.h).
 #pragma once
 #include <cstdint>
 
@@ -21,9 +21,3 @@ bool ChooseRouteMode(uint32_t unit, int32_t startX, int32_t startY, int32_t targ
 // target than distance (a road step 1 less for a land unit); 99 when there is none.
 int32_t StepLookAhead(int32_t x, int32_t y, int32_t targetX, int32_t targetY, uint32_t unit, int32_t distance,
                       bool land, int32_t cls, int32_t reconnaissance, uint8_t moving);
-// Removes back-and-forth steps and steps that a direct step or a two-step detour does cheaper,
-// until nothing changes.
-void SimplifyRoute(uint32_t unit, uint8_t moving, int32_t cls);
-// Puts a hex between two steps where going round through it is cheaper than the direct step,
-// until nothing changes. The route stays within the route list's 423 steps.
-void RefineRouteDetours(uint32_t unit, uint8_t moving, int32_t cls);

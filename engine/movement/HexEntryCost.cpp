@@ -113,14 +113,11 @@ void CEntryCostUnit::Reset(uint32_t unit) {
     characteristics_ = u.CHARACTERISTICS;
 }
 
-int64_t CEntryCostUnit::Left() {
-    if (!(known_ & KnowLeft)) {
-        left_ = UnitMovementAllowance(unit_, 2);
-        if (left_ < 0) left_ = 0;  // a negative count from a file moves no further than none
-        if ((status_ == 12 || status_ == 13) && left_ == 0 && UnitMovementAllowance(unit_, 3) > 0) left_ = 1;
-        known_ |= KnowLeft;
-    }
-    return left_;
+void CEntryCostUnit::LoadLeft() {
+    left_ = UnitMovementAllowance(unit_, 2);
+    if (left_ < 0) left_ = 0;  // a negative count from a file moves no further than none
+    if ((status_ == 12 || status_ == 13) && left_ == 0 && UnitMovementAllowance(unit_, 3) > 0) left_ = 1;
+    known_ |= KnowLeft;
 }
 
 int32_t CEntryCostUnit::TransportPercent() {
@@ -130,18 +127,9 @@ int32_t CEntryCostUnit::TransportPercent() {
     return UnitTable[unit_].TransportPercent;
 }
 
-int32_t CEntryCostUnit::OwnClass() {
-    if (!(known_ & KnowClass)) class_ = UnitMovementClass(unit_, false), known_ |= KnowClass;
-    return class_;
-}
-bool CEntryCostUnit::Amphibious() {
-    if (!(known_ & KnowAmphibious)) amphibious_ = IsAmphibiousUnit(unit_), known_ |= KnowAmphibious;
-    return amphibious_;
-}
-bool CEntryCostUnit::Mountain() {
-    if (!(known_ & KnowMountain)) mountain_ = IsMountainUnit(unit_), known_ |= KnowMountain;
-    return mountain_;
-}
+void CEntryCostUnit::LoadClass() { class_ = UnitMovementClass(unit_, false), known_ |= KnowClass; }
+void CEntryCostUnit::LoadAmphibious() { amphibious_ = IsAmphibiousUnit(unit_), known_ |= KnowAmphibious; }
+void CEntryCostUnit::LoadMountain() { mountain_ = IsMountainUnit(unit_), known_ |= KnowMountain; }
 bool CEntryCostUnit::Ski() {
     if (!(known_ & KnowSki)) ski_ = IsSkiUnit(unit_), known_ |= KnowSki;
     return ski_;
@@ -153,10 +141,7 @@ int32_t CEntryCostUnit::NavalHelicopters() {
     }
     return naval_;
 }
-int64_t CEntryCostUnit::FullAllowance() {
-    if (!(known_ & KnowFull)) full_ = UnitMovementAllowance(unit_, 3), known_ |= KnowFull;
-    return full_;
-}
+void CEntryCostUnit::LoadFull() { full_ = UnitMovementAllowance(unit_, 3), known_ |= KnowFull; }
 int64_t CEntryCostUnit::Vehicles() {
     if (!(known_ & KnowVehicles)) {
         vehicles_ = 0;
@@ -179,14 +164,10 @@ int32_t CEntryCostUnit::MinorFerryOwn() {
     if (!(known_ & KnowMinor)) minor_ = UnitStrength(unit_, 11, 0, 1), known_ |= KnowMinor;
     return minor_;
 }
-bool CEntryCostUnit::EnemyZoneAt(int32_t x, int32_t y, int other, uint8_t seenMask) {
-    // The force and its seen mask are the unit's own: only the hex is a key.
-    if (x != zoneX_ || y != zoneY_) {
-        zone_ = HasAdjacentGroundUnit(x, y, other, seenMask);
-        zoneX_ = x;
-        zoneY_ = y;
-    }
-    return zone_;
+void CEntryCostUnit::LoadZone(int32_t x, int32_t y, int other, uint8_t seenMask) {
+    zone_ = HasAdjacentGroundUnit(x, y, other, seenMask);
+    zoneX_ = x;
+    zoneY_ = y;
 }
 
 int32_t CEntryCostUnit::Shock() {
@@ -225,7 +206,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
 
     // 3, 4. (The retreat rule's one step is in the mover's Left.)
     const int64_t left = mover.Left();
-    if (!AreHexesAdjacent(fromX, fromY, x, y) || left == 0 || !onMap) return EntryImpassable;
+    if (!AreNeighbourHexes(fromX, fromY, x, y) || left == 0 || !onMap) return EntryImpassable;
 
     // 5, 6. Whatever flies goes anywhere on the map.
     const int32_t cls = classOverride != 0 ? classOverride : mover.OwnClass();

@@ -37,19 +37,34 @@ public:
     int Force() const { return force_; }
     // The movement left (a retreating or routed unit's last step counted); asked first, as the
     // rules ask it before the class and the terrain.
-    int64_t Left();
+    int64_t Left() {
+        if (!(known_ & KnowLeft)) LoadLeft();
+        return left_;
+    }
     uint32_t Status() const { return status_; }
     int32_t X() const { return x_; }
     int32_t Y() const { return y_; }
     uint32_t Characteristics() const { return characteristics_; }
     int32_t TransportPercent();
-    int32_t OwnClass();
-    bool Amphibious();
-    bool Mountain();
+    int32_t OwnClass() {
+        if (!(known_ & KnowClass)) LoadClass();
+        return class_;
+    }
+    bool Amphibious() {
+        if (!(known_ & KnowAmphibious)) LoadAmphibious();
+        return amphibious_;
+    }
+    bool Mountain() {
+        if (!(known_ & KnowMountain)) LoadMountain();
+        return mountain_;
+    }
     bool Ski();
     // Class 7 ships that base aircraft bring the helicopters of their own hex to a stack.
     int32_t NavalHelicopters();
-    int64_t FullAllowance();
+    int64_t FullAllowance() {
+        if (!(known_ & KnowFull)) LoadFull();
+        return full_;
+    }
     int64_t Vehicles();  // items with a vehicle flag, counted only while the unit stands on the map
     int32_t MajorFerry();
     int32_t Engineering();
@@ -58,9 +73,19 @@ public:
     // The zone-of-control test of the hex the unit leaves. A search asks it for every neighbour
     // of the hex it expands, so the last answer is kept; the map and the units must not change
     // while the record is kept.
-    bool EnemyZoneAt(int32_t x, int32_t y, int other, uint8_t seenMask);
+    bool EnemyZoneAt(int32_t x, int32_t y, int other, uint8_t seenMask) {
+        // The force and its seen mask are the unit's own: only the hex is a key.
+        if (x != zoneX_ || y != zoneY_) LoadZone(x, y, other, seenMask);
+        return zone_;
+    }
 
 private:
+    void LoadLeft();
+    void LoadClass();
+    void LoadAmphibious();
+    void LoadMountain();
+    void LoadFull();
+    void LoadZone(int32_t x, int32_t y, int other, uint8_t seenMask);
     enum Fact : uint32_t {
         KnowClass = 1, KnowAmphibious = 2, KnowMountain = 4, KnowSki = 8, KnowNaval = 16, KnowFull = 32,
         KnowVehicles = 64, KnowMajor = 128, KnowEngineering = 256, KnowMinor = 512, KnowShock = 1024,
@@ -82,6 +107,15 @@ private:
 // HexEntryCost with the unit's facts kept in the caller's record (its unit is the moving unit).
 int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t moving,
                         int32_t classOverride, int32_t reconnaissance, int32_t strict);
+
+// The neighbour rule of the grid, inline for the inner loops of movement (the same answer as
+// AreHexesAdjacent).
+inline bool AreNeighbourHexes(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
+    if (dx == 0) return dy == 1 || dy == -1;
+    if (dx != 1 && dx != -1) return false;
+    return dy == 0 || dy == ((x1 & 1) ? -1 : 1);
+}
 
 // Classes 1..4: very slow, foot, mixed, motorized.
 bool IsLandMovementClass(int32_t cls);

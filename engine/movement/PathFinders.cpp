@@ -53,7 +53,7 @@ int32_t UnitPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uin
 
 int32_t UnitPathStepCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint8_t moving,
                             int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t& stepCost) {
-    if (x < 0 || x > MapMaxX || y < 0 || y > MapMaxY || !IsHexOnGrid(x, y) || !AreHexesAdjacent(fromX, fromY, x, y)) {
+    if (x < 0 || x > MapMaxX || y < 0 || y > MapMaxY || !IsHexOnGrid(x, y) || !AreNeighbourHexes(fromX, fromY, x, y)) {
         stepCost = 255;
         return 255;
     }

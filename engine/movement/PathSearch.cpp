@@ -18,9 +18,9 @@ int64_t WalkBudgetSum(CVDPath& path, int32_t x, int32_t y, int32_t startX, int32
     int64_t sum = 0, steps = 0;
     while (x != startX || y != startY) {
         int32_t h = x * MapGridSize + y;
-        sum += BudgetStep(path.stepCost[h]);
-        x = path.parent[h].x;
-        y = path.parent[h].y;
+        sum += BudgetStep(path.StepCostAt(h));
+        x = path.ParentOf(h).x;
+        y = path.ParentOf(h).y;
         ++steps;
         if (!IsHexOnMap(x, y)) {
             char line[96];
@@ -46,6 +46,14 @@ inline bool IsSquareCorner(int32_t cx, int32_t cy, int32_t nx, int32_t ny) {
 
 }  // namespace
 
+void CVDPath::NewStamp() {
+    if (++stamp == 0) {
+        // After four thousand million searches the stamps start over from a cleared grid.
+        std::memset(nodes, 0, sizeof nodes);
+        stamp = 1;
+    }
+}
+
 bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, uint32_t unit,
                     int32_t mode, int32_t classOverride, int32_t reconnaissance, uint8_t moving, uint8_t reset,
                     uint8_t nearest, int32_t budget) {
@@ -56,12 +64,11 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
     const int32_t start = startX * MapGridSize + startY;
     path.BeginSearch();
     if (reset) {
-        std::memset(path.closed, 0, sizeof path.closed);
-        std::memset(path.open, 0, sizeof path.open);
-        std::memset(path.stepCost, 0, sizeof path.stepCost);
-        path.cost[start] = 0;
-        path.budgetSum[start] = 0;
-        path.depth[start] = 0;
+        path.NewStamp();
+        CVDPath::Node& s = path.Touch(start);
+        s.cost = 0;
+        s.budgetSum = 0;
+        s.depth = 0;
         path.closedCount = 0;
         path.sumsValid = true;
         PathOpenListClear();
@@ -73,36 +80,49 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
     int32_t cx = startX, cy = startY;
     for (;;) {
         const int32_t cur = cx * MapGridSize + cy;
-        const int32_t curCost = path.cost[cur];
+        CVDPath::Node& current = path.Touch(cur);
+        const int32_t curCost = current.cost;
         const int32_t x0 = cx > 0 ? cx - 1 : 0, x1 = cx < MapGridSize - 1 ? cx + 1 : MapGridSize - 1;
         const int32_t y0 = cy > 0 ? cy - 1 : 0, y1 = cy < MapGridSize - 1 ? cy + 1 : MapGridSize - 1;
+        // The square's hex records and nodes lie in three columns far apart in memory: ask for all
+        // of them at once rather than wait for each in turn.
+        for (int32_t nx = x0; nx <= x1; ++nx) {
+            const char* first = reinterpret_cast<const char*>(&Hex(nx, y0));
+            const char* last = reinterpret_cast<const char*>(&Hex(nx, y1)) + sizeof(HexRecord) - 1;
+            for (const char* p = first; p <= last; p += 64) __builtin_prefetch(p);
+            __builtin_prefetch(last);
+            const char* nodes = reinterpret_cast<const char*>(&path.nodes[nx * MapGridSize]);
+            __builtin_prefetch(nodes + y0 * sizeof(CVDPath::Node));
+            __builtin_prefetch(nodes + (y1 + 1) * sizeof(CVDPath::Node) - 1);
+        }
         // Columns ascending, rows ascending within a column. The two corners of the square that
         // are no neighbours are not asked: both step-cost operations refuse them before they
         // look at anything, so asking would change nothing.
         for (int32_t nx = x0; nx <= x1; ++nx) {
             for (int32_t ny = y0; ny <= y1; ++ny) {
                 const int32_t n = nx * MapGridSize + ny;
-                if (path.closed[n] || n == cur || IsSquareCorner(cx, cy, nx, ny)) continue;
+                if (path.Closed(n) || n == cur || IsSquareCorner(cx, cy, nx, ny)) continue;
                 int32_t raw = PathNoStep;
                 int32_t c = path.StepCost(cx, cy, nx, ny, unit, moving, classOverride, reconnaissance, mode, 0, raw);
                 if (c == PathNoStep) continue;
                 const int32_t newCost = curCost + c;
-                if (path.open[n]) {
-                    if (path.cost[n] <= newCost) continue;
+                CVDPath::Node& node = path.Touch(n);
+                if (node.open) {
+                    if (node.cost <= newCost) continue;
                     PathOpenListRemove(nx, ny);
                 }
-                path.open[n] = 1;
-                path.parent[n] = {static_cast<int16_t>(cx), static_cast<int16_t>(cy)};
-                path.stepCost[n] = static_cast<int16_t>(raw);
-                path.cost[n] = newCost;
-                path.budgetSum[n] = path.budgetSum[cur] + BudgetStep(raw);
-                path.depth[n] = path.depth[cur] + 1;
+                node.open = 1;
+                node.parent = {static_cast<int16_t>(cx), static_cast<int16_t>(cy)};
+                node.stepCost = static_cast<int16_t>(raw);
+                node.cost = newCost;
+                node.budgetSum = current.budgetSum + BudgetStep(raw);
+                node.depth = current.depth + 1;
                 PathOpenListInsert(nx, ny, static_cast<uint32_t>(newCost + HexDistance(nx, ny, targetX, targetY)));
             }
         }
-        path.closed[cur] = 1;
-        path.open[cur] = 0;
-        path.closedHexes[path.closedCount++] = cur;
+        current.closed = 1;
+        current.open = 0;
+        if (path.closedCount < PathGridHexes) path.closedHexes[path.closedCount++] = cur;
         if (cx == targetX && cy == targetY) {
             reached = true;
             break;
@@ -115,8 +135,8 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
             const int32_t h = e.x * MapGridSize + e.y;
             int64_t sum;
             if (path.sumsValid) {
-                sum = path.budgetSum[h];
-                if (path.depth[h] > int64_t{budget} + 1) path.startX = -1;  // the walk would have given up
+                sum = path.nodes[h].budgetSum;
+                if (path.nodes[h].depth > int64_t{budget} + 1) path.startX = -1;  // the walk would have given up
             } else {
                 sum = WalkBudgetSum(path, e.x, e.y, startX, startY, budget);
             }
@@ -143,7 +163,7 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
                 }
             } else {
                 for (int32_t h = PathGridHexes - 1; h >= 0; --h) {
-                    if (!path.closed[h]) continue;
+                    if (!path.Closed(h)) continue;
                     const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
                     if (d < best) {
                         best = d;
@@ -168,7 +188,7 @@ bool ExtractPath(CVDPath& path, int32_t endX, int32_t endY, int32_t startX, int3
             whole = false;
             break;
         }
-        const PathParent p = path.parent[x * MapGridSize + y];
+        const PathParent p = path.ParentOf(x * MapGridSize + y);
         x = p.x;
         y = p.y;
         ++n;
@@ -186,9 +206,9 @@ bool ExtractPath(CVDPath& path, int32_t endX, int32_t endY, int32_t startX, int3
     y = endY;
     for (int32_t i = n; i >= 1; --i) {
         const int32_t h = x * MapGridSize + y;
-        if (i <= kept) PathStepList[i] = {x, y, path.stepCost[h]};
-        x = path.parent[h].x;
-        y = path.parent[h].y;
+        if (i <= kept) PathStepList[i] = {x, y, path.StepCostAt(h)};
+        x = path.ParentOf(h).x;
+        y = path.ParentOf(h).y;
     }
     return true;
 }

@@ -36,27 +36,51 @@ public:
     int32_t startX = -1, startY = -1;
     int32_t targetX = -1, targetY = -1;
 
-    // Per hex, index x * 300 + y.
-    uint8_t closed[PathGridHexes] = {};
-    uint8_t open[PathGridHexes] = {};
-    // Accumulated route cost from the origin (valid for open or closed hexes). Kept in 32 bits:
-    // a long route of enemy-held steps passes what 16 bits hold, and must not wrap.
-    int32_t cost[PathGridHexes] = {};
-    int16_t stepCost[PathGridHexes] = {};
-    PathParent parent[PathGridHexes] = {};
+    // The working state of one hex, index x * 300 + y. A search with reset starts a new stamp
+    // instead of clearing 90,000 hexes: a hex whose stamp is older reads as neither closed nor
+    // open, with no step cost, as a cleared one would. The accumulated cost is kept in 32 bits: a
+    // long route of enemy-held steps passes what 16 bits hold, and must not wrap. Beside the
+    // parent the search keeps the budget sum of the raw step costs back to the origin and the
+    // number of steps, so that it never walks the parents to test the budget.
+    struct Node {
+        uint32_t stamp;
+        uint8_t closed;
+        uint8_t open;
+        int16_t stepCost;
+        PathParent parent;
+        int32_t cost;
+        int32_t budgetSum;
+        int32_t depth;
+    };
+    Node nodes[PathGridHexes] = {};
+    uint32_t stamp = 1;
 
-    // What the search keeps beside the parents so that it never walks them: per hex the budget
-    // sum of the raw step costs back to the origin and the number of steps.
-    int32_t budgetSum[PathGridHexes] = {};
-    int32_t depth[PathGridHexes] = {};
+    bool Closed(int32_t h) const { return nodes[h].stamp == stamp && nodes[h].closed; }
+    bool Open(int32_t h) const { return nodes[h].stamp == stamp && nodes[h].open; }
+    int16_t StepCostAt(int32_t h) const { return nodes[h].stamp == stamp ? nodes[h].stepCost : int16_t{0}; }
+    int32_t CostAt(int32_t h) const { return nodes[h].cost; }
+    PathParent ParentOf(int32_t h) const { return nodes[h].parent; }
+    // The node of a hex, brought into the current search (cleared) if it is older.
+    Node& Touch(int32_t h) {
+        Node& n = nodes[h];
+        if (n.stamp != stamp) {
+            n.stamp = stamp;
+            n.closed = n.open = 0;
+            n.stepCost = 0;
+        }
+        return n;
+    }
+    // Every hex cleared, as a search with reset starts.
+    void NewStamp();
+
     // The hexes closed by the last search, in the order they were closed.
     int32_t closedHexes[PathGridHexes] = {};
     int32_t closedCount = 0;
-    // Whether budgetSum and depth hold for the hexes reached (a search without reset continues
-    // from an earlier one and must walk the parents as they are).
+    // Whether the kept budget sums and depths hold for the hexes reached (a search without
+    // reset continues from an earlier one and must walk the parents as they are).
     bool sumsValid = false;
 
-    bool IsClosed(int32_t x, int32_t y) const { return IsHexOnGrid(x, y) && closed[x * MapGridSize + y]; }
+    bool IsClosed(int32_t x, int32_t y) const { return IsHexOnGrid(x, y) && Closed(x * MapGridSize + y); }
 };
 
 // The step a budget counts for a raw step cost: 253, 254 and 0 count 1.

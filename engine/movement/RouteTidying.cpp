@@ -1,6 +1,7 @@
 // Tidying a built route in PathStepList: back-and-forth steps and needless corners out, cheaper
 // detours in. The route never grows past the list's 423 steps.
-#include "engine/movement/GreedyRoute.h"
+#include "engine/movement/RouteTidying.h"
+
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/PathSearch.h"
 #include "state/HexGeometry.h"

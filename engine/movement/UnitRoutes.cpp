@@ -12,12 +12,13 @@
 #include "engine/movement/MoveSupport.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/RouteCost.h"
+#include "engine/movement/RouteTidying.h"
 #include "state/AssaultStatus.h"
+#include "state/Deployment.h"
 #include "state/HexGeometry.h"
 #include "state/HexLines.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
-#include "state/Deployment.h"
 #include "state/PathSteps.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
@@ -43,7 +44,8 @@ Request RouteRequestRules(uint32_t unit, int32_t startX, int32_t startY, int32_t
         range = UnitHasEquipment(unit, false) ? UnitMovementAllowance(unit, 2) : 0;
     if (HexDistance(startX, startY, targetX, targetY) > range) return Request::Refused;
 
-    switch (UnitMovementClass(unit, false)) {
+    const int cls = UnitMovementClass(unit, false);
+    switch (cls) {
     case 11:
         return HexHasRail(targetX, targetY) ? Request::Search : Request::Refused;
     case 13:
@@ -51,7 +53,6 @@ Request RouteRequestRules(uint32_t unit, int32_t startX, int32_t startY, int32_t
     case 8:
     case 9:
     case 12: {
-        const int cls = UnitMovementClass(unit, false);
         if (StackHeight(targetX, targetY, force) >= StackLimit) return Request::Refused;
         if (cls == 9 && !CanHelicopterBaseAt(unit, targetX, targetY)) return Request::Refused;
         if (cls == 8 && !CanAirUnitBaseAt(targetX, targetY, unit)) return Request::Refused;

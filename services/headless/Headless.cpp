@@ -291,6 +291,10 @@ public:
         g_state.saveKinds.push_back(kind);
         return Next(g_state.saveAnswers, 1);
     }
+    bool LoadGameCommand() override {
+        Count("LoadGameCommand");
+        return Next(g_state.loadAnswers, 0) != 0;
+    }
 };
 
 // Stands in for the computer opponent when no opponent is linked: it moves nothing.

@@ -44,6 +44,7 @@ struct HeadlessState {
     std::deque<std::string> textAnswers;
     std::deque<int32_t> menuAnswers;  // command ids of the move and attack menu
     std::deque<int32_t> saveAnswers;
+    std::deque<int32_t> loadAnswers;  // LoadGameCommand: nonzero = loaded; none queued = nothing
     std::deque<bool> computerPlayerAnswers;
     std::deque<int32_t> advanceAnswers;  // ShouldAdvanceInto
     std::deque<int32_t> objectiveMenuAnswers;  // TrackObjectiveContextMenu, then 1 (remove)

@@ -48,7 +48,9 @@ TEST(CompressedBlockTest, ExpectedSizeOneOffEitherWayFails) {
         std::vector<uint8_t> back(1001, 0xEE);
         MemorySource source(block.data(), block.size());
         EXPECT_EQ(ReadCompressedBlock(source, back.data(), expected), 0u) << expected;
-        if (expected == 999u) EXPECT_EQ(back[999], 0xEE) << "stored past the expected size";
+        if (expected == 999u) {
+            EXPECT_EQ(back[999], 0xEE) << "stored past the expected size";
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
@@ -19,6 +20,7 @@ protected:
         GameTest::SetUp();
         LoadMapArt({".........", ".........", ".........", "........."});
         Environment.MapScale = 4;  // 20 km a hex: the 200 km lift radius is 10 hexes
+        Calendar.turnLengthCode = 2;  // day turns: one trip, so 10 helicopters lift 10 x 3 = 30
     }
     static uint32_t Lifter(const char* at) {
         return AddUnit(std::string("type=110 formation=1 left=9 full=9 helicopters=10 at=") + at);
@@ -130,6 +132,22 @@ TEST_F(AirmobileLiftTest, ANewBoardingDropsTheBookingsOfLandedUnits) {
     BookAirmobileLiftFor(b);
     ASSERT_EQ(AirmobileLiftCount, 1);
     EXPECT_EQ(AirmobileLiftOwner[0], b);
+}
+
+TEST_F(AirmobileLiftTest, AFullListRecordsNoMoreButTheLiftIsStillUsed) {
+    const uint32_t h = Lifter("1,1");
+    for (int i = 0; i < AirmobileLiftMax; ++i) BookAirmobileLift(h, 1);
+    ASSERT_EQ(AirmobileLiftCount, AirmobileLiftMax);
+    EXPECT_EQ(BookAirmobileLift(h, 3), 10);
+    EXPECT_EQ(AirmobileLiftCount, AirmobileLiftMax);
+    EXPECT_EQ(UnitTable[h].AirmobileLiftUsed, 23);
+
+    AirmobileLiftCount = 500;  // a damaged count read from a file
+    const uint32_t a = Infantry("1,2", "rifles=2");
+    BookAirmobileLiftFor(a);  // the unknown bookings of landed units leave; a's own is recorded
+    ASSERT_EQ(AirmobileLiftCount, 1);
+    EXPECT_EQ(AirmobileLiftOwner[0], a);
+    EXPECT_EQ(UnitTable[h].AirmobileLiftUsed, 25);
 }
 
 TEST_F(AirmobileLiftTest, Disembarking) {

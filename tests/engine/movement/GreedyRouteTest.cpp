@@ -13,6 +13,7 @@
 #include "engine/movement/MoveSupport.h"
 #include "engine/movement/PathSearch.h"
 #include "engine/movement/RouteCost.h"
+#include "engine/movement/RouteTidying.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
@@ -195,7 +196,8 @@ TEST_F(GreedyRouteTest, RefineRouteDetoursStaysWithinTheRouteList) {
     EXPECT_LE(steps, PathRouteMaxSteps);
     EXPECT_EQ(PathStepList[steps + 1].x, 999);
     for (int i = 1; i <= steps; ++i)
-        ASSERT_TRUE(AreHexesAdjacent(PathStepList[i - 1].x, PathStepList[i - 1].y, PathStepList[i].x, PathStepList[i].y));
+        ASSERT_TRUE(AreHexesAdjacent(PathStepList[i - 1].x, PathStepList[i - 1].y, PathStepList[i].x,
+                                     PathStepList[i].y));
 }
 
 }  // namespace

@@ -191,7 +191,9 @@ TEST_F(MoveEligibilityTest, RangedStrikesByUnitAndTarget) {
         ASSERT_GE(UnitFireRange(u), 0);
         for (PathStep& s : PathStepList) s = {7, 7, 7};
         EXPECT_EQ(ask(c.test, u, 2, 1), c.expected) << c.what << " (fire range " << UnitFireRange(u) << ")";
-        if (c.expected) EXPECT_EQ(PathStepList[1].cost, 254) << c.what;
+        if (c.expected) {
+            EXPECT_EQ(PathStepList[1].cost, 254) << c.what;
+        }
         CeaseFireActive = 0;
         StandardRules = 0;
     }

@@ -152,7 +152,8 @@ TEST_F(PathFindersTest, UnreachableTargetLeavesTheRouteToTheNearestExploredHex) 
     EXPECT_EQ(PathStepList[n].x, 4);
     EXPECT_EQ(PathStepList[n].y, 3);
     for (int i = 1; i <= n; ++i)
-        EXPECT_TRUE(AreHexesAdjacent(PathStepList[i - 1].x, PathStepList[i - 1].y, PathStepList[i].x, PathStepList[i].y));
+        EXPECT_TRUE(AreHexesAdjacent(PathStepList[i - 1].x, PathStepList[i - 1].y, PathStepList[i].x,
+                                     PathStepList[i].y));
     // A computer-played unit gets no partial route.
     ComputerPlayerSetting = 0;
     ForgetPathSearches();

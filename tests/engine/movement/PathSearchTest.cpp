@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/movement/HexEntryCost.h"
 #include "engine/movement/PathOpenList.h"
 #include "engine/movement/PathSearch.h"
 #include "state/HexGeometry.h"
@@ -174,8 +175,10 @@ TEST_F(PathSearchTest, SearchMatchesTheLiteralSearchOnSeededGrids) {
                 ASSERT_EQ(fastRoute[i].cost, refRoute[i].cost) << "step " << i;
             }
             for (int32_t h = 0; h < PathGridHexes; ++h) {
-                ASSERT_EQ(fast->closed[h], ref->closed[h]) << "hex " << Where(h / 300, h % 300);
-                if (ref->closed[h]) ASSERT_EQ(fast->cost[h], ref->cost[h]);
+                ASSERT_EQ(fast->Closed(h), ref->closed[h] != 0) << "hex " << Where(h / 300, h % 300);
+                if (ref->closed[h]) {
+                    ASSERT_EQ(fast->CostAt(h), ref->cost[h]);
+                }
             }
             EXPECT_EQ(fast->startX == -1, ref->startX == -1) << "the reuse mark differs";
             filled += ref->fullInserts > 0;
@@ -203,7 +206,18 @@ TEST_F(PathSearchTest, LongChainIsCutAtTheRouteLimit) {
     EXPECT_EQ(n, PathRouteMaxSteps + 1);
     EXPECT_TRUE(AreHexesAdjacent(0, 0, PathStepList[1].x, PathStepList[1].y));
     for (int i = 2; i <= PathRouteMaxSteps; ++i)
-        ASSERT_TRUE(AreHexesAdjacent(PathStepList[i - 1].x, PathStepList[i - 1].y, PathStepList[i].x, PathStepList[i].y));
+        ASSERT_TRUE(AreHexesAdjacent(PathStepList[i - 1].x, PathStepList[i - 1].y, PathStepList[i].x,
+                                     PathStepList[i].y));
+}
+
+TEST_F(PathSearchTest, InlineNeighbourRuleIsTheGrids) {
+    for (int32_t x1 = -2; x1 < 8; ++x1)
+        for (int32_t y1 = -2; y1 < 8; ++y1)
+            for (int32_t x2 = -2; x2 < 8; ++x2)
+                for (int32_t y2 = -2; y2 < 8; ++y2)
+                    ASSERT_EQ(AreNeighbourHexes(x1, y1, x2, y2), AreHexesAdjacent(x1, y1, x2, y2))
+                        << x1 << "," << y1 << " " << x2 << "," << y2;
+    EXPECT_FALSE(AreNeighbourHexes(999, 999, 998, 999 + 1));
 }
 
 TEST_F(PathSearchTest, StartEqualToTargetIsAnEmptyRoute) {

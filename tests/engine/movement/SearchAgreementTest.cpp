@@ -152,8 +152,10 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
                 ASSERT_EQ(fastRoute[i].cost, refRoute[i].cost) << "step " << i;
             }
             for (int32_t h = 0; h < PathGridHexes; ++h) {
-                ASSERT_EQ(fast->closed[h], ref->closed[h]) << "hex " << h / 300 << "," << h % 300;
-                if (ref->closed[h]) ASSERT_EQ(fast->cost[h], ref->cost[h]);
+                ASSERT_EQ(fast->Closed(h), ref->closed[h] != 0) << "hex " << h / 300 << "," << h % 300;
+                if (ref->closed[h]) {
+                    ASSERT_EQ(fast->CostAt(h), ref->cost[h]);
+                }
             }
             (b ? reached : missed) += 1;
             dropped += ref->budgetDrops > 0;

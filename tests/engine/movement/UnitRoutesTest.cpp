@@ -192,7 +192,8 @@ TEST_F(UnitRoutesTest, OldPathfindingTakesTheRoadRound) {
     EXPECT_EQ(PathStepList[n].y, 2);
     EXPECT_LE(RouteCost(u, 0), 8 + 3);  // no worse than the road ring and one forest step
     for (int i = 1; i <= n; ++i)
-        EXPECT_TRUE(AreHexesAdjacent(PathStepList[i - 1].x, PathStepList[i - 1].y, PathStepList[i].x, PathStepList[i].y));
+        EXPECT_TRUE(AreHexesAdjacent(PathStepList[i - 1].x, PathStepList[i - 1].y, PathStepList[i].x,
+                                     PathStepList[i].y));
     // No way at all: the start alone.
     LoadMapArt({"..W..", "..W..", "..W.."});
     EXPECT_FALSE(FloodFillRoute(0, 2, 4, 2, u, 1));

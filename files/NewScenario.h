@@ -1,0 +1,17 @@
+// The new scenario: its header, its head record, and every table of the game state at its
+// new-scenario value. The reader starts each load from here and comes back here after a load
+// that failed.
+#pragma once
+
+// Signature "QENR H scenario", title "New Scenario" (text 1073), version 110, incomplete, the
+// four texts empty, force 0 first, side names from the force names.
+void InitScenarioHeader();
+// The head record's words cleared and its four random fields drawn afresh (130 bytes each,
+// A, B, C, D in turn for each byte position: 520 draws).
+void RandomizeHeadTables();
+// Every table and value of the game state as in a new scenario, the window title, the graphics
+// folders, and the language library, equipment database and graphics of the defaults reloaded.
+void ResetScenarioDefaults();
+// Every graphics object released and the interface bitmaps, counter bases, tile sets and unit
+// icon sheets (the editor set in the scenario editor) loaded again.
+void ReloadScenarioGraphics();

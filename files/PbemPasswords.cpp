@@ -1,0 +1,78 @@
+// PBEM password prompts and the reload warning.
+#include "files/PbemPasswords.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/ProgramState.h"
+#include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
+#include "core/TextTable.h"
+#include "files/ScenarioRecords.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/ScenarioValues.h"
+
+namespace {
+
+constexpr int32_t kPasswordChars = PbemPasswordBytes - 1;
+
+std::string PasswordTitle(int force) { return std::string(ForceNamePhrase(force)) + " " + Text(1163); }
+
+bool ValidForce(int force) { return force == 0 || force == 1; }
+
+}  // namespace
+
+bool PbemRulesApply() { return (AppMode == 0 || AppMode == 4) && ScenarioEnded == 0 && GameTypeLetter == 'y'; }
+
+int32_t AskNewPbemPassword(int force) {
+    if (!ValidForce(force)) return 0;
+    char* password = PbemRecord.passwords[force];
+    for (;;) {
+        std::memset(password, 0, PbemPasswordBytes);
+        TextEntryBox(PasswordTitle(force).c_str(), Text(1164), password, kPasswordChars);
+        password[kPasswordChars] = 0;
+        const std::string title = std::string("\"") + password + "\"";
+        const int answer = ModalMessageBox(title.c_str(), Text(1167), {Text(1168), Text(1169), Text(1170)});
+        if (answer == 3) continue;
+        PbemRecord.passwordSet[force] = answer == 2 ? 1 : 0;
+        return static_cast<int32_t>(PbemRecord.passwordSet[force]);
+    }
+}
+
+int32_t AskPlayerPbemPassword(int force) {
+    if (PbemRecord.pbemStarted == 0) return 1;
+    if (!ValidForce(force)) return 0;
+    PbemRecord.passwords[force][kPasswordChars] = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        char entry[PbemPasswordBytes] = {};
+        TextEntryBox(PasswordTitle(force).c_str(), Text(1165), entry, kPasswordChars);
+        entry[kPasswordChars] = 0;
+        if (std::strcmp(entry, PbemRecord.passwords[force]) == 0) return 1;
+    }
+    PostToMainWindow(MainWindowRequest::Close);
+    return 0;
+}
+
+int32_t AskPbemPassword(int32_t kind) {
+    if (!PbemRulesApply() || kind == 1) return 1;
+    // The toolkit clips the rectangle to the window: this clears the whole client area.
+    ClearRectToBackground({0, 0, 32767, 32767});
+    if (kind == 3) {
+        // The file was saved by the player who just moved; the other one opens it.
+        const int force = 1 - CurrentForce;
+        if (!ValidForce(force)) return 0;
+        return PbemRecord.passwordSet[force] == 1 ? AskPlayerPbemPassword(force) : AskNewPbemPassword(force);
+    }
+    return AskNewPbemPassword(static_cast<int>(ScenarioHeader.firstForce));
+}
+
+void WarnPbemReloads() {
+    if (!PbemRulesApply() || PbemRecord.passwordSet[0] != 1) return;
+    const char digit = PbemRecord.reloadTag[0];
+    if (digit < '1' || digit > '9') return;
+    char text[64];
+    std::snprintf(text, sizeof text, "Your Opponent may|have reloaded|%c times.", digit);
+    ModalMessageBox("RELOADS", text, {Text(27)});
+}

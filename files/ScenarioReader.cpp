@@ -1,0 +1,362 @@
+// The probe, the header reader and the load with its after-load steps.
+#include "files/ScenarioReader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/DataFolders.h"
+#include "core/LanguageSwitch.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "core/Utf8.h"
+#include "files/CompressedBlock.h"
+#include "files/EquipmentChecksum.h"
+#include "files/EquipmentIdConversion.h"
+#include "files/MapCleanups.h"
+#include "files/NewScenario.h"
+#include "files/PbemPasswords.h"
+#include "files/PbemReloads.h"
+#include "files/ScenarioBody.h"
+#include "files/ScenarioFileNames.h"
+#include "files/ScenarioImage.h"
+#include "files/ScenarioTextEncoding.h"
+#include "files/StandardLayout.h"
+#include "platform/posix/System.h"
+#include "services/Files.h"
+#include "services/MapView.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/Formations.h"
+#include "state/ScenarioValues.h"
+#include "state/UndoSnapshot.h"
+
+namespace {
+
+constexpr size_t kVersionEnd = 288;  // the version word ends here in both header forms
+
+// The order in which the loader compares signatures.
+const char* const kLoadableSignatures[] = {
+    "QEN huge scenario", "QEN huge scenario T", "QEN huge scenario K", "QEN scenario T", "QEN scenario K",
+    "QEN scenario",      "QENM H scenario",     "QENM H scenario T",   "QENM H scenario K", "QENM scenario T",
+    "QENM scenario K",   "QENM scenario",       "QENR M scenario",     "QENR M scenario T", "QENR M scenario K",
+    "QENR H scenario",   "QENR H scenario T",   "QENR H scenario K",   "QENR scenario T",   "QENR scenario K",
+    "QENR scenario",
+};
+
+const char* const kProbeBases[] = {"QENR H scenario", "QENR scenario", "QENM H scenario",
+                                   "QENM scenario",   "QEN huge scenario", "QEN scenario"};
+
+bool IsStandardLayoutSignature(const char* signature) {
+    return SignatureIs(signature, "QENR scenario") || SignatureIs(signature, "QENR scenario T") ||
+           SignatureIs(signature, "QENR scenario K");
+}
+
+bool SignatureContains(const char* signature, const char* part) {
+    return std::string_view(signature, strnlen(signature, SignatureBytes)).find(part) != std::string_view::npos;
+}
+
+// Reads a header of the size its version gives; false when it is short.
+bool ReadHeader(ByteSource& file, ScenarioHeaderRecord& header, uint32_t& version) {
+    std::vector<uint8_t> bytes(sizeof(ScenarioHeaderRecord));
+    if (!file.ReadExact(bytes.data(), kVersionEnd)) return false;
+    version = static_cast<uint32_t>(bytes[284]) | static_cast<uint32_t>(bytes[285]) << 8 |
+              static_cast<uint32_t>(bytes[286]) << 16 | static_cast<uint32_t>(bytes[287]) << 24;
+    const uint32_t size = ScenarioHeaderFileSize(version);
+    if (!file.ReadExact(bytes.data() + kVersionEnd, size - kVersionEnd)) return false;
+    // An old header fills only the first half of each text: start from an empty one.
+    if (HasOldScenarioHeader(version)) std::memset(&header, 0, sizeof header);
+    DecodeRecord(ScenarioHeaderSpec(), version, bytes.data(), &header);
+    return true;
+}
+
+// The probe's renaming of signatures older than version 100, applied to its own copy only.
+void RenameOldSignature(char signature[SignatureBytes]) {
+    static const char* const renames[][2] = {
+        {"QEN huge scenario", "QENR H scenario"},     {"QEN huge scenario T", "QENR H scenario T"},
+        {"QEN huge scenario K", "QENR H scenario K"}, {"QEN scenario", "QENR scenario"},
+        {"QEN scenario T", "QENR scenario T"},         {"QEN scenario K", "QENR scenario K"},
+    };
+    for (const auto& r : renames)
+        if (SignatureIs(signature, r[0])) {
+            SetSignature(signature, r[1]);
+            return;
+        }
+}
+
+int32_t ClassifySignature(const char signature[SignatureBytes]) {
+    for (const char* base : kProbeBases) {
+        const std::string b(base);
+        if (SignatureIs(signature, b.c_str())) return 1;
+        if (SignatureIs(signature, (b + " T").c_str())) return 2;
+        if (SignatureIs(signature, (b + " K").c_str())) return 3;
+    }
+    return 0;
+}
+
+bool HoldsEquipment(const UnitRecord& u) {
+    for (const EquipmentSlot& s : u.EQUIPMENT)
+        if (s.NUMBER != 0) return true;
+    return false;
+}
+
+template <typename T>
+T Clamped(T value, T lo, T hi) {
+    return value < lo ? lo : value > hi ? hi : value;
+}
+
+// Old-version conversions and the checks of everything used as an index. False when the file
+// names a force that does not exist.
+bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bool standard, bool qenm) {
+    SavedValuesImage& v = image.values;
+    const bool savePart = kind == 1 || kind == 3;
+
+    // A file from another person is refused when it names a force that does not exist.
+    if (image.header.firstForce > 1) return false;
+    if (savePart && (v.currentForce < 0 || v.currentForce > 1)) return false;
+
+    if (!standard) {
+        if (version < 61) FixUpOldMapHexes(image.map, MapGridSize - 1, MapGridSize - 1);
+        ConvertOldEquipmentIds(image, version, qenm);
+        if (version < 107) {
+            // 500 events: an event or theater number of 499 or more named none.
+            for (int i = 0; i < 500; ++i) {
+                EventRecord& e = image.events[i];
+                if ((e.EFFECT == 60 || e.EFFECT == 61) && e.VALUE >= 499) e.VALUE = 999;
+                if (e.CONTINGENCY >= 500) e.CONTINGENCY = 999;
+            }
+        }
+    }
+
+    // The calendar: years were once stored less 1900; old turn-length codes started at 0 for
+    // what is now code 1. The year gains 1900 once.
+    CalendarRecord& c = image.calendar;
+    if (version < 57) {
+        c.turnLengthCode += 1;
+        c.startYear += 1900;
+        static const uint32_t flags[65] = {3,  4,  6,  10, 16, 20, 21,  22,  24,  28, 31,  32,  33,  36,  37,  41, 42,
+                                           47, 49, 50, 51, 52, 53, 55,  56,  57,  58, 59,  63,  66,  70,  71,  73, 74,
+                                           77, 79, 81, 84, 85, 91, 94,  95,  96,  23, 99,  101, 100, 102, 104, 103, 106,
+                                           107, 109, 38, 39, 105, 54, 96, 5, 19, 92, 113, 112, 111, 41};
+        for (ForceRecord& f : image.forces) f.flagIndex = flags[std::min<uint32_t>(f.flagIndex, 64)];
+    } else if (c.startYear < 100) {
+        c.startYear += 1900;
+    }
+
+    if (version < 104) image.head.playOnly = 0;
+    if (version < 67) {
+        for (int32_t* cap : {v.railCapacity, v.airCapacity, v.seaCapacity})
+            for (int f = 0; f < 2; ++f) cap[f * 3 + 2] = cap[f * 3 + 1];
+    }
+    if (version >= 57 && version <= 67) v.movePercent[0] = v.movePercent[1] = 100;
+    v.mapEditorWord = 0;
+
+    if (savePart) {
+        uint32_t* flags = v.optionFlags;
+        if ((version >= 69 && version <= 99) || version >= 110) {
+            StandardRules = static_cast<int32_t>(flags[12]);
+        } else {
+            const int kept = version >= 108 ? 11 : version >= 103 ? 7 : 6;
+            for (int i = kept; i < 11; ++i) flags[i] = 0;
+            flags[11] = 1;
+        }
+        const uint32_t letter = image.pbem.gameType;
+        if (letter >= 'u' && letter <= 'y') GameTypeLetter = static_cast<char>(letter);
+    }
+
+    // Counts and indexes read from the file are held to their tables before anything uses them.
+    v.newsCount = Clamped(v.newsCount, 0, NewsItemMax);
+    v.playbackCount = std::min(v.playbackCount, PlaybackEventLimit);
+    v.liftCount = Clamped(v.liftCount, 0, AirmobileLiftMax);
+    for (int32_t& track : v.trackInUse) track = Clamped(track, 0, ObjectiveTrackCount);
+    v.computerPlayerSetting = Clamped(v.computerPlayerSetting, 0, 3);
+    if (v.currentUnit > NoUnit) v.currentUnit = NoUnit;
+    if (v.selectedFormation > NoFormation) v.selectedFormation = 0;
+    v.mapMaxX = Clamped(v.mapMaxX, MapMinLastIndex, MapGridSize - 1);
+    v.mapMaxY = Clamped(v.mapMaxY, MapMinLastIndex, MapGridSize - 1);
+    for (FormationRecord& f : image.formations)
+        for (uint32_t& member : f.units)
+            if (member > NoUnit) member = NoUnit;
+    for (int16_t& top : image.hexIndex)
+        if (top < 0 || top > static_cast<int16_t>(NoUnit)) top = static_cast<int16_t>(NoUnit);
+    for (UnitRecord& u : image.units)
+        if (u.PARENT > NoUnit) u.PARENT = NoUnit;
+    return true;
+}
+
+// Every unit with equipment must link to no unit or to a unit with equipment.
+void CheckUnitChains(ScenarioImage& image, int32_t kind) {
+    for (UnitRecord& u : image.units) {
+        if (!HoldsEquipment(u)) continue;
+        const uint32_t next = u.NextInStack;
+        if (next == NoUnit || (next < NoUnit && HoldsEquipment(image.units[next]))) continue;
+        char label[32];
+        std::snprintf(label, sizeof label, "next:%d", static_cast<int>(next));
+        ModalMessageBox(u.NAME, "Next unit|is not valid.|Will fix.", {label});
+        u.NextInStack = NoUnit;
+    }
+    if (kind != 2) return;
+    const SavedValuesImage& v = image.values;
+    auto onMap = [&](int32_t x, int32_t y) { return x >= 0 && x <= v.mapMaxX && y >= 0 && y <= v.mapMaxY; };
+    for (UnitRecord& u : image.units)
+        if (onMap(u.X, u.Y) && HoldsEquipment(u) && onMap(u.GOINGTOX, u.GOINGTOY)) u.GOINGTOX = NoHex;
+}
+
+// A title that names the language library, the equipment file and the graphics folders only
+// when it is a plain file name of reasonable length.
+bool IsPlainTitle(const char* title) {
+    const size_t n = strnlen(title, ScenarioTitleBytes);
+    return n > 0 && n < 200 && IsSafeFolderName(std::string(title, n));
+}
+
+void ShowNotLoadable() { ModalMessageBox(Text(2), Text(3), {Text(27)}); }
+
+}  // namespace
+
+uint32_t ReadScenarioSignature(ByteSource& file, ScenarioHeaderRecord& header) {
+    uint32_t version = 0;
+    if (!ReadHeader(file, header, version)) return 0;
+    for (const char* signature : kLoadableSignatures)
+        if (SignatureIs(header.signature, signature)) return version;
+    return 0;
+}
+
+int32_t ProbeScenarioFile(const char* path) {
+    if (!path || !*path) return 0;
+    platform::File f = platform::Open(path, platform::OpenMode::Read);
+    if (!f.Valid()) {
+        SystemMessageBox("Error", platform::ErrorText(platform::LastErrorCode()).c_str());
+        return 0;
+    }
+    FileSource source(f);
+    auto header = std::make_unique<ScenarioHeaderRecord>();
+    uint32_t version = 0;
+    if (!ReadHeader(source, *header, version)) return 0;
+    if (version > ScenarioFileVersion || version < OldestScenarioVersion) return 0;
+    if (version < 100) RenameOldSignature(header->signature);
+    FileHeadRecord head{};
+    std::vector<uint8_t> bytes(sizeof head);
+    bool accepted = ReadCompressedBlock(source, bytes.data(), sizeof head) == sizeof head;
+    if (accepted) DecodeRecord(HeadRecordSpec(), version, bytes.data(), &head);
+    if ((AppMode == 1 || AppMode == 3) && head.pbemTurnFlag) accepted = false;
+    if (accepted && head.playOnly) accepted = AppMode == 0 || AppMode == 4;
+    return accepted ? ClassifySignature(header->signature) : 0;
+}
+
+int32_t LoadScenarioFile(const char* path, int32_t kind) {
+    platform::File f = platform::Open(path ? path : "", platform::OpenMode::Read);
+    if (!f.Valid()) return 0;
+    FileSource source(f);
+    return LoadScenarioFromSource(source, kind, path);
+}
+
+int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path) {
+    ResetScenarioDefaults();
+    SetBusyCursor(true);
+    std::unique_ptr<ScenarioImage> image = NewScenarioImage();
+    CaptureLiveState(*image);
+
+    const uint32_t version = ReadScenarioSignature(file, image->header);
+    if (version < OldestScenarioVersion) {
+        if (version == 0) {
+            InitScenarioHeader();
+            std::snprintf(ScenarioFileTitle, sizeof ScenarioFileTitle, "%s", "NEW.SCE");
+            SetTitleFromFileName();
+        }
+        SetBusyCursor(false);
+        return 0;
+    }
+
+    const bool standard = IsStandardLayoutSignature(image->header.signature);
+    const bool qenm = SignatureContains(image->header.signature, "QENM");
+    const bool savePart = kind == 1 || kind == 3;
+    bool ok;
+    if (standard) {
+        SetSignature(image->header.signature, HugeSignature);
+        ok = LoadLegacyScenarioBody(file, *image, version);
+    } else {
+        const BodyContext context{version, BodyLayout::Huge, qenm};
+        ok = ReadBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
+    }
+    if (ok && savePart) {
+        const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
+        ok = ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece);
+    } else if (ok) {
+        // A scenario ends after its scenario part: a further byte makes it another kind of file.
+        uint8_t extra;
+        ok = file.Read(&extra, 1) == 0;
+        image->values.currentUnit = 0;
+    }
+    if (ok) ok = ConvertLoadedImage(*image, version, kind, standard, qenm);
+    UndoSnapshotValid = 0;
+    if (!ok) {
+        ShowNotLoadable();
+        ResetScenarioDefaults();
+        SetBusyCursor(false);
+        return 0;
+    }
+
+    ScenarioHeaderRecord& h = image->header;
+    h.version = ScenarioFileVersion;
+    for (int f = 0; f < 2; ++f) {
+        std::memset(h.sideNames[f], 0, sizeof h.sideNames[f]);
+        image->forces[f].name[ForceNameBytes - 1] = 0;
+        CopyUtf8Clipped(h.sideNames[f], sizeof h.sideNames[f], image->forces[f].name);
+    }
+    ScenarioTextToUtf8(*image);
+    CheckUnitChains(*image, kind);
+    CommitLiveState(*image);
+    image.reset();
+
+    RepairRestoredNewsItems();
+    ClearBrokenRailOnRailHexes();
+    CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
+    UndoSnapshotValid = 0;
+
+    if ((AppMode == 0 || AppMode == 4) && kind == 2) CurrentForce = 1 - static_cast<int32_t>(ScenarioHeader.firstForce);
+    if (PbemRecord.pbemStarted) kind = 3;
+
+    if (!AskPbemPassword(kind)) {
+        // A refused file is unloaded before the program closes, so nothing can save it
+        // without its password.
+        ResetScenarioDefaults();
+        SetBusyCursor(false);
+        PostToMainWindow(MainWindowRequest::Close);
+        return 0;
+    }
+
+    const char* title = ScenarioHeader.title;
+    const bool plain = IsPlainTitle(title);
+    SetGraphicsFolders(plain ? std::string(title) : std::string());
+    UpdateWindowTitle();
+    SwitchLanguage(plain ? std::string(title) : std::string("language"));
+    LoadEquipmentFile(plain ? title : "Equipment");
+    ReloadScenarioGraphics();
+
+    const uint32_t current = EquipmentChecksum();
+    if (HeadRecord.equipmentChecksum == 0) HeadRecord.equipmentChecksum = current;
+    if (HeadRecord.equipmentChecksum != current) {
+        ModalMessageBox(Text(4796), Text(4797), {Text(27)});
+        if ((kind == 1 || kind == 3) && PbemRecord.gameType == 'y') {
+            SetBusyCursor(false);
+            PostToMainWindow(MainWindowRequest::Close);
+            return 0;
+        }
+    }
+
+    if (AppMode >= 0 && AppMode <= 4) {
+        WidgetServices().LoadTileSets();
+        WidgetServices().LoadUnitIconSheets(AppMode == 1);
+    } else {
+        PurgeFormationUnitLists();
+    }
+    if (kind == 3) WarnPbemReloads();
+    TrackPbemReloads(path ? path : "", true, false, kind == 2);
+    SetBusyCursor(false);
+    return 1;
+}

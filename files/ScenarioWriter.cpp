@@ -1,0 +1,126 @@
+// The writers of the huge and the standard layout, and the safe save of a whole file.
+#include "files/ScenarioWriter.h"
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "files/EquipmentChecksum.h"
+#include "files/ScenarioBody.h"
+#include "files/ScenarioCompleteness.h"
+#include "files/ScenarioImage.h"
+#include "files/ScenarioTextEncoding.h"
+#include "files/StandardLayout.h"
+#include "services/Widgets.h"
+#include "state/Calendar.h"
+
+namespace {
+
+// The busy cursor for the length of a write.
+struct BusyCursor {
+    BusyCursor() { SetBusyCursor(true); }
+    ~BusyCursor() { SetBusyCursor(false); }
+};
+
+bool WriteHeader(ByteSink& file, const ScenarioHeaderRecord& header) {
+    std::vector<uint8_t> bytes(ScenarioHeaderFileSize(ScenarioFileVersion));
+    EncodeRecord(ScenarioHeaderSpec(), ScenarioFileVersion, &header, bytes.data());
+    return file.Write(bytes.data(), bytes.size());
+}
+
+void PreparePbemRecord(ScenarioFileKind kind) {
+    PbemGameRecord& r = PbemRecord;
+    r.firstWord = 0;
+    std::memcpy(r.marker, PbemMarkerText, std::strlen(PbemMarkerText) + 1);
+    if (GameTypeLetter >= 'u' && GameTypeLetter <= 'y') r.gameType = static_cast<uint32_t>(GameTypeLetter);
+    if (Calendar.currentTurn == 0 && !PbemIdentityListed(PbemPlayerIdentity)) AppendPbemIdentity(PbemPlayerIdentity);
+    (void)kind;
+}
+
+void ShowWriteError() { ModalMessageBox(Text(1399), Text(1400), {Text(27)}); }
+
+}  // namespace
+
+bool PbemIdentityListed(const char* identity) {
+    const size_t n = strnlen(PbemRecord.reloadTag, sizeof PbemRecord.reloadTag);
+    const std::string_view list(PbemRecord.reloadTag, n);
+    return list.find(identity) != std::string_view::npos;
+}
+
+void AppendPbemIdentity(const char* identity) {
+    char* list = PbemRecord.reloadTag;
+    const size_t capacity = sizeof PbemRecord.reloadTag;
+    list[capacity - 1] = 0;
+    if (list[0] == 0) std::memcpy(list, "0", 2);
+    const size_t used = std::strlen(list);
+    const size_t add = std::strlen(identity);
+    if (used + add + 1 > capacity) return;
+    std::memcpy(list + used, identity, add + 1);
+}
+
+int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
+    BusyCursor busy;
+    PrepareScenarioForSave();
+    if (kind != 1) HeadRecord.equipmentChecksum = EquipmentChecksum();
+    const bool savePart = kind == 1 || kind == 3;
+    if (savePart) {
+        PreparePbemRecord(kind);
+        GameOptionFlags[12] = static_cast<uint32_t>(StandardRules);
+    }
+
+    // Everything is written from a copy: the texts are converted there, never in memory.
+    std::unique_ptr<ScenarioImage> image = NewScenarioImage();
+    CaptureLiveState(*image);
+    image->header.version = ScenarioFileVersion;
+    image->pbem.pbemStarted = kind == 3 ? 1 : 0;
+    ScenarioTextToAnsi(*image);
+
+    const BodyContext context{ScenarioFileVersion, BodyLayout::Huge, false};
+    if (!WriteHeader(file, image->header)) return 0;
+    if (!WriteBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece)) return 0;
+    if (savePart && !WriteBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece)) return 0;
+    return 1;
+}
+
+int32_t WriteStandardScenario(ByteSink& file) {
+    BusyCursor busy;
+    PrepareScenarioForSave();
+    HeadRecord.equipmentChecksum = EquipmentChecksum();
+    std::unique_ptr<ScenarioImage> image = NewScenarioImage();
+    CaptureLiveState(*image);
+    // The layout is only ever written under its own signature, for editing (never play-only,
+    // never a PBEM turn file).
+    image->header.version = ScenarioFileVersion;
+    SetSignature(image->header.signature, StandardSignature);
+    image->head.playOnly = 0;
+    image->pbem.pbemStarted = 0;
+    const int cut = ToStandardNumbering(*image);
+
+    const BodyContext context{ScenarioFileVersion, BodyLayout::Standard, false};
+    const bool ok = WriteHeader(file, image->header) &&
+                    WriteBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
+    if (ok && cut > 0) ModalMessageBox("Notice", "Links to units|beyond the standard|layout were cleared.", {Text(27)});
+    return ok ? 1 : 0;
+}
+
+int32_t SaveGameFile(const std::string& path, ScenarioFileKind kind) {
+    AtomicFileWriter out(path);
+    if (!out.Opened() || !WriteGameFile(out, kind) || !out.Commit()) {
+        ShowWriteError();
+        return 0;
+    }
+    return 1;
+}
+
+int32_t SaveStandardScenarioFile(const std::string& path) {
+    AtomicFileWriter out(path);
+    if (!out.Opened() || !WriteStandardScenario(out) || !out.Commit()) {
+        ShowWriteError();
+        return 0;
+    }
+    return 1;
+}
