@@ -27,7 +27,7 @@ const FieldSpec kTrackerFields[] = {
     TextField("tag", T(tag), 132),
 };
 #undef T
-const RecordSpec kTrackerSpec = VD_RECORD_SPEC("ReloadTrackerRecord", ReloadTrackerRecord, kTrackerFields);
+const RecordLayoutTable kTrackerSpec = VD_RECORD_SPEC("ReloadTrackerRecord", ReloadTrackerRecord, kTrackerFields);
 constexpr uint32_t kTrackerBytes = ReloadTrackerRecords * sizeof(ReloadTrackerRecord);
 
 struct FileTimes {

@@ -33,17 +33,17 @@ void StoreLE(uint8_t* p, int width, uint32_t v) {
 
 }  // namespace
 
-uint32_t RecordFileSize(const RecordSpec& spec, uint32_t version) {
+uint32_t RecordFileSize(const RecordLayoutTable& layout, uint32_t version) {
     uint32_t size = 0;
-    for (size_t i = 0; i < spec.fieldCount; ++i)
-        if (spec.fields[i].band.Has(version)) size += FieldFileBytes(spec.fields[i]);
+    for (size_t i = 0; i < layout.fieldCount; ++i)
+        if (layout.fields[i].band.Has(version)) size += FieldFileBytes(layout.fields[i]);
     return size;
 }
 
-CompiledRecord::CompiledRecord(const RecordSpec& spec, uint32_t version) : memorySize_(spec.memorySize) {
+CompiledRecord::CompiledRecord(const RecordLayoutTable& layout, uint32_t version) : memorySize_(layout.memorySize) {
     uint32_t fileOffset = 0;
-    for (size_t i = 0; i < spec.fieldCount; ++i) {
-        const FieldSpec& f = spec.fields[i];
+    for (size_t i = 0; i < layout.fieldCount; ++i) {
+        const FieldSpec& f = layout.fields[i];
         if (!f.band.Has(version)) continue;
         Step s{f.kind, f.fileWidth, f.memoryWidth, f.count, fileOffset, f.offset, FieldFileBytes(f), FieldMemoryBytes(f)};
         fileOffset += s.fileBytes;
@@ -123,10 +123,10 @@ void CompiledRecord::Encode(const uint8_t* memory, uint8_t* file, size_t count, 
     }
 }
 
-void DecodeRecord(const RecordSpec& spec, uint32_t version, const uint8_t* file, void* memory) {
-    CompiledRecord(spec, version).Decode(file, static_cast<uint8_t*>(memory), 1, spec.memorySize);
+void DecodeRecord(const RecordLayoutTable& layout, uint32_t version, const uint8_t* file, void* memory) {
+    CompiledRecord(layout, version).Decode(file, static_cast<uint8_t*>(memory), 1, layout.memorySize);
 }
 
-void EncodeRecord(const RecordSpec& spec, uint32_t version, const void* memory, uint8_t* file) {
-    CompiledRecord(spec, version).Encode(static_cast<const uint8_t*>(memory), file, 1, spec.memorySize);
+void EncodeRecord(const RecordLayoutTable& layout, uint32_t version, const void* memory, uint8_t* file) {
+    CompiledRecord(layout, version).Encode(static_cast<const uint8_t*>(memory), file, 1, layout.memorySize);
 }

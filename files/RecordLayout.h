@@ -59,7 +59,7 @@ constexpr FieldSpec SkipField(const char* name, uint32_t bytes, VersionBand band
     return {name, FieldKind::Skip, 0, 0, bytes, 0, 0, band};
 }
 
-struct RecordSpec {
+struct RecordLayoutTable {
     const char* name;
     uint32_t memorySize;  // bytes of one record in memory
     const FieldSpec* fields;
@@ -67,16 +67,16 @@ struct RecordSpec {
 };
 
 #define VD_RECORD_SPEC(name, type, fields) \
-    RecordSpec { name, static_cast<uint32_t>(sizeof(type)), fields, sizeof(fields) / sizeof(fields[0]) }
+    RecordLayoutTable { name, static_cast<uint32_t>(sizeof(type)), fields, sizeof(fields) / sizeof(fields[0]) }
 
 // Bytes one record takes in the file of that version.
-uint32_t RecordFileSize(const RecordSpec& spec, uint32_t version);
+uint32_t RecordFileSize(const RecordLayoutTable& layout, uint32_t version);
 
 // A record's fields for one version, merged into runs of plain copies where the file and the
 // memory agree byte for byte, so that tables of many records decode quickly.
 class CompiledRecord {
 public:
-    CompiledRecord(const RecordSpec& spec, uint32_t version);
+    CompiledRecord(const RecordLayoutTable& layout, uint32_t version);
     uint32_t FileSize() const { return fileSize_; }
     uint32_t MemorySize() const { return memorySize_; }
     // Decodes count records from file bytes into memory records spaced memoryStride bytes apart.
@@ -98,5 +98,5 @@ private:
 };
 
 // One record, any version.
-void DecodeRecord(const RecordSpec& spec, uint32_t version, const uint8_t* file, void* memory);
-void EncodeRecord(const RecordSpec& spec, uint32_t version, const void* memory, uint8_t* file);
+void DecodeRecord(const RecordLayoutTable& layout, uint32_t version, const uint8_t* file, void* memory);
+void EncodeRecord(const RecordLayoutTable& layout, uint32_t version, const void* memory, uint8_t* file);

@@ -19,7 +19,7 @@ struct Piece {
     int number;
     Form form;
     VersionBand band;
-    const RecordSpec& (*spec)();
+    const RecordLayoutTable& (*layout)();
     uint32_t groups;
     uint32_t perGroup;
     uint32_t groupStride;
@@ -120,8 +120,8 @@ bool Walk(const BodyContext& c, int first, int last, Visit visit) {
 bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& context, int first, int last) {
     auto* base = reinterpret_cast<uint8_t*>(&image);
     return Walk(context, first, last, [&](const Piece& p) {
-        const RecordSpec& spec = p.spec();
-        const CompiledRecord record(spec, context.version);
+        const RecordLayoutTable& layout = p.layout();
+        const CompiledRecord record(layout, context.version);
         const size_t groupBytes = static_cast<size_t>(record.FileSize()) * p.perGroup;
         const size_t bytes = groupBytes * p.groups;
         std::vector<uint8_t>& buffer = TableBuffer();
@@ -133,8 +133,8 @@ bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& c
         }
         for (uint32_t g = 0; g < p.groups; ++g)
             record.Decode(buffer.data() + g * groupBytes,
-                          base + p.imageOffset + static_cast<size_t>(g) * p.groupStride * spec.memorySize, p.perGroup,
-                          spec.memorySize);
+                          base + p.imageOffset + static_cast<size_t>(g) * p.groupStride * layout.memorySize, p.perGroup,
+                          layout.memorySize);
         return true;
     });
 }
@@ -142,15 +142,15 @@ bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& c
 bool WriteBodyPieces(ByteSink& file, const ScenarioImage& image, const BodyContext& context, int first, int last) {
     const auto* base = reinterpret_cast<const uint8_t*>(&image);
     return Walk(context, first, last, [&](const Piece& p) {
-        const RecordSpec& spec = p.spec();
-        const CompiledRecord record(spec, context.version);
+        const RecordLayoutTable& layout = p.layout();
+        const CompiledRecord record(layout, context.version);
         const size_t groupBytes = static_cast<size_t>(record.FileSize()) * p.perGroup;
         const size_t bytes = groupBytes * p.groups;
         std::vector<uint8_t>& buffer = TableBuffer();
         if (bytes > buffer.size()) return false;
         for (uint32_t g = 0; g < p.groups; ++g)
-            record.Encode(base + p.imageOffset + static_cast<size_t>(g) * p.groupStride * spec.memorySize,
-                          buffer.data() + g * groupBytes, p.perGroup, spec.memorySize);
+            record.Encode(base + p.imageOffset + static_cast<size_t>(g) * p.groupStride * layout.memorySize,
+                          buffer.data() + g * groupBytes, p.perGroup, layout.memorySize);
         if (p.form == Form::Block)
             return WriteCompressedBlock(file, buffer.data(), static_cast<uint32_t>(bytes), nullptr) != 0;
         return file.Write(buffer.data(), bytes);

@@ -123,13 +123,13 @@ bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bo
     if (!standard) {
         if (version < 61) FixUpOldMapHexes(image.map, MapGridSize - 1, MapGridSize - 1);
         ConvertOldEquipmentIds(image, version, qenm);
-        if (version < 107) {
-            // 500 events: an event or theater number of 499 or more named none.
-            for (int i = 0; i < 500; ++i) {
-                EventRecord& e = image.events[i];
-                if ((e.EFFECT == 60 || e.EFFECT == 61) && e.VALUE >= 499) e.VALUE = 999;
-                if (e.CONTINGENCY >= 500) e.CONTINGENCY = 999;
-            }
+    }
+    if (version < 107) {
+        // 500 events: an event or theater number of 499 or more named none.
+        for (int i = 0; i < 500; ++i) {
+            EventRecord& e = image.events[i];
+            if ((e.EFFECT == 60 || e.EFFECT == 61) && e.VALUE >= 499) e.VALUE = 999;
+            if (e.CONTINGENCY >= 500) e.CONTINGENCY = 999;
         }
     }
 

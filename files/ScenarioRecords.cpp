@@ -67,15 +67,15 @@ const FieldSpec kPbemFields[] = {
 };
 #undef P
 
-const RecordSpec kHeaderSpec = VD_RECORD_SPEC("ScenarioHeader", ScenarioHeaderRecord, kHeaderFields);
-const RecordSpec kHeadSpec = VD_RECORD_SPEC("HeadRecord", FileHeadRecord, kHeadFields);
-const RecordSpec kPbemSpec = VD_RECORD_SPEC("PbemRecord", PbemGameRecord, kPbemFields);
+const RecordLayoutTable kHeaderSpec = VD_RECORD_SPEC("ScenarioHeader", ScenarioHeaderRecord, kHeaderFields);
+const RecordLayoutTable kHeadSpec = VD_RECORD_SPEC("HeadRecord", FileHeadRecord, kHeadFields);
+const RecordLayoutTable kPbemSpec = VD_RECORD_SPEC("PbemRecord", PbemGameRecord, kPbemFields);
 
 }  // namespace
 
-const RecordSpec& ScenarioHeaderSpec() { return kHeaderSpec; }
-const RecordSpec& HeadRecordSpec() { return kHeadSpec; }
-const RecordSpec& PbemRecordSpec() { return kPbemSpec; }
+const RecordLayoutTable& ScenarioHeaderSpec() { return kHeaderSpec; }
+const RecordLayoutTable& HeadRecordSpec() { return kHeadSpec; }
+const RecordLayoutTable& PbemRecordSpec() { return kPbemSpec; }
 
 bool SignatureIs(const char field[SignatureBytes], const char* signature) {
     const size_t n = std::strlen(signature);

@@ -287,50 +287,50 @@ const FieldSpec kSaveTail[] = {
 };
 #undef V
 
-const RecordSpec kHexSpec = VD_RECORD_SPEC("HexRecord", HexRecord, kHexFields);
-const RecordSpec kUnitSpec = VD_RECORD_SPEC("UnitRecord", UnitRecord, kUnitFields);
-const RecordSpec kFormationSpec = VD_RECORD_SPEC("FormationRecord", FormationRecord, kFormationFields);
-const RecordSpec kStandardFormationSpec =
+const RecordLayoutTable kHexSpec = VD_RECORD_SPEC("HexRecord", HexRecord, kHexFields);
+const RecordLayoutTable kUnitSpec = VD_RECORD_SPEC("UnitRecord", UnitRecord, kUnitFields);
+const RecordLayoutTable kFormationSpec = VD_RECORD_SPEC("FormationRecord", FormationRecord, kFormationFields);
+const RecordLayoutTable kStandardFormationSpec =
     VD_RECORD_SPEC("standard FormationRecord", FormationRecord, kStandardFormationFields);
-const RecordSpec kForceSpec = VD_RECORD_SPEC("ForceRecord", ForceRecord, kForceFields);
-const RecordSpec kHexIndexSpec = VD_RECORD_SPEC("UnitHexIndex", int16_t, kHexIndexFields);
-const RecordSpec kCalendarSpec = VD_RECORD_SPEC("CalendarRecord", CalendarRecord, kCalendarFields);
-const RecordSpec kEnvironmentSpec = VD_RECORD_SPEC("EnvironmentRecord", EnvironmentRecord, kEnvironmentFields);
-const RecordSpec kEventSpec = VD_RECORD_SPEC("EventRecord", EventRecord, kEventFields);
-const RecordSpec kSupplyPointSpec = VD_RECORD_SPEC("SupplyPoint", SupplyPoint, kSupplyPointFields);
-const RecordSpec kPlaceNameSpec = VD_RECORD_SPEC("PlaceName", PlaceName, kPlaceNameFields);
-const RecordSpec kPoolSpec = VD_RECORD_SPEC("ReplacementPoolEntry", ReplacementPoolEntry, kPoolFields);
-const RecordSpec kNewsSpec = VD_RECORD_SPEC("NewsItem", NewsLine, kNewsFields);
-const RecordSpec kTheaterSpec = VD_RECORD_SPEC("TheaterOptionRecord", TheaterOptionRecord, kTheaterOptionFields);
-const RecordSpec kPlaybackSpec = VD_RECORD_SPEC("PlaybackEventRecord", PlaybackEventRecord, kPlaybackFields);
-const RecordSpec kValuesBeforeNewsSpec = VD_RECORD_SPEC("values 13-25", SavedValuesImage, kValuesBeforeNews);
-const RecordSpec kValuesAfterNewsSpec = VD_RECORD_SPEC("values 27-40", SavedValuesImage, kValuesAfterNews);
-const RecordSpec kValuesTailSpec = VD_RECORD_SPEC("values 42-46", SavedValuesImage, kValuesTail);
-const RecordSpec kSaveHeadSpec = VD_RECORD_SPEC("values 47-53", SavedValuesImage, kSaveHead);
-const RecordSpec kPlaybackCountSpec = VD_RECORD_SPEC("value 55", SavedValuesImage, kPlaybackCount);
-const RecordSpec kSaveTailSpec = VD_RECORD_SPEC("values 57-64", SavedValuesImage, kSaveTail);
+const RecordLayoutTable kForceSpec = VD_RECORD_SPEC("ForceRecord", ForceRecord, kForceFields);
+const RecordLayoutTable kHexIndexSpec = VD_RECORD_SPEC("UnitHexIndex", int16_t, kHexIndexFields);
+const RecordLayoutTable kCalendarSpec = VD_RECORD_SPEC("CalendarRecord", CalendarRecord, kCalendarFields);
+const RecordLayoutTable kEnvironmentSpec = VD_RECORD_SPEC("EnvironmentRecord", EnvironmentRecord, kEnvironmentFields);
+const RecordLayoutTable kEventSpec = VD_RECORD_SPEC("EventRecord", EventRecord, kEventFields);
+const RecordLayoutTable kSupplyPointSpec = VD_RECORD_SPEC("SupplyPoint", SupplyPoint, kSupplyPointFields);
+const RecordLayoutTable kPlaceNameSpec = VD_RECORD_SPEC("PlaceName", PlaceName, kPlaceNameFields);
+const RecordLayoutTable kPoolSpec = VD_RECORD_SPEC("ReplacementPoolEntry", ReplacementPoolEntry, kPoolFields);
+const RecordLayoutTable kNewsSpec = VD_RECORD_SPEC("NewsItem", NewsLine, kNewsFields);
+const RecordLayoutTable kTheaterSpec = VD_RECORD_SPEC("TheaterOptionRecord", TheaterOptionRecord, kTheaterOptionFields);
+const RecordLayoutTable kPlaybackSpec = VD_RECORD_SPEC("PlaybackEventRecord", PlaybackEventRecord, kPlaybackFields);
+const RecordLayoutTable kValuesBeforeNewsSpec = VD_RECORD_SPEC("values 13-25", SavedValuesImage, kValuesBeforeNews);
+const RecordLayoutTable kValuesAfterNewsSpec = VD_RECORD_SPEC("values 27-40", SavedValuesImage, kValuesAfterNews);
+const RecordLayoutTable kValuesTailSpec = VD_RECORD_SPEC("values 42-46", SavedValuesImage, kValuesTail);
+const RecordLayoutTable kSaveHeadSpec = VD_RECORD_SPEC("values 47-53", SavedValuesImage, kSaveHead);
+const RecordLayoutTable kPlaybackCountSpec = VD_RECORD_SPEC("value 55", SavedValuesImage, kPlaybackCount);
+const RecordLayoutTable kSaveTailSpec = VD_RECORD_SPEC("values 57-64", SavedValuesImage, kSaveTail);
 #undef O
 
 }  // namespace
 
-const RecordSpec& HexRecordSpec() { return kHexSpec; }
-const RecordSpec& UnitRecordSpec() { return kUnitSpec; }
-const RecordSpec& FormationRecordSpec() { return kFormationSpec; }
-const RecordSpec& StandardFormationSpec() { return kStandardFormationSpec; }
-const RecordSpec& ForceRecordSpec() { return kForceSpec; }
-const RecordSpec& HexIndexSpec() { return kHexIndexSpec; }
-const RecordSpec& CalendarRecordSpec() { return kCalendarSpec; }
-const RecordSpec& EnvironmentRecordSpec() { return kEnvironmentSpec; }
-const RecordSpec& EventRecordSpec() { return kEventSpec; }
-const RecordSpec& SupplyPointSpec() { return kSupplyPointSpec; }
-const RecordSpec& PlaceNameSpec() { return kPlaceNameSpec; }
-const RecordSpec& PoolEntrySpec() { return kPoolSpec; }
-const RecordSpec& NewsLineSpec() { return kNewsSpec; }
-const RecordSpec& TheaterOptionSpec() { return kTheaterSpec; }
-const RecordSpec& PlaybackEventSpec() { return kPlaybackSpec; }
-const RecordSpec& ScenarioValuesBeforeNewsSpec() { return kValuesBeforeNewsSpec; }
-const RecordSpec& ScenarioValuesAfterNewsSpec() { return kValuesAfterNewsSpec; }
-const RecordSpec& ScenarioValuesTailSpec() { return kValuesTailSpec; }
-const RecordSpec& SaveValuesHeadSpec() { return kSaveHeadSpec; }
-const RecordSpec& PlaybackCountSpec() { return kPlaybackCountSpec; }
-const RecordSpec& SaveValuesTailSpec() { return kSaveTailSpec; }
+const RecordLayoutTable& HexRecordSpec() { return kHexSpec; }
+const RecordLayoutTable& UnitRecordSpec() { return kUnitSpec; }
+const RecordLayoutTable& FormationRecordSpec() { return kFormationSpec; }
+const RecordLayoutTable& StandardFormationSpec() { return kStandardFormationSpec; }
+const RecordLayoutTable& ForceRecordSpec() { return kForceSpec; }
+const RecordLayoutTable& HexIndexSpec() { return kHexIndexSpec; }
+const RecordLayoutTable& CalendarRecordSpec() { return kCalendarSpec; }
+const RecordLayoutTable& EnvironmentRecordSpec() { return kEnvironmentSpec; }
+const RecordLayoutTable& EventRecordSpec() { return kEventSpec; }
+const RecordLayoutTable& SupplyPointSpec() { return kSupplyPointSpec; }
+const RecordLayoutTable& PlaceNameSpec() { return kPlaceNameSpec; }
+const RecordLayoutTable& PoolEntrySpec() { return kPoolSpec; }
+const RecordLayoutTable& NewsLineSpec() { return kNewsSpec; }
+const RecordLayoutTable& TheaterOptionSpec() { return kTheaterSpec; }
+const RecordLayoutTable& PlaybackEventSpec() { return kPlaybackSpec; }
+const RecordLayoutTable& ScenarioValuesBeforeNewsSpec() { return kValuesBeforeNewsSpec; }
+const RecordLayoutTable& ScenarioValuesAfterNewsSpec() { return kValuesAfterNewsSpec; }
+const RecordLayoutTable& ScenarioValuesTailSpec() { return kValuesTailSpec; }
+const RecordLayoutTable& SaveValuesHeadSpec() { return kSaveHeadSpec; }
+const RecordLayoutTable& PlaybackCountSpec() { return kPlaybackCountSpec; }
+const RecordLayoutTable& SaveValuesTailSpec() { return kSaveTailSpec; }

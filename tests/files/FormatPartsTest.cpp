@@ -205,7 +205,7 @@ TEST_F(FormatPartsTest, TheCompanionGetsEachArgumentWhole) {
 
 TEST_F(FormatPartsTest, RecordSizesFollowTheirVersionBands) {
     struct Size {
-        const RecordSpec& spec;
+        const RecordLayoutTable& layout;
         uint32_t version, bytes;
     };
     const Size sizes[] = {
@@ -220,7 +220,7 @@ TEST_F(FormatPartsTest, RecordSizesFollowTheirVersionBands) {
         {SaveValuesTailSpec(), 110, 8 + 4 + 52 + 8 + 12 + 4 + 160 + 4},
         {SaveValuesTailSpec(), 47, 8 + 4 + 48 + 8},
     };
-    for (const Size& s : sizes) EXPECT_EQ(RecordFileSize(s.spec, s.version), s.bytes) << s.spec.name << " " << s.version;
+    for (const Size& s : sizes) EXPECT_EQ(RecordFileSize(s.layout, s.version), s.bytes) << s.layout.name << " " << s.version;
 }
 
 TEST_F(FormatPartsTest, TextFieldsAlwaysEndInsideTheirField) {

@@ -1,0 +1,45 @@
+// Movement sounds.
+#include "engine/movement/MoveSound.h"
+
+#include <cstring>
+
+#include "core/Random.h"
+#include "services/Shell.h"
+#include "state/ScenarioValues.h"
+
+namespace {
+
+char MoveSoundName[32] = "troops_truck";
+
+void Keep(const char* name) {
+    std::strncpy(MoveSoundName, name, sizeof MoveSoundName - 1);
+    MoveSoundName[sizeof MoveSoundName - 1] = '\0';
+}
+
+}  // namespace
+
+const char* PlayMoveSound(int movementClass) {
+    switch (movementClass) {
+    case 2: Keep(RandomInRange(0, 1) == 0 ? "foot1" : "foot2"); break;
+    case 3: Keep("troops_truck"); break;
+    case 4: Keep(RandomInRange(0, 1) == 0 ? "truck1" : "truck2"); break;
+    case 7:
+    case 10:
+    case 14: Keep("navalmv5"); break;
+    case 8:
+    case 9:
+    case 12: Keep(JetAircraftFlag ? "jet_med" : "airplane med"); break;
+    case 11: Keep("railmv1"); break;
+    case 13: Keep("Helicopter"); break;
+    default: break;  // very slow and the rest replay the last name
+    }
+    return MoveSoundName;
+}
+
+void PlayMoveSoundOnce(uint32_t* soundFlag, int movementClass) {
+    if (!soundFlag || *soundFlag != 0) return;
+    PlayUiSound(PlayMoveSound(movementClass));
+    *soundFlag = 1;
+}
+
+void ResetMoveSound() { Keep("troops_truck"); }

@@ -1,0 +1,50 @@
+// Reacting strength around a hex and a stack's strength for an overrun.
+#include "engine/moves/ReactingStrength.h"
+
+#include "engine/combat/CombatInventory.h"
+#include "engine/combat/Morale.h"
+#include "state/HexGeometry.h"
+#include "state/MapGrid.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+constexpr uint8_t ExclusionZoneBits = (1u << 3) | (1u << 4);
+
+bool IsReactingStatus(uint32_t status) {
+    return (status >= 3 && status <= 11) || status == 14 || status == 19 || status == 20;
+}
+
+bool IsGroundUnitType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
+
+}  // namespace
+
+int64_t AdjacentReactingStrength(int force, int32_t x, int32_t y, int kind) {
+    if (force != 0 && force != 1) return 0;
+    int64_t sum = 0;
+    const uint32_t first = static_cast<uint32_t>(force * UnitsPerForce);
+    for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
+        const UnitRecord& u = UnitTable[unit];
+        if (!IsHexOnMap(u.X, u.Y) || !UnitHasEquipment(unit, false) || !IsReactingStatus(u.STATUS)) continue;
+        if (!AreHexesAdjacent(u.X, u.Y, x, y) || (Hex(u.X, u.Y).ChangeBits & ExclusionZoneBits)) continue;
+        AnnounceCombatant(unit, 1);
+        sum += int64_t{UnitStrength(unit, kind, 2, 1)} * UnitStrength(unit, 7, 0, 1) / 100;
+        if (kind == 0) AddToCombatInventory(unit, 1);
+    }
+    return sum;
+}
+
+int64_t AddStackToCombatInventory(int32_t x, int32_t y, int kind, int flag) {
+    uint32_t units[StackLimit];
+    const int count = CollectStackUnits(x, y, units);
+    int64_t sum = 0;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t unit = units[i];
+        if (!IsUnitDefined(unit) || !IsGroundUnitType(UnitType(unit))) continue;
+        sum += UnitStrength(unit, kind, 1, 0);
+        if (kind == 4) AddToCombatInventory(unit, 0);
+        if (flag == 1) UnitTable[unit].CHARACTERISTICS |= CharAttackDirections;
+    }
+    return sum;
+}

@@ -1,0 +1,194 @@
+// PBEM files on loading: the passwords, the refusal that unloads the file, and the reload
+// tracker that counts a turn loaded twice.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/ProgramState.h"
+#include "core/StartupSwitches.h"
+#include "files/PbemPasswords.h"
+#include "files/PbemReloads.h"
+#include "files/ScenarioReader.h"
+#include "files/ScenarioWriter.h"
+#include "services/headless/Headless.h"
+#include "state/Calendar.h"
+#include "state/ScenarioValues.h"
+#include "tests/files/FilesTestKit.h"
+#include "tests/kit/ScratchFolder.h"
+
+namespace {
+
+class PbemTest : public FilesTest {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        previousTmp_ = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        setenv("TMPDIR", tmp_.Path().c_str(), 1);
+        GameTypeLetter = 'y';
+        AppMode = 0;
+    }
+    void TearDown() override {
+        if (previousTmp_.empty()) unsetenv("TMPDIR");
+        else setenv("TMPDIR", previousTmp_.c_str(), 1);
+        FilesTest::TearDown();
+    }
+    // A PBEM game of which force 0 moved and handed over: force 1 opens the file.
+    std::vector<uint8_t> HandedOverFile(int turn) {
+        BuildSampleScenario();
+        Calendar.currentTurn = turn;
+        CurrentForce = 0;
+        PbemRecord.pbemStarted = 1;
+        std::snprintf(PbemRecord.passwords[1], sizeof PbemRecord.passwords[1], "%s", "red");
+        PbemRecord.passwordSet[0] = PbemRecord.passwordSet[1] = 1;
+        std::snprintf(PbemRecord.reloadTag, sizeof PbemRecord.reloadTag, "%s", "0alice");
+        return SaveToBytes(3);
+    }
+    int32_t OpenAs(const std::vector<uint8_t>& bytes, std::initializer_list<const char*> answers) {
+        InstallHeadlessServices();
+        for (const char* a : answers) Headless().textAnswers.push_back(a);
+        return LoadFromBytes(bytes, 3);
+    }
+
+    ScratchFolder tmp_;
+    std::string previousTmp_;
+};
+
+bool PostedClose() {
+    for (MainWindowRequest r : Headless().posted)
+        if (r == MainWindowRequest::Close) return true;
+    return false;
+}
+
+TEST_F(PbemTest, ThePlayerWhoOpensTheFileGivesHisPassword) {
+    const std::vector<uint8_t> bytes = HandedOverFile(3);
+    EXPECT_EQ(OpenAs(bytes, {"blue", "red"}), 1);
+    ASSERT_EQ(Headless().entryPrompts.size(), 2u);
+    EXPECT_EQ(Headless().entryPrompts[0], "Please enter your PBEM password (16 characters max).");
+    EXPECT_FALSE(PostedClose());
+}
+
+TEST_F(PbemTest, ThreeWrongPasswordsUnloadTheFileAndCloseTheProgram) {
+    const std::vector<uint8_t> bytes = HandedOverFile(3);
+    EXPECT_EQ(OpenAs(bytes, {"a", "b", "c", "red"}), 0);
+    EXPECT_TRUE(PostedClose());
+    EXPECT_STREQ(ScenarioHeader.title, "New Scenario") << "the refused file stayed loaded";
+    EXPECT_STREQ(PbemRecord.passwords[1], "undefined");
+}
+
+TEST_F(PbemTest, ANewPasswordIsAskedUntilAccepted) {
+    BuildSampleScenario();
+    PbemRecord.pbemStarted = 0;
+    ScenarioHeader.firstForce = 1;
+    const std::vector<uint8_t> bytes = SaveToBytes(0);
+    InstallHeadlessServices();
+    Headless().textAnswers = {"first", "second"};
+    Headless().messageBoxAnswers = {3, 2};  // "No, get another", then "Yes, use it"
+    ASSERT_EQ(LoadFromBytes(bytes, 0), 1);
+    EXPECT_STREQ(PbemRecord.passwords[1], "second");
+    EXPECT_EQ(PbemRecord.passwordSet[1], 1u);
+    ASSERT_EQ(Headless().messageBoxes.size(), 2u);
+    EXPECT_EQ(Headless().messageBoxes[1].title, "\"second\"");
+    EXPECT_EQ(Headless().messageBoxes[1].labels[0], "Cancel and exit");
+
+    InstallHeadlessServices();
+    Headless().messageBoxAnswers = {1};  // "Cancel and exit"
+    EXPECT_EQ(LoadFromBytes(bytes, 0), 0);
+    EXPECT_TRUE(PostedClose());
+}
+
+TEST_F(PbemTest, NoPasswordForASavedGameBeforeTheExchangeOrInTheEditors) {
+    BuildSampleScenario();
+    PbemRecord.pbemStarted = 0;
+    const std::vector<uint8_t> saved = SaveToBytes(1);
+    InstallHeadlessServices();
+    EXPECT_EQ(LoadFromBytes(saved, 1), 1);
+    EXPECT_TRUE(Headless().entryPrompts.empty());
+
+    const std::vector<uint8_t> handedOver = HandedOverFile(3);
+    AppMode = 1;
+    InstallHeadlessServices();
+    EXPECT_EQ(LoadFromBytes(handedOver, 1), 1) << "a started exchange opens as a PBEM file, but the editors ask nothing";
+    EXPECT_TRUE(Headless().entryPrompts.empty());
+}
+
+TEST_F(PbemTest, LoadingTheSameTurnTwiceCountsOneReload) {
+    const std::vector<uint8_t> bytes = HandedOverFile(4);
+    ASSERT_EQ(OpenAs(bytes, {"red"}), 1);
+    EXPECT_EQ(PbemRecord.reloadTag[0], '0');
+    // Autosaves during the turn are no reloads.
+    TrackPbemAutoSave("");
+    TrackPbemAutoSave("");
+    EXPECT_EQ(PbemRecord.reloadTag[0], '0');
+    ASSERT_EQ(OpenAs(bytes, {"red"}), 1);
+    EXPECT_EQ(PbemRecord.reloadTag[0], '1');
+    // The next hand-over file carries the digit.
+    const std::vector<uint8_t> sent = SaveToBytes(3);
+    ASSERT_EQ(OpenAs(sent, {"red"}), 1);
+    EXPECT_EQ(PbemRecord.reloadTag[0], '2');
+    for (int i = 0; i < 10; ++i) ASSERT_EQ(OpenAs(bytes, {"red"}), 1);
+    EXPECT_EQ(PbemRecord.reloadTag[0], '9') << "the digit stops at 9";
+}
+
+TEST_F(PbemTest, ASaveBetweenLoadsIsNoReloadAndOlderTurnsLeaveTheTrackerAlone) {
+    const std::vector<uint8_t> turn10 = HandedOverFile(10);
+    ASSERT_EQ(OpenAs(turn10, {"red"}), 1);
+    TrackPbemReloads("", false, false, true);  // the PBEM turn file was saved
+    ASSERT_EQ(OpenAs(turn10, {"red"}), 1);
+    EXPECT_EQ(PbemRecord.reloadTag[0], '0');
+
+    const std::string before = tmp_.Read("temp.blbq");
+    const std::vector<uint8_t> turn8 = HandedOverFile(8);
+    ASSERT_EQ(OpenAs(turn8, {"red"}), 1);
+    EXPECT_EQ(tmp_.Read("temp.blbq"), before) << "1 to 5 turns older: untouched";
+    const std::vector<uint8_t> turn4 = HandedOverFile(4);
+    ASSERT_EQ(OpenAs(turn4, {"red"}), 1);
+    EXPECT_NE(tmp_.Read("temp.blbq"), before) << "6 or more turns older: the record starts again";
+}
+
+TEST_F(PbemTest, LeavingTheTurnAddsAReloadAndADamagedTrackerCountsAsEmpty) {
+    const std::vector<uint8_t> bytes = HandedOverFile(2);
+    ASSERT_EQ(OpenAs(bytes, {"red"}), 1);
+    TrackPbemReloads("", false, true, false);
+    EXPECT_EQ(PbemRecord.reloadTag[0], '1');
+    tmp_.Write("temp.blbq", "not a block");
+    ASSERT_EQ(OpenAs(bytes, {"red"}), 1);
+    EXPECT_EQ(PbemRecord.reloadTag[0], '0') << "a fresh record starts from the digit the file brought";
+}
+
+TEST_F(PbemTest, AFullTrackerGivesUpTheRecordWithTheOldestStamp) {
+    const std::vector<uint8_t> bytes = HandedOverFile(3);
+    ASSERT_EQ(OpenAs(bytes, {"red"}), 1);
+    const std::string title = ScenarioHeader.title;
+    // Nineteen other scenarios, each saved once (their stamps become the file times, all later
+    // than the 0, 0 of the loaded record, which is thus the oldest).
+    const std::string path = tmp_.Write("game.sal", "x");
+    for (int i = 0; i < 19; ++i) {
+        std::snprintf(ScenarioHeader.title, sizeof ScenarioHeader.title, "Other %d", i);
+        TrackPbemReloads(path.c_str(), false, false, false);
+    }
+    std::snprintf(ScenarioHeader.title, sizeof ScenarioHeader.title, "%s", "One more");
+    TrackPbemReloads(path.c_str(), false, false, false);
+    // The first scenario's record is gone: loading it again starts afresh and counts nothing.
+    ASSERT_EQ(OpenAs(bytes, {"red"}), 1);
+    EXPECT_STREQ(ScenarioHeader.title, title.c_str());
+    EXPECT_EQ(PbemRecord.reloadTag[0], '0');
+    ASSERT_EQ(OpenAs(bytes, {"red"}), 1);
+    EXPECT_EQ(PbemRecord.reloadTag[0], '1') << "the new record counts the next load of the same turn";
+}
+
+TEST_F(PbemTest, TheReceivingPlayerIsWarnedOfReloads) {
+    const std::vector<uint8_t> clean = HandedOverFile(3);
+    ASSERT_EQ(OpenAs(clean, {"red"}), 1);
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+    PbemRecord.reloadTag[0] = '3';
+    const std::vector<uint8_t> reloaded = SaveToBytes(3);
+    setenv("TMPDIR", (tmp_.Path() + "/other").c_str(), 1);  // the other player's machine
+    tmp_.MakeFolder("other");
+    ASSERT_EQ(OpenAs(reloaded, {"red"}), 1);
+    ASSERT_FALSE(Headless().messageBoxes.empty());
+    EXPECT_EQ(Headless().messageBoxes[0].title, "RELOADS");
+    EXPECT_EQ(Headless().messageBoxes[0].text, "Your Opponent may|have reloaded|3 times.");
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The probe: what it accepts by signature, version and program mode, and that it changes
+// nothing in memory. And the load's own steps around a file: the scenario-list kind, the
+// equipment check and the language and equipment named after a safe title only.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/ProgramState.h"
+#include "files/EquipmentChecksum.h"
+#include "files/ScenarioReader.h"
+#include "files/ScenarioWriter.h"
+#include "services/headless/Headless.h"
+#include "state/ScenarioValues.h"
+#include "tests/files/FilesTestKit.h"
+#include "tests/kit/ScratchFolder.h"
+
+namespace {
+
+class ProbeTest : public FilesTest {};
+
+std::string WriteFile(const ScratchFolder& folder, const char* name, std::vector<uint8_t> bytes,
+                      const char* signature = nullptr, int version = -1) {
+    if (signature) {
+        std::memset(bytes.data(), 0, 20);
+        std::memcpy(bytes.data(), signature, std::strlen(signature));
+    }
+    if (version >= 0) bytes[284] = static_cast<uint8_t>(version);
+    return folder.Write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+TEST_F(ProbeTest, SignaturesAndVersionsGiveTheProbeResult) {
+    ScratchFolder folder;
+    BuildSampleScenario();
+    const std::vector<uint8_t> bytes = SaveToBytes(0);
+    struct Case {
+        const char* signature;
+        int version;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"QENR H scenario", 110, 1},   {"QENR H scenario T", 110, 2}, {"QENR H scenario K", 110, 3},
+        {"QENM scenario", 110, 1},     {"QEN huge scenario", 110, 1}, {"QEN scenario K", 110, 3},
+        {"QENR M scenario", 110, 0},   {"Something else", 110, 0},    {"QENR H scenario", 111, 0},
+        {"QENR H scenario", 45, 0},    {"QEN huge scenario", 99, 1},  {"QEN scenario T", 99, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteFile(folder, "probe.sce", bytes, c.signature, c.version);
+        EXPECT_EQ(ProbeScenarioFile(path.c_str()), c.result) << c.signature << " " << c.version;
+    }
+    EXPECT_EQ(ProbeScenarioFile(""), 0);
+}
+
+TEST_F(ProbeTest, TheProbeLeavesTheLoadedHeaderAlone) {
+    ScratchFolder folder;
+    BuildSampleScenario();
+    const std::string path = WriteFile(folder, "old.sce", SaveToBytes(0), "QEN scenario", 99);
+    SetSignature(ScenarioHeader.signature, HugeSignature);
+    AppMode = 1;
+    HeadRecord.pbemTurnFlag = 0;
+    EXPECT_EQ(ProbeScenarioFile(path.c_str()), 1);
+    EXPECT_TRUE(SignatureIs(ScenarioHeader.signature, HugeSignature)) << "the probe renamed the live signature";
+}
+
+TEST_F(ProbeTest, ProgramModesRefusePbemAndPlayOnlyFiles) {
+    ScratchFolder folder;
+    BuildSampleScenario();
+    struct Case {
+        uint32_t pbemTurnFlag, playOnly;
+        int32_t mode, result;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 0}, {1, 0, 3, 0}, {1, 0, 0, 1}, {1, 0, 2, 1},
+        {0, 1, 0, 1}, {0, 1, 4, 1}, {0, 1, 1, 0}, {0, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        HeadRecord.pbemTurnFlag = c.pbemTurnFlag;
+        HeadRecord.playOnly = c.playOnly;
+        AppMode = 0;
+        const std::string path = WriteFile(folder, "mode.sce", SaveToBytes(0));
+        AppMode = c.mode;
+        EXPECT_EQ(ProbeScenarioFile(path.c_str()), c.result) << c.pbemTurnFlag << c.playOnly << " mode " << c.mode;
+    }
+}
+
+TEST_F(ProbeTest, AFileThatCannotBeOpenedShowsTheSystemsError) {
+    ScratchFolder folder;
+    EXPECT_EQ(ProbeScenarioFile(folder.File("missing.sce").c_str()), 0);
+    ASSERT_EQ(Headless().systemBoxes.size(), 1u);
+    EXPECT_EQ(Headless().systemBoxes[0].rfind("Error|", 0), 0u);
+    EXPECT_EQ(LoadScenarioFile(folder.File("missing.sce").c_str(), 0), 0);
+}
+
+TEST_F(ProbeTest, AScenarioFromTheListIsPlayedByTheForceThatDoesNotMoveFirstAndLosesMoveTargets) {
+    BuildSampleScenario();
+    UnitTable[0].GOINGTOX = 3;
+    UnitTable[0].GOINGTOY = 3;
+    const std::vector<uint8_t> bytes = SaveToBytes(0);
+    AppMode = 0;
+    ASSERT_EQ(LoadFromBytes(bytes, 2), 1);
+    EXPECT_EQ(CurrentForce, 0) << "the sample's first force is 1";
+    EXPECT_EQ(UnitTable[0].GOINGTOX, NoHex);
+    ASSERT_EQ(LoadFromBytes(bytes, 0), 1);
+    EXPECT_EQ(UnitTable[0].GOINGTOX, 3);
+}
+
+TEST_F(ProbeTest, TheEquipmentCheckRecordsOrComparesTheChecksum) {
+    BuildSampleScenario();
+    HeadRecord.equipmentChecksum = 0;
+    const std::vector<uint8_t> unrecorded = SaveToBytes(1);
+    InstallHeadlessServices();
+    ASSERT_EQ(LoadFromBytes(unrecorded, 1), 1);
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+    EXPECT_EQ(HeadRecord.equipmentChecksum, EquipmentChecksum());
+
+    BuildSampleScenario();
+    HeadRecord.equipmentChecksum = EquipmentChecksum() + 1;
+    const std::vector<uint8_t> other = SaveToBytes(1);
+    InstallHeadlessServices();
+    ASSERT_EQ(LoadFromBytes(other, 1), 1);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].title, "Equipment Check");
+    EXPECT_EQ(Headless().messageBoxes[0].text, "You are|playing with the|wrong .eqp file.");
+}
+
+TEST_F(ProbeTest, OnlyAPlainTitleNamesTheEquipmentFile) {
+    struct Case {
+        const char* title;
+        const char* equipment;
+    };
+    const Case cases[] = {
+        {"Operation North v.1.2", "Operation North v.1.2"},
+        {"../../etc/passwd", "Equipment"},
+        {"a/b", "Equipment"},
+        {"", "Equipment"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        BuildSampleScenario();
+        std::snprintf(ScenarioHeader.title, sizeof ScenarioHeader.title, "%s", c.title);
+        const std::vector<uint8_t> bytes = SaveToBytes(0);
+        InstallHeadlessServices();
+        ASSERT_EQ(LoadFromBytes(bytes, 0), 1) << c.title;
+        ASSERT_FALSE(Headless().equipmentLoads.empty());
+        EXPECT_EQ(Headless().equipmentLoads.back(), c.equipment) << c.title;
+    }
+}
+
+}  // namespace
