@@ -106,6 +106,10 @@ void ReloadLanguageResources(const std::string& name) {
     UpdateWindowTitle();
     SwitchLanguage(name);
     LoadEquipmentFile(name.c_str());
+    ReloadScenarioGraphics();
+}
+
+void ReloadScenarioGraphics() {
     CWidgetServices& w = WidgetServices();
     w.ReleaseAllGdiObjects();
     w.LoadInterfaceBitmaps();

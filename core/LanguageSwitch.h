@@ -10,5 +10,8 @@ bool SwitchLanguage(const std::string& name);
 void ChooseLanguage();
 // Everything that depends on a scenario's own resources, reloaded for that scenario name.
 void ReloadLanguageResources(const std::string& name);
+// Every drawing object released and the interface bitmaps, counter bases, tile sets and unit
+// icon sheets (the editor set in the scenario editor) loaded again.
+void ReloadScenarioGraphics();
 // Releases a loaded language library at shutdown.
 void ReleaseLanguageLibrary();

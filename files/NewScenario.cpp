@@ -100,11 +100,3 @@ void ResetScenarioDefaults() {
     ReloadScenarioGraphics();
 }
 
-void ReloadScenarioGraphics() {
-    CWidgetServices& w = WidgetServices();
-    w.ReleaseAllGdiObjects();
-    w.LoadInterfaceBitmaps();
-    w.LoadCounterBaseSheet();
-    w.LoadTileSets();
-    w.LoadUnitIconSheets(AppMode == 1);
-}

@@ -12,6 +12,3 @@ void RandomizeHeadTables();
 // Every table and value of the game state as in a new scenario, the window title, the graphics
 // folders, and the language library, equipment database and graphics of the defaults reloaded.
 void ResetScenarioDefaults();
-// Every graphics object released and the interface bitmaps, counter bases, tile sets and unit
-// icon sheets (the editor set in the scenario editor) loaded again.
-void ReloadScenarioGraphics();

@@ -22,9 +22,6 @@ bool IsForce(int force) { return force == 0 || force == 1; }
 // equipment in combat (23).
 constexpr uint32_t CharEngaged = 0x3F0u | (1u << 12) | (1u << 23);
 // The posture an air unit was ordered to: interdiction, air superiority, combat support.
-constexpr uint32_t CharPostureInterdiction = 1u << 24;
-constexpr uint32_t CharPostureSuperiority = 1u << 25;
-constexpr uint32_t CharPostureSupport = 1u << 26;
 
 bool IsHoldingOrders(uint32_t orders) {
     return orders == 4 || orders == 5 || orders == 6 || orders == 7 || orders == 9;
@@ -165,14 +162,7 @@ void UnitStatusRecovery(uint32_t unit) {
     if (IsUnitNextToOwnHQ(unit, 0)) c += c * 25 / 100;
     if (!StandardRules && GameOptionFlags[0] != 0 && c <= RandomInRange(1, 100)) return;
     u.STATUS = 8;
-    if (IsAirUnit(unit) || IsAttackHelicopter(unit)) {
-        if (u.CHARACTERISTICS & CharPostureSuperiority)
-            u.STATUS = 4;
-        else if (u.CHARACTERISTICS & CharPostureInterdiction)
-            u.STATUS = 3;
-        else if (u.CHARACTERISTICS & CharPostureSupport)
-            u.STATUS = 5;
-    }
+    if (IsAirUnit(unit) || IsAttackHelicopter(unit)) u.STATUS = AirPostureStatus(u.CHARACTERISTICS, u.STATUS);
 }
 
 void UpdateFormationsForTurn() {

@@ -136,3 +136,10 @@ bool PushUnitOnHex(uint32_t unit, int32_t x, int32_t y) {
     u.Y = y;
     return true;
 }
+
+uint32_t AirPostureStatus(uint32_t characteristics, uint32_t status) {
+    if (characteristics & CharPostureSuperiority) return 4;
+    if (characteristics & CharPostureInterdiction) return 3;
+    if (characteristics & CharPostureSupport) return 5;
+    return status;
+}

@@ -90,6 +90,10 @@ constexpr uint32_t CharAttackDirections = 0x3F0u;
 constexpr uint32_t CharMovementUsed = 1u << 10;
 constexpr uint32_t CharFormationHold = 1u << 11;
 constexpr uint32_t CharDemoralised = 1u << 22;
+// The mission an air unit keeps while it is not flying it.
+constexpr uint32_t CharPostureInterdiction = 1u << 24;
+constexpr uint32_t CharPostureSuperiority = 1u << 25;
+constexpr uint32_t CharPostureSupport = 1u << 26;
 constexpr uint32_t CharNoAirDrop = 1u << 28;
 
 // Index 0..3999 of a unit, or 4000 and above for none.
@@ -99,6 +103,9 @@ int UnitForce(uint32_t unit);
 // The unit type 0..127 (the low 7 bits of the icon word); -1 for an invalid index.
 int UnitType(uint32_t unit);
 bool IsUnitDefined(uint32_t unit);
+// The STATUS of an air unit's kept mission (4 air superiority, 3 interdiction, 5 combat support),
+// status unchanged when it keeps none.
+uint32_t AirPostureStatus(uint32_t characteristics, uint32_t status);
 bool UnitHasEquipment(uint32_t unit, bool needHex);
 bool IsUnitOnMap(uint32_t unit);
 bool IsSubUnit(uint32_t unit);

@@ -61,14 +61,8 @@ void ResetUnitsAfterAssaults() {
         if (u.STATUS == 20) u.STATUS = 7;
         if (air || helicopter) {
             if (u.STATUS == 12 || u.STATUS == 13) u.STATUS = 8;
-            if (u.STATUS == 8 && !(u.CHARACTERISTICS & CharDemoralised)) {
-                if (u.CHARACTERISTICS & CharPostureSuperiority)
-                    u.STATUS = 4;
-                else if (u.CHARACTERISTICS & CharPostureInterdiction)
-                    u.STATUS = 3;
-                else if (u.CHARACTERISTICS & CharPostureSupport)
-                    u.STATUS = 5;
-            }
+            if (u.STATUS == 8 && !(u.CHARACTERISTICS & CharDemoralised))
+                u.STATUS = AirPostureStatus(u.CHARACTERISTICS, u.STATUS);
         }
         u.GOINGTOX = NoHex;
     }

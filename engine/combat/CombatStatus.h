@@ -4,13 +4,12 @@
 #pragma once
 #include <cstdint>
 
+#include "state/UnitTable.h"
+
 // CHARACTERISTICS bits of combat.
 constexpr uint32_t CharEngagedThisBattle = 1u << 21;  // items counted as engaged in this battle
 constexpr uint32_t CharInCombat = 1u << 23;           // fought this turn
 constexpr uint32_t CharDivisible = 1u << 27;          // may still split off when destroyed
-constexpr uint32_t CharPostureInterdiction = 1u << 24;
-constexpr uint32_t CharPostureSuperiority = 1u << 25;
-constexpr uint32_t CharPostureSupport = 1u << 26;
 constexpr uint32_t CharContinuesAttack = 1u << 30;
 
 // Bit 21 of all 4,000 units cleared.
