@@ -12,6 +12,7 @@
 
 char NewsItems[NewsItemMax][NewsLineBytes];
 int32_t NewsItemCount = 0;
+int64_t NewsLinesAppended = 0;
 int32_t DebugMessagesFlag = 0;
 
 void ClearNewsItems() {
@@ -26,6 +27,7 @@ void AppendNewsLine(const char* text) {
     } else {
         ++NewsItemCount;
     }
+    ++NewsLinesAppended;
     CopyUtf8Clipped(NewsItems[NewsItemCount - 1], NewsLineBytes, TruncateWithEllipsis(text ? text : "", 73));
 }
 

@@ -8,6 +8,9 @@ constexpr int NewsLineBytes = 132;
 
 extern char NewsItems[NewsItemMax][NewsLineBytes];
 extern int32_t NewsItemCount;
+// Lines appended since the program started, never saved: unlike NewsItemCount it keeps growing
+// once the list is full, so "has news arrived since" can still be answered then.
+extern int64_t NewsLinesAppended;
 // On: news lines that mention "debug" stay in the list.
 extern int32_t DebugMessagesFlag;
 

@@ -44,3 +44,22 @@ void ResetTextTable() {
         if (id >= 0 && id < LocalisedTextCount) CopyUtf8Clipped(TextTable[id], TextSlotBytes, EnglishTexts[i].text);
     }
 }
+
+int32_t FindOrAddTextId(const char* text) {
+    constexpr int fallback = TextSlotCount - 1;
+    char kept[TextSlotBytes];
+    CopyUtf8Clipped(kept, sizeof kept, text ? text : "");
+    for (int i = 0; i < fallback; ++i)
+        if (std::strcmp(TextTable[i], kept) == 0) return i;
+    int highest = -1;
+    for (int i = fallback - 1; i >= 0; --i)
+        if (TextTable[i][0]) {
+            highest = i;
+            break;
+        }
+    const int slot = highest + 1 < LocalisedTextCount ? LocalisedTextCount : highest + 1;
+    if (slot >= fallback - 1) return fallback;
+    std::memset(TextTable[slot], 0, TextSlotBytes);
+    std::memcpy(TextTable[slot], kept, std::strlen(kept));
+    return slot;
+}

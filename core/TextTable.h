@@ -23,5 +23,10 @@ extern platform::ModuleHandle ResourceModule;
 void LoadTextEntry(int id, int slot);
 // Loads ids 0..4802 in order.
 void LoadTextTable();
+// The slot of a text kept at run time (equipment names and the like): the first slot holding
+// exactly that text (cut to 254 bytes at a character boundary), else a new slot after the highest
+// one in use but never a localised id, which the next language switch would overwrite; a full
+// table gives slot 9999 and stores nothing.
+int32_t FindOrAddTextId(const char* text);
 // Puts the compiled-in English texts back into ids 0..4802 and empties the rest.
 void ResetTextTable();

@@ -2,12 +2,15 @@
 #include "state/FogOfWar.h"
 
 #include "core/ProgramState.h"
+#include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "state/Calendar.h"
 #include "state/HexGeometry.h"
 #include "state/HexLookdown.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
+#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 #include "state/Weather.h"
 
@@ -76,4 +79,15 @@ void RevealAroundHex(int kind, int32_t x, int32_t y, int force) {
             h.SideBits |= observed;
             if (HasLookdownBetween(hx, hy, x, y)) h.SideBits |= seen;
         }
+}
+
+bool IsControllingUnit(uint32_t unit) {
+    return UnitHasEquipment(unit, true) && IsGroundUnit(unit) && UnitTable[unit].STATUS != 23 && IsUnitOnMap(unit);
+}
+
+bool PassesReconRoll(uint32_t unit) {
+    if (IsNightTurn(Calendar, Calendar.currentTurn) && !StandardRules) return RandomInRange(1, 100) < 51;
+    if (!IsUnitIndexValid(unit) || UnitTable[unit].STATUS == 23) return false;
+    const int32_t strength = UnitStrength(unit, 7, 0, 1);
+    return strength >= RandomInRange(1, 100);
 }

@@ -25,3 +25,10 @@ bool IsGuerrillaOnlyStack(int32_t x, int32_t y, int force);
 // observed. A guerrilla-only stack of the other force is only observed; a hex looked down on from
 // (x, y) is seen. Nothing off the map or for a force other than 0 and 1.
 void RevealAroundHex(int kind, int32_t x, int32_t y, int force);
+
+// A unit that takes control of the hexes around it: a ground unit with items on the map, not
+// embarked by sea.
+bool IsControllingUnit(uint32_t unit);
+// The unit's reconnaissance roll: at night (advanced rules) an even chance, never for a unit
+// embarked by sea, else its reconnaissance strength against 1..100. One draw.
+bool PassesReconRoll(uint32_t unit);

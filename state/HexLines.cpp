@@ -8,6 +8,18 @@
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
 
+int HexSideOfDirection(int32_t code) {
+    switch (code) {
+    case DirectionNorth: return 0;
+    case DirectionNorthEast: return 1;
+    case DirectionSouthEast: return 2;
+    case DirectionSouth: return 3;
+    case DirectionSouthWest: return 4;
+    case DirectionNorthWest: return 5;
+    default: return -1;
+    }
+}
+
 int32_t HexDirection(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
     if (fromX == toX && fromY == toY) return DirectionNorth;
     // Rows are measured in half rows so that the half-row offset between columns of different

@@ -18,6 +18,8 @@ enum HexDirectionCode : int32_t {
 // The compass code of (toX, toY) seen from (fromX, fromY), for any two hexes (the sector of 60
 // degrees the second one lies in); 0 for the same hex.
 int32_t HexDirection(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+// The hexside (HexSide order, 0..5) that a compass code points through; -1 for any other code.
+int HexSideOfDirection(int32_t code);
 
 // The most steps a traced line holds: the route scans read entries 0..424, so a line keeps its
 // first hex, at most 423 steps after it and the end mark.

@@ -58,14 +58,18 @@ void MarkAdjacentEnemies(int32_t x, int32_t y, int force) {
     }
 }
 
-void RefreshTargetMarkerHex(uint32_t unit, bool moveHighlight) {
-    if (!IsHexOnMap(MarkedHexX, MarkedHexY) || !IsUnitIndexValid(unit)) return;
-    PutUnitOnHex(MarkedHexX, MarkedHexY, unit);
+void PutUnitBackOnHex(uint32_t unit, UnitMarkedHex hex, bool moveHighlight) {
+    if (!IsHexOnMap(hex.x, hex.y) || !IsUnitIndexValid(unit)) return;
+    PutUnitOnHex(hex.x, hex.y, unit);
     const int force = UnitForce(unit);
     const bool computerPlays = ComputerPlayerSetting == 3 || ComputerPlayerSetting == force;
     if (moveHighlight && (AppMode != 0 || !computerPlays)) {
         const MapHex old = HighlightHex();
-        SetHighlightHex(MarkedHexX, MarkedHexY);
+        SetHighlightHex(hex.x, hex.y);
         MoveHexHighlight(old.x, old.y);
     }
+}
+
+void RefreshTargetMarkerHex(uint32_t unit, bool moveHighlight) {
+    PutUnitBackOnHex(unit, MarkedHexOfUnit(unit), moveHighlight);
 }

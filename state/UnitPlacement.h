@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/UnitMarkedHexes.h"
+
 // A unit with items standing on the map is taken off its hex; outside the game its STATUS becomes
 // 1. (In the deployment editor with select set the unit is also made current: that is the map
 // view's SelectUnit, which the editor adds with it.)
@@ -16,7 +18,9 @@ bool PutUnitOnHex(int32_t x, int32_t y, uint32_t unit);
 // CHARACTERISTICS bit 23 on every unit with items of each neighbouring stack of the force that
 // lies in neither exclusion zone.
 void MarkAdjacentEnemies(int32_t x, int32_t y, int force);
-// Puts the unit back on the marked hex (where its air lift started) when that hex is on the map;
-// with moveHighlight, and when a human plays the unit's force or outside the game, the map's
-// highlight moves there.
+// Puts the unit back on hex when that hex is on the map; with moveHighlight, and when a human plays
+// the unit's force or outside the game, the map's highlight moves there.
+void PutUnitBackOnHex(uint32_t unit, UnitMarkedHex hex, bool moveHighlight);
+// PutUnitBackOnHex on the unit's own pickup hex (where its air lift started; the last marked hex
+// when it has none of its own).
 void RefreshTargetMarkerHex(uint32_t unit, bool moveHighlight);

@@ -75,6 +75,10 @@ static_assert(offsetof(UnitRecord, AirmobileLiftUsed) == 380);
 static_assert(offsetof(UnitRecord, TransportPercent) == 384);
 static_assert(offsetof(UnitRecord, REPLACEMENTPRIORITY) == 388);
 
+// Readiness never falls below this (through movement, landings, retreats or supply), and
+// out-of-supply losses change their formula at it.
+constexpr int32_t MinimumReadiness = 33;
+
 extern UnitRecord UnitTable[UnitCount];
 static_assert(sizeof(UnitTable) == 1568000);
 

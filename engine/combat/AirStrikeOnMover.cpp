@@ -17,6 +17,7 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
+#include "state/UnitMarkedHexes.h"
 #include "state/UnitPlacement.h"
 #include "state/UnitStacks.h"
 #include "state/UnitStrength.h"
@@ -30,11 +31,18 @@ int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 // the table names no unit.
 int LiftCount() { return std::clamp<int32_t>(AirmobileLiftCount, 0, AirmobileLiftMax); }
 bool IsLiftUnit(uint32_t unit) { return unit < NoUnit; }
+// A booking carries the mover when it was made for it (or its maker was not kept by the file it
+// came from); the lift of another unit in the air is not over this hex.
+bool CarriesMover(int booking, uint32_t mover) {
+    const uint32_t owner = AirmobileLiftOwner[booking];
+    return owner >= NoUnit || owner == mover;
+}
 
 // Each usable item is lost with chance percent (to the pool's destroyed word); readiness drops by
-// percent; a shaken unit is demoralised and put back where its lift started, an emptied one
+// percent; a shaken unit is demoralised and put back where the lift started (liftStart: the
+// mover's own pickup hex, for the mover and for the units lifting it alike), an emptied one
 // evaporates and leaves the map.
-void StrikeUnit(uint32_t unit, int64_t percent) {
+void StrikeUnit(uint32_t unit, int64_t percent, UnitMarkedHex liftStart) {
     UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit);
     for (EquipmentSlot& s : u.EQUIPMENT) {
@@ -52,7 +60,7 @@ void StrikeUnit(uint32_t unit, int64_t percent) {
     if (UnitHasEquipment(unit, true)) {
         if (!RollUnitQualityCheck(unit)) {
             u.CHARACTERISTICS |= CharDemoralised;
-            RefreshTargetMarkerHex(unit, true);
+            PutUnitBackOnHex(unit, liftStart, true);
         }
     } else if (!UnitHasEquipment(unit, false)) {
         const int32_t x = u.X, y = u.Y;
@@ -98,7 +106,7 @@ void ResolveAirStrikeOnMover(uint32_t unit, int32_t /*fromX*/, int32_t /*fromY*/
         int64_t lift = 1;
         for (int i = 0; i < LiftCount(); ++i) {
             const AirmobileLiftBooking& b = AirmobileLiftList[i];
-            if (!IsLiftUnit(b.unit)) continue;
+            if (!IsLiftUnit(b.unit) || !CarriesMover(i, unit)) continue;
             const int64_t share =
                 std::clamp<int64_t>(int64_t{b.value} * 100 / (int64_t{UnitStrength(b.unit, 15, 0, 0)} + 1), 0, 100);
             lift += int64_t{UnitStrength(b.unit, 4, 0, 0)} * share / 100;
@@ -112,11 +120,14 @@ void ResolveAirStrikeOnMover(uint32_t unit, int32_t /*fromX*/, int32_t /*fromY*/
     char sound[] = "explosion1";
     sound[sizeof sound - 2] = static_cast<char>('1' + RandomInRange(0, 3));
     AnimateHexExplosion(x, y, sound);
-    StrikeUnit(unit, p);
+    // Another unit lifted later may have moved the last marked hex: this lift started at the
+    // mover's own pickup hex.
+    const UnitMarkedHex liftStart = MarkedHexOfUnit(unit);
+    StrikeUnit(unit, p, liftStart);
     for (int i = 0; i < LiftCount(); ++i) {
         const AirmobileLiftBooking& b = AirmobileLiftList[i];
-        if (!IsLiftUnit(b.unit) || !UnitHasEquipment(b.unit, true)) continue;
+        if (!IsLiftUnit(b.unit) || !CarriesMover(i, unit) || !UnitHasEquipment(b.unit, true)) continue;
         const int64_t share = int64_t{b.value} * p / (int64_t{UnitStrength(b.unit, 15, 0, 0)} + 1);
-        StrikeUnit(b.unit, std::clamp<int64_t>(share, 0, p));
+        StrikeUnit(b.unit, std::clamp<int64_t>(share, 0, p), liftStart);
     }
 }

@@ -25,15 +25,6 @@ int PhasingForce() { return CurrentForce == 1 ? 1 : 0; }
 
 uint32_t FirstUnit(int force) { return static_cast<uint32_t>(force) * UnitsPerForce; }
 
-// The battle hex, false for an index outside the list.
-bool BattleHex(int battle, int32_t& x, int32_t& y) {
-    const BattleListEntry* e = BattleEntry(battle);
-    if (!e) return false;
-    x = e->x;
-    y = e->y;
-    return true;
-}
-
 // An air unit that can strike the ground (ground-attack strength in the raw context).
 bool IsGroundAttackAirUnit(uint32_t unit) { return IsAirUnit(unit) && UnitStrength(unit, 6, 4, 0) != 0; }
 
@@ -41,7 +32,7 @@ bool IsGroundAttackAirUnit(uint32_t unit) { return IsAirUnit(unit) && UnitStreng
 template <typename F>
 void ForEachAttacker(int battle, F f) {
     int32_t x, y;
-    if (!BattleHex(battle, x, y)) return;
+    if (!BattleHexOf(battle, x, y)) return;
     const uint32_t first = FirstUnit(PhasingForce());
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit)
         if (IsUnitAssaultingHex(unit, x, y)) f(unit);
@@ -112,7 +103,7 @@ int32_t AssaultTimeUsedAt(int32_t x, int32_t y) {
 int32_t ListBattleDefenders(int battle) {
     for (uint32_t& slot : ParticipantList) slot = NoUnit;
     int32_t x, y;
-    if (!BattleHex(battle, x, y)) return 0;
+    if (!BattleHexOf(battle, x, y)) return 0;
     uint32_t units[StackLimit];
     const int n = CollectStackUnits(x, y, units);
     int64_t sum = 0;
@@ -141,7 +132,7 @@ bool HasNuclearOrderAt(int battle) {
 void NearestAssaultingUnit(int battle, int32_t& x, int32_t& y) {
     x = y = NoHex;
     int32_t bx, by;
-    if (!BattleHex(battle, bx, by)) return;
+    if (!BattleHexOf(battle, bx, by)) return;
     int32_t best = INT32_MAX;
     ForEachAttacker(battle, [&](uint32_t unit) {
         const UnitRecord& u = UnitTable[unit];
@@ -156,14 +147,14 @@ void NearestAssaultingUnit(int battle, int32_t& x, int32_t& y) {
 
 bool HasBombardmentSupport(int battle) {
     int32_t x, y;
-    if (!BattleHex(battle, x, y)) return false;
+    if (!BattleHexOf(battle, x, y)) return false;
     return AnyAttacker(battle,
                        [&](uint32_t unit) { return IsBombardmentUnit(unit) || CanCoastalArtilleryFireAt(x, y, unit); });
 }
 
 int32_t AttackDirectionsAt(int battle) {
     int32_t x, y;
-    if (!BattleHex(battle, x, y) || !IsHexOnMap(x, y)) return 1;
+    if (!BattleHexOf(battle, x, y) || !IsHexOnMap(x, y)) return 1;
     const int attacker = 1 - HexOwner(x, y);
     int directions = 0;
     for (int side = 0; side < HexSideCount; ++side) {
@@ -183,7 +174,7 @@ int32_t AttackDirectionsAt(int battle) {
 
 int32_t MaxAssaultSupportRelation(int battle) {
     int32_t x, y;
-    if (!BattleHex(battle, x, y)) return 0;
+    if (!BattleHexOf(battle, x, y)) return 0;
     int32_t most = 0;
     for (uint32_t a = 0; a < NoUnit; ++a) {
         if (!IsUnitAssaultingHex(a, x, y)) continue;
@@ -195,7 +186,7 @@ int32_t MaxAssaultSupportRelation(int battle) {
 
 void MarkAttackDirections(int battle) {
     int32_t x, y;
-    if (!BattleHex(battle, x, y) || !IsHexOnMap(x, y)) return;
+    if (!BattleHexOf(battle, x, y) || !IsHexOnMap(x, y)) return;
     const int attacker = 1 - HexOwner(x, y);
     uint32_t found = 0;
     const uint32_t first = FirstUnit(attacker);
@@ -240,7 +231,7 @@ bool HasAirStrikeAt(int battle) {
 
 int32_t MaxEmphasisAt(int force, int battle) {
     int32_t x, y;
-    if (!BattleHex(battle, x, y) || (force != 0 && force != 1)) return 1;
+    if (!BattleHexOf(battle, x, y) || (force != 0 && force != 1)) return 1;
     uint32_t most = 0;
     const uint32_t first = FirstUnit(force);
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {

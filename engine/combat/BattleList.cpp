@@ -21,6 +21,14 @@ BattleListEntry* BattleEntry(int battle) {
     return battle >= 0 && battle < BattleListSize ? &BattleList[battle] : nullptr;
 }
 
+bool BattleHexOf(int battle, int32_t& x, int32_t& y) {
+    const BattleListEntry* e = BattleEntry(battle);
+    if (!e) return false;
+    x = e->x;
+    y = e->y;
+    return true;
+}
+
 int BattleListOrder(const void* a, const void* b) {
     return static_cast<const BattleListEntry*>(b)->priority - static_cast<const BattleListEntry*>(a)->priority;
 }

@@ -22,6 +22,8 @@ extern int32_t BattleHexX, BattleHexY;
 
 // The entry of a battle index, nullptr outside 0..1999.
 BattleListEntry* BattleEntry(int battle);
+// The battle's hex into (x, y); false (x, y untouched) for an index outside the list.
+bool BattleHexOf(int battle, int32_t& x, int32_t& y);
 // qsort order, highest priority first: b.priority - a.priority.
 int BattleListOrder(const void* a, const void* b);
 // The urgency of a listed battle, 0..100 (draws per assaulting unit and once at the end).

@@ -37,5 +37,6 @@ bool FloodHexClass(int kind, int32_t x, int32_t y, int roadFlag);
 // definition for the flag's part.
 int32_t RiverCrossingClass(int32_t x, int32_t y, int flag);
 // 1 + the defence strength of the units booked on the airmobile lift, each weighted by how much
-// of its booking its lift strength covers.
-int32_t AirmobileLiftScore();
+// of its booking its lift strength covers. With a mover named only the bookings made for it (and
+// those whose maker a file did not keep) count; 4000 counts every booking.
+int32_t AirmobileLiftScore(uint32_t mover = 4000);

@@ -4,8 +4,7 @@
 #pragma once
 #include <cstdint>
 
-// The readiness a unit never falls below through movement.
-constexpr int32_t MinimumReadiness = 33;
+#include "state/UnitTable.h"
 
 // Pays cost out of available (in the game only) and answers the points left; withAttrition wears a
 // land unit (classes 1..4) for what it paid. Outside the game nothing changes: available - cost.

@@ -17,3 +17,11 @@ bool InterdictionTrigger(uint32_t unit, int movementClass, int32_t x0, int32_t y
 void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass);
 // The other force's air-superiority aircraft attack the unit at (x, y).
 void FrictionalAirAttackOnMover(uint32_t unit, int32_t x, int32_t y);
+// Moving out of contact: true when the unit may go on moving (no combat, an escape, or it survived
+// the pursuit with the pursuit's answer); false when it is held in place or destroyed. cost is the
+// step's price and left the points left after it, as the move step gives them.
+bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_t fromX, int32_t fromY, int32_t x,
+                          int32_t y, int32_t cost, int32_t left);
+// A sea-lifted unit going ashore at (x, y): true when the landing on an enemy-held stack became an
+// overrun order; otherwise the unit stays at sea (water) or takes the hex.
+bool EnterHexDuringMove(uint32_t unit, int32_t x, int32_t y);

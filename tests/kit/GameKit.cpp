@@ -34,6 +34,7 @@
 #include "state/TheaterOptions.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitLoad.h"
+#include "state/UnitMarkedHexes.h"
 #include "state/UnitReportPanel.h"
 #include "state/UnitTable.h"
 #include "state/Weather.h"
@@ -219,6 +220,7 @@ void ResetGameState() {
     CurrentUnit = NoUnit;
     SelectedFormation = 0;
     MarkedHexX = MarkedHexY = NoHex;
+    ClearUnitMarkedHexes();
     for (int f = 0; f < 2; ++f) RailTransportCapacity[f] = AirTransportCapacity[f] = SeaTransportCapacity[f] = {};
     std::memset(AirmobileLiftList, 0, sizeof AirmobileLiftList);
     AirmobileLiftCount = 0;

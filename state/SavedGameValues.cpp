@@ -1,5 +1,5 @@
 // The saved values without a table of their own, and their new-scenario values.
-#include "files/SavedGameValues.h"
+#include "state/SavedGameValues.h"
 
 int32_t TheaterRecon[2];
 int32_t GuerrillaLevel[2];

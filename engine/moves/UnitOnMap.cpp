@@ -1,0 +1,122 @@
+// Units coming back onto the map, their pickup hexes, and making a unit current.
+#include "engine/moves/UnitOnMap.h"
+
+#include "core/ProgramState.h"
+#include "core/StartupSwitches.h"
+#include "engine/movement/DrawnRoute.h"
+#include "engine/movement/MoveAnimation.h"
+#include "engine/movement/MoveEligibility.h"
+#include "engine/movement/PathFinders.h"
+#include "engine/moves/MoveContact.h"
+#include "services/MapView.h"
+#include "state/Deployment.h"
+#include "state/FogOfWar.h"
+#include "state/Formations.h"
+#include "state/MapGrid.h"
+#include "state/Ownership.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitActions.h"
+#include "state/UnitClasses.h"
+#include "state/UnitLoad.h"
+#include "state/UnitMovement.h"
+#include "state/UnitPlacement.h"
+#include "state/UnitSelection.h"
+#include "state/UnitStacks.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+constexpr int GuerrillaType = 111;
+constexpr int32_t DeploymentEditorMode = 3;
+
+bool IsComputerPlayed(int force) { return ComputerPlayerSetting == 3 || ComputerPlayerSetting == force; }
+
+}  // namespace
+
+void ReturnUnitToMarkedHex(uint32_t unit, bool moveHighlight) {
+    if (!IsUnitIndexValid(unit)) return;
+    RefreshTargetMarkerHex(unit, moveHighlight);
+    ForgetPathSearches();
+}
+
+void RefreshUnitOnMap(uint32_t unit, bool settle) {
+    if (!UnitHasEquipment(unit, true)) return;
+    UnitRecord& u = UnitTable[unit];
+    const int force = UnitForce(unit);
+    if (settle) ReleaseTransportCapacity(unit);
+    const bool airmobileLanding = u.STATUS == 26;
+    int64_t share = 100;
+    if (airmobileLanding) {
+        share = IsHelicopterUnit(unit) ? 0 : 50;
+        RevealAroundHex(0, u.X, u.Y, force);
+        RedrawHexAndNeighbours(u.X, u.Y);
+    } else if (u.MovementFull > 0) {
+        share = int64_t{u.MovementLeft} * 100 / u.MovementFull;
+    }
+    u.STATUS = 8;
+    u.MovementFull = UnitMovementAllowance(unit, 1);
+    u.MovementLeft = static_cast<int32_t>(int64_t{u.MovementFull} * share / 100);
+
+    // A headquarters does not fight for a hex it lands on; it goes back if the hex is not its own.
+    const bool headquartersAbroad = airmobileLanding && IsHeadquarters(unit) && HexOwner(u.X, u.Y) != force;
+    if (airmobileLanding && !headquartersAbroad) {
+        const uint32_t below = u.NextInStack;
+        if (IsUnitIndexValid(below) && UnitForce(below) != force)
+            ResolveMoveContact(&DrawnRoute.SoundPlayed, unit, u.X, u.Y, 13);
+    }
+    if (!UnitHasEquipment(unit, true)) return;
+    const int32_t x = u.X, y = u.Y;
+    if (!headquartersAbroad && CanUnitDeployAt(x, y, unit, true)) {
+        SetHexOwner(x, y, force);
+        RedrawHexAndNeighbours(x, y);
+    } else {
+        ReturnUnitToMarkedHex(unit, true);
+        RedrawHex(x, y, false, false);
+        if (!IsHexOnScreen(x, y))
+            CenterAndRedraw(x, y);
+        else
+            RedrawHex(x, y, false, false);
+    }
+    ForgetPathSearches();
+}
+
+void SelectUnit(uint32_t unit, bool full) {
+    if (!UnitHasEquipment(unit, false)) return;
+    const uint32_t previous = CurrentUnit;
+    if (previous != unit && UnitHasEquipment(previous, true)) {
+        const UnitRecord& p = UnitTable[previous];
+        if (UnitType(previous) == GuerrillaType) {
+            SetHexOwner(p.X, p.Y, UnitForce(previous));
+            RedrawHexAndNeighbours(p.X, p.Y);
+        }
+        if (p.STATUS == 26) RefreshUnitOnMap(previous, false);
+    }
+    CurrentUnit = unit;
+    CurrentForce = UnitForce(unit);
+    const uint32_t formation = FormationOfUnit(unit);
+    if (!full) {
+        SelectedFormation = formation;
+        BringUnitToTop(unit, false);
+        return;
+    }
+    UnitRecord& u = UnitTable[unit];
+    if (IsAssaultBlocked(unit) || CanUnitMoveToTarget(unit)) {
+        if (IsRouteDrawn()) EraseDrawnRoute(DrawnRoute);
+        SetSingleStepRoute(unit, u.GOINGTOX, u.GOINGTOY);
+    }
+    BringUnitToTop(unit, true);
+    RedrawUnitBox(static_cast<int32_t>(unit));
+    if (AppMode == 0 && IsComputerPlayed(CurrentForce)) {
+        SelectedFormation = formation;
+        return;
+    }
+    // The formation becomes the selected one either way; its highlight is redrawn only when the
+    // view was not redrawn whole by the centring.
+    if (!CenterOnCurrentUnit()) {
+        SelectFormation(CurrentForce, formation);
+        SelectedFormation = formation;
+    } else {
+        SelectedFormation = formation;
+        if (AppMode == DeploymentEditorMode) DrawMicroview();
+    }
+}

@@ -1,0 +1,11 @@
+// A unit's facing: one of the six bits 13..18 of CHARACTERISTICS, set after a step or turned
+// toward the enemy at the start of play and on arrival.
+#pragma once
+#include <cstdint>
+
+// Facing codes as HexDirection gives them (0, 1, 3, 4, 5, 7), or 8: face the best enemy hex
+// nearby (the whole map with wholeMap).
+constexpr int32_t FaceTheEnemy = 8;
+void SetUnitFacing(int32_t code, uint32_t unit, bool wholeMap);
+// The facing bits 13..18 of CHARACTERISTICS.
+constexpr uint32_t FacingBits = 0x3Fu << 13;
