@@ -1,0 +1,130 @@
+// PBEM hand-over.
+#include "engine/session/PbemHandover.h"
+
+#include <cstring>
+
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "files/PbemPasswords.h"
+#include "files/ScenarioRecords.h"
+#include "platform/posix/Resources.h"
+#include "services/Files.h"
+#include "services/MapView.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/Calendar.h"
+#include "state/MapGrid.h"
+#include "state/PlaybackLog.h"
+#include "state/ScenarioValues.h"
+#include "state/UndoSnapshot.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+constexpr int kSaveAttempts = 4;
+constexpr int kPasswordTries = 3;
+constexpr int kPasswordChars = PbemPasswordBytes - 1;
+// The advanced option that lets a scenario run past its last turn.
+constexpr int kScenarioVariabilityOption = 1;
+
+void RecordTurnEvent(uint8_t type) { RecordPlaybackEvent(type, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit); }
+
+void EndScenarioFlags() {
+    UndoSnapshotValid = 0;
+    ScenarioEnded = 1;
+    HeadRecord.pbemTurnFlag = 0;
+}
+
+void AskForTheTurnFile() {
+    ShowHelpLine(Text(22), FontSmall, 0, HelpLineUpper);
+    ShowHelpLine(Text(1180), FontSmall, 0, HelpLineLower);
+}
+
+void ShowHandoverPanel(int32_t kind) {
+    DrawPbemHandoverPanel(kind);
+    RunPbemPanelLoop();
+    RestoreGameMenu();
+}
+
+}  // namespace
+
+bool SavePbemTurnFile() {
+    for (;;) {
+        for (int attempt = 0; attempt < kSaveAttempts; ++attempt)
+            if (SaveGameCommand(3)) return true;
+        // Without the file the opponent cannot go on: going on without it is the player's choice,
+        // never what a cancelled dialog or a full disk decides.
+        const int answer = ModalMessageBox("PBEM FILE NOT SAVED",
+                                           "The PBEM file|for your opponent|was not saved.",
+                                           {"Try again", "Go on without it"});
+        if (answer == 2) return false;
+    }
+}
+
+void PbemSaveForOpponent(int32_t kind) {
+    if (kind == 0 || kind == 1) {
+        PbemRecord.pbemStarted = 1;
+        HeadRecord.pbemTurnFlag = 1;
+    } else {
+        ScenarioEnded = 1;
+        HeadRecord.pbemTurnFlag = 0;
+    }
+    if (kind == 1 && Calendar.lastTurn <= Calendar.currentTurn) {
+        const int32_t roll = RandomInRange(1, 100);
+        if (roll <= 50 && GameOptionFlags[kScenarioVariabilityOption]) ++Calendar.lastTurn;
+        else kind = 2;
+    }
+    if (kind == 1) {
+        RecordTurnEvent(PlaybackEndOfTurn);
+    } else if (kind == 2 || kind == 3) {
+        RecordTurnEvent(PlaybackEndOfScenario);
+        EndScenarioFlags();
+    }
+    AskForTheTurnFile();
+    PbemRecord.handoverKind = static_cast<uint32_t>(kind);
+    SavePbemTurnFile();
+    ShowHandoverPanel(kind);
+    if (kind == 2) {
+        EndScenarioFlags();
+        PostToMainWindow(MainWindowRequest::EndOfScenario);
+    } else if (kind == 3) {
+        DrawScreenFrame();
+        PresentAll();
+    }
+}
+
+int32_t RunPbemHandover(int32_t kind) {
+    if (AppMode != 0 || ScenarioEnded != 0 || GameTypeLetter != 'y') return 0;
+    if (const ResourceMenu* menu = platform::LoadResourceMenu(ResourceModule, "LOADGAME_MENU")) SetMainMenu(menu);
+    if (kind < 0 || kind > 3) return 0;
+    PbemSaveForOpponent(kind);
+    return 1;
+}
+
+int32_t AskOpponentPassword() {
+    if (AppMode != 0 || ScenarioEnded != 0 || GameTypeLetter != 'y') return 1;
+    const int opponent = CurrentForce == 0 ? 1 : 0;
+    // A password from a file is held to its 16 characters before it is compared.
+    PbemRecord.passwords[opponent][kPasswordChars] = 0;
+    bool match = false;
+    for (int attempt = 0; attempt < kPasswordTries && !match; ++attempt) {
+        char entry[PbemPasswordBytes] = {};
+        TextEntryBox(PbemPasswordTitle(opponent).c_str(), Text(1166), entry, kPasswordChars);
+        entry[kPasswordChars] = 0;
+        match = std::strcmp(entry, PbemRecord.passwords[opponent]) == 0;
+    }
+    if (!match) return 0;
+
+    RecordTurnEvent(PlaybackEndOfScenario);
+    EndScenarioFlags();
+    AskForTheTurnFile();
+    PbemRecord.handoverKind = 3;
+    SavePbemTurnFile();
+    ShowHandoverPanel(3);
+    DrawScreenFrame();
+    PresentAll();
+    return 1;
+}

@@ -1,0 +1,17 @@
+// The sound and music choices: which effect a sound category names and which music track plays
+// next. Both draw their dice here whether or not anything is heard, so that a game replays the
+// same with audio on or off; only the playing is the shell's.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The effect name of a movement or battle sound category 0..26, drawn where a category has
+// several. One buffer, overwritten by the next call; a category above 26 leaves it unchanged.
+const char* SoundNameForCategory(int category);
+// The music file to play next: the named track, "Main Theme" while the calendar still holds the
+// default start date, else a track drawn for the music mode (music tracks from the era's folder,
+// battle rumbles from the music folder). Up to 10,000 draws until a file exists; empty when the
+// music is off, the mode plays nothing or no file was found.
+std::string ChooseMusicTrack(const char* name);
+// Chooses the track and has the shell play it; false when nothing was started.
+bool StartMusic(const char* name);

@@ -1,0 +1,543 @@
+// Turn cycle: play start, the new-turn driver, end tests, initiative, prompts, end of a move.
+#include "engine/turn/TurnSequence.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/DataFolders.h"
+#include "core/NewsLines.h"
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "engine/combat/AirMissions.h"
+#include "engine/combat/NuclearChemical.h"
+#include "engine/moves/Assaults.h"
+#include "engine/moves/MoveReactions.h"
+#include "engine/moves/UnitOnMap.h"
+#include "engine/session/PbemHandover.h"
+#include "engine/session/Playback.h"
+#include "engine/turn/EventTriggers.h"
+#include "engine/turn/FogAndControl.h"
+#include "engine/turn/NewsLog.h"
+#include "engine/turn/Reinforcements.h"
+#include "engine/turn/Replacements.h"
+#include "engine/turn/Supply.h"
+#include "engine/turn/TheaterOptionRules.h"
+#include "engine/turn/TurnUpdates.h"
+#include "engine/turn/WeatherTurn.h"
+#include "state/SavedGameValues.h"
+#include "files/ScenarioRecords.h"
+#include "platform/posix/Resources.h"
+#include "services/Editors.h"
+#include "services/Files.h"
+#include "services/MapView.h"
+#include "services/Opponent.h"
+#include "services/Reports.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/Calendar.h"
+#include "state/DigIn.h"
+#include "state/Formations.h"
+#include "state/FogOfWar.h"
+#include "state/FormationRules.h"
+#include "state/HexDamage.h"
+#include "state/HexPredicates.h"
+#include "state/MapGrid.h"
+#include "state/Ownership.h"
+#include "state/PlaybackLog.h"
+#include "state/ReplacementPool.h"
+#include "state/ScenarioValues.h"
+#include "state/UndoSnapshot.h"
+#include "state/UnitActions.h"
+#include "state/UnitClasses.h"
+#include "state/UnitLoad.h"
+#include "state/UnitMovement.h"
+#include "state/UnitSelection.h"
+#include "state/UnitStacks.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+#include "state/Weather.h"
+
+namespace {
+
+constexpr uint32_t CharMayReturn = 1u << 19;
+constexpr uint32_t CharArrivedThisTurn = 1u << 20;
+// Bits a new turn clears: action spent, attack directions, movement used, 12, 23 and 27.
+constexpr uint32_t CharPerTurnBits = CharActionSpent | CharAttackDirections | CharMovementUsed | (1u << 12) |
+                                     (1u << 23) | (1u << 27);
+
+bool HasItems(uint32_t unit) { return UnitHasEquipment(unit, false); }
+
+bool OnMapArea(const UnitRecord& u) { return u.X >= 0 && u.X <= MapMaxX && u.Y >= 0 && u.Y <= MapMaxY; }
+
+// The step's status text on the help line, only with the "uberdude" switch.
+void StepText(const char* text) {
+    if (UberdudeSwitch) ShowHelpLine(text, FontSmall, 0, HelpLineUpper);
+}
+
+bool IsComputerForce(int force) { return IsSideComputerPlayed(force); }
+
+bool PlansHumanAirMissions() { return AppMode == 0 && (StandardRules || GameOptionFlags[AirStaffAssistantIndex]); }
+
+void RecordEndOfScenarioEvent() {
+    RecordPlaybackEvent(PlaybackEndOfScenario, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
+}
+
+// No undo, the scenario over, no PBEM hand-over pending, and the END OF SCENARIO screen asked of
+// the main window.
+void EndOfScenarioSequence() {
+    UndoSnapshotValid = 0;
+    ScenarioEnded = 1;
+    HeadRecord.pbemTurnFlag = 0;
+    PostToMainWindow(MainWindowRequest::EndOfScenario);
+}
+
+std::string TurnLine() {
+    char line[64];
+    std::snprintf(line, sizeof line, "%s %d", Text(1489), Calendar.currentTurn + 1);
+    return line;
+}
+
+std::string TurnBoxText() {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s|%s|%s", ForceName(CurrentForce), TurnLine().c_str(),
+                  FormatTurnDate(Calendar, Calendar.currentTurn, true));
+    return text;
+}
+
+void UnitPassOfNewTurn() {
+    for (uint32_t i = 0; i < NoUnit; ++i) {
+        UnitRecord& u = UnitTable[i];
+        u.CHARACTERISTICS &= ~(CharMayReturn | CharArrivedThisTurn);
+        if (Calendar.currentTurn == 0 || !OnMapArea(u) || !HasItems(i) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
+        if (TryRepairRail(i, true)) {
+            if (TryRepairRail(i, false)) RepairRailAtHex(u.X, u.Y, false);
+        } else if (u.STATUS == 3 || u.STATUS == 4) {
+            DigInUnit(i);
+        }
+    }
+}
+
+void SetMovementAllowances() {
+    for (uint32_t i = 0; i < NoUnit; ++i) {
+        if (!HasItems(i)) continue;
+        UnitRecord& u = UnitTable[i];
+        const int32_t a = UnitMovementAllowance(i, 1);
+        u.CHARACTERISTICS &= ~CharPerTurnBits;
+        u.MovementLeft = a;
+        u.MovementFull = a;
+        u.AirmobileLiftUsed = 0;
+        u.NextInCycle = NoUnit;
+    }
+}
+
+void FinishNewTurn() {
+    ChooseFirstForceOfTurn();
+    BuildUnitCycleRing();
+    if (UberdudeSwitch) ShowHelpLine("", FontSmall, 0, HelpLineUpper);
+}
+
+// The force's first formation with units (on the map, when asked) has a unit with equipment.
+bool ForceHasUnits(int force, bool onMap) {
+    for (uint32_t f = 0; f < NoFormation; ++f)
+        if (FormationHasUnits(force, f, onMap)) return FirstValidUnitOfFormation(force, f, onMap, 0) != NoUnit;
+    return false;
+}
+
+void RunComputerPlayerUntilDone(bool firstMove) {
+    while (RunComputerPlayer(firstMove)) {
+    }
+}
+
+void WriteTurnPictures() {
+    const int force = CurrentForce;
+    const bool bothComputer = ComputerPlayerSetting == 3;
+    char name[SideNameBytes + 1] = {};
+    if (!bothComputer) std::snprintf(name, sizeof name, "%.*s", SideNameBytes, ScenarioHeader.sideNames[force & 1]);
+    const int32_t wasEnded = ScenarioEnded;
+    if (bothComputer) ScenarioEnded = 1;
+    const std::string title = StripVersionSuffix(ScenarioTitle());  // a copy: the helper's buffer is shared
+    char path[1024];
+    std::snprintf(path, sizeof path, "%s%s%s.%sm%03d%s", DataFolder.c_str(), "/Saves/", title.c_str(), name,
+                  Calendar.currentTurn + 1, ".BMP");
+    ExportMapImageFull(path, 1);
+    std::snprintf(path, sizeof path, "%s%s%s.%su%03d%s", DataFolder.c_str(), "/Saves/", title.c_str(), name,
+                  Calendar.currentTurn + 1, ".BMP");
+    ExportMapImageSmall(path);
+    ScenarioEnded = wasEnded;
+}
+
+}  // namespace
+
+void BeginGamePlay() {
+    Calendar.currentTurn = 0;
+    ScenarioEnded = 0;
+    SetBusyCursor(true);
+    const int32_t m = MaxUnitStrength();
+    StrengthDisplayScale = m > 30 ? m / 30 : 1;
+    for (int force = 0; force < 2; ++force) {
+        InitialSideStrength[force] = SideUnitStrength(force);
+        for (int item = 0; item < EquipmentCount; ++item) ReplacementPool[force * EquipmentCount + item].losses = 0;
+        AirTransportCapacity[force] = SeaTransportCapacity[force] = RailTransportCapacity[force] = {0, 0, 0};
+    }
+    CenterMicroviewOn(MapMaxX / 2, MapMaxY / 2);
+    for (uint32_t i = 0; i < NoUnit; ++i) SetUnitFacing(FaceTheEnemy, i, true);
+    ClearNewsItems();
+    MarkNewsShown();
+    ProcessNewTurn();
+    BeginTurnPrompt();
+    RunComputerPlayerUntilDone(true);
+}
+
+void AdvanceTurn() {
+    ++Calendar.currentTurn;
+    UndoSnapshotValid = 0;
+    ProcessNewTurn();
+    BeginTurnPrompt();
+}
+
+void ProcessNewTurn() {
+    SetBusyCursor(true);
+    if (AppMode != 0) {
+        StepText(Text(1707));
+        SetMovementAllowances();
+        FinishNewTurn();
+        return;
+    }
+    UnitPassOfNewTurn();
+    CheckScenarioEnd();
+    if (ScenarioEnded) {
+        if (GameTypeLetter == 'y') GameTypeLetter = 'x';
+        return;
+    }
+    StepText(Text(1700));
+    if (Calendar.currentTurn != 0) RecomputeFogOfWar();
+    TriggerEvents();
+    StepText(Text(1701));
+    for (int32_t x = 0; x <= MapMaxX && x < MapGridSize; ++x)
+        for (int32_t y = 0; y <= MapMaxY && y < MapGridSize; ++y) Hex(x, y).ChangeBits &= static_cast<uint8_t>(~0x07);
+    if (ScenarioEnded) return;
+    for (NuclearStockpile& n : NuclearCounter) n.available = n.perTurn;
+    StepText(Text(1702));
+    RunWeatherStep();
+    ThawWaterHexes();
+    DecayContamination();
+    StepText(Text(1703));
+    PrepareAirMissions();
+    StepText(Text(1704));
+    RecomputeFogOfWar();
+    RandomHexControl();
+    StepText(Text(1705));
+    CheckSupplies();
+    StepText("Checking rail repairs.");
+    RepairRailsForTurn();
+    StepText("Checking disease.");
+    ApplyPestilence();
+    StepText("Checking replacements.");
+    ProcessTurnReplacements();
+    StepText(Text(1706));
+    SetForceReadiness();
+    StepText("Checking reinforcements");
+    ArriveReinforcements();
+    StepText("Checking c3.");
+    UpdateFormationsForTurn();
+    StepText("Checking transport resets.");
+    ResetTransportCapacities();
+    StepText("Finished with transport resets.");
+    StepText(Text(1707));
+    SetMovementAllowances();
+    FinishNewTurn();
+    if (!ScenarioEnded && Calendar.currentTurn != 0) AutoSave("auto");
+}
+
+void CheckScenarioEnd() {
+    if (ForceInitiativeRating(0) == 0 || ForceInitiativeRating(1) == 0) {
+        EndOfScenarioSequence();
+        BeginPlaybackTurn();
+        RecordEndOfScenarioEvent();
+    } else if (RollVariableEnd()) {
+        EndOfScenarioSequence();
+    } else if (GameTypeLetter == 'y' && ScenarioEnded) {
+        EndOfScenarioSequence();
+    }
+}
+
+bool RollVariableEnd() {
+    if (GameTypeLetter == 'y') return false;
+    if (static_cast<int64_t>(Calendar.lastTurn) + 1 > Calendar.currentTurn) return false;
+    if (GameOptionFlags[VariableEndOptionIndex] && RandomInRange(1, 100) <= 50) {
+        ++Calendar.lastTurn;
+        return false;
+    }
+    return true;
+}
+
+int32_t ForceInitiativeRating(int force) {
+    if (force != 0 && force != 1) return 0;
+    if (Calendar.currentTurn == 0) return 100 - force;
+    int64_t n = 0, s = 0;
+    const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
+    for (uint32_t i = first; i < first + UnitsPerForce; ++i) {
+        if (!OnMapArea(UnitTable[i]) || !HasItems(i) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
+        ++n;
+        if (IsUnitOnMap(i)) s += UnitMovementAllowance(i, 1);
+    }
+    if (n == 0) return 0;
+    return static_cast<int32_t>(std::clamp<int64_t>(s / n + RandomInRange(1, 3), 1, 100));
+}
+
+void ChooseFirstForceOfTurn() {
+    int first;
+    if (Calendar.currentTurn == 0 || GameTypeLetter == 'x' || GameTypeLetter == 'y') {
+        first = ScenarioHeader.firstForce == 1 ? 1 : 0;
+    } else {
+        // Force 0's rating is drawn first.
+        const int32_t r0 = ForceInitiativeRating(0);
+        const int32_t r1 = ForceInitiativeRating(1);
+        first = r0 < r1 ? 1 : 0;
+    }
+    CurrentForce = first;
+    const uint32_t start = static_cast<uint32_t>(first) * UnitsPerForce, end = start + UnitsPerForce;
+    uint32_t chosen = NoUnit;
+    auto usable = [](uint32_t u) { return IsHexOnMap(UnitTable[u].X, UnitTable[u].Y) && HasItems(u); };
+    for (uint32_t u = start + 1; u < end && chosen == NoUnit; ++u)
+        if (usable(u)) chosen = u;
+    for (uint32_t u = start; u < end && chosen == NoUnit; ++u)
+        if (usable(u)) chosen = u;
+    CurrentUnit = chosen;
+    if (chosen != NoUnit) {
+        BringUnitToTop(chosen, false);
+        SelectedFormation = FormationOfUnit(chosen);
+    }
+    TurnFirstForce = CurrentForce;
+    BeginPlaybackTurn();
+}
+
+bool ForceHasNewReinforcements() {
+    const int force = CurrentForce;
+    if ((force != 0 && force != 1) || !ReinforcementNoticeFlag[force]) return false;
+    const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
+    for (uint32_t i = first; i < first + UnitsPerForce; ++i)
+        if (HasItems(i) && (UnitTable[i].CHARACTERISTICS & (CharMayReturn | CharArrivedThisTurn))) return true;
+    return false;
+}
+
+void BeginTurnPrompt() {
+    if (AppMode != 0) {
+        CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
+        if (IsUnitIndexValid(CurrentUnit)) SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+        DrawScreenFrame();
+        PresentAll();
+        return;
+    }
+    SetBusyCursor(true);
+    const int32_t savedModes[3] = {FormationHilightView, SupplyView, UnitVisibilityView};
+    FormationHilightView = SupplyView = UnitVisibilityView = 0;
+    CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
+    DrawScreenFrame();
+    DrawUnitBox(static_cast<int32_t>(NoUnit));
+    const MapHex marked = HighlightHex();
+    SetHighlightHex(NoHex, marked.y);
+    PresentAll();
+    if (ComputerPlayerSetting != 3 && !ScenarioEnded) {
+        SetBusyCursor(false);
+        ModalMessageBox(Text(1221), TurnBoxText().c_str(), {Text(657)});
+        if (!IsComputerForce(CurrentForce)) {
+            if (ForceHasNewReinforcements()) ModalMessageBox(Text(1673), Text(1674), {Text(27)});
+            if (TheaterOptionCount(CurrentForce) != 0) ModalMessageBox(Text(1675), Text(1676), {Text(27)});
+        }
+        SetBusyCursor(true);
+        DrawWaitBanner(true);
+    }
+    FormationHilightView = savedModes[0];
+    SupplyView = savedModes[1];
+    UnitVisibilityView = savedModes[2];
+    DrawUnitBox(static_cast<int32_t>(CurrentUnit));
+    if (IsUnitIndexValid(CurrentUnit)) {
+        CenterViewOnHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+        SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+    }
+    RedrawMapView(0);
+    DrawMicroview();
+    PresentAll();
+    SetBusyCursor(false);
+    WriteNewsToSitrepLog();
+    const bool human = ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce;
+    if (human && !ScenarioEnded) {
+        DrawSituationBriefing();
+        RunSituationBriefingLoop();
+        RestoreSituationBriefingBackground();
+        // Lines appended since the force last saw the news, counted even once the list is full.
+        if (HasUnshownNews(CurrentForce)) {
+            NewsShownMark[CurrentForce] = NewsLinesAppended;
+            PostToMainWindow(MainWindowRequest::RecentNews);
+        }
+    }
+}
+
+void ContinueTurnPrompt() {
+    ModalMessageBox(Text(1222), TurnBoxText().c_str(), {Text(657)});
+    if (IsUnitIndexValid(CurrentUnit)) {
+        CenterViewOnHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+        SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+    }
+    DrawScreenFrame();
+    PresentAll();
+}
+
+bool ConfirmEndScenario() {
+    if (ModalMessageBox(Text(1218), Text(1219), {Text(25), Text(26)}) != 1) return false;
+    return AskOpponentPassword() > 0;
+}
+
+void ResumeLoadedGame() {
+    // The lines the loaded game holds count as not yet seen by force 0.
+    NewsShownMark[0] = NewsLinesAppended - NewsItemCount;
+    CenterMicroviewOn(MapMaxX / 2, MapMaxY / 2);
+    if (GameTypeLetter == 'y' && PbemRecord.pbemStarted) {
+        // The viewer takes the undo snapshot, rewinds to the turn start and puts every table back
+        // as loaded on the way out; it keeps the current force.
+        RunPlayback();
+        if (IsClosing()) return;
+        if (PbemRecord.handoverKind <= 3) EndPlayerTurn(true, false);
+        return;
+    }
+    ContinueTurnPrompt();
+}
+
+void EndOfMoveInterdiction() {
+    const int force = CurrentForce;
+    if (force != 0 && force != 1) return;
+    const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
+    const uint32_t start = static_cast<uint32_t>(RandomInRange(0, UnitsPerForce - 1));
+    for (uint32_t k = 0; k < UnitsPerForce; ++k) {
+        const uint32_t i = first + (start + k) % UnitsPerForce;
+        const UnitRecord& u = UnitTable[i];
+        if (!IsHexOnMap(u.X, u.Y) || !HasItems(i) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
+        if (IsHexExcluded(u.X, u.Y) || !IsLandHex(u.X, u.Y)) continue;
+        if (RandomInRange(1, 100) <= 50) continue;
+        const HexRecord& h = Hex(u.X, u.Y);
+        const int owner = h.GroundBits & 1;
+        int64_t c = owner != force ? std::max<int64_t>(10, 2 * static_cast<int64_t>(TheaterInterdictionLevel[owner]))
+                                   : h.TerrainLayers[LayerOpen];
+        if (IsHexKnownToSide(u.X, u.Y, 1 - force)) c *= 4;
+        c /= 2;
+        if (!HexHasPassableAnyRoad(u.X, u.Y)) c /= 2;
+        if (RandomInRange(1, 100) <= c) ResolveInterdiction(i, u.X, u.Y, 16);
+    }
+}
+
+bool EndPlayerTurn(bool resume, bool noHandover) {
+    const bool handoverOnly = AppMode != 0 || ScenarioEnded;
+    if (!handoverOnly) {
+        bool skipToPictures = false;
+        if (resume) {
+            if (PbemRecord.handoverKind == 1) {
+                AdvanceTurn();
+                return false;
+            }
+            skipToPictures = true;
+        }
+        if (!skipToPictures) {
+            SetBusyCursor(true);
+            ShowHelpLine("", FontSmall, 0, HelpLineUpper);
+            ShowHelpLine("", FontSmall, 0, HelpLineLower);
+            if (IsUnitIndexValid(CurrentUnit)) {
+                const UnitRecord& u = UnitTable[CurrentUnit];
+                if (u.STATUS == 26) RefreshUnitOnMap(CurrentUnit, false);
+                if (IsGuerrillaUnit(CurrentUnit)) SetHexOwner(u.X, u.Y, UnitForce(CurrentUnit));
+            }
+            EndOfMoveInterdiction();
+            if (ResolveAssaults()) {
+                if (IsComputerForce(CurrentForce))
+                    RunComputerPlayerUntilDone(false);
+                else if (PlansHumanAirMissions())
+                    PlanAirMissions();
+                return true;
+            }
+        }
+        if (GameOptionFlags[TurnPicturesOptionIndex] && !resume &&
+            !(CurrentForce == TurnFirstForce && ComputerPlayerSetting == 3))
+            WriteTurnPictures();
+        if (CurrentForce != TurnFirstForce) {
+            if (GameTypeLetter == 'y') {
+                if (PbemRecord.handoverKind >= 2) {
+                    ScenarioEnded = 1;
+                    HeadRecord.pbemTurnFlag = 0;
+                } else if (RunPbemHandover(1)) {
+                    return false;
+                }
+            }
+            AdvanceTurn();
+            if (PlansHumanAirMissions()) PlanAirMissions();
+            return false;
+        }
+        if (!ForceHasUnits(CurrentForce, true)) {
+            if (GameTypeLetter == 'y' && PbemRecord.handoverKind < 2 && !ScenarioEnded) {
+                if (const ResourceMenu* menu = platform::LoadResourceMenu(ResourceModule, "LOADGAME_MENU"))
+                    SetMainMenu(menu);
+                RecordEndOfScenarioEvent();
+                UndoSnapshotValid = 0;
+                ScenarioEnded = 1;
+                HeadRecord.pbemTurnFlag = 0;
+                ShowHelpLine("", FontSmall, 0, HelpLineUpper);
+                ShowHelpLine(Text(1180), FontSmall, 0, HelpLineLower);
+                PbemRecord.handoverKind = 2;
+                // Four tries, then the player is told and may try again, as at every hand-over.
+                SavePbemTurnFile();
+                DrawPbemHandoverPanel(2);
+                RunPbemPanelLoop();
+                RestoreGameMenu();
+            }
+            EndOfScenarioSequence();
+            return false;
+        }
+    }
+
+    if (!resume && !noHandover && RunPbemHandover(0)) return false;
+    UndoSnapshotValid = 0;
+    if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce) &&
+        (POIntelligence & ~4u) >= 1)
+        PrepareSideUnits();
+    const uint32_t savedFormation = SelectedFormation;
+    const int before = CurrentForce;
+    CurrentForce = 1 - CurrentForce;
+    BeginPlaybackTurn();
+    if (ScenarioEnded && !ForceHasUnits(CurrentForce, false)) CurrentForce = before;
+    if (AppMode == 0) {
+        BuildUnitCycleRing();
+        SelectedFormation = FirstFormationWithUnits(true);
+        if (!FormationHasUnits(CurrentForce, SelectedFormation, false)) {
+            CurrentForce = 1 - CurrentForce;
+            SelectedFormation = savedFormation;
+            UndoSnapshotValid = 0;
+            EndOfScenarioSequence();
+            return false;
+        }
+    } else {
+        SelectedFormation = FirstFormationWithUnits(false);
+    }
+    CurrentUnit = FirstValidUnitOfFormation(CurrentForce, SelectedFormation, AppMode == 0, 0);
+    if (CurrentUnit != NoUnit) BringUnitToTop(CurrentUnit, false);
+    SetBusyCursor(false);
+    if (AppMode == 0 && !ScenarioEnded) {
+        BeginTurnPrompt();
+        if (PlansHumanAirMissions()) PlanAirMissions();
+        if (!noHandover) RunComputerPlayerUntilDone(true);
+        return false;
+    }
+    if (IsUnitIndexValid(CurrentUnit)) {
+        const UnitRecord& u = UnitTable[CurrentUnit];
+        CenterViewOnHex(u.X, u.Y);
+        SetHighlightHex(u.X, u.Y);
+        DrawScreenFrame();
+        PresentAll();
+        DrawUnitBox(static_cast<int32_t>(CurrentUnit));
+    }
+    SelectFormation(1 - CurrentForce, savedFormation);
+    return false;
+}

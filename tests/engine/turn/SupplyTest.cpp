@@ -1,0 +1,674 @@
+// The supply network: spread rules, the four-level flood (worked out by hand on small maps and
+// checked against the rule as written on seeded random maps), the supply-point list, the intake,
+// readiness and out-of-supply losses.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "engine/turn/Supply.h"
+#include "state/Calendar.h"
+#include "state/Formations.h"
+#include "state/HexGeometry.h"
+#include "state/HexPredicates.h"
+#include "state/MapGrid.h"
+#include "state/ReplacementPool.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitLoad.h"
+#include "state/UnitMovement.h"
+#include "state/UnitStacks.h"
+#include "state/UnitTable.h"
+#include "tests/kit/GameKit.h"
+
+namespace {
+
+class SupplyTest : public GameTest {};
+
+// ---- The flood as the rule writes it: a fresh spread per source over a cleared grid. ----------
+
+void LiteralAddVisited(std::vector<uint8_t>& local) {
+    for (int i = 0; i < 300 * 300; ++i)
+        if (SupplyFloodVisited[i]) local[i] = 1;
+}
+void ClearVisited() { std::memset(SupplyFloodVisited, 0, sizeof SupplyFloodVisited); }
+
+void LiteralFlood(int force) {
+    const uint8_t mask = SupplyLevelMask(force);
+    const uint8_t inSupply = force == 0 ? SideInSupply0 : SideInSupply1;
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) {
+            Hex(x, y).SideBits &= static_cast<uint8_t>(~inSupply);
+            Hex(x, y).SupplyBits &= static_cast<uint8_t>(~mask);
+        }
+    auto held = [&](const SupplyPoint& p) {
+        return p.x != 999 && IsHexOnMap(p.x, p.y) && HexOwner(p.x, p.y) == force;
+    };
+    std::vector<uint8_t> local(300 * 300, 0);
+    auto setLevel = [&](int level) {
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                if (local[x * 300 + y]) Hex(x, y).SupplyBits |= SupplyLevelBit(level, force);
+    };
+    for (const SupplyPoint& p : SupplyPointList[force])
+        if (held(p)) {
+            ClearVisited();
+            SpreadSupply(p.x, p.y, force, 5, 0);
+            LiteralAddVisited(local);
+        }
+    setLevel(1);
+    const int32_t radius = SupplyRadius[force];
+    if (radius >= 1) {
+        const int modes[3] = {3, 4, 0};
+        const int from[3] = {1, 1, 2};
+        for (int step = 0; step < 3; ++step) {
+            std::fill(local.begin(), local.end(), 0);
+            for (int32_t x = MapMaxX; x >= 0; --x)
+                for (int32_t y = MapMaxY; y >= 0; --y)
+                    if (Hex(x, y).SupplyBits & SupplyLevelBit(from[step], force)) {
+                        ClearVisited();
+                        SpreadSupply(x, y, force, modes[step], radius);
+                        LiteralAddVisited(local);
+                    }
+            setLevel(step + 1);
+        }
+    }
+    ClearVisited();
+    for (const SupplyPoint& p : SupplyPointList[force])
+        if (held(p)) SpreadSupply(p.x, p.y, force, 0, 0);
+    std::fill(local.begin(), local.end(), 0);
+    LiteralAddVisited(local);
+    setLevel(4);
+    std::fill(local.begin(), local.end(), 0);
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) {
+            uint32_t top = HexTopUnit(x, y);
+            if ((Hex(x, y).SupplyBits & mask) || top >= 4000 || UnitForce(top) != force) continue;
+            int32_t nx[6], ny[6];
+            int n = HexNeighboursOnMap(x, y, nx, ny);
+            for (int i = 0; i < n; ++i)
+                if (Hex(nx[i], ny[i]).SupplyBits & mask) local[x * 300 + y] = 1;
+        }
+    setLevel(4);
+    ClearVisited();
+    for (uint32_t u = force * 2000u; u < force * 2000u + 2000; ++u)
+        if (UnitType(u) == 123 && IsUnitDefined(u) && UnitHasEquipment(u, true))
+            SpreadSupply(UnitTable[u].X, UnitTable[u].Y, force, 0, radius);
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) {
+            if (!SupplyFloodVisited[x * 300 + y]) continue;
+            uint8_t& b = Hex(x, y).SupplyBits;
+            if (b & SupplyLevelBit(2, force))
+                b |= SupplyLevelBit(1, force);
+            else if (b & SupplyLevelBit(3, force))
+                b |= SupplyLevelBit(2, force);
+            else if (b & SupplyLevelBit(4, force))
+                b |= SupplyLevelBit(3, force);
+        }
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) {
+            if (IsHexExcluded(x, y)) Hex(x, y).SupplyBits |= SupplyLevelBit(2, force);
+            if (Hex(x, y).SupplyBits & mask) Hex(x, y).SideBits |= inSupply;
+        }
+    ClearVisited();
+}
+
+// Byte 42 of each hex as digits per row, for comparing with hand-drawn expectations: the best
+// level of the force (1..4), '-' for none.
+std::vector<std::string> LevelArt(int force) {
+    std::vector<std::string> rows;
+    for (int32_t y = 0; y <= MapMaxY; ++y) {
+        std::string row;
+        for (int32_t x = 0; x <= MapMaxX; ++x) {
+            char c = '-';
+            for (int level = 4; level >= 1; --level)
+                if (Hex(x, y).SupplyBits & SupplyLevelBit(level, force)) c = static_cast<char>('0' + level);
+            row += c;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void AddPoint(int force, int slot, int32_t x, int32_t y) {
+    SupplyPointList[force][slot] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y), 0};
+}
+
+TEST_F(SupplyTest, LevelBitsInterleaveTheForces) {
+    struct Case {
+        int level, force;
+        uint8_t bit;
+    } cases[] = {{1, 0, 0x01}, {1, 1, 0x02}, {2, 0, 0x04}, {2, 1, 0x08},
+                 {3, 0, 0x10}, {3, 1, 0x20}, {4, 0, 0x40}, {4, 1, 0x80}};
+    for (const Case& c : cases) EXPECT_EQ(SupplyLevelBit(c.level, c.force), c.bit) << c.level << "/" << c.force;
+    EXPECT_EQ(SupplyLevelMask(0), 0x55);
+    EXPECT_EQ(SupplyLevelMask(1), 0xAA);
+}
+
+// Radius 0: rail level 1 and the unbounded overland level 4 only. An enemy unit keeps the
+// spread out of the hexes around it, but an own unit's hex is entered even there.
+TEST_F(SupplyTest, RailNetWithRadiusZeroAndEnemyContact) {
+    LoadMapArt({"......",
+                "####..",
+                "......"});
+    AddPoint(0, 0, 0, 1);
+    SupplyRadius[0] = 0;
+    AddUnit("force=1 type=10 rifles=5 at=5,1");
+    AddUnit("force=0 type=10 rifles=5 at=4,1");
+    FloodSupplyNetwork(0, 0, 0);
+    // (4,0), (5,0), (5,2) touch the enemy; (5,1) holds it.
+    const std::vector<std::string> expected = {"4444--",
+                                               "11114-",
+                                               "44444-"};
+    EXPECT_EQ(LevelArt(0), expected);
+    EXPECT_EQ(Hex(0, 1).SupplyBits, 0x41);  // level 1 and level 4 of force 0
+    EXPECT_EQ(Hex(2, 0).SupplyBits, 0x40);
+    EXPECT_EQ(Hex(5, 0).SupplyBits, 0x00);
+    EXPECT_TRUE(Hex(2, 2).SideBits & SideInSupply0);
+    EXPECT_FALSE(Hex(5, 0).SideBits & SideInSupply0);
+    EXPECT_TRUE(IsHexInSupply(2, 2, 0));
+    EXPECT_FALSE(IsHexInSupply(2, 2, 1));
+    // Force 1 has no points: nothing, its unit's neighbours carry no force-1 level either.
+    FloodSupplyNetwork(1, 0, 0);
+    EXPECT_EQ(LevelArt(1), (std::vector<std::string>{"------", "------", "------"}));
+    EXPECT_EQ(Hex(0, 1).SupplyBits, 0x41);  // force 0's bits untouched
+}
+
+// Radius 2: rail, then road extends level 1, secondary ground gives level 2 within 2 hexes,
+// overland level 3 within 2 more, and level 4 everywhere connected.
+TEST_F(SupplyTest, FourLevelsWithARadius) {
+    LoadMapArt({".........",
+                "##=......",
+                "........."});
+    AddPoint(0, 0, 0, 1);
+    SupplyRadius[0] = 2;
+    FloodSupplyNetwork(0, 0, 0);
+    const std::vector<std::string> expected = {"222223344",
+                                               "111223344",
+                                               "222223344"};
+    EXPECT_EQ(LevelArt(0), expected);
+    EXPECT_EQ(Hex(1, 1).SupplyBits, 0x55);
+    EXPECT_EQ(Hex(3, 1).SupplyBits, 0x54);
+    EXPECT_EQ(Hex(5, 0).SupplyBits, 0x50);
+    EXPECT_EQ(Hex(8, 2).SupplyBits, 0x40);
+
+    // An extra distance of 1 on (4,1) puts it beyond level 2's reach (2 + 1 > 2).
+    Hex(4, 1).ExtraDistance = 1;
+    FloodSupplyNetwork(0, 0, 0);
+    EXPECT_EQ(LevelArt(0)[1], "111233344");
+}
+
+// A supply unit raises every level within its radius by one; an own unit cut off on impassable
+// ground next to the network is counted in at level 4; exclusion hexes get level 2.
+TEST_F(SupplyTest, SupplyUnitsOccupiedHexesAndExclusionZones) {
+    LoadMapArt({"........",
+                "##.....A",
+                "........"});
+    AddPoint(0, 0, 0, 1);
+    SupplyRadius[0] = 1;
+    AddUnit("force=0 type=123 rifles=1 at=5,1");
+    AddUnit("force=0 type=10 rifles=5 at=7,1");
+    Hex(7, 2).ChangeBits |= 0x08;  // exclusion zone 1
+    FloodSupplyNetwork(0, 0, 0);
+    // Without the supply unit: level 1 on the rail, level 2 one hex around it ((0,0), (1,0),
+    // (2,0), (0,2), (1,2), (2,1)), level 3 one more ((3,0), (3,1), (2,2), (3,2)), level 4 beyond.
+    // The supply unit at (5,1) lifts itself and its neighbours (4,0), (5,0), (6,0), (4,1), (6,1)
+    // and (5,2) from 4 to 3. The alpine hex (7,1) holds an own unit next to the network: level 4;
+    // (7,2) is excluded: level 2.
+    const std::vector<std::string> expected = {"22233334",
+                                               "11233334",
+                                               "22334342"};
+    EXPECT_EQ(LevelArt(0), expected);
+    EXPECT_TRUE(IsHexInSupply(7, 1, 0));
+}
+
+// The rule as written and the flood as built give the same bytes 40 and 42 on random maps with
+// both forces' units, points, supply units, owners, extra distances and exclusion zones.
+TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnRandomMaps) {
+    // A third of the maps have no extra distances at all, which the flood handles column-wise.
+    for (uint32_t seed = 1; seed <= 18; ++seed) {
+        ResetGameState();
+        std::mt19937 rng(seed);
+        const int32_t w = 18 + static_cast<int32_t>(rng() % 10), h = 14 + static_cast<int32_t>(rng() % 8);
+        LoadRandomMap(seed, w, h);
+        for (int32_t x = 0; x < w; ++x)
+            for (int32_t y = 0; y < h; ++y) {
+                if (x > w / 2 + static_cast<int32_t>(rng() % 3)) Hex(x, y).GroundBits |= 1;
+                if (rng() % 9 == 0 && seed % 3 != 0) Hex(x, y).ExtraDistance = static_cast<uint8_t>(1 + rng() % 3);
+                if (rng() % 40 == 0) Hex(x, y).ChangeBits |= 0x10;
+            }
+        for (int force = 0; force < 2; ++force) {
+            SupplyRadius[force] = static_cast<int32_t>(rng() % 5);
+            for (int slot = 0; slot < 3; ++slot)
+                AddPoint(force, static_cast<int>(rng() % 99), static_cast<int32_t>(rng() % w),
+                         static_cast<int32_t>(rng() % h));
+            for (int k = 0; k < 12; ++k) {
+                int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
+                if (HexTopUnit(x, y) < 4000) continue;
+                int type = k % 4 == 0 ? 123 : 10;
+                AddUnit("force=" + std::to_string(force) + " type=" + std::to_string(type) +
+                        " rifles=3 at=" + std::to_string(x) + "," + std::to_string(y));
+            }
+        }
+        if (seed == 17) AppMode = 1;  // the editors: spreads mark without a marked neighbour
+        std::vector<HexRecord> before(MapGrid, MapGrid + 300 * 300);
+        for (int force = 0; force < 2; ++force) LiteralFlood(force);
+        std::vector<uint8_t> literal40, literal42;
+        for (int i = 0; i < 300 * 300; ++i) {
+            literal40.push_back(MapGrid[i].SideBits);
+            literal42.push_back(MapGrid[i].SupplyBits);
+        }
+        std::copy(before.begin(), before.end(), MapGrid);
+        for (int force = 0; force < 2; ++force) FloodSupplyNetwork(force, 0, 0);
+        int differences = 0;
+        for (int i = 0; i < 300 * 300; ++i)
+            if (MapGrid[i].SideBits != literal40[i] || MapGrid[i].SupplyBits != literal42[i]) ++differences;
+        EXPECT_EQ(differences, 0) << "seed " << seed;
+        int supplied = 0;
+        for (int i = 0; i < 300 * 300; ++i) supplied += (MapGrid[i].SupplyBits & 0x55) != 0;
+        EXPECT_GT(supplied, 0) << "seed " << seed;  // the case is not empty
+    }
+}
+
+// Exclusion hexes get level 2 even when not in play; the next flood must clear them again, or
+// the old marks would carry into the new network.
+TEST_F(SupplyTest, FloodClearsHexesNotInPlay) {
+    LoadMapArt({"....", "...x"});
+    Hex(3, 1).ChangeBits |= 0x10;
+    FloodSupplyNetwork(0, 0, 0);
+    EXPECT_EQ(Hex(3, 1).SupplyBits, SupplyLevelBit(2, 0));
+    EXPECT_TRUE(Hex(3, 1).SideBits & SideInSupply0);
+    Hex(3, 1).ChangeBits = 0;
+    FloodSupplyNetwork(0, 0, 0);
+    EXPECT_EQ(Hex(3, 1).SupplyBits, 0);
+    EXPECT_FALSE(Hex(3, 1).SideBits & SideInSupply0);
+}
+
+TEST_F(SupplyTest, StandardRulesSupplyEveryHex) {
+    LoadMapArt({"..W..", ".xx.."});
+    StandardRules = 1;
+    FloodSupplyNetwork(1, 0, 0);
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) {
+            EXPECT_EQ(Hex(x, y).SupplyBits, 0x02);
+            EXPECT_TRUE(Hex(x, y).SideBits & SideInSupply1);
+        }
+}
+
+// ---- Spreads ----------------------------------------------------------------------------------
+
+// A source with extra distance reaches nothing within its first rings, yet its range goes further.
+TEST_F(SupplyTest, BoundedSpreadLooksPastEmptyRings) {
+    LoadMapArt({".......", ".......", "......."});
+    Hex(3, 1).ExtraDistance = 3;
+    ClearVisited();
+    SpreadSupply(3, 1, 0, 0, 5);
+    int marked = 0;
+    for (int i = 0; i < 300 * 300; ++i) marked += SupplyFloodVisited[i] != 0;
+    // Neighbours are 1 + 3 = 4 away, hexes two steps off 5: everything within 2 plain steps.
+    int expected = 0;
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) expected += HexDistance(3, 1, x, y) <= 2;
+    EXPECT_EQ(marked, expected);
+    EXPECT_TRUE(SupplyFloodVisited[5 * 300 + 1]);
+    EXPECT_FALSE(SupplyFloodVisited[6 * 300 + 1]);
+}
+
+TEST_F(SupplyTest, MarkRulesByModeAndOccupant) {
+    LoadMapArt({"....", "....", "...."});
+    AddUnit("force=1 type=10 rifles=5 at=3,1");
+    AddUnit("force=0 type=10 rifles=5 at=2,0");
+    ClearVisited();
+    SupplyFloodVisited[1 * 300 + 1] = 1;
+    EXPECT_FALSE(MarkSupplyFloodHex(3, 2, 0, 0));  // no marked neighbour
+    EXPECT_FALSE(MarkSupplyFloodHex(-1, 0, 0, 0));
+    EXPECT_TRUE(MarkSupplyFloodHex(2, 0, 0, 0));   // own unit next to the enemy
+    EXPECT_FALSE(MarkSupplyFloodHex(2, 0, 0, 0));  // already marked
+    EXPECT_FALSE(MarkSupplyFloodHex(2, 1, 0, 0));  // next to the enemy
+    EXPECT_TRUE(MarkSupplyFloodHex(2, 1, 0, 6));   // mode 6 ignores it
+    EXPECT_TRUE(MarkSupplyFloodHex(3, 1, 0, 6));   // mode 6 enters even the enemy's hex
+}
+
+TEST_F(SupplyTest, BlockingByMode) {
+    LoadMapArt({".=#dW",
+                "cbuwh"});
+    Hex(2, 0).GroundBits |= 1;  // the rail hex is force 1's
+    struct Case {
+        int mode;
+        int32_t x, y;
+        bool blocks;
+    } cases[] = {
+        {2, 4, 0, false}, {5, 2, 0, true},  {5, 1, 0, true},  {1, 4, 0, false}, {1, 0, 0, true},
+        {3, 1, 0, false}, {3, 0, 0, true},  {3, 2, 0, true},  {4, 0, 0, false}, {4, 0, 1, false},
+        {4, 2, 1, false}, {4, 3, 0, true},  {4, 4, 1, true},  {0, 3, 0, true},  {0, 1, 1, true},
+        {0, 4, 1, false}, {0, 4, 0, true},  {6, 4, 0, true},  {6, 3, 1, true},  {6, 0, 0, false},
+        {7, 0, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HexBlocksSupplyInMode(c.mode, c.x, c.y, 0), c.blocks) << "mode " << c.mode << " at " << c.x << "," << c.y;
+    Hex(0, 0).ChangeBits |= 0x08;
+    EXPECT_TRUE(HexBlocksSupplyInMode(2, 0, 0, 0));  // exclusion zones block every mode
+    EXPECT_TRUE(IsHexClearTerrain(0, 0));
+    EXPECT_FALSE(IsHexClearTerrain(4, 1));
+    EXPECT_TRUE(IsHexClearTerrain(1, 0));  // a road is no terrain
+}
+
+// ---- The point list ---------------------------------------------------------------------------
+
+TEST_F(SupplyTest, TogglingAPointTheEnemyHolds) {
+    LoadMapArt({"....", "...."});
+    AddPoint(0, 0, 1, 1);
+    SupplyPointList[0][0].value = 7;
+    Hex(1, 1).GroundBits |= 1;  // force 1 has taken it
+    EXPECT_FALSE(IsForceSupplyPointHex(1, 1, 0));
+    EXPECT_TRUE(ToggleSupplyPoint(0, 1, 1));
+    // Removed, not duplicated; the whole entry cleared.
+    EXPECT_EQ(SupplyPointList[0][0].x, 999u);
+    EXPECT_EQ(SupplyPointList[0][0].y, 999u);
+    EXPECT_EQ(SupplyPointList[0][0].value, 0u);
+    EXPECT_EQ(SupplyPointList[0][1].x, 999u);
+    EXPECT_TRUE(ToggleSupplyPoint(0, 1, 1));
+    EXPECT_EQ(SupplyPointList[0][0].x, 1u);
+    EXPECT_EQ(FirstFreeSupplyPoint(0), 1);
+    EXPECT_TRUE(IsSupplyPointHex(1, 1));
+}
+
+TEST_F(SupplyTest, FullListAndSlotBounds) {
+    LoadMapArt({"....", "...."});
+    for (int slot = 0; slot < 99; ++slot) AddPoint(1, slot, 0, 0);
+    EXPECT_EQ(FirstFreeSupplyPoint(1), 99);
+    ToggleSupplyPoint(1, 2, 1);  // full: nothing added
+    EXPECT_FALSE(IsSupplyPointHex(2, 1));
+    ToggleSupplyPoint(1, 0, 0);  // every slot holding the hex goes
+    EXPECT_EQ(FirstFreeSupplyPoint(1), 0);
+    EXPECT_FALSE(IsSupplyPointHex(0, 0));
+    AddPoint(1, 98, 3, 1);
+    ClearSupplyPoint(1, 99);
+    ClearSupplyPoint(1, -1);
+    ClearSupplyPoint(2, 98);
+    EXPECT_EQ(SupplyPointList[1][98].x, 3u);
+    ClearSupplyPoint(1, 98);
+    EXPECT_EQ(SupplyPointList[1][98].x, 999u);
+}
+
+TEST_F(SupplyTest, NearestHeldPointAndSupportingHeadquarters) {
+    LoadMapArt({"..........", ".........."});
+    AddPoint(0, 3, 9, 0);
+    AddPoint(0, 5, 2, 1);
+    AddPoint(0, 7, 1, 1);
+    Hex(1, 1).GroundBits |= 1;  // lost to force 1
+    EXPECT_EQ(NearestHeldSupplyPoint(0, 0, 0), 5);
+    EXPECT_EQ(NearestHeldSupplyPoint(8, 0, 0), 3);
+    EXPECT_EQ(NearestHeldSupplyPoint(0, 0, 1), 99);
+    uint32_t u = AddUnit("force=0 type=10 rifles=5 at=0,0 formation=0");
+    int32_t x = 0, y = 0;
+    NearestSupportingUnitHex(u, x, y);
+    EXPECT_EQ(x, 999);
+    EXPECT_EQ(y, 999);
+    AddUnit("force=0 type=0 rifles=5 at=6,0 formation=0");
+    AddUnit("force=0 type=1 rifles=5 at=3,1 formation=0");
+    AddUnit("force=0 type=0 rifles=5 at=1,0 formation=1");  // another formation, no support
+    NearestSupportingUnitHex(u, x, y);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 1);
+}
+
+// ---- Intake -----------------------------------------------------------------------------------
+
+// The intake map: a point at (0,1) with rail to (1,1), radius 1. Row 1 then reads level
+// 1, 1, 2, 3, 4, 4, ...: a unit at x = 1, 2, 3 or 6 stands at level 1, 2, 3 or 4.
+struct IntakeCase {
+    const char* what;
+    int32_t x;            // where the unit stands on row 1; 0 = no network at all
+    int type;
+    bool hq, supplyUnit;  // a supporting headquarters above it, a supply unit below it
+    int turnLength, startPart, turn;
+    const char* extra;    // "spent", "computer", "option", "mountain", "" 
+    int32_t expected;     // SUPPLY after the step, from 20
+};
+
+TEST_F(SupplyTest, IntakeByLevelNeighboursNightAndOptions) {
+    // F = 30 (the formation's supply, no headquarters in it); L = 100 (supply 100 %, no transport
+    // items, shock 100, no interdiction). Ground units without a headquarters take 2/3.
+    const IntakeCase cases[] = {
+        {"level 1", 1, 10, false, false, 2, 0, 1, "", 20 + 20},            // 30 -> 20
+        {"level 2", 2, 10, false, false, 2, 0, 1, "", 20 + 14},            // 22 -> 14
+        {"level 3", 3, 10, false, false, 2, 0, 1, "", 20 + 10},            // 15 -> 10
+        {"level 4", 6, 10, false, false, 2, 0, 1, "", 20 + 4},             // 7 -> 4
+        {"guerrilla at level 4", 6, 111, false, false, 2, 0, 1, "", 20 + 10},
+        {"level 1, headquarters", 1, 10, true, false, 2, 0, 1, "", 20 + 30},
+        {"level 1, headquarters and supply unit", 1, 10, true, true, 2, 0, 1, "", 20 + 45},
+        {"level 3 raised to 2 by a supply unit", 3, 10, false, true, 2, 0, 1, "", 20 + 22},  // 22 -> 33 -> 22
+        {"12-hour night", 1, 10, true, false, 1, 0, 1, "", 20 + 20},
+        {"12-hour day", 1, 10, true, false, 1, 0, 2, "", 20 + 30},
+        {"6-hour night", 1, 10, true, false, 0, 3, 4, "", 20 + 20},
+        {"6-hour day", 1, 10, true, false, 0, 1, 1, "", 20 + 30},
+        {"air unit at level 4 draws as level 1", 6, 40, false, false, 2, 0, 1, "", 20 + 30},
+        {"action spent", 1, 10, true, false, 2, 0, 1, "spent", 20 + 20},
+        {"computer-played, cheat level 2", 1, 10, true, false, 2, 0, 1, "computer", 20 + 36},
+        {"extra supply option", 1, 10, true, false, 2, 0, 1, "option", 20 + 45},
+        {"mountains at level 3", 3, 10, false, false, 2, 0, 1, "mountain", 20 + 6},
+        {"out of the network, no air transport", 0, 10, false, false, 2, 0, 1, "", 20 - 4 + 1},
+        {"out of the network on turn 0", 0, 10, false, false, 2, 0, 0, "", 20},
+    };
+    for (const IntakeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameState();
+        LoadMapArt({".........",
+                    "##.......",
+                    "........."});
+        Formation(0, 0)->supply = 30;
+        Formation(0, 1)->supportScope = 3;  // its units support everyone
+        Calendar.turnLengthCode = c.turnLength;
+        Calendar.startPart = c.startPart;
+        Calendar.currentTurn = c.turn;
+        SupplyRadius[0] = 1;
+        const std::string extra = c.extra;
+        if (c.x > 0) AddPoint(0, 0, 0, 1);
+        const int32_t x = c.x > 0 ? c.x : 4;
+        if (extra == "mountain") AddLayer(x, 1, LayerMountains);
+        if (extra == "computer") {
+            ComputerPlayerSetting = 0;
+            POCheatLevel = 2;
+        }
+        if (extra == "option") GameOptionFlags[9] = 1;
+        uint32_t u = AddUnit("force=0 type=" + std::to_string(c.type) + " rifles=10 supply=20 at=" + std::to_string(x) +
+                             ",1 formation=0" + (extra == "spent" ? " chars=4" : ""));
+        if (c.hq) AddUnit("force=0 type=0 rifles=1 at=" + std::to_string(x) + ",0 formation=1");
+        if (c.supplyUnit) AddUnit("force=0 type=123 rifles=1 at=" + std::to_string(x) + ",2 formation=1");
+        CheckSupplies();
+        EXPECT_EQ(UnitTable[u].SUPPLY, c.expected);
+        EXPECT_EQ((UnitTable[u].CHARACTERISTICS & CharInSupply) != 0, c.x > 0);
+    }
+}
+
+TEST_F(SupplyTest, AirSupplyForUnitsCutOff) {
+    LoadMapArt({"......", "......", "......"});
+    // No points: every land unit is cut off; units on water stay in supply and ask nothing.
+    AddLayer(5, 2, LayerDeepWater);
+    uint32_t a = AddUnit("force=0 type=10 rifles=40 supply=100 at=1,1");
+    uint32_t b = AddUnit("force=0 type=59 rifles=40 supply=100 at=3,1");  // special forces
+    uint32_t ship = AddUnit("force=0 type=65 boats=2 supply=50 at=5,2");
+    const int32_t demand = (UnitEquipmentCount(a, 1) / 2) + (UnitEquipmentCount(b, 1) / 2);
+    ASSERT_GT(demand, 0);
+    AirTransportCapacity[0].available = demand * 10;  // (4 + 100) x 10 -> capped at 33
+    ForceRecords[0].supplyLevel = 100;
+    Calendar.turnLengthCode = 2;  // 4 quarter-days
+    Calendar.currentTurn = 3;
+    CheckSupplies();
+    EXPECT_TRUE(UnitTable[ship].CHARACTERISTICS & CharInSupply);
+    EXPECT_FALSE(UnitTable[a].CHARACTERISTICS & CharInSupply);
+    // Both decay by 4 quarter-days first; the riflemen halve the 33, special forces keep it (the
+    // headquarters factors are for units in supply only).
+    EXPECT_EQ(UnitTable[a].SUPPLY, 100 - 4 + 16);
+    EXPECT_EQ(UnitTable[b].SUPPLY, 100 - 4 + 33);
+    // The cap is the force's supply % when that is lower.
+    ForceRecords[0].supplyLevel = 12;
+    UnitTable[b].SUPPLY = 50;
+    CheckSupplies();
+    EXPECT_EQ(UnitTable[b].SUPPLY, 50 - 4 + 12);
+}
+
+// Weather (advanced rules, weather on): rain cuts the air supply of units cut off; mud and snow
+// cost units beyond levels 1 and 2 a third.
+TEST_F(SupplyTest, WeatherCutsTheIntake) {
+    LoadMapArt({"......", "......", "......"});
+    GameOptionFlags[3] = 1;
+    Calendar.turnLengthCode = 2;
+    Calendar.currentTurn = 3;
+    uint32_t heavy = AddUnit("force=0 type=59 rifles=40 supply=50 at=1,1");
+    uint32_t light = AddUnit("force=0 type=59 rifles=40 supply=50 at=3,1");
+    Hex(1, 1).GroundBits |= 2;  // heavy precipitation
+    Hex(3, 1).GroundBits |= 4;  // light precipitation
+    const int32_t demand = UnitEquipmentCount(heavy, 1) / 2 + UnitEquipmentCount(light, 1) / 2;
+    AirTransportCapacity[0].available = demand;  // 104 x demand / demand: capped at 33
+    CheckSupplies();
+    EXPECT_EQ(UnitTable[heavy].SUPPLY, 50 - 4 + 33 / 2);
+    EXPECT_EQ(UnitTable[light].SUPPLY, 50 - 4 + 33 * 2 / 3);
+
+    // Level 3 on snow: 15 x 2 / 3 (no headquarters) x 2 / 3 (snow).
+    ResetGameState();
+    GameOptionFlags[3] = 1;
+    LoadMapArt({".........",
+                "##.......",
+                "........."});
+    SupplyPointList[0][0] = {0, 1, 0};
+    SupplyRadius[0] = 1;
+    Formation(0, 0)->supply = 30;
+    Calendar.turnLengthCode = 2;
+    Calendar.currentTurn = 3;
+    uint32_t u = AddUnit("force=0 type=10 rifles=10 supply=20 at=3,1 formation=0");
+    Hex(3, 1).HexFlags |= HexSnowy;
+    CheckSupplies();
+    EXPECT_EQ(UnitTable[u].SUPPLY, 20 + 10 * 2 / 3);
+}
+
+TEST_F(SupplyTest, SupplyCapsByKind) {
+    LoadMapArt({"....", "...."});
+    AddPoint(0, 0, 0, 0);
+    Formation(0, 0)->supply = 200;
+    Formation(0, 1)->supportScope = 3;
+    Calendar.currentTurn = 1;
+    uint32_t ground = AddUnit("force=0 type=10 rifles=10 supply=140 at=1,0 formation=0");
+    uint32_t spent = AddUnit("force=0 type=10 rifles=10 supply=95 at=1,1 formation=0 chars=4");
+    uint32_t air = AddUnit("force=0 type=40 fighters=4 supply=95 at=3,0 formation=0");
+    AddUnit("force=0 type=0 rifles=1 at=2,0 formation=1");
+    CheckSupplies();
+    EXPECT_EQ(UnitTable[ground].SUPPLY, 150);
+    EXPECT_EQ(UnitTable[spent].SUPPLY, 100);
+    EXPECT_EQ(UnitTable[air].SUPPLY, 100);
+}
+
+TEST_F(SupplyTest, SupplyLevelOfTheForce) {
+    LoadMapArt({"....", "...."});
+    uint32_t u = AddUnit("force=1 type=10 rifles=10 trucks=5 at=1,1");
+    const int32_t N = UnitEquipmentCount(u, 4);
+    ASSERT_GT(N, 0);
+    SeaTransportCapacity[1] = {10, 20, 30};
+    AirTransportCapacity[1] = {1, 2, 3};
+    RailTransportCapacity[1] = {100, 200, 300};
+    // Trucks carry: 3 x 5 items.
+    EXPECT_EQ(SideTransportRatio(0, 1), (111 + 15) * 15 / N);
+    EXPECT_EQ(SideTransportRatio(2, 1), (333 + 15) * 15 / N);
+    UnitTable[u].CHARACTERISTICS |= CharActionSpent;  // lends no transport
+    EXPECT_EQ(SideTransportRatio(1, 1), 222 * 15 / N);
+    EXPECT_EQ(SideTransportRatio(1, 0), 0);  // no units, no need
+    ForceRecords[1].supplyLevel = 40;
+    ForceShock[1] = 90;
+    const int32_t ratio = SideTransportRatio(1, 1);
+    EXPECT_EQ(SideSupplyLevel(0, 1, 1), std::min(100, (ratio + 40) * 90 / 100));
+    EXPECT_EQ(SideSupplyLevel(10, 1, 1), std::min(100, (ratio + 40) * 70 / 100));
+    EXPECT_EQ(SideSupplyLevel(75, 1, 1), std::min(100, (ratio + 40) * 40 / 100));  // at most 50 off
+    ForceShock[1] = 20;
+    EXPECT_EQ(SideSupplyLevel(75, 1, 1), 0);  // never below 0
+}
+
+// ---- Readiness --------------------------------------------------------------------------------
+
+TEST_F(SupplyTest, ReadinessGrowsUpToSupply) {
+    LoadMapArt({"....", "...."});
+    Calendar.currentTurn = 2;
+    const int32_t g = StandardMoveInHexes(true);
+    uint32_t a = AddUnit("force=0 type=10 rifles=10 supply=60 ready=40 at=0,0 chars=8");
+    uint32_t b = AddUnit("force=0 type=10 rifles=10 supply=100 ready=40 at=1,0 chars=C");  // spent
+    uint32_t c = AddUnit("force=0 type=10 rifles=10 supply=10 ready=20 at=2,0 chars=8");
+    uint32_t air = AddUnit("force=0 type=40 fighters=4 prof=50 supply=100 ready=40 at=3,0 chars=8");
+    SetForceReadiness();
+    EXPECT_EQ(UnitTable[a].READINESS, std::min(60, 40 + g));
+    EXPECT_EQ(UnitTable[b].READINESS, std::min(100, 40 + g * 2 / 3));
+    EXPECT_EQ(UnitTable[c].READINESS, MinimumReadiness);  // the floor beats a low supply
+    EXPECT_EQ(UnitTable[air].READINESS, std::min(100, 40 + std::max(1, std::min(100, 50 * g / 100))));
+    Calendar.currentTurn = 0;
+    UnitTable[a].READINESS = 40;
+    SetForceReadiness();
+    EXPECT_EQ(UnitTable[a].READINESS, 40);
+}
+
+// Out of supply: p = 100 - (readiness + supply) / 2 - proficiency. One draw per slot, empty slots
+// and slots naming no real item included.
+TEST_F(SupplyTest, OutOfSupplyLossesGoToThePool) {
+    LoadMapArt({"....", "...."});
+    Calendar.currentTurn = 2;
+    uint32_t u = AddUnit("force=1 type=10 rifles=40 trucks=3 prof=30 supply=40 ready=90 at=1,1");
+    UnitTable[u].EQUIPMENT[5] = {2018, 30, 30};  // no such item: its count stays
+    const int32_t g = StandardMoveInHexes(true) / 2;
+    const int32_t ready = std::min(40, 90 + g);  // capped by supply: 40
+    ASSERT_EQ(ready, 40);
+    const int32_t p = 100 - (40 + 40) / 2 - 30;  // 30
+    // Slot 0 rifles 40: 40 x 30 / 100 = 12; roll 39 < 40 -> adjust roll 2: +1 = 13 (cap 20).
+    // Slot 1 trucks 3: 0; roll 2 < 3 -> adjust 2: +1 = 1 (cap 1).
+    // Slot 5: 30 x 30 / 100 = 9; roll 50 >= 30: no adjust; the slot is skipped.
+    // Every other slot: one roll of 100, never below an empty count.
+    std::vector<int32_t> rolls;
+    ScriptedDice dice{39, 2, 2, 2};
+    for (int slot = 2; slot < 24; ++slot) dice.Add({slot == 5 ? 50 : 100});
+    SetForceReadiness();
+    EXPECT_EQ(UnitTable[u].READINESS, 40);
+    EXPECT_EQ(p, 30);
+    EXPECT_EQ(UnitTable[u].EQUIPMENT[0].NUMBER, 27u);
+    EXPECT_EQ(UnitTable[u].EQUIPMENT[1].NUMBER, 2u);
+    EXPECT_EQ(UnitTable[u].EQUIPMENT[5].NUMBER, 30u);
+    EXPECT_EQ(ReplacementPool[EquipmentCount + KitRifles].losses, 13u);
+    EXPECT_EQ(ReplacementPool[EquipmentCount + KitTrucks].losses, 1u);
+    EXPECT_EQ(dice.Ranges().substr(0, 32), "1..100 0..2 1..100 0..2 1..100 1");
+}
+
+TEST_F(SupplyTest, DecayAndWaterAndTurnLength) {
+    LoadMapArt({"..w", "..W"});
+    const int quarters[] = {1, 2, 4, 14, 28};
+    for (int code = 0; code < 5; ++code) {
+        Calendar.turnLengthCode = code;
+        EXPECT_EQ(TurnLengthQuarterDays(), quarters[code]);
+    }
+    Calendar.turnLengthCode = 3;
+    uint32_t a = AddUnit("force=0 type=10 rifles=5 supply=10 at=0,0");
+    uint32_t b = AddUnit("force=0 type=64 rifles=5 supply=10 at=2,0");
+    DecaySupplyOutOfNetwork(a);
+    DecaySupplyOutOfNetwork(b);
+    EXPECT_EQ(UnitTable[a].SUPPLY, 0);
+    EXPECT_EQ(UnitTable[b].SUPPLY, 10);
+    DecaySupplyOutOfNetwork(4000);
+}
+
+TEST_F(SupplyTest, HexInSupplyAndLandPath) {
+    LoadMapArt({"..w.", "..Wx"});
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= SideInSupply1;
+    EXPECT_TRUE(IsHexInSupply(0, 0, 1));
+    EXPECT_FALSE(IsHexInSupply(0, 0, 0));
+    EXPECT_FALSE(IsHexInSupply(2, 0, 1));   // shallow water
+    EXPECT_FALSE(IsHexInSupply(2, 1, 1));   // deep water
+    EXPECT_FALSE(IsHexInSupply(3, 1, 1));   // not in play
+    EXPECT_FALSE(IsHexInSupply(-1, 0, 1));
+    EXPECT_FALSE(IsHexInSupply(0, 0, 2));
+    EXPECT_FALSE(LacksLandPath(-1, 0, 1, 1));
+    EXPECT_FALSE(LacksLandPath(0, 0, 1, 1));
+}
+
+}  // namespace
