@@ -113,16 +113,8 @@ void FixUpOldMapHexes(HexRecord* map, int32_t maxX, int32_t maxY) {
             const int32_t ny[6] = {y - 1, y + 1, y, y, odd ? y - 1 : y + 1, odd ? y - 1 : y + 1};
             for (int k = 0; k < 6; ++k) {
                 if (!IsHexOnGrid(nx[k], ny[k])) continue;
-                uint8_t bit;
-                switch (HexDirection(x, y, nx[k], ny[k])) {
-                case 0: bit = 1; break;
-                case 1: bit = 2; break;
-                case 3: bit = 4; break;
-                case 4: bit = 8; break;
-                case 5: bit = 16; break;
-                case 7: bit = 32; break;
-                default: bit = 1; break;
-                }
+                const int side = HexSideOfDirection(HexDirection(x, y, nx[k], ny[k]));
+                const uint8_t bit = static_cast<uint8_t>(1u << (side < 0 ? 0 : side));
                 if (bits & bit) map[nx[k] * MapGridSize + ny[k]].BorderSides |= OppositeHexSideBit(bit);
             }
         }

@@ -11,7 +11,7 @@
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "files/EventRules.h"
-#include "files/SavedGameValues.h"
+#include "state/SavedGameValues.h"
 #include "files/ScenarioRecords.h"
 #include "services/Files.h"
 #include "services/MapView.h"
@@ -26,6 +26,7 @@
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
 #include "state/TheaterOptions.h"
+#include "state/UnitMarkedHexes.h"
 #include "state/UndoSnapshot.h"
 
 void InitScenarioHeader() {
@@ -69,6 +70,9 @@ void ResetScenarioDefaults() {
         ObjectiveTrackInUse[f] = 0;
     }
     SetHighlightHex(NoHex, NoHex);
+    // No unit of the last scenario is in the air any more.
+    MarkedHexX = MarkedHexY = NoHex;
+    ClearUnitMarkedHexes();
 
     ClearTheaterOptions();
     ClearMap();

@@ -18,11 +18,11 @@ namespace {
 
 constexpr int32_t kPasswordChars = PbemPasswordBytes - 1;
 
-std::string PasswordTitle(int force) { return std::string(ForceNamePhrase(force)) + " " + Text(1163); }
-
 bool ValidForce(int force) { return force == 0 || force == 1; }
 
 }  // namespace
+
+std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force)) + " " + Text(1163); }
 
 bool PbemRulesApply() { return (AppMode == 0 || AppMode == 4) && ScenarioEnded == 0 && GameTypeLetter == 'y'; }
 
@@ -31,7 +31,7 @@ int32_t AskNewPbemPassword(int force) {
     char* password = PbemRecord.passwords[force];
     for (;;) {
         std::memset(password, 0, PbemPasswordBytes);
-        TextEntryBox(PasswordTitle(force).c_str(), Text(1164), password, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(1164), password, kPasswordChars);
         password[kPasswordChars] = 0;
         const std::string title = std::string("\"") + password + "\"";
         const int answer = ModalMessageBox(title.c_str(), Text(1167), {Text(1168), Text(1169), Text(1170)});
@@ -47,7 +47,7 @@ int32_t AskPlayerPbemPassword(int force) {
     PbemRecord.passwords[force][kPasswordChars] = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         char entry[PbemPasswordBytes] = {};
-        TextEntryBox(PasswordTitle(force).c_str(), Text(1165), entry, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(1165), entry, kPasswordChars);
         entry[kPasswordChars] = 0;
         if (std::strcmp(entry, PbemRecord.passwords[force]) == 0) return 1;
     }

@@ -8,7 +8,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
-#include "files/SavedGameValues.h"
+#include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
 #include "state/Weather.h"
 

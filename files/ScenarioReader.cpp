@@ -312,6 +312,8 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     CheckUnitChains(*image, kind);
     CommitLiveState(*image);
     image.reset();
+    // The file keeps only the last marked hex; the per-unit pickup hexes stay as the reset at the
+    // top left them (none), so a unit in the air falls back to that last one.
 
     RepairRestoredNewsItems();
     ClearBrokenRailOnRailHexes();

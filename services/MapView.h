@@ -41,6 +41,9 @@ public:
     virtual void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t zoomMode) = 0;
     // The close-up picture (152 x 102) of a hex at (left, top); its pictures are the view's.
     virtual void DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) = 0;
+    // Slides the unit's counter from one hex to the other and redraws both, without moving the
+    // unit in the tables: the playback viewer has already put the hexes' tops as they should be.
+    virtual void SlideCounterBetweenHexes(uint32_t unit, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) = 0;
 
     virtual void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) = 0;
     virtual void RedrawHexAndNeighbours(int32_t x, int32_t y) = 0;
@@ -96,6 +99,9 @@ inline void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t
 }
 inline void DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) {
     MapViewServices().DrawHexCloseUp(x, y, left, top);
+}
+inline void SlideCounterBetweenHexes(uint32_t unit, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+    MapViewServices().SlideCounterBetweenHexes(unit, fromX, fromY, toX, toY);
 }
 inline void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
     MapViewServices().RedrawHex(x, y, keepClip, counterPass);

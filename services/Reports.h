@@ -19,6 +19,10 @@ public:
     // The planning dialog for the unit and the target hex, after the engine has dealt with the
     // cases that need no dialog. firstOpen saves the screen under the panel.
     virtual void RunCombatPlanningDialog(int32_t unit, int32_t x, int32_t y, bool firstOpen) = 0;
+    // The planning panel drawn from CombatPlanState and its loop run until closed: -1 the previous
+    // attack, 1 the next attack, 0 closed. The engine has filled the state and opens the next or
+    // previous attack itself.
+    virtual int32_t RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) = 0;
 };
 
 CReportServices& ReportServices();
@@ -33,4 +37,7 @@ inline void RestoreSituationBriefingBackground() { ReportServices().RestoreSitua
 inline void ShowNewsReport(int32_t x, int32_t y, const char* text) { ReportServices().ShowNewsReport(x, y, text); }
 inline void RunCombatPlanningDialog(int32_t unit, int32_t x, int32_t y, bool firstOpen) {
     ReportServices().RunCombatPlanningDialog(unit, x, y, firstOpen);
+}
+inline int32_t RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) {
+    return ReportServices().RunCombatPlanningPanel(unit, x, y, firstOpen);
 }

@@ -41,6 +41,9 @@ public:
     virtual void PlayUiSound(const char* name) = 0;
     // Plays an effect, the phasing force's variant first; nothing when audio is off.
     virtual void PlaySoundEffect(const char* name) = 0;
+    // Stops the music stream that plays, plays the file (a track the engine chose) as the new
+    // one and starts the poll that asks for the next track when it has ended.
+    virtual void PlayMusicTrack(const char* path) = 0;
 
     // Possession display: 0 invisible, 1 flags, 2 borders; updates the menu and redraws.
     virtual void SetPossessionView(int32_t mode) = 0;
@@ -55,6 +58,11 @@ public:
     virtual void DrawPbemHandoverPanel(int32_t stage) = 0;
     virtual void RunPbemPanelLoop() = 0;
     virtual void RestoreGameMenu() = 0;
+
+    // Opens a document (a scenario's briefing document) with its default program.
+    virtual void OpenDocument(const char* path) = 0;
+    // Runs the scenario picker; the chosen scenario's full path, empty when none was chosen.
+    virtual const char* OpenScenarioSelection() = 0;
 };
 
 CShellServices& ShellServices();
@@ -73,6 +81,7 @@ inline void PostToMainWindow(MainWindowRequest request) { ShellServices().PostTo
 inline bool IsClosing() { return ShellServices().IsClosing(); }
 inline void PlayUiSound(const char* name) { ShellServices().PlayUiSound(name); }
 inline void PlaySoundEffect(const char* name) { ShellServices().PlaySoundEffect(name); }
+inline void PlayMusicTrack(const char* path) { ShellServices().PlayMusicTrack(path); }
 inline void SetPossessionView(int32_t mode) { ShellServices().SetPossessionView(mode); }
 inline void BeginPlaybackScreen() { ShellServices().BeginPlaybackScreen(); }
 inline void RunPlaybackLoop() { ShellServices().RunPlaybackLoop(); }
@@ -80,3 +89,5 @@ inline void EndPlaybackScreen() { ShellServices().EndPlaybackScreen(); }
 inline void DrawPbemHandoverPanel(int32_t stage) { ShellServices().DrawPbemHandoverPanel(stage); }
 inline void RunPbemPanelLoop() { ShellServices().RunPbemPanelLoop(); }
 inline void RestoreGameMenu() { ShellServices().RestoreGameMenu(); }
+inline void OpenDocument(const char* path) { ShellServices().OpenDocument(path); }
+inline const char* OpenScenarioSelection() { return ShellServices().OpenScenarioSelection(); }

@@ -2,6 +2,7 @@
 // help line, pauses, and the few drawing primitives with which the engine's own panels (the unit
 // report panel, the move animation, the news and reinforcement lists) are drawn.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -21,6 +22,18 @@ enum FontKind : int { FontSmall = 0, FontMedium = 1, FontLarge = 2 };
 // The two rows of the help line, as offsets from the top of the help box.
 constexpr int HelpLineUpper = 7;
 constexpr int HelpLineLower = 19;
+
+// One open or save dialog of the file commands. A save dialog asks before overwriting; an open
+// dialog takes existing files only. The default extension is appended to a name typed without
+// one.
+struct FileDialogRequest {
+    bool save = false;
+    const char* title = "";
+    const char* filter = "";  // description, NUL, pattern, NUL, NUL
+    const char* initialName = "";  // the file-name field as the dialog opens
+    const char* defaultExtension = "";
+    const char* initialFolder = "";
+};
 
 // The six map-option buttons of the control panel.
 enum class MapOptionButton : int { UnitIcons, SupplyView, Possession, PlaceNames, UnitValueMode, Grid };
@@ -93,6 +106,11 @@ public:
     virtual void LoadCounterBaseSheet() = 0;
     virtual void LoadTileSets() = 0;
     virtual void LoadUnitIconSheets(bool editor) = 0;
+
+    // Runs a file dialog: true with the chosen full path and its name without folder, each with
+    // its terminator; false when cancelled or when the path does not fit its buffer.
+    virtual bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                            size_t titleBytes) = 0;
 };
 
 CWidgetServices& WidgetServices();
@@ -178,4 +196,8 @@ inline void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y
 inline void DrawCounterBase(int32_t x, int32_t y) { WidgetServices().DrawCounterBase(x, y); }
 inline void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) {
     WidgetServices().DrawUnitForceMarker(unit, x, y);
+}
+inline bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                       size_t titleBytes) {
+    return WidgetServices().FileDialog(request, path, pathBytes, fileTitle, titleBytes);
 }

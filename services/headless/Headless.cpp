@@ -135,6 +135,39 @@ public:
         Count("LoadUnitIconSheets");
         g_state.editorIconSheets = editor;
     }
+
+    // The scripted answer stands for what the user picked: a name without an extension gets
+    // the default one, as the dialog would add it.
+    bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                    size_t titleBytes) override {
+        Count("FileDialog");
+        HeadlessFileDialog shown;
+        shown.save = request.save;
+        shown.title = Str(request.title);
+        const char* filter = request.filter ? request.filter : "";
+        shown.description = filter;
+        shown.pattern = filter + std::strlen(filter) + 1;
+        shown.initialName = Str(request.initialName);
+        shown.defaultExtension = Str(request.defaultExtension);
+        shown.initialFolder = Str(request.initialFolder);
+        g_state.fileDialogs.push_back(shown);
+        std::string answer = Next(g_state.fileDialogAnswers, std::string());
+        if (answer.empty()) return false;
+        size_t slash = answer.rfind('/');
+        std::string title = slash == std::string::npos ? answer : answer.substr(slash + 1);
+        if (title.find('.') == std::string::npos && !shown.defaultExtension.empty()) {
+            answer += "." + shown.defaultExtension;
+            title += "." + shown.defaultExtension;
+        }
+        if (!path || answer.size() >= pathBytes) return false;
+        std::memcpy(path, answer.c_str(), answer.size() + 1);
+        if (fileTitle && titleBytes > 0) {
+            size_t n = title.size() < titleBytes - 1 ? title.size() : titleBytes - 1;
+            std::memcpy(fileTitle, title.data(), n);
+            fileTitle[n] = 0;
+        }
+        return true;
+    }
 };
 
 class CHeadlessShell : public CShellServices {
@@ -180,6 +213,10 @@ public:
         Count("PlaySoundEffect");
         g_state.sounds.push_back(Str(name));
     }
+    void PlayMusicTrack(const char* path) override {
+        Count("PlayMusicTrack");
+        g_state.musicTracks.push_back(Str(path));
+    }
     void SetPossessionView(int32_t) override { Count("SetPossessionView"); }
     void BeginPlaybackScreen() override { Count("BeginPlaybackScreen"); }
     void RunPlaybackLoop() override { Count("RunPlaybackLoop"); }
@@ -187,6 +224,16 @@ public:
     void DrawPbemHandoverPanel(int32_t) override { Count("DrawPbemHandoverPanel"); }
     void RunPbemPanelLoop() override { Count("RunPbemPanelLoop"); }
     void RestoreGameMenu() override { Count("RestoreGameMenu"); }
+    void OpenDocument(const char* path) override {
+        Count("OpenDocument");
+        g_state.openedDocuments.push_back(Str(path));
+    }
+    const char* OpenScenarioSelection() override {
+        Count("OpenScenarioSelection");
+        static std::string chosen;
+        chosen = Next(g_state.scenarioSelectionAnswers, std::string());
+        return chosen.c_str();
+    }
 };
 
 class CHeadlessMapView : public CMapViewServices {
@@ -206,6 +253,10 @@ public:
     }
     void DrawUnitCounter(int32_t, ScreenPoint, int32_t, int32_t) override { Count("DrawUnitCounter"); }
     void DrawHexCloseUp(int32_t, int32_t, int32_t, int32_t) override { Count("DrawHexCloseUp"); }
+    void SlideCounterBetweenHexes(uint32_t unit, int32_t, int32_t, int32_t, int32_t) override {
+        Count("SlideCounterBetweenHexes");
+        g_state.slidUnits.push_back(unit);
+    }
     void RedrawHex(int32_t x, int32_t y, bool, bool) override {
         Count("RedrawHex");
         g_state.redrawnHexes.push_back({x, y});
@@ -263,6 +314,11 @@ public:
         g_state.newsReports.push_back(Str(text));
     }
     void RunCombatPlanningDialog(int32_t, int32_t, int32_t, bool) override { Count("RunCombatPlanningDialog"); }
+    int32_t RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) override {
+        Count("RunCombatPlanningPanel");
+        g_state.planningPanels.push_back({unit, x, y, firstOpen});
+        return Next(g_state.planningAnswers, 0);
+    }
 };
 
 class CHeadlessEditors : public CEditorServices {

@@ -27,6 +27,24 @@ struct HeadlessExplosion {
     std::string sound;
 };
 
+// A file dialog as the file commands opened it.
+struct HeadlessFileDialog {
+    bool save = false;
+    std::string title;
+    std::string description;  // the filter's two parts
+    std::string pattern;
+    std::string initialName;
+    std::string defaultExtension;
+    std::string initialFolder;
+};
+
+struct HeadlessPlanningPanel {
+    int32_t unit;
+    int32_t x;
+    int32_t y;
+    bool firstOpen;
+};
+
 // Thrown by ExitProgram when the headless services run inside a test.
 struct HeadlessExit {
     int code;
@@ -48,6 +66,10 @@ struct HeadlessState {
     std::deque<bool> computerPlayerAnswers;
     std::deque<int32_t> advanceAnswers;  // ShouldAdvanceInto
     std::deque<int32_t> objectiveMenuAnswers;  // TrackObjectiveContextMenu, then 1 (remove)
+    std::deque<int32_t> planningAnswers;  // RunCombatPlanningPanel: -1, 0 or 1; then 0 (closed)
+    // File dialogs: the full path picked; "" or none queued = cancelled.
+    std::deque<std::string> fileDialogAnswers;
+    std::deque<std::string> scenarioSelectionAnswers;  // the scenario picker; none queued = nothing
 
     // What a player would have seen or heard.
     std::vector<HeadlessMessageBox> messageBoxes;
@@ -57,10 +79,13 @@ struct HeadlessState {
     std::vector<std::string> systemBoxes;         // caption + "|" + text
     std::vector<std::string> sounds;              // interface sounds, effects and explosions
     std::vector<HeadlessExplosion> explosions;
+    std::vector<std::string> musicTracks;         // paths of the music tracks started
+    std::vector<uint32_t> slidUnits;              // units whose counter slid between two hexes
     std::vector<MapHex> redrawnHexes;             // hexes named by RedrawHex and RedrawHexAndNeighbours
     std::vector<int32_t> unitBoxes;               // units whose display box was drawn
     std::vector<std::vector<int32_t>> menusOffered;  // command ids of each move and attack menu
     std::vector<std::string> newsReports;
+    std::vector<HeadlessPlanningPanel> planningPanels;  // each combat planning panel opened
     std::vector<std::string> deploymentPanels;    // mode names the deployment box showed
     uint64_t skippedPauseMs = 0;                  // pauses asked for and skipped
 
@@ -72,6 +97,8 @@ struct HeadlessState {
     std::vector<std::string> autoSaves;
     std::vector<int32_t> saveKinds;
     std::vector<std::string> exportedMaps;
+    std::vector<HeadlessFileDialog> fileDialogs;
+    std::vector<std::string> openedDocuments;
 
     // The shell's and map view's state as the engine sees it.
     std::string windowTitle;

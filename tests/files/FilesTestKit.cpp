@@ -7,7 +7,7 @@
 #include "core/StartupSwitches.h"
 #include "files/CompressedBlock.h"
 #include "files/EquipmentChecksum.h"
-#include "files/SavedGameValues.h"
+#include "state/SavedGameValues.h"
 #include "files/ScenarioReader.h"
 #include "files/ScenarioWriter.h"
 #include "files/NewScenario.h"

@@ -9,7 +9,7 @@
 
 #include "core/SettingsFile.h"
 #include "files/EquipmentIdConversion.h"
-#include "files/SavedGameValues.h"
+#include "state/SavedGameValues.h"
 #include "files/ScenarioReader.h"
 #include "state/Calendar.h"
 #include "state/EventTable.h"

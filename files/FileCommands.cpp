@@ -1,0 +1,338 @@
+// The file commands: dialogs, names and folders, and the hand-over to readers and writers.
+#include "files/FileCommands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/DataFolders.h"
+#include "core/ProgramLog.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "core/Utf8.h"
+#include "files/BinarySideFiles.h"
+#include "files/ByteStreams.h"
+#include "files/MapXml.h"
+#include "files/PbemReloads.h"
+#include "files/ScenarioDump.h"
+#include "files/ScenarioFileNames.h"
+#include "files/ScenarioReader.h"
+#include "files/ScenarioRecords.h"
+#include "files/ScenarioWriter.h"
+#include "platform/posix/Files.h"
+#include "platform/posix/Folders.h"
+#include "services/MapView.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/Calendar.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+
+char ChosenScenarioPath[261];
+
+namespace {
+
+constexpr size_t FilterBytes = 255;
+constexpr size_t NameBytes = 260;
+constexpr const char* NoSaveName = "Failed to get save file name.";
+
+enum class Folder { Scenario, Saves };
+
+struct DialogSpec {
+    bool save;
+    int titleId;
+    int filterId;
+    const char* pattern;
+    const char* extension;
+    Folder folder;
+};
+
+// The scenario title as the header holds it, read within its field.
+std::string HeaderTitle() { return std::string(ScenarioHeader.title, strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title)); }
+std::string ShortTitle() { return StripVersionSuffix(HeaderTitle().c_str()); }
+
+// A name for a 260-byte name field: the base cut (at a character boundary) so that the suffix
+// always fits whole.
+std::string FittedName(const std::string& base, const std::string& suffix) {
+    if (suffix.size() >= NameBytes) return std::string();
+    const size_t room = NameBytes - 1 - suffix.size();
+    return base.substr(0, Utf8PrefixLength(base.c_str(), room)) + suffix;
+}
+
+std::string FolderPath(Folder folder) { return folder == Folder::Saves ? SavesFolder() : std::string(LastFileFolder); }
+
+// Runs a dialog; true with the chosen path and file name. A path that does not fit 260
+// characters is as good as no choice.
+bool RunDialog(const DialogSpec& dialog, const std::string& initialName, std::string& path, std::string& fileTitle) {
+    FileDialogRequest request;
+    request.save = dialog.save;
+    request.title = Text(dialog.titleId);
+    request.filter = BuildFileFilter(Text(dialog.filterId), dialog.pattern);
+    request.initialName = initialName.c_str();
+    request.defaultExtension = dialog.extension;
+    const std::string folder = FolderPath(dialog.folder);
+    request.initialFolder = folder.c_str();
+    char chosen[NameBytes + 1] = {};
+    char title[NameBytes] = {};
+    if (!FileDialog(request, chosen, sizeof chosen, title, sizeof title)) return false;
+    path = chosen;
+    fileTitle = title;
+    return !path.empty() && path.size() < NameBytes;
+}
+
+void ShowHelp(const char* text) { ShowHelpLine(text, FontSmall, 0, HelpLineUpper); }
+
+// A save dialog of the scenario side: the file title lands in ScenarioFileTitle.
+bool RunScenarioSaveDialog(const DialogSpec& dialog, const std::string& initialName, std::string& path) {
+    std::string title;
+    if (!RunDialog(dialog, initialName, path, title)) return false;
+    CopyUtf8Clipped(ScenarioFileTitle, sizeof ScenarioFileTitle, title.c_str());
+    return true;
+}
+
+// Every unit of the moving force with no movement left, for the end-of-turn copy; the words are
+// given back afterwards.
+class CSpentMovement {
+public:
+    CSpentMovement() {
+        if (CurrentForce != 0 && CurrentForce != 1) return;
+        first_ = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
+        saved_.resize(UnitsPerForce);
+        for (int i = 0; i < UnitsPerForce; ++i) {
+            saved_[i] = UnitTable[first_ + i].MovementLeft;
+            UnitTable[first_ + i].MovementLeft = 0;
+        }
+    }
+    ~CSpentMovement() {
+        for (size_t i = 0; i < saved_.size(); ++i) UnitTable[first_ + i].MovementLeft = saved_[i];
+    }
+
+private:
+    uint32_t first_ = 0;
+    std::vector<int32_t> saved_;
+};
+
+void WriteEndOfTurnCopy(const std::string& chosenPath) {
+    const std::string copyPath = EndOfTurnCopyPath(chosenPath);
+    if (copyPath.empty()) return;
+    AtomicFileWriter copy(copyPath);
+    if (!copy.Opened()) return;  // the copy is a convenience: skipped without a message
+    CSpentMovement spent;
+    PbemRecord.pbemStarted = 0;
+    HeadRecord.pbemTurnFlag = 0;
+    if (WriteGameFile(copy, 1)) copy.Commit();
+    PbemRecord.pbemStarted = 1;
+    HeadRecord.pbemTurnFlag = 1;
+}
+
+// Side-file commands: a dialog, then the reader or writer; a cancel returns 0 at once.
+int32_t SideFileCommand(const DialogSpec& dialog, const std::string& initialName,
+                        int32_t (*action)(const std::string& path)) {
+    std::string path, title;
+    if (!RunDialog(dialog, initialName, path, title)) return 0;
+    return action(path);
+}
+
+const DialogSpec SaveScenarioDialog{true, 2154, 2174, "*.sce", "SCE", Folder::Scenario};
+const DialogSpec SaveGameDialog{true, 2152, 2168, "*.sal", "SAL", Folder::Saves};
+const DialogSpec SavePbemDialog{true, 2153, 2170, "*.pbl", "PBL", Folder::Saves};
+const DialogSpec DumpDialog{true, 2162, 2179, "*.TXT", "TXT", Folder::Scenario};
+const DialogSpec OpenScenarioDialog{false, 2163, 2174, "*.sce", "SCE", Folder::Scenario};
+const DialogSpec OpenGameDialog{false, 2150, 2166, "*.sal", "sal", Folder::Saves};
+const DialogSpec OpenPbemDialog{false, 2151, 2164, "*.pbl", "pbl", Folder::Saves};
+const DialogSpec SaveOobDialog{true, 2158, 2175, "*.ool", "OOL", Folder::Scenario};
+const DialogSpec SaveStandardOobDialog{true, 2158, 2176, "*.oob", "OOB", Folder::Scenario};
+const DialogSpec OpenOobDialog{false, 2157, 2175, "*.ool", "OOL", Folder::Scenario};
+const DialogSpec SaveMapDialog{true, 2156, 2172, "*.mal", "MAL", Folder::Scenario};
+const DialogSpec SaveStandardMapDialog{true, 2156, 2173, "*.map", "MAP", Folder::Scenario};
+const DialogSpec OpenMapDialog{false, 2155, 2172, "*.mal", "MAL", Folder::Scenario};
+const DialogSpec SaveUnitDialog{true, 2160, 2177, "*.unt", "unt", Folder::Scenario};
+const DialogSpec OpenUnitDialog{false, 2159, 2177, "*.unt", "unt", Folder::Scenario};
+const DialogSpec OpenXmlMapDialog{false, 2155, 4795, "*.mml", "MML", Folder::Scenario};
+const DialogSpec MapBitmapDialog{true, 2161, 2178, "*.bmp", "bmp", Folder::Saves};
+
+}  // namespace
+
+std::string SavesFolder() { return platform::ResolveNoCase(DataFolder + "/Saves"); }
+
+const char* BuildFileFilter(const char* description, const char* pattern) {
+    static char buffer[FilterBytes];
+    std::memset(buffer, 0, sizeof buffer);
+    const char* p = pattern ? pattern : "";
+    const size_t patternBytes = strnlen(p, FilterBytes - 3);
+    // Room for the description: the pattern and three terminators must fit behind it.
+    const size_t room = FilterBytes - 3 - patternBytes;
+    const size_t n = Utf8PrefixLength(description ? description : "", room);
+    std::memcpy(buffer, description ? description : "", n);
+    std::memcpy(buffer + n + 1, p, patternBytes);
+    return buffer;
+}
+
+std::string EndOfTurnCopyPath(const std::string& chosenPath) {
+    const size_t slash = chosenPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : chosenPath.substr(0, slash);
+    const std::string name = slash == std::string::npos ? chosenPath : chosenPath.substr(slash + 1);
+    if (name.size() < 4) return std::string();
+    const std::string path = folder + "/END_OF_TURN_DO_NOT_SEND_" + name.substr(0, name.size() - 4) + ".sal";
+    return path.size() < NameBytes ? path : std::string();
+}
+
+int32_t SaveGameFileCommand(int32_t kind) {
+    if (kind != 1 && kind != 3) kind = 0;
+    const DialogSpec& dialog = kind == 1 ? SaveGameDialog : kind == 3 ? SavePbemDialog : SaveScenarioDialog;
+    std::string initialName;
+    if (kind == 0) initialName = FittedName(HeaderTitle(), ".sce");
+    else if (kind == 1) initialName = FittedName(ShortTitle(), " " + std::to_string(int64_t{Calendar.currentTurn} + 1) + ".sal");
+    else initialName = FittedName(ShortTitle(), ".pbl");
+
+    std::string path;
+    if (!RunScenarioSaveDialog(dialog, initialName, path)) {
+        ShowHelp(NoSaveName);
+        return 0;
+    }
+    ShowHelp("");
+    if (kind == 0) {
+        SetTitleFromFileName();
+        SetSignature(ScenarioHeader.signature, HugeSignature);
+        PbemRecord.pbemStarted = 0;
+        HeadRecord.pbemTurnFlag = 0;
+        HeadRecord.playOnly = 0;
+    } else if (kind == 1) {
+        PbemRecord.pbemStarted = 0;
+        HeadRecord.pbemTurnFlag = 0;
+    } else if (HeadRecord.pbemTurnFlag == 1 && path.find(".pbl") != std::string::npos) {
+        WriteEndOfTurnCopy(path);
+    }
+    // Written beside the target and renamed over it: a failed save keeps the old file and says so.
+    const int32_t result = SaveGameFile(path, kind);
+    if (result == 0) return 0;
+    UpdateWindowTitle();
+    TrackPbemReloads(path.c_str(), false, false, kind == 3);
+    return result;
+}
+
+void AutoSaveGame(const char* name) {
+    const std::string folder = SavesFolder();
+    platform::MakeFolder(folder);
+    const std::string path = folder + "/" + (name ? name : "") + ".sal";
+    {
+        AtomicFileWriter file(path);
+        if (file.Opened() && WriteGameFile(file, 1)) file.Commit();
+    }
+    TrackPbemAutoSave(path.c_str());
+}
+
+int32_t SaveStandardScenarioCommand() {
+    std::string path;
+    if (!RunScenarioSaveDialog(SaveScenarioDialog, FittedName(ShortTitle(), ".sce"), path)) {
+        ShowHelp(NoSaveName);
+        return 0;
+    }
+    ShowHelp("");
+    SetTitleFromFileName();
+    SetSignature(ScenarioHeader.signature, StandardSignature);
+    HeadRecord.playOnly = 0;
+    PbemRecord.pbemStarted = 0;
+    const int32_t result = SaveStandardScenarioFile(path);
+    if (result != 0) UpdateWindowTitle();
+    return result;
+}
+
+void SaveDumpCommand() {
+    std::string path, title;
+    if (!RunDialog(DumpDialog, FittedName(ShortTitle(), ".TXT"), path, title)) {
+        ShowHelp(NoSaveName);
+        return;
+    }
+    AtomicFileWriter file(path);
+    if (!file.Opened()) return;
+    // A dump that could not be written whole leaves the old file and says so.
+    if (!WriteScenarioDump(file) || !file.Commit()) ModalMessageBox(Text(1399), Text(1400), {Text(27)});
+}
+
+const char* get_scenario_filename(int32_t kind) {
+    if (kind == 2) {
+        const char* chosen = OpenScenarioSelection();
+        const std::string path = chosen ? chosen : "";
+        // A path that does not fit is no choice at all.
+        std::snprintf(ChosenScenarioPath, sizeof ChosenScenarioPath, "%s",
+                      path.size() < sizeof ChosenScenarioPath ? path.c_str() : "");
+    } else {
+        const DialogSpec& dialog = kind == 1 ? OpenGameDialog : kind == 3 ? OpenPbemDialog : OpenScenarioDialog;
+        ScenarioFileTitle[0] = 0;
+        std::string path, title;
+        ChosenScenarioPath[0] = 0;
+        if (RunDialog(dialog, "", path, title)) {
+            CopyUtf8Clipped(ScenarioFileTitle, sizeof ScenarioFileTitle, title.c_str());
+            std::string full = !path.empty() && path[0] == '/' ? path : platform::CurrentFolder() + "/" + path;
+            if (full.size() < NameBytes) {
+                std::snprintf(ChosenScenarioPath, sizeof ChosenScenarioPath, "%s", full.c_str());
+                std::string line = "get_scenario_filename() GetFullPathName() result [" + full + "]";
+                LogLine(line.c_str());
+            }
+        }
+    }
+    SetBusyCursor(true);
+    return ChosenScenarioPath;
+}
+
+int32_t LoadGameFileCommand(int32_t kind) {
+    SetBusyCursor(true);
+    const int32_t rememberedSetting = ComputerPlayerSetting;
+    char path[261];
+    std::snprintf(path, sizeof path, "%s", get_scenario_filename(kind));
+    if (ProbeScenarioFile(path)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
+    if (path[0]) ModalMessageBox(Text(2), Text(3), {Text(27)});
+    ShowHelp("");
+    SetBusyCursor(false);
+    ComputerPlayerSetting = rememberedSetting;
+    return 0;
+}
+
+int32_t SaveOobFileCommand() { return SideFileCommand(SaveOobDialog, FittedName(ShortTitle(), ".OOL"), SaveOobSideFile); }
+
+int32_t SaveStandardOobFileCommand() {
+    return SideFileCommand(SaveStandardOobDialog, FittedName(ShortTitle(), ".oob"), SaveStandardOobSideFile);
+}
+
+int32_t OpenOobFileCommand() {
+    return SideFileCommand(OpenOobDialog, "*.OOL", [](const std::string& path) { return OpenOobSideFile(path.c_str()); });
+}
+
+int32_t SaveMapFileCommand() { return SideFileCommand(SaveMapDialog, FittedName(ShortTitle(), ".MAL"), SaveMapSideFile); }
+
+int32_t SaveStandardMapFileCommand() {
+    return SideFileCommand(SaveStandardMapDialog, FittedName(ShortTitle(), ".MAP"), SaveStandardMapSideFile);
+}
+
+int32_t OpenMapFileCommand() {
+    return SideFileCommand(OpenMapDialog, "*.mal", [](const std::string& path) { return OpenMapSideFile(path.c_str()); });
+}
+
+int32_t SaveUnitFileCommand() {
+    if (!IsUnitIndexValid(CurrentUnit)) return 0;
+    const UnitRecord& u = UnitTable[CurrentUnit];
+    const std::string name(u.NAME, strnlen(u.NAME, sizeof u.NAME));
+    return SideFileCommand(SaveUnitDialog, FittedName(name, ".unt"),
+                           [](const std::string& path) { return SaveUnitSideFile(path, CurrentUnit); });
+}
+
+int32_t OpenUnitFileCommand() {
+    return SideFileCommand(OpenUnitDialog, "*.unt", [](const std::string& path) { return OpenUnitSideFile(path.c_str()); });
+}
+
+int32_t OpenXmlMapCommand() {
+    std::string path, title;
+    if (!RunDialog(OpenXmlMapDialog, "*.mml", path, title)) return 0;
+    ImportMapXml(path.c_str());
+    DrawScreenFrame();
+    PresentAll();
+    return 0;
+}
+
+void ExportMapBitmapCommand() {
+    std::string path, title;
+    if (!RunDialog(MapBitmapDialog, FittedName(ShortTitle(), ".bmp"), path, title)) return;
+    ExportMapImageFull(path.c_str(), ZoomMode);
+}

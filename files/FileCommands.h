@@ -1,0 +1,47 @@
+// The file commands the menus, keys and game flow call to load and save: each asks for a name
+// through the file dialog of the services (or builds it), hands the file to the reader or writer
+// of its format and brings the window title or the help line up to date. The dialogs' titles,
+// filters, initial names, extensions and folders are settled here.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The full path the open-scenario dialog (or the scenario picker) gave; empty after a cancel.
+extern char ChosenScenarioPath[261];
+
+// Saved games and PBEM files, autosaves and map pictures all live in this one folder under the
+// data folder (found whatever the letter case of the folder on disk).
+std::string SavesFolder();
+
+// The 255-byte filter: description, NUL, pattern, NULs to the end. A description too long to
+// leave room for the pattern is cut at a character boundary.
+const char* BuildFileFilter(const char* description, const char* pattern);
+
+// Save as a scenario (kind 0), saved game (1) or PBEM turn file (3; any other kind saves a
+// scenario): 1 when the file was written, 0 otherwise. The services' SaveGameCommand comes here.
+int32_t SaveGameFileCommand(int32_t kind);
+// Writes "<Saves>/<name>.sal" as a saved game without a dialog; an uncreatable file is skipped.
+void AutoSaveGame(const char* name);
+int32_t SaveStandardScenarioCommand();
+void SaveDumpCommand();
+// The path of the file to load (kind 2: from the scenario picker, without a dialog); the busy
+// cursor is on afterwards.
+const char* get_scenario_filename(int32_t kind);
+// Loads a scenario (0), saved game (1), scenario from the picker (2) or PBEM turn file (3):
+// the loader's result, or 0 when the file was refused or nothing was chosen.
+int32_t LoadGameFileCommand(int32_t kind);
+
+int32_t SaveOobFileCommand();
+int32_t SaveStandardOobFileCommand();
+int32_t OpenOobFileCommand();
+int32_t SaveMapFileCommand();
+int32_t SaveStandardMapFileCommand();
+int32_t OpenMapFileCommand();
+int32_t SaveUnitFileCommand();
+int32_t OpenUnitFileCommand();
+int32_t OpenXmlMapCommand();
+void ExportMapBitmapCommand();
+
+// The name of the PBEM end-of-turn copy beside a chosen ".pbl" path; empty when it would not
+// fit a path of 260 characters.
+std::string EndOfTurnCopyPath(const std::string& chosenPath);

@@ -1,0 +1,29 @@
+// The files subsystem's provider of the file services.
+#include "files/ScenarioFileServices.h"
+
+#include <cstring>
+
+#include "files/EquipmentDatabase.h"
+#include "files/FileCommands.h"
+#include "files/ScenarioRecords.h"
+
+const char* CScenarioFileServices::ScenarioTitle() {
+    static char title[ScenarioTitleBytes + 1];
+    const size_t n = strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title);
+    std::memcpy(title, ScenarioHeader.title, n);
+    title[n] = 0;
+    return title;
+}
+
+void CScenarioFileServices::LoadEquipmentFile(const char* name) { LoadEquipmentDatabase(name); }
+
+void CScenarioFileServices::AutoSave(const char* name) { AutoSaveGame(name); }
+
+int32_t CScenarioFileServices::SaveGameCommand(int32_t kind) { return SaveGameFileCommand(kind); }
+
+bool CScenarioFileServices::LoadGameCommand() { return LoadGameFileCommand(0) != 0; }
+
+CScenarioFileServices& ScenarioFileServicesProvider() {
+    static CScenarioFileServices provider;
+    return provider;
+}

@@ -1,0 +1,101 @@
+// Opening, writing and reporting for the XML side files.
+#include "files/SideXmlFiles.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/TextTable.h"
+#include "services/Widgets.h"
+
+namespace {
+
+void ShowParseError(const char* path, const char* firstTag, const XmlParseResult& result) {
+    const std::string message = FormatXmlParseError(path, firstTag, result);
+    ModalMessageBox(XmlParseErrorCaption, message.c_str(), {Text(27)});
+}
+
+}  // namespace
+
+XmlNode OpenSideXmlFile(const char* path, const char* firstTag) {
+    if (std::FILE* f = path ? std::fopen(path, "rb") : nullptr) {
+        char head[200];
+        const size_t n = std::fread(head, 1, sizeof head, f);
+        SetXmlCharacterMode(DetectXmlEncoding(head, n));
+        SetXmlGuessUtf16(true);
+        std::fclose(f);
+    }
+    XmlParseResult result;
+    XmlNode tree = ParseXmlFile(path, firstTag, &result);
+    // A mismatched end tag is only a warning to the parser, but the file is not what its writer
+    // made: import none of it.
+    if (result.error != XmlErrorNone || tree.IsEmpty()) {
+        if (result.error == XmlErrorNone) result.error = XmlErrorNoElements;
+        ShowParseError(path, firstTag, result);
+        return XmlNode();
+    }
+    return tree;
+}
+
+XmlNode ParseSideXmlText(const std::string& text, const char* firstTag, const char* name) {
+    SetXmlCharacterMode(DetectXmlEncoding(text.data(), text.size()));
+    // The file reader drops the byte-order mark; do the same here.
+    const size_t skip = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const std::string body = text.substr(skip);
+    XmlParseResult result;
+    XmlNode tree = ParseXmlString(body.c_str(), firstTag, &result);
+    if (result.error != XmlErrorNone || tree.IsEmpty()) {
+        if (result.error == XmlErrorNone) result.error = XmlErrorNoElements;
+        ShowParseError(name, firstTag, result);
+        return XmlNode();
+    }
+    return tree;
+}
+
+bool WriteSideXmlFile(const XmlNode& tree, const char* path) {
+    if (WriteXmlFile(tree, path, "wt") == 0) return true;
+    ModalMessageBox(Text(1399), Text(1400), {Text(27)});
+    return false;
+}
+
+void CReplacedValues::Note(const char* attribute) {
+    ++total_;
+    for (int i = 0; i < kinds_; ++i)
+        if (std::strcmp(names_[i], attribute) == 0) {
+            ++counts_[i];
+            return;
+        }
+    if (kinds_ < kKinds) {
+        names_[kinds_] = attribute;
+        counts_[kinds_++] = 1;
+    }
+}
+
+std::string CReplacedValues::Summary() const {
+    std::string text;
+    for (int i = 0; i < kinds_; ++i) {
+        if (i) text += ", ";
+        text += names_[i];
+        text += " (" + std::to_string(counts_[i]) + ")";
+    }
+    return text;
+}
+
+void CReplacedValues::Report(const char* fileKind) const {
+    if (total_ == 0) return;
+    const std::string text = std::string("Values out of range in the|") + fileKind +
+                             " were replaced|by their defaults:|" + Summary();
+    ModalMessageBox("Values replaced", text.c_str(), {Text(27)});
+}
+
+void CopyCutUtf8(char* out, size_t outSize, const char* text, size_t maxBytes) {
+    if (outSize == 0) return;
+    if (maxBytes > outSize - 1) maxBytes = outSize - 1;
+    size_t n = text ? std::strlen(text) : 0;
+    if (n > maxBytes) {
+        n = maxBytes;
+        // Never end inside a character: step back over continuation bytes.
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memset(out, 0, outSize);
+    if (n) std::memcpy(out, text, n);
+}

@@ -1,0 +1,326 @@
+// The binary side files: round trips of .OOL, .MAL and .unt, the standard .oob and .MAP written
+// from a known state, the equipment conversions of old order-of-battle files, and damaged files
+// that change nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "codec/MemoryCallbacks.h"
+#include "core/StartupSwitches.h"
+#include "files/BinarySideFiles.h"
+#include "files/EquipmentIdConversion.h"
+#include "services/headless/Headless.h"
+#include "state/Formations.h"
+#include "state/MapGrid.h"
+#include "state/PlaceNames.h"
+#include "state/ReplacementPool.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "tests/files/FilesTestKit.h"
+#include "tests/files/SideXmlTestKit.h"
+
+namespace {
+
+class BinarySideFileTest : public FilesTest {
+protected:
+    void TearDown() override {
+        UberdudeSwitch = 0;
+        FilesTest::TearDown();
+    }
+};
+
+std::vector<uint8_t> Written(int32_t (*write)(ByteSink&)) {
+    MemorySink sink;
+    EXPECT_EQ(write(sink), 1);
+    return sink.bytes;
+}
+
+int32_t ReadWith(int32_t (*read)(ByteSource&), const std::vector<uint8_t>& bytes) {
+    MemorySource source(bytes.data(), bytes.size());
+    return read(source);
+}
+
+uint32_t U32At(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+// The blocks of a side file, unpacked: the header words come first, raw words after the blocks.
+struct Unpacked {
+    std::vector<std::vector<uint8_t>> blocks;
+};
+Unpacked Unpack(const std::vector<uint8_t>& file, size_t headBytes, std::initializer_list<size_t> sizes) {
+    Unpacked u;
+    size_t at = headBytes;
+    for (size_t size : sizes) {
+        const uint32_t packed = U32At(file, at);
+        std::vector<uint8_t> out(size);
+        EXPECT_TRUE(ExplodeToMemory(file.data() + at + 4, packed, out.data(), static_cast<uint32_t>(size)));
+        u.blocks.push_back(out);
+        at += 4 + packed;
+    }
+    return u;
+}
+
+TEST_F(BinarySideFileTest, OrderOfBattleRoundTripKeepsObjectivesAndSchedule) {
+    BuildSampleScenario();
+    UnitTable[1].STATUS = 1;  // a reinforcement due on a turn
+    UnitTable[1].ENTRY = 5;
+    UnitTable[1].GOINGTOX = 3;
+    const SideTables before = SideTables::Take();
+    const std::vector<uint8_t> file = Written(WriteOobSideFile);
+    EXPECT_EQ(U32At(file, 0), 110u);
+    EXPECT_EQ(U32At(file, 4), 4000u);
+
+    ResetOrderOfBattle();
+    std::memset(ReplacementPool, 0, sizeof ReplacementPool);
+    CurrentForce = 1;
+    SelectedFormation = 7;
+    ASSERT_EQ(ReadWith(ReadOobSideFile, file), 1);
+    for (uint32_t u = 0; u < static_cast<uint32_t>(UnitCount); ++u) {
+        UnitRecord expected = before.units[u];
+        expected.X = NoHex;  // off the map, and nothing else changed
+        expected.NextInStack = NoUnit;
+        ASSERT_EQ(0, std::memcmp(&expected, &UnitTable[u], sizeof expected)) << u;
+    }
+    EXPECT_EQ(0, std::memcmp(before.formations.data(), FormationTable, sizeof FormationTable));
+    EXPECT_EQ(FormationTable[3 + 400].tracks[0].points[0].x, 4);  // objectives survive
+    EXPECT_EQ(0, std::memcmp(before.forces.data(), ForceRecords, sizeof ForceRecords));
+    EXPECT_EQ(0, std::memcmp(before.pool.data(), ReplacementPool, sizeof ReplacementPool));
+    EXPECT_EQ(HexTopUnit(1, 2), NoUnit);
+    EXPECT_EQ(CurrentForce, 0);
+    EXPECT_EQ(SelectedFormation, 0u);
+}
+
+TEST_F(BinarySideFileTest, MapRoundTripClearsVictoryPointsUnlessUberdude) {
+    for (int uberdude : {0, 1}) {
+        BuildSampleScenario();
+        UberdudeSwitch = uberdude;
+        const SideTables before = SideTables::Take();
+        const std::vector<uint8_t> file = Written(WriteMapSideFile);
+        EXPECT_EQ(U32At(file, 4), 299u);
+        EXPECT_EQ(U32At(file, file.size() - 8), 29u);
+        EXPECT_EQ(U32At(file, file.size() - 4), 24u);
+
+        std::memset(MapGrid, 0, sizeof MapGrid);
+        std::memset(PlaceNameTable, 0, sizeof PlaceNameTable);
+        MapMaxX = MapMaxY = 150;
+        Headless().messageBoxes.clear();
+        ASSERT_EQ(ReadWith(ReadMapSideFile, file), 1);
+        EXPECT_EQ(MapMaxX, 29);
+        EXPECT_EQ(MapMaxY, 24);
+        EXPECT_EQ(0, std::memcmp(before.places.data(), PlaceNameTable, sizeof PlaceNameTable));
+        EXPECT_EQ(Hex(2, 2).VictoryPoints, uberdude ? 7 : 0);
+        Hex(2, 2).VictoryPoints = 7;
+        EXPECT_EQ(0, std::memcmp(before.map.data(), MapGrid, sizeof MapGrid));
+        EXPECT_EQ(HexTopUnit(1, 2), uberdude ? before.hexIndex[1 * 300 + 2] : NoUnit);
+        EXPECT_EQ(BoxTitles(), uberdude ? std::vector<std::string>{"CAUTION"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(BinarySideFileTest, UnitFileCarriesAnUndeployedCopy) {
+    BuildSampleScenario();
+    const UnitRecord inTable = UnitTable[0];
+    MemorySink sink;
+    ASSERT_EQ(WriteUnitSideFile(sink, 0), 1);
+    ASSERT_EQ(sink.bytes.size(), 4u + sizeof(UnitRecord));
+    ASSERT_EQ(ReadWith(ReadUnitSideFile, sink.bytes), 1);
+    EXPECT_EQ(UnitCopyBuffer.NextInStack, NoUnit);
+    EXPECT_EQ(UnitCopyBuffer.X, NoHex);
+    EXPECT_EQ(UnitCopyBuffer.STATUS, 0u);
+    EXPECT_STREQ(UnitCopyBuffer.NAME, "First");
+    EXPECT_EQ(0, std::memcmp(&inTable, &UnitTable[0], sizeof inTable));
+    // One byte short is no unit, and the buffer keeps what it held.
+    sink.bytes.pop_back();
+    UnitCopyBuffer.PROFICIENCY = -7;
+    EXPECT_EQ(ReadWith(ReadUnitSideFile, sink.bytes), 0);
+    EXPECT_EQ(UnitCopyBuffer.PROFICIENCY, -7);
+}
+
+TEST_F(BinarySideFileTest, StandardOrderOfBattleNumbering) {
+    BuildSampleScenario();
+    const uint32_t far = AddUnit("force=0 id=600 rifles=3 name=Far");
+    const uint32_t late = AddUnit("force=1 id=2003 rifles=3 name=Late");
+    FormationRecord& f0 = FormationTable[0];
+    f0.units[5] = far;
+    FormationRecord& f1 = FormationTable[400 + 3];
+    f1.units[4] = late;
+    f1.tracks[0].points[0] = {4, 1, 9};
+    f1.tracks[2].points[18] = {6, 2, 12};
+    UnitTable[late].PARENT = 2001;
+    UnitTable[late].X = 4;
+    UnitTable[late].NextInStack = 2000;
+
+    for (int uberdude : {0, 1}) {
+        UberdudeSwitch = uberdude;
+        const std::vector<uint8_t> file = Written(WriteStandardOobSideFile);
+        EXPECT_EQ(U32At(file, 4), 1000u);
+        const Unpacked u = Unpack(file, 8, {392000, 176800, 128, 80720});
+        UnitRecord unit;
+        std::memcpy(&unit, u.blocks[0].data() + 503 * sizeof(UnitRecord), sizeof unit);
+        EXPECT_STREQ(unit.NAME, "Late");
+        EXPECT_EQ(unit.PARENT, 503u);  // its own number in the 1,000-unit numbering
+        EXPECT_EQ(unit.X, NoHex);
+        EXPECT_EQ(unit.NextInStack, 1000u);
+        const auto word = [&](uint32_t formation, uint32_t w) { return U32At(u.blocks[1], formation * 884 + w * 4); };
+        EXPECT_EQ(word(0, 5), 0u);         // force 0's unit 0
+        EXPECT_EQ(word(0, 5 + 5), 1000u);  // unit 600 is not carried: none, not a force 1 number
+        EXPECT_EQ(word(0, 5 + 31), 1000u); // 4000 becomes 1000
+        EXPECT_EQ(word(103, 5 + 4), 503u);
+        // Track 1 point 1 and track 3 point 19: x, y and the current value.
+        EXPECT_EQ(word(103, 44), uberdude ? 4u : 999u);
+        EXPECT_EQ(word(103, 45), 1u);
+        EXPECT_EQ(word(103, 46), 9u);
+        EXPECT_EQ(word(103, 44 + 2 * 57 + 18 * 3), uberdude ? 6u : 999u);
+        EXPECT_EQ(word(103, 44 + 2 * 57 + 18 * 3 + 2), 12u);
+        EXPECT_EQ(0, std::memcmp(u.blocks[2].data(), ForceRecords, 128));
+        EXPECT_EQ(0, std::memcmp(u.blocks[3].data(), ReplacementPool, 80720));
+    }
+    EXPECT_EQ(UnitTable[late].X, 4);  // the tables keep their own
+}
+
+TEST_F(BinarySideFileTest, StandardMapCutsTheMapAndItsPlaces) {
+    BuildSampleScenario();
+    MapMaxX = 150;
+    MapMaxY = 120;
+    Hex(99, 99).Entrenchment = 3;
+    Hex(100, 5).Entrenchment = 4;
+    PlaceNameTable[1] = {99, 99, "Corner"};
+    PlaceNameTable[2] = {120, 4, "Beyond"};
+    PlaceNameTable[300] = {1, 1, "Late"};
+    const std::vector<uint8_t> file = Written(WriteStandardMapSideFile);
+    EXPECT_EQ(U32At(file, 4), 99u);
+    EXPECT_EQ(U32At(file, file.size() - 8), 99u);
+    EXPECT_EQ(U32At(file, file.size() - 4), 99u);
+    const Unpacked u = Unpack(file, 12, {470000, 7200});
+    HexRecord corner;
+    std::memcpy(&corner, u.blocks[0].data() + (99 * 100 + 99) * sizeof(HexRecord), sizeof corner);
+    EXPECT_EQ(corner.Entrenchment, 3);
+    PlaceName places[200];
+    std::memcpy(places, u.blocks[1].data(), sizeof places);
+    EXPECT_EQ(places[1].x, 99);
+    EXPECT_EQ(places[2].x, NoHex);
+    EXPECT_STREQ(places[2].name, "Beyond");
+    EXPECT_EQ(PlaceNameTable[2].x, 120);
+}
+
+// Old order-of-battle files convert their equipment ids by their version.
+TEST_F(BinarySideFileTest, OldVersionsConvertEquipmentIds) {
+    BuildSampleScenario();
+    // An item that the upgrade moves and the reorder then tells apart from its old neighbour.
+    uint32_t item = 172;
+    while (item < 434 && ConvertEquipmentIndex(item) == ConvertEquipmentIndex(item + 1)) ++item;
+    ASSERT_LT(item, 434u);
+    UnitTable[0].EQUIPMENT[0].ItemId = item;
+    ReplacementPool[item] = {7, 1, 1, 999, 0};
+    const SideTables original = SideTables::Take();
+    std::vector<uint32_t> seen;
+    for (uint32_t version : {60u, 64u, 110u}) {
+        std::vector<uint8_t> file = Written(WriteOobSideFile);
+        file[0] = static_cast<uint8_t>(version);
+        std::vector<UnitRecord> units = original.units;
+        std::vector<ReplacementPoolEntry> pool = original.pool;
+        if (version >= 57 && version <= 63) UpgradeEquipmentIds(units.data(), pool.data());
+        if (version < 66) RemapEquipmentIds(units.data(), pool.data());
+        ASSERT_EQ(ReadWith(ReadOobSideFile, file), 1);
+        EXPECT_EQ(UnitTable[0].EQUIPMENT[0].ItemId, units[0].EQUIPMENT[0].ItemId) << version;
+        EXPECT_EQ(0, std::memcmp(pool.data(), ReplacementPool, sizeof ReplacementPool)) << version;
+        if (version == 110) {
+            EXPECT_EQ(UnitTable[0].EQUIPMENT[0].ItemId, item);
+        }
+        seen.push_back(UnitTable[0].EQUIPMENT[0].ItemId);
+        // Back to the original tables for the next version.
+        std::memcpy(UnitTable, original.units.data(), sizeof UnitTable);
+        std::memcpy(ReplacementPool, original.pool.data(), sizeof ReplacementPool);
+    }
+    EXPECT_NE(seen[0], seen[1]);  // the upgrade ran for version 60 only
+}
+
+TEST_F(BinarySideFileTest, DamagedFilesChangeNothing) {
+    BuildSampleScenario();
+    const std::vector<uint8_t> oob = Written(WriteOobSideFile);
+    const std::vector<uint8_t> map = Written(WriteMapSideFile);
+    const size_t firstOobBlock = 8 + 4 + U32At(oob, 8);
+    const size_t firstMapBlock = 12 + 4 + U32At(map, 12);
+    auto with = [](std::vector<uint8_t> b, size_t at, uint8_t v) {
+        b[at] = v;
+        return b;
+    };
+    auto cut = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + n); };
+    const struct {
+        const char* name;
+        int32_t (*read)(ByteSource&);
+        std::vector<uint8_t> bytes;
+        std::vector<std::string> boxes;
+    } files[] = {
+        {"oob count 3999", ReadOobSideFile, with(oob, 4, 0x9F), {"OOB Size"}},
+        {"oob cut in the formations", ReadOobSideFile, cut(oob, firstOobBlock + 100), {"Read error"}},
+        {"oob without its pool", ReadOobSideFile, cut(oob, oob.size() - 1), {"Read error"}},
+        {"oob header only", ReadOobSideFile, cut(oob, 6), {"Read error"}},
+        {"oob damaged block", ReadOobSideFile, with(oob, firstOobBlock + 40, 0xFF), {"Read error"}},
+        {"map 299 x 298", ReadMapSideFile, with(map, 8, 0x2A), {"Map Size"}},
+        {"map version 20", ReadMapSideFile, with(map, 0, 20), {}},
+        {"map without its bounds", ReadMapSideFile, cut(map, map.size() - 2), {"Read error"}},
+        {"map cut in the places", ReadMapSideFile, cut(map, firstMapBlock + 10), {"Read error"}},
+    };
+    for (const auto& f : files) {
+        const SideTables before = SideTables::Take();
+        Headless().messageBoxes.clear();
+        EXPECT_EQ(ReadWith(f.read, f.bytes), 0) << f.name;
+        EXPECT_TRUE(before.DifferFromLive().empty()) << f.name;
+        EXPECT_EQ(BoxTitles(), f.boxes) << f.name;
+    }
+}
+
+// A place name keeps 25 characters and its terminator, whatever the file's record holds.
+TEST_F(BinarySideFileTest, PlaceNamesKeep25Characters) {
+    BuildSampleScenario();
+    PlaceNameTable[5] = {3, 3, {}};
+    std::memset(PlaceNameTable[5].name, 'z', sizeof PlaceNameTable[5].name);  // no terminator at all
+    const std::vector<uint8_t> map = Written(WriteMapSideFile);
+    ASSERT_EQ(ReadWith(ReadMapSideFile, map), 1);
+    EXPECT_EQ(std::string(PlaceNameTable[5].name), std::string(25, 'z'));
+    EXPECT_STREQ(PlaceNameTable[0].name, "Town");
+}
+
+// An old map file's bounds are held to the grid.
+TEST_F(BinarySideFileTest, OldMapBoundsAreClamped) {
+    BuildSampleScenario();
+    std::vector<uint8_t> map = Written(WriteMapSideFile);
+    const size_t n = map.size();
+    for (int i = 0; i < 4; ++i) {
+        map[n - 8 + i] = static_cast<uint8_t>(400 >> (8 * i));
+        map[n - 4 + i] = static_cast<uint8_t>(5 >> (8 * i));
+    }
+    ASSERT_EQ(ReadWith(ReadMapSideFile, map), 1);
+    EXPECT_EQ(MapMaxX, 299);
+    EXPECT_EQ(MapMaxY, 19);
+}
+
+TEST_F(BinarySideFileTest, BinaryAndXmlOobAreToldApartByTheirFirstBytes) {
+    BuildSampleScenario();
+    const std::vector<uint8_t> standard = Written(WriteStandardOobSideFile);
+    EXPECT_TRUE(IsBinaryOobBytes(standard.data(), standard.size()));
+    const std::vector<uint8_t> ool = Written(WriteOobSideFile);
+    EXPECT_TRUE(IsBinaryOobBytes(ool.data(), ool.size()));
+    for (const char* xml : {"\xEF\xBB\xBF<?xml version=\"1.0\"?><OOB/>", "<OOB/>", "  <OOB>      "})
+        EXPECT_FALSE(IsBinaryOobBytes(reinterpret_cast<const uint8_t*>(xml), std::strlen(xml))) << xml;
+    EXPECT_FALSE(IsBinaryOobBytes(standard.data(), 7));
+}
+
+TEST_F(BinarySideFileTest, FilesOnDisk) {
+    BuildSampleScenario();
+    const std::string path = SideTempPath("forces.OOL");
+    ASSERT_EQ(SaveOobSideFile(path), 1);
+    const SideTables before = SideTables::Take();
+    ResetOrderOfBattle();
+    ASSERT_EQ(OpenOobSideFile(path.c_str()), 1);
+    EXPECT_STREQ(UnitTable[0].NAME, before.units[0].NAME);
+    EXPECT_TRUE(IsBinaryOobFile(SideTempPath("forces.OOL").c_str()));
+    EXPECT_EQ(OpenOobSideFile(SideTempPath("missing.OOL").c_str()), 0);
+    EXPECT_EQ(SaveMapSideFile("/nonexistent-folder/x.MAL"), 0);
+    EXPECT_EQ(BoxTitles(), std::vector<std::string>{"WRITE ERROR"});
+}
+
+}  // namespace
