@@ -9,9 +9,11 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "files/EquipmentDatabase.h"
 #include "platform/posix/Clock.h"
 #include "platform/posix/Folders.h"
 #include "services/Shell.h"
+#include "state/BuiltInEquipment.h"
 
 std::string JoinCommandLine(const std::string& programPath, int argc, char** argv) {
     std::string line = "\"" + programPath + "\"";
@@ -50,6 +52,12 @@ bool StartUp(const std::string& commandLine) {
     SwitchLanguage("language");
     std::snprintf(line, sizeof line, "Language: %s", Text(16));
     LogLine(line);
+    // The built-in equipment database, in place before any scenario or database file is read;
+    // its names take text slots above the localised texts, which the language switch leaves be.
+    InstallBuiltInEquipment();
+    // Derives the combat values of every entry (and writes the weapons list with "uberdude"); the
+    // derived built-in table is what a database import starts from.
+    WriteEquipmentTextFile();
     PinToFirstCpu();
     SetSoundFolders();
     return settingsRead;
