@@ -183,7 +183,12 @@ int32_t SaveGameFileCommand(int32_t kind) {
     const DialogSpec& dialog = kind == 1 ? SaveGameDialog : kind == 3 ? SavePbemDialog : SaveScenarioDialog;
     std::string initialName;
     if (kind == 0) initialName = FittedName(HeaderTitle(), ".sce");
-    else if (kind == 1) initialName = FittedName(ShortTitle(), " " + std::to_string(int64_t{Calendar.currentTurn} + 1) + ".sal");
+    else if (kind == 1) {
+        std::string suffix(1, ' ');
+        suffix += std::to_string(int64_t{Calendar.currentTurn} + 1);
+        suffix += ".sal";
+        initialName = FittedName(ShortTitle(), suffix);
+    }
     else initialName = FittedName(ShortTitle(), ".pbl");
 
     std::string path;
