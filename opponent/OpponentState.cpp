@@ -1,0 +1,48 @@
+// The computer opponent's working state and the clamped readings of its settings words.
+#include "opponent/OpponentState.h"
+
+#include "core/SettingsFile.h"
+#include "state/SavedGameValues.h"
+#include "state/ScenarioValues.h"
+
+uint8_t ComputerPlayerRunning = 0;
+uint32_t POFirstMove = 0;
+int32_t POSearchRadius = 5;
+int32_t POGeneralOrders = 2;
+int32_t POGeneralEmphasis = 1;
+int32_t POAssaultStatus = 10;
+int32_t POFormationList[400] = {};
+int32_t POFormationCount = 0;
+int32_t POUnitList[32] = {};
+int32_t POUnitCount = 0;
+int32_t POLocalPosture = 19;
+int32_t POFormationEmphasis = 1;
+POHex POChosenHex;
+POHex POFormationCentre;
+POHex PORetreatHex;
+
+namespace {
+
+int Clamp(int64_t v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : static_cast<int>(v); }
+
+const char* const IntelligenceWords[3] = {"Weak", "Moderate", "Strong"};
+const char* const CheatWords[5] = {"Human +2", "Human +1", "None", "Computer +1", "Computer +2"};
+const char* const BiasWords[5] = {"Very cautious", "Cautious", "Neutral", "Aggressive", "Berserk"};
+const char* const OrdersWords[5] = {"Flee", "Retreat", "Stand", "Advance", "Banzai"};
+const char* const PostureWords[10] = {"Bug out",      "Pull back", "Consolidate",    "Mop up",    "Push forward",
+                                      "Move forward", "Lunge forward", "Expand", "Local Security", "Do nothing"};
+const char* const EmphasisWords[3] = {"Minimize losses", "Limit losses", "Ignore losses"};
+
+}  // namespace
+
+int POIntelligenceLevel() { return Clamp(POIntelligence & ~4u, 0, 2); }
+int POCheatIndex() { return Clamp(POCheatLevel, 0, 4); }
+int POBiasOf(int force) { return force == 0 || force == 1 ? Clamp(POExternalBias[force], 0, 4) : 2; }
+int CurrentForceIndex() { return CurrentForce == 1 ? 1 : 0; }
+
+const char* POIntelligenceWord(int level) { return IntelligenceWords[Clamp(level, 0, 2)]; }
+const char* POCheatWord(int index) { return CheatWords[Clamp(index, 0, 4)]; }
+const char* POBiasWord(int bias) { return BiasWords[Clamp(bias, 0, 4)]; }
+const char* POOrdersWord(int orders) { return OrdersWords[Clamp(orders, 0, 4)]; }
+const char* POPostureWord(int posture) { return PostureWords[Clamp(posture - 10, 0, 9)]; }
+const char* POEmphasisWord(int emphasis) { return EmphasisWords[Clamp(emphasis, 0, 2)]; }

@@ -1,0 +1,207 @@
+// The computer against itself: the medium sample scenario played for 20 turns with both forces
+// moved by the computer opponent, the dice from the "norandom" start and no delays, in this
+// process so that the sanitizer build watches every decision. The situation log and the
+// opponent's own log (its file in the saves folder, with the per-unit lines, the millisecond
+// stamps masked) are checked against values worked out by hand and then against stored copies.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/DataFolders.h"
+#include "core/StartupSwitches.h"
+#include "state/Calendar.h"
+#include "state/SavedGameValues.h"
+#include "state/ScenarioValues.h"
+#include "tests/tools/runner/RunnerGolden.h"
+#include "tools/runner/RunnerCore.h"
+
+namespace {
+
+constexpr int32_t kTurns = 20;
+
+// A fresh data folder with its saves folder, removed afterwards; the data folder is put back.
+class SavesFolder {
+public:
+    SavesFolder() : saved_(DataFolder) {
+        char pattern[] = "/tmp/vd-cvc-XXXXXX";
+        path_ = mkdtemp(pattern) ? pattern : "";
+        std::filesystem::create_directories(path_ + "/Saves");
+        DataFolder = path_;
+    }
+    ~SavesFolder() {
+        DataFolder = saved_;
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    SavesFolder(const SavesFolder&) = delete;
+    SavesFolder& operator=(const SavesFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string saved_;
+    std::string path_;
+};
+
+// The opponent's log file as lines, each "  (Nms)" stamp made "  (ms)".
+std::vector<std::string> ReadOpponentLog(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    static const std::regex stamp("  \\([0-9-]+ms\\)$");
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::regex_replace(line, stamp, "  (ms)"));
+    }
+    return lines;
+}
+
+struct ComputerGame {
+    RunnerResult result;
+    std::vector<std::string> opponentLog;
+    std::vector<std::string> digest;
+};
+
+// Both forces by the computer, polog and unitpolog on, no delays.
+ComputerGame PlayComputerGame() {
+    ComputerGame game;
+    SavesFolder saves;
+    PrepareRunnerProcess();
+    std::string error;
+    if (!LoadRunnerScenario(std::string(VD_BUILD_DIR) + "/Caddow Gap.sce", error)) {
+        ADD_FAILURE() << error;
+        return game;
+    }
+    const int32_t saved[] = {PoLogSwitch, UnitPoLogSwitch, NoDelaySwitch};
+    PoLogSwitch = UnitPoLogSwitch = NoDelaySwitch = 1;
+    RunnerOptions options;
+    options.turns = kTurns;
+    options.noRandom = true;
+    options.computerForces = 3;
+    game.result = PlayScenario(options);
+    game.digest = TableDigest();
+    PoLogSwitch = saved[0];
+    UnitPoLogSwitch = saved[1];
+    NoDelaySwitch = saved[2];
+    game.opponentLog = ReadOpponentLog(saves.Path() + "/Saves/Caddow Gap po_log.txt");
+    return game;
+}
+
+size_t Find(const std::vector<std::string>& log, const std::string& text, size_t from = 0) {
+    for (size_t i = from; i < log.size(); ++i)
+        if (log[i] == text) return i;
+    return log.size();
+}
+
+// The date of turn index t: day turns from 2 October 1968.
+std::string Date(int32_t t) {
+    static const char* const suffix[] = {"th", "st", "nd", "rd"};
+    const int day = 2 + t;  // October has 31 days; 20 turns stay inside it
+    const int last = day % 10, tens = day / 10 % 10;
+    const char* s = tens == 1 || last > 3 ? "th" : suffix[last];
+    return "October " + std::to_string(day) + s + ", 1968";
+}
+
+// Worked out from the scenario's sources: day turns from 2 October 1968 with the Pact first, so
+// turn index t is 2 + t October and 20 turns end with 21 October; the scenario's last turn is
+// brought to index 19, so the game ends as turn index 20 begins, with no move ended by the runner.
+// Events on fixed turns: 9 on index 4 (the airlift), 11 on 11, 19 on 12, 8 on 14, 12 on 19; event
+// 20 on index 29 never comes. Each of the 20 turns has a move of each force in the opponent's log.
+void ExpectWorkedOutValues(const ComputerGame& game) {
+    const std::vector<std::string>& log = game.result.log;
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(game.result.movesEnded, 0);
+    EXPECT_EQ(game.result.lastTurn, kTurns);
+    EXPECT_TRUE(game.result.scenarioEnded);
+    EXPECT_EQ(log.back(), "# Turn 21 (October 22nd, 1968): Ostmere Pact - the scenario has ended");
+
+    // The last news block holds every dated line of the game in order, from 2 to 21 October.
+    size_t block = log.size();
+    for (size_t i = log.size(); i-- > 0;)
+        if (log[i] == "***NEWS***") {
+            block = i;
+            break;
+        }
+    ASSERT_LT(block, log.size());
+    EXPECT_EQ(log[block + 1], Date(0));
+    EXPECT_EQ(log[block + 2], "Ostmere Pact columns cross the Dern at dawn. The Federation mobilises.");
+    const struct {
+        int32_t turn;
+        const char* news;
+    } fixed[] = {{4, "Federation transport squadrons join the airlift."},
+                 {11, "The Guards Parachute Battalion is recalled to the capital."},
+                 {12, "Federation partisans rise behind the Pact lines."},
+                 {14, "A cold front brings the first frosts."},
+                 {19, "The Border Regiment is sent south to guard the coast."}};
+    for (const auto& f : fixed) {
+        const size_t dated = Find(log, Date(f.turn), block);
+        ASSERT_LT(dated, log.size()) << Date(f.turn);
+        EXPECT_EQ(log[dated + 1], f.news) << Date(f.turn);
+    }
+    EXPECT_EQ(Find(log, "The autumn campaign draws to a close."), log.size());
+    EXPECT_EQ(Find(log, Date(20), block), log.size());
+
+    // Both forces move in every turn; every opened log is closed again; no stamp is left unmasked.
+    const std::vector<std::string>& po = game.opponentLog;
+    ASSERT_FALSE(po.empty());
+    EXPECT_EQ(po.front(), "Open PO log.  (ms)");
+    EXPECT_EQ(po[5], "Begin PO turn 1 first move:  Ostmere Pact  (ms)");
+    for (int32_t turn = 1; turn <= kTurns; ++turn)
+        for (const char* force : {"Ostmere Pact", "Corland Federation"}) {
+            const std::string tail = " move " + std::to_string(turn) + ":  " + force + "  (ms)";
+            const bool moved = std::any_of(po.begin(), po.end(), [&](const std::string& line) {
+                return line.rfind("Begin PO ", 0) == 0 && line.size() > tail.size() &&
+                       line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+            });
+            EXPECT_TRUE(moved) << force << " in turn " << turn;
+        }
+    EXPECT_EQ(std::count(po.begin(), po.end(), "Open PO log.  (ms)"),
+              std::count(po.begin(), po.end(), "Close PO log.  (ms)"));
+    EXPECT_EQ(po.back(), "Close PO log.  (ms)");
+    for (const std::string& line : po) ASSERT_EQ(line.find("ms)"), line.size() - 3) << line;
+}
+
+// A stored opponent's log compared line by line, so that a change shows where the game first went
+// another way; VD_REGENERATE=1 rewrites it (and skips), as for the other stored games.
+void ExpectLinesMatchGolden(const std::string& name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    const char* regenerate = std::getenv("VD_REGENERATE");
+    if (regenerate && std::string(regenerate) == "1") {
+        ExpectMatchesGolden(name, text);
+        return;
+    }
+    const char* dataDir = std::getenv("VD_TEST_DATA");
+    std::ifstream in(std::string(dataDir ? dataDir : VD_RUNNER_TEST_DIR) + "/golden/" + name, std::ios::binary);
+    ASSERT_TRUE(in.good()) << "no stored expectation " << name << " (VD_REGENERATE=1 writes it)";
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(in, line);) expected.push_back(line);
+    const size_t n = std::min(expected.size(), lines.size());
+    for (size_t i = 0; i < n; ++i)
+        ASSERT_EQ(lines[i], expected[i]) << name << " line " << i + 1 << ": the game played differently; if the "
+                                         << "rules changed on purpose, rerun with VD_REGENERATE=1 and review the diff";
+    EXPECT_EQ(lines.size(), expected.size()) << name;
+}
+
+// One test, so that the game (two and a half minutes in the sanitizer build) is played once: the
+// values worked out by hand first, then the stored logs.
+TEST(ComputerGameTest, TwentyTurnsGoAsWorkedOutAndMatchTheStoredLogs) {
+    const ComputerGame game = PlayComputerGame();
+    ExpectWorkedOutValues(game);
+    if (HasFailure()) return;
+    ExpectMatchesGolden("caddow-gap-computer-20-turns.txt", RunnerTranscript(game.result.log, game.digest));
+    ExpectLinesMatchGolden("caddow-gap-computer-20-turns-po-log.txt", game.opponentLog);
+}
+
+}  // namespace

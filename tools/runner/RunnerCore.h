@@ -1,0 +1,40 @@
+// The headless game runner: plays whole turns of the scenario in the tables without a window.
+// Both forces are played hot-seat: every prompt is answered by the headless services and a
+// player's move with no orders just ends. The computer opponent may play one force or both. The
+// situation log is collected as the game writes it, and a digest of the game tables is taken at
+// the end, so that a seeded run can be compared with a stored expectation.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RunnerOptions {
+    int32_t turns = 10;          // new turns to reach: the run stops when turn index turns begins
+    bool noRandom = true;        // the "norandom" start: the generator starts from state 1
+    uint32_t seed = 1;           // otherwise the generator's initial state
+    int32_t computerForces = 2;  // as ComputerPlayerSetting: 0 force 0, 1 force 1, 2 neither, 3 both
+};
+
+struct RunnerResult {
+    std::vector<std::string> log;  // the situation log, with the runner's "#" lines between moves
+    int32_t movesEnded = 0;        // player moves ended by the runner
+    int32_t lastTurn = 0;          // the turn index reached
+    bool scenarioEnded = false;
+};
+
+// The process set-up of a runner: headless services (a fatal error is reported, not thrown), the
+// English texts and the built-in equipment with its derived values.
+void PrepareRunnerProcess();
+// Loads a scenario file (.sce) for play; false with a message when it was refused.
+bool LoadRunnerScenario(const std::string& path, std::string& error);
+// True when the computer opponent is built into this runner; without it the headless services
+// answer for a computer-played force, which then ends its moves without orders.
+bool RunnerHasComputerOpponent();
+// Plays the scenario in the tables from turn 0 (BeginGamePlay) until the turn index
+// options.turns begins or the scenario ends.
+RunnerResult PlayScenario(const RunnerOptions& options);
+
+// A stable digest of the game tables: one line "name hash" per table (64-bit FNV-1a over the
+// table's bytes, in hex), the units, the stacks, the map, formations and forces, events, supply
+// points, replacements, calendar and weather, news and theater options, and the turn's globals.
+std::vector<std::string> TableDigest();
