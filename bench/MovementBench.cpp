@@ -5,9 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
-#include <random>
 
+#include "BenchMap.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -20,7 +19,6 @@
 #include "state/EquipmentTable.h"
 #include "state/Formations.h"
 #include "state/HexGeometry.h"
-#include "state/HexJoints.h"
 #include "state/MapGrid.h"
 #include "state/MapReset.h"
 #include "state/PathSteps.h"
@@ -34,28 +32,14 @@ namespace {
 
 // Our own items: rifles, trucks, tanks.
 void InstallItems() {
-    std::memset(EquipmentTable, 0, sizeof EquipmentTable);
-    EquipmentTable[0].Flags1 = EqCategory;
-    EquipmentTable[1] = {0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0};
-    EquipmentTable[2] = {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
-    EquipmentTable[3] = {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0,
-                         0, 0, 80};
+    InstallBenchItems({{0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0},
+                       {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0},
+                       {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0, 0, 0,
+                        80}});
 }
 
 void MakeUnit(uint32_t u, int32_t x, int32_t y, uint32_t rifles, uint32_t trucks, uint32_t tanks) {
-    UnitRecord& r = UnitTable[u];
-    std::memset(&r, 0, sizeof r);
-    r.X = r.Y = r.GOINGTOX = r.GOINGTOY = NoHex;
-    r.NextInStack = r.NextInCycle = NoUnit;
-    r.PARENT = u;
-    r.PROFICIENCY = r.READINESS = r.SUPPLY = 100;
-    r.IconWord = tanks ? 21 : 10;
-    r.STATUS = 8;
-    r.EQUIPMENT[0] = {1, rifles, rifles};
-    r.EQUIPMENT[1] = {2, trucks, trucks};
-    r.EQUIPMENT[2] = {3, tanks, tanks};
-    for (int s = 3; s < UnitSlotCount; ++s) r.EQUIPMENT[s] = {NoEquipment, 0, 0};
-    if (IsHexOnMap(x, y)) PushUnitOnHex(u, x, y);
+    MakeBenchUnit(u, x, y, tanks ? 21 : 10, rifles, trucks, tanks);
 }
 
 // The moving unit: a mechanized unit (tanks and lorries for its riflemen) at its full allowance.
@@ -71,50 +55,19 @@ void BuildScenario() {
     StandardRules = 0;
     ComputerPlayerSetting = 2;
     ClearMap();
-    std::mt19937 rng(20260214);
-    auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+    BenchDice dice(20260214);
+    auto below = [&](int32_t n) { return dice.Below(n); };
 
-    // Patches of relief, woods, marsh, crops, towns and lakes on open ground.
-    const int patchLayers[] = {LayerHills, LayerForest, LayerLightWoods, LayerMarsh, LayerMountains, LayerCropland,
-                               LayerUrban, LayerShallowWater, LayerDeepWater, LayerRocky, LayerBocage};
-    for (int p = 0; p < 2400; ++p) {
-        int layer = patchLayers[below(11)];
-        int32_t x = below(300), y = below(300);
-        for (int k = 0, size = 2 + below(10); k < size; ++k) {
-            Hex(x, y).TerrainLayers[layer] = LayerWholeHex;
-            int32_t nx, ny;
-            HexNeighbour(x, y, below(6), nx, ny);
-            if (IsHexOnMap(nx, ny)) x = nx, y = ny;
-        }
-    }
-    // Rivers, one major river, roads and a railway as long wandering lines, then joined.
-    auto walk = [&](int layer, int length) {
-        int32_t x = below(300), y = below(300);
-        int side = below(6);
-        for (int k = 0; k < length; ++k) {
-            HexRecord& h = Hex(x, y);
-            if (!h.TerrainLayers[LayerDeepWater] && !h.TerrainLayers[LayerShallowWater])
-                h.TerrainLayers[layer] = LayerWholeHex;
-            if (below(4) == 0) side = (side + (below(2) ? 1 : 5)) % 6;
-            int32_t nx, ny;
-            HexNeighbour(x, y, side, nx, ny);
-            if (!IsHexOnMap(nx, ny)) {
-                side = (side + 3) % 6;
-                continue;
-            }
-            x = nx;
-            y = ny;
-        }
-    };
-    for (int i = 0; i < 12; ++i) walk(LayerRiver, 600);
-    walk(LayerSuperRiver, 600);
-    for (int i = 0; i < 20; ++i) walk(LayerRoad, 600);
-    for (int i = 0; i < 4; ++i) walk(LayerImprovedRoad, 600);
-    walk(LayerRail, 600);
-    for (int32_t x = 0; x < 300; ++x)
-        for (int32_t y = 0; y < 300; ++y)
-            for (int layer : {LayerRiver, LayerSuperRiver, LayerRoad, LayerImprovedRoad, LayerRail})
-                if (Hex(x, y).TerrainLayers[layer]) Hex(x, y).TerrainLayers[layer] = LinearFeatureLinkCode(x, y, layer);
+    // Patches of relief, woods, marsh, crops, towns and lakes on open ground; rivers, one major
+    // river, roads and a railway as long wandering lines, then joined.
+    PaintRandomTerrain(dice,
+                       {LayerHills, LayerForest, LayerLightWoods, LayerMarsh, LayerMountains, LayerCropland, LayerUrban,
+                        LayerShallowWater, LayerDeepWater, LayerRocky, LayerBocage},
+                       {{LayerRiver, 12, 600},
+                        {LayerSuperRiver, 1, 600},
+                        {LayerRoad, 20, 600},
+                        {LayerImprovedRoad, 4, 600},
+                        {LayerRail, 1, 600}});
 
     // The east third is the other force's, with 1,500 of its units, most of them seen; the west
     // holds 1,500 of ours.

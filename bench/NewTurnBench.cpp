@@ -4,9 +4,7 @@
 // turn of the scenario, so events due by then fire and units due by then arrive each time.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
-
+#include "BenchScenario.h"
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
@@ -23,21 +21,8 @@
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
 #include "state/UnitTable.h"
-#include "tools/scenario-builder/ScenarioBuilder.h"
 
 namespace {
-
-template <typename T>
-struct Kept {
-    std::vector<uint8_t> bytes;
-    T* table = nullptr;
-    void Keep(T& t) {
-        table = &t;
-        bytes.resize(sizeof t);
-        std::memcpy(bytes.data(), &t, sizeof t);
-    }
-    void Restore() const { std::memcpy(static_cast<void*>(table), bytes.data(), sizeof *table); }
-};
 
 Kept<decltype(UnitTable)> g_units;
 Kept<decltype(UnitHexIndex)> g_stacks;
@@ -52,16 +37,11 @@ void BuildMaximumScenario() {
     static bool built = false;
     if (built) return;
     built = true;
-    PrepareBuilderProcess();
-    StartNewScenario();
-    GenerateMaximumScenario(MaximumScenarioSeed);
-    AppMode = 0;
-    StandardRules = 0;
+    GenerateBenchMaximumScenario();
     ComputerPlayerSetting = 2;
     GameTypeLetter = 'x';
     GameOptionFlags[2] = 1;  // fog of war
     GameOptionFlags[3] = 1;  // weather
-    Calendar.currentTurn = 5;
     SeedRandom(1);
     ClearNewsItems();
     g_units.Keep(UnitTable);

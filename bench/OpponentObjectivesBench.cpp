@@ -4,9 +4,9 @@
 // line, retreat and reserve searches), each asking a route per candidate hex.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
+#include "BenchScenario.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -21,32 +21,25 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
 #include "state/UnitTable.h"
-#include "tools/scenario-builder/ScenarioBuilder.h"
 
 namespace {
 
 std::vector<uint32_t> g_movers;
-std::vector<uint8_t> g_units;
+Kept<decltype(UnitTable)> g_units;
 
 void BuildMaximumScenario() {
     static bool built = false;
     if (built) return;
     built = true;
-    PrepareBuilderProcess();
-    StartNewScenario();
-    GenerateMaximumScenario(MaximumScenarioSeed);
-    AppMode = 0;
-    StandardRules = 0;
+    GenerateBenchMaximumScenario();
     ComputerPlayerSetting = 3;
-    Calendar.currentTurn = 5;
     CurrentForce = 0;
     POIntelligence = 2;
     POSearchRadius = 9;
     for (uint32_t unit = 0; unit < 2000 && g_movers.size() < 100; ++unit)
         if (IsOnMapWithEquipment(unit) && IsGroundUnit(unit) && FormationOfUnit(unit) < NoFormation)
             g_movers.push_back(unit);
-    g_units.resize(sizeof UnitTable);
-    std::memcpy(g_units.data(), UnitTable, sizeof UnitTable);
+    g_units.Keep(UnitTable);
 }
 
 template <POHex (*Choose)(int32_t), int32_t Mode>
@@ -54,7 +47,7 @@ void RunChooser(benchmark::State& state) {
     BuildMaximumScenario();
     for (auto _ : state) {
         state.PauseTiming();
-        std::memcpy(static_cast<void*>(UnitTable), g_units.data(), sizeof UnitTable);
+        g_units.Restore();
         ComputerPlayerRunning = 1;
         SeedRandom(1);
         state.ResumeTiming();

@@ -3,9 +3,7 @@
 // of its assaults, and its secondary-force assaults. Every iteration starts from the same tables.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
-
+#include "BenchScenario.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -21,21 +19,8 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
 #include "state/UnitTable.h"
-#include "tools/scenario-builder/ScenarioBuilder.h"
 
 namespace {
-
-template <typename T>
-struct Kept {
-    std::vector<uint8_t> bytes;
-    T* table = nullptr;
-    void Keep(T& t) {
-        table = &t;
-        bytes.resize(sizeof t);
-        std::memcpy(bytes.data(), &t, sizeof t);
-    }
-    void Restore() const { std::memcpy(static_cast<void*>(table), bytes.data(), sizeof *table); }
-};
 
 Kept<decltype(UnitTable)> g_units;
 Kept<decltype(UnitHexIndex)> g_stacks;
@@ -46,14 +31,9 @@ void BuildMaximumScenario() {
     static bool built = false;
     if (built) return;
     built = true;
-    PrepareBuilderProcess();
-    StartNewScenario();
-    GenerateMaximumScenario(MaximumScenarioSeed);
-    AppMode = 0;
-    StandardRules = 0;
+    GenerateBenchMaximumScenario();
     ComputerPlayerSetting = 3;
     GameOptionFlags[2] = 0;  // no fog: every contact counts
-    Calendar.currentTurn = 5;
     CurrentForce = 0;
     POIntelligence = 2;
     g_units.Keep(UnitTable);

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 
+#include "BenchMap.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -25,12 +25,11 @@ namespace {
 
 // A few items of our own: foot, guns, trucks, tanks.
 void InstallItems() {
-    std::memset(EquipmentTable, 0, sizeof EquipmentTable);
-    EquipmentTable[0].Flags1 = EqCategory;
-    EquipmentTable[1] = {0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0};
-    EquipmentTable[2] = {0, 0, 2, 0, EqNeedsTransport | EqRangedFire, 0, 0, 30, 0, 2, 20, 2, 0, 0, 0, 0, 40, 0};
-    EquipmentTable[3] = {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
-    EquipmentTable[4] = {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0, 0, 0, 80};
+    InstallBenchItems({{0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0},
+                       {0, 0, 2, 0, EqNeedsTransport | EqRangedFire, 0, 0, 30, 0, 2, 20, 2, 0, 0, 0, 0, 40, 0},
+                       {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0},
+                       {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0, 0, 0,
+                        80}});
 }
 
 // The full map: mostly open ground with lakes, some hexes out of play, a few end costs, and 2,000
@@ -57,14 +56,9 @@ void BuildLargestScenario() {
             if (percent(rng) < 3) h.ExtraDistance = static_cast<uint8_t>(1 + percent(rng) % 3);
         }
     for (uint32_t u = 0; u < NoUnit; ++u) {
+        ResetBenchUnit(u);
         UnitRecord& r = UnitTable[u];
-        std::memset(&r, 0, sizeof r);
-        r.X = r.Y = r.GOINGTOX = r.GOINGTOY = NoHex;
-        r.NextInStack = r.NextInCycle = NoUnit;
-        r.PARENT = u;
-        r.PROFICIENCY = r.READINESS = r.SUPPLY = 100;
         r.IconWord = 10;
-        r.STATUS = 8;
         for (int s = 0; s < 6; ++s) {
             uint32_t n = static_cast<uint32_t>(count(rng));
             r.EQUIPMENT[s] = {static_cast<uint32_t>(slot(rng)), n, n + 5};

@@ -1,4 +1,4 @@
 # Movement on the largest map: a unit's route corner to corner (goal 20 ms) and over 30 hexes
 # (goal 1 ms), the reachability of a mechanized unit's full allowance, the land path search and
 # the hex entry cost.
-vd_bench(movement SOURCES ${CMAKE_SOURCE_DIR}/bench/MovementBench.cpp LIBS movement services_headless)
+vd_bench(movement SOURCES ${CMAKE_SOURCE_DIR}/bench/MovementBench.cpp ${CMAKE_SOURCE_DIR}/bench/BenchMap.cpp LIBS movement services_headless)

@@ -2,6 +2,6 @@
 # air missions with their strike searches, the concentration of the force's assaults and the
 # secondary-force assaults (parts of the goal of one computer turn: 5 s for the maximum scenario).
 if(TARGET scenario_builder AND TARGET opponent)
-  vd_bench(opponent_plans SOURCES ${CMAKE_SOURCE_DIR}/bench/OpponentPlansBench.cpp
+  vd_bench(opponent_plans SOURCES ${CMAKE_SOURCE_DIR}/bench/OpponentPlansBench.cpp ${CMAKE_SOURCE_DIR}/bench/BenchScenario.cpp
            LIBS opponent scenario_builder services_headless)
 endif()

@@ -35,7 +35,6 @@ namespace {
 
 constexpr size_t FilterBytes = 255;
 constexpr size_t NameBytes = 260;
-constexpr const char* NoSaveName = "Failed to get save file name.";
 
 enum class Folder { Scenario, Saves };
 
@@ -50,35 +49,13 @@ struct DialogSpec {
 
 // The scenario title as the header holds it, read within its field.
 std::string HeaderTitle() { return std::string(ScenarioHeader.title, strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title)); }
-std::string ShortTitle() { return StripVersionSuffix(HeaderTitle().c_str()); }
-
-// A name for a 260-byte name field: the base cut (at a character boundary) so that the suffix
-// always fits whole.
-std::string FittedName(const std::string& base, const std::string& suffix) {
-    if (suffix.size() >= NameBytes) return std::string();
-    const size_t room = NameBytes - 1 - suffix.size();
-    return base.substr(0, Utf8PrefixLength(base.c_str(), room)) + suffix;
-}
 
 std::string FolderPath(Folder folder) { return folder == Folder::Saves ? SavesFolder() : std::string(LastFileFolder); }
 
-// Runs a dialog; true with the chosen path and file name. A path that does not fit 260
-// characters is as good as no choice.
 bool RunDialog(const DialogSpec& dialog, const std::string& initialName, std::string& path, std::string& fileTitle) {
-    FileDialogRequest request;
-    request.save = dialog.save;
-    request.title = Text(dialog.titleId);
-    request.filter = BuildFileFilter(Text(dialog.filterId), dialog.pattern);
-    request.initialName = initialName.c_str();
-    request.defaultExtension = dialog.extension;
     const std::string folder = FolderPath(dialog.folder);
-    request.initialFolder = folder.c_str();
-    char chosen[NameBytes + 1] = {};
-    char title[NameBytes] = {};
-    if (!FileDialog(request, chosen, sizeof chosen, title, sizeof title)) return false;
-    path = chosen;
-    fileTitle = title;
-    return !path.empty() && path.size() < NameBytes;
+    return RunFileDialog(dialog.save, Text(dialog.titleId), Text(dialog.filterId), dialog.pattern, dialog.extension,
+                         initialName, folder.c_str(), path, fileTitle);
 }
 
 void ShowHelp(const char* text) { ShowHelpLine(text, FontSmall, 0, HelpLineUpper); }
@@ -154,6 +131,34 @@ const DialogSpec MapBitmapDialog{true, 2161, 2178, "*.bmp", "bmp", Folder::Saves
 
 }  // namespace
 
+std::string ScenarioShortTitle() { return StripVersionSuffix(HeaderTitle().c_str()); }
+
+std::string FitFileName(const std::string& base, const std::string& suffix) {
+    if (suffix.size() >= NameBytes) return std::string();
+    const size_t room = NameBytes - 1 - suffix.size();
+    return base.substr(0, Utf8PrefixLength(base.c_str(), room)) + suffix;
+}
+
+bool RunFileDialog(bool save, const char* title, const char* description, const char* pattern, const char* extension,
+                   const std::string& initialName, const char* initialFolder, std::string& path,
+                   std::string& fileTitle) {
+    FileDialogRequest request;
+    request.save = save;
+    request.title = title;
+    request.filter = BuildFileFilter(description, pattern);
+    request.initialName = initialName.c_str();
+    request.defaultExtension = extension;
+    request.initialFolder = initialFolder;
+    char chosen[NameBytes + 1] = {};
+    char chosenTitle[NameBytes] = {};
+    if (!FileDialog(request, chosen, sizeof chosen, chosenTitle, sizeof chosenTitle)) return false;
+    path = chosen;
+    fileTitle = chosenTitle;
+    return !path.empty() && path.size() < NameBytes;
+}
+
+void ShowSaveNameFailure() { ShowHelpLine("Failed to get save file name.", FontSmall, 0, HelpLineUpper); }
+
 std::string SavesFolder() { return platform::ResolveNoCase(DataFolder + "/Saves"); }
 
 const char* BuildFileFilter(const char* description, const char* pattern) {
@@ -182,18 +187,18 @@ int32_t SaveGameFileCommand(int32_t kind) {
     if (kind != 1 && kind != 3) kind = 0;
     const DialogSpec& dialog = kind == 1 ? SaveGameDialog : kind == 3 ? SavePbemDialog : SaveScenarioDialog;
     std::string initialName;
-    if (kind == 0) initialName = FittedName(HeaderTitle(), ".sce");
+    if (kind == 0) initialName = FitFileName(HeaderTitle(), ".sce");
     else if (kind == 1) {
         std::string suffix(1, ' ');
         suffix += std::to_string(int64_t{Calendar.currentTurn} + 1);
         suffix += ".sal";
-        initialName = FittedName(ShortTitle(), suffix);
+        initialName = FitFileName(ScenarioShortTitle(), suffix);
     }
-    else initialName = FittedName(ShortTitle(), ".pbl");
+    else initialName = FitFileName(ScenarioShortTitle(), ".pbl");
 
     std::string path;
     if (!RunScenarioSaveDialog(dialog, initialName, path)) {
-        ShowHelp(NoSaveName);
+        ShowSaveNameFailure();
         return 0;
     }
     ShowHelp("");
@@ -230,8 +235,8 @@ void AutoSaveGame(const char* name) {
 
 int32_t SaveStandardScenarioCommand() {
     std::string path;
-    if (!RunScenarioSaveDialog(SaveScenarioDialog, FittedName(ShortTitle(), ".sce"), path)) {
-        ShowHelp(NoSaveName);
+    if (!RunScenarioSaveDialog(SaveScenarioDialog, FitFileName(ScenarioShortTitle(), ".sce"), path)) {
+        ShowSaveNameFailure();
         return 0;
     }
     ShowHelp("");
@@ -246,8 +251,8 @@ int32_t SaveStandardScenarioCommand() {
 
 void SaveDumpCommand() {
     std::string path, title;
-    if (!RunDialog(DumpDialog, FittedName(ShortTitle(), ".TXT"), path, title)) {
-        ShowHelp(NoSaveName);
+    if (!RunDialog(DumpDialog, FitFileName(ScenarioShortTitle(), ".TXT"), path, title)) {
+        ShowSaveNameFailure();
         return;
     }
     AtomicFileWriter file(path);
@@ -295,20 +300,20 @@ int32_t LoadGameFileCommand(int32_t kind) {
     return 0;
 }
 
-int32_t SaveOobFileCommand() { return SideFileCommand(SaveOobDialog, FittedName(ShortTitle(), ".OOL"), SaveOobSideFile); }
+int32_t SaveOobFileCommand() { return SideFileCommand(SaveOobDialog, FitFileName(ScenarioShortTitle(), ".OOL"), SaveOobSideFile); }
 
 int32_t SaveStandardOobFileCommand() {
-    return SideFileCommand(SaveStandardOobDialog, FittedName(ShortTitle(), ".oob"), SaveStandardOobSideFile);
+    return SideFileCommand(SaveStandardOobDialog, FitFileName(ScenarioShortTitle(), ".oob"), SaveStandardOobSideFile);
 }
 
 int32_t OpenOobFileCommand() {
     return SideFileCommand(OpenOobDialog, "*.OOL", [](const std::string& path) { return OpenOobSideFile(path.c_str()); });
 }
 
-int32_t SaveMapFileCommand() { return SideFileCommand(SaveMapDialog, FittedName(ShortTitle(), ".MAL"), SaveMapSideFile); }
+int32_t SaveMapFileCommand() { return SideFileCommand(SaveMapDialog, FitFileName(ScenarioShortTitle(), ".MAL"), SaveMapSideFile); }
 
 int32_t SaveStandardMapFileCommand() {
-    return SideFileCommand(SaveStandardMapDialog, FittedName(ShortTitle(), ".MAP"), SaveStandardMapSideFile);
+    return SideFileCommand(SaveStandardMapDialog, FitFileName(ScenarioShortTitle(), ".MAP"), SaveStandardMapSideFile);
 }
 
 int32_t OpenMapFileCommand() {
@@ -319,7 +324,7 @@ int32_t SaveUnitFileCommand() {
     if (!IsUnitIndexValid(CurrentUnit)) return 0;
     const UnitRecord& u = UnitTable[CurrentUnit];
     const std::string name(u.NAME, strnlen(u.NAME, sizeof u.NAME));
-    return SideFileCommand(SaveUnitDialog, FittedName(name, ".unt"),
+    return SideFileCommand(SaveUnitDialog, FitFileName(name, ".unt"),
                            [](const std::string& path) { return SaveUnitSideFile(path, CurrentUnit); });
 }
 
@@ -338,6 +343,6 @@ int32_t OpenXmlMapCommand() {
 
 void ExportMapBitmapCommand() {
     std::string path, title;
-    if (!RunDialog(MapBitmapDialog, FittedName(ShortTitle(), ".bmp"), path, title)) return;
+    if (!RunDialog(MapBitmapDialog, FitFileName(ScenarioShortTitle(), ".bmp"), path, title)) return;
     ExportMapImageFull(path.c_str(), ZoomMode);
 }

@@ -17,6 +17,19 @@ std::string SavesFolder();
 // leave room for the pattern is cut at a character boundary.
 const char* BuildFileFilter(const char* description, const char* pattern);
 
+// The scenario title without its version suffix, the base of the names the save dialogs offer.
+std::string ScenarioShortTitle();
+// A name for a 260-byte name field: the base cut (at a character boundary) so that the suffix
+// always fits whole; empty when the suffix alone does not fit.
+std::string FitFileName(const std::string& base, const std::string& suffix);
+// Runs the services' file dialog; true with the chosen path and file name. A path that does not
+// fit 260 characters is as good as no choice.
+bool RunFileDialog(bool save, const char* title, const char* description, const char* pattern, const char* extension,
+                   const std::string& initialName, const char* initialFolder, std::string& path,
+                   std::string& fileTitle);
+// The help line after a save dialog gave no name.
+void ShowSaveNameFailure();
+
 // Save as a scenario (kind 0), saved game (1) or PBEM turn file (3; any other kind saves a
 // scenario): 1 when the file was written, 0 otherwise. The services' SaveGameCommand comes here.
 int32_t SaveGameFileCommand(int32_t kind);

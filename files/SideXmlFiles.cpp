@@ -1,39 +1,31 @@
 // Opening, writing and reporting for the XML side files.
 #include "files/SideXmlFiles.h"
 
-#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "core/TextTable.h"
 #include "services/Widgets.h"
 
 namespace {
 
-void ShowParseError(const char* path, const char* firstTag, const XmlParseResult& result) {
-    const std::string message = FormatXmlParseError(path, firstTag, result);
+// A mismatched end tag is only a warning to the parser, but the file is not what its writer
+// made: a tree with any warning or error, or an empty one, is refused with a report.
+XmlNode AcceptedTree(XmlNode tree, XmlParseResult result, const char* name, const char* firstTag) {
+    if (result.error == XmlErrorNone && !tree.IsEmpty()) return tree;
+    if (result.error == XmlErrorNone) result.error = XmlErrorNoElements;
+    const std::string message = FormatXmlParseError(name, firstTag, result);
     ModalMessageBox(XmlParseErrorCaption, message.c_str(), {Text(27)});
+    return XmlNode();
 }
 
 }  // namespace
 
 XmlNode OpenSideXmlFile(const char* path, const char* firstTag) {
-    if (std::FILE* f = path ? std::fopen(path, "rb") : nullptr) {
-        char head[200];
-        const size_t n = std::fread(head, 1, sizeof head, f);
-        SetXmlCharacterMode(DetectXmlEncoding(head, n));
-        SetXmlGuessUtf16(true);
-        std::fclose(f);
-    }
+    PrepareXmlFileEncoding(path);
     XmlParseResult result;
     XmlNode tree = ParseXmlFile(path, firstTag, &result);
-    // A mismatched end tag is only a warning to the parser, but the file is not what its writer
-    // made: import none of it.
-    if (result.error != XmlErrorNone || tree.IsEmpty()) {
-        if (result.error == XmlErrorNone) result.error = XmlErrorNoElements;
-        ShowParseError(path, firstTag, result);
-        return XmlNode();
-    }
-    return tree;
+    return AcceptedTree(std::move(tree), result, path, firstTag);
 }
 
 XmlNode ParseSideXmlText(const std::string& text, const char* firstTag, const char* name) {
@@ -43,12 +35,7 @@ XmlNode ParseSideXmlText(const std::string& text, const char* firstTag, const ch
     const std::string body = text.substr(skip);
     XmlParseResult result;
     XmlNode tree = ParseXmlString(body.c_str(), firstTag, &result);
-    if (result.error != XmlErrorNone || tree.IsEmpty()) {
-        if (result.error == XmlErrorNone) result.error = XmlErrorNoElements;
-        ShowParseError(name, firstTag, result);
-        return XmlNode();
-    }
-    return tree;
+    return AcceptedTree(std::move(tree), result, name, firstTag);
 }
 
 bool WriteSideXmlFile(const XmlNode& tree, const char* path) {

@@ -76,22 +76,16 @@ int CTargetHexIndex::IndexAt(int32_t x, int32_t y) const {
 }
 
 void SortTargetsByNoisyOdds(POHex* list, int count) {
-    if (!list || count <= 1) return;
-    struct Keyed {
-        int64_t key;
-        POHex hex;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const int32_t odds = list[i].value;
-        int64_t key = odds;
-        key += RandomInRange(1, odds);  // lo >= hi draws nothing: odds 0 keeps its key
-        key += RandomInRange(1, odds);
-        keyed.push_back({key, list[i]});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
-    for (int i = 0; i < count; ++i) list[i] = keyed[i].hex;
+    SortByDrawnKey(
+        list, count,
+        [](const POHex& h) {
+            const int32_t odds = h.value;
+            int64_t key = odds;
+            key += RandomInRange(1, odds);  // lo >= hi draws nothing: odds 0 keeps its key
+            key += RandomInRange(1, odds);
+            return key;
+        },
+        true);
 }
 
 void ConcentrateAssaults() {

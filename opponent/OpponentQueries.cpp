@@ -194,24 +194,8 @@ bool HasSureThingNeighbour(int32_t x, int32_t y) {
     return false;
 }
 
-bool IsDeploymentEligible(uint32_t unit) {
-    if (AppMode == 0 && StandardRules) return false;
-    if (!UnitHasEquipment(unit, false)) return false;
-    const UnitRecord& u = UnitTable[unit];
-    if (AppMode == 0 && IsAirUnit(unit)) {
-        // A unit in no formation has no state to read: it is not eligible.
-        const FormationRecord* f = Formation(UnitForce(unit), FormationOfUnit(unit));
-        if (!f || f->activationState != 1) return false;
-    }
-    if (u.CHARACTERISTICS & CharFormationHold) return false;
-    if (AppMode == 0 && IsHexExcluded(u.X, u.Y)) return false;
-    const uint32_t s = u.STATUS;
-    if ((s >= 3 && s <= 11) || s == 17 || s == 25 || s == 27 || s == 28) return true;
-    return s <= 2 && AppMode == 3;
-}
-
 void SetUnitDeployment(uint32_t unit, uint32_t status) {
-    if (!IsDeploymentEligible(unit)) return;
+    if (!CanUnitReceiveOrders(unit, true)) return;
     UnitRecord& u = UnitTable[unit];
     u.CHARACTERISTICS &= ~(CharPostureInterdiction | CharPostureSuperiority | CharPostureSupport);
     u.STATUS = status;
@@ -222,7 +206,7 @@ void SetUnitDeployment(uint32_t unit, uint32_t status) {
 
 bool ShouldBecomeTacticalReserve(uint32_t unit) {
     if (!IsOnMapWithEquipment(unit) || !IsGroundUnit(unit) || IsDefensiveUnitType(unit)) return false;
-    if (UnitFireRange(unit) > 0 || !IsDeploymentEligible(unit)) return false;
+    if (UnitFireRange(unit) > 0 || !CanUnitReceiveOrders(unit, true)) return false;
     const UnitRecord& u = UnitTable[unit];
     const int force = CurrentForceIndex();
     if (!IsSideUnitAdjacent(u.X, u.Y, force)) return false;
@@ -566,7 +550,7 @@ int32_t NearestDryHexDistance(int32_t x, int32_t y, int32_t radius) {
 bool CompareByX(const POHex& a, const POHex& b) { return a.x < b.x; }
 bool CompareByY(const POHex& a, const POHex& b) { return a.y < b.y; }
 
-void SortBattlesRandom(POHex* list, int count) {
+void SortByDrawnKey(POHex* list, int count, int64_t (*drawKey)(const POHex&), bool largestFirst) {
     if (!list || count <= 1) return;
     struct Keyed {
         int64_t key;
@@ -574,10 +558,18 @@ void SortBattlesRandom(POHex* list, int count) {
     };
     std::vector<Keyed> keyed;
     keyed.reserve(count);
-    for (int i = 0; i < count; ++i)
-        keyed.push_back({static_cast<int64_t>(list[i].value) + RandomInRange(1, list[i].value), list[i]});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (int i = 0; i < count; ++i) keyed.push_back({drawKey(list[i]), list[i]});
+    if (largestFirst)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (int i = 0; i < count; ++i) list[i] = keyed[i].hex;
+}
+
+void SortBattlesRandom(POHex* list, int count) {
+    SortByDrawnKey(
+        list, count,
+        [](const POHex& h) { return static_cast<int64_t>(h.value) + RandomInRange(1, h.value); }, false);
 }
 
 void SortBattlesByTime(POHex* list, int count) {

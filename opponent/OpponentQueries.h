@@ -8,8 +8,21 @@
 #include <vector>
 
 #include "opponent/OpponentState.h"
+#include "state/ScenarioValues.h"
 
 struct ObjectiveTrack;
+
+// The current unit swapped for the one asked about, and put back at the end of the scope.
+class CurrentUnitScope {
+public:
+    explicit CurrentUnitScope(uint32_t unit) : saved_(CurrentUnit) { CurrentUnit = unit; }
+    ~CurrentUnitScope() { CurrentUnit = saved_; }
+    CurrentUnitScope(const CurrentUnitScope&) = delete;
+    CurrentUnitScope& operator=(const CurrentUnitScope&) = delete;
+
+private:
+    uint32_t saved_;
+};
 
 // A unit index below 4000 on a hex of the map with some item.
 bool IsOnMapWithEquipment(uint32_t unit);
@@ -31,7 +44,6 @@ bool IsUnitTardy(uint32_t unit);
 bool IsUnitOutgunned(uint32_t unit);
 bool IsSureThingAssault(int32_t x, int32_t y);
 bool HasSureThingNeighbour(int32_t x, int32_t y);
-bool IsDeploymentEligible(uint32_t unit);
 bool ShouldBecomeTacticalReserve(uint32_t unit);
 void SetUnitDeployment(uint32_t unit, uint32_t status);
 bool IsAirfieldGuard();
@@ -83,6 +95,8 @@ int32_t NearestDryHexDistance(int32_t x, int32_t y, int32_t radius);
 // Sort orders. Each sort is stable; one that rolls draws every entry's key once, in list order.
 bool CompareByX(const POHex& a, const POHex& b);
 bool CompareByY(const POHex& a, const POHex& b);
+// By a key drawn for each entry once, in list order (the key may roll), ascending or largest first.
+void SortByDrawnKey(POHex* list, int count, int64_t (*drawKey)(const POHex&), bool largestFirst);
 // Ascending by value + RandomInRange(1, value), one draw per entry in list order.
 void SortBattlesRandom(POHex* list, int count);
 // Ascending by the assault time already used at each hex.

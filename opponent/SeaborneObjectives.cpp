@@ -50,17 +50,6 @@ private:
     UnitRecord saved_;
 };
 
-class CurrentUnitScope {
-public:
-    explicit CurrentUnitScope(uint32_t unit) : saved_(CurrentUnit) { CurrentUnit = unit; }
-    ~CurrentUnitScope() { CurrentUnit = saved_; }
-    CurrentUnitScope(const CurrentUnitScope&) = delete;
-    CurrentUnitScope& operator=(const CurrentUnitScope&) = delete;
-
-private:
-    uint32_t saved_;
-};
-
 bool IsAnchorageInPlay(int32_t x, int32_t y) { return IsHexPlayable(x, y) && (Hex(x, y).HexFlags & HexAnchorage); }
 bool IsSeaOrPort(int32_t x, int32_t y) { return IsDeepWaterHex(x, y) || IsAnchorageInPlay(x, y); }
 

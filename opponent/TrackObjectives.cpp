@@ -115,18 +115,6 @@ private:
     UnitRecord saved_;
 };
 
-// The current unit is swapped for the one asked about and put back after.
-class CurrentUnitScope {
-public:
-    explicit CurrentUnitScope(uint32_t unit) : saved_(CurrentUnit) { CurrentUnit = unit; }
-    ~CurrentUnitScope() { CurrentUnit = saved_; }
-    CurrentUnitScope(const CurrentUnitScope&) = delete;
-    CurrentUnitScope& operator=(const CurrentUnitScope&) = delete;
-
-private:
-    uint32_t saved_;
-};
-
 bool OnMap(const ObjectivePoint& p) { return IsHexOnMap(p.x, p.y); }
 
 bool IsAirfieldInPlay(int32_t x, int32_t y) { return IsHexPlayable(x, y) && (Hex(x, y).HexFlags & HexAirfield); }
@@ -314,31 +302,28 @@ POHex AirmobileObjective(uint32_t unit) {
     return SettleLanding(unit, found ? best : POHex{});
 }
 
-bool WouldAirLandingMove(uint32_t unit) {
+namespace {
+
+// Whether the unit, tried in the given status with a full move, would get an objective off its
+// own hex; the unit is put back as it was after.
+bool WouldMoveInStatus(uint32_t unit, uint32_t status, POHex (*objective)(uint32_t)) {
     if (!IsOnMapWithEquipment(unit)) return false;
     const int32_t x = UnitTable[unit].X, y = UnitTable[unit].Y;
     POHex result;
     {
         UnitTrial trial(unit);
         const int32_t allowance = UnitMovementAllowance(unit, 1);
-        trial.Set(22, allowance, allowance);
-        result = AirLandingObjective(unit);
+        trial.Set(status, allowance, allowance);
+        result = objective(unit);
     }
     return IsHexOnMap(result.x, result.y) && !(result.x == x && result.y == y);
 }
 
-bool WouldAirmobileMove(uint32_t unit) {
-    if (!IsOnMapWithEquipment(unit)) return false;
-    const int32_t x = UnitTable[unit].X, y = UnitTable[unit].Y;
-    POHex result;
-    {
-        UnitTrial trial(unit);
-        const int32_t allowance = UnitMovementAllowance(unit, 1);
-        trial.Set(26, allowance, allowance);
-        result = AirmobileObjective(unit);
-    }
-    return IsHexOnMap(result.x, result.y) && !(result.x == x && result.y == y);
-}
+}  // namespace
+
+bool WouldAirLandingMove(uint32_t unit) { return WouldMoveInStatus(unit, 22, AirLandingObjective); }
+
+bool WouldAirmobileMove(uint32_t unit) { return WouldMoveInStatus(unit, 26, AirmobileObjective); }
 
 namespace {
 

@@ -42,14 +42,18 @@ void ReportXmlParseError(const char* path, const char* firstTag, const XmlParseR
         std::fprintf(stderr, "%s: %s", XmlParseErrorCaption, message.c_str());
 }
 
-XmlNode OpenXmlFile(const char* path, const char* firstTag, XmlParseResult* result) {
+void PrepareXmlFileEncoding(const char* path) {
     if (std::FILE* f = path ? std::fopen(path, "rb") : nullptr) {
         char head[200];
-        size_t n = std::fread(head, 1, sizeof head, f);
+        const size_t n = std::fread(head, 1, sizeof head, f);
         SetXmlCharacterMode(DetectXmlEncoding(head, n));
         SetXmlGuessUtf16(true);
         std::fclose(f);
     }
+}
+
+XmlNode OpenXmlFile(const char* path, const char* firstTag, XmlParseResult* result) {
+    PrepareXmlFileEncoding(path);
     XmlParseResult r;
     XmlNode tree = ParseXmlFile(path, firstTag, &r);
     if (result) *result = r;

@@ -249,6 +249,9 @@ void SetXmlGuessUtf16(bool guess);
 // Whether a file starting with these bytes should be read in UTF-8 mode. Never looks past
 // length.
 bool DetectXmlEncoding(const char* buffer, size_t length);
+// Picks the character mode from the first bytes of the file at path and turns on the UTF-16
+// guess, as OpenXmlFile does before its parse; a file that cannot be opened changes nothing.
+void PrepareXmlFileEncoding(const char* path);
 
 // ---------------------------------------------------------------------------------------
 // Parsing

@@ -8,6 +8,7 @@
 #include "engine/combat/AirCombat.h"
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/Attrition.h"
+#include "engine/combat/CombatSounds.h"
 #include "engine/combat/Evaporation.h"
 #include "engine/combat/StackDensity.h"
 #include "services/MapView.h"
@@ -116,10 +117,7 @@ void ResolveAirStrikeOnMover(uint32_t unit, int32_t /*fromX*/, int32_t /*fromY*/
     const int64_t p = attack * 4 / std::max<int64_t>(defence, 1);
     if (p <= 0) return;
 
-    // "explosion1" .. "explosion4".
-    char sound[] = "explosion1";
-    sound[sizeof sound - 2] = static_cast<char>('1' + RandomInRange(0, 3));
-    AnimateHexExplosion(x, y, sound);
+    AnimateRandomExplosion(x, y);
     // Another unit lifted later may have moved the last marked hex: this lift started at the
     // mover's own pickup hex.
     const UnitMarkedHex liftStart = MarkedHexOfUnit(unit);

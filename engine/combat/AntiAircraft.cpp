@@ -19,7 +19,6 @@
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -74,8 +73,7 @@ void AntiAircraftFireOnStriker(uint32_t unit, int battle, int32_t flag, int32_t 
     if (flag && (water || IsDeepWaterHex(bx, by))) aa *= 10;
     if (aa == 0) return;
     const int64_t defence = UnitStrengthAgainstHex(unit, bx, by, 4);
-    const char* name = UnitTable[unit].NAME;
-    CombatLog("%s targeted by %s anti-aircraft fire (%d/%d).", std::string(name, strnlen(name, UnitNameBytes)).c_str(),
+    CombatLog("%s targeted by %s anti-aircraft fire (%d/%d).", UnitShortName(unit).c_str(),
               ForceLabel(other).c_str(), Clamp32(aa), Clamp32(defence));
     // AA x 10 x 100 passes 32 bits for a strong defence: the attack is held to the 32-bit maximum.
     const int64_t divisor = flag ? defence + 1 : int64_t{AttackDirectionsAt(battle)} * (defence + 1);

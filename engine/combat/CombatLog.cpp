@@ -3,10 +3,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "core/ProgramLog.h"
 #include "core/TextHelpers.h"
 #include "state/Formations.h"
+#include "state/UnitTable.h"
 
 namespace {
 
@@ -37,3 +39,7 @@ std::string CombatText(const char* format, ...) {
 std::string ForceLabel(int force) { return ForceName(force); }
 std::string ForcePhrase(int force) { return ForceNamePhrase(force); }
 std::string UnitLabel(uint32_t unit) { return FullUnitName(unit); }
+std::string UnitShortName(uint32_t unit) {
+    const char* name = UnitTable[unit].NAME;
+    return std::string(name, strnlen(name, UnitNameBytes));
+}

@@ -12,3 +12,5 @@ std::string CombatText(const char* format, ...) __attribute__((format(printf, 1,
 std::string ForceLabel(int force);
 std::string ForcePhrase(int force);
 std::string UnitLabel(uint32_t unit);
+// The unit's own NAME field, which need not be terminated within its 20 bytes.
+std::string UnitShortName(uint32_t unit);

@@ -2,7 +2,6 @@
 #include "engine/combat/UnderFire.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "core/Random.h"
@@ -21,12 +20,6 @@
 #include "state/UnitTable.h"
 
 namespace {
-
-// The unit's own NAME field, which need not be terminated within its 20 bytes.
-std::string ShortName(uint32_t unit) {
-    const char* name = UnitTable[unit].NAME;
-    return std::string(name, strnlen(name, UnitNameBytes));
-}
 
 // A unit that broke under fire gives up its attack: routed units reorganise, retreated ones stop.
 void BreakOffAttack(uint32_t unit) {
@@ -64,7 +57,7 @@ void ApplyCounterBatteryFire(int32_t count, int32_t attack, int32_t x, int32_t y
     uint32_t units[StackLimit];
     const int n = CollectStackUnits(x, y, units);
     for (int i = 0; i < n; ++i) {
-        CombatLog("Attacking unit under counter battery fire: %s (attrit: %d)", ShortName(units[i]).c_str(), value);
+        CombatLog("Attacking unit under counter battery fire: %s (attrit: %d)", UnitShortName(units[i]).c_str(), value);
         ApplyAttrition(units[i], value, 6, 1);
         BreakOffAttack(units[i]);
     }
@@ -89,7 +82,7 @@ void FireOnAttackingUnits(int32_t count, int battle, int32_t attack, int fireCla
             if (IsEscarpmentBetween(u.X, u.Y, bx, by)) v *= 2;
         }
         if (u.STATUS == 11) v /= 2;
-        CombatLog("Attacking unit under fire: %s (attrit: %d)", ShortName(unit).c_str(), value);
+        CombatLog("Attacking unit under fire: %s (attrit: %d)", UnitShortName(unit).c_str(), value);
         ApplyAttrition(unit, Clamp32(v), fireClass, 1);
         BreakOffAttack(unit);
     }
@@ -104,7 +97,7 @@ void FireOnDefendingStack(int32_t count, int32_t x, int32_t y, int32_t attack, i
     const int64_t carriersBefore = StackCarrierCount(x, y, force);
     for (int i = 0; i < n; ++i) {
         if (airOnly && !IsAirUnit(units[i])) continue;
-        CombatLog("Defending unit under fire: %s (attrit: %d)", ShortName(units[i]).c_str(), attack);
+        CombatLog("Defending unit under fire: %s (attrit: %d)", UnitShortName(units[i]).c_str(), attack);
         ApplyAttrition(units[i], value, fireClass, 1);
     }
     // The stack's own force keeps counting its carriers even when its old top unit is gone.

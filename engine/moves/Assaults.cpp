@@ -52,10 +52,6 @@ bool IsAssaultStatus(uint32_t s) { return s == 10 || s == 11 || s == 25 || s == 
 
 bool OnMapWithItems(uint32_t unit) { return UnitHasEquipment(unit, true); }
 
-bool IsComputerPlayedForce(int force) {
-    return AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force);
-}
-
 uint32_t FirstUnitOf(int force) { return static_cast<uint32_t>(std::clamp(force, 0, 1)) * UnitsPerForce; }
 
 bool IsReserveGroundType(int type) {
@@ -136,7 +132,7 @@ void CommitReserves(int force) {
 
 int32_t ResolveAssaults() {
     const int force = std::clamp(CurrentForce, 0, 1);
-    const bool computer = IsComputerPlayedForce(force);
+    const bool computer = IsSideComputerPlayed(force);
     UndoSnapshotValid = 0;
     BattleCount = 0;
     int32_t listedFromUnits = 0;

@@ -17,6 +17,7 @@
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatLog.h"
 #include "engine/combat/CombatReportSitrep.h"
+#include "engine/combat/CombatSounds.h"
 #include "engine/combat/CombatStatus.h"
 #include "engine/combat/LongRangeFire.h"
 #include "engine/combat/Morale.h"
@@ -66,7 +67,6 @@ constexpr uint8_t ExclusionZoneBits = 0x18;
 constexpr int SoundsOff = 5;
 
 bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
-bool IsGroundType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
 
 // Placed on a hex of the map (whatever its status); a unit taken off has X = 999.
 bool StandsOnMap(uint32_t unit) { return IsUnitIndexValid(unit) && IsHexOnMap(UnitTable[unit].X, UnitTable[unit].Y); }
@@ -94,14 +94,6 @@ void PlaceNameDebugMessage(int force, int text, int32_t x, int32_t y) {
 }
 
 void ChargeSupply(UnitRecord& u, int32_t amount) { u.SUPPLY = std::clamp<int32_t>(u.SUPPLY - amount, 1, 100); }
-
-void PlayAircraftSound() { PlayUiSound(JetAircraftFlag ? "jet_fighter" : "airplanes2"); }
-
-// The die is cast whether or not the sound is heard.
-const char* ExplosionSoundName() {
-    static const char* const names[4] = {"explosion1", "explosion2", "explosion3", "explosion4"};
-    return names[std::clamp(RandomInRange(0, 3), 0, 3)];
-}
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
@@ -172,16 +164,15 @@ int32_t DefenderCombatStrength(int battle, int kind, int32_t round, int notDeepW
         const uint32_t unit = units[i];
         if (!UnitHasEquipment(unit, false)) continue;
         const int type = UnitType(unit);
-        const bool defined = IsUnitDefined(unit);
-        const bool counts = airOnly == 0 ? (defined && IsGroundType(type)) || notDeepWater == 0 : IsAirType(type);
+        const bool counts = airOnly == 0 ? IsGroundUnit(unit) || notDeepWater == 0 : IsAirType(type);
         if (!counts) continue;
         CurrentCombatUnit = unit;
         AnnounceCombatant(unit, 1);
-        if (defined && IsAirType(type)) {
+        if (IsAirUnit(unit)) {
             airPresent = true;
             continue;
         }
-        if (defined && IsGroundType(type) && deepWater) {
+        if (IsGroundUnit(unit) && deepWater) {
             if (kind == 4) p += 1;
             continue;
         }
@@ -340,9 +331,9 @@ void ResolveBattle(int battle) {
         const bool nuclear = HasNuclearOrderAt(battle);
         const char* sound = "";
         if (nuclear || eventBattle)
-            sound = ExplosionSoundName();
+            sound = RandomExplosionSound();
         else if (HasAirStrikeAt(battle))
-            sound = JetAircraftFlag ? "jet_fighter" : "airplanes2";
+            sound = AircraftSoundName();
         else if (HasBombardmentSupport(battle))
             sound = "fire2";
         AnimateHexExplosion(x, y, sound);
@@ -371,13 +362,13 @@ void ResolveBattle(int battle) {
             bool retreatSound = true;
             for (;;) {
                 if (r == 0 && (a.sum[6] != 0 || d.sum[6] != 0)) {
-                    PlayAircraftSound();
+                    PlayUiSound(AircraftSoundName());
                     PlayUiSound("anti-aircraft multifire");
                 }
                 if (ArtillerySupportStrength(defender, x, y, 0, 10) != 0 ||
                     ArtillerySupportStrength(attacker, x, y, 0, 10) != 0 || HasBombardmentSupport(battle))
                     PlayUiSound("fire2");
-                PlayUiSound(ExplosionSoundName());
+                PlayUiSound(RandomExplosionSound());
 
                 const int32_t sd = ArtillerySupportStrength(defender, x, y, 0, r);
                 const int32_t sa = Clamp32(int64_t{ArtillerySupportStrength(attacker, x, y, 1, r)} + a.sum[6]);

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
 #include "core/TextTable.h"
 #include "engine/combat/AssaultQueries.h"
+#include "engine/combat/CombatLog.h"
 #include "engine/movement/DrawnRoute.h"
 #include "engine/movement/MoveAnimation.h"
 #include "engine/movement/MoveEligibility.h"
@@ -413,10 +413,8 @@ void LeaveAttackFromPlan(uint32_t unit, bool rightClick) {
 
 void ShowCannotAttack(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
-    char name[UnitNameBytes + 1] = {};  // the record's name need not end in a terminator
-    std::memcpy(name, UnitTable[unit].NAME, UnitNameBytes);
     char text[160];
-    std::snprintf(text, sizeof text, "%s|%s.", DisplayName(name), "can not attack");
+    std::snprintf(text, sizeof text, "%s|%s.", DisplayName(UnitShortName(unit).c_str()), "can not attack");
     ModalMessageBox("No Attack", text, {Text(27)});
 }
 

@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "engine/combat/AirBases.h"
 #include "engine/combat/CombatInventory.h"
+#include "engine/combat/CombatSounds.h"
 #include "engine/combat/Evaporation.h"
 #include "engine/movement/MovementPoints.h"
 #include "engine/movement/PathFinders.h"
@@ -122,9 +123,7 @@ uint8_t EvaporateUnit(int32_t x, int32_t y, int32_t mode) {
         if (RandomInRange(0, 2) < static_cast<int32_t>(UnitEmphasis(HexTopUnit(x, y)))) return 0;
         orderly = true;
     }
-    char sound[] = "explosion1";
-    sound[sizeof sound - 2] = static_cast<char>('1' + RandomInRange(0, 3));
-    AnimateHexExplosion(x, y, sound);
+    AnimateRandomExplosion(x, y);
     ClearOverrunHex(x, y);
 
     // The ids are taken first: evaporation relinks the stack under the walk.

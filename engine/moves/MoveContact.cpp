@@ -13,6 +13,7 @@
 #include "core/TextHelpers.h"
 #include "engine/combat/Attrition.h"
 #include "engine/combat/CombatInventory.h"
+#include "engine/combat/CombatSounds.h"
 #include "engine/combat/CombatStatus.h"
 #include "engine/combat/FrictionalAirSupport.h"
 #include "engine/combat/StackDensity.h"
@@ -57,12 +58,6 @@ bool IsComputerPlayed(int force) { return ComputerPlayerSetting == 3 || Computer
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-void RandomExplosionAt(int32_t x, int32_t y) {
-    char sound[] = "explosion1";
-    sound[sizeof sound - 2] = static_cast<char>('1' + RandomInRange(0, 3));
-    AnimateHexExplosion(x, y, sound);
-}
 
 void AddCount(uint32_t& word, uint64_t count) {
     const uint64_t sum = uint64_t{word} + count;
@@ -228,7 +223,7 @@ void ResolveMoveContact(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y
         ForgetPathSearches();
         return;
     }
-    RandomExplosionAt(x, y);
+    AnimateRandomExplosion(x, y);
     if (movementClass == 13) {
         if (!UnitHasEquipment(unit, false)) return;
         u.READINESS = MinimumReadiness;
@@ -306,7 +301,7 @@ uint8_t ResolveOverrun(uint32_t* /*soundFlag*/, uint32_t unit, int32_t x, int32_
             if (IsUnitIndexValid(holder)) UnitTable[holder].CHARACTERISTICS |= CharOverrunHeld;
         }
     } else {
-        RandomExplosionAt(x, y);
+        AnimateRandomExplosion(x, y);
     }
     if (won) CancelAttackOnLocation(unit, x, y, 2);
 

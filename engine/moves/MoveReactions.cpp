@@ -13,6 +13,7 @@
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/Attrition.h"
 #include "engine/combat/CombatInventory.h"
+#include "engine/combat/CombatSounds.h"
 #include "engine/combat/CombatStatus.h"
 #include "engine/combat/Morale.h"
 #include "engine/combat/FrictionalAirSupport.h"
@@ -48,15 +49,6 @@ void LogFormatted(const char* format, const char* name) {
     char line[256];
     std::snprintf(line, sizeof line, format, name);
     LogLine(line);
-}
-
-void PlayAircraftSound() { PlayUiSound(JetAircraftFlag ? "jet_fighter" : "airplanes2"); }
-
-// "explosion1" .. "explosion4", drawn whether or not sound plays.
-void RandomExplosionAt(int32_t x, int32_t y) {
-    char sound[] = "explosion1";
-    sound[sizeof sound - 2] = static_cast<char>('1' + RandomInRange(0, 3));
-    AnimateHexExplosion(x, y, sound);
 }
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
@@ -181,9 +173,9 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
     ApplyAttrition(unit, static_cast<int32_t>(std::min<int64_t>(a / (da + 1), INT32_MAX)), FireAntiArmour, 0);
 
     RecordPlaybackEvent(8, unit, LowSideBits(x, y), x, y, 0, 999, 999, 0, NoUnit);
-    PlayAircraftSound();
+    PlayUiSound(AircraftSoundName());
     if (movementClass == TargetOfOpportunityClass && !IsHexOnScreen(x, y)) CenterAndRedraw(x, y);
-    RandomExplosionAt(x, y);
+    AnimateRandomExplosion(x, y);
     AirStrikeNotice(unit);
 
     if (!UnitHasEquipment(unit, false)) {
@@ -203,8 +195,8 @@ void FrictionalAirAttackOnMover(uint32_t unit, int32_t x, int32_t y) {
     if (a == 0) return;
     const int64_t d = UnitStrength(unit, 4, 3, 1);
     RecordPlaybackEvent(9, unit, LowSideBits(x, y), x, y, 0, 999, 999, 0, NoUnit);
-    PlayAircraftSound();
-    RandomExplosionAt(x, y);
+    PlayUiSound(AircraftSoundName());
+    AnimateRandomExplosion(x, y);
     ApplyAttrition(unit, static_cast<int32_t>(std::min<int64_t>(a / (d + 1), INT32_MAX)), FireBombardment, 0);
 }
 

@@ -2,7 +2,6 @@
 #include "engine/moves/MoveStep.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/ProgramState.h"
@@ -12,6 +11,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
+#include "engine/combat/CombatLog.h"
 #include "engine/combat/FrictionalAirSupport.h"
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/ItemsLeftBehind.h"
@@ -50,8 +50,6 @@ namespace {
 constexpr uint32_t FreshUnitMask = 0x7F4;
 constexpr int GuerrillaType = 111;
 
-bool IsComputerPlayed(int force) { return ComputerPlayerSetting == 3 || ComputerPlayerSetting == force; }
-
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
 // Units on (x, y) other than the unit, counted over the whole chain up to one past the limit.
@@ -62,8 +60,6 @@ int OtherUnitsOnHex(int32_t x, int32_t y, uint32_t unit) {
     return n;
 }
 
-std::string NameOf(const UnitRecord& u) { return std::string(u.NAME, strnlen(u.NAME, UnitNameBytes)); }
-
 void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t fromX, int32_t fromY) {
     if (!view.visible) return;
     RedrawHex(fromX, fromY, false, false);
@@ -71,8 +67,8 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
     const bool hasItems = UnitHasEquipment(unit, false);
     if (!hasItems && u.STATUS != 24) return;
     const int force = UnitForce(unit);
-    if (!(AppMode == 0 && IsComputerPlayed(force)) && mode != MoveStepRetreat) {
-        std::string body = std::string(ForceName(force)) + "|" + DisplayName(NameOf(u).c_str()) + "|" + Text(752) + ".";
+    if (!IsSideComputerPlayed(force) && mode != MoveStepRetreat) {
+        std::string body = std::string(ForceName(force)) + "|" + DisplayName(UnitShortName(unit).c_str()) + "|" + Text(752) + ".";
         ModalMessageBox(Text(753), body.c_str(), {Text(27)});
     }
     char line[200];
@@ -96,7 +92,7 @@ void RevealAfterStep(uint32_t unit, int movementClass, int32_t x, int32_t y) {
 
 MoveStepView MoveStepVisibility(int32_t fromX, int32_t fromY, int32_t x, int32_t y) {
     MoveStepView view{static_cast<uint8_t>(CurrentForce == 1 ? 0x0A : 0x05), true};
-    if (AppMode == 0 && IsComputerPlayed(CurrentForce)) {
+    if (IsSideComputerPlayed(CurrentForce)) {
         view.mask = ComputerPlayerSetting == 3 ? 0x0F : CurrentForce == 0 ? 0x0A : 0x05;
         view.visible = (LowSideBits(fromX, fromY) & view.mask) || (LowSideBits(x, y) & view.mask);
     }
@@ -143,7 +139,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         return answer;
     };
 
-    if (AppMode == 0 && IsComputerPlayed(CurrentForce) && askOpponent && movementClass < 7 &&
+    if (IsSideComputerPlayed(CurrentForce) && askOpponent && movementClass < 7 &&
         ShouldAdvanceInto(static_cast<int32_t>(unit), x, y) != 0)
         return finish(0);
     const MoveStepView view = MoveStepVisibility(fromX, fromY, x, y);

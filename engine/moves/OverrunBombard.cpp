@@ -16,6 +16,7 @@
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatLog.h"
+#include "engine/combat/CombatSounds.h"
 #include "engine/combat/CombatStatus.h"
 #include "engine/combat/LongRangeFire.h"
 #include "engine/combat/Morale.h"
@@ -63,15 +64,10 @@ void AddSaturated(int32_t& sum, int64_t value) {
     sum = static_cast<int32_t>(std::clamp<int64_t>(int64_t{sum} + value, INT32_MIN, INT32_MAX));
 }
 
-bool IsComputerPlayedForce(int force) {
-    return AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force);
-}
-
 // One of the four explosion sounds; the die is cast whether the sound is heard or not.
 void PlayExplosionSound() {
-    static const char* const names[4] = {"explosion1", "explosion2", "explosion3", "explosion4"};
-    const int32_t pick = RandomInRange(0, 3);
-    if (SoundEffectsState != SoundsOff) PlayUiSound(names[std::clamp(pick, 0, 3)]);
+    const char* name = RandomExplosionSound();
+    if (SoundEffectsState != SoundsOff) PlayUiSound(name);
 }
 
 // The unit fires on the battle hex once: counted as engaged (once per battle), announced,
@@ -242,7 +238,7 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
         const double km = HexesToKilometers(1);
         const int32_t area = static_cast<int32_t>(std::clamp(km * km, 0.0, 2147483647.0));
         const int32_t radius = NuclearBlastRadius(power);
-        const bool bridgeSound = !IsComputerPlayedForce(CurrentForce) && SoundEffectsState != SoundsOff;
+        const bool bridgeSound = !IsSideComputerPlayed(CurrentForce) && SoundEffectsState != SoundsOff;
         for (int32_t hx = x - radius; hx <= x + radius; ++hx) {
             for (int32_t hy = y - radius; hy <= y + radius; ++hy) {
                 // The blast square may reach past the map's edge: those hexes have no record.

@@ -5,6 +5,7 @@
 #include "engine/combat/Morale.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
+#include "state/UnitClasses.h"
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
@@ -15,8 +16,6 @@ constexpr uint8_t ExclusionZoneBits = (1u << 3) | (1u << 4);
 bool IsReactingStatus(uint32_t status) {
     return (status >= 3 && status <= 11) || status == 14 || status == 19 || status == 20;
 }
-
-bool IsGroundUnitType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
 
 }  // namespace
 
@@ -41,7 +40,7 @@ int64_t AddStackToCombatInventory(int32_t x, int32_t y, int kind, int flag) {
     int64_t sum = 0;
     for (int i = 0; i < count; ++i) {
         const uint32_t unit = units[i];
-        if (!IsUnitDefined(unit) || !IsGroundUnitType(UnitType(unit))) continue;
+        if (!IsGroundUnit(unit)) continue;
         sum += UnitStrength(unit, kind, 1, 0);
         if (kind == 4) AddToCombatInventory(unit, 0);
         if (flag == 1) UnitTable[unit].CHARACTERISTICS |= CharAttackDirections;

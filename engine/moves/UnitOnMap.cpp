@@ -29,8 +29,6 @@ namespace {
 constexpr int GuerrillaType = 111;
 constexpr int32_t DeploymentEditorMode = 3;
 
-bool IsComputerPlayed(int force) { return ComputerPlayerSetting == 3 || ComputerPlayerSetting == force; }
-
 }  // namespace
 
 void ReturnUnitToMarkedHex(uint32_t unit, bool moveHighlight) {
@@ -106,7 +104,7 @@ void SelectUnit(uint32_t unit, bool full) {
     }
     BringUnitToTop(unit, true);
     RedrawUnitBox(static_cast<int32_t>(unit));
-    if (AppMode == 0 && IsComputerPlayed(CurrentForce)) {
+    if (IsSideComputerPlayed(CurrentForce)) {
         SelectedFormation = formation;
         return;
     }

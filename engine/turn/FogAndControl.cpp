@@ -48,11 +48,6 @@ bool IsRoughForSighting(int32_t x, int32_t y) {
     return false;
 }
 
-bool HasLayer(int32_t x, int32_t y, int layer) {
-    const HexRecord* h = PlayableHex(x, y);
-    return h && h->TerrainLayers[layer] != 0;
-}
-
 }  // namespace
 
 void RecomputeFogOfWar() {
@@ -175,15 +170,14 @@ void SpreadHexControl() {
     for (int32_t x = MapMaxX; x >= 0; --x)
         for (int32_t y = MapMaxY; y >= 0; --y) {
             if (IsHexExcluded(x, y)) continue;
-            const bool source = IsControllingUnit(HexTopUnit(x, y)) ||
-                                (IsHexPlayable(x, y) && (HasLayer(x, y, LayerDenseUrban) || HasLayer(x, y, LayerDenseUrbanRuin)));
+            const bool source = IsControllingUnit(HexTopUnit(x, y)) || IsDenseUrbanHex(x, y);
             if (!source) continue;
             const int owner = HexOwner(x, y);
             // A frozen source crosses the great waters; its temperature is asked once.
             bool crossesBigWater = false;
             if (weather) {
                 const bool shallow = IsShallowWaterHex(x, y);
-                const bool bigWater = HasLayer(x, y, LayerSuperRiver) || HasLayer(x, y, LayerSuezCanal);
+                const bool bigWater = HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y);
                 if (shallow || bigWater) {
                     const int t = HexTemperatureState(x, y);
                     crossesBigWater = (shallow && t <= 1) || (bigWater && t == 0);
@@ -194,7 +188,7 @@ void SpreadHexControl() {
                 HexNeighbour(x, y, side, nx, ny);
                 if (!IsHexPlayable(nx, ny) || IsDeepWaterHex(nx, ny) || IsShallowWaterHex(nx, ny) || IsHexExcluded(nx, ny))
                     continue;
-                if (!crossesBigWater && (HasLayer(nx, ny, LayerSuezCanal) || HasLayer(nx, ny, LayerSuperRiver))) continue;
+                if (!crossesBigWater && (HexHasMajorCanal(nx, ny) || HexHasMajorRiver(nx, ny))) continue;
                 if (UnitHasEquipment(HexTopUnit(nx, ny), false)) continue;
                 if (!IsSideUnitAdjacent(nx, ny, 1 - owner)) SetHexOwner(nx, ny, owner);
             }

@@ -38,6 +38,13 @@ namespace {
 constexpr int Grid = MapGridSize;
 inline int Index(int32_t x, int32_t y) { return x * Grid + y; }
 
+// The force of the hex's top unit, 2 for an empty hex; read straight from the index, as the flood
+// asks it of every hex it reaches.
+inline int TopUnitForce(int32_t x, int32_t y) {
+    const int16_t top = UnitHexIndex[Index(x, y)];
+    return top >= 0 && top < UnitCount ? top / UnitsPerForce : 2;
+}
+
 bool IsGroundType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
 
 int32_t Clamp(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
@@ -129,8 +136,7 @@ struct FastFlood {
             const int32_t x = i / Padded - 1, y = i % Padded - 1;
             p = 2;
             if (!HexBlocksSupplyInMode(mode_, x, y, force)) {
-                const int16_t top = UnitHexIndex[Index(x, y)];
-                const int o = top >= 0 && top < UnitCount ? top / UnitsPerForce : 2;
+                const int o = TopUnitForce(x, y);
                 if (o == force || mode_ == 6 || (o != 1 - force && !enemyNear[Index(x, y)])) p = 1;
             }
         }
@@ -441,8 +447,7 @@ bool MarkSupplyFloodHex(int32_t x, int32_t y, int force, int mode) {
         return true;
     }
     if (HexBlocksSupplyInMode(mode, x, y, force) || !HasVisitedNeighbour(x, y)) return false;
-    int16_t top = UnitHexIndex[Index(x, y)];
-    int o = top >= 0 && top < UnitCount ? top / UnitsPerForce : 2;
+    const int o = TopUnitForce(x, y);
     if (o != force && mode != 6) {
         if (o == 1 - force) return false;
         if (IsSideUnitAdjacent(x, y, 1 - force)) return false;
@@ -580,8 +585,7 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) {
             if (Hex(x, y).SupplyBits & mask) continue;
-            int16_t top = UnitHexIndex[Index(x, y)];
-            if (top < 0 || top >= UnitCount || top / UnitsPerForce != force) continue;
+            if (TopUnitForce(x, y) != force) continue;  // force is 0 or 1 here
             int32_t nx[HexSideCount], ny[HexSideCount];
             int n = HexNeighboursOnMap(x, y, nx, ny);
             for (int i = 0; i < n; ++i)
@@ -638,7 +642,7 @@ int32_t SideTransportRatio(int index, int force) {
     };
     int64_t T = static_cast<int64_t>(word(SeaTransportCapacity[force])) + word(AirTransportCapacity[force]) +
                 word(RailTransportCapacity[force]);
-    const bool humanPlayed = AppMode != 0 || !(ComputerPlayerSetting == 3 || IsSideComputerPlayed(force));
+    const bool humanPlayed = !IsSideComputerPlayed(force);
     int64_t N = 0;
     for (uint32_t unit = static_cast<uint32_t>(force) * UnitsPerForce;
          unit < static_cast<uint32_t>(force + 1) * UnitsPerForce; ++unit) {
@@ -808,8 +812,7 @@ void SetForceReadiness() {
         if (u.CHARACTERISTICS & CharActionSpent) g = TwoThirds(g);
         if (!(u.CHARACTERISTICS & CharInSupply)) g /= 2;
         if (Hex(u.X, u.Y).HexFlags & HexContaminated) g /= 2;
-        if (AppMode == 0 && (ComputerPlayerSetting == 3 || IsSideComputerPlayed(force)))
-            g = g * (static_cast<int64_t>(POCheatLevel) + 10) / 10;
+        if (IsSideComputerPlayed(force)) g = g * (static_cast<int64_t>(POCheatLevel) + 10) / 10;
         const int64_t cap = std::max<int64_t>(std::min<int64_t>(u.SUPPLY, 100), MinimumReadiness);
         u.READINESS = Clamp(static_cast<int64_t>(u.READINESS) + g, MinimumReadiness, cap);
 

@@ -70,16 +70,10 @@ constexpr uint32_t CharArrivedThisTurn = 1u << 20;
 constexpr uint32_t CharPerTurnBits = CharActionSpent | CharAttackDirections | CharMovementUsed | (1u << 12) |
                                      (1u << 23) | (1u << 27);
 
-bool HasItems(uint32_t unit) { return UnitHasEquipment(unit, false); }
-
-bool OnMapArea(const UnitRecord& u) { return u.X >= 0 && u.X <= MapMaxX && u.Y >= 0 && u.Y <= MapMaxY; }
-
 // The step's status text on the help line, only with the "uberdude" switch.
 void StepText(const char* text) {
     if (UberdudeSwitch) ShowHelpLine(text, FontSmall, 0, HelpLineUpper);
 }
-
-bool IsComputerForce(int force) { return IsSideComputerPlayed(force); }
 
 bool PlansHumanAirMissions() { return AppMode == 0 && (StandardRules || GameOptionFlags[AirStaffAssistantIndex]); }
 
@@ -96,15 +90,9 @@ void EndOfScenarioSequence() {
     PostToMainWindow(MainWindowRequest::EndOfScenario);
 }
 
-std::string TurnLine() {
-    char line[64];
-    std::snprintf(line, sizeof line, "%s %d", Text(1489), Calendar.currentTurn + 1);
-    return line;
-}
-
 std::string TurnBoxText() {
     char text[256];
-    std::snprintf(text, sizeof text, "%s|%s|%s", ForceName(CurrentForce), TurnLine().c_str(),
+    std::snprintf(text, sizeof text, "%s|%s|%s", ForceName(CurrentForce), CurrentTurnText().c_str(),
                   FormatTurnDate(Calendar, Calendar.currentTurn, true));
     return text;
 }
@@ -113,7 +101,7 @@ void UnitPassOfNewTurn() {
     for (uint32_t i = 0; i < NoUnit; ++i) {
         UnitRecord& u = UnitTable[i];
         u.CHARACTERISTICS &= ~(CharMayReturn | CharArrivedThisTurn);
-        if (Calendar.currentTurn == 0 || !OnMapArea(u) || !HasItems(i) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
+        if (Calendar.currentTurn == 0 || !UnitHasEquipment(i, true) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
         if (TryRepairRail(i, true)) {
             if (TryRepairRail(i, false)) RepairRailAtHex(u.X, u.Y, false);
         } else if (u.STATUS == 3 || u.STATUS == 4) {
@@ -124,7 +112,7 @@ void UnitPassOfNewTurn() {
 
 void SetMovementAllowances() {
     for (uint32_t i = 0; i < NoUnit; ++i) {
-        if (!HasItems(i)) continue;
+        if (!UnitHasEquipment(i, false)) continue;
         UnitRecord& u = UnitTable[i];
         const int32_t a = UnitMovementAllowance(i, 1);
         u.CHARACTERISTICS &= ~CharPerTurnBits;
@@ -282,7 +270,7 @@ int32_t ForceInitiativeRating(int force) {
     int64_t n = 0, s = 0;
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t i = first; i < first + UnitsPerForce; ++i) {
-        if (!OnMapArea(UnitTable[i]) || !HasItems(i) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
+        if (!UnitHasEquipment(i, true) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
         ++n;
         if (IsUnitOnMap(i)) s += UnitMovementAllowance(i, 1);
     }
@@ -303,11 +291,10 @@ void ChooseFirstForceOfTurn() {
     CurrentForce = first;
     const uint32_t start = static_cast<uint32_t>(first) * UnitsPerForce, end = start + UnitsPerForce;
     uint32_t chosen = NoUnit;
-    auto usable = [](uint32_t u) { return IsHexOnMap(UnitTable[u].X, UnitTable[u].Y) && HasItems(u); };
     for (uint32_t u = start + 1; u < end && chosen == NoUnit; ++u)
-        if (usable(u)) chosen = u;
+        if (UnitHasEquipment(u, true)) chosen = u;
     for (uint32_t u = start; u < end && chosen == NoUnit; ++u)
-        if (usable(u)) chosen = u;
+        if (UnitHasEquipment(u, true)) chosen = u;
     CurrentUnit = chosen;
     if (chosen != NoUnit) {
         BringUnitToTop(chosen, false);
@@ -322,7 +309,8 @@ bool ForceHasNewReinforcements() {
     if ((force != 0 && force != 1) || !ReinforcementNoticeFlag[force]) return false;
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t i = first; i < first + UnitsPerForce; ++i)
-        if (HasItems(i) && (UnitTable[i].CHARACTERISTICS & (CharMayReturn | CharArrivedThisTurn))) return true;
+        if (UnitHasEquipment(i, false) && (UnitTable[i].CHARACTERISTICS & (CharMayReturn | CharArrivedThisTurn)))
+            return true;
     return false;
 }
 
@@ -346,7 +334,7 @@ void BeginTurnPrompt() {
     if (ComputerPlayerSetting != 3 && !ScenarioEnded) {
         SetBusyCursor(false);
         ModalMessageBox(Text(1221), TurnBoxText().c_str(), {Text(657)});
-        if (!IsComputerForce(CurrentForce)) {
+        if (!IsSideComputerPlayed(CurrentForce)) {
             if (ForceHasNewReinforcements()) ModalMessageBox(Text(1673), Text(1674), {Text(27)});
             if (TheaterOptionCount(CurrentForce) != 0) ModalMessageBox(Text(1675), Text(1676), {Text(27)});
         }
@@ -417,7 +405,7 @@ void EndOfMoveInterdiction() {
     for (uint32_t k = 0; k < UnitsPerForce; ++k) {
         const uint32_t i = first + (start + k) % UnitsPerForce;
         const UnitRecord& u = UnitTable[i];
-        if (!IsHexOnMap(u.X, u.Y) || !HasItems(i) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
+        if (!UnitHasEquipment(i, true) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
         if (IsHexExcluded(u.X, u.Y) || !IsLandHex(u.X, u.Y)) continue;
         if (RandomInRange(1, 100) <= 50) continue;
         const HexRecord& h = Hex(u.X, u.Y);
@@ -453,7 +441,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
             }
             EndOfMoveInterdiction();
             if (ResolveAssaults()) {
-                if (IsComputerForce(CurrentForce))
+                if (IsSideComputerPlayed(CurrentForce))
                     RunComputerPlayerUntilDone(false);
                 else if (PlansHumanAirMissions())
                     PlanAirMissions();
@@ -500,9 +488,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
 
     if (!resume && !noHandover && RunPbemHandover(0)) return false;
     UndoSnapshotValid = 0;
-    if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce) &&
-        (POIntelligence & ~4u) >= 1)
-        PrepareSideUnits();
+    if (IsSideComputerPlayed(CurrentForce) && (POIntelligence & ~4u) >= 1) PrepareSideUnits();
     const uint32_t savedFormation = SelectedFormation;
     const int before = CurrentForce;
     CurrentForce = 1 - CurrentForce;

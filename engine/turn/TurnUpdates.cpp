@@ -246,13 +246,17 @@ void ThawWaterHexes() {
 
 // ---- Panels -----------------------------------------------------------------------------------
 
+std::string CurrentTurnText() {
+    char line[128];
+    std::snprintf(line, sizeof line, "%s %d", Text(1489), Calendar.currentTurn + 1);
+    return line;
+}
+
 namespace {
 
 void DrawTurnAndDate(ScreenRect panel, int32_t top) {
     const int32_t centre = panel.x + panel.width / 2;
-    char line[128];
-    std::snprintf(line, sizeof line, "%s %d", Text(1489), Calendar.currentTurn + 1);
-    DrawCentredText(line, centre, top, FontMedium);
+    DrawCentredText(CurrentTurnText().c_str(), centre, top, FontMedium);
     DrawCentredText(FormatTurnDate(Calendar, Calendar.currentTurn, true), centre, top + 10, FontMedium);
 }
 
@@ -272,7 +276,7 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
             DrawCentredText(line, centre, panel.y + 5 + 10 * i, FontMedium);
         }
     } else {
-        const bool computerBoth = AppMode == 0 && (ComputerPlayerSetting == 3 || (IsSideComputerPlayed(0) && IsSideComputerPlayed(1)));
+        const bool computerBoth = IsSideComputerPlayed(0) && IsSideComputerPlayed(1);
         const char* top = ScenarioEnded && !computerBoth ? Text(1220) : ForceName(CurrentForce);
         DrawCentredText(top, centre, panel.y + 5, FontMedium);
         DrawTurnAndDate(panel, panel.y + 15);

@@ -4,6 +4,7 @@
 // shock by state/ForceShock.h.)
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "services/Widgets.h"
 #include "state/UnitFacing.h"
@@ -34,5 +35,7 @@ bool CanUnitStayOnWater(int32_t x, int32_t y, uint32_t unit);
 // "Scenario Ended"), the turn and the date.
 void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel);
 void DrawTurnDatePanel(ScreenRect panel);
+// "Turn N" for the current turn, counted from 1: the panels and the turn's message box.
+std::string CurrentTurnText();
 // The help line's debug text, only with the uberdude switch.
 void ShowDebugLine(const char* text);

@@ -6,19 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/TextTable.h"
+#include "FuzzStart.h"
 #include "files/EventsXml.h"
 #include "files/SideXmlFiles.h"
-#include "services/headless/Headless.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool installed = false;
-    if (!installed) {
-        InstallHeadlessServices();
-        ResetTextTable();
-        installed = true;
-    }
-    Headless().messageBoxes.clear();
+    StartFuzzRun();
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (!ImportEventsXmlTree(ParseSideXmlText(text, "EVENTS", "fuzz.evt"))) return 0;
     const std::string first = WriteXmlNodeText(BuildEventsXml());

@@ -5,21 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/TextTable.h"
+#include "FuzzStart.h"
 #include "files/MapXml.h"
 #include "files/SideXmlFiles.h"
-#include "services/headless/Headless.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool installed = false;
-    if (!installed) {
-        InstallHeadlessServices();
-        ResetTextTable();
-        installed = true;
-    }
-    Headless().messageBoxes.clear();
+    StartFuzzRun();
     // Every run starts from the same small map without places.
     MapMaxX = 29;
     MapMaxY = 29;

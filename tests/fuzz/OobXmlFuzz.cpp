@@ -6,21 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/TextTable.h"
+#include "FuzzStart.h"
 #include "files/OobXml.h"
 #include "files/SideXmlFiles.h"
-#include "services/headless/Headless.h"
 #include "state/MapGrid.h"
 #include "state/UnitTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool installed = false;
-    if (!installed) {
-        InstallHeadlessServices();
-        ResetTextTable();
-        installed = true;
-    }
-    Headless().messageBoxes.clear();
+    StartFuzzRun();
     MapMaxX = 39;
     MapMaxY = 29;
     const std::string text(reinterpret_cast<const char*>(data), size);

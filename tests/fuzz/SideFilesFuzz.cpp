@@ -5,20 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/TextTable.h"
+#include "FuzzStart.h"
 #include "files/BinarySideFiles.h"
-#include "services/headless/Headless.h"
 #include "state/MapGrid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool installed = false;
-    if (!installed) {
-        InstallHeadlessServices();
-        ResetTextTable();
-        installed = true;
-    }
+    StartFuzzRun();
     if (size == 0) return 0;
-    Headless().messageBoxes.clear();
     MemorySource source(data + 1, size - 1);
     MemorySink sink;
     switch (data[0] % 3) {

@@ -23,10 +23,11 @@
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class AirMissionAllocationTest : public GameTest {
+class AirMissionAllocationTest : public OpponentTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -37,10 +38,6 @@ protected:
     void TearDown() override {
         ComputerPlayerRunning = 0;
         GameTest::TearDown();
-    }
-    static void SeeEverything() {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= 0x0F;
     }
     // A bomber on the airfield in the middle of a lake.
     uint32_t LakeWithBomber() {

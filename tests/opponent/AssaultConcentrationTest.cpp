@@ -20,6 +20,7 @@
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ protected:
         GameTest::TearDown();
     }
 };
-
-// Both forces see every hex (an assault needs a seen enemy).
-void SeeEverything() {
-    for (int32_t x = 0; x <= MapMaxX; ++x)
-        for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= 0x0F;
-}
 
 std::vector<int32_t> Values(const std::vector<POHex>& list) {
     std::vector<int32_t> out;

@@ -15,32 +15,15 @@
 #include "state/Ownership.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class AssaultDeploymentTest : public GameTest {
+class AssaultDeploymentTest : public ComputerForceTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
+        ComputerForceTest::SetUp();
         POLocalPosture = 14;
-        ComputerPlayerRunning = 1;
-        ComputerPlayerSetting = 0;  // the computer plays force 0
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        GameTest::TearDown();
-    }
-    static void OwnAll(int force) {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, force);
-    }
-    static uint32_t Mover(const std::string& at) {
-        const uint32_t unit = AddUnit("force=0 type=10 rifles=20 left=60 full=60 formation=0 at=" + at);
-        CurrentUnit = unit;
-        return unit;
     }
 };
 

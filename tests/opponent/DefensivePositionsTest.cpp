@@ -15,38 +15,15 @@
 #include "state/SupplyPoints.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class DefensivePositionsTest : public GameTest {
+class DefensivePositionsTest : public ComputerForceTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
+        ComputerForceTest::SetUp();
         POLocalPosture = 12;
-        ComputerPlayerRunning = 1;  // the searches stop when the run is over
-        ComputerPlayerSetting = 0;  // the computer plays force 0
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        GameTest::TearDown();
-    }
-    static void OwnAll(int force) {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, force);
-    }
-    static void SetPoint(int i, int32_t x, int32_t y) {
-        Formation(0, 0)->tracks[ObjectiveTrackInUse[0]].points[i] = {x, y, 0};
-    }
-    static void ClearTrack() {
-        for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(i, NoHex, NoHex);
-    }
-    uint32_t Mover(const char* at) {
-        const uint32_t unit = AddUnit(std::string("force=0 type=10 rifles=20 left=60 full=60 formation=0 at=") + at);
-        CurrentUnit = unit;
-        return unit;
     }
 };
 
@@ -151,8 +128,8 @@ TEST_F(DefensivePositionsTest, SinglePointTrackGivesNoDefensiveLine) {
     LoadMapArt({".......", ".......", "......."});
     OwnAll(0);
     Mover("3,1");
-    ClearTrack();
-    SetPoint(0, 5, 1);
+    ClearTrack(0, 0);
+    SetPoint(0, 0, 0, 5, 1);
     EXPECT_FALSE(HasDefensiveLine());
     EXPECT_EQ(DefensivePositionForFormation(0, 0).x, NoHex);
 }
@@ -163,9 +140,9 @@ TEST_F(DefensivePositionsTest, EmptySupplyEntriesAreNoRearPoint) {
     LoadMapArt({"..........", "..........", ".........."});
     OwnAll(0);
     Mover("5,1");
-    ClearTrack();
-    SetPoint(0, 8, 1);
-    SetPoint(1, 9, 1);
+    ClearTrack(0, 0);
+    SetPoint(0, 0, 0, 8, 1);
+    SetPoint(0, 0, 1, 9, 1);
     SetHexOwner(8, 1, 1);
     SetHexOwner(9, 1, 1);
     for (SupplyPoint& s : SupplyPointList[0]) s = {static_cast<uint32_t>(NoHex), 1, 0};

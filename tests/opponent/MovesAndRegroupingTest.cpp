@@ -21,29 +21,16 @@
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class MovesAndRegroupingTest : public GameTest {
+class MovesAndRegroupingTest : public ComputerForceTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
+        ComputerForceTest::SetUp();
         POIntelligence = 2;
         POLocalPosture = 14;
-        ComputerPlayerRunning = 1;
-        ComputerPlayerSetting = 0;
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        POIntelligence = 0;
-        GameTest::TearDown();
-    }
-    static void OwnAll(int force) {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, force);
     }
 };
 

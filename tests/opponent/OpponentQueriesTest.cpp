@@ -18,25 +18,18 @@
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 #include "tests/opponent/NoDice.h"
 
 namespace {
 
-class OpponentQueriesTest : public GameTest {
+class OpponentQueriesTest : public OpponentTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         CurrentForce = 0;
         SelectedFormation = 0;
         POSearchRadius = 5;
-    }
-    // Every hex of the map owned by the force.
-    static void OwnAll(int force) {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, force);
-    }
-    static ObjectivePoint& Point(int force, uint32_t formation, int i) {
-        return Formation(force, formation)->tracks[ObjectiveTrackInUse[force]].points[i];
     }
 };
 

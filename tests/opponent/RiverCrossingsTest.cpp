@@ -10,10 +10,11 @@
 #include "state/Ownership.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class RiverCrossingsTest : public GameTest {
+class RiverCrossingsTest : public OpponentTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -21,14 +22,6 @@ protected:
         SelectedFormation = 0;
         POSearchRadius = 5;
     }
-    static void OwnAll(int force) {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, force);
-    }
-    static ObjectivePoint& Point(int i) {
-        return Formation(0, 0)->tracks[ObjectiveTrackInUse[0]].points[i];
-    }
-    static void SetPoint(int i, int32_t x, int32_t y) { Point(i) = {x, y, 0}; }
     // A road over the river at (x, y), its bridge blown or whole.
     static void Bridge(int32_t x, int32_t y, bool blown) {
         AddLayer(x, y, LayerRoad);
@@ -140,9 +133,9 @@ protected:
                     "......."});
         unit = AddUnit("force=0 type=84 at=3,0 rifles=10 formation=0");
         CurrentUnit = unit;
-        for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(i, NoHex, NoHex);
-        SetPoint(0, 3, 0);
-        SetPoint(1, 3, 6);
+        for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(0, 0, i, NoHex, NoHex);
+        SetPoint(0, 0, 0, 3, 0);
+        SetPoint(0, 0, 1, 3, 6);
         OwnAll(0);
         SetHexOwner(3, 6, 1);  // point 1 is the open objective
     }
@@ -179,8 +172,8 @@ TEST_F(SeekFordTest, FullyHeldTrackGivesNoTrackFord) {
 }
 
 TEST_F(SeekFordTest, SinglePointTrackSearchesOnlyAroundThatPoint) {
-    SetPoint(1, NoHex, NoHex);
-    SetPoint(0, 5, 3);  // on the river
+    SetPoint(0, 0, 1, NoHex, NoHex);
+    SetPoint(0, 0, 0, 5, 3);  // on the river
     Bridge(6, 3, true);
     POHex f = SeekFord(1, true, 1);
     EXPECT_EQ(f.x, 6);
@@ -189,7 +182,7 @@ TEST_F(SeekFordTest, SinglePointTrackSearchesOnlyAroundThatPoint) {
     SetHexOwner(6, 3, 1);
     EXPECT_EQ(SeekFord(0, true, 1).x, NoHex);
     // A point off the river gives nothing.
-    SetPoint(0, 5, 1);
+    SetPoint(0, 0, 0, 5, 1);
     EXPECT_EQ(SeekFord(1, true, 1).x, NoHex);
 }
 
@@ -197,10 +190,10 @@ TEST_F(RiverCrossingsTest, LongTrackLinesOnTheLargestMapStayInTheRouteBuffer) {
     LoadRandomMap(7, 300, 300);
     OwnAll(0);
     CurrentUnit = AddUnit("force=0 type=84 at=0,0 rifles=10 formation=0");
-    for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(i, NoHex, NoHex);
-    SetPoint(0, 0, 0);
-    SetPoint(1, 299, 299);
-    SetPoint(2, 0, 299);
+    for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(0, 0, i, NoHex, NoHex);
+    SetPoint(0, 0, 0, 0, 0);
+    SetPoint(0, 0, 1, 299, 299);
+    SetPoint(0, 0, 2, 0, 299);
     SetHexOwner(0, 299, 1);
     // Every hex of both lines is searched; the answer is a ford on the map or none.
     for (int mode = 0; mode <= 1; ++mode) {

@@ -20,36 +20,17 @@
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class SeaborneObjectivesTest : public GameTest {
+class SeaborneObjectivesTest : public ComputerForceTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
+        ComputerForceTest::SetUp();
         POIntelligence = 2;
         POLocalPosture = 14;
         POGeneralOrders = 3;
-        ComputerPlayerRunning = 1;
-        ComputerPlayerSetting = 0;
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        POIntelligence = 0;
-        GameTest::TearDown();
-    }
-    static void OwnAll(int force) {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, force);
-    }
-    static void SetPoint(int i, int32_t x, int32_t y) {
-        Formation(0, 0)->tracks[ObjectiveTrackInUse[0]].points[i] = {x, y, 0};
-    }
-    static void ClearTrack() {
-        for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(i, NoHex, NoHex);
     }
 };
 
@@ -57,8 +38,8 @@ TEST_F(SeaborneObjectivesTest, SameLandmassGivesNoSeaObjective) {
     LoadMapArt({"............", "............", "............"});
     OwnAll(0);
     const uint32_t unit = AddUnit("force=0 type=60 rifles=20 left=20 full=20 formation=0 at=1,1");
-    ClearTrack();
-    SetPoint(0, 10, 1);
+    ClearTrack(0, 0);
+    SetPoint(0, 0, 0, 10, 1);
     SetHexOwner(10, 1, 1);
     POLocalPosture = 15;  // no forward stage
     UnitRecord before;
@@ -74,9 +55,9 @@ TEST_F(SeaborneObjectivesTest, CutOffUnitSailsWithAndWithoutPorts) {
     LoadMapArt({"....WWWW....", "....WWWW....", "....WWWW....", "....WWWW....", "....WWWW...."});
     OwnAll(0);
     const uint32_t unit = AddUnit("force=0 type=60 rifles=20 left=20 full=20 formation=0 at=3,2");
-    ClearTrack();
-    SetPoint(0, 6, 2);
-    SetPoint(1, 10, 2);
+    ClearTrack(0, 0);
+    SetPoint(0, 0, 0, 6, 2);
+    SetPoint(0, 0, 1, 10, 2);
     SetHexOwner(10, 2, 1);
     const POHex without = SeaborneObjective(unit, true);
     Hex(8, 2).HexFlags |= HexAnchorage;
@@ -89,7 +70,7 @@ TEST_F(SeaborneObjectivesTest, CutOffUnitSailsWithAndWithoutPorts) {
     EXPECT_EQ(with.y, 2);
     EXPECT_TRUE(HasSeaborneObjective(unit));
     // No track point at all: "none" (point 39) gives nothing and reads nothing.
-    ClearTrack();
+    ClearTrack(0, 0);
     EXPECT_EQ(SeaborneObjective(unit, true).x, NoHex);
 }
 
@@ -125,8 +106,8 @@ protected:
                     "WWWWWW......", "WWWWWW......"});
         OwnAll(0);
         POSearchRadius = 3;
-        ClearTrack();
-        SetPoint(0, 6, 3);
+        ClearTrack(0, 0);
+        SetPoint(0, 0, 0, 6, 3);
         CurrentUnit = AddUnit("force=0 type=73 boats=4 left=40 full=40 formation=0 at=0,3");
         return CurrentUnit;
     }

@@ -17,10 +17,11 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class SecondaryAssaultsTest : public GameTest {
+class SecondaryAssaultsTest : public OpponentTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -33,10 +34,6 @@ protected:
     void TearDown() override {
         ComputerPlayerRunning = 0;
         GameTest::TearDown();
-    }
-    static void SeeEverything() {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= 0x0F;
     }
     // An attacker that has used tenths of its move, assaulting the enemy stack above it.
     uint32_t Battle(int32_t x, int32_t tenths) {

@@ -17,34 +17,15 @@
 #include "state/Ownership.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class TrackObjectivesTest : public GameTest {
+class TrackObjectivesTest : public ComputerForceTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
+        ComputerForceTest::SetUp();
         POIntelligence = 2;
-        ComputerPlayerRunning = 1;
-        ComputerPlayerSetting = 0;  // the computer plays force 0
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        POIntelligence = 0;
-        GameTest::TearDown();
-    }
-    static void OwnAll(int force) {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, force);
-    }
-    static void SetPoint(int force, uint32_t formation, int i, int32_t x, int32_t y) {
-        Formation(force, formation)->tracks[ObjectiveTrackInUse[force]].points[i] = {x, y, 0};
-    }
-    static void ClearTrack(int force, uint32_t formation) {
-        for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(force, formation, i, NoHex, NoHex);
     }
 };
 

@@ -14,34 +14,15 @@
 #include "state/Ownership.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class UnitObjectivesTest : public GameTest {
+class UnitObjectivesTest : public ComputerForceTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
+        ComputerForceTest::SetUp();
         POIntelligence = 2;
-        ComputerPlayerRunning = 1;
-        ComputerPlayerSetting = 0;
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        POIntelligence = 0;
-        GameTest::TearDown();
-    }
-    static void OwnAll(int force) {
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, force);
-    }
-    static void SetPoint(uint32_t formation, int i, int32_t x, int32_t y) {
-        Formation(0, formation)->tracks[ObjectiveTrackInUse[0]].points[i] = {x, y, 0};
-    }
-    static void ClearTrack(uint32_t formation) {
-        for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(formation, i, NoHex, NoHex);
     }
 };
 
@@ -49,8 +30,8 @@ TEST_F(UnitObjectivesTest, RailRepairUnitOnBrokenRailStaysPut) {
     LoadMapArt({"##%#####", "........", "........"});
     OwnAll(0);
     CurrentUnit = AddUnit("force=0 type=93 trackgang=10 left=20 full=20 formation=0 at=2,0");
-    ClearTrack(0);
-    SetPoint(0, 0, 7, 2);
+    ClearTrack(0, 0);
+    SetPoint(0, 0, 0, 7, 2);
     SetHexOwner(7, 2, 1);
     const POHex h = SetUnitObjectives(15);
     EXPECT_EQ(h.x, 2);
@@ -61,9 +42,9 @@ TEST_F(UnitObjectivesTest, MoveForwardHeadsForTheOpenObjective) {
     LoadMapArt({"............", "............", "............"});
     OwnAll(0);
     CurrentUnit = AddUnit("force=0 type=10 rifles=20 left=20 full=20 formation=0 at=1,1");
-    ClearTrack(0);
-    SetPoint(0, 0, 4, 1);
-    SetPoint(0, 1, 10, 1);
+    ClearTrack(0, 0);
+    SetPoint(0, 0, 0, 4, 1);
+    SetPoint(0, 0, 1, 10, 1);
     SetHexOwner(10, 1, 1);  // point 0 is held, point 1 open
     const POHex h = SetUnitObjectives(15);
     EXPECT_EQ(h.x, 10);
@@ -78,9 +59,9 @@ TEST_F(UnitObjectivesTest, ConsolidationWithoutPartnersOnTheMapKeepsToOwnGround)
     const uint32_t unit = AddUnit("force=0 type=10 rifles=20 left=20 full=20 formation=0 at=16,1");
     AddUnit("force=0 type=10 rifles=20 formation=0 at=17,1");
     for (uint32_t f = 0; f < 3; ++f) {
-        ClearTrack(f);
-        SetPoint(f, 0, 12, static_cast<int32_t>(f));
-        SetPoint(f, 1, 19, static_cast<int32_t>(f));
+        ClearTrack(0, f);
+        SetPoint(0, f, 0, 12, static_cast<int32_t>(f));
+        SetPoint(0, f, 1, 19, static_cast<int32_t>(f));
         if (f > 0) AddUnit("force=0 type=10 rifles=20 formation=" + std::to_string(f));
     }
     Formation(0, 0)->orders = 8;
@@ -100,8 +81,8 @@ TEST_F(UnitObjectivesTest, UnitAcrossTheRiverRegroupsOnTheFormationCentre) {
     OwnAll(0);
     for (int i = 0; i < 3; ++i) AddUnit("force=0 type=10 rifles=20 left=60 full=60 formation=0 at=3,1");
     CurrentUnit = AddUnit("force=0 type=10 rifles=20 left=60 full=60 formation=0 at=17,1");
-    ClearTrack(0);
-    SetPoint(0, 0, 12, 1);
+    ClearTrack(0, 0);
+    SetPoint(0, 0, 0, 12, 1);
     POLocalPosture = 12;
     const POHex h = ChooseConsolidationObjective(12);
     EXPECT_EQ(h.x, 6);

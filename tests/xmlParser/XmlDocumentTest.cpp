@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/xmlParser/XmlTestKit.h"
 #include "xmlParser/xmlParser.h"
 
 namespace {
 
-class XmlDocument : public testing::Test {
-protected:
-    void SetUp() override { SetXmlCharacterMode(true); }
-    void TearDown() override { SetXmlCharacterMode(true); }
-};
-
-XmlNode MustParse(const std::string& text) {
-    XmlParseResult r;
-    XmlNode tree = ParseXmlString(text.c_str(), nullptr, &r);
-    EXPECT_EQ(r.error, 0) << text;
-    return tree;
-}
+class XmlDocument : public XmlUtf8Test {};
 
 // A piece of the tree must end where its length says: a terminator written for one piece
 // must never land inside another.

@@ -7,22 +7,12 @@
 #include <string>
 
 #include "tests/kit/ScratchFolder.h"
+#include "tests/xmlParser/XmlTestKit.h"
 #include "xmlParser/xmlParser.h"
 
 namespace {
 
-class XmlWrite : public testing::Test {
-protected:
-    void SetUp() override { SetXmlCharacterMode(true); }
-    void TearDown() override { SetXmlCharacterMode(true); }
-};
-
-XmlNode MustParse(const std::string& text) {
-    XmlParseResult r;
-    XmlNode tree = ParseXmlString(text.c_str(), nullptr, &r);
-    EXPECT_EQ(r.error, 0) << text;
-    return tree;
-}
+class XmlWrite : public XmlUtf8Test {};
 
 const std::string kBom = "\xEF\xBB\xBF";
 

@@ -10,15 +10,12 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
-#include "core/TextTable.h"
 #include "engine/turn/TurnSequence.h"
-#include "files/EquipmentDatabase.h"
 #include "files/ScenarioReader.h"
 #include "files/ScenarioRecords.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
 #include "services/headless/Headless.h"
-#include "state/BuiltInEquipment.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/EventTable.h"
@@ -32,6 +29,7 @@
 #include "state/TheaterOptions.h"
 #include "state/UnitTable.h"
 #include "state/Weather.h"
+#include "tools/ToolProcess.h"
 
 #ifdef VD_RUNNER_OPPONENT
 #include "opponent/OpponentProvider.h"
@@ -100,24 +98,16 @@ std::string DigestLine(const char* name, uint64_t hash) {
 }  // namespace
 
 void PrepareRunnerProcess() {
-    InstallHeadlessServices();
-    Headless().exitThrows = false;
+    PrepareToolProcess();
     // As the program does: the news date lines, the sitrep texts and the year folders read the
     // scenario's calendar and forces through it; without it a loaded scenario's news is undated.
     InstallScenarioContext();
-    ResetTextTable();
-    InstallBuiltInEquipment();
-    RememberBuiltInEquipment();
-    UberdudeSwitch = 0;
-    WriteEquipmentTextFile();
 }
 
 bool LoadRunnerScenario(const std::string& path, std::string& error) {
     const size_t before = Headless().messageBoxes.size(), systemBefore = Headless().systemBoxes.size();
     if (LoadScenarioFile(path.c_str(), 0) == 1) return true;
-    error = path + ": not loaded";
-    const auto& boxes = Headless().messageBoxes;
-    for (size_t i = before; i < boxes.size(); ++i) error += " (" + boxes[i].title + ": " + boxes[i].text + ")";
+    error = path + ": not loaded" + MessageBoxesSince(before);
     const auto& system = Headless().systemBoxes;
     for (size_t i = systemBefore; i < system.size(); ++i) error += " (" + system[i] + ")";
     return false;

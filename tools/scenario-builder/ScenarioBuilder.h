@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-// Start-up of a tool process: headless services, English texts, the built-in equipment with its
-// derived values, a fixed seed. Called once before anything else.
+// Start-up of the builder process: the tools' shared start-up (PrepareToolProcess). Called once
+// before anything else.
 void PrepareBuilderProcess();
 
 // The new-scenario state, drawn from a fixed seed so that the same source gives the same file.

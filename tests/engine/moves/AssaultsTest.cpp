@@ -18,30 +18,13 @@
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
+#include "tests/engine/moves/AssaultPhaseFixture.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
 
-class AssaultsTest : public GameTest {
+class AssaultsTest : public AssaultPhaseTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        LoadMapArt({"........", "........", "........", "........", "........", "........"});
-        ClearCombatReport();
-        ResetSavedGameValues();
-        TimeAfterAssaults = 0;
-        BattleCount = 0;
-        CurrentForce = 0;
-        CurrentUnit = NoUnit;
-    }
-    void TearDown() override {
-        BattleCount = 0;
-        BattlesInProgress = 0;
-        GameTest::TearDown();
-    }
-    static void OwnHex(int32_t x, int32_t y, int force) {
-        Hex(x, y).GroundBits = static_cast<uint8_t>((Hex(x, y).GroundBits & ~1) | force);
-    }
     static uint32_t Attacker(const std::string& desc, int32_t tx, int32_t ty) {
         const uint32_t u = AddUnit(desc);
         UnitTable[u].GOINGTOX = tx;

@@ -29,34 +29,16 @@
 #include "state/UnitStacks.h"
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
+#include "tests/engine/moves/AssaultPhaseFixture.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
 
-class BattleTest : public GameTest {
+class BattleTest : public AssaultPhaseTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        LoadMapArt({"........", "........", "........", "........", "........", "........"});
-        ClearCombatReport();
-        ResetSavedGameValues();
-        TimeAfterAssaults = 0;
-        BattleCount = 0;
-        BattlesInProgress = 0;
-        CurrentForce = 0;
-        CurrentUnit = NoUnit;
-    }
-    void TearDown() override {
-        BattlesInProgress = 0;
-        BattleCount = 0;
-        GameTest::TearDown();
-    }
     static void ListBattle(int32_t x, int32_t y) {
         BattleList[0] = BattleListEntry{x, y, 0};
         BattleCount = 1;
-    }
-    static void OwnHex(int32_t x, int32_t y, int force) {
-        Hex(x, y).GroundBits = static_cast<uint8_t>((Hex(x, y).GroundBits & ~1) | force);
     }
     static bool StandsAt(uint32_t unit, int32_t x, int32_t y) { return UnitTable[unit].X == x && UnitTable[unit].Y == y; }
 };

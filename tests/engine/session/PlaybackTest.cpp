@@ -3,7 +3,6 @@
 // file that must neither crash nor write outside the tables.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,21 +20,9 @@
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/TableImage.h"
 
 namespace {
-
-template <typename T>
-std::vector<uint8_t> Image(const T& table) {
-    std::vector<uint8_t> bytes(sizeof table);
-    std::memcpy(bytes.data(), &table, sizeof table);
-    return bytes;
-}
-
-struct Tables {
-    std::vector<uint8_t> map, units, index;
-    static Tables Now() { return {Image(MapGrid), Image(UnitTable), Image(UnitHexIndex)}; }
-    bool operator==(const Tables&) const = default;
-};
 
 uint8_t Low(int32_t x, int32_t y) { return Hex(x, y).SideBits & 0x0F; }
 
@@ -128,7 +115,7 @@ TEST_F(PlaybackTest, TheTurnStartSnapshotHoldsWhatTheOpponentSees) {
 TEST_F(PlaybackTest, ARecordedTurnPlaysBackAndLeavesTheTablesAsTheyWere) {
     RecordTurn();
     ASSERT_EQ(PlaybackEventCount, 9u);
-    const Tables loaded = Tables::Now();
+    const MapTables loaded = MapTables::Now();
     const uint32_t count = PlaybackEventCount;
     InstallHeadlessServices();
     ScriptedDice dice{1, 2};  // the move's sound (foot2), the interception's explosion (explosion3)
@@ -183,7 +170,7 @@ TEST_F(PlaybackTest, ARecordedTurnPlaysBackAndLeavesTheTablesAsTheyWere) {
 
     LeavePlayback();
     EXPECT_EQ(AppMode, 0);
-    EXPECT_TRUE(Tables::Now() == loaded) << "leaving the viewer restores every table";
+    EXPECT_TRUE(MapTables::Now() == loaded) << "leaving the viewer restores every table";
     EXPECT_EQ(PlaybackEventCount, count) << "the silent restore adds no undo event";
 }
 
@@ -234,7 +221,7 @@ TEST_F(PlaybackTest, AnUndoneMoveLeavesOnlyTheUndoEvent) {
 TEST_F(PlaybackTest, RunPlaybackKeepsTheForceAndTheTables) {
     RecordTurn();
     CurrentForce = 1;  // the receiving player's turn
-    const Tables loaded = Tables::Now();
+    const MapTables loaded = MapTables::Now();
     InstallHeadlessServices();
     RunPlayback();
     EXPECT_EQ(Headless().calls["BeginPlaybackScreen"], 1);
@@ -242,13 +229,13 @@ TEST_F(PlaybackTest, RunPlaybackKeepsTheForceAndTheTables) {
     EXPECT_EQ(Headless().calls["EndPlaybackScreen"], 1);
     EXPECT_EQ(CurrentForce, 1);
     EXPECT_EQ(AppMode, 0);
-    EXPECT_TRUE(Tables::Now() == loaded);
+    EXPECT_TRUE(MapTables::Now() == loaded);
 }
 
 // A log whose first record is not a turn marker (a file's damage or an old file) shows nothing.
 TEST_F(PlaybackTest, OnlyALogThatBeginsWithATurnMarkerIsPlayed) {
     RecordTurn();
-    const Tables loaded = Tables::Now();
+    const MapTables loaded = MapTables::Now();
     struct Case {
         uint8_t first;
         uint32_t count;
@@ -266,7 +253,7 @@ TEST_F(PlaybackTest, OnlyALogThatBeginsWithATurnMarkerIsPlayed) {
         EXPECT_EQ(Headless().calls["BeginPlaybackScreen"], k.playable ? 1 : 0);
         EXPECT_EQ(CurrentForce, 0);
         EXPECT_EQ(AppMode, 0);
-        EXPECT_TRUE(Tables::Now() == loaded);
+        EXPECT_TRUE(MapTables::Now() == loaded);
     }
 }
 
@@ -286,7 +273,7 @@ TEST_F(PlaybackTest, AHostileLogChangesNothingOffTheMapAndNoStackTakesABadNumber
     RecordPlaybackEvent(6, a, 0x0F, 1, 1, 0, NoHex, NoHex, 0, 9999);
     RecordPlaybackEvent(10, 7000, 0x0F, 2, 2, 0x0F, NoHex, NoHex, 0, NoUnit);
     const uint32_t events = PlaybackEventCount;
-    const std::vector<uint8_t> map = Image(MapGrid);
+    const std::vector<uint8_t> map = TableBytes(MapGrid);
     InstallHeadlessServices();
     ASSERT_TRUE(EnterPlayback());
     PlaybackSingleStep = 1;
@@ -298,7 +285,7 @@ TEST_F(PlaybackTest, AHostileLogChangesNothingOffTheMapAndNoStackTakesABadNumber
     EXPECT_EQ(HexTopUnit(1, 1), NoUnit) << "a top past the table empties the hex";
     for (const HeadlessExplosion& e : Headless().explosions) EXPECT_TRUE(IsHexOnMap(e.x, e.y));
     LeavePlayback();
-    EXPECT_EQ(Image(MapGrid), map);
+    EXPECT_EQ(TableBytes(MapGrid), map);
 }
 
 TEST_F(PlaybackTest, ACountPastTheLimitAndALogWithoutSnapshotEndStayInTheLog) {
@@ -344,7 +331,7 @@ TEST_F(PlaybackTest, ACountPastTheLimitAndALogWithoutSnapshotEndStayInTheLog) {
 // stacks only ever hold unit numbers, and leaving puts every table back.
 TEST_F(PlaybackTest, RandomLogsArePlayedWithoutHarm) {
     std::mt19937 bytes(20261212);
-    const Tables loaded = Tables::Now();
+    const MapTables loaded = MapTables::Now();
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         const uint32_t count = 1 + bytes() % 400;
@@ -379,7 +366,7 @@ TEST_F(PlaybackTest, RandomLogsArePlayedWithoutHarm) {
         ExpectIndexSane();
         for (const HeadlessExplosion& e : Headless().explosions) EXPECT_TRUE(IsHexOnMap(e.x, e.y));
         LeavePlayback();
-        ASSERT_TRUE(Tables::Now() == loaded);
+        ASSERT_TRUE(MapTables::Now() == loaded);
     }
     PlaybackEventCount = 0;
 }

@@ -21,7 +21,17 @@
 
 namespace {
 
-class ReinforcementsTest : public EventRulesTest {};
+class ReinforcementsTest : public EventRulesTest {
+protected:
+    // A unit off the map, due by its ENTRY (a turn, or an event for status 2), bound for (x, y).
+    static uint32_t AddArrival(const std::string& desc, uint32_t entry, int32_t x, int32_t y) {
+        const uint32_t u = AddUnit(desc);
+        UnitTable[u].ENTRY = entry;
+        UnitTable[u].GOINGTOX = x;
+        UnitTable[u].GOINGTOY = y;
+        return u;
+    }
+};
 
 constexpr uint32_t CharArrived = 1u << 20;
 
@@ -90,10 +100,7 @@ TEST_F(ReinforcementsTest, ArrivalOnACrowdedEdgeTakesTheNextFreeEdgeHex) {
     // Column 0 rows 3..5: enemy at (0,4), a full stack of the force at (0,3).
     for (int i = 0; i < 9; ++i) AddUnit("force=0 type=10 rifles=1 at=0,3");
     AddUnit("force=1 type=10 rifles=1 at=0,4");
-    const uint32_t u = AddUnit("force=0 type=10 rifles=5 status=1");
-    UnitTable[u].ENTRY = 0;
-    UnitTable[u].GOINGTOX = 0;
-    UnitTable[u].GOINGTOY = 4;
+    const uint32_t u = AddArrival("force=0 type=10 rifles=5 status=1", 0, 0, 4);
     ArriveReinforcements();
     // Ring 0 (0,4) enemy; ring 1 scans x -1..1: (0,3) full, (0,4) enemy, (0,5) free edge hex.
     EXPECT_EQ(UnitTable[u].X, 0);
@@ -111,10 +118,7 @@ TEST_F(ReinforcementsTest, ArrivalOnACrowdedEdgeTakesTheNextFreeEdgeHex) {
 
 TEST_F(ReinforcementsTest, EnemyHeldArrivalHexKeepsAGroundUnitWaiting) {
     OwnAll(1);
-    const uint32_t u = AddUnit("force=0 type=10 rifles=5 status=1");
-    UnitTable[u].ENTRY = 0;
-    UnitTable[u].GOINGTOX = 5;
-    UnitTable[u].GOINGTOY = 5;
+    const uint32_t u = AddArrival("force=0 type=10 rifles=5 status=1", 0, 5, 5);
     ArriveReinforcements();
     EXPECT_EQ(UnitTable[u].X, NoHex);
     EXPECT_EQ(UnitTable[u].STATUS, 1u);
@@ -134,11 +138,8 @@ TEST_F(ReinforcementsTest, ReconstitutedUnitSearchesSuppliedOwnLand) {
         Hex(x, y).SideBits |= SideInSupply0;
     }
     Hex(5, 8).ExtraDistance = 2;  // not for a supplied-land arrival
-    const uint32_t u = AddUnit("force=0 type=10 rifles=5 status=1");
+    const uint32_t u = AddArrival("force=0 type=10 rifles=5 status=1", 0, 5, 5);
     UnitTable[u].CHARACTERISTICS |= CharNoAirDrop;
-    UnitTable[u].ENTRY = 0;
-    UnitTable[u].GOINGTOX = 5;
-    UnitTable[u].GOINGTOY = 5;
     ArriveReinforcements();
     EXPECT_EQ(UnitTable[u].X, 7);
     EXPECT_EQ(UnitTable[u].Y, 5);
@@ -148,20 +149,14 @@ TEST_F(ReinforcementsTest, CarrierAircraftLookForAShipFirstThenAnyBase) {
     LoadMapArt({"WWWWW", "W...W", "W.@.W", "W...W", "WWWWW"});
     OwnAll(0);
     EquipmentTable[KitFighters].Flags1 |= EqCarrierBased;
-    const uint32_t heli = AddUnit("force=0 type=41 fighters=4 status=1");
-    UnitTable[heli].ENTRY = 0;
-    UnitTable[heli].GOINGTOX = 2;
-    UnitTable[heli].GOINGTOY = 2;
+    const uint32_t heli = AddArrival("force=0 type=41 fighters=4 status=1", 0, 2, 2);
     // No ship at sea: the airfield takes it on the second search.
     ArriveReinforcements();
     EXPECT_EQ(UnitTable[heli].X, 2);
     EXPECT_EQ(UnitTable[heli].Y, 2);
     // With a carrier at (4,4) the next one lands on it.
     AddUnit("force=0 type=77 flightdecks=2 at=4,4");
-    const uint32_t second = AddUnit("force=0 type=41 fighters=4 status=1");
-    UnitTable[second].ENTRY = 0;
-    UnitTable[second].GOINGTOX = 2;
-    UnitTable[second].GOINGTOY = 2;
+    const uint32_t second = AddArrival("force=0 type=41 fighters=4 status=1", 0, 2, 2);
     ArriveReinforcements();
     EXPECT_EQ(UnitTable[second].X, 4);
     EXPECT_EQ(UnitTable[second].Y, 4);
@@ -170,14 +165,8 @@ TEST_F(ReinforcementsTest, CarrierAircraftLookForAShipFirstThenAnyBase) {
 TEST_F(ReinforcementsTest, EventArrivalsComeOnceTheirEventFired) {
     OwnAll(0);
     SetEvent(6, Ev().trigger(14).value(99).effect(11).state(4));
-    const uint32_t u = AddUnit("force=0 type=10 rifles=5 status=2");
-    UnitTable[u].ENTRY = 6;
-    UnitTable[u].GOINGTOX = 3;
-    UnitTable[u].GOINGTOY = 3;
-    const uint32_t bad = AddUnit("force=0 type=10 rifles=5 status=2");
-    UnitTable[bad].ENTRY = 5000;  // names no event
-    UnitTable[bad].GOINGTOX = 3;
-    UnitTable[bad].GOINGTOY = 3;
+    const uint32_t u = AddArrival("force=0 type=10 rifles=5 status=2", 6, 3, 3);
+    const uint32_t bad = AddArrival("force=0 type=10 rifles=5 status=2", 5000, 3, 3);  // names no event
     Calendar.currentTurn = 4;
     ArriveReinforcements();
     EXPECT_EQ(UnitTable[u].STATUS, 2u);
@@ -258,10 +247,8 @@ TEST_F(ReinforcementsTest, ExpectedListStopsAtItsEndAndScrollsWithinIt) {
 
 TEST_F(ReinforcementsTest, RowTextsOfTheList) {
     Calendar.currentTurn = 4;
-    const uint32_t arriving = AddUnit("force=0 type=10 rifles=5 status=1 name=Lancers formation=2");
-    UnitTable[arriving].ENTRY = 2;  // overdue: shown as next turn
-    UnitTable[arriving].GOINGTOX = 3;
-    UnitTable[arriving].GOINGTOY = 7;
+    // Due on turn 2, so overdue: shown as next turn.
+    const uint32_t arriving = AddArrival("force=0 type=10 rifles=5 status=1 name=Lancers formation=2", 2, 3, 7);
     std::snprintf(Formation(0, 2)->name, FormationNameBytes, "Border Group");
     const uint32_t leaving = AddUnit("force=0 type=10 rifles=5 at=1,2 name=Pickets");
     UnitTable[leaving].ENTRY = 2000;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "core/ProgramState.h"
@@ -21,21 +20,9 @@
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "tests/engine/turn/EventTestSupport.h"
+#include "tests/kit/TableImage.h"
 
 namespace {
-
-template <typename T>
-std::vector<uint8_t> Image(const T& table) {
-    std::vector<uint8_t> bytes(sizeof table);
-    std::memcpy(bytes.data(), &table, sizeof table);
-    return bytes;
-}
-
-struct Tables {
-    std::vector<uint8_t> map, units, index;
-    static Tables Now() { return {Image(MapGrid), Image(UnitTable), Image(UnitHexIndex)}; }
-    bool operator==(const Tables&) const = default;
-};
 
 // The headless shell, except that the viewer's loop notes what the viewer was given and then
 // does what playing the events does: it changes the stacks on the map.
@@ -121,7 +108,7 @@ protected:
 TEST_F(ResumePlaybackTest, TheViewerStartsAtTheTurnStartAndLeavesTheLoadedTables) {
     RecordForce0Move();
     PbemRecord.handoverKind = 5;  // a stage after which nothing more happens: only the viewer runs
-    const Tables loaded = Tables::Now();
+    const MapTables loaded = MapTables::Now();
     CViewerWatch watch(ShellServices());
     InstallShellServices(&watch);
 
@@ -136,7 +123,7 @@ TEST_F(ResumePlaybackTest, TheViewerStartsAtTheTurnStartAndLeavesTheLoadedTables
     EXPECT_EQ(Headless().calls["EndPlaybackScreen"], 1);
     EXPECT_EQ(AppMode, 0);
     EXPECT_EQ(CurrentForce, 1);
-    EXPECT_TRUE(Tables::Now() == loaded) << "the undo snapshot puts back what the viewer changed";
+    EXPECT_TRUE(MapTables::Now() == loaded) << "the undo snapshot puts back what the viewer changed";
     EXPECT_EQ(HexTopUnit(3, 4), mover);
 }
 
@@ -162,12 +149,12 @@ TEST_F(ResumePlaybackTest, ALogWithoutATurnMarkerOpensNoViewer) {
     RecordForce0Move();
     PlaybackEvents[0].Type = 0;
     PbemRecord.handoverKind = 5;
-    const Tables loaded = Tables::Now();
+    const MapTables loaded = MapTables::Now();
     ResumeLoadedGame();
     EXPECT_EQ(Headless().calls["BeginPlaybackScreen"], 0);
     EXPECT_EQ(Headless().calls["RunPlaybackLoop"], 0);
     EXPECT_EQ(AppMode, 0);
-    EXPECT_TRUE(Tables::Now() == loaded);
+    EXPECT_TRUE(MapTables::Now() == loaded);
 }
 
 }  // namespace

@@ -267,6 +267,14 @@ TEST_F(TurnUpdatesTest, DebugLineOnlyWithTheSwitchAndPanelsPresent) {
     EXPECT_EQ(Headless().calls["PresentRect"], before + 3);
 }
 
+// The panels and the turn's message box share one turn line, counted from 1.
+TEST_F(TurnUpdatesTest, TurnTextCountsFromOne) {
+    Calendar.currentTurn = 0;
+    EXPECT_EQ(CurrentTurnText(), "Turn 1");
+    Calendar.currentTurn = 41;
+    EXPECT_EQ(CurrentTurnText(), "Turn 42");
+}
+
 // The facing search as written: every hex of the square around the unit, columns then rows
 // ascending, taken when exactly k away.
 int32_t LiteralFacing(uint32_t unit, bool wholeMap) {

@@ -1,0 +1,15 @@
+#include "BenchScenario.h"
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "state/Calendar.h"
+#include "tools/scenario-builder/ScenarioBuilder.h"
+
+void GenerateBenchMaximumScenario() {
+    PrepareBuilderProcess();
+    StartNewScenario();
+    GenerateMaximumScenario(MaximumScenarioSeed);
+    AppMode = 0;
+    StandardRules = 0;
+    Calendar.currentTurn = 5;
+}
