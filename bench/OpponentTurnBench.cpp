@@ -4,7 +4,6 @@
 // air missions) and the hand-over to the other, human-played force.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "core/StartupSwitches.h"
@@ -50,12 +49,4 @@ void BM_ComputerMoveMaximum(benchmark::State& state) { ComputerMove(state, "Long
 }  // namespace
 
 BENCHMARK(BM_ComputerMoveMedium)->Unit(benchmark::kMillisecond)->Iterations(5);
-// The largest scenario's move takes minutes today, too long for the brief run that keeps every
-// benchmark building and running; a full run sets VD_BENCH_LONG=1 to time it.
-[[maybe_unused]] const bool MaximumRegistered = [] {
-    if (std::getenv("VD_BENCH_LONG"))
-        benchmark::RegisterBenchmark("BM_ComputerMoveMaximum", BM_ComputerMoveMaximum)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    return true;
-}();
+BENCHMARK(BM_ComputerMoveMaximum)->Unit(benchmark::kMillisecond)->Iterations(1);

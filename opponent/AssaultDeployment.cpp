@@ -7,6 +7,7 @@
 #include "core/SettingsFile.h"
 #include "engine/combat/StackDensity.h"
 #include "engine/movement/PathFinders.h"
+#include "engine/movement/ReachFlood.h"
 #include "engine/movement/RouteCost.h"
 #include "engine/movement/UnitRoutes.h"
 #include "engine/turn/Supply.h"
@@ -96,6 +97,8 @@ int32_t SpecificAssaultPosition(POHex& hex) {
         }
     }
     POHex best{NoHex, NoHex, 0};
+    // The neighbours are only looked at: one reach flood answers most of their route checks.
+    const ReachFloodScope reach(hex.x, hex.y, 1);
     for (int side = 0; side < HexSideCount; ++side) {
         int32_t nx, ny;
         HexNeighbour(hex.x, hex.y, side, nx, ny);
@@ -165,6 +168,8 @@ bool DeployForAssault(POHex& hex) {
     const bool strong = POIntelligenceLevel() >= 2;
     int32_t bestValue = 0;
     POHex bestChosen;
+    // Every position looked at lies next to a neighbour of the hex.
+    const ReachFloodScope reach(hex.x, hex.y, 2);
     for (int side = 0; side < HexSideCount; ++side) {
         int32_t nx, ny;
         HexNeighbour(hex.x, hex.y, side, nx, ny);

@@ -6,6 +6,7 @@
 
 #include "core/Random.h"
 #include "engine/movement/MoveEligibility.h"
+#include "engine/movement/ReachFlood.h"
 #include "engine/turn/Supply.h"
 #include "opponent/AssaultDeployment.h"
 #include "opponent/DefensiveLine.h"
@@ -114,6 +115,9 @@ POHex LocalRetreatPosition(int32_t ex, int32_t ey, int32_t /*value*/, int32_t ri
     const int force = CurrentForceIndex();
     const int32_t unitToE = HexDistance(ux, uy, ex, ey);
     POHex best{ux, uy, 0};
+    // The candidates (within the square, so within twice its half-width in hexes) are only
+    // looked at: one reach flood answers most of their route checks.
+    const ReachFloodScope reach(ux, uy, 2 * rings);
     const Square sq = ClippedSquare(ux, uy, rings);
     for (int32_t r = 0; r <= rings; ++r) {
         for (int32_t x = sq.x0; x <= sq.x1; ++x) {
@@ -158,6 +162,9 @@ POHex DefensiveAssemblyPosition(int32_t ax, int32_t ay, int32_t value, int32_t r
     const int32_t lineToRear = HexDistance(ax, ay, rx, ry);
     const uint32_t status = UnitTable[CurrentUnit].STATUS;
     POHex best{NoHex, NoHex, 0};
+    // The candidates (within the square, so within twice its half-width in hexes) are only
+    // looked at: one reach flood answers most of their route checks.
+    const ReachFloodScope reach(ax, ay, 2 * radius);
     const Square sq = ClippedSquare(ax, ay, radius);
     for (int32_t x = sq.x0; x <= sq.x1; ++x) {
         for (int32_t y = sq.y0; y <= sq.y1; ++y) {
@@ -204,6 +211,9 @@ bool DeployAgainstConcentration(POHex& hex) {
     const int32_t radius = SecurityRadius(SelectedFormation);
     POHex best{NoHex, NoHex, 0};
     const Square sq = ClippedSquare(hex.x, hex.y, radius);
+    // The candidates (within the square, so within twice its half-width in hexes) are only
+    // looked at: one reach flood answers most of their route checks.
+    const ReachFloodScope reach(hex.x, hex.y, 2 * radius);
     bool stopped = false;
     for (int32_t x = sq.x0; x <= sq.x1 && !stopped; ++x) {
         for (int32_t y = sq.y0; y <= sq.y1; ++y) {

@@ -7,6 +7,7 @@
 
 #include "core/ProgramState.h"
 #include "engine/movement/PathFinders.h"
+#include "engine/movement/ReachFlood.h"
 #include "engine/movement/UnitRoutes.h"
 #include "engine/turn/Supply.h"
 #include "opponent/GeneralOrders.h"
@@ -181,6 +182,8 @@ bool FindLandingHex(uint32_t unit, POHex& hex) {
     if (unit >= NoUnit || !IsHexOnMap(hex.x, hex.y)) return false;
     const UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit);
+    // The blocks only look, within a few hexes of the hex: one reach flood answers most of them.
+    const ReachFloodScope reach(hex.x, hex.y, 6);
     // The blocks are held to the map; each is read column by column, then row.
     const auto first = [&](int32_t lo, int32_t hi, auto test) -> bool {
         for (int32_t x = std::max(hex.x + lo, 0); x <= std::min(hex.x + hi, MapMaxX); ++x)
@@ -300,6 +303,9 @@ POHex NavalSupportObjective() {
     for (int i = 0; track && i < 39 && objective.x == NoHex; ++i) {
         const ObjectivePoint p = track->points[i];
         if (!IsHexOnMap(p.x, p.y) || FlankSecure(4, p.x, p.y, p.x, p.y, POSearchRadius)) continue;
+        // Both scans only look, and ask the reach of hexes within bandMax of the point: one reach
+        // flood answers most of them.
+        const ReachFloodScope reach(p.x, p.y, bandMax);
         ScanBest first;
         for (int32_t x = std::max(p.x - bandMax, 0); x <= std::min(p.x + bandMax, MapMaxX); ++x)
             for (int32_t y = std::max(p.y - bandMax, 0); y <= std::min(p.y + bandMax, MapMaxY); ++y) {

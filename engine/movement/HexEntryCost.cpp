@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "engine/movement/MoveSupport.h"
 #include "state/Deployment.h"
@@ -191,6 +192,8 @@ int32_t HexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_
     CEntryCostUnit mover(unit);
     return HexEntryCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, strict);
 }
+
+bool EntryCostsMayDrawDice(int32_t movementClass) { return AppMode == 0 && (WeatherInForce() || movementClass == 10); }
 
 int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t moving,
                         int32_t classOverride, int32_t reconnaissance, int32_t strict) {

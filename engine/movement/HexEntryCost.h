@@ -22,6 +22,12 @@ constexpr int32_t EntryImpassable = 255;  // impassable or not allowed
 int32_t HexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, int32_t moving,
                      int32_t classOverride, int32_t reconnaissance, int32_t strict);
 
+// Whether pricing a step for a mover of the class may draw dice: in a game the weather zone of a
+// hex near a zone boundary is drawn, which the weather rules ask while the weather is in force and
+// a riverine craft asks always. A search that may draw dice cannot be skipped or replaced without
+// changing every roll after it.
+bool EntryCostsMayDrawDice(int32_t movementClass);
+
 // What the entry cost reads of the moving unit, gathered once and kept while nothing changes the
 // unit: a path search prices tens of thousands of steps for one unit that stands still. Each fact
 // is read when first needed; none of them draws dice, so reading them early or once changes

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "engine/movement/HexEntryCost.h"
+#include "engine/movement/ReachFlood.h"
 #include "state/Deployment.h"
 #include "state/HexGeometry.h"
 #include "state/HexQueries.h"
@@ -51,16 +52,19 @@ int32_t UnitPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uin
     return UnitPathStepCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
 }
 
+int32_t UnitRawStepCost(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint8_t moving,
+                        int32_t classOverride, int32_t reconnaissance) {
+    if (x < 0 || x > MapMaxX || y < 0 || y > MapMaxY || !IsHexOnGrid(x, y) || !AreNeighbourHexes(fromX, fromY, x, y))
+        return 255;
+    return HexEntryCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, 0);
+}
+
 int32_t UnitPathStepCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint8_t moving,
                             int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t& stepCost) {
-    if (x < 0 || x > MapMaxX || y < 0 || y > MapMaxY || !IsHexOnGrid(x, y) || !AreNeighbourHexes(fromX, fromY, x, y)) {
-        stepCost = 255;
-        return 255;
-    }
-    const uint32_t unit = mover.Unit();
-    const int64_t c = HexEntryCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, 0);
+    const int64_t c = UnitRawStepCost(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance);
     stepCost = static_cast<int32_t>(c);
     if (c >= EntryRefused) return static_cast<int32_t>(c);
+    const uint32_t unit = mover.Unit();
 
     // (x, y) is on the map: its top and owner are read from the tables directly.
     const int force = UnitForce(unit);
@@ -147,6 +151,18 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         int32_t budget = UnitMovementAllowance(unit, 2);
         if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force) && budget < 106)
             budget = 106;
+        // The computer keeps no partial route (below), so a search that cannot arrive within the
+        // budget would give it only the answer: it is not run, and the object keeps no search to
+        // reuse. (In modes 1 and 3 a step's price is the raw code or an even multiple of the raw
+        // cost, so the search refuses a step, 255, exactly where the raw cost the flood reads is 255.)
+        if (IsSideComputerPlayed(force) &&
+            RouteCannotArriveWithinBudget(unit, startX, startY, targetX, targetY, moving, cls, reconnaissance, budget)) {
+            path.startX = -1;
+            path.targetX = targetX;
+            path.targetY = targetY;
+            PathStepList[1] = {NoHex, NoHex, 255};
+            return false;
+        }
         reached = SearchPathGrid(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, 1, 1,
                                  budget);
         path.startX = startX;
@@ -173,6 +189,7 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
 }
 
 void ForgetPathSearches() {
+    ForgetReachFloods();
     LandPathFinder.startX = -1;
     for (CVDLandUnitPath& p : UnitPathFinders) p.startX = -1;
 }

@@ -55,6 +55,10 @@ int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int
 // and 255 pass through unscaled. stepCost takes the entry cost.
 int32_t UnitPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
                          int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t& stepCost);
+// The raw cost a unit search reads for a step: 255 when the entered hex is off the map or not
+// adjacent, else the hex entry cost asked without strict.
+int32_t UnitRawStepCost(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint8_t moving,
+                        int32_t classOverride, int32_t reconnaissance);
 // The same with the moving unit's facts kept by the caller.
 int32_t UnitPathStepCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint8_t moving,
                             int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t& stepCost);

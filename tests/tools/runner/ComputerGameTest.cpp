@@ -73,28 +73,30 @@ struct ComputerGame {
     std::vector<std::string> digest;
 };
 
-// Both forces by the computer, polog and unitpolog on, no delays.
-ComputerGame PlayComputerGame() {
+// The computer plays the forces given (as ComputerPlayerSetting: 0 or 1 that force, 3 both) for the
+// turns given (0: only the first move, the game stopping when the other force's move begins),
+// polog and unitpolog on, no delays.
+ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t forces) {
     ComputerGame game;
     SavesFolder saves;
     PrepareRunnerProcess();
     std::string error;
-    if (!LoadRunnerScenario(std::string(VD_BUILD_DIR) + "/Caddow Gap.sce", error)) {
+    if (!LoadRunnerScenario(std::string(VD_BUILD_DIR) + "/" + title + ".sce", error)) {
         ADD_FAILURE() << error;
         return game;
     }
     const int32_t saved[] = {PoLogSwitch, UnitPoLogSwitch, NoDelaySwitch};
     PoLogSwitch = UnitPoLogSwitch = NoDelaySwitch = 1;
     RunnerOptions options;
-    options.turns = kTurns;
+    options.turns = turns;
     options.noRandom = true;
-    options.computerForces = 3;
+    options.computerForces = forces;
     game.result = PlayScenario(options);
     game.digest = TableDigest();
     PoLogSwitch = saved[0];
     UnitPoLogSwitch = saved[1];
     NoDelaySwitch = saved[2];
-    game.opponentLog = ReadOpponentLog(saves.Path() + "/Saves/Caddow Gap po_log.txt");
+    game.opponentLog = ReadOpponentLog(saves.Path() + "/Saves/" + title + " po_log.txt");
     return game;
 }
 
@@ -197,11 +199,35 @@ void ExpectLinesMatchGolden(const std::string& name, const std::vector<std::stri
 // One test, so that the game (two and a half minutes in the sanitizer build) is played once: the
 // values worked out by hand first, then the stored logs.
 TEST(ComputerGameTest, TwentyTurnsGoAsWorkedOutAndMatchTheStoredLogs) {
-    const ComputerGame game = PlayComputerGame();
+    const ComputerGame game = PlayComputerGame("Caddow Gap", kTurns, 3);
     ExpectWorkedOutValues(game);
     if (HasFailure()) return;
     ExpectMatchesGolden("caddow-gap-computer-20-turns.txt", RunnerTranscript(game.result.log, game.digest));
     ExpectLinesMatchGolden("caddow-gap-computer-20-turns-po-log.txt", game.opponentLog);
+}
+
+// The largest scenario's first move by the computer, which spares the route searches that cannot
+// arrive within their budget, compared with its stored logs. Before they were stored they were
+// held against the move of the program that ran every one of those searches (a quarter of an
+// hour): of 39,322 lines of the opponent's log one decision differs. There a rifle battalion took
+// a hex 84 hexes off, beyond its budget, as its objective, because an earlier failed search had
+// walked past its budget onto that hex and a search keeps what it closed for the next request;
+// spared searches keep nothing. The other 23 changed lines follow from where that unit stood.
+TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
+    const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0);
+    const std::vector<std::string>& po = game.opponentLog;
+    ASSERT_FALSE(po.empty());
+    // Force 0 moves first and hands over: the game stops as the other force's move begins.
+    EXPECT_EQ(CurrentForce, 1);
+    EXPECT_EQ(game.result.movesEnded, 0);
+    EXPECT_EQ(po.front(), "Open PO log.  (ms)");
+    EXPECT_EQ(po.back(), "Close PO log.  (ms)");
+    EXPECT_EQ(std::count_if(po.begin(), po.end(),
+                            [](const std::string& line) { return line.rfind("Begin PO turn 1 first move:", 0) == 0; }),
+              1);
+    if (HasFailure()) return;
+    ExpectMatchesGolden("long-frontier-computer-first-move.txt", RunnerTranscript(game.result.log, game.digest));
+    ExpectLinesMatchGolden("long-frontier-computer-first-move-po-log.txt", po);
 }
 
 }  // namespace

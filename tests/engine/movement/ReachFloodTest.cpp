@@ -1,0 +1,210 @@
+// The searches a computer-played unit is spared: a target farther than the budget in hexes, or
+// outside the reach flood of an open scope. On seeded random maps every target the tests rule out
+// is one the literal search does not arrive at within the budget; the computer's route requests
+// answer as before; the flood is dropped when the scope closes or the searches are forgotten; and
+// nothing is spared where pricing a step may draw dice.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/Random.h"
+#include "engine/movement/HexEntryCost.h"
+#include "engine/movement/PathFinders.h"
+#include "engine/movement/PathSearch.h"
+#include "engine/movement/ReachFlood.h"
+#include "engine/movement/UnitRoutes.h"
+#include "state/HexGeometry.h"
+#include "state/MapGrid.h"
+#include "state/PathSteps.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitMovement.h"
+#include "state/UnitStacks.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+#include "tests/engine/movement/ReferencePathSearch.h"
+#include "tests/kit/GameKit.h"
+
+namespace {
+
+class ReachFloodTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ComputerPlayerSetting = 0;  // the computer plays force 0
+    }
+    void TearDown() override {
+        ForgetPathSearches();
+        GameTest::TearDown();
+    }
+};
+
+// The budget sum of the literal search's route back from (x, y) to the start.
+int64_t ReferenceBudgetSum(const ReferencePathState& s, int32_t x, int32_t y, int32_t startX, int32_t startY) {
+    int64_t sum = 0;
+    for (int steps = 0; (x != startX || y != startY) && steps < PathGridHexes; ++steps) {
+        const int32_t h = x * MapGridSize + y;
+        sum += BudgetStep(s.stepCost[h]);
+        x = s.parent[h].x;
+        y = s.parent[h].y;
+    }
+    return sum;
+}
+
+int RouteLength() {
+    int n = 0;
+    while (n + 1 < PathStepScanLimit && PathStepList[n + 1].x != NoHex) ++n;
+    return n;
+}
+
+TEST_F(ReachFloodTest, EveryTargetRuledOutIsOneTheLiteralSearchDoesNotArriveAtWithinTheBudget) {
+    const char* const kinds[] = {"type=10 rifles=10", "type=21 rifles=10 trucks=5", "type=10 rifles=10 trucks=3",
+                                 "type=30 rifles=10", "type=10 rifles=10 status=13"};
+    auto finder = std::make_unique<CVDLandUnitPath>();
+    auto literal = std::make_unique<ReferencePathState>();
+    int ruledOut = 0, notRuledOut = 0, farOut = 0, arrivedPastBudget = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("map seed " + std::to_string(seed));
+        ResetGameState();
+        ComputerPlayerSetting = 0;
+        const int32_t width = 40 + static_cast<int32_t>(seed * 13 % 50), height = 30 + static_cast<int32_t>(seed * 7 % 40);
+        LoadRandomMap(seed, width, height);
+        std::mt19937 rng(seed * 131);
+        auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+        // The other force holds the far side with units, some ground is closed, some taken.
+        for (int32_t x = width * 2 / 3; x < width; ++x)
+            for (int32_t y = 0; y < height; ++y) Hex(x, y).GroundBits |= 1;
+        for (int i = 0; i < width * height / 50; ++i)
+            AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(below(width)) + "," + std::to_string(below(height)));
+        for (int i = 0; i < width * height / 90; ++i) Hex(below(width), below(height)).ChangeBits |= 0x08;
+
+        for (int run = 0; run < 3; ++run) {
+            const int32_t sx = below(width), sy = below(height);
+            const int32_t left = 6 + below(40);
+            const uint32_t u = AddUnit(std::string(kinds[below(5)]) + " at=" + std::to_string(sx) + "," +
+                                       std::to_string(sy) + " left=" + std::to_string(left) +
+                                       " full=" + std::to_string(left));
+            ASSERT_LT(u, NoUnit);
+            const int32_t cls = UnitMovementClass(u, false);
+            const int32_t mode = UnitTable[u].STATUS == 13 ? 3 : 1;
+            const int32_t recon = UnitStrength(u, 7, 0, 1);
+            const uint8_t moving = static_cast<uint8_t>(below(2));
+            // The area lies around the unit, within reach or a little beyond it.
+            const int32_t fx = sx + below(25) - 12, fy = sy + below(25) - 12, radius = 2 + below(3);
+            const ReachFloodScope scope(fx, fy, radius);
+            for (int32_t tx = fx - radius; tx <= fx + radius; ++tx) {
+                for (int32_t ty = fy - radius; ty <= fy + radius; ++ty) {
+                    if (!IsHexOnMap(tx, ty) || HexDistance(tx, ty, fx, fy) > radius) continue;
+                    const bool out = RouteCannotArriveWithinBudget(u, sx, sy, tx, ty, moving, cls, recon, left);
+                    *literal = ReferencePathState{};
+                    const bool arrived = ReferenceSearchPathGrid(*literal, *finder, sx, sy, tx, ty, u, mode, cls,
+                                                                 recon, moving, 1, 0, left);
+                    const bool withinBudget = arrived && ReferenceBudgetSum(*literal, tx, ty, sx, sy) <= left;
+                    ASSERT_FALSE(out && withinBudget) << "ruled out " << tx << "," << ty << " from " << sx << "," << sy
+                                                      << " with " << left;
+                    (out ? ruledOut : notRuledOut) += 1;
+                    farOut += out && HexDistance(sx, sy, tx, ty) > left;
+                    arrivedPastBudget += out && arrived;
+                }
+            }
+            RemoveUnitFromMap(u);
+        }
+    }
+    // Both answers come up often; the flood rules out targets near enough in hexes too.
+    EXPECT_GT(ruledOut, 150);
+    EXPECT_GT(notRuledOut, 300);
+    EXPECT_GT(ruledOut - farOut, 60);
+    // An arrival past the budget (the search expands the last entry it drops when its list runs
+    // dry) is the one answer the tests do not give; it stays rare.
+    EXPECT_LT(arrivedPastBudget * 50, ruledOut);
+}
+
+TEST_F(ReachFloodTest, ComputerRequestsAnswerAsTheSearchWould) {
+    // A strip 150 hexes long: the far end lies beyond the computer's budget of 106.
+    std::string row(150, '.');
+    LoadMapArt({row.c_str(), row.c_str(), row.c_str()});
+    const uint32_t u = AddUnit("type=10 rifles=10 at=0,1 left=10 full=10 formation=0");
+    CVDLandUnitPath& finder = UnitPathFinderFor(0);
+    PathStepList[0] = {0, 1, 0};
+    const uint32_t dice = RandomState;
+    EXPECT_FALSE(FindPathCached(finder, u, 0, 1, 140, 1, 1));
+    EXPECT_EQ(PathStepList[1].x, NoHex);
+    EXPECT_EQ(PathStepList[1].cost, 255);
+    EXPECT_EQ(finder.startX, -1) << "no search is kept for reuse";
+    EXPECT_EQ(RandomState, dice);
+    // Within the budget the search runs and arrives.
+    EXPECT_TRUE(FindPathCached(finder, u, 0, 1, 100, 1, 1));
+    EXPECT_EQ(RouteLength(), 100);
+    // A human-played unit still gets the partial route toward the far end.
+    ComputerPlayerSetting = 2;
+    ForgetPathSearches();
+    EXPECT_FALSE(FindPathCached(finder, u, 0, 1, 140, 1, 1));
+    ASSERT_GT(RouteLength(), 0);
+    EXPECT_GT(PathStepList[RouteLength()].x, 5);
+}
+
+TEST_F(ReachFloodTest, FloodAnswersOnlyInsideItsScopeAndAreaAndIsDroppedWithTheSearches) {
+    // The unit stands west of a wall of deep water with one gap at row 2.
+    LoadMapArt({"....W.....",
+                "....W.....",
+                "..........",
+                "....W.....",
+                "....W....."});
+    const uint32_t u = AddUnit("type=10 rifles=10 at=0,2 left=10 full=10 formation=0");
+    const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, 7, 0, 1);
+    auto out = [&](int32_t x, int32_t y, int32_t budget) {
+        return RouteCannotArriveWithinBudget(u, 0, 2, x, y, 1, cls, recon, budget);
+    };
+    // Without a scope only the distance counts.
+    EXPECT_FALSE(out(6, 0, 6));
+    EXPECT_TRUE(out(6, 0, 5));
+    {
+        const ReachFloodScope scope(6, 2, 3);
+        EXPECT_FALSE(out(6, 0, 200));
+        EXPECT_FALSE(out(1, 2, 1));  // outside the area: not asked of the flood
+        // The gap closes: the kept flood does not see it until the searches are forgotten.
+        Hex(4, 2).TerrainLayers[LayerDeepWater] = LayerWholeHex;
+        EXPECT_FALSE(out(6, 0, 200));
+        ForgetPathSearches();
+        EXPECT_TRUE(out(6, 0, 200));
+        {
+            // A scope within the open one keeps its area; one outside it brings its own.
+            const ReachFloodScope inner(6, 1, 1);
+            EXPECT_TRUE(out(6, 0, 200));
+        }
+        {
+            const ReachFloodScope elsewhere(1, 0, 1);
+            EXPECT_FALSE(out(2, 0, 200));
+            EXPECT_FALSE(out(6, 0, 200));  // outside this area
+        }
+        EXPECT_TRUE(out(6, 0, 200));
+    }
+    // The scope closed: the gap opens again and nothing remembers the wall.
+    Hex(4, 2).TerrainLayers[LayerDeepWater] = 0;
+    const ReachFloodScope again(6, 2, 3);
+    EXPECT_FALSE(out(6, 0, 200));
+}
+
+TEST_F(ReachFloodTest, NothingIsSparedWherePricingMayDrawDice) {
+    std::string row(150, '.');
+    LoadMapArt({row.c_str(), row.c_str(), row.c_str()});
+    const uint32_t u = AddUnit("type=10 rifles=10 at=0,1 left=10 full=10 formation=0");
+    const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, 7, 0, 1);
+    EXPECT_FALSE(EntryCostsMayDrawDice(cls));
+    EXPECT_TRUE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
+    GameOptionFlags[3] = 1;  // the weather is in force: the zone of a hex may be drawn
+    EXPECT_TRUE(EntryCostsMayDrawDice(cls));
+    EXPECT_FALSE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
+    GameOptionFlags[3] = 0;
+    EXPECT_TRUE(EntryCostsMayDrawDice(10)) << "a riverine craft asks the temperature of its hex";
+    AppMode = 1;  // editing: nothing is drawn
+    EXPECT_FALSE(EntryCostsMayDrawDice(10));
+    AppMode = 0;
+}
+
+}  // namespace
