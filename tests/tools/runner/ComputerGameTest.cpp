@@ -210,9 +210,10 @@ TEST(ComputerGameTest, TwentyTurnsGoAsWorkedOutAndMatchTheStoredLogs) {
 // arrive within their budget, compared with its stored logs. Before they were stored they were
 // held against the move of the program that ran every one of those searches (a quarter of an
 // hour): of 39,322 lines of the opponent's log one decision differs. There a rifle battalion took
-// a hex 84 hexes off, beyond its budget, as its objective, because an earlier failed search had
-// walked past its budget onto that hex and a search keeps what it closed for the next request;
-// spared searches keep nothing. The other 23 changed lines follow from where that unit stood.
+// a hex 84 hexes off as its objective though no route to it fits its budget: a search had arrived
+// there only by walking on past the budget once its list ran dry (its own, or an earlier failed
+// one whose closed hexes the repeated request read), which a spared search does not do. The other
+// 23 changed lines follow from where that unit stood.
 TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
     const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0);
     const std::vector<std::string>& po = game.opponentLog;
