@@ -15,6 +15,14 @@ struct BenchDice {
     int32_t Below(int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
 };
 
+// Our own items shared by the benchmarks: riflemen, lorries and tanks.
+inline constexpr EquipmentRecord BenchRifles = {0, 0, 1, 0, EqSlow | EqActiveDefender,
+                                                0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0};
+inline constexpr EquipmentRecord BenchTrucks = {0, 0, 3, 0, EqTransport | EqMotorized,
+                                                0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
+inline constexpr EquipmentRecord BenchTanks = {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender,
+                                               0, 60, 20, 0, 20, 0, 40, 0, 0, 0, 0, 0, 80};
+
 // Empties the equipment table, makes item 0 a category and installs the items from 1 on.
 void InstallBenchItems(std::initializer_list<EquipmentRecord> items);
 

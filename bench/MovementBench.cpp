@@ -32,10 +32,7 @@ namespace {
 
 // Our own items: rifles, trucks, tanks.
 void InstallItems() {
-    InstallBenchItems({{0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0},
-                       {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0},
-                       {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0, 0, 0,
-                        80}});
+    InstallBenchItems({BenchRifles, BenchTrucks, BenchTanks});
 }
 
 void MakeUnit(uint32_t u, int32_t x, int32_t y, uint32_t rifles, uint32_t trucks, uint32_t tanks) {

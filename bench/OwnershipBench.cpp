@@ -25,11 +25,9 @@ namespace {
 
 // A few items of our own: foot, guns, trucks, tanks.
 void InstallItems() {
-    InstallBenchItems({{0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0},
+    InstallBenchItems({BenchRifles,
                        {0, 0, 2, 0, EqNeedsTransport | EqRangedFire, 0, 0, 30, 0, 2, 20, 2, 0, 0, 0, 0, 40, 0},
-                       {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0},
-                       {0, 0, 4, 0, EqArmoured | EqMotorized | EqActiveDefender, 0, 60, 20, 0, 20, 0, 40, 0, 0, 0, 0, 0,
-                        80}});
+                       BenchTrucks, BenchTanks});
 }
 
 // The full map: mostly open ground with lakes, some hexes out of play, a few end costs, and 2,000

@@ -27,9 +27,8 @@
 namespace {
 
 void InstallItems() {
-    InstallBenchItems({{0, 0, 1, 0, EqSlow | EqActiveDefender, 0, 2, 12, 0, 6, 0, 6, 0, 0, 0, 0, 0, 0},
-                       {0, 0, 3, 0, EqTransport | EqMotorized, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0},
-                       {0, 0, 4, 0, EqRecon | EqMotorized, 0, 10, 10, 0, 10, 0, 10, 0, 0, 0, 0, 0, 0}});
+    InstallBenchItems(
+        {BenchRifles, BenchTrucks, {0, 0, 4, 0, EqRecon | EqMotorized, 0, 10, 10, 0, 10, 0, 10, 0, 0, 0, 0, 0, 0}});
 }
 
 void BuildScenario() {

@@ -14,6 +14,7 @@
 #include "files/EquipmentIdConversion.h"
 #include "files/MapCleanups.h"
 #include "files/RecordLayout.h"
+#include "files/ScenarioWriter.h"
 #include "files/TableRecords.h"
 #include "platform/posix/Files.h"
 #include "services/MapView.h"
@@ -72,23 +73,11 @@ bool Block(ByteSource& file, void* data, size_t size) {
     return ReadCompressedBlock(file, data, static_cast<uint32_t>(size)) == size;
 }
 
-void ShowSideWriteError() { ModalMessageBox(Text(1399), Text(1400), {Text(27)}); }
-
 // A damaged file is named, so the user knows why nothing changed.
 void ShowReadError(const char* part) {
     char text[160];
     std::snprintf(text, sizeof text, "The file's %s|could not be read.|Nothing was changed.", part);
     ModalMessageBox("Read error", text, {Text(27)});
-}
-
-template <typename Writer>
-int32_t SaveThrough(const std::string& path, Writer write) {
-    AtomicFileWriter out(path);
-    if (!out.Opened() || !write(out) || !out.Commit()) {
-        ShowSideWriteError();
-        return 0;
-    }
-    return 1;
 }
 
 void Terminate(char* text, size_t size) { text[size - 1] = 0; }
@@ -215,19 +204,19 @@ int32_t WriteStandardMapSideFile(ByteSink& file) {
 }
 
 int32_t SaveOobSideFile(const std::string& path) {
-    return SaveThrough(path, [](ByteSink& s) { return WriteOobSideFile(s) == 1; });
+    return SaveFileSafely(path, [](ByteSink& s) { return WriteOobSideFile(s) == 1; });
 }
 int32_t SaveMapSideFile(const std::string& path) {
-    return SaveThrough(path, [](ByteSink& s) { return WriteMapSideFile(s) == 1; });
+    return SaveFileSafely(path, [](ByteSink& s) { return WriteMapSideFile(s) == 1; });
 }
 int32_t SaveUnitSideFile(const std::string& path, uint32_t unit) {
-    return SaveThrough(path, [unit](ByteSink& s) { return WriteUnitSideFile(s, unit) == 1; });
+    return SaveFileSafely(path, [unit](ByteSink& s) { return WriteUnitSideFile(s, unit) == 1; });
 }
 int32_t SaveStandardOobSideFile(const std::string& path) {
-    return SaveThrough(path, [](ByteSink& s) { return WriteStandardOobSideFile(s) == 1; });
+    return SaveFileSafely(path, [](ByteSink& s) { return WriteStandardOobSideFile(s) == 1; });
 }
 int32_t SaveStandardMapSideFile(const std::string& path) {
-    return SaveThrough(path, [](ByteSink& s) { return WriteStandardMapSideFile(s) == 1; });
+    return SaveFileSafely(path, [](ByteSink& s) { return WriteStandardMapSideFile(s) == 1; });
 }
 
 // ---------------------------------------------------------------------------------------------

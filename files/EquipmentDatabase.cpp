@@ -2,7 +2,6 @@
 #include "files/EquipmentDatabase.h"
 
 #include <cctype>
-#include <cstdarg>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -236,16 +235,6 @@ bool ReadDatabase(const XmlNode& root, EquipmentRecord* staging, std::vector<Sta
     return true;
 }
 
-void AppendF(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void AppendF(std::string& out, const char* format, ...) {
-    char line[1024];
-    va_list args;
-    va_start(args, format);
-    int n = std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (n > 0) out.append(line, static_cast<size_t>(n) < sizeof line ? static_cast<size_t>(n) : sizeof line - 1);
-}
-
 }  // namespace
 
 void RememberBuiltInEquipment() {
@@ -361,7 +350,7 @@ std::string EquipmentTextLine(int32_t entry) {
     const EquipmentRecord& e = EquipmentTable[entry];
     const char* name = Text(static_cast<int>(e.NAME));
     if (Note(e, 0)) {
-        AppendF(line, "\r\n%s\r\n", name);
+        AppendFormat(line, "\r\n%s\r\n", name);
         return line;
     }
     std::string atType;
@@ -389,30 +378,30 @@ std::string EquipmentTextLine(int32_t entry) {
             heat = int64_t{e.ARMOR} * 20 / 10;
         }
         if (Note(e, 48)) heat += 30;
-        if (kinetic == heat) AppendF(armour, "%lld", static_cast<long long>(kinetic));
-        else AppendF(armour, "%lld, %lld %s", static_cast<long long>(kinetic), static_cast<long long>(heat), "vs. HEAT");
+        if (kinetic == heat) AppendFormat(armour, "%lld", static_cast<long long>(kinetic));
+        else AppendFormat(armour, "%lld, %lld %s", static_cast<long long>(kinetic), static_cast<long long>(heat), "vs. HEAT");
     }
     std::string notes;
     bool first = true;
     for (int n = 1; n <= 60; ++n) {
         if (!Note(e, n)) continue;
-        AppendF(notes, first ? "%d" : ",%d", n);
+        AppendFormat(notes, first ? "%d" : ",%d", n);
         first = false;
     }
-    if (e.ARTY_RNG != 0) AppendF(notes, ", range=%d, shell weight=%dkg", e.ARTY_RNG, e.SHELL_W);
-    if (e.SAM_RNG != 0) AppendF(notes, ", aa range=%d", e.SAM_RNG);
+    if (e.ARTY_RNG != 0) AppendFormat(notes, ", range=%d, shell weight=%dkg", e.ARTY_RNG, e.SHELL_W);
+    if (e.SAM_RNG != 0) AppendFormat(notes, ", aa range=%d", e.SAM_RNG);
     if (Note(e, 1)) {
         if (e.VOL == 999) {
             notes += "~100";
         } else if (e.VOL > 0) {
             const long long rcsb = static_cast<long long>(std::sqrt(e.VOL / 24.0) * 100.0);
-            if (rcsb != 0) AppendF(notes, "~%lld", rcsb);
+            if (rcsb != 0) AppendFormat(notes, "~%lld", rcsb);
         }
     } else {
         notes += "~n/a";
     }
-    AppendF(line, "%s~%s~%d~%s~%d~%d~%d~%s~%s\r\n", name, Text(static_cast<int>(e.COUNTRY)), e.AT, atType.c_str(),
-            e.AP, e.AA, e.DF, armour.c_str(), notes.c_str());
+    AppendFormat(line, "%s~%s~%d~%s~%d~%d~%d~%s~%s\r\n", name, Text(static_cast<int>(e.COUNTRY)), e.AT, atType.c_str(),
+                 e.AP, e.AA, e.DF, armour.c_str(), notes.c_str());
     return line;
 }
 
@@ -421,7 +410,7 @@ std::string EquipmentTextFileContents() {
     out += "Equipment~Info~Anti Armor~Anti Armor Type~Anti Personnel~Anti Air~Defense~Armor~Notes~RCSB\r\n";
     for (int i = 0; i < EquipmentCount; ++i) out += EquipmentTextLine(i);
     out += "\r\nNotes\r\n";
-    for (int n = 1; n <= EquipmentNoteCount; ++n) AppendF(out, "%d:%s\r\n", n, EquipmentNoteLegend[n - 1]);
+    for (int n = 1; n <= EquipmentNoteCount; ++n) AppendFormat(out, "%d:%s\r\n", n, EquipmentNoteLegend[n - 1]);
     out += "RCSB: Relative Cross Section Bias, a measure of size.";
     return out;
 }

@@ -24,18 +24,8 @@ constexpr uint32_t kArmedState = 4;
 constexpr uint32_t kEnableEventEffect = 25;
 constexpr uint32_t kArmedEnablerState = 3;
 
-void AddInt(const XmlNode& node, const char* name, int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
-    AddXmlAttribute(node, name, text);
-}
-
 bool KindsGoTogether(uint32_t event, const EventRecord& e) {
     return IsEventComboValidForEffect(e.EFFECT, event) && IsEventComboValidForTrigger(event, e.TRIGGER);
-}
-
-bool InUse(const EventRecord& e) {
-    return e.TRIGGER >= 1 && e.TRIGGER < EventTriggerKinds && e.EFFECT >= 1 && e.EFFECT < EventEffectKinds;
 }
 
 }  // namespace
@@ -46,18 +36,18 @@ XmlNode BuildEventsXml() {
         if (!IsEventDefined(i)) continue;
         const EventRecord& e = EventTable[i];
         XmlNode event = AddXmlChild(root, "EVENT");
-        AddInt(event, "ID", i + 1);
+        AddXmlIntAttribute(event, "ID", i + 1);
         // A marker for whoever edits the file; the reader ignores it.
         if (!KindsGoTogether(i, e)) AddXmlChild(event, Text(kInvalidEventTextId));
         AddXmlAttribute(event, "TRIGGER", EventTriggerName(static_cast<int32_t>(e.TRIGGER)));
-        if (e.CONTINGENCY != kNoEvent) AddInt(event, "CONTINGENCY", static_cast<int64_t>(e.CONTINGENCY) + 1);
+        if (e.CONTINGENCY != kNoEvent) AddXmlIntAttribute(event, "CONTINGENCY", static_cast<int64_t>(e.CONTINGENCY) + 1);
         AddXmlAttribute(event, "EFFECT", EventEffectName(static_cast<int32_t>(e.EFFECT)));
-        if (e.X != 0) AddInt(event, "X", e.X);
-        if (e.Y != 0) AddInt(event, "Y", e.Y);
-        if (e.VALUE != 0) AddInt(event, "VALUE", e.VALUE);
-        if (e.TURN != 0) AddInt(event, "TURN", e.TURN);
-        if (e.VARIABLE != 0) AddInt(event, "VARIABLE", e.VARIABLE);
-        if (e.CHANCE != 100) AddInt(event, "CHANCE", e.CHANCE);
+        if (e.X != 0) AddXmlIntAttribute(event, "X", e.X);
+        if (e.Y != 0) AddXmlIntAttribute(event, "Y", e.Y);
+        if (e.VALUE != 0) AddXmlIntAttribute(event, "VALUE", e.VALUE);
+        if (e.TURN != 0) AddXmlIntAttribute(event, "TURN", e.TURN);
+        if (e.VARIABLE != 0) AddXmlIntAttribute(event, "VARIABLE", e.VARIABLE);
+        if (e.CHANCE != 100) AddXmlIntAttribute(event, "CHANCE", e.CHANCE);
         const size_t newsLength = strnlen(e.NEWS, sizeof e.NEWS);
         if (newsLength) AddXmlAttribute(event, "NEWS", std::string(e.NEWS, newsLength).c_str());
     }
@@ -74,13 +64,7 @@ bool ImportEventsXmlTree(const XmlNode& events) {
     std::vector<EventRecord> staging(EventTable, EventTable + EventCount);
     std::memcpy(EventTable, live.data(), sizeof EventTable);
 
-    std::vector<int> byId(EventCount + 1, -1);
-    int next = 0;
-    for (XmlNode c = XmlChildByName(events, "EVENT", &next); !c.IsEmpty(); c = XmlChildByName(events, "EVENT", &next)) {
-        if (!XmlAttributeText(c, "ID", nullptr)) continue;
-        const int id = XmlAttributeInt(c, "ID", 0);
-        if (id >= 1 && id <= EventCount && byId[id] < 0) byId[id] = next - 1;
-    }
+    const std::vector<int> byId = XmlChildrenById(events, "EVENT", "ID", EventCount);
 
     CReplacedValues replaced;
     for (uint32_t i = 0; i < static_cast<uint32_t>(EventCount); ++i) {
@@ -115,15 +99,14 @@ bool ImportEventsXmlTree(const XmlNode& events) {
         CopyCutUtf8(e.NEWS, sizeof e.NEWS, XmlAttributeText(x, "NEWS", ""), kNewsChars);
     }
 
+    std::memcpy(EventTable, staging.data(), sizeof EventTable);
     // Armed as the event editor leaves them, so that the events fire.
     for (uint32_t i = 0; i < static_cast<uint32_t>(EventCount); ++i) {
-        EventRecord& e = staging[i];
-        if (!InUse(e)) continue;
-        e.state = e.EFFECT == kEnableEventEffect ? kArmedEnablerState : kArmedState;
+        EventRecord& e = EventTable[i];
+        if (IsEventDefined(i)) e.state = e.EFFECT == kEnableEventEffect ? kArmedEnablerState : kArmedState;
     }
-    std::memcpy(EventTable, staging.data(), sizeof EventTable);
     for (uint32_t i = 0; i < static_cast<uint32_t>(EventCount); ++i) {
-        if (byId[i + 1] < 0 || !InUse(EventTable[i]) || KindsGoTogether(i, EventTable[i])) continue;
+        if (byId[i + 1] < 0 || !IsEventDefined(i) || KindsGoTogether(i, EventTable[i])) continue;
         char title[300];
         std::snprintf(title, sizeof title, "%s %d", Text(kInvalidEventTextId), static_cast<int>(i + 1));
         ModalMessageBox(title, Text(kLastDefinedTextId), {Text(27)});

@@ -258,7 +258,7 @@ void SaveDumpCommand() {
     AtomicFileWriter file(path);
     if (!file.Opened()) return;
     // A dump that could not be written whole leaves the old file and says so.
-    if (!WriteScenarioDump(file) || !file.Commit()) ModalMessageBox(Text(1399), Text(1400), {Text(27)});
+    if (!WriteScenarioDump(file) || !file.Commit()) ShowWriteError();
 }
 
 const char* get_scenario_filename(int32_t kind) {

@@ -24,12 +24,6 @@ constexpr int kHexBytes = static_cast<int>(sizeof(HexRecord));
 constexpr int32_t kLastIndex = MapGridSize - 1;
 constexpr size_t kPlaceNameChars = 25;
 
-void AddInt(const XmlNode& node, const char* name, int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
-    AddXmlAttribute(node, name, text);
-}
-
 int32_t Clamp(int64_t v, int32_t lo, int32_t hi) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, lo, hi));
 }
@@ -60,12 +54,12 @@ void ReadHexBytes(const char* text, uint8_t bytes[kHexBytes]) {
 XmlNode BuildMapXml() {
     XmlNode root = CreateXmlTopNode("MAP");
     AddXmlAttribute(root, "version", kMapVersion);
-    AddInt(root, "offsetx", 0);
-    AddInt(root, "offsety", 0);
-    AddInt(root, "minx", 0);
-    AddInt(root, "miny", 0);
-    AddInt(root, "maxx", MapMaxX);
-    AddInt(root, "maxy", MapMaxY);
+    AddXmlIntAttribute(root, "offsetx", 0);
+    AddXmlIntAttribute(root, "offsety", 0);
+    AddXmlIntAttribute(root, "minx", 0);
+    AddXmlIntAttribute(root, "miny", 0);
+    AddXmlIntAttribute(root, "maxx", MapMaxX);
+    AddXmlIntAttribute(root, "maxy", MapMaxY);
     std::string bytes;
     char loc[32];
     for (int32_t x = 0; x <= MapMaxX && x < MapGridSize; ++x)

@@ -50,12 +50,6 @@ int MatchText(const int (&ids)[N], const char* value) {
     return found;
 }
 
-void AddInt(const XmlNode& node, const char* name, int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
-    AddXmlAttribute(node, name, text);
-}
-
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 bool HasCount(const UnitRecord& u, bool fullStrength) {
@@ -70,64 +64,64 @@ void WriteUnitXml(uint32_t unitInForce, const XmlNode& parent, int force) {
     const uint32_t index = static_cast<uint32_t>(force) * UnitsPerForce + unitInForce;
     const UnitRecord& u = UnitTable[index];
     XmlNode e = AddXmlChild(parent, "UNIT");
-    AddInt(e, "ID", index % UnitsPerForce + 1);
+    AddXmlIntAttribute(e, "ID", index % UnitsPerForce + 1);
     AddXmlAttribute(e, "NAME", FieldText(u.NAME, sizeof u.NAME).c_str());
     const int type = static_cast<int>(u.IconWord % 128);
     const char* typeName = Text(UnitTypeNameId(type));
     AddXmlAttribute(e, "ICON", typeName);
-    if (!IsUnitTypeNameUnique(typeName)) AddInt(e, "ICONID", type);
-    AddInt(e, "COLOR", u.IconWord / 128);
+    if (!IsUnitTypeNameUnique(typeName)) AddXmlIntAttribute(e, "ICONID", type);
+    AddXmlIntAttribute(e, "COLOR", u.IconWord / 128);
     AddXmlAttribute(e, "SIZE", u.SIZE < kSizeCount ? Text(kSizeFirstId + static_cast<int>(u.SIZE)) : "");
     AddXmlAttribute(e, "EXPERIENCE", Text((u.CHARACTERISTICS & CharVeteran) ? kVeteranId : kUntriedId));
     WriteCharacteristicsXml(u.CHARACTERISTICS, e);
-    AddInt(e, "PROFICIENCY", u.PROFICIENCY);
-    AddInt(e, "READINESS", u.READINESS);
-    AddInt(e, "SUPPLY", u.SUPPLY);
+    AddXmlIntAttribute(e, "PROFICIENCY", u.PROFICIENCY);
+    AddXmlIntAttribute(e, "READINESS", u.READINESS);
+    AddXmlIntAttribute(e, "SUPPLY", u.SUPPLY);
     if (u.X != NoHex) {
-        AddInt(e, "X", u.X);
-        AddInt(e, "Y", u.Y);
+        AddXmlIntAttribute(e, "X", u.X);
+        AddXmlIntAttribute(e, "Y", u.Y);
     }
     if (u.GOINGTOX != NoHex) {
-        AddInt(e, "GOINGTOX", u.GOINGTOX);
-        AddInt(e, "GOINGTOY", u.GOINGTOY);
+        AddXmlIntAttribute(e, "GOINGTOX", u.GOINGTOX);
+        AddXmlIntAttribute(e, "GOINGTOY", u.GOINGTOY);
     }
     AddXmlAttribute(e, "EMPHASIS", TextOf(kEmphasisIds, u.EMPHASIS));
-    if (u.PARENT != index) AddInt(e, "PARENT", u.PARENT % UnitsPerForce + 1);
-    AddInt(e, "STATUS", u.STATUS);
-    if (u.ENTRY != 0) AddInt(e, "ENTRY", static_cast<int64_t>(u.ENTRY) + 1);
-    AddInt(e, "REPLACEMENTPRIORITY", u.REPLACEMENTPRIORITY);
+    if (u.PARENT != index) AddXmlIntAttribute(e, "PARENT", u.PARENT % UnitsPerForce + 1);
+    AddXmlIntAttribute(e, "STATUS", u.STATUS);
+    if (u.ENTRY != 0) AddXmlIntAttribute(e, "ENTRY", static_cast<int64_t>(u.ENTRY) + 1);
+    AddXmlIntAttribute(e, "REPLACEMENTPRIORITY", u.REPLACEMENTPRIORITY);
     for (int slot = 0; slot < UnitSlotCount; ++slot) {
         const EquipmentSlot& s = u.EQUIPMENT[slot];
         if (s.ItemId >= NoEquipment || (EquipmentTable[s.ItemId].Flags1 & EqCategory)) continue;
         XmlNode q = AddXmlChild(e, "EQUIPMENT");
-        AddInt(q, "ID", slot + 1);
+        AddXmlIntAttribute(q, "ID", slot + 1);
         AddXmlAttribute(q, "NAME", EquipmentName(s.ItemId));
-        AddInt(q, "NUMBER", s.NUMBER);
-        AddInt(q, "MAX", s.MAX);
+        AddXmlIntAttribute(q, "NUMBER", s.NUMBER);
+        AddXmlIntAttribute(q, "MAX", s.MAX);
     }
 }
 
 void WriteFormationXml(uint32_t formation, int force, const XmlNode& forceElement) {
     const FormationRecord& f = *Formation(force, formation);
     XmlNode e = AddXmlChild(forceElement, "FORMATION");
-    AddInt(e, "ID", formation + 1);
+    AddXmlIntAttribute(e, "ID", formation + 1);
     AddXmlAttribute(e, "NAME", FieldText(f.name, sizeof f.name).c_str());
-    AddInt(e, "PROFICIENCY", f.proficiency);
-    AddInt(e, "SUPPLY", f.supply);
+    AddXmlIntAttribute(e, "PROFICIENCY", f.proficiency);
+    AddXmlIntAttribute(e, "SUPPLY", f.supply);
     AddXmlAttribute(e, "SUPPORTSCOPE", TextOf(kSupportScopeIds, f.supportScope));
     AddXmlAttribute(e, "ORDERS", TextOf(kOrderIds, f.orders));
     AddXmlAttribute(e, "EMPHASIS", TextOf(kEmphasisIds, f.lossEmphasis));
     for (int t = 0; t < ObjectiveTrackCount; ++t) {
         XmlNode track = AddXmlChild(e, "OBJECTIVES");
-        AddInt(track, "TRACK", t + 1);
+        AddXmlIntAttribute(track, "TRACK", t + 1);
         for (int p = 0; p < ObjectivePointCount; ++p) {
             const ObjectivePoint& point = f.tracks[t].points[p];
             if (point.x < 0 || point.y < 0 || point.x > MapMaxX || point.y > MapMaxY) continue;
             XmlNode o = AddXmlChild(track, "OBJECTIVE");
-            AddInt(o, "ID", p + 1);
+            AddXmlIntAttribute(o, "ID", p + 1);
             AddXmlAttribute(o, "DESCRIPTION", FormatLocation(point.x, point.y));
-            AddInt(o, "X", point.x);
-            AddInt(o, "Y", point.y);
+            AddXmlIntAttribute(o, "X", point.x);
+            AddXmlIntAttribute(o, "Y", point.y);
         }
     }
     for (uint32_t member : f.units) {
@@ -155,19 +149,6 @@ struct OobStaging {
     int16_t hexIndex[MapGridSize * MapGridSize];
 };
 
-// Children of one name indexed by their numeric ID attribute (1..limit): the first child of each
-// ID, as a search from the top would find it.
-std::vector<int> IndexById(const XmlNode& parent, const char* name, const char* idName, int limit) {
-    std::vector<int> at(static_cast<size_t>(limit) + 1, -1);
-    int next = 0;
-    for (XmlNode c = XmlChildByName(parent, name, &next); !c.IsEmpty(); c = XmlChildByName(parent, name, &next)) {
-        if (!XmlAttributeText(c, idName, nullptr)) continue;
-        const int id = XmlAttributeInt(c, idName, 0);
-        if (id >= 1 && id <= limit && at[id] < 0) at[id] = next - 1;
-    }
-    return at;
-}
-
 class COobReader {
 public:
     explicit COobReader(OobStaging& s) : s_(s) {
@@ -176,12 +157,12 @@ public:
     }
 
     void ReadForce(int force, const XmlNode& forceElement) {
-        const std::vector<int> formations = IndexById(forceElement, "FORMATION", "ID", FormationsPerForce);
+        const std::vector<int> formations = XmlChildrenById(forceElement, "FORMATION", "ID", FormationsPerForce);
         for (int f = 0; f < FormationsPerForce; ++f)
             if (formations[f + 1] >= 0) ReadFormation(force, static_cast<uint32_t>(f), XmlChildAt(forceElement, formations[f + 1]));
         XmlNode unassigned = XmlChildByName(forceElement, "FORMATION_UNASSIGNED");
         if (unassigned.IsEmpty()) return;
-        const std::vector<int> units = IndexById(unassigned, "UNIT", "ID", UnitsPerForce);
+        const std::vector<int> units = XmlChildrenById(unassigned, "UNIT", "ID", UnitsPerForce);
         for (int u = 1; u <= UnitsPerForce; ++u)
             if (units[u] >= 0) ReadUnit(force, static_cast<uint32_t>(u - 1), XmlChildAt(unassigned, units[u]));
     }
@@ -234,7 +215,7 @@ private:
         if (int m = MatchText(kEmphasisIds, XmlAttributeText(e, "EMPHASIS", nullptr)); m >= 0)
             f.lossEmphasis = static_cast<uint32_t>(m);
 
-        const std::vector<int> tracks = IndexById(e, "OBJECTIVES", "TRACK", ObjectiveTrackCount);
+        const std::vector<int> tracks = XmlChildrenById(e, "OBJECTIVES", "TRACK", ObjectiveTrackCount);
         for (int t = 0; t < ObjectiveTrackCount; ++t) {
             for (ObjectivePoint& p : f.tracks[t].points) {
                 p.x = NoHex;
@@ -242,7 +223,7 @@ private:
             }
             if (tracks[t + 1] < 0) continue;
             XmlNode track = XmlChildAt(e, tracks[t + 1]);
-            const std::vector<int> points = IndexById(track, "OBJECTIVE", "ID", ObjectivePointCount);
+            const std::vector<int> points = XmlChildrenById(track, "OBJECTIVE", "ID", ObjectivePointCount);
             for (int p = 0; p < ObjectivePointCount; ++p) {
                 if (points[p + 1] < 0) continue;
                 XmlNode o = XmlChildAt(track, points[p + 1]);
@@ -254,7 +235,7 @@ private:
         }
 
         for (uint32_t& m : f.units) m = NoUnit;
-        const std::vector<int> units = IndexById(e, "UNIT", "ID", UnitsPerForce);
+        const std::vector<int> units = XmlChildrenById(e, "UNIT", "ID", UnitsPerForce);
         int members = 0;
         for (int u = 1; u <= UnitsPerForce; ++u) {
             if (units[u] < 0) continue;
@@ -339,7 +320,7 @@ private:
         }
         u.REPLACEMENTPRIORITY = static_cast<uint32_t>(XmlAttributeInt(e, "REPLACEMENTPRIORITY", 0));
 
-        const std::vector<int> slots = IndexById(e, "EQUIPMENT", "ID", UnitSlotCount);
+        const std::vector<int> slots = XmlChildrenById(e, "EQUIPMENT", "ID", UnitSlotCount);
         for (int slot = 0; slot < UnitSlotCount; ++slot) {
             EquipmentSlot& s = u.EQUIPMENT[slot];
             if (slots[slot + 1] < 0) {
@@ -389,7 +370,7 @@ XmlNode BuildOobXml(int32_t forceSelector) {
     for (int force = 0; force < 2; ++force) {
         if (forceSelector != 2 && forceSelector != force) continue;
         XmlNode forceElement = AddXmlChild(root, "FORCE");
-        AddInt(forceElement, "ID", force + 1);
+        AddXmlIntAttribute(forceElement, "ID", force + 1);
         for (uint32_t f = 0; f < NoFormation; ++f) {
             bool written = false;
             for (uint32_t member : Formation(force, f)->units)
@@ -412,7 +393,7 @@ bool ReadOobXmlTree(const XmlNode& oob) {
     std::memcpy(staging->formations, FormationTable, sizeof FormationTable);
     std::memcpy(staging->hexIndex, UnitHexIndex, sizeof UnitHexIndex);
     COobReader reader(*staging);
-    const std::vector<int> forces = IndexById(oob, "FORCE", "ID", 2);
+    const std::vector<int> forces = XmlChildrenById(oob, "FORCE", "ID", 2);
     for (int force = 0; force < 2; ++force) {
         if (forces[force + 1] >= 0) reader.ReadForce(force, XmlChildAt(oob, forces[force + 1]));
     }

@@ -2,6 +2,7 @@
 #include "files/ScenarioDataHelpers.h"
 
 #include <bitset>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,15 +17,6 @@
 #include "state/EquipmentTable.h"
 #include "state/PlaceNames.h"
 #include "xmlParser/CodePage.h"
-
-const int EventTriggerNameIds[EventTriggerKindCount] = {510, 511, 512,  513,  514, 515, 516,  517,
-                                                        2051, 2052, 2033, 2034, 518, 519, 1767, 1768};
-
-const int EventEffectNameIds[EventEffectKindCount] = {
-    520,  521,  522,  523,  524,  525,  526,  527,  528,  529,  530,  531,  532,  2053, 2054, 2035, 2036, 533,
-    534,  535,  536,  537,  538,  539,  540,  541,  542,  543,  544,  545,  546,  547,  548,  549,  550,  551,
-    1056, 554,  557,  555,  558,  556,  559,  560,  561,  424,  425,  428,  429,  1784, 1785, 1786, 1787, 1788,
-    1789, 1790, 1791, 1792, 1793, 1794, 1795, 1796, 1797, 1798, 1822, 1863, 1864, 1865, 552,  553};
 
 #define VD_T(id) TextTable[id]
 const char* const EventTriggerNames[EventTriggerKindCount] = {
@@ -87,6 +79,22 @@ void SetPlaceName(const char* name, int32_t x, int32_t y) {
         p.y = y;
         return;
     }
+}
+
+void AppendFormat(std::string& out, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    if (n > 0) {
+        const size_t old = out.size();
+        out.resize(old + static_cast<size_t>(n) + 1);
+        std::vsnprintf(&out[old], static_cast<size_t>(n) + 1, format, again);
+        out.resize(old + static_cast<size_t>(n));
+    }
+    va_end(again);
 }
 
 char* FindOrAddText(const char* text) { return TextTable[FindOrAddTextId(text)]; }

@@ -4,19 +4,18 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/TextTable.h"
+#include "files/EventRules.h"
 
-constexpr int EventTriggerKindCount = 16;
-constexpr int EventEffectKindCount = 70;
+constexpr int EventTriggerKindCount = static_cast<int>(EventTriggerKinds);
+constexpr int EventEffectKindCount = static_cast<int>(EventEffectKinds);
 
 // The names are the text-table slots themselves, so a language library that translates them
 // changes what the lookups match.
 extern const char* const EventTriggerNames[EventTriggerKindCount];
 extern const char* const EventEffectNames[EventEffectKindCount];
-// Text ids of the names above, in kind order.
-extern const int EventTriggerNameIds[EventTriggerKindCount];
-extern const int EventEffectNameIds[EventEffectKindCount];
 
 // The name of a kind; "" for a kind outside the table.
 const char* EventTriggerName(int32_t kind);
@@ -30,6 +29,9 @@ int32_t EventEffectIndex(const char* name);
 // characters. All 800 records are searched for the name first, since the editors free records
 // in the middle of the table. An empty name is ignored; a full table adds nothing.
 void SetPlaceName(const char* name, int32_t x, int32_t y);
+
+// Appends the printf-style formatted text to out, however long it is.
+void AppendFormat(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The text-table slot of FindOrAddTextId (core/TextTable.h) for the text.
 char* FindOrAddText(const char* text);

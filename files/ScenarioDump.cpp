@@ -1,7 +1,6 @@
 // The scenario text dump and the translators' dump.
 #include "files/ScenarioDump.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -46,23 +45,6 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 
-void AppendF(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void AppendF(std::string& out, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    if (n > 0) {
-        const size_t old = out.size();
-        out.resize(old + static_cast<size_t>(n) + 1);
-        std::vsnprintf(&out[old], static_cast<size_t>(n) + 1, format, again);
-        out.resize(old + static_cast<size_t>(n));
-    }
-    va_end(again);
-}
-
 // A text-table entry on a line of its own: an entry that carries its own line end (a language
 // library may give one) is written as it stands.
 void TextLine(std::string& out, int id, int lineEnds = 1) {
@@ -96,18 +78,11 @@ std::string PlaceAt(int32_t x, int32_t y) {
     return i < PlaceNameCount ? Field(PlaceNameTable[i].name, sizeof PlaceNameTable[i].name) : std::string();
 }
 
-bool UnitHoldsEquipment(uint32_t unit) {
-    if (unit >= static_cast<uint32_t>(UnitCount)) return false;
-    for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
-        if (s.NUMBER != 0) return true;
-    return false;
-}
-
 bool FormationHoldsEquipment(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return false;
     for (uint32_t member : f->units)
-        if (UnitHoldsEquipment(member)) return true;
+        if (UnitHasEquipment(member, false)) return true;
     return false;
 }
 
@@ -116,10 +91,10 @@ std::string ForceNameText(int force) { return ForceName(force); }
 // "  <label> n (news)." for a linked event, or without the news when that event is not in use.
 void LinkedEventLine(std::string& out, int label, int64_t index) {
     if (index >= 0 && index < 999 && EventInUse(index))
-        AppendF(out, "  %s %lld (%s).\r\n", Text(label), static_cast<long long>(index + 1),
-                News(EventTable[index]).c_str());
+        AppendFormat(out, "  %s %lld (%s).\r\n", Text(label), static_cast<long long>(index + 1),
+                     News(EventTable[index]).c_str());
     else
-        AppendF(out, "  %s %lld.\r\n", Text(label), static_cast<long long>(index + 1));
+        AppendFormat(out, "  %s %lld.\r\n", Text(label), static_cast<long long>(index + 1));
 }
 
 void WriteEvent(std::string& out, int index) {
@@ -130,21 +105,21 @@ void WriteEvent(std::string& out, int index) {
         !IsEventComboValidForTrigger(static_cast<uint32_t>(index), t))
         out += Text(1401);
     const std::string news = News(e);
-    AppendF(out, "%s: %d, %s\r\n", Text(1505), n, news.empty() ? Text(469) : news.c_str());
+    AppendFormat(out, "%s: %d, %s\r\n", Text(1505), n, news.empty() ? Text(469) : news.c_str());
 
     if (t == 3) {
-        AppendF(out, "%s: %d (%s).\r\n", Text(1506), e.TURN + 1, FormatTurnDate(Calendar, e.TURN, true));
+        AppendFormat(out, "%s: %d (%s).\r\n", Text(1506), e.TURN + 1, FormatTurnDate(Calendar, e.TURN, true));
     } else {
-        AppendF(out, "%s: %s", Text(1507), EventTriggerName(static_cast<int32_t>(t)));
-        if (In(t, {1, 4, 8, 10})) AppendF(out, " (%s)", ForceNameText(0).c_str());
-        else if (In(t, {2, 5, 9, 11})) AppendF(out, " (%s)", ForceNameText(1).c_str());
-        else if (t == 15) AppendF(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)));
+        AppendFormat(out, "%s: %s", Text(1507), EventTriggerName(static_cast<int32_t>(t)));
+        if (In(t, {1, 4, 8, 10})) AppendFormat(out, " (%s)", ForceNameText(0).c_str());
+        else if (In(t, {2, 5, 9, 11})) AppendFormat(out, " (%s)", ForceNameText(1).c_str());
+        else if (t == 15) AppendFormat(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)));
         out += ".\r\n";
     }
 
-    AppendF(out, "%s: %s", Text(1508), EventEffectName(static_cast<int32_t>(f)));
+    AppendFormat(out, "%s: %s", Text(1508), EventEffectName(static_cast<int32_t>(f)));
     if (In(f, {12, 36, 64})) {
-        AppendF(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)));
+        AppendFormat(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)));
     } else if (f == 51) {
         // The formation and the orders as the effect itself would take them.
         int32_t force = e.VALUE / 400;
@@ -156,14 +131,14 @@ void WriteEvent(std::string& out, int index) {
         const FormationRecord* fr = Formation(force, static_cast<uint32_t>(formation));
         std::string name = fr ? Field(fr->name, sizeof fr->name) : std::string();
         std::string formationText = ForceNameText(force) + " " + DisplayName(name.c_str());
-        AppendF(out, " (%s), %s/%s", formationText.c_str(), FormationOrderName(static_cast<uint32_t>(orders)),
-                LossEmphasisName(static_cast<uint32_t>(emphasis)));
+        AppendFormat(out, " (%s), %s/%s", formationText.c_str(), FormationOrderName(static_cast<uint32_t>(orders)),
+                     LossEmphasisName(static_cast<uint32_t>(emphasis)));
     } else if (In(f, {1, 3, 8, 13, 15, 17, 19, 21})) {
-        AppendF(out, " (%s)", ForceNameText(0).c_str());
+        AppendFormat(out, " (%s)", ForceNameText(0).c_str());
     } else if (In(f, {2, 4, 9, 14, 16, 18, 20, 22})) {
-        AppendF(out, " (%s)", ForceNameText(1).c_str());
+        AppendFormat(out, " (%s)", ForceNameText(1).c_str());
     } else if (In(f, {54, 55, 60, 61, 65, 66})) {
-        AppendF(out, " (%d)", e.VALUE);
+        AppendFormat(out, " (%d)", e.VALUE);
     }
     out += ".\r\n";
 
@@ -173,27 +148,27 @@ void WriteEvent(std::string& out, int index) {
         out += line;
         out += CrLf;
     }
-    if (t != 3 && e.TURN != 0 && e.VARIABLE == 0) AppendF(out, "%s: %d.\r\n", Text(1509), e.TURN);
+    if (t != 3 && e.TURN != 0 && e.VARIABLE == 0) AppendFormat(out, "%s: %d.\r\n", Text(1509), e.TURN);
 
     if (In(t, {1, 2, 12, 13}) || In(f, {3, 4, 49, 50, 56, 57, 67})) {
         const std::string place = PlaceAt(e.X, e.Y);
-        if (!place.empty()) AppendF(out, "  %s: %d,%d (%s)", Text(1510), e.X, e.Y, place.c_str());
-        else AppendF(out, "  %s: %d,%d", Text(1510), e.X, e.Y);
+        if (!place.empty()) AppendFormat(out, "  %s: %d,%d (%s)", Text(1510), e.X, e.Y, place.c_str());
+        else AppendFormat(out, "  %s: %d,%d", Text(1510), e.X, e.Y);
         if (!(In(t, {4, 5, 15}) || In(f, {1, 2, 12, 36, 64})) && e.VALUE != -1 &&
             (In(t, {1, 2, 12, 13}) || In(f, {3, 4})))
-            AppendF(out, " %s: %d", Text(488), e.VALUE);
+            AppendFormat(out, " %s: %d", Text(488), e.VALUE);
         out += ".\r\n";
     }
-    if (EventNumericValue(index) != 0) AppendF(out, "  %s: %d.\r\n", Text(490), e.VALUE);
+    if (EventNumericValue(index) != 0) AppendFormat(out, "  %s: %d.\r\n", Text(490), e.VALUE);
     if (t == 6 || t == 7) LinkedEventLine(out, 483, e.CONTINGENCY);
     if (In(f, {23, 24, 25})) LinkedEventLine(out, 484, e.VALUE);
-    if (e.CHANCE < 100) AppendF(out, "  %s %d%%\r\n", Text(500), e.CHANCE);
+    if (e.CHANCE < 100) AppendFormat(out, "  %s %d%%\r\n", Text(500), e.CHANCE);
     if (e.VARIABLE != 0) {
         const long long turn = e.TURN, variable = e.VARIABLE;
         if (t != 3 && e.TURN != 0)
-            AppendF(out, "  %s %lld...%lld.\r\n", Text(499), turn, turn + variable);
+            AppendFormat(out, "  %s %lld...%lld.\r\n", Text(499), turn, turn + variable);
         else
-            AppendF(out, "  %s %lld...%lld.\r\n", Text(498), turn + 1, turn + variable + 1);
+            AppendFormat(out, "  %s %lld...%lld.\r\n", Text(498), turn + 1, turn + variable + 1);
     }
     out += CrLf;
 }
@@ -211,17 +186,17 @@ bool EventIndexInUse(int index) {
 void WriteHeaderSection(std::string& out) {
     TextLine(out, 1495);
     const std::string title = Field(ScenarioHeader.title, sizeof ScenarioHeader.title);
-    AppendF(out, "  %s: %s\r\n", Text(1496), title.c_str());
-    AppendF(out, "  %s: %d\r\n", Text(1497), static_cast<int>(ScenarioHeader.version));
-    AppendF(out, "  %s\r\n\r\n", Text(1498));
+    AppendFormat(out, "  %s: %s\r\n", Text(1496), title.c_str());
+    AppendFormat(out, "  %s: %d\r\n", Text(1497), static_cast<int>(ScenarioHeader.version));
+    AppendFormat(out, "  %s\r\n\r\n", Text(1498));
     auto block = [&](int k) {
         const std::string text = Field(ScenarioHeader.texts[k], sizeof ScenarioHeader.texts[k]);
         if (!text.empty()) out += text + "\r\n\r\n";
     };
     block(0);
     for (int k = 0; k < 3; ++k) {
-        AppendF(out, "  %s: %d\r\n", Text(1499), k);
-        if (k < 2) AppendF(out, "%s: %s\r\n\r\n", Text(1500), ForceNameText(k).c_str());
+        AppendFormat(out, "  %s: %d\r\n", Text(1499), k);
+        if (k < 2) AppendFormat(out, "%s: %s\r\n\r\n", Text(1500), ForceNameText(k).c_str());
         else TextLine(out, 1501, 2);
         block(k + 1);
     }
@@ -229,13 +204,13 @@ void WriteHeaderSection(std::string& out) {
     TextLine(out, 1502);
     int32_t code = Calendar.turnLengthCode;
     code = code < 0 ? 0 : code > 4 ? 4 : code;
-    AppendF(out, "  %s\r\n", Text(1568 + code));
-    AppendF(out, "  %s (%s)\r\n", Text(636), FormatTurnDate(Calendar, 0, true));
-    AppendF(out, "  %s%lld (%s)\r\n", Text(635), static_cast<long long>(Calendar.lastTurn) + 1,
-            FormatTurnDate(Calendar, Calendar.lastTurn, true));
+    AppendFormat(out, "  %s\r\n", Text(1568 + code));
+    AppendFormat(out, "  %s (%s)\r\n", Text(636), FormatTurnDate(Calendar, 0, true));
+    AppendFormat(out, "  %s%lld (%s)\r\n", Text(635), static_cast<long long>(Calendar.lastTurn) + 1,
+                 FormatTurnDate(Calendar, Calendar.lastTurn, true));
     out += CrLf;
     TextLine(out, 1503);
-    AppendF(out, "  %s\r\n", EnvironmentSummaryText());
+    AppendFormat(out, "  %s\r\n", EnvironmentSummaryText());
     out += CrLf;
 }
 
@@ -264,9 +239,9 @@ void WriteValuedObjectivesSection(std::string& out) {
             if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater] || h.VictoryPoints == 0) continue;
             const std::string place = PlaceAt(x, y);
             if (!place.empty())
-                AppendF(out, "  %d,%d (%s), %s:%d.\r\n", x, y, place.c_str(), Text(490), h.VictoryPoints);
+                AppendFormat(out, "  %d,%d (%s), %s:%d.\r\n", x, y, place.c_str(), Text(490), h.VictoryPoints);
             else
-                AppendF(out, "  %d,%d, %s:%d.\r\n", x, y, Text(490), h.VictoryPoints);
+                AppendFormat(out, "  %d,%d, %s:%d.\r\n", x, y, Text(490), h.VictoryPoints);
         }
     out += CrLf;
 }
@@ -280,9 +255,9 @@ void WriteSupplyPointsSection(std::string& out) {
             const int32_t x = static_cast<int32_t>(p.x), y = static_cast<int32_t>(p.y);
             const std::string place = PlaceAt(x, y);
             if (!place.empty())
-                AppendF(out, "  %s: %d,%d (%s).\r\n", ForceNameText(force).c_str(), x, y, place.c_str());
+                AppendFormat(out, "  %s: %d,%d (%s).\r\n", ForceNameText(force).c_str(), x, y, place.c_str());
             else
-                AppendF(out, "  %s: %d,%d.\r\n", ForceNameText(force).c_str(), x, y);
+                AppendFormat(out, "  %s: %d,%d.\r\n", ForceNameText(force).c_str(), x, y);
             any = true;
         }
     if (any) {
@@ -301,52 +276,52 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
     const uint32_t formation = FormationOfUnit(unit);
     const FormationRecord* fr = Formation(force, formation);
     if (fr)
-        AppendF(out, "      %s:%s,%s (%u)\r\n", Text(854), name.c_str(), Field(fr->name, sizeof fr->name).c_str(), unit);
+        AppendFormat(out, "      %s:%s,%s (%u)\r\n", Text(854), name.c_str(), Field(fr->name, sizeof fr->name).c_str(), unit);
     else
-        AppendF(out, "      %s:%s (%u)\r\n", Text(854), name.c_str(), unit);
+        AppendFormat(out, "      %s:%s (%u)\r\n", Text(854), name.c_str(), unit);
 
-    if (OnMap(u.X, u.Y) && UnitHoldsEquipment(unit)) {
+    if (OnMap(u.X, u.Y) && UnitHasEquipment(unit, false)) {
         const std::string place = PlaceAt(u.X, u.Y);
-        if (!place.empty()) AppendF(out, "      %s:%d,%d (%s).\r\n", Text(813), u.X, u.Y, place.c_str());
-        else AppendF(out, "      %s:%d,%d.\r\n", Text(813), u.X, u.Y);
+        if (!place.empty()) AppendFormat(out, "      %s:%d,%d (%s).\r\n", Text(813), u.X, u.Y, place.c_str());
+        else AppendFormat(out, "      %s:%d,%d.\r\n", Text(813), u.X, u.Y);
     } else if (u.STATUS == 1 || u.STATUS == 2) {
         const std::string place = PlaceAt(u.GOINGTOX, u.GOINGTOY);
         const long long when = static_cast<long long>(u.ENTRY) + 1;
         std::string line;
-        if (!place.empty()) AppendF(line, "      %s%d,%d (%s)", Text(818), u.GOINGTOX, u.GOINGTOY, place.c_str());
-        else AppendF(line, "      %s%d,%d", Text(818), u.GOINGTOX, u.GOINGTOY);
+        if (!place.empty()) AppendFormat(line, "      %s%d,%d (%s)", Text(818), u.GOINGTOX, u.GOINGTOY, place.c_str());
+        else AppendFormat(line, "      %s%d,%d", Text(818), u.GOINGTOX, u.GOINGTOY);
         if (u.STATUS == 1) {
-            AppendF(line, " %s:%lld.\r\n", Text(855), when);
+            AppendFormat(line, " %s:%lld.\r\n", Text(855), when);
         } else {
             const std::string news = u.ENTRY < 999 ? News(EventTable[u.ENTRY]) : std::string();
-            AppendF(line, " %s:%lld. %s\r\n", Text(856), when, news.c_str());
+            AppendFormat(line, " %s:%lld. %s\r\n", Text(856), when, news.c_str());
         }
         out += line;
     } else {
-        AppendF(out, "      %s\r\n", Text(716));
+        AppendFormat(out, "      %s\r\n", Text(716));
     }
-    AppendF(out, "      %s:%s\r\n", Text(1080), TypeNameOfUnit(unit));
-    AppendF(out, "      %s:%s, %s:%d.\r\n", Text(857), Text(1620 + static_cast<int>(u.SIZE > 8 ? 8 : u.SIZE)),
-            Text(331), UnitEquipmentCount(unit, 1));
-    AppendF(out, "      %s:%d%%, %s\r\n", Text(192), u.PROFICIENCY, Text((u.CHARACTERISTICS & 1u) ? 311 : 310));
-    AppendF(out, "      %s:%d%%\r\n", Text(194), u.READINESS);
-    AppendF(out, "      %s:%d%%\r\n", Text(193), u.SUPPLY);
+    AppendFormat(out, "      %s:%s\r\n", Text(1080), TypeNameOfUnit(unit));
+    AppendFormat(out, "      %s:%s, %s:%d.\r\n", Text(857), Text(1620 + static_cast<int>(u.SIZE > 8 ? 8 : u.SIZE)),
+                 Text(331), UnitEquipmentCount(unit, 1));
+    AppendFormat(out, "      %s:%d%%, %s\r\n", Text(192), u.PROFICIENCY, Text((u.CHARACTERISTICS & 1u) ? 311 : 310));
+    AppendFormat(out, "      %s:%d%%\r\n", Text(194), u.READINESS);
+    AppendFormat(out, "      %s:%d%%\r\n", Text(193), u.SUPPLY);
     for (int kind = 0; kind < 5; ++kind)
-        AppendF(out, "      %s:%d\r\n", Text(1629 + kind), DisplayedUnitStrength(unit, kind));
-    AppendF(out, "      %s%d.\r\n", Text(144), UnitMovementAllowance(unit, 0));
+        AppendFormat(out, "      %s:%d\r\n", Text(1629 + kind), DisplayedUnitStrength(unit, kind));
+    AppendFormat(out, "      %s%d.\r\n", Text(144), UnitMovementAllowance(unit, 0));
     if (u.CHARACTERISTICS & (1u << 31)) {
-        AppendF(out, "      %s %s\r\n", Text(1833), Text(26));
+        AppendFormat(out, "      %s %s\r\n", Text(1833), Text(26));
     } else if (u.CHARACTERISTICS & (1u << 29)) {
         const ObjectivePoint* p = fr ? &fr->tracks[0].points[0] : nullptr;
-        AppendF(out, "      %s %s:%s\r\n", Text(1833), Text(2022), p ? FormatLocation(p->x, p->y) : "");
+        AppendFormat(out, "      %s %s:%s\r\n", Text(1833), Text(2022), p ? FormatLocation(p->x, p->y) : "");
     } else {
-        AppendF(out, "      %s %s\r\n", Text(1833), Text(25));
+        AppendFormat(out, "      %s %s\r\n", Text(1833), Text(25));
     }
-    AppendF(out, "      %s:\r\n", Text(858));
+    AppendFormat(out, "      %s:\r\n", Text(858));
     for (const EquipmentSlot& s : u.EQUIPMENT) {
         if (!IsUsableItem(s.ItemId)) continue;
-        AppendF(out, "        %s:%d/%d.\r\n", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER),
-                static_cast<int>(s.MAX));
+        AppendFormat(out, "        %s:%d/%d.\r\n", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER),
+                     static_cast<int>(s.MAX));
     }
     out += CrLf;
 }
@@ -354,11 +329,11 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
 void WriteFormationEntry(std::string& out, int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return;
-    AppendF(out, "    %s:%s (%u)\r\n", Text(859), Field(f->name, sizeof f->name).c_str(), formation);
-    AppendF(out, "    %s:%d%%\r\n", Text(192), FormationProficiency(force, formation));
-    AppendF(out, "    %s:%d%%\r\n", Text(193), FormationSupply(force, formation));
-    AppendF(out, "    %s:%s.\r\n", Text(860), Text(1597 + static_cast<int>(f->supportScope > 3 ? 3 : f->supportScope)));
-    AppendF(out, "    %s:%s,%s.\r\n", Text(308), FormationOrderName(f->orders), LossEmphasisName(f->lossEmphasis));
+    AppendFormat(out, "    %s:%s (%u)\r\n", Text(859), Field(f->name, sizeof f->name).c_str(), formation);
+    AppendFormat(out, "    %s:%d%%\r\n", Text(192), FormationProficiency(force, formation));
+    AppendFormat(out, "    %s:%d%%\r\n", Text(193), FormationSupply(force, formation));
+    AppendFormat(out, "    %s:%s.\r\n", Text(860), Text(1597 + static_cast<int>(f->supportScope > 3 ? 3 : f->supportScope)));
+    AppendFormat(out, "    %s:%s,%s.\r\n", Text(308), FormationOrderName(f->orders), LossEmphasisName(f->lossEmphasis));
     const ObjectiveTrack& track = f->tracks[0];
     for (int i = 0; i < ObjectivePointCount; ++i) {
         const ObjectivePoint& p = track.points[i];
@@ -366,63 +341,63 @@ void WriteFormationEntry(std::string& out, int force, uint32_t formation) {
             if (i == 0) TextLine(out, 1523);
             continue;
         }
-        AppendF(out, "    %s-%d:%s.\r\n", Text(815), i + 1, FormatLocation(p.x, p.y));
+        AppendFormat(out, "    %s-%d:%s.\r\n", Text(815), i + 1, FormatLocation(p.x, p.y));
     }
     out += CrLf;
     for (uint32_t member : f->units)
-        if (UnitHoldsEquipment(member)) WriteUnitEntry(out, member);
+        if (UnitHasEquipment(member, false)) WriteUnitEntry(out, member);
     out += CrLf;
 }
 
 void WriteInventoryAndReplacements(std::string& out, int force) {
-    AppendF(out, "%s:%s.\r\n", Text(148), ForceNameText(force).c_str());
+    AppendFormat(out, "%s:%s.\r\n", Text(148), ForceNameText(force).c_str());
     for (int id = 0; id < EquipmentCount; ++id) {
         const ReplacementPoolEntry& w = ReplacementPool[force * EquipmentCount + id];
         if (w.rate == 0 && w.losses == 0) continue;
         const char* name = EquipmentName(static_cast<uint32_t>(id));
         if (w.rate == 0)
-            AppendF(out, "  %s - %s:%d, %s:%d.\r\n", name, Text(658), static_cast<int>(w.losses), Text(653),
-                    static_cast<int>(w.available));
+            AppendFormat(out, "  %s - %s:%d, %s:%d.\r\n", name, Text(658), static_cast<int>(w.losses), Text(653),
+                         static_cast<int>(w.available));
         else
-            AppendF(out, "  %s - %s:%d, %s:%d, %s:%d, %s:%lld, %s:%lld.\r\n", name, Text(658),
-                    static_cast<int>(w.losses), Text(653), static_cast<int>(w.available), Text(654),
-                    static_cast<int>(w.rate), Text(655), static_cast<long long>(static_cast<int32_t>(w.firstTurn)) + 1,
-                    Text(656), static_cast<long long>(static_cast<int32_t>(w.lastTurn)) + 1);
+            AppendFormat(out, "  %s - %s:%d, %s:%d, %s:%d, %s:%lld, %s:%lld.\r\n", name, Text(658),
+                         static_cast<int>(w.losses), Text(653), static_cast<int>(w.available), Text(654),
+                         static_cast<int>(w.rate), Text(655), static_cast<long long>(static_cast<int32_t>(w.firstTurn)) + 1,
+                         Text(656), static_cast<long long>(static_cast<int32_t>(w.lastTurn)) + 1);
     }
 }
 
 void WriteEquipmentInventory(std::string& out, int force) {
-    AppendF(out, "%s:%s.\r\n", "Complete Equipment Inventory:", ForceNameText(force).c_str());
+    AppendFormat(out, "%s:%s.\r\n", "Complete Equipment Inventory:", ForceNameText(force).c_str());
     static int64_t sums[EquipmentCount];
     std::memset(sums, 0, sizeof sums);
     for (uint32_t unit = static_cast<uint32_t>(force) * UnitsPerForce; unit < static_cast<uint32_t>(force + 1) * UnitsPerForce;
          ++unit) {
-        if (!UnitHoldsEquipment(unit)) continue;
+        if (!UnitHasEquipment(unit, false)) continue;
         for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
             if (IsUsableItem(s.ItemId)) sums[s.ItemId] += s.NUMBER;
     }
     for (int id = 0; id < EquipmentCount; ++id)
         if (sums[id] != 0)
-            AppendF(out, "  %s :%lld\r\n", EquipmentName(static_cast<uint32_t>(id)), static_cast<long long>(sums[id]));
+            AppendFormat(out, "  %s :%lld\r\n", EquipmentName(static_cast<uint32_t>(id)), static_cast<long long>(sums[id]));
     out += CrLf;
 }
 
 void WriteForceSection(std::string& out, int force) {
     const std::string name = ForceNameText(force);
-    AppendF(out, "%s:%s.\r\n", Text(881), name.c_str());
+    AppendFormat(out, "%s:%s.\r\n", Text(881), name.c_str());
     const std::string p = PreConjugatedName(force);
     if (std::strcmp(Text(16), "English") == 0)
-        AppendF(out, "(%s) [pre-conjugated force name needed for localized scenarios].\r\n", p.c_str());
+        AppendFormat(out, "(%s) [pre-conjugated force name needed for localized scenarios].\r\n", p.c_str());
     else
-        AppendF(out, "(%s)\r\n", p.c_str());
-    AppendF(out, "%s:%d%%\r\n", Text(192), ForceRecords[force].proficiency);
-    AppendF(out, "%s:%d%%\r\n", Text(193), ForceRecords[force].supplyLevel);
+        AppendFormat(out, "(%s)\r\n", p.c_str());
+    AppendFormat(out, "%s:%d%%\r\n", Text(192), ForceRecords[force].proficiency);
+    AppendFormat(out, "%s:%d%%\r\n", Text(193), ForceRecords[force].supplyLevel);
     out += CrLf;
 
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce, last = first + UnitsPerForce;
     bool any = false;
     for (uint32_t unit = first; unit < last; ++unit) {
-        if (!UnitHoldsEquipment(unit) || FormationOfUnit(unit) != NoFormation) continue;
+        if (!UnitHasEquipment(unit, false) || FormationOfUnit(unit) != NoFormation) continue;
         if (!any) {
             TextLine(out, 1522);
             out += CrLf;
@@ -446,28 +421,28 @@ void WriteForceSection(std::string& out, int force) {
     WriteEquipmentInventory(out, force);
     out += CrLf;
 
-    AppendF(out, "%s:%s.\r\n", Text(1519), name.c_str());
+    AppendFormat(out, "%s:%s.\r\n", Text(1519), name.c_str());
     for (int32_t x = 0; x < MapGridSize; ++x)
         for (int32_t y = 0; y < MapGridSize; ++y) {
             uint32_t unit = HexTopUnit(x, y);
-            if (UnitForce(unit) != force || !UnitHoldsEquipment(unit)) continue;
-            AppendF(out, "%s x=%d,y=%d:\r\n", Text(1520), x, y);
-            for (int k = 0; k < 10 && UnitHoldsEquipment(unit); ++k) {
-                AppendF(out, "%s %s\r\n", std::string(static_cast<size_t>(k), ' ').c_str(), FullUnitName(unit));
+            if (UnitForce(unit) != force || !UnitHasEquipment(unit, false)) continue;
+            AppendFormat(out, "%s x=%d,y=%d:\r\n", Text(1520), x, y);
+            for (int k = 0; k < 10 && UnitHasEquipment(unit, false); ++k) {
+                AppendFormat(out, "%s %s\r\n", std::string(static_cast<size_t>(k), ' ').c_str(), FullUnitName(unit));
                 unit = UnitTable[unit].NextInStack;
             }
         }
     for (uint32_t unit = first; unit < last; ++unit) {
         const UnitRecord& u = UnitTable[unit];
-        if (!UnitHoldsEquipment(unit) || (u.STATUS != 1 && u.STATUS != 2)) continue;
+        if (!UnitHasEquipment(unit, false) || (u.STATUS != 1 && u.STATUS != 2)) continue;
         std::string line;
-        AppendF(line, "%s %s %s", FullUnitName(unit), Text(1516), FormatLocation(u.GOINGTOX, u.GOINGTOY));
-        AppendF(line, " %s %lld.\r\n", Text(u.STATUS == 1 ? 1517 : 1518), static_cast<long long>(u.ENTRY) + 1);
+        AppendFormat(line, "%s %s %s", FullUnitName(unit), Text(1516), FormatLocation(u.GOINGTOX, u.GOINGTOY));
+        AppendFormat(line, " %s %lld.\r\n", Text(u.STATUS == 1 ? 1517 : 1518), static_cast<long long>(u.ENTRY) + 1);
         out += line;
     }
     for (uint32_t unit = first; unit < last; ++unit)
-        if (UnitHoldsEquipment(unit) && UnitTable[unit].STATUS == 0)
-            AppendF(out, "%s:%s\r\n", Text(1511), FullUnitName(unit));
+        if (UnitHasEquipment(unit, false) && UnitTable[unit].STATUS == 0)
+            AppendFormat(out, "%s:%s\r\n", Text(1511), FullUnitName(unit));
     out += CrLf;
 }
 
@@ -494,14 +469,14 @@ void WriteStringDump(std::string& out) {
     const std::string briefing = Field(ScenarioHeader.texts[0], sizeof ScenarioHeader.texts[0]);
     if (!briefing.empty()) out += briefing + "$$$ END SCENARIO BRIEFING" + CrLf;
     for (int k = 0; k < 3; ++k) {
-        AppendF(out, "%s %d\r\n", "$$$ SCENARIO OUTCOME TEXT", k);
+        AppendFormat(out, "%s %d\r\n", "$$$ SCENARIO OUTCOME TEXT", k);
         const std::string text = Field(ScenarioHeader.texts[k + 1], sizeof ScenarioHeader.texts[k + 1]);
         if (!text.empty()) out += text + "$$$ END SCENARIO OUTCOME TEXT" + CrLf;
     }
     line("");
     line("$$$ EVENTS NEWS STRINGS:");
     for (int i = 0; i < EventCount; ++i)
-        if (EventIndexInUse(i)) AppendF(out, "Event: %d, %s\r\n", i + 1, News(EventTable[i]).c_str());
+        if (EventIndexInUse(i)) AppendFormat(out, "Event: %d, %s\r\n", i + 1, News(EventTable[i]).c_str());
     line("$$$ END EVENTS NEWS STRINGS:");
     line("");
     line("$$$ PLACE NAMES");
@@ -518,7 +493,7 @@ void WriteStringDump(std::string& out) {
         line("$$$ UNITS");
         for (uint32_t unit = static_cast<uint32_t>(force) * UnitsPerForce;
              unit < static_cast<uint32_t>(force + 1) * UnitsPerForce; ++unit)
-            if (UnitHoldsEquipment(unit)) line(Field(UnitTable[unit].NAME, sizeof UnitTable[unit].NAME));
+            if (UnitHasEquipment(unit, false)) line(Field(UnitTable[unit].NAME, sizeof UnitTable[unit].NAME));
         line("$$$ FORMATIONS");
         for (uint32_t formation = 0; formation < static_cast<uint32_t>(FormationsPerForce); ++formation)
             if (FormationHoldsEquipment(force, formation)) {
@@ -541,7 +516,7 @@ std::string ScenarioDumpText() {
         WriteStringDump(out);
         return out;
     }
-    AppendF(out, "%s:%s\r\n\r\n", Text(1494), Field(ScenarioFileTitle, sizeof ScenarioFileTitle).c_str());
+    AppendFormat(out, "%s:%s\r\n\r\n", Text(1494), Field(ScenarioFileTitle, sizeof ScenarioFileTitle).c_str());
     const CompletenessFlags flags = CheckScenarioComplete();
     out += Text(flags & CriticalCompletenessMask ? 824 : flags ? 825 : 826);
     out += CrLf;

@@ -41,9 +41,9 @@ void PreparePbemRecord(ScenarioFileKind kind) {
     (void)kind;
 }
 
-void ShowWriteError() { ModalMessageBox(Text(1399), Text(1400), {Text(27)}); }
-
 }  // namespace
+
+void ShowWriteError() { ModalMessageBox(Text(1399), Text(1400), {Text(27)}); }
 
 bool PbemIdentityListed(const char* identity) {
     const size_t n = strnlen(PbemRecord.reloadTag, sizeof PbemRecord.reloadTag);
@@ -108,19 +108,9 @@ int32_t WriteStandardScenario(ByteSink& file) {
 }
 
 int32_t SaveGameFile(const std::string& path, ScenarioFileKind kind) {
-    AtomicFileWriter out(path);
-    if (!out.Opened() || !WriteGameFile(out, kind) || !out.Commit()) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
+    return SaveFileSafely(path, [kind](ByteSink& file) { return WriteGameFile(file, kind) != 0; });
 }
 
 int32_t SaveStandardScenarioFile(const std::string& path) {
-    AtomicFileWriter out(path);
-    if (!out.Opened() || !WriteStandardScenario(out) || !out.Commit()) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
+    return SaveFileSafely(path, [](ByteSink& file) { return WriteStandardScenario(file) != 0; });
 }

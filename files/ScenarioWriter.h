@@ -22,6 +22,21 @@ int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind);
 // are written as "none", and a notice says so.
 int32_t WriteStandardScenario(ByteSink& file);
 
+// The "WRITE ERROR" box every writer of a whole file shows when the file was not written.
+void ShowWriteError();
+// Writes a whole file through a temporary file renamed over the target (write is given the
+// temporary file's sink and tells whether all of it was written): 1 when the target holds the
+// whole file; otherwise the target stays as it was, the "WRITE ERROR" box is shown, and 0.
+template <typename Writer>
+int32_t SaveFileSafely(const std::string& path, Writer write) {
+    AtomicFileWriter out(path);
+    if (!out.Opened() || !write(out) || !out.Commit()) {
+        ShowWriteError();
+        return 0;
+    }
+    return 1;
+}
+
 // Writes the file through a temporary file. On any failure the target is left as it was and
 // the "WRITE ERROR" box is shown; returns 1 only when the target holds the whole file.
 int32_t SaveGameFile(const std::string& path, ScenarioFileKind kind);

@@ -1,10 +1,13 @@
 // Opening, writing and reporting for the XML side files.
 #include "files/SideXmlFiles.h"
 
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "core/TextTable.h"
+#include "core/Utf8.h"
+#include "files/ScenarioWriter.h"
 #include "services/Widgets.h"
 
 namespace {
@@ -40,7 +43,7 @@ XmlNode ParseSideXmlText(const std::string& text, const char* firstTag, const ch
 
 bool WriteSideXmlFile(const XmlNode& tree, const char* path) {
     if (WriteXmlFile(tree, path, "wt") == 0) return true;
-    ModalMessageBox(Text(1399), Text(1400), {Text(27)});
+    ShowWriteError();
     return false;
 }
 
@@ -74,15 +77,27 @@ void CReplacedValues::Report(const char* fileKind) const {
     ModalMessageBox("Values replaced", text.c_str(), {Text(27)});
 }
 
+void AddXmlIntAttribute(const XmlNode& node, const char* name, int64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+    AddXmlAttribute(node, name, text);
+}
+
+std::vector<int> XmlChildrenById(const XmlNode& parent, const char* name, const char* idName, int limit) {
+    std::vector<int> at(static_cast<size_t>(limit) + 1, -1);
+    int next = 0;
+    for (XmlNode c = XmlChildByName(parent, name, &next); !c.IsEmpty(); c = XmlChildByName(parent, name, &next)) {
+        if (!XmlAttributeText(c, idName, nullptr)) continue;
+        const int id = XmlAttributeInt(c, idName, 0);
+        if (id >= 1 && id <= limit && at[id] < 0) at[id] = next - 1;
+    }
+    return at;
+}
+
 void CopyCutUtf8(char* out, size_t outSize, const char* text, size_t maxBytes) {
     if (outSize == 0) return;
     if (maxBytes > outSize - 1) maxBytes = outSize - 1;
-    size_t n = text ? std::strlen(text) : 0;
-    if (n > maxBytes) {
-        n = maxBytes;
-        // Never end inside a character: step back over continuation bytes.
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    }
+    const size_t n = text ? Utf8PrefixLength(text, maxBytes) : 0;
     std::memset(out, 0, outSize);
     if (n) std::memcpy(out, text, n);
 }

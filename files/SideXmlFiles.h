@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "xmlParser/xmlParser.h"
 
@@ -34,6 +35,12 @@ private:
     int kinds_ = 0;
     int total_ = 0;
 };
+
+// An attribute holding the number in decimal.
+void AddXmlIntAttribute(const XmlNode& node, const char* name, int64_t value);
+// Children of one name indexed by their numeric ID attribute (entries 1..limit): the position of
+// the first child of each ID, as a search from the top would find it; -1 for an ID no child has.
+std::vector<int> XmlChildrenById(const XmlNode& parent, const char* name, const char* idName, int limit);
 
 // Copies at most maxBytes bytes of a UTF-8 text into out (which holds maxBytes + 1), cut at a
 // character boundary, and terminates it; the rest of out is zeroed.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/actions/UnitTargets.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/combat/Attrition.h"
 #include "engine/movement/MoveEligibility.h"
@@ -27,15 +28,13 @@ namespace {
 uint32_t FirstUnit() { return static_cast<uint32_t>(CurrentForceIndex() * UnitsPerForce); }
 uint32_t EndUnit() { return FirstUnit() + UnitsPerForce; }
 
-bool Targets(uint32_t unit, int32_t x, int32_t y) { return UnitTable[unit].GOINGTOX == x && UnitTable[unit].GOINGTOY == y; }
-
 // The entries a pass looks at: those filled, on the map and not cleared by an earlier step.
 bool IsLiveEntry(const POHex& e) { return IsHexOnMap(e.x, e.y); }
 
 // Cancels the phasing force's taking-part units whose moving assault aims at the hex.
 void CancelMovingAssaultsOn(int32_t x, int32_t y) {
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit)
-        if (IsTakingPartUnit(unit) && Targets(unit, x, y) && CanUnitMoveToTarget(unit)) CancelUnitAttack(unit);
+        if (IsTakingPartUnit(unit) && IsUnitMovingToHex(unit, x, y)) CancelUnitAttack(unit);
 }
 
 int32_t RoundsPerBattle() { return MaxRoundsPerBattle >= 1 && MaxRoundsPerBattle <= 99 ? MaxRoundsPerBattle : 99; }
@@ -87,7 +86,7 @@ void BuildAssaultTargetList(POHex list[AssaultTargetSlots], int32_t& minTime, in
 
 bool IsAmphibiousAssault(int32_t x, int32_t y) {
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit)
-        if (IsTakingPartUnit(unit) && !IsAirUnit(unit) && Targets(unit, x, y) && CanUnitMoveToTarget(unit) &&
+        if (IsTakingPartUnit(unit) && !IsAirUnit(unit) && IsUnitMovingToHex(unit, x, y) &&
             IsDeepWaterHex(UnitTable[unit].X, UnitTable[unit].Y))
             return true;
     return false;
@@ -95,14 +94,14 @@ bool IsAmphibiousAssault(int32_t x, int32_t y) {
 
 bool HasNoGroundAssaultOn(int32_t x, int32_t y) {
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit)
-        if (IsTakingPartUnit(unit) && !IsAirUnit(unit) && Targets(unit, x, y) && CanUnitMoveToTarget(unit)) return false;
+        if (IsTakingPartUnit(unit) && !IsAirUnit(unit) && IsUnitMovingToHex(unit, x, y)) return false;
     return true;
 }
 
 bool HasBlockedAssaultOn(int force, int32_t x, int32_t y) {
     if (force != 0 && force != 1) return false;
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit)
-        if (Targets(unit, x, y) && IsAssaultBlocked(unit)) return true;
+        if (IsUnitAttackingHex(unit, x, y)) return true;
     return false;
 }
 
@@ -139,7 +138,7 @@ bool IsConcentricAssault(int32_t x, int32_t y) {
         }
     }
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit) {
-        if (!IsTakingPartUnit(unit) || IsAirUnit(unit) || !Targets(unit, x, y) || !CanUnitMoveToTarget(unit)) continue;
+        if (!IsTakingPartUnit(unit) || IsAirUnit(unit) || !IsUnitMovingToHex(unit, x, y)) continue;
         const int32_t ux = UnitTable[unit].X, uy = UnitTable[unit].Y;
         if (first.x == NoHex) {
             first = {ux, uy, 0};
@@ -161,7 +160,7 @@ void CancelBombardments() {
         const POHex& e = list[i];
         if (!IsLiveEntry(e) || IsAmphibiousAssault(e.x, e.y)) continue;
         for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit)
-            if (IsTakingPartUnit(unit) && Targets(unit, e.x, e.y) && CanUnitMoveToTarget(unit) &&
+            if (IsTakingPartUnit(unit) && IsUnitMovingToHex(unit, e.x, e.y) &&
                 UnitFireRangeBase(unit) > 0) {
                 CancelUnitAttack(unit);
                 POUnitLog("PO cancels bombardment by adjacent on location %d,%d.", e.x, e.y);
@@ -174,7 +173,7 @@ void CancelBombardments() {
         POHex& e = list[i];
         if (IsLiveEntry(e) && !IsAmphibiousAssault(e.x, e.y)) {
             for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit)
-                if (IsTakingPartUnit(unit) && Targets(unit, e.x, e.y) && IsAssaultBlocked(unit)) {
+                if (IsTakingPartUnit(unit) && IsUnitAttackingHex(unit, e.x, e.y)) {
                     CancelUnitAttack(unit);
                     POUnitLog("PO cancels bombardment after turn 7 on location %d,%d.", e.x, e.y);
                 }

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "engine/actions/UnitTargets.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/CombatPlanning.h"
 #include "opponent/AssaultCancellation.h"
@@ -22,10 +23,6 @@ namespace {
 
 uint32_t FirstUnit() { return static_cast<uint32_t>(CurrentForceIndex() * UnitsPerForce); }
 uint32_t EndUnit() { return FirstUnit() + UnitsPerForce; }
-
-bool Targets(uint32_t unit, int32_t x, int32_t y) {
-    return UnitTable[unit].GOINGTOX == x && UnitTable[unit].GOINGTOY == y;
-}
 
 int32_t AssaultStrength(uint32_t unit) { return DisplayedUnitStrength(unit, 4) + DisplayedUnitStrength(unit, 1); }
 
@@ -137,10 +134,8 @@ void ConcentrateAssaults() {
 void OptimiseFormationAssaults() {
     const int force = CurrentForceIndex();
     POUnitLog("    PO optimizing assaults for %s.", POFormationName(force, SelectedFormation));
-    const FormationRecord* f = Formation(force, SelectedFormation);
-    if (!f) return;
-    uint32_t members[FormationUnitSlots];
-    for (int i = 0; i < FormationUnitSlots; ++i) members[i] = f->units[i];
+    if (!Formation(force, SelectedFormation)) return;
+    const auto members = SelectedFormationMembers();
 
     std::vector<POHex> targets;
     for (uint32_t unit : members) {
@@ -159,7 +154,7 @@ void OptimiseFormationAssaults() {
     const int count = static_cast<int>(targets.size());
     const int level = POIntelligenceLevel();
     if (level >= 2) SortTargetsByNoisyOdds(targets.data(), count);
-    if (!JoinFormationTargets(members, targets, true)) return;
+    if (!JoinFormationTargets(members.data(), targets, true)) return;
 
     for (POHex& t : targets) {
         if (IsHexOnMap(t.x, t.y)) {
@@ -172,7 +167,7 @@ void OptimiseFormationAssaults() {
             if (odds < 1) {
                 POUnitLog("PO cancels assault on location %d,%d *(weak).", t.x, t.y);
                 for (uint32_t unit : members)
-                    if (IsTakingPartUnit(unit) && Targets(unit, t.x, t.y) && CanUnitMoveToTarget(unit))
+                    if (IsTakingPartUnit(unit) && IsUnitMovingToHex(unit, t.x, t.y))
                         CancelUnitAttack(unit);
                 t = {NoHex, NoHex, 0};
             }
@@ -180,7 +175,7 @@ void OptimiseFormationAssaults() {
         if (POMessagePump()) return;
     }
     SortTargetsByNoisyOdds(targets.data(), count);
-    JoinFormationTargets(members, targets, false);
+    JoinFormationTargets(members.data(), targets, false);
 }
 
 void SetArtilleryTacticalReserve() {

@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "engine/combat/StackDensity.h"
+#include "engine/movement/MoveSupport.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/ReachFlood.h"
 #include "engine/movement/RouteCost.h"
@@ -24,7 +25,6 @@
 #include "state/HexQueries.h"
 #include "state/MapGrid.h"
 #include "state/ObjectiveTracks.h"
-#include "state/PathSteps.h"
 #include "state/SupportRelation.h"
 #include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
@@ -37,19 +37,10 @@ bool IsPlayableLand(int32_t x, int32_t y) {
     return IsHexPlayable(x, y) && !IsDeepWaterHex(x, y) && !IsShallowWaterHex(x, y);
 }
 
-bool Same(const POHex& a, const POHex& b) { return a.x == b.x && a.y == b.y; }
-
 // The density penalty of the advanced rules for a unit joining a stack.
 int32_t DensityPenalty(int32_t density) {
     const int32_t limit = POLocalPosture == 16 ? 200 : 100;
     return density > limit ? (density - limit) / 25 + 1 : 0;
-}
-
-// The last entry of the route in PathStepList is (x, y) with a usable cost.
-bool RouteEndsOn(int32_t x, int32_t y) {
-    int last = -1;
-    for (int i = 0; i < PathStepScanLimit && PathStepList[i].x != NoHex; ++i) last = i;
-    return last >= 0 && PathStepList[last].x == x && PathStepList[last].y == y && PathStepList[last].cost < 255;
 }
 
 // Nearest own hex with the flag that the unit reaches this turn, over x - P .. x + P - 1 and
@@ -238,16 +229,7 @@ bool AssaultMovePath(POHex& hex) {
             return true;
         }
     }
-    POHex end = RouteReachPoint(2);
-    if (!Same(end, hex)) {
-        if (!CanTakeFirstRouteStep(2)) {
-            FindUnitRoute(unit, u.X, u.Y, hex.x, hex.y, 0);
-            if (!CanTakeFirstRouteStep(2)) return false;
-            end = RouteReachPoint(2);
-        }
-    }
-    hex.x = end.x;
-    hex.y = end.y;
+    if (!PullObjectiveToEnemyContact(hex)) return false;
     const int enemy = POEnemyForce();
     if (StackHasForce(hex.x, hex.y, enemy)) {
         POHex attack = hex;
@@ -272,7 +254,7 @@ bool SupportForwardObjective(POHex& hex, int32_t x, int32_t y) {
     if (!LacksLandPath(u.X, u.Y, l.x, l.y) || SeaTransportCapacity[force].capacity <= 0) return false;
     RoutePurpose = 0;
     FindUnitRoute(unit, u.X, u.Y, hex.x, hex.y, 1);
-    if (RouteEndsOn(x, y)) {
+    if (RouteEndsAt(x, y)) {
         AdjustObjectiveToRoute(hex, 5);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/combat/StackDensity.h"
 #include "engine/turn/Supply.h"
@@ -87,14 +88,7 @@ int32_t StackSum(int32_t x, int32_t y, int kind, bool defenceOnly) {
 
 }  // namespace
 
-bool IsOnMapWithEquipment(uint32_t unit) {
-    if (!IsUnitIndexValid(unit)) return false;
-    const UnitRecord& u = UnitTable[unit];
-    if (!IsHexOnMap(u.X, u.Y)) return false;
-    for (const EquipmentSlot& s : u.EQUIPMENT)
-        if (s.NUMBER) return true;
-    return false;
-}
+bool IsOnMapWithEquipment(uint32_t unit) { return UnitHasEquipment(unit, true); }
 
 const char* POUnitName(uint32_t unit) {
     static char names[2][UnitNameBytes + 1];
@@ -224,6 +218,18 @@ bool IsAirfieldGuard() {
     if (type == 62) return true;
     const UnitRecord& u = UnitTable[CurrentUnit];
     return IsHexPlayable(u.X, u.Y) && HexHasAirfield(u.X, u.Y) && (type == 20 || type == 29 || type == 81);
+}
+
+bool ExperimentalAssaultsApply() {
+    return (ExperimentalAip1Switch && CurrentForce == 0) || (ExperimentalAip2Switch && CurrentForce == 1);
+}
+
+std::array<uint32_t, FormationUnitSlots> SelectedFormationMembers() {
+    std::array<uint32_t, FormationUnitSlots> out;
+    out.fill(NoUnit);
+    if (const FormationRecord* f = PhasingFormation(SelectedFormation))
+        for (int i = 0; i < FormationUnitSlots; ++i) out[i] = f->units[i];
+    return out;
 }
 
 POHex FormationCentre(uint32_t formation) {
@@ -573,11 +579,8 @@ void SortBattlesRandom(POHex* list, int count) {
 }
 
 void SortBattlesByTime(POHex* list, int count) {
-    if (!list || count <= 1) return;
-    std::vector<std::pair<int32_t, POHex>> keyed;
-    for (int i = 0; i < count; ++i) keyed.push_back({AssaultTimeUsedAt(list[i].x, list[i].y), list[i]});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (int i = 0; i < count; ++i) list[i] = keyed[i].second;
+    SortByDrawnKey(
+        list, count, [](const POHex& h) { return static_cast<int64_t>(AssaultTimeUsedAt(h.x, h.y)); }, false);
 }
 
 bool ComparePOUnits(uint32_t a, uint32_t b) {

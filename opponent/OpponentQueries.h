@@ -4,10 +4,12 @@
 // force CurrentForce, the formation SelectedFormation and the unit CurrentUnit, and change nothing
 // unless said.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "opponent/OpponentState.h"
+#include "state/Formations.h"
 #include "state/ScenarioValues.h"
 
 struct ObjectiveTrack;
@@ -47,8 +49,13 @@ bool HasSureThingNeighbour(int32_t x, int32_t y);
 bool ShouldBecomeTacticalReserve(uint32_t unit);
 void SetUnitDeployment(uint32_t unit, uint32_t status);
 bool IsAirfieldGuard();
+// The experimental assault rules are switched on for the phasing force.
+bool ExperimentalAssaultsApply();
 
 // Formation queries (formation of CurrentForce).
+// A copy of the selected formation's member slots (all NoUnit when there is no such formation):
+// boarding, dividing and recombining rewrite the list while it is walked.
+std::array<uint32_t, FormationUnitSlots> SelectedFormationMembers();
 POHex FormationCentre(uint32_t formation);
 bool FormationHQAtSea(uint32_t formation);
 bool FormationHasNavalHQ(uint32_t formation);

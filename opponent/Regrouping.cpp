@@ -26,16 +26,6 @@ constexpr uint32_t CharRailFar = 1u << 20;
 // The proficiency of each unit divided in the airmobile step, by unit index.
 std::array<int32_t, NoUnit> SavedProficiency{};
 
-// A copy of the formation's member slots: boarding, dividing and recombining rewrite the list.
-std::array<uint32_t, FormationUnitSlots> Members() {
-    std::array<uint32_t, FormationUnitSlots> out;
-    out.fill(NoUnit);
-    const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
-    if (f)
-        for (int i = 0; i < FormationUnitSlots; ++i) out[i] = f->units[i];
-    return out;
-}
-
 // After the first turn nobody flies while the enemy holds the stronger air superiority.
 bool AirIsDenied() {
     const int force = CurrentForceIndex();
@@ -47,7 +37,7 @@ bool AirIsDenied() {
 void BoardAircraftForFormation() {
     if (AirIsDenied() || !FormationHasAssaultUnit(SelectedFormation)) return;
     for (int pass = 0; pass < 2; ++pass) {
-        for (uint32_t unit : Members()) {
+        for (uint32_t unit : SelectedFormationMembers()) {
             if (!IsOnMapWithEquipment(unit) || IsDefensiveUnitType(unit) != (pass == 1)) continue;
             if (CanBoardAircraft(unit) && WouldAirLandingMove(unit)) BoardAircraft(unit);
         }
@@ -58,7 +48,7 @@ void AirmobileAndRegroupFormation() {
     if (AirIsDenied() || !FormationHasAirmobileUnit(SelectedFormation)) return;
     SavedProficiency.fill(0);
     for (int pass = 0; pass < 3; ++pass) {
-        for (uint32_t unit : Members()) {
+        for (uint32_t unit : SelectedFormationMembers()) {
             if (!IsOnMapWithEquipment(unit)) continue;
             const bool defensive = IsDefensiveUnitType(unit);
             if (pass < 2 ? (defensive || !IsAirmobileCapable(unit)) : !defensive) continue;
@@ -83,7 +73,7 @@ void AirmobileAndRegroupFormation() {
 void RailMoveFarFormationUnits() {
     const int enemy = POEnemyForce();
     const uint32_t saved = CurrentUnit;
-    for (uint32_t unit : Members()) {
+    for (uint32_t unit : SelectedFormationMembers()) {
         if (!IsOnMapWithEquipment(unit)) continue;
         const UnitRecord& u = UnitTable[unit];
         if (FindUnitNear(u.X, u.Y, enemy, POSearchRadius + 1, false, true) <= POSearchRadius) continue;

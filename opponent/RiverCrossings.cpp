@@ -75,9 +75,7 @@ POHex SeekFord(int mode, bool allowMajor, int32_t radius) {
     const int force = CurrentForceIndex();
     const UnitRecord& u = UnitTable[unit];
     const POHex start{u.X, u.Y, 0};
-    uint32_t formation = SelectedFormation;
-    const FormationRecord* rec = Formation(force, formation);
-    if (rec && rec->orders == 8) formation = AssignSupport();
+    const uint32_t formation = FollowedFormation();
     const ObjectiveTrack* track = POTrack(formation);
     const auto failed = [&]() {
         POUnitLog("PO unit %s did not find ford location (%d,%d).", POUnitName(unit), start.x, start.y);
@@ -153,6 +151,11 @@ struct SupportCandidate {
 };
 
 }  // namespace
+
+uint32_t FollowedFormation() {
+    const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
+    return f && f->orders == 8 ? AssignSupport() : SelectedFormation;
+}
 
 uint32_t AssignSupport() {
     const uint32_t selected = SelectedFormation;

@@ -17,3 +17,6 @@ POHex SeekFord(int mode, bool allowMajor, int32_t radius);
 bool IsOnlyBridgeNearby(int32_t x, int32_t y);
 // The formation an independent unit supports; SelectedFormation when fewer than two fit.
 uint32_t AssignSupport();
+// The formation whose track the selected formation's units follow: for an independent formation
+// (orders 8) the one it supports, else the selected formation itself.
+uint32_t FollowedFormation();

@@ -2,7 +2,6 @@
 #include "opponent/SeaborneObjectives.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 #include "core/ProgramState.h"
@@ -224,10 +223,7 @@ int32_t CountMovedNavalUnits(int32_t x, int32_t y) {
 }
 
 void BoardShipsForFormation() {
-    const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
-    if (!f) return;
-    std::array<uint32_t, FormationUnitSlots> members;
-    for (int i = 0; i < FormationUnitSlots; ++i) members[i] = f->units[i];
+    const auto members = SelectedFormationMembers();
     const int enemy = POEnemyForce();
     for (int pass = 0; pass < 3; ++pass) {
         for (uint32_t unit : members) {

@@ -2,13 +2,11 @@
 #include "opponent/SecondaryAssaults.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "core/ProgramState.h"
 #include "core/Random.h"
-#include "core/SitrepLog.h"
-#include "core/TextHelpers.h"
+#include "engine/actions/UnitTargets.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/CombatPlanning.h"
@@ -19,11 +17,10 @@
 #include "opponent/AssaultConcentration.h"
 #include "opponent/OpponentLog.h"
 #include "opponent/OpponentQueries.h"
-#include "state/Calendar.h"
+#include "opponent/UnitMoveExecution.h"
 #include "state/FogOfWar.h"
 #include "state/Formations.h"
 #include "state/HexGeometry.h"
-#include "state/LocationText.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
@@ -36,12 +33,8 @@ namespace {
 uint32_t FirstUnit() { return static_cast<uint32_t>(CurrentForceIndex() * UnitsPerForce); }
 uint32_t EndUnit() { return FirstUnit() + UnitsPerForce; }
 
-bool Targets(uint32_t unit, int32_t x, int32_t y) {
-    return UnitTable[unit].GOINGTOX == x && UnitTable[unit].GOINGTOY == y;
-}
-
 bool IsCommittedTo(uint32_t unit, int32_t x, int32_t y) {
-    return Targets(unit, x, y) && IsOnMapWithEquipment(unit) && CanUnitMoveToTarget(unit);
+    return IsOnMapWithEquipment(unit) && IsUnitMovingToHex(unit, x, y);
 }
 
 bool IsEngaged(uint32_t unit) { return CanUnitMoveToTarget(unit) || IsAssaultBlocked(unit); }
@@ -156,10 +149,7 @@ bool SecondaryUnitStrike(uint32_t unit) {
         MoveUnitOneHex(&sound, unit, nx[i], ny[i], MoveStepAdvance, 1, 1, 0);
         if (UnitTable[unit].STATUS == 14) UnitTable[unit].STATUS = 8;
         POUnitLog("PO unit %s overruns location %d,%d during secondary assaults.", POUnitName(unit), nx[i], ny[i]);
-        char line[400];
-        std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", ForceNamePhrase(CurrentForceIndex()),
-                      Calendar.currentTurn + 1, FormatLocation(nx[i], ny[i]));
-        AppendSitrepLog(line);
+        ReportOverrun(nx[i], ny[i]);
         return true;
     }
     for (int i = 0; i < n; ++i) {

@@ -83,6 +83,11 @@ bool AdjustObjectiveToEnemyContact(POHex& hex) {
     const uint32_t unit = CurrentUnit;
     if (unit >= NoUnit) return false;
     if (CanUnitReachHex(unit, hex.x, hex.y, 1)) return true;
+    return PullObjectiveToEnemyContact(hex);
+}
+
+bool PullObjectiveToEnemyContact(POHex& hex) {
+    if (CurrentUnit >= NoUnit) return false;
     POHex end = RouteReachPoint(2);
     if (Same(end, hex)) return true;
     if (!CanTakeFirstRouteStep(2)) {
@@ -212,7 +217,30 @@ POHex TrackObjectiveWithPathCheck(int mode) {
     return {};
 }
 
-POHex AirLandingObjective(uint32_t unit) {
+namespace {
+
+// The winner of a landing search: the highest score; an equal score takes over on a die of 50 or
+// less (no die before the first winner or for a lower score).
+struct LandingBest {
+    POHex hex{NoHex, NoHex, 0};
+    bool found = false;
+
+    bool Beats(int32_t score) const {
+        if (!found || score > hex.value) return true;
+        return score == hex.value && RandomInRange(1, 100) <= 50;
+    }
+    void Take(int32_t x, int32_t y, int32_t score) {
+        hex = {x, y, score};
+        found = true;
+    }
+    POHex Result() const { return found ? hex : POHex{}; }
+};
+
+// The frame of both landing searches, for the unit as the current one: search(target, formation,
+// force) scores the rings around the formation's first open objective; with none open, a held
+// point worth landing on stands in. Either result is settled the same way.
+template <class Search>
+POHex LandingObjective(uint32_t unit, Search search) {
     if (!IsOnMapWithEquipment(unit)) return {};
     CurrentUnitScope scope(unit);
     const uint32_t formation = SelectedFormation;
@@ -221,85 +249,74 @@ POHex AirLandingObjective(uint32_t unit) {
     const int f = FirstOpenObjective(formation);
     const int force = CurrentForceIndex();
     if (f >= 39) return SettleLanding(unit, HeldTrackLanding(unit, formation, track));
-    const ObjectivePoint& target = track->points[f];
-    const int32_t radius = std::max(SecurityRadius(formation), 3);
-    const bool defensive = IsDefensiveUnitType(unit);
-    POHex best{NoHex, NoHex, 0};
-    bool found = false;
-    for (int32_t r = 0; r <= radius; ++r) {
-        ForRing(target.x, target.y, r, [&](int32_t x, int32_t y) {
-            if (!IsHexPlayable(x, y) || IsWaterHex(x, y) || !CanUnitReachHex(unit, x, y, 1)) return;
-            int32_t score = radius - r + 20;
-            const bool unseen = AppMode == 0 && !IsHexVisibleToSide(x, y, force);
-            if (unseen) {
-                score -= 10;
-            } else if (HexOccupant(x, y) != NoUnit) {
-                if (HexOwner(x, y) != force)
-                    score -= 15;
-                else if (defensive)
-                    score += FormationOfUnit(HexOccupant(x, y)) == formation ? 5 : 1;
-                else
-                    score -= 2;
-            }
-            score -= TerrainPenalty(x, y);
-            bool wins = !found || score > best.value;
-            if (found && score == best.value) wins = RandomInRange(1, 100) <= 50;
-            if (wins) {
-                best = {x, y, score};
-                found = true;
-            }
-        });
-    }
-    return SettleLanding(unit, found ? best : POHex{});
+    return SettleLanding(unit, search(track->points[f], formation, force));
+}
+
+}  // namespace
+
+POHex AirLandingObjective(uint32_t unit) {
+    return LandingObjective(unit, [unit](const ObjectivePoint& target, uint32_t formation, int force) {
+        const int32_t radius = std::max(SecurityRadius(formation), 3);
+        const bool defensive = IsDefensiveUnitType(unit);
+        LandingBest best;
+        for (int32_t r = 0; r <= radius; ++r) {
+            ForRing(target.x, target.y, r, [&](int32_t x, int32_t y) {
+                if (!IsHexPlayable(x, y) || IsWaterHex(x, y) || !CanUnitReachHex(unit, x, y, 1)) return;
+                int32_t score = radius - r + 20;
+                const bool unseen = AppMode == 0 && !IsHexVisibleToSide(x, y, force);
+                if (unseen) {
+                    score -= 10;
+                } else if (HexOccupant(x, y) != NoUnit) {
+                    if (HexOwner(x, y) != force)
+                        score -= 15;
+                    else if (defensive)
+                        score += FormationOfUnit(HexOccupant(x, y)) == formation ? 5 : 1;
+                    else
+                        score -= 2;
+                }
+                score -= TerrainPenalty(x, y);
+                if (best.Beats(score)) best.Take(x, y, score);
+            });
+        }
+        return best.Result();
+    });
 }
 
 POHex AirmobileObjective(uint32_t unit) {
-    if (!IsOnMapWithEquipment(unit)) return {};
-    CurrentUnitScope scope(unit);
-    const uint32_t formation = SelectedFormation;
-    const ObjectiveTrack* track = POTrack(formation);
-    if (!track) return {};
-    const int f = FirstOpenObjective(formation);
-    const int force = CurrentForceIndex();
-    if (f >= 39) return SettleLanding(unit, HeldTrackLanding(unit, formation, track));
-    const ObjectivePoint& target = track->points[f];
-    const int32_t radius = std::clamp(POSearchRadius, 0, MapGridSize);
-    const bool defensive = IsDefensiveUnitType(unit);
-    const bool headquarters = IsHeadquarters(unit);
-    const int32_t allowance = UnitMovementAllowance(unit, 1);
-    POHex best{NoHex, NoHex, 0};
-    bool found = false;
-    for (int32_t r = 0; r <= radius; ++r) {
-        const int32_t base = radius + 5 - r;
-        ForRing(target.x, target.y, r, [&](int32_t x, int32_t y) {
-            if (!CanUnitReachHex(unit, x, y, 1)) return;
-            const bool own = HexOwner(x, y) == force;
-            if (headquarters && !own) return;
-            int32_t score = base + 15;
-            if (AppMode == 0 && !IsHexVisibleToSide(x, y, force))
-                score = base + 5;
-            else if (HexOccupant(x, y) != NoUnit && !own)
-                score = base;
-            else if (HexOccupant(x, y) != NoUnit && !defensive)
-                score = base + 13;
-            else if (HexOccupant(x, y) != NoUnit)
-                score = base + (FormationOfUnit(HexOccupant(x, y)) == formation ? 20 : 16);
-            bool wins = !found || score > best.value;
-            if (found && score == best.value) wins = RandomInRange(1, 100) <= 50;
-            if (!wins) return;
-            // Only a hex the unit could not walk to is worth a lift.
-            bool walkable;
-            {
-                UnitTrial trial(unit);
-                trial.Set(8, allowance, allowance);
-                walkable = CanUnitReachHex(unit, x, y, 1);
-            }
-            if (walkable) return;
-            best = {x, y, score};
-            found = true;
-        });
-    }
-    return SettleLanding(unit, found ? best : POHex{});
+    return LandingObjective(unit, [unit](const ObjectivePoint& target, uint32_t formation, int force) {
+        const int32_t radius = std::clamp(POSearchRadius, 0, MapGridSize);
+        const bool defensive = IsDefensiveUnitType(unit);
+        const bool headquarters = IsHeadquarters(unit);
+        const int32_t allowance = UnitMovementAllowance(unit, 1);
+        LandingBest best;
+        for (int32_t r = 0; r <= radius; ++r) {
+            const int32_t base = radius + 5 - r;
+            ForRing(target.x, target.y, r, [&](int32_t x, int32_t y) {
+                if (!CanUnitReachHex(unit, x, y, 1)) return;
+                const bool own = HexOwner(x, y) == force;
+                if (headquarters && !own) return;
+                int32_t score = base + 15;
+                if (AppMode == 0 && !IsHexVisibleToSide(x, y, force))
+                    score = base + 5;
+                else if (HexOccupant(x, y) != NoUnit && !own)
+                    score = base;
+                else if (HexOccupant(x, y) != NoUnit && !defensive)
+                    score = base + 13;
+                else if (HexOccupant(x, y) != NoUnit)
+                    score = base + (FormationOfUnit(HexOccupant(x, y)) == formation ? 20 : 16);
+                if (!best.Beats(score)) return;
+                // Only a hex the unit could not walk to is worth a lift.
+                bool walkable;
+                {
+                    UnitTrial trial(unit);
+                    trial.Set(8, allowance, allowance);
+                    walkable = CanUnitReachHex(unit, x, y, 1);
+                }
+                if (!walkable) best.Take(x, y, score);
+            });
+        }
+        return best.Result();
+    });
 }
 
 namespace {

@@ -12,6 +12,10 @@ bool AdjustObjectiveToRoute(POHex& hex, int mode);
 bool CheckObjectivePath(POHex& hex);
 // The same stopping at the first enemy-held step.
 bool AdjustObjectiveToEnemyContact(POHex& hex);
+// The objective moved to the first enemy-held step of the route in the buffer; when the route's
+// first step cannot be taken the route is asked again without the move flag. False when it still
+// cannot.
+bool PullObjectiveToEnemyContact(POHex& hex);
 
 // A point farther up the track that the unit reaches (mode 0 or 1 as if on a train); none below
 // intelligence level 1.

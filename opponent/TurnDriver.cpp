@@ -59,16 +59,6 @@ namespace {
 constexpr uint32_t CharContinuedAttack = 1u << 30;
 int Depth = 0;
 
-bool ExperimentalAssaultsApply() {
-    return (ExperimentalAip1Switch && CurrentForce == 0) || (ExperimentalAip2Switch && CurrentForce == 1);
-}
-
-// A copy of the formation's member slots: dividing and recombining rewrite the list.
-void CopyMembers(uint32_t out[FormationUnitSlots]) {
-    const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
-    for (int i = 0; i < FormationUnitSlots; ++i) out[i] = f ? f->units[i] : NoUnit;
-}
-
 // Leaves one call: the messages set aside are posted again once the outermost call is done.
 bool Leave(bool answer) {
     ComputerPlayerRunning = 0;
@@ -79,8 +69,7 @@ bool Leave(bool answer) {
 void PauseAfterFormation() {
     if (!VisibleAiSwitch || AppMode != 0 || !IsSideComputerPlayed(CurrentForce)) return;
     if (!MessageQueueServices().IsControlHeldInMainWindow()) return;
-    const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
-    const uint32_t shown = f && f->orders == 8 ? AssignSupport() : SelectedFormation;
+    const uint32_t shown = FollowedFormation();
     const int k = FirstOpenObjective(shown);
     if (k < 39) {
         const ObjectivePoint& p = TrackInUse(CurrentForceIndex(), shown)->points[k];
@@ -108,9 +97,7 @@ void SettlePOEmbarkedUnits() {
 }
 
 void SettlePOFormationUnits() {
-    uint32_t members[FormationUnitSlots];
-    CopyMembers(members);
-    for (uint32_t unit : members) {
+    for (uint32_t unit : SelectedFormationMembers()) {
         if (!IsOnMapWithEquipment(unit)) continue;
         const UnitRecord& u = UnitTable[unit];
         if (u.MovementLeft != u.MovementFull || !IsUnitEmbarked(unit)) continue;
@@ -119,16 +106,12 @@ void SettlePOFormationUnits() {
 }
 
 void DividePOFormationUnits() {
-    uint32_t members[FormationUnitSlots];
-    CopyMembers(members);
-    for (uint32_t unit : members)
+    for (uint32_t unit : SelectedFormationMembers())
         if (IsOnMapWithEquipment(unit) && CanDivideUnit(unit)) DivideUnit(unit, true, false);
 }
 
 void DivideExposedPOUnits() {
-    uint32_t members[FormationUnitSlots];
-    CopyMembers(members);
-    for (uint32_t unit : members) {
+    for (uint32_t unit : SelectedFormationMembers()) {
         if (!IsOnMapWithEquipment(unit) || UnitType(unit) != 59) continue;
         const UnitRecord& u = UnitTable[unit];
         if (u.STATUS == 24 || u.STATUS == 18 || !CanDivideUnit(unit) || IsEnemyAdjacent(u.X, u.Y)) continue;
@@ -137,9 +120,7 @@ void DivideExposedPOUnits() {
 }
 
 void RecombinePOFormationUnits() {
-    uint32_t members[FormationUnitSlots];
-    CopyMembers(members);
-    for (uint32_t unit : members) {
+    for (uint32_t unit : SelectedFormationMembers()) {
         if (!IsOnMapWithEquipment(unit) || UnitType(unit) == 59 || !CanRecombineUnit(unit)) continue;
         const uint32_t whole = RecombineUnit(unit, true);
         POLog("Integrating unit %s.", POUnitName(whole));
@@ -168,19 +149,16 @@ void BuildPOFormationList() {
     SortPOFormations(POFormationList, POFormationCount);
     for (int i = 0; i < POFormationCount; ++i) {
         const FormationRecord* r = Formation(force, POFormationList[i]);
-        char name[FormationNameBytes + 1];
-        std::snprintf(name, sizeof name, "%.16s", r->name);
         char title[160];
-        std::snprintf(title, sizeof title, "%s %s", ForceName(force), DisplayName(name));
+        std::snprintf(title, sizeof title, "%s %s", ForceName(force),
+                      DisplayName(POFormationName(force, static_cast<uint32_t>(POFormationList[i]))));
         POLog("  Formation : %s-%s", title, FormationOrderName(r->orders));
     }
 }
 
 void BuildPOUnitList() {
     POUnitCount = 0;
-    uint32_t members[FormationUnitSlots];
-    CopyMembers(members);
-    for (uint32_t unit : members)
+    for (uint32_t unit : SelectedFormationMembers())
         if (IsOnMapWithEquipment(unit)) POUnitList[POUnitCount++] = static_cast<int32_t>(unit);
     if (POIntelligenceLevel() == 2) SortPOUnits(POUnitList, POUnitCount);
 }

@@ -42,7 +42,14 @@ namespace {
 constexpr uint32_t CharHoldsItsGround = 1u << 12;  // a stack that would not give way
 constexpr uint32_t CharContinuedAttack = 1u << 30;
 
-// "%s Turn %d Overrun at %s" to the situation report (which copies it into the opponent's log).
+// One step of the computer's own into the adjacent hex.
+void StepInto(uint32_t unit, int32_t x, int32_t y) {
+    uint32_t sound = 0;
+    MoveUnitOneHex(&sound, unit, x, y, MoveStepAdvance, 1, 1, 0);
+}
+
+}  // namespace
+
 void ReportOverrun(int32_t x, int32_t y) {
     char force[256];
     std::snprintf(force, sizeof force, "%s", ForceNamePhrase(CurrentForceIndex()));
@@ -52,14 +59,6 @@ void ReportOverrun(int32_t x, int32_t y) {
     std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", force, Calendar.currentTurn + 1, place);
     AppendSitrepLog(line);
 }
-
-// One step of the computer's own into the adjacent hex.
-void StepInto(uint32_t unit, int32_t x, int32_t y) {
-    uint32_t sound = 0;
-    MoveUnitOneHex(&sound, unit, x, y, MoveStepAdvance, 1, 1, 0);
-}
-
-}  // namespace
 
 bool FindOverrunHex(int32_t x, int32_t y) {
     if (POLocalPosture == 10 || POLocalPosture == 11) return false;

@@ -2,7 +2,6 @@
 #include "opponent/UnitObjectives.h"
 
 #include "core/Random.h"
-#include "core/StartupSwitches.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/UnitRoutes.h"
 #include "engine/moves/UnitOnMap.h"
@@ -102,16 +101,6 @@ bool SubUnitStep(uint32_t unit, bool check, POHex& out) {
     POUnitLog("     PO unit %s integration objective is set to:%d,%d.", POUnitName(unit), target.x, target.y);
     out = target;
     return true;
-}
-
-// The formation whose track the unit follows.
-uint32_t FollowedFormation() {
-    const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
-    return f && f->orders == 8 ? AssignSupport() : SelectedFormation;
-}
-
-bool ExperimentalAssaultsApply() {
-    return (ExperimentalAip1Switch && CurrentForce == 0) || (ExperimentalAip2Switch && CurrentForce == 1);
 }
 
 // Step 6: intermediate objectives along the track toward the base objective.

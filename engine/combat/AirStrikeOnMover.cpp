@@ -11,6 +11,7 @@
 #include "engine/combat/CombatSounds.h"
 #include "engine/combat/Evaporation.h"
 #include "engine/combat/StackDensity.h"
+#include "engine/movement/MoveSupport.h"
 #include "services/MapView.h"
 #include "state/Environment.h"
 #include "state/FogOfWar.h"
@@ -32,12 +33,6 @@ int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 // the table names no unit.
 int LiftCount() { return std::clamp<int32_t>(AirmobileLiftCount, 0, AirmobileLiftMax); }
 bool IsLiftUnit(uint32_t unit) { return unit < NoUnit; }
-// A booking carries the mover when it was made for it (or its maker was not kept by the file it
-// came from); the lift of another unit in the air is not over this hex.
-bool CarriesMover(int booking, uint32_t mover) {
-    const uint32_t owner = AirmobileLiftOwner[booking];
-    return owner >= NoUnit || owner == mover;
-}
 
 // Each usable item is lost with chance percent (to the pool's destroyed word); readiness drops by
 // percent; a shaken unit is demoralised and put back where the lift started (liftStart: the
@@ -104,15 +99,7 @@ void ResolveAirStrikeOnMover(uint32_t unit, int32_t /*fromX*/, int32_t /*fromY*/
         // A helicopter's own defence can be 0: the division below needs at least 1.
         defence += std::max<int64_t>(UnitStrength(unit, 4, 0, 0), 1);
     } else {
-        int64_t lift = 1;
-        for (int i = 0; i < LiftCount(); ++i) {
-            const AirmobileLiftBooking& b = AirmobileLiftList[i];
-            if (!IsLiftUnit(b.unit) || !CarriesMover(i, unit)) continue;
-            const int64_t share =
-                std::clamp<int64_t>(int64_t{b.value} * 100 / (int64_t{UnitStrength(b.unit, 15, 0, 0)} + 1), 0, 100);
-            lift += int64_t{UnitStrength(b.unit, 4, 0, 0)} * share / 100;
-        }
-        defence += lift;
+        defence += AirmobileLiftScore(unit);
     }
     const int64_t p = attack * 4 / std::max<int64_t>(defence, 1);
     if (p <= 0) return;
@@ -124,7 +111,7 @@ void ResolveAirStrikeOnMover(uint32_t unit, int32_t /*fromX*/, int32_t /*fromY*/
     StrikeUnit(unit, p, liftStart);
     for (int i = 0; i < LiftCount(); ++i) {
         const AirmobileLiftBooking& b = AirmobileLiftList[i];
-        if (!IsLiftUnit(b.unit) || !CarriesMover(i, unit) || !UnitHasEquipment(b.unit, true)) continue;
+        if (!IsLiftUnit(b.unit) || !LiftBookingCarries(i, unit) || !UnitHasEquipment(b.unit, true)) continue;
         const int64_t share = int64_t{b.value} * p / (int64_t{UnitStrength(b.unit, 15, 0, 0)} + 1);
         StrikeUnit(b.unit, std::clamp<int64_t>(share, 0, p), liftStart);
     }

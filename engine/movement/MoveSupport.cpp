@@ -149,15 +149,18 @@ int32_t RiverCrossingClass(int32_t x, int32_t y, int flag) {
     return 0;
 }
 
+bool LiftBookingCarries(int booking, uint32_t mover) {
+    if (booking < 0 || booking >= AirmobileLiftMax) return false;
+    const uint32_t owner = AirmobileLiftOwner[booking];
+    return mover >= NoUnit || owner >= NoUnit || owner == mover;
+}
+
 int32_t AirmobileLiftScore(uint32_t mover) {
     int64_t score = 1;
     const int count = std::clamp<int32_t>(AirmobileLiftCount, 0, AirmobileLiftMax);
     for (int i = 0; i < count; ++i) {
         const AirmobileLiftBooking& b = AirmobileLiftList[i];
-        if (!IsUnitIndexValid(b.unit)) continue;
-        // Another lifted unit's lift does not carry this one.
-        const uint32_t owner = AirmobileLiftOwner[i];
-        if (mover < NoUnit && owner < NoUnit && owner != mover) continue;
+        if (!IsUnitIndexValid(b.unit) || !LiftBookingCarries(i, mover)) continue;
         int64_t defence = UnitStrength(b.unit, 4, 0, 0);
         int64_t lift = UnitStrength(b.unit, 15, 0, 0);
         int64_t share = std::clamp<int64_t>(int64_t{b.value} * 100 / (lift + 1), 0, 100);

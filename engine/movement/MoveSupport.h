@@ -40,3 +40,6 @@ int32_t RiverCrossingClass(int32_t x, int32_t y, int flag);
 // of its booking its lift strength covers. With a mover named only the bookings made for it (and
 // those whose maker a file did not keep) count; 4000 counts every booking.
 int32_t AirmobileLiftScore(uint32_t mover = 4000);
+// Whether lift booking i carries the mover: made for it, or its maker not kept by the file it came
+// from (another lifted unit's lift is not over the mover's hex). 4000: every booking.
+bool LiftBookingCarries(int booking, uint32_t mover);

@@ -157,21 +157,21 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         // cost, so the search refuses a step, 255, exactly where the raw cost the flood reads is 255.)
         if (IsSideComputerPlayed(force) &&
             RouteCannotArriveWithinBudget(unit, startX, startY, targetX, targetY, moving, cls, reconnaissance, budget)) {
+            // The computer's rule below writes "no route".
             path.startX = -1;
-            path.targetX = targetX;
-            path.targetY = targetY;
-            PathStepList[1] = {NoHex, NoHex, 255};
-            return false;
+            PathStepList[1].y = NoHex;
+            reached = false;
+        } else {
+            reached = SearchPathGrid(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, 1,
+                                     1, budget);
+            path.startX = startX;
+            path.startY = startY;
+            path.unit = unit;
+            path.mode = mode;
+            path.moving = moving;
+            path.movementClass = cls;
+            path.purpose = RoutePurpose;
         }
-        reached = SearchPathGrid(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, 1, 1,
-                                 budget);
-        path.startX = startX;
-        path.startY = startY;
-        path.unit = unit;
-        path.mode = mode;
-        path.moving = moving;
-        path.movementClass = cls;
-        path.purpose = RoutePurpose;
     }
     path.targetX = targetX;
     path.targetY = targetY;

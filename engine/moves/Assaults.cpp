@@ -48,16 +48,9 @@ constexpr uint32_t PendingEventState = 7;
 constexpr uint32_t ListedEventState = 5;
 constexpr uint32_t NuclearAttackEffect = 67;
 
-bool IsAssaultStatus(uint32_t s) { return s == 10 || s == 11 || s == 25 || s == 27 || s == 28; }
-
 bool OnMapWithItems(uint32_t unit) { return UnitHasEquipment(unit, true); }
 
 uint32_t FirstUnitOf(int force) { return static_cast<uint32_t>(std::clamp(force, 0, 1)) * UnitsPerForce; }
-
-bool IsReserveGroundType(int type) {
-    if (type == 108 || type == 109 || type == 110) return false;
-    return (type >= 0 && type <= 39) || (type >= 49 && type <= 64) || type >= 78;
-}
 
 // Some unit of the force is on the map with items; the force's units after the selected one are
 // looked at first, as the stepping order has it.
@@ -89,7 +82,8 @@ bool IsBattleUncontested(int battle) {
 }
 
 bool CanReserveJoinBattle(uint32_t unit, int32_t x, int32_t y) {
-    if (!IsUnitIndexValid(unit) || !IsUnitDefined(unit) || !IsReserveGroundType(UnitType(unit))) return false;
+    // Ground units only; helicopters count as ground types but fly.
+    if (!IsGroundUnit(unit) || IsHelicopterUnit(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     if (u.STATUS == StatusTacticalReserve) {
         if (IsHeadquarters(unit) || IsBombardmentUnit(unit)) return false;
@@ -144,7 +138,7 @@ int32_t ResolveAssaults() {
     const uint32_t first = FirstUnitOf(force);
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         const UnitRecord& u = UnitTable[unit];
-        if (!OnMapWithItems(unit) || !IsAssaultStatus(u.STATUS)) continue;
+        if (!IsUnitAssaulting(unit)) continue;
         // A unit with an attack status but no target on the map (999 is also the mark of an
         // event battle) has nothing to fight.
         if (!IsHexOnMap(u.GOINGTOX, u.GOINGTOY)) continue;

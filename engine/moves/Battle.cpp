@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/NewsLines.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -45,7 +44,6 @@
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
 #include "state/PathSteps.h"
-#include "state/PlaceNames.h"
 #include "state/PlaybackLog.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
@@ -66,32 +64,10 @@ constexpr uint32_t StatusLocalCommitted = 20;
 constexpr uint8_t ExclusionZoneBits = 0x18;
 constexpr int SoundsOff = 5;
 
-bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
-
 // Placed on a hex of the map (whatever its status); a unit taken off has X = 999.
 bool StandsOnMap(uint32_t unit) { return IsUnitIndexValid(unit) && IsHexOnMap(UnitTable[unit].X, UnitTable[unit].Y); }
 
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-bool IsDeepWaterBattleHex(int32_t x, int32_t y) {
-    return IsHexOnMap(x, y) && IsHexPlayable(x, y) && Hex(x, y).TerrainLayers[LayerDeepWater] != 0;
-}
-
-bool HasUrbanLayer(int32_t x, int32_t y) {
-    if (!IsHexOnMap(x, y)) return false;
-    const HexRecord& h = Hex(x, y);
-    return h.TerrainLayers[LayerUrban] || h.TerrainLayers[LayerDenseUrban] || h.TerrainLayers[LayerUrbanRuin] ||
-           h.TerrainLayers[LayerDenseUrbanRuin];
-}
-
-// One debug message naming the first place of the hex, for a captured or held town.
-void PlaceNameDebugMessage(int force, int text, int32_t x, int32_t y) {
-    if (!HasUrbanLayer(x, y)) return;
-    const int place = FindPlaceName(x, y);
-    if (place < 0 || place >= PlaceNameCount) return;
-    AddDebugMessage(
-        CombatText("%s %s %.28s.", ForcePhrase(force).c_str(), Text(text), PlaceNameTable[place].name).c_str());
-}
 
 void ChargeSupply(UnitRecord& u, int32_t amount) { u.SUPPLY = std::clamp<int32_t>(u.SUPPLY - amount, 1, 100); }
 
@@ -118,8 +94,7 @@ int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacent
         AnnounceCombatant(unit, 1);
         if (adjacentOnly == 1 && !AreHexesAdjacent(u.X, u.Y, x, y)) continue;
         const int32_t d = HexDistanceWithEndCosts(u.X, u.Y, x, y);
-        const int type = UnitType(unit);
-        if (!IsAirType(type) && type != 108) {
+        if (!IsAirUnit(unit) && !IsAttackHelicopter(unit)) {
             int64_t main = UnitStrength(unit, kind, 2, d);
             int64_t plain = UnitStrength(unit, kind, 0, d);
             if (u.STATUS == StatusLimitedAttack) {
@@ -157,14 +132,13 @@ int32_t DefenderCombatStrength(int battle, int kind, int32_t round, int notDeepW
     if (!BattleHexOf(battle, x, y)) return 0;
     uint32_t units[StackLimit];
     const int n = CollectStackUnits(x, y, units);
-    const bool deepWater = IsDeepWaterBattleHex(x, y);
+    const bool deepWater = IsDeepWaterHex(x, y);
     int64_t p = 0, q = 0;
     bool airPresent = false;
     for (int i = 0; i < n; ++i) {
         const uint32_t unit = units[i];
         if (!UnitHasEquipment(unit, false)) continue;
-        const int type = UnitType(unit);
-        const bool counts = airOnly == 0 ? IsGroundUnit(unit) || notDeepWater == 0 : IsAirType(type);
+        const bool counts = airOnly == 0 ? IsGroundUnit(unit) || notDeepWater == 0 : IsAirUnit(unit);
         if (!counts) continue;
         CurrentCombatUnit = unit;
         AnnounceCombatant(unit, 1);
@@ -204,9 +178,8 @@ AirSupportRecord AirSupportStrengths(int force, int battle, int role) {
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!UnitHasEquipment(unit, true)) continue;
-        const int type = UnitType(unit);
         UnitRecord& u = UnitTable[unit];
-        if ((!IsAirType(type) && type != 108) || u.STATUS != StatusCombatSupport) continue;
+        if ((!IsAirUnit(unit) && !IsAttackHelicopter(unit)) || u.STATUS != StatusCombatSupport) continue;
         const int32_t d = HexDistanceWithEndCosts(u.X, u.Y, x, y);
         if (UnitStrengthAgainstHex(unit, x, y, 6) == 0 || !CanUnitReact(unit, d, 0)) continue;
         AnnounceCombatant(unit, 1);
@@ -299,7 +272,7 @@ void ResolveBattle(int battle) {
     participation[defender] = ListBattleDefenders(battle);
     if (!IsHexOnScreen(x, y)) CenterAndRedraw(x, y);
     HighlightBattleHex(x, y);
-    const int nd = IsDeepWaterBattleHex(x, y) ? 0 : 1;
+    const int nd = IsDeepWaterHex(x, y) ? 0 : 1;
 
     std::string news;
     bool fought = false;

@@ -66,13 +66,6 @@ bool TargetsHex(uint32_t unit, int32_t x, int32_t y) {
 
 bool HasPlannedAttack(uint32_t unit) { return CanUnitMoveToTarget(unit) || IsAssaultBlocked(unit); }
 
-// Types 40..48 and 66..72 (air) and 108 (attack helicopter), for a defined unit.
-bool IsPlanningAirType(uint32_t unit) {
-    if (!IsUnitDefined(unit)) return false;
-    int t = UnitType(unit);
-    return (t >= 40 && t <= 48) || (t >= 66 && t <= 72) || t == 108;
-}
-
 // Which planned attack comes next (direction 1) or before (-1) the one of the unit, by target
 // column, then target row.
 int32_t StepAttackUnit(uint32_t unit, int direction) {
@@ -187,7 +180,7 @@ int32_t RunCombatPlanning(uint32_t unit, int32_t x, int32_t y, int32_t firstOpen
         CombatPlanState.PlanX = x;
         CombatPlanState.PlanY = y;
         CombatPlanState.PlanUnit = unit;
-        if (IsPlanningAirType(unit)) {
+        if (IsAirOrAttackHelicopter(unit)) {
             UnitTable[unit].STATUS = 5;  // air units join an attack as combat support
         } else if (IsUnitIndexValid(unit) && !IsBombardmentUnit(unit)) {
             if (ResolveOverrun(&DrawnRoute.SoundPlayed, unit, x, y, 0)) {

@@ -28,12 +28,6 @@ namespace {
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
-void WriteEvaporationLine(uint32_t unit) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(723));
-    LogTimedMessage(line, 1);
-}
-
 void AddCount(uint32_t& word, uint32_t count) {
     const uint64_t sum = uint64_t{word} + count;
     word = sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
@@ -84,6 +78,12 @@ void ClearOverrunHex(int32_t x, int32_t y) {
 
 }  // namespace
 
+void WriteEvaporationLine(uint32_t unit) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(723));
+    LogTimedMessage(line, 1);
+}
+
 void EvaporateAfterContact(uint32_t unit, int32_t x, int32_t y, int32_t fromX, int32_t fromY) {
     if (!IsUnitIndexValid(unit)) return;
     UnitTable[unit].STATUS = 18;
@@ -93,7 +93,7 @@ void EvaporateAfterContact(uint32_t unit, int32_t x, int32_t y, int32_t fromX, i
     DisasterNotice(unit);
     if (ZoomMode == 2 || ZoomMode == 3) RedrawMapAndPresent(0);
     if (IsHexOnMap(x, y)) {
-        const uint8_t seen = IsHexOnMap(fromX, fromY) ? Hex(fromX, fromY).SideBits & 0x0F : 0;
+        const uint8_t seen = LowSideBits(fromX, fromY);
         RecordPlaybackEvent(7, unit, seen, fromX, fromY, seen, fromX, fromY, 99, HexTopUnit(fromX, fromY));
     }
     WriteEvaporationLine(unit);

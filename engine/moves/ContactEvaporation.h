@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+// The unit's "evaporates" line in the timed log.
+void WriteEvaporationLine(uint32_t unit);
 // The unit that fought for (x, y) from (fromX, fromY) is eliminated and taken off the map.
 void EvaporateAfterContact(uint32_t unit, int32_t x, int32_t y, int32_t fromX, int32_t fromY);
 // After a won overrun of the stack at (x, y): the stack keeps order or breaks, each unit retreats,

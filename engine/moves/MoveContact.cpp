@@ -33,6 +33,7 @@
 #include "state/EquipmentTable.h"
 #include "state/FogOfWar.h"
 #include "state/HexGeometry.h"
+#include "state/HexPredicates.h"
 #include "state/LocationText.h"
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
@@ -252,7 +253,7 @@ uint8_t ResolveOverrun(uint32_t* /*soundFlag*/, uint32_t unit, int32_t x, int32_
     if (!IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return 0;
     UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit);
-    if (IsHexPlayable(x, y) && Hex(x, y).TerrainLayers[LayerDeepWater]) return 0;
+    if (IsDeepWaterHex(x, y)) return 0;
     if (mode != 1 && !AreHexesAdjacent(u.X, u.Y, x, y)) return 0;
     if (IsNavalUnit(unit) || IsAirUnit(unit)) return 0;
     const uint32_t top = HexTopUnit(x, y);

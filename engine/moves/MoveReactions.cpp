@@ -21,6 +21,7 @@
 #include "engine/movement/MoveSupport.h"
 #include "engine/movement/MovementPoints.h"
 #include "engine/movement/PathFinders.h"
+#include "engine/moves/ContactEvaporation.h"
 #include "engine/moves/OverrunBombard.h"
 #include "engine/moves/ReactingStrength.h"
 #include "services/MapView.h"
@@ -274,9 +275,7 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
 
     if (!(u.CHARACTERISTICS & CharDisengaging)) {
         // Attrition split the unit instead of destroying it: the part split off is gone.
-        char line[160];
-        std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(723));
-        LogTimedMessage(line, 1);
+        WriteEvaporationLine(unit);
         return false;
     }
     if (!UnitHasEquipment(unit, false)) {

@@ -58,8 +58,6 @@ constexpr uint32_t StatusAdvanced = 14;
 constexpr uint32_t StatusEmbarkedSea = 23;
 constexpr int SoundsOff = 5;  // SoundEffectsState with sound effects off
 
-bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
-
 void AddSaturated(int32_t& sum, int64_t value) {
     sum = static_cast<int32_t>(std::clamp<int64_t>(int64_t{sum} + value, INT32_MIN, INT32_MAX));
 }
@@ -133,8 +131,7 @@ BombardmentRecord BombardmentFire(int force, int battle, int airfieldMode) {
     // Aircraft and attack helicopters strike first and meet the anti-aircraft fire.
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!TargetsHex(unit, x, y) || !IsUnitAssaulting(unit)) continue;
-        const int type = UnitType(unit);
-        const bool striker = (IsAirType(type) && UnitStrength(unit, 6, 4, 0) != 0) || type == 108 ||
+        const bool striker = (IsAirUnit(unit) && UnitStrength(unit, 6, 4, 0) != 0) || IsAttackHelicopter(unit) ||
                              IsAirUnitReady(unit, NoHex, NoHex);
         if (!striker) continue;
         AnnounceBombardingUnit(unit, force);
@@ -148,9 +145,7 @@ BombardmentRecord BombardmentFire(int force, int battle, int airfieldMode) {
     // Then the guns: artillery, warships, headquarters and coastal batteries.
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!TargetsHex(unit, x, y)) continue;
-        const int type = UnitType(unit);
-        const bool gun = IsArtilleryUnit(unit) || type == 7 || type == 65 || (type >= 73 && type <= 76) || type == 0 ||
-                         type == 1 || CanCoastalArtilleryFireAt(x, y, unit);
+        const bool gun = IsBombardmentUnit(unit) || IsHeadquarters(unit) || CanCoastalArtilleryFireAt(x, y, unit);
         if (!gun) continue;
         AnnounceBombardingUnit(unit, force);
         AddSaturated(r.sum[6], UnitStrengthAgainstHex(unit, x, y, 6));

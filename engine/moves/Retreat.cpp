@@ -45,9 +45,6 @@ constexpr uint32_t StatusEmbarkedSea = 23;
 constexpr uint32_t CharOverrunHeld = 1u << 12;  // stood against an overrun; a retreat ends it
 constexpr uint8_t ExclusionZoneBits = 0x18;  // ChangeBits 3 and 4
 
-bool IsNavalType(int type) { return type == 65 || type == 73 || type == 74 || type == 75 || type == 77; }
-bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
-
 // The types that go back with a retreating stack rather than fight their way out.
 bool IsRetreatSupportUnit(uint32_t unit) {
     const int type = UnitType(unit);
@@ -67,10 +64,9 @@ struct RetreatCandidate {
     int32_t x = NoHex, y = NoHex, score = NoRetreatScore;
 };
 
-// The unit's own hex plus the distance to the supporting headquarters and the supply point.
+// The unit's own hex plus the distance to the supporting headquarters and the supply point, for a
+// neighbour the unit can enter (cost below EntryEnemyHeld).
 int32_t ScoreCandidate(int32_t nx, int32_t ny, int32_t cost, int force, int supplySlot, int32_t hx, int32_t hy) {
-    // An impassable or enemy-held neighbour is no way out, whatever its distance to safety.
-    if (cost >= EntryEnemyHeld) return NoRetreatScore;
     const int other = 1 - force;
     const bool hqOnMap = IsHexOnMap(hx, hy);
     int32_t score = cost;
@@ -143,6 +139,7 @@ bool AttemptRetreat(uint32_t unit, int inBattle) {
     for (int i = 0; i < count; ++i) {
         RetreatCandidate& c = cand[i];
         if (c.x == NoHex) continue;
+        // An impassable or enemy-held neighbour is no way out, whatever its distance to safety.
         if (c.score >= EntryEnemyHeld) {
             c = RetreatCandidate{};
             continue;
@@ -257,7 +254,7 @@ void NavalUnitsRetreat(int32_t x, int32_t y) {
     uint32_t units[StackLimit];
     const int n = StackWithItems(x, y, units);
     for (int i = 0; i < n; ++i)
-        if (IsUnitDefined(units[i]) && IsNavalType(UnitType(units[i]))) AttemptRetreat(units[i], 1);
+        if (IsNavalUnit(units[i])) AttemptRetreat(units[i], 1);
 }
 
 namespace {
@@ -269,9 +266,9 @@ bool IsAdvanceEligible(uint32_t unit, int pass, int advanced, int32_t x, int32_t
     if (pass == 2 && IsDefensiveUnitType(unit)) return false;
     if (pass == 3 && advanced == 0 && IsDefensiveUnitType(unit)) return false;
     const int type = UnitType(unit);
-    if (IsNavalType(type) && !(IsHexPlayable(x, y) && IsDeepWaterHex(x, y))) return false;
+    if (IsNavalUnit(unit) && !IsDeepWaterHex(x, y)) return false;
     if (CanNavalUnitBaseAircraft(unit)) return false;
-    if (IsAirType(type)) return false;
+    if (IsAirUnit(unit)) return false;
     if (u.STATUS != StatusAttack && u.STATUS != StatusEmbarkedSea) return false;
     if (u.STATUS == StatusAttack && (IsArtilleryUnit(unit) || type == 0 || type == 1)) return false;
     if (u.GOINGTOX != x || u.GOINGTOY != y) return false;
@@ -318,15 +315,19 @@ bool AdvanceAfterCombat(int battle, int force) {
     }
     if (advanced == 0) return false;
 
-    const std::string phrase = ForcePhrase(force);
-    LogTimedMessage(CombatText("%s %s %s.", phrase.c_str(), Text(726), FormatLocation(x, y)).c_str(), 0);
-    const HexRecord& h = Hex(x, y);
-    if (h.TerrainLayers[LayerUrban] || h.TerrainLayers[LayerDenseUrban] || h.TerrainLayers[LayerUrbanRuin] ||
-        h.TerrainLayers[LayerDenseUrbanRuin]) {
-        const int place = FindPlaceName(x, y);
-        if (place >= 0 && place < PlaceNameCount)
-            AddDebugMessage(
-                CombatText("%s %s %.28s.", phrase.c_str(), Text(727), PlaceNameTable[place].name).c_str());
-    }
+    LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(726), FormatLocation(x, y)).c_str(), 0);
+    PlaceNameDebugMessage(force, 727, x, y);
     return true;
+}
+
+void PlaceNameDebugMessage(int force, int text, int32_t x, int32_t y) {
+    if (!IsHexOnMap(x, y)) return;
+    const HexRecord& h = Hex(x, y);
+    if (!h.TerrainLayers[LayerUrban] && !h.TerrainLayers[LayerDenseUrban] && !h.TerrainLayers[LayerUrbanRuin] &&
+        !h.TerrainLayers[LayerDenseUrbanRuin])
+        return;
+    const int place = FindPlaceName(x, y);
+    if (place < 0 || place >= PlaceNameCount) return;
+    AddDebugMessage(
+        CombatText("%s %s %.28s.", ForcePhrase(force).c_str(), Text(text), PlaceNameTable[place].name).c_str());
 }

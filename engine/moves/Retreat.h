@@ -20,3 +20,6 @@ bool RetreatDefenders(int32_t x, int32_t y, int32_t code);
 void NavalUnitsRetreat(int32_t x, int32_t y);
 // Advances the eligible attackers of force into the hex of battle index; true when one moved in.
 bool AdvanceAfterCombat(int battle, int force);
+// The debug message "<force> <text> <place>." for a town hex (any urban layer) that has a place
+// name: the town taken (text 727) or held (732).
+void PlaceNameDebugMessage(int force, int text, int32_t x, int32_t y);

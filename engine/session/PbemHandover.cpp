@@ -117,14 +117,7 @@ int32_t AskOpponentPassword() {
         match = std::strcmp(entry, PbemRecord.passwords[opponent]) == 0;
     }
     if (!match) return 0;
-
-    RecordTurnEvent(PlaybackEndOfScenario);
-    EndScenarioFlags();
-    AskForTheTurnFile();
-    PbemRecord.handoverKind = 3;
-    SavePbemTurnFile();
-    ShowHandoverPanel(3);
-    DrawScreenFrame();
-    PresentAll();
+    // The right password ends the scenario by agreement: the hand-over of kind 3.
+    PbemSaveForOpponent(3);
     return 1;
 }

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "core/ProgramState.h"
-#include "core/Random.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
 #include "core/TextTable.h"
+#include "engine/combat/CombatSounds.h"
 #include "engine/movement/MoveSound.h"
 #include "platform/posix/Clock.h"
 #include "services/MapView.h"
@@ -256,12 +256,7 @@ bool PlayPlaybackEvent(bool showText, bool centre) {
         case PlaybackExit:
         case PlaybackRemoval: PlayHexEvent(r, showText, centre, nullptr); break;
         case PlaybackAirStrike: PlayHexEvent(r, showText, centre, "jet_fighter"); break;
-        case PlaybackInterception: {
-            static const char* const kExplosions[] = {"explosion1", "explosion2", "explosion3", "explosion4"};
-            const int32_t pick = RandomInRange(0, 3);
-            PlayHexEvent(r, showText, centre, kExplosions[std::clamp(pick, 0, 3)]);
-            break;
-        }
+        case PlaybackInterception: PlayHexEvent(r, showText, centre, RandomExplosionSound()); break;
         case PlaybackUndo:
             if (showText) PlayUiSound("errorbuzz");
             break;

@@ -7,6 +7,7 @@
 #include "core/DataFolders.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "engine/combat/CombatSounds.h"
 #include "files/ScenarioDataHelpers.h"
 #include "platform/posix/Files.h"
 #include "services/Shell.h"
@@ -41,12 +42,12 @@ const char* SoundNameForCategory(int category) {
         case 6: Keep("railmv1"); break;
         case 7: Keep("navalmv5"); break;
         case 8: Keep("multifire hvy"); break;
-        case 9: Keep(Numbered("explosion", RandomInRange(0, 3) + 1)); break;
+        case 9: Keep(RandomExplosionSound()); break;
         case 10: Keep("anti-aircraft fire"); break;
         case 11:
         case 17: Keep("advance"); break;
         case 12: Keep(JetAircraftFlag ? "jet_hvy" : "airplane lg"); break;
-        case 13: Keep(JetAircraftFlag ? "jet_fighter" : "airplanes2"); break;
+        case 13: Keep(AircraftSoundName()); break;
         case 14: Keep("anti-aircraft multifire"); break;
         case 15: Keep("fire2"); break;
         case 16: Keep("retreat"); break;

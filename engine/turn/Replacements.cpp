@@ -15,6 +15,7 @@
 #include "core/TextTable.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/turn/Supply.h"
+#include "engine/turn/TurnUpdates.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
 #include "state/Formations.h"
@@ -58,10 +59,6 @@ void LogEquipmentTable(const char* header, int force, const std::vector<int64_t>
                       static_cast<long long>(values[e]));
         Log(line);
     }
-}
-
-void DebugLine(const char* text) {
-    if (UberdudeSwitch) ShowHelpLine(text, FontSmall, 0, HelpLineUpper);
 }
 
 // FindUnitNear(hex, force, radius, skipWater, any unit) for every hex of the map at once: the
@@ -264,7 +261,7 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     if ((u.CHARACTERISTICS & CharNeverReconstitute) || u.STATUS != 18) return false;
     char line[256];
     std::snprintf(line, sizeof line, "Starting reconstruction check: %.*s.", UnitNameBytes, u.NAME);
-    DebugLine(line);
+    ShowDebugLine(line);
     const int force = UnitForce(unit);
     const EquipmentSlot& first = u.EQUIPMENT[0];
     // A first slot naming no real item has no pool to be rebuilt from.
@@ -288,7 +285,7 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     u.CHARACTERISTICS &= ~CharVeteran;
     std::snprintf(line, sizeof line, "%s -> %d,%d.", FullUnitName(unit), x, y);
     AddDebugMessage(line);
-    DebugLine(line);
+    ShowDebugLine(line);
     return true;
 }
 

@@ -723,16 +723,7 @@ void CheckSupplies() {
             air = std::max<int64_t>(0, std::min(air, cap));
         }
 
-        const int code = Calendar.turnLengthCode;
-        const int64_t turn = Calendar.currentTurn, start = Calendar.startPart;
-        bool night = false;
-        if (code == 1) {
-            int64_t q = ((start + 2 * turn) % 4 + 4) % 4;
-            night = q == 2 || q == 3;
-        } else if (code == 0) {
-            int64_t q = ((start + turn) % 4 + 4) % 4;
-            night = q == 0 || q == 3;
-        }
+        const bool night = IsNightTurn(Calendar, Calendar.currentTurn);
         const bool computer = IsSideComputerPlayed(force);
         // Neither changes while the units take their supply.
         const int64_t ratio = SideTransportRatio(1, force);

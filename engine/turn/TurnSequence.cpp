@@ -20,6 +20,7 @@
 #include "engine/moves/UnitOnMap.h"
 #include "engine/session/PbemHandover.h"
 #include "engine/session/Playback.h"
+#include "engine/turn/EventEffects.h"
 #include "engine/turn/EventTriggers.h"
 #include "engine/turn/FogAndControl.h"
 #include "engine/turn/NewsLog.h"
@@ -70,11 +71,6 @@ constexpr uint32_t CharArrivedThisTurn = 1u << 20;
 constexpr uint32_t CharPerTurnBits = CharActionSpent | CharAttackDirections | CharMovementUsed | (1u << 12) |
                                      (1u << 23) | (1u << 27);
 
-// The step's status text on the help line, only with the "uberdude" switch.
-void StepText(const char* text) {
-    if (UberdudeSwitch) ShowHelpLine(text, FontSmall, 0, HelpLineUpper);
-}
-
 bool PlansHumanAirMissions() { return AppMode == 0 && (StandardRules || GameOptionFlags[AirStaffAssistantIndex]); }
 
 void RecordEndOfScenarioEvent() {
@@ -82,13 +78,8 @@ void RecordEndOfScenarioEvent() {
 }
 
 // No undo, the scenario over, no PBEM hand-over pending, and the END OF SCENARIO screen asked of
-// the main window.
-void EndOfScenarioSequence() {
-    UndoSnapshotValid = 0;
-    ScenarioEnded = 1;
-    HeadRecord.pbemTurnFlag = 0;
-    PostToMainWindow(MainWindowRequest::EndOfScenario);
-}
+// the main window: the same sequence as an end the events decide.
+void EndOfScenarioSequence() { EndScenarioByEvents(); }
 
 std::string TurnBoxText() {
     char text[256];
@@ -103,7 +94,8 @@ void UnitPassOfNewTurn() {
         u.CHARACTERISTICS &= ~(CharMayReturn | CharArrivedThisTurn);
         if (Calendar.currentTurn == 0 || !UnitHasEquipment(i, true) || !IsUnitDefined(i) || !IsGroundUnit(i)) continue;
         if (TryRepairRail(i, true)) {
-            if (TryRepairRail(i, false)) RepairRailAtHex(u.X, u.Y, false);
+            // The repair takes the row first.
+            if (TryRepairRail(i, false)) RepairRailAtHex(u.Y, u.X, false);
         } else if (u.STATUS == 3 || u.STATUS == 4) {
             DigInUnit(i);
         }
@@ -126,7 +118,7 @@ void SetMovementAllowances() {
 void FinishNewTurn() {
     ChooseFirstForceOfTurn();
     BuildUnitCycleRing();
-    if (UberdudeSwitch) ShowHelpLine("", FontSmall, 0, HelpLineUpper);
+    ShowDebugLine("");
 }
 
 // The force's first formation with units (on the map, when asked) has a unit with equipment.
@@ -191,7 +183,7 @@ void AdvanceTurn() {
 void ProcessNewTurn() {
     SetBusyCursor(true);
     if (AppMode != 0) {
-        StepText(Text(1707));
+        ShowDebugLine(Text(1707));
         SetMovementAllowances();
         FinishNewTurn();
         return;
@@ -202,41 +194,41 @@ void ProcessNewTurn() {
         if (GameTypeLetter == 'y') GameTypeLetter = 'x';
         return;
     }
-    StepText(Text(1700));
+    ShowDebugLine(Text(1700));
     if (Calendar.currentTurn != 0) RecomputeFogOfWar();
     TriggerEvents();
-    StepText(Text(1701));
+    ShowDebugLine(Text(1701));
     for (int32_t x = 0; x <= MapMaxX && x < MapGridSize; ++x)
         for (int32_t y = 0; y <= MapMaxY && y < MapGridSize; ++y) Hex(x, y).ChangeBits &= static_cast<uint8_t>(~0x07);
     if (ScenarioEnded) return;
     for (NuclearStockpile& n : NuclearCounter) n.available = n.perTurn;
-    StepText(Text(1702));
+    ShowDebugLine(Text(1702));
     RunWeatherStep();
     ThawWaterHexes();
     DecayContamination();
-    StepText(Text(1703));
+    ShowDebugLine(Text(1703));
     PrepareAirMissions();
-    StepText(Text(1704));
+    ShowDebugLine(Text(1704));
     RecomputeFogOfWar();
     RandomHexControl();
-    StepText(Text(1705));
+    ShowDebugLine(Text(1705));
     CheckSupplies();
-    StepText("Checking rail repairs.");
+    ShowDebugLine("Checking rail repairs.");
     RepairRailsForTurn();
-    StepText("Checking disease.");
+    ShowDebugLine("Checking disease.");
     ApplyPestilence();
-    StepText("Checking replacements.");
+    ShowDebugLine("Checking replacements.");
     ProcessTurnReplacements();
-    StepText(Text(1706));
+    ShowDebugLine(Text(1706));
     SetForceReadiness();
-    StepText("Checking reinforcements");
+    ShowDebugLine("Checking reinforcements");
     ArriveReinforcements();
-    StepText("Checking c3.");
+    ShowDebugLine("Checking c3.");
     UpdateFormationsForTurn();
-    StepText("Checking transport resets.");
+    ShowDebugLine("Checking transport resets.");
     ResetTransportCapacities();
-    StepText("Finished with transport resets.");
-    StepText(Text(1707));
+    ShowDebugLine("Finished with transport resets.");
+    ShowDebugLine(Text(1707));
     SetMovementAllowances();
     FinishNewTurn();
     if (!ScenarioEnded && Calendar.currentTurn != 0) AutoSave("auto");

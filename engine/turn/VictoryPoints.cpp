@@ -38,11 +38,19 @@ int32_t LossPoints(int force, int64_t totalHexPoints) {
     return Saturate(static_cast<int64_t>(std::clamp<__int128>(points, INT64_MIN, INT64_MAX)));
 }
 
-// 5 x margin / (total + 1), truncated toward zero.
+// Force 1's points less force 0's, from hex points already summed.
+int32_t MarginOf(const int64_t points[2]) {
+    const int64_t total = points[0] + points[1];
+    const int64_t force0 = static_cast<int64_t>(LossPoints(1, total)) + points[0] + EventVictoryPoints[0];
+    const int64_t force1 = static_cast<int64_t>(LossPoints(0, total)) + points[1] + EventVictoryPoints[1];
+    return Saturate(force1 - force0);
+}
+
+// 5 x margin / (total + 1), truncated toward zero; one sweep of the map serves both.
 int64_t RawVictoryLevel() {
     int64_t points[2];
     HexPointsOfBothForces(points);
-    return 5 * static_cast<int64_t>(VictoryPointMargin()) / (points[0] + points[1] + 1);
+    return 5 * static_cast<int64_t>(MarginOf(points)) / (points[0] + points[1] + 1);
 }
 
 }  // namespace
@@ -64,10 +72,7 @@ int32_t SideLossVictoryPoints(int force) {
 int32_t VictoryPointMargin() {
     int64_t points[2];
     HexPointsOfBothForces(points);
-    const int64_t total = points[0] + points[1];
-    const int64_t force0 = static_cast<int64_t>(LossPoints(1, total)) + points[0] + EventVictoryPoints[0];
-    const int64_t force1 = static_cast<int64_t>(LossPoints(0, total)) + points[1] + EventVictoryPoints[1];
-    return Saturate(force1 - force0);
+    return MarginOf(points);
 }
 
 int VictoryLevel() {

@@ -27,17 +27,11 @@
 
 namespace {
 
-class AirMissionAllocationTest : public OpponentTest {
+class AirMissionAllocationTest : public ComputerRunningTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        ComputerPlayerRunning = 1;
+        ComputerRunningTest::SetUp();
         POAssaultStatus = 10;
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        GameTest::TearDown();
     }
     // A bomber on the airfield in the middle of a lake.
     uint32_t LakeWithBomber() {

@@ -19,6 +19,7 @@
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ protected:
         POIntelligence = 0;
         LoadMapArt({"..........", ".@........", "..........", "..........", "..........", "..........",
                     "........@.", ".........."});
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= 0x0F;
+        SeeEverything();
+        PlaceBomber();
+    }
+    // The bomber on the airfield at (1, 1), made the current unit.
+    void PlaceBomber() {
         air = AddUnit("force=0 type=44 at=1,1 bombers=12 left=40 full=40 formation=0 status=5");
         CurrentUnit = air;
     }
@@ -78,10 +82,8 @@ TEST_F(AirRebasingTest, AStrongerOpponentMovesAUnitWithoutTargetsToTheBaseThatHa
                 "........................................",
                 "........@...............................",
                 "........................................"});
-    for (int32_t x = 0; x <= MapMaxX; ++x)
-        for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= 0x0F;
-    air = AddUnit("force=0 type=44 at=1,1 bombers=12 left=40 full=40 formation=0 status=5");
-    CurrentUnit = air;
+    SeeEverything();
+    PlaceBomber();
     const int32_t range = UnitFireRange(air);
     ASSERT_GE(range, 3);
     ASSERT_LT(StandardMoveInHexes(true), range);

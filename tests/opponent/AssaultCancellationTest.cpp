@@ -19,23 +19,17 @@
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 #include "tests/opponent/NoDice.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class AssaultCancellationTest : public GameTest {
+class AssaultCancellationTest : public ComputerRunningTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        ComputerRunningTest::SetUp();
         LoadMapArt({"..........", "..........", "..........", "..........", ".........."});
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= 0x0F;  // both forces see every hex
-        CurrentForce = 0;
+        SeeEverything();
         SelectedFormation = 0;
-        ComputerPlayerRunning = 1;
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        GameTest::TearDown();
     }
     // An attacker of force 0 ordered onto (tx, ty) from (x, y), with its move used as given.
     uint32_t Attacker(int32_t x, int32_t y, int32_t tx, int32_t ty, const std::string& items, int32_t left = 10) {

@@ -24,18 +24,12 @@
 
 namespace {
 
-class AssaultConcentrationTest : public GameTest {
+class AssaultConcentrationTest : public ComputerRunningTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        ComputerPlayerRunning = 1;
+        ComputerRunningTest::SetUp();
         POIntelligence = 1;
         POAssaultStatus = 10;
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        GameTest::TearDown();
     }
 };
 

@@ -79,10 +79,9 @@ TEST_F(MovesAndRegroupingTest, FarUnitsTakeTheTrainOnlyWithSomeIntelligence) {
         JoinMapFeatures();
         RailTransportCapacity[0] = {100000, 100000, 100000};
         const uint32_t unit = AddUnit("force=0 type=10 rifles=20 left=8 full=8 formation=0 at=0,0");
-        for (int i = 0; i < ObjectivePointCount; ++i)
-            Formation(0, 0)->tracks[ObjectiveTrackInUse[0]].points[i] = {NoHex, NoHex, 0};
-        Formation(0, 0)->tracks[ObjectiveTrackInUse[0]].points[0] = {20, 0, 0};
-        Formation(0, 0)->tracks[ObjectiveTrackInUse[0]].points[1] = {39, 0, 0};
+        ClearTrack(0, 0);
+        SetPoint(0, 0, 0, 20, 0);
+        SetPoint(0, 0, 1, 39, 0);
         ASSERT_TRUE(CanBoardTrain(unit));
         RailMoveFarFormationUnits();
         EXPECT_EQ(UnitTable[unit].STATUS == 21u, level == 2) << level;

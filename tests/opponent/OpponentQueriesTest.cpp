@@ -23,15 +23,7 @@
 
 namespace {
 
-class OpponentQueriesTest : public OpponentTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
-    }
-};
+class OpponentQueriesTest : public FormationZeroTest {};
 
 TEST_F(OpponentQueriesTest, EnemyAndOwnHexesFollowTopUnitsAndOwners) {
     LoadMapArt({".....", ".....", "....."});
@@ -450,8 +442,7 @@ TEST_F(OpponentQueriesTest, RailRepairGoesToTheNearestBrokenRailBesideOwnRail) {
 
 TEST_F(OpponentQueriesTest, NavalSupportGoesToTheStrongestSeenEnemyOnARoad) {
     LoadMapArt({"WW=..=....", "WW........", "WW=......."});
-    for (int32_t x = 0; x <= MapMaxX; ++x)
-        for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= 0x0F;
+    SeeEverything();
     CurrentUnit = AddUnit("force=0 type=65 at=0,1 boats=4");
     AddUnit("force=1 type=10 at=2,0 rifles=10");
     const uint32_t strong = AddUnit("force=1 type=10 at=5,0 rifles=200 tanks=40");

@@ -5,11 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/DataFolders.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "state/SavedGameValues.h"
-#include "files/ScenarioRecords.h"
 #include "opponent/FormationOrders.h"
 #include "opponent/GeneralOrders.h"
 #include "opponent/OpponentLog.h"
@@ -22,59 +20,19 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/opponent/OpponentFixture.h"
 #include "tests/opponent/NoDice.h"
-#include "tests/kit/ScratchFolder.h"
 
 namespace {
 
-// Runs with the opponent's log written into a scratch data folder; Lines() reads it back without
-// the millisecond stamps.
-class OpponentLogFixture : public GameTest {
+// The orders are set at the computer's first move, with the units' lines in the log too.
+class OpponentLogFixture : public OpponentLogTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        savedFolder_ = DataFolder;
-        DataFolder = scratch_.Path();
-        scratch_.MakeFolder("Saves");
-        std::memset(ScenarioHeader.title, 0, sizeof ScenarioHeader.title);
-        std::strcpy(ScenarioHeader.title, "Ridge v.2");
-        PoLogSwitch = 1;
+        OpponentLogTest::SetUp();
         UnitPoLogSwitch = 1;
-        CurrentForce = 0;
         POFirstMove = 1;
-        Calendar.currentTurn = 0;
-        Calendar.lastTurn = 20;
     }
-    void TearDown() override {
-        ClosePOLog();
-        PoLogSwitch = UnitPoLogSwitch = 0;
-        POExternalBias[0] = POExternalBias[1] = 2;  // the kit's reset leaves the saved-game words
-        DataFolder = savedFolder_;
-        GameTest::TearDown();
-    }
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        const std::string text = scratch_.Read("Saves/Ridge po_log.txt");
-        size_t at = 0;
-        while (at < text.size()) {
-            const size_t end = text.find("\r\n", at);
-            std::string line = text.substr(at, end - at);
-            const size_t stamp = line.rfind("  (");
-            EXPECT_NE(stamp, std::string::npos) << line;
-            EXPECT_EQ(line.substr(line.size() - 3), "ms)") << line;
-            out.push_back(line.substr(0, stamp));
-            if (end == std::string::npos) break;
-            at = end + 2;
-        }
-        return out;
-    }
-    bool Logged(const std::string& line) const {
-        for (const std::string& l : Lines())
-            if (l == line) return true;
-        return false;
-    }
-    ScratchFolder scratch_;
-    std::string savedFolder_;
 };
 
 class GeneralOrdersTest : public OpponentLogFixture {};
@@ -170,9 +128,20 @@ class FormationOrdersTest : public OpponentLogFixture {
 protected:
     void SetUp() override {
         OpponentLogFixture::SetUp();
+        SetUpFormationZero();
+        OpenPOLog();
+    }
+    void TearDown() override {
+        ComputerPlayerRunning = 0;
+        OpponentLogFixture::TearDown();
+    }
+    // Force 0 owns the west of a 12 x 5 map, force 1 the east from column 8; formation 0 of force 0,
+    // searching 5 hexes about with the computer running, has an empty track.
+    static void SetUpFormationZero() {
         LoadMapArt({"............", "............", "............", "............", "............"});
         for (int32_t x = 0; x <= MapMaxX; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, x < 8 ? 0 : 1);
+        CurrentForce = 0;
         SelectedFormation = 0;
         POSearchRadius = 5;
         POIntelligence = 1;
@@ -180,11 +149,6 @@ protected:
         ComputerPlayerRunning = 1;
         ObjectiveTrack& t = Formation(0, 0)->tracks[0];
         for (ObjectivePoint& p : t.points) p = {999, 999, 0};
-        OpenPOLog();
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        OpponentLogFixture::TearDown();
     }
 };
 
@@ -213,17 +177,8 @@ TEST_F(FormationOrdersTest, LocalSituationsGiveThePosture) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        LoadMapArt({"............", "............", "............", "............", "............"});
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) SetHexOwner(x, y, x < 8 ? 0 : 1);
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
-        POIntelligence = 1;
-        POGeneralEmphasis = 1;
-        ComputerPlayerRunning = 1;
+        SetUpFormationZero();
         ObjectiveTrack& t = Formation(0, 0)->tracks[0];
-        for (ObjectivePoint& p : t.points) p = {999, 999, 0};
         t.points[0] = {3, 2, 0};
         t.points[1] = {c.enemyPoint ? 9 : 5, 2, 0};
         FormationRecord* f = Formation(0, 0);

@@ -14,14 +14,8 @@
 
 namespace {
 
-class RiverCrossingsTest : public OpponentTest {
+class RiverCrossingsTest : public FormationZeroTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        SelectedFormation = 0;
-        POSearchRadius = 5;
-    }
     // A road over the river at (x, y), its bridge blown or whole.
     static void Bridge(int32_t x, int32_t y, bool blown) {
         AddLayer(x, y, LayerRoad);
@@ -133,7 +127,7 @@ protected:
                     "......."});
         unit = AddUnit("force=0 type=84 at=3,0 rifles=10 formation=0");
         CurrentUnit = unit;
-        for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(0, 0, i, NoHex, NoHex);
+        ClearTrack(0, 0);
         SetPoint(0, 0, 0, 3, 0);
         SetPoint(0, 0, 1, 3, 6);
         OwnAll(0);
@@ -190,7 +184,7 @@ TEST_F(RiverCrossingsTest, LongTrackLinesOnTheLargestMapStayInTheRouteBuffer) {
     LoadRandomMap(7, 300, 300);
     OwnAll(0);
     CurrentUnit = AddUnit("force=0 type=84 at=0,0 rifles=10 formation=0");
-    for (int i = 0; i < ObjectivePointCount; ++i) SetPoint(0, 0, i, NoHex, NoHex);
+    ClearTrack(0, 0);
     SetPoint(0, 0, 0, 0, 0);
     SetPoint(0, 0, 1, 299, 299);
     SetPoint(0, 0, 2, 0, 299);

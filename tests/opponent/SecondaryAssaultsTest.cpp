@@ -21,19 +21,13 @@
 
 namespace {
 
-class SecondaryAssaultsTest : public OpponentTest {
+class SecondaryAssaultsTest : public ComputerRunningTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CurrentForce = 0;
-        ComputerPlayerRunning = 1;
+        ComputerRunningTest::SetUp();
         POIntelligence = 2;
         POAssaultStatus = 10;
         POGeneralOrders = 2;
-    }
-    void TearDown() override {
-        ComputerPlayerRunning = 0;
-        GameTest::TearDown();
     }
     // An attacker that has used tenths of its move, assaulting the enemy stack above it.
     uint32_t Battle(int32_t x, int32_t tenths) {

@@ -30,50 +30,20 @@
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 #include "tests/opponent/NoDice.h"
-#include "tests/kit/ScratchFolder.h"
+#include "tests/opponent/OpponentFixture.h"
 
 namespace {
 
-class TurnDriverTest : public GameTest {
+class TurnDriverTest : public OpponentLogTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        savedFolder_ = DataFolder;
-        DataFolder = scratch_.Path();
-        scratch_.MakeFolder("Saves");
-        std::memset(ScenarioHeader.title, 0, sizeof ScenarioHeader.title);
-        std::strcpy(ScenarioHeader.title, "Ridge v.2");
-        PoLogSwitch = 1;
+        OpponentLogTest::SetUp();
         POExternalBias[0] = POExternalBias[1] = 2;
-        CurrentForce = 0;
         TurnFirstForce = 0;
-        Calendar.currentTurn = 0;
-        Calendar.lastTurn = 20;
         LoadMapArt({"..........", "..........", ".........."});
         AddUnit("force=0 type=10 at=1,1 rifles=10 formation=0");
         AddUnit("force=1 type=10 at=8,1 rifles=10 formation=0");
     }
-    void TearDown() override {
-        PoLogSwitch = 0;
-        DataFolder = savedFolder_;
-        GameTest::TearDown();
-    }
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        if (!scratch_.Exists("Saves/Ridge po_log.txt")) return out;
-        const std::string text = scratch_.Read("Saves/Ridge po_log.txt");
-        size_t at = 0;
-        while (at < text.size()) {
-            const size_t end = text.find("\r\n", at);
-            const std::string line = text.substr(at, end - at);
-            out.push_back(line.substr(0, line.rfind("  (")));
-            if (end == std::string::npos) break;
-            at = end + 2;
-        }
-        return out;
-    }
-    ScratchFolder scratch_;
-    std::string savedFolder_;
 };
 
 TEST_F(TurnDriverTest, AForceTheComputerDoesNotPlayIsNotMovedAndNothingIsLogged) {
@@ -87,7 +57,7 @@ TEST_F(TurnDriverTest, AForceTheComputerDoesNotPlayIsNotMovedAndNothingIsLogged)
     AppMode = 0;
     ScenarioEnded = 1;
     EXPECT_FALSE(opponent::RunComputerPlayer(true));
-    EXPECT_FALSE(scratch_.Exists("Saves/Ridge po_log.txt"));
+    EXPECT_FALSE(scratch_.Exists(LogName));
 }
 
 TEST_F(TurnDriverTest, AShortTurnIsLoggedFromItsBeginToItsEnd) {
@@ -246,9 +216,7 @@ TEST_F(TurnDriverTest, ChoosingThePhasingForceHandsItsTurnToTheComputerAtOnce) {
     EXPECT_EQ(Headless().messageBoxes[0].title, "COMPUTER PLAYER");
     EXPECT_EQ(Headless().messageBoxes[0].text, "Which force|should the|computer play?");
     // The computer moved: its log records the move, and the turn went to the other force.
-    bool moved = false;
-    for (const std::string& l : Lines()) moved |= l == "End PO move.";
-    EXPECT_TRUE(moved);
+    EXPECT_TRUE(Logged("End PO move."));
     EXPECT_EQ(CurrentForce, 1);
     EXPECT_EQ(ComputerPlayerRunning, 0);
 }
@@ -259,7 +227,7 @@ TEST_F(TurnDriverTest, ChoosingAnotherForceOnlyRedrawsTheMap) {
     ChooseComputerPlayer();
     EXPECT_EQ(ComputerPlayerSetting, 1);
     EXPECT_EQ(CurrentForce, 0);
-    EXPECT_FALSE(scratch_.Exists("Saves/Ridge po_log.txt"));
+    EXPECT_FALSE(scratch_.Exists(LogName));
     EXPECT_GT(Headless().calls["RedrawMapView"], 0);
 }
 
@@ -273,15 +241,9 @@ TEST_F(TurnDriverTest, AnInterruptEndsTheMoveWithoutHandingTheTurnOver) {
     InstallMessageQueueServices(nullptr);
     EXPECT_EQ(ComputerPlayerRunning, 0);
     EXPECT_EQ(CurrentForce, 0);  // the end of turn was not called
-    const std::vector<std::string> lines = Lines();
-    auto has = [&](const std::string& line) {
-        for (const std::string& l : lines)
-            if (l == line) return true;
-        return false;
-    };
-    EXPECT_TRUE(has("Computer player stopped by external event."));
-    EXPECT_TRUE(has("PO assaults have been cleared for external exit."));
-    EXPECT_TRUE(has("End PO move."));
+    EXPECT_TRUE(Logged("Computer player stopped by external event."));
+    EXPECT_TRUE(Logged("PO assaults have been cleared for external exit."));
+    EXPECT_TRUE(Logged("End PO move."));
 }
 
 TEST_F(TurnDriverTest, AnAttackingFormationMovesTowardItsObjective) {

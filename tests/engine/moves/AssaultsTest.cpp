@@ -23,15 +23,7 @@
 
 namespace {
 
-class AssaultsTest : public AssaultPhaseTest {
-protected:
-    static uint32_t Attacker(const std::string& desc, int32_t tx, int32_t ty) {
-        const uint32_t u = AddUnit(desc);
-        UnitTable[u].GOINGTOX = tx;
-        UnitTable[u].GOINGTOY = ty;
-        return u;
-    }
-};
+class AssaultsTest : public AssaultPhaseTest {};
 
 TEST_F(AssaultsTest, NoBattlesEndTheHumanTurnAtOnce) {
     AddUnit("force=0 type=10 at=1,1 rifles=10");
@@ -56,12 +48,7 @@ TEST_F(AssaultsTest, AttackWithoutATargetOnTheMapStartsNoBattle) {
     // A unit in an attack status whose target column is 999 (no target) must not be read as an
     // event battle: here its row names event 5, a nuclear attack pending on the phasing force's
     // own hex, which would otherwise be fired at that hex.
-    EventRecord& ev = EventTable[5];
-    ev.X = 2;
-    ev.Y = 2;
-    ev.VALUE = 4;
-    ev.EFFECT = 67;
-    ev.state = 7;
+    EventRecord& ev = PendingNuclearEvent(5, 2, 2, 4);
     OwnHex(2, 2, 0);
     AddUnit("force=0 type=10 at=2,2 rifles=10");
     Attacker("force=0 type=10 at=1,1 rifles=10 status=10", NoHex, 5);
@@ -90,12 +77,7 @@ TEST_F(AssaultsTest, FullListCountsOnlyTheBattlesItHolds) {
         UnitTable[u].GOINGTOX = x;
         UnitTable[u].GOINGTOY = y;
     }
-    EventRecord& ev = EventTable[3];
-    ev.X = 79;
-    ev.Y = 59;
-    ev.VALUE = 1;
-    ev.EFFECT = 67;
-    ev.state = 7;
+    EventRecord& ev = PendingNuclearEvent(3, 79, 59, 1);
     ResolveAssaults();
     EXPECT_EQ(BattleCount, BattleListSize);
     EXPECT_EQ(ev.state, 7u);

@@ -99,9 +99,7 @@ TEST_F(BattleTest, AdvanceAfterCombatLeavesTheUnitsAdvanced) {
 
 TEST_F(BattleTest, ArtilleryAloneNeverAdvances) {
     OwnHex(3, 2, 1);
-    uint32_t gun = AddUnit("force=0 type=16 at=2,2 mortars=4 status=10 left=20 full=20 chars=1");
-    UnitTable[gun].GOINGTOX = 3;
-    UnitTable[gun].GOINGTOY = 2;
+    uint32_t gun = Attacker("force=0 type=16 at=2,2 mortars=4 status=10 left=20 full=20 chars=1", 3, 2);
     ListBattle(3, 2);
     const uint32_t dice = RandomState;
     EXPECT_FALSE(AdvanceAfterCombat(0, 0));
@@ -114,9 +112,7 @@ TEST_F(BattleTest, LimitedAttackCountsHalfButReconnaissanceInFull) {
     // Veterans at proficiency 100: no announcement or proficiency dice.
     OwnHex(3, 2, 1);
     AddUnit("force=1 type=10 at=3,2 rifles=10 chars=1 prof=100");
-    uint32_t u = AddUnit("force=0 type=10 at=2,2 rifles=20 scouts=4 status=10 chars=1 prof=100");
-    UnitTable[u].GOINGTOX = 3;
-    UnitTable[u].GOINGTOY = 2;
+    uint32_t u = Attacker("force=0 type=10 at=2,2 rifles=20 scouts=4 status=10 chars=1 prof=100", 3, 2);
     ListBattle(3, 2);
     BattlesInProgress = 1;
     const int32_t main = UnitStrength(u, 1, 2, 1);
@@ -168,10 +164,8 @@ TEST_F(BattleTest, BombardmentRoundsAreBoundedByTheLossEmphasis) {
         OwnHex(4, 1, 1);
         Hex(4, 1).Entrenchment = 60;
         AddUnit("force=1 type=10 at=4,1 rifles=200 chars=1 prof=100");
-        uint32_t gun = AddUnit("force=0 type=16 at=2,1 fortressguns=6 status=10 chars=1 prof=100 emphasis=" +
-                               std::to_string(c.emphasis));
-        UnitTable[gun].GOINGTOX = 4;
-        UnitTable[gun].GOINGTOY = 1;
+        uint32_t gun = Attacker("force=0 type=16 at=2,1 fortressguns=6 status=10 chars=1 prof=100 emphasis=" +
+                                std::to_string(c.emphasis), 4, 1);
         ListBattle(4, 1);
         BattlesInProgress = 1;
         std::string news;
@@ -189,9 +183,7 @@ TEST_F(BattleTest, BridgeAttackFightsNoRounds) {
     AddLayer(3, 2, LayerRiver, 0x09);
     AddLayer(3, 2, LayerRoad, 0x09);
     OwnHex(3, 2, 1);
-    uint32_t gun = AddUnit("force=0 type=16 at=1,2 fortressguns=6 status=27 chars=1 prof=100");
-    UnitTable[gun].GOINGTOX = 3;
-    UnitTable[gun].GOINGTOY = 2;
+    uint32_t gun = Attacker("force=0 type=16 at=1,2 fortressguns=6 status=27 chars=1 prof=100", 3, 2);
     ListBattle(3, 2);
     TimeAfterAssaults = 2;
     std::string news;
@@ -210,12 +202,7 @@ TEST_F(BattleTest, NuclearEventAtTheMapCorner) {
         for (int32_t y = 0; y <= MapMaxY; ++y) OwnHex(x, y, 1);
     uint32_t own = AddUnit("force=0 type=10 at=6,5 rifles=10 left=20 full=20");
     OwnHex(6, 5, 0);
-    EventRecord& ev = EventTable[12];
-    ev.X = 0;
-    ev.Y = 0;
-    ev.VALUE = 100;
-    ev.EFFECT = 67;
-    ev.state = 7;
+    EventRecord& ev = PendingNuclearEvent(12, 0, 0, 100);
     NuclearCounter[0].available = 3;
     GameOptionFlags[4] = 1;  // battle news on
     Environment.MapScale = 0;  // 2.5 km hexes
@@ -271,10 +258,9 @@ TEST_F(BattleTest, AttackOnAFullStackKeepsEveryStackSound) {
     const int32_t from[3][2] = {{3, 2}, {4, 1}, {5, 2}};
     for (const auto& f : from)
         for (int i = 0; i < 3; ++i) {
-            uint32_t a = AddUnit("force=0 type=3 tanks=30 rifles=20 status=10 left=40 full=40 formation=0 at=" +
-                                 std::to_string(f[0]) + "," + std::to_string(f[1]));
-            UnitTable[a].GOINGTOX = 4;
-            UnitTable[a].GOINGTOY = 2;
+            Attacker("force=0 type=3 tanks=30 rifles=20 status=10 left=40 full=40 formation=0 at=" +
+                         std::to_string(f[0]) + "," + std::to_string(f[1]),
+                     4, 2);
         }
     CurrentUnit = 0;
     const int32_t more = ResolveAssaults();
@@ -305,9 +291,7 @@ TEST_F(BattleTest, NuclearOrderTakesTheNuclearPath) {
     Environment.MapScale = 0;
     OwnHex(4, 2, 1);
     uint32_t target = AddUnit("force=1 type=10 at=4,2 rifles=30 chars=1 prof=100");
-    uint32_t gun = AddUnit("force=0 type=16 at=2,2 atomics=2 status=25 chars=1 prof=100");
-    UnitTable[gun].GOINGTOX = 4;
-    UnitTable[gun].GOINGTOY = 2;
+    Attacker("force=0 type=16 at=2,2 atomics=2 status=25 chars=1 prof=100", 4, 2);
     ListBattle(4, 2);
     NuclearCounter[0].available = 1;
     BattlesInProgress = 1;
@@ -371,10 +355,8 @@ TEST_F(BattleTest, RoundsStopAtTheRoundLimitOrTheTurnsEnd) {
         OwnHex(3, 1, 1);
         Hex(3, 1).SideBits |= 0x0F;
         AddUnit("force=1 type=10 at=3,1 rifles=300 ifv=60 chars=1 prof=100");
-        uint32_t a = AddUnit("force=0 type=10 at=2,1 rifles=300 ifv=60 status=10 formation=0 chars=1 prof=100 full=20 left=" +
-                             std::to_string(c.left));
-        UnitTable[a].GOINGTOX = 3;
-        UnitTable[a].GOINGTOY = 1;
+        Attacker("force=0 type=10 at=2,1 rifles=300 ifv=60 status=10 formation=0 chars=1 prof=100 full=20 left=" +
+                 std::to_string(c.left), 3, 1);
         ListBattle(3, 1);
         BattlesInProgress = 1;
         ResolveBattle(0);
@@ -392,9 +374,7 @@ TEST_F(BattleTest, HeldTownIsNamedOnceInTheNews) {
     OwnHex(3, 1, 1);
     Hex(3, 1).SideBits |= 0x0F;
     AddUnit("force=1 type=10 at=3,1 rifles=400 ifv=80 chars=1 prof=100");
-    uint32_t a = AddUnit("force=0 type=10 at=2,1 rifles=3 status=10 formation=0 chars=1 prof=100 full=20 left=20");
-    UnitTable[a].GOINGTOX = 3;
-    UnitTable[a].GOINGTOY = 1;
+    Attacker("force=0 type=10 at=2,1 rifles=3 status=10 formation=0 chars=1 prof=100 full=20 left=20", 3, 1);
     ListBattle(3, 1);
     ClearNewsItems();
     BattlesInProgress = 1;

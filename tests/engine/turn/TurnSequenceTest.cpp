@@ -376,6 +376,23 @@ TEST_F(TurnSequenceTest, NewTurnClearsArrivalMarksAndPerTurnBits) {
     EXPECT_EQ(UnitTable[1].AirmobileLiftUsed, 0);
 }
 
+// A unit that repairs rail at the new turn mends its own hex (column X, row Y), not the hex with
+// column and row swapped; the turn's own repairs are off so they cannot mend either hex.
+TEST_F(TurnSequenceTest, NewTurnRailRepairMendsTheUnitsOwnHex) {
+    LoadMapArt({"..........", "..........", "..........", ".....%....", "..........",
+                "...%......", "..........", "..........", "..........", ".........."});
+    RailRepairRate[0] = RailRepairRate[1] = 0;
+    const uint32_t gang = AddUnit("force=0 type=93 trackgang=200 at=3,5");
+    AddUnit("force=1 type=10 rifles=10 at=8,8");
+    ASSERT_GT(UnitStrength(gang, 9, 0, 0), 100) << "the attempt must not depend on the roll";
+    UnitTable[gang].MovementLeft = 4;  // left over from the turn before
+    Calendar.currentTurn = 2;
+    ProcessNewTurn();
+    EXPECT_EQ(Hex(3, 5).TerrainLayers[LayerBrokenRail], 0);
+    EXPECT_NE(Hex(3, 5).TerrainLayers[LayerRail], 0);
+    EXPECT_NE(Hex(5, 3).TerrainLayers[LayerBrokenRail], 0) << "the swapped hex is left alone";
+}
+
 TEST_F(TurnSequenceTest, OutsideTheGameOnlyAllowancesAndTheFirstForce) {
     TwoForces();
     AppMode = 1;

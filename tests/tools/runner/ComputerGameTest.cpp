@@ -5,12 +5,7 @@
 // stamps masked) are checked against values worked out by hand and then against stored copies.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <cstdlib>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -22,6 +17,7 @@
 #include "state/Calendar.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
+#include "tests/kit/ScratchFolder.h"
 #include "tests/tools/runner/RunnerGolden.h"
 #include "tools/runner/RunnerCore.h"
 
@@ -33,23 +29,17 @@ constexpr int32_t kTurns = 20;
 class SavesFolder {
 public:
     SavesFolder() : saved_(DataFolder) {
-        char pattern[] = "/tmp/vd-cvc-XXXXXX";
-        path_ = mkdtemp(pattern) ? pattern : "";
-        std::filesystem::create_directories(path_ + "/Saves");
-        DataFolder = path_;
+        folder_.MakeFolder("Saves");
+        DataFolder = folder_.Path();
     }
-    ~SavesFolder() {
-        DataFolder = saved_;
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
+    ~SavesFolder() { DataFolder = saved_; }
     SavesFolder(const SavesFolder&) = delete;
     SavesFolder& operator=(const SavesFolder&) = delete;
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return folder_.Path(); }
 
 private:
     std::string saved_;
-    std::string path_;
+    ScratchFolder folder_;
 };
 
 // The opponent's log file as lines, each "  (Nms)" stamp made "  (ms)".
@@ -100,12 +90,6 @@ ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t f
     return game;
 }
 
-size_t Find(const std::vector<std::string>& log, const std::string& text, size_t from = 0) {
-    for (size_t i = from; i < log.size(); ++i)
-        if (log[i] == text) return i;
-    return log.size();
-}
-
 // The date of turn index t: day turns from 2 October 1968.
 std::string Date(int32_t t) {
     static const char* const suffix[] = {"th", "st", "nd", "rd"};
@@ -147,12 +131,12 @@ void ExpectWorkedOutValues(const ComputerGame& game) {
                  {14, "A cold front brings the first frosts."},
                  {19, "The Border Regiment is sent south to guard the coast."}};
     for (const auto& f : fixed) {
-        const size_t dated = Find(log, Date(f.turn), block);
+        const size_t dated = FindLine(log, Date(f.turn), block);
         ASSERT_LT(dated, log.size()) << Date(f.turn);
         EXPECT_EQ(log[dated + 1], f.news) << Date(f.turn);
     }
-    EXPECT_EQ(Find(log, "The autumn campaign draws to a close."), log.size());
-    EXPECT_EQ(Find(log, Date(20), block), log.size());
+    EXPECT_EQ(FindLine(log, "The autumn campaign draws to a close."), log.size());
+    EXPECT_EQ(FindLine(log, Date(20), block), log.size());
 
     // Both forces move in every turn; every opened log is closed again; no stamp is left unmasked.
     const std::vector<std::string>& po = game.opponentLog;
@@ -179,13 +163,11 @@ void ExpectWorkedOutValues(const ComputerGame& game) {
 void ExpectLinesMatchGolden(const std::string& name, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    const char* regenerate = std::getenv("VD_REGENERATE");
-    if (regenerate && std::string(regenerate) == "1") {
+    if (RegeneratingGoldens()) {
         ExpectMatchesGolden(name, text);
         return;
     }
-    const char* dataDir = std::getenv("VD_TEST_DATA");
-    std::ifstream in(std::string(dataDir ? dataDir : VD_RUNNER_TEST_DIR) + "/golden/" + name, std::ios::binary);
+    std::ifstream in(GoldenPath(name), std::ios::binary);
     ASSERT_TRUE(in.good()) << "no stored expectation " << name << " (VD_REGENERATE=1 writes it)";
     std::vector<std::string> expected;
     for (std::string line; std::getline(in, line);) expected.push_back(line);

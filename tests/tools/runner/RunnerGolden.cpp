@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,11 +14,25 @@ std::string RunnerTranscript(const std::vector<std::string>& log, const std::vec
     return text;
 }
 
-void ExpectMatchesGolden(const std::string& name, const std::string& actual) {
+std::string GoldenPath(const std::string& name) {
     const char* dataDir = std::getenv("VD_TEST_DATA");
-    const std::string path = std::string(dataDir ? dataDir : VD_RUNNER_TEST_DIR) + "/golden/" + name;
+    return std::string(dataDir ? dataDir : VD_RUNNER_TEST_DIR) + "/golden/" + name;
+}
+
+bool RegeneratingGoldens() {
     const char* regenerate = std::getenv("VD_REGENERATE");
-    if (regenerate && std::string(regenerate) == "1") {
+    return regenerate && std::string(regenerate) == "1";
+}
+
+size_t FindLine(const std::vector<std::string>& log, const std::string& text, size_t from) {
+    return static_cast<size_t>(std::find(log.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.size())),
+                                         log.end(), text) -
+                               log.begin());
+}
+
+void ExpectMatchesGolden(const std::string& name, const std::string& actual) {
+    const std::string path = GoldenPath(name);
+    if (RegeneratingGoldens()) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << actual;
         ASSERT_TRUE(out.good()) << "cannot write " << path;

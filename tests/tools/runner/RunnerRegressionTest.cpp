@@ -4,7 +4,6 @@
 // expectation. VD_REGENERATE=1 rewrites the expectation, which is done only on purpose.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,13 +33,6 @@ RunnerResult PlayFixture(int32_t turns, bool noRandom = true, uint32_t seed = 1)
     return PlayScenario(options);
 }
 
-// Index of the first line equal to text at or after from; the log's size when there is none.
-size_t Find(const std::vector<std::string>& log, const std::string& text, size_t from = 0) {
-    return static_cast<size_t>(std::find(log.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.size())),
-                                         log.end(), text) -
-                               log.begin());
-}
-
 TEST(RunnerTest, TenTurnsOfTheFixtureGoAsWorkedOutByHand) {
     const RunnerResult r = PlayFixture(10);
     EXPECT_EQ(r.lastTurn, 10);
@@ -49,23 +41,23 @@ TEST(RunnerTest, TenTurnsOfTheFixtureGoAsWorkedOutByHand) {
 
     // Day turns from 5 June 1991: the first and the last move of the run.
     ASSERT_FALSE(r.log.empty());
-    EXPECT_EQ(Find(r.log, "# Turn 1 (June 5th, 1991): Blue Force ends its move"), 1u) << "after turn 1's empty news";
-    EXPECT_LT(Find(r.log, "# Turn 10 (June 14th, 1991): Red Force ends its move"), r.log.size());
-    EXPECT_EQ(Find(r.log, "# Turn 11 (June 15th, 1991): Blue Force ends its move"), r.log.size());
+    EXPECT_EQ(FindLine(r.log, "# Turn 1 (June 5th, 1991): Blue Force ends its move"), 1u) << "after turn 1's empty news";
+    EXPECT_LT(FindLine(r.log, "# Turn 10 (June 14th, 1991): Red Force ends its move"), r.log.size());
+    EXPECT_EQ(FindLine(r.log, "# Turn 11 (June 15th, 1991): Blue Force ends its move"), r.log.size());
 
     // Event 0 is due on turn index 1 (6 June) without a spread: its news, dated, is first shown
     // to Blue as turn 2 begins, that is after Red's move of turn 1 ends.
-    const size_t redEnds1 = Find(r.log, "# Turn 1 (June 5th, 1991): Red Force ends its move");
-    const size_t bridge = Find(r.log, "Blue Force holds the Harrow bridge.");
+    const size_t redEnds1 = FindLine(r.log, "# Turn 1 (June 5th, 1991): Red Force ends its move");
+    const size_t bridge = FindLine(r.log, "Blue Force holds the Harrow bridge.");
     EXPECT_GT(bridge, redEnds1);
     EXPECT_EQ(bridge, redEnds1 + 3);
     EXPECT_EQ(r.log[redEnds1 + 1], "***NEWS***");
     EXPECT_EQ(r.log[redEnds1 + 2], "June 6th, 1991");
     // The storm of turn index 3 (8 June).
-    const size_t storm = Find(r.log, "A storm breaks over the valley.");
+    const size_t storm = FindLine(r.log, "A storm breaks over the valley.");
     ASSERT_LT(storm, r.log.size());
     EXPECT_EQ(r.log[storm - 1], "June 8th, 1991");
-    EXPECT_GT(storm, Find(r.log, "# Turn 3 (June 7th, 1991): Red Force ends its move"));
+    EXPECT_GT(storm, FindLine(r.log, "# Turn 3 (June 7th, 1991): Red Force ends its move"));
 
     // Points: 25 for Blue from event 0; event 2 raises the variable to 10, which fires event 3's
     // 10 points for Red; each event once.
@@ -74,7 +66,7 @@ TEST(RunnerTest, TenTurnsOfTheFixtureGoAsWorkedOutByHand) {
     EXPECT_EQ(EventVictoryPoints[1], 10);
     EXPECT_EQ(EventTable[0].state, EventFired);
     // Event 3 fires in the same pass of the same turn as event 2, under the same date.
-    const size_t released = Find(r.log, "Red Force reserves are released.");
+    const size_t released = FindLine(r.log, "Red Force reserves are released.");
     ASSERT_LT(released + 1, r.log.size());
     EXPECT_EQ(r.log[released + 1], "Red Force rallies behind the river.");
 
@@ -140,10 +132,10 @@ TEST(RunnerTest, AScenarioFileIsPlayedFromTheFile) {
     EXPECT_EQ(digests[0], digests[1]);
 
     const std::vector<std::string>& log = logs[0];
-    const size_t redEnds1 = Find(log, "# Turn 1 (June 5th, 1991): Red Force ends its move");
+    const size_t redEnds1 = FindLine(log, "# Turn 1 (June 5th, 1991): Red Force ends its move");
     ASSERT_LT(redEnds1 + 3, log.size());
     EXPECT_EQ(log[redEnds1 + 3], "Blue Force holds the Harrow bridge.");
-    const size_t storm = Find(log, "A storm breaks over the valley.");
+    const size_t storm = FindLine(log, "A storm breaks over the valley.");
     ASSERT_LT(storm, log.size());
     EXPECT_EQ(log[storm - 1], "June 8th, 1991");
     EXPECT_EQ(UnitTable[FixtureTurnArrival].X, FixtureArrivalX);

@@ -42,24 +42,11 @@ RunnerResult Play(int32_t turns) {
     return PlayScenario(options);
 }
 
-// Index of the first line equal to text at or after from; the log's size when there is none.
-size_t Find(const std::vector<std::string>& log, const std::string& text, size_t from = 0) {
-    return static_cast<size_t>(std::find(log.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.size())),
-                                         log.end(), text) -
-                               log.begin());
-}
-
 // The unit of that name (force 0's or 1's half of the table), NoUnit when there is none.
 uint32_t UnitNamed(int force, const char* name) {
     for (uint32_t u = static_cast<uint32_t>(force) * UnitsPerForce; u < static_cast<uint32_t>(force + 1) * UnitsPerForce; ++u)
         if (std::strncmp(UnitTable[u].NAME, name, UnitNameBytes) == 0) return u;
     return NoUnit;
-}
-
-bool HasSupplyPoint(int force, int32_t x, int32_t y) {
-    for (const SupplyPoint& p : SupplyPointList[force])
-        if (static_cast<int64_t>(p.x) == x && static_cast<int64_t>(p.y) == y) return true;
-    return false;
 }
 
 // The unit table and the stacks agree: every unit that stands somewhere stands on a hex of the
@@ -112,11 +99,11 @@ TEST(SampleGamesTest, TutorialThreeTurnsGoAsWorkedOutFromItsSources) {
     EXPECT_EQ(log[1], "May 14th, 1943");
     EXPECT_EQ(log[2], "Westhold columns reach the Varn at first light.");
     EXPECT_EQ(log[3], "# Turn 1 (May 14th, 1943): Westhold Field Force ends its move");
-    EXPECT_LT(Find(log, "# Turn 3 (May 16th, 1943): Varn Guard ends its move"), log.size());
-    EXPECT_EQ(Find(log, "# Turn 4 (May 17th, 1943): Westhold Field Force ends its move"), log.size());
+    EXPECT_LT(FindLine(log, "# Turn 3 (May 16th, 1943): Varn Guard ends its move"), log.size());
+    EXPECT_EQ(FindLine(log, "# Turn 4 (May 17th, 1943): Westhold Field Force ends its move"), log.size());
 
-    const size_t guardEnds2 = Find(log, "# Turn 2 (May 15th, 1943): Varn Guard ends its move");
-    const size_t convoys = Find(log, "Varn Guard supply convoys get through from the east.");
+    const size_t guardEnds2 = FindLine(log, "# Turn 2 (May 15th, 1943): Varn Guard ends its move");
+    const size_t convoys = FindLine(log, "Varn Guard supply convoys get through from the east.");
     ASSERT_LT(convoys, log.size());
     EXPECT_GT(convoys, guardEnds2) << "first shown as the third turn begins";
     EXPECT_EQ(log[convoys - 1], "May 16th, 1943");
@@ -128,7 +115,7 @@ TEST(SampleGamesTest, TutorialThreeTurnsGoAsWorkedOutFromItsSources) {
     EXPECT_EQ(UnitTable[reserve].X, 28);
     EXPECT_EQ(UnitTable[reserve].Y, 7);
     // Nobody moved, so neither town nor bridge changed hands: no occupation news, no points.
-    EXPECT_EQ(Find(log, "Varnholt has fallen to the Westhold Field Force!"), log.size());
+    EXPECT_EQ(FindLine(log, "Varnholt has fallen to the Westhold Field Force!"), log.size());
     EXPECT_EQ(EventVictoryPoints[0], 0);
     EXPECT_EQ(EventVictoryPoints[1], 0);
     ExpectSoundStacks();
@@ -157,7 +144,7 @@ TEST(SampleGamesTest, TheTutorialsReserveArrivesOnTheFourthTurn) {
 TEST(SampleGamesTest, MediumThreeTurnsGoAsWorkedOutFromItsSources) {
     ASSERT_TRUE(LoadSample("Caddow Gap"));
     EXPECT_EQ(ForceShock[1], 120);
-    EXPECT_FALSE(HasSupplyPoint(0, 31, 40));
+    EXPECT_FALSE(ForceSupplyListHolds(0, 31, 40));
 
     const RunnerResult r = Play(3);
     EXPECT_EQ(r.lastTurn, 3);
@@ -168,21 +155,21 @@ TEST(SampleGamesTest, MediumThreeTurnsGoAsWorkedOutFromItsSources) {
     EXPECT_EQ(log[1], "October 2nd, 1968");
     EXPECT_EQ(log[2], "Ostmere Pact columns cross the Dern at dawn. The Federation mobilises.");
     EXPECT_EQ(log[3], "# Turn 1 (October 2nd, 1968): Ostmere Pact ends its move");
-    EXPECT_LT(Find(log, "# Turn 3 (October 4th, 1968): Corland Federation ends its move"), log.size());
+    EXPECT_LT(FindLine(log, "# Turn 3 (October 4th, 1968): Corland Federation ends its move"), log.size());
 
-    const size_t fedEnds1 = Find(log, "# Turn 1 (October 2nd, 1968): Corland Federation ends its move");
-    const size_t dated3 = Find(log, "October 3rd, 1968");
+    const size_t fedEnds1 = FindLine(log, "# Turn 1 (October 2nd, 1968): Corland Federation ends its move");
+    const size_t dated3 = FindLine(log, "October 3rd, 1968");
     EXPECT_GT(dated3, fedEnds1);
-    const size_t mild = Find(log, "A mild spell returns to the valleys.");
+    const size_t mild = FindLine(log, "A mild spell returns to the valleys.");
     EXPECT_GT(mild, dated3);
-    EXPECT_LT(mild, Find(log, "# Turn 2 (October 3rd, 1968): Ostmere Pact ends its move"));
+    EXPECT_LT(mild, FindLine(log, "# Turn 2 (October 3rd, 1968): Ostmere Pact ends its move"));
     EXPECT_EQ(EventVariable, 1);
 
-    const size_t depot = Find(log, "A forward depot opens at Sallow Bridge.");
+    const size_t depot = FindLine(log, "A forward depot opens at Sallow Bridge.");
     ASSERT_LT(depot, log.size());
     EXPECT_EQ(log[depot - 1], "October 4th, 1968");
-    EXPECT_GT(depot, Find(log, "# Turn 2 (October 3rd, 1968): Corland Federation ends its move"));
-    EXPECT_TRUE(HasSupplyPoint(0, 31, 40));
+    EXPECT_GT(depot, FindLine(log, "# Turn 2 (October 3rd, 1968): Corland Federation ends its move"));
+    EXPECT_TRUE(ForceSupplyListHolds(0, 31, 40));
 
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "October 5th, 1968");
@@ -191,8 +178,8 @@ TEST(SampleGamesTest, MediumThreeTurnsGoAsWorkedOutFromItsSources) {
     // Nobody moved, so Caddow never changed hands: no occupation news or points, and the
     // Federation's lead from the objectives it starts with (85 to 50) stays short of the 40 that
     // "Force 1 winning" asks.
-    EXPECT_EQ(Find(log, "Federation troops hold Caddow and the gap."), log.size());
-    EXPECT_EQ(Find(log, "Pact commanders report the front is crumbling."), log.size());
+    EXPECT_EQ(FindLine(log, "Federation troops hold Caddow and the gap."), log.size());
+    EXPECT_EQ(FindLine(log, "Pact commanders report the front is crumbling."), log.size());
     EXPECT_EQ(EventVictoryPoints[0], 0);
     EXPECT_EQ(EventVictoryPoints[1], 0);
     // The Guards Tank Division waits for turn index 7; none of it is on the map yet.
