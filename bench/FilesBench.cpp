@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/ProgramState.h"
-#include "files/NewScenario.h"
 #include "files/ScenarioReader.h"
 #include "files/ScenarioWriter.h"
 #include "services/headless/Headless.h"
 #include "state/EventTable.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
+#include "state/NewScenario.h"
 #include "state/PlaceNames.h"
 #include "state/ReplacementPool.h"
 #include "state/UnitTable.h"

@@ -1,6 +1,6 @@
-// The equipment database: the import of an ".eqp" XML file over the built-in table, the
-// combat values derived from the stored ones, and the tilde-separated weapons text with its
-// notes legend.
+// The equipment database: the import of an ".eqp" XML file over the built-in table (the values
+// derived from the stored ones are state/EquipmentDerivation.h), and the tilde-separated weapons
+// text with its notes legend.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -31,10 +31,6 @@ void LoadEquipmentDatabase(const char* name);
 int32_t ImportEquipmentXml(const char* path);
 // The same from a text in memory (path names it in messages).
 int32_t ImportEquipmentXmlText(const char* text, const char* path);
-
-// The derived values of one record (the entry number decides nothing past the table's end).
-void RecomputeEquipmentDerived(EquipmentRecord& record, int32_t entry);
-void RecomputeEquipmentDerived(int32_t entry);
 
 // One line of the weapons text for an entry, line end included ("" past the table's end).
 std::string EquipmentTextLine(int32_t entry);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/TextTable.h"
-#include "files/EventRules.h"
 #include "files/ScenarioDataHelpers.h"
 #include "files/SideXmlFiles.h"
 #include "services/Widgets.h"
+#include "state/EventRules.h"
 #include "state/EventTable.h"
 #include "state/MapGrid.h"
 

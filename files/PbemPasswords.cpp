@@ -7,7 +7,6 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
-#include "core/TextHelpers.h"
 #include "core/TextTable.h"
 #include "files/ScenarioRecords.h"
 #include "services/Shell.h"
@@ -21,8 +20,6 @@ constexpr int32_t kPasswordChars = PbemPasswordBytes - 1;
 bool ValidForce(int force) { return force == 0 || force == 1; }
 
 }  // namespace
-
-std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force)) + " " + Text(1163); }
 
 bool PbemRulesApply() { return (AppMode == 0 || AppMode == 4) && ScenarioEnded == 0 && GameTypeLetter == 'y'; }
 

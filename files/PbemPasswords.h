@@ -2,7 +2,6 @@
 // warning shown to the player who opens the opponent's turn file.
 #pragma once
 #include <cstdint>
-#include <string>
 
 // Called by the loader after a file was read, with its kind (0 scenario, 1 saved game, 2 from
 // the scenario list, 3 PBEM turn file). 1 to go on; 0 when the player cancelled or failed (the
@@ -20,5 +19,3 @@ int32_t AskPlayerPbemPassword(int force);
 void WarnPbemReloads();
 // Whether the password rules apply now: game or entry screen, a PBEM game, not ended.
 bool PbemRulesApply();
-// The title of every password prompt: the force label, a blank and "Password".
-std::string PbemPasswordTitle(int force);

@@ -1,10 +1,10 @@
 // The completeness flags and the verdict stored before a save.
 #include "files/ScenarioCompleteness.h"
 
-#include "files/EventRules.h"
 #include "files/ScenarioRecords.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
+#include "state/EventRules.h"
 #include "state/EventTable.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"

@@ -1,28 +1,11 @@
-// Small helpers that the file readers, the scenario list and start-up share: the event trigger
-// and effect name tables and their lookups, place names, texts added at run time, file-name
-// and year-folder helpers, and the scenario's accompanying document.
+// Small helpers that the file readers, the scenario list and start-up share: place names, texts
+// added at run time, file-name and year-folder helpers, and the scenario's accompanying document.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "core/TextTable.h"
-#include "files/EventRules.h"
-
-constexpr int EventTriggerKindCount = static_cast<int>(EventTriggerKinds);
-constexpr int EventEffectKindCount = static_cast<int>(EventEffectKinds);
-
-// The names are the text-table slots themselves, so a language library that translates them
-// changes what the lookups match.
-extern const char* const EventTriggerNames[EventTriggerKindCount];
-extern const char* const EventEffectNames[EventEffectKindCount];
-
-// The name of a kind; "" for a kind outside the table.
-const char* EventTriggerName(int32_t kind);
-const char* EventEffectName(int32_t kind);
-// Kind of a name, compared exactly (case counts); -1 when none matches.
-int32_t EventTriggerIndex(const char* name);
-int32_t EventEffectIndex(const char* name);
 
 // Place names: a record with the same name moves (x, y) or, with -1, -1, is deleted (name
 // emptied, x and y -1); a new name takes the first record with an empty name, cut to 25
@@ -41,9 +24,6 @@ void ConvertEquipmentNamesToUtf8();
 
 // A static copy of the name less a three-letter extension ("Kursk.sce" -> "Kursk").
 const char* StripExtension(const char* name);
-
-// True for a calendar that starts on 1 January 1939.
-bool IsDefaultStartDate();
 
 // The first existing base + year, from the start year + 1 down to 1850, with a separator
 // appended; else a copy of base. out always ends terminated (cut to outSize).

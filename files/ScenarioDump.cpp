@@ -8,7 +8,6 @@
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
 #include "core/TextTable.h"
-#include "files/EventRules.h"
 #include "files/ScenarioCompleteness.h"
 #include "files/ScenarioDataHelpers.h"
 #include "files/ScenarioFileNames.h"
@@ -16,6 +15,7 @@
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
+#include "state/EventRules.h"
 #include "state/EventTable.h"
 #include "state/EventValues.h"
 #include "state/Formations.h"
@@ -30,16 +30,6 @@
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 #include "state/UnitTexts.h"
-
-const int FormationOrderNameIds[16] = {316, 317, 318, 319, 320, 321, 322, 323,
-                                       325, 326, 1840, 1841, 324, 327, 0, 0};
-
-const char* FormationOrderName(uint32_t orders) {
-    if (orders > 15) orders = 15;
-    if (orders == 14) return "Place Supply";
-    if (orders == 15) return "Remove Supply";
-    return Text(FormationOrderNameIds[orders]);
-}
 
 namespace {
 

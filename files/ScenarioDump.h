@@ -25,7 +25,3 @@ void WriteUnitEntry(std::string& out, uint32_t unit);
 void WriteInventoryAndReplacements(std::string& out, int force);
 void WriteEquipmentInventory(std::string& out, int force);
 void WriteStringDump(std::string& out);
-
-// The order names of formations (16) and their text ids.
-extern const int FormationOrderNameIds[16];
-const char* FormationOrderName(uint32_t orders);

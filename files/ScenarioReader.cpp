@@ -19,7 +19,6 @@
 #include "files/EquipmentChecksum.h"
 #include "files/EquipmentIdConversion.h"
 #include "files/MapCleanups.h"
-#include "files/NewScenario.h"
 #include "files/PbemPasswords.h"
 #include "files/PbemReloads.h"
 #include "files/ScenarioBody.h"
@@ -33,6 +32,7 @@
 #include "services/Shell.h"
 #include "services/Widgets.h"
 #include "state/Formations.h"
+#include "state/NewScenario.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
 

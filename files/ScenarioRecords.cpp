@@ -1,13 +1,7 @@
-// The header, head and PBEM records and their descriptions.
+// The descriptions of the header, head and PBEM records.
 #include "files/ScenarioRecords.h"
 
-#include <algorithm>
 #include <cstring>
-
-ScenarioHeaderRecord ScenarioHeader;
-FileHeadRecord HeadRecord;
-PbemGameRecord PbemRecord;
-char PbemPlayerIdentity[64];
 
 namespace {
 
@@ -80,9 +74,4 @@ const RecordLayoutTable& PbemRecordSpec() { return kPbemSpec; }
 bool SignatureIs(const char field[SignatureBytes], const char* signature) {
     const size_t n = std::strlen(signature);
     return n < static_cast<size_t>(SignatureBytes) && std::memcmp(field, signature, n + 1) == 0;
-}
-
-void SetSignature(char field[SignatureBytes], const char* signature) {
-    std::memset(field, 0, SignatureBytes);
-    std::memcpy(field, signature, std::min(std::strlen(signature), static_cast<size_t>(SignatureBytes - 1)));
 }

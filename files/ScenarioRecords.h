@@ -1,98 +1,16 @@
-// The records that open every scenario, saved-game and PBEM turn file: the scenario header, the
-// head record (the first block of every body) and the PBEM record of saved games, with the
-// globals that hold them while a scenario is loaded and the descriptions the files are read and
-// written by.
+// How the records that open every scenario, saved-game and PBEM turn file are read and written:
+// the versions, the old header form, the PBEM marker, and the descriptions the files are read and
+// written by. The records themselves and the globals that hold them are game state
+// (state/ScenarioHeader.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 #include "files/RecordLayout.h"
+#include "state/ScenarioHeader.h"
 
-constexpr uint32_t ScenarioFileVersion = 110;  // the version this program writes
 constexpr uint32_t OldestScenarioVersion = 46;
-constexpr int ScenarioTextBytes = 16384;
 constexpr int OldScenarioTextBytes = 8192;
-constexpr int ScenarioTitleBytes = 264;
-constexpr int SignatureBytes = 20;
-constexpr int SideNameBytes = 17;
-
-// The header's completeness word.
-constexpr uint32_t ScenarioComplete = 2;
-constexpr uint32_t ScenarioIncomplete = 0;
-
-struct ScenarioHeaderRecord {
-    char signature[SignatureBytes];
-    char title[ScenarioTitleBytes];  // text after the first " v." not at its start is the version suffix
-    uint32_t version;
-    uint32_t completeness;
-    // 0 the scenario briefing (it also carries the "utf-8" tag), 1 the text when force 0 wins,
-    // 2 when force 1 wins, 3 when neither wins.
-    char texts[4][ScenarioTextBytes];
-    uint32_t firstForce;
-    char sideNames[2][SideNameBytes];
-    uint8_t padding[2];
-};
-static_assert(sizeof(ScenarioHeaderRecord) == 65868);
-static_assert(offsetof(ScenarioHeaderRecord, version) == 284);
-static_assert(offsetof(ScenarioHeaderRecord, texts) == 292);
-static_assert(offsetof(ScenarioHeaderRecord, firstForce) == 65828);
-static_assert(offsetof(ScenarioHeaderRecord, sideNames) == 65832);
-
-constexpr int HeadRandomFieldBytes = 132;
-struct FileHeadRecord {
-    uint8_t randomA[HeadRandomFieldBytes];
-    uint32_t playOnly;  // nonzero: the file opens only in the game and on the entry screen
-    uint8_t randomB[HeadRandomFieldBytes];
-    uint32_t word268;
-    uint8_t randomC[HeadRandomFieldBytes];
-    // PbemTurnFlag: 1 while a PBEM hand-over is pending (a PBEM turn file); cleared whenever
-    // the scenario ends.
-    uint32_t pbemTurnFlag;
-    uint32_t words408[4];
-    uint32_t equipmentChecksum;  // 0 = none recorded
-    uint32_t word428;
-    char text432[132];
-    uint8_t randomD[HeadRandomFieldBytes];
-};
-static_assert(sizeof(FileHeadRecord) == 696);
-static_assert(offsetof(FileHeadRecord, playOnly) == 132);
-static_assert(offsetof(FileHeadRecord, word268) == 268);
-static_assert(offsetof(FileHeadRecord, pbemTurnFlag) == 404);
-static_assert(offsetof(FileHeadRecord, equipmentChecksum) == 424);
-static_assert(offsetof(FileHeadRecord, text432) == 432);
-static_assert(offsetof(FileHeadRecord, randomD) == 564);
-
-constexpr int PbemPasswordBytes = 17;  // 16 characters and the terminator
-constexpr int PbemReloadTagBytes = 132;
-constexpr int PbemMarkerBytes = 132;
-struct PbemGameRecord {
-    uint32_t firstWord;  // written 0
-    uint32_t gameType;   // the game-type letter 'u'..'y' as a word; 'y' a PBEM game
-    // PbemHandoverKind, the PBEM stage: 0 first force's move handed over, 1 second force's,
-    // 2 scenario ended by the rules, 3 ended by agreement.
-    uint32_t handoverKind;
-    // PbemStarted: 1 once a move was handed over; such a file opens as a PBEM turn file and asks
-    // its password. Written 1 only into a PBEM turn file.
-    uint32_t pbemStarted;
-    char marker[PbemMarkerBytes];  // the fixed marker text, the rest of the field as it was
-    char passwords[2][PbemPasswordBytes];
-    uint8_t padding[2];
-    uint32_t passwordSet[2];  // per force: 1 once the player accepted a password
-    // PbemReloadTag: the reload digit '0'..'9', then the identities of the players who saved the
-    // game on turn 0.
-    char reloadTag[PbemReloadTagBytes];
-};
-static_assert(sizeof(PbemGameRecord) == 324);
-static_assert(offsetof(PbemGameRecord, marker) == 16);
-static_assert(offsetof(PbemGameRecord, passwords) == 148);
-static_assert(offsetof(PbemGameRecord, passwordSet) == 184);
-static_assert(offsetof(PbemGameRecord, reloadTag) == 192);
-
-extern ScenarioHeaderRecord ScenarioHeader;
-extern FileHeadRecord HeadRecord;
-extern PbemGameRecord PbemRecord;
-// The text that identifies the local player in the PBEM identity list; kept by the shell.
-extern char PbemPlayerIdentity[64];
 
 constexpr const char* PbemMarkerText =
     "The quick brown fox attempts to prevent folks from screwing around with the file structure.";
@@ -108,10 +26,5 @@ const RecordLayoutTable& PbemRecordSpec();
 // The PBEM record of versions below 107: its first 192 bytes.
 constexpr uint32_t PbemRecordIdentityVersion = 107;
 
-// Signatures: "QENR H scenario" is written for the huge layout, "QEN scenario" for the
-// standard layout.
-constexpr const char* HugeSignature = "QENR H scenario";
-constexpr const char* StandardSignature = "QEN scenario";
 // Whether the signature field (up to and including its first NUL) equals the text.
 bool SignatureIs(const char field[SignatureBytes], const char* signature);
-void SetSignature(char field[SignatureBytes], const char* signature);

@@ -1,9 +1,9 @@
 // Unit numbering of the standard layout, both ways, and its body reader.
 #include "files/StandardLayout.h"
 
-#include "files/EventRules.h"
 #include "files/ScenarioBody.h"
 #include "files/ScenarioImage.h"
+#include "state/EventRules.h"
 
 namespace {
 

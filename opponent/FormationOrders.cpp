@@ -5,7 +5,6 @@
 
 #include "core/Random.h"
 #include "state/SavedGameValues.h"
-#include "files/ScenarioDump.h"
 #include "opponent/DefensiveLine.h"
 #include "opponent/OpponentLog.h"
 #include "opponent/OpponentQueries.h"
@@ -17,6 +16,7 @@
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitTexts.h"
 
 namespace {
 

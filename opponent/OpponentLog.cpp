@@ -10,12 +10,12 @@
 #include "core/StartupSwitches.h"
 #include "core/ProgramState.h"
 #include "state/SavedGameValues.h"
-#include "files/ScenarioRecords.h"
 #include "opponent/OpponentState.h"
 #include "platform/posix/Clock.h"
 #include "state/Calendar.h"
 #include "state/Formations.h"
 #include "state/LocationText.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 
 uint32_t POLogLastTick = 0;

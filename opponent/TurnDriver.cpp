@@ -14,7 +14,6 @@
 #include "engine/moves/UnitOnMap.h"
 #include "engine/turn/TurnSequence.h"
 #include "state/SavedGameValues.h"
-#include "files/ScenarioDump.h"
 #include "opponent/AssaultCancellation.h"
 #include "opponent/AssaultConcentration.h"
 #include "opponent/Regrouping.h"
@@ -53,6 +52,7 @@
 #include "state/UnitClasses.h"
 #include "state/UnitDivision.h"
 #include "state/UnitTable.h"
+#include "state/UnitTexts.h"
 
 namespace {
 

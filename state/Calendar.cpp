@@ -58,6 +58,10 @@ int64_t StartQuarterDay(const CalendarRecord& calendar) {
     return t;
 }
 
+bool IsDefaultStartDate() {
+    return Calendar.startYear == 1939 && Calendar.startMonth == 1 && Calendar.startDay == 1;
+}
+
 TurnDate DateOfTurn(const CalendarRecord& calendar, int32_t turn) {
     int64_t t = StartQuarterDay(calendar) + int64_t{QuarterDaysPerTurn(calendar.turnLengthCode)} * turn;
     // Whole years down (also for a date before the start year), then months within the year.

@@ -28,6 +28,9 @@ static_assert(offsetof(CalendarRecord, lastTurn) == 24);
 
 extern CalendarRecord Calendar;
 
+// True for a calendar that starts on 1 January 1939.
+bool IsDefaultStartDate();
+
 // 1, 2, 4, 14, 28 for codes 0..4; any other code counts as 1.
 int QuarterDaysPerTurn(int32_t code);
 // Quarter-days of the year before the start: start part + 4 x start day + the months before the

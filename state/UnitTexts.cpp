@@ -1,4 +1,5 @@
-// Unit texts: characteristics, summary, sub-unit names, special abilities, formation state.
+// Unit texts: characteristics, summary, sub-unit names, special abilities, formation state, the
+// names of loss emphases and formation orders.
 #include "state/UnitTexts.h"
 
 #include <cstdio>
@@ -119,3 +120,13 @@ const char* UnitSpecialAbilitiesText(uint32_t unit) {
 }
 
 const char* LossEmphasisName(uint32_t emphasis) { return Text(328 + static_cast<int>(emphasis > 2 ? 2 : emphasis)); }
+
+const int FormationOrderNameIds[16] = {316, 317, 318, 319, 320, 321, 322, 323,
+                                       325, 326, 1840, 1841, 324, 327, 0, 0};
+
+const char* FormationOrderName(uint32_t orders) {
+    if (orders > 15) orders = 15;
+    if (orders == 14) return "Place Supply";
+    if (orders == 15) return "Remove Supply";
+    return Text(FormationOrderNameIds[orders]);
+}

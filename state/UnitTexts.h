@@ -17,3 +17,6 @@ const char* UnitSpecialAbilitiesText(uint32_t unit);
 const char* FormationActivationText(int force, uint32_t formation);
 // The name of a loss emphasis; a value above 2 reads as 2.
 const char* LossEmphasisName(uint32_t emphasis);
+// The order names of formations (16) and their text ids; orders above 15 read as 15.
+extern const int FormationOrderNameIds[16];
+const char* FormationOrderName(uint32_t orders);

@@ -8,9 +8,9 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "engine/combat/CombatSounds.h"
-#include "files/ScenarioDataHelpers.h"
 #include "platform/posix/Files.h"
 #include "services/Shell.h"
+#include "state/Calendar.h"
 #include "state/ScenarioValues.h"
 
 namespace {

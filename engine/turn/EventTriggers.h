@@ -1,15 +1,14 @@
 // The scenario's scripted events: the questions the editors, reports and the computer opponent ask
 // of the event table, the trigger tests, linked events and the per-turn loop that fires them.
-// What an event does when it fires is in EventEffects.h. The record itself, the presets of a new
-// scenario and the trigger-effect combination rule live with the table and the files
-// (state/EventTable.h, files/EventRules.h).
+// What an event does when it fires is in EventEffects.h. The record itself, the kinds, the presets
+// of a new scenario and the trigger-effect combination rule live with the table
+// (state/EventTable.h, state/EventRules.h).
 #pragma once
 #include <cstdint>
 
-#include "state/EventValues.h"
-
-#include "files/EventRules.h"  // InitEventTable, IsEventComboValidForTrigger/Effect
+#include "state/EventRules.h"  // InitEventTable, IsEventComboValidForTrigger/Effect
 #include "state/EventTable.h"  // EventRecord, EventTable, IsEventDefined
+#include "state/EventValues.h"
 
 constexpr uint32_t NoEvent = 999;
 

@@ -1,9 +1,9 @@
 // The completeness flags of a scenario and the verdict stored before a save.
 #include <gtest/gtest.h>
 
-#include "files/EventRules.h"
 #include "files/ScenarioCompleteness.h"
 #include "files/ScenarioRecords.h"
+#include "state/EventRules.h"
 #include "state/EventTable.h"
 #include "state/Formations.h"
 #include "state/SupplyPoints.h"

@@ -13,6 +13,7 @@
 #include "files/EquipmentDatabase.h"
 #include "files/ScenarioFileServices.h"
 #include "services/headless/Headless.h"
+#include "state/EquipmentDerivation.h"
 #include "state/EquipmentTable.h"
 #include "tests/files/FilesTestKit.h"
 #include "tests/kit/ScratchFolder.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "files/EventRules.h"
 #include "files/EventsXml.h"
 #include "files/SideXmlFiles.h"
 #include "services/headless/Headless.h"
+#include "state/EventRules.h"
 #include "state/EventTable.h"
 #include "tests/files/FilesTestKit.h"
 #include "tests/files/SideXmlTestKit.h"

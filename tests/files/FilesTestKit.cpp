@@ -1,3 +1,4 @@
+#include "state/NewScenario.h"
 #include "tests/files/FilesTestKit.h"
 
 #include <cstring>
@@ -10,7 +11,6 @@
 #include "state/SavedGameValues.h"
 #include "files/ScenarioReader.h"
 #include "files/ScenarioWriter.h"
-#include "files/NewScenario.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitLoad.h"
 #include "state/Weather.h"

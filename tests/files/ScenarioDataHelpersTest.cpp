@@ -13,6 +13,7 @@
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "state/EquipmentTable.h"
+#include "state/EventRules.h"
 #include "state/PlaceNames.h"
 #include "tests/files/FilesTestKit.h"
 #include "tests/kit/ScratchFolder.h"

@@ -1,4 +1,5 @@
 // The runner's fixture scenario, written with the test kit.
+#include "state/NewScenario.h"
 #include "tools/runner/FixtureScenario.h"
 
 #include <cstdio>
@@ -9,13 +10,12 @@
 #include "engine/turn/EventEffects.h"
 #include "engine/turn/EventTriggers.h"
 #include "engine/turn/NewsLog.h"
-#include "files/NewScenario.h"
-#include "files/ScenarioRecords.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/EventTable.h"
 #include "state/MapGrid.h"
 #include "state/SavedGameValues.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
 #include "state/UnitTable.h"

@@ -1,9 +1,9 @@
 // The builder's process set-up, the completeness verdict and the write.
+#include "state/NewScenario.h"
 #include "tools/scenario-builder/ScenarioBuilder.h"
 
 #include "core/Random.h"
 #include "core/TextTable.h"
-#include "files/NewScenario.h"
 #include "files/ScenarioCompleteness.h"
 #include "files/ScenarioRecords.h"
 #include "files/ScenarioWriter.h"

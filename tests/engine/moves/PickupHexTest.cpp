@@ -7,12 +7,12 @@
 
 #include "engine/combat/FrictionalAirSupport.h"
 #include "files/ByteStreams.h"
-#include "files/NewScenario.h"
 #include "files/ScenarioReader.h"
 #include "files/ScenarioWriter.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/MapGrid.h"
+#include "state/NewScenario.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
 #include "state/UnitLoad.h"

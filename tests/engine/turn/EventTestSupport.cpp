@@ -7,9 +7,9 @@
 #include "engine/turn/EventTriggers.h"
 #include "engine/turn/NewsLog.h"
 #include "state/SavedGameValues.h"
-#include "files/ScenarioRecords.h"
 #include "services/headless/Headless.h"
 #include "state/MapGrid.h"
+#include "state/ScenarioHeader.h"
 
 void EventRulesTest::SetUp() {
     GameTest::SetUp();

@@ -1,5 +1,5 @@
 // The new-scenario defaults of the whole game state.
-#include "files/NewScenario.h"
+#include "state/NewScenario.h"
 
 #include <cstring>
 
@@ -10,24 +10,24 @@
 #include "core/Random.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
-#include "files/EventRules.h"
-#include "state/SavedGameValues.h"
-#include "files/ScenarioRecords.h"
 #include "services/Files.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
+#include "state/EventRules.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/MapReset.h"
 #include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"
+#include "state/SavedGameValues.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
 #include "state/TheaterOptions.h"
-#include "state/UnitMarkedHexes.h"
 #include "state/UndoSnapshot.h"
+#include "state/UnitMarkedHexes.h"
 
 void InitScenarioHeader() {
     ScenarioHeaderRecord& h = ScenarioHeader;
