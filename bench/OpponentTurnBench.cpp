@@ -18,7 +18,7 @@ void ComputerMove(benchmark::State& state, const char* title) {
     PrepareRunnerProcess();
     NoDelaySwitch = 1;
     PoLogSwitch = UnitPoLogSwitch = 0;
-    const std::string path = std::string(VD_BUILD_DIR) + "/" + title + ".sce";
+    const std::string path = std::string(VD_DATA_FOLDER) + "/" + title + ".sce";
     int64_t handedOver = 0;
     for (auto _ : state) {
         state.PauseTiming();

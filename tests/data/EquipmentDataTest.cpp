@@ -155,20 +155,21 @@ TEST_F(EquipmentDataTest, BuiltInRawValuesAreTheFileValues) {
 }
 
 // The build copies the database to where the data-file search ends: the graphics folder of the
-// program's data folder, the top of the build tree.
+// data folder the program takes from the folder it lands in.
 TEST_F(EquipmentDataTest, DataFileSearchFindsTheBuiltDatabase) {
     auto builtIn = std::make_unique<EquipmentRecord[]>(EquipmentCount);
     std::memcpy(builtIn.get(), EquipmentTable, sizeof EquipmentTable);
     const uint32_t builtInChecksum = EquipmentChecksum();
 
-    DataFolder = VD_BUILD_DIR;
+    DataFolder = DataFolderFromProgramFolder(VD_PROGRAM_FOLDER);
+    EXPECT_EQ(DataFolder, VD_DATA_FOLDER);
     LastFileFolder[0] = 0;
     SetGraphicsFolders("");
     std::string found;
     platform::File f = OpenDataFile("Equipment.eqp", &found);
     ASSERT_TRUE(f.Valid()) << "looked for " << found;
     f.Close();
-    EXPECT_EQ(found, std::string(VD_BUILD_DIR) + "/graphics/Equipment.eqp");
+    EXPECT_EQ(found, std::string(VD_DATA_FOLDER) + "/graphics/Equipment.eqp");
 
     // An edition without a database of its own takes the common file.
     std::memset(EquipmentTable, 0, sizeof EquipmentTable);

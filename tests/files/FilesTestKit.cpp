@@ -1,4 +1,3 @@
-#include "state/NewScenario.h"
 #include "tests/files/FilesTestKit.h"
 
 #include <cstring>
@@ -8,6 +7,7 @@
 #include "core/StartupSwitches.h"
 #include "files/CompressedBlock.h"
 #include "files/EquipmentChecksum.h"
+#include "state/NewScenario.h"
 #include "state/SavedGameValues.h"
 #include "files/ScenarioReader.h"
 #include "files/ScenarioWriter.h"

@@ -37,7 +37,7 @@
 
 namespace {
 
-std::string Built(const char* name) { return std::string(VD_BUILD_DIR) + "/" + name + ".sce"; }
+std::string Built(const char* name) { return std::string(VD_DATA_FOLDER) + "/" + name + ".sce"; }
 
 std::vector<char> FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -109,7 +109,7 @@ protected:
         PrepareBuilderProcess();
         // The data folder of the build, where the program finds its equipment database, and the
         // files subsystem's own equipment loading in place of the headless one.
-        DataFolder = VD_BUILD_DIR;
+        DataFolder = VD_DATA_FOLDER;
         LastFileFolder[0] = 0;
         SetGraphicsFolders("");
         InstallFileServices(&ScenarioFileServicesProvider());

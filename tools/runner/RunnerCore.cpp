@@ -12,6 +12,7 @@
 #include "core/StartupSwitches.h"
 #include "engine/turn/TurnSequence.h"
 #include "files/ScenarioReader.h"
+#include "opponent/OpponentProvider.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
 #include "services/headless/Headless.h"
@@ -30,10 +31,6 @@
 #include "state/UnitTable.h"
 #include "state/Weather.h"
 #include "tools/ToolProcess.h"
-
-#ifdef VD_RUNNER_OPPONENT
-#include "opponent/OpponentProvider.h"
-#endif
 
 namespace {
 
@@ -113,14 +110,6 @@ bool LoadRunnerScenario(const std::string& path, std::string& error) {
     return false;
 }
 
-bool RunnerHasComputerOpponent() {
-#ifdef VD_RUNNER_OPPONENT
-    return true;
-#else
-    return false;
-#endif
-}
-
 RunnerResult PlayScenario(const RunnerOptions& options) {
     RunnerResult result;
     // The dice: "norandom" starts from state 1, a seed from that state.
@@ -145,9 +134,7 @@ RunnerResult PlayScenario(const RunnerOptions& options) {
 
     CLogTap tap;
     tap.log = &result.log;
-#ifdef VD_RUNNER_OPPONENT
     if (computer != 2) InstallComputerOpponent();
-#endif
     tap.inner = &OpponentServices();
     InstallOpponentServices(&tap);
 

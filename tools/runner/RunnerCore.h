@@ -27,9 +27,6 @@ struct RunnerResult {
 void PrepareRunnerProcess();
 // Loads a scenario file (.sce) for play; false with a message when it was refused.
 bool LoadRunnerScenario(const std::string& path, std::string& error);
-// True when the computer opponent is built into this runner; without it the headless services
-// answer for a computer-played force, which then ends its moves without orders.
-bool RunnerHasComputerOpponent();
 // Plays the scenario in the tables from turn 0 (BeginGamePlay) until the turn index
 // options.turns begins or the scenario ends.
 RunnerResult PlayScenario(const RunnerOptions& options);

@@ -71,7 +71,7 @@ ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t f
     SavesFolder saves;
     PrepareRunnerProcess();
     std::string error;
-    if (!LoadRunnerScenario(std::string(VD_BUILD_DIR) + "/" + title + ".sce", error)) {
+    if (!LoadRunnerScenario(std::string(VD_DATA_FOLDER) + "/" + title + ".sce", error)) {
         ADD_FAILURE() << error;
         return game;
     }

@@ -15,7 +15,7 @@
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
-#include "tools/runner/FixtureScenario.h"
+#include "tests/tools/runner/FixtureScenario.h"
 #include "tools/runner/RunnerCore.h"
 #include "tests/tools/runner/RunnerGolden.h"
 #include "tests/kit/ScratchFolder.h"

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string Built(const char* title) { return std::string(VD_BUILD_DIR) + "/" + title + ".sce"; }
+std::string Built(const char* title) { return std::string(VD_DATA_FOLDER) + "/" + title + ".sce"; }
 
 // Loads a built scenario; a refusal is a failure of the calling test, with the loader's boxes.
 bool LoadSample(const char* title) {

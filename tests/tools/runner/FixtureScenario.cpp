@@ -1,6 +1,5 @@
 // The runner's fixture scenario, written with the test kit.
-#include "state/NewScenario.h"
-#include "tools/runner/FixtureScenario.h"
+#include "tests/tools/runner/FixtureScenario.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "state/Environment.h"
 #include "state/EventTable.h"
 #include "state/MapGrid.h"
+#include "state/NewScenario.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"

@@ -1,0 +1,99 @@
+// The runner's command line: the options parsed, the game played and its log printed.
+#include "tools/runner/RunnerCommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tools/runner/RunnerCore.h"
+
+namespace {
+
+void Usage(bool withFixture) {
+    std::fprintf(stderr,
+                 "usage: vardane3-runner [--turns N] [--seed S | --norandom] [--computer 0|1|both] [--digest]\n"
+                 "                       %s\n"
+                 "  --turns N       turns to play (default 10): stops when turn N + 1 begins\n"
+                 "  --seed S        the dice start from state S (default: --norandom, state 1)\n"
+                 "  --computer F    the computer plays force 0, 1 or both (default: two players)\n"
+                 "  --digest        print the digest of the game tables after the log\n"
+                 "%s"
+                 "  --scenario PATH play a scenario file (.sce)\n",
+                 withFixture ? "(--fixture | --scenario PATH)" : "--scenario PATH",
+                 withFixture ? "  --fixture       play the built-in test scenario\n" : "");
+}
+
+bool ParseNumber(const char* text, long long lo, long long hi, long long& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (*end || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
+    const bool withFixture = buildFixture != nullptr;
+    RunnerOptions options;
+    std::string scenario;
+    bool fixture = false, digest = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+        long long v = 0;
+        if (arg == "--turns" && ParseNumber(next, 0, 999, v)) {
+            options.turns = static_cast<int32_t>(v);
+            ++i;
+        } else if (arg == "--seed" && ParseNumber(next, 0, 0xFFFFFFFFll, v)) {
+            options.noRandom = false;
+            options.seed = static_cast<uint32_t>(v);
+            ++i;
+        } else if (arg == "--norandom") {
+            options.noRandom = true;
+        } else if (arg == "--computer" && next) {
+            const std::string f = next;
+            if (f == "0") options.computerForces = 0;
+            else if (f == "1") options.computerForces = 1;
+            else if (f == "both") options.computerForces = 3;
+            else {
+                Usage(withFixture);
+                return 2;
+            }
+            ++i;
+        } else if (arg == "--digest") {
+            digest = true;
+        } else if (arg == "--fixture" && withFixture) {
+            fixture = true;
+        } else if (arg == "--scenario" && next) {
+            scenario = next;
+            ++i;
+        } else {
+            Usage(withFixture);
+            return 2;
+        }
+    }
+    if (fixture == !scenario.empty()) {
+        Usage(withFixture);
+        return 2;
+    }
+
+    PrepareRunnerProcess();
+    if (fixture) {
+        buildFixture();
+    } else {
+        std::string error;
+        if (!LoadRunnerScenario(scenario, error)) {
+            std::fprintf(stderr, "vardane3-runner: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    const RunnerResult result = PlayScenario(options);
+    for (const std::string& line : result.log) std::printf("%s\n", line.c_str());
+    if (digest)
+        for (const std::string& line : TableDigest()) std::printf("digest %s\n", line.c_str());
+    return 0;
+}

@@ -1,0 +1,10 @@
+// The runner's command line: options, the scenario to play, and the log and digest printed.
+//
+//   vardane3-runner [--turns N] [--seed S | --norandom] [--computer 0|1|both]
+//                   [--digest] --scenario PATH
+#pragma once
+
+// Parses the command line, plays and prints; the process's exit code (2 for a command line it
+// does not take, 1 for a scenario that could not be loaded). With buildFixture, "--fixture" plays
+// the scenario it writes into the tables instead of a file (the tests' fixture runner).
+int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)() = nullptr);
