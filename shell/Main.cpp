@@ -1,6 +1,8 @@
 // vardane3: the game and its editors.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/ProgramLog.h"
 #include "platform/posix/Folders.h"
@@ -23,7 +25,10 @@ int main(int argc, char** argv) {
 
     std::string program = platform::ExecutablePath();
     if (program.empty()) program = argv[0];
-    StartUp(JoinCommandLine(program, argc, argv));
+    // Taken before start-up moves into the data folder.
+    const std::vector<std::string> arguments = CommandLineArguments(argc, argv, platform::CurrentFolder());
+    StartUp(JoinCommandLine(program, arguments));
+    ReportMissingCommandLineFiles(arguments);
     LogLine("Start-up complete up to the main window.");
     std::puts("vardane3: started up to the main window, which is not built yet.");
     ShutDown();

@@ -11,18 +11,46 @@
 #include "core/TextTable.h"
 #include "files/EquipmentDatabase.h"
 #include "platform/posix/Clock.h"
+#include "platform/posix/Files.h"
 #include "platform/posix/Folders.h"
 #include "services/Shell.h"
 #include "state/BuiltInEquipment.h"
 
-std::string JoinCommandLine(const std::string& programPath, int argc, char** argv) {
+std::string JoinCommandLine(const std::string& programPath, const std::vector<std::string>& arguments) {
     std::string line = "\"" + programPath + "\"";
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+    for (const std::string& a : arguments) {
         line += ' ';
         line += a.find_first_of(" \t") == std::string::npos ? a : "\"" + a + "\"";
     }
     return line;
+}
+
+bool IsSwitchWord(const std::string& argument) {
+    for (const StartupSwitch& s : StartupSwitchTable)
+        if (argument == s.word) return true;
+    return false;
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv, const std::string& startFolder) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (!IsSwitchWord(a) && !a.empty() && a[0] != '/' && !startFolder.empty()) a = startFolder + "/" + a;
+        arguments.push_back(a);
+    }
+    return arguments;
+}
+
+int ReportMissingCommandLineFiles(const std::vector<std::string>& arguments) {
+    int missing = 0;
+    for (const std::string& a : arguments) {
+        if (IsSwitchWord(a) || platform::FileExists(a)) continue;
+        ++missing;
+        const std::string line = "Command-line file not found: " + a;
+        LogLine(line.c_str());
+        std::fprintf(stderr, "vardane3: %s: no such file\n", a.c_str());
+    }
+    return missing;
 }
 
 bool StartUp(const std::string& commandLine) {
