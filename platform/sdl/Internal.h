@@ -62,7 +62,8 @@ void RemoveOverlay(int32_t id);
 // Puts a message back at the front of the queue (a pop-up menu leaving a close for its caller).
 void RequeueFront(const Message& message);
 
-// Forgets the cursors (ShutdownPlatform).
+// Forgets the cursors, and the menus' font (ShutdownPlatform).
 void ShutdownCursors();
+void ShutdownMenus();
 
 }  // namespace platform::detail

@@ -258,6 +258,7 @@ void ShutdownPlatform() {
     if (s.window) SDL_DestroyWindow(s.window);
     s = detail::WindowState();
     detail::ShutdownCursors();
+    detail::ShutdownMenus();
     CloseAudio();
     ShutdownText();
     ResetMessageQueue();
