@@ -11,23 +11,6 @@ namespace platform {
 
 namespace {
 
-void CombineRow(Pixel* __restrict d, const Pixel* __restrict s, int32_t n, RasterOp op) {
-    switch (op) {
-        case RasterOp::Copy:
-            std::memcpy(d, s, sizeof(Pixel) * static_cast<size_t>(n));
-            break;
-        case RasterOp::And:
-            for (int32_t i = 0; i < n; ++i) d[i] &= s[i];
-            break;
-        case RasterOp::Or:
-            for (int32_t i = 0; i < n; ++i) d[i] |= s[i];
-            break;
-        case RasterOp::NotCopy:
-            for (int32_t i = 0; i < n; ++i) d[i] = ~s[i] | OpaqueAlpha;
-            break;
-    }
-}
-
 inline Pixel Combine(Pixel d, Pixel s, RasterOp op) {
     switch (op) {
         case RasterOp::Copy: return s;
@@ -49,6 +32,15 @@ bool ClipCopy(const CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, in
               int32_t srcX, int32_t srcY, Rect& outDst, Point& outSrc) {
     if (!dst.Valid() || !src.Valid() || width <= 0 || height <= 0) return false;
     Rect drawable = dst.DrawableRect();
+    // Most copies lie wholly inside both surfaces (sprites on the map): nothing to cut.
+    if (dstX >= drawable.x && dstY >= drawable.y && srcX >= 0 && srcY >= 0 &&
+        int64_t{dstX} + width <= int64_t{drawable.x} + drawable.width &&
+        int64_t{dstY} + height <= int64_t{drawable.y} + drawable.height && int64_t{srcX} + width <= src.Width() &&
+        int64_t{srcY} + height <= src.Height()) {
+        outSrc = Point{srcX, srcY};
+        outDst = Rect{dstX, dstY, width, height};
+        return true;
+    }
     int64_t shiftX = int64_t{dstX} - srcX;
     int64_t shiftY = int64_t{dstY} - srcY;
     int64_t left = std::max<int64_t>({int64_t{srcX}, 0, int64_t{drawable.x} - shiftX});
@@ -66,6 +58,37 @@ bool ClipCopy(const CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, in
 
 }  // namespace
 
+namespace {
+
+// The rows of one copy, with the operation chosen once for the whole block.
+template <RasterOp Op>
+void CombineRows(Pixel* __restrict d, ptrdiff_t dPitch, const Pixel* __restrict s, ptrdiff_t sPitch, int32_t width,
+                 int32_t height) {
+    for (int32_t y = 0; y < height; ++y, d += dPitch, s += sPitch) {
+        if constexpr (Op == RasterOp::Copy) {
+            std::memcpy(d, s, sizeof(Pixel) * static_cast<size_t>(width));
+        } else {
+            for (int32_t i = 0; i < width; ++i) {
+                if constexpr (Op == RasterOp::And) d[i] &= s[i];
+                else if constexpr (Op == RasterOp::Or) d[i] |= s[i];
+                else d[i] = ~s[i] | OpaqueAlpha;
+            }
+        }
+    }
+}
+
+void CombineBlock(Pixel* d, ptrdiff_t dPitch, const Pixel* s, ptrdiff_t sPitch, int32_t width, int32_t height,
+                  RasterOp op) {
+    switch (op) {
+        case RasterOp::Copy: CombineRows<RasterOp::Copy>(d, dPitch, s, sPitch, width, height); break;
+        case RasterOp::And: CombineRows<RasterOp::And>(d, dPitch, s, sPitch, width, height); break;
+        case RasterOp::Or: CombineRows<RasterOp::Or>(d, dPitch, s, sPitch, width, height); break;
+        case RasterOp::NotCopy: CombineRows<RasterOp::NotCopy>(d, dPitch, s, sPitch, width, height); break;
+    }
+}
+
+}  // namespace
+
 void Blit(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, const CSurface& src, int32_t srcX,
           int32_t srcY, RasterOp op) {
     Rect d;
@@ -74,12 +97,33 @@ void Blit(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t heig
     if (dst.SharesPixelsWith(src)) {
         // Overlapping memory (a scroll within one surface): take the source block aside first.
         CSurface block(d.width, d.height);
-        for (int32_t y = 0; y < d.height; ++y)
-            std::memcpy(block.Row(y), src.Row(s.y + y) + s.x, sizeof(Pixel) * static_cast<size_t>(d.width));
-        for (int32_t y = 0; y < d.height; ++y) CombineRow(dst.Row(d.y + y) + d.x, block.Row(y), d.width, op);
+        CombineBlock(block.Row(0), block.Pitch(), src.Row(s.y) + s.x, src.Pitch(), d.width, d.height, RasterOp::Copy);
+        CombineBlock(dst.Row(d.y) + d.x, dst.Pitch(), block.Row(0), block.Pitch(), d.width, d.height, op);
         return;
     }
-    for (int32_t y = 0; y < d.height; ++y) CombineRow(dst.Row(d.y + y) + d.x, src.Row(s.y + y) + s.x, d.width, op);
+    CombineBlock(dst.Row(d.y) + d.x, dst.Pitch(), src.Row(s.y) + s.x, src.Pitch(), d.width, d.height, op);
+}
+
+void BlitMasked(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, const CSurface& mask,
+                const CSurface& image, int32_t srcX, int32_t srcY) {
+    Rect d;
+    Point s;
+    if (mask.Width() != image.Width() || mask.Height() != image.Height()) {
+        Blit(dst, dstX, dstY, width, height, mask, srcX, srcY, RasterOp::And);
+        Blit(dst, dstX, dstY, width, height, image, srcX, srcY, RasterOp::Or);
+        return;
+    }
+    if (!ClipCopy(dst, dstX, dstY, width, height, image, srcX, srcY, d, s)) return;
+    if (dst.SharesPixelsWith(mask) || dst.SharesPixelsWith(image)) {
+        Blit(dst, dstX, dstY, width, height, mask, srcX, srcY, RasterOp::And);
+        Blit(dst, dstX, dstY, width, height, image, srcX, srcY, RasterOp::Or);
+        return;
+    }
+    Pixel* __restrict out = dst.Row(d.y) + d.x;
+    const Pixel* __restrict m = mask.Row(s.y) + s.x;
+    const Pixel* __restrict img = image.Row(s.y) + s.x;
+    for (int32_t y = 0; y < d.height; ++y, out += dst.Pitch(), m += mask.Pitch(), img += image.Pitch())
+        for (int32_t i = 0; i < d.width; ++i) out[i] = (out[i] & m[i]) | img[i];
 }
 
 namespace {

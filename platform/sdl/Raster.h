@@ -31,6 +31,11 @@ enum class StretchMode {
 void Blit(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, const CSurface& src, int32_t srcX,
           int32_t srcY, RasterOp op = RasterOp::Copy);
 
+// A sprite cell in one pass: the mask's cell combined with AND, then the image's with OR, exactly as
+// the two Blits would leave it. mask and image are a pair of the same size.
+void BlitMasked(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, const CSurface& mask,
+                const CSurface& image, int32_t srcX, int32_t srcY);
+
 // Copies srcRect of src onto dstRect of dst, resized by mode, combined by op. Equal sizes are a
 // plain Blit. A destination pixel whose source area lies outside src is not written; one whose
 // area lies partly outside averages the part inside.

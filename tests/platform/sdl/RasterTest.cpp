@@ -2,6 +2,7 @@
 // that nothing is ever written outside a surface.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,37 @@ TEST(RasterTest, MaskThenSpriteKeepsTheBackgroundWhereTheMaskIsWhite) {
     Blit(back, 0, 0, 3, 1, mask, 0, 0, RasterOp::And);
     Blit(back, 0, 0, 3, 1, image, 0, 0, RasterOp::Or);
     EXPECT_EQ(RowOf(back, 0), (std::vector<Pixel>{0xFF808080, 0xFFC83F3F, 0xFF808080}));
+}
+
+TEST(RasterTest, TheOnePassSpriteEqualsMaskThenImageOnRandomCases) {
+    std::mt19937 rng(25101);
+    auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(rng); };
+    for (int round = 0; round < 500; ++round) {
+        int32_t sheetW = pick(1, 40), sheetH = pick(1, 40);
+        CSurface mask(sheetW, sheetH), image(sheetW, sheetH);
+        for (int32_t y = 0; y < sheetH; ++y)
+            for (int32_t x = 0; x < sheetW; ++x) {
+                bool shows = pick(0, 2) == 0;
+                mask.Row(y)[x] = shows ? WhitePixel : BlackPixel;
+                image.Row(y)[x] = shows ? BlackPixel : (OpaqueAlpha | static_cast<Pixel>(pick(0, 0xFFFFFF)));
+            }
+        CSurface literal(pick(1, 50), pick(1, 50), OpaqueAlpha | static_cast<Pixel>(pick(0, 0xFFFFFF)));
+        for (int32_t y = 0; y < literal.Height(); ++y)
+            for (int32_t x = 0; x < literal.Width(); ++x) literal.Row(y)[x] = OpaqueAlpha | static_cast<Pixel>(pick(0, 0xFFFFFF));
+        CSurface fused = literal.Clone();
+        if (pick(0, 3) == 0) {
+            Rect clip{pick(-5, 30), pick(-5, 30), pick(0, 30), pick(0, 30)};
+            literal.SetClip(clip);
+            fused.SetClip(clip);
+        }
+        int32_t x = pick(-45, 55), y = pick(-45, 55), w = pick(-2, 45), h = pick(-2, 45);
+        int32_t sx = pick(-5, sheetW), sy = pick(-5, sheetH);
+        Blit(literal, x, y, w, h, mask, sx, sy, RasterOp::And);
+        Blit(literal, x, y, w, h, image, sx, sy, RasterOp::Or);
+        BlitMasked(fused, x, y, w, h, mask, image, sx, sy);
+        for (int32_t py = 0; py < literal.Height(); ++py)
+            ASSERT_EQ(RowOf(literal, py), RowOf(fused, py)) << "round " << round << " row " << py;
+    }
 }
 
 TEST(RasterTest, BlitsAreCutAtEveryEdgeOfTheTarget) {
@@ -263,6 +295,7 @@ TEST(RasterTest, NothingIsWrittenOutsideAViewWhateverIsAsked) {
         +[](CSurface& v, const CSurface& src) { Blit(v, -3, -3, 20, 20, src, 0, 0); },
         +[](CSurface& v, const CSurface& src) { Blit(v, 4, 3, 20, 20, src, 0, 0, RasterOp::Or); },
         +[](CSurface& v, const CSurface& src) { Blit(v, -2, 1, 3, 3, src, 5, 5, RasterOp::NotCopy); },
+        +[](CSurface& v, const CSurface& src) { BlitMasked(v, -3, 2, 20, 20, src, src, 0, 0); },
         +[](CSurface& v, const CSurface& src) {
             StretchBlit(v, Rect{-5, -5, 40, 40}, src, Rect{0, 0, 7, 7}, RasterOp::Copy, StretchMode::HalfTone);
         },
