@@ -288,6 +288,7 @@ bool CreateMainWindow(const char* title, int32_t clientWidth, int32_t clientHeig
     s.sizeState = IsMinimised() ? SIZE_MINIMIZED : IsMaximised() ? SIZE_MAXIMIZED : SIZE_RESTORED;
     s.reportedClient = ClientSize();
     SDL_StartTextInput();
+    InvalidateClient();  // a new window paints itself first
     FlushFrame();
     return true;
 }
