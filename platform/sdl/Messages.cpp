@@ -220,7 +220,8 @@ bool TakeFromQueue(Message& out, uint32_t low, uint32_t high, bool remove, bool 
         if (remove) q.queue.erase(it);
         return true;
     }
-    if (q.quitPending && InRange(WM_QUIT, low, high)) {
+    // GetMessage answers a quit whatever its filter, so that a filtered loop ends too.
+    if (q.quitPending && (forGet || InRange(WM_QUIT, low, high))) {
         out = Message{WM_QUIT, static_cast<WParam>(q.quitCode), 0, SDL_GetTicks()};
         if (remove && !forGet) {
             q.quitPending = false;
@@ -419,6 +420,12 @@ LResult DefWindowProc(uint32_t message, WParam, LParam) {
 }
 
 bool GetMessage(Message& message, uint32_t filterMin, uint32_t filterMax) {
+    if (!PlatformStarted()) {
+        // Nothing could ever arrive: a loop without SDL ends at once instead of waiting forever.
+        if (TakeFromQueue(message, filterMin, filterMax, true, true)) return message.message != WM_QUIT;
+        message = Message{WM_QUIT, 0, 0, 0};
+        return false;
+    }
     TimerEventType();
     for (;;) {
         detail::PumpSdlEvents();

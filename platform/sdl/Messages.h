@@ -111,7 +111,8 @@ void SetWindowProcedure(WindowProcedure procedure);
 LResult DefWindowProc(uint32_t message, WParam wParam, LParam lParam);
 
 // Waits for the next message in filterMin..filterMax (0, 0 = any) and takes it. False when it is
-// WM_QUIT (which stays). Before waiting it shows any pending frame and writes the screenshot file (Window.h).
+// WM_QUIT, which it answers whatever the filter and leaves waiting. Without SDL started it waits
+// for nothing: an empty queue answers WM_QUIT. Before waiting it shows any pending frame and writes the screenshot file (Window.h).
 bool GetMessage(Message& message, uint32_t filterMin = 0, uint32_t filterMax = 0);
 // Looks for a message in the range without waiting; with PM_REMOVE it is taken. WM_PAINT is
 // answered but stays until the client is validated; a WM_TIMER is taken.

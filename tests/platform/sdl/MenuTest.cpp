@@ -256,6 +256,30 @@ TEST_F(MenuTest, AMenuNearTheEdgeOpensInsideTheWindow) {
     EXPECT_EQ(layout.frame.Bottom(), 470) << "and upward";
 }
 
+TEST_F(MenuTest, BreaksStartNewColumnsAtTheTop) {
+    menu_ = CreatePopupMenu();
+    AppendMenu(menu_, MF_STRING, 1, "One");
+    AppendMenu(menu_, MF_STRING, 2, "Two");
+    AppendMenu(menu_, MF_STRING | MF_MENUBREAK, 3, "Three");
+    AppendMenu(menu_, MF_STRING | MF_MENUBARBREAK, 4, "Four");
+    AppendMenu(menu_, MF_STRING, 5, "Five");
+    DropDownLayout layout = LayoutAt(menu_, 10, 10);
+    ASSERT_EQ(layout.items.size(), 5u);
+    EXPECT_EQ(layout.items[2].y, layout.items[0].y) << "a break starts at the top";
+    EXPECT_EQ(layout.items[2].x, layout.items[0].Right());
+    EXPECT_EQ(layout.items[3].x, layout.items[2].Right());
+    EXPECT_EQ(layout.items[4].y, layout.items[3].Bottom());
+    EXPECT_EQ(layout.bars, (std::vector<int32_t>{layout.items[3].x})) << "only the bar break draws a line";
+    EXPECT_EQ(layout.frame.height, layout.items[4].Bottom() - layout.frame.y + 3);
+    // Down walks the items in order across the columns.
+    PushKey(SDLK_DOWN);
+    PushKey(SDLK_DOWN);
+    PushKey(SDLK_DOWN);
+    PushKey(SDLK_RETURN);
+    PushEnd();
+    EXPECT_EQ(TrackPopupMenu(menu_, TPM_RETURNCMD, 10, 10), 3);
+}
+
 TEST_F(MenuTest, TimersRunAndAClosingWindowEndsTheMenu) {
     menu_ = SampleMenu();
     int ticks = 0;

@@ -156,6 +156,15 @@ TEST_F(QueueTest, AQuitRemovedByAPeekInsideAHandlerReturnsWhenTheHandlerDoes) {
     EXPECT_EQ(m.wParam, 3u);
 }
 
+TEST_F(QueueTest, AQuitEndsAFilteredLoopButNotAFilteredPeek) {
+    PostQuitMessage(5);
+    Message m;
+    EXPECT_FALSE(PeekMessage(m, WM_USER, WM_USER, PM_NOREMOVE));
+    EXPECT_FALSE(GetMessage(m, WM_USER, WM_USER));
+    EXPECT_EQ(m.message, WM_QUIT);
+    EXPECT_EQ(m.wParam, 5u);
+}
+
 TEST_F(QueueTest, TimersAreHandledOnTheMainThreadOneMessageAtATime) {
     const std::thread::id main = std::this_thread::get_id();
     int ticks = 0;
