@@ -63,6 +63,8 @@ SDL_Cursor* MakeSystem(SystemCursor kind) {
 void ShowShape(CursorHandle cursor) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (!cursor) cursor = LoadSystemCursor(SystemCursor::Blank);
+    // A system cursor asked for before the video started gets its shape now.
+    if (!cursor->sdl && cursor->system) cursor->sdl = MakeSystem(cursor->kind);
     if (cursor->sdl) SDL_SetCursor(cursor->sdl);
 }
 
