@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/posix/Clock.h"
 #include "platform/sdl/Internal.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/Window.h"
@@ -222,7 +223,7 @@ bool TakeFromQueue(Message& out, uint32_t low, uint32_t high, bool remove, bool 
     }
     // GetMessage answers a quit whatever its filter, so that a filtered loop ends too.
     if (q.quitPending && (forGet || InRange(WM_QUIT, low, high))) {
-        out = Message{WM_QUIT, static_cast<WParam>(q.quitCode), 0, SDL_GetTicks()};
+        out = Message{WM_QUIT, static_cast<WParam>(q.quitCode), 0, platform::TickCount()};
         if (remove && !forGet) {
             q.quitPending = false;
             if (q.depth > 0 && (!q.quitDeferred || q.depth < q.deferredDepth)) {
@@ -234,7 +235,7 @@ bool TakeFromQueue(Message& out, uint32_t low, uint32_t high, bool remove, bool 
         return true;
     }
     if (!q.invalid.Empty() && InRange(WM_PAINT, low, high)) {
-        out = Message{WM_PAINT, 0, 0, SDL_GetTicks()};
+        out = Message{WM_PAINT, 0, 0, platform::TickCount()};
         return true;
     }
     if (InRange(WM_TIMER, low, high)) {
@@ -247,7 +248,7 @@ bool TakeFromQueue(Message& out, uint32_t low, uint32_t high, bool remove, bool 
             }
         }
         if (first) {
-            out = Message{WM_TIMER, firstId, 0, SDL_GetTicks()};
+            out = Message{WM_TIMER, firstId, 0, platform::TickCount()};
             if (remove) first->fired = false;
             return true;
         }
@@ -311,10 +312,10 @@ void QueueMessage(uint32_t message, WParam wParam, LParam lParam) {
     if ((message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) && !q.queue.empty() &&
         q.queue.back().message == message && q.queue.back().wParam == wParam) {
         q.queue.back().lParam = lParam;
-        q.queue.back().time = SDL_GetTicks();
+        q.queue.back().time = platform::TickCount();
         return;
     }
-    q.queue.push_back(Message{message, wParam, lParam, SDL_GetTicks()});
+    q.queue.push_back(Message{message, wParam, lParam, platform::TickCount()});
 }
 
 void ConvertEvent(const SDL_Event& e) {
@@ -444,7 +445,7 @@ bool PeekMessage(Message& message, uint32_t filterMin, uint32_t filterMax, uint3
 void PostMessage(uint32_t message, WParam wParam, LParam lParam) {
     // Input that already happened goes first, so the queue keeps the order of events.
     if (PlatformStarted()) detail::PumpSdlEvents();
-    Q().queue.push_back(Message{message, wParam, lParam, SDL_GetTicks()});
+    Q().queue.push_back(Message{message, wParam, lParam, platform::TickCount()});
 }
 
 void PostQuitMessage(int32_t exitCode) {

@@ -28,7 +28,7 @@ struct Message {
     uint32_t message = 0;
     WParam wParam = 0;
     LParam lParam = 0;
-    uint32_t time = 0;  // tick count when it was queued
+    uint32_t time = 0;  // platform::TickCount() when it was queued
 };
 
 enum : uint32_t {
