@@ -152,7 +152,7 @@ char32_t MenuAccessLetter(std::string_view text) {
     return c;
 }
 
-DropDownLayout LayoutDropDown(MenuHandle menu, Point at, Rect bounds, int32_t flipX) {
+DropDownLayout LayoutDropDown(MenuHandle menu, Point at, Rect bounds, int32_t flipX, int32_t flipY) {
     DropDownLayout layout;
     if (!IsMenu(menu)) return layout;
     // Columns: a break starts a new one at the top.
@@ -193,7 +193,7 @@ DropDownLayout LayoutDropDown(MenuHandle menu, Point at, Rect bounds, int32_t fl
     if (x + size.width > bounds.Right()) x = int64_t{flipX >= 0 ? flipX : at.x} - size.width;
     if (x + size.width > bounds.Right()) x = int64_t{bounds.Right()} - size.width;
     if (x < bounds.x) x = bounds.x;
-    if (y + size.height > bounds.Bottom()) y = int64_t{at.y} - size.height;
+    if (y + size.height > bounds.Bottom()) y = int64_t{flipY >= 0 ? flipY : at.y} - size.height;
     if (y < bounds.y) y = bounds.y;
     layout.frame = Rect{static_cast<int32_t>(x), static_cast<int32_t>(y), size.width, size.height};
 
@@ -262,7 +262,7 @@ public:
     ~CTracker() { CloseAbove(-1); }
 
     MenuTrackResult Run(MenuHandle menu, Point at, bool selectFirst) {
-        Open(menu, at, -1, selectFirst ? NextSelectable(menu, -1, 1) : -1);
+        Open(menu, at, -1, -1, selectFirst ? NextSelectable(menu, -1, 1) : -1);
         Message m;
         while (!done_) {
             if (!GetMessage(m)) {
@@ -300,10 +300,10 @@ private:
         return image;
     }
 
-    void Open(MenuHandle menu, Point at, int32_t flipX, int32_t selected) {
+    void Open(MenuHandle menu, Point at, int32_t flipX, int32_t flipY, int32_t selected) {
         Level level;
         level.menu = menu;
-        level.layout = LayoutDropDown(menu, at, WindowImage().Bounds(), flipX);
+        level.layout = LayoutDropDown(menu, at, WindowImage().Bounds(), flipX, flipY);
         level.selected = selected;
         level.overlay = detail::AddOverlay(Picture(level), Point{level.layout.frame.x, level.layout.frame.y});
         levels_.push_back(std::move(level));
@@ -339,7 +339,7 @@ private:
         const Level& l = levels_[level];
         const Rect& r = l.layout.items[static_cast<size_t>(l.selected)];
         MenuHandle sub = item->submenu;
-        Open(sub, Point{l.layout.frame.Right() - 3, r.y - Inset}, l.layout.frame.x + 3,
+        Open(sub, Point{l.layout.frame.Right() - 3, r.y - Inset}, l.layout.frame.x + 3, r.Bottom() + Inset,
              selectFirst ? NextSelectable(sub, -1, 1) : -1);
     }
 

@@ -33,9 +33,10 @@ struct DropDownLayout {
 };
 
 // Where the drop-down of menu goes with its top-left at `at`, kept inside bounds: when it does not
-// fit to the right it opens leftward from flipX (at.x when flipX is below 0), when it does not fit
-// below it opens upward from at.y.
-DropDownLayout LayoutDropDown(MenuHandle menu, Point at, Rect bounds, int32_t flipX = -1);
+// fit to the right it opens leftward from flipX, when it does not fit below it opens upward from
+// flipY (at.x and at.y when they are below 0). A submenu flips to the left of its parent and
+// upward from the bottom of its item.
+DropDownLayout LayoutDropDown(MenuHandle menu, Point at, Rect bounds, int32_t flipX = -1, int32_t flipY = -1);
 // The item under a point, -1 for none or a separator.
 int32_t DropDownItemAt(MenuHandle menu, const DropDownLayout& layout, Point p);
 // Draws the drop-down into dst, whose (0, 0) is the frame's top-left, with item `selected`

@@ -230,7 +230,8 @@ TEST_F(MenuTest, HoveringAPopupOpensItsSubmenuBesideIt) {
     Point move = Centre(layout.items[4]);
     MenuHandle sub = GetSubMenu(menu_, 4);
     DropDownLayout subLayout = LayoutDropDown(sub, Point{layout.frame.Right() - 3, layout.items[4].y - 3},
-                                              WindowImage().Bounds(), layout.frame.x + 3);
+                                              WindowImage().Bounds(), layout.frame.x + 3,
+                                              layout.items[4].Bottom() + 3);
     EXPECT_GE(subLayout.frame.x, layout.frame.Right() - 3);
     Point group = Centre(subLayout.items[1]);
     PushMotion(move.x, move.y);
@@ -254,6 +255,17 @@ TEST_F(MenuTest, AMenuNearTheEdgeOpensInsideTheWindow) {
     EXPECT_LE(layout.frame.Bottom(), bounds.Bottom());
     EXPECT_EQ(layout.frame.Right(), 630) << "opened leftward from the point";
     EXPECT_EQ(layout.frame.Bottom(), 470) << "and upward";
+    // A submenu of an item near the corner opens left of its parent, its bottom at the item's.
+    MenuHandle sub = GetSubMenu(menu_, 4);
+    const Rect& item = layout.items[4];
+    DropDownLayout subLayout = LayoutDropDown(sub, Point{layout.frame.Right() - 3, item.y - 3}, bounds,
+                                              layout.frame.x + 3, item.Bottom() + 3);
+    EXPECT_EQ(subLayout.frame.Right(), layout.frame.x + 3);
+    EXPECT_EQ(subLayout.frame.y, item.y - 3) << "it fits below the item's top";
+    for (uint32_t id = 300; id < 308; ++id) AppendMenu(sub, MF_STRING, id, "More");
+    DropDownLayout tall = LayoutDropDown(sub, Point{layout.frame.Right() - 3, item.y - 3}, bounds,
+                                         layout.frame.x + 3, item.Bottom() + 3);
+    EXPECT_EQ(tall.frame.Bottom(), item.Bottom() + 3) << "too tall: it opens upward from the item's bottom";
 }
 
 TEST_F(MenuTest, BreaksStartNewColumnsAtTheTop) {
