@@ -59,6 +59,9 @@ int32_t AddOverlay(CSurface image, Point position);
 void ReplaceOverlay(int32_t id, CSurface image);
 void RemoveOverlay(int32_t id);
 
+// Forgets the queue and frees what the timer thread shared (after SDL_Quit has stopped it).
+void ShutdownMessageQueue();
+
 // Puts a message back at the front of the queue (a pop-up menu leaving a close for its caller).
 void RequeueFront(const Message& message);
 

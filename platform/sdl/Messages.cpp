@@ -7,6 +7,7 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/posix/Clock.h"
@@ -18,9 +19,17 @@ namespace platform {
 
 namespace {
 
+// What SDL's timer thread shares with the main thread for one run of a timer: whether a wake-up is
+// on its way, so that a timer nobody takes messages from adds one event, not thousands.
+struct TimerWake {
+    uint32_t serial = 0;
+    std::atomic<bool> queued{false};
+};
+
 struct Timer {
     SDL_TimerID sdlId = 0;
     uint32_t serial = 0;     // tells a late wake-up of an earlier run of the same id apart
+    TimerWake* wake = nullptr;
     uint32_t interval = 0;
     bool fired = false;
     uint64_t firedOrder = 0;
@@ -37,6 +46,9 @@ struct QueueState {
     int32_t depth = 0;
     Rect invalid;
     std::map<uintptr_t, Timer> timers;
+    // Kept until SDL's timer thread has stopped (a callback may still be running as its timer is
+    // removed); freed by ShutdownMessageQueue after SDL_Quit.
+    std::deque<std::unique_ptr<TimerWake>> wakes;
     uint32_t timerSerial = 0;
     uint64_t fireCount = 0;
     Uint32 timerEvent = 0;  // SDL user event type of timer wake-ups
@@ -258,18 +270,20 @@ bool TakeFromQueue(Message& out, uint32_t low, uint32_t high, bool remove, bool 
 
 Uint32 TimerCallback(Uint32 interval, void* param) {
     // SDL's timer thread: only wake the main thread, which makes the message.
+    TimerWake* wake = static_cast<TimerWake*>(param);
+    if (wake->queued.exchange(true)) return interval;
     SDL_Event e;
     SDL_zero(e);
     e.type = g_timerEvent.load();
-    e.user.code = 0;
-    uintptr_t packed = reinterpret_cast<uintptr_t>(param);
-    e.user.data1 = reinterpret_cast<void*>(packed);
-    SDL_PushEvent(&e);
+    e.user.data1 = wake;
+    if (SDL_PushEvent(&e) != 1) wake->queued = false;
     return interval;
 }
 
-// Timer parameters carry the timer's serial; the id is looked up by it on the main thread.
-void MarkFired(uint32_t serial) {
+// A wake-up names its run by the serial; the id is looked up by it on the main thread.
+void MarkFired(TimerWake* wake) {
+    wake->queued = false;
+    uint32_t serial = wake->serial;
     QueueState& q = Q();
     for (auto& [id, t] : q.timers) {
         if (t.serial == serial) {
@@ -321,7 +335,7 @@ void QueueMessage(uint32_t message, WParam wParam, LParam lParam) {
 void ConvertEvent(const SDL_Event& e) {
     QueueState& q = Q();
     if (q.timerEvent != 0 && e.type == q.timerEvent) {
-        MarkFired(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(e.user.data1)));
+        MarkFired(static_cast<TimerWake*>(e.user.data1));
         return;
     }
     switch (e.type) {
@@ -489,6 +503,15 @@ void ResetMessageQueue() {
     if (SDL_WasInit(SDL_INIT_EVENTS) && q.timerEvent != 0) SDL_FlushEvent(q.timerEvent);
 }
 
+namespace detail {
+
+void ShutdownMessageQueue() {
+    ResetMessageQueue();
+    Q().wakes.clear();
+}
+
+}  // namespace detail
+
 void InvalidateClient() { InvalidateClientRect(Rect{0, 0, MaxSurfaceSide, MaxSurfaceSide}); }
 
 void InvalidateClientRect(Rect rect) {
@@ -514,7 +537,10 @@ bool SetTimer(uintptr_t id, uint32_t milliseconds) {
     Timer t;
     t.serial = ++q.timerSerial;
     t.interval = milliseconds < 1 ? 1 : milliseconds;
-    t.sdlId = SDL_AddTimer(t.interval, TimerCallback, reinterpret_cast<void*>(static_cast<uintptr_t>(t.serial)));
+    q.wakes.push_back(std::make_unique<TimerWake>());
+    t.wake = q.wakes.back().get();
+    t.wake->serial = t.serial;
+    t.sdlId = SDL_AddTimer(t.interval, TimerCallback, t.wake);
     if (t.sdlId == 0) return false;
     q.timers[id] = t;
     return true;

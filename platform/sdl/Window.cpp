@@ -263,6 +263,7 @@ void ShutdownPlatform() {
     ShutdownText();
     ResetMessageQueue();
     SDL_Quit();
+    detail::ShutdownMessageQueue();
     g_started = false;
 }
 

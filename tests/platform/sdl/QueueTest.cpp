@@ -182,10 +182,11 @@ TEST_F(QueueTest, TimersAreHandledOnTheMainThreadOneMessageAtATime) {
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(onMain);
 
-    // A timer that fires several times while nobody asks leaves one message.
+    // A timer that fires several times while nobody asks leaves one wake-up and one message.
     ResetMessageQueue();
     ASSERT_TRUE(SetTimer(8, 2));
     SDL_Delay(40);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 1);
     int timers = 0;
     Message m;
     while (PeekMessage(m, WM_TIMER, WM_TIMER, PM_REMOVE)) ++timers;
