@@ -19,8 +19,8 @@ def main():
         sys.exit("bmp-pixel: %d bits per pixel, 24 expected" % bits)
     stride = (width * 3 + 3) // 4 * 4
     failed = False
-    for spec in sys.argv[2:]:
-        x, y, colour = spec.split(",")
+    for check in sys.argv[2:]:
+        x, y, colour = check.split(",")
         x, y, expected = int(x), int(y), int(colour, 16)
         if not (0 <= x < width and 0 <= abs(y) < abs(height)):
             print("pixel %d,%d lies outside the %dx%d image" % (x, y, width, height))
