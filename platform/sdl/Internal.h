@@ -1,0 +1,72 @@
+// What the window, the queue, the cursors and the menus of this library share. Not for callers.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Surface.h"
+
+namespace platform::detail {
+
+// A picture shown above the window image without being part of it (an open drop-down menu).
+struct Overlay {
+    int32_t id = 0;
+    Point position;  // window image coordinates
+    CSurface image;
+    SDL_Texture* texture = nullptr;
+};
+
+struct WindowState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    CSurface image;           // the whole window, menu band on top
+    int32_t band = 0;         // menu band height
+    bool destroyed = false;   // DestroyMainWindow ran
+    bool framePending = false;
+    uint32_t lastFrameTicks = 0;
+    uint64_t frames = 0;
+    uint64_t imageChanges = 0;   // bumped by every upload
+    uint64_t imageWritten = 0;   // imageChanges when the screenshot file was last written
+    WParam sizeState = SIZE_RESTORED;  // as last reported by WM_SIZE
+    Size reportedClient;
+    std::vector<Overlay> overlays;  // drawn in this order, above the image
+    int32_t nextOverlay = 1;
+};
+
+WindowState& Window();
+bool HasWindow();  // created and not destroyed
+
+// Converts a window event into messages (WM_SIZE, WM_CLOSE, WM_MOUSELEAVE) and follows size changes.
+void HandleWindowEvent(const SDL_WindowEvent& event);
+// Shows a pending frame when the last one is old enough; FlushFrame shows it regardless.
+void RenderFrameIfDue();
+// Before the queue waits: the pending frame and the screenshot file.
+void BeforeWait();
+
+// Appends a message made from input.
+void QueueMessage(uint32_t message, WParam wParam, LParam lParam);
+// Takes SDL's waiting events and turns them into messages.
+void PumpSdlEvents();
+// Turns one SDL event into messages.
+void ConvertEvent(const SDL_Event& event);
+
+// Shows image above the window image at position (window image coordinates); answers its id.
+int32_t AddOverlay(CSurface image, Point position);
+// Replaces the picture of an overlay (same place).
+void ReplaceOverlay(int32_t id, CSurface image);
+void RemoveOverlay(int32_t id);
+
+// Forgets the queue and frees what the timer thread shared (after SDL_Quit has stopped it).
+void ShutdownMessageQueue();
+
+// Puts a message back at the front of the queue (a pop-up menu leaving a close for its caller).
+void RequeueFront(const Message& message);
+
+// Forgets the cursors, and the menus' font (ShutdownPlatform).
+void ShutdownCursors();
+void ShutdownMenus();
+
+}  // namespace platform::detail

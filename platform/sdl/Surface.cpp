@@ -1,0 +1,187 @@
+// Surfaces, their views, and the conversions between BMP pixel rows and surfaces.
+#include "platform/sdl/Surface.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace platform {
+
+CSurface::CSurface(int32_t width, int32_t height, Pixel fill) {
+    if (width < 1 || height < 1 || width > MaxSurfaceSide || height > MaxSurfaceSide) return;
+    size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    owned_.reset(new Pixel[count]);
+    pixels_ = owned_.get();
+    width_ = width;
+    height_ = height;
+    pitch_ = width;
+    std::fill(pixels_, pixels_ + count, fill);
+}
+
+CSurface::CSurface(CSurface&& other) noexcept { *this = std::move(other); }
+
+CSurface& CSurface::operator=(CSurface&& other) noexcept {
+    if (this == &other) return *this;
+    owned_ = std::move(other.owned_);
+    pixels_ = other.pixels_;
+    width_ = other.width_;
+    height_ = other.height_;
+    pitch_ = other.pitch_;
+    clip_ = other.clip_;
+    clipped_ = other.clipped_;
+    other.pixels_ = nullptr;
+    other.width_ = other.height_ = other.pitch_ = 0;
+    other.clipped_ = false;
+    return *this;
+}
+
+CSurface::~CSurface() = default;
+
+CSurface CSurface::ViewOf(CSurface& parent, Rect area) {
+    CSurface view;
+    Rect cut = Intersect(parent.Bounds(), area);
+    if (!parent.Valid() || cut.Empty()) return view;
+    view.pixels_ = parent.Row(cut.y) + cut.x;
+    view.width_ = cut.width;
+    view.height_ = cut.height;
+    view.pitch_ = parent.pitch_;
+    return view;
+}
+
+CSurface CSurface::Clone() const {
+    CSurface copy(width_, height_);
+    for (int32_t y = 0; y < height_; ++y) std::memcpy(copy.Row(y), Row(y), sizeof(Pixel) * width_);
+    return copy;
+}
+
+Pixel CSurface::At(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return Row(y)[x];
+}
+
+void CSurface::Set(int32_t x, int32_t y, Pixel p) {
+    if (DrawableRect().Contains(Point{x, y})) Row(y)[x] = p;
+}
+
+bool CSurface::SharesPixelsWith(const CSurface& other) const {
+    if (!Valid() || !other.Valid()) return false;
+    const Pixel* a0 = Row(0);
+    const Pixel* a1 = Row(height_ - 1) + width_;
+    const Pixel* b0 = other.Row(0);
+    const Pixel* b1 = other.Row(other.height_ - 1) + other.width_;
+    return a0 < b1 && b0 < a1;
+}
+
+size_t BmpRowStride(int32_t width, int bitCount) {
+    if (width < 1 || width > MaxSurfaceSide) return 0;
+    switch (bitCount) {
+        case 1: case 4: case 8: case 24: case 32: break;
+        default: return 0;
+    }
+    uint64_t bits = static_cast<uint64_t>(width) * static_cast<uint64_t>(bitCount);
+    return static_cast<size_t>((bits + 31) / 32 * 4);
+}
+
+CSurface SurfaceFromBmpRows(int32_t width, int32_t height, int bitCount, const uint8_t* pixels, size_t pixelBytes,
+                            const BmpColour* palette, int paletteCount) {
+    size_t stride = BmpRowStride(width, bitCount);
+    if (stride == 0 || height == 0 || height < -MaxSurfaceSide || height > MaxSurfaceSide || pixels == nullptr)
+        return CSurface();
+    int32_t rows = height < 0 ? -height : height;
+    if (pixelBytes / stride < static_cast<size_t>(rows)) return CSurface();
+    if (palette == nullptr) paletteCount = 0;
+
+    // The colour table as pixels; indices past its end stay black.
+    Pixel table[256];
+    std::fill(std::begin(table), std::end(table), BlackPixel);
+    for (int i = 0; i < paletteCount && i < 256; ++i)
+        table[i] = OpaqueAlpha | uint32_t{palette[i].red} << 16 | uint32_t{palette[i].green} << 8 | palette[i].blue;
+
+    CSurface surface(width, rows);
+    for (int32_t y = 0; y < rows; ++y) {
+        const uint8_t* src = pixels + stride * static_cast<size_t>(height > 0 ? rows - 1 - y : y);
+        Pixel* dst = surface.Row(y);
+        switch (bitCount) {
+            case 1:
+                for (int32_t x = 0; x < width; ++x) dst[x] = table[src[x >> 3] >> (7 - (x & 7)) & 1];
+                break;
+            case 4:
+                for (int32_t x = 0; x < width; ++x) dst[x] = table[(x & 1) ? src[x >> 1] & 0x0F : src[x >> 1] >> 4];
+                break;
+            case 8:
+                for (int32_t x = 0; x < width; ++x) dst[x] = table[src[x]];
+                break;
+            case 24:
+                for (int32_t x = 0; x < width; ++x, src += 3)
+                    dst[x] = OpaqueAlpha | uint32_t{src[2]} << 16 | uint32_t{src[1]} << 8 | src[0];
+                break;
+            case 32:
+                for (int32_t x = 0; x < width; ++x, src += 4)
+                    dst[x] = OpaqueAlpha | uint32_t{src[2]} << 16 | uint32_t{src[1]} << 8 | src[0];
+                break;
+        }
+    }
+    return surface;
+}
+
+namespace {
+
+void PutU16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    PutU16(out, v & 0xFFFF);
+    PutU16(out, v >> 16);
+}
+
+}  // namespace
+
+bool SaveSurfaceBmp(const CSurface& surface, const std::string& path) {
+    if (!surface.Valid() || path.empty()) return false;
+    size_t stride = BmpRowStride(surface.Width(), 24);
+    size_t imageBytes = stride * static_cast<size_t>(surface.Height());
+    std::vector<uint8_t> file;
+    file.reserve(54 + imageBytes);
+    file.push_back('B');
+    file.push_back('M');
+    PutU32(file, static_cast<uint32_t>(54 + imageBytes));
+    PutU32(file, 0);
+    PutU32(file, 54);
+    PutU32(file, 40);
+    PutU32(file, static_cast<uint32_t>(surface.Width()));
+    PutU32(file, static_cast<uint32_t>(surface.Height()));  // bottom-up
+    PutU16(file, 1);
+    PutU16(file, 24);
+    PutU32(file, 0);
+    PutU32(file, static_cast<uint32_t>(imageBytes));
+    PutU32(file, 3780);  // 96 pixels per inch
+    PutU32(file, 3780);
+    PutU32(file, 0);
+    PutU32(file, 0);
+    for (int32_t y = surface.Height() - 1; y >= 0; --y) {
+        const Pixel* row = surface.Row(y);
+        size_t start = file.size();
+        for (int32_t x = 0; x < surface.Width(); ++x) {
+            file.push_back(static_cast<uint8_t>(row[x]));
+            file.push_back(static_cast<uint8_t>(row[x] >> 8));
+            file.push_back(static_cast<uint8_t>(row[x] >> 16));
+        }
+        while (file.size() - start < stride) file.push_back(0);
+    }
+
+    std::string temporary = path + ".part";
+    FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// Pixel surfaces: the back buffer, the window image, loaded sheets, masks and saved screens are all
+// 32-bit ARGB surfaces. Alpha is always opaque; colours given by callers are Windows colour values
+// (0x00BBGGRR), as the toolkit stores them.
+//
+// A surface either owns its pixels or is a view of a rectangle of another surface (sharing its
+// pixels, with its own clip rectangle). A view must not outlive the surface it looks into.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/Geometry.h"
+
+namespace platform {
+
+using Pixel = uint32_t;     // 0xAARRGGBB
+using ColorRef = uint32_t;  // 0x00BBGGRR
+
+constexpr Pixel OpaqueAlpha = 0xFF000000u;
+constexpr Pixel BlackPixel = 0xFF000000u;
+constexpr Pixel WhitePixel = 0xFFFFFFFFu;
+
+constexpr ColorRef Rgb(uint32_t red, uint32_t green, uint32_t blue) {
+    return (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
+}
+constexpr Pixel PixelFromColorRef(ColorRef c) {
+    return OpaqueAlpha | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
+constexpr ColorRef ColorRefFromPixel(Pixel p) { return (p >> 16 & 0xFF) | (p & 0xFF00) | (p & 0xFF) << 16; }
+
+// Largest side of a surface; larger requests make an invalid surface.
+constexpr int32_t MaxSurfaceSide = 32768;
+
+class CSurface {
+public:
+    CSurface() = default;
+    // A new surface filled with fill; invalid when a side is below 1 or above MaxSurfaceSide.
+    CSurface(int32_t width, int32_t height, Pixel fill = BlackPixel);
+    CSurface(CSurface&& other) noexcept;
+    CSurface& operator=(CSurface&& other) noexcept;
+    CSurface(const CSurface&) = delete;
+    CSurface& operator=(const CSurface&) = delete;
+    ~CSurface();
+
+    // A view of area of parent (cut to the parent's bounds), sharing its pixels.
+    static CSurface ViewOf(CSurface& parent, Rect area);
+    // An owned copy of the pixels (the clip is not copied).
+    CSurface Clone() const;
+
+    bool Valid() const { return pixels_ != nullptr; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    int32_t Pitch() const { return pitch_; }  // pixels from one row to the next
+    Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+
+    // Rows without bounds checks, for the raster operations.
+    Pixel* Row(int32_t y) { return pixels_ + static_cast<ptrdiff_t>(y) * pitch_; }
+    const Pixel* Row(int32_t y) const { return pixels_ + static_cast<ptrdiff_t>(y) * pitch_; }
+    // One pixel; 0 outside the surface.
+    Pixel At(int32_t x, int32_t y) const;
+    // Writes one pixel inside the clip rectangle; nothing elsewhere.
+    void Set(int32_t x, int32_t y, Pixel p);
+
+    // Drawing on this surface is limited to the clip rectangle (and always to the bounds).
+    void SetClip(Rect clip) { clip_ = clip; clipped_ = true; }
+    void ClearClip() { clipped_ = false; }
+    bool HasClip() const { return clipped_; }
+    // Where drawing may write: the bounds, cut by the clip rectangle when one is set.
+    Rect DrawableRect() const { return clipped_ ? Intersect(Bounds(), clip_) : Bounds(); }
+
+    // True when the two surfaces' pixel memory overlaps (a view and its parent, for instance).
+    bool SharesPixelsWith(const CSurface& other) const;
+
+private:
+    Pixel* pixels_ = nullptr;
+    std::unique_ptr<Pixel[]> owned_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    int32_t pitch_ = 0;
+    Rect clip_;
+    bool clipped_ = false;
+};
+
+// One colour table entry of a BMP file.
+struct BmpColour {
+    uint8_t blue = 0;
+    uint8_t green = 0;
+    uint8_t red = 0;
+    uint8_t reserved = 0;
+};
+
+// Bytes of one row of BMP pixel data (padded to 4 bytes); 0 for an unsupported bit count or a
+// width outside 1..MaxSurfaceSide.
+size_t BmpRowStride(int32_t width, int bitCount);
+
+// A surface from pixel rows as a BMP file stores them: rows padded to 4 bytes, bottom-up when
+// height is positive, top-down when negative. Bit counts 1, 4 and 8 index the colour table (an
+// index past its end is black), 24 is blue, green, red and 32 blue, green, red, unused. Returns an
+// invalid surface when the sizes or the bit count are not supported or pixelBytes does not cover
+// every row; nothing is read past pixelBytes.
+CSurface SurfaceFromBmpRows(int32_t width, int32_t height, int bitCount, const uint8_t* pixels, size_t pixelBytes,
+                            const BmpColour* palette, int paletteCount);
+
+// Writes the surface as a 24-bit BMP file, through a temporary file renamed into place so that a
+// reader never sees half a file. False when it could not be written.
+bool SaveSurfaceBmp(const CSurface& surface, const std::string& path);
+
+}  // namespace platform

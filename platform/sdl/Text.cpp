@@ -1,0 +1,257 @@
+// TrueType text through SDL_ttf. Glyphs are rendered once per font into coverage maps and blended
+// from the cache afterwards, so a line of text costs a few small blends per character.
+#include "platform/sdl/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/Raster.h"
+
+namespace platform {
+
+namespace {
+
+const char* const FontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+std::unique_ptr<CFont>& SystemFontSlot() {
+    static std::unique_ptr<CFont> font;
+    return font;
+}
+
+bool EnsureTtf() { return TTF_WasInit() > 0 || TTF_Init() == 0; }
+
+}  // namespace
+
+struct CFont::Glyph {
+    bool rendered = false;
+    int32_t advance = 0;
+    int32_t xOffset = 0;  // left edge of the coverage map from the pen
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> coverage;
+};
+
+struct CFont::Cache {
+    std::array<Glyph, 256> low;  // Latin-1, looked up without hashing
+    std::unordered_map<char32_t, Glyph> high;
+};
+
+struct FontAccess {
+    static const CFont::Glyph& GlyphOf(const CFont& font, char32_t c) {
+        CFont::Glyph& g = c < 256 ? font.cache_->low[c] : font.cache_->high[c];
+        if (!g.rendered) Render(font, c, g);
+        return g;
+    }
+
+    static void Render(const CFont& font, char32_t c, CFont::Glyph& g) {
+        g.rendered = true;
+        TTF_Font* ttf = static_cast<TTF_Font*>(font.ttf_);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(ttf, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &advance) != 0) return;
+        g.advance = advance;
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(ttf, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+        if (!s) return;
+        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? s
+                                : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            // The rendered surface starts at the pen, or left of it for a glyph that reaches back
+            // (minX < 0), and at the top of the ascent.
+            g.xOffset = std::min(0, minX);
+            g.width = argb->w;
+            g.height = argb->h;
+            g.coverage.resize(static_cast<size_t>(g.width) * static_cast<size_t>(g.height));
+            SDL_LockSurface(argb);
+            for (int y = 0; y < g.height; ++y) {
+                const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < g.width; ++x) g.coverage[static_cast<size_t>(y) * g.width + x] = row[x] >> 24;
+            }
+            SDL_UnlockSurface(argb);
+            if (argb != s) SDL_FreeSurface(argb);
+        }
+        SDL_FreeSurface(s);
+    }
+};
+
+int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator) {
+    if (denominator == 0) return -1;
+    int64_t product = int64_t{number} * numerator;
+    bool negative = (product < 0) != (denominator < 0);
+    uint64_t magnitude = static_cast<uint64_t>(product < 0 ? -product : product);
+    uint64_t divisor = static_cast<uint64_t>(denominator < 0 ? -int64_t{denominator} : int64_t{denominator});
+    uint64_t q = (magnitude + divisor / 2) / divisor;
+    if (q > static_cast<uint64_t>(INT32_MAX)) return -1;
+    return negative ? -static_cast<int32_t>(q) : static_cast<int32_t>(q);
+}
+
+std::string FontFileForFace(const std::string& face, int32_t weight) {
+    // Every face we are asked for is drawn in DejaVu Sans: "Arial" and "MS San Serif" by design,
+    // anything else because it is all we ship.
+    (void)face;
+    return std::string(FontFolder) + (weight >= 600 ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+}
+
+CFont::~CFont() {
+    if (ttf_ && TTF_WasInit()) TTF_CloseFont(static_cast<TTF_Font*>(ttf_));
+}
+
+std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32_t weight) {
+    if (!EnsureTtf()) return nullptr;
+    std::string file = FontFileForFace(face, weight);
+    int64_t wanted = height == 0 ? 16 : std::llabs(height);
+    int32_t em = static_cast<int32_t>(std::clamp<int64_t>(wanted, 1, 2000));
+    TTF_Font* ttf = TTF_OpenFont(file.c_str(), em);
+    if (!ttf) return nullptr;
+    if (height >= 0) {
+        // A cell height: scale the em so that ascent plus descent come to it.
+        int32_t cell = TTF_FontHeight(ttf);
+        int32_t scaled = cell > 0 ? static_cast<int32_t>((int64_t{em} * em + cell / 2) / cell) : em;
+        scaled = std::max(1, scaled);
+        if (scaled != em) {
+            TTF_CloseFont(ttf);
+            em = scaled;
+            ttf = TTF_OpenFont(file.c_str(), em);
+            if (!ttf) return nullptr;
+        }
+    }
+    std::unique_ptr<CFont> font(new CFont());
+    font->ttf_ = ttf;
+    font->file_ = file;
+    font->em_ = em;
+    font->ascent_ = TTF_FontAscent(ttf);
+    font->descent_ = -TTF_FontDescent(ttf);
+    font->height_ = font->ascent_ + font->descent_;
+    font->cache_ = std::make_unique<CFont::Cache>();
+    return font;
+}
+
+const CFont* SystemFont() {
+    std::unique_ptr<CFont>& slot = SystemFontSlot();
+    if (!slot) slot = CreateFont("System", 16, 700);
+    return slot.get();
+}
+
+void ShutdownText() {
+    SystemFontSlot().reset();
+    while (TTF_WasInit() > 0) TTF_Quit();
+}
+
+namespace {
+
+// Calls each(code point) for the UTF-16 text; lone surrogates become U+FFFD.
+template <typename F>
+void ForEachCodePoint(std::u16string_view text, F each) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        each(c);
+    }
+}
+
+inline uint32_t Mix(uint32_t d, uint32_t c, uint32_t a) {
+    uint32_t t = c * a + d * (255 - a) + 128;
+    return (t + (t >> 8)) >> 8;  // t / 255, rounded
+}
+
+inline Pixel Blend(Pixel d, Pixel colour, uint32_t a) {
+    return OpaqueAlpha | Mix(d >> 16 & 0xFF, colour >> 16 & 0xFF, a) << 16 | Mix(d >> 8 & 0xFF, colour >> 8 & 0xFF, a) << 8 |
+           Mix(d & 0xFF, colour & 0xFF, a);
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char b = static_cast<unsigned char>(text[i]);
+        char32_t c = 0xFFFD;
+        size_t length = 1;
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra == 0) {
+            c = b;
+        } else if (extra > 0 && i + static_cast<size_t>(extra) < text.size()) {
+            char32_t v = b & (0x3F >> extra);
+            bool good = true;
+            for (int k = 1; good && k <= extra; ++k) {
+                unsigned char n = static_cast<unsigned char>(text[i + k]);
+                if ((n & 0xC0) != 0x80) good = false;
+                else v = v << 6 | (n & 0x3F);
+            }
+            static const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+            if (good && v >= least[extra] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
+                c = v;
+                length = static_cast<size_t>(extra) + 1;
+            }
+        }
+        if (c >= 0x10000) {
+            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(c));
+        }
+        i += length;
+    }
+    return out;
+}
+
+int32_t GlyphAdvance(const CFont& font, char32_t character) { return FontAccess::GlyphOf(font, character).advance; }
+
+Size MeasureText(const CFont& font, std::u16string_view text, int32_t characterExtra) {
+    int64_t width = 0;
+    ForEachCodePoint(text, [&](char32_t c) { width += FontAccess::GlyphOf(font, c).advance + int64_t{characterExtra}; });
+    return Size{static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX)), font.Height()};
+}
+
+Size MeasureTextUtf8(const CFont& font, std::string_view text, int32_t characterExtra) {
+    return MeasureText(font, Utf8ToUtf16(text), characterExtra);
+}
+
+int32_t DrawText(CSurface& dst, const CFont& font, std::u16string_view text, int32_t x, int32_t y,
+                 const TextStyle& style) {
+    Size size = MeasureText(font, text, style.characterExtra);
+    if (!dst.Valid()) return size.width;
+    if (style.opaque && size.width > 0) FillRect(dst, Rect{x, y, size.width, size.height}, style.background);
+    const Rect drawable = dst.DrawableRect();
+    const Pixel colour = PixelFromColorRef(style.colour);
+    int64_t pen = x;
+    ForEachCodePoint(text, [&](char32_t c) {
+        const auto& g = FontAccess::GlyphOf(font, c);
+        int64_t left = pen + g.xOffset;
+        pen += g.advance + int64_t{style.characterExtra};
+        if (g.coverage.empty()) return;
+        // The part of the coverage map inside the drawable rectangle.
+        int64_t x0 = std::max<int64_t>(left, drawable.x), x1 = std::min<int64_t>(left + g.width, drawable.Right());
+        int64_t y0 = std::max<int64_t>(y, drawable.y), y1 = std::min<int64_t>(int64_t{y} + g.height, drawable.Bottom());
+        for (int64_t py = y0; py < y1; ++py) {
+            const uint8_t* cov = g.coverage.data() + static_cast<size_t>(py - y) * g.width;
+            Pixel* row = dst.Row(static_cast<int32_t>(py));
+            for (int64_t px = x0; px < x1; ++px) {
+                uint32_t a = cov[px - left];
+                if (a == 0) continue;
+                row[px] = a == 255 ? colour : Blend(row[px], colour, a);
+            }
+        }
+    });
+    return size.width;
+}
+
+int32_t DrawTextUtf8(CSurface& dst, const CFont& font, std::string_view text, int32_t x, int32_t y,
+                     const TextStyle& style) {
+    return DrawText(dst, font, Utf8ToUtf16(text), x, y, style);
+}
+
+}  // namespace platform
