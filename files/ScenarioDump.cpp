@@ -70,8 +70,6 @@ bool EventInUse(int64_t index) {
 
 std::string News(const EventRecord& e) { return Field(e.NEWS, sizeof e.NEWS); }
 
-bool OnMap(int64_t x, int64_t y) { return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY; }
-
 // The name of the place at a hex; empty when none lies there.
 std::string PlaceAt(int32_t x, int32_t y) {
     const int i = FindPlaceName(x, y);
@@ -234,7 +232,7 @@ void WriteValuedObjectivesSection(std::string& out) {
     TextLine(out, 1513);
     for (int32_t x = 0; x < MapGridSize; ++x)
         for (int32_t y = 0; y < MapGridSize; ++y) {
-            if (!OnMap(x, y)) continue;
+            if (!IsHexOnMap(x, y)) continue;
             const HexRecord& h = Hex(x, y);
             if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater] || h.VictoryPoints == 0) continue;
             const std::string place = PlaceAt(x, y);
@@ -251,7 +249,7 @@ void WriteSupplyPointsSection(std::string& out) {
     bool any = false;
     for (int force = 0; force < 2; ++force)
         for (const SupplyPoint& p : SupplyPointList[force]) {
-            if (!OnMap(p.x, p.y)) continue;
+            if (!IsHexOnMap(p.x, p.y)) continue;
             const int32_t x = static_cast<int32_t>(p.x), y = static_cast<int32_t>(p.y);
             const std::string place = PlaceAt(x, y);
             if (!place.empty())
@@ -280,7 +278,7 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
     else
         AppendFormat(out, "      %s:%s (%u)\r\n", Text(854), name.c_str(), unit);
 
-    if (OnMap(u.X, u.Y) && UnitHasEquipment(unit, false)) {
+    if (IsHexOnMap(u.X, u.Y) && UnitHasEquipment(unit, false)) {
         const std::string place = PlaceAt(u.X, u.Y);
         if (!place.empty()) AppendFormat(out, "      %s:%d,%d (%s).\r\n", Text(813), u.X, u.Y, place.c_str());
         else AppendFormat(out, "      %s:%d,%d.\r\n", Text(813), u.X, u.Y);
@@ -337,7 +335,7 @@ void WriteFormationEntry(std::string& out, int force, uint32_t formation) {
     const ObjectiveTrack& track = f->tracks[0];
     for (int i = 0; i < ObjectivePointCount; ++i) {
         const ObjectivePoint& p = track.points[i];
-        if (!OnMap(p.x, p.y)) {
+        if (!IsHexOnMap(p.x, p.y)) {
             if (i == 0) TextLine(out, 1523);
             continue;
         }

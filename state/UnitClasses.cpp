@@ -76,10 +76,8 @@ bool IsHelicopterUnit(uint32_t unit) {
     int t = DefinedType(unit);
     return t >= 108 && t <= 110;
 }
-bool IsAirUnit(uint32_t unit) {
-    int t = DefinedType(unit);
-    return (t >= 40 && t <= 48) || (t >= 66 && t <= 72);
-}
+bool IsAirUnitType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
+bool IsAirUnit(uint32_t unit) { return IsAirUnitType(DefinedType(unit)); }
 bool IsFighterTypeUnit(uint32_t unit) { return TypeIn(UnitType(unit), {46, 66, 70}); }
 bool IsSkiUnit(uint32_t unit) { return DefinedType(unit) == 87; }
 bool IsArmorCavalryClassUnit(uint32_t unit) {

@@ -26,6 +26,8 @@ bool IsReconHelicopter(uint32_t unit);
 bool IsTransportHelicopter(uint32_t unit);
 bool IsHelicopterUnit(uint32_t unit);
 bool IsAirUnit(uint32_t unit);
+// The air types (40..48, 66..72), for the rules that ask the type alone, defined or not.
+bool IsAirUnitType(int type);
 bool IsFighterTypeUnit(uint32_t unit);        // no defined test
 bool IsSkiUnit(uint32_t unit);
 bool IsArmorCavalryClassUnit(uint32_t unit);  // no defined test

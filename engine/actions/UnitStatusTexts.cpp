@@ -19,11 +19,6 @@ namespace {
 
 constexpr size_t BufferBytes = 256;
 
-bool IsAirType(uint32_t unit) {
-    const int type = UnitType(unit);
-    return IsUnitDefined(unit) && ((type >= 40 && type <= 48) || (type >= 66 && type <= 72));
-}
-
 // A status the unit holds on its transport.
 bool IsEmbarkedStatus(uint32_t status) {
     return status == 17 || status == 21 || status == 22 || status == 23 || status == 26;
@@ -178,7 +173,7 @@ const char* UnitStrengthLine(uint32_t unit) {
     buffer[0] = '\0';
     if (!HasEquipment(unit)) return buffer;
     const int64_t s = int64_t{DisplayedUnitStrength(unit, 13)} + DisplayedUnitStrength(unit, 4);
-    if (IsAirType(unit))
+    if (IsAirUnit(unit))
         std::snprintf(buffer, sizeof buffer, "%s %lld,%s %d", "Strength", static_cast<long long>(s), "Range",
                       UnitFireRange(unit));
     else

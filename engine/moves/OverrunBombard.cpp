@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/IntegerRange.h"
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
@@ -59,7 +60,7 @@ constexpr uint32_t StatusEmbarkedSea = 23;
 constexpr int SoundsOff = 5;  // SoundEffectsState with sound effects off
 
 void AddSaturated(int32_t& sum, int64_t value) {
-    sum = static_cast<int32_t>(std::clamp<int64_t>(int64_t{sum} + value, INT32_MIN, INT32_MAX));
+    sum = Saturate(int64_t{sum} + value);
 }
 
 // One of the four explosion sounds; the die is cast whether the sound is heard or not.
@@ -216,7 +217,7 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
     const int32_t x = e->x, y = e->y;
     const BombardmentRecord fire = BombardmentFire(attacker, battle, 0);
     const int64_t total = int64_t{fire.sum[6]} + yield;
-    const int32_t power = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    const int32_t power = Saturate(total);
 
     if (power != 0) {
         PlayUiSound("nuke");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
 #include "core/TextHelpers.h"
@@ -354,7 +355,7 @@ void TriggerEvents() {
             if (!EndVictoryFlags[k]) continue;
             const int64_t points = static_cast<int64_t>(EventVictoryPoints[k]) + SideHexVictoryPoints(1) +
                                    SideHexVictoryPoints(0) + 10;
-            EventVictoryPoints[k] = static_cast<int32_t>(std::clamp<int64_t>(points, INT32_MIN, INT32_MAX));
+            EventVictoryPoints[k] = Saturate(points);
             EventEndFlag = 1;
         }
     }

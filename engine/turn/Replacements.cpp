@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/IntegerRange.h"
 #include "core/NewsLines.h"
 #include "core/ProgramLog.h"
 #include "core/ProgramState.h"
@@ -43,8 +44,6 @@ constexpr uint32_t CharReturnAtObjective = 1u << 29;
 constexpr uint32_t CharNeverReconstitute = 1u << 31;
 
 ReplacementPoolEntry& Pool(int force, uint32_t item) { return ReplacementPool[force * EquipmentCount + static_cast<int>(item)]; }
-
-int32_t Clamp(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
 
 void Log(const char* text) { LogLine(text); }
 
@@ -178,7 +177,7 @@ void ProcessTurnReplacements() {
         LogEquipmentTable("\r\n%s replacement requests.", force, request[force], request[force], false);
         for (int e = 0; e < EquipmentCount; ++e) {
             const int64_t r = request[force][e];
-            if (r != 0) pct[force][e] = Clamp(int64_t{Pool(force, e).available} * 100 / r, 1, 100);
+            if (r != 0) pct[force][e] = Clamp32(int64_t{Pool(force, e).available} * 100 / r, 1, 100);
         }
         LogEquipmentTable("\r\n%s replacement percentages.", force, pct[force], request[force], true);
     }
@@ -266,7 +265,7 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     const EquipmentSlot& first = u.EQUIPMENT[0];
     // A first slot naming no real item has no pool to be rebuilt from.
     if (!IsUsableItem(first.ItemId)) return false;
-    const int64_t need = Clamp(int64_t{first.MAX} * 2 / 3, 1, 999);
+    const int64_t need = Clamp32(int64_t{first.MAX} * 2 / 3, 1, 999);
     if (Pool(force, first.ItemId).available < need) return false;
     int32_t x = NoHex, y = NoHex;
     ChooseReconstitutionHex(delay, unit, x, y, strong);
@@ -281,7 +280,7 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     u.CHARACTERISTICS |= CharReconstituted;
     u.GOINGTOX = x;
     u.GOINGTOY = y;
-    u.PROFICIENCY = Clamp((int64_t{ForceRecords[force].proficiency} + u.PROFICIENCY) / 2, 1, 100);
+    u.PROFICIENCY = Clamp32((int64_t{ForceRecords[force].proficiency} + u.PROFICIENCY) / 2, 1, 100);
     u.CHARACTERISTICS &= ~CharVeteran;
     std::snprintf(line, sizeof line, "%s -> %d,%d.", FullUnitName(unit), x, y);
     AddDebugMessage(line);
@@ -306,7 +305,7 @@ void ChooseReconstitutionHex(int32_t delay, uint32_t unit, int32_t& x, int32_t& 
     }
     const int64_t q = QuarterDaysPerTurn(Calendar.turnLengthCode);
     const int64_t s = StandardMoveInHexes(true);
-    const int32_t R = strong ? Clamp(s * delay / (q / 2 + 1), 5, 15) : Clamp(2 * s * delay / (q / 2 + 1), 5, 25);
+    const int32_t R = strong ? Clamp32(s * delay / (q / 2 + 1), 5, 15) : Clamp32(2 * s * delay / (q / 2 + 1), 5, 25);
     const int32_t D = static_cast<int32_t>(std::sqrt(static_cast<double>(MapMaxX) * MapMaxX + static_cast<double>(MapMaxY) * MapMaxY));
     const int32_t r = std::max(5, std::min(R, D / 2));
 
@@ -457,5 +456,5 @@ void BuildInventoryEquipmentList() {
     for (int e = 0; e < EquipmentCount; ++e)
         if (carried[e]) InventoryEquipmentList[InventoryEquipmentCount++] = static_cast<uint32_t>(e);
     std::fill(InventoryEquipmentList + InventoryEquipmentCount, InventoryEquipmentList + EquipmentCount, NoEquipment);
-    InventoryScrollLimit = Clamp(int64_t{InventoryEquipmentCount} - 15, 0, 2003);
+    InventoryScrollLimit = Clamp32(int64_t{InventoryEquipmentCount} - 15, 0, 2003);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
@@ -33,8 +34,6 @@
 #include "state/UnitTable.h"
 
 namespace {
-
-int32_t Clamp(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
 
 bool IsPersonnelItem(uint32_t item) {
     return (EquipmentFlags1(item) & ((1u << 6) | (1u << 26))) || (EquipmentFlags2(item) & ((1u << 25) | (1u << 27)));
@@ -165,7 +164,7 @@ int32_t EmbarkedTransportLoad(int force, uint32_t status) {
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t u = first; u < first + UnitsPerForce; ++u)
         if (UnitHasEquipment(u, true) && UnitTable[u].STATUS == status) load += UnitEquipmentCount(u, 1);
-    return Clamp(load, INT32_MIN, INT32_MAX);
+    return Saturate(load);
 }
 
 void ResetTransportCapacities() {
@@ -178,7 +177,7 @@ void ResetTransportCapacities() {
         for (auto& k : kinds) {
             k.record->lastTurn = k.record->available;
             k.record->available =
-                Clamp(std::max<int64_t>(0, int64_t{k.record->capacity} - EmbarkedTransportLoad(force, k.status)), 0,
+                Clamp32(std::max<int64_t>(0, int64_t{k.record->capacity} - EmbarkedTransportLoad(force, k.status)), 0,
                       INT32_MAX);
         }
     }
