@@ -119,7 +119,7 @@ void WriteFormationXml(uint32_t formation, int force, const XmlNode& forceElemen
             if (point.x < 0 || point.y < 0 || point.x > MapMaxX || point.y > MapMaxY) continue;
             XmlNode o = AddXmlChild(track, "OBJECTIVE");
             AddXmlIntAttribute(o, "ID", p + 1);
-            AddXmlAttribute(o, "DESCRIPTION", FormatLocation(point.x, point.y));
+            AddXmlAttribute(o, "DESCRIPTION", FormatLocation(point.x, point.y).c_str());
             AddXmlIntAttribute(o, "X", point.x);
             AddXmlIntAttribute(o, "Y", point.y);
         }

@@ -22,7 +22,7 @@ bool ValidForce(int force) { return force == 0 || force == 1; }
 
 }  // namespace
 
-std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force)) + " " + Text(1163); }
+std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force).c_str()) + " " + Text(1163); }
 
 bool PbemRulesApply() { return (AppMode == 0 || AppMode == 4) && ScenarioEnded == 0 && GameTypeLetter == 'y'; }
 

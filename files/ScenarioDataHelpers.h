@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/FixedText.h"
 #include "core/TextTable.h"
 #include "files/EventRules.h"
 
@@ -39,8 +40,8 @@ char* FindOrAddText(const char* text);
 // Converts every equipment name from the active code page to UTF-8 in place (start-up).
 void ConvertEquipmentNamesToUtf8();
 
-// A static copy of the name less a three-letter extension ("Kursk.sce" -> "Kursk").
-const char* StripExtension(const char* name);
+// A copy of the name less a three-letter extension ("Kursk.sce" -> "Kursk").
+FixedText<264> StripExtension(const char* name);
 
 // True for a calendar that starts on 1 January 1939.
 bool IsDefaultStartDate();

@@ -133,8 +133,9 @@ bool IsHexFrozenCrossable(int32_t x, int32_t y) {
            ((HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)) && HexTemperatureState(x, y) == 0);
 }
 
-const char* ClimateTemperaturesText(int offset) {
-    static char buffer[512];
+FixedText<512> ClimateTemperaturesText(int offset) {
+    FixedText<512> out;
+    auto& buffer = out.text;
     std::snprintf(buffer, sizeof buffer, "%s", "Resulting climate area temperatures:");
     const int64_t starts[3] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2};
     bool first = true;
@@ -147,15 +148,16 @@ const char* ClimateTemperaturesText(int offset) {
     }
     size_t used = std::strlen(buffer);
     std::snprintf(buffer + used, sizeof buffer - used, ".");
-    return buffer;
+    return out;
 }
 
-const char* EnvironmentSummaryText() {
-    static char buffer[512];
+FixedText<512> EnvironmentSummaryText() {
+    FixedText<512> out;
+    auto& buffer = out.text;
     std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.", Text(623 + Clamp32(Environment.MapScale, 0, 6)),
                   Text(594 + Clamp32(Environment.climateArea, 0, 2)), Text(597 + Clamp32(Environment.precipitation, 0, 4)),
                   Text(615 + Clamp32(Environment.temperature, 0, 7)));
-    return buffer;
+    return out;
 }
 
 void RestoreEnvironmentScreen() {

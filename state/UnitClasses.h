@@ -4,14 +4,16 @@
 #pragma once
 #include <cstdint>
 
+#include "core/FixedText.h"
+
 constexpr int UnitTypeCount = 128;
 
 // Text id of the name of a unit type 0..127; -1 outside.
 int UnitTypeNameId(int type);
-// The name of a type 0..126 in a static buffer; empty for any other value (127 included).
-const char* NameOfUnitType(int type);
+// The name of a type 0..126; empty for any other value (127 included).
+FixedText<256> NameOfUnitType(int type);
 // The name of a unit's type; empty for an invalid unit.
-const char* TypeNameOfUnit(uint32_t unit);
+FixedText<256> TypeNameOfUnit(uint32_t unit);
 // False when the text equals two or more of the 128 type names.
 bool IsUnitTypeNameUnique(const char* text);
 

@@ -52,8 +52,9 @@ int64_t Protected(int64_t a, uint32_t unit, uint32_t item) {
 
 }  // namespace
 
-const char* NuclearYieldText(int32_t yield, int32_t radius) {
-    static char buffer[96];
+FixedText<96> NuclearYieldText(int32_t yield, int32_t radius) {
+    FixedText<96> out;
+    auto& buffer = out.text;
     const int64_t v = 2 * int64_t{yield};
     int64_t n = 0;
     const char* unit;
@@ -79,7 +80,7 @@ const char* NuclearYieldText(int32_t yield, int32_t radius) {
         std::snprintf(buffer, sizeof buffer, "%lld %s%s %d", static_cast<long long>(n), unit, Text(1861), radius);
     else
         std::snprintf(buffer, sizeof buffer, "%lld %s", static_cast<long long>(n), unit);
-    return buffer;
+    return out;
 }
 
 int32_t NuclearBlastRadius(int32_t yield) {
@@ -163,7 +164,7 @@ void ContaminateHex(int32_t x, int32_t y) {
     if (IsPlayableShallowWater(h) && !IsHexFrozenCrossable(x, y)) return;
     if (IsPlayableDeepWater(h)) return;
     h.HexFlags |= HexContaminated;
-    const std::string location = FormatLocation(x, y);
+    const std::string location = FormatLocation(x, y).c_str();
     LogTimedMessage(CombatText("%s %s %s", Text(813), location.c_str(), Text(1092)).c_str(), 1);
     if (IsUrbanHex(x, y) || IsDenseUrbanHex(x, y)) {
         const int place = FindPlaceName(x, y);

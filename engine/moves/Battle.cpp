@@ -323,7 +323,7 @@ void ResolveBattle(int battle) {
             AnimateHexExplosion(x, y, "multifire hvy");
             // The moves of the battle (retreats, reserves, the advance) make no movement sound.
             DrawnRoute.SoundPlayed = 1;
-            news = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(728), FormatLocation(x, y));
+            news = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(728), FormatLocation(x, y).c_str());
             LogTimedMessage(news.c_str(), 0);
             ClearCombatReport();
             MarkAttackDirections(battle);
@@ -410,7 +410,7 @@ void ResolveBattle(int battle) {
             RecordPlaybackEvent(5, static_cast<uint32_t>(defender) * UnitsPerForce, LowSideBits(x, y), x, y, 0, NoHex,
                                 NoHex, 0, NoUnit);
             LogTimedMessage(
-                CombatText("%s %s %s.", ForcePhrase(defender).c_str(), Text(731), FormatLocation(x, y)).c_str(), 0);
+                CombatText("%s %s %s.", ForcePhrase(defender).c_str(), Text(731), FormatLocation(x, y).c_str()).c_str(), 0);
             PlaceNameDebugMessage(defender, 732, x, y);
         }
         RedrawHexAndNeighbours(x, y);
@@ -432,7 +432,7 @@ void ResolveBattle(int battle) {
     }
     AppendSitrepLog("");
     AppendSitrepLog(CombatText("%s Turn %d Battle at %s", ForcePhrase(CurrentForce).c_str(), Calendar.currentTurn + 1,
-                               FormatLocation(x, y))
+                               FormatLocation(x, y).c_str())
                         .c_str());
     WriteCombatReportToSitrep(UberdudeSwitch && GameTypeLetter != 'y');
     DrawnRoute.SoundPlayed = 0;

@@ -76,7 +76,7 @@ void ClearOverrunHex(int32_t x, int32_t y) {
 
 void WriteEvaporationLine(uint32_t unit) {
     char line[160];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(723));
+    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(723));
     LogTimedMessage(line, 1);
 }
 

@@ -150,7 +150,7 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
     UnitRecord& u = UnitTable[unit];
     LogLine("");
     LogFormatted(movementClass == TargetOfOpportunityClass ? "Target of opportunity: %s." : "Interdict unit: %s.",
-                 FullUnitName(unit));
+                 FullUnitName(unit).c_str());
     ClearCombatMarks();
     ClearCombatInventory();
 
@@ -163,11 +163,11 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
     if (b == 0 && a == 0) return;
 
     char line[128];
-    LogFormatted("Interdiction attack (bombardment): %s.", FullUnitName(unit));
+    LogFormatted("Interdiction attack (bombardment): %s.", FullUnitName(unit).c_str());
     std::snprintf(line, sizeof line, "bombard:%lld,defend:%lld", static_cast<long long>(b), static_cast<long long>(db));
     LogLine(line);
     ApplyAttrition(unit, static_cast<int32_t>(std::min<int64_t>(b / (db + 1), INT32_MAX)), FireBombardment, 0);
-    LogFormatted("Interdiction attack (anti armor): %s.", FullUnitName(unit));
+    LogFormatted("Interdiction attack (anti armor): %s.", FullUnitName(unit).c_str());
     std::snprintf(line, sizeof line, "anti_armor:%lld,defend:%lld", static_cast<long long>(a), static_cast<long long>(da));
     LogLine(line);
     ApplyAttrition(unit, static_cast<int32_t>(std::min<int64_t>(a / (da + 1), INT32_MAX)), FireAntiArmour, 0);
@@ -245,7 +245,7 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
         return true;
 
     LogLine("");
-    LogFormatted("Disengage unit: %s.", FullUnitName(unit));
+    LogFormatted("Disengage unit: %s.", FullUnitName(unit).c_str());
     const int64_t d = int64_t{UnitStrength(unit, 4, 1, 1)} * (int64_t{UnitStrength(unit, 7, 0, 1)} + 100) / 100;
     const int64_t pursuers = AdjacentReactingStrength(enemy, fromX, fromY, 1);
     const int64_t a = cost;

@@ -111,7 +111,7 @@ void ExecuteOverrunOrder(uint32_t unit, int32_t x, int32_t y) {
         SetHighlightHex(x, y);
         MoveHexHighlight(old.x, old.y);
         AppendSitrepLog(CombatText("%s Turn %d Overrun at %s", ForcePhrase(CurrentForce).c_str(),
-                                   Calendar.currentTurn + 1, FormatLocation(x, y))
+                                   Calendar.currentTurn + 1, FormatLocation(x, y).c_str())
                             .c_str());
         return;
     }
@@ -161,7 +161,7 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
     const BattleListEntry* e = BattleEntry(battle);
     if (!e || !IsHexOnMap(e->x, e->y)) return;
     const int32_t x = e->x, y = e->y;
-    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(729), FormatLocation(x, y));
+    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(729), FormatLocation(x, y).c_str());
     LogTimedMessage(newsText.c_str(), 0);
     ClearCombatReport();
     PlayExplosionSound();
@@ -222,12 +222,12 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
     if (power != 0) {
         PlayUiSound("nuke");
         if (power >= 250) {
-            newsText = CombatText("%s %s!", Text(2044), FormatLocation(x, y));
+            newsText = CombatText("%s %s!", Text(2044), FormatLocation(x, y).c_str());
             AddDebugMessage(newsText.c_str());
         }
         ClearCombatReport();
         if (power > yield) {
-            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(730), FormatLocation(x, y));
+            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(730), FormatLocation(x, y).c_str());
             LogTimedMessage(newsText.c_str(), 0);
         }
 

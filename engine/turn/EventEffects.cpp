@@ -236,7 +236,7 @@ void SetFormationOrdersByEvent(int force, int32_t formation, int32_t orders, int
     if (UberdudeSwitch) {
         char line[256];
         std::snprintf(line, sizeof line, "Event setting %s orders to %s, emphasis %s.",
-                      FormationTitle(force, static_cast<uint32_t>(formation)), OrdersName(static_cast<uint32_t>(orders)),
+                      FormationTitle(force, static_cast<uint32_t>(formation)).c_str(), OrdersName(static_cast<uint32_t>(orders)),
                       LossEmphasisName(static_cast<uint32_t>(emphasis)));
         AddDebugMessage(line);
         LogLine(line);

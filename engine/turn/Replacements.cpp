@@ -50,7 +50,7 @@ void Log(const char* text) { LogLine(text); }
 void LogEquipmentTable(const char* header, int force, const std::vector<int64_t>& values,
                        const std::vector<int64_t>& requests, bool percent) {
     char line[256];
-    std::snprintf(line, sizeof line, header, ForceName(force));
+    std::snprintf(line, sizeof line, header, ForceName(force).c_str());
     Log(line);
     for (int e = 0; e < EquipmentCount; ++e) {
         if (requests[e] == 0) continue;
@@ -149,7 +149,7 @@ void ProcessTurnReplacements() {
     int steps[2] = {0, 0};
     for (int force = 0; force < 2; ++force) {
         char line[256];
-        std::snprintf(line, sizeof line, "%s %s", Text(2068), ForceName(force));
+        std::snprintf(line, sizeof line, "%s %s", Text(2068), ForceName(force).c_str());
         DrawCentredText(line, panel.x + panel.width / 2, panel.y + 60 + force * 22, FontMedium);
     }
     SetBusyCursor(true);
@@ -213,7 +213,7 @@ void ProcessTurnReplacements() {
             }
             if (n == 0) continue;
             char line[256];
-            std::snprintf(line, sizeof line, "%s receives %lld replacements by priority %lld%%.", FullUnitName(unit),
+            std::snprintf(line, sizeof line, "%s receives %lld replacements by priority %lld%%.", FullUnitName(unit).c_str(),
                           static_cast<long long>(n), static_cast<long long>(p));
             Log(line);
             if (3 * n <= t) continue;
@@ -225,7 +225,7 @@ void ProcessTurnReplacements() {
                 if (roll <= static_cast<int32_t>(POIntelligence & ~4u) && IsSideComputerPlayed(force)) continue;
             }
             u.CHARACTERISTICS &= ~CharVeteran;
-            std::snprintf(line, sizeof line, "%s loses veteran status.", FullUnitName(unit));
+            std::snprintf(line, sizeof line, "%s loses veteran status.", FullUnitName(unit).c_str());
             Log(line);
         }
         LogEquipmentTable("\r\n%s requested replacements remaining.", force, availableNow(), request[force], false);
@@ -282,7 +282,7 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     u.GOINGTOY = y;
     u.PROFICIENCY = Clamp32((int64_t{ForceRecords[force].proficiency} + u.PROFICIENCY) / 2, 1, 100);
     u.CHARACTERISTICS &= ~CharVeteran;
-    std::snprintf(line, sizeof line, "%s -> %d,%d.", FullUnitName(unit), x, y);
+    std::snprintf(line, sizeof line, "%s -> %d,%d.", FullUnitName(unit).c_str(), x, y);
     AddDebugMessage(line);
     ShowDebugLine(line);
     return true;
@@ -406,7 +406,7 @@ void ScheduleReinforcement(uint32_t unit, int32_t delay) {
     u.ENTRY = static_cast<uint32_t>(Calendar.currentTurn + delay);
     if (DebugMessagesFlag) {
         char line[256];
-        std::snprintf(line, sizeof line, "%s has been scheduled for reinforcement.", FullUnitName(unit));
+        std::snprintf(line, sizeof line, "%s has been scheduled for reinforcement.", FullUnitName(unit).c_str());
         AddDebugMessage(line);
     }
 }

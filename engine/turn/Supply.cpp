@@ -698,7 +698,7 @@ void CheckSupplies() {
         const int32_t lineY = panel.y + 60 + force * 22;
         if (!StandardRules) {
             char line[256];
-            std::snprintf(line, sizeof line, "%s %s", Text(1693), ForceName(force));
+            std::snprintf(line, sizeof line, "%s %s", Text(1693), ForceName(force).c_str());
             DrawCentredText(line, panel.x + panel.width / 2, lineY, FontMedium);
         }
         FloodSupplyNetwork(force, panel.x + 20, lineY + 16);

@@ -97,7 +97,7 @@ void ApplyPestilence() {
     const bool weather = WeatherInForce();
     for (int force = 0; force < 2; ++force) {
         char line[300];
-        std::snprintf(line, sizeof line, "%s pestilence level is %d%%.", ForceName(force), PestilenceLevel[force]);
+        std::snprintf(line, sizeof line, "%s pestilence level is %d%%.", ForceName(force).c_str(), PestilenceLevel[force]);
         LogLine(line);
         if (PestilenceLevel[force] == 0) continue;
         const uint8_t inSupplyBit = force == 0 ? SideInSupply0 : SideInSupply1;
@@ -146,7 +146,7 @@ void ApplyPestilence() {
                 pool.losses += static_cast<uint32_t>(dead);
                 pool.available += static_cast<uint32_t>(convalescent);
                 if (dead || convalescent) {
-                    std::snprintf(line, sizeof line, "%s loses (d=%lld + c=%lld) / o=%lld %s.", FullUnitName(unit),
+                    std::snprintf(line, sizeof line, "%s loses (d=%lld + c=%lld) / o=%lld %s.", FullUnitName(unit).c_str(),
                                   static_cast<long long>(dead), static_cast<long long>(convalescent),
                                   static_cast<long long>(n), EquipmentName(slot.ItemId));
                     LogLine(line);
@@ -256,7 +256,7 @@ namespace {
 void DrawTurnAndDate(ScreenRect panel, int32_t top) {
     const int32_t centre = panel.x + panel.width / 2;
     DrawCentredText(CurrentTurnText().c_str(), centre, top, FontMedium);
-    DrawCentredText(FormatTurnDate(Calendar, Calendar.currentTurn, true), centre, top + 10, FontMedium);
+    DrawCentredText(FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str(), centre, top + 10, FontMedium);
 }
 
 }  // namespace
@@ -276,7 +276,8 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
         }
     } else {
         const bool computerBoth = IsSideComputerPlayed(0) && IsSideComputerPlayed(1);
-        const char* top = ScenarioEnded && !computerBoth ? Text(1220) : ForceName(CurrentForce);
+        const auto force = ForceName(CurrentForce);
+        const char* top = ScenarioEnded && !computerBoth ? Text(1220) : force.c_str();
         DrawCentredText(top, centre, panel.y + 5, FontMedium);
         DrawTurnAndDate(panel, panel.y + 15);
     }
