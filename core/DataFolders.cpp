@@ -44,22 +44,19 @@ std::string DataFolderFromProgramFolder(const std::string& programFolder) {
     return programFolder;
 }
 
-const char* DataFolderPath(const char* name) {
-    static char buffer[1024];
-    std::snprintf(buffer, sizeof buffer, "%s/%s", DataFolder.c_str(), name);
-    return buffer;
-}
+std::string DataFolderPath(const char* name) { return DataFolder + "/" + name; }
 
 bool IsSafeFolderName(const std::string& name) {
     return name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
 }
 
-const char* StripVersionSuffix(const char* title) {
-    static char buffer[264];
+FixedText<264> StripVersionSuffix(const char* title) {
+    FixedText<264> out;
+    auto& buffer = out.text;
     std::snprintf(buffer, sizeof buffer, "%s", title ? title : "");
     char* v = std::strstr(buffer, " v.");
     if (v && v != buffer) *v = 0;  // a title that starts with " v." is kept whole
-    return buffer;
+    return out;
 }
 
 void SetGraphicsFolders(const std::string& name) {
@@ -73,7 +70,7 @@ void SetGraphicsFolders(const std::string& name) {
         AltGraphicsShortTitleFolder = AltGraphicsFolder;
         return;
     }
-    std::string shortName = StripVersionSuffix(name.c_str());
+    std::string shortName = StripVersionSuffix(name.c_str()).c_str();
     GraphicsTitleFolder = GraphicsFolder + name + "/";
     AltGraphicsTitleFolder = AltGraphicsFolder + name + "/";
     GraphicsShortTitleFolder = GraphicsFolder + shortName + "/";
@@ -99,8 +96,9 @@ platform::File OpenDataFile(const std::string& fileName, std::string* foundPath)
     auto tryPath = [&](const std::string& p, const char* logFormat) {
         path = p;
         if (logFormat) {
-            std::snprintf(TextBuffer, TextBufferBytes, logFormat, p.c_str());
-            LogLine(TextBuffer);
+            char line[1024];
+            std::snprintf(line, sizeof line, logFormat, p.c_str());
+            LogLine(line);
         }
         return platform::Open(p, platform::OpenMode::Read);
     };
@@ -132,7 +130,7 @@ platform::File OpenDataFile(const std::string& fileName, std::string* foundPath)
 
 void UpdateWindowTitle() {
     char title[600];
-    std::snprintf(title, sizeof title, "%s - %s", Text(11), StripVersionSuffix(ScenarioTitle()));
+    std::snprintf(title, sizeof title, "%s - %s", Text(11), StripVersionSuffix(ScenarioTitle().c_str()).c_str());
     if (AppMode != 1 && GameTypeLetter == 'y') {
         size_t n = std::strlen(title);
         std::snprintf(title + n, sizeof title - n, "%s", Text(1072));

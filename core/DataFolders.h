@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "core/FixedText.h"
 #include "platform/posix/Files.h"
 
 extern std::string ProgramFolder;  // folder of the program file, no trailing separator
@@ -19,14 +20,14 @@ extern std::string MusicFolder, SoundEffectsFolder;
 void ProgramFolderFromCommandLine(const std::string& commandLine);
 // The program folder less a trailing build folder named Debug or Release.
 std::string DataFolderFromProgramFolder(const std::string& programFolder);
-// DataFolder + "/" + name, in a static buffer.
-const char* DataFolderPath(const char* name);
+// DataFolder + "/" + name.
+std::string DataFolderPath(const char* name);
 // Whether a scenario title may name folders and libraries: no separators, ':' or "..".
 bool IsSafeFolderName(const std::string& name);
 void SetGraphicsFolders(const std::string& name);
 void SetSoundFolders();
-// A copy of the title cut at the first " v." that does not start it, in a shared buffer.
-const char* StripVersionSuffix(const char* title);
+// A copy of the title cut at the first " v." that does not start it.
+FixedText<264> StripVersionSuffix(const char* title);
 // The first existing base + year for years from the scenario's start year + 1 down to 1850,
 // with a separator appended; the base itself when none exists.
 std::string FindYearFolder(const std::string& base);

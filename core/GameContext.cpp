@@ -7,8 +7,8 @@ class CEmptyScenario : public CGameContext {
 public:
     int ScenarioStartYear() override { return 1939; }
     int CurrentTurn() override { return 0; }
-    const char* CurrentTurnDateLong() override { return ""; }
-    const char* ForceName(int) override { return ""; }
+    std::string CurrentTurnDateLong() override { return ""; }
+    std::string ForceName(int) override { return ""; }
 };
 
 CEmptyScenario g_empty;

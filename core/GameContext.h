@@ -2,6 +2,7 @@
 // this library, so the game-state library lends its answers here once at start-up
 // (InstallGameContext); until then the answers are those of an empty new scenario.
 #pragma once
+#include <string>
 
 class CGameContext {
 public:
@@ -11,9 +12,9 @@ public:
     // The 0-based turn now being played.
     virtual int CurrentTurn() = 0;
     // The long date text of the current turn.
-    virtual const char* CurrentTurnDateLong() = 0;
+    virtual std::string CurrentTurnDateLong() = 0;
     // The force's name from its force record.
-    virtual const char* ForceName(int force) = 0;
+    virtual std::string ForceName(int force) = 0;
 };
 
 CGameContext& GameContext();

@@ -28,7 +28,7 @@ void AppendNewsLine(const char* text) {
         ++NewsItemCount;
     }
     ++NewsLinesAppended;
-    CopyUtf8Clipped(NewsItems[NewsItemCount - 1], NewsLineBytes, TruncateWithEllipsis(text ? text : "", 73));
+    CopyUtf8Clipped(NewsItems[NewsItemCount - 1], NewsLineBytes, TruncateWithEllipsis(text ? text : "", 73).c_str());
 }
 
 void AddDebugMessage(const char* text) {
@@ -45,8 +45,8 @@ void AddDebugMessage(const char* text) {
     AppendNewsLine(text);
 }
 
-void AddTextBufferDebugMessage() {
-    if (DebugMessagesFlag) AddDebugMessage(TextBuffer);
+void AddFlaggedDebugMessage(const char* text) {
+    if (DebugMessagesFlag) AddDebugMessage(text);
 }
 
 void RepairRestoredNewsItems() {

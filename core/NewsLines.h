@@ -19,7 +19,8 @@ void ClearNewsItems();
 void AppendNewsLine(const char* text);
 // A news item of the current turn, after its date line when the list lacks it.
 void AddDebugMessage(const char* text);
-void AddTextBufferDebugMessage();
+// AddDebugMessage while the debug messages are asked for (DebugMessagesFlag).
+void AddFlaggedDebugMessage(const char* text);
 // After NewsItems and NewsItemCount were read from a saved game: the count is kept in 0..500
 // and every line terminated, so a damaged file cannot make the list run past its end.
 void RepairRestoredNewsItems();

@@ -1,4 +1,3 @@
 #include "core/ProgramState.h"
 
 int32_t AppMode = 4;
-char TextBuffer[TextBufferBytes];

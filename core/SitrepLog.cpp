@@ -12,7 +12,7 @@
 
 std::string SitrepLogPath() {
     // The title becomes part of a file name: characters that would leave the folder do not.
-    std::string title = StripVersionSuffix(ScenarioTitle());
+    std::string title = StripVersionSuffix(ScenarioTitle().c_str()).c_str();
     for (char& c : title)
         if (c == '/' || c == '\\' || c == ':') c = '_';
     for (size_t p; (p = title.find("..")) != std::string::npos;) title.replace(p, 2, "__");

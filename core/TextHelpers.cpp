@@ -29,14 +29,15 @@ void OrdinalSuffix(char* buffer, int n) {
     std::snprintf(buffer, 32, "%d%s", n, suffix);
 }
 
-const char* TruncateWithEllipsis(const char* text, int n) {
-    static char buffer[1024];
+FixedText<1024> TruncateWithEllipsis(const char* text, int n) {
+    FixedText<1024> out;
+    auto& buffer = out.text;
     CopyUtf8Clipped(buffer, sizeof buffer, text ? text : "");
     if (n >= 3 && Utf8Length(buffer) > static_cast<size_t>(n)) {
         size_t cut = Utf8Offset(buffer, static_cast<size_t>(n - 3));
         std::memcpy(buffer + cut, "...", 4);
     }
-    return buffer;
+    return out;
 }
 
 void AppendClipped(char* line, const char* text) {
@@ -50,10 +51,10 @@ void AppendClipped(char* line, const char* text) {
     line[have + n] = 0;
 }
 
-const char* ForceNamePhrase(int force) {
-    static char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%s %s", Text(1618), GameContext().ForceName(force));
-    return buffer;
+FixedText<128> ForceNamePhrase(int force) {
+    FixedText<128> out;
+    std::snprintf(out.text, sizeof out.text, "%s %s", Text(1618), GameContext().ForceName(force).c_str());
+    return out;
 }
 
 int ReplaceFirstSubstring(const char* replacement, char* text, const char* pattern, size_t capacity) {
@@ -67,10 +68,11 @@ int ReplaceFirstSubstring(const char* replacement, char* text, const char* patte
     return 1;
 }
 
-const char* DisplayName(const char* name) {
-    static char buffer[264];
+FixedText<264> DisplayName(const char* name) {
+    FixedText<264> out;
+    auto& buffer = out.text;
     CopyUtf8Clipped(buffer, sizeof buffer, name ? name : "");
-    if (AppMode != 0) return buffer;
+    if (AppMode != 0) return out;
     if (char* ss = std::strstr(buffer, " SS ")) {
         ss[1] = 1;
         ss[2] = 2;
@@ -78,5 +80,5 @@ const char* DisplayName(const char* name) {
         buffer[0] = 1;
         buffer[1] = 2;
     }
-    return buffer;
+    return out;
 }

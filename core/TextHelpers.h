@@ -1,7 +1,8 @@
-// Small text helpers shared by the whole program. Helpers that return text return their own
-// static buffer, overwritten by their next call.
+// Small text helpers shared by the whole program. Helpers that return text return it by value.
 #pragma once
 #include <cstddef>
+
+#include "core/FixedText.h"
 
 // Report and help lines hold 131 characters and the terminator.
 constexpr size_t LineBytes = 132;
@@ -10,14 +11,14 @@ constexpr size_t LineBytes = 132;
 // when the language is not English). buffer must hold 32 bytes.
 void OrdinalSuffix(char* buffer, int n);
 // A copy cut to n characters, the last three of them "...", when longer than n.
-const char* TruncateWithEllipsis(const char* text, int n);
+FixedText<1024> TruncateWithEllipsis(const char* text, int n);
 // Appends text to a line of LineBytes bytes, as much of it as fits.
 void AppendClipped(char* line, const char* text);
 // The force label used in messages: text 1618, a blank and the force's name.
-const char* ForceNamePhrase(int force);
+FixedText<128> ForceNamePhrase(int force);
 // Replaces the first occurrence of pattern in text (a buffer of capacity bytes) by replacement.
 // 1 when replaced; 0, and text unchanged, when the pattern is absent or the result would not fit.
 int ReplaceFirstSubstring(const char* replacement, char* text, const char* pattern, size_t capacity = 108);
 // A unit or formation name prepared for display: in the game the "SS" of a name becomes the
 // two glyph codes 1 and 2.
-const char* DisplayName(const char* name);
+FixedText<264> DisplayName(const char* name);

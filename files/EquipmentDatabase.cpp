@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DataFolders.h"
+#include "core/IntegerRange.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
 #include "files/ScenarioDataHelpers.h"
@@ -95,8 +96,6 @@ std::unique_ptr<EquipmentRecord[]> g_builtIn;
 bool Note(const EquipmentRecord& e, int n) {
     return n < 32 ? ((e.Flags1 >> n) & 1u) != 0 : ((e.Flags2 >> (n - 32)) & 1u) != 0;
 }
-
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v); }
 
 // The table every import starts from: the built-in values with their derived values, as
 // start-up leaves them.

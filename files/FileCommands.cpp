@@ -33,7 +33,6 @@ char ChosenScenarioPath[261];
 
 namespace {
 
-constexpr size_t FilterBytes = 255;
 constexpr size_t NameBytes = 260;
 
 enum class Folder { Scenario, Saves };
@@ -131,7 +130,7 @@ const DialogSpec MapBitmapDialog{true, 2161, 2178, "*.bmp", "bmp", Folder::Saves
 
 }  // namespace
 
-std::string ScenarioShortTitle() { return StripVersionSuffix(HeaderTitle().c_str()); }
+std::string ScenarioShortTitle() { return StripVersionSuffix(HeaderTitle().c_str()).c_str(); }
 
 std::string FitFileName(const std::string& base, const std::string& suffix) {
     if (suffix.size() >= NameBytes) return std::string();
@@ -145,7 +144,8 @@ bool RunFileDialog(bool save, const char* title, const char* description, const 
     FileDialogRequest request;
     request.save = save;
     request.title = title;
-    request.filter = BuildFileFilter(description, pattern);
+    const auto filter = BuildFileFilter(description, pattern);
+    request.filter = filter.c_str();
     request.initialName = initialName.c_str();
     request.defaultExtension = extension;
     request.initialFolder = initialFolder;
@@ -161,8 +161,9 @@ void ShowSaveNameFailure() { ShowHelpLine("Failed to get save file name.", FontS
 
 std::string SavesFolder() { return platform::ResolveNoCase(DataFolder + "/Saves"); }
 
-const char* BuildFileFilter(const char* description, const char* pattern) {
-    static char buffer[FilterBytes];
+FixedText<FilterBytes> BuildFileFilter(const char* description, const char* pattern) {
+    FixedText<FilterBytes> out;
+    auto& buffer = out.text;
     std::memset(buffer, 0, sizeof buffer);
     const char* p = pattern ? pattern : "";
     const size_t patternBytes = strnlen(p, FilterBytes - 3);
@@ -171,7 +172,7 @@ const char* BuildFileFilter(const char* description, const char* pattern) {
     const size_t n = Utf8PrefixLength(description ? description : "", room);
     std::memcpy(buffer, description ? description : "", n);
     std::memcpy(buffer + n + 1, p, patternBytes);
-    return buffer;
+    return out;
 }
 
 std::string EndOfTurnCopyPath(const std::string& chosenPath) {
@@ -263,8 +264,7 @@ void SaveDumpCommand() {
 
 const char* get_scenario_filename(int32_t kind) {
     if (kind == 2) {
-        const char* chosen = OpenScenarioSelection();
-        const std::string path = chosen ? chosen : "";
+        const std::string path = OpenScenarioSelection();
         // A path that does not fit is no choice at all.
         std::snprintf(ChosenScenarioPath, sizeof ChosenScenarioPath, "%s",
                       path.size() < sizeof ChosenScenarioPath ? path.c_str() : "");

@@ -3,8 +3,11 @@
 // of its format and brings the window title or the help line up to date. The dialogs' titles,
 // filters, initial names, extensions and folders are settled here.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "core/FixedText.h"
 
 // The full path the open-scenario dialog (or the scenario picker) gave; empty after a cancel.
 extern char ChosenScenarioPath[261];
@@ -15,7 +18,8 @@ std::string SavesFolder();
 
 // The 255-byte filter: description, NUL, pattern, NULs to the end. A description too long to
 // leave room for the pattern is cut at a character boundary.
-const char* BuildFileFilter(const char* description, const char* pattern);
+constexpr size_t FilterBytes = 255;
+FixedText<FilterBytes> BuildFileFilter(const char* description, const char* pattern);
 
 // The scenario title without its version suffix, the base of the names the save dialogs offer.
 std::string ScenarioShortTitle();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IntegerRange.h"
 #include "core/TextTable.h"
 #include "files/ScenarioDataHelpers.h"
 #include "files/SideXmlFiles.h"
@@ -23,10 +24,6 @@ constexpr const char* kMapVersion = "100";
 constexpr int kHexBytes = static_cast<int>(sizeof(HexRecord));
 constexpr int32_t kLastIndex = MapGridSize - 1;
 constexpr size_t kPlaceNameChars = 25;
-
-int32_t Clamp(int64_t v, int32_t lo, int32_t hi) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, lo, hi));
-}
 
 // "x,y": false without a ','; each part read as strtol reads it (no digits give 0).
 bool SplitLocation(const char* loc, int64_t& x, int64_t& y) {
@@ -104,8 +101,8 @@ bool ImportMapXmlTree(const XmlNode& map) {
     const int64_t maxY = XmlAttributeInt(map, "maxy", kLastIndex);
 
     // The map grows by the window's width placed at the offset.
-    const int32_t newMaxX = std::max(MapMaxX, Clamp(maxX - minX + offsetX, 0, kLastIndex));
-    const int32_t newMaxY = std::max(MapMaxY, Clamp(maxY - minY + offsetY, 0, kLastIndex));
+    const int32_t newMaxX = std::max(MapMaxX, Clamp32(maxX - minX + offsetX, 0, kLastIndex));
+    const int32_t newMaxY = std::max(MapMaxY, Clamp32(maxY - minY + offsetY, 0, kLastIndex));
 
     struct PlaceMove {
         std::string name;
@@ -126,14 +123,14 @@ bool ImportMapXmlTree(const XmlNode& map) {
         // Places take the window test of the cells: a place outside the window is not copied.
         if (x < minX || x > maxX || y < minY || y > maxY) continue;
         if (isCell) {
-            const int32_t tx = Clamp(x - minX + offsetX, 0, kLastIndex);
-            const int32_t ty = Clamp(y - minY + offsetY, 0, kLastIndex);
+            const int32_t tx = Clamp32(x - minX + offsetX, 0, kLastIndex);
+            const int32_t ty = Clamp32(y - minY + offsetY, 0, kLastIndex);
             ReadHexBytes(XmlAttributeText(c, "b", ""), reinterpret_cast<uint8_t*>(&grid[tx * MapGridSize + ty]));
         } else {
             char cut[kPlaceNameChars + 1];
             CopyCutUtf8(cut, sizeof cut, XmlAttributeText(c, "name", ""), kPlaceNameChars);
             if (!*cut) continue;
-            places.push_back({cut, Clamp(x - minX + offsetX, 0, newMaxX), Clamp(y - minY + offsetY, 0, newMaxY)});
+            places.push_back({cut, Clamp32(x - minX + offsetX, 0, newMaxX), Clamp32(y - minY + offsetY, 0, newMaxY)});
         }
     }
 

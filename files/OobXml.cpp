@@ -119,7 +119,7 @@ void WriteFormationXml(uint32_t formation, int force, const XmlNode& forceElemen
             if (point.x < 0 || point.y < 0 || point.x > MapMaxX || point.y > MapMaxY) continue;
             XmlNode o = AddXmlChild(track, "OBJECTIVE");
             AddXmlIntAttribute(o, "ID", p + 1);
-            AddXmlAttribute(o, "DESCRIPTION", FormatLocation(point.x, point.y));
+            AddXmlAttribute(o, "DESCRIPTION", FormatLocation(point.x, point.y).c_str());
             AddXmlIntAttribute(o, "X", point.x);
             AddXmlIntAttribute(o, "Y", point.y);
         }
@@ -193,11 +193,9 @@ public:
     const CReplacedValues& Replaced() const { return replaced_; }
 
 private:
-    static bool OnMap(int32_t x, int32_t y) { return x >= 0 && y >= 0 && x <= MapMaxX && y <= MapMaxY; }
-
     // A pair of coordinates is either a hex of the map or the 999 of "none".
     void CheckHex(int32_t& x, int32_t& y, const char* attribute) {
-        if ((x == NoHex && y == NoHex) || OnMap(x, y)) return;
+        if ((x == NoHex && y == NoHex) || IsHexOnMap(x, y)) return;
         x = NoHex;
         y = NoHex;
         replaced_.Note(attribute);

@@ -20,8 +20,6 @@ const int CompletenessAdviceText[32] = {827, 828, 829, 830, 831, 832, 833, 834, 
 
 namespace {
 
-bool OnMap(int64_t x, int64_t y) { return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY; }
-
 bool UnitHoldsEquipment(uint32_t unit) {
     if (unit >= NoUnit) return false;
     for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
@@ -56,7 +54,7 @@ bool ForceHasUndeployedUnits(int force) {
 
 bool ForceHasNoSupplyPoints(int force) {
     for (const SupplyPoint& p : SupplyPointList[force])
-        if (OnMap(p.x, p.y)) return false;
+        if (IsHexOnMap(p.x, p.y)) return false;
     return true;
 }
 
@@ -67,7 +65,7 @@ bool ForceLacksObjectives(int force) {
         if (!FormationHoldsEquipment(f)) continue;
         any = true;
         const ObjectivePoint& first = f.tracks[0].points[0];
-        if (!OnMap(first.x, first.y)) return true;
+        if (!IsHexOnMap(first.x, first.y)) return true;
     }
     return !any;
 }
@@ -113,7 +111,7 @@ bool MapIsEmpty() {
 
 bool NoPlaceNamesOnMap() {
     for (const PlaceName& p : PlaceNameTable)
-        if (OnMap(p.x, p.y)) return false;
+        if (IsHexOnMap(p.x, p.y)) return false;
     return true;
 }
 

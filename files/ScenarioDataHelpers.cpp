@@ -78,12 +78,13 @@ void ConvertEquipmentNamesToUtf8() {
     }
 }
 
-const char* StripExtension(const char* name) {
-    static char buffer[264];
+FixedText<264> StripExtension(const char* name) {
+    FixedText<264> out;
+    auto& buffer = out.text;
     std::snprintf(buffer, sizeof buffer, "%s", name ? name : "");
     const size_t n = std::strlen(buffer);
     if (n >= 4 && buffer[n - 4] == '.') buffer[n - 4] = 0;
-    return buffer;
+    return out;
 }
 
 void FindYearFolder(const char* base, char* out, size_t outSize) {
@@ -112,7 +113,7 @@ bool FindScenarioDocument(const char* name, char* out, size_t outSize) {
     const std::string full = name ? name : "";
     for (const char* ext : extensions)
         if (ScenarioDocumentExists(out, outSize, full.c_str(), ext)) return true;
-    const std::string stripped = StripVersionSuffix(full.c_str());
+    const std::string stripped = StripVersionSuffix(full.c_str()).c_str();
     for (const char* ext : extensions)
         if (ScenarioDocumentExists(out, outSize, stripped.c_str(), ext)) return true;
     return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/FixedText.h"
 #include "core/TextTable.h"
 
 // Place names: a record with the same name moves (x, y) or, with -1, -1, is deleted (name
@@ -22,8 +23,8 @@ char* FindOrAddText(const char* text);
 // Converts every equipment name from the active code page to UTF-8 in place (start-up).
 void ConvertEquipmentNamesToUtf8();
 
-// A static copy of the name less a three-letter extension ("Kursk.sce" -> "Kursk").
-const char* StripExtension(const char* name);
+// A copy of the name less a three-letter extension ("Kursk.sce" -> "Kursk").
+FixedText<264> StripExtension(const char* name);
 
 // The first existing base + year, from the start year + 1 down to 1850, with a separator
 // appended; else a copy of base. out always ends terminated (cut to outSize).

@@ -60,8 +60,6 @@ bool EventInUse(int64_t index) {
 
 std::string News(const EventRecord& e) { return Field(e.NEWS, sizeof e.NEWS); }
 
-bool OnMap(int64_t x, int64_t y) { return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY; }
-
 // The name of the place at a hex; empty when none lies there.
 std::string PlaceAt(int32_t x, int32_t y) {
     const int i = FindPlaceName(x, y);
@@ -76,7 +74,7 @@ bool FormationHoldsEquipment(int force, uint32_t formation) {
     return false;
 }
 
-std::string ForceNameText(int force) { return ForceName(force); }
+std::string ForceNameText(int force) { return ForceName(force).c_str(); }
 
 // "  <label> n (news)." for a linked event, or without the news when that event is not in use.
 void LinkedEventLine(std::string& out, int label, int64_t index) {
@@ -98,18 +96,18 @@ void WriteEvent(std::string& out, int index) {
     AppendFormat(out, "%s: %d, %s\r\n", Text(1505), n, news.empty() ? Text(469) : news.c_str());
 
     if (t == 3) {
-        AppendFormat(out, "%s: %d (%s).\r\n", Text(1506), e.TURN + 1, FormatTurnDate(Calendar, e.TURN, true));
+        AppendFormat(out, "%s: %d (%s).\r\n", Text(1506), e.TURN + 1, FormatTurnDate(Calendar, e.TURN, true).c_str());
     } else {
         AppendFormat(out, "%s: %s", Text(1507), EventTriggerName(static_cast<int32_t>(t)));
         if (In(t, {1, 4, 8, 10})) AppendFormat(out, " (%s)", ForceNameText(0).c_str());
         else if (In(t, {2, 5, 9, 11})) AppendFormat(out, " (%s)", ForceNameText(1).c_str());
-        else if (t == 15) AppendFormat(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)));
+        else if (t == 15) AppendFormat(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)).c_str());
         out += ".\r\n";
     }
 
     AppendFormat(out, "%s: %s", Text(1508), EventEffectName(static_cast<int32_t>(f)));
     if (In(f, {12, 36, 64})) {
-        AppendFormat(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)));
+        AppendFormat(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)).c_str());
     } else if (f == 51) {
         // The formation and the orders as the effect itself would take them.
         int32_t force = e.VALUE / 400;
@@ -120,7 +118,7 @@ void WriteEvent(std::string& out, int index) {
         const int32_t emphasis = e.Y < 0 ? 0 : e.Y > 2 ? 2 : e.Y;
         const FormationRecord* fr = Formation(force, static_cast<uint32_t>(formation));
         std::string name = fr ? Field(fr->name, sizeof fr->name) : std::string();
-        std::string formationText = ForceNameText(force) + " " + DisplayName(name.c_str());
+        std::string formationText = ForceNameText(force) + " " + DisplayName(name.c_str()).c_str();
         AppendFormat(out, " (%s), %s/%s", formationText.c_str(), FormationOrderName(static_cast<uint32_t>(orders)),
                      LossEmphasisName(static_cast<uint32_t>(emphasis)));
     } else if (In(f, {1, 3, 8, 13, 15, 17, 19, 21})) {
@@ -134,7 +132,7 @@ void WriteEvent(std::string& out, int index) {
 
     if (f == 6 || f == 7) {
         char line[LineBytes] = "  ";
-        AppendClipped(line, ClimateTemperaturesText(f == 6 ? -1 : 1));
+        AppendClipped(line, ClimateTemperaturesText(f == 6 ? -1 : 1).c_str());
         out += line;
         out += CrLf;
     }
@@ -195,12 +193,12 @@ void WriteHeaderSection(std::string& out) {
     int32_t code = Calendar.turnLengthCode;
     code = code < 0 ? 0 : code > 4 ? 4 : code;
     AppendFormat(out, "  %s\r\n", Text(1568 + code));
-    AppendFormat(out, "  %s (%s)\r\n", Text(636), FormatTurnDate(Calendar, 0, true));
+    AppendFormat(out, "  %s (%s)\r\n", Text(636), FormatTurnDate(Calendar, 0, true).c_str());
     AppendFormat(out, "  %s%lld (%s)\r\n", Text(635), static_cast<long long>(Calendar.lastTurn) + 1,
-                 FormatTurnDate(Calendar, Calendar.lastTurn, true));
+                 FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str());
     out += CrLf;
     TextLine(out, 1503);
-    AppendFormat(out, "  %s\r\n", EnvironmentSummaryText());
+    AppendFormat(out, "  %s\r\n", EnvironmentSummaryText().c_str());
     out += CrLf;
 }
 
@@ -224,7 +222,7 @@ void WriteValuedObjectivesSection(std::string& out) {
     TextLine(out, 1513);
     for (int32_t x = 0; x < MapGridSize; ++x)
         for (int32_t y = 0; y < MapGridSize; ++y) {
-            if (!OnMap(x, y)) continue;
+            if (!IsHexOnMap(x, y)) continue;
             const HexRecord& h = Hex(x, y);
             if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater] || h.VictoryPoints == 0) continue;
             const std::string place = PlaceAt(x, y);
@@ -241,7 +239,7 @@ void WriteSupplyPointsSection(std::string& out) {
     bool any = false;
     for (int force = 0; force < 2; ++force)
         for (const SupplyPoint& p : SupplyPointList[force]) {
-            if (!OnMap(p.x, p.y)) continue;
+            if (!IsHexOnMap(p.x, p.y)) continue;
             const int32_t x = static_cast<int32_t>(p.x), y = static_cast<int32_t>(p.y);
             const std::string place = PlaceAt(x, y);
             if (!place.empty())
@@ -270,7 +268,7 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
     else
         AppendFormat(out, "      %s:%s (%u)\r\n", Text(854), name.c_str(), unit);
 
-    if (OnMap(u.X, u.Y) && UnitHasEquipment(unit, false)) {
+    if (IsHexOnMap(u.X, u.Y) && UnitHasEquipment(unit, false)) {
         const std::string place = PlaceAt(u.X, u.Y);
         if (!place.empty()) AppendFormat(out, "      %s:%d,%d (%s).\r\n", Text(813), u.X, u.Y, place.c_str());
         else AppendFormat(out, "      %s:%d,%d.\r\n", Text(813), u.X, u.Y);
@@ -290,7 +288,7 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
     } else {
         AppendFormat(out, "      %s\r\n", Text(716));
     }
-    AppendFormat(out, "      %s:%s\r\n", Text(1080), TypeNameOfUnit(unit));
+    AppendFormat(out, "      %s:%s\r\n", Text(1080), TypeNameOfUnit(unit).c_str());
     AppendFormat(out, "      %s:%s, %s:%d.\r\n", Text(857), Text(1620 + static_cast<int>(u.SIZE > 8 ? 8 : u.SIZE)),
                  Text(331), UnitEquipmentCount(unit, 1));
     AppendFormat(out, "      %s:%d%%, %s\r\n", Text(192), u.PROFICIENCY, Text((u.CHARACTERISTICS & 1u) ? 311 : 310));
@@ -303,7 +301,7 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
         AppendFormat(out, "      %s %s\r\n", Text(1833), Text(26));
     } else if (u.CHARACTERISTICS & (1u << 29)) {
         const ObjectivePoint* p = fr ? &fr->tracks[0].points[0] : nullptr;
-        AppendFormat(out, "      %s %s:%s\r\n", Text(1833), Text(2022), p ? FormatLocation(p->x, p->y) : "");
+        AppendFormat(out, "      %s %s:%s\r\n", Text(1833), Text(2022), p ? FormatLocation(p->x, p->y).c_str() : "");
     } else {
         AppendFormat(out, "      %s %s\r\n", Text(1833), Text(25));
     }
@@ -327,11 +325,11 @@ void WriteFormationEntry(std::string& out, int force, uint32_t formation) {
     const ObjectiveTrack& track = f->tracks[0];
     for (int i = 0; i < ObjectivePointCount; ++i) {
         const ObjectivePoint& p = track.points[i];
-        if (!OnMap(p.x, p.y)) {
+        if (!IsHexOnMap(p.x, p.y)) {
             if (i == 0) TextLine(out, 1523);
             continue;
         }
-        AppendFormat(out, "    %s-%d:%s.\r\n", Text(815), i + 1, FormatLocation(p.x, p.y));
+        AppendFormat(out, "    %s-%d:%s.\r\n", Text(815), i + 1, FormatLocation(p.x, p.y).c_str());
     }
     out += CrLf;
     for (uint32_t member : f->units)
@@ -418,7 +416,7 @@ void WriteForceSection(std::string& out, int force) {
             if (UnitForce(unit) != force || !UnitHasEquipment(unit, false)) continue;
             AppendFormat(out, "%s x=%d,y=%d:\r\n", Text(1520), x, y);
             for (int k = 0; k < 10 && UnitHasEquipment(unit, false); ++k) {
-                AppendFormat(out, "%s %s\r\n", std::string(static_cast<size_t>(k), ' ').c_str(), FullUnitName(unit));
+                AppendFormat(out, "%s %s\r\n", std::string(static_cast<size_t>(k), ' ').c_str(), FullUnitName(unit).c_str());
                 unit = UnitTable[unit].NextInStack;
             }
         }
@@ -426,13 +424,13 @@ void WriteForceSection(std::string& out, int force) {
         const UnitRecord& u = UnitTable[unit];
         if (!UnitHasEquipment(unit, false) || (u.STATUS != 1 && u.STATUS != 2)) continue;
         std::string line;
-        AppendFormat(line, "%s %s %s", FullUnitName(unit), Text(1516), FormatLocation(u.GOINGTOX, u.GOINGTOY));
+        AppendFormat(line, "%s %s %s", FullUnitName(unit).c_str(), Text(1516), FormatLocation(u.GOINGTOX, u.GOINGTOY).c_str());
         AppendFormat(line, " %s %lld.\r\n", Text(u.STATUS == 1 ? 1517 : 1518), static_cast<long long>(u.ENTRY) + 1);
         out += line;
     }
     for (uint32_t unit = first; unit < last; ++unit)
         if (UnitHasEquipment(unit, false) && UnitTable[unit].STATUS == 0)
-            AppendFormat(out, "%s:%s\r\n", Text(1511), FullUnitName(unit));
+            AppendFormat(out, "%s:%s\r\n", Text(1511), FullUnitName(unit).c_str());
     out += CrLf;
 }
 

@@ -7,12 +7,8 @@
 #include "files/FileCommands.h"
 #include "files/ScenarioRecords.h"
 
-const char* CScenarioFileServices::ScenarioTitle() {
-    static char title[ScenarioTitleBytes + 1];
-    const size_t n = strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title);
-    std::memcpy(title, ScenarioHeader.title, n);
-    title[n] = 0;
-    return title;
+std::string CScenarioFileServices::ScenarioTitle() {
+    return std::string(ScenarioHeader.title, strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title));
 }
 
 void CScenarioFileServices::LoadEquipmentFile(const char* name) { LoadEquipmentDatabase(name); }

@@ -7,7 +7,7 @@
 class CScenarioFileServices : public CFileServices {
 public:
     // The header's title, read within its field.
-    const char* ScenarioTitle() override;
+    std::string ScenarioTitle() override;
     void LoadEquipmentFile(const char* name) override;
     void AutoSave(const char* name) override;
     int32_t SaveGameCommand(int32_t kind) override;

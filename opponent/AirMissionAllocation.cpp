@@ -166,7 +166,7 @@ int32_t CountAirSuperiorityUnits(int force) {
 bool StrikeEnemyAirbase(uint32_t unit, int32_t bogiesInterceptors) {
     int32_t x, y;
     if (!FindStrikeHex(unit, bogiesInterceptors, StrikeKind::Airbase, x, y)) {
-        POUnitLog("PO unit %s did not find enemy airbase to strike.", POUnitName(unit));
+        POUnitLog("PO unit %s did not find enemy airbase to strike.", POUnitName(unit).c_str());
         return false;
     }
     const bool nuclear = NuclearStrikeStrength(unit, x, y) > 0;
@@ -175,31 +175,31 @@ bool StrikeEnemyAirbase(uint32_t unit, int32_t bogiesInterceptors) {
         UnitTable[unit].STATUS = 25;
     else if (CanUnitBombardHex(unit, x, y))
         UnitTable[unit].STATUS = 28;
-    POUnitLog("PO unit %s to bombard enemy base at %d,%d.", POUnitName(unit), x, y);
+    POUnitLog("PO unit %s to bombard enemy base at %d,%d.", POUnitName(unit).c_str(), x, y);
     return true;
 }
 
 bool StrikeEnemyNavalUnit(uint32_t unit, int32_t bogiesInterceptors) {
     int32_t x, y;
     if (!FindStrikeHex(unit, bogiesInterceptors, StrikeKind::Naval, x, y)) {
-        POUnitLog("PO unit %s did not find enemy naval unit to strike.", POUnitName(unit));
+        POUnitLog("PO unit %s did not find enemy naval unit to strike.", POUnitName(unit).c_str());
         return false;
     }
     const bool nuclear = NuclearStrikeStrength(unit, x, y) > 0;
     AssignUnitToAttack(unit, x, y, 10);
     if (nuclear) UnitTable[unit].STATUS = 25;
-    POUnitLog("PO unit %s to bombard enemy naval unit at %d,%d.", POUnitName(unit), x, y);
+    POUnitLog("PO unit %s to bombard enemy naval unit at %d,%d.", POUnitName(unit).c_str(), x, y);
     return true;
 }
 
 bool StrikeEnemyBridge(uint32_t unit, int32_t bogiesInterceptors) {
     int32_t x, y;
     if (!FindStrikeHex(unit, bogiesInterceptors, StrikeKind::Bridge, x, y)) {
-        POUnitLog("PO unit %s did not find enemy bridge to strike.", POUnitName(unit));
+        POUnitLog("PO unit %s did not find enemy bridge to strike.", POUnitName(unit).c_str());
         return false;
     }
     AssignUnitToAttack(unit, x, y, 10);
-    POUnitLog("PO unit %s to bombard enemy bridge at %d,%d.", POUnitName(unit), x, y);
+    POUnitLog("PO unit %s to bombard enemy bridge at %d,%d.", POUnitName(unit).c_str(), x, y);
     return true;
 }
 
@@ -258,7 +258,7 @@ void AllocateAirMissions() {
                     } else {
                         SetMission(unit, 8);
                     }
-                    POUnitLog("PO sets %s mission to %s.", POUnitName(unit), UnitStatusText(unit));
+                    POUnitLog("PO sets %s mission to %s.", POUnitName(unit).c_str(), UnitStatusText(unit).c_str());
                     break;
                 }
                 if (pass == 1) {
@@ -269,7 +269,7 @@ void AllocateAirMissions() {
                     } else {
                         SetMission(unit, 8);
                     }
-                    POUnitLog("P1-PO resets fighter %s mission to %s.", POUnitName(unit), UnitStatusText(unit));
+                    POUnitLog("P1-PO resets fighter %s mission to %s.", POUnitName(unit).c_str(), UnitStatusText(unit).c_str());
                 } else if (pass == 2) {
                     if ((type != 42 && type != 67 && type != 47) || !FliesCover(unit)) continue;
                     if (G < cover) {
@@ -279,8 +279,8 @@ void AllocateAirMissions() {
                         SetMission(unit, 5);
                         if (RandomInRange(1, 100) < 51) SetMission(unit, 3);
                     }
-                    POUnitLog("P2-PO resets fighter bomber %s mission to %s (%d/%d).", POUnitName(unit),
-                              UnitStatusText(unit), static_cast<int>(G), static_cast<int>(cover));
+                    POUnitLog("P2-PO resets fighter bomber %s mission to %s (%d/%d).", POUnitName(unit).c_str(),
+                              UnitStatusText(unit).c_str(), static_cast<int>(G), static_cast<int>(cover));
                 } else if (pass == 3) {
                     if (type != 40) continue;
                     if (!FliesCover(unit) || UnitStrength(unit, 2, 0, 1) < A) {
@@ -292,7 +292,7 @@ void AllocateAirMissions() {
                     } else {
                         SetMission(unit, 3);
                     }
-                    POUnitLog("P3-PO resets air %s mission to %s.", POUnitName(unit), UnitStatusText(unit));
+                    POUnitLog("P3-PO resets air %s mission to %s.", POUnitName(unit).c_str(), UnitStatusText(unit).c_str());
                 } else if (pass == 4) {
                     if (!f.strikeBridges) continue;
                     if (!CanFlyInterdiction(unit) && !IsAirUnitReady(unit, NoHex, NoHex)) continue;

@@ -102,14 +102,14 @@ POHex RebaseAirUnitForMissions() {
     if (POIntelligenceLevel() >= 1 && AirBaseTargetCount(unit, u.X, u.Y) == 0) {
         RebaseForward();
         if (u.X != startX || u.Y != startY)
-            POLog("PO unit %s has re-based forward from %d,%d to %d,%d.", POUnitName(unit), startX, startY, u.X, u.Y);
+            POLog("PO unit %s has re-based forward from %d,%d to %d,%d.", POUnitName(unit).c_str(), startX, startY, u.X, u.Y);
     }
     if (HasNoExtraDistance(u.X, u.Y)) {
         const int32_t fromX = u.X, fromY = u.Y;
         if (!FlankSecure(1, u.X, u.Y, u.X, u.Y, POSearchRadius) || !FlankSecure(3, u.X, u.Y, u.X, u.Y, 2)) {
             RebaseAirUnit(unit, 0);
             if (u.X != fromX || u.Y != fromY)
-                POLog("PO unit %s has re-based backward from %d,%d to %d,%d.", POUnitName(unit), fromX, fromY, u.X, u.Y);
+                POLog("PO unit %s has re-based backward from %d,%d to %d,%d.", POUnitName(unit).c_str(), fromX, fromY, u.X, u.Y);
         }
     }
     const bool moved = u.X != startX || u.Y != startY;

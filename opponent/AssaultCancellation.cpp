@@ -56,7 +56,7 @@ void CancelBlockedAirStrikes() {
         const uint32_t top = HexTopUnit(UnitTable[unit].X, UnitTable[unit].Y);
         if (top < NoUnit && UnitForce(top) == 1 - UnitForce(unit)) {
             CancelUnitAttack(unit);
-            POUnitLog("PO unit %s cancels air strike.", POUnitName(unit));
+            POUnitLog("PO unit %s cancels air strike.", POUnitName(unit).c_str());
         }
     }
 }
@@ -206,7 +206,7 @@ void CancelLateAssaults() {
 }
 
 void CancelWeakAssaults() {
-    POUnitLog("    PO optimizing assaults for %s.", POFormationName(CurrentForceIndex(), SelectedFormation));
+    POUnitLog("    PO optimizing assaults for %s.", POFormationName(CurrentForceIndex(), SelectedFormation).c_str());
     struct Target {
         int32_t x, y;
         int64_t sum;

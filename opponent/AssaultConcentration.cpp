@@ -36,7 +36,7 @@ bool FormationMinimizesLosses(uint32_t unit, bool& listed) {
 }
 
 void Assign(uint32_t unit, const POHex& t) {
-    POUnitLog("PO adds %s to assault on location %d,%d.", POUnitName(unit), t.x, t.y);
+    POUnitLog("PO adds %s to assault on location %d,%d.", POUnitName(unit).c_str(), t.x, t.y);
     AssignUnitToAttack(unit, t.x, t.y, static_cast<uint32_t>(POAssaultStatus));
 }
 
@@ -126,14 +126,14 @@ void ConcentrateAssaults() {
             if (IsAssaultBlocked(unit) || !IsHexOnMap(t.x, t.y) || IsUnitTardy(unit)) continue;
             if (!CanUnitCounterBombardHex(unit, t.x, t.y)) continue;
             AssignUnitToAttack(unit, t.x, t.y, static_cast<uint32_t>(POAssaultStatus));
-            POUnitLog("PO unit %s added to secondary force artillery bombardment at %d,%d.", POUnitName(unit), t.x, t.y);
+            POUnitLog("PO unit %s added to secondary force artillery bombardment at %d,%d.", POUnitName(unit).c_str(), t.x, t.y);
         }
     }
 }
 
 void OptimiseFormationAssaults() {
     const int force = CurrentForceIndex();
-    POUnitLog("    PO optimizing assaults for %s.", POFormationName(force, SelectedFormation));
+    POUnitLog("    PO optimizing assaults for %s.", POFormationName(force, SelectedFormation).c_str());
     if (!Formation(force, SelectedFormation)) return;
     const auto members = SelectedFormationMembers();
 
@@ -187,6 +187,6 @@ void SetArtilleryTacticalReserve() {
         if (CanUnitMoveToTarget(unit) || IsAssaultBlocked(unit)) continue;
         UnitRecord& u = UnitTable[unit];
         u.STATUS = 6;
-        POUnitLog("PO unit %s tactical reserve at location %d,%d.", POUnitName(unit), u.X, u.Y);
+        POUnitLog("PO unit %s tactical reserve at location %d,%d.", POUnitName(unit).c_str(), u.X, u.Y);
     }
 }

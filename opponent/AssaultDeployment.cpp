@@ -72,7 +72,7 @@ POHex NearestOwnFlagged(uint8_t flag) {
 
 int32_t SpecificAssaultPosition(POHex& hex) {
     const uint32_t unit = CurrentUnit;
-    POUnitLog("     Deploy PO unit %s for specific assault on %d,%d.", POUnitName(unit), hex.x, hex.y);
+    POUnitLog("     Deploy PO unit %s for specific assault on %d,%d.", POUnitName(unit).c_str(), hex.x, hex.y);
     if (unit >= NoUnit) return 0;
     const UnitRecord& u = UnitTable[unit];
     const int force = CurrentForceIndex();
@@ -83,7 +83,7 @@ int32_t SpecificAssaultPosition(POHex& hex) {
             !StandardRules && Calendar.currentTurn >= 3 && HexDensityPercent(u.X, u.Y, NoUnit, 100, 0) >= crowded;
         if (!tooCrowded) {
             POChosenHex = {hex.x, hex.y, 100000};
-            POUnitLog("     PO unit %s will assault adjacent %d,%d.", POUnitName(unit), hex.x, hex.y);
+            POUnitLog("     PO unit %s will assault adjacent %d,%d.", POUnitName(unit).c_str(), hex.x, hex.y);
             return 100000;
         }
     }
@@ -150,7 +150,7 @@ bool CanSurroundAssaultHex(int32_t x, int32_t y) {
 
 bool DeployForAssault(POHex& hex) {
     const uint32_t unit = CurrentUnit;
-    POUnitLog("      Attempt to deploy PO unit %s for assault near %d,%d.", POUnitName(unit), hex.x, hex.y);
+    POUnitLog("      Attempt to deploy PO unit %s for assault near %d,%d.", POUnitName(unit).c_str(), hex.x, hex.y);
     if (unit >= NoUnit) return false;
     const UnitRecord& u = UnitTable[unit];
     const int enemy = POEnemyForce();
@@ -197,18 +197,18 @@ bool DeployForAssault(POHex& hex) {
         POChosenHex = bestChosen;
         if (CheckObjectivePath(target)) {
             hex = {target.x, target.y, hex.value};
-            POUnitLog("    Will deploy PO unit %s for assault near %d,%d (%d).", POUnitName(unit), target.x, target.y,
+            POUnitLog("    Will deploy PO unit %s for assault near %d,%d (%d).", POUnitName(unit).c_str(), target.x, target.y,
                       bestValue);
             return true;
         }
     }
-    POUnitLog("    Unable to deploy PO unit %s for assault.", POUnitName(unit));
+    POUnitLog("    Unable to deploy PO unit %s for assault.", POUnitName(unit).c_str());
     return false;
 }
 
 bool AssaultMovePath(POHex& hex) {
     const uint32_t unit = CurrentUnit;
-    POUnitLog("      Determine PO unit %s assault move path to:%d,%d.", POUnitName(unit), hex.x, hex.y);
+    POUnitLog("      Determine PO unit %s assault move path to:%d,%d.", POUnitName(unit).c_str(), hex.x, hex.y);
     if (unit >= NoUnit) return false;
     const UnitRecord& u = UnitTable[unit];
     FindUnitRoute(unit, u.X, u.Y, hex.x, hex.y, 0);
@@ -261,14 +261,14 @@ bool SupportForwardObjective(POHex& hex, int32_t x, int32_t y) {
     POHex port = NearestOwnAnchorage();
     if (port.x != NoHex) {
         hex = {port.x, port.y, hex.value};
-        POUnitLog("      PO unit %s boat's support forward objective is set to:%d,%d.", POUnitName(unit), hex.x, hex.y);
+        POUnitLog("      PO unit %s boat's support forward objective is set to:%d,%d.", POUnitName(unit).c_str(), hex.x, hex.y);
         return true;
     }
     if (IsAirborneCapableUnit(unit) && !IsHeadquarters(unit) && AirTransportCapacity[force].capacity > 0) {
         const POHex field = NearestOwnAirfield();
         if (field.x != NoHex) {
             hex = {field.x, field.y, hex.value};
-            POUnitLog("      PO unit %s plane's support forward objective is set to:%d,%d.", POUnitName(unit), hex.x,
+            POUnitLog("      PO unit %s plane's support forward objective is set to:%d,%d.", POUnitName(unit).c_str(), hex.x,
                       hex.y);
             return true;
         }

@@ -142,16 +142,16 @@ POHex LocalRetreatPosition(int32_t ex, int32_t ey, int32_t /*value*/, int32_t ri
         }
     }
     if (best.value == 0) {
-        POUnitLog("PO unit %s local retreat position location is set to current position.", POUnitName(CurrentUnit));
+        POUnitLog("PO unit %s local retreat position location is set to current position.", POUnitName(CurrentUnit).c_str());
         return {ux, uy, 0};
     }
     CheckObjectivePath(best);
-    POUnitLog("PO unit %s local retreat position location is set to:%d,%d.", POUnitName(CurrentUnit), best.x, best.y);
+    POUnitLog("PO unit %s local retreat position location is set to:%d,%d.", POUnitName(CurrentUnit).c_str(), best.x, best.y);
     return best;
 }
 
 POHex DefensiveAssemblyPosition(int32_t ax, int32_t ay, int32_t value, int32_t rx, int32_t ry, int32_t /*rvalue*/) {
-    POUnitLog("PO unit %s defensive assembly point is:%d,%d (rear is:%d,%d).", POUnitName(CurrentUnit), ax, ay, rx, ry);
+    POUnitLog("PO unit %s defensive assembly point is:%d,%d (rear is:%d,%d).", POUnitName(CurrentUnit).c_str(), ax, ay, rx, ry);
     const POHex fallback{ax, ay, value};
     int32_t ux, uy;
     if (!UnitHex(ux, uy)) return fallback;
@@ -195,14 +195,14 @@ POHex DefensiveAssemblyPosition(int32_t ax, int32_t ay, int32_t value, int32_t r
         }
     }
     if (best.value > 0 && CheckObjectivePath(best)) {
-        POUnitLog("PO unit %s defensive position location is set to:%d,%d.", POUnitName(CurrentUnit), best.x, best.y);
+        POUnitLog("PO unit %s defensive position location is set to:%d,%d.", POUnitName(CurrentUnit).c_str(), best.x, best.y);
         return best;
     }
     return fallback;
 }
 
 bool DeployAgainstConcentration(POHex& hex) {
-    POUnitLog("     Deploy PO unit %s to avoid concentration near %d,%d.", POUnitName(CurrentUnit), hex.x, hex.y);
+    POUnitLog("     Deploy PO unit %s to avoid concentration near %d,%d.", POUnitName(CurrentUnit).c_str(), hex.x, hex.y);
     int32_t ux, uy;
     if (!UnitHex(ux, uy)) return false;
     if (ux == hex.x && uy == hex.y && StackCountAt(ux, uy) == 1) return true;
@@ -268,7 +268,7 @@ bool IsReserveStrongEnough(int32_t x, int32_t y) {
 POHex ReserveReactionLocation(int32_t cx, int32_t cy, int32_t value, int32_t rx, int32_t ry, int32_t /*rvalue*/,
                               bool secondary) {
     const uint32_t unit = CurrentUnit;
-    POUnitLog("Seeking PO unit %s primary reserve reaction location near:%d,%d.", POUnitName(unit), cx, cy);
+    POUnitLog("Seeking PO unit %s primary reserve reaction location near:%d,%d.", POUnitName(unit).c_str(), cx, cy);
     const POHex centre{cx, cy, value};
     int32_t ux, uy;
     if (!UnitHex(ux, uy) || !IsHexOnMap(cx, cy)) return centre;
@@ -308,7 +308,7 @@ POHex ReserveReactionLocation(int32_t cx, int32_t cy, int32_t value, int32_t rx,
     }
     if (best.value >= 1) {
         AssaultMovePath(best);
-        POUnitLog("PO unit %s primary reserve reaction location is set to:%d,%d.", POUnitName(unit), best.x, best.y);
+        POUnitLog("PO unit %s primary reserve reaction location is set to:%d,%d.", POUnitName(unit).c_str(), best.x, best.y);
         return best;
     }
     if (stopped || (cx == rx && cy == ry)) return centre;
@@ -325,7 +325,7 @@ POHex ReserveReactionLocation(int32_t cx, int32_t cy, int32_t value, int32_t rx,
     }
     if (best.value > 0) {
         AssaultMovePath(best);
-        POUnitLog("PO unit %s secondary reserve assembly location is set to:%d,%d.", POUnitName(unit), best.x, best.y);
+        POUnitLog("PO unit %s secondary reserve assembly location is set to:%d,%d.", POUnitName(unit).c_str(), best.x, best.y);
         return best;
     }
     return centre;

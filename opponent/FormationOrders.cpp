@@ -107,7 +107,7 @@ void SetFormationOrders() {
     const ObjectiveTrack* track = POTrack(formation);
     const int level = POIntelligenceLevel();
 
-    POLog("  Setting orders for formation %s.", POFormationName(force, formation));
+    POLog("  Setting orders for formation %s.", POFormationName(force, formation).c_str());
     POLog("  Formation original orders %s.", FormationOrderName(f->orders));
     POLog("  Formation objectives:");
     if (track)

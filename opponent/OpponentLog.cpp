@@ -93,7 +93,7 @@ void POUnitLog(const char* format, ...) {
 std::string POLogPath() {
     char title[ScenarioTitleBytes + 1] = {};
     std::memcpy(title, ScenarioHeader.title, ScenarioTitleBytes);  // the file's field may lack its NUL
-    const std::string name = SafeTitle(StripVersionSuffix(title)) + " po_log.txt";
+    const std::string name = SafeTitle(StripVersionSuffix(title).c_str()) + " po_log.txt";
     if (name.size() > NameLimit) return {};
     std::string path = DataFolder + "/Saves/" + name;
     if (path.size() > PathLimit) return {};
@@ -137,10 +137,10 @@ void LogFormationLocalOrders() {
     if (f) std::memcpy(name, f->name, 16);
     char text[512];
     std::snprintf(text, sizeof text, " Move %s at (%s) with formation local orders and emphasis %s,%s", name,
-                  FormatLocation(POFormationCentre.x, POFormationCentre.y), POPostureWord(POLocalPosture),
+                  FormatLocation(POFormationCentre.x, POFormationCentre.y).c_str(), POPostureWord(POLocalPosture),
                   POEmphasisWord(POFormationEmphasis));
     if (POLocalPosture == 10 || POLocalPosture == 11)
-        POLog("%s towards(%s).", text, FormatLocation(PORetreatHex.x, PORetreatHex.y));
+        POLog("%s towards(%s).", text, FormatLocation(PORetreatHex.x, PORetreatHex.y).c_str());
     else
         POLog("%s.", text);
 }

@@ -90,20 +90,16 @@ int32_t StackSum(int32_t x, int32_t y, int kind, bool defenceOnly) {
 
 bool IsOnMapWithEquipment(uint32_t unit) { return UnitHasEquipment(unit, true); }
 
-const char* POUnitName(uint32_t unit) {
-    static char names[2][UnitNameBytes + 1];
-    static int turn = 0;
-    char* out = names[turn ^= 1];
-    out[0] = 0;
-    if (IsUnitIndexValid(unit)) std::snprintf(out, UnitNameBytes + 1, "%.16s", UnitTable[unit].NAME);
+FixedText<UnitNameBytes + 1> POUnitName(uint32_t unit) {
+    FixedText<UnitNameBytes + 1> out;
+    if (IsUnitIndexValid(unit)) std::snprintf(out.text, sizeof out.text, "%.16s", UnitTable[unit].NAME);
     return out;
 }
 
-const char* POFormationName(int force, uint32_t formation) {
-    static char name[FormationNameBytes + 1];
-    name[0] = 0;
-    if (const FormationRecord* f = Formation(force, formation)) std::snprintf(name, sizeof name, "%.16s", f->name);
-    return name;
+FixedText<FormationNameBytes + 1> POFormationName(int force, uint32_t formation) {
+    FixedText<FormationNameBytes + 1> out;
+    if (const FormationRecord* f = Formation(force, formation)) std::snprintf(out.text, sizeof out.text, "%.16s", f->name);
+    return out;
 }
 
 bool IsEnemyHex(int32_t x, int32_t y) {
@@ -666,7 +662,7 @@ void DigInPOUnits() {
         const uint32_t s = UnitTable[unit].STATUS;
         if (s == 9 || (strong && (s == 3 || s == 4 || s == 6))) {
             DigInUnit(unit);
-            POUnitLog("PO unit %s digs in at location %d,%d.", POUnitName(unit), UnitTable[unit].X, UnitTable[unit].Y);
+            POUnitLog("PO unit %s digs in at location %d,%d.", POUnitName(unit).c_str(), UnitTable[unit].X, UnitTable[unit].Y);
         }
     }
 }

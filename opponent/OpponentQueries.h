@@ -11,6 +11,7 @@
 #include "opponent/OpponentState.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
 
 struct ObjectiveTrack;
 
@@ -28,9 +29,9 @@ private:
 
 // A unit index below 4000 on a hex of the map with some item.
 bool IsOnMapWithEquipment(uint32_t unit);
-// The unit's name, cut at 16 characters, in a buffer of the call's own (two alternate).
-const char* POUnitName(uint32_t unit);
-const char* POFormationName(int force, uint32_t formation);
+// The unit's and the formation's name, cut at 16 characters.
+FixedText<UnitNameBytes + 1> POUnitName(uint32_t unit);
+FixedText<FormationNameBytes + 1> POFormationName(int force, uint32_t formation);
 
 // Force and unit queries.
 bool IsEnemyHex(int32_t x, int32_t y);

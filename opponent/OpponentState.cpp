@@ -1,6 +1,7 @@
 // The computer opponent's working state and the clamped readings of its settings words.
 #include "opponent/OpponentState.h"
 
+#include "core/IntegerRange.h"
 #include "core/SettingsFile.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
@@ -23,8 +24,6 @@ POHex PORetreatHex;
 
 namespace {
 
-int Clamp(int64_t v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : static_cast<int>(v); }
-
 const char* const IntelligenceWords[3] = {"Weak", "Moderate", "Strong"};
 const char* const CheatWords[5] = {"Human +2", "Human +1", "None", "Computer +1", "Computer +2"};
 const char* const BiasWords[5] = {"Very cautious", "Cautious", "Neutral", "Aggressive", "Berserk"};
@@ -35,14 +34,14 @@ const char* const EmphasisWords[3] = {"Minimize losses", "Limit losses", "Ignore
 
 }  // namespace
 
-int POIntelligenceLevel() { return Clamp(POIntelligence & ~4u, 0, 2); }
-int POCheatIndex() { return Clamp(POCheatLevel, 0, 4); }
-int POBiasOf(int force) { return force == 0 || force == 1 ? Clamp(POExternalBias[force], 0, 4) : 2; }
+int POIntelligenceLevel() { return Clamp32(POIntelligence & ~4u, 0, 2); }
+int POCheatIndex() { return Clamp32(POCheatLevel, 0, 4); }
+int POBiasOf(int force) { return force == 0 || force == 1 ? Clamp32(POExternalBias[force], 0, 4) : 2; }
 int CurrentForceIndex() { return CurrentForce == 1 ? 1 : 0; }
 
-const char* POIntelligenceWord(int level) { return IntelligenceWords[Clamp(level, 0, 2)]; }
-const char* POCheatWord(int index) { return CheatWords[Clamp(index, 0, 4)]; }
-const char* POBiasWord(int bias) { return BiasWords[Clamp(bias, 0, 4)]; }
-const char* POOrdersWord(int orders) { return OrdersWords[Clamp(orders, 0, 4)]; }
-const char* POPostureWord(int posture) { return PostureWords[Clamp(posture - 10, 0, 9)]; }
-const char* POEmphasisWord(int emphasis) { return EmphasisWords[Clamp(emphasis, 0, 2)]; }
+const char* POIntelligenceWord(int level) { return IntelligenceWords[Clamp32(level, 0, 2)]; }
+const char* POCheatWord(int index) { return CheatWords[Clamp32(index, 0, 4)]; }
+const char* POBiasWord(int bias) { return BiasWords[Clamp32(bias, 0, 4)]; }
+const char* POOrdersWord(int orders) { return OrdersWords[Clamp32(orders, 0, 4)]; }
+const char* POPostureWord(int posture) { return PostureWords[Clamp32(posture - 10, 0, 9)]; }
+const char* POEmphasisWord(int emphasis) { return EmphasisWords[Clamp32(emphasis, 0, 2)]; }

@@ -27,7 +27,7 @@ void DrawIdleThinkingDial() { DrawPanelIndicator(ThinkingDial, 2); }
 
 void ChooseComputerPlayer() {
     WaitMouseButtonsUp();
-    const int answer = ModalMessageBox(Text(1382), Text(1383), {ForceName(0), ForceName(1), Text(120), Text(1384)});
+    const int answer = ModalMessageBox(Text(1382), Text(1383), {ForceName(0).c_str(), ForceName(1).c_str(), Text(120), Text(1384)});
     static const int32_t settings[4] = {0, 1, 3, 2};
     if (answer >= 1 && answer <= 4) ComputerPlayerSetting = settings[answer - 1];
     if (AppMode == 0) {

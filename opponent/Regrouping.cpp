@@ -59,7 +59,7 @@ void AirmobileAndRegroupFormation() {
                 DivideUnit(unit, true, false);
             } else if (pass == 1 && UnitType(unit) != 59 && CanRecombineUnit(unit)) {
                 const uint32_t whole = RecombineUnit(unit, true);
-                POLog("Integrating unit %s.", POUnitName(whole));
+                POLog("Integrating unit %s.", POUnitName(whole).c_str());
                 if (whole < NoUnit) {
                     const int32_t saved = SavedProficiency[whole];
                     if (saved >= 1 && saved <= 100 && saved > UnitTable[whole].PROFICIENCY)

@@ -70,7 +70,7 @@ POHex FindFordNear(int32_t x, int32_t y, bool allowSecondary, bool allowMajor, i
 
 POHex SeekFord(int mode, bool allowMajor, int32_t radius) {
     const uint32_t unit = CurrentUnit;
-    POUnitLog("PO unit %s seeks needed_ford_hex.", POUnitName(unit));
+    POUnitLog("PO unit %s seeks needed_ford_hex.", POUnitName(unit).c_str());
     if (unit >= NoUnit) return {};
     const int force = CurrentForceIndex();
     const UnitRecord& u = UnitTable[unit];
@@ -78,7 +78,7 @@ POHex SeekFord(int mode, bool allowMajor, int32_t radius) {
     const uint32_t formation = FollowedFormation();
     const ObjectiveTrack* track = POTrack(formation);
     const auto failed = [&]() {
-        POUnitLog("PO unit %s did not find ford location (%d,%d).", POUnitName(unit), start.x, start.y);
+        POUnitLog("PO unit %s did not find ford location (%d,%d).", POUnitName(unit).c_str(), start.x, start.y);
         return POHex{};
     };
     if (!track) return failed();
@@ -89,11 +89,11 @@ POHex SeekFord(int mode, bool allowMajor, int32_t radius) {
     if (!IsTrackPointOnMap(formation, 1)) {
         const POHex ford = FindFordNear(point(0).x, point(0).y, true, allowMajor, radius);
         if (mode == 1 && IsHexOnMap(ford.x, ford.y)) {
-            POUnitLog("PO unit %s finds ford3 at %d,%d.", POUnitName(unit), ford.x, ford.y);
+            POUnitLog("PO unit %s finds ford3 at %d,%d.", POUnitName(unit).c_str(), ford.x, ford.y);
             return ford;
         }
         if (mode != 1 && IsLandHex(ford.x, ford.y) && HexOwner(ford.x, ford.y) == force) {
-            POUnitLog("PO unit %s finds ford4 at %d,%d.", POUnitName(unit), ford.x, ford.y);
+            POUnitLog("PO unit %s finds ford4 at %d,%d.", POUnitName(unit).c_str(), ford.x, ford.y);
             return ford;
         }
         if (mode == 1) return failed();
@@ -105,7 +105,7 @@ POHex SeekFord(int mode, bool allowMajor, int32_t radius) {
             for (int s = 0; s < n; ++s) {
                 const POHex ford = FindFordNear(line[s].x, line[s].y, true, allowMajor, radius);
                 if (IsHexOnMap(ford.x, ford.y)) {
-                    POUnitLog("PO unit %s finds ford1 at %d,%d.", POUnitName(unit), ford.x, ford.y);
+                    POUnitLog("PO unit %s finds ford1 at %d,%d.", POUnitName(unit).c_str(), ford.x, ford.y);
                     return ford;
                 }
             }
@@ -120,7 +120,7 @@ POHex SeekFord(int mode, bool allowMajor, int32_t radius) {
         for (int s = n - 2; s >= 1; --s) {
             const POHex ford = FindFordNear(line[s].x, line[s].y, i == secondarySegment, allowMajor, radius);
             if (ford.x != NoHex && IsOwnDryHex(ford)) {
-                POUnitLog("PO unit %s finds ford2 at %d,%d.", POUnitName(unit), ford.x, ford.y);
+                POUnitLog("PO unit %s finds ford2 at %d,%d.", POUnitName(unit).c_str(), ford.x, ford.y);
                 return ford;
             }
         }
@@ -181,7 +181,7 @@ uint32_t AssignSupport() {
               [](const SupportCandidate& a, const SupportCandidate& b) { return a.formation < b.formation; });
     if (count < 2) return selected;
     const SupportCandidate& chosen = list[(CurrentUnit % 3) % static_cast<uint32_t>(count)];
-    POUnitLog("PO unit %s will support formation %s. Path similarity value=%d.", POUnitName(CurrentUnit),
-              POFormationName(force, chosen.formation), chosen.similarity);
+    POUnitLog("PO unit %s will support formation %s. Path similarity value=%d.", POUnitName(CurrentUnit).c_str(),
+              POFormationName(force, chosen.formation).c_str(), chosen.similarity);
     return chosen.formation;
 }

@@ -76,7 +76,7 @@ struct TrackOf {
 POHex Search(uint32_t unit, bool lastChance) {
     const UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit);
-    const char* name = POUnitName(unit);
+    const auto name = POUnitName(unit);
     const uint32_t formation = FormationOfUnit(unit);
     // A unit in no formation has no track to follow.
     if (formation >= NoFormation || force > 1) return {};
@@ -90,40 +90,40 @@ POHex Search(uint32_t unit, bool lastChance) {
         for (int i = f; i >= 0; --i) {
             const ObjectivePoint p = at(i);
             if (p.x == u.X && p.y == u.Y) {
-                POUnitLog("          PO unit %s found no seaborne objective 1.", name);
+                POUnitLog("          PO unit %s found no seaborne objective 1.", name.c_str());
                 found = true;
                 break;
             }
-            POUnitLog("          PO unit %s seeking transit seaborne objective at %d,%d.", name, p.x, p.y);
+            POUnitLog("          PO unit %s seeking transit seaborne objective at %d,%d.", name.c_str(), p.x, p.y);
             if (!Reaches(unit, p.x, p.y)) continue;
             POHex result = RouteEnd();
-            POUnitLog("            PO unit %s found transit seaborne objective at %d,%d.", name, result.x, result.y);
+            POUnitLog("            PO unit %s found transit seaborne objective at %d,%d.", name.c_str(), result.x, result.y);
             if (!(IsAnchorageInPlay(result.x, result.y) && HexOwner(result.x, result.y) == force))
                 FindLandingHex(unit, result);
             return result;
         }
-        if (!found) POUnitLog("          PO unit %s found no seaborne objective.", name);
+        if (!found) POUnitLog("          PO unit %s found no seaborne objective.", name.c_str());
     }
 
     const int e = OpenOrLastPoint(force, formation);
     const ObjectivePoint pe = e < 39 ? at(e) : ObjectivePoint{NoHex, NoHex, 0};
     if (!IsHexOnMap(u.X, u.Y) || !IsHexOnMap(pe.x, pe.y) || FindLandPath(u.X, u.Y, pe.x, pe.y)) {
-        POUnitLog("PO unit %s on same landmass as eventual objective.", name);
+        POUnitLog("PO unit %s on same landmass as eventual objective.", name.c_str());
         return {};
     }
-    POUnitLog("PO unit %s is isolated by water from %d,%d.", name, pe.x, pe.y);
+    POUnitLog("PO unit %s is isolated by water from %d,%d.", name.c_str(), pe.x, pe.y);
     for (int i = 0; i <= e; ++i) {
         const ObjectivePoint p = at(i);
-        POUnitLog("          PO unit %s seeking transit seaborne objective at %d,%d.", name, p.x, p.y);
+        POUnitLog("          PO unit %s seeking transit seaborne objective at %d,%d.", name.c_str(), p.x, p.y);
         if (!IsSeaOrPort(p.x, p.y)) continue;
         if (!LacksLandPath(p.x, p.y, u.X, u.Y) || LacksLandPath(p.x, p.y, pe.x, pe.y)) continue;
-        POUnitLog("            PO unit %s examining potential transit seaborne objective at %d,%d.", name, p.x, p.y);
+        POUnitLog("            PO unit %s examining potential transit seaborne objective at %d,%d.", name.c_str(), p.x, p.y);
         if (!Reaches(unit, p.x, p.y)) continue;
         const POHex result = RouteEnd();
-        POUnitLog("        PO unit %s found transit seaborne objective at %d,%d.", name, result.x, result.y);
+        POUnitLog("        PO unit %s found transit seaborne objective at %d,%d.", name.c_str(), result.x, result.y);
         return result;
     }
-    POUnitLog("        PO unit %s found no seaborne objective.", name);
+    POUnitLog("        PO unit %s found no seaborne objective.", name.c_str());
 
     if (POLocalPosture != 14 && POLocalPosture != 16) return {};
     int k = FirstUnheldObjective(formation);
@@ -132,7 +132,7 @@ POHex Search(uint32_t unit, bool lastChance) {
     const bool onlyFirst = POGeneralOrders < 3;
     if (!onlyFirst || k == 0) {
         const ObjectivePoint p = at(k);
-        POUnitLog("        PO unit %s seeking forward seaborne objective at %d,%d.", name, p.x, p.y);
+        POUnitLog("        PO unit %s seeking forward seaborne objective at %d,%d.", name.c_str(), p.x, p.y);
         if (IsHexPlayable(p.x, p.y) && IsSeaOrPort(p.x, p.y) && Reaches(unit, p.x, p.y)) return RouteEnd();
         if (k == 0 && IsCoastalHex(p.x, p.y)) {
             if (lastChance) {
@@ -148,10 +148,10 @@ POHex Search(uint32_t unit, bool lastChance) {
     if (onlyFirst && k != 0) return {};
     for (int i = k; i >= 0; --i) {
         const ObjectivePoint p = at(i);
-        POUnitLog("          Last Chance PO unit %s seeking forward seaborne objective at %d,%d.", name, p.x, p.y);
+        POUnitLog("          Last Chance PO unit %s seeking forward seaborne objective at %d,%d.", name.c_str(), p.x, p.y);
         if (!IsHexPlayable(p.x, p.y) || !IsSeaOrPort(p.x, p.y) || !Reaches(unit, p.x, p.y)) continue;
         const POHex result = RouteEnd();
-        POUnitLog("            Last Chance PO unit %s found forward seaborne objective at %d,%d.", name, result.x,
+        POUnitLog("            Last Chance PO unit %s found forward seaborne objective at %d,%d.", name.c_str(), result.x,
                   result.y);
         return result;
     }
@@ -165,8 +165,8 @@ POHex SeaborneObjective(uint32_t unit, bool lastChance) {
     CurrentUnitScope scope(unit);
     SeaTrial trial(unit);
     char place[64];
-    std::snprintf(place, sizeof place, "%s", FormatLocation(UnitTable[unit].X, UnitTable[unit].Y));
-    POUnitLog("        PO unit %s at %s seeks seaborne objective.", POUnitName(unit), place);
+    std::snprintf(place, sizeof place, "%s", FormatLocation(UnitTable[unit].X, UnitTable[unit].Y).c_str());
+    POUnitLog("        PO unit %s at %s seeks seaborne objective.", POUnitName(unit).c_str(), place);
     return Search(unit, lastChance);
 }
 
@@ -239,8 +239,8 @@ void BoardShipsForFormation() {
                 BoardShip(unit);
             } else {
                 char place[64];
-                std::snprintf(place, sizeof place, "%s", FormatLocation(u.X, u.Y));
-                POUnitLog("          PO unit %s at %s sees no seaborne objective.", POUnitName(unit), place);
+                std::snprintf(place, sizeof place, "%s", FormatLocation(u.X, u.Y).c_str());
+                POUnitLog("          PO unit %s at %s sees no seaborne objective.", POUnitName(unit).c_str(), place);
             }
         }
     }
@@ -273,8 +273,8 @@ POHex NavalSupportObjective() {
     if (!IsOnMapWithEquipment(unit)) return {};
     const UnitRecord& u = UnitTable[unit];
     const POHex own{u.X, u.Y, 0};
-    const char* name = POUnitName(unit);
-    POUnitLog("Try to find %s naval support objective.", name);
+    const auto name = POUnitName(unit);
+    POUnitLog("Try to find %s naval support objective.", name.c_str());
     int32_t bandMin = 0, bandMax = 0, close = 0;
     const bool carrier = CanNavalUnitBaseAircraft(unit);
     if (carrier) {
@@ -336,6 +336,6 @@ POHex NavalSupportObjective() {
     }
     if (objective.x == NoHex) return own;
     CheckObjectivePath(objective);
-    POUnitLog("PO unit %s naval support objective:%d,%d.", name, objective.x, objective.y);
+    POUnitLog("PO unit %s naval support objective:%d,%d.", name.c_str(), objective.x, objective.y);
     return objective;
 }

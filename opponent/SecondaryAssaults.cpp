@@ -148,14 +148,14 @@ bool SecondaryUnitStrike(uint32_t unit) {
         if (!ResolveOverrun(&sound, unit, nx[i], ny[i], 0)) continue;
         MoveUnitOneHex(&sound, unit, nx[i], ny[i], MoveStepAdvance, 1, 1, 0);
         if (UnitTable[unit].STATUS == 14) UnitTable[unit].STATUS = 8;
-        POUnitLog("PO unit %s overruns location %d,%d during secondary assaults.", POUnitName(unit), nx[i], ny[i]);
+        POUnitLog("PO unit %s overruns location %d,%d during secondary assaults.", POUnitName(unit).c_str(), nx[i], ny[i]);
         ReportOverrun(nx[i], ny[i]);
         return true;
     }
     for (int i = 0; i < n; ++i) {
         if (!MayStrikeInto(unit, nx[i], ny[i]) || !IsSureThingAssault(nx[i], ny[i])) continue;
         POUnitLog("PO orders %s to launch 'sure thing' assault location %d,%d during secondary assaults.",
-                  POUnitName(unit), nx[i], ny[i]);
+                  POUnitName(unit).c_str(), nx[i], ny[i]);
         Attack(unit, nx[i], ny[i]);
         return true;
     }
@@ -164,7 +164,7 @@ bool SecondaryUnitStrike(uint32_t unit) {
         const UnitRecord& u = UnitTable[unit];
         if ((static_cast<int64_t>(u.READINESS) + u.SUPPLY) / 2 < 33 && RandomInRange(1, 100) < 50) return false;
         if (RandomInRange(1, 100) >= 51) return false;
-        POUnitLog("PO orders %s to launch new assault location %d,%d during secondary assaults.", POUnitName(unit),
+        POUnitLog("PO orders %s to launch new assault location %d,%d during secondary assaults.", POUnitName(unit).c_str(),
                   nx[i], ny[i]);
         Attack(unit, nx[i], ny[i]);
         return true;
@@ -224,7 +224,7 @@ void PlanSecondaryAssaults() {
     const int count = static_cast<int>(list.size());
     POLog("PO analyzes formation assaults.");
     for (const POHex& e : list) POLog("PO analyzes assault on location %d,%d.", e.x, e.y);
-    POLog("    PO optimizing assaults for %s.", POFormationName(force, SelectedFormation));
+    POLog("    PO optimizing assaults for %s.", POFormationName(force, SelectedFormation).c_str());
     SortBattlesRandom(list.data(), count);
 
     if (level == 2) {
@@ -233,7 +233,7 @@ void PlanSecondaryAssaults() {
                 if (!IsOnMapWithEquipment(unit) || IsEngaged(unit) || IsUnitTardy(unit)) continue;
                 if (!CanUnitAttackHex(unit, e.x, e.y)) continue;
                 Attack(unit, e.x, e.y);
-                POLog("PO unit %s added to secondary force bombardment at %d,%d.", POUnitName(unit), e.x, e.y);
+                POLog("PO unit %s added to secondary force bombardment at %d,%d.", POUnitName(unit).c_str(), e.x, e.y);
             }
     }
     for (POHex& e : list)
@@ -253,6 +253,6 @@ void PlanSecondaryAssaults() {
         });
         if (i < 0) continue;
         Attack(unit, list[i].x, list[i].y);
-        POLog("PO unit %s added to secondary force assault at %d,%d.", POUnitName(unit), list[i].x, list[i].y);
+        POLog("PO unit %s added to secondary force assault at %d,%d.", POUnitName(unit).c_str(), list[i].x, list[i].y);
     }
 }

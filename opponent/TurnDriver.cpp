@@ -123,7 +123,7 @@ void RecombinePOFormationUnits() {
     for (uint32_t unit : SelectedFormationMembers()) {
         if (!IsOnMapWithEquipment(unit) || UnitType(unit) == 59 || !CanRecombineUnit(unit)) continue;
         const uint32_t whole = RecombineUnit(unit, true);
-        POLog("Integrating unit %s.", POUnitName(whole));
+        POLog("Integrating unit %s.", POUnitName(whole).c_str());
     }
 }
 
@@ -150,8 +150,8 @@ void BuildPOFormationList() {
     for (int i = 0; i < POFormationCount; ++i) {
         const FormationRecord* r = Formation(force, POFormationList[i]);
         char title[160];
-        std::snprintf(title, sizeof title, "%s %s", ForceName(force),
-                      DisplayName(POFormationName(force, static_cast<uint32_t>(POFormationList[i]))));
+        std::snprintf(title, sizeof title, "%s %s", ForceName(force).c_str(),
+                      DisplayName(POFormationName(force, static_cast<uint32_t>(POFormationList[i])).c_str()).c_str());
         POLog("  Formation : %s-%s", title, FormationOrderName(r->orders));
     }
 }
@@ -180,7 +180,7 @@ POHex ChooseObjectiveByMode() {
                 POHex spot = own;
                 if (DeployAgainstConcentration(spot)) {
                     objective = spot;
-                    POUnitLog("      PO unit %s new do nothing objective is set to:%d,%d.", POUnitName(unit), spot.x, spot.y);
+                    POUnitLog("      PO unit %s new do nothing objective is set to:%d,%d.", POUnitName(unit).c_str(), spot.x, spot.y);
                 }
             }
             break;
@@ -197,12 +197,12 @@ POHex ChooseObjectiveByMode() {
             const POHex victory = NearestBlockedEnemyHex(u.X, u.Y);
             if (IsHexOnMap(victory.x, victory.y)) {
                 objective = victory;
-                POUnitLog("PO unit %s hitting Victory Hex at :%d,%d.", POUnitName(unit), victory.x, victory.y);
+                POUnitLog("PO unit %s hitting Victory Hex at :%d,%d.", POUnitName(unit).c_str(), victory.x, victory.y);
             } else if (RandomInRange(1, 100) < 25) {
                 const POHex enemy = NearestUndefendedEnemyHex(u.X, u.Y);
                 if (IsHexOnMap(enemy.x, enemy.y)) {
                     objective = enemy;
-                    POUnitLog("PO unit %s Checking enemy hex at :%d,%d.", POUnitName(unit), enemy.x, enemy.y);
+                    POUnitLog("PO unit %s Checking enemy hex at :%d,%d.", POUnitName(unit).c_str(), enemy.x, enemy.y);
                 }
             }
         }
@@ -244,7 +244,7 @@ POHex ChooseUnitObjective() {
     if (!IsHexOnMap(objective.x, objective.y)) objective = own;
     if (objective.x == own.x && objective.y == own.y) {
         if (POLocalPosture == 10) u.EMPHASIS = 2;
-        POUnitLog("      PO unit %s objective is set to current location.", POUnitName(unit));
+        POUnitLog("      PO unit %s objective is set to current location.", POUnitName(unit).c_str());
     }
     return objective;
 }
@@ -336,7 +336,7 @@ bool opponent::RunComputerPlayer(bool firstMove) {
     const int force = CurrentForceIndex();
     ShowHelpLine(Text(1385), FontSmall, 0, HelpLineLower);
     char designation[160];
-    std::snprintf(designation, sizeof designation, "%s %s", Text(1618), ForceName(force));
+    std::snprintf(designation, sizeof designation, "%s %s", Text(1618), ForceName(force).c_str());
     char announcement[400];
     std::snprintf(announcement, sizeof announcement, "%s %s", designation, Text(1386));
     ShowHelpLine(announcement, FontSmall, 0, HelpLineUpper);

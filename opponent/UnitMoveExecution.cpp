@@ -52,9 +52,9 @@ void StepInto(uint32_t unit, int32_t x, int32_t y) {
 
 void ReportOverrun(int32_t x, int32_t y) {
     char force[256];
-    std::snprintf(force, sizeof force, "%s", ForceNamePhrase(CurrentForceIndex()));
+    std::snprintf(force, sizeof force, "%s", ForceNamePhrase(CurrentForceIndex()).c_str());
     char place[256];
-    std::snprintf(place, sizeof place, "%s", FormatLocation(x, y));
+    std::snprintf(place, sizeof place, "%s", FormatLocation(x, y).c_str());
     char line[600];
     std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", force, Calendar.currentTurn + 1, place);
     AppendSitrepLog(line);
@@ -114,7 +114,7 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
     if (CanUnitAttackHex(unit, x, y)) {
         if (!IsUnitTardy(unit)) {
             AssignUnitToAttack(unit, x, y, 10);
-            POUnitLog("PO unit %s to bombard location %d,%d.", POUnitName(unit), x, y);
+            POUnitLog("PO unit %s to bombard location %d,%d.", POUnitName(unit).c_str(), x, y);
         }
     } else if (u.STATUS == 22 || u.STATUS == 26) {
         u.EMPHASIS = 2;
@@ -124,10 +124,10 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
     } else if (FindOverrunHex(x, y)) {
         const POHex target = POChosenHex;
         StepInto(unit, target.x, target.y);
-        POUnitLog("     PO unit %s unconditionall overruns location %d,%d.", POUnitName(unit), target.x, target.y);
+        POUnitLog("     PO unit %s unconditionall overruns location %d,%d.", POUnitName(unit).c_str(), target.x, target.y);
         ReportOverrun(target.x, target.y);
     } else if (CanTakeFirstRouteStep(0)) {
-        POUnitLog("      PO unit %s (%d MP) attempts move from %d,%d to %d,%d.", POUnitName(unit), u.MovementLeft,
+        POUnitLog("      PO unit %s (%d MP) attempts move from %d,%d to %d,%d.", POUnitName(unit).c_str(), u.MovementLeft,
                   startX, startY, x, y);
         MoveUnitOnRoute(DrawnRoute, x, y);
         if (CropCirclesMode) RedrawMapAndPresent(0);
@@ -140,7 +140,7 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
             if (CanUnitMoveTo(unit, x, y, 1)) OrderAttackOnLocation(unit, x, y, 30);
             RedrawHexAndNeighbours(now.X, now.Y);
         }
-        POUnitLog("     PO unit %s is now located at %d,%d.", POUnitName(unit), UnitTable[unit].X, UnitTable[unit].Y);
+        POUnitLog("     PO unit %s is now located at %d,%d.", POUnitName(unit).c_str(), UnitTable[unit].X, UnitTable[unit].Y);
     }
     const POHex chosen = POChosenHex;
     if (IsHexOnMap(chosen.x, chosen.y) && CanUnitMoveTo(unit, chosen.x, chosen.y, 1)) {
@@ -149,20 +149,20 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
             UnitTable[unit].STATUS = 14;
             StepInto(unit, chosen.x, chosen.y);
             if (UnitTable[unit].STATUS == 14) UnitTable[unit].STATUS = 8;
-            POUnitLog("     PO unit %s overruns location %d,%d.", POUnitName(unit), chosen.x, chosen.y);
+            POUnitLog("     PO unit %s overruns location %d,%d.", POUnitName(unit).c_str(), chosen.x, chosen.y);
             ReportOverrun(chosen.x, chosen.y);
         } else if (IsUnitTardy(unit)) {
-            POUnitLog("     PO unit %s is tardy for attack on location %d,%d.", POUnitName(unit), chosen.x, chosen.y);
+            POUnitLog("     PO unit %s is tardy for attack on location %d,%d.", POUnitName(unit).c_str(), chosen.x, chosen.y);
         } else {
             AssignUnitToAttack(unit, chosen.x, chosen.y, static_cast<uint32_t>(POAssaultStatus));
-            POUnitLog("     PO unit %s to attack location %d,%d.", POUnitName(unit), chosen.x, chosen.y);
+            POUnitLog("     PO unit %s to attack location %d,%d.", POUnitName(unit).c_str(), chosen.x, chosen.y);
         }
     }
     if (CurrentUnit != unit) return false;
     const UnitRecord& now = UnitTable[unit];
     if (UnitType(unit) == 93 && TryRepairRail(unit, true) && TryRepairRail(unit, false)) {
         RepairRailAtHex(now.Y, now.X, false);
-        POUnitLog("     PO unit %s repairs railroad at location:%d,%d.", POUnitName(unit), now.X, now.Y);
+        POUnitLog("     PO unit %s repairs railroad at location:%d,%d.", POUnitName(unit).c_str(), now.X, now.Y);
     }
     if (now.X == startX && now.Y == startY) return false;
     SetUnitFacing(8, unit, false);

@@ -39,13 +39,13 @@ enum class Role { Done, Ordinary, Engineer };
 Role RailRepairStep(uint32_t unit, POHex& out) {
     POHex r = FindRailRepairObjective(1);
     if (IsOwnHexOf(unit, r) && HasBrokenRail(r.x, r.y)) {
-        POUnitLog("      PO unit %s railroad repair objective is set to not move:%d,%d.", POUnitName(unit), r.x, r.y);
+        POUnitLog("      PO unit %s railroad repair objective is set to not move:%d,%d.", POUnitName(unit).c_str(), r.x, r.y);
         out = r;
         return Role::Done;
     }
     if (IsOwnHexOf(unit, r)) r = FindRailRepairObjective(10);
     if (OnMap(r) && !IsOwnHexOf(unit, r) && CheckObjectivePath(r)) {
-        POUnitLog("      PO unit %s railroad repair objective is set to:%d,%d.", POUnitName(unit), r.x, r.y);
+        POUnitLog("      PO unit %s railroad repair objective is set to:%d,%d.", POUnitName(unit).c_str(), r.x, r.y);
         out = r;
         return Role::Done;
     }
@@ -68,11 +68,11 @@ bool AcceptFord(uint32_t unit, POHex f, POHex& out) {
 
 Role FerryEngineerStep(uint32_t unit, POHex& out) {
     if (AcceptFord(unit, FordFor(unit, 1, true), out)) {
-        POUnitLog("     PO unit %s bridging engineer primary objective is set to:%d,%d.", POUnitName(unit), out.x, out.y);
+        POUnitLog("     PO unit %s bridging engineer primary objective is set to:%d,%d.", POUnitName(unit).c_str(), out.x, out.y);
         return Role::Done;
     }
     if (AcceptFord(unit, FordFor(unit, 0, true), out)) {
-        POUnitLog("     PO unit %s bridging engineer secondary objective is set to:%d,%d.", POUnitName(unit), out.x,
+        POUnitLog("     PO unit %s bridging engineer secondary objective is set to:%d,%d.", POUnitName(unit).c_str(), out.x,
                   out.y);
         return Role::Done;
     }
@@ -85,7 +85,7 @@ Role RoleSteps(uint32_t unit, bool forward, POHex& out) {
     if (UnitType(unit) == 84) return FerryEngineerStep(unit, out);
     if (forward && IsEngineerUnit(unit)) {
         if (AcceptFord(unit, FordFor(unit, 0, false), out)) {
-            POUnitLog("     PO unit %s engineer objective is set to:%d,%d.", POUnitName(unit), out.x, out.y);
+            POUnitLog("     PO unit %s engineer objective is set to:%d,%d.", POUnitName(unit).c_str(), out.x, out.y);
             return Role::Done;
         }
         return Role::Engineer;
@@ -98,14 +98,14 @@ bool SubUnitStep(uint32_t unit, bool check, POHex& out) {
     POHex target{h.x, h.y, 0};
     if (!IsHexOnMap(target.x, target.y)) return false;
     if (check && !CheckObjectivePath(target)) return false;
-    POUnitLog("     PO unit %s integration objective is set to:%d,%d.", POUnitName(unit), target.x, target.y);
+    POUnitLog("     PO unit %s integration objective is set to:%d,%d.", POUnitName(unit).c_str(), target.x, target.y);
     out = target;
     return true;
 }
 
 // Step 6: intermediate objectives along the track toward the base objective.
 POHex DefaultPath(uint32_t unit, int32_t mode, const ObjectiveTrack* track, int from, const POHex& base) {
-    POUnitLog("     PO unit %s searches for default path.", POUnitName(unit));
+    POUnitLog("     PO unit %s searches for default path.", POUnitName(unit).c_str());
     const UnitRecord& u = UnitTable[unit];
     const bool support = mode == 20 || mode == 21 || mode == 22;
     const int32_t unitToBase = HexDistanceWithEndCosts(u.X, u.Y, base.x, base.y);
@@ -130,9 +130,9 @@ POHex DefaultPath(uint32_t unit, int32_t mode, const ObjectiveTrack* track, int 
             if (walk < 0) continue;
             const POHex end = RouteReachPoint(walk);
             if (pass == 0)
-                POUnitLog("      PO unit %s intermediate free objective is set to:%d,%d.", POUnitName(unit), end.x, end.y);
+                POUnitLog("      PO unit %s intermediate free objective is set to:%d,%d.", POUnitName(unit).c_str(), end.x, end.y);
             else
-                POUnitLog("      PO unit %s intermediate assault objective is set to:%d,%d.", POUnitName(unit), end.x,
+                POUnitLog("      PO unit %s intermediate assault objective is set to:%d,%d.", POUnitName(unit).c_str(), end.x,
                           end.y);
             return end;
         }
@@ -196,7 +196,7 @@ POHex SetUnitObjectives(int32_t mode) {
                 POHex candidate{p.x, p.y, p.value};
                 if (!AdjustObjectiveToRoute(candidate, 5)) continue;
                 POUnitLog("     PO unit %s intermediate direct objective (from %d,%d to %d,%d) is set to:%d,%d.",
-                          POUnitName(unit), u.X, u.Y, t.x, t.y, candidate.x, candidate.y);
+                          POUnitName(unit).c_str(), u.X, u.Y, t.x, t.y, candidate.x, candidate.y);
                 return candidate;
             }
         }
@@ -213,18 +213,18 @@ POHex SetUnitObjectives(int32_t mode) {
                 needDefault = true;
                 break;
             }
-            POUnitLog("      PO unit %s %s forward objective is set to:%d,%d.", POUnitName(unit), kind, obj.x, obj.y);
+            POUnitLog("      PO unit %s %s forward objective is set to:%d,%d.", POUnitName(unit).c_str(), kind, obj.x, obj.y);
             if (POIntelligenceLevel() == 2) {
                 const POHex before = obj;
                 if (DeployAgainstConcentration(obj) && !(obj.x == before.x && obj.y == before.y))
-                    POUnitLog("      PO unit %s new %s forward objective is set to:%d,%d.", POUnitName(unit), kind, obj.x,
+                    POUnitLog("      PO unit %s new %s forward objective is set to:%d,%d.", POUnitName(unit).c_str(), kind, obj.x,
                               obj.y);
             }
             break;
         }
         case 21:
             if (CheckObjectivePath(obj))
-                POUnitLog("     PO unit %s engineer forward objective is set to:%d,%d.", POUnitName(unit), obj.x, obj.y);
+                POUnitLog("     PO unit %s engineer forward objective is set to:%d,%d.", POUnitName(unit).c_str(), obj.x, obj.y);
             else
                 needDefault = true;
             break;
@@ -243,10 +243,10 @@ POHex SetUnitObjectives(int32_t mode) {
             }
             if (AssaultMovePath(obj)) {
                 TakeRouteAttackHex();
-                POUnitLog("      PO unit %s lunge forward assault objective is set to:%d,%d/%d,%d.", POUnitName(unit),
+                POUnitLog("      PO unit %s lunge forward assault objective is set to:%d,%d/%d,%d.", POUnitName(unit).c_str(),
                           obj.x, obj.y, POChosenHex.x, POChosenHex.y);
             } else {
-                POUnitLog("     PO unit %s lunge forward objective is set to:%d,%d,%d,%d.", POUnitName(unit), obj.x,
+                POUnitLog("     PO unit %s lunge forward objective is set to:%d,%d,%d,%d.", POUnitName(unit).c_str(), obj.x,
                           obj.y, POChosenHex.x, POChosenHex.y);
             }
             break;
@@ -254,10 +254,10 @@ POHex SetUnitObjectives(int32_t mode) {
         case 15:
             break;
         default:  // 14 and any other posture
-            POUnitLog("      Seek PO unit %s push forward objective near:%d,%d.", POUnitName(unit), obj.x, obj.y);
+            POUnitLog("      Seek PO unit %s push forward objective near:%d,%d.", POUnitName(unit).c_str(), obj.x, obj.y);
             if (AssaultMovePath(obj)) {
                 TakeRouteAttackHex();
-                POUnitLog("      PO unit %s push forward objective is set to:%d,%d.", POUnitName(unit), obj.x, obj.y);
+                POUnitLog("      PO unit %s push forward objective is set to:%d,%d.", POUnitName(unit).c_str(), obj.x, obj.y);
             } else {
                 obj = base;
                 needDefault = true;
@@ -271,7 +271,7 @@ POHex SetUnitObjectives(int32_t mode) {
 
 POHex ChooseConsolidationObjective(int32_t mode) {
     const uint32_t unit = CurrentUnit;
-    POLog("PO unit %s seeks consolidation objective.", POUnitName(unit));
+    POLog("PO unit %s seeks consolidation objective.", POUnitName(unit).c_str());
     if (!IsOnMapWithEquipment(unit)) return {};
     const uint32_t formation = FollowedFormation();
     POHex centre = FormationCentre(formation);
@@ -281,7 +281,7 @@ POHex ChooseConsolidationObjective(int32_t mode) {
     POHex rear = DefensivePositionForFormation(formation, 2);
     if (!OnMap(rear)) rear = centre;
     const int32_t radius = SecurityRadius(formation);
-    POLog("PO unit %s rear area location:%d,%d.", POUnitName(unit), rear.x, rear.y);
+    POLog("PO unit %s rear area location:%d,%d.", POUnitName(unit).c_str(), rear.x, rear.y);
     POHex out = UnitHexOf(unit);
     if (POLocalPosture != 17 && POIntelligenceLevel() == 2 && IsSubUnit(unit) && UnitType(unit) != 59 &&
         SubUnitStep(unit, true, out))
@@ -296,7 +296,7 @@ POHex ChooseConsolidationObjective(int32_t mode) {
     if (mode == 18) {
         out = FlankSecure(1, u.X, u.Y, rear.x, rear.y, 1) ? UnitHexOf(unit)
                                                           : LocalRetreatPosition(rear.x, rear.y, rear.value, 1);
-        POLog("PO unit %s consolidate/local security objective is set to:%d,%d.", POUnitName(unit), out.x, out.y);
+        POLog("PO unit %s consolidate/local security objective is set to:%d,%d.", POUnitName(unit).c_str(), out.x, out.y);
     } else if (FlankSecure(1, centre.x, centre.y, rear.x, rear.y, radius)) {
         if (far) {
             POHex c = centre;
@@ -306,13 +306,13 @@ POHex ChooseConsolidationObjective(int32_t mode) {
         } else {
             out = ReserveReactionLocation(centre.x, centre.y, centre.value, rear.x, rear.y, rear.value, false);
         }
-        POLog("PO unit %s consolidate/secure rear area objective is set to:%d,%d.", POUnitName(unit), out.x, out.y);
+        POLog("PO unit %s consolidate/secure rear area objective is set to:%d,%d.", POUnitName(unit).c_str(), out.x, out.y);
     } else {
         if (far || IsThirdUnit() || mode != 12)
             out = ReserveReactionLocation(centre.x, centre.y, centre.value, rear.x, rear.y, rear.value, false);
         else
             out = retreat();
-        POLog("PO unit %s consolidate/insecure rear area objective is set to:%d,%d.", POUnitName(unit), out.x, out.y);
+        POLog("PO unit %s consolidate/insecure rear area objective is set to:%d,%d.", POUnitName(unit).c_str(), out.x, out.y);
     }
     return out;
 }

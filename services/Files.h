@@ -3,12 +3,13 @@
 // the PBEM hand-over make.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class CFileServices {
 public:
     virtual ~CFileServices() = default;
     // Title field of the loaded scenario's header (empty when none is loaded).
-    virtual const char* ScenarioTitle() = 0;
+    virtual std::string ScenarioTitle() = 0;
     // Loads "<name>.eqp", else "Equipment.eqp", through the data-file search.
     virtual void LoadEquipmentFile(const char* name) = 0;
     // Writes "Saves/<name>.sal" as a saved game without a dialog.
@@ -24,7 +25,7 @@ public:
 CFileServices& FileServices();
 void InstallFileServices(CFileServices* provider);
 
-inline const char* ScenarioTitle() { return FileServices().ScenarioTitle(); }
+inline std::string ScenarioTitle() { return FileServices().ScenarioTitle(); }
 inline void LoadEquipmentFile(const char* name) { FileServices().LoadEquipmentFile(name); }
 inline void AutoSave(const char* name) { FileServices().AutoSave(name); }
 inline int32_t SaveGameCommand(int32_t kind) { return FileServices().SaveGameCommand(kind); }

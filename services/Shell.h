@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 struct ResourceMenu;
 
@@ -62,7 +63,7 @@ public:
     // Opens a document (a scenario's briefing document) with its default program.
     virtual void OpenDocument(const char* path) = 0;
     // Runs the scenario picker; the chosen scenario's full path, empty when none was chosen.
-    virtual const char* OpenScenarioSelection() = 0;
+    virtual std::string OpenScenarioSelection() = 0;
 };
 
 CShellServices& ShellServices();
@@ -90,4 +91,4 @@ inline void DrawPbemHandoverPanel(int32_t stage) { ShellServices().DrawPbemHando
 inline void RunPbemPanelLoop() { ShellServices().RunPbemPanelLoop(); }
 inline void RestoreGameMenu() { ShellServices().RestoreGameMenu(); }
 inline void OpenDocument(const char* path) { ShellServices().OpenDocument(path); }
-inline const char* OpenScenarioSelection() { return ShellServices().OpenScenarioSelection(); }
+inline std::string OpenScenarioSelection() { return ShellServices().OpenScenarioSelection(); }

@@ -98,8 +98,9 @@ bool IsNightTurn(const CalendarRecord& calendar, int32_t turn) {
     }
 }
 
-const char* FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool longForm) {
-    static char buffer[160];
+FixedText<160> FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool longForm) {
+    FixedText<160> out;
+    auto& buffer = out.text;
     const TurnDate d = DateOfTurn(calendar, turn);
     const int day = d.day + 1, month = d.month + 1;
     const int64_t Y = d.shownYear;
@@ -125,7 +126,7 @@ const char* FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool lo
             else
                 std::snprintf(buffer, sizeof buffer, "%d%s%d%s%" PRId64, day, sep, month, sep, yy);
         }
-        return buffer;
+        return out;
     }
     // Six-hour and half-day turns name the part of the day; any unknown code counts as six hours.
     const bool halfDay = code == 1;
@@ -147,7 +148,7 @@ const char* FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool lo
         else
             std::snprintf(buffer, sizeof buffer, "%s %d%s%d%s%" PRId64, part, day, sep, month, sep, Y);
     }
-    return buffer;
+    return out;
 }
 
 void ResetCalendar() { Calendar = {4, 0, 6, 9, 1939, 0, 11}; }
@@ -211,13 +212,13 @@ const char* SetCalendarStatusLine(int line) {
         break;
     case 1: {
         char date[160];
-        std::snprintf(date, sizeof date, "%s", FormatTurnDate(Calendar, Calendar.lastTurn, true));
+        std::snprintf(date, sizeof date, "%s", FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str());
         std::snprintf(buffer, sizeof buffer, "%s %" PRId64 " (%s)", "Current scenario last turn:",
                       int64_t{Calendar.lastTurn} + 1, date);
         break;
     }
     case 2:
-        std::snprintf(buffer, sizeof buffer, "%s %s", "Current scenario start time:", FormatTurnDate(Calendar, 0, true));
+        std::snprintf(buffer, sizeof buffer, "%s %s", "Current scenario start time:", FormatTurnDate(Calendar, 0, true).c_str());
         break;
     default: break;
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/FixedText.h"
 #include "services/Widgets.h"
 
 #pragma pack(push, 1)
@@ -47,8 +48,8 @@ struct TurnDate {
 TurnDate DateOfTurn(const CalendarRecord& calendar, int32_t turn);
 bool IsNightTurn(const CalendarRecord& calendar, int32_t turn);
 // The date text of a turn in the language's date order, long ("October 7th, 1940") or short
-// ("10/7/40"). Fixed buffer, overwritten by the next call.
-const char* FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool longForm);
+// ("10/7/40").
+FixedText<160> FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool longForm);
 
 // The new-scenario calendar: week turns from the 7th of October of the year shown as 1940, turns
 // 1 to 12.

@@ -29,7 +29,7 @@ void AddCombatReportLine(const char* text, uint8_t flag) {
     }
     if (*text == ' ') ++text;
     CombatReportLine& line = CombatReportList[CombatReportCount - 1];
-    CopyUtf8Clipped(line.text, sizeof line.text, TruncateWithEllipsis(text, CombatReportLineChars));
+    CopyUtf8Clipped(line.text, sizeof line.text, TruncateWithEllipsis(text, CombatReportLineChars).c_str());
     line.flag = flag;
 }
 

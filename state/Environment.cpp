@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -15,10 +16,6 @@
 
 EnvironmentRecord Environment = {4, 0, 1, 5, 999, 999};
 ZoneWeatherState ZoneWeather[3] = {{1, 5, 0}, {1, 6, 0}, {1, 7, 0}};
-
-namespace {
-int32_t Clamp(int64_t v, int32_t lo, int32_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
-}  // namespace
 
 bool WeatherInForce() { return GameOptionFlags[3] != 0 && !StandardRules; }
 
@@ -69,7 +66,7 @@ int32_t ZoneEdgeRow(int zone, int k) {
     const int64_t bounds[4] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2, 999};
     int i = zone + k;
     if (zone < 0 || i < 0 || i > 3) return 999;
-    return Clamp(bounds[i] - zone, INT32_MIN, INT32_MAX);
+    return Saturate(bounds[i] - zone);
 }
 
 void SetUpWeatherZones() {
@@ -89,7 +86,7 @@ void SetUpWeatherZones() {
     const int64_t P = Environment.precipitation, T = Environment.temperature;
     const int64_t step = Environment.climateArea == 0 ? 1 : -1;
     for (int z = 0; z < 3; ++z)
-        ZoneWeather[z] = {Clamp(P, INT32_MIN, INT32_MAX), Clamp(T + step * z, 0, 7), 0};
+        ZoneWeather[z] = {Saturate(P), Clamp32(T + step * z, 0, 7), 0};
 }
 
 void ResetEnvironmentDefaults() {
@@ -136,8 +133,9 @@ bool IsHexFrozenCrossable(int32_t x, int32_t y) {
            ((HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)) && HexTemperatureState(x, y) == 0);
 }
 
-const char* ClimateTemperaturesText(int offset) {
-    static char buffer[512];
+FixedText<512> ClimateTemperaturesText(int offset) {
+    FixedText<512> out;
+    auto& buffer = out.text;
     std::snprintf(buffer, sizeof buffer, "%s", "Resulting climate area temperatures:");
     const int64_t starts[3] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2};
     bool first = true;
@@ -145,20 +143,21 @@ const char* ClimateTemperaturesText(int offset) {
         if (starts[z] > MapMaxY) continue;
         size_t used = std::strlen(buffer);
         std::snprintf(buffer + used, sizeof buffer - used, "%s%s", first ? " " : ",",
-                      Text(607 + Clamp(int64_t{ZoneWeather[z].temperature} + offset, 0, 7)));
+                      Text(607 + Clamp32(int64_t{ZoneWeather[z].temperature} + offset, 0, 7)));
         first = false;
     }
     size_t used = std::strlen(buffer);
     std::snprintf(buffer + used, sizeof buffer - used, ".");
-    return buffer;
+    return out;
 }
 
-const char* EnvironmentSummaryText() {
-    static char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.", Text(623 + Clamp(Environment.MapScale, 0, 6)),
-                  Text(594 + Clamp(Environment.climateArea, 0, 2)), Text(597 + Clamp(Environment.precipitation, 0, 4)),
-                  Text(615 + Clamp(Environment.temperature, 0, 7)));
-    return buffer;
+FixedText<512> EnvironmentSummaryText() {
+    FixedText<512> out;
+    auto& buffer = out.text;
+    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.", Text(623 + Clamp32(Environment.MapScale, 0, 6)),
+                  Text(594 + Clamp32(Environment.climateArea, 0, 2)), Text(597 + Clamp32(Environment.precipitation, 0, 4)),
+                  Text(615 + Clamp32(Environment.temperature, 0, 7)));
+    return out;
 }
 
 void RestoreEnvironmentScreen() {

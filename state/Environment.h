@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/FixedText.h"
+
 #pragma pack(push, 1)
 struct EnvironmentRecord {
     uint32_t MapScale;       // 0..6 = 2.5, 5, 10, 15, 20, 25, 50 km per hex
@@ -68,9 +70,9 @@ bool IsHexFrozenGround(int32_t x, int32_t y);
 bool IsHexFrozenCrossable(int32_t x, int32_t y);
 
 // "Resulting climate area temperatures:" and the temperature of each zone on the map, moved by
-// offset; fixed buffer.
-const char* ClimateTemperaturesText(int offset);
-// "<scale>, <climate>, <precipitation>, temperature: <temperature>."; fixed buffer.
-const char* EnvironmentSummaryText();
+// offset.
+FixedText<512> ClimateTemperaturesText(int offset);
+// "<scale>, <climate>, <precipitation>, temperature: <temperature>."
+FixedText<512> EnvironmentSummaryText();
 // Closes the Set Environment panel: the screen under it is put back and shown.
 void RestoreEnvironmentScreen();

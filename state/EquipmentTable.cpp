@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
 #include "core/TextTable.h"
@@ -13,10 +14,6 @@
 #include "state/ScenarioValues.h"
 
 EquipmentRecord EquipmentTable[EquipmentCount];
-
-namespace {
-inline int32_t Clamp32(int64_t v) { return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v); }
-}  // namespace
 
 const char* EquipmentName(uint32_t item) {
     const EquipmentRecord* e = Equipment(item);
@@ -46,9 +43,9 @@ int32_t EquipmentRangeInHexes(uint32_t item, int force, int fireMode) {
         int32_t m = RangeFactor[force];
         if (m > 10) m = 10;
         if (m < 1) m = 1;
-        return RangeToHexes(Clamp32(int64_t{e->ARTY_RNG} * m)) + 1;
+        return RangeToHexes(Saturate(int64_t{e->ARTY_RNG} * m)) + 1;
     }
-    if (fireMode == 1 && (e->Flags2 & Eq2LongerFire)) return RangeToHexes(Clamp32(int64_t{e->ARTY_RNG} * 3 / 2)) + 1;
+    if (fireMode == 1 && (e->Flags2 & Eq2LongerFire)) return RangeToHexes(Saturate(int64_t{e->ARTY_RNG} * 3 / 2)) + 1;
     return RangeToHexes(e->ARTY_RNG) + 1;
 }
 
@@ -93,14 +90,14 @@ int32_t EquipmentDerivedRange(uint32_t item) {
     uint32_t w = e->Flags1;
     bool aircraft = w & EqAircraft;
     if (!(w & EqDerivedRange)) {
-        if (e->Flags2 & Eq2DerivedA) return Clamp32(int64_t{e->AA / 36} * 450);
+        if (e->Flags2 & Eq2DerivedA) return Saturate(int64_t{e->AA / 36} * 450);
         if (w & EqWarships) return e->AP;
         if (e->AP <= 0) return 0;
         int64_t area = int64_t{e->AP} * ((aircraft && (w & EqHighAircraft)) ? 2 : 4);
         return static_cast<int32_t>(std::sqrt(static_cast<double>(area)));
     }
     if (!(e->Flags2 & Eq2DerivedB)) {
-        if (!aircraft) return Clamp32(int64_t{e->AP} * 3);
+        if (!aircraft) return Saturate(int64_t{e->AP} * 3);
         int32_t q = e->AP / 4;
         return q >= 3 ? 360 : q >= 1 ? q * 120 : 120;
     }
@@ -160,14 +157,14 @@ int32_t PenetrationChance(uint32_t target, uint32_t weapon, bool resolve) {
     if (r > 1000000) r = 1000000;
     if (r < -1000000) r = -1000000;
     int64_t s = r * r;
-    int32_t chance = Clamp32(s / 100);
+    int32_t chance = Saturate(s / 100);
     if (!resolve) return chance;
 
     char line[512];
     std::snprintf(line, sizeof line,
                   sideHit ? "Chance of penetration on %s [%d @ %d degrees -> %d] by %s [%d] is %d%% (Side Hit)."
                           : "Chance of penetration on %s [%d @ %d degrees -> %d] by %s [%d] is %d%%.",
-                  EquipmentName(target), Clamp32(met), angle, Clamp32(armour), EquipmentName(weapon), Clamp32(power),
+                  EquipmentName(target), Saturate(met), angle, Saturate(armour), EquipmentName(weapon), Saturate(power),
                   chance < 0 ? 0 : chance > 100 ? 100 : chance);
     LogLine(line);
     if (s >= 10000) return 100;

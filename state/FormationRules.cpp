@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -49,7 +50,7 @@ int32_t RollUnitEffectivenessPercent(uint32_t unit) {
     bool spent = UnitTable[unit].CHARACTERISTICS & CharActionSpent;
     int64_t hi = spent ? s : 2 * s;
     // Left operand first.
-    int64_t v = RandomInRange(0, static_cast<int32_t>(std::clamp<int64_t>(hi, INT32_MIN, INT32_MAX)));
+    int64_t v = RandomInRange(0, Saturate(hi));
     v -= RandomInRange(0, e);
     return static_cast<int32_t>(spent ? std::clamp<int64_t>(v, 1, 100) : std::clamp<int64_t>(v, 50, 100));
 }

@@ -148,18 +148,18 @@ void SortFormations() {
     }
 }
 
-uint32_t FindFormationByName(int force) {
+uint32_t FindFormationByName(int force, const char* name) {
     if (!IsForce(force)) return NoFormation;
     for (uint32_t f = 0; f < NoFormation; ++f) {
         const FormationRecord* r = Formation(force, f);
-        if (FormationHasUnits(force, f, false) && NameEquals(r->name, sizeof r->name, TextBuffer)) return f;
+        if (FormationHasUnits(force, f, false) && NameEquals(r->name, sizeof r->name, name)) return f;
     }
     return NoFormation;
 }
 
-uint32_t FindUnitByName() {
+uint32_t FindUnitByName(const char* name) {
     for (uint32_t u = 0; u < NoUnit; ++u)
-        if (UnitHasEquipment(u, false) && NameEquals(UnitTable[u].NAME, sizeof UnitTable[u].NAME, TextBuffer)) return u;
+        if (UnitHasEquipment(u, false) && NameEquals(UnitTable[u].NAME, sizeof UnitTable[u].NAME, name)) return u;
     return NoUnit;
 }
 
@@ -233,7 +233,7 @@ void MakeCadreName(uint32_t unit, bool flag) {
     if (!IsUnitIndexValid(unit)) return;
     UnitRecord& u = UnitTable[unit];
     std::memset(u.NAME, 0, sizeof u.NAME);
-    CopyUtf8Clipped(u.NAME, sizeof u.NAME, CadreName(unit));
+    CopyUtf8Clipped(u.NAME, sizeof u.NAME, CadreName(unit).c_str());
     std::memset(u.EQUIPMENT, 0, sizeof u.EQUIPMENT);
     u.READINESS = 100;
     u.SUPPLY = 100;
@@ -274,62 +274,64 @@ void PrepareUnitCopy(uint32_t unit) {
     u.NextInStack = NoUnit;
 }
 
-const char* ForceName(int force) {
-    static char buffer[ForceNameBytes + 1];
+FixedText<ForceNameBytes + 1> ForceName(int force) {
+    FixedText<ForceNameBytes + 1> out;
+    auto& buffer = out.text;
     buffer[0] = 0;
     if (IsForce(force)) CopyName(buffer, sizeof buffer, ForceRecords[force].name, sizeof ForceRecords[force].name);
-    return buffer;
+    return out;
 }
 
-const char* ForceTitle() {
-    static char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(1454), CurrentForce + 1, ForceName(CurrentForce));
-    return buffer;
+FixedText<128> ForceTitle() {
+    FixedText<128> out;
+    auto& buffer = out.text;
+    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(1454), CurrentForce + 1, ForceName(CurrentForce).c_str());
+    return out;
 }
 
-const char* FullUnitName(uint32_t unit) {
-    static char buffer[256];
+FixedText<256> FullUnitName(uint32_t unit) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     if (!IsUnitIndexValid(unit)) {
         std::snprintf(buffer, sizeof buffer, "Invalid Unit");
-        return buffer;
+        return out;
     }
     int force = UnitForce(unit);
     char forceName[ForceNameBytes + 1], formationName[FormationNameBytes + 1], unitName[UnitNameBytes + 1];
     CopyName(forceName, sizeof forceName, ForceRecords[force].name, sizeof ForceRecords[force].name);
     CopyName(unitName, sizeof unitName, UnitTable[unit].NAME, sizeof UnitTable[unit].NAME);
     uint32_t formation = FormationOfUnit(unit);
-    // DisplayName answers from one static buffer: copy each result before the next call.
-    char shownUnit[64];
-    std::snprintf(shownUnit, sizeof shownUnit, "%s", DisplayName(unitName));
+    const auto shownUnit = DisplayName(unitName);
     if (formation < NoFormation) {
         const FormationRecord* f = Formation(force, formation);
         CopyName(formationName, sizeof formationName, f->name, sizeof f->name);
-        char shownFormation[64];
-        std::snprintf(shownFormation, sizeof shownFormation, "%s", DisplayName(formationName));
-        std::snprintf(buffer, sizeof buffer, "%s %s, %s", forceName, shownFormation, shownUnit);
+        std::snprintf(buffer, sizeof buffer, "%s %s, %s", forceName, DisplayName(formationName).c_str(),
+                      shownUnit.c_str());
     } else {
-        std::snprintf(buffer, sizeof buffer, "%s, %s", forceName, shownUnit);
+        std::snprintf(buffer, sizeof buffer, "%s, %s", forceName, shownUnit.c_str());
     }
-    return buffer;
+    return out;
 }
 
-const char* FormationTitle(int force, uint32_t formation) {
-    static char buffer[128];
+FixedText<128> FormationTitle(int force, uint32_t formation) {
+    FixedText<128> out;
+    auto& buffer = out.text;
     buffer[0] = 0;
     const FormationRecord* f = Formation(force, formation);
-    if (!f) return buffer;
+    if (!f) return out;
     char name[FormationNameBytes + 1];
     CopyName(name, sizeof name, f->name, sizeof f->name);
-    std::snprintf(buffer, sizeof buffer, "%s %s", ForceName(force), DisplayName(name));
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, "%s %s", ForceName(force).c_str(), DisplayName(name).c_str());
+    return out;
 }
 
-const char* CadreName(uint32_t unit) {
-    static char buffer[64];
+FixedText<64> CadreName(uint32_t unit) {
+    FixedText<64> out;
+    auto& buffer = out.text;
     char ordinal[32];
     OrdinalSuffix(ordinal, static_cast<int>(unit % UnitsPerForce) + 1);
     std::snprintf(buffer, sizeof buffer, "%s%s", ordinal, Text(1655));
-    return buffer;
+    return out;
 }
 
 int32_t FormationProficiency(int force, uint32_t formation) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/FixedText.h"
+
 constexpr int FormationsPerForce = 400;
 constexpr uint32_t NoFormation = 400;
 constexpr int FormationUnitSlots = 32;
@@ -101,10 +103,10 @@ void PurgeFormationUnitLists();
 // the order of equal keys, and renumbers what names a formation: the selected and the pending
 // formation of CurrentForce and the formation numbers of events 51, 62 and 63.
 void SortFormations();
-// First formation of the force with a unit with equipment whose name equals TextBuffer; 400 none.
-uint32_t FindFormationByName(int force);
-// First unit with equipment whose name equals TextBuffer; 4000 none.
-uint32_t FindUnitByName();
+// First formation of the force with a unit with equipment whose name equals name; 400 none.
+uint32_t FindFormationByName(int force, const char* name);
+// First unit with equipment whose name equals name; 4000 none.
+uint32_t FindUnitByName(const char* name);
 // Number of defined units among the force's 2,000; 0 for a force outside 0..1.
 int ForceUnitCount(int force);
 // Highest unit index of the force that is not defined; 4000 when none (or no such force).
@@ -124,18 +126,18 @@ void MakeCadreName(uint32_t unit, bool flag);
 // its own parent, STATUS 0, no stack link.
 void PrepareUnitCopy(uint32_t unit);
 
-// Texts in fixed buffers of each operation, overwritten by its next call.
+// Texts returned by value.
 // "Force #<n> - <name>." for CurrentForce.
-const char* ForceTitle();
+FixedText<128> ForceTitle();
 // "%s %s, %s" of force, formation and unit name, "%s, %s" without a formation, "Invalid Unit" for
 // an index above 3999.
-const char* FullUnitName(uint32_t unit);
+FixedText<256> FullUnitName(uint32_t unit);
 // "%s %s" of force and formation name; empty for formation 400 or above.
-const char* FormationTitle(int force, uint32_t formation);
+FixedText<128> FormationTitle(int force, uint32_t formation);
 // "<n>th Cadre" for the unit's number within its force.
-const char* CadreName(uint32_t unit);
+FixedText<64> CadreName(uint32_t unit);
 // The force's name, read within its 52 bytes.
-const char* ForceName(int force);
+FixedText<ForceNameBytes + 1> ForceName(int force);
 
 // The formation's proficiency, halved in the game as soon as, in list order, a headquarters
 // member has lost its equipment or its headquarters item.

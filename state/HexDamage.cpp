@@ -73,15 +73,15 @@ void ReduceUrbanHexToRuins(int32_t x, int32_t y) {
         h.TerrainLayers[LayerUrban] = 0;
     }
     RedrawHex(x, y, false, false);
+    char line[1024];
     int place = FindPlaceName(x, y);
     if (place < PlaceNameCount) {
         const PlaceName& p = PlaceNameTable[place];
-        std::snprintf(TextBuffer, sizeof TextBuffer, "%.*s %s", static_cast<int>(sizeof p.name), p.name,
-                      "has been reduced to ruins.");
+        std::snprintf(line, sizeof line, "%.*s %s", static_cast<int>(sizeof p.name), p.name, "has been reduced to ruins.");
     } else {
-        std::snprintf(TextBuffer, sizeof TextBuffer, "%s %s: %s", Text(813), FormatLocation(x, y),
+        std::snprintf(line, sizeof line, "%s %s: %s", Text(813), FormatLocation(x, y).c_str(),
                       "Urban area has been reduced to ruins.");
     }
-    LogTimedMessage(TextBuffer, 0);
-    AddDebugMessage(TextBuffer);
+    LogTimedMessage(line, 0);
+    AddDebugMessage(line);
 }

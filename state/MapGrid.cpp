@@ -16,8 +16,6 @@ void SetMapExtent(int32_t maxX, int32_t maxY) {
     UpdateScrollLimits();
 }
 
-bool IsHexOnMap(int32_t x, int32_t y) { return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY && IsHexOnGrid(x, y); }
-
 bool IsHexPlayable(int32_t x, int32_t y) { return IsHexOnMap(x, y) && !(Hex(x, y).HexFlags & HexNonPlayable); }
 
 const HexRecord* PlayableHex(int32_t x, int32_t y) { return IsHexPlayable(x, y) ? &Hex(x, y) : nullptr; }

@@ -90,7 +90,10 @@ inline HexRecord& Hex(int32_t x, int32_t y) { return MapGrid[x * MapGridSize + y
 void SetMapExtent(int32_t maxX, int32_t maxY);
 constexpr int32_t MapMinLastIndex = 19;
 
-bool IsHexOnMap(int32_t x, int32_t y);
+// Inline: the rules ask it for every hex they look at.
+inline bool IsHexOnMap(int32_t x, int32_t y) {
+    return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY && IsHexOnGrid(x, y);
+}
 bool IsHexPlayable(int32_t x, int32_t y);
 // The record of a playable hex, nullptr otherwise: the common gate of the terrain predicates.
 const HexRecord* PlayableHex(int32_t x, int32_t y);

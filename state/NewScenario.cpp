@@ -40,7 +40,7 @@ void InitScenarioHeader() {
     h.firstForce = 0;
     for (int f = 0; f < 2; ++f) {
         std::memset(h.sideNames[f], 0, sizeof h.sideNames[f]);
-        CopyUtf8Clipped(h.sideNames[f], sizeof h.sideNames[f], ForceName(f));
+        CopyUtf8Clipped(h.sideNames[f], sizeof h.sideNames[f], ForceName(f).c_str());
     }
 }
 

@@ -15,7 +15,7 @@ constexpr int32_t TrackArrowColour = 16776960;  // cyan
 constexpr int32_t UnitArrowColour = 255;        // red
 
 bool IsEmpty(const ObjectivePoint& p) { return p.x == 999; }
-bool IsPointOnMap(const ObjectivePoint& p) { return p.x >= 0 && p.x <= MapMaxX && p.y >= 0 && p.y <= MapMaxY; }
+bool IsPointOnMap(const ObjectivePoint& p) { return IsHexOnMap(p.x, p.y); }
 
 // Arrows between consecutive points up to the last point on the map. A point without a hex
 // between them is skipped over rather than pointed at.

@@ -17,4 +17,4 @@ void SetSignature(char field[SignatureBytes], const char* signature) {
     std::memcpy(field, signature, std::min(std::strlen(signature), static_cast<size_t>(SignatureBytes - 1)));
 }
 
-std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force)) + " " + Text(1163); }
+std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force).c_str()) + " " + Text(1163); }

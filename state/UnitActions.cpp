@@ -1,6 +1,7 @@
 // Divide, recombine, repair and stack capability rules.
 #include "state/UnitActions.h"
 
+#include "core/IntegerRange.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -17,7 +18,6 @@
 
 namespace {
 bool EmbarkedStatus(uint32_t status) { return status == 21 || status == 22 || status == 23 || status == 26; }
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v < 0 ? 0 : v); }
 }  // namespace
 
 bool CanDivideUnit(uint32_t unit) {
@@ -115,7 +115,7 @@ int32_t StackFerryStrength(int32_t x, int32_t y, int kind, int force) {
     if (kind != 11 && kind != 12) return 0;
     uint32_t top = HexTopUnit(x, y);
     if (top >= NoUnit || UnitForce(top) != force) return 0;
-    return Clamp32(StackSum(x, y, kind));
+    return Saturate(StackSum(x, y, kind));
 }
 
 int32_t StackEngineeringStrength(int32_t x, int32_t y) {
@@ -125,7 +125,7 @@ int32_t StackEngineeringStrength(int32_t x, int32_t y) {
         int force = top < NoUnit ? UnitForce(top) : 2;
         if (ComputerPlayerSetting == 3 || (force != 2 && ComputerPlayerSetting == force)) sum += sum / 2;
     }
-    return Clamp32(sum);
+    return Saturate(sum);
 }
 
 int32_t StackTrafficControlStrength(int32_t x, int32_t y) {
@@ -133,7 +133,7 @@ int32_t StackTrafficControlStrength(int32_t x, int32_t y) {
     int64_t sum = StackSum(x, y, 17);
     uint32_t top = HexTopUnit(x, y);
     if (top < NoUnit && IsSideComputerPlayed(UnitForce(top))) sum += sum / 2;
-    return Clamp32(sum);
+    return Saturate(sum);
 }
 
 void SetSingleStepRoute(uint32_t unit, int32_t x, int32_t y) {

@@ -42,15 +42,16 @@ int UnitTypeNameId(int type) {
     return type < 84 ? 1223 + type : high[type - 84];
 }
 
-const char* NameOfUnitType(int type) {
-    static char buffer[256];
+FixedText<256> NameOfUnitType(int type) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     buffer[0] = 0;
     // Type 127 has a name in the table but is never shown as a type.
     if (type >= 0 && type <= 126) std::snprintf(buffer, sizeof buffer, "%s", Text(UnitTypeNameId(type)));
-    return buffer;
+    return out;
 }
 
-const char* TypeNameOfUnit(uint32_t unit) {
+FixedText<256> TypeNameOfUnit(uint32_t unit) {
     return IsUnitIndexValid(unit) ? NameOfUnitType(UnitType(unit)) : NameOfUnitType(-1);
 }
 
@@ -76,10 +77,8 @@ bool IsHelicopterUnit(uint32_t unit) {
     int t = DefinedType(unit);
     return t >= 108 && t <= 110;
 }
-bool IsAirUnit(uint32_t unit) {
-    int t = DefinedType(unit);
-    return (t >= 40 && t <= 48) || (t >= 66 && t <= 72);
-}
+bool IsAirUnitType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
+bool IsAirUnit(uint32_t unit) { return IsAirUnitType(DefinedType(unit)); }
 bool IsFighterTypeUnit(uint32_t unit) { return TypeIn(UnitType(unit), {46, 66, 70}); }
 bool IsSkiUnit(uint32_t unit) { return DefinedType(unit) == 87; }
 bool IsArmorCavalryClassUnit(uint32_t unit) {

@@ -4,14 +4,16 @@
 #pragma once
 #include <cstdint>
 
+#include "core/FixedText.h"
+
 constexpr int UnitTypeCount = 128;
 
 // Text id of the name of a unit type 0..127; -1 outside.
 int UnitTypeNameId(int type);
-// The name of a type 0..126 in a static buffer; empty for any other value (127 included).
-const char* NameOfUnitType(int type);
+// The name of a type 0..126; empty for any other value (127 included).
+FixedText<256> NameOfUnitType(int type);
 // The name of a unit's type; empty for an invalid unit.
-const char* TypeNameOfUnit(uint32_t unit);
+FixedText<256> TypeNameOfUnit(uint32_t unit);
 // False when the text equals two or more of the 128 type names.
 bool IsUnitTypeNameUnique(const char* text);
 
@@ -26,6 +28,8 @@ bool IsReconHelicopter(uint32_t unit);
 bool IsTransportHelicopter(uint32_t unit);
 bool IsHelicopterUnit(uint32_t unit);
 bool IsAirUnit(uint32_t unit);
+// The air types (40..48, 66..72), for the rules that ask the type alone, defined or not.
+bool IsAirUnitType(int type);
 bool IsFighterTypeUnit(uint32_t unit);        // no defined test
 bool IsSkiUnit(uint32_t unit);
 bool IsArmorCavalryClassUnit(uint32_t unit);  // no defined test

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "state/EquipmentTable.h"
 #include "state/MapGrid.h"
@@ -28,14 +29,14 @@ int LastSlotWithFlag2(uint32_t unit, uint32_t bit) {
 int64_t DrawMultiplier(int32_t percent) {
     int64_t fifth = percent / 5;
     int64_t hi = 2 * fifth;
-    int32_t roll = RandomInRange(0, static_cast<int32_t>(std::clamp<int64_t>(hi, INT32_MIN, INT32_MAX)));
+    int32_t roll = RandomInRange(0, Saturate(hi));
     return roll + int64_t{percent} - fifth;
 }
 
 // count x m / 100 with the remainder rounded up by chance (one draw), held within 0..limit.
 uint32_t ScaledCount(uint32_t count, int64_t m, uint32_t full) {
     int32_t value = static_cast<int32_t>(std::min<uint32_t>(count, INT32_MAX));
-    int32_t percent = static_cast<int32_t>(std::clamp<int64_t>(m, INT32_MIN, INT32_MAX));
+    int32_t percent = Saturate(m);
     int64_t n = PercentOfRandomRound(value, percent);
     int64_t limit = std::min<int64_t>(full, 9999);
     return static_cast<uint32_t>(std::clamp<int64_t>(n, 0, limit));

@@ -1,6 +1,7 @@
 // Unit load, transport capacities and the release of capacity and lift bookings.
 #include "state/UnitLoad.h"
 
+#include "core/IntegerRange.h"
 #include "state/EquipmentTable.h"
 #include "state/UnitTable.h"
 
@@ -23,7 +24,7 @@ void ReleaseBooking(const AirmobileLiftBooking& b) {
     if (!UnitHasEquipment(b.unit, false)) return;
     int32_t& used = UnitTable[b.unit].AirmobileLiftUsed;
     int64_t left = int64_t{used} - static_cast<int32_t>(b.value);
-    used = static_cast<int32_t>(left < INT32_MIN ? INT32_MIN : left > INT32_MAX ? INT32_MAX : left);
+    used = Saturate(left);
 }
 
 bool IsOwnedBy(uint32_t owner, uint32_t lifted) { return owner == lifted || owner >= NoUnit; }
@@ -64,7 +65,7 @@ int32_t UnitEquipmentCount(uint32_t unit, int mode) {
         else
             sum += n;
     }
-    return static_cast<int32_t>(sum < INT32_MIN ? INT32_MIN : sum > INT32_MAX ? INT32_MAX : sum);
+    return Saturate(sum);
 }
 
 void ReleaseTransportCapacity(uint32_t unit) {

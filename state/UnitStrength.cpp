@@ -36,8 +36,6 @@ namespace {
 
 constexpr int SizeTable[9] = {1, 1, 3, 5, 15, 20, 40, 80, 120};
 
-bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
-
 // Terrain and posture multipliers in tenths.
 struct Multipliers {
     Wide at = 10, ap = 10, heavy = 10, motor = 10, foot = 10;
@@ -115,7 +113,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
     const UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
     const int force = UnitForce(unit);
-    if (IsUnitDefined(unit) && IsAirType(type)) {
+    if (IsAirUnit(unit)) {
         int32_t cls = IsUsableItem(u.EQUIPMENT[0].ItemId) ? EquipmentTable[u.EQUIPMENT[0].ItemId].EQUIP1 : 0;
         JetAircraftFlag = (cls == 257 || cls == 269) ? 1 : 0;
     }
@@ -306,7 +304,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
         }
         if (u.STATUS == 21) sum /= 4;  // on a train the unit keeps a quarter
         Wide q = 100;
-        if (AppMode == 0) q = (IsUnitDefined(unit) && IsAirType(type)) ? ForceAirShock[force] : ForceShock[force];
+        if (AppMode == 0) q = IsAirUnit(unit) ? ForceAirShock[force] : ForceShock[force];
         Wide condition = Bound((Wide{u.READINESS} + 2 * Wide{u.PROFICIENCY} + u.SUPPLY) * q / 100);
         result = condition * Bound(sum) / 400;
     }

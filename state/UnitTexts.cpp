@@ -14,18 +14,20 @@
 #include "state/UnitLoad.h"
 #include "state/UnitTable.h"
 
-const char* UnitCharacteristicsText(uint32_t unit) {
-    static char buffer[256];
+FixedText<256> UnitCharacteristicsText(uint32_t unit) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     buffer[0] = 0;
-    if (!IsUnitIndexValid(unit)) return buffer;
+    if (!IsUnitIndexValid(unit)) return out;
     const UnitRecord& u = UnitTable[unit];
     std::snprintf(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(306), Text(230), u.PROFICIENCY, Text(231),
                   u.READINESS, Text(233), u.SUPPLY);
-    return buffer;
+    return out;
 }
 
-const char* FormationActivationText(int force, uint32_t formation) {
-    static char buffer[96];
+FixedText<96> FormationActivationText(int force, uint32_t formation) {
+    FixedText<96> out;
+    auto& buffer = out.text;
     const char* ready = "Ready for orders.";
     std::snprintf(buffer, sizeof buffer, "%s", ready);
     const FormationRecord* f = Formation(force, formation);
@@ -33,53 +35,59 @@ const char* FormationActivationText(int force, uint32_t formation) {
     if (f)
         for (uint32_t entry : f->units)
             if (UnitHasEquipment(entry, false)) hasUnits = true;
-    if (!hasUnits || AppMode == 2) return buffer;
+    if (!hasUnits || AppMode == 2) return out;
     if (AppMode == 3) {
         switch (f->orders) {
-        case 4: return "Formation orders - static.";
-        case 5: return "Formation orders - wait.";
-        case 6: return "Formation orders - hold.";
-        case 7: return "Formation orders - delay.";
-        case 9: return "Formation orders - fixed.";
-        default: return buffer;
+        case 4: return FixedText<96>::Of("Formation orders - static.");
+        case 5: return FixedText<96>::Of("Formation orders - wait.");
+        case 6: return FixedText<96>::Of("Formation orders - hold.");
+        case 7: return FixedText<96>::Of("Formation orders - delay.");
+        case 9: return FixedText<96>::Of("Formation orders - fixed.");
+        default: return out;
         }
     }
     switch (f->activationState) {
-    case 1: return buffer;
-    case 2: return AppMode == 0 ? "Reorganizing - may not move or attack." : buffer;
+    case 1: return out;
+    case 2: return AppMode == 0 ? FixedText<96>::Of("Reorganizing - may not move or attack.") : out;
     case 3:
         std::snprintf(buffer, sizeof buffer, "%s%d.", "In reserve. Activates on turn ", f->releaseTurn + 1);
-        return buffer;
-    default: return AppMode == 0 ? "Invalid formation!!!" : buffer;
+        return out;
+    default: return AppMode == 0 ? FixedText<96>::Of("Invalid formation!!!") : out;
     }
 }
 
-const char* UnitSummaryText(uint32_t unit) {
-    static char buffer[384];
+FixedText<384> UnitSummaryText(uint32_t unit) {
+    FixedText<384> out;
+    auto& buffer = out.text;
     buffer[0] = 0;
-    if (!UnitHasEquipment(unit, false)) return buffer;
+    if (!UnitHasEquipment(unit, false)) return out;
     const UnitRecord& u = UnitTable[unit];
-    const char* state =
-        IsUnitOnMap(unit) ? FormationActivationText(UnitForce(unit), FormationOfUnit(unit)) : Text(806);
+    FixedText<96> activation;
+    const char* state = Text(806);
+    if (IsUnitOnMap(unit)) {
+        activation = FormationActivationText(UnitForce(unit), FormationOfUnit(unit));
+        state = activation.c_str();
+    }
     int n = std::snprintf(buffer, sizeof buffer, "%s (%s", state, Text((u.CHARACTERISTICS & CharVeteran) ? 311 : 310));
     if (AppMode == 0 && n < static_cast<int>(sizeof buffer))
         n += std::snprintf(buffer + n, sizeof buffer - n, "%s", Text((u.CHARACTERISTICS & CharInSupply) ? 1534 : 1535));
     if (n < static_cast<int>(sizeof buffer))
         std::snprintf(buffer + n, sizeof buffer - n, ",%s:%d).", Text(331), UnitEquipmentCount(unit, 1));
-    return buffer;
+    return out;
 }
 
-const char* SubUnitNameList(uint32_t unit) {
-    static char buffer[1024];
+FixedText<1024> SubUnitNameList(uint32_t unit) {
+    FixedText<1024> out;
+    auto& buffer = out.text;
     buffer[0] = 0;
-    if (!IsUnitDefined(unit)) return buffer;
+    if (!IsUnitDefined(unit)) return out;
     uint32_t base = unit / UnitsPerForce * UnitsPerForce;
     size_t used = 0;
     bool first = true;
     for (uint32_t i = base; i < base + UnitsPerForce; ++i) {
         if (i == unit || UnitTable[i].PARENT != unit || !IsUnitDefined(i)) continue;
         // The parent links come from files: however many point here, stop at the buffer's end.
-        int n = std::snprintf(buffer + used, sizeof buffer - used, "%s%s", first ? "" : ",", FullUnitName(i));
+        int n = std::snprintf(buffer + used, sizeof buffer - used, "%s%s", first ? "" : ",", FullUnitName(i).c_str());
         first = false;
         if (n < 0 || used + n >= sizeof buffer - 1) {
             buffer[sizeof buffer - 1] = 0;
@@ -87,11 +95,12 @@ const char* SubUnitNameList(uint32_t unit) {
         }
         used += n;
     }
-    return buffer;
+    return out;
 }
 
-const char* UnitSpecialAbilitiesText(uint32_t unit) {
-    static char buffer[256];
+FixedText<256> UnitSpecialAbilitiesText(uint32_t unit) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     const char* label = "";
     int type = UnitType(unit);
     if (IsMountainUnit(unit)) label = Text(151);
@@ -116,7 +125,7 @@ const char* UnitSpecialAbilitiesText(uint32_t unit) {
         else
             std::snprintf(buffer, sizeof buffer, "%s?)", Text(159));
     }
-    return buffer;
+    return out;
 }
 
 const char* LossEmphasisName(uint32_t emphasis) { return Text(328 + static_cast<int>(emphasis > 2 ? 2 : emphasis)); }

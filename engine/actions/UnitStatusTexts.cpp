@@ -17,13 +17,6 @@
 
 namespace {
 
-constexpr size_t BufferBytes = 256;
-
-bool IsAirType(uint32_t unit) {
-    const int type = UnitType(unit);
-    return IsUnitDefined(unit) && ((type >= 40 && type <= 48) || (type >= 66 && type <= 72));
-}
-
 // A status the unit holds on its transport.
 bool IsEmbarkedStatus(uint32_t status) {
     return status == 17 || status == 21 || status == 22 || status == 23 || status == 26;
@@ -45,24 +38,25 @@ bool UnitFliesInterdiction(uint32_t unit) {
 bool UnitFliesAirSuperiority(uint32_t unit) { return CanFlyAirSuperiority(unit); }
 bool UnitFliesAnyMission(uint32_t unit) { return CanFlyAnyMission(unit) || IsAttackHelicopter(unit); }
 
-const char* UnitStatusText(uint32_t unit) {
-    static char buffer[BufferBytes];
+FixedText<256> UnitStatusText(uint32_t unit) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     buffer[0] = '\0';
-    if (!IsUnitDefined(unit)) return buffer;
+    if (!IsUnitDefined(unit)) return out;
     const UnitRecord& u = UnitTable[unit];
     const char* word = nullptr;
     switch (u.STATUS) {
     case 0: word = Text(805); break;
     case 1:
         std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(785), static_cast<int>(u.ENTRY + 1), LateMark(u.ENTRY));
-        return buffer;
+        return out;
     case 2:
         if (AppMode == 0)
             std::snprintf(buffer, sizeof buffer, "%s ?", Text(786));
         else
             std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(786), static_cast<int>(u.ENTRY + 1),
                           IsEventDefined(u.ENTRY) ? "" : "?");
-        return buffer;
+        return out;
     case 3: word = UnitFliesInterdiction(unit) ? Text(807) : Text(787); break;
     case 4: word = UnitFliesAirSuperiority(unit) ? Text(808) : Text(788); break;
     case 5: word = UnitFliesInterdiction(unit) ? Text(809) : Text(789); break;
@@ -73,7 +67,7 @@ const char* UnitStatusText(uint32_t unit) {
     case 10: case 11: case 25: case 27: case 28: {
         const int id = u.STATUS == 10 ? 794 : u.STATUS == 11 ? 795 : u.STATUS == 25 ? 2039 : u.STATUS == 27 ? 796 : 2060;
         std::snprintf(buffer, sizeof buffer, "%s%d,%d", Text(id), u.GOINGTOX, u.GOINGTOY);
-        return buffer;
+        return out;
     }
     case 12: word = Text(797); break;
     case 13: word = Text(798); break;
@@ -84,10 +78,10 @@ const char* UnitStatusText(uint32_t unit) {
     case 18: word = Text(804); break;
     case 24: word = Text(803); break;
     case 29: word = Text(806); break;
-    default: return buffer;  // 19, 20 and 30 on
+    default: return out;  // 19, 20 and 30 on
     }
     std::snprintf(buffer, sizeof buffer, "%s", word);
-    return buffer;
+    return out;
 }
 
 const char* UnitStatusActionText(uint32_t unit) {
@@ -104,10 +98,11 @@ const char* UnitStatusActionText(uint32_t unit) {
     }
 }
 
-const char* UnitStatusDescription(uint32_t unit) {
-    static char buffer[BufferBytes];
+FixedText<256> UnitStatusDescription(uint32_t unit) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     buffer[0] = '\0';
-    if (!HasEquipment(unit)) return buffer;
+    if (!HasEquipment(unit)) return out;
     const UnitRecord& u = UnitTable[unit];
     const bool flies = UnitFliesAnyMission(unit);
     const char* text = "";
@@ -117,8 +112,8 @@ const char* UnitStatusDescription(uint32_t unit) {
             text = "Caution: Unit entry turn is beyond scenario end. (see calendar).";
         else {
             std::snprintf(buffer, sizeof buffer, "%s[%d]: %s.", "Entry turn ", static_cast<int>(u.ENTRY + 1),
-                          FormatTurnDate(Calendar, static_cast<int32_t>(u.ENTRY), true));
-            return buffer;
+                          FormatTurnDate(Calendar, static_cast<int32_t>(u.ENTRY), true).c_str());
+            return out;
         }
         break;
     case 2:
@@ -128,7 +123,7 @@ const char* UnitStatusDescription(uint32_t unit) {
             const EventRecord& e = EventTable[u.ENTRY];
             std::snprintf(buffer, sizeof buffer, "%s[%d]: %.*s", "Entry event ", static_cast<int>(u.ENTRY + 1),
                           static_cast<int>(strnlen(e.NEWS, sizeof e.NEWS)), e.NEWS);
-            return buffer;
+            return out;
         }
         break;
     case 3: text = flies ? "The unit has an interdiction mission." : "The unit is in a defensive position."; break;
@@ -147,19 +142,20 @@ const char* UnitStatusDescription(uint32_t unit) {
     default: text = IsEmbarkedStatus(u.STATUS) ? "The unit is embarked." : ""; break;
     }
     std::snprintf(buffer, sizeof buffer, "%s", text);
-    return buffer;
+    return out;
 }
 
-const char* UnitLocationText(uint32_t unit) {
-    static char buffer[BufferBytes];
+FixedText<256> UnitLocationText(uint32_t unit) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     buffer[0] = '\0';
-    if (!HasEquipment(unit)) return buffer;
+    if (!HasEquipment(unit)) return out;
     const UnitRecord& u = UnitTable[unit];
     int32_t x = u.X, y = u.Y;
     const char* word = Text(813);
     switch (u.STATUS) {
-    case 0: std::snprintf(buffer, sizeof buffer, "%s", "[Please deploy]"); return buffer;
-    case 15: case 16: std::snprintf(buffer, sizeof buffer, "%s", "Off map"); return buffer;
+    case 0: std::snprintf(buffer, sizeof buffer, "%s", "[Please deploy]"); return out;
+    case 15: case 16: std::snprintf(buffer, sizeof buffer, "%s", "Off map"); return out;
     case 1: case 2:
         word = Text(818);
         x = u.GOINGTOX;
@@ -170,25 +166,27 @@ const char* UnitLocationText(uint32_t unit) {
     // The editors flag a hex where the unit could not stand.
     const char* mark = AppMode != 0 && !CanUnitDeployAt(x, y, unit, false) ? "?" : "";
     std::snprintf(buffer, sizeof buffer, "%s %d,%d%s", word, x, y, mark);
-    return buffer;
+    return out;
 }
 
-const char* UnitStrengthLine(uint32_t unit) {
-    static char buffer[BufferBytes];
+FixedText<256> UnitStrengthLine(uint32_t unit) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     buffer[0] = '\0';
-    if (!HasEquipment(unit)) return buffer;
+    if (!HasEquipment(unit)) return out;
     const int64_t s = int64_t{DisplayedUnitStrength(unit, 13)} + DisplayedUnitStrength(unit, 4);
-    if (IsAirType(unit))
+    if (IsAirUnit(unit))
         std::snprintf(buffer, sizeof buffer, "%s %lld,%s %d", "Strength", static_cast<long long>(s), "Range",
                       UnitFireRange(unit));
     else
         std::snprintf(buffer, sizeof buffer, "%s %lld,%s %02d", "Strength", static_cast<long long>(s), "Move",
                       UnitMovementAllowance(unit, 2));
-    return buffer;
+    return out;
 }
 
-const char* UnitCapabilitiesText(uint32_t unit) {
-    static char buffer[BufferBytes];
+FixedText<256> UnitCapabilitiesText(uint32_t unit) {
+    FixedText<256> out;
+    auto& buffer = out.text;
     int32_t left = 0, allowance = 0;
     if (HasEquipment(unit)) {
         if (AppMode == 0) {
@@ -201,5 +199,5 @@ const char* UnitCapabilitiesText(uint32_t unit) {
     std::snprintf(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", "Capabilities", Text(146),
                   DisplayedUnitStrength(unit, 13), "defend", DisplayedUnitStrength(unit, 4), "movement", left,
                   allowance);
-    return buffer;
+    return out;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/IntegerRange.h"
 #include "engine/combat/Attrition.h"
 #include "engine/combat/CombatLog.h"
 #include "engine/combat/Morale.h"
@@ -15,8 +16,6 @@
 #include "state/UnitTable.h"
 
 namespace {
-
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // Furball sums are wide: a 16-bit sum could wrap and leave "defence + 1" at 0.
 int64_t Ratio(int64_t attack, int64_t factor, int64_t divisor) { return attack * factor / std::max<int64_t>(divisor, 1); }
@@ -50,8 +49,8 @@ AirReactionStrength AirReactionStrengthAt(int32_t x, int32_t y, int force, uint3
         attack += UnitStrengthAgainstHex(unit, x, y, 2);
         defence += UnitStrengthAgainstHex(unit, x, y, 4);
     }
-    r.attack = Clamp32(attack);
-    r.defence = Clamp32(defence);
+    r.attack = Saturate(attack);
+    r.defence = Saturate(defence);
     return r;
 }
 
@@ -67,7 +66,7 @@ int32_t SideAirSuperiorityStrength(int force) {
         const int64_t s = UnitStrengthAgainstHex(unit, NoHex, NoHex, 2);
         sum += status == 4 ? s : s / 4;
     }
-    return Clamp32(sum);
+    return Saturate(sum);
 }
 
 void AttemptPenetration(uint32_t striker, int32_t x, int32_t y) {
@@ -96,15 +95,15 @@ void AttemptPenetration(uint32_t striker, int32_t x, int32_t y) {
     }
     for (uint32_t unit : escorts) {
         CombatLog("Committed to furball (escort): %s.", UnitLabel(unit).c_str());
-        ApplyAttrition(unit, Clamp32(Ratio(attack[o], 50, defence[f] + 1)), FireAirfield, 1);
+        ApplyAttrition(unit, Saturate(Ratio(attack[o], 50, defence[f] + 1)), FireAirfield, 1);
     }
     CombatLog("Committed to furball: %s.", UnitLabel(striker).c_str());
     const int64_t own = UnitStrengthAgainstHex(striker, x, y, 4);
     const int64_t factor = UnitType(striker) == 108 ? 25 : 100;
-    ApplyAttrition(striker, Clamp32(Ratio(attack[o], factor, own + defence[f] + 1)), FireAirfield, 1);
+    ApplyAttrition(striker, Saturate(Ratio(attack[o], factor, own + defence[f] + 1)), FireAirfield, 1);
     for (uint32_t unit : interceptors) {
         CombatLog("Committed to furball (intercept): %s.", UnitLabel(unit).c_str());
-        ApplyAttrition(unit, Clamp32(Ratio(attack[f], 50, defence[o] + 1)), FireAirfield, 1);
+        ApplyAttrition(unit, Saturate(Ratio(attack[f], 50, defence[o] + 1)), FireAirfield, 1);
     }
     CombatLog("End penetration attempt.");
 }

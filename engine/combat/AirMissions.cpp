@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
@@ -27,10 +28,6 @@
 int32_t AirCoverTable[2][300 * 300];
 
 namespace {
-
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
 
 // Playable land of the other force: where interdiction is laid.
 bool IsInterdictableHex(int32_t x, int32_t y, int enemy) {
@@ -75,8 +72,8 @@ void FightFurball(int32_t x, int32_t y) {
         for (uint32_t unit : committed[f]) {
             const int o = 1 - f;
             CombatLog("Committed to furball: %s. enemy attack: %d, friendly defense: %d.", UnitLabel(unit).c_str(),
-                      Clamp32(attack[o]), Clamp32(defence[f]));
-            ApplyAttrition(unit, Clamp32(attack[o] * 25 / (defence[f] + 1 < 1 ? 1 : defence[f] + 1)), FireAirfield, 1);
+                      Saturate(attack[o]), Saturate(defence[f]));
+            ApplyAttrition(unit, Saturate(attack[o] * 25 / (defence[f] + 1 < 1 ? 1 : defence[f] + 1)), FireAirfield, 1);
         }
 }
 
@@ -85,7 +82,7 @@ void LayInterdiction(int force) {
     const int64_t k = std::max<int32_t>(HexAreaSquareKm(), 1);
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
-        if (!IsAirType(UnitType(unit)) || !IsUnitDefined(unit) || !UnitHasEquipment(unit, true)) continue;
+        if (!IsAirUnit(unit) || !UnitHasEquipment(unit, true)) continue;
         const UnitRecord& u = UnitTable[unit];
         if (u.STATUS != 3) continue;
         const int32_t reach = UnitFireRange(unit);
@@ -101,7 +98,7 @@ void LayInterdiction(int force) {
             if (v <= 0) return;
             int64_t q = v * 200 / divisor;
             const int64_t remainder = v * 200 % divisor;
-            if (RandomInRange(0, Clamp32(divisor)) < remainder) ++q;
+            if (RandomInRange(0, Saturate(divisor)) < remainder) ++q;
             uint8_t& level = Hex(hx, hy).TerrainLayers[LayerOpen];
             level = static_cast<uint8_t>(std::clamp<int64_t>(level + q, 0, 75));
         });
@@ -131,7 +128,7 @@ void BuildAirCoverTable() {
             const UnitRecord& u = UnitTable[unit];
             ForEachHexWithin(u.X, u.Y, UnitFireRange(unit), [&](int32_t hx, int32_t hy) {
                 int32_t& cell = AirCoverTable[f][hx * MapGridSize + hy];
-                cell = Clamp32(int64_t{cell} + s);
+                cell = Saturate(int64_t{cell} + s);
             });
         }
     }
@@ -146,7 +143,7 @@ int32_t InterdictionValue(uint32_t unit, int32_t x, int32_t y) {
     // The enemy's fighters over the hex turn strikes away in the proportion they outweigh the
     // unit's own defence and its side's cover.
     const int64_t v = attack * (defence + own + 1) / (defence + own + enemy + 1);
-    return Clamp32(std::clamp<int64_t>(v, 0, std::max<int64_t>(attack, 0)));
+    return Saturate(std::clamp<int64_t>(v, 0, std::max<int64_t>(attack, 0)));
 }
 
 void PrepareAirMissions() {

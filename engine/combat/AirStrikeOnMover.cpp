@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "engine/combat/AirCombat.h"
@@ -26,8 +27,6 @@
 #include "state/UnitTable.h"
 
 namespace {
-
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // The lift list comes from a saved game: its count is held to the list and a unit number beyond
 // the table names no unit.
@@ -82,7 +81,7 @@ void ResolveAirStrikeOnMover(uint32_t unit, int32_t /*fromX*/, int32_t /*fromY*/
     int64_t attack = enemy.attack;
     const int64_t aa = AntiAircraftStrengthAround(other, x, y, RangeToHexes(50));
     const int64_t k = HexAreaSquareKm();
-    bool joins = aa > RandomInRange(1, Clamp32(2 * k));
+    bool joins = aa > RandomInRange(1, Saturate(2 * k));
     if (!joins) {
         const uint32_t top = HexOccupant(x, y);
         if (UnitHasEquipment(top, false) && UnitForce(top) == other) {

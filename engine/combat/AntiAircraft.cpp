@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "engine/combat/AirCombat.h"
 #include "engine/combat/AssaultQueries.h"
@@ -23,10 +24,6 @@
 
 namespace {
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
-
 }  // namespace
 
 int32_t AntiAircraftStrengthAround(int force, int32_t x, int32_t y, int32_t radius) {
@@ -44,7 +41,7 @@ int32_t AntiAircraftStrengthAround(int force, int32_t x, int32_t y, int32_t radi
             const int n = CollectStackUnits(hx, hy, units);
             for (int i = 0; i < n; ++i) {
                 const uint32_t unit = units[i];
-                if (UnitForce(unit) != force || !UnitHasEquipment(unit, false) || IsAirType(UnitType(unit))) continue;
+                if (UnitForce(unit) != force || !UnitHasEquipment(unit, false) || IsAirUnitType(UnitType(unit))) continue;
                 bool counts = false;
                 if (hx != x || hy != y) {
                     // No order is stated for the two electronic-support draws: the left one first.
@@ -59,7 +56,7 @@ int32_t AntiAircraftStrengthAround(int force, int32_t x, int32_t y, int32_t radi
                 if (s != 0) CombatLog("%s contributes anti-aircraft fire (%d).", UnitLabel(unit).c_str(), s);
             }
         }
-    return Clamp32(sum);
+    return Saturate(sum);
 }
 
 void AntiAircraftFireOnStriker(uint32_t unit, int battle, int32_t flag, int32_t water) {
@@ -74,10 +71,10 @@ void AntiAircraftFireOnStriker(uint32_t unit, int battle, int32_t flag, int32_t 
     if (aa == 0) return;
     const int64_t defence = UnitStrengthAgainstHex(unit, bx, by, 4);
     CombatLog("%s targeted by %s anti-aircraft fire (%d/%d).", UnitShortName(unit).c_str(),
-              ForceLabel(other).c_str(), Clamp32(aa), Clamp32(defence));
+              ForceLabel(other).c_str(), Saturate(aa), Saturate(defence));
     // AA x 10 x 100 passes 32 bits for a strong defence: the attack is held to the 32-bit maximum.
     const int64_t divisor = flag ? defence + 1 : int64_t{AttackDirectionsAt(battle)} * (defence + 1);
-    ApplyAttrition(unit, Clamp32(aa * 100 / std::max<int64_t>(divisor, 1)), FireAntiAirLow, 1);
+    ApplyAttrition(unit, Saturate(aa * 100 / std::max<int64_t>(divisor, 1)), FireAntiAirLow, 1);
 }
 
 int32_t AirDefenceValue(int32_t a, int32_t b, int32_t c) {
@@ -88,7 +85,7 @@ int32_t AirDefenceValue(int32_t a, int32_t b, int32_t c) {
     const __int128 share = static_cast<__int128>(std::max(c, 1)) * b * 5 / std::max(a, 1);
     const __int128 wide = share * area;
     const int64_t v = std::max<int64_t>(q, wide > INT64_MAX ? INT64_MAX : wide < INT64_MIN ? INT64_MIN : static_cast<int64_t>(wide));
-    return Clamp32(b < q ? v : std::min<int64_t>(b, v));
+    return Saturate(b < q ? v : std::min<int64_t>(b, v));
 }
 
 int32_t StackAirDefenceValue(int32_t x, int32_t y) {
@@ -100,5 +97,5 @@ int32_t StackAirDefenceValue(int32_t x, int32_t y) {
         a += UnitStrength(units[i], 19, 0, 0);
         b += UnitStrength(units[i], 19, 1, 0);
     }
-    return AirDefenceValue(Clamp32(a), Clamp32(b), 1);
+    return AirDefenceValue(Saturate(a), Saturate(b), 1);
 }

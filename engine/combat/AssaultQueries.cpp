@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/IntegerRange.h"
 #include "engine/combat/BattleList.h"
 #include "state/AssaultStatus.h"
 #include "state/HexGeometry.h"
@@ -83,7 +84,7 @@ int32_t AssaultTimeUsedElsewhere(int32_t x, int32_t y) {
         full += u.MovementFull;
     }
     if (full + 1 == 0) return 0;
-    return static_cast<int32_t>(std::clamp<int64_t>(used * 10 / (full + 1), INT32_MIN, INT32_MAX));
+    return Saturate(used * 10 / (full + 1));
 }
 
 int32_t AssaultTimeUsedAt(int32_t x, int32_t y) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
@@ -36,8 +37,6 @@ int32_t NavalCombatSeen = 0;
 
 namespace {
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 const char* ClassLabel(int fireClass) {
     switch (fireClass) {
     case 0: return "anti-armor";
@@ -48,11 +47,6 @@ const char* ClassLabel(int fireClass) {
     case 20: return "nuke";
     default: return "other";
     }
-}
-
-void AddToPool(uint32_t& word, uint32_t count) {
-    const uint64_t sum = uint64_t{word} + count;
-    word = sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
 }
 
 ReplacementPoolEntry& Pool(int force, uint32_t item) { return ReplacementPool[force * EquipmentCount + item]; }
@@ -213,13 +207,13 @@ bool TransportedTroopsCheck(uint32_t unit, int mode) {
     }
     if (slotCount == 0) return false;
     // No order is stated for the two draws: the left operand is drawn first.
-    const int32_t troopRoll = RandomInRange(0, Clamp32(troops));
-    if (troopRoll >= RandomInRange(0, Clamp32(carriers))) return false;
+    const int32_t troopRoll = RandomInRange(0, Saturate(troops));
+    if (troopRoll >= RandomInRange(0, Saturate(carriers))) return false;
     EquipmentSlot& s = u.EQUIPMENT[troopSlots[RandomInRange(0, slotCount - 1)]];
     if (mode == 0) {
         CombatLog("Transported troops destroyed: %s.", EquipmentName(s.ItemId));
         --s.NUMBER;
-        AddToPool(Pool(UnitForce(unit), s.ItemId).losses, 1);
+        AddSaturating(Pool(UnitForce(unit), s.ItemId).losses, 1);
         if (BattlesInProgress) AddDisabledItems(UnitForce(unit), s.ItemId, 1);
     } else {
         CombatLog("Transported troops protected: %s.", EquipmentName(s.ItemId));
@@ -257,11 +251,11 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
     const int64_t a0 = static_cast<int64_t>(std::sqrt(static_cast<double>(product))) / divider;
     CombatLog("%s", "");
     if (notFlanked)
-        CombatLog("Smite: %s, (%s), attrition%%= %d.", UnitLabel(unit).c_str(), ClassLabel(fireClass), Clamp32(a0));
+        CombatLog("Smite: %s, (%s), attrition%%= %d.", UnitLabel(unit).c_str(), ClassLabel(fireClass), Saturate(a0));
     else
         CombatLog("Smite: %s, (%s), attrition%%= %d. (Flanked)", UnitLabel(unit).c_str(), ClassLabel(fireClass),
-                  Clamp32(a0));
-    int64_t a1 = a0 - a0 / 4 + RandomInRange(0, Clamp32(a0 / 2));
+                  Saturate(a0));
+    int64_t a1 = a0 - a0 / 4 + RandomInRange(0, Saturate(a0 / 2));
     a1 = std::clamp<int64_t>(a1, 1, 1000);
     if (IsNavalUnit(unit)) {
         a1 *= 3;
@@ -292,20 +286,20 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
                 const bool aircraft = w1 & EqAircraft;
                 if (w1 & (EqWarships | EqAircraft)) {
                     if (marks.airfield) CombatLog("%s targeted on airfield.", EquipmentName(t));
-                    if (RandomInRange(1, Clamp32(int64_t{u.PROFICIENCY} + 100)) > 50) {
-                        AddToPool(Pool(f, t).available, 1);
+                    if (RandomInRange(1, Saturate(int64_t{u.PROFICIENCY} + 100)) > 50) {
+                        AddSaturating(Pool(f, t).available, 1);
                         CombatLog("%s damaged, sent to replacement pool.", EquipmentName(t));
                     } else {
-                        AddToPool(Pool(f, t).losses, 1);
+                        AddSaturating(Pool(f, t).losses, 1);
                         if (aircraft) ++AircraftLost[f];
                         CombatLog("%s destroyed.", EquipmentName(t));
                     }
                 } else if ((u.CHARACTERISTICS & CharInSupply) && RandomInRange(1, 100) > 75) {
-                    AddToPool(Pool(f, t).available, 1);
-                    CombatLog("%s damaged, sent to replacement pool. (specific_attrit=%d)", EquipmentName(t), Clamp32(a));
+                    AddSaturating(Pool(f, t).available, 1);
+                    CombatLog("%s damaged, sent to replacement pool. (specific_attrit=%d)", EquipmentName(t), Saturate(a));
                 } else {
-                    AddToPool(Pool(f, t).losses, 1);
-                    CombatLog("%s destroyed. (specific_attrit=%d)", EquipmentName(t), Clamp32(a));
+                    AddSaturating(Pool(f, t).losses, 1);
+                    CombatLog("%s destroyed. (specific_attrit=%d)", EquipmentName(t), Saturate(a));
                 }
                 if (BattlesInProgress) AddDisabledItems(f, t, 1);
                 weighted += (w1 & EqActiveDefender) ? 1 : 2;
@@ -315,7 +309,7 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
         survivors += s.NUMBER;
     }
     const int64_t count = total == 0 ? 1 : total;
-    CombatLog("Weighted direct combat losses: %d%%", Clamp32(weighted * 100 / count));
+    CombatLog("Weighted direct combat losses: %d%%", Saturate(weighted * 100 / count));
 
     int64_t loss = 0;
     bool evaporated = false;
@@ -327,7 +321,7 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
         loss = weighted * 900 / count;
         int64_t shock = a1 > 75 ? 3 * loss / 2 : a1 > 50 ? loss : a1 > 25 ? loss / 2 : 0;
         if (!notFlanked) shock += loss / 2;
-        if (CheckMorale(unit, Clamp32(loss + shock), lossOrder, x, y)) evaporated = AfterFailedMorale(unit, k, loss);
+        if (CheckMorale(unit, Saturate(loss + shock), lossOrder, x, y)) evaporated = AfterFailedMorale(unit, k, loss);
         if (!evaporated && UnitHasEquipment(unit, true)) {
             if (entryStatus == 23) u.STATUS = 23;
             if (entryStatus == 21 && u.STATUS != 21) {
@@ -339,7 +333,7 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
 
     if (UnitHasEquipment(unit, false)) {
         const int64_t r = u.READINESS;
-        const int64_t g = ChemicalReadinessLoss(Clamp32(loss), unit);
+        const int64_t g = ChemicalReadinessLoss(Saturate(loss), unit);
         u.READINESS = static_cast<int32_t>(std::clamp<int64_t>(r - g * r / 400, ReadinessFloor, 100));
     } else {
         if (u.STATUS != 18) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/SitrepLog.h"
 #include "core/TextHelpers.h"
@@ -20,11 +21,6 @@ int32_t LossListCount = 0;
 int32_t LossListScrollLimit = 0;
 
 namespace {
-
-void AddSaturating(uint32_t& word, uint64_t count) {
-    const uint64_t sum = uint64_t{word} + count;
-    word = sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
-}
 
 // Shots per item by the item's flags, first matching row: {role 0, role 1}.
 uint64_t ShotFactor(uint32_t item, int role) {
@@ -77,7 +73,7 @@ void AddToCombatInventory(uint32_t unit, int role) {
             AddSaturating(e->Shots, uint64_t{s.NUMBER} * ShotFactor(s.ItemId, role));
     }
     char line[320];
-    std::snprintf(line, sizeof line, "%s equipment added to combat inventory.", FullUnitName(unit));
+    std::snprintf(line, sizeof line, "%s equipment added to combat inventory.", FullUnitName(unit).c_str());
     LogLine(line);
 }
 

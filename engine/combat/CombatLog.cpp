@@ -36,9 +36,9 @@ std::string CombatText(const char* format, ...) {
     return text;
 }
 
-std::string ForceLabel(int force) { return ForceName(force); }
-std::string ForcePhrase(int force) { return ForceNamePhrase(force); }
-std::string UnitLabel(uint32_t unit) { return FullUnitName(unit); }
+std::string ForceLabel(int force) { return ForceName(force).c_str(); }
+std::string ForcePhrase(int force) { return ForceNamePhrase(force).c_str(); }
+std::string UnitLabel(uint32_t unit) { return FullUnitName(unit).c_str(); }
 std::string UnitShortName(uint32_t unit) {
     const char* name = UnitTable[unit].NAME;
     return std::string(name, strnlen(name, UnitNameBytes));

@@ -1,5 +1,4 @@
-// The combat trace: formatted lines to the program log and the names they use. Names from the
-// state's helpers live in one static buffer each, so two of them in one line are copied first.
+// The combat trace: formatted lines to the program log and the names they use, as strings.
 #pragma once
 #include <cstdint>
 #include <string>

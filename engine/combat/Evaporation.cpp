@@ -1,6 +1,7 @@
 // Evaporation of units.
 #include "engine/combat/Evaporation.h"
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "core/TextTable.h"
 #include "engine/combat/BattleList.h"
@@ -11,6 +12,7 @@
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"
+#include "state/UnitClasses.h"
 #include "state/UnitMovement.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
@@ -18,13 +20,7 @@
 namespace {
 
 bool IsGroundType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
-bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
 bool IsNavalType(int type) { return type == 65 || type == 73 || type == 74 || type == 75 || type == 77; }
-
-void AddToPool(uint32_t& word, uint32_t count) {
-    const uint64_t sum = uint64_t{word} + count;
-    word = sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
-}
 
 uint8_t VisibilityNibble(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
@@ -45,7 +41,7 @@ void EvaporateUnitInCombat(uint32_t unit, bool allDestroyed) {
         if (IsUsableItem(s.ItemId) && s.NUMBER > 0) {
             if (BattlesInProgress) AddDisabledItems(force, s.ItemId, s.NUMBER);
             ReplacementPoolEntry& pool = ReplacementPool[force * EquipmentCount + s.ItemId];
-            AddToPool(destroyed ? pool.losses : pool.available, s.NUMBER);
+            AddSaturating(destroyed ? pool.losses : pool.available, s.NUMBER);
         }
         s.NUMBER = 0;
     }
@@ -62,7 +58,7 @@ void EvaporateStrandedUnits(int32_t x, int32_t y) {
     const int n = CollectStackUnits(x, y, units);
     for (int i = 0; i < n; ++i) {
         const int type = UnitType(units[i]);
-        if (!IsAirType(type) && !IsNavalType(type)) continue;
+        if (!IsAirUnitType(type) && !IsNavalType(type)) continue;
         if (UnitHasEquipment(units[i], false)) EvaporateUnitInCombat(units[i], true);
         RemoveUnitFromMap(units[i]);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "engine/combat/Attrition.h"
 #include "engine/combat/CombatInventory.h"
@@ -109,7 +110,7 @@ bool AntiAircraftHit(uint32_t t, int32_t proficiency) {
     int32_t limit = 75;
     if (Calendar.turnLengthCode < 2) limit = IsNightTurn(Calendar, Calendar.currentTurn) ? 100 : 50;
     const int32_t base = std::clamp(df, 0, limit);
-    const int32_t bonus = static_cast<int32_t>(std::clamp<int64_t>(int64_t{df} * proficiency / 100, INT32_MIN, INT32_MAX));
+    const int32_t bonus = Saturate(int64_t{df} * proficiency / 100);
     // No order is stated for the two draws: the left operand is drawn first.
     const int32_t roll = RandomInRange(1, 100);
     return int64_t{roll} > int64_t{base} + RandomInRange(0, bonus);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "engine/combat/AirCombat.h"
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/Attrition.h"
@@ -18,16 +19,11 @@
 
 namespace {
 
-void AddWord(uint32_t& word, int64_t value) {
-    const int64_t sum = int64_t{word} + std::max<int64_t>(value, 0);
-    word = sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
-}
+void AddWord(uint32_t& word, int64_t value) { AddSaturating(word, static_cast<uint64_t>(std::max<int64_t>(value, 0))); }
 
 void Spend(int32_t& value, int32_t lo, int32_t hi) {
     value = static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} - 1, lo, hi));
 }
-
-bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
 
 }  // namespace
 
@@ -42,7 +38,7 @@ void ResolveFrictionalAirSupport(FrictionalSupportResult& result, int force, int
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!UnitHasEquipment(unit, true)) continue;
         const int type = UnitType(unit);
-        if (!IsAirType(type) && type != 108) continue;
+        if (!IsAirUnitType(type) && type != 108) continue;
         UnitRecord& u = UnitTable[unit];
         if (u.STATUS != static_cast<uint32_t>(mode)) continue;
         if (UnitStrengthAgainstHex(unit, x, y, mode == 4 ? 2 : 6) == 0) continue;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -83,7 +84,7 @@ void RaiseProficiency(uint32_t unit) {
             if (RandomInRange(1, 100) > 90) return;
         }
     }
-    const int32_t roll = RandomInRange(1, static_cast<int32_t>(std::clamp<int64_t>(limit, INT32_MIN, INT32_MAX)));
+    const int32_t roll = RandomInRange(1, Saturate(limit));
     if (u.PROFICIENCY < roll) {
         const int32_t old = u.PROFICIENCY;
         ++u.PROFICIENCY;

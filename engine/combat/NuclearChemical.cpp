@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/IntegerRange.h"
 #include "core/NewsLines.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -49,12 +50,11 @@ int64_t Protected(int64_t a, uint32_t unit, uint32_t item) {
     return a * 100 / (level < 1 ? 1 : level);
 }
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 }  // namespace
 
-const char* NuclearYieldText(int32_t yield, int32_t radius) {
-    static char buffer[96];
+FixedText<96> NuclearYieldText(int32_t yield, int32_t radius) {
+    FixedText<96> out;
+    auto& buffer = out.text;
     const int64_t v = 2 * int64_t{yield};
     int64_t n = 0;
     const char* unit;
@@ -80,14 +80,14 @@ const char* NuclearYieldText(int32_t yield, int32_t radius) {
         std::snprintf(buffer, sizeof buffer, "%lld %s%s %d", static_cast<long long>(n), unit, Text(1861), radius);
     else
         std::snprintf(buffer, sizeof buffer, "%lld %s", static_cast<long long>(n), unit);
-    return buffer;
+    return out;
 }
 
 int32_t NuclearBlastRadius(int32_t yield) {
     // The power of a yield of 0 or less is no radius (and a negative one no number at all).
     if (yield <= 0) return 0;
     const double r = std::pow(yield * 4.0 / 2500.0, 0.4) * 0.87 / KilometresPerHex() + 0.49;
-    return Clamp32(static_cast<int64_t>(r));
+    return Saturate(static_cast<int64_t>(r));
 }
 
 bool IsHexContaminated(int32_t x, int32_t y) { return IsHexOnMap(x, y) && (Hex(x, y).HexFlags & HexContaminated); }
@@ -133,7 +133,7 @@ int32_t NuclearItemAttrition(int32_t a, uint32_t unit, uint32_t item) {
     int64_t v = int64_t{NuclearHexFactor(u.X, u.Y)} * a / 100;
     v = Protected(v, unit, item);
     if (EquipmentFlags1(item) & EqArmoured) v /= EquipmentArmorDivisor(item);
-    return Clamp32(v);
+    return Saturate(v);
 }
 
 int32_t ChemicalItemAttrition(int32_t a, uint32_t unit, uint32_t item) {
@@ -144,16 +144,16 @@ int32_t ChemicalItemAttrition(int32_t a, uint32_t unit, uint32_t item) {
     int64_t v = factor * a / 100;
     v = Protected(v, unit, item);
     if (EquipmentFlags1(item) & EqArmoured) v /= std::max<int32_t>(1, EquipmentArmorDivisor(item) / 5);
-    return Clamp32(v);
+    return Saturate(v);
 }
 
 int32_t ChemicalReadinessLoss(int32_t loss, uint32_t unit) {
     if ((!ChemicalWeaponsEnabled[0] && !ChemicalWeaponsEnabled[1]) || !UnitHasEquipment(unit, true)) return loss;
     const UnitRecord& u = UnitTable[unit];
     switch (HexGroundState(u.X, u.Y)) {
-    case 2: return Clamp32(int64_t{loss} * 12 / 10);
-    case 3: return Clamp32(int64_t{loss} * 15 / 10);
-    case 4: return Clamp32(int64_t{loss} * 30 / 10);
+    case 2: return Saturate(int64_t{loss} * 12 / 10);
+    case 3: return Saturate(int64_t{loss} * 15 / 10);
+    case 4: return Saturate(int64_t{loss} * 30 / 10);
     default: return loss;
     }
 }
@@ -164,7 +164,7 @@ void ContaminateHex(int32_t x, int32_t y) {
     if (IsPlayableShallowWater(h) && !IsHexFrozenCrossable(x, y)) return;
     if (IsPlayableDeepWater(h)) return;
     h.HexFlags |= HexContaminated;
-    const std::string location = FormatLocation(x, y);
+    const std::string location = FormatLocation(x, y).c_str();
     LogTimedMessage(CombatText("%s %s %s", Text(813), location.c_str(), Text(1092)).c_str(), 1);
     if (IsUrbanHex(x, y) || IsDenseUrbanHex(x, y)) {
         const int place = FindPlaceName(x, y);

@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/FixedText.h"
+
 // "%d %s" of the yield in kT or mT ("sub kT" below a kiloton), with ", radius %d" when radius is
-// nonzero. A fixed buffer, overwritten by the next call. 125 yield units make one kiloton.
-const char* NuclearYieldText(int32_t yield, int32_t radius);
+// nonzero. 125 yield units make one kiloton.
+FixedText<96> NuclearYieldText(int32_t yield, int32_t radius);
 // Radius in hexes of the yield's blast on this map's scale; 0 for a yield of 0 or less.
 int32_t NuclearBlastRadius(int32_t yield);
 // HexFlags bit 3; false off the map.

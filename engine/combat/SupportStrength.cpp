@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatStatus.h"
@@ -20,8 +21,6 @@
 #include "state/UnitTable.h"
 
 namespace {
-
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 void SpendSupply(UnitRecord& u, int32_t amount) {
     u.SUPPLY = static_cast<int32_t>(std::clamp<int64_t>(int64_t{u.SUPPLY} - amount, 1, 100));
@@ -74,7 +73,7 @@ int32_t SupportStrength(int force, int32_t x, int32_t y) {
         const UnitRecord& u = UnitTable[unit];
         sum += UnitStrength(unit, 18, 0, HexDistance(u.X, u.Y, x, y));
     }
-    return Clamp32(sum);
+    return Saturate(sum);
 }
 
 int32_t ArtillerySupportStrength(int force, int32_t x, int32_t y, int level, int32_t noMark) {
@@ -97,7 +96,7 @@ int32_t ArtillerySupportStrength(int force, int32_t x, int32_t y, int level, int
         RevealAroundHex(5, u.X, u.Y, 1 - force);
         SpendSupply(u, 5);
     }
-    return Clamp32(sum);
+    return Saturate(sum);
 }
 
 int32_t StackBombardmentStrength(int battle, int32_t x, int32_t y) {
@@ -117,5 +116,5 @@ int32_t StackBombardmentStrength(int battle, int32_t x, int32_t y) {
         if (u.PROFICIENCY < 100) RaiseProficiency(units[i]);
         SpendSupply(u, 10);
     }
-    return Clamp32(sum);
+    return Saturate(sum);
 }

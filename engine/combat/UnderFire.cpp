@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "core/TextTable.h"
 #include "engine/combat/AssaultQueries.h"
@@ -36,8 +37,6 @@ void BreakOffAttack(uint32_t unit) {
     if (broke) LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(751)).c_str(), 0);
 }
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 }  // namespace
 
 int32_t SpreadAttack(int32_t count, int32_t attack) {
@@ -46,10 +45,10 @@ int32_t SpreadAttack(int32_t count, int32_t attack) {
     int64_t value = scaled / divisor;
     if (value == 0) {
         // No order is stated for the two draws: the left operand is drawn first.
-        const int32_t roll = RandomInRange(0, Clamp32(scaled));
+        const int32_t roll = RandomInRange(0, Saturate(scaled));
         value = roll > RandomInRange(0, count) ? 1 : 0;
     }
-    return Clamp32(value);
+    return Saturate(value);
 }
 
 void ApplyCounterBatteryFire(int32_t count, int32_t attack, int32_t x, int32_t y) {
@@ -83,7 +82,7 @@ void FireOnAttackingUnits(int32_t count, int battle, int32_t attack, int fireCla
         }
         if (u.STATUS == 11) v /= 2;
         CombatLog("Attacking unit under fire: %s (attrit: %d)", UnitShortName(unit).c_str(), value);
-        ApplyAttrition(unit, Clamp32(v), fireClass, 1);
+        ApplyAttrition(unit, Saturate(v), fireClass, 1);
         BreakOffAttack(unit);
     }
 }

@@ -36,10 +36,6 @@ int64_t ClampToAllowance(int64_t value, int64_t most) {
     return value > most ? most : value;
 }
 
-inline bool OnMap(int32_t x, int32_t y) {
-    return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY && IsHexOnGrid(x, y);
-}
-
 inline uint32_t TopOf(int32_t x, int32_t y) {
     const int16_t top = UnitHexIndex[x * MapGridSize + y];
     return top < 0 || top >= static_cast<int16_t>(NoUnit) ? NoUnit : static_cast<uint32_t>(top);
@@ -201,7 +197,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
     if (!mover.Valid()) return EntryImpassable;
     const int force = mover.Force();
     const int other = 1 - force;
-    const bool onMap = OnMap(x, y);
+    const bool onMap = IsHexOnMap(x, y);
 
     // 2. A cease fire forbids entering the other force's ground.
     if (CeaseFireActive && (onMap ? (Hex(x, y).GroundBits & 1) : 0) == other)

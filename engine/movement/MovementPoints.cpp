@@ -100,6 +100,6 @@ void AirStrikeNotice(uint32_t unit) {
 
 void DisasterNotice(uint32_t unit) {
     if (!IsUnitIndexValid(unit) || !NoticeShownFor(unit)) return;
-    const std::string body = std::string(ForceName(UnitForce(unit))) + "|" + UnitNameText(UnitTable[unit]) + "|" + Text(1449);
+    const std::string body = std::string(ForceName(UnitForce(unit)).c_str()) + "|" + UnitNameText(UnitTable[unit]) + "|" + Text(1449);
     if (GameOptionFlags[4]) ModalMessageBox(Text(1448), body.c_str(), {Text(27)});
 }

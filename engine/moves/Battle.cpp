@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -67,8 +68,6 @@ constexpr int SoundsOff = 5;
 // Placed on a hex of the map (whatever its status); a unit taken off has X = 999.
 bool StandsOnMap(uint32_t unit) { return IsUnitIndexValid(unit) && IsHexOnMap(UnitTable[unit].X, UnitTable[unit].Y); }
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 void ChargeSupply(UnitRecord& u, int32_t amount) { u.SUPPLY = std::clamp<int32_t>(u.SUPPLY - amount, 1, 100); }
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
@@ -123,8 +122,8 @@ int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacent
             ChargeSupply(u, 10);
         }
     }
-    if (kind == 19) return AirDefenceValue(Clamp32(q), AttackDirectionsAt(battle), Clamp32(p));
-    return Clamp32(p);
+    if (kind == 19) return AirDefenceValue(Saturate(q), AttackDirectionsAt(battle), Saturate(p));
+    return Saturate(p);
 }
 
 int32_t DefenderCombatStrength(int battle, int kind, int32_t round, int notDeepWater, int airOnly) {
@@ -166,8 +165,8 @@ int32_t DefenderCombatStrength(int battle, int kind, int32_t round, int notDeepW
         }
     }
     CurrentCombatUnit = NoUnit;
-    if (kind == 19 && (airPresent || p != 0 || q != 0)) return AirDefenceValue(Clamp32(q), 1, Clamp32(p));
-    return Clamp32(p);
+    if (kind == 19 && (airPresent || p != 0 || q != 0)) return AirDefenceValue(Saturate(q), 1, Saturate(p));
+    return Saturate(p);
 }
 
 AirSupportRecord AirSupportStrengths(int force, int battle, int role) {
@@ -195,7 +194,7 @@ AirSupportRecord AirSupportStrengths(int force, int battle, int role) {
         u.READINESS = std::clamp<int32_t>(u.READINESS - 1, 33, 100);
         sum[18] += UnitStrengthAgainstHex(unit, x, y, 18);
     }
-    for (int k = 0; k < 22; ++k) r.sum[k] = Clamp32(sum[k]);
+    for (int k = 0; k < 22; ++k) r.sum[k] = Saturate(sum[k]);
     return r;
 }
 
@@ -244,7 +243,7 @@ void ResolveBattle(int battle) {
             return;
         }
         const EventRecord& ev = EventTable[eventIndex];
-        yield = static_cast<int32_t>(std::clamp<int64_t>(int64_t{ev.VALUE} * 250, INT32_MIN, INT32_MAX));
+        yield = Saturate(int64_t{ev.VALUE} * 250);
         e->x = ev.X;
         e->y = ev.Y;
         contestForce = 1 - HexOwner(ev.X, ev.Y);
@@ -324,7 +323,7 @@ void ResolveBattle(int battle) {
             AnimateHexExplosion(x, y, "multifire hvy");
             // The moves of the battle (retreats, reserves, the advance) make no movement sound.
             DrawnRoute.SoundPlayed = 1;
-            news = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(728), FormatLocation(x, y));
+            news = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(728), FormatLocation(x, y).c_str());
             LogTimedMessage(news.c_str(), 0);
             ClearCombatReport();
             MarkAttackDirections(battle);
@@ -344,14 +343,14 @@ void ResolveBattle(int battle) {
                 PlayUiSound(RandomExplosionSound());
 
                 const int32_t sd = ArtillerySupportStrength(defender, x, y, 0, r);
-                const int32_t sa = Clamp32(int64_t{ArtillerySupportStrength(attacker, x, y, 1, r)} + a.sum[6]);
+                const int32_t sa = Saturate(int64_t{ArtillerySupportStrength(attacker, x, y, 1, r)} + a.sum[6]);
                 ChurnHexFromCombat(sa, x, y);
-                const int32_t dd = Clamp32(int64_t{d.sum[6]} + sd);
+                const int32_t dd = Saturate(int64_t{d.sum[6]} + sd);
                 destruction += std::min(sa, dd);
 
                 const int64_t weight =
                     int64_t{SupportStrength(attacker, x, y)} + AttackerCombatStrength(battle, 18, 0, 0) + a.sum[18];
-                const int32_t old = SuppressEntrenchment(x, y, Clamp32(weight));
+                const int32_t old = SuppressEntrenchment(x, y, Saturate(weight));
                 LogLine("\r\nBombardment combat begins");
                 const int32_t d19 = DefenderCombatStrength(battle, 19, 0, nd, 0);
                 FireOnDefendingStack(d19, x, y, sa, 6, false);
@@ -379,11 +378,11 @@ void ResolveBattle(int battle) {
                 CombatLog("Defender survivability: %d", dS);
                 CombatLog("Attacker survivability: %d", aS);
 
-                FireOnAttackingUnits(aS, battle, Clamp32(int64_t{dAA} + d.sum[0]), 0);
-                FireOnDefendingStack(dS, x, y, Clamp32(int64_t{aAA} + a.sum[0]), 0, false);
+                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAA} + d.sum[0]), 0);
+                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAA} + a.sum[0]), 0, false);
                 LogLine("\r\nAnti personnel combat begins.");
-                FireOnAttackingUnits(aS, battle, Clamp32(int64_t{dAP} + d.sum[6]), 1);
-                FireOnDefendingStack(dS, x, y, Clamp32(int64_t{aAP} + a.sum[6]), 1, false);
+                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAP} + d.sum[6]), 1);
+                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAP} + a.sum[6]), 1, false);
 
                 if (AttackerCombatStrength(battle, 4, 0, 1) == 0) ClearRetreatedStatus(x, y);
                 if (RetreatDefenders(x, y, r) && retreatSound) {
@@ -397,7 +396,7 @@ void ResolveBattle(int battle) {
                 if (t > TimeAfterAssaults) TimeAfterAssaults = t;
                 const double km = HexesToKilometers(1);
                 const int64_t ruin = static_cast<int64_t>(km * km);
-                if (RandomInRange(0, Clamp32(destruction)) > ruin) ReduceUrbanHexToRuins(x, y);
+                if (RandomInRange(0, Saturate(destruction)) > ruin) ReduceUrbanHexToRuins(x, y);
 
                 if (DefenderCombatStrength(battle, 4, r, nd, 0) <= 0) break;
                 if (AttackerCombatStrength(battle, 4, r, 1) <= 0) break;
@@ -411,7 +410,7 @@ void ResolveBattle(int battle) {
             RecordPlaybackEvent(5, static_cast<uint32_t>(defender) * UnitsPerForce, LowSideBits(x, y), x, y, 0, NoHex,
                                 NoHex, 0, NoUnit);
             LogTimedMessage(
-                CombatText("%s %s %s.", ForcePhrase(defender).c_str(), Text(731), FormatLocation(x, y)).c_str(), 0);
+                CombatText("%s %s %s.", ForcePhrase(defender).c_str(), Text(731), FormatLocation(x, y).c_str()).c_str(), 0);
             PlaceNameDebugMessage(defender, 732, x, y);
         }
         RedrawHexAndNeighbours(x, y);
@@ -433,7 +432,7 @@ void ResolveBattle(int battle) {
     }
     AppendSitrepLog("");
     AppendSitrepLog(CombatText("%s Turn %d Battle at %s", ForcePhrase(CurrentForce).c_str(), Calendar.currentTurn + 1,
-                               FormatLocation(x, y))
+                               FormatLocation(x, y).c_str())
                         .c_str());
     WriteCombatReportToSitrep(UberdudeSwitch && GameTypeLetter != 'y');
     DrawnRoute.SoundPlayed = 0;

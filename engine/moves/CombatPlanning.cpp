@@ -407,7 +407,7 @@ void LeaveAttackFromPlan(uint32_t unit, bool rightClick) {
 void ShowCannotAttack(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     char text[160];
-    std::snprintf(text, sizeof text, "%s|%s.", DisplayName(UnitShortName(unit).c_str()), "can not attack");
+    std::snprintf(text, sizeof text, "%s|%s.", DisplayName(UnitShortName(unit).c_str()).c_str(), "can not attack");
     ModalMessageBox("No Attack", text, {Text(27)});
 }
 

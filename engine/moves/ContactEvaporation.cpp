@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/IntegerRange.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
 #include "core/Random.h"
@@ -28,11 +29,6 @@ namespace {
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
-void AddCount(uint32_t& word, uint32_t count) {
-    const uint64_t sum = uint64_t{word} + count;
-    word = sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
-}
-
 // A routed unit of a broken stack that fails its roll again is gone: its items count as disabled
 // and lost.
 void EvaporateRoutedUnit(uint32_t unit) {
@@ -53,7 +49,7 @@ void EvaporateRoutedUnit(uint32_t unit) {
         // A slot naming no real item has no inventory or pool entry; it is emptied all the same.
         if (IsUsableItem(s.ItemId) && s.NUMBER > 0) {
             AddDisabledItems(force, s.ItemId, s.NUMBER);
-            AddCount(ReplacementPool[force * EquipmentCount + s.ItemId].losses, s.NUMBER);
+            AddSaturating(ReplacementPool[force * EquipmentCount + s.ItemId].losses, s.NUMBER);
         }
         s.NUMBER = 0;
     }
@@ -80,7 +76,7 @@ void ClearOverrunHex(int32_t x, int32_t y) {
 
 void WriteEvaporationLine(uint32_t unit) {
     char line[160];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(723));
+    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(723));
     LogTimedMessage(line, 1);
 }
 

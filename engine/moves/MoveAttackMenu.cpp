@@ -156,6 +156,7 @@ int32_t ShowMoveAttackMenu(uint32_t unit, int32_t x, int32_t y, int32_t kind) {
     if (!UnitHasEquipment(unit, false)) return 4;
 
     MoveAttackMenu menu;
+    FixedText<96> yield;  // the menu points at it while it is shown
     menu.kind = kind == 2 ? 0 : kind;
     if (kind == 0 || kind == 2) {
         if (CanUnitBombardTransportHex(unit, x, y)) {
@@ -164,7 +165,10 @@ int32_t ShowMoveAttackMenu(uint32_t unit, int32_t x, int32_t y, int32_t kind) {
         }
         menu.airfield = CanUnitBombardHex(unit, x, y);
         const int32_t nuclear = NuclearStrikeStrength(unit, x, y);
-        if (nuclear > 0) menu.nuclearYield = NuclearYieldText(nuclear, 0);
+        if (nuclear > 0) {
+            yield = NuclearYieldText(nuclear, 0);
+            menu.nuclearYield = yield.c_str();
+        }
     }
     const uint32_t status = UnitTable[unit].STATUS;
     switch (kind) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/IntegerRange.h"
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
@@ -58,13 +59,6 @@ bool IsComputerPlayed(int force) { return ComputerPlayerSetting == 3 || Computer
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-void AddCount(uint32_t& word, uint64_t count) {
-    const uint64_t sum = uint64_t{word} + count;
-    word = sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum);
-}
-
 uint32_t& PoolLosses(int force, uint32_t item) { return ReplacementPool[force * EquipmentCount + item].losses; }
 
 // Six-hour periods of one turn by turn-length code.
@@ -79,7 +73,7 @@ void CarryOverPoints(uint32_t unit, int32_t percent) {
     UnitRecord& u = UnitTable[unit];
     const int64_t f = int64_t{u.MovementLeft} * percent / std::max<int32_t>(1, u.MovementFull);
     u.MovementFull = UnitMovementAllowance(unit, 1);
-    u.MovementLeft = Clamp32(int64_t{u.MovementFull} * f / 100);
+    u.MovementLeft = Saturate(int64_t{u.MovementFull} * f / 100);
 }
 
 // The fire exchanged before an overrun from a move: the mover's side on the stack, then the
@@ -102,14 +96,14 @@ void OverrunFireExchange(uint32_t unit, int32_t x, int32_t y) {
     if (p == 0) return;
     AddToCombatInventory(unit, 1);
     // The stack's defence is what the mover's fire is spread over.
-    const int32_t stackDefence = Clamp32(AddStackToCombatInventory(x, y, 4, 0));
-    FireOnDefendingStack(stackDefence, x, y, Clamp32(b), 6, false);
-    FireOnDefendingStack(stackDefence, x, y, Clamp32(t), 0, false);
-    FireOnDefendingStack(stackDefence, x, y, Clamp32(q), 1, false);
+    const int32_t stackDefence = Saturate(AddStackToCombatInventory(x, y, 4, 0));
+    FireOnDefendingStack(stackDefence, x, y, Saturate(b), 6, false);
+    FireOnDefendingStack(stackDefence, x, y, Saturate(t), 0, false);
+    FireOnDefendingStack(stackDefence, x, y, Saturate(q), 1, false);
     const int64_t defence = int64_t{UnitStrength(unit, 4, 1, 1)} + 1;
-    ApplyAttrition(unit, Clamp32(b2 * 100 / defence), 6, 0);
-    ApplyAttrition(unit, Clamp32(t2 * 100 / defence), 0, 0);
-    ApplyAttrition(unit, Clamp32(p * 100 / defence), 1, 0);
+    ApplyAttrition(unit, Saturate(b2 * 100 / defence), 6, 0);
+    ApplyAttrition(unit, Saturate(t2 * 100 / defence), 0, 0);
+    ApplyAttrition(unit, Saturate(p * 100 / defence), 1, 0);
 }
 
 }  // namespace
@@ -236,14 +230,14 @@ void ResolveMoveContact(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y
                 continue;
             }
             if (!IsUsableItem(s.ItemId) || (EquipmentFlags1(s.ItemId) & EqActiveDefender)) continue;
-            const uint32_t lost = static_cast<uint32_t>(RandomInRange(0, Clamp32(s.NUMBER)));
+            const uint32_t lost = static_cast<uint32_t>(RandomInRange(0, Saturate(s.NUMBER)));
             s.NUMBER -= std::min(lost, s.NUMBER);
-            AddCount(PoolLosses(force, s.ItemId), lost);
+            AddSaturating(PoolLosses(force, s.ItemId), lost);
         }
         return;
     }
     for (EquipmentSlot& s : u.EQUIPMENT) {
-        if (IsUsableItem(s.ItemId) && s.NUMBER > 0) AddCount(PoolLosses(force, s.ItemId), s.NUMBER);
+        if (IsUsableItem(s.ItemId) && s.NUMBER > 0) AddSaturating(PoolLosses(force, s.ItemId), s.NUMBER);
         s.NUMBER = 0;
     }
     EvaporateAfterContact(unit, x, y, fromX, fromY);
@@ -284,7 +278,7 @@ uint8_t ResolveOverrun(uint32_t* /*soundFlag*/, uint32_t unit, int32_t x, int32_
         dA = std::clamp<int64_t>(HexDensityPercent(u.X, u.Y, unit, 0, 0), 1, 100);
         dD = std::clamp<int64_t>(HexDensityPercent(x, y, NoUnit, 0, 0), 1, 100);
     }
-    if (dA > dD && RollUnitQualityCheck(unit)) attack = attack * RandomInRange(Clamp32(dD), Clamp32(dA)) / dD;
+    if (dA > dD && RollUnitQualityCheck(unit)) attack = attack * RandomInRange(Saturate(dD), Saturate(dA)) / dD;
 
     int32_t evaporationMode = mode;
     if (attack != 0 && StackPassiveDefenderPercent(x, y) > 90) evaporationMode = 2;
@@ -307,8 +301,8 @@ uint8_t ResolveOverrun(uint32_t* /*soundFlag*/, uint32_t unit, int32_t x, int32_
     if (won) CancelAttackOnLocation(unit, x, y, 2);
 
     char line[160];
-    std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", ForceNamePhrase(CurrentForce),
-                  Calendar.currentTurn + 1, FormatLocation(x, y));
+    std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", ForceNamePhrase(CurrentForce).c_str(),
+                  Calendar.currentTurn + 1, FormatLocation(x, y).c_str());
     AddDebugMessage(line);
     AppendSitrepLog(line);
     ForgetPathSearches();

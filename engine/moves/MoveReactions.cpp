@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
 #include "core/TextTable.h"
@@ -66,8 +67,6 @@ constexpr uint32_t CharDisengaging = 1u << 27;
 
 bool IsComputerPlayed(int force) { return ComputerPlayerSetting == 3 || ComputerPlayerSetting == force; }
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 // Another unit of the force than the unit stands on (x, y).
 bool HexHoldsOtherOfForce(int32_t x, int32_t y, int force, uint32_t unit) {
     uint32_t units[StackLimit];
@@ -118,7 +117,7 @@ int64_t DisengagementMobility(uint32_t unit, int movementClass) {
 
 // attack / defence x factor, at most 100; defence at least 1.
 int32_t RoundValue(int64_t attack, int64_t defence, int64_t factor) {
-    return Clamp32(std::min<int64_t>(attack / std::max<int64_t>(defence, 1) * factor, 100));
+    return Saturate(std::min<int64_t>(attack / std::max<int64_t>(defence, 1) * factor, 100));
 }
 
 }  // namespace
@@ -151,7 +150,7 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
     UnitRecord& u = UnitTable[unit];
     LogLine("");
     LogFormatted(movementClass == TargetOfOpportunityClass ? "Target of opportunity: %s." : "Interdict unit: %s.",
-                 FullUnitName(unit));
+                 FullUnitName(unit).c_str());
     ClearCombatMarks();
     ClearCombatInventory();
 
@@ -164,11 +163,11 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
     if (b == 0 && a == 0) return;
 
     char line[128];
-    LogFormatted("Interdiction attack (bombardment): %s.", FullUnitName(unit));
+    LogFormatted("Interdiction attack (bombardment): %s.", FullUnitName(unit).c_str());
     std::snprintf(line, sizeof line, "bombard:%lld,defend:%lld", static_cast<long long>(b), static_cast<long long>(db));
     LogLine(line);
     ApplyAttrition(unit, static_cast<int32_t>(std::min<int64_t>(b / (db + 1), INT32_MAX)), FireBombardment, 0);
-    LogFormatted("Interdiction attack (anti armor): %s.", FullUnitName(unit));
+    LogFormatted("Interdiction attack (anti armor): %s.", FullUnitName(unit).c_str());
     std::snprintf(line, sizeof line, "anti_armor:%lld,defend:%lld", static_cast<long long>(a), static_cast<long long>(da));
     LogLine(line);
     ApplyAttrition(unit, static_cast<int32_t>(std::min<int64_t>(a / (da + 1), INT32_MAX)), FireAntiArmour, 0);
@@ -239,20 +238,20 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
     const int64_t enemyRecon = int64_t{AdjacentReconStrength(fromX, fromY, enemy)} +
                                SideRemoteReconStrength(fromX, fromY, enemy);
     // The escaping side draws first.
-    const int32_t escape = RandomInRange(0, Clamp32(ownRecon));
-    if (escape > RandomInRange(0, Clamp32(enemyRecon))) return true;
+    const int32_t escape = RandomInRange(0, Saturate(ownRecon));
+    if (escape > RandomInRange(0, Saturate(enemyRecon))) return true;
     if (DisengagementMobility(unit, movementClass) > AdjacentOwnedMobility(fromX, fromY, enemy) &&
         RandomInRange(0, 1) == 1)
         return true;
 
     LogLine("");
-    LogFormatted("Disengage unit: %s.", FullUnitName(unit));
+    LogFormatted("Disengage unit: %s.", FullUnitName(unit).c_str());
     const int64_t d = int64_t{UnitStrength(unit, 4, 1, 1)} * (int64_t{UnitStrength(unit, 7, 0, 1)} + 100) / 100;
     const int64_t pursuers = AdjacentReactingStrength(enemy, fromX, fromY, 1);
     const int64_t a = cost;
     const int64_t c = std::min<int64_t>(pursuers * 100 / std::max<int64_t>(d * n, 1) * a / 10, 3 * a);
-    const bool pursuit = RandomInRange(0, Clamp32(c)) <= u.MovementFull;
-    ChargeMovementPoints(unit, movementClass, Clamp32(c), left, false);
+    const bool pursuit = RandomInRange(0, Saturate(c)) <= u.MovementFull;
+    ChargeMovementPoints(unit, movementClass, Saturate(c), left, false);
     AnimateHexExplosion(fromX, fromY, "multifire hvy");
 
     AnnounceCombatant(unit, 1);

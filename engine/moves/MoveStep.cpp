@@ -68,11 +68,11 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
     if (!hasItems && u.STATUS != 24) return;
     const int force = UnitForce(unit);
     if (!IsSideComputerPlayed(force) && mode != MoveStepRetreat) {
-        std::string body = std::string(ForceName(force)) + "|" + DisplayName(UnitShortName(unit).c_str()) + "|" + Text(752) + ".";
+        std::string body = std::string(ForceName(force).c_str()) + "|" + DisplayName(UnitShortName(unit).c_str()).c_str() + "|" + Text(752) + ".";
         ModalMessageBox(Text(753), body.c_str(), {Text(27)});
     }
     char line[200];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(752));
+    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(752));
     LogTimedMessage(line, 1);
     if (hasItems) RedrawUnitBox(static_cast<int32_t>(unit));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/IntegerRange.h"
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
@@ -59,7 +60,7 @@ constexpr uint32_t StatusEmbarkedSea = 23;
 constexpr int SoundsOff = 5;  // SoundEffectsState with sound effects off
 
 void AddSaturated(int32_t& sum, int64_t value) {
-    sum = static_cast<int32_t>(std::clamp<int64_t>(int64_t{sum} + value, INT32_MIN, INT32_MAX));
+    sum = Saturate(int64_t{sum} + value);
 }
 
 // One of the four explosion sounds; the die is cast whether the sound is heard or not.
@@ -110,7 +111,7 @@ void ExecuteOverrunOrder(uint32_t unit, int32_t x, int32_t y) {
         SetHighlightHex(x, y);
         MoveHexHighlight(old.x, old.y);
         AppendSitrepLog(CombatText("%s Turn %d Overrun at %s", ForcePhrase(CurrentForce).c_str(),
-                                   Calendar.currentTurn + 1, FormatLocation(x, y))
+                                   Calendar.currentTurn + 1, FormatLocation(x, y).c_str())
                             .c_str());
         return;
     }
@@ -160,7 +161,7 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
     const BattleListEntry* e = BattleEntry(battle);
     if (!e || !IsHexOnMap(e->x, e->y)) return;
     const int32_t x = e->x, y = e->y;
-    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(729), FormatLocation(x, y));
+    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(729), FormatLocation(x, y).c_str());
     LogTimedMessage(newsText.c_str(), 0);
     ClearCombatReport();
     PlayExplosionSound();
@@ -216,17 +217,17 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
     const int32_t x = e->x, y = e->y;
     const BombardmentRecord fire = BombardmentFire(attacker, battle, 0);
     const int64_t total = int64_t{fire.sum[6]} + yield;
-    const int32_t power = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    const int32_t power = Saturate(total);
 
     if (power != 0) {
         PlayUiSound("nuke");
         if (power >= 250) {
-            newsText = CombatText("%s %s!", Text(2044), FormatLocation(x, y));
+            newsText = CombatText("%s %s!", Text(2044), FormatLocation(x, y).c_str());
             AddDebugMessage(newsText.c_str());
         }
         ClearCombatReport();
         if (power > yield) {
-            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(730), FormatLocation(x, y));
+            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(730), FormatLocation(x, y).c_str());
             LogTimedMessage(newsText.c_str(), 0);
         }
 

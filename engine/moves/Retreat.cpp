@@ -315,7 +315,7 @@ bool AdvanceAfterCombat(int battle, int force) {
     }
     if (advanced == 0) return false;
 
-    LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(726), FormatLocation(x, y)).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(726), FormatLocation(x, y).c_str()).c_str(), 0);
     PlaceNameDebugMessage(force, 727, x, y);
     return true;
 }

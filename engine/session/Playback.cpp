@@ -54,8 +54,8 @@ void SetHexTop(int32_t x, int32_t y, uint32_t unit) {
 void ShowUpper(const char* text) { ShowHelpLine(text, FontSmall, 0, HelpLineUpper); }
 
 // The unit as the viewer may name it: its full name when the hex it entered is seen.
-const char* UnitText(const PlaybackEventRecord& r, uint8_t mask) {
-    return (r.ToVisibility & mask) ? FullUnitName(r.Unit) : Text(1361);
+FixedText<256> UnitText(const PlaybackEventRecord& r, uint8_t mask) {
+    return (r.ToVisibility & mask) ? FullUnitName(r.Unit) : FixedText<256>::Of(Text(1361));
 }
 
 int EnemyOf(uint32_t unit) { return UnitForce(unit) == 0 ? 1 : 0; }
@@ -124,29 +124,29 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
     switch (r.Type) {
         case PlaybackMove:
             if (((r.FromVisibility | r.ToVisibility) & mask) == 0)
-                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask), Text(1362), Text(1493));
+                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask).c_str(), Text(1362), Text(1493));
             else
-                std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(1362));
+                std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(1362));
             break;
-        case PlaybackRetreat: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(724)); break;
+        case PlaybackRetreat: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(724)); break;
         case PlaybackAttack:
         case PlaybackBombard:
         case PlaybackDefence: {
             const int id = r.Type == PlaybackAttack ? 728 : r.Type == PlaybackBombard ? 729 : 731;
             // The location text and the force label share no buffer; copy the label first all the same.
             char label[128];
-            std::snprintf(label, sizeof label, "%s", ForceNamePhrase(UnitForce(r.Unit)));
-            std::snprintf(text, size, "%d - %s %s %s.", number, label, Text(id), FormatLocation(x, y));
+            std::snprintf(label, sizeof label, "%s", ForceNamePhrase(UnitForce(r.Unit)).c_str());
+            std::snprintf(text, size, "%d - %s %s %s.", number, label, Text(id), FormatLocation(x, y).c_str());
             break;
         }
-        case PlaybackExit: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(1363)); break;
-        case PlaybackRemoval: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(723)); break;
+        case PlaybackExit: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(1363)); break;
+        case PlaybackRemoval: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(723)); break;
         case PlaybackAirStrike:
         case PlaybackInterception:
-            std::snprintf(text, size, "%d - %s %s %s.", number, ForceName(EnemyOf(r.Unit)),
-                          Text(r.Type == PlaybackAirStrike ? 1364 : 1365), FormatLocation(x, y));
+            std::snprintf(text, size, "%d - %s %s %s.", number, ForceName(EnemyOf(r.Unit)).c_str(),
+                          Text(r.Type == PlaybackAirStrike ? 1364 : 1365), FormatLocation(x, y).c_str());
             break;
-        case PlaybackEngaged: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(752)); break;
+        case PlaybackEngaged: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(752)); break;
         case PlaybackUndo: std::snprintf(text, size, "%d - %s.", number, Text(1366)); break;
         case PlaybackEndOfTurn: std::snprintf(text, size, "%d - %s.", number, Text(1367)); break;
         case PlaybackEndOfScenario: std::snprintf(text, size, "%d - %s.", number, Text(1368)); break;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/DataFolders.h"
+#include "core/FixedText.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "engine/combat/CombatSounds.h"
@@ -21,10 +22,11 @@ void Keep(const char* name) {
     std::snprintf(SoundNameBuffer, sizeof SoundNameBuffer, "%s", name);
 }
 
-const char* Numbered(const char* stem, int32_t n) {
-    static char name[32];
+FixedText<32> Numbered(const char* stem, int32_t n) {
+    FixedText<32> out;
+    auto& name = out.text;
     std::snprintf(name, sizeof name, "%s%d", stem, static_cast<int>(n));
-    return name;
+    return out;
 }
 
 constexpr int kMusicAttempts = 10000;
@@ -33,10 +35,10 @@ constexpr int kMusicAttempts = 10000;
 
 const char* SoundNameForCategory(int category) {
     switch (category) {
-        case 0: Keep(Numbered("foot", RandomInRange(0, 1) + 1)); break;
-        case 1: Keep(Numbered("cavalry", RandomInRange(0, 1) + 1)); break;
+        case 0: Keep(Numbered("foot", RandomInRange(0, 1) + 1).c_str()); break;
+        case 1: Keep(Numbered("cavalry", RandomInRange(0, 1) + 1).c_str()); break;
         case 2: Keep("troops_truck"); break;
-        case 3: Keep(Numbered("truck", RandomInRange(0, 1) + 1)); break;
+        case 3: Keep(Numbered("truck", RandomInRange(0, 1) + 1).c_str()); break;
         case 4: Keep("hvyarmor move"); break;
         case 5: Keep(JetAircraftFlag ? "jet_med" : "airplane med"); break;
         case 6: Keep("railmv1"); break;
@@ -83,11 +85,11 @@ std::string ChooseMusicTrack(const char* name) {
     for (int attempt = 0; attempt < kMusicAttempts; ++attempt) {
         std::string path;
         switch (MusicMode) {
-            case 0: path = folder + Numbered("music", RandomInRange(0, 13)) + ".ogg"; break;
-            case 1: path = MusicFolder + Numbered("rumble", RandomInRange(14, 19) - 14) + ".ogg"; break;
+            case 0: path = folder + Numbered("music", RandomInRange(0, 13)).c_str() + ".ogg"; break;
+            case 1: path = MusicFolder + Numbered("rumble", RandomInRange(14, 19) - 14).c_str() + ".ogg"; break;
             case 2:
-                if (RandomInRange(0, 19) <= 13) path = folder + Numbered("music", RandomInRange(0, 13)) + ".ogg";
-                else path = MusicFolder + Numbered("rumble", RandomInRange(14, 19) - 14) + ".ogg";
+                if (RandomInRange(0, 19) <= 13) path = folder + Numbered("music", RandomInRange(0, 13)).c_str() + ".ogg";
+                else path = MusicFolder + Numbered("rumble", RandomInRange(14, 19) - 14).c_str() + ".ogg";
                 break;
             default: return {};  // no music: nothing to draw
         }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/NewsLines.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
@@ -41,9 +42,6 @@ namespace {
 
 constexpr uint32_t CharWithdrawn = 1u << 31;
 constexpr uint32_t CharMayReturn = 1u << 19;
-
-int32_t Clamp32(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(std::clamp(v, lo, hi)); }
-int32_t Saturate(int64_t v) { return Clamp32(v, INT32_MIN, INT32_MAX); }
 
 // The 16 order names of a formation, in code order.
 const char* OrdersName(uint32_t orders) {
@@ -238,7 +236,7 @@ void SetFormationOrdersByEvent(int force, int32_t formation, int32_t orders, int
     if (UberdudeSwitch) {
         char line[256];
         std::snprintf(line, sizeof line, "Event setting %s orders to %s, emphasis %s.",
-                      FormationTitle(force, static_cast<uint32_t>(formation)), OrdersName(static_cast<uint32_t>(orders)),
+                      FormationTitle(force, static_cast<uint32_t>(formation)).c_str(), OrdersName(static_cast<uint32_t>(orders)),
                       LossEmphasisName(static_cast<uint32_t>(emphasis)));
         AddDebugMessage(line);
         LogLine(line);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
 #include "core/TextHelpers.h"
@@ -118,21 +119,22 @@ int32_t DefinedEventCount() {
     return n;
 }
 
-const char* EventCountsText() {
-    static char buffer[160];
+FixedText<160> EventCountsText() {
+    FixedText<160> out;
+    auto& buffer = out.text;
     std::snprintf(buffer, sizeof buffer, "%s %d, %s %d.", Text(377), DefinedEventCount(), Text(378), LastDefinedEvent());
-    return buffer;
+    return out;
 }
 
-const char* EventNewsText(int32_t event) {
-    static char buffer[LineBytes];
+FixedText<TextSlotBytes> EventNewsText(int32_t event) {
     const EventRecord* e = Defined(event);
-    if (!e) return Text(470);
+    if (!e) return FixedText<TextSlotBytes>::Of(Text(470));
     char news[sizeof e->NEWS + 1] = {};
     std::memcpy(news, e->NEWS, sizeof e->NEWS);  // a record from a file may lack its terminator
-    if (!news[0]) return Text(469);
-    std::snprintf(buffer, sizeof buffer, "%s", TruncateWithEllipsis(news, 73));
-    return buffer;
+    if (!news[0]) return FixedText<TextSlotBytes>::Of(Text(469));
+    FixedText<TextSlotBytes> out;
+    std::snprintf(out.text, LineBytes, "%s", TruncateWithEllipsis(news, 73).c_str());  // a report line's bytes
+    return out;
 }
 
 bool EventUsesMapHex(int32_t event) {
@@ -354,7 +356,7 @@ void TriggerEvents() {
             if (!EndVictoryFlags[k]) continue;
             const int64_t points = static_cast<int64_t>(EventVictoryPoints[k]) + SideHexVictoryPoints(1) +
                                    SideHexVictoryPoints(0) + 10;
-            EventVictoryPoints[k] = static_cast<int32_t>(std::clamp<int64_t>(points, INT32_MIN, INT32_MAX));
+            EventVictoryPoints[k] = Saturate(points);
             EventEndFlag = 1;
         }
     }

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/FixedText.h"
+#include "core/TextTable.h"
 #include "state/EventRules.h"  // InitEventTable, IsEventComboValidForTrigger/Effect
 #include "state/EventTable.h"  // EventRecord, EventTable, IsEventDefined
 #include "state/EventValues.h"
@@ -31,11 +33,11 @@ void ClearEvent(int32_t event);
 // 1-based number of the last event in use, 0 when none.
 int32_t LastDefinedEvent();
 int32_t DefinedEventCount();
-// "Events defined: <n>, Last defined: Event <m>."; fixed buffer.
-const char* EventCountsText();
+// "Events defined: <n>, Last defined: Event <m>."
+FixedText<160> EventCountsText();
 // The news clipped to 73 characters, "[no news]" when empty, "[undefined event]" for an event not
-// in use; fixed buffer.
-const char* EventNewsText(int32_t event);
+// in use; at most a report line's bytes.
+FixedText<TextSlotBytes> EventNewsText(int32_t event);
 
 // What the event's one VALUE word stands for, by its trigger and effect kinds.
 bool EventUsesMapHex(int32_t event);

@@ -36,8 +36,8 @@ int32_t ScrollNewsSummary(int32_t first, int32_t d) {
     return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(first) + d, 0, last));
 }
 
-const char* NewsSummaryLineText(int32_t line) {
-    if (line < 0 || line >= std::clamp<int32_t>(NewsItemCount, 0, NewsItemMax)) return "";
+FixedText<1024> NewsSummaryLineText(int32_t line) {
+    if (line < 0 || line >= std::clamp<int32_t>(NewsItemCount, 0, NewsItemMax)) return {};
     char text[NewsLineBytes + 1] = {};
     std::snprintf(text, sizeof text, "%.*s", NewsLineBytes, NewsItems[line]);
     return TruncateWithEllipsis(text, 74);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/FixedText.h"
+
 // The news lines appended (NewsLinesAppended) when each force's news was last marked as shown.
 // Not saved: a loaded game starts with nothing marked.
 extern int64_t NewsShownMark[2];
@@ -21,5 +23,5 @@ constexpr int NewsSummaryRows = 16;
 int32_t NewsSummaryFirstLine();
 // The first line after scrolling by d lines, within 0 .. max(0, NewsItemCount - 16).
 int32_t ScrollNewsSummary(int32_t first, int32_t d);
-// A news line as the list shows it: cut to 74 characters, the last three "..."; fixed buffer.
-const char* NewsSummaryLineText(int32_t line);
+// A news line as the list shows it: cut to 74 characters, the last three "...".
+FixedText<1024> NewsSummaryLineText(int32_t line);

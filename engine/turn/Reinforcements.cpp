@@ -227,15 +227,16 @@ int32_t ReinforcementRowTurn(uint32_t unit) {
     return static_cast<int32_t>(std::clamp<int64_t>(entry, std::min<int64_t>(lo, 999), 999) + 1);
 }
 
-const char* ReinforcementRowText(uint32_t unit, int column) {
-    static char buffer[160];
+FixedText<160> ReinforcementRowText(uint32_t unit, int column) {
+    FixedText<160> out;
+    auto& buffer = out.text;
     buffer[0] = 0;
-    if (!IsUnitIndexValid(unit)) return buffer;
+    if (!IsUnitIndexValid(unit)) return out;
     const UnitRecord& u = UnitTable[unit];
     const bool standing = UnitHasEquipment(unit, true);
     switch (column) {
     case 0: std::snprintf(buffer, sizeof buffer, "%d", ReinforcementRowTurn(unit)); break;
-    case 1: std::snprintf(buffer, sizeof buffer, "%s", FormatTurnDate(Calendar, ReinforcementRowTurn(unit) - 1, false)); break;
+    case 1: std::snprintf(buffer, sizeof buffer, "%s", FormatTurnDate(Calendar, ReinforcementRowTurn(unit) - 1, false).c_str()); break;
     case 2:
         std::snprintf(buffer, sizeof buffer, "%d,%d", standing ? u.X : u.GOINGTOX, standing ? u.Y : u.GOINGTOY);
         break;
@@ -257,5 +258,5 @@ const char* ReinforcementRowText(uint32_t unit, int column) {
         break;
     default: break;
     }
-    return buffer;
+    return out;
 }

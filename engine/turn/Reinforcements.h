@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/FixedText.h"
+
 // The new turn's "Checking reinforcements" step: units waiting on an event that has fired become
 // due now, then every due unit of force 0 and then force 1 arrives.
 void ArriveReinforcements();
@@ -41,5 +43,5 @@ bool ScrollReinforcementList(int32_t rows);
 int32_t ReinforcementRowTurn(uint32_t unit);
 // The texts of a row's columns: 0 the turn, 1 its date, 2 "x,y" (the arrival hex of a unit off
 // the map, else where it stands), 3 "formation,unit", 4 "(Withdraws)" for a unit on the map,
-// "(Reconstituted)" for a rebuilt one, else empty (the unit's icon is drawn there). Fixed buffer.
-const char* ReinforcementRowText(uint32_t unit, int column);
+// "(Reconstituted)" for a rebuilt one, else empty (the unit's icon is drawn there).
+FixedText<160> ReinforcementRowText(uint32_t unit, int column);

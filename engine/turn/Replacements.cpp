@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/IntegerRange.h"
 #include "core/NewsLines.h"
 #include "core/ProgramLog.h"
 #include "core/ProgramState.h"
@@ -44,14 +45,12 @@ constexpr uint32_t CharNeverReconstitute = 1u << 31;
 
 ReplacementPoolEntry& Pool(int force, uint32_t item) { return ReplacementPool[force * EquipmentCount + static_cast<int>(item)]; }
 
-int32_t Clamp(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
-
 void Log(const char* text) { LogLine(text); }
 
 void LogEquipmentTable(const char* header, int force, const std::vector<int64_t>& values,
                        const std::vector<int64_t>& requests, bool percent) {
     char line[256];
-    std::snprintf(line, sizeof line, header, ForceName(force));
+    std::snprintf(line, sizeof line, header, ForceName(force).c_str());
     Log(line);
     for (int e = 0; e < EquipmentCount; ++e) {
         if (requests[e] == 0) continue;
@@ -150,7 +149,7 @@ void ProcessTurnReplacements() {
     int steps[2] = {0, 0};
     for (int force = 0; force < 2; ++force) {
         char line[256];
-        std::snprintf(line, sizeof line, "%s %s", Text(2068), ForceName(force));
+        std::snprintf(line, sizeof line, "%s %s", Text(2068), ForceName(force).c_str());
         DrawCentredText(line, panel.x + panel.width / 2, panel.y + 60 + force * 22, FontMedium);
     }
     SetBusyCursor(true);
@@ -178,7 +177,7 @@ void ProcessTurnReplacements() {
         LogEquipmentTable("\r\n%s replacement requests.", force, request[force], request[force], false);
         for (int e = 0; e < EquipmentCount; ++e) {
             const int64_t r = request[force][e];
-            if (r != 0) pct[force][e] = Clamp(int64_t{Pool(force, e).available} * 100 / r, 1, 100);
+            if (r != 0) pct[force][e] = Clamp32(int64_t{Pool(force, e).available} * 100 / r, 1, 100);
         }
         LogEquipmentTable("\r\n%s replacement percentages.", force, pct[force], request[force], true);
     }
@@ -214,7 +213,7 @@ void ProcessTurnReplacements() {
             }
             if (n == 0) continue;
             char line[256];
-            std::snprintf(line, sizeof line, "%s receives %lld replacements by priority %lld%%.", FullUnitName(unit),
+            std::snprintf(line, sizeof line, "%s receives %lld replacements by priority %lld%%.", FullUnitName(unit).c_str(),
                           static_cast<long long>(n), static_cast<long long>(p));
             Log(line);
             if (3 * n <= t) continue;
@@ -226,7 +225,7 @@ void ProcessTurnReplacements() {
                 if (roll <= static_cast<int32_t>(POIntelligence & ~4u) && IsSideComputerPlayed(force)) continue;
             }
             u.CHARACTERISTICS &= ~CharVeteran;
-            std::snprintf(line, sizeof line, "%s loses veteran status.", FullUnitName(unit));
+            std::snprintf(line, sizeof line, "%s loses veteran status.", FullUnitName(unit).c_str());
             Log(line);
         }
         LogEquipmentTable("\r\n%s requested replacements remaining.", force, availableNow(), request[force], false);
@@ -266,7 +265,7 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     const EquipmentSlot& first = u.EQUIPMENT[0];
     // A first slot naming no real item has no pool to be rebuilt from.
     if (!IsUsableItem(first.ItemId)) return false;
-    const int64_t need = Clamp(int64_t{first.MAX} * 2 / 3, 1, 999);
+    const int64_t need = Clamp32(int64_t{first.MAX} * 2 / 3, 1, 999);
     if (Pool(force, first.ItemId).available < need) return false;
     int32_t x = NoHex, y = NoHex;
     ChooseReconstitutionHex(delay, unit, x, y, strong);
@@ -281,9 +280,9 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     u.CHARACTERISTICS |= CharReconstituted;
     u.GOINGTOX = x;
     u.GOINGTOY = y;
-    u.PROFICIENCY = Clamp((int64_t{ForceRecords[force].proficiency} + u.PROFICIENCY) / 2, 1, 100);
+    u.PROFICIENCY = Clamp32((int64_t{ForceRecords[force].proficiency} + u.PROFICIENCY) / 2, 1, 100);
     u.CHARACTERISTICS &= ~CharVeteran;
-    std::snprintf(line, sizeof line, "%s -> %d,%d.", FullUnitName(unit), x, y);
+    std::snprintf(line, sizeof line, "%s -> %d,%d.", FullUnitName(unit).c_str(), x, y);
     AddDebugMessage(line);
     ShowDebugLine(line);
     return true;
@@ -306,7 +305,7 @@ void ChooseReconstitutionHex(int32_t delay, uint32_t unit, int32_t& x, int32_t& 
     }
     const int64_t q = QuarterDaysPerTurn(Calendar.turnLengthCode);
     const int64_t s = StandardMoveInHexes(true);
-    const int32_t R = strong ? Clamp(s * delay / (q / 2 + 1), 5, 15) : Clamp(2 * s * delay / (q / 2 + 1), 5, 25);
+    const int32_t R = strong ? Clamp32(s * delay / (q / 2 + 1), 5, 15) : Clamp32(2 * s * delay / (q / 2 + 1), 5, 25);
     const int32_t D = static_cast<int32_t>(std::sqrt(static_cast<double>(MapMaxX) * MapMaxX + static_cast<double>(MapMaxY) * MapMaxY));
     const int32_t r = std::max(5, std::min(R, D / 2));
 
@@ -407,7 +406,7 @@ void ScheduleReinforcement(uint32_t unit, int32_t delay) {
     u.ENTRY = static_cast<uint32_t>(Calendar.currentTurn + delay);
     if (DebugMessagesFlag) {
         char line[256];
-        std::snprintf(line, sizeof line, "%s has been scheduled for reinforcement.", FullUnitName(unit));
+        std::snprintf(line, sizeof line, "%s has been scheduled for reinforcement.", FullUnitName(unit).c_str());
         AddDebugMessage(line);
     }
 }
@@ -457,5 +456,5 @@ void BuildInventoryEquipmentList() {
     for (int e = 0; e < EquipmentCount; ++e)
         if (carried[e]) InventoryEquipmentList[InventoryEquipmentCount++] = static_cast<uint32_t>(e);
     std::fill(InventoryEquipmentList + InventoryEquipmentCount, InventoryEquipmentList + EquipmentCount, NoEquipment);
-    InventoryScrollLimit = Clamp(int64_t{InventoryEquipmentCount} - 15, 0, 2003);
+    InventoryScrollLimit = Clamp32(int64_t{InventoryEquipmentCount} - 15, 0, 2003);
 }

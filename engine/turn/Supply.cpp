@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -47,7 +48,6 @@ inline int TopUnitForce(int32_t x, int32_t y) {
 
 bool IsGroundType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
 
-int32_t Clamp(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
 
 // x 2 / 3 and x 3 / 2 as single integer steps.
 int64_t TwoThirds(int64_t s) { return s * 2 / 3; }
@@ -632,7 +632,7 @@ void DecaySupplyOutOfNetwork(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return;
     UnitRecord& u = UnitTable[unit];
     if (IsWaterHex(u.X, u.Y)) return;
-    u.SUPPLY = Clamp(static_cast<int64_t>(u.SUPPLY) - TurnLengthQuarterDays(), 0, 150);
+    u.SUPPLY = Clamp32(static_cast<int64_t>(u.SUPPLY) - TurnLengthQuarterDays(), 0, 150);
 }
 
 int32_t SideTransportRatio(int index, int force) {
@@ -664,7 +664,7 @@ int32_t SupplyLevelWithRatio(int32_t n, int force, int64_t ratio) {
     int64_t shock = AppMode == 0 ? ForceShock[force] : 100;
     int64_t e = shock - std::min<int64_t>(2 * static_cast<int64_t>(n), 50);
     int64_t r = (ratio + ForceRecords[force].supplyLevel) * e / 100;
-    return Clamp(r, 0, 100);
+    return Clamp32(r, 0, 100);
 }
 
 // The formation of each unit of the force, as FormationOfUnit answers it (the first formation
@@ -698,7 +698,7 @@ void CheckSupplies() {
         const int32_t lineY = panel.y + 60 + force * 22;
         if (!StandardRules) {
             char line[256];
-            std::snprintf(line, sizeof line, "%s %s", Text(1693), ForceName(force));
+            std::snprintf(line, sizeof line, "%s %s", Text(1693), ForceName(force).c_str());
             DrawCentredText(line, panel.x + panel.width / 2, lineY, FontMedium);
         }
         FloodSupplyNetwork(force, panel.x + 20, lineY + 16);
@@ -783,7 +783,7 @@ void CheckSupplies() {
             s = std::max<int64_t>(1, std::min<int64_t>(s, 50));
             if (turnZero) continue;
             const int64_t top = IsUnitDefined(unit) && ground && !(u.CHARACTERISTICS & CharActionSpent) ? 150 : 100;
-            u.SUPPLY = Clamp(static_cast<int64_t>(u.SUPPLY) + s, 1, top);
+            u.SUPPLY = Clamp32(static_cast<int64_t>(u.SUPPLY) + s, 1, top);
         }
     }
     if (!StandardRules) SetBusyCursor(false);
@@ -799,13 +799,13 @@ void SetForceReadiness() {
         int64_t g = StandardMoveInHexes(true);
         const bool air = (type >= 40 && type <= 48) || (type >= 66 && type <= 72);
         const bool helicopter = (IsUnitDefined(unit) && (type == 108 || type == 110)) || IsReconHelicopter(unit);
-        if (air || helicopter) g = Clamp(static_cast<int64_t>(u.PROFICIENCY) * g / 100, 1, 100);
+        if (air || helicopter) g = Clamp32(static_cast<int64_t>(u.PROFICIENCY) * g / 100, 1, 100);
         if (u.CHARACTERISTICS & CharActionSpent) g = TwoThirds(g);
         if (!(u.CHARACTERISTICS & CharInSupply)) g /= 2;
         if (Hex(u.X, u.Y).HexFlags & HexContaminated) g /= 2;
         if (IsSideComputerPlayed(force)) g = g * (static_cast<int64_t>(POCheatLevel) + 10) / 10;
         const int64_t cap = std::max<int64_t>(std::min<int64_t>(u.SUPPLY, 100), MinimumReadiness);
-        u.READINESS = Clamp(static_cast<int64_t>(u.READINESS) + g, MinimumReadiness, cap);
+        u.READINESS = Clamp32(static_cast<int64_t>(u.READINESS) + g, MinimumReadiness, cap);
 
         if (!IsGroundUnit(unit) || (u.CHARACTERISTICS & CharInSupply)) continue;
         int64_t p = u.READINESS > MinimumReadiness ? 100 - (static_cast<int64_t>(u.READINESS) + u.SUPPLY) / 2 - u.PROFICIENCY

@@ -83,8 +83,8 @@ void EndOfScenarioSequence() { EndScenarioByEvents(); }
 
 std::string TurnBoxText() {
     char text[256];
-    std::snprintf(text, sizeof text, "%s|%s|%s", ForceName(CurrentForce), CurrentTurnText().c_str(),
-                  FormatTurnDate(Calendar, Calendar.currentTurn, true));
+    std::snprintf(text, sizeof text, "%s|%s|%s", ForceName(CurrentForce).c_str(), CurrentTurnText().c_str(),
+                  FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str());
     return text;
 }
 
@@ -140,7 +140,7 @@ void WriteTurnPictures() {
     if (!bothComputer) std::snprintf(name, sizeof name, "%.*s", SideNameBytes, ScenarioHeader.sideNames[force & 1]);
     const int32_t wasEnded = ScenarioEnded;
     if (bothComputer) ScenarioEnded = 1;
-    const std::string title = StripVersionSuffix(ScenarioTitle());  // a copy: the helper's buffer is shared
+    const std::string title = StripVersionSuffix(ScenarioTitle().c_str()).c_str();
     char path[1024];
     std::snprintf(path, sizeof path, "%s%s%s.%sm%03d%s", DataFolder.c_str(), "/Saves/", title.c_str(), name,
                   Calendar.currentTurn + 1, ".BMP");

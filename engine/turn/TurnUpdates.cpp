@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
@@ -33,8 +34,6 @@
 #include "state/UnitTable.h"
 
 namespace {
-
-int32_t Clamp(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
 
 bool IsPersonnelItem(uint32_t item) {
     return (EquipmentFlags1(item) & ((1u << 6) | (1u << 26))) || (EquipmentFlags2(item) & ((1u << 25) | (1u << 27)));
@@ -98,7 +97,7 @@ void ApplyPestilence() {
     const bool weather = WeatherInForce();
     for (int force = 0; force < 2; ++force) {
         char line[300];
-        std::snprintf(line, sizeof line, "%s pestilence level is %d%%.", ForceName(force), PestilenceLevel[force]);
+        std::snprintf(line, sizeof line, "%s pestilence level is %d%%.", ForceName(force).c_str(), PestilenceLevel[force]);
         LogLine(line);
         if (PestilenceLevel[force] == 0) continue;
         const uint8_t inSupplyBit = force == 0 ? SideInSupply0 : SideInSupply1;
@@ -147,7 +146,7 @@ void ApplyPestilence() {
                 pool.losses += static_cast<uint32_t>(dead);
                 pool.available += static_cast<uint32_t>(convalescent);
                 if (dead || convalescent) {
-                    std::snprintf(line, sizeof line, "%s loses (d=%lld + c=%lld) / o=%lld %s.", FullUnitName(unit),
+                    std::snprintf(line, sizeof line, "%s loses (d=%lld + c=%lld) / o=%lld %s.", FullUnitName(unit).c_str(),
                                   static_cast<long long>(dead), static_cast<long long>(convalescent),
                                   static_cast<long long>(n), EquipmentName(slot.ItemId));
                     LogLine(line);
@@ -165,7 +164,7 @@ int32_t EmbarkedTransportLoad(int force, uint32_t status) {
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t u = first; u < first + UnitsPerForce; ++u)
         if (UnitHasEquipment(u, true) && UnitTable[u].STATUS == status) load += UnitEquipmentCount(u, 1);
-    return Clamp(load, INT32_MIN, INT32_MAX);
+    return Saturate(load);
 }
 
 void ResetTransportCapacities() {
@@ -178,7 +177,7 @@ void ResetTransportCapacities() {
         for (auto& k : kinds) {
             k.record->lastTurn = k.record->available;
             k.record->available =
-                Clamp(std::max<int64_t>(0, int64_t{k.record->capacity} - EmbarkedTransportLoad(force, k.status)), 0,
+                Clamp32(std::max<int64_t>(0, int64_t{k.record->capacity} - EmbarkedTransportLoad(force, k.status)), 0,
                       INT32_MAX);
         }
     }
@@ -257,7 +256,7 @@ namespace {
 void DrawTurnAndDate(ScreenRect panel, int32_t top) {
     const int32_t centre = panel.x + panel.width / 2;
     DrawCentredText(CurrentTurnText().c_str(), centre, top, FontMedium);
-    DrawCentredText(FormatTurnDate(Calendar, Calendar.currentTurn, true), centre, top + 10, FontMedium);
+    DrawCentredText(FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str(), centre, top + 10, FontMedium);
 }
 
 }  // namespace
@@ -277,7 +276,8 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
         }
     } else {
         const bool computerBoth = IsSideComputerPlayed(0) && IsSideComputerPlayed(1);
-        const char* top = ScenarioEnded && !computerBoth ? Text(1220) : ForceName(CurrentForce);
+        const auto force = ForceName(CurrentForce);
+        const char* top = ScenarioEnded && !computerBoth ? Text(1220) : force.c_str();
         DrawCentredText(top, centre, panel.y + 5, FontMedium);
         DrawTurnAndDate(panel, panel.y + 15);
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/IntegerRange.h"
 #include "state/SavedGameValues.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
@@ -10,8 +11,6 @@
 #include "state/UnitStrength.h"
 
 namespace {
-
-int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 // The hex points of both forces in one pass over the map.
 void HexPointsOfBothForces(int64_t points[2]) {

@@ -228,11 +228,9 @@ public:
         Count("OpenDocument");
         g_state.openedDocuments.push_back(Str(path));
     }
-    const char* OpenScenarioSelection() override {
+    std::string OpenScenarioSelection() override {
         Count("OpenScenarioSelection");
-        static std::string chosen;
-        chosen = Next(g_state.scenarioSelectionAnswers, std::string());
-        return chosen.c_str();
+        return Next(g_state.scenarioSelectionAnswers, std::string());
     }
 };
 
@@ -333,7 +331,7 @@ public:
 
 class CHeadlessFiles : public CFileServices {
 public:
-    const char* ScenarioTitle() override { return g_state.scenarioTitle.c_str(); }
+    std::string ScenarioTitle() override { return g_state.scenarioTitle; }
     void LoadEquipmentFile(const char* name) override {
         Count("LoadEquipmentFile");
         g_state.equipmentLoads.push_back(Str(name));

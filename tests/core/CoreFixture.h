@@ -24,6 +24,6 @@ public:
     std::string forceNames[2] = {"1st Force", "2nd Force"};
     int ScenarioStartYear() override { return startYear; }
     int CurrentTurn() override { return turn; }
-    const char* CurrentTurnDateLong() override { return date.c_str(); }
-    const char* ForceName(int force) override { return force == 0 || force == 1 ? forceNames[force].c_str() : ""; }
+    std::string CurrentTurnDateLong() override { return date; }
+    std::string ForceName(int force) override { return force == 0 || force == 1 ? forceNames[force] : ""; }
 };

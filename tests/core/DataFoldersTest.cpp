@@ -48,12 +48,12 @@ TEST_F(DataFoldersTest, GraphicsFoldersForAScenarioName) {
 }
 
 TEST_F(DataFoldersTest, StripVersionSuffix) {
-    EXPECT_STREQ(StripVersionSuffix("Battle v.2"), "Battle");
-    EXPECT_STREQ(StripVersionSuffix("Battle"), "Battle");
-    EXPECT_STREQ(StripVersionSuffix(" v.2 Battle v.3"), " v.2 Battle v.3");
-    EXPECT_STREQ(StripVersionSuffix(""), "");
+    EXPECT_STREQ(StripVersionSuffix("Battle v.2").c_str(), "Battle");
+    EXPECT_STREQ(StripVersionSuffix("Battle").c_str(), "Battle");
+    EXPECT_STREQ(StripVersionSuffix(" v.2 Battle v.3").c_str(), " v.2 Battle v.3");
+    EXPECT_STREQ(StripVersionSuffix("").c_str(), "");
     std::string longTitle(400, 't');
-    EXPECT_EQ(std::strlen(StripVersionSuffix(longTitle.c_str())), 263u);
+    EXPECT_EQ(std::strlen(StripVersionSuffix(longTitle.c_str()).c_str()), 263u);
 }
 
 // Each candidate folder of the search holds its own copy of "x.bmp"; removing them one by one

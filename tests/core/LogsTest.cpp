@@ -70,9 +70,12 @@ TEST_F(LogsTest, TextsMentioningDebugAreDroppedUnlessAsked) {
     EXPECT_EQ(NewsItemCount, 1);  // an empty scenario has no date: every line "holds" it
     UberdudeSwitch = 0;
     DebugMessagesFlag = 1;
-    std::strcpy(TextBuffer, "debug from the buffer");
-    AddTextBufferDebugMessage();
-    EXPECT_STREQ(NewsItems[NewsItemCount - 1], "debug from the buffer");
+    AddFlaggedDebugMessage("debug when flagged");
+    EXPECT_STREQ(NewsItems[NewsItemCount - 1], "debug when flagged");
+    DebugMessagesFlag = 0;
+    const int before = NewsItemCount;
+    AddFlaggedDebugMessage("debug not flagged");
+    EXPECT_EQ(NewsItemCount, before);
 }
 
 TEST_F(LogsTest, RestoredNewsFromADamagedFileIsKeptInBounds) {

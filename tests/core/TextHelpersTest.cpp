@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/FixedText.h"
 #include "core/ProgramState.h"
 #include "core/TextHelpers.h"
 #include "core/TextTable.h"
@@ -37,14 +38,14 @@ TEST_F(TextHelpersTest, OrdinalSuffixOfAnotherLanguageIsItsText19) {
 
 TEST_F(TextHelpersTest, TruncateWithEllipsisKeepsWholeCharacters) {
     std::string hundred(100, 'a');
-    std::string cut = TruncateWithEllipsis(hundred.c_str(), 73);
+    std::string cut = TruncateWithEllipsis(hundred.c_str(), 73).c_str();
     EXPECT_EQ(cut, std::string(70, 'a') + "...");
-    EXPECT_STREQ(TruncateWithEllipsis("short", 73), "short");
-    EXPECT_STREQ(TruncateWithEllipsis(std::string(73, 'b').c_str(), 73), std::string(73, 'b').c_str());
+    EXPECT_STREQ(TruncateWithEllipsis("short", 73).c_str(), "short");
+    EXPECT_STREQ(TruncateWithEllipsis(std::string(73, 'b').c_str(), 73).c_str(), std::string(73, 'b').c_str());
     // Counting characters, not bytes: 80 two-byte letters keep 70 of them.
     std::string accents;
     for (int i = 0; i < 80; ++i) accents += "\xC3\xA9";
-    std::string t = TruncateWithEllipsis(accents.c_str(), 73);
+    std::string t = TruncateWithEllipsis(accents.c_str(), 73).c_str();
     EXPECT_EQ(t.size(), 140u + 3u);
     EXPECT_EQ(Utf8Length(t.c_str()), 73u);
 }
@@ -89,18 +90,18 @@ TEST_F(TextHelpersTest, ReplaceFirstSubstringRefusesAResultThatDoesNotFit) {
 
 TEST_F(TextHelpersTest, DisplayNameMarksSSOnlyInTheGame) {
     AppMode = 0;
-    EXPECT_STREQ(DisplayName("1st SS Pz"), "1st \x01\x02 Pz");
-    EXPECT_STREQ(DisplayName("SS Pz"), "\x01\x02 Pz");
-    EXPECT_STREQ(DisplayName("1st SS A SS B"), "1st \x01\x02 A SS B");
-    EXPECT_STREQ(DisplayName("BOSS Unit"), "BOSS Unit");
+    EXPECT_STREQ(DisplayName("1st SS Pz").c_str(), "1st \x01\x02 Pz");
+    EXPECT_STREQ(DisplayName("SS Pz").c_str(), "\x01\x02 Pz");
+    EXPECT_STREQ(DisplayName("1st SS A SS B").c_str(), "1st \x01\x02 A SS B");
+    EXPECT_STREQ(DisplayName("BOSS Unit").c_str(), "BOSS Unit");
     AppMode = 2;
-    EXPECT_STREQ(DisplayName("1st SS Pz"), "1st SS Pz");
+    EXPECT_STREQ(DisplayName("1st SS Pz").c_str(), "1st SS Pz");
 }
 
 TEST_F(TextHelpersTest, ForceNamePhraseIsText1618ABlankAndTheName) {
     CFakeContext context;
     InstallGameContext(&context);
-    EXPECT_STREQ(ForceNamePhrase(1), " 2nd Force");
+    EXPECT_STREQ(ForceNamePhrase(1).c_str(), " 2nd Force");
 }
 
 TEST(Timers, SlotsOutsideTheTableAreElapsedAndNeverWritten) {
@@ -115,6 +116,26 @@ TEST(Timers, SlotsOutsideTheTableAreElapsedAndNeverWritten) {
     // A wrapped tick count still measures the time since the start.
     TickTimers[1] = 0xFFFFFFF0u;
     EXPECT_TRUE(TimerElapsed(1, 10));
+}
+
+// A text handed back by value is cut as snprintf cuts it and copied whole, bytes after the
+// terminator included (a file filter carries a second text behind its first).
+TEST_F(TextHelpersTest, FixedTextsCutLikeSnprintfAndCopyWhole) {
+    EXPECT_STREQ(FixedText<4>::Of("abcdef").c_str(), "abc");
+    EXPECT_STREQ(FixedText<4>::Of("ab").c_str(), "ab");
+    EXPECT_STREQ(FixedText<4>::Of(nullptr).c_str(), "");
+    FixedText<8> pair;
+    std::memcpy(pair.text, "ab\0cd\0\0", 8);
+    const FixedText<8> copy = pair;
+    EXPECT_EQ(std::memcmp(copy.text, "ab\0cd\0\0", 8), 0);
+    FixedText<8> assigned = FixedText<8>::Of("zzzzzzz");
+    assigned = pair;
+    EXPECT_EQ(std::memcmp(assigned.text, "ab\0cd\0\0", 8), 0);
+    // Two results alive together.
+    const auto a = TruncateWithEllipsis("abcdefghij", 6);
+    const auto b = TruncateWithEllipsis("klm", 6);
+    EXPECT_STREQ(a.c_str(), "abc...");
+    EXPECT_STREQ(b.c_str(), "klm");
 }
 
 }  // namespace

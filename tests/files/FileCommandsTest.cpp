@@ -159,7 +159,7 @@ TEST_F(FileCommandsTest, SavingAScenarioNamesItAfterTheFile) {
     ASSERT_TRUE(folder_.Exists("scenarios/Desert Fox.sce"));
     EXPECT_NE(ProbeScenarioFile(folder_.File("scenarios/Desert Fox.sce").c_str()), 0);
     EXPECT_EQ(Headless().windowTitle, std::string(Text(11)) + " - Desert Fox");
-    EXPECT_STREQ(ScenarioTitle(), "Desert Fox");
+    EXPECT_EQ(ScenarioTitle(), "Desert Fox");
 }
 
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFile) {
@@ -276,19 +276,19 @@ TEST_F(FileCommandsTest, ALoadThroughTheDialogAndThroughThePicker) {
 }
 
 TEST_F(FileCommandsTest, FiltersAndNamesAreCutToFit) {
-    const char* filter = BuildFileFilter("Scenario Dumps", "*.TXT");
-    EXPECT_STREQ(filter, "Scenario Dumps");
-    EXPECT_STREQ(filter + 15, "*.TXT");
-    EXPECT_EQ(filter[21], 0);
-    EXPECT_EQ(filter[254], 0);
+    auto filter = BuildFileFilter("Scenario Dumps", "*.TXT");
+    EXPECT_STREQ(filter.c_str(), "Scenario Dumps");
+    EXPECT_STREQ(filter.text + 15, "*.TXT");
+    EXPECT_EQ(filter.text[21], 0);
+    EXPECT_EQ(filter.text[254], 0);
 
     // A translated description too long for the buffer keeps the pattern and the double NUL.
     const std::string longDescription(300, 'd');
     filter = BuildFileFilter(longDescription.c_str(), "*.sce");
-    const size_t n = std::strlen(filter);
+    const size_t n = std::strlen(filter.c_str());
     EXPECT_EQ(n, 255u - 3 - 5);
-    EXPECT_STREQ(filter + n + 1, "*.sce");
-    EXPECT_EQ(filter[n + 6], 0);
+    EXPECT_STREQ(filter.text + n + 1, "*.sce");
+    EXPECT_EQ(filter.text[n + 6], 0);
 
     // A title of 263 characters still gets its extension in the 260-byte name field.
     SetTitle(std::string(263, 't').c_str());

@@ -162,11 +162,11 @@ TEST_F(DataHelpersTest, EquipmentNamesAreConvertedOncePerSlot) {
 }
 
 TEST_F(DataHelpersTest, StripExtensionAndDefaultStartDate) {
-    EXPECT_STREQ(StripExtension("Kursk.sce"), "Kursk");
-    EXPECT_STREQ(StripExtension("Kursk"), "Kursk");
-    EXPECT_STREQ(StripExtension(".sce"), "");
-    EXPECT_STREQ(StripExtension("a.b"), "a.b");
-    EXPECT_STREQ(StripExtension(nullptr), "");
+    EXPECT_STREQ(StripExtension("Kursk.sce").c_str(), "Kursk");
+    EXPECT_STREQ(StripExtension("Kursk").c_str(), "Kursk");
+    EXPECT_STREQ(StripExtension(".sce").c_str(), "");
+    EXPECT_STREQ(StripExtension("a.b").c_str(), "a.b");
+    EXPECT_STREQ(StripExtension(nullptr).c_str(), "");
 
     Calendar.startYear = 1939;
     Calendar.startMonth = 1;

@@ -83,7 +83,7 @@ TEST_F(ScenarioDumpTest, EventsAreWrittenLineByLine) {
 
     std::string out;
     WriteEventsSection(out);
-    const std::string date = FormatTurnDate(Calendar, 4, true);
+    const std::string date = FormatTurnDate(Calendar, 4, true).c_str();
     EXPECT_EQ(Between(out, "  Event: 1,", "  Event: 2,"),
               "  Event: 1, Reinforcements arrive\r\n"
               "  Trigger turn: 5 (" + date + ").\r\n"
@@ -158,19 +158,19 @@ TEST_F(ScenarioDumpTest, ObjectivesSupplyAndForces) {
               std::string::npos);
     EXPECT_NE(text.find("        Rifle section:10/12.\r\n"), std::string::npos);
     EXPECT_NE(text.find("Complete Equipment Inventory::Blue Force.\r\n  Rifle section :47\r\n\r\n"), std::string::npos);
-    EXPECT_NE(text.find(std::string(FullUnitName(bravo)) + " enters at 1,2 on turn 4.\r\n"), std::string::npos);
-    EXPECT_NE(text.find("WARNING undeployed:" + std::string(FullUnitName(charlie)) + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find(std::string(FullUnitName(bravo).c_str()) + " enters at 1,2 on turn 4.\r\n"), std::string::npos);
+    EXPECT_NE(text.find("WARNING undeployed:" + std::string(FullUnitName(charlie).c_str()) + "\r\n"), std::string::npos);
     EXPECT_EQ(text.find("Unit:Empty"), std::string::npos);
     EXPECT_NE(text.find("      Unit:Delta (" + std::to_string(delta) + ")\r\n      Enters:2,0 (Town) event:5001. \r\n"),
               std::string::npos);
-    EXPECT_NE(text.find(std::string(FullUnitName(delta)) + " enters at " + FormatLocation(2, 0) + " on event 5001.\r\n"),
+    EXPECT_NE(text.find(std::string(FullUnitName(delta).c_str()) + " enters at " + FormatLocation(2, 0).c_str() + " on event 5001.\r\n"),
               std::string::npos);
 
     const size_t at = text.find("units at x=4,y=2:\r\n");
     ASSERT_NE(at, std::string::npos);
     size_t pos = at + std::strlen("units at x=4,y=2:\r\n");
     for (int k = 0; k < 10; ++k) {
-        const std::string line = std::string(k, ' ') + " " + FullUnitName(stack[k]) + "\r\n";
+        const std::string line = std::string(k, ' ') + " " + FullUnitName(stack[k]).c_str() + "\r\n";
         ASSERT_EQ(text.compare(pos, line.size(), line), 0) << "stack line " << k;
         pos += line.size();
     }

@@ -68,7 +68,7 @@ TEST_F(TurnDriverTest, AShortTurnIsLoggedFromItsBeginToItsEnd) {
     EXPECT_EQ(POSearchRadius, 7);  // 2 + 2 x 0 + 5
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 10u);
-    const std::string designation = std::string(Text(1618)) + " " + ForceName(0);
+    const std::string designation = std::string(Text(1618)) + " " + ForceName(0).c_str();
     const std::vector<std::string> head = {"Open PO log.", "PO intelligence:Weak.", "PO cheat:Human +2.",
                                            "PO default search radius:7.", "Random seed is:0.",
                                            "Begin PO turn 1 first move: " + designation,

@@ -231,7 +231,7 @@ TEST(HeadlessServices, InstallingAgainClearsScriptsAndRecords) {
     InstallHeadlessServices();
     EXPECT_TRUE(Headless().helpLines.empty());
     EXPECT_TRUE(Headless().calls.empty());
-    EXPECT_STREQ(ScenarioTitle(), "");
+    EXPECT_EQ(ScenarioTitle(), "");
     EXPECT_EQ(ModalMessageBox("t", "x", {"A", "B"}), 1);
 }
 

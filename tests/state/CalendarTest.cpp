@@ -33,46 +33,46 @@ int64_t QuarterDaysOf(const CalendarRecord& c, const TurnDate& d) {
 
 TEST_F(CalendarTest, DefaultCalendarStartsOnTheSeventhOfOctober1940) {
     EXPECT_EQ(StartQuarterDay(Calendar), 1116);  // 24 + the 1,092 quarter-days of January..September
-    EXPECT_STREQ(FormatTurnDate(Calendar, 0, true), "October 7th, 1940");
-    EXPECT_STREQ(FormatTurnDate(Calendar, 0, false), "10/7/40");
-    EXPECT_STREQ(FormatTurnDate(Calendar, 1, true), "October 14th, 1940");
-    EXPECT_STREQ(FormatTurnDate(Calendar, 12, true), "December 30th, 1940");
-    EXPECT_STREQ(FormatTurnDate(Calendar, 13, true), "January 6th, 1941");  // the year turns
-    EXPECT_STREQ(FormatTurnDate(Calendar, 13, false), "1/6/41");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 0, true).c_str(), "October 7th, 1940");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 0, false).c_str(), "10/7/40");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 1, true).c_str(), "October 14th, 1940");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 12, true).c_str(), "December 30th, 1940");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 13, true).c_str(), "January 6th, 1941");  // the year turns
+    EXPECT_STREQ(FormatTurnDate(Calendar, 13, false).c_str(), "1/6/41");
     SetDateOrder("DMY");
-    EXPECT_STREQ(FormatTurnDate(Calendar, 0, true), "7th October 1940");
-    EXPECT_STREQ(FormatTurnDate(Calendar, 0, false), "7/10/40");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 0, true).c_str(), "7th October 1940");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 0, false).c_str(), "7/10/40");
     SetDateOrder("dMY");
-    EXPECT_STREQ(FormatTurnDate(Calendar, 0, true), "7 October 1940");
-    EXPECT_STREQ(FormatTurnDate(Calendar, 0, false), "7/10/40");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 0, true).c_str(), "7 October 1940");
+    EXPECT_STREQ(FormatTurnDate(Calendar, 0, false).c_str(), "7/10/40");
 }
 
 TEST_F(CalendarTest, ShortTurnsNameThePartOfTheDay) {
     // Six-hour turns from the last quarter of the 31st of December.
     CalendarRecord c = Make(0, 3, 30, 11, 1939);
-    EXPECT_STREQ(FormatTurnDate(c, 0, true), "Night, December 31st, 1940");
-    EXPECT_STREQ(FormatTurnDate(c, 1, true), "Pre-dawn, January 1st, 1941");  // quarter 0 of the next day
+    EXPECT_STREQ(FormatTurnDate(c, 0, true).c_str(), "Night, December 31st, 1940");
+    EXPECT_STREQ(FormatTurnDate(c, 1, true).c_str(), "Pre-dawn, January 1st, 1941");  // quarter 0 of the next day
     EXPECT_TRUE(IsNightTurn(c, 1));
-    EXPECT_STREQ(FormatTurnDate(c, 2, true), "Morning, January 1st, 1941");
-    EXPECT_STREQ(FormatTurnDate(c, 3, true), "Afternoon, January 1st, 1941");
-    EXPECT_STREQ(FormatTurnDate(c, 0, false), "PM 12/31/1940");  // the short form's PM, AM, AM, PM
-    EXPECT_STREQ(FormatTurnDate(c, 1, false), "PM 1/1/1941");
-    EXPECT_STREQ(FormatTurnDate(c, 2, false), "AM 1/1/1941");
+    EXPECT_STREQ(FormatTurnDate(c, 2, true).c_str(), "Morning, January 1st, 1941");
+    EXPECT_STREQ(FormatTurnDate(c, 3, true).c_str(), "Afternoon, January 1st, 1941");
+    EXPECT_STREQ(FormatTurnDate(c, 0, false).c_str(), "PM 12/31/1940");  // the short form's PM, AM, AM, PM
+    EXPECT_STREQ(FormatTurnDate(c, 1, false).c_str(), "PM 1/1/1941");
+    EXPECT_STREQ(FormatTurnDate(c, 2, false).c_str(), "AM 1/1/1941");
     SetDateOrder("DMY");
-    EXPECT_STREQ(FormatTurnDate(c, 2, true), "Morning. 1st January 1941");
-    EXPECT_STREQ(FormatTurnDate(c, 2, false), "AM 1/1/1941");
+    EXPECT_STREQ(FormatTurnDate(c, 2, true).c_str(), "Morning. 1st January 1941");
+    EXPECT_STREQ(FormatTurnDate(c, 2, false).c_str(), "AM 1/1/1941");
     SetDateOrder("dMY");
-    EXPECT_STREQ(FormatTurnDate(c, 3, true), "Afternoon. 1 January 1941");
+    EXPECT_STREQ(FormatTurnDate(c, 3, true).c_str(), "Afternoon. 1 January 1941");
 
     // Half-day turns from the afternoon: PM, then AM of the next day.
     c = Make(1, 2, 6, 9, 1939);
     SetDateOrder("MDY");
-    EXPECT_STREQ(FormatTurnDate(c, 0, true), "PM, October 7th, 1940");
-    EXPECT_STREQ(FormatTurnDate(c, 1, true), "AM, October 8th, 1940");
-    EXPECT_STREQ(FormatTurnDate(c, 0, false), "PM 10/7/1940");
+    EXPECT_STREQ(FormatTurnDate(c, 0, true).c_str(), "PM, October 7th, 1940");
+    EXPECT_STREQ(FormatTurnDate(c, 1, true).c_str(), "AM, October 8th, 1940");
+    EXPECT_STREQ(FormatTurnDate(c, 0, false).c_str(), "PM 10/7/1940");
     SetDateOrder("DMY");
-    EXPECT_STREQ(FormatTurnDate(c, 0, true), "PM. 7th October 1940");
-    EXPECT_STREQ(FormatTurnDate(c, 1, false), "AM 8/10/1940");
+    EXPECT_STREQ(FormatTurnDate(c, 0, true).c_str(), "PM. 7th October 1940");
+    EXPECT_STREQ(FormatTurnDate(c, 1, false).c_str(), "AM 8/10/1940");
 }
 
 TEST_F(CalendarTest, MonthAndYearWrapsForEveryTurnLength) {
@@ -93,7 +93,7 @@ TEST_F(CalendarTest, MonthAndYearWrapsForEveryTurnLength) {
         {Make(4, 0, 0, 0, 1939), 52, "December 31st, 1940"},  // 52 weeks are 364 days
         {Make(4, 0, 0, 0, 1939), 53, "January 7th, 1941"},
     };
-    for (const Case& c : cases) EXPECT_STREQ(FormatTurnDate(c.calendar, c.turn, true), c.date) << c.date;
+    for (const Case& c : cases) EXPECT_STREQ(FormatTurnDate(c.calendar, c.turn, true).c_str(), c.date) << c.date;
 }
 
 TEST_F(CalendarTest, TurnToDateAndBackOverEveryTurnLength) {
@@ -115,11 +115,11 @@ TEST_F(CalendarTest, TurnToDateAndBackOverEveryTurnLength) {
 TEST_F(CalendarTest, OutOfRangeRecordsStillGiveDates) {
     // A record from a file: a month past December, a negative turn, an unknown turn length.
     CalendarRecord c = Make(9, 0, 0, 14, 1939);
-    EXPECT_STREQ(FormatTurnDate(c, 0, true), "Pre-dawn, December 1st, 1940");  // month held to December
+    EXPECT_STREQ(FormatTurnDate(c, 0, true).c_str(), "Pre-dawn, December 1st, 1940");  // month held to December
     c = Make(2, 0, 0, 0, 1939);
-    EXPECT_STREQ(FormatTurnDate(c, -1, true), "December 31st, 1939");
+    EXPECT_STREQ(FormatTurnDate(c, -1, true).c_str(), "December 31st, 1939");
     c.startYear = INT32_MAX;
-    EXPECT_STREQ(FormatTurnDate(c, 0, true), "January 1st, 2147483648");
+    EXPECT_STREQ(FormatTurnDate(c, 0, true).c_str(), "January 1st, 2147483648");
 }
 
 TEST_F(CalendarTest, CycleTurnLengthAndAdvanceStartPart) {

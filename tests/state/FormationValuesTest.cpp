@@ -49,7 +49,7 @@ TEST_F(FormationValuesTest, NoFormationIsAnEmptyList) {
     EXPECT_EQ(FormationSupply(0, NoFormation), 0);
     EXPECT_EQ(FormationProficiency(0, NoFormation), 0);
     EXPECT_EQ(FormationSupply(0, 9999), 0);
-    EXPECT_STREQ(FormationActivationText(0, NoFormation), "Ready for orders.");
+    EXPECT_STREQ(FormationActivationText(0, NoFormation).c_str(), "Ready for orders.");
 }
 
 TEST_F(FormationValuesTest, ProficiencyHalvesWithALostHeadquartersInTheGame) {

@@ -10,6 +10,7 @@
 #include "state/EquipmentTable.h"
 #include "state/EventTable.h"
 #include "state/Formations.h"
+#include "state/LocationText.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
@@ -175,13 +176,10 @@ TEST_F(FormationsTest, FindByNameAndFreeSlots) {
     std::snprintf(FormationTable[5].name, sizeof FormationTable[5].name, "Rangers");
     std::snprintf(FormationTable[2].name, sizeof FormationTable[2].name, "Rangers");  // no units
     std::memcpy(FormationTable[9].name, "Rangers with no end!", 20);  // no terminator in the field
-    std::snprintf(TextBuffer, TextBufferBytes, "Rangers");
-    EXPECT_EQ(FindFormationByName(0), 5u);
-    EXPECT_EQ(FindFormationByName(1), NoFormation);
-    std::snprintf(TextBuffer, TextBufferBytes, "Scout");
-    EXPECT_EQ(FindUnitByName(), scout);
-    std::snprintf(TextBuffer, TextBufferBytes, "Sco");
-    EXPECT_EQ(FindUnitByName(), NoUnit);
+    EXPECT_EQ(FindFormationByName(0, "Rangers"), 5u);
+    EXPECT_EQ(FindFormationByName(1, "Rangers"), NoFormation);
+    EXPECT_EQ(FindUnitByName("Scout"), scout);
+    EXPECT_EQ(FindUnitByName("Sco"), NoUnit);
     EXPECT_EQ(FindFreeUnitSlot(0), 1999u);
     AddUnit("id=1999 rifles=0/1");
     EXPECT_EQ(FindFreeUnitSlot(0), 1998u);
@@ -222,17 +220,33 @@ TEST_F(FormationsTest, NamesAndTitles) {
     ResetFormation(0, 0);
     uint32_t listed = AddUnit("name=Guards rifles=1 formation=0");
     uint32_t loose = AddUnit("name=Pickets rifles=1");
-    EXPECT_STREQ(FullUnitName(listed), "Blue Force 1st Formation, Guards");
-    EXPECT_STREQ(FullUnitName(loose), "Blue Force, Pickets");
-    EXPECT_STREQ(FullUnitName(4000), "Invalid Unit");
-    EXPECT_STREQ(FormationTitle(0, 0), "Blue Force 1st Formation");
-    EXPECT_STREQ(FormationTitle(0, 400), "");
+    EXPECT_STREQ(FullUnitName(listed).c_str(), "Blue Force 1st Formation, Guards");
+    EXPECT_STREQ(FullUnitName(loose).c_str(), "Blue Force, Pickets");
+    EXPECT_STREQ(FullUnitName(4000).c_str(), "Invalid Unit");
+    EXPECT_STREQ(FormationTitle(0, 0).c_str(), "Blue Force 1st Formation");
+    EXPECT_STREQ(FormationTitle(0, 400).c_str(), "");
     CurrentForce = 1;
-    EXPECT_STREQ(ForceTitle(), "Force #2 - Red Force.");
-    EXPECT_STREQ(CadreName(2001), "2nd Cadre");
-    EXPECT_STREQ(CadreName(112), "113th Cadre");
+    EXPECT_STREQ(ForceTitle().c_str(), "Force #2 - Red Force.");
+    EXPECT_STREQ(CadreName(2001).c_str(), "2nd Cadre");
+    EXPECT_STREQ(CadreName(112).c_str(), "113th Cadre");
     std::memset(ForceRecords[1].name, 'R', sizeof ForceRecords[1].name);  // no terminator
-    EXPECT_EQ(std::strlen(ForceName(1)), 52u);
+    EXPECT_EQ(std::strlen(ForceName(1).c_str()), 52u);
+}
+
+// The screens compose one line from several names: each call's text is its own, so the second
+// call leaves the first as it was.
+TEST_F(FormationsTest, SeveralNamesInOneLineEachKeepTheirText) {
+    ResetFormation(0, 0);
+    const uint32_t listed = AddUnit("name=Guards rifles=1 formation=0");
+    const uint32_t loose = AddUnit("name=Pickets rifles=1");
+    char line[256];
+    std::snprintf(line, sizeof line, "%s|%s|%s|%s|%s|%s", FullUnitName(listed).c_str(), FullUnitName(loose).c_str(),
+                  ForceName(0).c_str(), ForceName(1).c_str(), FormatLocation(2, 3).c_str(), FormatLocation(7, 1).c_str());
+    EXPECT_STREQ(line, "Blue Force 1st Formation, Guards|Blue Force, Pickets|Blue Force|Red Force|2,3|7,1");
+    const auto first = FullUnitName(listed);
+    const auto second = FullUnitName(loose);
+    EXPECT_STREQ(first.c_str(), "Blue Force 1st Formation, Guards");
+    EXPECT_STREQ(second.c_str(), "Blue Force, Pickets");
 }
 
 TEST_F(FormationsTest, ProficiencyHalvedForAHeadquartersWithoutItsItem) {

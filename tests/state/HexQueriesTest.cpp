@@ -91,18 +91,18 @@ TEST_F(HexQueriesTest, LocationNamesOnlyTowns) {
     NamePlace(4, 0, 1, "Open Ridge");
     NamePlace(5, 4, 1, "Lost Mill");
     Hex(4, 1).TerrainLayers[LayerUrban] = LayerWholeHex;  // a town out of play
-    EXPECT_STREQ(FormatLocation(0, 0), "0,0 (Orvel)");    // urban
-    EXPECT_STREQ(FormatLocation(1, 0), "1,0 (Tamsk)");    // urban ruin
-    EXPECT_STREQ(FormatLocation(2, 0), "2,0 (Dunmere)");  // dense urban
-    EXPECT_STREQ(FormatLocation(3, 0), "3,0 (Kell)");     // dense urban ruin
-    EXPECT_STREQ(FormatLocation(4, 0), "4,0");            // a town without a name
-    EXPECT_STREQ(FormatLocation(0, 1), "0,1");            // a name in open country
-    EXPECT_STREQ(FormatLocation(4, 1), "4,1");
-    EXPECT_STREQ(FormatLocation(5, 0), "");
-    EXPECT_STREQ(FormatLocation(-1, 0), "");
+    EXPECT_STREQ(FormatLocation(0, 0).c_str(), "0,0 (Orvel)");    // urban
+    EXPECT_STREQ(FormatLocation(1, 0).c_str(), "1,0 (Tamsk)");    // urban ruin
+    EXPECT_STREQ(FormatLocation(2, 0).c_str(), "2,0 (Dunmere)");  // dense urban
+    EXPECT_STREQ(FormatLocation(3, 0).c_str(), "3,0 (Kell)");     // dense urban ruin
+    EXPECT_STREQ(FormatLocation(4, 0).c_str(), "4,0");            // a town without a name
+    EXPECT_STREQ(FormatLocation(0, 1).c_str(), "0,1");            // a name in open country
+    EXPECT_STREQ(FormatLocation(4, 1).c_str(), "4,1");
+    EXPECT_STREQ(FormatLocation(5, 0).c_str(), "");
+    EXPECT_STREQ(FormatLocation(-1, 0).c_str(), "");
     // A name that fills its record without a terminator is cut at the record's end.
     std::memset(PlaceNameTable[0].name, 'Z', sizeof PlaceNameTable[0].name);
-    EXPECT_EQ(std::string(FormatLocation(0, 0)), "0,0 (" + std::string(28, 'Z') + ")");
+    EXPECT_EQ(std::string(FormatLocation(0, 0).c_str()), "0,0 (" + std::string(28, 'Z') + ")");
 }
 
 TEST_F(HexQueriesTest, ObjectivePointOfEitherForceFavoursForceZero) {

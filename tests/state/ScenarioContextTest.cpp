@@ -33,11 +33,11 @@ TEST_F(ScenarioContextTest, DebugMessagesGoUnderTheTurnsDateLine) {
 }
 
 TEST_F(ScenarioContextTest, ForceNamesYearsAndTurns) {
-    EXPECT_STREQ(GameContext().ForceName(1), "Red Force");
-    EXPECT_STREQ(ForceNamePhrase(0), " Blue Force");  // text 1618 is empty in English
+    EXPECT_EQ(GameContext().ForceName(1), "Red Force");
+    EXPECT_STREQ(ForceNamePhrase(0).c_str(), " Blue Force");  // text 1618 is empty in English
     std::memset(ForceRecords[0].name, 'B', sizeof ForceRecords[0].name);  // no terminator
-    EXPECT_EQ(std::strlen(GameContext().ForceName(0)), 52u);
-    EXPECT_STREQ(GameContext().ForceName(5), "");
+    EXPECT_EQ(GameContext().ForceName(0), std::string(52, 'B'));
+    EXPECT_EQ(GameContext().ForceName(5), "");
     Calendar.startYear = 1916;
     Calendar.currentTurn = 41;
     EXPECT_EQ(GameContext().ScenarioStartYear(), 1916);

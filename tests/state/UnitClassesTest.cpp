@@ -128,16 +128,16 @@ TEST_F(UnitClassesTest, AirDropMarkEndsAirborneButNotEveryAirmobileClass) {
 }
 
 TEST_F(UnitClassesTest, TypeNames) {
-    EXPECT_STREQ(NameOfUnitType(0), "Headquarters");
-    EXPECT_STREQ(NameOfUnitType(84), "Ferry Engineer");
-    EXPECT_STREQ(NameOfUnitType(123), "Supply");
-    EXPECT_STREQ(NameOfUnitType(126), "(Embarked Rail)");
-    EXPECT_STREQ(NameOfUnitType(127), "");  // named in the table, never shown
-    EXPECT_STREQ(NameOfUnitType(-1), "");
-    EXPECT_STREQ(NameOfUnitType(128), "");
+    EXPECT_STREQ(NameOfUnitType(0).c_str(), "Headquarters");
+    EXPECT_STREQ(NameOfUnitType(84).c_str(), "Ferry Engineer");
+    EXPECT_STREQ(NameOfUnitType(123).c_str(), "Supply");
+    EXPECT_STREQ(NameOfUnitType(126).c_str(), "(Embarked Rail)");
+    EXPECT_STREQ(NameOfUnitType(127).c_str(), "");  // named in the table, never shown
+    EXPECT_STREQ(NameOfUnitType(-1).c_str(), "");
+    EXPECT_STREQ(NameOfUnitType(128).c_str(), "");
     EXPECT_EQ(UnitTypeNameId(127), 1309);
-    EXPECT_STREQ(TypeNameOfUnit(Typed(108)), "Attack Helicopter");
-    EXPECT_STREQ(TypeNameOfUnit(4000), "");
+    EXPECT_STREQ(TypeNameOfUnit(Typed(108)).c_str(), "Attack Helicopter");
+    EXPECT_STREQ(TypeNameOfUnit(4000).c_str(), "");
     EXPECT_FALSE(IsUnitTypeNameUnique("Headquarters"));
     EXPECT_FALSE(IsUnitTypeNameUnique("Antitank"));
     EXPECT_FALSE(IsUnitTypeNameUnique("Fighter"));

@@ -24,24 +24,24 @@ protected:
 
 TEST_F(UnitTextsTest, CharacteristicsLine) {
     uint32_t u = AddUnit("type=10 rifles=3 prof=70 ready=55 supply=90");
-    EXPECT_STREQ(UnitCharacteristicsText(u), "Characteristics-proficiency:70%,readiness:55%,supply:90%");
-    EXPECT_STREQ(UnitCharacteristicsText(4000), "");
+    EXPECT_STREQ(UnitCharacteristicsText(u).c_str(), "Characteristics-proficiency:70%,readiness:55%,supply:90%");
+    EXPECT_STREQ(UnitCharacteristicsText(4000).c_str(), "");
 }
 
 TEST_F(UnitTextsTest, SummaryInTheGameAndInTheEditors) {
     // Weight: 10 rifles (1 each) and 2 trucks (3 each).
     uint32_t u = AddUnit("type=10 at=1,1 rifles=10 trucks=2 chars=9 formation=0");  // veteran, in supply
-    EXPECT_STREQ(UnitSummaryText(u), "Ready for orders. (veteran,supplied,weight:16).");
+    EXPECT_STREQ(UnitSummaryText(u).c_str(), "Ready for orders. (veteran,supplied,weight:16).");
     AppMode = 1;
-    EXPECT_STREQ(UnitSummaryText(u), "Ready for orders. (veteran,weight:16).");
+    EXPECT_STREQ(UnitSummaryText(u).c_str(), "Ready for orders. (veteran,weight:16).");
     AppMode = 0;
     UnitTable[u].CHARACTERISTICS = 0;
     Formation(0, 0)->activationState = 2;
-    EXPECT_STREQ(UnitSummaryText(u), "Reorganizing - may not move or attack. (untried,unsupplied,weight:16).");
+    EXPECT_STREQ(UnitSummaryText(u).c_str(), "Reorganizing - may not move or attack. (untried,unsupplied,weight:16).");
     uint32_t away = AddUnit("type=10 rifles=1");
-    EXPECT_STREQ(UnitSummaryText(away), "Reorganizing (untried,unsupplied,weight:1).");
-    EXPECT_STREQ(UnitSummaryText(AddUnit("type=10 rifles=0/1")), "");
-    EXPECT_STREQ(UnitSummaryText(4000), "");
+    EXPECT_STREQ(UnitSummaryText(away).c_str(), "Reorganizing (untried,unsupplied,weight:1).");
+    EXPECT_STREQ(UnitSummaryText(AddUnit("type=10 rifles=0/1")).c_str(), "");
+    EXPECT_STREQ(UnitSummaryText(4000).c_str(), "");
 }
 
 TEST_F(UnitTextsTest, FormationStates) {
@@ -49,23 +49,23 @@ TEST_F(UnitTextsTest, FormationStates) {
     FormationRecord& f = *Formation(0, 6);
     f.activationState = 3;
     f.releaseTurn = 4;
-    EXPECT_STREQ(FormationActivationText(0, 6), "In reserve. Activates on turn 5.");
+    EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "In reserve. Activates on turn 5.");
     f.activationState = 9;
-    EXPECT_STREQ(FormationActivationText(0, 6), "Invalid formation!!!");
+    EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Invalid formation!!!");
     AppMode = 1;
-    EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
+    EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Ready for orders.");
     AppMode = 3;
     f.orders = 6;
-    EXPECT_STREQ(FormationActivationText(0, 6), "Formation orders - hold.");
+    EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Formation orders - hold.");
     f.orders = 1;
-    EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
+    EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Ready for orders.");
     AppMode = 2;
     f.orders = 6;
-    EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
+    EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Ready for orders.");
     AppMode = 0;
     UnitTable[u].EQUIPMENT[0].NUMBER = 0;  // no unit with items
-    EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
-    EXPECT_STREQ(FormationActivationText(0, 400), "Ready for orders.");
+    EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Ready for orders.");
+    EXPECT_STREQ(FormationActivationText(0, 400).c_str(), "Ready for orders.");
 }
 
 TEST_F(UnitTextsTest, SubUnitNamesStopAtTheBufferEnd) {
@@ -73,11 +73,11 @@ TEST_F(UnitTextsTest, SubUnitNamesStopAtTheBufferEnd) {
     std::string link = " parent=" + std::to_string(parent);
     AddUnit("type=10 rifles=3 name=First" + link);
     AddUnit("type=10 rifles=3 name=Second" + link);
-    EXPECT_STREQ(SubUnitNameList(parent), "Blue Force, First,Blue Force, Second");
-    EXPECT_STREQ(SubUnitNameList(AddUnit("type=10 rifles=0")), "");
+    EXPECT_STREQ(SubUnitNameList(parent).c_str(), "Blue Force, First,Blue Force, Second");
+    EXPECT_STREQ(SubUnitNameList(AddUnit("type=10 rifles=0")).c_str(), "");
     // A file can make a thousand units name the same parent.
     for (int i = 0; i < 1000; ++i) AddUnit("type=10 rifles=3 name=LongPartName" + link);
-    std::string all = SubUnitNameList(parent);
+    std::string all = SubUnitNameList(parent).c_str();
     EXPECT_LT(all.size(), 1024u);
     EXPECT_EQ(all.rfind("Blue Force, First,Blue Force, Second,", 0), 0u);
 }
@@ -95,7 +95,7 @@ TEST_F(UnitTextsTest, SpecialAbilitiesLastRuleWins) {
                           {0, "Headquarters"},              {10, ""}};
     for (const Case& c : cases) {
         uint32_t u = AddUnit("type=" + std::to_string(c.type) + " rifles=3");
-        EXPECT_STREQ(UnitSpecialAbilitiesText(u), c.label) << c.type;
+        EXPECT_STREQ(UnitSpecialAbilitiesText(u).c_str(), c.label) << c.type;
     }
 }
 
@@ -104,9 +104,9 @@ TEST_F(UnitTextsTest, SupplyUnitsShowTheirOwnForcesRadius) {
     SupplyRadius[1] = 9;
     uint32_t red = AddUnit("force=1 type=123 rifles=3");
     CurrentForce = 0;
-    EXPECT_STREQ(UnitSpecialAbilitiesText(red), "Supply (Radius:9)");
+    EXPECT_STREQ(UnitSpecialAbilitiesText(red).c_str(), "Supply (Radius:9)");
     AppMode = 3;
-    EXPECT_STREQ(UnitSpecialAbilitiesText(red), "Supply (Radius:?)");
+    EXPECT_STREQ(UnitSpecialAbilitiesText(red).c_str(), "Supply (Radius:?)");
 }
 
 TEST_F(UnitTextsTest, EquipmentListScrollsWithinItsSlots) {

@@ -382,14 +382,14 @@ TEST_F(WeatherTest, EnvironmentTexts) {
     ZoneWeather[0].temperature = 5;
     ZoneWeather[1].temperature = 6;
     ZoneWeather[2].temperature = 7;
-    EXPECT_STREQ(ClimateTemperaturesText(1), "Resulting climate area temperatures: warm,hot,hot.");
-    EXPECT_STREQ(ClimateTemperaturesText(-1), "Resulting climate area temperatures: cool,temperate,warm.");
+    EXPECT_STREQ(ClimateTemperaturesText(1).c_str(), "Resulting climate area temperatures: warm,hot,hot.");
+    EXPECT_STREQ(ClimateTemperaturesText(-1).c_str(), "Resulting climate area temperatures: cool,temperate,warm.");
     Environment.zoneBoundary2 = 999;
-    EXPECT_STREQ(ClimateTemperaturesText(-6), "Resulting climate area temperatures: frozen 3,frozen 3.");
-    EXPECT_STREQ(EnvironmentSummaryText(),
+    EXPECT_STREQ(ClimateTemperaturesText(-6).c_str(), "Resulting climate area temperatures: frozen 3,frozen 3.");
+    EXPECT_STREQ(EnvironmentSummaryText().c_str(),
                  "20 kilometers per hex, northern climate area, moderate precipitation, temperature: temperate.");
     Environment = {9, 7, 9, 9, 999, 999};  // codes from a file are held to their tables
-    EXPECT_STREQ(EnvironmentSummaryText(),
+    EXPECT_STREQ(EnvironmentSummaryText().c_str(),
                  "50 kilometers per hex, equatorial climate area, no precipitation, temperature: hot.");
     EXPECT_EQ(HexAreaSquareKm(), 2500);
     Environment.MapScale = 0;

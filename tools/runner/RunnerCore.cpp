@@ -67,8 +67,8 @@ char GameTypeFor(int32_t computerForces) {
 
 std::string MoveLine(int32_t turn, int force, const char* what) {
     char line[256];
-    std::snprintf(line, sizeof line, "# Turn %d (%s): %s %s", turn + 1, FormatTurnDate(Calendar, turn, true),
-                  ForceName(force), what);
+    std::snprintf(line, sizeof line, "# Turn %d (%s): %s %s", turn + 1, FormatTurnDate(Calendar, turn, true).c_str(),
+                  ForceName(force).c_str(), what);
     return line;
 }
 

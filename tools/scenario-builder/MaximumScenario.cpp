@@ -402,6 +402,6 @@ void GenerateMaximumScenario(uint32_t seed) {
     CopyUtf8Clipped(h.texts[3], sizeof h.texts[3], "Exhausted, both sides dig in along the line.");
     for (int f = 0; f < 2; ++f) {
         std::memset(h.sideNames[f], 0, sizeof h.sideNames[f]);
-        CopyUtf8Clipped(h.sideNames[f], sizeof h.sideNames[f], ForceName(f));
+        CopyUtf8Clipped(h.sideNames[f], sizeof h.sideNames[f], ForceName(f).c_str());
     }
 }

@@ -407,7 +407,7 @@ bool BuildScenarioFromSource(const std::string& sourcePath, const std::string& m
     // The header keeps 16-character copies of the force names.
     for (int f = 0; f < 2; ++f) {
         std::memset(h.sideNames[f], 0, sizeof h.sideNames[f]);
-        CopyUtf8Clipped(h.sideNames[f], sizeof h.sideNames[f], ForceName(f));
+        CopyUtf8Clipped(h.sideNames[f], sizeof h.sideNames[f], ForceName(f).c_str());
     }
     return true;
 }

@@ -35,7 +35,7 @@ TEST_F(UnitStatusTextsTest, StatusNamesOfGroundUnits) {
     };
     for (const auto& c : cases) {
         UnitTable[u].STATUS = c.status;
-        EXPECT_STREQ(UnitStatusText(u), c.text) << "status " << c.status;
+        EXPECT_STREQ(UnitStatusText(u).c_str(), c.text) << "status " << c.status;
     }
     UnitTable[u].GOINGTOX = 4;
     UnitTable[u].GOINGTOY = 2;
@@ -45,32 +45,32 @@ TEST_F(UnitStatusTextsTest, StatusNamesOfGroundUnits) {
     } targets[] = {{10, "Attack:4,2"}, {11, "L Attack:4,2"}, {25, "Nuke:4,2"}, {27, "BrdgAtk:4,2"}, {28, "ArfdAtk:4,2"}};
     for (const auto& c : targets) {
         UnitTable[u].STATUS = c.status;
-        EXPECT_STREQ(UnitStatusText(u), c.text) << "status " << c.status;
+        EXPECT_STREQ(UnitStatusText(u).c_str(), c.text) << "status " << c.status;
     }
-    EXPECT_STREQ(UnitStatusText(NoUnit), "");
+    EXPECT_STREQ(UnitStatusText(NoUnit).c_str(), "");
 }
 
 TEST_F(UnitStatusTextsTest, ReinforcementEntryTexts) {
     Calendar.lastTurn = 11;
     const uint32_t u = AddUnit("type=10 size=3 rifles=30 status=1");
     UnitTable[u].ENTRY = 12;  // one turn after the last: shown 1-based and questioned
-    EXPECT_STREQ(UnitStatusText(u), "Turn: 13?");
-    EXPECT_STREQ(UnitStatusDescription(u), "Caution: Unit entry turn is beyond scenario end. (see calendar).");
+    EXPECT_STREQ(UnitStatusText(u).c_str(), "Turn: 13?");
+    EXPECT_STREQ(UnitStatusDescription(u).c_str(), "Caution: Unit entry turn is beyond scenario end. (see calendar).");
     UnitTable[u].ENTRY = 11;
-    EXPECT_STREQ(UnitStatusText(u), "Turn: 12");
-    EXPECT_EQ(std::string(UnitStatusDescription(u)).rfind("Entry turn [12]: ", 0), 0u);
+    EXPECT_STREQ(UnitStatusText(u).c_str(), "Turn: 12");
+    EXPECT_EQ(std::string(UnitStatusDescription(u).c_str()).rfind("Entry turn [12]: ", 0), 0u);
 
     UnitTable[u].STATUS = 2;
     UnitTable[u].ENTRY = 4;
-    EXPECT_STREQ(UnitStatusText(u), "Event: ?");  // the game never tells the event
+    EXPECT_STREQ(UnitStatusText(u).c_str(), "Event: ?");  // the game never tells the event
     AppMode = 1;
-    EXPECT_STREQ(UnitStatusText(u), "Event: 5?");  // event 5 is not in use
-    EXPECT_STREQ(UnitStatusDescription(u), "Caution: Unit entry event is not defined (see event editor).");
+    EXPECT_STREQ(UnitStatusText(u).c_str(), "Event: 5?");  // event 5 is not in use
+    EXPECT_STREQ(UnitStatusDescription(u).c_str(), "Caution: Unit entry event is not defined (see event editor).");
     EventTable[4].TRIGGER = 3;
     EventTable[4].EFFECT = 10;
     std::snprintf(EventTable[4].NEWS, sizeof EventTable[4].NEWS, "%s", "The guards arrive.");
-    EXPECT_STREQ(UnitStatusText(u), "Event: 5");
-    EXPECT_STREQ(UnitStatusDescription(u), "Entry event [5]: The guards arrive.");
+    EXPECT_STREQ(UnitStatusText(u).c_str(), "Event: 5");
+    EXPECT_STREQ(UnitStatusDescription(u).c_str(), "Entry event [5]: The guards arrive.");
     EXPECT_STREQ(UnitStatusActionText(u), "Click here to change the unit entry parameters.");
 }
 
@@ -80,44 +80,44 @@ TEST_F(UnitStatusTextsTest, AirUnitsReadTheirMissions) {
     ASSERT_TRUE(UnitFliesAnyMission(plane));
     ASSERT_FALSE(UnitFliesAnyMission(ground));
     UnitTable[plane].STATUS = UnitTable[ground].STATUS = 8;
-    EXPECT_STREQ(UnitStatusText(plane), "Rest");
-    EXPECT_STREQ(UnitStatusText(ground), "Mobile");
+    EXPECT_STREQ(UnitStatusText(plane).c_str(), "Rest");
+    EXPECT_STREQ(UnitStatusText(ground).c_str(), "Mobile");
     EXPECT_STREQ(UnitStatusActionText(plane), "Click here to change unit mission.");
     EXPECT_STREQ(UnitStatusActionText(ground), "Click here to change unit fortification/reserve status.");
-    EXPECT_STREQ(UnitStatusDescription(plane), "The unit is resting.");
-    EXPECT_STREQ(UnitStatusDescription(ground), "The unit is in mobile status.");
+    EXPECT_STREQ(UnitStatusDescription(plane).c_str(), "The unit is resting.");
+    EXPECT_STREQ(UnitStatusDescription(ground).c_str(), "The unit is in mobile status.");
     UnitTable[plane].STATUS = 4;
-    EXPECT_STREQ(UnitStatusText(plane), "Air Superiority");
-    EXPECT_STREQ(UnitStatusDescription(plane), "The unit has an air superiority mission.");
-    EXPECT_EQ(std::string(UnitStrengthLine(plane)).find(",Range "), std::string(UnitStrengthLine(plane)).find(','));
+    EXPECT_STREQ(UnitStatusText(plane).c_str(), "Air Superiority");
+    EXPECT_STREQ(UnitStatusDescription(plane).c_str(), "The unit has an air superiority mission.");
+    EXPECT_EQ(std::string(UnitStrengthLine(plane).c_str()).find(",Range "), std::string(UnitStrengthLine(plane).c_str()).find(','));
 }
 
 TEST_F(UnitStatusTextsTest, LocationTexts) {
     const uint32_t u = AddUnit("type=10 size=3 at=3,1 rifles=30");
-    EXPECT_STREQ(UnitLocationText(u), "Location 3,1");
+    EXPECT_STREQ(UnitLocationText(u).c_str(), "Location 3,1");
     UnitTable[u].STATUS = 15;
-    EXPECT_STREQ(UnitLocationText(u), "Off map");
+    EXPECT_STREQ(UnitLocationText(u).c_str(), "Off map");
     UnitTable[u].STATUS = 0;
-    EXPECT_STREQ(UnitLocationText(u), "[Please deploy]");
+    EXPECT_STREQ(UnitLocationText(u).c_str(), "[Please deploy]");
     UnitTable[u].STATUS = 1;
     UnitTable[u].GOINGTOX = 2;
     UnitTable[u].GOINGTOY = 0;
-    EXPECT_STREQ(UnitLocationText(u), "Enters: 2,0");
+    EXPECT_STREQ(UnitLocationText(u).c_str(), "Enters: 2,0");
     AppMode = 3;
     UnitTable[u].GOINGTOX = 40;  // off this small map: the editors question it
-    EXPECT_STREQ(UnitLocationText(u), "Enters: 40,0?");
-    EXPECT_STREQ(UnitLocationText(AddUnit("type=10 size=3")), "");  // no equipment
+    EXPECT_STREQ(UnitLocationText(u).c_str(), "Enters: 40,0?");
+    EXPECT_STREQ(UnitLocationText(AddUnit("type=10 size=3")).c_str(), "");  // no equipment
 }
 
 TEST_F(UnitStatusTextsTest, StrengthAndCapabilities) {
     const uint32_t u = AddUnit("type=10 size=3 at=1,1 rifles=30 left=7 full=12");
-    const std::string line = UnitStrengthLine(u);
+    const std::string line = UnitStrengthLine(u).c_str();
     EXPECT_EQ(line.rfind("Strength ", 0), 0u);
     EXPECT_NE(line.find(",Move "), std::string::npos);
-    const std::string caps = UnitCapabilitiesText(u);
+    const std::string caps = UnitCapabilitiesText(u).c_str();
     EXPECT_NE(caps.find(", movement:7/12."), std::string::npos) << caps;
     EXPECT_EQ(caps.rfind("Capabilities - attack:", 0), 0u);
-    EXPECT_STREQ(UnitCapabilitiesText(NoUnit), "Capabilities - attack:0, defend:0, movement:0/0.");
+    EXPECT_STREQ(UnitCapabilitiesText(NoUnit).c_str(), "Capabilities - attack:0, defend:0, movement:0/0.");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(NuclearChemicalTest, YieldTexts) {
         {0, 0, "sub kT"},
         {-40, 0, "sub kT"},
     };
-    for (const Case& c : cases) EXPECT_EQ(std::string(NuclearYieldText(c.yield, c.radius)), c.text) << c.yield;
+    for (const Case& c : cases) EXPECT_EQ(std::string(NuclearYieldText(c.yield, c.radius).c_str()), c.text) << c.yield;
 }
 
 TEST_F(NuclearChemicalTest, BlastRadiusByMapScale) {

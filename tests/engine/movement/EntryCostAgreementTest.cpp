@@ -18,6 +18,7 @@
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "tests/engine/movement/ReferenceHexEntryCost.h"
 #include "tests/kit/GameKit.h"
@@ -74,8 +75,28 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
                 for (int layer : extras)
                     if (below(25) == 0) h.TerrainLayers[layer] = static_cast<uint8_t>(1 + below(127));
             }
-        // Stacks of both forces.
         std::vector<uint32_t> movers;
+        {
+            // A ship that bases helicopters beside a crowded stack of its own force: the
+            // helicopters on its deck count against the stack it joins. Drawn from dice of its
+            // own, so that the rest of the table stays as it was.
+            std::mt19937 deck(seed);
+            auto pick = [&](uint32_t n) { return static_cast<int>(deck() % n); };
+            const int32_t ax = 2, ay = 2;
+            int32_t bx, by;
+            HexNeighbour(ax, ay, pick(6), bx, by);
+            for (HexRecord* h : {&Hex(ax, ay), &Hex(bx, by)}) {
+                h->ChangeBits &= static_cast<uint8_t>(~0x18);
+                h->HexFlags &= static_cast<uint8_t>(~HexNonPlayable);
+            }
+            const std::string side = "force=" + std::to_string(pick(2)) + " ";
+            movers.push_back(AddUnit(side + "type=74 flightdecks=2 left=20 full=20 at=2,2"));
+            // The fighters count as helicopters only on the maps where they are carrier based.
+            for (int i = 0, n = 1 + pick(3); i < n; ++i) AddUnit(side + "type=41 fighters=3 at=2,2");
+            for (int i = 0, n = 6 + pick(3); i < n; ++i)
+                AddUnit(side + "type=10 rifles=10 at=" + std::to_string(bx) + "," + std::to_string(by));
+        }
+        // Stacks of both forces.
         for (int i = 0; i < w * hgt / 3; ++i) {
             const int32_t x = below(w), y = below(hgt);
             const int force = UnitHexIndex[x * 300 + y] >= 0 && UnitHexIndex[x * 300 + y] < 4000
@@ -86,6 +107,7 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
                                " status=" + std::to_string(Statuses[below(13)]) +
                                " left=" + std::to_string(below(12) == 0 ? -3 : below(40)) +
                                " full=" + std::to_string(below(60)) + " chars=" + (below(3) ? "0" : "4");
+            if (StackHeight(x, y, force) >= StackLimit) continue;
             const uint32_t u = AddUnit(desc);
             if (u >= NoUnit) continue;
             UnitTable[u].TransportPercent = below(101);

@@ -1,6 +1,8 @@
 // The hex entry cost written out as the rules give it, step by step, through the game-state
 // predicates one call at a time. Kept only to check the game's entry cost against: the same cost
-// and the same dice for every step of a table of seeded maps, units and weathers.
+// and the same dice for every step of a table of seeded maps, units and weathers. It shares no
+// helper with the game's entry cost: what each movement class may do is read from one table of
+// its own, so that a slip in a class test of the game's code shows as a difference.
 #include "tests/engine/movement/ReferenceHexEntryCost.h"
 
 #include <algorithm>
@@ -38,6 +40,83 @@ int64_t ClampToAllowance(int64_t value, int64_t most) {
     return value > most ? most : value;
 }
 
+// What the rules say of each movement class, gathered in one place from the class list and the
+// steps that name classes, rather than asked class number by class number along the way.
+struct ClassRule {
+    enum Kind {
+        Nowhere,    // 0, 5, 6, 15 and any other value
+        Flies,      // 8 air, 9 helicopter, 12 air-lifted: 1 anywhere on the map
+        HeliLift,   // 13
+        Riverine,   // 10
+        Rail,       // 11
+        Fixed,      // 1 very slow, 7 naval, 14 sea-lifted: a base of 1
+        Congested,  // 2 foot: the congestion factor
+        Carried,    // 3 mixed, 4 motorized: the factor raised by the share on foot
+    };
+    Kind kind = Nowhere;
+    bool ground = false;            // the four land classes
+    bool ship = false;              // sails: water only
+    bool wheeled = false;           // pays one more on rough ground, may not enter dunes or badlands
+    bool foot = false;              // its own surface row
+    bool basesHelicopters = false;  // counts the helicopters it carries into a stack
+    bool sinksOnDeepEnemy = false;  // a seen enemy on deep water is out of reach
+};
+
+ClassRule RuleOfClass(int32_t cls) {
+    ClassRule r;
+    switch (cls) {
+    case 1:
+        r.kind = ClassRule::Fixed;
+        r.ground = true;
+        break;
+    case 2:
+        r.kind = ClassRule::Congested;
+        r.ground = r.foot = true;
+        break;
+    case 3:
+    case 4:
+        r.kind = ClassRule::Carried;
+        r.ground = r.wheeled = true;
+        break;
+    case 7:
+        r.kind = ClassRule::Fixed;
+        r.ship = r.basesHelicopters = true;
+        break;
+    case 14:
+        r.kind = ClassRule::Fixed;
+        r.ship = r.sinksOnDeepEnemy = true;
+        break;
+    case 8:
+    case 9:
+    case 12:
+        r.kind = ClassRule::Flies;
+        break;
+    case 10:
+        r.kind = ClassRule::Riverine;
+        break;
+    case 11:
+        r.kind = ClassRule::Rail;
+        break;
+    case 13:
+        r.kind = ClassRule::HeliLift;
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+// What rough ground (an escarpment, mountains) adds for a unit that is no mountain unit.
+int64_t RoughGroundAddition(const ClassRule& r) { return r.wheeled ? 3 : 2; }
+
+// One of the six neighbours is ground a land unit may stand on.
+bool AnyLandNeighbour(int32_t x, int32_t y) {
+    for (int32_t nx = x - 1; nx <= x + 1; ++nx)
+        for (int32_t ny = y - 1; ny <= y + 1; ++ny)
+            if (IsHexOnMap(nx, ny) && AreHexesAdjacent(x, y, nx, ny) && IsHexLandPassable(nx, ny)) return true;
+    return false;
+}
+
 }  // namespace
 
 int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, int32_t moving,
@@ -61,58 +140,58 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
 
     // 5, 6. Whatever flies goes anywhere on the map.
     const int32_t cls = classOverride != 0 ? classOverride : UnitMovementClass(unit, false);
-    if (cls == 8 || cls == 9 || cls == 12) return 1;
+    const ClassRule rule = RuleOfClass(cls);
+    if (rule.kind == ClassRule::Flies) return 1;
 
     // 7.
     if (IsHexExcluded(x, y)) return strict ? EntryImpassable : EntryRefused;
 
     // 8. Helicopter lift: only a landing among seen enemies costs more.
-    if (cls == 13) {
-        uint32_t top = HexTopUnit(x, y);
-        return (IsSeenBy(x, y, force) && top < NoUnit && UnitForce(top) == other) ? 3 : 1;
-    }
+    const uint32_t top = HexTopUnit(x, y);
+    const bool enemyOnTop = top < NoUnit && UnitForce(top) == other;
+    if (rule.kind == ClassRule::HeliLift) return IsSeenBy(x, y, force) && enemyOnTop ? 3 : 1;
 
     // 9.
     if (!IsHexPlayable(x, y)) return EntryImpassable;
 
     // 10. Stacks: nine units at most; a seen enemy hex is an attack.
-    const uint32_t top = HexTopUnit(x, y);
-    if (top < NoUnit) {
-        if (UnitForce(top) == force) {
-            int32_t h = StackHeight(x, y, force);
-            if (cls == 7 && CanNavalUnitBaseAircraft(unit)) h += StackHelicopterCount(u.X, u.Y, false);
-            if (h >= StackLimit) return EntryImpassable;
-        } else if (moving && IsSeenBy(x, y, force)) {
-            return (cls == 14 && IsDeepWaterHex(x, y)) ? EntryImpassable : EntryEnemyHeld;
-        }
+    if (top < NoUnit && !enemyOnTop) {
+        int32_t h = StackHeight(x, y, force);
+        if (rule.basesHelicopters && CanNavalUnitBaseAircraft(unit)) h += StackHelicopterCount(u.X, u.Y, false);
+        if (h >= StackLimit) return EntryImpassable;
     }
+    if (enemyOnTop && moving && IsSeenBy(x, y, force))
+        return rule.sinksOnDeepEnemy && IsDeepWaterHex(x, y) ? EntryImpassable : EntryEnemyHeld;
 
     // 11.
-    if (cls == 10) return RiverineStepCost(x, y, fromX, fromY);
+    if (rule.kind == ClassRule::Riverine) return RiverineStepCost(x, y, fromX, fromY);
 
     // 12, 13. The class base.
-    const bool land = IsLandMovementClass(cls);
-    const int32_t f = land ? StackCongestionFactor(x, y, unit) : 0;
-    int64_t cost;
-    if (cls == 1 || cls == 7 || cls == 14) {
+    const int32_t f = rule.ground ? StackCongestionFactor(x, y, unit) : 0;
+    int64_t cost = 0;
+    switch (rule.kind) {
+    case ClassRule::Fixed:
         cost = 1;
-    } else if (cls == 2) {
+        break;
+    case ClassRule::Congested:
         cost = f;
-    } else if (cls == 3 || cls == 4) {
-        int64_t t = (100 - int64_t{u.TransportPercent}) * f * 3 / 100;
-        cost = std::max<int64_t>(f, std::min<int64_t>(2 * int64_t{f}, t));
-    } else if (cls == 11) {
+        break;
+    case ClassRule::Carried: {
+        // The share of the unit that walks slows it, up to twice the factor.
+        const int64_t walking = (100 - int64_t{u.TransportPercent}) * f * 3 / 100;
+        cost = walking < f ? f : walking > 2 * int64_t{f} ? 2 * int64_t{f} : walking;
+        break;
+    }
+    case ClassRule::Rail:
         return RailStepCost(x, y, fromX, fromY, unit, cls);
-    } else {
+    default:
         return EntryImpassable;
     }
 
-    const bool naval = cls == 7 || cls == 14;
     const bool mountain = IsMountainUnit(unit);
-    const bool motor = cls == 3 || cls == 4;
 
     // 14. A road step pays no terrain.
-    int32_t road = land ? RoadStepCost(cls, x, y, fromX, fromY, unit, f) : 0;
+    int32_t road = rule.ground ? RoadStepCost(cls, x, y, fromX, fromY, unit, f) : 0;
     if (road != 0) {
         cost = road;
     } else {
@@ -120,11 +199,11 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
         const bool anchorage = HexHasAnchorage(x, y);
         const bool onWater = IsDeepWaterHex(x, y) || IsShallowWaterHex(x, y) || anchorage;
         if (!onWater) {
-            if (naval) return EntryImpassable;
+            if (rule.ship) return EntryImpassable;
         } else if (IsHexFrozenCrossable(x, y) && IsShallowWaterHex(x, y)) {
             // Ice carries ground units as land; ships do not sail through it.
-            if (naval) return IsDeepWaterHex(x, y) ? 1 : EntryImpassable;
-        } else if (naval) {
+            if (rule.ship) return IsDeepWaterHex(x, y) ? 1 : EntryImpassable;
+        } else if (rule.ship) {
             if (IsDeepWaterHex(x, y) || anchorage) return 1;
             return EntryImpassable;
         } else if (IsAmphibiousUnit(unit) && IsShallowWaterHex(x, y)) {
@@ -157,17 +236,17 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
             }
         }
 
-        // 17. Escarpments between the two hexes.
+        // 17. Escarpments between the two hexes; 18, 19: alpine and mountain hexes. A mountain
+        // unit pays 1 for rough ground that others pay more for.
+        const int64_t rough = mountain ? 1 : RoughGroundAddition(rule);
         if (IsMajorEscarpmentBetween(fromX, fromY, x, y)) {
             if (!mountain) return EntryImpassable;
             cost += 2;
         } else if (IsEscarpmentBetween(fromX, fromY, x, y)) {
-            cost += mountain ? 1 : (motor ? 3 : 2);
+            cost += rough;
         }
-
-        // 18, 19.
         if (IsAlpineHex(x, y)) return EntryImpassable;
-        if (IsMountainHex(x, y)) cost += mountain ? 1 : (motor ? 3 : 2);
+        if (IsMountainHex(x, y)) cost += rough;
 
         // 20. Terrain, the first row that matches.
         if (IsFloodedMarshHex(x, y)) {
@@ -175,17 +254,17 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
                 cost += HexGroundState(x, y) == 0 ? 1 : 2;
             } else {
                 if (HexGroundState(x, y) != 0) return EntryImpassable;
-                if (!HasLandPassableNeighbour(x, y)) return EntryImpassable;
+                if (!AnyLandNeighbour(x, y)) return EntryImpassable;
                 cost += 1;
             }
         } else if (IsDunesHex(x, y)) {
-            if (motor) return EntryImpassable;
+            if (rule.wheeled) return EntryImpassable;
             if (mountain)
                 cost += 2;
             else
                 cost *= 3;
         } else if (IsBadlandsHex(x, y)) {
-            if (motor) return EntryImpassable;
+            if (rule.wheeled) return EntryImpassable;
             if (IsMarshHex(x, y))
                 cost += HexGroundState(x, y) == 0 ? 1 : 2;
             else if (IsDenseForestHex(x, y))
@@ -197,33 +276,28 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
             else
                 cost *= 3;
         } else if (IsMarshHex(x, y)) {
-            cost += HexGroundState(x, y) == 0 ? 1 : (motor ? 3 : 2);
+            cost += HexGroundState(x, y) == 0 ? 1 : 2 + (rule.wheeled ? 1 : 0);
         } else if (IsDenseForestHex(x, y)) {
             cost += IsJungleHex(x, y) ? 3 : 2;
         } else if (!mountain && (IsHillsHex(x, y) || IsWadiHex(x, y))) {
-            cost += motor ? 2 : 1;
+            cost += rule.wheeled ? 2 : 1;
         } else if (IsBocageHex(x, y)) {
             cost += 2;
         } else if (IsCroplandHex(x, y) || IsSandHex(x, y) || IsDenseUrbanHex(x, y) || IsLightWoodsHex(x, y)) {
             cost += 1;
         }
 
-        // 21. The surface.
-        if (cls == 2) {
-            if (IsHexChurned(x, y))
-                cost += 2;
-            else if (HexHasSnowCover(x, y))
-                cost += IsSkiUnit(unit) ? 1 : 2;
-            else if (IsRockyHex(x, y))
-                cost += 1;
-        } else {
-            if (IsHexChurned(x, y))
-                cost += 3;
-            else if (HexHasSnowCover(x, y))
-                cost += IsSkiUnit(unit) ? 1 : 3;
-            else if (IsRockyHex(x, y))
-                cost += 2;
-        }
+        // 21. The surface: mud, else snow (skis make light of it), else rock; on foot it costs less.
+        struct Surface {
+            int64_t mud, snow, rock;
+        };
+        const Surface surface = rule.foot ? Surface{2, 2, 1} : Surface{3, 3, 2};
+        if (IsHexChurned(x, y))
+            cost += surface.mud;
+        else if (HexHasSnowCover(x, y))
+            cost += IsSkiUnit(unit) ? 1 : surface.snow;
+        else if (IsRockyHex(x, y))
+            cost += surface.rock;
 
         // 22. A minor river or canal: the stack's ferries ease the crossing.
         if ((HexHasRiver(x, y) || HexHasCanal(x, y)) && !IsAmphibiousUnit(unit) && !IsHexFrozenGround(x, y)) {

@@ -29,7 +29,7 @@ TEST_F(ContactEvaporationTest, SmallUnitLeavesTheMapWithItsNotice) {
     uint32_t below = AddUnit("force=0 type=10 at=1,1 rifles=20 name=Stays");
     uint32_t small = AddUnit("force=0 type=10 at=1,1 rifles=2 name=Gone");
     AddUnit("force=1 type=10 at=2,1 rifles=40");
-    const std::string line = std::string(FullUnitName(small)) + " evaporates.";
+    const std::string line = std::string(FullUnitName(small).c_str()) + " evaporates.";
     UnitTable[small].EQUIPMENT[0].NUMBER = 0;  // its items were lost in the fight
 
     EvaporateAfterContact(small, 2, 1, 1, 1);

@@ -100,7 +100,7 @@ TEST_F(MoveContactTest, OverrunRefusals) {
 
 TEST_F(MoveContactTest, SmallRoutedUnitEvaporatesIntoTheInventoryAndPool) {
     uint32_t small = AddUnit("force=1 type=10 at=3,1 rifles=2 prof=20 status=13 name=Remnant");
-    const std::string line = std::string(FullUnitName(small)) + " evaporates.";
+    const std::string line = std::string(FullUnitName(small).c_str()) + " evaporates.";
     const uint32_t poolBefore = ReplacementPool[EquipmentCount + KitRifles].losses;
     ResetBattleLossCounts();
     // The stack breaks (100 is not below its quality), explosion 1, and the unit fails its roll.

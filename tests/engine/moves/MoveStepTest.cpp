@@ -264,7 +264,7 @@ TEST_F(EngagementTest, CaughtUnitIsEngagedAndHeldInPlace) {
     EXPECT_NE(Headless().messageBoxes[0].text.find("Holdfast|is engaged."), std::string::npos);
     bool logged = false;
     for (int i = 0; i < CombatReportCount; ++i)
-        logged |= std::string(CombatReportList[i].text) == std::string(FullUnitName(mover)) + " is engaged.";
+        logged |= std::string(CombatReportList[i].text) == std::string(FullUnitName(mover).c_str()) + " is engaged.";
     EXPECT_TRUE(logged);
     ASSERT_GE(PlaybackEventCount, 1u);
     EXPECT_EQ(PlaybackEvents[PlaybackEventCount - 1].Type, 10);

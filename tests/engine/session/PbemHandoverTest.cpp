@@ -223,7 +223,7 @@ TEST_F(PbemHandoverTest, TheOpponentsPasswordEndsTheScenarioByAgreement) {
 class CFolderFiles : public CFileServices {
 public:
     explicit CFolderFiles(std::string folder) : folder_(std::move(folder)) {}
-    const char* ScenarioTitle() override { return ""; }
+    std::string ScenarioTitle() override { return ""; }
     void LoadEquipmentFile(const char*) override {}
     void AutoSave(const char* name) override {
         const std::string path = folder_ + "/" + name + ".sal";

@@ -137,7 +137,7 @@ TEST_F(PlaybackTest, ARecordedTurnPlaysBackAndLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(HexTopUnit(1, 1), NoUnit);
     EXPECT_EQ(HexTopUnit(2, 1), a);
     EXPECT_EQ(Hex(2, 1).GroundBits & 1, 0);
-    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], std::string("1 - ") + FullUnitName(a) + " moves.");
+    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], std::string("1 - ") + FullUnitName(a).c_str() + " moves.");
     EXPECT_EQ(Headless().slidUnits, std::vector<uint32_t>{a});
     EXPECT_EQ(Headless().sounds.back(), "foot2");
     EXPECT_EQ(PlaybackPlaying, 0) << "a step plays one event";
@@ -157,7 +157,7 @@ TEST_F(PlaybackTest, ARecordedTurnPlaysBackAndLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(Headless().explosions[1].sound, "explosion3");
     StepOnce();
     EXPECT_EQ(HexTopUnit(5, 0), NoUnit);
-    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], std::string("5 - ") + FullUnitName(c) + " evaporates.");
+    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], std::string("5 - ") + FullUnitName(c).c_str() + " evaporates.");
     StepOnce();
     EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "6 - End of playback.");
     EXPECT_GT(PlaybackCursor, PlaybackEventsHeld());
@@ -195,7 +195,7 @@ TEST_F(PlaybackTest, StepBackShowsTheEventBeforeTheLastOne) {
     EXPECT_EQ(PlaybackCursor, PlaybackFirstEvent + 1);
     EXPECT_EQ(HexTopUnit(2, 1), a);
     EXPECT_EQ(HexTopUnit(3, 2), NoUnit);
-    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], std::string("1 - ") + FullUnitName(a) + " moves.");
+    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], std::string("1 - ") + FullUnitName(a).c_str() + " moves.");
     EXPECT_EQ(PlaybackPlaying, 0);
     LeavePlayback();
 }

@@ -364,7 +364,7 @@ TEST_F(EventTriggerTest, DefinedArmedAndClearedEvents) {
     EXPECT_FALSE(IsEventArmed(12));
     EXPECT_EQ(DefinedEventCount(), 2);
     EXPECT_EQ(LastDefinedEvent(), 9);
-    EXPECT_STREQ(EventCountsText(), "Events defined:  2, Last defined: Event  9.");
+    EXPECT_STREQ(EventCountsText().c_str(), "Events defined:  2, Last defined: Event  9.");
     ClearEvent(8);
     EXPECT_EQ(LastDefinedEvent(), 4);
     EXPECT_EQ(EventTable[8].CONTINGENCY, 999u);
@@ -383,10 +383,10 @@ TEST_F(EventTriggerTest, NewsTextOfAnEvent) {
     std::memset(EventTable[3].NEWS, 'z', sizeof EventTable[3].NEWS);  // no terminator
     EventTable[3].TRIGGER = 3;
     EventTable[3].EFFECT = 11;
-    EXPECT_EQ(std::string(EventNewsText(0)), std::string(70, 'n') + "...");
-    EXPECT_STREQ(EventNewsText(1), "[no news]");
-    EXPECT_STREQ(EventNewsText(2), "[undefined event]");
-    EXPECT_EQ(std::string(EventNewsText(3)).size(), 73u);
+    EXPECT_EQ(std::string(EventNewsText(0).c_str()), std::string(70, 'n') + "...");
+    EXPECT_STREQ(EventNewsText(1).c_str(), "[no news]");
+    EXPECT_STREQ(EventNewsText(2).c_str(), "[undefined event]");
+    EXPECT_EQ(std::string(EventNewsText(3).c_str()).size(), 73u);
 }
 
 TEST_F(EventTriggerTest, ValueMeaningsAndEditorFields) {

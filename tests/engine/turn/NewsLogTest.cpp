@@ -50,9 +50,9 @@ TEST_F(NewsLogTest, LongLinesAreClippedWithAnEllipsis) {
     NewsItemCount = 1;
     std::string eighty(80, 'k');
     std::snprintf(NewsItems[0], sizeof NewsItems[0], "%s", eighty.c_str());
-    EXPECT_EQ(std::string(NewsSummaryLineText(0)), std::string(71, 'k') + "...");
-    EXPECT_STREQ(NewsSummaryLineText(1), "");
-    EXPECT_STREQ(NewsSummaryLineText(-1), "");
+    EXPECT_EQ(std::string(NewsSummaryLineText(0).c_str()), std::string(71, 'k') + "...");
+    EXPECT_STREQ(NewsSummaryLineText(1).c_str(), "");
+    EXPECT_STREQ(NewsSummaryLineText(-1).c_str(), "");
 }
 
 TEST_F(NewsLogTest, SitrepLogGetsTheHeadingAndEveryLineInOrder) {

@@ -255,17 +255,17 @@ TEST_F(ReinforcementsTest, RowTextsOfTheList) {
     const uint32_t rebuilt = AddUnit("force=0 type=10 rifles=5 status=1");
     UnitTable[rebuilt].CHARACTERISTICS |= CharNoAirDrop;
     UnitTable[rebuilt].ENTRY = 9;
-    EXPECT_STREQ(ReinforcementRowText(arriving, 0), "6");
-    EXPECT_STREQ(ReinforcementRowText(arriving, 1), FormatTurnDate(Calendar, 5, false));
-    EXPECT_STREQ(ReinforcementRowText(arriving, 2), "3,7");
-    EXPECT_STREQ(ReinforcementRowText(arriving, 3), "Border Group,Lancers");
-    EXPECT_STREQ(ReinforcementRowText(arriving, 4), "");
-    EXPECT_STREQ(ReinforcementRowText(leaving, 0), "1000");
-    EXPECT_STREQ(ReinforcementRowText(leaving, 2), "1,2");
-    EXPECT_STREQ(ReinforcementRowText(leaving, 4), "(Withdraws)");
-    EXPECT_STREQ(ReinforcementRowText(rebuilt, 0), "10");
-    EXPECT_STREQ(ReinforcementRowText(rebuilt, 4), "(Reconstituted)");
-    EXPECT_STREQ(ReinforcementRowText(NoUnit, 0), "");
+    EXPECT_STREQ(ReinforcementRowText(arriving, 0).c_str(), "6");
+    EXPECT_STREQ(ReinforcementRowText(arriving, 1).c_str(), FormatTurnDate(Calendar, 5, false).c_str());
+    EXPECT_STREQ(ReinforcementRowText(arriving, 2).c_str(), "3,7");
+    EXPECT_STREQ(ReinforcementRowText(arriving, 3).c_str(), "Border Group,Lancers");
+    EXPECT_STREQ(ReinforcementRowText(arriving, 4).c_str(), "");
+    EXPECT_STREQ(ReinforcementRowText(leaving, 0).c_str(), "1000");
+    EXPECT_STREQ(ReinforcementRowText(leaving, 2).c_str(), "1,2");
+    EXPECT_STREQ(ReinforcementRowText(leaving, 4).c_str(), "(Withdraws)");
+    EXPECT_STREQ(ReinforcementRowText(rebuilt, 0).c_str(), "10");
+    EXPECT_STREQ(ReinforcementRowText(rebuilt, 4).c_str(), "(Reconstituted)");
+    EXPECT_STREQ(ReinforcementRowText(NoUnit, 0).c_str(), "");
 }
 
 }  // namespace

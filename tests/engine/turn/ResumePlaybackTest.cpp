@@ -65,7 +65,7 @@ public:
     void RunPbemPanelLoop() override { inner_.RunPbemPanelLoop(); }
     void RestoreGameMenu() override { inner_.RestoreGameMenu(); }
     void OpenDocument(const char* path) override { inner_.OpenDocument(path); }
-    const char* OpenScenarioSelection() override { return inner_.OpenScenarioSelection(); }
+    std::string OpenScenarioSelection() override { return inner_.OpenScenarioSelection(); }
 
 private:
     CShellServices& inner_;

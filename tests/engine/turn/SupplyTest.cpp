@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ProgramState.h"
@@ -32,92 +33,157 @@ namespace {
 class SupplyTest : public GameTest {};
 
 // ---- The flood as the rule writes it: a fresh spread per source over a cleared grid. ----------
+// Written apart from the game's flood: the force's levels are kept here as a set per hex (bit
+// k - 1 for level k) and only written into the hex records at the end, with the bytes' layout
+// spelled out again, so that a slip in the flood or in its bit helpers shows as a difference.
 
-void LiteralAddVisited(std::vector<uint8_t>& local) {
-    for (int i = 0; i < 300 * 300; ++i)
-        if (SupplyFloodVisited[i]) local[i] = 1;
-}
+constexpr int GridSide = 300;
+
+// Byte 42 holds level k of force f in bit 2 (k - 1) + f; byte 40 the in-supply mark in bit 4 + f.
+uint8_t RuleLevelBit(int level, int force) { return static_cast<uint8_t>(1u << (2 * (level - 1) + force)); }
+uint8_t RuleInSupplyBit(int force) { return static_cast<uint8_t>(1u << (4 + force)); }
+
+// A hex in an exclusion zone: byte 41 bit 3 or bit 4.
+bool RuleExcluded(const HexRecord& h) { return (h.ChangeBits & (1u << 3 | 1u << 4)) != 0; }
+
 void ClearVisited() { std::memset(SupplyFloodVisited, 0, sizeof SupplyFloodVisited); }
 
-void LiteralFlood(int force) {
-    const uint8_t mask = SupplyLevelMask(force);
-    const uint8_t inSupply = force == 0 ? SideInSupply0 : SideInSupply1;
-    for (int32_t x = 0; x <= MapMaxX; ++x)
-        for (int32_t y = 0; y <= MapMaxY; ++y) {
-            Hex(x, y).SideBits &= static_cast<uint8_t>(~inSupply);
-            Hex(x, y).SupplyBits &= static_cast<uint8_t>(~mask);
+class RuleFlood {
+public:
+    explicit RuleFlood(int force) : force_(force), levels_(GridSide * GridSide, 0) {}
+
+    void Run() {
+        ClearForceBits();
+        SpreadFromPoints(5, 1);  // the rail net
+        const int32_t radius = SupplyRadius[force_];
+        if (radius >= 1) {
+            SpreadFromLevel(1, 3, radius, 1);  // roads carry level 1 further
+            SpreadFromLevel(1, 4, radius, 2);  // secondary ground
+            SpreadFromLevel(2, 0, radius, 3);  // overland
         }
-    auto held = [&](const SupplyPoint& p) {
-        return p.x != 999 && IsHexOnMap(p.x, p.y) && HexOwner(p.x, p.y) == force;
-    };
-    std::vector<uint8_t> local(300 * 300, 0);
-    auto setLevel = [&](int level) {
+        // Level 4: one overland spread per point without a limit, the marks adding up.
+        ClearVisited();
+        for (const SupplyPoint& p : SupplyPointList[force_])
+            if (Held(p)) SpreadSupply(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), force_, 0, 0);
+        AddWhereVisited(4);
+        JoinOccupiedHexes();
+        RaiseAroundSupplyUnits(radius);
         for (int32_t x = 0; x <= MapMaxX; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y)
-                if (local[x * 300 + y]) Hex(x, y).SupplyBits |= SupplyLevelBit(level, force);
-    };
-    for (const SupplyPoint& p : SupplyPointList[force])
-        if (held(p)) {
-            ClearVisited();
-            SpreadSupply(p.x, p.y, force, 5, 0);
-            LiteralAddVisited(local);
-        }
-    setLevel(1);
-    const int32_t radius = SupplyRadius[force];
-    if (radius >= 1) {
-        const int modes[3] = {3, 4, 0};
-        const int from[3] = {1, 1, 2};
-        for (int step = 0; step < 3; ++step) {
-            std::fill(local.begin(), local.end(), 0);
-            for (int32_t x = MapMaxX; x >= 0; --x)
-                for (int32_t y = MapMaxY; y >= 0; --y)
-                    if (Hex(x, y).SupplyBits & SupplyLevelBit(from[step], force)) {
-                        ClearVisited();
-                        SpreadSupply(x, y, force, modes[step], radius);
-                        LiteralAddVisited(local);
-                    }
-            setLevel(step + 1);
-        }
+                if (RuleExcluded(Hex(x, y))) Add(x, y, 2);
+        WriteBits();
+        ClearVisited();
     }
-    ClearVisited();
-    for (const SupplyPoint& p : SupplyPointList[force])
-        if (held(p)) SpreadSupply(p.x, p.y, force, 0, 0);
-    std::fill(local.begin(), local.end(), 0);
-    LiteralAddVisited(local);
-    setLevel(4);
-    std::fill(local.begin(), local.end(), 0);
-    for (int32_t x = 0; x <= MapMaxX; ++x)
-        for (int32_t y = 0; y <= MapMaxY; ++y) {
-            uint32_t top = HexTopUnit(x, y);
-            if ((Hex(x, y).SupplyBits & mask) || top >= 4000 || UnitForce(top) != force) continue;
-            int32_t nx[6], ny[6];
-            int n = HexNeighboursOnMap(x, y, nx, ny);
-            for (int i = 0; i < n; ++i)
-                if (Hex(nx[i], ny[i]).SupplyBits & mask) local[x * 300 + y] = 1;
-        }
-    setLevel(4);
-    ClearVisited();
-    for (uint32_t u = force * 2000u; u < force * 2000u + 2000; ++u)
-        if (UnitType(u) == 123 && IsUnitDefined(u) && UnitHasEquipment(u, true))
-            SpreadSupply(UnitTable[u].X, UnitTable[u].Y, force, 0, radius);
-    for (int32_t x = 0; x <= MapMaxX; ++x)
-        for (int32_t y = 0; y <= MapMaxY; ++y) {
-            if (!SupplyFloodVisited[x * 300 + y]) continue;
-            uint8_t& b = Hex(x, y).SupplyBits;
-            if (b & SupplyLevelBit(2, force))
-                b |= SupplyLevelBit(1, force);
-            else if (b & SupplyLevelBit(3, force))
-                b |= SupplyLevelBit(2, force);
-            else if (b & SupplyLevelBit(4, force))
-                b |= SupplyLevelBit(3, force);
-        }
-    for (int32_t x = 0; x <= MapMaxX; ++x)
-        for (int32_t y = 0; y <= MapMaxY; ++y) {
-            if (IsHexExcluded(x, y)) Hex(x, y).SupplyBits |= SupplyLevelBit(2, force);
-            if (Hex(x, y).SupplyBits & mask) Hex(x, y).SideBits |= inSupply;
-        }
-    ClearVisited();
-}
+
+private:
+    int force_;
+    std::vector<uint8_t> levels_;  // per hex, bit k - 1 = level k
+
+    bool Has(int32_t x, int32_t y, int level) const { return levels_[x * GridSide + y] >> (level - 1) & 1; }
+    bool HasAny(int32_t x, int32_t y) const { return levels_[x * GridSide + y] != 0; }
+    void Add(int32_t x, int32_t y, int level) { levels_[x * GridSide + y] |= static_cast<uint8_t>(1u << (level - 1)); }
+
+    bool Held(const SupplyPoint& p) const {
+        return p.x != 999 && IsHexOnMap(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)) &&
+               HexOwner(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)) == force_;
+    }
+
+    void ClearForceBits() {
+        const uint8_t keep40 = static_cast<uint8_t>(~RuleInSupplyBit(force_));
+        uint8_t keep42 = 0xFF;
+        for (int level = 1; level <= 4; ++level) keep42 &= static_cast<uint8_t>(~RuleLevelBit(level, force_));
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                Hex(x, y).SideBits &= keep40;
+                Hex(x, y).SupplyBits &= keep42;
+            }
+    }
+
+    void AddWhereVisited(int level) {
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                if (SupplyFloodVisited[x * GridSide + y]) Add(x, y, level);
+    }
+
+    // Each spread over a cleared grid; the union of them all takes the level.
+    void SpreadFromPoints(int mode, int level) {
+        std::vector<uint8_t> reached(GridSide * GridSide, 0);
+        for (const SupplyPoint& p : SupplyPointList[force_])
+            if (Held(p)) {
+                ClearVisited();
+                SpreadSupply(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), force_, mode, 0);
+                Collect(reached);
+            }
+        Apply(reached, level);
+    }
+    void SpreadFromLevel(int from, int mode, int32_t radius, int level) {
+        std::vector<uint8_t> reached(GridSide * GridSide, 0);
+        for (int32_t x = MapMaxX; x >= 0; --x)
+            for (int32_t y = MapMaxY; y >= 0; --y)
+                if (Has(x, y, from)) {
+                    ClearVisited();
+                    SpreadSupply(x, y, force_, mode, radius);
+                    Collect(reached);
+                }
+        Apply(reached, level);
+    }
+    static void Collect(std::vector<uint8_t>& reached) {
+        for (int i = 0; i < GridSide * GridSide; ++i) reached[i] |= SupplyFloodVisited[i];
+    }
+    void Apply(const std::vector<uint8_t>& reached, int level) {
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                if (reached[x * GridSide + y]) Add(x, y, level);
+    }
+
+    // A hex without a level whose top unit is the force's joins at level 4 when a neighbour has
+    // any level; the neighbours are read as the network stood before the pass.
+    void JoinOccupiedHexes() {
+        std::vector<std::pair<int32_t, int32_t>> joining;
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                if (HasAny(x, y)) continue;
+                const uint32_t top = HexTopUnit(x, y);
+                if (top >= 4000 || static_cast<int>(top / 2000) != force_) continue;
+                bool touches = false;
+                for (int32_t nx = x - 1; nx <= x + 1 && !touches; ++nx)
+                    for (int32_t ny = y - 1; ny <= y + 1 && !touches; ++ny)
+                        touches = IsHexOnMap(nx, ny) && AreHexesAdjacent(x, y, nx, ny) && HasAny(nx, ny);
+                if (touches) joining.emplace_back(x, y);
+            }
+        for (const auto& [x, y] : joining) Add(x, y, 4);
+    }
+
+    // Every hex a supply unit's spread reaches gains the level just above the best of levels 2,
+    // 3 and 4 that it has, asked in that order.
+    void RaiseAroundSupplyUnits(int32_t radius) {
+        ClearVisited();
+        for (uint32_t u = static_cast<uint32_t>(force_) * 2000u; u < static_cast<uint32_t>(force_ + 1) * 2000u; ++u)
+            if (UnitType(u) == 123 && IsUnitDefined(u) && UnitHasEquipment(u, true))
+                SpreadSupply(UnitTable[u].X, UnitTable[u].Y, force_, 0, radius);
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                if (!SupplyFloodVisited[x * GridSide + y]) continue;
+                for (int level = 2; level <= 4; ++level)
+                    if (Has(x, y, level)) {
+                        Add(x, y, level - 1);
+                        break;
+                    }
+            }
+    }
+
+    void WriteBits() {
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                HexRecord& h = Hex(x, y);
+                for (int level = 1; level <= 4; ++level)
+                    if (Has(x, y, level)) h.SupplyBits |= RuleLevelBit(level, force_);
+                if (HasAny(x, y)) h.SideBits |= RuleInSupplyBit(force_);
+            }
+    }
+};
+
+void LiteralFlood(int force) { RuleFlood(force).Run(); }
 
 // Byte 42 of each hex as digits per row, for comparing with hand-drawn expectations: the best
 // level of the force (1..4), '-' for none.
