@@ -6,19 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-struct ScreenPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-};
-struct ScreenRect {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
-
-// The toolkit keeps the font records; the engine only says which one.
-enum FontKind : int { FontSmall = 0, FontMedium = 1, FontLarge = 2 };
+#include "services/ScreenTypes.h"
 // The two rows of the help line, as offsets from the top of the help box.
 constexpr int HelpLineUpper = 7;
 constexpr int HelpLineLower = 19;
