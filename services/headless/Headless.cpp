@@ -6,6 +6,7 @@
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/MapView.h"
+#include "services/MessageQueue.h"
 #include "services/Opponent.h"
 #include "services/Reports.h"
 #include "services/Shell.h"
@@ -14,6 +15,7 @@
 namespace {
 
 HeadlessState g_state;
+CMemoryMessageQueue g_queue;
 
 void Count(const char* call) { ++g_state.calls[call]; }
 
@@ -444,9 +446,11 @@ std::vector<int32_t> MoveAttackMenuItems(const MoveAttackMenu& m) {
 }
 
 HeadlessState& Headless() { return g_state; }
+CMemoryMessageQueue& HeadlessMessageQueue() { return g_queue; }
 
 void InstallHeadlessServices() {
     g_state = HeadlessState{};
+    g_queue = CMemoryMessageQueue{};
     InstallWidgetServices(&g_widgets);
     InstallShellServices(&g_shell);
     InstallMapViewServices(&g_mapView);
@@ -454,4 +458,5 @@ void InstallHeadlessServices() {
     InstallEditorServices(&g_editors);
     InstallFileServices(&g_files);
     InstallOpponentServices(&g_opponent);
+    InstallMessageQueueServices(&g_queue);
 }

@@ -12,6 +12,7 @@
 
 #include "services/MapView.h"
 #include "services/Shell.h"
+#include "services/headless/MemoryMessageQueue.h"
 
 struct ResourceMenu;
 
@@ -119,7 +120,10 @@ struct HeadlessState {
 };
 
 HeadlessState& Headless();
-// Installs the headless provider into every seam and clears what it recorded.
+// The in-memory message queue the headless services install.
+CMemoryMessageQueue& HeadlessMessageQueue();
+// Installs the headless provider into every seam (an empty message queue too) and clears what it
+// recorded.
 void InstallHeadlessServices();
 // The command ids a move and attack menu offers, in menu order (submenus flattened), ending in
 // "&Abort" (7). The headless map view answers the first of them when no answer is scripted.

@@ -19,7 +19,6 @@
 #include "opponent/OpponentState.h"
 #include "opponent/PlayerSelection.h"
 #include "opponent/TurnDriver.h"
-#include "services/MessageQueue.h"
 #include "services/Opponent.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
@@ -232,13 +231,10 @@ TEST_F(TurnDriverTest, ChoosingAnotherForceOnlyRedrawsTheMap) {
 }
 
 TEST_F(TurnDriverTest, AnInterruptEndsTheMoveWithoutHandingTheTurnOver) {
-    CMemoryMessageQueue queue;
-    InstallMessageQueueServices(&queue);
-    queue.waiting.push_back({QueuedMessageKind::Destroy, 0, false});
+    HeadlessMessageQueue().waiting.push_back({QueuedMessageKind::Destroy, 0, false});
     ComputerPlayerSetting = 0;
     ScriptedDice dice{1, 50};
     EXPECT_TRUE(opponent::RunComputerPlayer(true));
-    InstallMessageQueueServices(nullptr);
     EXPECT_EQ(ComputerPlayerRunning, 0);
     EXPECT_EQ(CurrentForce, 0);  // the end of turn was not called
     EXPECT_TRUE(Logged("Computer player stopped by external event."));

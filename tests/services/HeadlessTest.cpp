@@ -10,6 +10,7 @@
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/MapView.h"
+#include "services/MessageQueue.h"
 #include "services/Opponent.h"
 #include "services/Reports.h"
 #include "services/Shell.h"
@@ -209,6 +210,35 @@ TEST(HeadlessServices, MeasuresAndPanelsFollowTheBitmapFont) {
     EXPECT_FALSE(LoadScreenPicture("cwreinforcements"));  // no pictures: callers clear instead
 }
 
+// The in-memory queue as the pump sees it: the finger for mouse messages, commands that start
+// something held back until they are posted again, a click and the window's end returned with what
+// follows them left waiting.
+TEST(HeadlessServices, TheMemoryQueuePumpsAsTheWindowWould) {
+    CMemoryMessageQueue& q = HeadlessMessageQueue();
+    EXPECT_EQ(&MessageQueueServices(), &q);
+    q.waiting = {{QueuedMessageKind::Mouse, 512, false},     {QueuedMessageKind::Command, 40001, false},
+                 {QueuedMessageKind::Command, 101, true},    {QueuedMessageKind::Key, 'Z', false},
+                 {QueuedMessageKind::LeftButtonDown, 513, false}, {QueuedMessageKind::Other, 15, false},
+                 {QueuedMessageKind::Destroy, 2, false},     {QueuedMessageKind::Other, 16, false}};
+    EXPECT_EQ(MessageQueueServices().PumpMessages(), PumpResult::LeftClick);
+    EXPECT_EQ(q.fingerCursors, 1);
+    ASSERT_EQ(q.dispatched.size(), 2u);
+    EXPECT_EQ(q.dispatched[1].code, 'Z');
+    ASSERT_EQ(q.held.size(), 1u);
+    EXPECT_EQ(q.held[0].code, 101);
+    EXPECT_EQ(MessageQueueServices().PumpMessages(), PumpResult::Closing);
+    ASSERT_EQ(q.waiting.size(), 1u);
+    EXPECT_EQ(q.waiting[0].code, 16);
+    EXPECT_EQ(MessageQueueServices().PumpMessages(), PumpResult::Empty);
+    EXPECT_EQ(MessageQueueServices().PumpMessages(), PumpResult::Empty);
+    EXPECT_EQ(q.pumps, 4);
+    MessageQueueServices().RepostHeldMessages();
+    EXPECT_TRUE(q.held.empty());
+    ASSERT_EQ(q.waiting.size(), 1u);
+    EXPECT_EQ(q.waiting[0].code, 101);
+    EXPECT_TRUE(q.waiting[0].startsSomething);
+}
+
 TEST(HeadlessServices, ExitProgramThrowsInsideTests) {
     try {
         ExitProgram(3);
@@ -228,8 +258,10 @@ TEST(HeadlessServices, InstallingAgainClearsScriptsAndRecords) {
     Headless().scenarioTitle = "Ford";
     ShowHelpLine("x", FontSmall, 0, HelpLineLower);
     RedrawHex(1, 1, false, false);
+    HeadlessMessageQueue().waiting.push_back({QueuedMessageKind::Destroy, 2, false});
     InstallHeadlessServices();
     EXPECT_TRUE(Headless().helpLines.empty());
+    EXPECT_TRUE(HeadlessMessageQueue().waiting.empty());
     EXPECT_TRUE(Headless().calls.empty());
     EXPECT_STREQ(ScenarioTitle(), "");
     EXPECT_EQ(ModalMessageBox("t", "x", {"A", "B"}), 1);
@@ -245,6 +277,8 @@ TEST(ServiceSeamsDeathTest, ASeamNobodyAnswersStopsTheProgram) {
         {[] { InstallReportServices(nullptr); DrawSituationBriefing(); }, "no report services installed"},
         {[] { InstallEditorServices(nullptr); DrawUnitBox(1); }, "no editor services installed"},
         {[] { InstallOpponentServices(nullptr); PlanAirMissions(); }, "no opponent services installed"},
+        {[] { InstallMessageQueueServices(nullptr); MessageQueueServices().PumpMessages(); },
+         "no message queue services installed"},
     };
     for (const Case& c : cases) EXPECT_DEATH(c.call(), c.message);
 }
