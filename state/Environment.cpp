@@ -8,7 +8,6 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
-#include "services/Widgets.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/Weather.h"
@@ -159,9 +158,4 @@ const char* EnvironmentSummaryText() {
                   Text(594 + Clamp(Environment.climateArea, 0, 2)), Text(597 + Clamp(Environment.precipitation, 0, 4)),
                   Text(615 + Clamp(Environment.temperature, 0, 7)));
     return buffer;
-}
-
-void RestoreEnvironmentScreen() {
-    RestoreSavedScreen();
-    PresentAll();
 }

@@ -72,5 +72,3 @@ bool IsHexFrozenCrossable(int32_t x, int32_t y);
 const char* ClimateTemperaturesText(int offset);
 // "<scale>, <climate>, <precipitation>, temperature: <temperature>."; fixed buffer.
 const char* EnvironmentSummaryText();
-// Closes the Set Environment panel: the screen under it is put back and shown.
-void RestoreEnvironmentScreen();

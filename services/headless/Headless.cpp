@@ -307,7 +307,36 @@ public:
 
 class CHeadlessReports : public CReportServices {
 public:
-    void DrawEquipmentLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { Count("DrawEquipmentLine"); }
+    void OpenNewTurnPanel(NewTurnPanel panel, const char* title) override {
+        Count("OpenNewTurnPanel");
+        HeadlessNewTurnPanel shown;
+        shown.kind = panel;
+        shown.title = Str(title);
+        g_state.newTurnPanels.push_back(shown);
+    }
+    void ShowNewTurnPanelLine(int32_t, const char* text) override {
+        Count("ShowNewTurnPanelLine");
+        if (!g_state.newTurnPanels.empty()) g_state.newTurnPanels.back().lines.push_back(Str(text));
+    }
+    void ShowNewTurnProgress(int32_t force, int32_t step) override {
+        Count("ShowNewTurnProgress");
+        if (g_state.newTurnPanels.empty() || (force != 0 && force != 1))
+            ++g_state.progressOutsidePanels;
+        else
+            g_state.newTurnPanels.back().steps[force].push_back(step);
+    }
+    void ShowUnitEquipmentList(uint32_t unit) override {
+        Count("ShowUnitEquipmentList");
+        g_state.equipmentListsShown.push_back(unit);
+    }
+    void ShowLossEmphasis(uint32_t unit) override {
+        Count("ShowLossEmphasis");
+        g_state.lossEmphasesShown.push_back(unit);
+    }
+    void DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) override {
+        Count("DrawEquipmentLine");
+        g_state.equipmentLines.push_back({x, y, item, number, max});
+    }
     void DrawSituationBriefing() override { Count("DrawSituationBriefing"); }
     void RunSituationBriefingLoop() override { Count("RunSituationBriefingLoop"); }
     void RestoreSituationBriefingBackground() override { Count("RestoreSituationBriefingBackground"); }
@@ -331,6 +360,10 @@ public:
     }
     // No panel to click on: the panel closes at once.
     void RunSetCalendarLoop() override { Count("RunSetCalendarLoop"); }
+    void ShowSetCalendarButton(int32_t button) override {
+        Count("ShowSetCalendarButton");
+        g_state.setCalendarButtonsShown.push_back(button);
+    }
 };
 
 class CHeadlessFiles : public CFileServices {

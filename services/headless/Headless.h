@@ -1,8 +1,8 @@
 // Services without a window: message boxes, entry boxes, menus and the opponent's answers come
-// from scripts a test can set, drawing and redraws are counted, texts that would be shown and
-// requests that would be acted on are recorded so a test can assert on them, and every pause is
-// skipped. A test may install a real provider over one seam (the computer opponent, say) and
-// keep the others headless.
+// from scripts a test can set, redraws are counted, the data the engine asks to be shown (panels
+// and their lines, lists, dials, slides) and requests that would be acted on are recorded so a
+// test can assert on them, and every pause is skipped. A test may install a real provider over
+// one seam (the computer opponent, a screen room, say) and keep the others headless.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "services/MapView.h"
+#include "services/Reports.h"
 #include "services/Shell.h"
+#include "services/Widgets.h"
 #include "services/headless/MemoryMessageQueue.h"
 
 struct ResourceMenu;
@@ -44,6 +46,20 @@ struct HeadlessPlanningPanel {
     int32_t x;
     int32_t y;
     bool firstOpen;
+};
+
+// A panel of the new turn's preparation as the engine filled it: its lines and each force's
+// progress steps, in order.
+struct HeadlessNewTurnPanel {
+    NewTurnPanel kind = NewTurnPanel::Supply;
+    std::string title;
+    std::vector<std::string> lines;
+    std::vector<int32_t> steps[2];
+};
+
+// A row of an equipment list: where, the item and its counts.
+struct HeadlessEquipmentLine {
+    int32_t x, y, item, number, max;
 };
 
 // Thrown by ExitProgram when the headless services run inside a test.
@@ -88,6 +104,12 @@ struct HeadlessState {
     std::vector<std::string> newsReports;
     std::vector<HeadlessPlanningPanel> planningPanels;  // each combat planning panel opened
     std::vector<std::string> deploymentPanels;    // mode names the deployment box showed
+    std::vector<HeadlessNewTurnPanel> newTurnPanels;
+    int progressOutsidePanels = 0;                // progress steps reported with no panel open
+    std::vector<uint32_t> equipmentListsShown;    // units whose report list was shown again
+    std::vector<uint32_t> lossEmphasesShown;      // units whose emphasis button was shown again
+    std::vector<int32_t> setCalendarButtonsShown; // "Set Calendar" buttons shown again
+    std::vector<HeadlessEquipmentLine> equipmentLines;  // DrawEquipmentLine, in order
     uint64_t skippedPauseMs = 0;                  // pauses asked for and skipped
 
     // What would have been acted on or written.
