@@ -71,7 +71,7 @@ public:
         g_state.helpLines.push_back(Str(text));
         g_state.helpLineShown[lineOffset] = Str(text);
     }
-    bool IsSkipDelay() override { return true; }
+    bool IsSkipDelay() override { return g_state.skipDelays; }
     void Pause(uint32_t milliseconds) override {
         Count("Pause");
         g_state.skippedPauseMs += milliseconds;
@@ -253,12 +253,26 @@ public:
     void DrawArrowBetweenHexes(int32_t, int32_t, int32_t, int32_t, int32_t) override {
         Count("DrawArrowBetweenHexes");
     }
-    void DrawUnitCounter(int32_t, ScreenPoint, int32_t, int32_t) override { Count("DrawUnitCounter"); }
+    void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t, int32_t) override {
+        Count("DrawUnitCounter");
+        g_state.countersDrawn.push_back({unit, at});
+    }
     void DrawHexCloseUp(int32_t, int32_t, int32_t, int32_t) override { Count("DrawHexCloseUp"); }
     void SlideCounterBetweenHexes(uint32_t unit, int32_t, int32_t, int32_t, int32_t) override {
         Count("SlideCounterBetweenHexes");
         g_state.slidUnits.push_back(unit);
     }
+    void ShowSidePanelDial(SidePanelDial dial) override {
+        Count("ShowSidePanelDial");
+        g_state.sidePanelDials.push_back(dial);
+    }
+    // No clock: continuous playback finds every event due, as every pause is skipped.
+    bool PlaybackEventDue(uint32_t waitMs) override {
+        Count("PlaybackEventDue");
+        g_state.playbackWaits.push_back(waitMs);
+        return true;
+    }
+    void RestartPlaybackClock() override { ++g_state.playbackClockRestarts; }
     void RedrawHex(int32_t x, int32_t y, bool, bool) override {
         Count("RedrawHex");
         g_state.redrawnHexes.push_back({x, y});

@@ -62,6 +62,12 @@ struct HeadlessEquipmentLine {
     int32_t x, y, item, number, max;
 };
 
+// A counter drawn by the map view: the unit and where.
+struct HeadlessCounter {
+    int32_t unit;
+    ScreenPoint at;
+};
+
 // Thrown by ExitProgram when the headless services run inside a test.
 struct HeadlessExit {
     int code;
@@ -109,7 +115,11 @@ struct HeadlessState {
     std::vector<uint32_t> equipmentListsShown;    // units whose report list was shown again
     std::vector<uint32_t> lossEmphasesShown;      // units whose emphasis button was shown again
     std::vector<int32_t> setCalendarButtonsShown; // "Set Calendar" buttons shown again
+    std::vector<SidePanelDial> sidePanelDials;    // what the side panel's dial was asked to show
+    std::vector<HeadlessCounter> countersDrawn;   // DrawUnitCounter, in order
     std::vector<HeadlessEquipmentLine> equipmentLines;  // DrawEquipmentLine, in order
+    std::vector<uint32_t> playbackWaits;          // the waits continuous playback asked about
+    int playbackClockRestarts = 0;
     uint64_t skippedPauseMs = 0;                  // pauses asked for and skipped
 
     // What would have been acted on or written.
@@ -139,6 +149,9 @@ struct HeadlessState {
     MapHex highlight;                  // 999, 999: none
     MapHex hexUnderCursor{300, 300};  // none
     bool exitThrows = true;  // ExitProgram throws HeadlessExit instead of ending the process
+    // What IsSkipDelay answers: pauses and animation frames skipped, unless a test wants the
+    // animations asked for (the pauses are then counted, never waited).
+    bool skipDelays = true;
 };
 
 HeadlessState& Headless();

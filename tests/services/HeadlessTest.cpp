@@ -210,6 +210,46 @@ TEST(HeadlessServices, MeasuresAndPanelsFollowTheBitmapFont) {
     EXPECT_FALSE(LoadScreenPicture("cwreinforcements"));  // no pictures: callers clear instead
 }
 
+// What the engine asks to be shown is kept as the data it gave: the new-turn panels with their
+// lines and each force's steps, the lists and buttons shown again, the dial, the playback's waits.
+TEST(HeadlessServices, DataCallsAreRecordedAsTheirData) {
+    HeadlessState& h = Headless();
+    ShowNewTurnProgress(0, 0);  // no panel open yet
+    OpenNewTurnPanel(NewTurnPanel::Supply, "PREPARING NEW TURN");
+    ShowNewTurnPanelLine(0, "Checking supplies: Blue");
+    ShowNewTurnProgress(0, 0);
+    ShowNewTurnProgress(0, 1);
+    ShowNewTurnProgress(1, 0);
+    ShowNewTurnProgress(2, 0);  // no such force
+    OpenNewTurnPanel(NewTurnPanel::Replacements, "REPLACEMENTS");
+    ShowNewTurnProgress(1, 5);
+    ASSERT_EQ(h.newTurnPanels.size(), 2u);
+    EXPECT_EQ(h.newTurnPanels[0].title, "PREPARING NEW TURN");
+    EXPECT_EQ(h.newTurnPanels[0].lines, std::vector<std::string>{"Checking supplies: Blue"});
+    EXPECT_EQ(h.newTurnPanels[0].steps[0], (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(h.newTurnPanels[0].steps[1], std::vector<int32_t>{0});
+    EXPECT_EQ(h.newTurnPanels[1].kind, NewTurnPanel::Replacements);
+    EXPECT_EQ(h.newTurnPanels[1].steps[1], std::vector<int32_t>{5});
+    EXPECT_EQ(h.progressOutsidePanels, 2);
+
+    ShowUnitEquipmentList(7);
+    ShowLossEmphasis(9);
+    ShowSetCalendarButton(3);
+    ShowSidePanelDial(SidePanelDial::ThinkingStep);
+    ShowSidePanelDial(SidePanelDial::TurnClock);
+    EXPECT_EQ(h.equipmentListsShown, std::vector<uint32_t>{7});
+    EXPECT_EQ(h.lossEmphasesShown, std::vector<uint32_t>{9});
+    EXPECT_EQ(h.setCalendarButtonsShown, std::vector<int32_t>{3});
+    EXPECT_EQ(h.sidePanelDials, (std::vector<SidePanelDial>{SidePanelDial::ThinkingStep, SidePanelDial::TurnClock}));
+
+    // No clock: every playback event is due at once, and the waits asked are kept.
+    RestartPlaybackClock();
+    EXPECT_TRUE(PlaybackEventDue(1000));
+    EXPECT_TRUE(PlaybackEventDue(200));
+    EXPECT_EQ(h.playbackWaits, (std::vector<uint32_t>{1000, 200}));
+    EXPECT_EQ(h.playbackClockRestarts, 1);
+}
+
 // The in-memory queue as the pump sees it: the finger for mouse messages, commands that start
 // something held back until they are posted again, a click and the window's end returned with what
 // follows them left waiting.
