@@ -29,14 +29,6 @@ T Next(std::deque<T>& script, T fallback) {
     return answer;
 }
 
-// The bitmap font's measure: 8 pixels per character, whatever the bytes of its UTF-8 form.
-int32_t EightPixelWidth(const char* text) {
-    int32_t n = 0;
-    for (const char* p = text ? text : ""; *p; ++p)
-        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++n;
-    return 8 * n;
-}
-
 class CHeadlessWidgets : public CWidgetServices {
 public:
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
@@ -81,62 +73,16 @@ public:
     int32_t ScreenPanelActive() override { return g_state.screenPanelActive; }
     void SetScreenPanelActive(int32_t active) override { g_state.screenPanelActive = active; }
 
-    void PresentRect(ScreenRect) override { Count("PresentRect"); }
     void PresentAll() override { Count("PresentAll"); }
-    void ClearRectToBackground(ScreenRect) override { Count("ClearRectToBackground"); }
-    void CopyBackBufferToBitmap(ScreenRect) override { Count("CopyBackBufferToBitmap"); }
-    int32_t CopySavedScreen() override {
-        Count("CopySavedScreen");
-        return g_state.calls["CopySavedScreen"];  // a fresh handle each time, never 0
-    }
-    void SaveScreen(int32_t, int32_t, int32_t) override { Count("SaveScreen"); }
-    void RestoreSavedScreen() override { Count("RestoreSavedScreen"); }
-
-    void DrawTextAt(const char*, int32_t, int32_t, int, int) override { Count("DrawTextAt"); }
-    void DrawCentredText(const char*, int32_t, int32_t, int) override { Count("DrawCentredText"); }
-    void DrawCentredTextInStyle(const char*, int32_t, int32_t, int, int) override { Count("DrawCentredTextInStyle"); }
-    int32_t TextWidth(const char* text, int) override { return EightPixelWidth(text); }
-    int32_t Utf8TextExtent(const char* text) override { return EightPixelWidth(text); }
-
-    // Placed as the toolkit places it, in a 632 x 434 client area.
-    ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool, bool) override {
-        Count("LabelWithHelp");
-        int32_t w = width;
-        if (w < EightPixelWidth(title) + 16) w = EightPixelWidth(title) + 16;
-        if (w > 632) w = 632;
-        int32_t h = height < 40 ? 40 : height > 434 ? 434 : height;
-        return ScreenRect{(632 - w) / 2, (434 - h) / 2, w, h};
-    }
-    void DrawButton(int32_t, int32_t, int32_t, bool, bool) override { Count("DrawButton"); }
-    void DrawButtonHoverImage(int32_t, int32_t, int32_t) override { Count("DrawButtonHoverImage"); }
-    void DrawTextButton(int32_t, int32_t, const char*, int32_t) override { Count("DrawTextButton"); }
-    void DrawMapOptionButton(MapOptionButton, int32_t) override { Count("DrawMapOptionButton"); }
-    void DrawPanelIndicator(int32_t, int32_t) override { Count("DrawPanelIndicator"); }
+    void BlankWindow() override { Count("BlankWindow"); }
     void DrawWaitBanner(bool) override { Count("DrawWaitBanner"); }
-    // No pictures: callers take their documented fallback (clearing the area).
-    bool LoadScreenPicture(const char*) override {
-        Count("LoadScreenPicture");
-        return false;
+    void ReloadGraphics(GraphicsReload what, bool editorSheets) override {
+        Count("ReloadGraphics");
+        if (what == GraphicsReload::All) ++g_state.graphicsReloads;
+        else ++g_state.mapSheetReloads;
+        g_state.editorIconSheets = editorSheets;
     }
-    void DrawScreenPicture(int32_t, int32_t) override { Count("DrawScreenPicture"); }
-    void DrawTransparent(int32_t, int32_t, int32_t, ScreenRect) override { Count("DrawTransparent"); }
-    void DrawMaskedSprite(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
-        Count("DrawMaskedSprite");
-    }
-    void DrawCounterBase(int32_t, int32_t) override { Count("DrawCounterBase"); }
-    void DrawUnitForceMarker(int32_t, int32_t, int32_t) override { Count("DrawUnitForceMarker"); }
-
-    void ReleaseAllGdiObjects() override {
-        Count("ReleaseAllGdiObjects");
-        ++g_state.graphicsReloads;
-    }
-    void LoadInterfaceBitmaps() override { Count("LoadInterfaceBitmaps"); }
-    void LoadCounterBaseSheet() override { Count("LoadCounterBaseSheet"); }
-    void LoadTileSets() override { Count("LoadTileSets"); }
-    void LoadUnitIconSheets(bool editor) override {
-        Count("LoadUnitIconSheets");
-        g_state.editorIconSheets = editor;
-    }
+    void ReleaseGraphics() override { Count("ReleaseGraphics"); }
 
     // The scripted answer stands for what the user picked: a name without an extension gets
     // the default one, as the dialog would add it.

@@ -140,6 +140,7 @@ struct HeadlessState {
     const ResourceMenu* menu = nullptr;
     int menuSets = 0;
     int graphicsReloads = 0;  // full releases followed by reloads
+    int mapSheetReloads = 0;  // tile sets and icon sheets reloaded after a scenario was read
     bool editorIconSheets = false;
     std::string scenarioTitle;
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window

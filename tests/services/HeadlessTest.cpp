@@ -163,14 +163,10 @@ TEST(HeadlessServices, RedrawsAndDrawingAreCounted) {
     PresentAll();
     DrawUnitBox(4000);
     DrawUnitBox(12);
-    DrawGridButton(1);
-    DrawPossessionButton(0);
     EXPECT_EQ(h.calls["RedrawHex"], 2);
     EXPECT_EQ(h.calls["RedrawHexAndNeighbours"], 1);
     EXPECT_EQ(h.calls["RedrawMapView"], 2);
     EXPECT_EQ(h.calls["PresentAll"], 1);
-    EXPECT_EQ(h.calls["DrawMapOptionButton"], 2);
-    EXPECT_EQ(h.calls["PresentRect"], 0);
     ASSERT_EQ(h.redrawnHexes.size(), 3u);
     EXPECT_EQ(h.redrawnHexes[1].y, 5);
     EXPECT_EQ(h.redrawnHexes[2].x, 7);
@@ -193,21 +189,6 @@ TEST(HeadlessServices, DelaysAreSkipped) {
     Pause(3'600'000);  // an hour: the test would hang if the pause were taken
     EXPECT_EQ(Headless().skippedPauseMs, 3'600'250u);
     EXPECT_EQ(Headless().calls["Pause"], 2);
-}
-
-TEST(HeadlessServices, MeasuresAndPanelsFollowTheBitmapFont) {
-    EXPECT_EQ(Utf8TextExtent("Turn 1"), 48);
-    EXPECT_EQ(TextWidth("\xC3\xA9t\xC3\xA9", FontMedium), 24);  // three characters, five bytes
-    EXPECT_EQ(TextWidth(nullptr, FontSmall), 0);
-
-    ScreenRect news = LabelWithHelp("NEWS SUMMARY", 632, 434, false, true);
-    EXPECT_EQ(news.x, 0);
-    EXPECT_EQ(news.width, 632);
-    ScreenRect tiny = LabelWithHelp("EXPECTED REINFORCEMENTS", 50, 10, false, false);
-    EXPECT_EQ(tiny.width, 23 * 8 + 16);  // never narrower than its title
-    EXPECT_EQ(tiny.height, 40);
-    EXPECT_EQ(tiny.x, (632 - tiny.width) / 2);
-    EXPECT_FALSE(LoadScreenPicture("cwreinforcements"));  // no pictures: callers clear instead
 }
 
 // What the engine asks to be shown is kept as the data it gave: the new-turn panels with their
@@ -248,6 +229,12 @@ TEST(HeadlessServices, DataCallsAreRecordedAsTheirData) {
     EXPECT_TRUE(PlaybackEventDue(200));
     EXPECT_EQ(h.playbackWaits, (std::vector<uint32_t>{1000, 200}));
     EXPECT_EQ(h.playbackClockRestarts, 1);
+
+    ReloadGraphics(GraphicsReload::All, true);
+    ReloadGraphics(GraphicsReload::MapSheets, false);
+    EXPECT_EQ(h.graphicsReloads, 1);
+    EXPECT_EQ(h.mapSheetReloads, 1);
+    EXPECT_FALSE(h.editorIconSheets);
 }
 
 // The in-memory queue as the pump sees it: the finger for mouse messages, commands that start
