@@ -67,8 +67,8 @@ void BuildScenario() {
 void BM_FloodBothForces(benchmark::State& state) {
     BuildScenario();
     for (auto _ : state) {
-        FloodSupplyNetwork(0, 0, 0);
-        FloodSupplyNetwork(1, 0, 0);
+        FloodSupplyNetwork(0);
+        FloodSupplyNetwork(1);
     }
 }
 BENCHMARK(BM_FloodBothForces)->Unit(benchmark::kMillisecond);

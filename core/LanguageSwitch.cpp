@@ -109,14 +109,7 @@ void ReloadLanguageResources(const std::string& name) {
     ReloadScenarioGraphics();
 }
 
-void ReloadScenarioGraphics() {
-    CWidgetServices& w = WidgetServices();
-    w.ReleaseAllGdiObjects();
-    w.LoadInterfaceBitmaps();
-    w.LoadCounterBaseSheet();
-    w.LoadTileSets();
-    w.LoadUnitIconSheets(AppMode == 1);
-}
+void ReloadScenarioGraphics() { ReloadGraphics(GraphicsReload::All, AppMode == 1); }
 
 void ReleaseLanguageLibrary() {
     if (ResourceModule && ResourceModule != ProgramInstance()) platform::FreeResourceLibrary(ResourceModule);

@@ -54,8 +54,8 @@ int32_t AskPlayerPbemPassword(int force) {
 
 int32_t AskPbemPassword(int32_t kind) {
     if (!PbemRulesApply() || kind == 1) return 1;
-    // The toolkit clips the rectangle to the window: this clears the whole client area.
-    ClearRectToBackground({0, 0, 32767, 32767});
+    // Nothing of the game may show behind the password box.
+    BlankWindow();
     if (kind == 3) {
         // The file was saved by the player who just moved; the other one opens it.
         const int force = 1 - CurrentForce;

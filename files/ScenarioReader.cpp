@@ -352,8 +352,7 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     }
 
     if (AppMode >= 0 && AppMode <= 4) {
-        WidgetServices().LoadTileSets();
-        WidgetServices().LoadUnitIconSheets(AppMode == 1);
+        ReloadGraphics(GraphicsReload::MapSheets, AppMode == 1);
     } else {
         PurgeFormationUnitLists();
     }

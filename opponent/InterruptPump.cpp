@@ -1,8 +1,6 @@
 // The computer opponent's interrupt pump.
 #include "opponent/InterruptPump.h"
 
-#include <vector>
-
 #include "opponent/AssaultCancellation.h"
 #include "opponent/OpponentLog.h"
 #include "opponent/OpponentState.h"
@@ -12,37 +10,17 @@
 
 namespace {
 
-std::vector<QueuedMessage> Deferred;
 bool Polled = false;
 uint32_t LastPoll = 0;
 
-void TakeWaitingMessages() {
-    CMessageQueueServices& queue = MessageQueueServices();
-    QueuedMessage m;
-    while (queue.TakeMessage(m)) {
-        switch (m.kind) {
-            case QueuedMessageKind::LeftButtonDown:
-                ChooseComputerPlayer();
-                break;
-            case QueuedMessageKind::Mouse:
-                queue.SetFingerCursor();
-                break;
-            case QueuedMessageKind::Destroy:
-                ComputerPlayerRunning = 0;
-                return;
-            case QueuedMessageKind::Command:
-            case QueuedMessageKind::Key:
-                // Acting on it now would reset the tables under the move; leaving it queued would
-                // have every pump take it again.
-                if (m.startsSomething) {
-                    Deferred.push_back(m);
-                    break;
-                }
-                queue.DispatchMessage(m);
-                break;
-            case QueuedMessageKind::Other:
-                queue.DispatchMessage(m);
-                break;
+// The window runs what waits; a click opens the computer player selection (which may stop the
+// run) and the pump goes on, the window's end stops the run.
+void RunWaitingMessages() {
+    for (;;) {
+        switch (MessageQueueServices().PumpMessages()) {
+            case PumpResult::LeftClick: ChooseComputerPlayer(); break;
+            case PumpResult::Closing: ComputerPlayerRunning = 0; return;
+            case PumpResult::Empty: return;
         }
     }
 }
@@ -55,7 +33,7 @@ bool POMessagePump() {
     if (!Polled || now - LastPoll >= POPumpInterval) {
         Polled = true;
         LastPoll = now;
-        TakeWaitingMessages();
+        RunWaitingMessages();
     }
     if (ComputerPlayerRunning) return false;
     ClearAssaultsForExit();
@@ -63,12 +41,6 @@ bool POMessagePump() {
     return true;
 }
 
-void RepostDeferredMessages() {
-    std::vector<QueuedMessage> out;
-    out.swap(Deferred);
-    for (const QueuedMessage& m : out) MessageQueueServices().PostMessage(m);
-}
-
-int DeferredMessageCount() { return static_cast<int>(Deferred.size()); }
+void RepostDeferredMessages() { MessageQueueServices().RepostHeldMessages(); }
 
 void ResetPumpClock() { Polled = false; }

@@ -1,6 +1,7 @@
-// The interrupt pump: between the long steps of a computer move the window's messages are taken,
-// a click opens the computer player selection, the window's end stops the run, and commands that
-// would start, open or end something are set aside and posted again after the move.
+// The interrupt pump: between the long steps of a computer move the window runs its messages
+// (one call of the message queue seam), a click opens the computer player selection, the
+// window's end stops the run, and commands that would start, open or end something, which the
+// window sets aside, are posted again after the move.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +12,5 @@ constexpr uint32_t POPumpInterval = 15;
 bool POMessagePump();
 // Posts the messages set aside during the run back to the queue, oldest first.
 void RepostDeferredMessages();
-int DeferredMessageCount();
 // Forgets when the queue was last looked at, so the next pump looks at once.
 void ResetPumpClock();

@@ -21,9 +21,9 @@ namespace {
 constexpr uint32_t CharContinuedAttack = 1u << 30;
 }
 
-void ResetThinkingDial() { DrawPanelIndicator(ThinkingDial, 0); }
-void StepThinkingDial() { DrawPanelIndicator(ThinkingDial, 1); }
-void DrawIdleThinkingDial() { DrawPanelIndicator(ThinkingDial, 2); }
+void ResetThinkingDial() { ShowSidePanelDial(SidePanelDial::ThinkingStart); }
+void StepThinkingDial() { ShowSidePanelDial(SidePanelDial::ThinkingStep); }
+void DrawIdleThinkingDial() { ShowSidePanelDial(SidePanelDial::ThinkingStop); }
 
 void ChooseComputerPlayer() {
     WaitMouseButtonsUp();

@@ -13,8 +13,7 @@ namespace opponent {
 void PrepareSideUnits();
 }  // namespace opponent
 
-// The thinking dial of the side panel: back to its start, one step, and its idle picture.
-constexpr int ThinkingDial = 0;
+// The thinking dial of the side panel: started, one step on, and stopped (its idle picture).
 void ResetThinkingDial();
 void StepThinkingDial();
 void DrawIdleThinkingDial();

@@ -1,7 +1,8 @@
 // What the engine asks of the editors' screens: the unit display box of the control panel,
-// which the game, the deployment editor and the playback share, and the message loop of the
-// scenario editor's "Set Calendar" panel. The map tests, hex damage and
-// victory points that the editors also hold are engine rules, not services.
+// which the game, the deployment editor and the playback share, and the scenario editor's "Set
+// Calendar" panel after a click changed the calendar; the panel's message loop is asked by the
+// panel itself. The map tests, hex damage and victory points that the editors also hold are
+// engine rules, not services.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +14,8 @@ public:
     // Runs the open "Set Calendar" panel until it is closed: hover hints and clicks go to the
     // panel's rules (SetCalendarHint, ClickSetCalendarButton).
     virtual void RunSetCalendarLoop() = 0;
+    // A click changed what the "Set Calendar" button shows: the button and the status lines again.
+    virtual void ShowSetCalendarButton(int32_t button) = 0;
 };
 
 CEditorServices& EditorServices();
@@ -20,3 +23,4 @@ void InstallEditorServices(CEditorServices* provider);
 
 inline void DrawUnitBox(int32_t unit) { EditorServices().DrawUnitBox(unit); }
 inline void RunSetCalendarLoop() { EditorServices().RunSetCalendarLoop(); }
+inline void ShowSetCalendarButton(int32_t button) { EditorServices().ShowSetCalendarButton(button); }

@@ -1,16 +1,23 @@
 // What the engine asks of the map view: redraws after it changed a hex or a unit, the view's
-// position, the explosion and counter pictures, the map pictures written at the end of a move,
-// and the move and attack pop-up menu. The rules behind these calls (which hexes to redraw,
-// which menu items to offer) stay in the engine. There is one map grid, so no call names it.
+// position, the explosion and counter pictures, a counter sliding between two hexes, the side
+// panel's dial, the pace of the playback, the map pictures written at the end of a move, and the
+// move and attack pop-up menu; and what the other screen rooms ask of it (a unit's counter, a
+// hex's close-up, where a hex lies on the screen). The rules behind these calls (which hexes to
+// redraw, which menu items to offer, where a unit ends up) stay in the engine. There is one map
+// grid, so no call names it.
 #pragma once
 #include <cstdint>
 
-#include "services/Widgets.h"
+#include "services/ScreenTypes.h"
 
 struct MapHex {
     int32_t x = 999;
     int32_t y = 999;
 };
+
+// What the side panel's dial shows: the computer's spinner started, one step on, stopped, or the
+// clock of the player turn's tenths.
+enum class SidePanelDial : int32_t { ThinkingStart = 0, ThinkingStep = 1, ThinkingStop = 2, TurnClock = 5 };
 
 // The choices of the move and attack menu, worked out by the engine; the map view builds the
 // menu from them and tracks it at the mouse.
@@ -41,9 +48,16 @@ public:
     virtual void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t zoomMode) = 0;
     // The close-up picture (152 x 102) of a hex at (left, top); its pictures are the view's.
     virtual void DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) = 0;
-    // Slides the unit's counter from one hex to the other and redraws both, without moving the
-    // unit in the tables: the playback viewer has already put the hexes' tops as they should be.
+    // Slides the unit's counter from one hex to the other and redraws both, leaving the unit out
+    // of the hexes it draws meanwhile; it never moves the unit in the tables, which the engine
+    // sets before or after (the move animation, the playback viewer).
     virtual void SlideCounterBetweenHexes(uint32_t unit, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) = 0;
+    virtual void ShowSidePanelDial(SidePanelDial dial) = 0;
+    // The playback's continuous play: true once waitMs have passed since the last event played
+    // (the view keeps the time, and counts it from this answer); RestartPlaybackClock counts it
+    // from now.
+    virtual bool PlaybackEventDue(uint32_t waitMs) = 0;
+    virtual void RestartPlaybackClock() = 0;
 
     virtual void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) = 0;
     virtual void RedrawHexAndNeighbours(int32_t x, int32_t y) = 0;
@@ -103,6 +117,9 @@ inline void DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) {
 inline void SlideCounterBetweenHexes(uint32_t unit, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
     MapViewServices().SlideCounterBetweenHexes(unit, fromX, fromY, toX, toY);
 }
+inline void ShowSidePanelDial(SidePanelDial dial) { MapViewServices().ShowSidePanelDial(dial); }
+inline bool PlaybackEventDue(uint32_t waitMs) { return MapViewServices().PlaybackEventDue(waitMs); }
+inline void RestartPlaybackClock() { MapViewServices().RestartPlaybackClock(); }
 inline void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
     MapViewServices().RedrawHex(x, y, keepClip, counterPass);
 }

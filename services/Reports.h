@@ -1,15 +1,38 @@
-// What the engine asks of the report screens: the situation briefing that opens a human
-// player's move, the battle's news report, the combat planning dialog and the equipment row of
-// the unit report. The rules these screens share with the engine (attack orders, formation
-// values, status texts) are engine functions; only the screens are here.
+// What the engine asks of the report screens: the panels of the new turn's preparation, the unit
+// report's list and emphasis after a rule changed them, the situation briefing that opens a human
+// player's move, the battle's news report, the combat planning dialog, and the equipment row the
+// other screens share. The rules these screens share with the engine (attack orders, formation
+// values, status texts) are engine functions; the calls carry what to show, the screens place it.
 #pragma once
 #include <cstdint>
+
+// The panels shown while a new turn is prepared; each has one line per force with a progress
+// strip under it, or (the air phase) a heading line and the two forces' names.
+enum class NewTurnPanel : int32_t {
+    Supply,        // PREPARING NEW TURN: the supply check of each force
+    Replacements,  // REPLACEMENTS
+    AirMissions,   // PREPARING NEW TURN: the air phase
+};
 
 class CReportServices {
 public:
     virtual ~CReportServices() = default;
-    // One row of a unit's equipment list: icon, name and "%d/%d " counts, in a report panel.
-    virtual void DrawEquipmentLine(int32_t panel, int32_t y, int32_t item, int32_t number, int32_t max) = 0;
+    // Opens the panel, titled; its lines and steps follow.
+    virtual void OpenNewTurnPanel(NewTurnPanel panel, const char* title) = 0;
+    // Line 0, 1 (and 2) of the open panel: a force's line over its strip (line = force), or the
+    // air phase's heading and forces.
+    virtual void ShowNewTurnPanelLine(int32_t line, const char* text) = 0;
+    // The force's progress strip has reached the step (counted from 0); nothing without a panel.
+    virtual void ShowNewTurnProgress(int32_t force, int32_t step) = 0;
+
+    // The open unit report's equipment list moved: its rows from UnitEquipmentScroll on again.
+    virtual void ShowUnitEquipmentList(uint32_t unit) = 0;
+    // The unit's loss emphasis changed: its button with the new label.
+    virtual void ShowLossEmphasis(uint32_t unit) = 0;
+
+    // One row of a unit's equipment list: icon, name and "%d/%d " counts, at (x, y) of a screen;
+    // the unit report, the force editor and the loss report share it.
+    virtual void DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) = 0;
     // The SITUATION BRIEFING panel: drawn, waited on until closed, and the screen put back.
     virtual void DrawSituationBriefing() = 0;
     virtual void RunSituationBriefingLoop() = 0;
@@ -28,8 +51,13 @@ public:
 CReportServices& ReportServices();
 void InstallReportServices(CReportServices* provider);
 
-inline void DrawEquipmentLine(int32_t panel, int32_t y, int32_t item, int32_t number, int32_t max) {
-    ReportServices().DrawEquipmentLine(panel, y, item, number, max);
+inline void OpenNewTurnPanel(NewTurnPanel panel, const char* title) { ReportServices().OpenNewTurnPanel(panel, title); }
+inline void ShowNewTurnPanelLine(int32_t line, const char* text) { ReportServices().ShowNewTurnPanelLine(line, text); }
+inline void ShowNewTurnProgress(int32_t force, int32_t step) { ReportServices().ShowNewTurnProgress(force, step); }
+inline void ShowUnitEquipmentList(uint32_t unit) { ReportServices().ShowUnitEquipmentList(unit); }
+inline void ShowLossEmphasis(uint32_t unit) { ReportServices().ShowLossEmphasis(unit); }
+inline void DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) {
+    ReportServices().DrawEquipmentLine(x, y, item, number, max);
 }
 inline void DrawSituationBriefing() { ReportServices().DrawSituationBriefing(); }
 inline void RunSituationBriefingLoop() { ReportServices().RunSituationBriefingLoop(); }

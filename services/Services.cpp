@@ -7,6 +7,7 @@
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/MapView.h"
+#include "services/MessageQueue.h"
 #include "services/Opponent.h"
 #include "services/Reports.h"
 #include "services/Shell.h"
@@ -36,6 +37,7 @@ VD_SEAM(CReportServices, ReportServices, InstallReportServices, "report")
 VD_SEAM(CEditorServices, EditorServices, InstallEditorServices, "editor")
 VD_SEAM(CFileServices, FileServices, InstallFileServices, "file")
 VD_SEAM(COpponentServices, OpponentServices, InstallOpponentServices, "opponent")
+VD_SEAM(CMessageQueueServices, MessageQueueServices, InstallMessageQueueServices, "message queue")
 
 int ModalMessageBox(const char* title, const char* text, std::initializer_list<const char*> labels) {
     const char* slots[9] = {};

@@ -1,24 +1,14 @@
-// What the engine asks of the graphics and widget toolkit: questions, notices, entry boxes, the
-// help line, pauses, and the few drawing primitives with which the engine's own panels (the unit
-// report panel, the move animation, the news and reinforcement lists) are drawn.
+// What the engine asks of the toolkit's side of the screen: questions, entry boxes, the help line,
+// pauses, the busy cursor, the file dialog and the notices that the window should show what has
+// been redrawn or reload its pictures. The drawing itself (text, panels, buttons, sprites, sheets,
+// saved screens) is the toolkit's, in gfx/, which only the screen rooms use.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
-struct ScreenPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-};
-struct ScreenRect {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
+#include "services/ScreenTypes.h"
 
-// The toolkit keeps the font records; the engine only says which one.
-enum FontKind : int { FontSmall = 0, FontMedium = 1, FontLarge = 2 };
 // The two rows of the help line, as offsets from the top of the help box.
 constexpr int HelpLineUpper = 7;
 constexpr int HelpLineLower = 19;
@@ -35,8 +25,12 @@ struct FileDialogRequest {
     const char* initialFolder = "";
 };
 
-// The six map-option buttons of the control panel.
-enum class MapOptionButton : int { UnitIcons, SupplyView, Possession, PlaceNames, UnitValueMode, Grid };
+// What a change of language or scenario has the screens load again.
+enum class GraphicsReload : int32_t {
+    All,        // every drawing object released, then the interface bitmaps, counter bases, tile
+                // sets and unit icon sheets loaded
+    MapSheets,  // the tile sets and unit icon sheets of the scenario just loaded
+};
 
 class CWidgetServices {
 public:
@@ -63,49 +57,17 @@ public:
     virtual int32_t ScreenPanelActive() = 0;
     virtual void SetScreenPanelActive(int32_t active) = 0;
 
-    // Back buffer and window.
-    virtual void PresentRect(ScreenRect rect) = 0;
+    // The window shows what the screens have redrawn into the back buffer.
     virtual void PresentAll() = 0;
-    virtual void ClearRectToBackground(ScreenRect rect) = 0;  // and presents it
-    virtual void CopyBackBufferToBitmap(ScreenRect rect) = 0;  // background for animation frames
-    // The 632 x 434 copy of the screen under a panel. A copy is a handle, 0 for none.
-    virtual int32_t CopySavedScreen() = 0;
-    virtual void SaveScreen(int32_t copy, int32_t x, int32_t y) = 0;  // installs and frees the copy
-    virtual void RestoreSavedScreen() = 0;
-
-    // Text.
-    virtual void DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) = 0;
-    virtual void DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) = 0;
-    virtual void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) = 0;
-    virtual int32_t TextWidth(const char* text, int fontKind) = 0;
-    virtual int32_t Utf8TextExtent(const char* text) = 0;  // in the current font
-
-    // Panels, buttons and pictures.
-    // Opens a titled panel centred in the window (at most 632 x 434); returns where it landed.
-    virtual ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
-                                     bool saveScreen) = 0;
-    virtual void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) = 0;
-    virtual void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) = 0;
-    virtual void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) = 0;  // 136 x 17
-    virtual void DrawMapOptionButton(MapOptionButton button, int32_t state) = 0;
-    virtual void DrawPanelIndicator(int32_t index, int32_t flag) = 0;  // side-panel dials 0..5
+    // The whole window cleared to its background, so that nothing of the game shows behind the
+    // next box (a password asked of the player who sits down).
+    virtual void BlankWindow() = 0;
+    // The banner that asks the player to wait while the computer works.
     virtual void DrawWaitBanner(bool on) = 0;
-    // False when the picture is missing; the caller then clears the area instead.
-    virtual bool LoadScreenPicture(const char* name) = 0;
-    virtual void DrawScreenPicture(int32_t x, int32_t y) = 0;
-    // Sheets are named by number; the toolkit owns the bitmaps behind them.
-    virtual void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) = 0;
-    virtual void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet,
-                                  int32_t sourceX, int32_t sourceY, int32_t flags) = 0;
-    virtual void DrawCounterBase(int32_t x, int32_t y) = 0;
-    virtual void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) = 0;
-
-    // The drawing objects that a change of language or scenario reloads.
-    virtual void ReleaseAllGdiObjects() = 0;
-    virtual void LoadInterfaceBitmaps() = 0;
-    virtual void LoadCounterBaseSheet() = 0;
-    virtual void LoadTileSets() = 0;
-    virtual void LoadUnitIconSheets(bool editor) = 0;
+    // The drawing objects the screens must load again; editorSheets picks the editors' unit icons.
+    virtual void ReloadGraphics(GraphicsReload what, bool editorSheets) = 0;
+    // Every drawing object let go: the program is about to stop.
+    virtual void ReleaseGraphics() = 0;
 
     // Runs a file dialog: true with the chosen full path and its name without folder, each with
     // its terminator; false when cancelled or when the path does not fit its buffer.
@@ -134,69 +96,11 @@ inline void WaitMouseButtonsUp() { WidgetServices().WaitMouseButtonsUp(); }
 inline int32_t ScreenPanelActive() { return WidgetServices().ScreenPanelActive(); }
 inline void SetScreenPanelActive(int32_t active) { WidgetServices().SetScreenPanelActive(active); }
 
-inline void PresentRect(ScreenRect rect) { WidgetServices().PresentRect(rect); }
 inline void PresentAll() { WidgetServices().PresentAll(); }
-inline void ClearRectToBackground(ScreenRect rect) { WidgetServices().ClearRectToBackground(rect); }
-inline void CopyBackBufferToBitmap(ScreenRect rect) { WidgetServices().CopyBackBufferToBitmap(rect); }
-inline int32_t CopySavedScreen() { return WidgetServices().CopySavedScreen(); }
-inline void SaveScreen(int32_t copy, int32_t x, int32_t y) { WidgetServices().SaveScreen(copy, x, y); }
-inline void RestoreSavedScreen() { WidgetServices().RestoreSavedScreen(); }
-
-inline void DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) {
-    WidgetServices().DrawTextAt(text, x, y, fontKind, style);
-}
-inline void DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) {
-    WidgetServices().DrawCentredText(text, centreX, y, fontKind);
-}
-inline void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) {
-    WidgetServices().DrawCentredTextInStyle(text, centreX, y, fontKind, style);
-}
-inline int32_t TextWidth(const char* text, int fontKind) { return WidgetServices().TextWidth(text, fontKind); }
-inline int32_t Utf8TextExtent(const char* text) { return WidgetServices().Utf8TextExtent(text); }
-
-inline ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor, bool saveScreen) {
-    return WidgetServices().LabelWithHelp(title, width, height, moveCursor, saveScreen);
-}
-inline void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) {
-    WidgetServices().DrawButton(x, y, image, withFrame, present);
-}
-inline void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) {
-    WidgetServices().DrawButtonHoverImage(x, y, image);
-}
-inline void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
-    WidgetServices().DrawTextButton(x, y, text, state);
-}
-inline void DrawUnitIconsButton(int32_t state) {
-    WidgetServices().DrawMapOptionButton(MapOptionButton::UnitIcons, state);
-}
-inline void DrawSupplyViewButton(int32_t state) {
-    WidgetServices().DrawMapOptionButton(MapOptionButton::SupplyView, state);
-}
-inline void DrawPossessionButton(int32_t state) {
-    WidgetServices().DrawMapOptionButton(MapOptionButton::Possession, state);
-}
-inline void DrawPlaceNamesButton(int32_t state) {
-    WidgetServices().DrawMapOptionButton(MapOptionButton::PlaceNames, state);
-}
-inline void DrawUnitValueModeButton(int32_t state) {
-    WidgetServices().DrawMapOptionButton(MapOptionButton::UnitValueMode, state);
-}
-inline void DrawGridButton(int32_t state) { WidgetServices().DrawMapOptionButton(MapOptionButton::Grid, state); }
-inline void DrawPanelIndicator(int32_t index, int32_t flag) { WidgetServices().DrawPanelIndicator(index, flag); }
+inline void BlankWindow() { WidgetServices().BlankWindow(); }
 inline void DrawWaitBanner(bool on) { WidgetServices().DrawWaitBanner(on); }
-inline bool LoadScreenPicture(const char* name) { return WidgetServices().LoadScreenPicture(name); }
-inline void DrawScreenPicture(int32_t x, int32_t y) { WidgetServices().DrawScreenPicture(x, y); }
-inline void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) {
-    WidgetServices().DrawTransparent(sheet, cellX, cellY, target);
-}
-inline void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet, int32_t sourceX,
-                             int32_t sourceY, int32_t flags) {
-    WidgetServices().DrawMaskedSprite(width, height, x, y, sheet, sourceX, sourceY, flags);
-}
-inline void DrawCounterBase(int32_t x, int32_t y) { WidgetServices().DrawCounterBase(x, y); }
-inline void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) {
-    WidgetServices().DrawUnitForceMarker(unit, x, y);
-}
+inline void ReloadGraphics(GraphicsReload what, bool editorSheets) { WidgetServices().ReloadGraphics(what, editorSheets); }
+inline void ReleaseGraphics() { WidgetServices().ReleaseGraphics(); }
 inline bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                        size_t titleBytes) {
     return WidgetServices().FileDialog(request, path, pathBytes, fileTitle, titleBytes);

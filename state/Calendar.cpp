@@ -9,9 +9,9 @@
 #include "core/TextTable.h"
 #include "services/Editors.h"
 #include "services/Shell.h"
+#include "services/Widgets.h"
 
 CalendarRecord Calendar = {4, 0, 6, 9, 1939, 0, 11};
-ScreenRect SetCalendarPanel;
 
 namespace {
 
@@ -167,12 +167,6 @@ void AdvanceStartPart() {
     }
 }
 
-ScreenRect SetCalendarButtonRect(int button) {
-    // One column of 136 x 17 text buttons in the middle of the panel, 30 pixels apart.
-    return ScreenRect{SetCalendarPanel.x + (SetCalendarPanel.width - 136) / 2, SetCalendarPanel.y + 60 + 30 * button, 136,
-                      17};
-}
-
 const char* SetCalendarButtonText(int button) {
     static char buffer[128];
     buffer[0] = 0;
@@ -227,17 +221,6 @@ const char* SetCalendarStatusLine(int line) {
 
 namespace {
 
-void DrawSetCalendarButton(int button, bool present) {
-    ScreenRect r = SetCalendarButtonRect(button);
-    DrawTextButton(r.x, r.y, SetCalendarButtonText(button), 0);
-    if (present) PresentRect(r);
-}
-
-void DrawSetCalendarStatus() {
-    for (int line = 0; line < 3; ++line)
-        DrawTextAt(SetCalendarStatusLine(line), SetCalendarPanel.x + 20, SetCalendarPanel.y + 290 + 16 * line, FontSmall, 0);
-}
-
 // A number entry from 1 to maximum on the shown value; the stored value is the answer less 1.
 int32_t AskCalendarNumber(int64_t stored, const char* title, const char* prompt, int32_t maximum) {
     int32_t initial = ClampInt(stored + 1, 1, maximum);
@@ -270,17 +253,6 @@ bool ClickSetCalendarButton(int button) {
         break;
     case SetCalendarExitButton: return true;
     }
-    DrawSetCalendarButton(button, true);
-    DrawSetCalendarStatus();
+    ShowSetCalendarButton(button);
     return false;
-}
-
-void RunSetCalendar() {
-    SetCalendarPanel = LabelWithHelp("Set Calendar", 632, 434, true, true);
-    for (int b = 0; b < SetCalendarButtonCount; ++b) DrawSetCalendarButton(b, false);
-    DrawSetCalendarStatus();
-    PresentRect(SetCalendarPanel);
-    RunSetCalendarLoop();
-    RestoreSavedScreen();
-    PresentAll();
 }

@@ -1,12 +1,11 @@
 // The scenario's calendar: turns of fixed length from a start date. The record, the arithmetic
 // from a turn number to a date and a part of the day, the night test, the date texts, and the
-// rules half of the scenario editor's "Set Calendar" panel.
+// rules half of the scenario editor's "Set Calendar" panel (the editors draw it).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 #include "core/FixedText.h"
-#include "services/Widgets.h"
 
 #pragma pack(push, 1)
 struct CalendarRecord {
@@ -61,19 +60,14 @@ void CycleTurnLength();
 void AdvanceStartPart();
 
 // The "Set Calendar" panel: seven buttons (turn length, start hour, start day, start month,
-// start year, last turn, exit) whose rules live here; the loop that waits for the clicks is the
-// editor screen's.
+// start year, last turn, exit) whose rules and texts live here; the panel and the loop that
+// waits for the clicks are the editor screen's.
 constexpr int SetCalendarButtonCount = 7;
 constexpr int SetCalendarExitButton = 6;
-// Where the panel opened; the buttons lie within it.
-extern ScreenRect SetCalendarPanel;
-ScreenRect SetCalendarButtonRect(int button);
 const char* SetCalendarButtonText(int button);
 const char* SetCalendarHint(int button);
 // The three status lines: turn length, last turn with its date, start time.
 const char* SetCalendarStatusLine(int line);
 // A click on a button: the "click" sound, the change (the four numbers through a number entry),
-// and the button drawn again. True for the exit button.
+// and the button shown again. True for the exit button.
 bool ClickSetCalendarButton(int button);
-// Opens the panel, runs it until it closes, and puts the screen back.
-void RunSetCalendar();

@@ -9,7 +9,6 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
-#include "services/Widgets.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/Weather.h"
@@ -158,9 +157,4 @@ FixedText<512> EnvironmentSummaryText() {
                   Text(594 + Clamp32(Environment.climateArea, 0, 2)), Text(597 + Clamp32(Environment.precipitation, 0, 4)),
                   Text(615 + Clamp32(Environment.temperature, 0, 7)));
     return out;
-}
-
-void RestoreEnvironmentScreen() {
-    RestoreSavedScreen();
-    PresentAll();
 }

@@ -74,5 +74,3 @@ bool IsHexFrozenCrossable(int32_t x, int32_t y);
 FixedText<512> ClimateTemperaturesText(int offset);
 // "<scale>, <climate>, <precipitation>, temperature: <temperature>."
 FixedText<512> EnvironmentSummaryText();
-// Closes the Set Environment panel: the screen under it is put back and shown.
-void RestoreEnvironmentScreen();

@@ -26,6 +26,6 @@ uint32_t ResolveHexUnit(uint32_t unit) {
     }
     ModalMessageBox("Parent Unit Error", "Parent unit|is invalid.", {Text(27)});
     AutoSave("pu_debug");
-    WidgetServices().ReleaseAllGdiObjects();
+    ReleaseGraphics();
     ExitProgram(1);
 }

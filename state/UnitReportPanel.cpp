@@ -1,4 +1,4 @@
-// Unit report panel: equipment list, emphasis button, unit stepping, divided-unit check.
+// Unit report panel rules: equipment list offset, emphasis cycle, unit stepping, divided-unit check.
 #include "state/UnitReportPanel.h"
 
 #include "core/ProgramState.h"
@@ -6,23 +6,14 @@
 #include "services/Reports.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
-#include "state/EquipmentTable.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
-#include "state/UnitTexts.h"
 
-int32_t UnitReportX0 = 0, UnitReportY0 = 0;
-int32_t UnitReportSavedScreen = 0;
 int32_t UnitEquipmentScroll = 0;
 int32_t UnitReportResult = 0;
 
 namespace {
-constexpr int32_t ListRows = 14;
-constexpr int32_t RowStep = 19;
-ScreenRect ListArea() { return {UnitReportX0 + 12, UnitReportY0 + 60, 330, ListRows * RowStep}; }
-ScreenRect EmphasisButton() { return {UnitReportX0 + 466, UnitReportY0 + 355, 136, 17}; }
-
 int32_t ClampScroll(uint32_t unit, int64_t offset) {
     int32_t most = MaxUnitEquipmentScroll(unit);
     return static_cast<int32_t>(offset < 0 ? 0 : offset > most ? most : offset);
@@ -37,43 +28,21 @@ int32_t MaxUnitEquipmentScroll(uint32_t unit) {
     return used < 13 ? 0 : used - 13;
 }
 
-void DrawUnitEquipmentList(uint32_t unit, bool clearFirst) {
-    UnitEquipmentScroll = ClampScroll(unit, UnitEquipmentScroll);
-    if (clearFirst) ClearRectToBackground(ListArea());
-    if (!IsUnitIndexValid(unit)) return;
-    for (int32_t i = 0; i < ListRows; ++i) {
-        int32_t slot = UnitEquipmentScroll + i;
-        if (slot >= UnitSlotCount) break;
-        const EquipmentSlot& s = UnitTable[unit].EQUIPMENT[slot];
-        if (!IsUsableItem(s.ItemId)) continue;
-        DrawEquipmentLine(ListArea().x, ListArea().y + RowStep * i, static_cast<int32_t>(s.ItemId),
-                          static_cast<int32_t>(s.NUMBER), static_cast<int32_t>(s.MAX));
-    }
-}
+void ClampUnitEquipmentScroll(uint32_t unit) { UnitEquipmentScroll = ClampScroll(unit, UnitEquipmentScroll); }
 
 bool ScrollUnitEquipmentList(int32_t rows) {
     int32_t before = UnitEquipmentScroll;
     UnitEquipmentScroll = ClampScroll(CurrentUnit, int64_t{UnitEquipmentScroll} + rows);
     if (UnitEquipmentScroll == before) return false;
-    DrawUnitEquipmentList(CurrentUnit, true);
-    PresentAll();
+    ShowUnitEquipmentList(CurrentUnit);
     return true;
-}
-
-void DrawLossEmphasisButton(uint32_t unit, int32_t state) {
-    if (!IsUnitIndexValid(unit)) return;
-    ScreenRect r = EmphasisButton();
-    DrawTextButton(r.x, r.y, LossEmphasisName(UnitTable[unit].EMPHASIS), state);
 }
 
 void CycleLossEmphasis(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     uint32_t& e = UnitTable[unit].EMPHASIS;
     e = e >= 2 ? 0 : e + 1;  // a value above 2 from a file counts as the last one
-    ScreenRect r = EmphasisButton();
-    ClearRectToBackground(r);
-    DrawTextButton(r.x, r.y, LossEmphasisName(e), 0);
-    PresentRect(r);
+    ShowLossEmphasis(unit);
 }
 
 void StepUnitSelection(int direction) {
@@ -93,11 +62,4 @@ bool RequireNoDividedUnits(bool showMessage) {
     if (!divided) return true;
     if (showMessage) ModalMessageBox(Text(2026), Text(2027), {Text(27)});
     return false;
-}
-
-void RefreshScreenFromSave() {
-    SaveScreen(UnitReportSavedScreen, UnitReportX0, UnitReportY0);
-    UnitReportSavedScreen = 0;  // SaveScreen frees the copy
-    RestoreSavedScreen();
-    PresentAll();
 }

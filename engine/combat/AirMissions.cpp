@@ -12,7 +12,7 @@
 #include "engine/combat/Attrition.h"
 #include "engine/combat/CombatLog.h"
 #include "engine/combat/Morale.h"
-#include "services/Widgets.h"
+#include "services/Reports.h"
 #include "state/Environment.h"
 #include "state/HexGeometry.h"
 #include "state/HexPredicates.h"
@@ -43,12 +43,10 @@ void ForEachHexWithin(int32_t x, int32_t y, int32_t reach, F f) {
 }
 
 void ShowAirPhasePanel() {
-    const ScreenRect r = LabelWithHelp(Text(1988), 632, 434, false, false);
-    const int32_t centre = r.x + r.width / 2;
-    DrawCentredText(Text(1989), centre, r.y + r.height / 2 - 20, FontMedium);
-    DrawCentredText(ForceLabel(0).c_str(), centre, r.y + r.height / 2, FontMedium);
-    DrawCentredText(ForceLabel(1).c_str(), centre, r.y + r.height / 2 + 20, FontMedium);
-    PresentRect(r);
+    OpenNewTurnPanel(NewTurnPanel::AirMissions, Text(1988));
+    ShowNewTurnPanelLine(0, Text(1989));
+    ShowNewTurnPanelLine(1, ForceLabel(0).c_str());
+    ShowNewTurnPanelLine(2, ForceLabel(1).c_str());
 }
 
 // One furball over (x, y) between the units of both forces that react there.

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int32_t CounterCell = 17;
-constexpr int AnimationFrames = 5;
-
 bool Is3dView() { return ZoomMode == 2 || ZoomMode == 3; }
 
 // The hover cache: the unit's hex and the target of the last route drawn.
@@ -31,54 +28,6 @@ void RedrawNeighbours(int32_t x, int32_t y) {
     int32_t nx[HexSideCount], ny[HexSideCount];
     const int n = HexNeighboursOnMap(x, y, nx, ny);
     for (int i = 0; i < n; ++i) RedrawHex(nx[i], ny[i], false, false);
-}
-
-// The saved background is the map under both cells without the unit: redrawing those hexes
-// puts it back.
-void RestoreBackground(int32_t fromX, int32_t fromY, int32_t x, int32_t y) {
-    RedrawHex(fromX, fromY, false, false);
-    RedrawHex(x, y, false, false);
-    if (Is3dView()) RedrawNeighbours(fromX, fromY);
-}
-
-void SlideCounter(uint32_t unit, int32_t fromX, int32_t fromY, int32_t x, int32_t y) {
-    const ScreenPoint start = HexToScreen(fromX, fromY);
-    const ScreenPoint end = HexToScreen(x, y);
-    ScreenRect rect;
-    rect.x = std::min(start.x, end.x);
-    rect.y = std::min(start.y, end.y);
-    rect.width = std::max(start.x, end.x) - rect.x + CounterCell;
-    rect.height = std::max(start.y, end.y) - rect.y + CounterCell;
-    if (Is3dView()) {
-        rect.x -= rect.width / 2;
-        rect.y -= rect.height / 2;
-        rect.width *= 2;
-        rect.height *= 2;
-    }
-    RestoreBackground(fromX, fromY, x, y);
-    CopyBackBufferToBitmap(rect);
-    for (int k = AnimationFrames; k >= 1; --k) {
-        if (k != AnimationFrames) RestoreBackground(fromX, fromY, x, y);
-        const ScreenPoint at{start.x + (end.x - start.x) / k, start.y + (end.y - start.y) / k};
-        if (Is3dView()) {
-            if (FigureBasesMode == 2) DrawCounterBase(at.x, at.y);
-            DrawUnitForceMarker(static_cast<int32_t>(unit), at.x, at.y);
-        }
-        DrawUnitCounter(static_cast<int32_t>(unit), at, 0, ZoomMode);
-        PresentRect(rect);
-        if (!IsSkipDelay()) Pause(SlowAnimationSwitch ? 100 : 10);
-    }
-    RestoreBackground(fromX, fromY, x, y);
-    PresentRect(rect);
-}
-
-// Puts the unit on top of (x, y) without marking the enemies around it (the move step has done that
-// already); a hex that has filled up meanwhile keeps the unit where it came from.
-void PlaceOnTop(uint32_t unit, int32_t fromX, int32_t fromY, int32_t x, int32_t y) {
-    UnitRecord& u = UnitTable[unit];
-    if (IsHexOnMap(u.X, u.Y)) RemoveUnitFromMap(unit);
-    u.X = NoHex;
-    if (!PushUnitOnHex(unit, x, y)) PushUnitOnHex(unit, fromX, fromY);
 }
 
 void RedrawMarked(int32_t x, int32_t y, int step) {
@@ -96,11 +45,12 @@ void AnimateMove(uint32_t unit, int32_t fromX, int32_t fromY, int32_t x, int32_t
         PutUnitOnHex(x, y, unit);
         return;
     }
-    if (UnitHasEquipment(unit, true)) UndeployUnit(unit, 1);
     const int32_t hilight = FormationHilightView;
     FormationHilightView = 0;
-    if (!IsSkipDelay()) SlideCounter(unit, fromX, fromY, x, y);
-    PlaceOnTop(unit, fromX, fromY, x, y);
+    // The view slides the counter over the map without the unit; the tables are the engine's, and
+    // the unit is placed the same whether a frame was drawn or not.
+    if (!IsSkipDelay()) SlideCounterBetweenHexes(unit, fromX, fromY, x, y);
+    PutUnitOnHex(x, y, unit);
     RedrawHex(fromX, fromY, false, false);
     RedrawHex(x, y, false, false);
     if (mode != 2) RedrawNeighbours(x, y);

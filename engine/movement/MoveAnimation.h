@@ -1,11 +1,12 @@
-// The pieces of the map display that belong to movement: the counter sliding from the hex a unit
-// left to the hex it entered (which also places the unit for good, shown or not), and the planned
+// The pieces of the map display that belong to movement: the placing of a unit on the hex it
+// entered, with its counter slid there by the map view when the move is shown, and the planned
 // route drawn while the mouse hovers over a destination.
 #pragma once
 #include <cstdint>
 
-// Slides the counter in five frames (skipped while delays are skipped or when not shown) and puts
-// the unit on top of (x, y). Mode 2 (a follower) leaves the neighbours of (x, y) undrawn.
+// Puts the unit on top of (x, y), as PutUnitOnHex does, whether it is shown or not. A shown move
+// has the map view slide its counter there first (not while delays are skipped) and redraws the
+// two hexes and the neighbours of (x, y), except for a follower (mode 2).
 void AnimateMove(uint32_t unit, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int mode, bool shown);
 struct DrawnRouteRecord;
 

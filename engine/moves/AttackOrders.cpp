@@ -177,5 +177,5 @@ void HandleCancelAttackClick() {
     PathStepList[1].x = 999;  // the route ends after its first step
     CancelAttackOnLocation(unit, tx, ty, choice);
     RedrawMapAndPresent(0);
-    DrawPanelIndicator(5, 1);
+    ShowSidePanelDial(SidePanelDial::TurnClock);
 }

@@ -10,7 +10,6 @@
 #include "core/TextTable.h"
 #include "engine/combat/CombatSounds.h"
 #include "engine/movement/MoveSound.h"
-#include "platform/posix/Clock.h"
 #include "services/MapView.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
@@ -28,7 +27,6 @@ uint32_t PlaybackCursor = 0;
 uint32_t PlaybackFirstEvent = 0;
 int32_t PlaybackPlaying = 0;
 int32_t PlaybackSingleStep = 0;
-uint32_t PlaybackLastTick = 0;
 int32_t PlaybackRightClick = 0;
 
 namespace {
@@ -236,10 +234,9 @@ void RewindPlayback(bool showText) {
 bool PlayPlaybackEvent(bool showText, bool centre) {
     if (PlaybackCursor > PlaybackEventsHeld()) return false;
     if (!PlaybackSingleStep) {
-        const uint32_t now = platform::TickCount();
+        // The view keeps the time: the wait after the previous event is this log's rule.
         const uint8_t previous = PlaybackCursor > 0 ? PlaybackEvents[PlaybackCursor - 1].Type : PlaybackEndOfLog;
-        if (now - PlaybackLastTick < PlaybackDelay(previous)) return false;
-        PlaybackLastTick = now;
+        if (!PlaybackEventDue(PlaybackDelay(previous))) return false;
     }
     const PlaybackEventRecord r = PlaybackEvents[PlaybackCursor];
     char text[384];
@@ -299,12 +296,12 @@ void PressRecorderButton(int button) {
             if (pastTheEnd) RewindPlayback(true);
             PlaybackPlaying = 1;
             PlaybackSingleStep = 1;
-            PlaybackLastTick = platform::TickCount();
+            RestartPlaybackClock();
             break;
         case 3:
             if (pastTheEnd) RewindPlayback(true);
             PlaybackPlaying = 1;
-            PlaybackLastTick = platform::TickCount();
+            RestartPlaybackClock();
             break;
         default: break;  // exit: the viewer's loop ends on it
     }

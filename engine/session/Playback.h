@@ -8,11 +8,11 @@
 // Index of the next record to play, and of the first record after the turn-start snapshot.
 extern uint32_t PlaybackCursor;
 extern uint32_t PlaybackFirstEvent;
-// Continuous or stepping play under way; stop after one event; tick of the last played event;
-// the last recorder button was pressed with the right mouse button.
+// Continuous or stepping play under way; stop after one event; the last recorder button was
+// pressed with the right mouse button. The time since the last event played is the view's
+// (PlaybackEventDue).
 extern int32_t PlaybackPlaying;
 extern int32_t PlaybackSingleStep;
-extern uint32_t PlaybackLastTick;
 extern int32_t PlaybackRightClick;
 
 // Milliseconds that continuous play waits after an event of the type before the next one.
@@ -32,8 +32,9 @@ void BeginPlaybackTurn();
 // Empties every stack, clears what each force sees, places the snapshot's units again and
 // puts the cursor at the first event; with showText the help line says how many wait.
 void RewindPlayback(bool showText);
-// Plays the record at the cursor when its time has come (always when single-stepping) and
-// advances the cursor; false when it was not yet time. Hexes off the map and unit numbers of
+// Plays the record at the cursor when its time has come (always when single-stepping; otherwise
+// when the view finds the previous event's delay passed) and advances the cursor; false when it
+// was not yet time. Hexes off the map and unit numbers of
 // 4000 or more change nothing on the map; the text is still shown.
 bool PlayPlaybackEvent(bool showText, bool centre);
 // Back to the state before the last shown event, showing the event before it.

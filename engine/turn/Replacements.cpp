@@ -17,6 +17,7 @@
 #include "engine/movement/PathFinders.h"
 #include "engine/turn/Supply.h"
 #include "engine/turn/TurnUpdates.h"
+#include "services/Reports.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
 #include "state/Formations.h"
@@ -145,16 +146,16 @@ bool CanReceiveReplacements(uint32_t unit) {
 
 void ProcessTurnReplacements() {
     if (Calendar.currentTurn == 0) return;
-    const ScreenRect panel = WidgetServices().LabelWithHelp(Text(1199), 632, 434, false, true);
+    OpenNewTurnPanel(NewTurnPanel::Replacements, Text(1199));
     int steps[2] = {0, 0};
     for (int force = 0; force < 2; ++force) {
         char line[256];
         std::snprintf(line, sizeof line, "%s %s", Text(2068), ForceName(force).c_str());
-        DrawCentredText(line, panel.x + panel.width / 2, panel.y + 60 + force * 22, FontMedium);
+        ShowNewTurnPanelLine(force, line);
     }
     SetBusyCursor(true);
     auto step = [&](int force) {
-        if (steps[force] < 12) DrawProgressStep(steps[force]++, force, panel.x + 20);
+        if (steps[force] < 12) ShowNewTurnProgress(force, steps[force]++);
     };
 
     const int64_t turn = Calendar.currentTurn;

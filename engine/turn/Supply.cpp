@@ -14,6 +14,7 @@
 #include "core/TextTable.h"
 #include "engine/movement/PathFinders.h"
 #include "services/MapView.h"
+#include "services/Reports.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
 #include "state/Deployment.h"
@@ -374,10 +375,8 @@ struct FastFlood {
 
 int ProgressSteps[2];
 
-// The strip of a force lies on its line of the panel; only its left end is passed on.
-void Progress(int force, int32_t stripX, int32_t /*stripY*/) {
-    DrawProgressStep(ProgressSteps[force]++, force, stripX);
-}
+// One step of the force's progress strip; the panel that shows it places it.
+void Progress(int force) { ShowNewTurnProgress(force, ProgressSteps[force]++); }
 
 }  // namespace
 
@@ -484,7 +483,7 @@ void SpreadSupply(int32_t x, int32_t y, int force, int mode, int32_t range) {
 
 // ---- The flood --------------------------------------------------------------------------------
 
-void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
+void FloodSupplyNetwork(int force) {
     if (force != 0 && force != 1) return;
     ProgressSteps[force] = 0;
     const uint8_t mask = SupplyLevelMask(force);
@@ -497,7 +496,7 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
             h.SideBits &= static_cast<uint8_t>(~inSupply);
             h.SupplyBits &= static_cast<uint8_t>(~mask);
         }
-    Progress(force, stripX, stripY);
+    Progress(force);
 
     if (StandardRules) {
         for (int32_t x = 0; x <= MapMaxX; ++x)
@@ -505,7 +504,7 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
                 Hex(x, y).SideBits |= inSupply;
                 Hex(x, y).SupplyBits |= SupplyLevelBit(1, force);
             }
-        while (ProgressSteps[force] < 11) Progress(force, stripX, stripY);
+        while (ProgressSteps[force] < 11) Progress(force);
         return;
     }
 
@@ -542,13 +541,13 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
     for (const SupplyPoint& p : SupplyPointList[force])
         if (IsHeldPointOnMap(p, force))
             spreadFresh(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), 5, 0);
-    Progress(force, stripX, stripY);
+    Progress(force);
     setLevel(1);
-    Progress(force, stripX, stripY);
+    Progress(force);
 
     const int32_t radius = SupplyRadius[force];
     if (radius < 1) {
-        for (int i = 0; i < 6; ++i) Progress(force, stripX, stripY);
+        for (int i = 0; i < 6; ++i) Progress(force);
     } else {
         // Levels 1 (by road), 2 and 3, each from every hex of the level before.
         const int modes[3] = {3, 4, 0};
@@ -559,13 +558,13 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
             std::fill(local.begin(), local.end(), 0);
             const uint8_t source = SupplyLevelBit(from[step], force);
             for (int32_t x = MapMaxX; x >= 0; --x) {
-                if (x == MapMaxX / 2) Progress(force, stripX, stripY);
+                if (x == MapMaxX / 2) Progress(force);
                 for (int32_t y = MapMaxY; y >= 0; --y)
                     if (Hex(x, y).SupplyBits & source) spreadFresh(x, y, modes[step], radius);
             }
             flood.UnionBitsInto(local.data());
             setLevel(step + 1);
-            Progress(force, stripX, stripY);
+            Progress(force);
         }
     }
 
@@ -578,7 +577,7 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y)
             if (SupplyFloodVisited[Index(x, y)]) Hex(x, y).SupplyBits |= SupplyLevelBit(4, force);
-    Progress(force, stripX, stripY);
+    Progress(force);
 
     // Occupied hexes next to the network join it at level 4; decided on the network as it stands.
     std::fill(local.begin(), local.end(), 0);
@@ -620,7 +619,7 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
             if (IsHexExcluded(x, y)) h.SupplyBits |= SupplyLevelBit(2, force);
             if (h.SupplyBits & mask) h.SideBits |= inSupply;
         }
-    Progress(force, stripX, stripY);
+    Progress(force);
     std::fill(SupplyFloodVisited, SupplyFloodVisited + Grid * Grid, 0);
 }
 
@@ -686,22 +685,20 @@ int32_t SideSupplyLevel(int32_t n, int force, int index) {
 }
 
 void CheckSupplies() {
-    ScreenRect panel{};
     if (!StandardRules) {
-        panel = WidgetServices().LabelWithHelp(Text(1692), 632, 434, false, true);
+        OpenNewTurnPanel(NewTurnPanel::Supply, Text(1692));
         SetBusyCursor(true);
     }
     const bool weather = WeatherInForce();
     const bool extra = GameOptionFlags[9] != 0;
     const bool turnZero = Calendar.currentTurn == 0;
     for (int force = 0; force < 2; ++force) {
-        const int32_t lineY = panel.y + 60 + force * 22;
         if (!StandardRules) {
             char line[256];
             std::snprintf(line, sizeof line, "%s %s", Text(1693), ForceName(force).c_str());
-            DrawCentredText(line, panel.x + panel.width / 2, lineY, FontMedium);
+            ShowNewTurnPanelLine(force, line);
         }
-        FloodSupplyNetwork(force, panel.x + 20, lineY + 16);
+        FloodSupplyNetwork(force);
 
         const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
         const uint8_t inSupplyBit = force == 0 ? SideInSupply0 : SideInSupply1;
@@ -870,11 +867,4 @@ bool ToggleSupplyPoint(int force, int32_t x, int32_t y) {
 bool LacksLandPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (!IsHexOnMap(x1, y1) || !IsHexOnMap(x2, y2)) return false;
     return !FindLandPath(x1, y1, x2, y2);
-}
-
-void DrawProgressStep(int step, int force, int32_t stripPos) {
-    (void)force;
-    // One 13-pixel cell of the strip per step; the strip is shown as it grows.
-    ScreenRect cell{stripPos + step * 13, 0, 13, 13};
-    if (cell.x >= 0) PresentRect(cell);
 }

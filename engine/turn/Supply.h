@@ -27,8 +27,9 @@ extern uint8_t SupplyFloodVisited[300 * 300];
 // work out the air supply for those out of it, and give every unit its intake.
 void CheckSupplies();
 // Rewrites the force's level bits (byte 42) and in-supply bit (byte 40) of every hex. Under the
-// standard rules every hex is level 1 and in supply. The strip position places the progress steps.
-void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY);
+// standard rules every hex is level 1 and in supply. Each of its eleven steps (0..10) is shown on
+// the force's progress strip.
+void FloodSupplyNetwork(int force);
 // Marks in SupplyFloodVisited the hexes the force's supply reaches from (x, y) in the mode
 // (0 overland, 1 naval, 2 anything, 3 roads and heavy crossings, 4 secondary, 5 rail, 6 land
 // with any crossing), growing ring by ring. range >= 1 bounds the spread (distances with end
@@ -67,5 +68,3 @@ void ClearSupplyPoint(int force, int slot);
 bool ToggleSupplyPoint(int force, int32_t x, int32_t y);
 // False when either hex is off the map; else true when no land path joins them.
 bool LacksLandPath(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-// One 13-pixel step of a force's progress strip on the turn panels.
-void DrawProgressStep(int step, int force, int32_t stripPos);

@@ -13,6 +13,7 @@
 #include "core/TextTable.h"
 #include "engine/moves/Retreat.h"
 #include "engine/turn/Supply.h"
+#include "services/Widgets.h"
 #include "state/SavedGameValues.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
@@ -243,7 +244,7 @@ void ThawWaterHexes() {
         }
 }
 
-// ---- Panels -----------------------------------------------------------------------------------
+// ---- Texts of the turn panels ----------------------------------------------------------------
 
 std::string CurrentTurnText() {
     char line[128];
@@ -251,43 +252,9 @@ std::string CurrentTurnText() {
     return line;
 }
 
-namespace {
-
-void DrawTurnAndDate(ScreenRect panel, int32_t top) {
-    const int32_t centre = panel.x + panel.width / 2;
-    DrawCentredText(CurrentTurnText().c_str(), centre, top, FontMedium);
-    DrawCentredText(FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str(), centre, top + 10, FontMedium);
-}
-
-}  // namespace
-
-void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
-    const int32_t centre = panel.x + panel.width / 2;
-    char line[128];
-    if (IsUnitIndexValid(unit)) {
-        const UnitRecord& u = UnitTable[unit];
-        const struct {
-            int text;
-            int32_t value;
-        } rows[3] = {{230, u.PROFICIENCY}, {231, u.READINESS}, {233, u.SUPPLY}};
-        for (int i = 0; i < 3; ++i) {
-            std::snprintf(line, sizeof line, "%s:%d%%", Text(rows[i].text), rows[i].value);
-            DrawCentredText(line, centre, panel.y + 5 + 10 * i, FontMedium);
-        }
-    } else {
-        const bool computerBoth = IsSideComputerPlayed(0) && IsSideComputerPlayed(1);
-        const auto force = ForceName(CurrentForce);
-        const char* top = ScenarioEnded && !computerBoth ? Text(1220) : force.c_str();
-        DrawCentredText(top, centre, panel.y + 5, FontMedium);
-        DrawTurnAndDate(panel, panel.y + 15);
-    }
-    PresentRect(panel);
-}
-
-void DrawTurnDatePanel(ScreenRect panel) {
-    if (ScenarioEnded) DrawCentredText(Text(1220), panel.x + panel.width / 2, panel.y + 5, FontMedium);
-    DrawTurnAndDate(panel, panel.y + 15);
-    PresentRect(panel);
+FixedText<256> TurnStatusHeading() {
+    const bool computerBoth = IsSideComputerPlayed(0) && IsSideComputerPlayed(1);
+    return FixedText<256>::Of(ScenarioEnded && !computerBoth ? Text(1220) : ForceName(CurrentForce).c_str());
 }
 
 void ShowDebugLine(const char* text) {

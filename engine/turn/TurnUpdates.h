@@ -1,12 +1,13 @@
 // The smaller steps of a new turn and the unit routines they share: rail repair, pestilence,
-// transport-capacity resets, water thawing under stacks, unit facing, and the two turn panels of
-// the main screen. (The strength display scale is kept by state/UnitStrength.h and the relative
+// transport-capacity resets, water thawing under stacks, unit facing, and the texts of the two
+// turn panels of the main screen (which the map view draws). (The strength display scale is kept by state/UnitStrength.h and the relative
 // shock by state/ForceShock.h.)
 #pragma once
 #include <cstdint>
 #include <string>
 
-#include "services/Widgets.h"
+#include "core/FixedText.h"
+
 #include "state/UnitFacing.h"
 
 // Each force repairs up to its rail repair rate of broken rail hexes, best first.
@@ -31,11 +32,10 @@ void ResolveUnitsOnThawingHex(int32_t x, int32_t y);
 // class keeps them on water (ships, carrier aircraft, units at sea).
 bool CanUnitStayOnWater(int32_t x, int32_t y, uint32_t unit);
 
-// The unit's proficiency, readiness and supply; without a unit (4000) the phasing force (or
-// "Scenario Ended"), the turn and the date.
-void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel);
-void DrawTurnDatePanel(ScreenRect panel);
 // "Turn N" for the current turn, counted from 1: the panels and the turn's message box.
 std::string CurrentTurnText();
+// The top line of the turn panel without a unit: "Scenario Ended" once the scenario has ended
+// (unless the computer plays both forces), otherwise the phasing force's name.
+FixedText<256> TurnStatusHeading();
 // The help line's debug text, only with the uberdude switch.
 void ShowDebugLine(const char* text);

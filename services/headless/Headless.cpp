@@ -6,6 +6,7 @@
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/MapView.h"
+#include "services/MessageQueue.h"
 #include "services/Opponent.h"
 #include "services/Reports.h"
 #include "services/Shell.h"
@@ -14,6 +15,7 @@
 namespace {
 
 HeadlessState g_state;
+CMemoryMessageQueue g_queue;
 
 void Count(const char* call) { ++g_state.calls[call]; }
 
@@ -25,14 +27,6 @@ T Next(std::deque<T>& script, T fallback) {
     T answer = script.front();
     script.pop_front();
     return answer;
-}
-
-// The bitmap font's measure: 8 pixels per character, whatever the bytes of its UTF-8 form.
-int32_t EightPixelWidth(const char* text) {
-    int32_t n = 0;
-    for (const char* p = text ? text : ""; *p; ++p)
-        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++n;
-    return 8 * n;
 }
 
 class CHeadlessWidgets : public CWidgetServices {
@@ -69,7 +63,7 @@ public:
         g_state.helpLines.push_back(Str(text));
         g_state.helpLineShown[lineOffset] = Str(text);
     }
-    bool IsSkipDelay() override { return true; }
+    bool IsSkipDelay() override { return g_state.skipDelays; }
     void Pause(uint32_t milliseconds) override {
         Count("Pause");
         g_state.skippedPauseMs += milliseconds;
@@ -79,62 +73,16 @@ public:
     int32_t ScreenPanelActive() override { return g_state.screenPanelActive; }
     void SetScreenPanelActive(int32_t active) override { g_state.screenPanelActive = active; }
 
-    void PresentRect(ScreenRect) override { Count("PresentRect"); }
     void PresentAll() override { Count("PresentAll"); }
-    void ClearRectToBackground(ScreenRect) override { Count("ClearRectToBackground"); }
-    void CopyBackBufferToBitmap(ScreenRect) override { Count("CopyBackBufferToBitmap"); }
-    int32_t CopySavedScreen() override {
-        Count("CopySavedScreen");
-        return g_state.calls["CopySavedScreen"];  // a fresh handle each time, never 0
-    }
-    void SaveScreen(int32_t, int32_t, int32_t) override { Count("SaveScreen"); }
-    void RestoreSavedScreen() override { Count("RestoreSavedScreen"); }
-
-    void DrawTextAt(const char*, int32_t, int32_t, int, int) override { Count("DrawTextAt"); }
-    void DrawCentredText(const char*, int32_t, int32_t, int) override { Count("DrawCentredText"); }
-    void DrawCentredTextInStyle(const char*, int32_t, int32_t, int, int) override { Count("DrawCentredTextInStyle"); }
-    int32_t TextWidth(const char* text, int) override { return EightPixelWidth(text); }
-    int32_t Utf8TextExtent(const char* text) override { return EightPixelWidth(text); }
-
-    // Placed as the toolkit places it, in a 632 x 434 client area.
-    ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool, bool) override {
-        Count("LabelWithHelp");
-        int32_t w = width;
-        if (w < EightPixelWidth(title) + 16) w = EightPixelWidth(title) + 16;
-        if (w > 632) w = 632;
-        int32_t h = height < 40 ? 40 : height > 434 ? 434 : height;
-        return ScreenRect{(632 - w) / 2, (434 - h) / 2, w, h};
-    }
-    void DrawButton(int32_t, int32_t, int32_t, bool, bool) override { Count("DrawButton"); }
-    void DrawButtonHoverImage(int32_t, int32_t, int32_t) override { Count("DrawButtonHoverImage"); }
-    void DrawTextButton(int32_t, int32_t, const char*, int32_t) override { Count("DrawTextButton"); }
-    void DrawMapOptionButton(MapOptionButton, int32_t) override { Count("DrawMapOptionButton"); }
-    void DrawPanelIndicator(int32_t, int32_t) override { Count("DrawPanelIndicator"); }
+    void BlankWindow() override { Count("BlankWindow"); }
     void DrawWaitBanner(bool) override { Count("DrawWaitBanner"); }
-    // No pictures: callers take their documented fallback (clearing the area).
-    bool LoadScreenPicture(const char*) override {
-        Count("LoadScreenPicture");
-        return false;
+    void ReloadGraphics(GraphicsReload what, bool editorSheets) override {
+        Count("ReloadGraphics");
+        if (what == GraphicsReload::All) ++g_state.graphicsReloads;
+        else ++g_state.mapSheetReloads;
+        g_state.editorIconSheets = editorSheets;
     }
-    void DrawScreenPicture(int32_t, int32_t) override { Count("DrawScreenPicture"); }
-    void DrawTransparent(int32_t, int32_t, int32_t, ScreenRect) override { Count("DrawTransparent"); }
-    void DrawMaskedSprite(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
-        Count("DrawMaskedSprite");
-    }
-    void DrawCounterBase(int32_t, int32_t) override { Count("DrawCounterBase"); }
-    void DrawUnitForceMarker(int32_t, int32_t, int32_t) override { Count("DrawUnitForceMarker"); }
-
-    void ReleaseAllGdiObjects() override {
-        Count("ReleaseAllGdiObjects");
-        ++g_state.graphicsReloads;
-    }
-    void LoadInterfaceBitmaps() override { Count("LoadInterfaceBitmaps"); }
-    void LoadCounterBaseSheet() override { Count("LoadCounterBaseSheet"); }
-    void LoadTileSets() override { Count("LoadTileSets"); }
-    void LoadUnitIconSheets(bool editor) override {
-        Count("LoadUnitIconSheets");
-        g_state.editorIconSheets = editor;
-    }
+    void ReleaseGraphics() override { Count("ReleaseGraphics"); }
 
     // The scripted answer stands for what the user picked: a name without an extension gets
     // the default one, as the dialog would add it.
@@ -249,12 +197,26 @@ public:
     void DrawArrowBetweenHexes(int32_t, int32_t, int32_t, int32_t, int32_t) override {
         Count("DrawArrowBetweenHexes");
     }
-    void DrawUnitCounter(int32_t, ScreenPoint, int32_t, int32_t) override { Count("DrawUnitCounter"); }
+    void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t, int32_t) override {
+        Count("DrawUnitCounter");
+        g_state.countersDrawn.push_back({unit, at});
+    }
     void DrawHexCloseUp(int32_t, int32_t, int32_t, int32_t) override { Count("DrawHexCloseUp"); }
     void SlideCounterBetweenHexes(uint32_t unit, int32_t, int32_t, int32_t, int32_t) override {
         Count("SlideCounterBetweenHexes");
         g_state.slidUnits.push_back(unit);
     }
+    void ShowSidePanelDial(SidePanelDial dial) override {
+        Count("ShowSidePanelDial");
+        g_state.sidePanelDials.push_back(dial);
+    }
+    // No clock: continuous playback finds every event due, as every pause is skipped.
+    bool PlaybackEventDue(uint32_t waitMs) override {
+        Count("PlaybackEventDue");
+        g_state.playbackWaits.push_back(waitMs);
+        return true;
+    }
+    void RestartPlaybackClock() override { ++g_state.playbackClockRestarts; }
     void RedrawHex(int32_t x, int32_t y, bool, bool) override {
         Count("RedrawHex");
         g_state.redrawnHexes.push_back({x, y});
@@ -303,7 +265,36 @@ public:
 
 class CHeadlessReports : public CReportServices {
 public:
-    void DrawEquipmentLine(int32_t, int32_t, int32_t, int32_t, int32_t) override { Count("DrawEquipmentLine"); }
+    void OpenNewTurnPanel(NewTurnPanel panel, const char* title) override {
+        Count("OpenNewTurnPanel");
+        HeadlessNewTurnPanel shown;
+        shown.kind = panel;
+        shown.title = Str(title);
+        g_state.newTurnPanels.push_back(shown);
+    }
+    void ShowNewTurnPanelLine(int32_t, const char* text) override {
+        Count("ShowNewTurnPanelLine");
+        if (!g_state.newTurnPanels.empty()) g_state.newTurnPanels.back().lines.push_back(Str(text));
+    }
+    void ShowNewTurnProgress(int32_t force, int32_t step) override {
+        Count("ShowNewTurnProgress");
+        if (g_state.newTurnPanels.empty() || (force != 0 && force != 1))
+            ++g_state.progressOutsidePanels;
+        else
+            g_state.newTurnPanels.back().steps[force].push_back(step);
+    }
+    void ShowUnitEquipmentList(uint32_t unit) override {
+        Count("ShowUnitEquipmentList");
+        g_state.equipmentListsShown.push_back(unit);
+    }
+    void ShowLossEmphasis(uint32_t unit) override {
+        Count("ShowLossEmphasis");
+        g_state.lossEmphasesShown.push_back(unit);
+    }
+    void DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) override {
+        Count("DrawEquipmentLine");
+        g_state.equipmentLines.push_back({x, y, item, number, max});
+    }
     void DrawSituationBriefing() override { Count("DrawSituationBriefing"); }
     void RunSituationBriefingLoop() override { Count("RunSituationBriefingLoop"); }
     void RestoreSituationBriefingBackground() override { Count("RestoreSituationBriefingBackground"); }
@@ -327,6 +318,10 @@ public:
     }
     // No panel to click on: the panel closes at once.
     void RunSetCalendarLoop() override { Count("RunSetCalendarLoop"); }
+    void ShowSetCalendarButton(int32_t button) override {
+        Count("ShowSetCalendarButton");
+        g_state.setCalendarButtonsShown.push_back(button);
+    }
 };
 
 class CHeadlessFiles : public CFileServices {
@@ -442,9 +437,11 @@ std::vector<int32_t> MoveAttackMenuItems(const MoveAttackMenu& m) {
 }
 
 HeadlessState& Headless() { return g_state; }
+CMemoryMessageQueue& HeadlessMessageQueue() { return g_queue; }
 
 void InstallHeadlessServices() {
     g_state = HeadlessState{};
+    g_queue = CMemoryMessageQueue{};
     InstallWidgetServices(&g_widgets);
     InstallShellServices(&g_shell);
     InstallMapViewServices(&g_mapView);
@@ -452,4 +449,5 @@ void InstallHeadlessServices() {
     InstallEditorServices(&g_editors);
     InstallFileServices(&g_files);
     InstallOpponentServices(&g_opponent);
+    InstallMessageQueueServices(&g_queue);
 }

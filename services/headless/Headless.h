@@ -1,8 +1,8 @@
 // Services without a window: message boxes, entry boxes, menus and the opponent's answers come
-// from scripts a test can set, drawing and redraws are counted, texts that would be shown and
-// requests that would be acted on are recorded so a test can assert on them, and every pause is
-// skipped. A test may install a real provider over one seam (the computer opponent, say) and
-// keep the others headless.
+// from scripts a test can set, redraws are counted, the data the engine asks to be shown (panels
+// and their lines, lists, dials, slides) and requests that would be acted on are recorded so a
+// test can assert on them, and every pause is skipped. A test may install a real provider over
+// one seam (the computer opponent, a screen room, say) and keep the others headless.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "services/MapView.h"
+#include "services/Reports.h"
 #include "services/Shell.h"
+#include "services/Widgets.h"
+#include "services/headless/MemoryMessageQueue.h"
 
 struct ResourceMenu;
 
@@ -43,6 +46,26 @@ struct HeadlessPlanningPanel {
     int32_t x;
     int32_t y;
     bool firstOpen;
+};
+
+// A panel of the new turn's preparation as the engine filled it: its lines and each force's
+// progress steps, in order.
+struct HeadlessNewTurnPanel {
+    NewTurnPanel kind = NewTurnPanel::Supply;
+    std::string title;
+    std::vector<std::string> lines;
+    std::vector<int32_t> steps[2];
+};
+
+// A row of an equipment list: where, the item and its counts.
+struct HeadlessEquipmentLine {
+    int32_t x, y, item, number, max;
+};
+
+// A counter drawn by the map view: the unit and where.
+struct HeadlessCounter {
+    int32_t unit;
+    ScreenPoint at;
 };
 
 // Thrown by ExitProgram when the headless services run inside a test.
@@ -87,6 +110,16 @@ struct HeadlessState {
     std::vector<std::string> newsReports;
     std::vector<HeadlessPlanningPanel> planningPanels;  // each combat planning panel opened
     std::vector<std::string> deploymentPanels;    // mode names the deployment box showed
+    std::vector<HeadlessNewTurnPanel> newTurnPanels;
+    int progressOutsidePanels = 0;                // progress steps reported with no panel open
+    std::vector<uint32_t> equipmentListsShown;    // units whose report list was shown again
+    std::vector<uint32_t> lossEmphasesShown;      // units whose emphasis button was shown again
+    std::vector<int32_t> setCalendarButtonsShown; // "Set Calendar" buttons shown again
+    std::vector<SidePanelDial> sidePanelDials;    // what the side panel's dial was asked to show
+    std::vector<HeadlessCounter> countersDrawn;   // DrawUnitCounter, in order
+    std::vector<HeadlessEquipmentLine> equipmentLines;  // DrawEquipmentLine, in order
+    std::vector<uint32_t> playbackWaits;          // the waits continuous playback asked about
+    int playbackClockRestarts = 0;
     uint64_t skippedPauseMs = 0;                  // pauses asked for and skipped
 
     // What would have been acted on or written.
@@ -107,6 +140,7 @@ struct HeadlessState {
     const ResourceMenu* menu = nullptr;
     int menuSets = 0;
     int graphicsReloads = 0;  // full releases followed by reloads
+    int mapSheetReloads = 0;  // tile sets and icon sheets reloaded after a scenario was read
     bool editorIconSheets = false;
     std::string scenarioTitle;
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window
@@ -116,10 +150,16 @@ struct HeadlessState {
     MapHex highlight;                  // 999, 999: none
     MapHex hexUnderCursor{300, 300};  // none
     bool exitThrows = true;  // ExitProgram throws HeadlessExit instead of ending the process
+    // What IsSkipDelay answers: pauses and animation frames skipped, unless a test wants the
+    // animations asked for (the pauses are then counted, never waited).
+    bool skipDelays = true;
 };
 
 HeadlessState& Headless();
-// Installs the headless provider into every seam and clears what it recorded.
+// The in-memory message queue the headless services install.
+CMemoryMessageQueue& HeadlessMessageQueue();
+// Installs the headless provider into every seam (an empty message queue too) and clears what it
+// recorded.
 void InstallHeadlessServices();
 // The command ids a move and attack menu offers, in menu order (submenus flattened), ending in
 // "&Abort" (7). The headless map view answers the first of them when no answer is scripted.

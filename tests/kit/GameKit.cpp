@@ -236,8 +236,6 @@ void ResetGameState() {
     std::memset(PlaybackEvents, 0, sizeof PlaybackEvents);
     PlaybackEvents[0].Type = PlaybackEndOfLog;
     UndoSnapshotValid = 0;
-    UnitReportX0 = UnitReportY0 = 0;
-    UnitReportSavedScreen = 0;
     UnitEquipmentScroll = 0;
     UnitReportResult = 0;
     SymbolSheetCellWidth = SymbolSheetCellHeight = 0;

@@ -14,7 +14,6 @@
 #include "opponent/OpponentState.h"
 #include "opponent/TurnDriver.h"
 #include "platform/posix/Clock.h"
-#include "services/MessageQueue.h"
 #include "services/headless/Headless.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
@@ -26,16 +25,15 @@ class InterruptPumpTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        InstallMessageQueueServices(&queue_);
         ComputerPlayerRunning = 1;
         ResetPumpClock();
     }
     void TearDown() override {
         ComputerPlayerRunning = 0;
-        InstallMessageQueueServices(nullptr);
         GameTest::TearDown();
     }
-    CMemoryMessageQueue queue_;
+    // The queue the headless services installed, empty for each test.
+    CMemoryMessageQueue& queue_ = HeadlessMessageQueue();
 };
 
 TEST_F(InterruptPumpTest, WithoutInputNothingHappens) {
@@ -49,17 +47,17 @@ TEST_F(InterruptPumpTest, WithoutInputNothingHappens) {
     EXPECT_EQ(std::memcmp(&before, &UnitTable[u], sizeof before), 0);
     EXPECT_TRUE(queue_.dispatched.empty());
     // A hundred calls within a few milliseconds look at the queue once, not a hundred times.
-    EXPECT_LE(queue_.takes, 3);
+    EXPECT_LE(queue_.pumps, 3);
 }
 
 TEST_F(InterruptPumpTest, TheQueueIsLookedAtAgainAfterTheInterval) {
     EXPECT_FALSE(POMessagePump());
-    const int first = queue_.takes;
+    const int first = queue_.pumps;
     queue_.waiting.push_back({QueuedMessageKind::Other, 7, false});
     const uint32_t start = platform::TickCount();
     while (platform::TickCount() - start < POPumpInterval + 2) platform::SleepMs(2);
     EXPECT_FALSE(POMessagePump());
-    EXPECT_GT(queue_.takes, first);
+    EXPECT_GT(queue_.pumps, first);
     ASSERT_EQ(queue_.dispatched.size(), 1u);
     EXPECT_EQ(queue_.dispatched[0].code, 7);
 }
@@ -71,7 +69,7 @@ TEST_F(InterruptPumpTest, MouseMessagesSetTheFingerAndPlainCommandsAreDispatched
     EXPECT_FALSE(POMessagePump());
     EXPECT_EQ(queue_.fingerCursors, 1);
     ASSERT_EQ(queue_.dispatched.size(), 2u);
-    EXPECT_EQ(DeferredMessageCount(), 0);
+    EXPECT_TRUE(queue_.held.empty());
 }
 
 TEST_F(InterruptPumpTest, TheWindowsEndStopsTheRunAndClearsThePlannedAssaults) {
@@ -117,7 +115,7 @@ TEST_F(InterruptPumpTest, ACommandThatStartsSomethingWaitsUntilTheComputerHasMov
     ASSERT_EQ(queue_.dispatched.size(), 1u);
     EXPECT_EQ(queue_.dispatched[0].code, 55);
     EXPECT_EQ(ComputerPlayerRunning, 0);
-    EXPECT_EQ(DeferredMessageCount(), 0);
+    EXPECT_TRUE(queue_.held.empty());
     // Not acted on inside the move, and back in the queue once the move is over.
     ASSERT_EQ(queue_.waiting.size(), 1u);
     EXPECT_EQ(queue_.waiting[0].code, 101);

@@ -18,7 +18,6 @@
 #include "opponent/OpponentState.h"
 #include "opponent/PlayerSelection.h"
 #include "opponent/TurnDriver.h"
-#include "services/MessageQueue.h"
 #include "services/Opponent.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
@@ -229,16 +228,14 @@ TEST_F(TurnDriverTest, ChoosingAnotherForceOnlyRedrawsTheMap) {
     EXPECT_EQ(CurrentForce, 0);
     EXPECT_FALSE(scratch_.Exists(LogName));
     EXPECT_GT(Headless().calls["RedrawMapView"], 0);
+    EXPECT_EQ(Headless().sidePanelDials, std::vector<SidePanelDial>{SidePanelDial::ThinkingStop});  // idle again
 }
 
 TEST_F(TurnDriverTest, AnInterruptEndsTheMoveWithoutHandingTheTurnOver) {
-    CMemoryMessageQueue queue;
-    InstallMessageQueueServices(&queue);
-    queue.waiting.push_back({QueuedMessageKind::Destroy, 0, false});
+    HeadlessMessageQueue().waiting.push_back({QueuedMessageKind::Destroy, 0, false});
     ComputerPlayerSetting = 0;
     ScriptedDice dice{1, 50};
     EXPECT_TRUE(opponent::RunComputerPlayer(true));
-    InstallMessageQueueServices(nullptr);
     EXPECT_EQ(ComputerPlayerRunning, 0);
     EXPECT_EQ(CurrentForce, 0);  // the end of turn was not called
     EXPECT_TRUE(Logged("Computer player stopped by external event."));
@@ -270,6 +267,13 @@ TEST_F(TurnDriverTest, AnAttackingFormationMovesTowardItsObjective) {
     opponent::RunComputerPlayer(true);
     EXPECT_EQ(ComputerPlayerRunning, 0);
     EXPECT_GT(UnitTable[u].X, 1) << "the unit should have moved east along its track";
+    // The side panel's dial: started for the formations' pass, a step for each unit moved, then
+    // stopped once the pass is over.
+    const std::vector<SidePanelDial>& dials = Headless().sidePanelDials;
+    ASSERT_GE(dials.size(), 3u);
+    EXPECT_EQ(dials.front(), SidePanelDial::ThinkingStart);
+    EXPECT_EQ(dials[1], SidePanelDial::ThinkingStep);
+    EXPECT_EQ(dials.back(), SidePanelDial::ThinkingStop);
 }
 
 }  // namespace

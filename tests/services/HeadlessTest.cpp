@@ -10,6 +10,7 @@
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/MapView.h"
+#include "services/MessageQueue.h"
 #include "services/Opponent.h"
 #include "services/Reports.h"
 #include "services/Shell.h"
@@ -162,14 +163,10 @@ TEST(HeadlessServices, RedrawsAndDrawingAreCounted) {
     PresentAll();
     DrawUnitBox(4000);
     DrawUnitBox(12);
-    DrawGridButton(1);
-    DrawPossessionButton(0);
     EXPECT_EQ(h.calls["RedrawHex"], 2);
     EXPECT_EQ(h.calls["RedrawHexAndNeighbours"], 1);
     EXPECT_EQ(h.calls["RedrawMapView"], 2);
     EXPECT_EQ(h.calls["PresentAll"], 1);
-    EXPECT_EQ(h.calls["DrawMapOptionButton"], 2);
-    EXPECT_EQ(h.calls["PresentRect"], 0);
     ASSERT_EQ(h.redrawnHexes.size(), 3u);
     EXPECT_EQ(h.redrawnHexes[1].y, 5);
     EXPECT_EQ(h.redrawnHexes[2].x, 7);
@@ -194,19 +191,79 @@ TEST(HeadlessServices, DelaysAreSkipped) {
     EXPECT_EQ(Headless().calls["Pause"], 2);
 }
 
-TEST(HeadlessServices, MeasuresAndPanelsFollowTheBitmapFont) {
-    EXPECT_EQ(Utf8TextExtent("Turn 1"), 48);
-    EXPECT_EQ(TextWidth("\xC3\xA9t\xC3\xA9", FontMedium), 24);  // three characters, five bytes
-    EXPECT_EQ(TextWidth(nullptr, FontSmall), 0);
+// What the engine asks to be shown is kept as the data it gave: the new-turn panels with their
+// lines and each force's steps, the lists and buttons shown again, the dial, the playback's waits.
+TEST(HeadlessServices, DataCallsAreRecordedAsTheirData) {
+    HeadlessState& h = Headless();
+    ShowNewTurnProgress(0, 0);  // no panel open yet
+    OpenNewTurnPanel(NewTurnPanel::Supply, "PREPARING NEW TURN");
+    ShowNewTurnPanelLine(0, "Checking supplies: Blue");
+    ShowNewTurnProgress(0, 0);
+    ShowNewTurnProgress(0, 1);
+    ShowNewTurnProgress(1, 0);
+    ShowNewTurnProgress(2, 0);  // no such force
+    OpenNewTurnPanel(NewTurnPanel::Replacements, "REPLACEMENTS");
+    ShowNewTurnProgress(1, 5);
+    ASSERT_EQ(h.newTurnPanels.size(), 2u);
+    EXPECT_EQ(h.newTurnPanels[0].title, "PREPARING NEW TURN");
+    EXPECT_EQ(h.newTurnPanels[0].lines, std::vector<std::string>{"Checking supplies: Blue"});
+    EXPECT_EQ(h.newTurnPanels[0].steps[0], (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(h.newTurnPanels[0].steps[1], std::vector<int32_t>{0});
+    EXPECT_EQ(h.newTurnPanels[1].kind, NewTurnPanel::Replacements);
+    EXPECT_EQ(h.newTurnPanels[1].steps[1], std::vector<int32_t>{5});
+    EXPECT_EQ(h.progressOutsidePanels, 2);
 
-    ScreenRect news = LabelWithHelp("NEWS SUMMARY", 632, 434, false, true);
-    EXPECT_EQ(news.x, 0);
-    EXPECT_EQ(news.width, 632);
-    ScreenRect tiny = LabelWithHelp("EXPECTED REINFORCEMENTS", 50, 10, false, false);
-    EXPECT_EQ(tiny.width, 23 * 8 + 16);  // never narrower than its title
-    EXPECT_EQ(tiny.height, 40);
-    EXPECT_EQ(tiny.x, (632 - tiny.width) / 2);
-    EXPECT_FALSE(LoadScreenPicture("cwreinforcements"));  // no pictures: callers clear instead
+    ShowUnitEquipmentList(7);
+    ShowLossEmphasis(9);
+    ShowSetCalendarButton(3);
+    ShowSidePanelDial(SidePanelDial::ThinkingStep);
+    ShowSidePanelDial(SidePanelDial::TurnClock);
+    EXPECT_EQ(h.equipmentListsShown, std::vector<uint32_t>{7});
+    EXPECT_EQ(h.lossEmphasesShown, std::vector<uint32_t>{9});
+    EXPECT_EQ(h.setCalendarButtonsShown, std::vector<int32_t>{3});
+    EXPECT_EQ(h.sidePanelDials, (std::vector<SidePanelDial>{SidePanelDial::ThinkingStep, SidePanelDial::TurnClock}));
+
+    // No clock: every playback event is due at once, and the waits asked are kept.
+    RestartPlaybackClock();
+    EXPECT_TRUE(PlaybackEventDue(1000));
+    EXPECT_TRUE(PlaybackEventDue(200));
+    EXPECT_EQ(h.playbackWaits, (std::vector<uint32_t>{1000, 200}));
+    EXPECT_EQ(h.playbackClockRestarts, 1);
+
+    ReloadGraphics(GraphicsReload::All, true);
+    ReloadGraphics(GraphicsReload::MapSheets, false);
+    EXPECT_EQ(h.graphicsReloads, 1);
+    EXPECT_EQ(h.mapSheetReloads, 1);
+    EXPECT_FALSE(h.editorIconSheets);
+}
+
+// The in-memory queue as the pump sees it: the finger for mouse messages, commands that start
+// something held back until they are posted again, a click and the window's end returned with what
+// follows them left waiting.
+TEST(HeadlessServices, TheMemoryQueuePumpsAsTheWindowWould) {
+    CMemoryMessageQueue& q = HeadlessMessageQueue();
+    EXPECT_EQ(&MessageQueueServices(), &q);
+    q.waiting = {{QueuedMessageKind::Mouse, 512, false},     {QueuedMessageKind::Command, 40001, false},
+                 {QueuedMessageKind::Command, 101, true},    {QueuedMessageKind::Key, 'Z', false},
+                 {QueuedMessageKind::LeftButtonDown, 513, false}, {QueuedMessageKind::Other, 15, false},
+                 {QueuedMessageKind::Destroy, 2, false},     {QueuedMessageKind::Other, 16, false}};
+    EXPECT_EQ(MessageQueueServices().PumpMessages(), PumpResult::LeftClick);
+    EXPECT_EQ(q.fingerCursors, 1);
+    ASSERT_EQ(q.dispatched.size(), 2u);
+    EXPECT_EQ(q.dispatched[1].code, 'Z');
+    ASSERT_EQ(q.held.size(), 1u);
+    EXPECT_EQ(q.held[0].code, 101);
+    EXPECT_EQ(MessageQueueServices().PumpMessages(), PumpResult::Closing);
+    ASSERT_EQ(q.waiting.size(), 1u);
+    EXPECT_EQ(q.waiting[0].code, 16);
+    EXPECT_EQ(MessageQueueServices().PumpMessages(), PumpResult::Empty);
+    EXPECT_EQ(MessageQueueServices().PumpMessages(), PumpResult::Empty);
+    EXPECT_EQ(q.pumps, 4);
+    MessageQueueServices().RepostHeldMessages();
+    EXPECT_TRUE(q.held.empty());
+    ASSERT_EQ(q.waiting.size(), 1u);
+    EXPECT_EQ(q.waiting[0].code, 101);
+    EXPECT_TRUE(q.waiting[0].startsSomething);
 }
 
 TEST(HeadlessServices, ExitProgramThrowsInsideTests) {
@@ -228,8 +285,10 @@ TEST(HeadlessServices, InstallingAgainClearsScriptsAndRecords) {
     Headless().scenarioTitle = "Ford";
     ShowHelpLine("x", FontSmall, 0, HelpLineLower);
     RedrawHex(1, 1, false, false);
+    HeadlessMessageQueue().waiting.push_back({QueuedMessageKind::Destroy, 2, false});
     InstallHeadlessServices();
     EXPECT_TRUE(Headless().helpLines.empty());
+    EXPECT_TRUE(HeadlessMessageQueue().waiting.empty());
     EXPECT_TRUE(Headless().calls.empty());
     EXPECT_EQ(ScenarioTitle(), "");
     EXPECT_EQ(ModalMessageBox("t", "x", {"A", "B"}), 1);
@@ -245,6 +304,8 @@ TEST(ServiceSeamsDeathTest, ASeamNobodyAnswersStopsTheProgram) {
         {[] { InstallReportServices(nullptr); DrawSituationBriefing(); }, "no report services installed"},
         {[] { InstallEditorServices(nullptr); DrawUnitBox(1); }, "no editor services installed"},
         {[] { InstallOpponentServices(nullptr); PlanAirMissions(); }, "no opponent services installed"},
+        {[] { InstallMessageQueueServices(nullptr); MessageQueueServices().PumpMessages(); },
+         "no message queue services installed"},
     };
     for (const Case& c : cases) EXPECT_DEATH(c.call(), c.message);
 }

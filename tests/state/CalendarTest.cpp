@@ -181,19 +181,8 @@ TEST_F(CalendarTest, SetCalendarClicksHoldDaysAndMonthsToTheCalendar) {
     EXPECT_EQ(Calendar.turnLengthCode, 0);
     EXPECT_TRUE(ClickSetCalendarButton(SetCalendarExitButton));
     EXPECT_EQ(h.calls["PlayUiSound"], 7);  // every click
-    EXPECT_EQ(h.calls["DrawTextButton"], 6);  // the changed button each time
-}
-
-TEST_F(CalendarTest, RunSetCalendarOpensRunsAndRestores) {
-    RunSetCalendar();
-    HeadlessState& h = Headless();
-    EXPECT_EQ(h.calls["LabelWithHelp"], 1);
-    EXPECT_EQ(h.calls["DrawTextButton"], SetCalendarButtonCount);
-    EXPECT_EQ(h.calls["RunSetCalendarLoop"], 1);
-    EXPECT_EQ(h.calls["RestoreSavedScreen"], 1);
-    EXPECT_EQ(h.calls["PresentAll"], 1);
-    EXPECT_EQ(SetCalendarPanel.width, 632);
-    EXPECT_EQ(SetCalendarPanel.height, 434);
+    // The changed button each time, the exit button never.
+    EXPECT_EQ(h.setCalendarButtonsShown, (std::vector<int32_t>{3, 2, 4, 5, 3, 0}));
 }
 
 }  // namespace

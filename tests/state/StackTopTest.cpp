@@ -27,7 +27,7 @@ protected:
         EXPECT_EQ(h.messageBoxes[0].text, "Parent unit|is invalid.");
         EXPECT_EQ(h.messageBoxes[0].labels[0], "Continue");
         EXPECT_EQ(h.autoSaves, (std::vector<std::string>{"pu_debug"}));
-        EXPECT_EQ(h.calls.at("ReleaseAllGdiObjects"), 1);
+        EXPECT_EQ(h.calls.at("ReleaseGraphics"), 1);
     }
 };
 

@@ -127,13 +127,15 @@ TEST_F(UnitTextsTest, EquipmentListScrollsWithinItsSlots) {
     EXPECT_TRUE(ScrollUnitEquipmentList(-40));
     EXPECT_EQ(UnitEquipmentScroll, 0);  // never below the first slot
     EXPECT_FALSE(ScrollUnitEquipmentList(-1));
+    // The report is asked to show the list again only when it moved.
+    EXPECT_EQ(Headless().equipmentListsShown, (std::vector<uint32_t>{full, full}));
 
-    Headless().calls.clear();
     UnitEquipmentScroll = 7;
-    DrawUnitEquipmentList(short15, true);
+    ClampUnitEquipmentScroll(short15);
     EXPECT_EQ(UnitEquipmentScroll, 2);
-    EXPECT_EQ(Headless().calls["ClearRectToBackground"], 1);
-    EXPECT_EQ(Headless().calls["DrawEquipmentLine"], 13);  // slots 2..14
+    UnitEquipmentScroll = -3;
+    ClampUnitEquipmentScroll(full);
+    EXPECT_EQ(UnitEquipmentScroll, 0);
 }
 
 TEST_F(UnitTextsTest, LossEmphasisCycles) {
@@ -148,6 +150,9 @@ TEST_F(UnitTextsTest, LossEmphasisCycles) {
     EXPECT_STREQ(LossEmphasisName(UnitTable[u].EMPHASIS), "Ignore Losses");
     CycleLossEmphasis(u);
     EXPECT_EQ(UnitTable[u].EMPHASIS, 0u);
+    EXPECT_EQ(Headless().lossEmphasesShown, (std::vector<uint32_t>{u, u, u, u}));  // its button each time
+    CycleLossEmphasis(4000);  // no unit: nothing changes, nothing is shown
+    EXPECT_EQ(Headless().lossEmphasesShown.size(), 4u);
     EXPECT_STREQ(LossEmphasisName(0), "Minimize Losses");
     EXPECT_STREQ(LossEmphasisName(1), "Limit Losses");
 }

@@ -394,9 +394,6 @@ TEST_F(WeatherTest, EnvironmentTexts) {
     EXPECT_EQ(HexAreaSquareKm(), 2500);
     Environment.MapScale = 0;
     EXPECT_EQ(HexAreaSquareKm(), 6);
-    RestoreEnvironmentScreen();
-    EXPECT_EQ(Headless().calls["RestoreSavedScreen"], 1);
-    EXPECT_EQ(Headless().calls["PresentAll"], 1);
 }
 
 }  // namespace

@@ -193,7 +193,12 @@ TEST_F(AirOperationsTest, TheAirPhaseLaysInterdictionOnEnemyLand) {
     EXPECT_GE(TheaterInterdictionLevel[0], 1);
     EXPECT_LE(TheaterInterdictionLevel[0], 75);
     EXPECT_EQ(TheaterInterdictionLevel[1], 0);
-    EXPECT_GE(Headless().calls["PresentRect"], 1);  // the PREPARING NEW TURN panel
+    // The PREPARING NEW TURN panel with its heading and both forces.
+    ASSERT_EQ(Headless().newTurnPanels.size(), 1u);
+    EXPECT_EQ(Headless().newTurnPanels[0].kind, NewTurnPanel::AirMissions);
+    EXPECT_EQ(Headless().newTurnPanels[0].title, "PREPARING NEW TURN");
+    EXPECT_EQ(Headless().newTurnPanels[0].lines[0], "Checking air missions:");
+    EXPECT_EQ(Headless().newTurnPanels[0].lines.size(), 3u);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The move animation places the unit whether or not it is shown; the planned route is drawn as far
-// as the unit's points reach.
+// The move animation places the unit whether or not it is shown, and asks the map view to slide
+// the counter of a shown move; the planned route is drawn as far as the unit's points reach.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "core/SettingsFile.h"
 #include "engine/movement/DrawnRoute.h"
@@ -54,6 +55,23 @@ TEST_F(MoveAnimationTest, ShownMovePutsTheUnitOnTopAndRedraws) {
     EXPECT_EQ(Headless().calls["DrawUnitCounter"], 0);  // delays skipped: no frame
     EXPECT_GE(RedrawsOf(1, 1), 1);
     EXPECT_GE(RedrawsOf(3, 1), 1);  // a neighbour of the hex entered
+}
+
+// With delays not skipped the map view is asked to slide the counter; the unit is placed as an
+// unshown move places it, its neighbours' enemies marked in contact.
+TEST_F(MoveAnimationTest, AShownMoveAsksTheViewToSlideAndPlacesTheSame) {
+    Headless().skipDelays = false;
+    uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10");
+    uint32_t enemy = AddUnit("force=1 type=10 at=3,1 rifles=10");
+    AnimateMove(u, 1, 1, 2, 1, 1, true);
+    EXPECT_EQ(Headless().slidUnits, std::vector<uint32_t>{u});
+    EXPECT_EQ(HexTopUnit(2, 1), u);
+    EXPECT_EQ(HexTopUnit(1, 1), NoUnit);
+    EXPECT_TRUE(UnitTable[enemy].CHARACTERISTICS & (1u << 23));
+    // Unshown, nothing is asked of the view.
+    AnimateMove(u, 2, 1, 1, 1, 1, false);
+    EXPECT_EQ(Headless().slidUnits.size(), 1u);
+    EXPECT_EQ(HexTopUnit(1, 1), u);
 }
 
 TEST_F(MoveAnimationTest, FollowerLeavesTheNeighboursUndrawn) {

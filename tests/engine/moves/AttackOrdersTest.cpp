@@ -312,7 +312,7 @@ TEST_F(AttackOrdersTest, ClicksAskTheMenuAndOrderItsChoice) {
     EXPECT_EQ(UnitTable[top].GOINGTOX, 999);
     ExpectAttacking(bottom, 10, 2, 1, "still attacking");
     EXPECT_EQ(PathStepList[1].x, 999);
-    EXPECT_GT(Headless().calls["DrawPanelIndicator"], 0);
+    EXPECT_EQ(Headless().sidePanelDials, std::vector<SidePanelDial>{SidePanelDial::TurnClock});
 
     // "&Abort" changes nothing.
     Headless().menuAnswers = {7};

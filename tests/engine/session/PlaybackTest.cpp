@@ -200,6 +200,26 @@ TEST_F(PlaybackTest, StepBackShowsTheEventBeforeTheLastOne) {
     LeavePlayback();
 }
 
+// Continuous play asks the view, before each event, whether the previous event's wait has passed:
+// none after the snapshot's end, 200 ms after a move, 1000 after a battle, 500 after an
+// interception; the play button starts the view's count; single steps ask nothing.
+TEST_F(PlaybackTest, ContinuousPlayAsksTheViewForEachEventsWait) {
+    RecordTurn();
+    InstallHeadlessServices();
+    ASSERT_TRUE(EnterPlayback());
+    PlaybackRightClick = 0;
+    StepOnce();
+    EXPECT_TRUE(Headless().playbackWaits.empty());
+    EXPECT_EQ(Headless().playbackClockRestarts, 1);
+    RewindPlayback(false);
+    PressRecorderButton(3);
+    for (int i = 0; i < 10; ++i) RunPlaybackRound();
+    EXPECT_EQ(PlaybackPlaying, 0);  // stopped at the end
+    EXPECT_EQ(Headless().playbackWaits, (std::vector<uint32_t>{0, 200, 200, 1000, 500, 500}));
+    EXPECT_EQ(Headless().playbackClockRestarts, 2);
+    LeavePlayback();
+}
+
 TEST_F(PlaybackTest, AnUndoneMoveLeavesOnlyTheUndoEvent) {
     CurrentForce = 0;
     BeginPlaybackTurn();

@@ -12,6 +12,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "engine/turn/Replacements.h"
+#include "services/headless/Headless.h"
 #include "engine/turn/Supply.h"
 #include "state/Calendar.h"
 #include "state/Formations.h"
@@ -74,9 +75,20 @@ TEST_F(ReplacementsTest, ClearedPoolAndDeliveryWindow) {
     EXPECT_EQ(Pool(0, KitRifles).available, 15u);
     EXPECT_EQ(Pool(0, KitTrucks).available, 10u);
     EXPECT_EQ(Pool(1, KitTanks).available, 0u);
-    Calendar.currentTurn = 0;  // nothing at all on turn 0
+    // The REPLACEMENTS panel: one line per force, and both strips completed to twelve steps.
+    const HeadlessState& h = Headless();
+    ASSERT_EQ(h.newTurnPanels.size(), 1u);
+    EXPECT_EQ(h.newTurnPanels[0].kind, NewTurnPanel::Replacements);
+    EXPECT_EQ(h.newTurnPanels[0].title, "REPLACEMENTS");
+    EXPECT_EQ(h.newTurnPanels[0].lines,
+              (std::vector<std::string>{"Checking replacements: Blue Force", "Checking replacements: Red Force"}));
+    const std::vector<int32_t> twelve{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    EXPECT_EQ(h.newTurnPanels[0].steps[0], twelve);
+    EXPECT_EQ(h.newTurnPanels[0].steps[1], twelve);
+    Calendar.currentTurn = 0;  // nothing at all on turn 0, not even the panel
     ProcessTurnReplacements();
     EXPECT_EQ(Pool(0, KitRifles).available, 15u);
+    EXPECT_EQ(h.newTurnPanels.size(), 1u);
 }
 
 // One unit short of 5 rifles, 3 in the pool: the request is 5, the share 60 %, and at priority

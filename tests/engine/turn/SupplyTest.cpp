@@ -15,6 +15,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "engine/turn/Supply.h"
+#include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "state/Formations.h"
 #include "state/HexGeometry.h"
@@ -227,7 +228,7 @@ TEST_F(SupplyTest, RailNetWithRadiusZeroAndEnemyContact) {
     SupplyRadius[0] = 0;
     AddUnit("force=1 type=10 rifles=5 at=5,1");
     AddUnit("force=0 type=10 rifles=5 at=4,1");
-    FloodSupplyNetwork(0, 0, 0);
+    FloodSupplyNetwork(0);
     // (4,0), (5,0), (5,2) touch the enemy; (5,1) holds it.
     const std::vector<std::string> expected = {"4444--",
                                                "11114-",
@@ -241,7 +242,7 @@ TEST_F(SupplyTest, RailNetWithRadiusZeroAndEnemyContact) {
     EXPECT_TRUE(IsHexInSupply(2, 2, 0));
     EXPECT_FALSE(IsHexInSupply(2, 2, 1));
     // Force 1 has no points: nothing, its unit's neighbours carry no force-1 level either.
-    FloodSupplyNetwork(1, 0, 0);
+    FloodSupplyNetwork(1);
     EXPECT_EQ(LevelArt(1), (std::vector<std::string>{"------", "------", "------"}));
     EXPECT_EQ(Hex(0, 1).SupplyBits, 0x41);  // force 0's bits untouched
 }
@@ -254,7 +255,7 @@ TEST_F(SupplyTest, FourLevelsWithARadius) {
                 "........."});
     AddPoint(0, 0, 0, 1);
     SupplyRadius[0] = 2;
-    FloodSupplyNetwork(0, 0, 0);
+    FloodSupplyNetwork(0);
     const std::vector<std::string> expected = {"222223344",
                                                "111223344",
                                                "222223344"};
@@ -266,7 +267,7 @@ TEST_F(SupplyTest, FourLevelsWithARadius) {
 
     // An extra distance of 1 on (4,1) puts it beyond level 2's reach (2 + 1 > 2).
     Hex(4, 1).ExtraDistance = 1;
-    FloodSupplyNetwork(0, 0, 0);
+    FloodSupplyNetwork(0);
     EXPECT_EQ(LevelArt(0)[1], "111233344");
 }
 
@@ -281,7 +282,7 @@ TEST_F(SupplyTest, SupplyUnitsOccupiedHexesAndExclusionZones) {
     AddUnit("force=0 type=123 rifles=1 at=5,1");
     AddUnit("force=0 type=10 rifles=5 at=7,1");
     Hex(7, 2).ChangeBits |= 0x08;  // exclusion zone 1
-    FloodSupplyNetwork(0, 0, 0);
+    FloodSupplyNetwork(0);
     // Without the supply unit: level 1 on the rail, level 2 one hex around it ((0,0), (1,0),
     // (2,0), (0,2), (1,2), (2,1)), level 3 one more ((3,0), (3,1), (2,2), (3,2)), level 4 beyond.
     // The supply unit at (5,1) lifts itself and its neighbours (4,0), (5,0), (6,0), (4,1), (6,1)
@@ -331,7 +332,7 @@ TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnRandomMaps) {
             literal42.push_back(MapGrid[i].SupplyBits);
         }
         std::copy(before.begin(), before.end(), MapGrid);
-        for (int force = 0; force < 2; ++force) FloodSupplyNetwork(force, 0, 0);
+        for (int force = 0; force < 2; ++force) FloodSupplyNetwork(force);
         int differences = 0;
         for (int i = 0; i < 300 * 300; ++i)
             if (MapGrid[i].SideBits != literal40[i] || MapGrid[i].SupplyBits != literal42[i]) ++differences;
@@ -347,11 +348,11 @@ TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnRandomMaps) {
 TEST_F(SupplyTest, FloodClearsHexesNotInPlay) {
     LoadMapArt({"....", "...x"});
     Hex(3, 1).ChangeBits |= 0x10;
-    FloodSupplyNetwork(0, 0, 0);
+    FloodSupplyNetwork(0);
     EXPECT_EQ(Hex(3, 1).SupplyBits, SupplyLevelBit(2, 0));
     EXPECT_TRUE(Hex(3, 1).SideBits & SideInSupply0);
     Hex(3, 1).ChangeBits = 0;
-    FloodSupplyNetwork(0, 0, 0);
+    FloodSupplyNetwork(0);
     EXPECT_EQ(Hex(3, 1).SupplyBits, 0);
     EXPECT_FALSE(Hex(3, 1).SideBits & SideInSupply0);
 }
@@ -359,7 +360,7 @@ TEST_F(SupplyTest, FloodClearsHexesNotInPlay) {
 TEST_F(SupplyTest, StandardRulesSupplyEveryHex) {
     LoadMapArt({"..W..", ".xx.."});
     StandardRules = 1;
-    FloodSupplyNetwork(1, 0, 0);
+    FloodSupplyNetwork(1);
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) {
             EXPECT_EQ(Hex(x, y).SupplyBits, 0x02);
@@ -579,6 +580,33 @@ TEST_F(SupplyTest, AirSupplyForUnitsCutOff) {
     UnitTable[b].SUPPLY = 50;
     CheckSupplies();
     EXPECT_EQ(UnitTable[b].SUPPLY, 50 - 4 + 12);
+}
+
+// The PREPARING NEW TURN panel as the supply step fills it: each force's line before its flood,
+// and eleven steps of its strip, 0 to 10. Under the standard rules no panel opens; the flood still
+// counts its steps, which nothing shows.
+TEST_F(SupplyTest, ThePanelShowsEachForceAndItsElevenSteps) {
+    LoadMapArt({"....", "...."});
+    AddUnit("force=0 type=10 rifles=5 at=1,1");
+    SupplyRadius[0] = 2;  // force 0 floods every level, force 1 skips the radius steps
+    SupplyRadius[1] = 0;
+    CheckSupplies();
+    const HeadlessState& h = Headless();
+    ASSERT_EQ(h.newTurnPanels.size(), 1u);
+    EXPECT_EQ(h.newTurnPanels[0].kind, NewTurnPanel::Supply);
+    EXPECT_EQ(h.newTurnPanels[0].title, "PREPARING NEW TURN");
+    EXPECT_EQ(h.newTurnPanels[0].lines,
+              (std::vector<std::string>{"Checking supplies: Blue Force", "Checking supplies: Red Force"}));
+    const std::vector<int32_t> eleven{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_EQ(h.newTurnPanels[0].steps[0], eleven);
+    EXPECT_EQ(h.newTurnPanels[0].steps[1], eleven);
+    EXPECT_EQ(h.progressOutsidePanels, 0);
+
+    InstallHeadlessServices();
+    StandardRules = 1;
+    CheckSupplies();
+    EXPECT_TRUE(Headless().newTurnPanels.empty());
+    EXPECT_EQ(Headless().progressOutsidePanels, 22);
 }
 
 // Weather (advanced rules, weather on): rain cuts the air supply of units cut off; mud and snow

@@ -250,7 +250,7 @@ TEST_F(TurnUpdatesTest, FacingCodesAndFacingTheEnemy) {
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & FacingBits, 1u << 13);
 }
 
-TEST_F(TurnUpdatesTest, DebugLineOnlyWithTheSwitchAndPanelsPresent) {
+TEST_F(TurnUpdatesTest, DebugLineOnlyWithTheSwitch) {
     Headless().helpLines.clear();
     UberdudeSwitch = 0;
     ShowDebugLine("hidden");
@@ -259,12 +259,6 @@ TEST_F(TurnUpdatesTest, DebugLineOnlyWithTheSwitchAndPanelsPresent) {
     UberdudeSwitch = 0;
     ASSERT_EQ(Headless().helpLines.size(), 1u);
     EXPECT_EQ(Headless().helpLines[0], "shown");
-    const int before = Headless().calls["PresentRect"];
-    LoadMapArt({"..."});
-    DrawTurnStatusPanel(AddUnit("force=0 type=10 rifles=3 at=0,0"), ScreenRect{0, 0, 120, 40});
-    DrawTurnStatusPanel(4000, ScreenRect{0, 0, 120, 40});
-    DrawTurnDatePanel(ScreenRect{0, 0, 120, 40});
-    EXPECT_EQ(Headless().calls["PresentRect"], before + 3);
 }
 
 // The panels and the turn's message box share one turn line, counted from 1.
@@ -273,6 +267,28 @@ TEST_F(TurnUpdatesTest, TurnTextCountsFromOne) {
     EXPECT_EQ(CurrentTurnText(), "Turn 1");
     Calendar.currentTurn = 41;
     EXPECT_EQ(CurrentTurnText(), "Turn 42");
+}
+
+// The turn panel's top line: the phasing force, or "Scenario Ended" once it has ended, unless the
+// computer plays both forces.
+TEST_F(TurnUpdatesTest, TheTurnPanelHeadingNamesTheForceOrTheEnd) {
+    struct Case {
+        int32_t ended;
+        int32_t computer;
+        int32_t force;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {0, 2, 0, "Blue Force"}, {0, 2, 1, "Red Force"},     {1, 2, 1, "Scenario Ended"},
+        {1, 0, 0, "Scenario Ended"}, {1, 3, 1, "Red Force"}, {0, 3, 0, "Blue Force"},
+    };
+    AppMode = 0;
+    for (const Case& c : cases) {
+        ScenarioEnded = c.ended;
+        ComputerPlayerSetting = c.computer;
+        CurrentForce = c.force;
+        EXPECT_STREQ(TurnStatusHeading().c_str(), c.heading) << c.ended << " " << c.computer << " " << c.force;
+    }
 }
 
 // The facing search as written: every hex of the square around the unit, columns then rows

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SettingsFile.h"
+#include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "state/EventTable.h"
 #include "state/Formations.h"
@@ -225,6 +227,33 @@ TEST(SampleGamesTest, MaximumScenarioPlaysSoundlyAndRepeatably) {
     for (const std::string& line : logs[0])
         if (line.rfind("# Turn ", 0) == 0) lastMove = line;
     EXPECT_EQ(lastMove.rfind("# Turn 3 (", 0), 0u) << lastMove;
+}
+
+// The computer against itself on the medium scenario, once with the counters hidden and once
+// with them shown and every move's slide asked of the map view (delays not skipped): the view
+// never decides where a unit stands, so both games write the same log and leave the same tables.
+TEST(SampleGamesTest, CountersShownOrHiddenPlayTheSameGame) {
+    std::vector<std::string> logs[2], digests[2];
+    size_t slides[2] = {0, 0};
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(LoadSample("Caddow Gap"));
+        UnitVisibilityView = shown;
+        Headless().skipDelays = shown == 0;
+        RunnerOptions options;
+        options.turns = 2;
+        options.noRandom = true;
+        options.computerForces = 3;
+        logs[shown] = PlayScenario(options).log;
+        digests[shown] = TableDigest();
+        slides[shown] = Headless().slidUnits.size();
+        ExpectSoundStacks();
+    }
+    UnitVisibilityView = 1;
+    EXPECT_EQ(slides[0], 0u);
+    EXPECT_GT(slides[1], 20u) << "the shown game slides the counters of the moves it shows";
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(digests[0], digests[1]);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// The editors' provider of their seam. What it draws now: the "Set Calendar" panel's button and
+// status lines after a click changed the calendar. The rest of the seam (the unit display box,
+// the panel's message loop) comes with the editor screens themselves; until then each of those
+// calls is answered by the provider that was installed before this one.
+#pragma once
+#include <cstdint>
+
+#include "services/Editors.h"
+
+class CEditorScreens : public CEditorServices {
+public:
+    explicit CEditorScreens(CEditorServices& later) : later_(later) {}
+
+    void ShowSetCalendarButton(int32_t button) override;
+
+    void DrawUnitBox(int32_t unit) override;
+    void RunSetCalendarLoop() override;
+
+private:
+    CEditorServices& later_;
+};

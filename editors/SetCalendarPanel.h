@@ -1,0 +1,18 @@
+// The scenario editor's "Set Calendar" panel: a 632 x 434 panel with a column of seven text
+// buttons and three status lines under them. The buttons' texts, hints and clicks are the
+// calendar's rules (state/Calendar.h); this places and draws them.
+#pragma once
+
+#include "services/ScreenTypes.h"
+
+// Where the panel opened; the buttons lie within it.
+extern ScreenRect SetCalendarPanel;
+// One column of 136 x 17 buttons in the middle of the panel, 30 pixels apart from 60 below its top.
+ScreenRect SetCalendarButtonRect(int button);
+// The button with its text, presented when asked.
+void DrawSetCalendarButton(int button, bool present);
+// The three status lines at (x + 20, y + 290), 16 pixels apart, in the small font; redrawn lines
+// are cleared first (the strip 40 pixels narrower than the panel, 48 high).
+void DrawSetCalendarStatus(bool clearFirst);
+// Opens the panel, runs its loop until it closes, and puts the screen back.
+void RunSetCalendar();

@@ -1,0 +1,114 @@
+// The drawing toolkit as the screen rooms (map view, reports, editors) see it: presentation of the
+// back buffer, saved screens, text and its measure, panels and buttons, sprites and sheets. It has
+// one installed provider; until the windowed toolkit exists the recording one in gfx/headless
+// answers. No engine library includes this header: the engine reaches the screens only through
+// services/, and the screens draw here.
+#pragma once
+#include <cstdint>
+
+#include "services/ScreenTypes.h"
+
+namespace gfx {
+
+// The six map-option buttons of the control panel.
+enum class MapOptionButton : int { UnitIcons, SupplyView, Possession, PlaceNames, UnitValueMode, Grid };
+
+class CToolkit {
+public:
+    virtual ~CToolkit() = default;
+
+    // Back buffer and window.
+    virtual void PresentRect(ScreenRect rect) = 0;
+    virtual void PresentAll() = 0;
+    virtual void ClearRectToBackground(ScreenRect rect) = 0;  // and presents it
+    virtual void FillSolidRect(ScreenRect rect, uint32_t colour) = 0;  // 0xRRGGBB, not presented
+    virtual void CopyBackBufferToBitmap(ScreenRect rect) = 0;  // background for animation frames
+    // The 632 x 434 copy of the screen under a panel. A copy is a handle, 0 for none.
+    virtual int32_t CopySavedScreen() = 0;
+    virtual void SaveScreen(int32_t copy, int32_t x, int32_t y) = 0;  // installs and frees the copy
+    virtual void RestoreSavedScreen() = 0;
+
+    // Text.
+    virtual void DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) = 0;
+    virtual void DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) = 0;
+    virtual void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) = 0;
+    virtual int32_t TextWidth(const char* text, int fontKind) = 0;
+    virtual int32_t Utf8TextExtent(const char* text) = 0;  // in the current font
+
+    // Panels, buttons and pictures.
+    // Opens a titled panel centred in the window (at most 632 x 434); returns where it landed.
+    virtual ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
+                                     bool saveScreen) = 0;
+    virtual void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) = 0;
+    virtual void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) = 0;
+    virtual void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) = 0;  // 136 x 17
+    virtual void DrawMapOptionButton(MapOptionButton button, int32_t state) = 0;
+    // The side panel's dial in one of its states 0..5 (other states draw nothing).
+    virtual void DrawPanelIndicator(int32_t state, bool noPresent) = 0;
+    // False when the picture is missing; the caller then clears the area instead.
+    virtual bool LoadScreenPicture(const char* name) = 0;
+    virtual void DrawScreenPicture(int32_t x, int32_t y) = 0;
+    // Sheets are named by number; the toolkit owns the bitmaps behind them.
+    virtual void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) = 0;
+    virtual void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet,
+                                  int32_t sourceX, int32_t sourceY, int32_t flags) = 0;
+    virtual void DrawCounterBase(int32_t x, int32_t y) = 0;
+    virtual void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) = 0;
+
+    // The drawing objects that a change of language or scenario reloads.
+    virtual void ReleaseAllGdiObjects() = 0;
+    virtual void LoadInterfaceBitmaps() = 0;
+    virtual void LoadCounterBaseSheet() = 0;
+    virtual void LoadTileSets() = 0;
+    virtual void LoadUnitIconSheets(bool editor) = 0;
+};
+
+// The installed toolkit; a screen that draws before one is installed is a wiring fault and stops
+// the program with a message.
+CToolkit& Toolkit();
+void InstallToolkit(CToolkit* toolkit);
+
+inline void PresentRect(ScreenRect rect) { Toolkit().PresentRect(rect); }
+inline void PresentAll() { Toolkit().PresentAll(); }
+inline void ClearRectToBackground(ScreenRect rect) { Toolkit().ClearRectToBackground(rect); }
+inline void FillSolidRect(ScreenRect rect, uint32_t colour) { Toolkit().FillSolidRect(rect, colour); }
+inline void CopyBackBufferToBitmap(ScreenRect rect) { Toolkit().CopyBackBufferToBitmap(rect); }
+inline int32_t CopySavedScreen() { return Toolkit().CopySavedScreen(); }
+inline void SaveScreen(int32_t copy, int32_t x, int32_t y) { Toolkit().SaveScreen(copy, x, y); }
+inline void RestoreSavedScreen() { Toolkit().RestoreSavedScreen(); }
+inline void DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) {
+    Toolkit().DrawTextAt(text, x, y, fontKind, style);
+}
+inline void DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) {
+    Toolkit().DrawCentredText(text, centreX, y, fontKind);
+}
+inline void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) {
+    Toolkit().DrawCentredTextInStyle(text, centreX, y, fontKind, style);
+}
+inline int32_t TextWidth(const char* text, int fontKind) { return Toolkit().TextWidth(text, fontKind); }
+inline int32_t Utf8TextExtent(const char* text) { return Toolkit().Utf8TextExtent(text); }
+inline ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor, bool saveScreen) {
+    return Toolkit().LabelWithHelp(title, width, height, moveCursor, saveScreen);
+}
+inline void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) {
+    Toolkit().DrawButton(x, y, image, withFrame, present);
+}
+inline void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) { Toolkit().DrawButtonHoverImage(x, y, image); }
+inline void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
+    Toolkit().DrawTextButton(x, y, text, state);
+}
+inline void DrawMapOptionButton(MapOptionButton button, int32_t state) { Toolkit().DrawMapOptionButton(button, state); }
+inline void DrawPanelIndicator(int32_t state, bool noPresent) { Toolkit().DrawPanelIndicator(state, noPresent); }
+inline bool LoadScreenPicture(const char* name) { return Toolkit().LoadScreenPicture(name); }
+inline void DrawScreenPicture(int32_t x, int32_t y) { Toolkit().DrawScreenPicture(x, y); }
+inline void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) {
+    Toolkit().DrawTransparent(sheet, cellX, cellY, target);
+}
+inline void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet, int32_t sourceX,
+                             int32_t sourceY, int32_t flags) {
+    Toolkit().DrawMaskedSprite(width, height, x, y, sheet, sourceX, sourceY, flags);
+}
+inline void DrawCounterBase(int32_t x, int32_t y) { Toolkit().DrawCounterBase(x, y); }
+inline void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawUnitForceMarker(unit, x, y); }
+
+}  // namespace gfx

@@ -1,0 +1,115 @@
+// The recording toolkit.
+#include "gfx/headless/RecordingToolkit.h"
+
+#include <utility>
+
+namespace gfx {
+
+namespace {
+
+std::vector<int32_t> Spread(ScreenRect r) { return {r.x, r.y, r.width, r.height}; }
+
+// The bitmap font's measure: 8 pixels per character, whatever the bytes of its UTF-8 form.
+int32_t EightPixelWidth(const char* text) {
+    int32_t n = 0;
+    for (const char* p = text ? text : ""; *p; ++p)
+        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++n;
+    return 8 * n;
+}
+
+}  // namespace
+
+void CRecordingToolkit::Record(const char* name, const char* text, std::vector<int32_t> args) {
+    calls.push_back({name, text ? text : "", std::move(args)});
+}
+
+std::vector<ToolkitCall> CRecordingToolkit::Named(const std::string& name) const {
+    std::vector<ToolkitCall> out;
+    for (const ToolkitCall& c : calls)
+        if (c.name == name) out.push_back(c);
+    return out;
+}
+
+int CRecordingToolkit::Count(const std::string& name) const {
+    int n = 0;
+    for (const ToolkitCall& c : calls) n += c.name == name;
+    return n;
+}
+
+void CRecordingToolkit::PresentRect(ScreenRect rect) { Record("PresentRect", nullptr, Spread(rect)); }
+void CRecordingToolkit::PresentAll() { Record("PresentAll", nullptr, {}); }
+void CRecordingToolkit::ClearRectToBackground(ScreenRect rect) { Record("ClearRectToBackground", nullptr, Spread(rect)); }
+void CRecordingToolkit::FillSolidRect(ScreenRect rect, uint32_t colour) {
+    std::vector<int32_t> args = Spread(rect);
+    args.push_back(static_cast<int32_t>(colour));
+    Record("FillSolidRect", nullptr, args);
+}
+void CRecordingToolkit::CopyBackBufferToBitmap(ScreenRect rect) { Record("CopyBackBufferToBitmap", nullptr, Spread(rect)); }
+int32_t CRecordingToolkit::CopySavedScreen() {
+    Record("CopySavedScreen", nullptr, {});
+    return ++savedScreens_;  // a fresh handle each time, never 0
+}
+void CRecordingToolkit::SaveScreen(int32_t copy, int32_t x, int32_t y) { Record("SaveScreen", nullptr, {copy, x, y}); }
+void CRecordingToolkit::RestoreSavedScreen() { Record("RestoreSavedScreen", nullptr, {}); }
+
+void CRecordingToolkit::DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) {
+    Record("DrawTextAt", text, {x, y, fontKind, style});
+}
+void CRecordingToolkit::DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) {
+    Record("DrawCentredText", text, {centreX, y, fontKind});
+}
+void CRecordingToolkit::DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) {
+    Record("DrawCentredTextInStyle", text, {centreX, y, fontKind, style});
+}
+int32_t CRecordingToolkit::TextWidth(const char* text, int) { return EightPixelWidth(text); }
+int32_t CRecordingToolkit::Utf8TextExtent(const char* text) { return EightPixelWidth(text); }
+
+ScreenRect CRecordingToolkit::LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
+                                            bool saveScreen) {
+    Record("LabelWithHelp", title, {width, height, moveCursor ? 1 : 0, saveScreen ? 1 : 0});
+    // Placed as the toolkit places it: wide enough for its title, within the 632 x 434 window.
+    int32_t w = width;
+    if (w < EightPixelWidth(title) + 16) w = EightPixelWidth(title) + 16;
+    if (w > 632) w = 632;
+    int32_t h = height < 40 ? 40 : height > 434 ? 434 : height;
+    return ScreenRect{(632 - w) / 2, (434 - h) / 2, w, h};
+}
+void CRecordingToolkit::DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) {
+    Record("DrawButton", nullptr, {x, y, image, withFrame ? 1 : 0, present ? 1 : 0});
+}
+void CRecordingToolkit::DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) {
+    Record("DrawButtonHoverImage", nullptr, {x, y, image});
+}
+void CRecordingToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
+    Record("DrawTextButton", text, {x, y, state});
+}
+void CRecordingToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {
+    Record("DrawMapOptionButton", nullptr, {static_cast<int32_t>(button), state});
+}
+void CRecordingToolkit::DrawPanelIndicator(int32_t state, bool noPresent) {
+    Record("DrawPanelIndicator", nullptr, {state, noPresent ? 1 : 0});
+}
+bool CRecordingToolkit::LoadScreenPicture(const char* name) {
+    Record("LoadScreenPicture", name, {});
+    return false;  // no pictures: callers take their fallback
+}
+void CRecordingToolkit::DrawScreenPicture(int32_t x, int32_t y) { Record("DrawScreenPicture", nullptr, {x, y}); }
+void CRecordingToolkit::DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) {
+    Record("DrawTransparent", nullptr, {sheet, cellX, cellY, target.x, target.y, target.width, target.height});
+}
+void CRecordingToolkit::DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet,
+                                         int32_t sourceX, int32_t sourceY, int32_t flags) {
+    Record("DrawMaskedSprite", nullptr, {width, height, x, y, sheet, sourceX, sourceY, flags});
+}
+void CRecordingToolkit::DrawCounterBase(int32_t x, int32_t y) { Record("DrawCounterBase", nullptr, {x, y}); }
+void CRecordingToolkit::DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) {
+    Record("DrawUnitForceMarker", nullptr, {unit, x, y});
+}
+
+void CRecordingToolkit::ReleaseAllGdiObjects() { Record("ReleaseAllGdiObjects", nullptr, {}); }
+void CRecordingToolkit::LoadInterfaceBitmaps() { Record("LoadInterfaceBitmaps", nullptr, {}); }
+void CRecordingToolkit::LoadCounterBaseSheet() { Record("LoadCounterBaseSheet", nullptr, {}); }
+void CRecordingToolkit::LoadTileSets() { Record("LoadTileSets", nullptr, {}); }
+void CRecordingToolkit::LoadUnitIconSheets(bool editor) { Record("LoadUnitIconSheets", nullptr, {editor ? 1 : 0}); }
+
+}  // namespace gfx

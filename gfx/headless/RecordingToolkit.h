@@ -1,0 +1,70 @@
+// The toolkit without a window: every drawing call is recorded with its arguments, so that a test
+// of a screen can check what was drawn where; panels are placed as the toolkit places them in a
+// 632 x 434 window, text is measured at 8 pixels a character, and no picture is found.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gfx/Toolkit.h"
+
+namespace gfx {
+
+// One call: its name, its text (title, label, picture name) and its numbers in the order of the
+// call's parameters, rectangles spread as x, y, width, height and flags as 0 or 1.
+struct ToolkitCall {
+    std::string name;
+    std::string text;
+    std::vector<int32_t> args;
+};
+
+class CRecordingToolkit : public CToolkit {
+public:
+    std::vector<ToolkitCall> calls;
+
+    // The recorded calls of that name, in order.
+    std::vector<ToolkitCall> Named(const std::string& name) const;
+    int Count(const std::string& name) const;
+
+    void PresentRect(ScreenRect rect) override;
+    void PresentAll() override;
+    void ClearRectToBackground(ScreenRect rect) override;
+    void FillSolidRect(ScreenRect rect, uint32_t colour) override;
+    void CopyBackBufferToBitmap(ScreenRect rect) override;
+    int32_t CopySavedScreen() override;
+    void SaveScreen(int32_t copy, int32_t x, int32_t y) override;
+    void RestoreSavedScreen() override;
+
+    void DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) override;
+    void DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) override;
+    void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) override;
+    int32_t TextWidth(const char* text, int fontKind) override;
+    int32_t Utf8TextExtent(const char* text) override;
+
+    ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
+                             bool saveScreen) override;
+    void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) override;
+    void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) override;
+    void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;
+    void DrawMapOptionButton(MapOptionButton button, int32_t state) override;
+    void DrawPanelIndicator(int32_t state, bool noPresent) override;
+    bool LoadScreenPicture(const char* name) override;
+    void DrawScreenPicture(int32_t x, int32_t y) override;
+    void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) override;
+    void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet, int32_t sourceX,
+                          int32_t sourceY, int32_t flags) override;
+    void DrawCounterBase(int32_t x, int32_t y) override;
+    void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) override;
+
+    void ReleaseAllGdiObjects() override;
+    void LoadInterfaceBitmaps() override;
+    void LoadCounterBaseSheet() override;
+    void LoadTileSets() override;
+    void LoadUnitIconSheets(bool editor) override;
+
+private:
+    void Record(const char* name, const char* text, std::vector<int32_t> args);
+    int32_t savedScreens_ = 0;
+};
+
+}  // namespace gfx

@@ -1,0 +1,51 @@
+// The map view's provider of its seam. What it draws now: a counter sliding between two hexes,
+// the side panel's dial, and the pace of the playback's continuous play. The rest of the seam
+// (the renderer, the view's geometry, the menus) comes with the map view's own screens; until
+// then each of those calls is answered by the provider that was installed before this one.
+#pragma once
+#include <cstdint>
+
+#include "services/MapView.h"
+
+class CMapViewScreen : public CMapViewServices {
+public:
+    // later answers the calls the map view does not build yet; clock gives milliseconds.
+    explicit CMapViewScreen(CMapViewServices& later, uint32_t (*clock)() = nullptr);
+
+    void SlideCounterBetweenHexes(uint32_t unit, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override;
+    void ShowSidePanelDial(SidePanelDial dial) override;
+    bool PlaybackEventDue(uint32_t waitMs) override;
+    void RestartPlaybackClock() override;
+
+    void AnimateHexExplosion(int32_t x, int32_t y, const char* soundName) override;
+    void CenterAndRedraw(int32_t x, int32_t y) override;
+    void CenterViewOnHex(int32_t x, int32_t y) override;
+    void CenterMicroviewOn(int32_t x, int32_t y) override;
+    void DrawMicroview() override;
+    void DrawScreenFrame() override;
+    void DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override;
+    void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t zoomMode) override;
+    void DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) override;
+    void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) override;
+    void RedrawHexAndNeighbours(int32_t x, int32_t y) override;
+    void RedrawMapView(int32_t flags) override;
+    void RedrawMapAndPresent(int32_t mode) override;
+    void RedrawUnitBox(int32_t unit) override;
+    MapHex HighlightHex() override;
+    void SetHighlightHex(int32_t x, int32_t y) override;
+    void MoveHexHighlight(int32_t oldX, int32_t oldY) override;
+    void UpdateScrollLimits() override;
+    ScreenPoint HexToScreen(int32_t x, int32_t y) override;
+    bool IsHexOnScreen(int32_t x, int32_t y) override;
+    MapHex ScreenToHex() override;
+    bool ExportMapImageFull(const char* path, int32_t flag) override;
+    bool ExportMapImageSmall(const char* path) override;
+    int32_t TrackMoveAttackMenu(const MoveAttackMenu& menu) override;
+    int32_t TrackObjectiveContextMenu(bool canInsert, bool canSequence) override;
+    void DrawDeploymentPanel(const char* modeName, bool disabled) override;
+
+private:
+    CMapViewServices& later_;
+    uint32_t (*clock_)();
+    uint32_t lastEvent_ = 0;  // when the playback last played an event, by the clock
+};

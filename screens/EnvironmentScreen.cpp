@@ -1,0 +1,9 @@
+// Closing the Set Environment panel.
+#include "screens/EnvironmentScreen.h"
+
+#include "gfx/Toolkit.h"
+
+void RestoreEnvironmentScreen() {
+    gfx::RestoreSavedScreen();
+    gfx::PresentAll();
+}

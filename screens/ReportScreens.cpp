@@ -1,0 +1,32 @@
+// The report screens' provider.
+#include "screens/ReportScreens.h"
+
+#include "gfx/Toolkit.h"
+#include "screens/NewTurnPanels.h"
+#include "screens/UnitReportPanel.h"
+
+void CReportScreens::OpenNewTurnPanel(NewTurnPanel panel, const char* title) { OpenNewTurnPanelScreen(panel, title); }
+void CReportScreens::ShowNewTurnPanelLine(int32_t line, const char* text) { DrawNewTurnPanelLine(line, text); }
+void CReportScreens::ShowNewTurnProgress(int32_t force, int32_t step) { DrawNewTurnProgress(force, step); }
+
+void CReportScreens::ShowUnitEquipmentList(uint32_t unit) {
+    DrawUnitEquipmentList(unit, true);
+    gfx::PresentAll();
+}
+
+void CReportScreens::ShowLossEmphasis(uint32_t unit) { RedrawLossEmphasisButton(unit); }
+
+// Built with the report screens themselves; answered by the provider installed before until then.
+void CReportScreens::DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) {
+    later_.DrawEquipmentLine(x, y, item, number, max);
+}
+void CReportScreens::DrawSituationBriefing() { later_.DrawSituationBriefing(); }
+void CReportScreens::RunSituationBriefingLoop() { later_.RunSituationBriefingLoop(); }
+void CReportScreens::RestoreSituationBriefingBackground() { later_.RestoreSituationBriefingBackground(); }
+void CReportScreens::ShowNewsReport(int32_t x, int32_t y, const char* text) { later_.ShowNewsReport(x, y, text); }
+void CReportScreens::RunCombatPlanningDialog(int32_t unit, int32_t x, int32_t y, bool firstOpen) {
+    later_.RunCombatPlanningDialog(unit, x, y, firstOpen);
+}
+int32_t CReportScreens::RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) {
+    return later_.RunCombatPlanningPanel(unit, x, y, firstOpen);
+}

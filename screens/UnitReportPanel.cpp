@@ -1,0 +1,54 @@
+// The unit report panel's list, emphasis button and screen restore.
+#include "screens/UnitReportPanel.h"
+
+#include "gfx/Toolkit.h"
+#include "services/Reports.h"
+#include "state/EquipmentTable.h"
+#include "state/UnitReportPanel.h"
+#include "state/UnitTable.h"
+#include "state/UnitTexts.h"
+
+int32_t UnitReportX0 = 0, UnitReportY0 = 0;
+int32_t UnitReportSavedScreen = 0;
+
+namespace {
+constexpr int32_t ListRows = 14;
+constexpr int32_t RowStep = 19;
+ScreenRect ListArea() { return {UnitReportX0 + 12, UnitReportY0 + 60, 330, ListRows * RowStep}; }
+ScreenRect EmphasisButton() { return {UnitReportX0 + 466, UnitReportY0 + 355, 136, 17}; }
+}  // namespace
+
+void DrawUnitEquipmentList(uint32_t unit, bool clearFirst) {
+    ClampUnitEquipmentScroll(unit);
+    if (clearFirst) gfx::ClearRectToBackground(ListArea());
+    if (!IsUnitIndexValid(unit)) return;
+    for (int32_t i = 0; i < ListRows; ++i) {
+        int32_t slot = UnitEquipmentScroll + i;
+        if (slot >= UnitSlotCount) break;
+        const EquipmentSlot& s = UnitTable[unit].EQUIPMENT[slot];
+        if (!IsUsableItem(s.ItemId)) continue;
+        DrawEquipmentLine(ListArea().x, ListArea().y + RowStep * i, static_cast<int32_t>(s.ItemId),
+                          static_cast<int32_t>(s.NUMBER), static_cast<int32_t>(s.MAX));
+    }
+}
+
+void DrawLossEmphasisButton(uint32_t unit, int32_t state) {
+    if (!IsUnitIndexValid(unit)) return;
+    const ScreenRect r = EmphasisButton();
+    gfx::DrawTextButton(r.x, r.y, LossEmphasisName(UnitTable[unit].EMPHASIS), state);
+}
+
+void RedrawLossEmphasisButton(uint32_t unit) {
+    if (!IsUnitIndexValid(unit)) return;
+    const ScreenRect r = EmphasisButton();
+    gfx::ClearRectToBackground(r);
+    gfx::DrawTextButton(r.x, r.y, LossEmphasisName(UnitTable[unit].EMPHASIS), 0);
+    gfx::PresentRect(r);
+}
+
+void RefreshScreenFromSave() {
+    gfx::SaveScreen(UnitReportSavedScreen, UnitReportX0, UnitReportY0);
+    UnitReportSavedScreen = 0;  // SaveScreen frees the copy
+    gfx::RestoreSavedScreen();
+    gfx::PresentAll();
+}

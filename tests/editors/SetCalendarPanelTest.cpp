@@ -1,0 +1,75 @@
+// The "Set Calendar" panel drawn by the editors: opened over the whole 632 x 434 window, its seven
+// buttons in a column at x 248 from y 60, 30 pixels apart, its status lines at (20, 290), 16
+// pixels apart; a click that changes the calendar redraws that button and the status lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/EditorScreens.h"
+#include "editors/SetCalendarPanel.h"
+#include "services/headless/Headless.h"
+#include "state/Calendar.h"
+#include "tests/kit/ScreenKit.h"
+
+namespace {
+
+class SetCalendarPanelTest : public ScreenTest<CEditorScreens, CEditorServices> {};
+
+using Args = std::vector<int32_t>;
+
+TEST_F(SetCalendarPanelTest, OpensRunsAndRestores) {
+    RunSetCalendar();
+    const auto panels = toolkit_.Named("LabelWithHelp");
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].text, "Set Calendar");
+    EXPECT_EQ(panels[0].args, (Args{632, 434, 1, 1}));
+    EXPECT_EQ(SetCalendarPanel.width, 632);
+    EXPECT_EQ(SetCalendarPanel.height, 434);
+
+    const auto buttons = toolkit_.Named("DrawTextButton");
+    ASSERT_EQ(buttons.size(), static_cast<size_t>(SetCalendarButtonCount));
+    EXPECT_EQ(buttons[0].text, "Full week turns");
+    EXPECT_EQ(buttons[0].args, (Args{248, 60, 0}));
+    EXPECT_EQ(buttons[4].text, "Start year: 1940");
+    EXPECT_EQ(buttons[4].args, (Args{248, 180, 0}));
+    EXPECT_EQ(buttons[6].text, "Exit");
+    EXPECT_EQ(buttons[6].args, (Args{248, 240, 0}));
+
+    const auto status = toolkit_.Named("DrawTextAt");
+    ASSERT_EQ(status.size(), 3u);
+    EXPECT_EQ(status[0].text, "Current scenario turn length: Full week turns");
+    EXPECT_EQ(status[0].args, (Args{20, 290, FontSmall, 0}));
+    EXPECT_EQ(status[2].args, (Args{20, 322, FontSmall, 0}));
+
+    // The panel shown once drawn, the loop run, then the screen under it put back and shown.
+    EXPECT_EQ(toolkit_.Named("PresentRect").back().args, (Args{0, 0, 632, 434}));
+    EXPECT_EQ(Headless().calls["RunSetCalendarLoop"], 1);
+    ASSERT_GE(toolkit_.calls.size(), 2u);
+    EXPECT_EQ(toolkit_.calls[toolkit_.calls.size() - 2].name, "RestoreSavedScreen");
+    EXPECT_EQ(toolkit_.calls.back().name, "PresentAll");
+}
+
+TEST_F(SetCalendarPanelTest, AClickRedrawsItsButtonAndTheStatusLines) {
+    RunSetCalendar();
+    toolkit_.calls.clear();
+    Headless().numberAnswers = {25};
+    EXPECT_FALSE(ClickSetCalendarButton(5));  // last turn 25
+    const auto buttons = toolkit_.Named("DrawTextButton");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].text, "Last turn: 25");
+    EXPECT_EQ(buttons[0].args, (Args{248, 210, 0}));
+    EXPECT_EQ(toolkit_.Named("PresentRect")[0].args, (Args{248, 210, 136, 17}));
+    // The old status lines are cleared before the new ones are written.
+    EXPECT_EQ(toolkit_.Named("ClearRectToBackground")[0].args, (Args{20, 290, 592, 48}));
+    const auto status = toolkit_.Named("DrawTextAt");
+    ASSERT_EQ(status.size(), 3u);
+    EXPECT_EQ(status[1].text, "Current scenario last turn: 25 (March 24th, 1941)");
+
+    // The exit button changes nothing and draws nothing.
+    toolkit_.calls.clear();
+    EXPECT_TRUE(ClickSetCalendarButton(SetCalendarExitButton));
+    EXPECT_TRUE(toolkit_.calls.empty());
+}
+
+}  // namespace

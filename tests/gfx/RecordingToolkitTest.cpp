@@ -1,0 +1,53 @@
+// The toolkit without a window: what it records, how it places panels and measures text, and the
+// fault of drawing with no toolkit installed.
+#include <gtest/gtest.h>
+
+#include "gfx/Toolkit.h"
+#include "gfx/headless/RecordingToolkit.h"
+
+namespace {
+
+TEST(RecordingToolkit, CallsAreRecordedWithTheirArguments) {
+    gfx::CRecordingToolkit toolkit;
+    gfx::InstallToolkit(&toolkit);
+    gfx::DrawTextAt("Exit", 20, 290, FontSmall, 0);
+    gfx::PresentRect({1, 2, 3, 4});
+    gfx::FillSolidRect({5, 6, 7, 8}, 0x181818);
+    gfx::DrawPanelIndicator(5, true);
+    gfx::DrawMapOptionButton(gfx::MapOptionButton::Grid, 1);
+    EXPECT_EQ(gfx::CopySavedScreen(), 1);
+    EXPECT_EQ(gfx::CopySavedScreen(), 2);  // a fresh handle each time
+    ASSERT_EQ(toolkit.calls.size(), 7u);
+    EXPECT_EQ(toolkit.calls[0].text, "Exit");
+    EXPECT_EQ(toolkit.calls[0].args, (std::vector<int32_t>{20, 290, FontSmall, 0}));
+    EXPECT_EQ(toolkit.Named("PresentRect")[0].args, (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(toolkit.Named("FillSolidRect")[0].args, (std::vector<int32_t>{5, 6, 7, 8, 0x181818}));
+    EXPECT_EQ(toolkit.Named("DrawPanelIndicator")[0].args, (std::vector<int32_t>{5, 1}));
+    EXPECT_EQ(toolkit.Named("DrawMapOptionButton")[0].args, (std::vector<int32_t>{5, 1}));
+    EXPECT_EQ(toolkit.Count("CopySavedScreen"), 2);
+    gfx::InstallToolkit(nullptr);
+}
+
+TEST(RecordingToolkit, MeasuresAndPanelsFollowTheBitmapFont) {
+    gfx::CRecordingToolkit toolkit;
+    EXPECT_EQ(toolkit.Utf8TextExtent("Turn 1"), 48);
+    EXPECT_EQ(toolkit.TextWidth("\xC3\xA9t\xC3\xA9", FontMedium), 24);  // three characters, five bytes
+    EXPECT_EQ(toolkit.TextWidth(nullptr, FontSmall), 0);
+
+    const ScreenRect news = toolkit.LabelWithHelp("NEWS SUMMARY", 632, 434, false, true);
+    EXPECT_EQ(news.x, 0);
+    EXPECT_EQ(news.width, 632);
+    const ScreenRect tiny = toolkit.LabelWithHelp("EXPECTED REINFORCEMENTS", 50, 10, false, false);
+    EXPECT_EQ(tiny.width, 23 * 8 + 16);  // never narrower than its title
+    EXPECT_EQ(tiny.height, 40);
+    EXPECT_EQ(tiny.x, (632 - tiny.width) / 2);
+    EXPECT_EQ(toolkit.Named("LabelWithHelp")[1].args, (std::vector<int32_t>{50, 10, 0, 0}));
+    EXPECT_FALSE(toolkit.LoadScreenPicture("cwreinforcements"));  // no pictures: callers clear instead
+}
+
+TEST(RecordingToolkitDeathTest, DrawingWithoutAToolkitStopsTheProgram) {
+    gfx::InstallToolkit(nullptr);
+    EXPECT_DEATH(gfx::PresentAll(), "no drawing toolkit installed");
+}
+
+}  // namespace

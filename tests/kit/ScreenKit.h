@@ -1,0 +1,52 @@
+// Screens drawn without a window: a fresh scenario before each test (GameTest), the recording
+// toolkit installed, and a provider of a screen room installed over the headless one, which keeps
+// answering the calls that room does not build yet.
+//
+//   class UnitReportTest : public ScreenTest<CReportScreens, CReportServices> {};
+//   TEST_F(UnitReportTest, Something) {
+//       CycleLossEmphasis(u);                       // the engine's rule, which asks the screen
+//       auto drawn = toolkit_.Named("DrawTextButton");  // what the screen drew, and where
+//   }
+#pragma once
+#include <memory>
+#include <type_traits>
+
+#include "gfx/Toolkit.h"
+#include "gfx/headless/RecordingToolkit.h"
+#include "services/Editors.h"
+#include "services/MapView.h"
+#include "services/Reports.h"
+#include "tests/kit/GameKit.h"
+
+template <typename Provider, typename Seam>
+class ScreenTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        gfx::InstallToolkit(&toolkit_);
+        previous_ = &Installed();
+        provider_ = std::make_unique<Provider>(*previous_);
+        Install(provider_.get());
+    }
+    void TearDown() override {
+        Install(previous_);
+        gfx::InstallToolkit(nullptr);
+        GameTest::TearDown();
+    }
+
+    gfx::CRecordingToolkit toolkit_;
+    std::unique_ptr<Provider> provider_;
+
+private:
+    Seam* previous_ = nullptr;
+    static Seam& Installed() {
+        if constexpr (std::is_same_v<Seam, CReportServices>) return ReportServices();
+        else if constexpr (std::is_same_v<Seam, CEditorServices>) return EditorServices();
+        else return MapViewServices();
+    }
+    static void Install(Seam* seam) {
+        if constexpr (std::is_same_v<Seam, CReportServices>) InstallReportServices(seam);
+        else if constexpr (std::is_same_v<Seam, CEditorServices>) InstallEditorServices(seam);
+        else InstallMapViewServices(seam);
+    }
+};

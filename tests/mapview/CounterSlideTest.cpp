@@ -1,0 +1,96 @@
+// The counter slide drawn by the map view when the engine animates a shown move: five frames over
+// the bounding box of both cells (on the headless 17-pixel grid), the hexes drawn without the
+// unit meanwhile, and the unit placed by the engine whatever the view drew.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "engine/movement/MoveAnimation.h"
+#include "mapview/CounterSlide.h"
+#include "mapview/MapViewScreen.h"
+#include "services/headless/Headless.h"
+#include "state/UnitStacks.h"
+#include "state/UnitTable.h"
+#include "tests/kit/ScreenKit.h"
+
+namespace {
+
+class CounterSlideTest : public ScreenTest<CMapViewScreen, CMapViewServices> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        LoadMapArt({"......", "......", "......"});
+        Headless().skipDelays = false;
+        ZoomMode = 1;
+        FigureBasesMode = 0;
+        SlowAnimationSwitch = 0;
+    }
+    void TearDown() override {
+        ZoomMode = 1;
+        ScreenTest::TearDown();
+    }
+};
+
+using Args = std::vector<int32_t>;
+
+// From (1, 1) at (17, 17) to (2, 1) at (34, 17): the box (17, 17) 34 x 17; the counter at 1/5,
+// 1/4, 1/3, 1/2 and all of the 17 pixels: x 20, 21, 22, 25, 34.
+TEST_F(CounterSlideTest, FiveFramesCoverMoreOfTheWayEachTime) {
+    const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10");
+    AnimateMove(u, 1, 1, 2, 1, 1, true);
+    EXPECT_EQ(toolkit_.Named("CopyBackBufferToBitmap")[0].args, (Args{17, 17, 34, 17}));
+    const std::vector<HeadlessCounter>& counters = Headless().countersDrawn;
+    ASSERT_EQ(counters.size(), 5u);
+    const int32_t xs[5] = {20, 21, 22, 25, 34};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(counters[i].unit, static_cast<int32_t>(u));
+        EXPECT_EQ(counters[i].at.x, xs[i]) << i;
+        EXPECT_EQ(counters[i].at.y, 17) << i;
+    }
+    // Each frame and the last background shown; 10 ms after each frame.
+    const auto presented = toolkit_.Named("PresentRect");
+    ASSERT_EQ(presented.size(), 6u);
+    for (const gfx::ToolkitCall& c : presented) EXPECT_EQ(c.args, (Args{17, 17, 34, 17}));
+    EXPECT_EQ(Headless().skippedPauseMs, 50u);
+    EXPECT_EQ(toolkit_.Count("DrawCounterBase"), 0);  // 2d: no base, no marker
+    EXPECT_EQ(SlidingUnit, NoUnit);
+    // The engine placed the unit, and redraws both hexes and the neighbours of the one entered.
+    EXPECT_EQ(HexTopUnit(2, 1), u);
+    EXPECT_EQ(UnitTable[u].X, 2);
+}
+
+// The 3d views widen the box by half on each side and draw the base (when bases are on) and the
+// force marker under each frame's counter; the slow switch waits 100 ms a frame.
+TEST_F(CounterSlideTest, The3dViewsWidenTheBoxAndDrawBasesAndMarkers) {
+    ZoomMode = 2;
+    FigureBasesMode = 2;
+    SlowAnimationSwitch = 1;
+    const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10");
+    provider_->SlideCounterBetweenHexes(u, 1, 1, 2, 2);  // (17, 17) to (34, 34)
+    EXPECT_EQ(toolkit_.Named("CopyBackBufferToBitmap")[0].args, (Args{0, 0, 68, 68}));
+    const auto bases = toolkit_.Named("DrawCounterBase");
+    ASSERT_EQ(bases.size(), 5u);
+    EXPECT_EQ(bases[0].args, (Args{20, 20}));
+    EXPECT_EQ(bases[4].args, (Args{34, 34}));
+    const auto markers = toolkit_.Named("DrawUnitForceMarker");
+    ASSERT_EQ(markers.size(), 5u);
+    EXPECT_EQ(markers[3].args, (Args{static_cast<int32_t>(u), 25, 25}));
+    EXPECT_EQ(Headless().skippedPauseMs, 500u);
+    SlowAnimationSwitch = 0;
+    FigureBasesMode = 0;
+    // The table is not the view's: the slide alone moves nothing.
+    EXPECT_EQ(HexTopUnit(1, 1), u);
+}
+
+// While delays are skipped nothing is drawn, and the unit is placed all the same.
+TEST_F(CounterSlideTest, SkippedDelaysDrawNoFrame) {
+    Headless().skipDelays = true;
+    const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10");
+    AnimateMove(u, 1, 1, 2, 1, 1, true);
+    EXPECT_TRUE(toolkit_.calls.empty());
+    EXPECT_EQ(HexTopUnit(2, 1), u);
+}
+
+}  // namespace
