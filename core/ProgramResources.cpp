@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/EnglishTexts.h"
+#include "core/ProgramArtResources.h"
 #include "core/ProgramMenus.h"
 
 const ResourceTable& ProgramResourceTable() {
@@ -18,7 +19,7 @@ const ResourceTable& ProgramResourceTable() {
                                      static_cast<int32_t>(strings.size()),
                                      ProgramMenus,
                                      ProgramMenuCount,
-                                     nullptr,
-                                     0};
+                                     ProgramArtBlobs,
+                                     ProgramArtBlobCount};
     return table;
 }

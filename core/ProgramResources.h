@@ -1,5 +1,6 @@
-// The program's own resource set: the English texts and the menus of the seven modes. It is
-// what the program falls back on when no language library loads.
+// The program's own resource set: the English texts, the menus of the seven modes and the
+// pictures (bitmap fonts, cursors, window icon). It is what the program falls back on when no
+// language library loads.
 #pragma once
 #include "platform/posix/Resources.h"
 

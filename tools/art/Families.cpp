@@ -1,10 +1,22 @@
-// The registry of the art tool's families.
+// The registry of the art tool's families. A family name belongs to one maker: its contact sheet
+// is written when that maker is done.
 #include "tools/art/Families.h"
 
 namespace art {
 
+// Interface, counters, figures and pictures.
+std::vector<Picture> MakeFonts();
+std::vector<Picture> MakeCursors();
+
 const std::vector<FamilyMaker>& AllFamilies() {
-    static const std::vector<FamilyMaker> families = {};
+    static const std::vector<FamilyMaker> families = {
+        // Interface, counters, figures and pictures.
+    };
+    return families;
+}
+
+const std::vector<FamilyMaker>& ResourceFamilies() {
+    static const std::vector<FamilyMaker> families = {MakeFonts, MakeCursors};
     return families;
 }
 

@@ -9,7 +9,9 @@ namespace art {
 
 using FamilyMaker = std::vector<Picture> (*)();
 
-// Every family, in the order the tool runs them.
+// Every family of files for the graphics folder, in the order the tool runs them.
 const std::vector<FamilyMaker>& AllFamilies();
+// The families compiled into the program's own resources (bitmap fonts, cursors, window icon).
+const std::vector<FamilyMaker>& ResourceFamilies();
 
 }  // namespace art

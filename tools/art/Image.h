@@ -126,22 +126,37 @@ struct Image {
     }
 };
 
-// One file the tool writes: its name without ".bmp", the family whose contact sheet shows it, and
-// its bit depth (8-bit pictures carry their palette; every pixel must be one of its colours).
+// One picture the tool makes: its name (a file name without ".bmp", or the name of a resource of
+// the program), the family whose contact sheet shows it, and its bit depth (8-bit pictures carry
+// their palette; every pixel must be one of its colours). A cursor carries its hot spot.
+// Preview pictures only join the contact sheets (a sample of how sheets combine on screen).
+enum class Output { File, Resource, Preview };
 struct Picture {
     std::string name;
     std::string family;
     Image image;
     int bits = 24;
     std::vector<uint32_t> palette;
+    Output output = Output::File;
+    int hotX = -1, hotY = -1;  // a cursor's hot spot; -1 for every other picture
 };
 
-// Writes a 24-bit uncompressed BMP (BITMAPFILEHEADER + 40-byte BITMAPINFOHEADER, rows bottom-up,
-// each padded to 4 bytes). Writes to a temporary name and renames, so a failed run leaves the old
-// file. False on any write failure.
+// The bytes of an uncompressed BMP (BITMAPFILEHEADER + 40-byte BITMAPINFOHEADER, rows bottom-up,
+// each padded to 4 bytes), 24-bit.
+std::vector<uint8_t> EncodeBmp24(const Image& image);
+// An 8-bit BMP with the given palette (at most 256 colours); empty when a pixel is not one of the
+// palette's colours.
+std::vector<uint8_t> EncodeBmp8(const Image& image, const std::vector<uint32_t>& palette);
+// A cursor file: one image of 32 bits per pixel with its AND mask, white transparent, and the hot
+// spot in its directory entry.
+std::vector<uint8_t> EncodeCursor(const Image& image, int hotX, int hotY);
+// The bytes a picture is stored as: a cursor file for a cursor, else a BMP of its depth.
+std::vector<uint8_t> EncodePicture(const Picture& picture);
+
+// Writes the bytes to a temporary name and renames, so a failed run leaves the old file. False on
+// any write failure.
+bool WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteBmp24(const std::string& path, const Image& image);
-// Writes an 8-bit BMP with the given palette (at most 256 colours); every pixel of the picture must
-// be one of the palette's colours, else nothing is written and false is returned.
 bool WriteBmp8(const std::string& path, const Image& image, const std::vector<uint32_t>& palette);
 
 }  // namespace art

@@ -1,6 +1,9 @@
 // vardane3-art: draws every bitmap the program loads into <data folder>/graphics, and a contact
-// sheet per family into a second folder for looking at them all at once.
+// sheet per family into a second folder for looking at them all at once; or, with --resources,
+// writes the source file that carries the program's own resource pictures.
 //   vardane3-art <graphics folder> <contact sheet folder>
+//   vardane3-art --resources <source file>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -10,7 +13,16 @@
 
 namespace {
 
-void MakeFolder(const std::string& path) { mkdir(path.c_str(), 0755); }
+// Makes the folder and any missing parent; true when it exists afterwards.
+bool MakeFolder(const std::string& path) {
+    for (size_t i = 1; i <= path.size(); ++i)
+        if (i == path.size() || path[i] == '/') {
+            std::string part = path.substr(0, i);
+            if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 // Lays the family's pictures out in rows no wider than 2048 pixels on a grey ground, 8 px apart.
 art::Image ContactSheet(const std::vector<const art::Picture*>& pictures) {
@@ -36,34 +48,81 @@ art::Image ContactSheet(const std::vector<const art::Picture*>& pictures) {
     return sheet;
 }
 
+// The generated source: every resource picture as a byte array and the table of them.
+bool WriteResourceSource(const std::string& path) {
+    std::string text =
+        "// Made by vardane3-art at build time: the program's own bitmap fonts, cursors and window\n"
+        "// icon. Do not edit.\n"
+        "#include \"core/ProgramArtResources.h\"\n\nnamespace {\n";
+    std::vector<std::string> names;
+    for (art::FamilyMaker make : art::ResourceFamilies())
+        for (const art::Picture& p : make()) {
+            if (p.output != art::Output::Resource) continue;
+            std::vector<uint8_t> bytes = art::EncodePicture(p);
+            if (bytes.empty()) {
+                std::fprintf(stderr, "vardane3-art: cannot encode %s\n", p.name.c_str());
+                return false;
+            }
+            text += "const unsigned char Blob" + std::to_string(names.size()) + "[" + std::to_string(bytes.size()) +
+                    "] = {";
+            for (size_t i = 0; i < bytes.size(); ++i) {
+                if (i % 24 == 0) text += "\n   ";
+                text += " " + std::to_string(bytes[i]) + ",";
+            }
+            text += "\n};\n";
+            names.push_back(p.name);
+        }
+    text += "\n}  // namespace\n\nconst ResourceBlob ProgramArtBlobs[] = {\n";
+    for (size_t i = 0; i < names.size(); ++i)
+        text += "    {\"" + names[i] + "\", Blob" + std::to_string(i) + ", sizeof Blob" + std::to_string(i) + "},\n";
+    text += "};\nconst int32_t ProgramArtBlobCount = " + std::to_string(names.size()) + ";\n";
+    return art::WriteFileSafely(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--resources") {
+        if (WriteResourceSource(argv[2])) return 0;
+        std::fprintf(stderr, "vardane3-art: cannot write %s\n", argv[2]);
+        return 1;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: vardane3-art <graphics folder> <contact sheet folder>\n");
+        std::fprintf(stderr,
+                     "usage: vardane3-art <graphics folder> <contact sheet folder>\n"
+                     "       vardane3-art --resources <source file>\n");
         return 2;
     }
     std::string graphics = argv[1], sheets = argv[2];
-    MakeFolder(graphics);
-    MakeFolder(sheets);
-    std::map<std::string, std::vector<art::Picture>> kept;
+    if (!MakeFolder(graphics) || !MakeFolder(sheets)) {
+        std::fprintf(stderr, "vardane3-art: cannot make the folders %s and %s\n", argv[1], argv[2]);
+        return 1;
+    }
     int failures = 0;
+    // Each maker's families are laid out as soon as it is done, so that only one family's
+    // pictures are held at a time. The resource pictures are compiled into the program; here they
+    // only get their contact sheets.
+    auto sheetsOf = [&](const std::vector<art::Picture>& pictures) {
+        std::map<std::string, std::vector<const art::Picture*>> byFamily;
+        for (const art::Picture& p : pictures) byFamily[p.family].push_back(&p);
+        for (auto& [family, list] : byFamily)
+            if (!art::WriteBmp24(sheets + "/" + family + ".bmp", ContactSheet(list))) {
+                std::fprintf(stderr, "vardane3-art: cannot write the contact sheet %s\n", family.c_str());
+                ++failures;
+            }
+    };
     for (art::FamilyMaker make : art::AllFamilies()) {
         std::vector<art::Picture> pictures = make();
         for (const art::Picture& p : pictures) {
+            if (p.output != art::Output::File) continue;
             std::string path = graphics + "/" + p.name + ".bmp";
-            bool ok = p.bits == 8 ? art::WriteBmp8(path, p.image, p.palette) : art::WriteBmp24(path, p.image);
-            if (!ok) {
+            if (!art::WriteFileSafely(path, art::EncodePicture(p))) {
                 std::fprintf(stderr, "vardane3-art: cannot write %s\n", path.c_str());
                 ++failures;
             }
         }
-        for (art::Picture& p : pictures) kept[p.family].push_back(std::move(p));
+        sheetsOf(pictures);
     }
-    for (auto& [family, pictures] : kept) {
-        std::vector<const art::Picture*> list;
-        for (const art::Picture& p : pictures) list.push_back(&p);
-        if (!art::WriteBmp24(sheets + "/" + family + ".bmp", ContactSheet(list))) ++failures;
-    }
+    for (art::FamilyMaker make : art::ResourceFamilies()) sheetsOf(make());
     return failures ? 1 : 0;
 }
