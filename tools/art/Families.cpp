@@ -5,12 +5,15 @@
 namespace art {
 
 // Interface, counters, figures and pictures.
+std::vector<Picture> MakeTextures();
+std::vector<Picture> MakeFrames();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
+        MakeTextures, MakeFrames,
     };
     return families;
 }
