@@ -7,13 +7,14 @@ namespace art {
 // Interface, counters, figures and pictures.
 std::vector<Picture> MakeTextures();
 std::vector<Picture> MakeFrames();
+std::vector<Picture> MakeButtons();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
-        MakeTextures, MakeFrames,
+        MakeTextures, MakeFrames, MakeButtons,
     };
     return families;
 }
