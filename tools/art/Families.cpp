@@ -8,13 +8,14 @@ namespace art {
 std::vector<Picture> MakeTextures();
 std::vector<Picture> MakeFrames();
 std::vector<Picture> MakeButtons();
+std::vector<Picture> MakeFlags();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
-        MakeTextures, MakeFrames, MakeButtons,
+        MakeTextures, MakeFrames, MakeButtons, MakeFlags,
     };
     return families;
 }
