@@ -9,13 +9,14 @@ std::vector<Picture> MakeTextures();
 std::vector<Picture> MakeFrames();
 std::vector<Picture> MakeButtons();
 std::vector<Picture> MakeFlags();
+std::vector<Picture> MakeMarks();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
-        MakeTextures, MakeFrames, MakeButtons, MakeFlags,
+        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks,
     };
     return families;
 }
