@@ -202,7 +202,7 @@ constexpr int SmallCounterSheetWidth = 272, SmallCounterSheetHeight = 128;
 constexpr Cell SmallCounterIcon(int icon) { return {17 * (icon % 16) + 3, 16 * (icon / 16) + 3, 11, 10}; }
 // The places on a 31 x 31 counter that the type symbol leaves free for the marks the map view
 // draws over it (offsets from the counter's top-left). The four corner pixels are clear.
-constexpr Cell CounterSymbolBox = {6, 8, 19, 13};       // the type symbol's frame
+constexpr Cell CounterSymbolBox = {6, 8, 19, 12};       // the type symbol's frame
 constexpr Cell CounterSizeSymbol = {6, 2, 19, 5};       // from the numbers sheet's band
 constexpr Cell CounterConditionMark = {25, 2, 5, 5};
 constexpr Cell CounterSupplyStateMark = {1, 2, 5, 5};

@@ -10,13 +10,14 @@ std::vector<Picture> MakeFrames();
 std::vector<Picture> MakeButtons();
 std::vector<Picture> MakeFlags();
 std::vector<Picture> MakeMarks();
+std::vector<Picture> MakeUnits();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
-        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks,
+        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits,
     };
     return families;
 }
