@@ -11,13 +11,14 @@ std::vector<Picture> MakeButtons();
 std::vector<Picture> MakeFlags();
 std::vector<Picture> MakeMarks();
 std::vector<Picture> MakeUnits();
+std::vector<Picture> MakeEquipment();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
-        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits,
+        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits, MakeEquipment,
     };
     return families;
 }
