@@ -12,13 +12,14 @@ std::vector<Picture> MakeFlags();
 std::vector<Picture> MakeMarks();
 std::vector<Picture> MakeUnits();
 std::vector<Picture> MakeEquipment();
+std::vector<Picture> MakeFigures();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
-        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits, MakeEquipment,
+        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits, MakeEquipment, MakeFigures,
     };
     return families;
 }
