@@ -13,13 +13,14 @@ std::vector<Picture> MakeMarks();
 std::vector<Picture> MakeUnits();
 std::vector<Picture> MakeEquipment();
 std::vector<Picture> MakeFigures();
+std::vector<Picture> MakePictures();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
-        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits, MakeEquipment, MakeFigures,
+        MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits, MakeEquipment, MakeFigures, MakePictures,
     };
     return families;
 }
