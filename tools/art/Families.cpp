@@ -14,6 +14,7 @@ std::vector<Picture> MakeUnits();
 std::vector<Picture> MakeEquipment();
 std::vector<Picture> MakeFigures();
 std::vector<Picture> MakePictures();
+std::vector<Picture> MakePreview();
 std::vector<Picture> MakeFonts();
 std::vector<Picture> MakeCursors();
 
@@ -21,6 +22,8 @@ const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
         // Interface, counters, figures and pictures.
         MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits, MakeEquipment, MakeFigures, MakePictures,
+        // Last: a sample screen made of the sheets above, for the contact sheets only.
+        MakePreview,
     };
     return families;
 }

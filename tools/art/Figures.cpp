@@ -520,6 +520,8 @@ std::vector<Picture> FigureFiles(int figure) {
 
 }  // namespace
 
+std::vector<Picture> MakeFigureFiles(int figure) { return FigureFiles(figure); }
+
 // The figure names repeat three numbers (i00008, i07008, i07009): a repeated name is one file,
 // drawn for its first entry.
 std::vector<Picture> MakeFigures() {

@@ -43,7 +43,10 @@ uint32_t BoxPixel(const FrameInk& ink, int x, int y, int w, int h) {
 }
 
 // Both cells of a frame sheet, drawn from one box per cell so that the strips and the corners
-// (which the program draws one pixel further in than the strips' sheet places) join.
+// (which the program draws one pixel further in than the strips' sheet places) join. The sheet
+// gives the top-right corner's last row and the right strip's first row one place (x 94..97 of
+// row 4): the strip keeps it, since every piece of a right edge starts with it, and the right
+// side's two middle rings share a colour so that the corner loses almost nothing.
 Image FrameSheet(const FrameInk& a, const FrameInk& b) {
     Image im(sheet::FrameSheetWidth, sheet::FrameSheetHeight);
     const FrameInk* inks[2] = {&a, &b};
@@ -51,6 +54,13 @@ Image FrameSheet(const FrameInk& a, const FrameInk& b) {
         const FrameInk& ink = *inks[cell];
         const int oy = sheet::FrameCellTop[cell], w = 98, h = 55;
         auto at = [&](int x, int y) { return BoxPixel(ink, x, y, w, h); };
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) {
+                im.Set(c, oy + r, at(c, r));
+                im.Set(94 + c, oy + r, at(93 + c, r));
+                im.Set(c, oy + 51 + r, at(c, 50 + r));
+                im.Set(94 + c, oy + 51 + r, at(93 + c, 50 + r));
+            }
         for (int x = 5; x < 93; ++x)
             for (int r = 0; r < 4; ++r) {
                 im.Set(x, oy + r, at(x, r));
@@ -60,13 +70,6 @@ Image FrameSheet(const FrameInk& a, const FrameInk& b) {
             for (int c = 0; c < 4; ++c) {
                 im.Set(c, oy + y, at(c, y));
                 im.Set(94 + c, oy + y, at(94 + c, y));
-            }
-        for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 5; ++c) {
-                im.Set(c, oy + r, at(c, r));
-                im.Set(94 + c, oy + r, at(93 + c, r));
-                im.Set(c, oy + 51 + r, at(c, 50 + r));
-                im.Set(94 + c, oy + 51 + r, at(93 + c, 50 + r));
             }
     }
     return im;
@@ -92,13 +95,13 @@ std::vector<Picture> MakeFrames() {
     // them in dark steel. The outermost ring is one near-black line on every frame.
     const uint32_t o = ink::Black;
     const FrameInk outer = {{o, 0xB0A27C, 0x857A5C, 0x2E2B24}, {o, 0xA09270, 0x7C7256, 0x2E2B24},
-                            {o, 0x4E4736, 0x655C47, 0x2E2B24}, {o, 0x564E3C, 0x6A614B, 0x2E2B24}};
+                            {o, 0x4E4736, 0x655C47, 0x2E2B24}, {o, 0x60573F, 0x60573F, 0x2E2B24}};
     const FrameInk inner = {{o, 0x2A2D2C, 0x3E4240, 0x5A5E58}, {o, 0x2E3130, 0x424644, 0x5A5E58},
-                            {o, 0x8C9088, 0x6E726C, 0x4C504A}, {o, 0x848880, 0x6A6E68, 0x4C504A}};
+                            {o, 0x8C9088, 0x6E726C, 0x4C504A}, {o, 0x767A72, 0x767A72, 0x4C504A}};
     const FrameInk blackOuter = {{o, 0x6A6A6A, 0x444444, 0x0C0C0C}, {o, 0x646464, 0x424242, 0x0C0C0C},
-                                 {o, 0x303030, 0x3A3A3A, 0x0C0C0C}, {o, 0x323232, 0x3C3C3C, 0x0C0C0C}};
+                                 {o, 0x303030, 0x3A3A3A, 0x0C0C0C}, {o, 0x363636, 0x363636, 0x0C0C0C}};
     const FrameInk blackInner = {{o, 0x202020, 0x2C2C2C, 0x404040}, {o, 0x222222, 0x2E2E2E, 0x404040},
-                                 {o, 0x585858, 0x464646, 0x343434}, {o, 0x545454, 0x444444, 0x343434}};
+                                 {o, 0x585858, 0x464646, 0x343434}, {o, 0x4C4C4C, 0x4C4C4C, 0x343434}};
     return {Make("neutralframe256", "frames", FrameSheet(outer, inner)),
             Make("blackframe256", "frames", FrameSheet(blackOuter, blackInner))};
 }
