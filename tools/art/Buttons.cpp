@@ -510,7 +510,11 @@ void WideIcon(Canvas& c, int n) {
             for (int k = 0; k < 3; ++k) c.Rect(cx - 10 + 8 * k, cy + 2, 5, 4, kAccent);
             break;
         case WideIconForce: Flag(c, cx - 5, cy - 7, 0xB85A48); break;
-        case WideIconMap: Hexagon(c, cx - 4, cy - 2, 4, 1, kIcon); Hexagon(c, cx + 3, cy + 2, 4, 1, kIcon); break;
+        case WideIconMap:
+            Hexagon(c, cx - 8, cy - 2.3, 5.3, 1.1, kIcon);
+            Hexagon(c, cx, cy + 2.3, 5.3, 1.1, kIcon);
+            Hexagon(c, cx + 8, cy - 2.3, 5.3, 1.1, kIconDim);
+            break;
         case WideIconClock: c.Ring(cx, cy, 6, 1.4, kIcon); c.Line(cx, cy, cx, cy - 4, 1.1, kIcon); c.Line(cx, cy, cx + 3, cy + 1, 1.1, kIcon); break;
         case WideIconSupply: Crate(c, cx - 5, cy - 5, 10); break;
         case WideIconReplacements: Counter(c, cx - 2, cy - 6, 12, kIcon); c.Rect(cx - 11, cy - 1, 7, 2, kAccept); c.Rect(cx - 8.5, cy - 3.5, 2, 7, kAccept); break;
