@@ -307,8 +307,9 @@ Image Arrowheads() {
         Canvas c(10, 10, 4);
         const double a = d * M_PI / 4, ux = std::sin(a), uy = -std::cos(a), px = -uy, py = ux;
         auto at = [&](double along, double across) { return std::pair{5 + ux * along + px * across, 5 + uy * along + py * across}; };
-        c.Polygon({at(4.6, 0), at(-3.6, 4.2), at(-1.8, 0), at(-3.6, -4.2)}, 0x1A1A18);
-        c.Polygon({at(3.2, 0), at(-2.6, 2.9), at(-1.2, 0), at(-2.6, -2.9)}, 0xE8B04A);
+        const double length = d % 2 ? 5.6 : 4.8;  // the diagonals have the cell's diagonal to spare
+        c.Polygon({at(length, 0), at(-length, 3.6), at(-length * 0.55, 0), at(-length, -3.6)}, 0x1A1A18);
+        c.Polygon({at(length - 1.6, 0), at(-length + 1.2, 2.2), at(-length * 0.55 + 0.4, 0), at(-length + 1.2, -2.2)}, 0xE8B04A);
         c.ResolveSolid(im, 0, 10 * d);
     }
     return im;
