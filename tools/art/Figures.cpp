@@ -160,13 +160,15 @@ void Tank(Model& m, int v, double scale, bool destroyer, bool spg) {
     m.Cylinder({tl / 2 - 1, 0, z + th / 2}, {tl / 2 + (8 + 3 * v) * scale, 0, z + th / 2}, (0.6 + 0.1 * v) * scale, Metal, 6);
 }
 
-void WheeledHull(Model& m, double len, double width, double z, int axles, Role hull) {
+// A wheeled hull of len x width, its top at z, centred at (dx, dy).
+void WheeledHull(Model& m, double len, double width, double z, int axles, Role hull, double dx = 0, double dy = 0) {
     for (int k = 0; k < axles; ++k) {
-        double x = -len / 2 + 3 + (len - 6) * k / std::max(1, axles - 1);
-        m.Wheel(x, -width / 2, 2.2, 1.6);
-        m.Wheel(x, width / 2, 2.2, 1.6);
+        double x = dx - len / 2 + 3 + (len - 6) * k / std::max(1, axles - 1);
+        m.Wheel(x, dy - width / 2, 2.2, 1.6);
+        m.Wheel(x, dy + width / 2, 2.2, 1.6);
     }
-    m.SideProfile({{-len / 2, 2}, {len / 2 - 3, 2}, {len / 2, z - 2}, {len / 2 - 3, z}, {-len / 2, z}}, -width / 2 + 0.8, width / 2 - 0.8, hull);
+    m.SideProfile({{dx - len / 2, 2}, {dx + len / 2 - 3, 2}, {dx + len / 2, z - 2}, {dx + len / 2 - 3, z}, {dx - len / 2, z}},
+                  dy - width / 2 + 0.8, dy + width / 2 - 0.8, hull);
 }
 
 void Truck(Model& m, int v, bool rockets, bool missile) {
@@ -293,11 +295,15 @@ void Ship(Model& m, int v, int kind) {
     }
 }
 
+// A command post: a tent, a radio car with its aerial and the headquarters flag.
 void Headquarters(Model& m, int v) {
-    m.SideProfile({{-6, 0}, {6, 0}, {0, 7}}, -5, 5, Canvas_);
-    m.Cylinder({8, 3, 0}, {8, 3, 15}, 0.4, Metal, 6);
-    m.SideProfile({{8.2, 15}, {15, 13.5}, {8.2, 11.5}}, 2.8, 3.2, Flag);
-    if (v % 2) m.Soldier(8, -4, false);
+    m.SideProfile({{-9, 0}, {3, 0}, {-3, 8}}, -6, 2, Canvas_);
+    WheeledHull(m, 12, 7, 5, 2, Body, 4, 7);
+    m.Box(7, 8, 8.5, 9.5, 5, 6, Metal);
+    m.Cylinder({7.5, 9, 6}, {7.5, 9, 16}, 0.3, Metal, 4);
+    m.Cylinder({-10, -6, 0}, {-10, -6, 17}, 0.7, Metal, 6);
+    m.SideProfile({{-9.8, 17}, {-1, 15.4}, {-9.8, 13.2}}, -6.6, -5.4, Flag);
+    if (v % 2) m.Soldier(4, -5, false);
 }
 
 void Supply(Model& m, int v) {
