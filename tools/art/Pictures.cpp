@@ -278,11 +278,13 @@ Image VarnCrossing() {
     c.Rect(214, 120, 7, 48, 0xB8A886);
     c.Polygon({{212, 120}, {217.5, 100}, {223, 120}}, 0x6A4030);
     for (int k = 0; k < 7; ++k) Tree(c, 20 + 14 * k, 168 - (k % 2) * 2, 1.1, 0x4A5A36);
-    // The bridge: three arches over the water.
-    c.Rect(60, 176, 150, 9, 0x9C927A);
+    // The bridge: a stone span on three arches over the water.
+    c.Rect(60, 176, 150, 28, 0x9C927A);
     for (int a = 0; a < 3; ++a) {
-        c.Rect(70 + 48 * a, 185, 10, 27, 0x8C8268);
-        c.Ellipse(99 + 48 * a, 212, 18, 16, 0x5C7C94);
+        Pts arch;
+        const double cx = 85 + 50 * a;
+        for (int k = 0; k <= 16; ++k) arch.push_back({cx - 19 * std::cos(k * M_PI / 16), 204 - 17 * std::sin(k * M_PI / 16)});
+        c.Polygon(arch, 0x50708A);
     }
     c.Rect(60, 173, 150, 3, 0x7A705C);
     for (int k = 0; k < 4; ++k) TankSilhouette(c, 78 + 30 * k, 173, 0.9, 0x2A2C22);
