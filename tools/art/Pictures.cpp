@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/art/Families.h"
+#include "tools/art/Glyphs.h"
 #include "tools/art/Paint.h"
 
 namespace art {
@@ -43,23 +44,48 @@ void Ridge(Image& im, double baseY, double amplitude, double wavelength, uint32_
     }
 }
 
-// Lettering of the 8 x 8 font at a large scale, shaded like cast brass, with a dark rim and a
-// drop shadow.
+// Lettering of the 8 x 8 font at a large scale, its stair steps smoothed into diagonals, shaded
+// like cast brass with a lit upper edge, a dark rim and a drop shadow.
 void Title(Image& im, int cx, int y, const std::string& text, int scale, uint32_t light, uint32_t deep) {
     const int w = Text8Width(text, scale), x = cx - w / 2;
-    DrawText8(im, x + scale / 2 + 1, y + scale / 2 + 1, text, 0x101010, scale);
-    DrawText8Outlined(im, x, y, text, 0x0A0A0A, 0x141412, scale);
+    const uint32_t ink = 0x000001;
+    Canvas c(im.width, im.height, 3);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const GlyphRows& g = GlyphAt(GlyphOfCode(static_cast<unsigned char>(text[i])));
+        auto on = [&](int col, int row) { return col >= 0 && col < 8 && row >= 0 && row < 8 && (g[size_t(row)] & (0x80 >> col)); };
+        const double ox = x + 8.0 * scale * double(i), oy = y, s = scale;
+        for (int r = 0; r < 8; ++r)
+            for (int k = 0; k < 8; ++k) {
+                if (on(k, r)) c.Rect(ox + k * s, oy + r * s, s, s, ink);
+                // A diagonal pair of pixels without a shared neighbour: fill the two half-cells
+                // between them, so the stroke runs at 45 degrees.
+                if (on(k, r) && on(k + 1, r + 1) && !on(k + 1, r) && !on(k, r + 1)) {
+                    c.Polygon({{ox + (k + 1) * s, oy + r * s}, {ox + (k + 2) * s, oy + (r + 1) * s}, {ox + (k + 1) * s, oy + (r + 1) * s}}, ink);
+                    c.Polygon({{ox + k * s, oy + (r + 1) * s}, {ox + (k + 1) * s, oy + (r + 1) * s}, {ox + (k + 1) * s, oy + (r + 2) * s}}, ink);
+                }
+                if (on(k + 1, r) && on(k, r + 1) && !on(k, r) && !on(k + 1, r + 1)) {
+                    c.Polygon({{ox + (k + 1) * s, oy + r * s}, {ox + (k + 1) * s, oy + (r + 1) * s}, {ox + k * s, oy + (r + 1) * s}}, ink);
+                    c.Polygon({{ox + (k + 2) * s, oy + (r + 1) * s}, {ox + (k + 1) * s, oy + (r + 1) * s}, {ox + (k + 1) * s, oy + (r + 2) * s}}, ink);
+                }
+            }
+    }
     Image mask(im.width, im.height);
-    DrawText8(mask, x, y, text, 0x000001, scale);
+    c.ResolveSolid(mask, 0, 0);
+    auto in = [&](int i, int j) { return mask.Get(i, j) != Transparent; };
+    // Shadow, then rim, then the face.
+    for (int j = 0; j < im.height; ++j)
+        for (int i = 0; i < im.width; ++i)
+            if (in(i - scale / 2 - 1, j - scale / 2 - 1)) im.Set(i, j, Opaque(Mix(im.Get(i, j), 0x0C0C0A, 170)));
+    for (int j = 0; j < im.height; ++j)
+        for (int i = 0; i < im.width; ++i)
+            if (!in(i, j) && (in(i - 1, j) || in(i + 1, j) || in(i, j - 1) || in(i, j + 1))) im.Set(i, j, 0x141412);
     for (int j = y; j < y + 8 * scale && j < im.height; ++j)
         for (int i = x; i < x + w && i < im.width; ++i)
-            if (mask.Get(i, j) == 0x000001) {
-                const int t = (j - y) * 255 / (8 * scale);
-                uint32_t c = Mix(light, deep, t);
-                // A bright bevel on the top-left edges of each stroke.
-                if (mask.Get(i - 1, j) != 0x000001 || mask.Get(i, j - 1) != 0x000001) c = Mix(c, 0xFFF4D8, 120);
-                if (mask.Get(i + 1, j) != 0x000001 || mask.Get(i, j + 1) != 0x000001) c = Mix(c, 0x201808, 110);
-                im.Set(i, j, Opaque(c));
+            if (in(i, j)) {
+                uint32_t col = Mix(light, deep, (j - y) * 255 / (8 * scale));
+                if (!in(i - 1, j) || !in(i, j - 1)) col = Mix(col, 0xFFF4D8, 120);
+                if (!in(i + 1, j) || !in(i, j + 1)) col = Mix(col, 0x201808, 110);
+                im.Set(i, j, Opaque(col));
             }
 }
 
