@@ -126,6 +126,16 @@ struct Image {
     }
 };
 
+// One file the tool writes: its name without ".bmp", the family whose contact sheet shows it, and
+// its bit depth (8-bit pictures carry their palette; every pixel must be one of its colours).
+struct Picture {
+    std::string name;
+    std::string family;
+    Image image;
+    int bits = 24;
+    std::vector<uint32_t> palette;
+};
+
 // Writes a 24-bit uncompressed BMP (BITMAPFILEHEADER + 40-byte BITMAPINFOHEADER, rows bottom-up,
 // each padded to 4 bytes). Writes to a temporary name and renames, so a failed run leaves the old
 // file. False on any write failure.
