@@ -134,6 +134,9 @@ struct Picture {
     Image image;
     int bits = 24;
     std::vector<uint32_t> palette;
+    // Shown on the family's contact sheet only, never written to the graphics folder (a sample
+    // composed from the real pictures, for judging them together).
+    bool contactSheetOnly = false;
 };
 
 // Writes a 24-bit uncompressed BMP (BITMAPFILEHEADER + 40-byte BITMAPINFOHEADER, rows bottom-up,

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     for (art::FamilyMaker make : art::AllFamilies()) {
         std::vector<art::Picture> pictures = make();
         for (const art::Picture& p : pictures) {
+            if (p.contactSheetOnly) continue;
             std::string path = graphics + "/" + p.name + ".bmp";
             bool ok = p.bits == 8 ? art::WriteBmp8(path, p.image, p.palette) : art::WriteBmp24(path, p.image);
             if (!ok) {
