@@ -2,6 +2,7 @@
 #include "tools/art/HexCell.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace art::hexcell {
 
@@ -86,6 +87,23 @@ void Cell::Stroke(Vec a, Vec b, double width, uint32_t c) {
         }
 }
 
+void Cell::Paste(const Image& sprite, int x, int y) {
+    const uint32_t* from = sprite.pixels.data();
+    uint32_t* to = image.pixels.data();
+    const uint8_t* inside = geometry.inside.data();
+    for (int j = 0; j < sprite.height; ++j) {
+        const int ty = y + j;
+        if (ty < 0 || ty >= image.height) continue;
+        for (int i = 0; i < sprite.width; ++i) {
+            const int tx = x + i;
+            if (tx < 0 || tx >= image.width) continue;
+            const uint32_t c = from[size_t(j) * size_t(sprite.width) + size_t(i)];
+            const size_t at = size_t(ty) * size_t(image.width) + size_t(tx);
+            if (c != Transparent && (!clip_ || inside[at])) to[at] = c;
+        }
+    }
+}
+
 void Cell::FillHex(uint32_t c) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) Plot(x, y, c);
@@ -132,15 +150,17 @@ AreaRegion::AreaRegion(const HexGeometry& g, const Shape& s, double depth, doubl
     }
 }
 
+double AreaRegion::SideDepth(int k, Vec p) const {
+    double t = std::clamp(g_.SideParam(k, p), 0.0, 1.0);
+    double bump = std::sin(Pi * t);
+    double w = depth_ + wander_ * bump * (0.6 * std::sin(2 * Pi * 2 * t + phase_[k]) + 0.4 * std::sin(2 * Pi * 3 * t + 2 * phase_[k]));
+    return g_.EvenSideDistance(k, p) - w;
+}
+
 double AreaRegion::Depth(Vec p) const {
     double best = 1e9;
-    for (int k = 0; k < Sides; ++k) {
-        if (!open_[k]) continue;
-        double t = std::clamp(g_.SideParam(k, p), 0.0, 1.0);
-        double bump = std::sin(Pi * t);
-        double w = depth_ + wander_ * bump * (0.6 * std::sin(2 * Pi * 2 * t + phase_[k]) + 0.4 * std::sin(2 * Pi * 3 * t + 2 * phase_[k]));
-        best = std::min(best, g_.EvenSideDistance(k, p) - w);
-    }
+    for (int k = 0; k < Sides; ++k)
+        if (open_[k]) best = std::min(best, SideDepth(k, p));
     return best;
 }
 
@@ -272,8 +292,8 @@ std::vector<Scattered> ObjectsForCell(const HexGeometry& g, const Shape& s, cons
         if (s.kind == Shape::Whole) {
             // Variants differ inside the hex only, where nothing meets a neighbour.
             uint32_t v = uint32_t(s.variant) + 1;
-            m.at = {o.at.x + (Hash01(o.id, v, 12) - 0.5) * 2 * g.sx, o.at.y + (Hash01(o.id, v, 13) - 0.5) * 2 * g.sy};
-            m.random = Hash01(o.id, v, 14);
+            // Whole pixels, so that the object keeps its look.
+            m.at = {o.at.x + std::floor(Hash01(o.id, v, 12) * 3) - 1, o.at.y + std::floor(Hash01(o.id, v, 13) * 3) - 1};
             if (CrossedSides(g, m.at, extent(m)) != 0) m = o;
         }
         if (region.Covers(m.at)) out.push_back(m);
@@ -291,21 +311,41 @@ DistanceField::DistanceField(const HexGeometry& g)
       side_(size_t(w_) * size_t(h_), 1) {}
 
 void DistanceField::AddSegment(Vec a, Vec b, double along0, double reach) {
-    Vec d = b - a;
-    double len2 = std::max(Dot(d, d), 1e-9), len = std::sqrt(len2);
-    int x0 = std::max(0, int(std::floor(std::min(a.x, b.x) - reach))), x1 = std::min(w_ - 1, int(std::ceil(std::max(a.x, b.x) + reach)));
-    int y0 = std::max(0, int(std::floor(std::min(a.y, b.y) - reach))), y1 = std::min(h_ - 1, int(std::ceil(std::max(a.y, b.y) + reach)));
-    for (int y = y0; y <= y1; ++y)
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = std::max(dx * dx + dy * dy, 1e-9), len = std::sqrt(len2);
+    const int x0 = std::max(0, int(std::floor(std::min(a.x, b.x) - reach))), x1 = std::min(w_ - 1, int(std::ceil(std::max(a.x, b.x) + reach)));
+    const int y0 = std::max(0, int(std::floor(std::min(a.y, b.y) - reach))), y1 = std::min(h_ - 1, int(std::ceil(std::max(a.y, b.y) + reach)));
+    double* dist = dist_.data();
+    double* along = along_.data();
+    int8_t* side = side_.data();
+    for (int y = y0; y <= y1; ++y) {
+        const double py = y + 0.5 - a.y;
         for (int x = x0; x <= x1; ++x) {
-            Vec p{x + 0.5, y + 0.5};
-            double t = std::clamp(Dot(p - a, d) / len2, 0.0, 1.0);
-            double dist = Length(p - (a + d * t));
-            size_t i = size_t(y) * size_t(w_) + size_t(x);
-            if (dist < dist_[i]) {
-                dist_[i] = dist;
-                along_[i] = along0 + t * len;
-                side_[i] = int8_t(d.x * (p.y - a.y) - d.y * (p.x - a.x) >= 0 ? 1 : -1);
+            const double px = x + 0.5 - a.x;
+            double t = (px * dx + py * dy) / len2;
+            t = t < 0 ? 0 : t > 1 ? 1 : t;
+            const double ex = px - dx * t, ey = py - dy * t;
+            const double d2 = ex * ex + ey * ey;
+            const size_t i = size_t(y) * size_t(w_) + size_t(x);
+            if (d2 < dist[i] * dist[i]) {
+                dist[i] = std::sqrt(d2);
+                along[i] = along0 + t * len;
+                side[i] = int8_t(dx * py - dy * px >= 0 ? 1 : -1);
             }
+        }
+    }
+}
+
+void DistanceField::Merge(const DistanceField& other) {
+    double* dist = dist_.data();
+    double* along = along_.data();
+    int8_t* side = side_.data();
+    const double* od = other.dist_.data();
+    for (size_t i = 0, n = dist_.size(); i < n; ++i)
+        if (od[i] < dist[i]) {
+            dist[i] = od[i];
+            along[i] = other.along_.data()[i];
+            side[i] = other.side_.data()[i];
         }
 }
 
@@ -336,7 +376,7 @@ std::vector<std::vector<Vec>> LinearCourse(const HexGeometry& g, const Shape& s,
         if (s.Has(k)) sides.push_back(k);
     std::vector<std::vector<Vec>> out;
     if (sides.empty()) return out;
-    const int samples = 32;
+    const int samples = 20;
     auto offset = [&](double t, int k) {
         double phase = Hash01(seed, uint32_t(k), 9) * 2 * Pi;
         double settle = std::sin(Pi * t);
@@ -382,7 +422,9 @@ Image DrawSheet(const HexGeometry& g, const std::function<void(Cell&, const Shap
         for (int row = 0; row < terrainsheet::SheetRows; ++row) {
             Cell cell(g);
             paint(cell, ShapeOfCell(column, row), column, row);
-            sheet.Blit(cell.image, 0, 0, g.width, g.height, column * g.width, row * g.height);
+            for (int y = 0; y < g.height; ++y)
+                std::memcpy(sheet.pixels.data() + size_t(row * g.height + y) * size_t(sheet.width) + size_t(column * g.width),
+                            cell.image.pixels.data() + size_t(y) * size_t(g.width), size_t(g.width) * sizeof(uint32_t));
         }
     return sheet;
 }

@@ -84,10 +84,13 @@ Shape ShapeOfCell(int column, int row);
 class Cell {
   public:
     explicit Cell(const HexGeometry& g) : geometry(g), image(g.width, g.height) {}
+    // A free canvas of the given size with the scale of a view size: nothing is clipped but
+    // its edges (objects are drawn once on such a canvas and then copied into cells).
+    Cell(const HexGeometry& g, int width, int height) : geometry(g), image(width, height), clip_(false) {}
     const HexGeometry& geometry;
     Image image;
 
-    bool Inside(int x, int y) const { return geometry.Inside(x, y); }
+    bool Inside(int x, int y) const { return clip_ ? geometry.Inside(x, y) : image.Inside(x, y); }
     void Plot(int x, int y, uint32_t c) {
         if (Inside(x, y)) image.Set(x, y, c == Transparent ? 0xFEFEFE : c);
     }
@@ -98,12 +101,19 @@ class Cell {
         uint32_t old = image.Get(x, y);
         Plot(x, y, old == Transparent ? c : Mix(old, c, alpha));
     }
+    // Writes pixel i (row-major) of a cell the caller knows to be inside the hex.
+    void Put(size_t i, uint32_t c) { image.pixels.data()[i] = c == Transparent ? 0xFEFEFE : c; }
     bool Drawn(int x, int y) const { return Inside(x, y) && image.Get(x, y) != Transparent; }
     void FillEllipse(double cx, double cy, double rx, double ry, uint32_t c);
     void FillPolygon(const std::vector<Vec>& points, uint32_t c);
     // A line of the given width, ends rounded.
     void Stroke(Vec a, Vec b, double width, uint32_t c);
     void FillHex(uint32_t c);
+    // Copies the drawn pixels of a canvas with its top-left corner at (x, y).
+    void Paste(const Image& sprite, int x, int y);
+
+  private:
+    bool clip_ = true;
 };
 
 // Deterministic value in [0, 1) from integers.
@@ -142,6 +152,8 @@ class AreaRegion {
     AreaRegion(const HexGeometry& g, const Shape& s, double depth, double wander, uint32_t seed);
     // How far a point lies inside the covered part (negative: outside).
     double Depth(Vec p) const;
+    // How far a point lies inside side k's band, whether or not that side is linked.
+    double SideDepth(int k, Vec p) const;
     bool Covers(Vec p) const { return Depth(p) >= 0; }
 
   private:
@@ -183,8 +195,12 @@ class DistanceField {
     // With `fromBothEnds` the position along is counted from the nearer end, so that marks
     // along a line that runs from side to side meet their neighbours' at either end.
     void AddPolyline(const std::vector<Vec>& points, double reach, bool fromBothEnds);
+    // Takes, pixel by pixel, the nearer of this field's lines and another's.
+    void Merge(const DistanceField& other);
     double Distance(int px, int py) const { return dist_[size_t(py) * size_t(w_) + size_t(px)]; }
     double Along(int px, int py) const { return along_[size_t(py) * size_t(w_) + size_t(px)]; }
+    double Distance(size_t i) const { return dist_.data()[i]; }
+    double Along(size_t i) const { return along_.data()[i]; }
     // The side of the line the pixel lies on (-1 or 1), by the nearest segment.
     int Side(int px, int py) const { return side_[size_t(py) * size_t(w_) + size_t(px)]; }
 

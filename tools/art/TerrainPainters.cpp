@@ -2,7 +2,9 @@
 #include "tools/art/TerrainPainters.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "tools/art/TerrainObjects.h"
@@ -30,6 +32,9 @@ struct AreaLook {
     double depth = 4.5, wander = 2.5;  // the band along unlinked sides, large 2-D pixels
     uint32_t seed = 1;
     Floor floor;
+    // The floor looks at the depth only this near the edge of the covered part; deeper in, it
+    // is the same in every cell and drawn once.
+    double floorDepthReach = 0;
     double spacing = 0;  // of the objects; 0 for none
     ExtentOf extent;
     DrawObject object;
@@ -37,31 +42,87 @@ struct AreaLook {
     std::function<void(Cell&)> icon;
 };
 
-Painter AreaPainter(const HexGeometry& g, const AreaLook& look) {
+// What an area painter works out once per view size: the distance of every pixel from each
+// side's band, the floor deep inside, and each object drawn on a canvas of its own.
+struct AreaCache {
+    std::array<std::vector<double>, Sides> band;
+    std::vector<uint32_t> floor;
     std::vector<Scattered> objects;
+    std::vector<Image> sprites;
+    std::vector<Vec> spriteCorner;  // where each sprite's top-left pixel lies, by object
     std::function<ObjectExtent(const Scattered&)> extent;
-    if (look.spacing > 0) {
-        extent = [&g, of = look.extent](const Scattered& o) { return of(g, o); };
-        objects = ScatterObjects(g, look.spacing, look.seed, extent);
+};
+
+Painter AreaPainter(const HexGeometry& g, const AreaLook& look) {
+    auto cache = std::make_shared<AreaCache>();
+    const size_t n = size_t(g.width) * size_t(g.height);
+    Shape none;
+    none.kind = Shape::Isolated;
+    AreaRegion bands(g, none, look.depth, look.wander, look.seed);
+    for (int k = 0; k < Sides; ++k) {
+        cache->band[size_t(k)].assign(n, 1e9);
+        for (int py = 0; py < g.height; ++py)
+            for (int px = 0; px < g.width; ++px) cache->band[size_t(k)][size_t(py) * size_t(g.width) + size_t(px)] = bands.SideDepth(k, PixelCentre(px, py));
     }
-    return [&g, look, objects, extent](Cell& cell, const Shape& s, int, int) {
+    if (look.floor) {
+        cache->floor.assign(n, Transparent);
+        for (int py = 0; py < g.height; ++py)
+            for (int px = 0; px < g.width; ++px)
+                if (g.Inside(px, py)) cache->floor[size_t(py) * size_t(g.width) + size_t(px)] = look.floor(g, PixelCentre(px, py), px, py, 1e9);
+    }
+    if (look.spacing > 0) {
+        cache->extent = [&g, of = look.extent](const Scattered& o) { return of(g, o); };
+        cache->objects = ScatterObjects(g, look.spacing, look.seed, cache->extent);
+        Shape whole;
+        whole.kind = Shape::Whole;
+        for (const Scattered& o : cache->objects) {
+            ObjectExtent e = cache->extent(o);
+            Vec corner{std::floor(o.at.x - e.left) - 1, std::floor(o.at.y - e.up) - 1};
+            int w = int(std::ceil(o.at.x + e.right)) + 2 - int(corner.x), h = int(std::ceil(o.at.y + e.down)) + 2 - int(corner.y);
+            Cell canvas(g, w, h);
+            Scattered local = o;
+            local.at = o.at - corner;
+            look.object(canvas, local, whole);
+            cache->sprites.push_back(std::move(canvas.image));
+            cache->spriteCorner.push_back(corner);
+        }
+    }
+    return [&g, look, cache](Cell& cell, const Shape& s, int, int) {
         if (s.kind == Shape::Icon && look.icon) {
             look.icon(cell);
             return;
         }
-        AreaRegion region(g, s, look.depth, look.wander, look.seed);
-        if (look.floor)
+        std::array<bool, Sides> open{};
+        for (int k = 0; k < Sides; ++k) open[size_t(k)] = !s.Has(k);
+        if (look.floor) {
+            const double* band[Sides];
+            int openCount = 0;
+            for (int k = 0; k < Sides; ++k)
+                if (open[size_t(k)]) band[openCount++] = cache->band[size_t(k)].data();
+            const uint8_t* inside = g.inside.data();
+            const uint32_t* floor = cache->floor.data();
+            size_t i = 0;
             for (int py = 0; py < g.height; ++py)
-                for (int px = 0; px < g.width; ++px) {
-                    if (!g.Inside(px, py)) continue;
-                    Vec p = PixelCentre(px, py);
-                    double d = region.Depth(p);
+                for (int px = 0; px < g.width; ++px, ++i) {
+                    if (!inside[i]) continue;
+                    double d = 1e9;
+                    for (int k = 0; k < openCount; ++k)
+                        if (band[k][i] < d) d = band[k][i];
                     if (d < 0) continue;
-                    uint32_t c = look.floor(g, p, px, py, d);
-                    if (c != Transparent) cell.Plot(px, py, c);
+                    uint32_t c = d < look.floorDepthReach ? look.floor(g, PixelCentre(px, py), px, py, d) : floor[i];
+                    if (c != Transparent) cell.Put(i, c);
                 }
-        if (!objects.empty())
-            for (const Scattered& o : ObjectsForCell(g, s, objects, region, extent)) look.object(cell, o, s);
+        }
+        if (!cache->objects.empty()) {
+            AreaRegion region(g, s, look.depth, look.wander, look.seed);
+            for (const Scattered& o : ObjectsForCell(g, s, cache->objects, region, cache->extent)) {
+                size_t k = 0;
+                while (cache->objects[k].id != o.id) ++k;
+                Vec shift = o.at - cache->objects[k].at;
+                cell.Paste(cache->sprites[k], int(std::lround(cache->spriteCorner[k].x + shift.x)),
+                           int(std::lround(cache->spriteCorner[k].y + shift.y)));
+            }
+        }
     };
 }
 
@@ -121,25 +182,80 @@ Painter Jungle(const HexGeometry& g) {
 
 // Relief ------------------------------------------------------------------------------------------
 
+// Relief: a height field that repeats with the map, lit from the north-west, with a few
+// contour lines; it fades into the ground below near the sides where the relief ends.
+struct ReliefLook {
+    uint32_t base, light, shadow, line, fade;
+    int waves;         // the largest wave number of the height field: how busy the relief is
+    bool ridged;       // sharp crests instead of rounded ones
+    double strength;   // how hard the light falls
+    double contours;   // lines per unit of height (0: none)
+    double snowline;   // height above which snow lies (above 1: none)
+};
+
+Floor ReliefFloor(const HexGeometry& g, uint32_t seed, ReliefLook r) {
+    // Height and slope of every pixel, worked out once.
+    struct Slopes {
+        std::vector<double> h, hx, hy;
+    };
+    auto s = std::make_shared<Slopes>();
+    const PeriodicField field(g, seed, 10, r.waves);
+    auto height = [&](Vec q) {
+        double f = field.At(q);
+        return r.ridged ? 0.8 - 1.6 * std::fabs(f) : f;
+    };
+    const size_t n = size_t(g.width) * size_t(g.height);
+    s->h.assign(n, 0);
+    s->hx.assign(n, 0);
+    s->hy.assign(n, 0);
+    for (int py = 0; py < g.height; ++py)
+        for (int px = 0; px < g.width; ++px) {
+            if (!g.Inside(px, py)) continue;
+            size_t i = size_t(py) * size_t(g.width) + size_t(px);
+            Vec p = PixelCentre(px, py);
+            s->h[i] = height(p);
+            s->hx[i] = (height({p.x + g.sx, p.y}) - height({p.x - g.sx, p.y})) / 2;
+            s->hy[i] = (height({p.x, p.y + g.sy}) - height({p.x, p.y - g.sy})) / 2;
+        }
+    return [s, r, seed](const HexGeometry& g, Vec, int px, int py, double depth) {
+        size_t i = size_t(py) * size_t(g.width) + size_t(px);
+        double hx = s->hx[i], hy = s->hy[i], h = s->h[i];
+        double ramp = std::clamp(depth / 5.0, 0.0, 1.0);
+        double shade = std::clamp(-(hx + hy) * r.strength * ramp, -1.0, 1.0);
+        uint32_t c = Mix(r.fade, r.base, int(ramp * 255));
+        if (h > r.snowline && ramp > 0.6) c = shade > -0.2 ? mc::Snowcap : mc::SnowcapShade;
+        c = shade > 0 ? Mix(c, r.light, int(shade * 220)) : Mix(c, r.shadow, int(-shade * 220));
+        if (r.contours > 0 && ramp >= 1) {
+            double slope = std::sqrt(hx * hx + hy * hy) * r.contours;
+            if (Fraction(h * r.contours + 0.5) < std::max(slope * 0.55, 0.015)) c = Mix(c, r.line, 150);
+        }
+        return Grain(c, px, py, seed, 3);
+    };
+}
+
 Painter Hills(const HexGeometry& g) {
     AreaLook look;
     look.seed = 5;
-    look.depth = 3.5;
-    look.floor = TonedFloor(g, mc::Hill, mc::HillShadow, 5, 3);
-    MoundLook mound{mc::Hill, mc::HillLight, mc::HillShadow, mc::HillLine, 7.0, 5.0};
-    look.spacing = 12.5;
-    look.extent = [mound](const HexGeometry& g, const Scattered& o) { return MoundExtent(g, o.size, mound); };
-    look.object = [mound](Cell& c, const Scattered& o, const Shape&) { DrawMound(c, o.at, o.size, o.random, mound); };
+    look.depth = 3.0;
+    look.floorDepthReach = 5;
+    look.floor = ReliefFloor(g, 5, {mc::Hill, mc::HillLight, mc::HillShadow, mc::HillLine, mc::Open, 2, false, 7.0, 1.7, 2.0});
+    if (g.oblique) {
+        MoundLook mound{mc::Hill, mc::HillLight, mc::HillShadow, mc::HillLine, 6.0, 4.0};
+        look.spacing = 14;
+        look.extent = [mound](const HexGeometry& g, const Scattered& o) { return MoundExtent(g, o.size, mound); };
+        look.object = [mound](Cell& c, const Scattered& o, const Shape&) { DrawMound(c, o.at, o.size, o.random, mound); };
+    }
     return AreaPainter(g, look);
 }
 
 Painter Mountains(const HexGeometry& g) {
     AreaLook look;
     look.seed = 6;
-    look.depth = 3.5;
-    look.floor = TonedFloor(g, mc::Mountain, mc::MountainShadow, 6, 4);
-    PeakLook peak{mc::MountainLight, mc::MountainShadow, mc::MountainLine, 6.5, 9.0, false};
-    look.spacing = 10.5;
+    look.depth = 3.0;
+    look.floorDepthReach = 5;
+    look.floor = ReliefFloor(g, 6, {mc::Mountain, mc::MountainLight, mc::MountainShadow, mc::MountainLine, mc::Hill, 4, true, 4.5, 0, 2.0});
+    PeakLook peak{mc::MountainLight, mc::MountainShadow, mc::MountainLine, 6.0, 8.5, false};
+    look.spacing = g.oblique ? 11.5 : 14;
     look.extent = [peak](const HexGeometry& g, const Scattered& o) { return PeakExtent(g, o.size, peak); };
     look.object = [peak](Cell& c, const Scattered& o, const Shape&) { DrawPeak(c, o.at, o.size, o.random, peak); };
     return AreaPainter(g, look);
@@ -149,9 +265,10 @@ Painter Alpine(const HexGeometry& g) {
     AreaLook look;
     look.seed = 7;
     look.depth = 3.0;
-    look.floor = TonedFloor(g, mc::Alpine, mc::AlpineShadow, 7, 4);
+    look.floorDepthReach = 5;
+    look.floor = ReliefFloor(g, 7, {mc::Alpine, 0xC8C4BE, mc::AlpineShadow, 0x403C3A, mc::Mountain, 4, true, 5.5, 0, 0.45});
     PeakLook peak{0xB6B2AC, mc::AlpineShadow, 0x403C3A, 7.0, 12.0, true};
-    look.spacing = 10.0;
+    look.spacing = g.oblique ? 11 : 13;
     look.extent = [peak](const HexGeometry& g, const Scattered& o) { return PeakExtent(g, o.size, peak); };
     look.object = [peak](Cell& c, const Scattered& o, const Shape&) { DrawPeak(c, o.at, o.size, o.random, peak); };
     return AreaPainter(g, look);
@@ -161,11 +278,11 @@ Painter Rocky(const HexGeometry& g) {
     AreaLook look;
     look.seed = 18;
     look.depth = 3.0;
-    look.spacing = 5.2;
-    look.extent = [](const HexGeometry& g, const Scattered& o) { return StoneExtent(g, o.size, 1.7); };
+    look.spacing = 4.6;
+    look.extent = [](const HexGeometry& g, const Scattered& o) { return StoneExtent(g, o.size, 2.0); };
     look.object = [](Cell& c, const Scattered& o, const Shape&) {
-        if (o.random < 0.35) return;
-        DrawStone(c, o.at, o.size, o.random, 1.7);
+        if (o.random < 0.15) return;
+        DrawStone(c, o.at, o.size, o.random, o.random > 0.85 ? 2.6 : 1.8);
     };
     // Drawn over the whole-hex cells too: a few boulders only.
     look.icon = [](Cell& c) {
@@ -524,25 +641,64 @@ void PaintCross(Cell& c, Vec m, double r, double width, uint32_t colour) {
     c.Stroke({m.x - r, m.y + r}, {m.x + r, m.y - r}, width, colour);
 }
 
+// The distance fields of a line's courses, worked out once per view size: one per side for the
+// spokes of a junction or an end, one per pair of sides for a line through the hex.
+class CourseFields {
+  public:
+    CourseFields(const HexGeometry& g, const LineLook& look, double reach) : g_(g), look_(look), reach_(reach) {}
+    // The field of a shape: the bend through the hex for two sides, else the spokes together.
+    const DistanceField& For(const Shape& s) {
+        int bits = s.kind == Shape::Code ? s.bits : 63;
+        auto found = shapes_.find(bits);
+        if (found != shapes_.end()) return found->second;
+        DistanceField field(g_);
+        if (__builtin_popcount(unsigned(bits)) == 2) {
+            for (const auto& line : LinearCourse(g_, s, look_.wander, look_.seed)) field.AddPolyline(line, reach_, true);
+        } else {
+            for (int k = 0; k < Sides; ++k)
+                if ((bits >> k) & 1) field.Merge(Spoke(k));
+        }
+        return shapes_.emplace(bits, std::move(field)).first->second;
+    }
+
+  private:
+    const DistanceField& Spoke(int k) {
+        auto found = spokes_.find(k);
+        if (found != spokes_.end()) return found->second;
+        Shape one;
+        one.bits = 1 << k;
+        DistanceField field(g_);
+        for (const auto& line : LinearCourse(g_, one, look_.wander, look_.seed)) field.AddPolyline(line, reach_, false);
+        return spokes_.emplace(k, std::move(field)).first->second;
+    }
+    const HexGeometry& g_;
+    LineLook look_;
+    double reach_;
+    std::map<int, DistanceField> spokes_, shapes_;
+};
+
 Painter LinePainter(const HexGeometry& g, const LineLook& look) {
-    return [&g, look](Cell& cell, const Shape& s, int, int) {
+    const double f = Flat(g);
+    const double reach = std::max({BandRadius(g, look.bands.front()), std::max(1.5, 2.3 * f), BandRadius(g, look.bands.back()) + std::max(0.8, 0.9 * f)}) + 1.5;
+    auto fields = std::make_shared<CourseFields>(g, look, reach);
+    return [&g, look, fields, reach](Cell& cell, const Shape& s, int, int) {
         const double f = Flat(g);
         if (s.kind == Shape::Isolated) {
             PaintAlone(cell, look);
             if (look.destroyedBridge) PaintCross(cell, g.centre, 3.2 * f, std::max(1.0, 1.5 * f), mc::Damage);
             return;
         }
-        std::vector<std::vector<Vec>> courses = LinearCourse(g, s, look.wander, look.seed);
-        DistanceField field(g);
-        const double reach = BandRadius(g, look.bands.front()) + 3 * f + 2;
-        for (const auto& line : courses) field.AddPolyline(line, reach, courses.size() == 1 && s.kind == Shape::Code && __builtin_popcount(unsigned(s.bits)) == 2);
+        const DistanceField& field = fields->For(s);
         const double tieHalf = std::max(1.5, 2.3 * f), tieStep = std::max(3.0, 3.3 * f), tieWidth = std::max(1.0, 1.1 * f);
         const double gap = 5.0;  // a destroyed bridge leaves this much of the middle empty
+        const uint8_t* inside = g.inside.data();
         for (int py = 0; py < g.height; ++py)
             for (int px = 0; px < g.width; ++px) {
-                if (!g.Inside(px, py)) continue;
-                double d = field.Distance(px, py), along = field.Along(px, py);
+                const size_t i = size_t(py) * size_t(g.width) + size_t(px);
+                if (!inside[i]) continue;
+                double d = field.Distance(i);
                 if (d > reach) continue;
+                double along = field.Along(i);
                 uint32_t colour = Transparent;
                 if (look.marks == LineLook::Ties || look.marks == LineLook::BrokenTies) {
                     double phase = Fraction((along + tieStep / 2) / tieStep) * tieStep;
@@ -566,7 +722,7 @@ Painter LinePainter(const HexGeometry& g, const LineLook& look) {
                     if (fromMiddle < gap) colour = Transparent;
                     else if (fromMiddle < gap + 1.6) colour = mc::Damage;
                 }
-                if (colour != Transparent) cell.Plot(px, py, colour);
+                if (colour != Transparent) cell.Put(i, colour);
             }
         if (look.destroyedBridge) PaintCross(cell, g.centre, 2.6 * f, std::max(1.0, 1.4 * f), mc::Damage);
     };
@@ -574,7 +730,7 @@ Painter LinePainter(const HexGeometry& g, const LineLook& look) {
 
 LineLook RoadLook() {
     LineLook l;
-    l.bands = {{2.0, 1.0, mc::RoadEdge}, {1.25, 0.55, mc::Road}};
+    l.bands = {{2.3, 1.0, mc::RoadEdge}, {1.35, 0.55, mc::Road}};
     l.wander = 0.9;
     l.seed = 31;
     l.alone = LineLook::Crossroads;
@@ -662,8 +818,30 @@ double EvenAlong(const HexGeometry& g, int k, Vec p) {
     return Dot(Vec{p.x / g.sx, p.y / g.sy} - a, d) / len;
 }
 
+// Each pixel's distance from every side (pixels, about) and its place along it (large 2-D
+// pixels), worked out once per view size.
+struct SideMaps {
+    std::array<std::vector<double>, Sides> distance, along;
+    explicit SideMaps(const HexGeometry& g) {
+        const double f = Flat(g);
+        const size_t n = size_t(g.width) * size_t(g.height);
+        for (int k = 0; k < Sides; ++k) {
+            distance[size_t(k)].assign(n, 1e9);
+            along[size_t(k)].assign(n, 0);
+            for (int py = 0; py < g.height; ++py)
+                for (int px = 0; px < g.width; ++px) {
+                    size_t i = size_t(py) * size_t(g.width) + size_t(px);
+                    Vec p = PixelCentre(px, py);
+                    distance[size_t(k)][i] = g.EvenSideDistance(k, p) * f;
+                    along[size_t(k)][i] = EvenAlong(g, k, p);
+                }
+        }
+    }
+};
+
 Painter EdgePainter(const HexGeometry& g, EdgeLook look) {
-    return [&g, look](Cell& cell, const Shape& s, int, int) {
+    auto maps = std::make_shared<SideMaps>(g);
+    return [&g, look, maps](Cell& cell, const Shape& s, int, int) {
         const double f = Flat(g);
         const Vec m = g.centre;
         if (s.kind == Shape::Isolated) {
@@ -681,15 +859,17 @@ Painter EdgePainter(const HexGeometry& g, EdgeLook look) {
         }
         // Thresholds in pixels of this size, never thinner than a pixel.
         const double px1 = std::max(0.6, 0.6 * f);
-        for (int py = 0; py < g.height; ++py)
-            for (int px = 0; px < g.width; ++px) {
-                if (!g.Inside(px, py)) continue;
-                Vec p = PixelCentre(px, py);
+        const uint8_t* inside = g.inside.data();
+        int sides[Sides], count = 0;
+        for (int k = 0; k < Sides; ++k)
+            if (s.Has(k)) sides[count++] = k;
+        for (size_t i = 0; i < g.inside.size(); ++i) {
+                if (!inside[i]) continue;
                 uint32_t colour = Transparent;
-                for (int k = 0; k < Sides; ++k) {
-                    if (!s.Has(k)) continue;
-                    double d = g.EvenSideDistance(k, p) * f;  // pixels, about
-                    double along = EvenAlong(g, k, p);
+                for (int j = 0; j < count; ++j) {
+                    const int k = sides[j];
+                    double d = maps->distance[size_t(k)].data()[i];
+                    double along = maps->along[size_t(k)].data()[i];
                     switch (look.kind) {
                     case EdgeLook::Cliff:
                     case EdgeLook::MajorCliff: {
@@ -704,17 +884,17 @@ Painter EdgePainter(const HexGeometry& g, EdgeLook look) {
                         break;
                     }
                     case EdgeLook::Fortified: {
-                        double inner = std::max(1.0, 1.6 * f), outer = inner + std::max(1.2, 1.3 * f);
-                        bool bastion = Fraction(along / 6.0) < 0.38;
-                        if (d >= inner && d <= outer) colour = mc::Fortification;
-                        else if (d < inner && d >= 0 && bastion) colour = mc::FortificationDark;
-                        else if (d > outer && d <= outer + std::max(1.0, 1.2 * f) && bastion && colour == Transparent)
-                            colour = mc::Bunker;
+                        // A wall with merlons toward the inside of the line.
+                        double wall = std::max(1.5, 2.0 * f), merlon = wall + std::max(1.5, 2.2 * f);
+                        bool square = Fraction(along / 5.0) < 0.5;
+                        if (d >= 0 && d <= wall) colour = d < wall * 0.45 ? mc::Fortification : mc::FortificationDark;
+                        else if (d > wall && d <= merlon && square && colour == Transparent) colour = mc::FortificationDark;
+                        else if (d > merlon && d <= merlon + std::max(0.8, f) && square && colour == Transparent) colour = mc::Bunker;
                         break;
                     }
                     }
                 }
-                if (colour != Transparent) cell.Plot(px, py, colour);
+                if (colour != Transparent) cell.Put(i, colour);
             }
     };
 }
@@ -727,38 +907,60 @@ Painter Fortified(const HexGeometry& g) { return EdgePainter(g, {EdgeLook::Forti
 // clear, the land hex's share of a coast.
 
 Painter WaterPainter(const HexGeometry& g, bool deep) {
-    auto waves = std::make_shared<PeriodicField>(g, deep ? 1111 : 1010, 8, 5);
-    return [&g, deep, waves](Cell& cell, const Shape& s, int, int) {
-        const uint32_t water = deep ? mc::Deep : mc::Shallow, light = deep ? mc::DeepLight : mc::ShallowLight;
+    // Open water, and how far each side's water reaches past every pixel (large 2-D pixels),
+    // worked out once.
+    struct Waters {
+        std::vector<uint32_t> open;
+        std::array<std::vector<double>, Sides> reach;
+    };
+    auto w = std::make_shared<Waters>();
+    const PeriodicField waves(g, deep ? 1111 : 1010, 8, 5);
+    const uint32_t water = deep ? mc::Deep : mc::Shallow, light = deep ? mc::DeepLight : mc::ShallowLight;
+    const size_t n = size_t(g.width) * size_t(g.height);
+    const double reachIn = deep ? 6.5 : 7.5;
+    w->open.assign(n, Transparent);
+    for (int k = 0; k < Sides; ++k) w->reach[size_t(k)].assign(n, -1e9);
+    for (int py = 0; py < g.height; ++py)
+        for (int px = 0; px < g.width; ++px) {
+            if (!g.Inside(px, py)) continue;
+            size_t i = size_t(py) * size_t(g.width) + size_t(px);
+            Vec p = PixelCentre(px, py);
+            double wave = waves.At(p);
+            uint32_t colour = Grain(water, px, py, deep ? 112 : 111, 2);
+            // Short crests across the water.
+            if (wave > 0.7 && (py + int(std::lround(wave * 3))) % std::max(3, int(std::lround(4 * g.sy))) == 0) colour = light;
+            w->open[i] = colour;
+            for (int k = 0; k < Sides; ++k) {
+                double phase = Hash01(deep ? 91 : 90, uint32_t(k)) * 2 * Pi;
+                double t = std::clamp(g.SideParam(k, p), 0.0, 1.0);
+                double reach = reachIn + 2.2 * std::sin(Pi * t) * std::sin(2 * Pi * 2 * t + phase);
+                w->reach[size_t(k)][i] = reach - g.EvenSideDistance(k, p);
+            }
+        }
+    return [&g, deep, w, light](Cell& cell, const Shape& s, int, int) {
         const double f = Flat(g);
         const bool open = s.kind != Shape::Code;
-        std::array<double, Sides> phase{};
-        for (int k = 0; k < Sides; ++k) phase[k] = Hash01(deep ? 91 : 90, uint32_t(k)) * 2 * Pi;
-        const double reachIn = deep ? 6.5 : 7.5;
-        for (int py = 0; py < g.height; ++py)
-            for (int px = 0; px < g.width; ++px) {
-                if (!g.Inside(px, py)) continue;
-                Vec p = PixelCentre(px, py);
-                double shore = 1e9;  // how far the water reaches past the point, large pixels
+        const double* reach[Sides];
+        int count = 0;
+        for (int k = 0; k < Sides; ++k)
+            if (!s.Has(k)) reach[count++] = w->reach[size_t(k)].data();
+        const uint8_t* inside = g.inside.data();
+        for (size_t i = 0; i < g.inside.size(); ++i) {
+                if (!inside[i]) continue;
+                double shore = 1e9;  // how far the water reaches past the point
                 if (!open) {
                     shore = -1e9;
-                    for (int k = 0; k < Sides; ++k) {
-                        if (s.Has(k)) continue;
-                        double t = std::clamp(g.SideParam(k, p), 0.0, 1.0);
-                        double reach = reachIn + 2.2 * std::sin(Pi * t) * std::sin(2 * Pi * 2 * t + phase[k]);
-                        shore = std::max(shore, reach - g.EvenSideDistance(k, p));
-                    }
+                    for (int k = 0; k < count; ++k)
+                        if (reach[k][i] > shore) shore = reach[k][i];
                 }
                 uint32_t colour = Transparent;
                 if (shore >= 0) {
-                    double wave = waves->At(p);
-                    colour = Grain(water, px, py, deep ? 112 : 111, 2);
-                    if (wave > 0.78 && Fraction((p.x / g.sx) / 3.0 + (p.y / g.sy) / 9.0) < 0.45) colour = light;
+                    colour = w->open[i];
                     if (!open && shore < std::max(1.0, 1.0 / f)) colour = deep ? mc::DeepDark : light;
                 } else if (!deep && shore >= -std::max(1.6, 1.6 / f)) {
                     colour = shore > -0.8 / f ? mc::BeachDark : mc::Beach;
                 }
-                if (colour != Transparent) cell.Plot(px, py, colour);
+                if (colour != Transparent) cell.Put(i, colour);
             }
     };
 }

@@ -12,7 +12,7 @@ constexpr uint32_t Arid = 0xC7B888, AridDark = 0xAE9E6E;
 constexpr uint32_t Sand = 0xD9C894, SandDark = 0xBFAA74, SandLight = 0xE7DAAE;
 constexpr uint32_t Dune = 0xD6BE86, DuneShadow = 0xB0935E, DuneLight = 0xE8D8A8;
 constexpr uint32_t Badlands = 0xB89272, BadlandsDark = 0x8A6248, BadlandsLight = 0xD0AE8C;
-constexpr uint32_t Hill = 0xA9A674, HillLight = 0xC6C092, HillShadow = 0x807C50, HillLine = 0x8E8258;
+constexpr uint32_t Hill = 0xB2A270, HillLight = 0xD0C492, HillShadow = 0x85754C, HillLine = 0x8C7650;
 constexpr uint32_t Mountain = 0xA0967A, MountainLight = 0xCBC2A8, MountainShadow = 0x6C6352, MountainLine = 0x5A5244;
 constexpr uint32_t Alpine = 0x928E8A, AlpineShadow = 0x5E5A58, Snowcap = 0xEEF0F0, SnowcapShade = 0xC4CCD4;
 constexpr uint32_t Rock = 0xAAA498, RockLight = 0xCAC4B8, RockDark = 0x6E685E;
@@ -49,7 +49,7 @@ constexpr uint32_t Road = 0xCFA86C, RoadEdge = 0x7A5A38;
 constexpr uint32_t Highway = 0x9E4E3E, HighwayEdge = 0x54281E, HighwayCentre = 0xD8B084;
 constexpr uint32_t Rail = 0x2E2A28, RailTie = 0x5A524A;
 constexpr uint32_t Damage = 0xB8402E;
-constexpr uint32_t Fortification = 0x5A5450, FortificationDark = 0x34302C, Bunker = 0x7E766C;
+constexpr uint32_t Fortification = 0x7A5444, FortificationDark = 0x3E2A22, Bunker = 0x9A8272;
 
 // Weather marks
 constexpr uint32_t SnowCover = 0xE8ECEE, SnowShade = 0xC6D0DA;
