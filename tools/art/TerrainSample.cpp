@@ -239,6 +239,50 @@ Image DrawSample(SampleMap& m, const hexcell::HexGeometry& g) {
     return out;
 }
 
+// The same map in the microview: 2 x 2 pixels a hex, drawn three times larger to be seen.
+Image DrawMicroSample(SampleMap& m) {
+    std::vector<Picture> sheets = MakeMicrotiles();
+    Image small(Columns * 2 + 2, Rows * 2 + 2, 0x2C2E2A);
+    auto put = [&](int slot, int sx, int sy, int x, int y) {
+        small.Blit(sheets[size_t(slot)].image, sx, sy, MicrotileSize, MicrotileSize, x, y, true);
+    };
+    for (int x = 0; x < Columns; ++x)
+        for (int y = 0; y < Rows; ++y) {
+            int left = 2 * x, top = 2 * y + ((x + 1) % 2 ? 1 : 0);
+            if (!OnMap(x, y)) {
+                put(4, MicroCommonX, MicroOffMapY, left, top);
+                continue;
+            }
+            auto terrain = [&](int byte) {
+                int slot = byte <= 17 ? MicroSheetSlotOfByte[byte] : 4;
+                put(slot, MicroTerrainX, 2 * ((m.At(x, y, byte) - 1) % 8), left, top);
+            };
+            bool whole = false;
+            for (int b = 1; b <= 11; ++b) whole = whole || m.At(x, y, b) == 63;
+            if (!whole) put(4, MicroCommonX, MicroOpenGroundY, left, top);
+            for (int b = 1; b <= 9; ++b)
+                if (m.At(x, y, b)) terrain(b);
+            for (int group : {12, 26, 14, 22, 10}) {
+                int last = group == 12 ? 13 : group == 26 ? 29 : group == 14 ? 17 : group == 22 ? 25 : 11;
+                for (int b = group; b <= last; ++b)
+                    if (m.At(x, y, b)) {
+                        terrain(b);
+                        break;
+                    }
+            }
+            const int rows[3] = {MicroRoadY, MicroImprovedRoadY, MicroRailY};
+            for (int b = 31; b <= 33; ++b)
+                if (m.At(x, y, b)) put(4, MicroCommonX, rows[b - 31], left, top);
+            if (m.At(x, y, 38) & 15) put(4, MicroCommonX, MicroFlagY, left, top);
+        }
+    put(4, MicroMarkerX, 0, 2 * 8, 2 * 6 + 1);
+    put(4, MicroMarkerX, 8, 2 * 14, 2 * 6 + 1);
+    Image big(small.width * 3, small.height * 3);
+    for (int y = 0; y < big.height; ++y)
+        for (int x = 0; x < big.width; ++x) big.Set(x, y, small.Get(x / 3, y / 3));
+    return big;
+}
+
 }  // namespace
 
 std::vector<Picture> MakeTerrainSample() {
@@ -252,6 +296,12 @@ std::vector<Picture> MakeTerrainSample() {
         p.contactSheetOnly = true;
         out.push_back(std::move(p));
     }
+    Picture micro;
+    micro.name = "sample_microview";
+    micro.family = "microtiles";
+    micro.image = DrawMicroSample(m);
+    micro.contactSheetOnly = true;
+    out.push_back(std::move(micro));
     return out;
 }
 
