@@ -34,8 +34,8 @@ double Nearness(int y) { return std::clamp(double(y - Horizon) / double(H - Hori
 uint32_t Hazed(uint32_t c, double nearness) { return Mix(mc::Haze, c, int(std::clamp(0.35 + nearness * 1.6, 0.0, 1.0) * 255)); }
 
 void Sky(Image& im, uint32_t seed) {
-    for (int y = 0; y <= Horizon; ++y) {
-        uint32_t c = Mix(mc::SkyTop, mc::SkyHorizon, y * 255 / Horizon);
+    for (int y = 0; y < H; ++y) {
+        uint32_t c = Mix(mc::SkyTop, mc::SkyHorizon, std::min(y, Horizon) * 255 / Horizon);
         for (int x = 0; x < W; ++x) Put(im, x, y, c);
     }
     // A few flat clouds.

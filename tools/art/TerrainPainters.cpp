@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "tools/art/TerrainObjects.h"
 #include "tools/art/TerrainPalette.h"
@@ -44,8 +45,31 @@ struct AreaLook {
 
 // What an area painter works out once per view size: the distance of every pixel from each
 // side's band, the floor deep inside, and each object drawn on a canvas of its own.
+using SideBands = std::array<std::vector<double>, Sides>;
+
+// The ragged bands of one depth and wander, shared by every layer that uses them: the band's
+// wobble belongs to the side, not to the layer.
+std::shared_ptr<const SideBands> BandsFor(const HexGeometry& g, double depth, double wander) {
+    static std::map<std::tuple<const HexGeometry*, double, double>, std::shared_ptr<const SideBands>> cache;
+    auto key = std::make_tuple(&g, depth, wander);
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    auto bands = std::make_shared<SideBands>();
+    Shape none;
+    none.kind = Shape::Isolated;
+    AreaRegion region(g, none, depth, wander, 0);
+    const size_t n = size_t(g.width) * size_t(g.height);
+    for (int k = 0; k < Sides; ++k) {
+        (*bands)[size_t(k)].assign(n, 1e9);
+        for (int py = 0; py < g.height; ++py)
+            for (int px = 0; px < g.width; ++px)
+                (*bands)[size_t(k)][size_t(py) * size_t(g.width) + size_t(px)] = region.SideDepth(k, PixelCentre(px, py));
+    }
+    return cache.emplace(key, bands).first->second;
+}
+
 struct AreaCache {
-    std::array<std::vector<double>, Sides> band;
+    std::shared_ptr<const SideBands> bands;
     std::vector<uint32_t> floor;
     std::vector<Scattered> objects;
     std::vector<Image> sprites;
@@ -56,14 +80,7 @@ struct AreaCache {
 Painter AreaPainter(const HexGeometry& g, const AreaLook& look) {
     auto cache = std::make_shared<AreaCache>();
     const size_t n = size_t(g.width) * size_t(g.height);
-    Shape none;
-    none.kind = Shape::Isolated;
-    AreaRegion bands(g, none, look.depth, look.wander, look.seed);
-    for (int k = 0; k < Sides; ++k) {
-        cache->band[size_t(k)].assign(n, 1e9);
-        for (int py = 0; py < g.height; ++py)
-            for (int px = 0; px < g.width; ++px) cache->band[size_t(k)][size_t(py) * size_t(g.width) + size_t(px)] = bands.SideDepth(k, PixelCentre(px, py));
-    }
+    cache->bands = BandsFor(g, look.depth, look.wander);
     if (look.floor) {
         cache->floor.assign(n, Transparent);
         for (int py = 0; py < g.height; ++py)
@@ -98,7 +115,7 @@ Painter AreaPainter(const HexGeometry& g, const AreaLook& look) {
             const double* band[Sides];
             int openCount = 0;
             for (int k = 0; k < Sides; ++k)
-                if (open[size_t(k)]) band[openCount++] = cache->band[size_t(k)].data();
+                if (open[size_t(k)]) band[openCount++] = (*cache->bands)[size_t(k)].data();
             const uint8_t* inside = g.inside.data();
             const uint32_t* floor = cache->floor.data();
             size_t i = 0;
@@ -114,7 +131,7 @@ Painter AreaPainter(const HexGeometry& g, const AreaLook& look) {
                 }
         }
         if (!cache->objects.empty()) {
-            AreaRegion region(g, s, look.depth, look.wander, look.seed);
+            AreaRegion region(g, s, look.depth, look.wander, 0);
             for (const Scattered& o : ObjectsForCell(g, s, cache->objects, region, cache->extent)) {
                 size_t k = 0;
                 while (cache->objects[k].id != o.id) ++k;
