@@ -108,9 +108,9 @@ void DrawHouse(Cell& c, Vec at, double size, double random, const HouseLook& h) 
         return;
     }
     const double up = Upright(g);
-    double w = (across ? h.length : h.breadth) * size * g.sx * 0.75;
-    double wall = h.storeys * 2.4 * up;
-    double depth = (across ? h.breadth : h.length) * size * g.sy * 0.7;
+    double w = (across ? h.length : h.breadth) * size * g.sx * 0.95;
+    double wall = h.storeys * 1.8 * up;
+    double depth = (across ? h.breadth : h.length) * size * g.sy * 0.5;
     double x0 = at.x - w / 2, x1 = at.x + w / 2, top = at.y - wall;
     c.FillPolygon({{x0 + 1, at.y - 0.5}, {x1 + depth * 0.9 + 1, at.y - 0.5}, {x1 + depth * 0.9 + 1, at.y + std::max(1.0, g.sy)}, {x0 + 1, at.y + std::max(1.0, g.sy)}}, mapcolour::BlockDark);
     // The side wall seen at the right, then the front.
@@ -134,8 +134,8 @@ ObjectExtent HouseExtent(const HexGeometry& g, double size, const HouseLook& h) 
     double m = std::max(h.length, h.breadth) * size;
     if (!g.oblique) return {m * g.sx / 2 + 0.5, m * g.sx / 2 + 1.5, m * g.sy / 2 + 0.5, m * g.sy / 2 + 1.5};
     const double up = Upright(g);
-    double w = m * g.sx * 0.75, depth = m * g.sy * 0.7;
-    return {w / 2 + 1, w / 2 + depth + 2, h.storeys * 2.4 * up + depth + std::max(1.5, w * 0.3) + 1, std::max(1.0, g.sy) + 1};
+    double w = m * g.sx * 0.95, depth = m * g.sy * 0.5;
+    return {w / 2 + 1, w / 2 + depth + 2, h.storeys * 1.8 * up + depth + std::max(1.5, w * 0.3) + 1, std::max(1.0, g.sy) + 1};
 }
 
 void DrawRuin(Cell& c, Vec at, double size, double random, double extent, bool dense) {

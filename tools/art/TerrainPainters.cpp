@@ -500,7 +500,7 @@ Painter DenseUrban(const HexGeometry& g) {
     look.seed = 15;
     look.depth = 3.0;
     look.floor = [](const HexGeometry&, Vec, int px, int py, double) { return Grain(mc::Paving, px, py, 115, 3); };
-    look.spacing = 8.2;
+    look.spacing = g.oblique ? 6.4 : 8.2;
     look.extent = [](const HexGeometry& g, const Scattered& o) { return HouseExtent(g, o.size * 1.0, TownBlock); };
     look.object = [](Cell& c, const Scattered& o, const Shape&) {
         DrawHouse(c, o.at, o.size, Fraction(o.random * 7), o.random < 0.4 ? TownHouse : TownBlock);
@@ -599,7 +599,10 @@ struct LineLook {
     bool destroyedBridge = false;
 };
 
-double BandRadius(const HexGeometry& g, const Band& b) { return std::max(b.minimum, b.radius * Flat(g)); }
+// Lines lie on the ground: in the flattened oblique hexes they keep the width of the shorter
+// scale, so that roads do not swell.
+double Thin(const HexGeometry& g) { return std::min(g.sx, g.sy); }
+double BandRadius(const HexGeometry& g, const Band& b) { return std::max(b.minimum, b.radius * Thin(g)); }
 
 // A feature on its own, for the code that has no links.
 void PaintAlone(Cell& c, const LineLook& look) {
@@ -696,7 +699,7 @@ class CourseFields {
 
 Painter LinePainter(const HexGeometry& g, const LineLook& look) {
     const double f = Flat(g);
-    const double reach = std::max({BandRadius(g, look.bands.front()), std::max(1.5, 2.3 * f), BandRadius(g, look.bands.back()) + std::max(0.8, 0.9 * f)}) + 1.5;
+    const double reach = std::max({BandRadius(g, look.bands.front()), std::max(1.5, 2.3 * Thin(g)), BandRadius(g, look.bands.back()) + std::max(0.8, 0.9 * f)}) + 1.5;
     auto fields = std::make_shared<CourseFields>(g, look, reach);
     return [&g, look, fields, reach](Cell& cell, const Shape& s, int, int) {
         const double f = Flat(g);
@@ -706,7 +709,7 @@ Painter LinePainter(const HexGeometry& g, const LineLook& look) {
             return;
         }
         const DistanceField& field = fields->For(s);
-        const double tieHalf = std::max(1.5, 2.3 * f), tieStep = std::max(3.0, 3.3 * f), tieWidth = std::max(1.0, 1.1 * f);
+        const double tieHalf = std::max(1.5, 2.3 * Thin(g)), tieStep = std::max(3.0, 3.3 * f), tieWidth = std::max(1.0, 1.1 * f);
         const double gap = 5.0;  // a destroyed bridge leaves this much of the middle empty
         const uint8_t* inside = g.inside.data();
         for (int py = 0; py < g.height; ++py)
@@ -727,7 +730,7 @@ Painter LinePainter(const HexGeometry& g, const LineLook& look) {
                     if (d <= BandRadius(g, b)) colour = b.colour;
                 if (look.marks == LineLook::BrokenTies && colour == look.bands.back().colour && Fraction(along / (tieStep * 3)) > 0.62)
                     colour = mc::RailTie;
-                if (look.marks == LineLook::CentreDashes && f > 0.8 && d <= 0.55 * f && Fraction(along / 4.5) < 0.5)
+                if (look.marks == LineLook::CentreDashes && Thin(g) > 0.8 && d <= 0.55 * Thin(g) && Fraction(along / (4.5 * f)) < 0.5)
                     colour = mc::HighwayCentre;
                 if (look.marks == LineLook::EdgeDots) {
                     double core = BandRadius(g, look.bands.back());
