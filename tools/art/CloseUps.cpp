@@ -47,7 +47,7 @@ void Sky(Image& im, uint32_t seed) {
                 double u = (x - cx) / rx, v = (y - cy) / (y < cy ? ry * 1.8 : ry);
                 double wobble = 0.15 * std::sin(x * 0.7 + i);
                 if (u * u + v * v <= 1 + wobble && y < Horizon - 2) {
-                    uint32_t c = y > cy ? 0xDCE2E6 : 0xEEF0F0;
+                    uint32_t c = y > cy ? mc::CloudShade : mc::Cloud;
                     Put(im, x, y, Mix(im.Get(x, y), c, 200));
                 }
             }
@@ -94,13 +94,13 @@ Image Background(int slot) {
                [&](int x, int y) { return y < Horizon + 1 ? Hazed(mc::HillShadow, 0.1) : Textured(mc::Open, x, y, seed, 6); });
         for (int i = 0; i < 7; ++i) {
             double x = Hash01(seed, uint32_t(i)) * W, y = Horizon + 8 + Hash01(seed, uint32_t(i), 2) * 50;
-            Bush(im, x, y, 1.5 + Nearness(int(y)) * 4, mc::OpenDark, 0x8A9C62);
+            Bush(im, x, y, 1.5 + Nearness(int(y)) * 4, mc::OpenDark, mc::CloseUpBush);
         }
         break;
     }
     case 1:  // arid
         Ground(im, [&](int x) { return std::min(double(Horizon), Ridge(x, seed, Horizon + 2, 9, 0.5)); },
-               [&](int x, int y) { return y < Horizon ? Hazed(0xB49A78, 0.15) : Textured(Noise(x, y, seed) < 10 ? mc::AridDark : mc::Arid, x, y, seed, 6); });
+               [&](int x, int y) { return y < Horizon ? Hazed(mc::DesertHills, 0.15) : Textured(Noise(x, y, seed) < 10 ? mc::AridDark : mc::Arid, x, y, seed, 6); });
         break;
     case 2:  // sand
         Ground(im, flat, [&](int x, int y) {
@@ -158,16 +158,16 @@ Image Background(int slot) {
         for (int layer = 0; layer < 3; ++layer) {
             uint32_t s = seed + uint32_t(layer);
             double base = Horizon + 6 + layer * 22, height = (high ? 42 : 34) - layer * 7;
-            uint32_t rock = layer == 0 ? Hazed(high ? mc::Alpine : mc::Mountain, 0.2) : layer == 1 ? Hazed(high ? mc::Alpine : mc::Mountain, 0.6) : (high ? 0x8A8680 : 0x968C70);
+            uint32_t rock = layer == 0 ? Hazed(high ? mc::Alpine : mc::Mountain, 0.2) : layer == 1 ? Hazed(high ? mc::Alpine : mc::Mountain, 0.6) : (high ? mc::HighRock : mc::NearRock);
             Ground(im, [&](int x) { return peak(x, s, base, height); }, [&](int x, int y) {
                 double top = peak(x, s, base, height);
                 double lit = peak(x - 2, s, base, height) - peak(x + 2, s, base, height);
                 double fade = std::clamp((y - top) / 18.0, 0.0, 1.0);
                 double shade = std::clamp(lit * 0.35, -1.0, 1.0);
-                uint32_t face = shade > 0 ? Mix(rock, 0xE0DACC, int(shade * 110)) : Mix(rock, 0x3E3A36, int(-shade * 110));
+                uint32_t face = shade > 0 ? Mix(rock, mc::RockLit, int(shade * 110)) : Mix(rock, mc::RockShade, int(-shade * 110));
                 uint32_t c = Mix(face, rock, int(fade * 200));
                 // Strata across the slopes.
-                if (std::fmod(y * 0.6 + x * (lit > 0 ? 0.35 : -0.35) + 100, 5.0) < 0.7) c = Mix(c, 0x3E3A36, 26);
+                if (std::fmod(y * 0.6 + x * (lit > 0 ? 0.35 : -0.35) + 100, 5.0) < 0.7) c = Mix(c, mc::RockShade, 26);
                 double snowline = (high ? Horizon - 3 : Horizon - 17) - layer * 6 + 3 * std::sin(x * 0.31) + 2 * std::sin(x * 0.73);
                 if (y < snowline) c = shade > -0.1 ? mc::Snowcap : mc::SnowcapShade;
                 return hexcell::Grain(c, x, y, s, 4 + layer * 2);
@@ -198,7 +198,7 @@ Image Background(int slot) {
             double n = Nearness(y);
             uint32_t base = deep ? (n < 0.5 ? mc::DeepLight : mc::Deep) : (n < 0.5 ? mc::ShallowLight : mc::Shallow);
             double wave = std::sin(x * (0.25 + 0.1 * (1 - n)) + y * 1.7 + std::sin(y * 0.5) * 3);
-            uint32_t c = wave > 0.92 ? (deep ? 0x9CB6CC : 0xCCDDE4) : wave < -0.85 ? (deep ? mc::DeepDark : mc::ShallowDark) : base;
+            uint32_t c = wave > 0.92 ? (deep ? mc::DeepFoam : mc::Foam) : wave < -0.85 ? (deep ? mc::DeepDark : mc::ShallowDark) : base;
             return Textured(c, x, y, seed, 2);
         });
         if (!deep)
@@ -257,7 +257,7 @@ void House(Image& im, int x, int base, int w, int h, uint32_t wall, uint32_t roo
     }
     // Windows.
     for (int y = base - h + 2; y < base - 2; y += 3)
-        for (int i = x + 1; i < x + w - 1; i += 3) Put(im, i, y, Hazed(0x4A4640, n));
+        for (int i = x + 1; i < x + w - 1; i += 3) Put(im, i, y, Hazed(mc::Window, n));
 }
 
 void Village(Image& im, bool ruined) {
@@ -275,7 +275,7 @@ void Village(Image& im, bool ruined) {
             for (int j = -2; j < w + 2; ++j) Put(im, x + j, base, Hazed(mc::Rubble, n));
             if (i % 4 == 1) Smoke(im, x + w / 2.0, base - h, 16, uint32_t(i));
         } else {
-            House(im, x, base, w, h, mc::Wall, i % 3 ? mc::Roof : 0x8A5A48, true, n);
+            House(im, x, base, w, h, mc::Wall, i % 3 ? mc::Roof : mc::OldRoof, true, n);
         }
     }
     if (!ruined) {  // a church tower
@@ -360,7 +360,7 @@ void Road(Image& im, bool improved) {
             double d = std::fabs(x - centre);
             uint32_t c;
             if (d > half) c = improved ? mc::HighwayEdge : mc::RoadEdge;
-            else if (improved) c = d < 0.6 + n && std::fmod(n * 40, 2.0) < 1.0 ? mc::HighwayCentre : 0x7E746C;
+            else if (improved) c = d < 0.6 + n && std::fmod(n * 40, 2.0) < 1.0 ? mc::HighwayCentre : mc::Asphalt;
             else c = hexcell::Grain(mc::Road, x, y, 9, 6);
             if (d <= half + 1) Put(im, x, y, Hazed(c, n));
         }
@@ -376,7 +376,7 @@ void Railway(Image& im) {
             for (int j = -3; j <= 3; ++j) Put(im, x, int(y) + j, Hazed(mc::RailTie, 0.6));
         Put(im, x, int(y) - 2, Hazed(mc::Rail, 0.6));
         Put(im, x, int(y) + 2, Hazed(mc::Rail, 0.6));
-        Put(im, x, int(y) + 4, Hazed(0x8E8474, 0.6));
+        Put(im, x, int(y) + 4, Hazed(mc::Ballast, 0.6));
     }
     // Telegraph poles.
     for (int x = 8; x < W; x += 28) {

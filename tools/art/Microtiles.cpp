@@ -20,11 +20,11 @@ struct MicroTerrain {
     uint32_t main, second;
 };
 constexpr MicroTerrain SheetTerrain[MicrotileSheetCount] = {
-    {0x8E8678, 0xA25E4A},          // dense urban: grey blocks, a red roof
+    {mc::MicroDenseUrban, mc::MicroDenseRoof},          // dense urban: grey blocks, a red roof
     {mc::Hill, mc::HillShadow},    // hills (and badlands)
-    {0xBEB6A2, mc::Roof},          // urban: pale built-up, red roofs
+    {mc::MicroUrban, mc::Roof},          // urban: pale built-up, red roofs
     {mc::MarshGround, mc::MarshPool},
-    {0x8FA262, 0x6E8A4A},          // the default: fields and woods
+    {mc::MicroFields, mc::MicroWoods},          // the default: fields and woods
     {mc::Mountain, mc::MountainShadow},
     {mc::Sand, mc::SandDark},
     {mc::Arid, mc::AridDark},
@@ -50,14 +50,14 @@ Image MicroSheet(int slot) {
         Cell2(im, MicroTerrainX, 2 * v, p[0], p[1], p[2], p[3]);
     }
     // Unit markers of the two icon colours the microview uses (0 and 4).
-    Cell2(im, MicroMarkerX, 0, mc::ForceBlue, mc::ForceBlue, mc::ForceBlue, 0x2C4470);
-    Cell2(im, MicroMarkerX, 8, mc::ForceRed, mc::ForceRed, mc::ForceRed, 0x7A2A24);
+    Cell2(im, MicroMarkerX, 0, mc::ForceBlue, mc::ForceBlue, mc::ForceBlue, mc::ForceBlueDark);
+    Cell2(im, MicroMarkerX, 8, mc::ForceRed, mc::ForceRed, mc::ForceRed, mc::ForceRedDark);
     // Weather: light and heavy precipitation let the ground show through.
-    Cell2(im, MicroWeatherX, 0, 0xB8C8D8, Transparent, Transparent, 0xB8C8D8);
-    Cell2(im, MicroWeatherX, 2, 0xE0E6EC, 0xC8D4E0, Transparent, 0xE0E6EC);
+    Cell2(im, MicroWeatherX, 0, mc::LightRain, Transparent, Transparent, mc::LightRain);
+    Cell2(im, MicroWeatherX, 2, mc::HeavyRain, mc::HeavyRainShade, Transparent, mc::HeavyRain);
     // Open ground, the lines and marks over it, and the world beyond the map.
     Cell2(im, MicroCommonX, MicroOpenGroundY, mc::Open, mc::Open, mc::Open, mc::OpenDark);
-    Cell2(im, MicroCommonX, MicroRoadY, 0x9A7444, Transparent, Transparent, 0x9A7444);
+    Cell2(im, MicroCommonX, MicroRoadY, mc::MicroRoad, Transparent, Transparent, mc::MicroRoad);
     Cell2(im, MicroCommonX, MicroImprovedRoadY, mc::Highway, Transparent, Transparent, mc::Highway);
     Cell2(im, MicroCommonX, MicroRailY, mc::Rail, Transparent, Transparent, mc::Rail);
     Cell2(im, MicroCommonX, MicroFlagY, mc::Ink, Transparent, Transparent, Transparent);

@@ -283,8 +283,8 @@ Painter Alpine(const HexGeometry& g) {
     look.seed = 7;
     look.depth = 3.0;
     look.floorDepthReach = 5;
-    look.floor = ReliefFloor(g, 7, {mc::Alpine, 0xC8C4BE, mc::AlpineShadow, 0x403C3A, mc::Mountain, 4, true, 5.5, 0, 0.45});
-    PeakLook peak{0xB6B2AC, mc::AlpineShadow, 0x403C3A, 7.0, 12.0, true};
+    look.floor = ReliefFloor(g, 7, {mc::Alpine, mc::AlpineLight, mc::AlpineShadow, mc::AlpineLine, mc::Mountain, 4, true, 5.5, 0, 0.45});
+    PeakLook peak{mc::AlpinePeak, mc::AlpineShadow, mc::AlpineLine, 7.0, 12.0, true};
     look.spacing = g.oblique ? 11 : 13;
     look.extent = [peak](const HexGeometry& g, const Scattered& o) { return PeakExtent(g, o.size, peak); };
     look.object = [peak](Cell& c, const Scattered& o, const Shape&) { DrawPeak(c, o.at, o.size, o.random, peak); };
@@ -479,13 +479,12 @@ Painter Bocage(const HexGeometry& g) { return AreaPainter(g, FieldsLook(g, 13, 9
 const HouseLook Cottage{mc::Roof, mc::RoofDark, mc::RoofLight, mc::Wall, mc::WallShade, 4.8, 3.3, 1.0, false};
 const HouseLook TownBlock{mc::Block, mc::BlockDark, mc::BlockLight, mc::BlockLight, mc::Block, 6.6, 5.6, 2.4, true};
 const HouseLook TownHouse{mc::Roof, mc::RoofDark, mc::RoofLight, mc::Wall, mc::WallShade, 6.2, 5.2, 2.0, false};
-constexpr uint32_t BuiltUp = 0xB9B59C;
 
 Painter Urban(const HexGeometry& g) {
     AreaLook look;
     look.seed = 14;
     look.depth = 4.0;
-    look.floor = [](const HexGeometry&, Vec, int px, int py, double) { return Grain(BuiltUp, px, py, 114, 4); };
+    look.floor = [](const HexGeometry&, Vec, int px, int py, double) { return Grain(mc::BuiltUp, px, py, 114, 4); };
     look.spacing = 7.4;
     look.extent = [](const HexGeometry& g, const Scattered& o) { return HouseExtent(g, o.size, Cottage); };
     look.object = [](Cell& c, const Scattered& o, const Shape&) {
@@ -513,7 +512,7 @@ Painter UrbanRuin(const HexGeometry& g) {
     look.seed = 16;
     look.depth = 4.0;
     look.floor = [](const HexGeometry&, Vec, int px, int py, double) {
-        return Grain(Mix(BuiltUp, mc::Rubble, 110), px, py, 116, 5);
+        return Grain(Mix(mc::BuiltUp, mc::Rubble, 110), px, py, 116, 5);
     };
     look.spacing = 7.4;
     look.extent = [](const HexGeometry& g, const Scattered& o) { return RuinExtent(g, o.size, 2.8); };
@@ -1005,7 +1004,7 @@ void PaintOpenGround(Cell& cell, int variant) {
         double u = Hash01(uint32_t(variant), uint32_t(i), 1), v = Hash01(uint32_t(variant), uint32_t(i), 2);
         Vec at{g.centre.x + (u - 0.5) * g.width * 0.6, g.centre.y + (v - 0.5) * g.height * 0.6};
         if (i < 2) {
-            DrawTree(cell, at, 0.8, u, {mc::OpenDark, 0x879A5E, mc::OpenLight, 1.6, false});
+            DrawTree(cell, at, 0.8, u, {mc::OpenDark, mc::Bush, mc::OpenLight, 1.6, false});
         } else {
             int n = f > 0.8 ? 3 : 1;
             for (int j = 0; j < n; ++j) cell.Plot(int(at.x) + j, int(at.y) - (j % 2), i % 2 ? mc::OpenDark : mc::OpenLight);

@@ -76,4 +76,28 @@ constexpr uint32_t Exclusion1 = 0xB84A8E, Exclusion2 = 0x4A8EB8;
 // Close-up skies
 constexpr uint32_t SkyTop = 0x8AA6C2, SkyHorizon = 0xD2DCDE, Haze = 0xB4BEB8;
 
+// Details
+constexpr uint32_t AlpineLight = 0xC8C4BE, AlpinePeak = 0xB6B2AC, AlpineLine = 0x403C3A;
+constexpr uint32_t BuiltUp = 0xB9B59C, Bush = 0x879A5E, CloseUpBush = 0x8A9C62;
+constexpr uint32_t AnchorInk = 0x2E4660, Runway = 0xBEB8AE, PeakFace = 0x5A544C;
+constexpr uint32_t Ember = 0xC0602C, EmberDark = 0xA65030, Char = 0x8A4A30, SmokeLight = 0x7A726A, Ash = 0x8E867C;
+constexpr uint32_t Spoil = 0xB09A70, TrenchLine = 0x4A3A28;
+constexpr uint32_t Density1 = 0xD8B840, Density2 = 0xD88A34, Density3 = 0xC0502C, Density4 = 0x8E2A22;
+constexpr uint32_t DistanceMark = 0xC89A4E, OutOfPlay = 0x46483E;
+constexpr uint32_t ForceBlueDark = 0x2C4470, ForceRedDark = 0x7A2A24;
+constexpr uint32_t LightRain = 0xB8C8D8, HeavyRain = 0xE0E6EC, HeavyRainShade = 0xC8D4E0;
+
+// Close-ups
+constexpr uint32_t CloudShade = 0xDCE2E6, Cloud = 0xEEF0F0, DesertHills = 0xB49A78;
+constexpr uint32_t HighRock = 0x8A8680, NearRock = 0x968C70, RockLit = 0xE0DACC, RockShade = 0x3E3A36;
+constexpr uint32_t DeepFoam = 0x9CB6CC, Foam = 0xCCDDE4, Window = 0x4A4640, OldRoof = 0x8A5A48;
+constexpr uint32_t Asphalt = 0x7E746C, Ballast = 0x8E8474;
+
+// Microview
+constexpr uint32_t MicroDenseUrban = 0x8E8678, MicroDenseRoof = 0xA25E4A, MicroUrban = 0xBEB6A2;
+constexpr uint32_t MicroFields = 0x8FA262, MicroWoods = 0x6E8A4A, MicroRoad = 0x9A7444;
+
+// The background of the contact sheet's sample maps.
+constexpr uint32_t SampleBackground = 0x2C2E2A;
+
 }  // namespace art::mapcolour

@@ -11,6 +11,7 @@
 #include "gfx/TerrainSheetLayout.h"
 #include "tools/art/HexCell.h"
 #include "tools/art/MapFamilies.h"
+#include "tools/art/TerrainPalette.h"
 
 namespace art {
 
@@ -20,6 +21,7 @@ std::map<std::string, Image>& TerrainSheetCache();
 namespace {
 
 using namespace terrainsheet;
+namespace mc = mapcolour;
 
 constexpr int Columns = 18, Rows = 12;
 constexpr int LastColumnOnMap = 16;  // the last column stands for the world beyond the map
@@ -187,7 +189,7 @@ std::string SheetOfByte(int byte) {
 }
 
 Image DrawSample(SampleMap& m, const hexcell::HexGeometry& g) {
-    Image out(Columns * g.view.columnStep + (g.width - g.view.columnStep), Rows * g.height + g.height / 2, 0x2C2E2A);
+    Image out(Columns * g.view.columnStep + (g.width - g.view.columnStep), Rows * g.height + g.height / 2, mc::SampleBackground);
     for (int x = 0; x < Columns; ++x)
         for (int y = 0; y < Rows; ++y) {
             int sx, sy;
@@ -242,7 +244,7 @@ Image DrawSample(SampleMap& m, const hexcell::HexGeometry& g) {
 // The same map in the microview: 2 x 2 pixels a hex, drawn three times larger to be seen.
 Image DrawMicroSample(SampleMap& m) {
     std::vector<Picture> sheets = MakeMicrotiles();
-    Image small(Columns * 2 + 2, Rows * 2 + 2, 0x2C2E2A);
+    Image small(Columns * 2 + 2, Rows * 2 + 2, mc::SampleBackground);
     auto put = [&](int slot, int sx, int sy, int x, int y) {
         small.Blit(sheets[size_t(slot)].image, sx, sy, MicrotileSize, MicrotileSize, x, y, true);
     };

@@ -101,7 +101,7 @@ int SidesOf(const Shape& s) {
 // The base sheet's symbols.
 
 void Anchor(Cell& c, Vec m, double k) {
-    const uint32_t ink = 0x2E4660;
+    const uint32_t ink = mc::AnchorInk;
     c.FillEllipse(m.x, m.y, 8.5 * k, 8.5 * k, ink);
     c.FillEllipse(m.x, m.y, 7.5 * k, 7.5 * k, mc::Paper);
     double w = std::max(1.0, 1.5 * k);
@@ -123,8 +123,8 @@ void Airfield(Cell& c, Vec m, double k) {
     };
     runway(0.35, 11 * k + 0.8, 2.4 * k + 0.8, mc::Ink);
     runway(-0.9, 9 * k + 0.8, 2.4 * k + 0.8, mc::Ink);
-    runway(0.35, 11 * k, 2.4 * k, 0xBEB8AE);
-    runway(-0.9, 9 * k, 2.4 * k, 0xBEB8AE);
+    runway(0.35, 11 * k, 2.4 * k, mc::Runway);
+    runway(-0.9, 9 * k, 2.4 * k, mc::Runway);
     if (k > 0.8) {
         Vec d{std::cos(0.35), std::sin(0.35)};
         for (double t = -9; t <= 9; t += 3) c.Plot(int(m.x + d.x * t * k), int(m.y + d.y * t * k), mc::Paper);
@@ -136,7 +136,7 @@ void Peak(Cell& c, Vec m, double k) {
     double e = std::max(1.0, 1.2 * k);
     c.FillPolygon({{top.x, top.y - e}, {r.x + e, r.y + e * 0.6}, {l.x - e, l.y + e * 0.6}}, mc::Paper);
     c.FillPolygon({top, r, l}, mc::Ink);
-    c.FillPolygon({top, {m.x + 0.8 * k, m.y + 3.5 * k}, l}, 0x5A544C);
+    c.FillPolygon({top, {m.x + 0.8 * k, m.y + 3.5 * k}, l}, mc::PeakFace);
 }
 
 void Contaminated(Cell& c, Vec m, double k) {
@@ -178,11 +178,11 @@ void Explosion(Cell& c, int frame, double k) {
             uint32_t colour;
             switch (frame) {
             case 0: colour = t < 0.6 ? mc::FireCore : mc::Fire; break;
-            case 1: colour = t < 0.45 ? mc::FireCore : t < 0.85 ? mc::Fire : 0xC0602C; break;
-            case 2: colour = t < 0.3 ? mc::FireCore : t < 0.7 ? mc::Fire : t < 0.88 ? 0xC0602C : mc::Smoke; break;
-            case 3: colour = t < 0.35 ? mc::Fire : t < 0.6 ? 0xA65030 : mc::Smoke; break;
-            case 4: colour = t < 0.25 ? 0x8A4A30 : Noise(x, y, 77) < 90 ? 0x7A726A : mc::Smoke; break;
-            default: colour = Noise(x / 2, y / 2, 78) < 140 ? 0x8E867C : Transparent; break;
+            case 1: colour = t < 0.45 ? mc::FireCore : t < 0.85 ? mc::Fire : mc::Ember; break;
+            case 2: colour = t < 0.3 ? mc::FireCore : t < 0.7 ? mc::Fire : t < 0.88 ? mc::Ember : mc::Smoke; break;
+            case 3: colour = t < 0.35 ? mc::Fire : t < 0.6 ? mc::EmberDark : mc::Smoke; break;
+            case 4: colour = t < 0.25 ? mc::Char : Noise(x, y, 77) < 90 ? mc::SmokeLight : mc::Smoke; break;
+            default: colour = Noise(x / 2, y / 2, 78) < 140 ? mc::Ash : Transparent; break;
             }
             if (colour != Transparent) c.Plot(x, y, colour);
         }
@@ -199,14 +199,14 @@ void Trench(Cell& c, double from, double to, double k) {
         double wob = (i % 2 ? 1.0 : -1.0) * 1.3 * k;
         Vec p{m.x + std::cos(a) * (rx + wob), m.y + std::sin(a) * (ry + wob * g.sy)};
         Vec spoil{m.x + std::cos(a) * (rx + 2.6 * k), m.y + std::sin(a) * (ry + 2.6 * k * g.sy)};
-        c.FillEllipse(spoil.x, spoil.y, 1.1 * k + 0.3, 0.9 * k + 0.3, 0xB09A70);
-        if (i > 0) c.Stroke(last, p, std::max(1.0, 1.5 * k), 0x4A3A28);
+        c.FillEllipse(spoil.x, spoil.y, 1.1 * k + 0.3, 0.9 * k + 0.3, mc::Spoil);
+        if (i > 0) c.Stroke(last, p, std::max(1.0, 1.5 * k), mc::TrenchLine);
         last = p;
     }
 }
 
 void DensityMark(Cell& c, const Rings& rings, int level) {
-    const uint32_t colours[4] = {0xD8B840, 0xD88A34, 0xC0502C, 0x8E2A22};
+    const uint32_t colours[4] = {mc::Density1, mc::Density2, mc::Density3, mc::Density4};
     const HexGeometry& g = c.geometry;
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
@@ -231,7 +231,7 @@ void StackHeight(Cell& c, int height, double k) {
 void PlusMarker(Cell& c, Vec m, double k) {
     double r = 5 * k;
     c.FillEllipse(m.x, m.y, r + 1, r + 1, mc::Ink);
-    c.FillEllipse(m.x, m.y, r, r, 0xC89A4E);
+    c.FillEllipse(m.x, m.y, r, r, mc::DistanceMark);
     double w = std::max(1.0, 1.4 * k);
     c.Stroke({m.x - r * 0.6, m.y}, {m.x + r * 0.6, m.y}, w, mc::Ink);
     c.Stroke({m.x, m.y - r * 0.6}, {m.x, m.y + r * 0.6}, w, mc::Ink);
@@ -277,7 +277,7 @@ Painter MiscSheet(const HexGeometry& g) {
         else if (at == terrainsheet::AirfieldCell) Airfield(c, m, k);
         else if (at == terrainsheet::PeakCell) Peak(c, m, k);
         else if (at == terrainsheet::ContaminatedCell) Contaminated(c, m, k);
-        else if (at == terrainsheet::NonPlayableCell) Hatch(c, g.sx > 0.8 ? 5 : 4, 1, 0x46483E, false);
+        else if (at == terrainsheet::NonPlayableCell) Hatch(c, g.sx > 0.8 ? 5 : 4, 1, mc::OutOfPlay, false);
         else if (at == terrainsheet::MudCell) mud(c, whole, column, row);
         else if (at == terrainsheet::SnowCell) snow(c, whole, column, row);
         else if (at == terrainsheet::FrostCell) frost(c, whole, column, row);
