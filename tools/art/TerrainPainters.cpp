@@ -596,6 +596,7 @@ struct LineLook {
     enum Marks { Plain, Ties, BrokenTies, CentreDashes, EdgeDots } marks = Plain;
     enum Alone { Pond, Lake, Basin, Crossroads, Halt, Pan } alone = Crossroads;
     bool destroyedBridge = false;
+    bool straight = false;  // dug, not grown: straight reaches that meet in the middle
 };
 
 // Lines lie on the ground: in the flattened oblique hexes they keep the width of the shorter
@@ -671,7 +672,7 @@ class CourseFields {
         auto found = shapes_.find(bits);
         if (found != shapes_.end()) return found->second;
         DistanceField field(g_);
-        if (__builtin_popcount(unsigned(bits)) == 2) {
+        if (__builtin_popcount(unsigned(bits)) == 2 && !look_.straight) {
             for (const auto& line : LinearCourse(g_, s, look_.wander, look_.seed)) field.AddPolyline(line, reach_, true);
         } else {
             for (int k = 0; k < Sides; ++k)
@@ -802,6 +803,7 @@ LineLook CanalLook() {
     LineLook l;
     l.bands = {{2.1, 1.2, mc::CanalEdge}, {1.35, 0.7, mc::River}};
     l.seed = 24;
+    l.straight = true;
     l.alone = LineLook::Basin;
     return l;
 }
@@ -809,6 +811,7 @@ LineLook MajorCanalLook() {
     LineLook l;
     l.bands = {{3.3, 1.6, mc::CanalEdge}, {2.55, 1.1, mc::River}};
     l.seed = 25;
+    l.straight = true;
     l.alone = LineLook::Basin;
     return l;
 }
