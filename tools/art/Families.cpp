@@ -2,6 +2,8 @@
 // is written when that maker is done.
 #include "tools/art/Families.h"
 
+#include "tools/art/MapFamilies.h"
+
 namespace art {
 
 // Interface, counters, figures and pictures.
@@ -20,6 +22,8 @@ std::vector<Picture> MakeCursors();
 
 const std::vector<FamilyMaker>& AllFamilies() {
     static const std::vector<FamilyMaker> families = {
+        // Terrain and map symbols; the sample map is composed from the terrain sheets just drawn.
+        MakeTerrainSheets, MakeTerrainSample, MakeHexCloseUps, MakeMicrotiles,
         // Interface, counters, figures and pictures.
         MakeTextures, MakeFrames, MakeButtons, MakeFlags, MakeMarks, MakeUnits, MakeEquipment, MakeFigures, MakePictures,
         // Last: a sample screen made of the sheets above, for the contact sheets only.
