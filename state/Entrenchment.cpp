@@ -45,8 +45,8 @@ void UpdateHexEntrenchmentFromStack(int32_t x, int32_t y) {
     int64_t count = 0;
     for (int i = 0; i < n; ++i) {
         uint32_t status = UnitTable[units[i]].STATUS;
-        if (status == 4) count += ActiveDefenders(units[i]);
-        if (status == 5) count += 2 * ActiveDefenders(units[i]);
+        if (status == StatusEntrenched) count += ActiveDefenders(units[i]);
+        if (status == StatusFortified) count += 2 * ActiveDefenders(units[i]);
     }
     HexRecord& h = Hex(x, y);
     h.Entrenchment = Within1To100(h.Entrenchment + count * 50 / HexAreaDivisor());

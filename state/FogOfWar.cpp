@@ -82,12 +82,12 @@ void RevealAroundHex(int kind, int32_t x, int32_t y, int force) {
 }
 
 bool IsControllingUnit(uint32_t unit) {
-    return UnitHasEquipment(unit, true) && IsGroundUnit(unit) && UnitTable[unit].STATUS != 23 && IsUnitOnMap(unit);
+    return UnitHasEquipment(unit, true) && IsGroundUnit(unit) && UnitTable[unit].STATUS != StatusEmbarkedSea && IsUnitOnMap(unit);
 }
 
 bool PassesReconRoll(uint32_t unit) {
     if (IsNightTurn(Calendar, Calendar.currentTurn) && !StandardRules) return RandomInRange(1, 100) < 51;
-    if (!IsUnitIndexValid(unit) || UnitTable[unit].STATUS == 23) return false;
+    if (!IsUnitIndexValid(unit) || UnitTable[unit].STATUS == StatusEmbarkedSea) return false;
     const int32_t strength = UnitStrength(unit, 7, 0, 1);
     return strength >= RandomInRange(1, 100);
 }

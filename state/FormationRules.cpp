@@ -99,7 +99,7 @@ bool FormationActivationRoll(int force, uint32_t formation) {
             ++d;
             u.CHARACTERISTICS &= ~CharDemoralised;
         }
-        if (u.STATUS == 23) embarked = true;
+        if (u.STATUS == StatusEmbarkedSea) embarked = true;
     }
     if (embarked) return true;
     if (n > 0 && StandardRules) return true;
@@ -141,11 +141,11 @@ void UnitStatusRecovery(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return;
     UnitRecord& u = UnitTable[unit];
     switch (u.STATUS) {
-    case 9: case 10: case 11: case 12: case 14: case 19: case 20: u.STATUS = 8; break;
-    case 13: u.STATUS = 29; break;
+    case StatusMoving: case StatusAttack: case StatusLimitedAttack: case StatusRetreated: case StatusAdvanced: case StatusTacticalCommitted: case StatusLocalCommitted: u.STATUS = StatusMobile; break;
+    case StatusRouted: u.STATUS = StatusReorganizing; break;
     default: break;
     }
-    if (u.STATUS != 29) return;
+    if (u.STATUS != StatusReorganizing) return;
 
     int force = UnitForce(unit);
     int64_t c = int64_t{RollUnitEffectivenessPercent(unit)} * UnitQualityPercent(unit) / 100;
@@ -161,7 +161,7 @@ void UnitStatusRecovery(uint32_t unit) {
     if (u.CHARACTERISTICS & CharInSupply) c += c * 25 / 100;
     if (IsUnitNextToOwnHQ(unit, 0)) c += c * 25 / 100;
     if (!StandardRules && GameOptionFlags[0] != 0 && c <= RandomInRange(1, 100)) return;
-    u.STATUS = 8;
+    u.STATUS = StatusMobile;
     if (IsAirUnit(unit) || IsAttackHelicopter(unit)) u.STATUS = AirPostureStatus(u.CHARACTERISTICS, u.STATUS);
 }
 

@@ -80,7 +80,7 @@ bool FormationHasUnits(int force, uint32_t formation, bool onMap) {
 bool FormationHasNoPendingUnits(uint32_t formation) {
     if (!FormationHasUnits(CurrentForce, formation, false)) return false;
     for (uint32_t entry : Formation(CurrentForce, formation)->units)
-        if (IsUnitDefined(entry) && UnitTable[entry].STATUS == 24) return false;
+        if (IsUnitDefined(entry) && UnitTable[entry].STATUS == StatusDivided) return false;
     return true;
 }
 
@@ -251,7 +251,7 @@ void MakeCadreName(uint32_t unit, bool flag) {
     u.ENTRY = 0;
     u.X = 999;
     u.Y = 999;
-    u.STATUS = 1;
+    u.STATUS = StatusArrivesOnTurn;
     u.GOINGTOX = 999;
     u.GOINGTOY = 999;
     u.EMPHASIS = 1;
@@ -270,7 +270,7 @@ void PrepareUnitCopy(uint32_t unit) {
     }
     u.X = 999;
     u.PARENT = unit;
-    u.STATUS = 0;
+    u.STATUS = StatusNotDeployed;
     u.NextInStack = NoUnit;
 }
 

@@ -16,7 +16,7 @@
 #include "state/UnitTable.h"
 
 namespace {
-bool EmbarkedStatus(uint32_t status) { return status == 21 || status == 22 || status == 23 || status == 26; }
+bool EmbarkedStatus(uint32_t status) { return status == StatusEmbarkedRail || status == StatusEmbarkedAir || status == StatusEmbarkedSea || status == StatusEmbarkedAirmobile; }
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v < 0 ? 0 : v); }
 }  // namespace
 
@@ -37,7 +37,7 @@ bool CanRecombineUnit(uint32_t unit) {
     if (ScenarioEnded || (AppMode != 0 && AppMode != 3)) return false;
     if (!IsUnitOnMap(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (u.STATUS == 12 || EmbarkedStatus(u.STATUS) || u.PARENT == unit) return false;
+    if (u.STATUS == StatusRetreated || EmbarkedStatus(u.STATUS) || u.PARENT == unit) return false;
     int inStack = CountSubUnitsInStack(u.X, u.Y, u.PARENT);
     return inStack >= 2 && inStack == CountSubUnits(u.PARENT);
 }

@@ -180,26 +180,26 @@ namespace {
 bool PresentWithStatus(uint32_t unit, uint32_t status) { return Present(unit) && UnitTable[unit].STATUS == status; }
 }  // namespace
 
-bool IsUnitEmbarkedByRail(uint32_t unit) { return PresentWithStatus(unit, 21); }
-bool IsUnitEmbarkedByAir(uint32_t unit) { return PresentWithStatus(unit, 22); }
-bool IsUnitEmbarkedBySea(uint32_t unit) { return PresentWithStatus(unit, 23); }
-bool IsUnitEmbarkedAirmobile(uint32_t unit) { return PresentWithStatus(unit, 26); }
+bool IsUnitEmbarkedByRail(uint32_t unit) { return PresentWithStatus(unit, StatusEmbarkedRail); }
+bool IsUnitEmbarkedByAir(uint32_t unit) { return PresentWithStatus(unit, StatusEmbarkedAir); }
+bool IsUnitEmbarkedBySea(uint32_t unit) { return PresentWithStatus(unit, StatusEmbarkedSea); }
+bool IsUnitEmbarkedAirmobile(uint32_t unit) { return PresentWithStatus(unit, StatusEmbarkedAirmobile); }
 bool IsUnitEmbarked(uint32_t unit) {
     if (!Present(unit) || !StandsOnMap(unit)) return false;
     uint32_t s = UnitTable[unit].STATUS;
-    return s == 21 || s == 22 || s == 23 || s == 26;
+    return s == StatusEmbarkedRail || s == StatusEmbarkedAir || s == StatusEmbarkedSea || s == StatusEmbarkedAirmobile;
 }
 
 bool IsReinforcementInEditor(uint32_t unit) {
     if (!Present(unit) || AppMode == 0) return false;
     uint32_t s = UnitTable[unit].STATUS;
-    return s == 1 || s == 2;
+    return s == StatusArrivesOnTurn || s == StatusArrivesOnEvent;
 }
 
 bool IsUnitDefending(uint32_t unit) {
     if (!Present(unit) || !StandsOnMap(unit) || !IsGroundUnit(unit)) return false;
     uint32_t s = UnitTable[unit].STATUS;
-    return s == 3 || s == 4 || s == 5;
+    return s == StatusDefending || s == StatusEntrenched || s == StatusFortified;
 }
 
 bool IsBicycleUnitHampered(uint32_t unit) {
@@ -235,7 +235,7 @@ int CountSubUnitsInStack(int32_t x, int32_t y, uint32_t parent) {
         uint32_t u = units[i];
         if (u == parent || !IsUnitOnMap(u) || UnitTable[u].PARENT != parent) continue;
         uint32_t s = UnitTable[u].STATUS;
-        if (s == 12 || s == 21 || s == 22 || s == 23 || s == 26) continue;
+        if (s == StatusRetreated || s == StatusEmbarkedRail || s == StatusEmbarkedAir || s == StatusEmbarkedSea || s == StatusEmbarkedAirmobile) continue;
         ++count;
     }
     return count;
@@ -256,9 +256,9 @@ bool CanUnitReceiveOrders(uint32_t unit, bool flag) {
     if (u.CHARACTERISTICS & CharFormationHold) return false;
     if (AppMode == 0 && IsHexExcluded(u.X, u.Y)) return false;
     switch (u.STATUS) {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
-    case 17: case 25: case 27: case 28: return true;
-    case 0: case 1: case 2: return AppMode == 3;
+    case StatusDefending: case StatusEntrenched: case StatusFortified: case StatusTacticalReserve: case StatusLocalReserve: case StatusMobile: case StatusMoving: case StatusAttack: case StatusLimitedAttack:
+    case StatusEmbarked: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return true;
+    case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: return AppMode == 3;
     default: return false;
     }
 }

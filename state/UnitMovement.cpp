@@ -20,11 +20,11 @@ int UnitMovementClass(uint32_t unit, bool ignoreStatus) {
     if (type == 76) return 10;
     const UnitRecord& u = UnitTable[unit];
     if (!ignoreStatus) {
-        if (u.STATUS == 21) return 11;
-        if (u.STATUS == 22) return 12;
-        if (u.STATUS == 26) return 13;
+        if (u.STATUS == StatusEmbarkedRail) return 11;
+        if (u.STATUS == StatusEmbarkedAir) return 12;
+        if (u.STATUS == StatusEmbarkedAirmobile) return 13;
         if (type >= 108 && type <= 110) return 13;
-        if (u.STATUS == 23) return 14;
+        if (u.STATUS == StatusEmbarkedSea) return 14;
     }
     int64_t TA = 0, TU = 0, SL = 0, TM = 0, NT = 0, AN = 0, MO = 0;
     for (const EquipmentSlot& s : u.EQUIPMENT) {
@@ -220,7 +220,7 @@ bool FormationActive(uint32_t unit) {
 
 bool MayActAgain(uint32_t unit) {
     const UnitRecord& u = UnitTable[unit];
-    return u.STATUS == 12 || !(u.CHARACTERISTICS & CharActionSpent);
+    return u.STATUS == StatusRetreated || !(u.CHARACTERISTICS & CharActionSpent);
 }
 
 // The gates that boarding a ship and a train share.
@@ -271,9 +271,9 @@ bool CanBoardAircraft(uint32_t unit) {
     return CapacityCovers(unit, AirTransportCapacity);
 }
 
-void BoardShip(uint32_t unit) { Board(unit, 23, SeaTransportCapacity); }
-void BoardAircraft(uint32_t unit) { Board(unit, 22, AirTransportCapacity); }
-void BoardTrain(uint32_t unit) { Board(unit, 21, RailTransportCapacity); }
+void BoardShip(uint32_t unit) { Board(unit, StatusEmbarkedSea, SeaTransportCapacity); }
+void BoardAircraft(uint32_t unit) { Board(unit, StatusEmbarkedAir, AirTransportCapacity); }
+void BoardTrain(uint32_t unit) { Board(unit, StatusEmbarkedRail, RailTransportCapacity); }
 
 namespace {
 int32_t FireRange(uint32_t unit, int fireMode) {

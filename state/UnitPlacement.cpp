@@ -28,7 +28,7 @@ int StackCountWithout(int32_t x, int32_t y, uint32_t unit) {
 void UndeployUnit(uint32_t unit, int /*select*/) {
     if (!UnitHasEquipment(unit, true)) return;
     RemoveUnitFromMap(unit);
-    if (AppMode != 0) UnitTable[unit].STATUS = 1;
+    if (AppMode != 0) UnitTable[unit].STATUS = StatusArrivesOnTurn;
 }
 
 bool PutUnitOnHex(int32_t x, int32_t y, uint32_t unit) {

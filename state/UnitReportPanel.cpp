@@ -89,7 +89,7 @@ bool RequireNoDividedUnits(bool showMessage) {
     uint32_t base = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
     bool divided = false;
     for (uint32_t u = base; u < base + UnitsPerForce && !divided; ++u)
-        divided = UnitTable[u].STATUS == 24 || (UnitHasEquipment(u, false) && UnitTable[u].PARENT != u);
+        divided = UnitTable[u].STATUS == StatusDivided || (UnitHasEquipment(u, false) && UnitTable[u].PARENT != u);
     if (!divided) return true;
     if (showMessage) ModalMessageBox(Text(2026), Text(2027), {Text(27)});
     return false;

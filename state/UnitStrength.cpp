@@ -48,26 +48,26 @@ void DefendingMultipliers(const UnitRecord& u, int kind, Multipliers& m) {
     const int32_t x = u.X, y = u.Y;
     const bool fort = IsFortifiedHex(x, y);
     const bool sr = StandardRules != 0;
-    if (fort || s == 5)
+    if (fort || s == StatusFortified)
         m.at = 50;
-    else if (IsDenseUrbanHex(x, y) || IsMountainHex(x, y) || s == 4)
+    else if (IsDenseUrbanHex(x, y) || IsMountainHex(x, y) || s == StatusEntrenched)
         m.at = 35;
-    else if (IsUrbanHex(x, y) || IsBocageHex(x, y) || IsMarshHex(x, y) || sr || s == 3)
+    else if (IsUrbanHex(x, y) || IsBocageHex(x, y) || IsMarshHex(x, y) || sr || s == StatusDefending)
         m.at = 20;
     // For the other four a later match replaces an earlier one.
-    if (s == 5 || fort) m.motor = 30;
-    if (s == 4 || IsDenseUrbanHex(x, y)) m.motor = 15;
-    if (s == 5 || fort) m.heavy = 80;
+    if (s == StatusFortified || fort) m.motor = 30;
+    if (s == StatusEntrenched || IsDenseUrbanHex(x, y)) m.motor = 15;
+    if (s == StatusFortified || fort) m.heavy = 80;
     if (IsDenseUrbanHex(x, y) || IsBadlandsHex(x, y)) m.heavy = 40;
-    if (s == 4 || IsUrbanHex(x, y) || IsDunesHex(x, y) || IsBocageHex(x, y) || IsMountainHex(x, y)) m.heavy = 30;
-    if (s == 3 || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsWadiHex(x, y)) m.heavy = 20;
-    if (s == 5 || fort) m.ap = 45;
-    if (s == 4 || IsBocageHex(x, y)) m.ap = 30;
-    if (s == 3 || sr || IsMountainHex(x, y)) m.ap = 15;
-    if (s == 5 || fort) m.foot = 60;
+    if (s == StatusEntrenched || IsUrbanHex(x, y) || IsDunesHex(x, y) || IsBocageHex(x, y) || IsMountainHex(x, y)) m.heavy = 30;
+    if (s == StatusDefending || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsWadiHex(x, y)) m.heavy = 20;
+    if (s == StatusFortified || fort) m.ap = 45;
+    if (s == StatusEntrenched || IsBocageHex(x, y)) m.ap = 30;
+    if (s == StatusDefending || sr || IsMountainHex(x, y)) m.ap = 15;
+    if (s == StatusFortified || fort) m.foot = 60;
     if (IsBadlandsHex(x, y)) m.foot = 30;
-    if (s == 4 || IsDenseUrbanHex(x, y) || IsDunesHex(x, y) || IsMountainHex(x, y)) m.foot = 20;
-    if (s == 3 || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsUrbanHex(x, y) || IsWadiHex(x, y) ||
+    if (s == StatusEntrenched || IsDenseUrbanHex(x, y) || IsDunesHex(x, y) || IsMountainHex(x, y)) m.foot = 20;
+    if (s == StatusDefending || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsUrbanHex(x, y) || IsWadiHex(x, y) ||
         IsBocageHex(x, y))
         m.foot = 15;
     if (kind == 19 && IsHexOnMap(x, y)) {
@@ -230,7 +230,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
             if (kind == 6 && (w2 & Eq2Guided)) v += v * ForceGuidedWeaponsLevel[force] / 100;
             // The first usable slot of a derived-range strike fires at its derived range.
             if (kind == 6 && context >= 9 && context <= 11 && slot == firstUsable) v = Wide{EquipmentDerivedRange(item)} * C;
-            if (kind == 6 && context >= 5 && u.STATUS == 25) {
+            if (kind == 6 && context >= 5 && u.STATUS == StatusNuclearAttack) {
                 v += e.NUKE;
                 sum += (e.NUKE == 0 && mult) ? v * mult / 100 : v;
             } else {
@@ -304,7 +304,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
             if (dayState == 1) sum = (N * sum / 100 + sum) / 2;
             if (dayState == 0) sum = (N * sum / 100 + 3 * sum) / 4;
         }
-        if (u.STATUS == 21) sum /= 4;  // on a train the unit keeps a quarter
+        if (u.STATUS == StatusEmbarkedRail) sum /= 4;  // on a train the unit keeps a quarter
         Wide q = 100;
         if (AppMode == 0) q = (IsUnitDefined(unit) && IsAirType(type)) ? ForceAirShock[force] : ForceShock[force];
         Wide condition = Bound((Wide{u.READINESS} + 2 * Wide{u.PROFICIENCY} + u.SUPPLY) * q / 100);
@@ -388,7 +388,7 @@ int32_t UnitStrengthAgainstHex(uint32_t unit, int32_t x, int32_t y, int kind) {
     } else {
         s = UnitStrength(unit, kind, 6 + StrikeWeatherCode(unit, x, y) + water, d);
     }
-    if (((u.CHARACTERISTICS & CharDemoralised) || u.STATUS == 29) && kind != 2 && kind != 4) s /= 2;
+    if (((u.CHARACTERISTICS & CharDemoralised) || u.STATUS == StatusReorganizing) && kind != 2 && kind != 4) s /= 2;
     return static_cast<int32_t>(s > INT32_MAX ? INT32_MAX : s);
 }
 
