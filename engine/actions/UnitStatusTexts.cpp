@@ -26,7 +26,7 @@ bool IsAirType(uint32_t unit) {
 
 // A status the unit holds on its transport.
 bool IsEmbarkedStatus(uint32_t status) {
-    return status == 17 || status == 21 || status == 22 || status == 23 || status == 26;
+    return status == StatusEmbarked || status == StatusEmbarkedRail || status == StatusEmbarkedAir || status == StatusEmbarkedSea || status == StatusEmbarkedAirmobile;
 }
 
 bool HasEquipment(uint32_t unit) { return UnitHasEquipment(unit, false); }
@@ -52,38 +52,38 @@ const char* UnitStatusText(uint32_t unit) {
     const UnitRecord& u = UnitTable[unit];
     const char* word = nullptr;
     switch (u.STATUS) {
-    case 0: word = Text(805); break;
-    case 1:
+    case StatusNotDeployed: word = Text(805); break;
+    case StatusArrivesOnTurn:
         std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(785), static_cast<int>(u.ENTRY + 1), LateMark(u.ENTRY));
         return buffer;
-    case 2:
+    case StatusArrivesOnEvent:
         if (AppMode == 0)
             std::snprintf(buffer, sizeof buffer, "%s ?", Text(786));
         else
             std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(786), static_cast<int>(u.ENTRY + 1),
                           IsEventDefined(u.ENTRY) ? "" : "?");
         return buffer;
-    case 3: word = UnitFliesInterdiction(unit) ? Text(807) : Text(787); break;
-    case 4: word = UnitFliesAirSuperiority(unit) ? Text(808) : Text(788); break;
-    case 5: word = UnitFliesInterdiction(unit) ? Text(809) : Text(789); break;
-    case 6: word = Text(790); break;
-    case 7: word = Text(791); break;
-    case 8: word = UnitFliesAnyMission(unit) ? Text(810) : Text(792); break;
-    case 9: word = Text(793); break;
-    case 10: case 11: case 25: case 27: case 28: {
-        const int id = u.STATUS == 10 ? 794 : u.STATUS == 11 ? 795 : u.STATUS == 25 ? 2039 : u.STATUS == 27 ? 796 : 2060;
+    case StatusDefending: word = UnitFliesInterdiction(unit) ? Text(807) : Text(787); break;
+    case StatusEntrenched: word = UnitFliesAirSuperiority(unit) ? Text(808) : Text(788); break;
+    case StatusFortified: word = UnitFliesInterdiction(unit) ? Text(809) : Text(789); break;
+    case StatusTacticalReserve: word = Text(790); break;
+    case StatusLocalReserve: word = Text(791); break;
+    case StatusMobile: word = UnitFliesAnyMission(unit) ? Text(810) : Text(792); break;
+    case StatusMoving: word = Text(793); break;
+    case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: {
+        const int id = u.STATUS == StatusAttack ? 794 : u.STATUS == StatusLimitedAttack ? 795 : u.STATUS == StatusNuclearAttack ? 2039 : u.STATUS == StatusBridgeAttack ? 796 : 2060;
         std::snprintf(buffer, sizeof buffer, "%s%d,%d", Text(id), u.GOINGTOX, u.GOINGTOY);
         return buffer;
     }
-    case 12: word = Text(797); break;
-    case 13: word = Text(798); break;
-    case 14: word = Text(799); break;
-    case 15: word = Text(800); break;
-    case 16: word = Text(801); break;
-    case 17: case 21: case 22: case 23: case 26: word = Text(802); break;
-    case 18: word = Text(804); break;
-    case 24: word = Text(803); break;
-    case 29: word = Text(806); break;
+    case StatusRetreated: word = Text(797); break;
+    case StatusRouted: word = Text(798); break;
+    case StatusAdvanced: word = Text(799); break;
+    case StatusWithdrawn: word = Text(800); break;
+    case StatusExited: word = Text(801); break;
+    case StatusEmbarked: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea: case StatusEmbarkedAirmobile: word = Text(802); break;
+    case StatusEliminated: word = Text(804); break;
+    case StatusDivided: word = Text(803); break;
+    case StatusReorganizing: word = Text(806); break;
     default: return buffer;  // 19, 20 and 30 on
     }
     std::snprintf(buffer, sizeof buffer, "%s", word);
@@ -94,12 +94,12 @@ const char* UnitStatusActionText(uint32_t unit) {
     if (!HasEquipment(unit)) return "";
     const uint32_t s = UnitTable[unit].STATUS;
     switch (s) {
-    case 1: case 2: return "Click here to change the unit entry parameters.";
-    case 3: case 5: return UnitFliesInterdiction(unit) ? MissionText() : FortificationText();
-    case 4: return UnitFliesAirSuperiority(unit) ? MissionText() : FortificationText();
-    case 6: case 7: return FortificationText();
-    case 8: return UnitFliesAnyMission(unit) ? MissionText() : FortificationText();
-    case 10: case 11: case 25: case 27: case 28: return "Click here to abort the unit attack.";
+    case StatusArrivesOnTurn: case StatusArrivesOnEvent: return "Click here to change the unit entry parameters.";
+    case StatusDefending: case StatusFortified: return UnitFliesInterdiction(unit) ? MissionText() : FortificationText();
+    case StatusEntrenched: return UnitFliesAirSuperiority(unit) ? MissionText() : FortificationText();
+    case StatusTacticalReserve: case StatusLocalReserve: return FortificationText();
+    case StatusMobile: return UnitFliesAnyMission(unit) ? MissionText() : FortificationText();
+    case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return "Click here to abort the unit attack.";
     default: return IsEmbarkedStatus(s) ? "Click here to change the unit embarkation status." : "";
     }
 }
@@ -112,7 +112,7 @@ const char* UnitStatusDescription(uint32_t unit) {
     const bool flies = UnitFliesAnyMission(unit);
     const char* text = "";
     switch (u.STATUS) {
-    case 1:
+    case StatusArrivesOnTurn:
         if (static_cast<int64_t>(u.ENTRY) > Calendar.lastTurn)
             text = "Caution: Unit entry turn is beyond scenario end. (see calendar).";
         else {
@@ -121,7 +121,7 @@ const char* UnitStatusDescription(uint32_t unit) {
             return buffer;
         }
         break;
-    case 2:
+    case StatusArrivesOnEvent:
         if (!IsEventDefined(u.ENTRY))
             text = "Caution: Unit entry event is not defined (see event editor).";
         else {
@@ -131,19 +131,19 @@ const char* UnitStatusDescription(uint32_t unit) {
             return buffer;
         }
         break;
-    case 3: text = flies ? "The unit has an interdiction mission." : "The unit is in a defensive position."; break;
-    case 4:
+    case StatusDefending: text = flies ? "The unit has an interdiction mission." : "The unit is in a defensive position."; break;
+    case StatusEntrenched:
         text = CanFlyAnyMission(unit) ? "The unit has an air superiority mission." : "The unit is in an entrenched position.";
         break;
-    case 5: text = flies ? "The unit has a combat support mission." : "The unit is in a fortified position."; break;
-    case 6: text = "The unit is in tactical reserve status."; break;
-    case 7: text = "The unit is in local reserve status."; break;
-    case 8: text = flies ? "The unit is resting." : "The unit is in mobile status."; break;
-    case 10: text = "The unit is attacking."; break;
-    case 11: text = "The unit is making a limited attack."; break;
-    case 25: text = "The unit is making a nuclear attack."; break;
-    case 27: text = "The unit is attacking a bridge."; break;
-    case 28: text = "The unit is attacking an airfield."; break;
+    case StatusFortified: text = flies ? "The unit has a combat support mission." : "The unit is in a fortified position."; break;
+    case StatusTacticalReserve: text = "The unit is in tactical reserve status."; break;
+    case StatusLocalReserve: text = "The unit is in local reserve status."; break;
+    case StatusMobile: text = flies ? "The unit is resting." : "The unit is in mobile status."; break;
+    case StatusAttack: text = "The unit is attacking."; break;
+    case StatusLimitedAttack: text = "The unit is making a limited attack."; break;
+    case StatusNuclearAttack: text = "The unit is making a nuclear attack."; break;
+    case StatusBridgeAttack: text = "The unit is attacking a bridge."; break;
+    case StatusAirfieldAttack: text = "The unit is attacking an airfield."; break;
     default: text = IsEmbarkedStatus(u.STATUS) ? "The unit is embarked." : ""; break;
     }
     std::snprintf(buffer, sizeof buffer, "%s", text);
@@ -158,9 +158,9 @@ const char* UnitLocationText(uint32_t unit) {
     int32_t x = u.X, y = u.Y;
     const char* word = Text(813);
     switch (u.STATUS) {
-    case 0: std::snprintf(buffer, sizeof buffer, "%s", "[Please deploy]"); return buffer;
-    case 15: case 16: std::snprintf(buffer, sizeof buffer, "%s", "Off map"); return buffer;
-    case 1: case 2:
+    case StatusNotDeployed: std::snprintf(buffer, sizeof buffer, "%s", "[Please deploy]"); return buffer;
+    case StatusWithdrawn: case StatusExited: std::snprintf(buffer, sizeof buffer, "%s", "Off map"); return buffer;
+    case StatusArrivesOnTurn: case StatusArrivesOnEvent:
         word = Text(818);
         x = u.GOINGTOX;
         y = u.GOINGTOY;

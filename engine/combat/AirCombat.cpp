@@ -30,12 +30,12 @@ int32_t DistanceTo(uint32_t unit, int32_t x, int32_t y) {
 bool CanAirUnitReact(uint32_t unit, int32_t x, int32_t y, uint8_t forced) {
     if (!IsUnitDefined(unit) || !IsAirUnit(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (x == NoHex) return CanFlyAirSuperiority(unit) && u.STATUS == 4;
-    if (CanFlyAirSuperiority(unit) && u.STATUS == 4 && CanUnitReact(unit, DistanceTo(unit, x, y), forced)) return true;
+    if (x == NoHex) return CanFlyAirSuperiority(unit) && u.STATUS == StatusAirSuperiority;
+    if (CanFlyAirSuperiority(unit) && u.STATUS == StatusAirSuperiority && CanUnitReact(unit, DistanceTo(unit, x, y), forced)) return true;
     if (!CanFlyIntercept(unit) && !CanFlyAirSuperiority(unit)) return false;
     if (u.X == x && u.Y == y) return true;
     if (StackAirBaseLoad(x, y) == 0 && StackHelicopterCount(x, y, false) == 0) return false;
-    if (u.STATUS != 4) return false;
+    if (u.STATUS != StatusAirSuperiority) return false;
     return CanUnitReact(unit, DistanceTo(unit, x, y), forced);
 }
 
@@ -62,10 +62,10 @@ int32_t SideAirSuperiorityStrength(int force) {
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit)) continue;
         const uint32_t status = UnitTable[unit].STATUS;
-        if (status != 3 && status != 4 && status != 5) continue;
+        if (status != StatusInterdiction && status != StatusAirSuperiority && status != StatusCombatSupport) continue;
         AnnounceCombatant(unit, 1);
         const int64_t s = UnitStrengthAgainstHex(unit, NoHex, NoHex, 2);
-        sum += status == 4 ? s : s / 4;
+        sum += status == StatusAirSuperiority ? s : s / 4;
     }
     return Clamp32(sum);
 }

@@ -87,7 +87,7 @@ void LayInterdiction(int force) {
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!IsAirType(UnitType(unit)) || !IsUnitDefined(unit) || !UnitHasEquipment(unit, true)) continue;
         const UnitRecord& u = UnitTable[unit];
-        if (u.STATUS != 3) continue;
+        if (u.STATUS != StatusInterdiction) continue;
         const int32_t reach = UnitFireRange(unit);
         int64_t n = 0;
         ForEachHexWithin(u.X, u.Y, reach, [&](int32_t hx, int32_t hy) {
@@ -125,7 +125,7 @@ void BuildAirCoverTable() {
     for (int f = 0; f < 2; ++f) {
         const uint32_t first = static_cast<uint32_t>(f) * UnitsPerForce;
         for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
-            if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit) || UnitTable[unit].STATUS != 4) continue;
+            if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit) || UnitTable[unit].STATUS != StatusAirSuperiority) continue;
             if (!CanFlyAirSuperiority(unit) && !CanFlyIntercept(unit)) continue;
             const int64_t s = UnitStrength(unit, 2, 0, 0);
             const UnitRecord& u = UnitTable[unit];

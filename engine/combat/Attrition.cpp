@@ -106,27 +106,27 @@ bool ItemRate(uint32_t unit, uint32_t item, int k, int32_t a1, bool notFlanked, 
 bool AfterFailedMorale(uint32_t unit, int k, int64_t loss) {
     UnitRecord& u = UnitTable[unit];
     if (IsAirUnit(unit) || UnitType(unit) == 108) {
-        if (u.STATUS == 3) u.CHARACTERISTICS |= CharPostureInterdiction;
-        if (u.STATUS == 4) u.CHARACTERISTICS |= CharPostureSuperiority;
-        if (u.STATUS == 5) u.CHARACTERISTICS |= CharPostureSupport;
-        u.STATUS = (u.CHARACTERISTICS & CharDemoralised) ? 29 : 8;
+        if (u.STATUS == StatusInterdiction) u.CHARACTERISTICS |= CharPostureInterdiction;
+        if (u.STATUS == StatusAirSuperiority) u.CHARACTERISTICS |= CharPostureSuperiority;
+        if (u.STATUS == StatusCombatSupport) u.CHARACTERISTICS |= CharPostureSupport;
+        u.STATUS = (u.CHARACTERISTICS & CharDemoralised) ? StatusReorganizing : StatusRest;
         u.GOINGTOX = NoHex;
         return false;
     }
     if (IsNavalUnit(unit)) {
-        u.STATUS = 12;
+        u.STATUS = StatusRetreated;
         u.GOINGTOX = NoHex;
         return false;
     }
-    const bool wasBroken = u.STATUS == 12 || u.STATUS == 13;
-    if (u.STATUS == 29)
-        u.STATUS = 13;
-    else if (u.STATUS != 13)
-        u.STATUS = 12;
+    const bool wasBroken = u.STATUS == StatusRetreated || u.STATUS == StatusRouted;
+    if (u.STATUS == StatusReorganizing)
+        u.STATUS = StatusRouted;
+    else if (u.STATUS != StatusRouted)
+        u.STATUS = StatusRetreated;
     u.GOINGTOX = NoHex;
     if (k == FireBombardment || wasBroken || !(u.CHARACTERISTICS & CharDemoralised)) return false;
     if (RandomInRange(1, 100) < loss && !RollUnitQualityCheck(unit)) {
-        u.STATUS = 13;
+        u.STATUS = StatusRouted;
         u.READINESS = ReadinessFloor;
         u.EMPHASIS = 0;
         if (RandomInRange(1, 100) < loss && !RollUnitQualityCheck(unit)) {
@@ -194,7 +194,7 @@ bool TransportedTroopsCheck(uint32_t unit, int mode) {
     if (mode == 1) {
         if (RandomInRange(0, 4) <= emphasis) return false;
     } else if (mode == 0 && BattlesInProgress) {
-        if (u.STATUS == 8 || u.STATUS == 10) {
+        if (u.STATUS == StatusMobile || u.STATUS == StatusAttack) {
             if (RandomInRange(0, 4) > emphasis) return false;
         } else if (RandomInRange(0, 8) > emphasis) {
             return false;
@@ -329,8 +329,8 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
         if (!notFlanked) shock += loss / 2;
         if (CheckMorale(unit, Clamp32(loss + shock), lossOrder, x, y)) evaporated = AfterFailedMorale(unit, k, loss);
         if (!evaporated && UnitHasEquipment(unit, true)) {
-            if (entryStatus == 23) u.STATUS = 23;
-            if (entryStatus == 21 && u.STATUS != 21) {
+            if (entryStatus == StatusEmbarkedSea) u.STATUS = StatusEmbarkedSea;
+            if (entryStatus == StatusEmbarkedRail && u.STATUS != StatusEmbarkedRail) {
                 u.CHARACTERISTICS |= CharActionSpent;
                 u.MovementLeft = 0;
             }
@@ -342,10 +342,10 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
         const int64_t g = ChemicalReadinessLoss(Clamp32(loss), unit);
         u.READINESS = static_cast<int32_t>(std::clamp<int64_t>(r - g * r / 400, ReadinessFloor, 100));
     } else {
-        if (u.STATUS != 18) {
+        if (u.STATUS != StatusEliminated) {
             // Every item was lost to the fire itself.
             LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(723)).c_str(), 0);
-            u.STATUS = 18;
+            u.STATUS = StatusEliminated;
         }
         RemoveUnitFromMap(unit);
     }

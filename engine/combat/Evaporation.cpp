@@ -37,7 +37,7 @@ void EvaporateUnitInCombat(uint32_t unit, bool allDestroyed) {
     RecordPlaybackEvent(7, unit, seen, u.X, u.Y, seen, u.X, u.Y, 0, NoUnit);
     LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(723)).c_str(), 0);
     u.CHARACTERISTICS &= ~CharFormationHold;
-    u.STATUS = 18;
+    u.STATUS = StatusEliminated;
     const int force = UnitForce(unit);
     const bool destroyed = allDestroyed || (IsGroundType(UnitType(unit)) && !(u.CHARACTERISTICS & CharInSupply));
     for (EquipmentSlot& s : u.EQUIPMENT) {

@@ -25,11 +25,11 @@ namespace {
 void BreakOffAttack(uint32_t unit) {
     UnitRecord& u = UnitTable[unit];
     bool broke = false;
-    if (u.STATUS == 13) {
-        u.STATUS = 29;
+    if (u.STATUS == StatusRouted) {
+        u.STATUS = StatusReorganizing;
         broke = true;
-    } else if (u.STATUS == 12) {
-        u.STATUS = 9;
+    } else if (u.STATUS == StatusRetreated) {
+        u.STATUS = StatusMoving;
         u.GOINGTOX = NoHex;
         broke = true;
     }
@@ -81,7 +81,7 @@ void FireOnAttackingUnits(int32_t count, int battle, int32_t attack, int fireCla
             if (IsMajorEscarpmentBetween(u.X, u.Y, bx, by)) v *= 3;
             if (IsEscarpmentBetween(u.X, u.Y, bx, by)) v *= 2;
         }
-        if (u.STATUS == 11) v /= 2;
+        if (u.STATUS == StatusLimitedAttack) v /= 2;
         CombatLog("Attacking unit under fire: %s (attrit: %d)", UnitShortName(unit).c_str(), value);
         ApplyAttrition(unit, Clamp32(v), fireClass, 1);
         BreakOffAttack(unit);

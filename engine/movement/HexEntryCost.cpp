@@ -117,7 +117,7 @@ void CEntryCostUnit::Reset(uint32_t unit) {
 void CEntryCostUnit::LoadLeft() {
     left_ = UnitMovementAllowance(unit_, 2);
     if (left_ < 0) left_ = 0;  // a negative count from a file moves no further than none
-    if ((status_ == 12 || status_ == 13) && left_ == 0 && UnitMovementAllowance(unit_, 3) > 0) left_ = 1;
+    if ((status_ == StatusRetreated || status_ == StatusRouted) && left_ == 0 && UnitMovementAllowance(unit_, 3) > 0) left_ = 1;
     known_ |= KnowLeft;
 }
 
@@ -402,9 +402,9 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
 
     // 27. Zones of control and ground taken from the other force, for a unit that moves.
     const uint32_t status = mover.Status();
-    if (moving && status != 10 && status != 11) {
+    if (moving && status != StatusAttack && status != StatusLimitedAttack) {
         const int64_t divisor = std::max<int64_t>(int64_t{reconnaissance} + 100, 1);
-        if (status != 14 && !CeaseFireActive && mover.EnemyZoneAt(fromX, fromY, other, SeenMask(force))) {
+        if (status != StatusAdvanced && !CeaseFireActive && mover.EnemyZoneAt(fromX, fromY, other, SeenMask(force))) {
             int64_t d = ma * 25 / divisor;
             if (HasAdjacentGroundUnit(x, y, other, SeenMask(force))) d *= 2;
             d = d * (200 - int64_t{mover.Shock()}) / 200;

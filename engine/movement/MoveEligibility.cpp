@@ -19,13 +19,13 @@
 namespace {
 
 bool IsAssaultStatus(uint32_t status) {
-    return status == 10 || status == 11 || status == 25 || status == 27 || status == 28;
+    return status == StatusAttack || status == StatusLimitedAttack || status == StatusNuclearAttack || status == StatusBridgeAttack || status == StatusAirfieldAttack;
 }
 
 // Not deployed, arriving later, routed, withdrawn, exited, embarked by rail, air or sea.
 bool IsBarredFromRangedFire(uint32_t status) {
     switch (status) {
-    case 0: case 1: case 2: case 13: case 15: case 16: case 21: case 22: case 23: return true;
+    case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: case StatusRouted: case StatusWithdrawn: case StatusExited: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea: return true;
     default: return false;
     }
 }
@@ -100,7 +100,7 @@ bool CanUnitMoveTo(uint32_t unit, int32_t x, int32_t y, uint8_t writeRoute) {
         const int type = UnitType(unit);
         if (type == 110 || type == 84) {
             switch (u.STATUS) {
-            case 0: case 1: case 2: case 13: case 15: case 16: case 21: case 22: return false;
+            case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: case StatusRouted: case StatusWithdrawn: case StatusExited: case StatusEmbarkedRail: case StatusEmbarkedAir: return false;
             default: break;
             }
         }

@@ -54,7 +54,7 @@ void MovementAttrition(uint32_t unit, int32_t spent, int movementClass) {
     UnitRecord& u = UnitTable[unit];
     int64_t full = AppMode == 0 ? u.MovementFull : UnitMovementAllowance(unit, 1);
     if (full <= 0 || !HasItems(unit)) full = 1;
-    const bool fleeing = u.STATUS == 12 || u.STATUS == 13;
+    const bool fleeing = u.STATUS == StatusRetreated || u.STATUS == StatusRouted;
 
     int64_t r = int64_t{spent} * 10 / full;
     if (movementClass == 2 || movementClass == 3) r *= 2;
@@ -86,7 +86,7 @@ void MovementAttrition(uint32_t unit, int32_t spent, int movementClass) {
 void RescaleMovementPoints(uint32_t unit, int32_t percent) {
     if (!HasItems(unit)) return;
     UnitRecord& u = UnitTable[unit];
-    u.STATUS = 9;
+    u.STATUS = StatusMoving;
     const int64_t f = int64_t{u.MovementLeft} * percent / std::max<int32_t>(1, u.MovementFull);
     u.MovementFull = UnitMovementAllowance(unit, 1);
     u.MovementLeft = static_cast<int32_t>(int64_t{u.MovementFull} * f / 100);

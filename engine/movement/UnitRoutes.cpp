@@ -150,7 +150,7 @@ bool CanUnitReachHex(uint32_t unit, int32_t x, int32_t y, uint8_t answerIfThere)
     if (IsAirUnit(unit) && (IsHexExcluded(x, y) || IsHexExcluded(u.X, u.Y))) return false;
     if (u.X == x && u.Y == y) return answerIfThere != 0;
     const int32_t left = UnitMovementAllowance(unit, 2);
-    if (u.STATUS != 23) {
+    if (u.STATUS != StatusEmbarkedSea) {
         FindUnitRoute(unit, u.X, u.Y, x, y, 1);
         if (RouteCost(unit, 0) > left) return false;
         return RouteEndsAt(x, y);

@@ -40,10 +40,6 @@ int32_t TimeAfterAssaults = 0;
 
 namespace {
 
-constexpr uint32_t StatusTacticalReserve = 6;
-constexpr uint32_t StatusLocalReserve = 7;
-constexpr uint32_t StatusTacticalCommitted = 19;
-constexpr uint32_t StatusLocalCommitted = 20;
 constexpr uint32_t PendingEventState = 7;
 constexpr uint32_t ListedEventState = 5;
 constexpr uint32_t NuclearAttackEffect = 67;

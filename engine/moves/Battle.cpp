@@ -56,11 +56,6 @@ uint32_t CurrentCombatUnit = NoUnit;
 
 namespace {
 
-constexpr uint32_t StatusCombatSupport = 5;
-constexpr uint32_t StatusMoving = 9;
-constexpr uint32_t StatusLimitedAttack = 11;
-constexpr uint32_t StatusTacticalCommitted = 19;
-constexpr uint32_t StatusLocalCommitted = 20;
 constexpr uint8_t ExclusionZoneBits = 0x18;
 constexpr int SoundsOff = 5;
 

@@ -47,7 +47,7 @@ void EvaporateRoutedUnit(uint32_t unit) {
     }
     WriteEvaporationLine(unit);
     u.CHARACTERISTICS &= ~CharFormationHold;
-    u.STATUS = 18;
+    u.STATUS = StatusEliminated;
     const int force = UnitForce(unit);
     for (EquipmentSlot& s : u.EQUIPMENT) {
         // A slot naming no real item has no inventory or pool entry; it is emptied all the same.
@@ -86,7 +86,7 @@ void WriteEvaporationLine(uint32_t unit) {
 
 void EvaporateAfterContact(uint32_t unit, int32_t x, int32_t y, int32_t fromX, int32_t fromY) {
     if (!IsUnitIndexValid(unit)) return;
-    UnitTable[unit].STATUS = 18;
+    UnitTable[unit].STATUS = StatusEliminated;
     RedrawHexAndNeighbours(x, y);
     RemoveUnitFromMap(unit);
     RedrawHexAndNeighbours(fromX, fromY);
@@ -133,14 +133,14 @@ uint8_t EvaporateUnit(int32_t x, int32_t y, int32_t mode) {
         if (!UnitHasEquipment(unit, false)) continue;
         UnitRecord& u = UnitTable[unit];
         if (orderly || RollUnitQualityCheck(unit)) {
-            u.STATUS = 12;
-        } else if (u.STATUS == 12) {
-            u.STATUS = 13;
-        } else if (u.STATUS == 13) {
+            u.STATUS = StatusRetreated;
+        } else if (u.STATUS == StatusRetreated) {
+            u.STATUS = StatusRouted;
+        } else if (u.STATUS == StatusRouted) {
             EvaporateRoutedUnit(unit);
         } else {
             u.CHARACTERISTICS |= CharDemoralised;
-            u.STATUS = 12;
+            u.STATUS = StatusRetreated;
         }
     }
     if (!IsHexOnScreen(x, y)) CenterAndRedraw(x, y);

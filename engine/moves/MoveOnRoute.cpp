@@ -45,10 +45,10 @@ bool KeepOthersBookings(uint32_t owner, uint32_t lifted) { return owner != lifte
 void StartHelicopterMove(uint32_t unit) {
     UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
-    if (type < 108 || type > 110 || u.STATUS == 26 || IsUnitEmbarked(unit)) return;
+    if (type < 108 || type > 110 || u.STATUS == StatusEmbarkedAirmobile || IsUnitEmbarked(unit)) return;
     DropAirmobileBookings(KeepOthersBookings, unit);
     SetUnitMarkedHex(unit, u.X, u.Y);
-    u.STATUS = 26;
+    u.STATUS = StatusEmbarkedAirmobile;
 }
 
 // Entry 0 the top of the hex, then (group move) the rest of its stack; followers that cannot
@@ -66,7 +66,7 @@ void BuildGroup(uint32_t group[StackLimit], int32_t answer, int32_t x, int32_t y
         group[i] = v;
         if (!UnitHasEquipment(v, false)) continue;
         const uint32_t status = UnitTable[v].STATUS;
-        if (UnitRouteClass(v) != routeClass || !IsUnitOnMap(v) || status == 10 || status == 11 ||
+        if (UnitRouteClass(v) != routeClass || !IsUnitOnMap(v) || status == StatusAttack || status == StatusLimitedAttack ||
             !IsFormationActive(v) || !FixedUnitPrompt(v))
             group[i] = NoUnit;
     }
@@ -135,14 +135,14 @@ void MoveUnitOnRoute(DrawnRouteRecord& route, int32_t x, int32_t y) {
                 RedrawHex(stepX[s], stepY[s], false, false);
                 if (IsHexOnMap(stepX[s - 1], stepY[s - 1])) RedrawHex(stepX[s - 1], stepY[s - 1], false, false);
                 if (Is3dView()) RedrawMapAndPresent(0);
-            } else if (!final && UnitTable[member].STATUS != 22) {
+            } else if (!final && UnitTable[member].STATUS != StatusEmbarkedAir) {
                 // An air lift lands at the end of its route or not at all: back to the start.
                 PutUnitOnHex(startX, startY, member);
                 RedrawHex(stepX[s], stepY[s], false, false);
                 RedrawHex(startX, startY, false, false);
                 if (Is3dView()) RedrawMapView(0);
                 UnitTable[member].MovementLeft = 0;
-                UnitTable[member].STATUS = 29;
+                UnitTable[member].STATUS = StatusReorganizing;
                 airLifted = false;
             }
         }

@@ -56,10 +56,10 @@ uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).
 
 // Rail units whose train was hit lose the rest of their move.
 void StopTrain(UnitRecord& u) {
-    if (u.STATUS == 21) return;
+    if (u.STATUS == StatusEmbarkedRail) return;
     u.CHARACTERISTICS |= CharActionSpent;
     u.MovementLeft = 0;
-    if (u.STATUS == 12) u.STATUS = 8;
+    if (u.STATUS == StatusRetreated) u.STATUS = StatusMobile;
 }
 
 constexpr uint32_t CharDisengaging = 1u << 27;
@@ -158,7 +158,7 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
     const int64_t db = AirDefenceValue(UnitStrength(unit, 19, 0, 1), UnitStrength(unit, 19, 2, 1), 1);
     const int64_t da = UnitStrength(unit, 4, 2, 1);
     FrictionalSupportResult air;
-    ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, 3);
+    ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, StatusInterdiction);
     const int64_t b = int64_t{air.words[6]} * 100;
     const int64_t a = int64_t{air.words[0]} * 100;
     if (b == 0 && a == 0) return;
@@ -185,13 +185,13 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
         return;
     }
     if (movementClass == 11) StopTrain(u);
-    if (movementClass == 14) u.STATUS = 23;
+    if (movementClass == 14) u.STATUS = StatusEmbarkedSea;
 }
 
 void FrictionalAirAttackOnMover(uint32_t unit, int32_t x, int32_t y) {
     if (!IsUnitIndexValid(unit)) return;
     FrictionalSupportResult air;
-    ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, 4);
+    ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, StatusAirSuperiority);
     const int64_t a = int64_t{air.words[2]} * 100;
     if (a == 0) return;
     const int64_t d = UnitStrength(unit, 4, 3, 1);
@@ -214,7 +214,7 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
         }
     }
     if (IsSpecialForcesUnit(unit) || IsGuerrillaUnit(unit) || IsNavalUnit(unit) || IsAirUnit(unit) ||
-        IsAttackHelicopter(unit) || u.STATUS == 14)
+        IsAttackHelicopter(unit) || u.STATUS == StatusAdvanced)
         return true;
     u.CHARACTERISTICS |= CharDisengaging;
     const int force = UnitForce(unit), enemy = 1 - force;
@@ -227,7 +227,7 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
     int64_t n = IsComputerPlayed(force) ? int64_t{POCheatLevel} / 2 + 1 : 1;
     if (mode == 0) {
         if (!IsDefensiveUnitType(unit) && RandomInRange(1, 100) <= u.PROFICIENCY) ++n;
-        if (u.STATUS == 12) {
+        if (u.STATUS == StatusRetreated) {
             ++n;
             const uint32_t emphasis = UnitEmphasis(unit);
             if (emphasis == 1) n += 1;
@@ -260,8 +260,8 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
     ClearCombatInventory();
     AddToCombatInventory(unit, 0);
     FrictionalSupportResult own, theirs;
-    ResolveFrictionalAirSupport(own, force, fromX, fromY, unit, 5);
-    ResolveFrictionalAirSupport(theirs, enemy, fromX, fromY, unit, 5);
+    ResolveFrictionalAirSupport(own, force, fromX, fromY, unit, StatusCombatSupport);
+    ResolveFrictionalAirSupport(theirs, enemy, fromX, fromY, unit, StatusCombatSupport);
     const int64_t bombardAttack =
         (int64_t{ArtillerySupportStrength(enemy, fromX, fromY, 2, 1)} + theirs.words[6]) * 100;
     const int64_t bombardDefence =
@@ -286,9 +286,9 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
         return false;
     }
     if (movementClass == 11) StopTrain(u);
-    if (u.STATUS == 9 || u.STATUS == 21) return pursuit;
-    if (mode != 0) return u.STATUS == 12 ? pursuit : false;
-    if (IsGroundUnit(unit)) u.STATUS = 13;
+    if (u.STATUS == StatusMoving || u.STATUS == StatusEmbarkedRail) return pursuit;
+    if (mode != 0) return u.STATUS == StatusRetreated ? pursuit : false;
+    if (IsGroundUnit(unit)) u.STATUS = StatusRouted;
     return true;
 }
 

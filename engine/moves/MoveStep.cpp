@@ -65,7 +65,7 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
     RedrawHex(fromX, fromY, false, false);
     const UnitRecord& u = UnitTable[unit];
     const bool hasItems = UnitHasEquipment(unit, false);
-    if (!hasItems && u.STATUS != 24) return;
+    if (!hasItems && u.STATUS != StatusDivided) return;
     const int force = UnitForce(unit);
     if (!IsSideComputerPlayed(force) && mode != MoveStepRetreat) {
         std::string body = std::string(ForceName(force)) + "|" + DisplayName(UnitShortName(unit).c_str()) + "|" + Text(752) + ".";
@@ -185,7 +185,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         }
     } else {
         made = true;
-        if (!IsGroundUnit(unit) || (u.STATUS >= 3 && u.STATUS <= 11)) u.STATUS = 9;
+        if (!IsGroundUnit(unit) || (u.STATUS >= StatusDefending && u.STATUS <= StatusLimitedAttack)) u.STATUS = StatusMoving;
         LeaveImmobileItems(unit);
         bool survived = true;
         if (mode != MoveStepRetreat && !InterdictionTrigger(unit, movementClass, fromX, fromY, x, y)) {

@@ -53,9 +53,6 @@
 
 namespace {
 
-constexpr uint32_t StatusMobile = 8;
-constexpr uint32_t StatusAdvanced = 14;
-constexpr uint32_t StatusEmbarkedSea = 23;
 constexpr int SoundsOff = 5;  // SoundEffectsState with sound effects off
 
 void AddSaturated(int32_t& sum, int64_t value) {

@@ -36,12 +36,6 @@
 
 namespace {
 
-constexpr uint32_t StatusMoving = 9;
-constexpr uint32_t StatusAttack = 10;
-constexpr uint32_t StatusRetreated = 12;
-constexpr uint32_t StatusRouted = 13;
-constexpr uint32_t StatusAdvanced = 14;
-constexpr uint32_t StatusEmbarkedSea = 23;
 constexpr uint32_t CharOverrunHeld = 1u << 12;  // stood against an overrun; a retreat ends it
 constexpr uint8_t ExclusionZoneBits = 0x18;  // ChangeBits 3 and 4
 

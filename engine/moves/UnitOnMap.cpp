@@ -42,7 +42,7 @@ void RefreshUnitOnMap(uint32_t unit, bool settle) {
     UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit);
     if (settle) ReleaseTransportCapacity(unit);
-    const bool airmobileLanding = u.STATUS == 26;
+    const bool airmobileLanding = u.STATUS == StatusEmbarkedAirmobile;
     int64_t share = 100;
     if (airmobileLanding) {
         share = IsHelicopterUnit(unit) ? 0 : 50;
@@ -51,7 +51,7 @@ void RefreshUnitOnMap(uint32_t unit, bool settle) {
     } else if (u.MovementFull > 0) {
         share = int64_t{u.MovementLeft} * 100 / u.MovementFull;
     }
-    u.STATUS = 8;
+    u.STATUS = StatusMobile;
     u.MovementFull = UnitMovementAllowance(unit, 1);
     u.MovementLeft = static_cast<int32_t>(int64_t{u.MovementFull} * share / 100);
 
@@ -87,7 +87,7 @@ void SelectUnit(uint32_t unit, bool full) {
             SetHexOwner(p.X, p.Y, UnitForce(previous));
             RedrawHexAndNeighbours(p.X, p.Y);
         }
-        if (p.STATUS == 26) RefreshUnitOnMap(previous, false);
+        if (p.STATUS == StatusEmbarkedAirmobile) RefreshUnitOnMap(previous, false);
     }
     CurrentUnit = unit;
     CurrentForce = UnitForce(unit);

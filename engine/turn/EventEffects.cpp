@@ -59,7 +59,7 @@ void WithdrawOne(uint32_t u, bool disband) {
     for (const EquipmentSlot& s : unit.EQUIPMENT) anyItems = anyItems || s.NUMBER > 0;
     if (anyItems && IsHexOnMap(unit.X, unit.Y)) RemoveUnitFromMap(u);
     unit.CHARACTERISTICS |= CharWithdrawn;
-    unit.STATUS = 15;
+    unit.STATUS = StatusWithdrawn;
     if (!disband) {
         unit.CHARACTERISTICS |= CharMayReturn;
         return;

@@ -81,8 +81,8 @@ bool UnitDestroyed(int32_t value) {
     if (value < 0 || !IsUnitDefined(static_cast<uint32_t>(value))) return false;
     const uint32_t u = static_cast<uint32_t>(value);
     const UnitRecord& unit = UnitTable[u];
-    if (unit.STATUS == 18) return true;
-    if (unit.STATUS != 24) return false;
+    if (unit.STATUS == StatusEliminated) return true;
+    if (unit.STATUS != StatusDivided) return false;
     // A divided unit is gone only when none of its parts still stands on the map with equipment.
     const uint32_t first = static_cast<uint32_t>(UnitForce(u)) * UnitsPerForce;
     for (uint32_t p = first; p < first + UnitsPerForce; ++p)

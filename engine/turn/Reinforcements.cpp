@@ -98,7 +98,7 @@ bool PlaceArrivingUnit(int32_t targetY, int force, int32_t targetX, uint32_t uni
     u.CHARACTERISTICS |= CharActionSpent | CharInSupply | CharArrivedThisTurn;
     u.ENTRY = 999;
     u.GOINGTOX = NoHex;
-    u.STATUS = 8;
+    u.STATUS = StatusMobile;
     SetUnitFacing(FaceTheEnemy, unit, true);
     return true;
 }
@@ -144,9 +144,9 @@ void ArriveReinforcements() {
     const int32_t turn = Calendar.currentTurn;
     for (uint32_t i = 0; i < NoUnit; ++i) {
         UnitRecord& u = UnitTable[i];
-        if (!HasItems(i) || u.STATUS != 2 || u.ENTRY >= 999) continue;
+        if (!HasItems(i) || u.STATUS != StatusArrivesOnEvent || u.ENTRY >= 999) continue;
         if (IsUsableEvent(u.ENTRY) && EventTable[u.ENTRY].state == EventFired) {
-            u.STATUS = 1;
+            u.STATUS = StatusArrivesOnTurn;
             u.ENTRY = static_cast<uint32_t>(turn);
         }
     }
@@ -155,7 +155,7 @@ void ArriveReinforcements() {
         const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
         for (uint32_t i = first; i < first + UnitsPerForce; ++i) {
             const UnitRecord& u = UnitTable[i];
-            if (HasItems(i) && u.STATUS == 1 && static_cast<int64_t>(u.ENTRY) <= turn) ArriveReinforcement(force, i);
+            if (HasItems(i) && u.STATUS == StatusArrivesOnTurn && static_cast<int64_t>(u.ENTRY) <= turn) ArriveReinforcement(force, i);
         }
     }
 }
@@ -177,7 +177,7 @@ void BuildExpectedReinforcements() {
 
     const int64_t horizon = static_cast<int64_t>(Calendar.lastTurn) + 10;
     for (uint32_t i = first; i < first + UnitsPerForce; ++i)
-        if (HasItems(i) && UnitTable[i].STATUS == 1 && (ScenarioEnded || UnitTable[i].ENTRY <= horizon)) list(i);
+        if (HasItems(i) && UnitTable[i].STATUS == StatusArrivesOnTurn && (ScenarioEnded || UnitTable[i].ENTRY <= horizon)) list(i);
 
     for (int32_t ev = 0; ev < EventCount; ++ev) {
         const EventRecord& e = EventTable[ev];

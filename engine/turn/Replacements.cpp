@@ -141,7 +141,7 @@ int32_t ReplacementPriorityPercent(uint32_t unit) {
 bool CanReceiveReplacements(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return false;
     const UnitRecord& u = UnitTable[unit];
-    return (u.CHARACTERISTICS & CharInSupply) && u.STATUS != 21 && u.STATUS != 23;
+    return (u.CHARACTERISTICS & CharInSupply) && u.STATUS != StatusEmbarkedRail && u.STATUS != StatusEmbarkedSea;
 }
 
 void ProcessTurnReplacements() {
@@ -258,7 +258,7 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
     if (IsUnitDefined(unit) && (type == 62 || type == 63 || type == 79 || type == 59)) return false;
-    if ((u.CHARACTERISTICS & CharNeverReconstitute) || u.STATUS != 18) return false;
+    if ((u.CHARACTERISTICS & CharNeverReconstitute) || u.STATUS != StatusEliminated) return false;
     char line[256];
     std::snprintf(line, sizeof line, "Starting reconstruction check: %.*s.", UnitNameBytes, u.NAME);
     ShowDebugLine(line);
@@ -403,7 +403,7 @@ void ScheduleReinforcement(uint32_t unit, int32_t delay) {
     if (!UnitHasEquipment(unit, false)) return;
     UnitRecord& u = UnitTable[unit];
     u.NextInStack = NoUnit;
-    u.STATUS = 1;
+    u.STATUS = StatusArrivesOnTurn;
     u.ENTRY = static_cast<uint32_t>(Calendar.currentTurn + delay);
     if (DebugMessagesFlag) {
         char line[256];

@@ -650,7 +650,7 @@ int32_t SideTransportRatio(int index, int force) {
         const UnitRecord& u = UnitTable[unit];
         N += UnitEquipmentCount(unit, 4);
         if (u.CHARACTERISTICS & CharActionSpent) continue;
-        if ((u.STATUS == 6 || u.STATUS == 7) && humanPlayed) continue;
+        if ((u.STATUS == StatusTacticalReserve || u.STATUS == StatusLocalReserve) && humanPlayed) continue;
         for (const EquipmentSlot& s : u.EQUIPMENT)
             if (EquipmentFlags1(s.ItemId) & EqTransport) T += 3 * static_cast<int64_t>(s.NUMBER);
     }

@@ -96,7 +96,7 @@ void UnitPassOfNewTurn() {
         if (TryRepairRail(i, true)) {
             // The repair takes the row first.
             if (TryRepairRail(i, false)) RepairRailAtHex(u.Y, u.X, false);
-        } else if (u.STATUS == 3 || u.STATUS == 4) {
+        } else if (u.STATUS == StatusDefending || u.STATUS == StatusEntrenched) {
             DigInUnit(i);
         }
     }
@@ -428,7 +428,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
             ShowHelpLine("", FontSmall, 0, HelpLineLower);
             if (IsUnitIndexValid(CurrentUnit)) {
                 const UnitRecord& u = UnitTable[CurrentUnit];
-                if (u.STATUS == 26) RefreshUnitOnMap(CurrentUnit, false);
+                if (u.STATUS == StatusEmbarkedAirmobile) RefreshUnitOnMap(CurrentUnit, false);
                 if (IsGuerrillaUnit(CurrentUnit)) SetHexOwner(u.X, u.Y, UnitForce(CurrentUnit));
             }
             EndOfMoveInterdiction();

@@ -114,7 +114,7 @@ void ApplyPestilence() {
             else if (g == 4)
                 r *= ((weather && (h.HexFlags & HexMuddy)) || h.TerrainLayers[LayerMarsh]) ? 1.25f : 1.1f;
             if (!IsHexInSupply(u.X, u.Y, force)) r *= 1.25f;
-            if (IsGroundUnit(unit) && u.STATUS == 23) r *= 1.25f;
+            if (IsGroundUnit(unit) && u.STATUS == StatusEmbarkedSea) r *= 1.25f;
             const bool cared = IsHexPlayable(u.X, u.Y) && !IsDeepWaterHex(u.X, u.Y) && !IsShallowWaterHex(u.X, u.Y) &&
                                (h.SideBits & inSupplyBit);
             for (EquipmentSlot& slot : u.EQUIPMENT) {
@@ -210,7 +210,7 @@ void ResolveUnitsOnThawingHex(int32_t x, int32_t y) {
     int n = collect(units);
     for (int i = 0; i < n; ++i) {
         if (CanUnitStayOnWater(x, y, units[i])) continue;
-        UnitTable[units[i]].STATUS = 12;
+        UnitTable[units[i]].STATUS = StatusRetreated;
         AttemptRetreat(units[i], 0);
     }
     n = collect(units);
@@ -218,7 +218,7 @@ void ResolveUnitsOnThawingHex(int32_t x, int32_t y) {
         const uint32_t unit = units[i];
         if (CanUnitStayOnWater(x, y, unit)) continue;
         UnitRecord& u = UnitTable[unit];
-        u.STATUS = 18;
+        u.STATUS = StatusEliminated;
         const int force = UnitForce(unit);
         for (EquipmentSlot& s : u.EQUIPMENT) {
             if (s.NUMBER == 0) continue;
