@@ -59,7 +59,7 @@ bool IsPassUnit(uint32_t unit) {
     if (!IsAirUnit(unit) && UnitType(unit) != 108) return false;
     if (!IsUnitOnMap(unit) || !CanUnitReceiveOrders(unit, false)) return false;
     switch (UnitTable[unit].STATUS) {
-        case 4: case 10: case 25: case 27: case 28: return false;
+        case StatusAirSuperiority: case StatusAttack: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return false;
         default: return true;
     }
 }
@@ -172,9 +172,9 @@ bool StrikeEnemyAirbase(uint32_t unit, int32_t bogiesInterceptors) {
     const bool nuclear = NuclearStrikeStrength(unit, x, y) > 0;
     AssignUnitToAttack(unit, x, y, 10);
     if (nuclear)
-        UnitTable[unit].STATUS = 25;
+        UnitTable[unit].STATUS = StatusNuclearAttack;
     else if (CanUnitBombardHex(unit, x, y))
-        UnitTable[unit].STATUS = 28;
+        UnitTable[unit].STATUS = StatusAirfieldAttack;
     POUnitLog("PO unit %s to bombard enemy base at %d,%d.", POUnitName(unit), x, y);
     return true;
 }
@@ -187,7 +187,7 @@ bool StrikeEnemyNavalUnit(uint32_t unit, int32_t bogiesInterceptors) {
     }
     const bool nuclear = NuclearStrikeStrength(unit, x, y) > 0;
     AssignUnitToAttack(unit, x, y, 10);
-    if (nuclear) UnitTable[unit].STATUS = 25;
+    if (nuclear) UnitTable[unit].STATUS = StatusNuclearAttack;
     POUnitLog("PO unit %s to bombard enemy naval unit at %d,%d.", POUnitName(unit), x, y);
     return true;
 }
@@ -245,7 +245,7 @@ void AllocateAirMissions() {
                 if (!IsPassUnit(unit)) continue;
                 UnitRecord& u = UnitTable[unit];
                 if (u.READINESS <= 33) {
-                    SetMission(unit, 8);
+                    SetMission(unit, StatusRest);
                     break;
                 }
                 if (pass >= 1 && pass <= 4 && night && !IsAllWeatherAirUnit(unit)) break;
@@ -253,10 +253,10 @@ void AllocateAirMissions() {
                 if (pass == 0) {
                     if (!night || IsAllWeatherAirUnit(unit)) continue;
                     if (IsFighter(unit) && CanFlyIntercept(unit)) {
-                        SetMission(unit, 4);
+                        SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
                     } else {
-                        SetMission(unit, 8);
+                        SetMission(unit, StatusRest);
                     }
                     POUnitLog("PO sets %s mission to %s.", POUnitName(unit), UnitStatusText(unit));
                     break;
@@ -264,39 +264,39 @@ void AllocateAirMissions() {
                 if (pass == 1) {
                     if (!IsFighter(unit) || !FliesCover(unit)) continue;
                     if (G < cover) {
-                        SetMission(unit, 4);
+                        SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
                     } else {
-                        SetMission(unit, 8);
+                        SetMission(unit, StatusRest);
                     }
                     POUnitLog("P1-PO resets fighter %s mission to %s.", POUnitName(unit), UnitStatusText(unit));
                 } else if (pass == 2) {
                     if ((type != 42 && type != 67 && type != 47) || !FliesCover(unit)) continue;
                     if (G < cover) {
-                        SetMission(unit, 4);
+                        SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
                     } else {
-                        SetMission(unit, 5);
-                        if (RandomInRange(1, 100) < 51) SetMission(unit, 3);
+                        SetMission(unit, StatusCombatSupport);
+                        if (RandomInRange(1, 100) < 51) SetMission(unit, StatusInterdiction);
                     }
                     POUnitLog("P2-PO resets fighter bomber %s mission to %s (%d/%d).", POUnitName(unit),
                               UnitStatusText(unit), static_cast<int>(G), static_cast<int>(cover));
                 } else if (pass == 3) {
                     if (type != 40) continue;
                     if (!FliesCover(unit) || UnitStrength(unit, 2, 0, 1) < A) {
-                        SetMission(unit, 5);
-                        if (f.strikeBridges && RandomInRange(1, 100) <= 50) SetMission(unit, 3);
+                        SetMission(unit, StatusCombatSupport);
+                        if (f.strikeBridges && RandomInRange(1, 100) <= 50) SetMission(unit, StatusInterdiction);
                     } else if (G < cover) {
-                        SetMission(unit, 4);
+                        SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
                     } else {
-                        SetMission(unit, 3);
+                        SetMission(unit, StatusInterdiction);
                     }
                     POUnitLog("P3-PO resets air %s mission to %s.", POUnitName(unit), UnitStatusText(unit));
                 } else if (pass == 4) {
                     if (!f.strikeBridges) continue;
                     if (!CanFlyInterdiction(unit) && !IsAirUnitReady(unit, NoHex, NoHex)) continue;
-                    SetMission(unit, 5);
+                    SetMission(unit, StatusCombatSupport);
                     int32_t limit = 0;
                     switch (type) {
                         case 43: case 68: case 48: limit = 80; break;
@@ -304,7 +304,7 @@ void AllocateAirMissions() {
                         case 45: case 69: case 72: limit = 20; break;
                         default: break;
                     }
-                    if (limit > 0 && RandomInRange(1, 100) <= limit) SetMission(unit, 3);
+                    if (limit > 0 && RandomInRange(1, 100) <= limit) SetMission(unit, StatusInterdiction);
                     if (!IsAirUnitReady(unit, NoHex, NoHex)) continue;
                     if (!StrikeEnemyNavalUnit(unit, BI)) {
                         StrikeEnemyBridge(unit, BI);

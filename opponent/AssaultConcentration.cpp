@@ -186,7 +186,7 @@ void SetArtilleryTacticalReserve() {
         if (IsUnitEmbarked(unit) || !CanUnitReceiveOrders(unit, false)) continue;
         if (CanUnitMoveToTarget(unit) || IsAssaultBlocked(unit)) continue;
         UnitRecord& u = UnitTable[unit];
-        u.STATUS = 6;
+        u.STATUS = StatusTacticalReserve;
         POUnitLog("PO unit %s tactical reserve at location %d,%d.", POUnitName(unit), u.X, u.Y);
     }
 }

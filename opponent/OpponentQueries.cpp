@@ -193,9 +193,9 @@ void SetUnitDeployment(uint32_t unit, uint32_t status) {
     UnitRecord& u = UnitTable[unit];
     u.CHARACTERISTICS &= ~(CharPostureInterdiction | CharPostureSuperiority | CharPostureSupport);
     u.STATUS = status;
-    if (status == 3) u.CHARACTERISTICS |= CharPostureInterdiction;
-    if (status == 4) u.CHARACTERISTICS |= CharPostureSuperiority;
-    if (status == 5) u.CHARACTERISTICS |= CharPostureSupport;
+    if (status == StatusInterdiction) u.CHARACTERISTICS |= CharPostureInterdiction;
+    if (status == StatusAirSuperiority) u.CHARACTERISTICS |= CharPostureSuperiority;
+    if (status == StatusCombatSupport) u.CHARACTERISTICS |= CharPostureSupport;
 }
 
 bool ShouldBecomeTacticalReserve(uint32_t unit) {
@@ -584,7 +584,7 @@ void SortBattlesByTime(POHex* list, int count) {
 }
 
 bool ComparePOUnits(uint32_t a, uint32_t b) {
-    auto embarked = [](uint32_t u) { return UnitTable[u].STATUS == 22 || UnitTable[u].STATUS == 23; };
+    auto embarked = [](uint32_t u) { return UnitTable[u].STATUS == StatusEmbarkedAir || UnitTable[u].STATUS == StatusEmbarkedSea; };
     // Each criterion: the unit that answers true moves first.
     auto first = [](bool ta, bool tb, bool& decided) {
         decided = ta != tb;
@@ -664,7 +664,7 @@ void DigInPOUnits() {
         const int type = UnitType(unit);
         if (!IsArtilleryUnit(unit) && type != 7 && !(type >= 73 && type <= 76) && type != 65) continue;
         const uint32_t s = UnitTable[unit].STATUS;
-        if (s == 9 || (strong && (s == 3 || s == 4 || s == 6))) {
+        if (s == StatusMoving || (strong && (s == StatusDefending || s == StatusEntrenched || s == StatusTacticalReserve))) {
             DigInUnit(unit);
             POUnitLog("PO unit %s digs in at location %d,%d.", POUnitName(unit), UnitTable[unit].X, UnitTable[unit].Y);
         }
@@ -678,12 +678,12 @@ bool RestAirUnits(bool keep) {
         if ((IsAirUnit(unit) || UnitType(unit) == 108) && CanUnitReceiveOrders(unit, false)) air.push_back(unit);
     if (air.empty()) return false;  // nothing to rest
     if (TurnTimeUsed == 0 && !keep)
-        for (uint32_t unit : air) SetUnitDeployment(unit, 8);
+        for (uint32_t unit : air) SetUnitDeployment(unit, StatusRest);
     int64_t readiness = 0;
     for (uint32_t unit : air) readiness += UnitTable[unit].READINESS;
     if (readiness / static_cast<int64_t>(air.size()) > 50) return false;
     if (!keep)
-        for (uint32_t unit : air) SetUnitDeployment(unit, 8);
+        for (uint32_t unit : air) SetUnitDeployment(unit, StatusRest);
     return true;
 }
 

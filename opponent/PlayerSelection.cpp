@@ -67,7 +67,7 @@ void opponent::PrepareSideUnits() {
             if (IsHexBlocked(u.X, u.Y)) u.EMPHASIS = 2;
         }
         if (ShouldBecomeTacticalReserve(unit))
-            u.STATUS = 6;
+            u.STATUS = StatusTacticalReserve;
         else if (!(u.CHARACTERISTICS & CharContinuedAttack))
             DigInUnit(unit);
     }

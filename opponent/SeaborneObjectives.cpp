@@ -36,7 +36,7 @@ public:
         UnitRecord& u = UnitTable[unit];
         const int32_t old = u.MovementFull;
         const int32_t share = old == 0 ? 100 : static_cast<int32_t>(static_cast<int64_t>(u.MovementLeft) * 100 / old);
-        u.STATUS = 23;
+        u.STATUS = StatusEmbarkedSea;
         const int32_t allowance = UnitMovementAllowance(unit, 1);
         u.MovementFull = allowance;
         u.MovementLeft = static_cast<int32_t>(static_cast<int64_t>(share) * allowance / 100);
@@ -234,7 +234,7 @@ void BoardShipsForFormation() {
             if (pass == 0 && type != 59 && type != 60) continue;
             if (pass == 1 && IsDefensiveUnitType(unit)) continue;
             if (pass == 2 && !IsDefensiveUnitType(unit)) continue;
-            if (u.STATUS == 22 || !CanBoardShip(unit) || type == 108 || type == 110 || IsReconHelicopter(unit)) continue;
+            if (u.STATUS == StatusEmbarkedAir || !CanBoardShip(unit) || type == 108 || type == 110 || IsReconHelicopter(unit)) continue;
             if (HasSeaborneObjective(unit)) {
                 BoardShip(unit);
             } else {

@@ -147,7 +147,7 @@ bool SecondaryUnitStrike(uint32_t unit) {
         uint32_t sound = 0;
         if (!ResolveOverrun(&sound, unit, nx[i], ny[i], 0)) continue;
         MoveUnitOneHex(&sound, unit, nx[i], ny[i], MoveStepAdvance, 1, 1, 0);
-        if (UnitTable[unit].STATUS == 14) UnitTable[unit].STATUS = 8;
+        if (UnitTable[unit].STATUS == StatusAdvanced) UnitTable[unit].STATUS = StatusMobile;
         POUnitLog("PO unit %s overruns location %d,%d during secondary assaults.", POUnitName(unit), nx[i], ny[i]);
         ReportOverrun(nx[i], ny[i]);
         return true;
@@ -197,7 +197,7 @@ void PlanSecondaryAssaults() {
     const int level = POIntelligenceLevel();
     if (level < 1) return;
     POLog("PO checks for secondary force assaults.");
-    const int32_t oddsNeeded = POAssaultStatus == 11 ? 4 : 2;
+    const int32_t oddsNeeded = POAssaultStatus == StatusLimitedAttack ? 4 : 2;
 
     BombardmentPass([](uint32_t unit) { return !IsNavalUnit(unit); });
     AssignCoastalArtilleryFire();

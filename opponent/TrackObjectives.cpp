@@ -197,7 +197,7 @@ POHex TrackObjectiveWithPathCheck(int mode) {
         far = near = allowance;
     }
     UnitTrial trial(unit);
-    if (mode == 0 || mode == 1) trial.Set(21, 255, 255);
+    if (mode == 0 || mode == 1) trial.Set(StatusEmbarkedRail, 255, 255);
     const UnitRecord& u = UnitTable[unit];
     for (; i >= 0; --i) {
         const ObjectivePoint& p = track->points[i];
@@ -309,7 +309,7 @@ POHex AirmobileObjective(uint32_t unit) {
                 bool walkable;
                 {
                     UnitTrial trial(unit);
-                    trial.Set(8, allowance, allowance);
+                    trial.Set(StatusMobile, allowance, allowance);
                     walkable = CanUnitReachHex(unit, x, y, 1);
                 }
                 if (!walkable) best.Take(x, y, score);
@@ -338,9 +338,9 @@ bool WouldMoveInStatus(uint32_t unit, uint32_t status, POHex (*objective)(uint32
 
 }  // namespace
 
-bool WouldAirLandingMove(uint32_t unit) { return WouldMoveInStatus(unit, 22, AirLandingObjective); }
+bool WouldAirLandingMove(uint32_t unit) { return WouldMoveInStatus(unit, StatusEmbarkedAir, AirLandingObjective); }
 
-bool WouldAirmobileMove(uint32_t unit) { return WouldMoveInStatus(unit, 26, AirmobileObjective); }
+bool WouldAirmobileMove(uint32_t unit) { return WouldMoveInStatus(unit, StatusEmbarkedAirmobile, AirmobileObjective); }
 
 namespace {
 

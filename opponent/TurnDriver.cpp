@@ -91,7 +91,7 @@ void SettlePOEmbarkedUnits() {
         const UnitRecord& u = UnitTable[unit];
         if (!(u.CHARACTERISTICS & CharActionSpent))
             RefreshUnitOnMap(unit, true);
-        else if (UnitHasEquipment(unit, false) && u.STATUS == 26 && CanUnitDeployAt(u.X, u.Y, unit, true))
+        else if (UnitHasEquipment(unit, false) && u.STATUS == StatusEmbarkedAirmobile && CanUnitDeployAt(u.X, u.Y, unit, true))
             RefreshUnitOnMap(unit, true);
     }
 }
@@ -101,7 +101,7 @@ void SettlePOFormationUnits() {
         if (!IsOnMapWithEquipment(unit)) continue;
         const UnitRecord& u = UnitTable[unit];
         if (u.MovementLeft != u.MovementFull || !IsUnitEmbarked(unit)) continue;
-        if (!(u.CHARACTERISTICS & CharActionSpent) || u.STATUS == 26) RefreshUnitOnMap(unit, true);
+        if (!(u.CHARACTERISTICS & CharActionSpent) || u.STATUS == StatusEmbarkedAirmobile) RefreshUnitOnMap(unit, true);
     }
 }
 
@@ -114,7 +114,7 @@ void DivideExposedPOUnits() {
     for (uint32_t unit : SelectedFormationMembers()) {
         if (!IsOnMapWithEquipment(unit) || UnitType(unit) != 59) continue;
         const UnitRecord& u = UnitTable[unit];
-        if (u.STATUS == 24 || u.STATUS == 18 || !CanDivideUnit(unit) || IsEnemyAdjacent(u.X, u.Y)) continue;
+        if (u.STATUS == StatusDivided || u.STATUS == StatusEliminated || !CanDivideUnit(unit) || IsEnemyAdjacent(u.X, u.Y)) continue;
         DivideUnit(unit, true, false);
     }
 }
@@ -232,11 +232,11 @@ POHex ChooseUnitObjective() {
         objective = HelicopterObjective();
     } else if (IsNavalUnit(unit)) {
         objective = NavalSupportObjective();
-    } else if (u.STATUS == 22) {
+    } else if (u.STATUS == StatusEmbarkedAir) {
         objective = AirLandingObjective(unit);
-    } else if (u.STATUS == 26) {
+    } else if (u.STATUS == StatusEmbarkedAirmobile) {
         objective = AirmobileObjective(unit);
-    } else if (u.STATUS == 23) {
+    } else if (u.STATUS == StatusEmbarkedSea) {
         objective = SeaborneObjective(unit, false);
     } else {
         objective = ChooseObjectiveByMode();

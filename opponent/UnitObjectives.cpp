@@ -146,7 +146,7 @@ POHex SetUnitObjectives(int32_t mode) {
     const uint32_t unit = CurrentUnit;
     if (!IsOnMapWithEquipment(unit)) return {};
     POHex out = UnitHexOf(unit);
-    if (UnitTable[unit].STATUS == 21) {
+    if (UnitTable[unit].STATUS == StatusEmbarkedRail) {
         const POHex rail = TrackObjectiveWithPathCheck(2);
         if (OnMap(rail)) return rail;
         if (CanUnitDisembark(unit)) RefreshUnitOnMap(unit, true);
