@@ -150,7 +150,7 @@ int32_t WriteUnitSideFile(ByteSink& file, uint32_t unit) {
     UnitRecord copy = UnitTable[unit];
     copy.NextInStack = NoUnit;
     copy.X = NoHex;
-    copy.STATUS = 0;
+    copy.STATUS = StatusNotDeployed;
     return WriteWords(file, {SideFileVersion}) && file.Write(&copy, sizeof copy) ? 1 : 0;
 }
 

@@ -31,9 +31,6 @@ constexpr int kVeteranId = 311;
 constexpr uint32_t kCharacteristicsMask = 0xA007E801u;
 constexpr int kNameChars = 16;  // names keep 16 characters in both records
 constexpr int32_t kHighestColour = 109;
-constexpr uint32_t kHighestStatus = 29;
-constexpr uint32_t kDividedStatus = 24;
-constexpr uint32_t kEliminatedStatus = 18;
 
 template <size_t N>
 const char* TextOf(const int (&ids)[N], uint32_t index) {
@@ -127,7 +124,7 @@ void WriteFormationXml(uint32_t formation, int force, const XmlNode& forceElemen
     for (uint32_t member : f.units) {
         if (!IsListedUnit(member)) continue;
         const UnitRecord& u = UnitTable[member];
-        if (u.STATUS == kEliminatedStatus || u.STATUS == kDividedStatus || HasCount(u, true))
+        if (u.STATUS == StatusEliminated || u.STATUS == StatusDivided || HasCount(u, true))
             WriteUnitXml(member % UnitsPerForce, e, force);
     }
 }
@@ -305,8 +302,8 @@ private:
                 replaced_.Note("PARENT");
         }
         const int32_t status = XmlAttributeInt(e, "STATUS", 0);
-        if (status < 0 || static_cast<uint32_t>(status) > kHighestStatus) {
-            u.STATUS = 0;
+        if (status < 0 || static_cast<uint32_t>(status) > StatusReorganizing) {
+            u.STATUS = StatusNotDeployed;
             replaced_.Note("STATUS");
         } else {
             u.STATUS = static_cast<uint32_t>(status);

@@ -51,7 +51,7 @@ bool ForceHasUnassignedUnits(int force) {
 }
 
 bool ForceHasUndeployedUnits(int force) {
-    return AnyUnitOfForce(force, [](uint32_t u) { return UnitHoldsEquipment(u) && UnitTable[u].STATUS == 0; });
+    return AnyUnitOfForce(force, [](uint32_t u) { return UnitHoldsEquipment(u) && UnitTable[u].STATUS == StatusNotDeployed; });
 }
 
 bool ForceHasNoSupplyPoints(int force) {

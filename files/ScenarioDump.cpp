@@ -284,13 +284,13 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
         const std::string place = PlaceAt(u.X, u.Y);
         if (!place.empty()) AppendFormat(out, "      %s:%d,%d (%s).\r\n", Text(813), u.X, u.Y, place.c_str());
         else AppendFormat(out, "      %s:%d,%d.\r\n", Text(813), u.X, u.Y);
-    } else if (u.STATUS == 1 || u.STATUS == 2) {
+    } else if (u.STATUS == StatusArrivesOnTurn || u.STATUS == StatusArrivesOnEvent) {
         const std::string place = PlaceAt(u.GOINGTOX, u.GOINGTOY);
         const long long when = static_cast<long long>(u.ENTRY) + 1;
         std::string line;
         if (!place.empty()) AppendFormat(line, "      %s%d,%d (%s)", Text(818), u.GOINGTOX, u.GOINGTOY, place.c_str());
         else AppendFormat(line, "      %s%d,%d", Text(818), u.GOINGTOX, u.GOINGTOY);
-        if (u.STATUS == 1) {
+        if (u.STATUS == StatusArrivesOnTurn) {
             AppendFormat(line, " %s:%lld.\r\n", Text(855), when);
         } else {
             const std::string news = u.ENTRY < 999 ? News(EventTable[u.ENTRY]) : std::string();
@@ -434,14 +434,14 @@ void WriteForceSection(std::string& out, int force) {
         }
     for (uint32_t unit = first; unit < last; ++unit) {
         const UnitRecord& u = UnitTable[unit];
-        if (!UnitHasEquipment(unit, false) || (u.STATUS != 1 && u.STATUS != 2)) continue;
+        if (!UnitHasEquipment(unit, false) || (u.STATUS != StatusArrivesOnTurn && u.STATUS != StatusArrivesOnEvent)) continue;
         std::string line;
         AppendFormat(line, "%s %s %s", FullUnitName(unit), Text(1516), FormatLocation(u.GOINGTOX, u.GOINGTOY));
-        AppendFormat(line, " %s %lld.\r\n", Text(u.STATUS == 1 ? 1517 : 1518), static_cast<long long>(u.ENTRY) + 1);
+        AppendFormat(line, " %s %lld.\r\n", Text(u.STATUS == StatusArrivesOnTurn ? 1517 : 1518), static_cast<long long>(u.ENTRY) + 1);
         out += line;
     }
     for (uint32_t unit = first; unit < last; ++unit)
-        if (UnitHasEquipment(unit, false) && UnitTable[unit].STATUS == 0)
+        if (UnitHasEquipment(unit, false) && UnitTable[unit].STATUS == StatusNotDeployed)
             AppendFormat(out, "%s:%s\r\n", Text(1511), FullUnitName(unit));
     out += CrLf;
 }
