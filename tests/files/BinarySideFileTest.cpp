@@ -65,7 +65,7 @@ Unpacked Unpack(const std::vector<uint8_t>& file, size_t headBytes, std::initial
 
 TEST_F(BinarySideFileTest, OrderOfBattleRoundTripKeepsObjectivesAndSchedule) {
     BuildSampleScenario();
-    UnitTable[1].STATUS = 1;  // a reinforcement due on a turn
+    UnitTable[1].STATUS = StatusArrivesOnTurn;  // a reinforcement due on a turn
     UnitTable[1].ENTRY = 5;
     UnitTable[1].GOINGTOX = 3;
     const SideTables before = SideTables::Take();

@@ -64,7 +64,7 @@ TEST_F(CompletenessTest, EachCriticalGapSetsItsBit) {
              t.points[0] = {999, 999, 0};
          },
          14},
-        {"an undeployed unit", [] { UnitTable[2000].STATUS = 0; }, 11},
+        {"an undeployed unit", [] { UnitTable[2000].STATUS = StatusNotDeployed; }, 11},
         {"a unit in no formation", [] { FormationTable[FormationsPerForce].units[0] = NoUnit; }, 9},
         {"an event whose trigger and effect both need its value",
          [] {

@@ -27,7 +27,7 @@ uint32_t PlainUnit(const char* desc) {
     r.CHARACTERISTICS = 0;
     r.PARENT = u;
     r.ENTRY = 0;
-    r.STATUS = 0;
+    r.STATUS = StatusNotDeployed;
     r.X = NoHex;
     r.GOINGTOX = NoHex;
     r.REPLACEMENTPRIORITY = 0;

@@ -457,7 +457,7 @@ uint32_t AddUnit(const std::string& desc) {
             u.EQUIPMENT[slot++] = {item, static_cast<uint32_t>(count), static_cast<uint32_t>(max)};
         }
     }
-    if (!statusGiven) u.STATUS = placed ? 8 : 0;
+    if (!statusGiven) u.STATUS = placed ? StatusMobile : StatusNotDeployed;
     if (placed && !PushUnitOnHex(unit, static_cast<int32_t>(atX), static_cast<int32_t>(atY))) {
         ADD_FAILURE() << "unit could not be placed at " << atX << "," << atY << ": " << desc;
         return NoUnit;

@@ -31,7 +31,7 @@ class AirMissionAllocationTest : public ComputerRunningTest {
 protected:
     void SetUp() override {
         ComputerRunningTest::SetUp();
-        POAssaultStatus = 10;
+        POAssaultStatus = StatusAttack;
     }
     // A bomber on the airfield in the middle of a lake.
     uint32_t LakeWithBomber() {

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ComputerRunningTest::SetUp();
         POIntelligence = 1;
-        POAssaultStatus = 10;
+        POAssaultStatus = StatusAttack;
     }
 };
 

@@ -84,7 +84,7 @@ TEST_F(MovesAndRegroupingTest, FarUnitsTakeTheTrainOnlyWithSomeIntelligence) {
         SetPoint(0, 0, 1, 39, 0);
         ASSERT_TRUE(CanBoardTrain(unit));
         RailMoveFarFormationUnits();
-        EXPECT_EQ(UnitTable[unit].STATUS == 21u, level == 2) << level;
+        EXPECT_EQ(UnitTable[unit].STATUS == StatusEmbarkedRail, level == 2) << level;
     }
 }
 

@@ -184,18 +184,18 @@ TEST_F(OpponentQueriesTest, ADefensiveUnitIsKeptFromSteppingTowardTheEnemy) {
 TEST_F(OpponentQueriesTest, DeploymentSetsTheStatusWithItsMarkOnlyWhenEligible) {
     LoadMapArt({"....."});
     const uint32_t u = AddUnit("force=0 type=10 at=1,0 rifles=10 status=8 formation=0");
-    SetUnitDeployment(u, 4);
+    SetUnitDeployment(u, StatusEntrenched);
     EXPECT_EQ(UnitTable[u].STATUS, 4u);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & (7u << 24), CharPostureSuperiority);
-    SetUnitDeployment(u, 3);
+    SetUnitDeployment(u, StatusDefending);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & (7u << 24), CharPostureInterdiction);
-    UnitTable[u].STATUS = 13;  // routed: not eligible
-    SetUnitDeployment(u, 6);
+    UnitTable[u].STATUS = StatusRouted;  // routed: not eligible
+    SetUnitDeployment(u, StatusTacticalReserve);
     EXPECT_EQ(UnitTable[u].STATUS, 13u);
     // An air unit in no formation has no state to read: left alone.
     const uint32_t air = AddUnit("force=0 type=40 at=2,0 fighters=4 status=8");
-    SetUnitDeployment(air, 8);
-    SetUnitDeployment(air, 5);
+    SetUnitDeployment(air, StatusRest);
+    SetUnitDeployment(air, StatusCombatSupport);
     EXPECT_EQ(UnitTable[air].STATUS, 8u);
 }
 

@@ -54,7 +54,7 @@ TEST_F(GeneralOrdersTest, EqualStrengthEarlyInTheGameStandsUnlessTheTwoPercentRo
         SetGeneralOrders();
     }
     EXPECT_EQ(POGeneralOrders, 3);
-    EXPECT_EQ(POAssaultStatus, 10);
+    EXPECT_EQ(POAssaultStatus, int32_t{StatusAttack});
     // Late in the game the advance needs no roll.
     Calendar.currentTurn = 18;
     Calendar.lastTurn = 40;
@@ -75,13 +75,13 @@ TEST_F(GeneralOrdersTest, StrengthRatiosPickTheOrdersAndTheBiasShiftsThemWithout
     SetGeneralOrders();
     EXPECT_EQ(POGeneralOrders, 0);
     EXPECT_EQ(POGeneralEmphasis, 0);
-    EXPECT_EQ(POAssaultStatus, 11);
+    EXPECT_EQ(POAssaultStatus, int32_t{StatusLimitedAttack});
     EXPECT_TRUE(Logged(" PO general orders: Flee."));
     // Berserk lifts Flee to Stand.
     POExternalBias[0] = 4;
     SetGeneralOrders();
     EXPECT_EQ(POGeneralOrders, 2);
-    EXPECT_EQ(POAssaultStatus, 11);
+    EXPECT_EQ(POAssaultStatus, int32_t{StatusLimitedAttack});
     EXPECT_EQ(POGeneralEmphasis, 1);
     EXPECT_TRUE(Logged(" External PO bias Berserk adjusts PO general orders to Stand."));
     // A very cautious force that would flee stays at Flee; a raw word out of range counts as Berserk.
@@ -107,7 +107,7 @@ TEST_F(GeneralOrdersTest, TheEndGamePushOverridesTheStrengthButNotTheBias) {
     SetGeneralOrders();
     EXPECT_EQ(POGeneralOrders, 3);
     EXPECT_EQ(POGeneralEmphasis, 1);
-    EXPECT_EQ(POAssaultStatus, 10);
+    EXPECT_EQ(POAssaultStatus, int32_t{StatusAttack});
 }
 
 TEST(PostureTableTest, OrdersAndBiasGiveThePosture) {

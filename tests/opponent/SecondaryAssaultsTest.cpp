@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ComputerRunningTest::SetUp();
         POIntelligence = 2;
-        POAssaultStatus = 10;
+        POAssaultStatus = StatusAttack;
         POGeneralOrders = 2;
     }
     // An attacker that has used tenths of its move, assaulting the enemy stack above it.

@@ -53,7 +53,7 @@ TEST_F(DigInTest, StepsInTheGame) {
 }
 
 TEST_F(DigInTest, EngineeringBonusStepsTwice) {
-    const uint32_t u = Infantry(3);
+    const uint32_t u = Infantry(StatusDefending);
     Hex(2, 1).Entrenchment = 40;
     ScriptedDice dice{40, 99};  // the hex's 40 meets the bonus die; the quality check fails
     DigInUnit(u);
@@ -61,7 +61,7 @@ TEST_F(DigInTest, EngineeringBonusStepsTwice) {
 }
 
 TEST_F(DigInTest, NothingWithoutMovementOrOnATransport) {
-    const uint32_t tired = Infantry(3);
+    const uint32_t tired = Infantry(StatusDefending);
     UnitTable[tired].MovementLeft = 0;
     DigInUnit(tired);  // no die is drawn (scripted dice would report one)
     EXPECT_EQ(UnitTable[tired].STATUS, 3u);
@@ -73,14 +73,14 @@ TEST_F(DigInTest, NothingWithoutMovementOrOnATransport) {
         EXPECT_EQ(UnitTable[u].MovementLeft, 5);
     }
     StandardRules = 1;
-    const uint32_t u = Infantry(3);
+    const uint32_t u = Infantry(StatusDefending);
     DigInUnit(u);
     EXPECT_EQ(UnitTable[u].STATUS, 3u);
 }
 
 TEST_F(DigInTest, TheEditorsForceTheStepAndKeepMovement) {
     AppMode = 3;
-    const uint32_t u = Infantry(4);
+    const uint32_t u = Infantry(StatusEntrenched);
     Hex(2, 1).Entrenchment = 90;
     {
         ScriptedDice dice{1, 99};  // a bonus die that would pass counts only in the game

@@ -147,7 +147,7 @@ TEST_F(FormationRulesTest, EmbarkedAndStandardRulesFormationsAct) {
         ScriptedDice dice{100, 0};  // only the unit's effectiveness
         EXPECT_TRUE(FormationActivationRoll(0, 2));
     }
-    UnitTable[a].STATUS = 8;
+    UnitTable[a].STATUS = StatusMobile;
     StandardRules = 1;
     ScriptedDice dice{100, 0};
     EXPECT_TRUE(FormationActivationRoll(0, 2));
@@ -236,7 +236,7 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
 
     StandardRules = 0;
     GameOptionFlags[0] = 1;
-    UnitTable[u].STATUS = 13;
+    UnitTable[u].STATUS = StatusRouted;
     UnitTable[u].PROFICIENCY = 40;
     UnitTable[u].READINESS = 40;  // quality 40
     UnitTable[u].CHARACTERISTICS = CharInSupply;
@@ -254,7 +254,7 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
     }
     EXPECT_EQ(UnitTable[u].STATUS, 8u);
     // The computer's own units recover at (cheat + 10) / 10 of the chance, before the bonuses.
-    UnitTable[u].STATUS = 29;
+    UnitTable[u].STATUS = StatusReorganizing;
     ComputerPlayerSetting = 0;
     POCheatLevel = 4;
     {
@@ -269,7 +269,7 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
         UnitStatusRecovery(u);
         EXPECT_EQ(UnitTable[u].STATUS, 8u) << s;
     }
-    UnitTable[u].STATUS = 4;
+    UnitTable[u].STATUS = StatusEntrenched;
     UnitStatusRecovery(u);
     EXPECT_EQ(UnitTable[u].STATUS, 4u);
 }
@@ -282,7 +282,7 @@ TEST_F(FormationRulesTest, AirUnitsResumeTheirPosture) {
         UnitStatusRecovery(plane);
     }
     EXPECT_EQ(UnitTable[plane].STATUS, 4u);  // air superiority first
-    UnitTable[plane].STATUS = 13;
+    UnitTable[plane].STATUS = StatusRouted;
     UnitTable[plane].CHARACTERISTICS = 1u << 26;
     {
         ScriptedDice dice{100, 0};

@@ -122,7 +122,7 @@ TEST_F(FormationsTest, HasUnitsAndPendingUnits) {
     EXPECT_TRUE(FormationHasNoPendingUnits(2));
     uint32_t divided = AddUnit("rifles=0/4 formation=2 status=24");
     EXPECT_FALSE(FormationHasNoPendingUnits(2));
-    UnitTable[divided].STATUS = 0;
+    UnitTable[divided].STATUS = StatusNotDeployed;
     EXPECT_TRUE(FormationHasNoPendingUnits(2));
     (void)off;
 }

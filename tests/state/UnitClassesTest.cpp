@@ -236,7 +236,7 @@ TEST_F(UnitClassesTest, SubUnitsInAStack) {
     uint32_t retreated = AddUnit("type=10 at=1,1 status=12 rifles=3" + link);
     AddUnit("type=10 at=1,1 rifles=3");  // not a part of the parent
     EXPECT_EQ(CountSubUnitsInStack(1, 1, parent), 2);
-    UnitTable[retreated].STATUS = 8;
+    UnitTable[retreated].STATUS = StatusMobile;
     EXPECT_EQ(CountSubUnitsInStack(1, 1, parent), 3);
 }
 
@@ -260,7 +260,7 @@ TEST_F(UnitClassesTest, WhoMayReceiveOrders) {
         EXPECT_EQ(CanUnitReceiveOrders(u, false), c.forceEditor) << c.status;
     }
     AppMode = 0;
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     StandardRules = 1;
     EXPECT_FALSE(CanUnitReceiveOrders(u, true));
     EXPECT_TRUE(CanUnitReceiveOrders(u, false));
@@ -360,7 +360,7 @@ TEST_F(UnitClassesTest, EntrenchmentShownGrowsAndDecays) {
     EXPECT_EQ(Hex(5, 1).Entrenchment, 17);
     AppMode = 0;
     // The stack: an entrenched unit counts once, a fortified one twice: (40 + 2 x 10) x 50 / 62 = 48.
-    UnitTable[u].STATUS = 4;
+    UnitTable[u].STATUS = StatusEntrenched;
     AddUnit("type=10 at=5,1 status=5 rifles=10");
     AddUnit("type=10 at=5,1 status=8 rifles=99");
     UpdateHexEntrenchmentFromStack(5, 1);
@@ -397,11 +397,11 @@ TEST_F(UnitClassesTest, DisembarkingGivesCapacityBack) {
     RailTransportCapacity[0].available = 50;
     ReleaseTransportCapacity(u);
     EXPECT_EQ(RailTransportCapacity[0].available, 60);
-    UnitTable[u].STATUS = 23;
+    UnitTable[u].STATUS = StatusEmbarkedSea;
     SeaTransportCapacity[0] = {30, 1, 0};
     ReleaseTransportCapacity(u);
     EXPECT_EQ(SeaTransportCapacity[0].available, 11);
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     ReleaseTransportCapacity(u);
     EXPECT_EQ(SeaTransportCapacity[0].available, 11);
 }

@@ -191,9 +191,9 @@ TEST_F(UnitMovementTest, BoardingShipsKeepsTheShareOfMovementLeft) {
     int32_t seaAllowance = 0;
     {
         // The allowance in the new status, computed alone.
-        UnitTable[u].STATUS = 23;
+        UnitTable[u].STATUS = StatusEmbarkedSea;
         seaAllowance = UnitMovementAllowance(u, 1);
-        UnitTable[u].STATUS = 8;
+        UnitTable[u].STATUS = StatusMobile;
     }
     BoardShip(u);
     EXPECT_EQ(UnitTable[u].STATUS, 23u);
@@ -222,7 +222,7 @@ TEST_F(UnitMovementTest, BoardingGates) {
     // A spent action, unless the unit has just retreated.
     UnitTable[u].CHARACTERISTICS |= CharActionSpent;
     EXPECT_FALSE(CanBoardShip(u));
-    UnitTable[u].STATUS = 12;
+    UnitTable[u].STATUS = StatusRetreated;
     EXPECT_TRUE(CanBoardShip(u));
     // A formation that is not active this turn.
     Formation(0, 1)->activationState = 2;

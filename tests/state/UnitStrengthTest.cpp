@@ -71,7 +71,7 @@ TEST_F(UnitStrengthTest, QualityShockAndRail) {
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 75);
     AppMode = 0;
     ForceShock[0] = 100;
-    UnitTable[u].STATUS = 21;  // on a train: a quarter
+    UnitTable[u].STATUS = StatusEmbarkedRail;  // on a train: a quarter
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 250 * 30 / 400);
     uint32_t plane = AddUnit("type=41 fighters=10");
     ForceAirShock[0] = 50;
@@ -180,7 +180,7 @@ TEST_F(UnitStrengthTest, ArtilleryNuclearAndDerivedRanges) {
     // Nuclear order: an atomic item adds its NUKE value and skips the weather multiplier.
     uint32_t atomic = AddUnit("type=16 at=1,1 atomics=2 status=25");
     EXPECT_EQ(UnitStrength(atomic, 6, 8, 0), 180 + 500);
-    UnitTable[atomic].STATUS = 8;
+    UnitTable[atomic].STATUS = StatusMobile;
     EXPECT_EQ(UnitStrength(atomic, 6, 8, 0), 180 * 33 / 100);
 }
 

@@ -189,7 +189,7 @@ TEST_F(UnitTextsTest, DividedUnitsBlockTheOption) {
     EXPECT_EQ(Headless().messageBoxes[0].text, "This option only|available if no|units divided.");
     EXPECT_EQ(Headless().messageBoxes[0].labels[0], "Continue");
     UnitTable[part].PARENT = part;
-    UnitTable[parent].STATUS = 24;
+    UnitTable[parent].STATUS = StatusDivided;
     EXPECT_FALSE(RequireNoDividedUnits(false));
 }
 

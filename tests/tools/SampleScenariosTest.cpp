@@ -68,8 +68,8 @@ Counts Count() {
                                             (EquipmentTable[s.ItemId].Flags1 & EqHelicopter));
             c.helicopters += helicopter;
         }
-        c.arriveOnTurn += r.STATUS == 1;
-        c.arriveOnEvent += r.STATUS == 2;
+        c.arriveOnTurn += r.STATUS == StatusArrivesOnTurn;
+        c.arriveOnEvent += r.STATUS == StatusArrivesOnEvent;
     }
     for (int f = 0; f < 2; ++f) {
         for (uint32_t k = 0; k < static_cast<uint32_t>(FormationsPerForce); ++k) c.formations[f] += FormationHasUnits(f, k, false);
@@ -203,7 +203,7 @@ TEST_F(SampleScenariosTest, MediumScenarioHasAirWeatherArrivalsAndWithdrawals) {
     EXPECT_LE(c.tallestStack, 9);
     // Every unit waiting for an event waits for one that exists.
     for (uint32_t u = 0; u < UnitCount; ++u) {
-        if (UnitHasEquipment(u, false) && UnitTable[u].STATUS == 2) {
+        if (UnitHasEquipment(u, false) && UnitTable[u].STATUS == StatusArrivesOnEvent) {
             EXPECT_TRUE(IsEventDefined(UnitTable[u].ENTRY)) << u;
         }
     }

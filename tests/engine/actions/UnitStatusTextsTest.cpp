@@ -60,7 +60,7 @@ TEST_F(UnitStatusTextsTest, ReinforcementEntryTexts) {
     EXPECT_STREQ(UnitStatusText(u), "Turn: 12");
     EXPECT_EQ(std::string(UnitStatusDescription(u)).rfind("Entry turn [12]: ", 0), 0u);
 
-    UnitTable[u].STATUS = 2;
+    UnitTable[u].STATUS = StatusArrivesOnEvent;
     UnitTable[u].ENTRY = 4;
     EXPECT_STREQ(UnitStatusText(u), "Event: ?");  // the game never tells the event
     AppMode = 1;
@@ -79,14 +79,14 @@ TEST_F(UnitStatusTextsTest, AirUnitsReadTheirMissions) {
     const uint32_t ground = AddUnit("type=10 size=3 at=1,1 rifles=30");
     ASSERT_TRUE(UnitFliesAnyMission(plane));
     ASSERT_FALSE(UnitFliesAnyMission(ground));
-    UnitTable[plane].STATUS = UnitTable[ground].STATUS = 8;
+    UnitTable[plane].STATUS = UnitTable[ground].STATUS = StatusMobile;
     EXPECT_STREQ(UnitStatusText(plane), "Rest");
     EXPECT_STREQ(UnitStatusText(ground), "Mobile");
     EXPECT_STREQ(UnitStatusActionText(plane), "Click here to change unit mission.");
     EXPECT_STREQ(UnitStatusActionText(ground), "Click here to change unit fortification/reserve status.");
     EXPECT_STREQ(UnitStatusDescription(plane), "The unit is resting.");
     EXPECT_STREQ(UnitStatusDescription(ground), "The unit is in mobile status.");
-    UnitTable[plane].STATUS = 4;
+    UnitTable[plane].STATUS = StatusEntrenched;
     EXPECT_STREQ(UnitStatusText(plane), "Air Superiority");
     EXPECT_STREQ(UnitStatusDescription(plane), "The unit has an air superiority mission.");
     EXPECT_EQ(std::string(UnitStrengthLine(plane)).find(",Range "), std::string(UnitStrengthLine(plane)).find(','));
@@ -95,11 +95,11 @@ TEST_F(UnitStatusTextsTest, AirUnitsReadTheirMissions) {
 TEST_F(UnitStatusTextsTest, LocationTexts) {
     const uint32_t u = AddUnit("type=10 size=3 at=3,1 rifles=30");
     EXPECT_STREQ(UnitLocationText(u), "Location 3,1");
-    UnitTable[u].STATUS = 15;
+    UnitTable[u].STATUS = StatusWithdrawn;
     EXPECT_STREQ(UnitLocationText(u), "Off map");
-    UnitTable[u].STATUS = 0;
+    UnitTable[u].STATUS = StatusNotDeployed;
     EXPECT_STREQ(UnitLocationText(u), "[Please deploy]");
-    UnitTable[u].STATUS = 1;
+    UnitTable[u].STATUS = StatusArrivesOnTurn;
     UnitTable[u].GOINGTOX = 2;
     UnitTable[u].GOINGTOY = 0;
     EXPECT_STREQ(UnitLocationText(u), "Enters: 2,0");

@@ -374,12 +374,12 @@ TEST_F(HexEntryCostTest, MovementLeftAndTheMinimumMove) {
     uint32_t u = Place(Foot);
     UnitTable[u].MovementLeft = 0;
     EXPECT_EQ(Step(u), 255);
-    UnitTable[u].STATUS = 12;  // retreated: still one step
+    UnitTable[u].STATUS = StatusRetreated;  // retreated: still one step
     EXPECT_EQ(Step(u), 1);     // and the step costs all it has, 1
-    UnitTable[u].STATUS = 13;
+    UnitTable[u].STATUS = StatusRouted;
     UnitTable[u].MovementFull = 0;
     EXPECT_EQ(Step(u), 255);
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     UnitTable[u].MovementFull = 50;
     UnitTable[u].MovementLeft = -4;  // from a damaged file: as none
     EXPECT_EQ(Step(u), 255);

@@ -98,7 +98,7 @@ TEST_F(MoveSupportTest, ReconStrengthOfAStackAndAroundIt) {
     EXPECT_EQ(StackReconStrength(1, 0, 1), 0);  // not the force's ground
     uint32_t more = AddUnit("type=10 scouts=20 at=1,0");
     EXPECT_EQ(StackReconStrength(1, 0, 0), r + UnitStrength(more, 7, 0, 1));
-    UnitTable[more].STATUS = 21;  // on a train: sees nothing
+    UnitTable[more].STATUS = StatusEmbarkedRail;  // on a train: sees nothing
     EXPECT_EQ(StackReconStrength(1, 0, 0), r);
     ComputerPlayerSetting = 0;  // the computer's stacks see half as much again
     EXPECT_EQ(StackReconStrength(1, 0, 0), r + r / 2);
@@ -205,10 +205,10 @@ TEST_F(MoveSupportTest, AssaultStatuses) {
     uint32_t u = AddUnit("type=10 rifles=5 at=0,0");
     for (uint32_t status = 0; status < 32; ++status) {
         UnitTable[u].STATUS = status;
-        bool assault = status == 10 || status == 11 || status == 25 || status == 27 || status == 28;
+        bool assault = status == StatusAttack || status == StatusLimitedAttack || status == StatusNuclearAttack || status == StatusBridgeAttack || status == StatusAirfieldAttack;
         EXPECT_EQ(IsUnitAssaulting(u), assault) << status;
     }
-    UnitTable[u].STATUS = 10;
+    UnitTable[u].STATUS = StatusAttack;
     UnitTable[u].EQUIPMENT[0].NUMBER = 0;
     EXPECT_FALSE(IsUnitAssaulting(u));
     uint32_t off = AddUnit("type=10 rifles=5 status=10");

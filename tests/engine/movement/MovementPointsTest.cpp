@@ -151,10 +151,10 @@ TEST_F(MovementPointsTest, ProficiencyFarBelowZeroDoesNotDivideByZero) {
 
 TEST_F(MovementPointsTest, RescaleKeepsTheShareOfPointsLeft) {
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 left=6 full=12 status=23");
-    UnitTable[u].STATUS = 9;  // the allowance is that of the new class, a moving unit's
+    UnitTable[u].STATUS = StatusMoving;  // the allowance is that of the new class, a moving unit's
     const int32_t allowance = UnitMovementAllowance(u, 1);
     ASSERT_GT(allowance, 0);
-    UnitTable[u].STATUS = 23;
+    UnitTable[u].STATUS = StatusEmbarkedSea;
     RescaleMovementPoints(u, 50);
     EXPECT_EQ(UnitTable[u].STATUS, 9u);
     EXPECT_EQ(UnitTable[u].MovementFull, allowance);

@@ -91,7 +91,7 @@ TEST_F(ReachFloodTest, EveryTargetRuledOutIsOneTheLiteralSearchDoesNotArriveAtWi
                                        " full=" + std::to_string(left));
             ASSERT_LT(u, NoUnit);
             const int32_t cls = UnitMovementClass(u, false);
-            const int32_t mode = UnitTable[u].STATUS == 13 ? 3 : 1;
+            const int32_t mode = UnitTable[u].STATUS == StatusRouted ? 3 : 1;
             const int32_t recon = UnitStrength(u, 7, 0, 1);
             const uint8_t moving = static_cast<uint8_t>(below(2));
             // The area lies around the unit, within reach or a little beyond it.

@@ -121,11 +121,11 @@ TEST_F(BattleTest, LimitedAttackCountsHalfButReconnaissanceInFull) {
     ASSERT_GT(recon, 0);
     EXPECT_EQ(AttackerCombatStrength(0, 1, 1, 0), main);
     EXPECT_EQ(AttackerCombatStrength(0, 1, 0, 0), main + main * recon / 100);
-    UnitTable[u].STATUS = 11;
+    UnitTable[u].STATUS = StatusLimitedAttack;
     EXPECT_EQ(AttackerCombatStrength(0, 1, 1, 0), main / 2);
     EXPECT_EQ(AttackerCombatStrength(0, 1, 0, 0), main / 2 + main * recon / 100);
     // Adjacent attackers only: a unit two hexes away does not count.
-    UnitTable[u].STATUS = 10;
+    UnitTable[u].STATUS = StatusAttack;
     RemoveUnitFromMap(u);
     ASSERT_TRUE(PushUnitOnHex(u, 0, 2));
     UnitTable[u].GOINGTOX = 3;

@@ -73,9 +73,9 @@ TEST_F(CombatPlanningTest, AssignmentOverClassesAndStatuses) {
 
 TEST_F(CombatPlanningTest, AUnitLandingFromShipsAttacksWithHalfAFreshAllowance) {
     const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 trucks=5 status=23 left=3 full=9 formation=0");
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     const int32_t allowance = UnitMovementAllowance(u, 1);
-    UnitTable[u].STATUS = 23;
+    UnitTable[u].STATUS = StatusEmbarkedSea;
     ASSERT_GT(allowance, 1);
     AssignUnitToAttack(u, 2, 1, 11);
     EXPECT_EQ(UnitTable[u].STATUS, 10u);  // a landing is a full attack, whatever was asked
@@ -151,7 +151,7 @@ TEST_F(CombatPlanningTest, CommittedElsewhere) {
     UnitTable[u].GOINGTOY = 1;
     EXPECT_FALSE(IsCommittedElsewhere(u, 3, 1));
     EXPECT_TRUE(IsCommittedElsewhere(u, 3, 2));
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     EXPECT_FALSE(IsCommittedElsewhere(u, 3, 2));
 }
 
@@ -193,7 +193,7 @@ TEST_F(SupportListTest, WhoIsListedAndHow) {
         EXPECT_EQ(CombatPlanState.SupportList[i], 4000);
 
     // Without rebuild the list stays as it is.
-    UnitTable[guns].STATUS = 8;
+    UnitTable[guns].STATUS = StatusMobile;
     BuildSupportList(false);
     EXPECT_EQ(CombatPlanState.SupportList[1], static_cast<int32_t>(guns));
 }
@@ -393,10 +393,10 @@ TEST_F(CombatPlanningTest, StepsThroughPlannedAttacksByColumnThenRow) {
 
     // One planned attack: next and previous find it again; none at all: -1.
     for (uint32_t u : units)
-        if (u != at42) UnitTable[u].STATUS = 8;
+        if (u != at42) UnitTable[u].STATUS = StatusMobile;
     EXPECT_EQ(NextAttackUnit(at42), static_cast<int32_t>(at42));
     EXPECT_EQ(PreviousAttackUnit(at42), static_cast<int32_t>(at42));
-    UnitTable[at42].STATUS = 8;
+    UnitTable[at42].STATUS = StatusMobile;
     EXPECT_EQ(NextAttackUnit(at42), -1);
     EXPECT_EQ(PreviousAttackUnit(at42), -1);
     EXPECT_EQ(NextAttackUnit(NoUnit), -1);
@@ -517,9 +517,9 @@ TEST_F(CombatPlanningTest, ClicksOnUnitsInThePlanningScreen) {
 TEST_F(CombatPlanningTest, AnAirmobileUnitComesDownBeforeItAttacks) {
     Hex(1, 1).GroundBits = 0;  // its own ground
     const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 status=26 left=1 full=1 formation=0");
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     const int32_t allowance = UnitMovementAllowance(u, 1);
-    UnitTable[u].STATUS = 26;
+    UnitTable[u].STATUS = StatusEmbarkedAirmobile;
     ASSERT_GT(allowance, 1);
     AssignUnitToAttack(u, 2, 1, 11);
     EXPECT_EQ(UnitTable[u].STATUS, 11u);

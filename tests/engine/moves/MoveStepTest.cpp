@@ -283,7 +283,7 @@ TEST_F(EngagementTest, RouteMoveStopsWhereTheLeaderIsEngaged) {
 }
 
 TEST_F(EngagementTest, HeliLiftedUnitHeldByThePursuitStillArrivesWithCountersHidden) {
-    UnitTable[mover].STATUS = 26;  // on airmobile lift
+    UnitTable[mover].STATUS = StatusEmbarkedAirmobile;  // on airmobile lift
     UnitTable[mover].MovementLeft = 20;
     ASSERT_EQ(UnitMovementClass(mover, false), 13);
     UnitVisibilityView = 0;  // counters hidden: nothing is animated

@@ -73,7 +73,7 @@ TEST_F(RetreatTest, BlockedOnEverySideRoutsThenWearsDown) {
     }
     EXPECT_EQ(UnitTable[u].READINESS, 60);
     // Outside a battle nothing is rolled and nothing happens.
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     EXPECT_FALSE(AttemptRetreat(u, 0));
     EXPECT_EQ(UnitTable[u].STATUS, 8u);
     EXPECT_TRUE(StandsAt(u, 2, 2));

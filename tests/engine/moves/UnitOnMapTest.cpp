@@ -178,7 +178,7 @@ TEST_F(LandingTest, HelicopterSetDownOnAnEnemyStackReturnsToItsPickupHex) {
     const uint32_t enemy = AddUnit("force=1 type=10 formation=0 rifles=50 at=5,2");
     Hex(5, 2).GroundBits |= 1;
     SetUnitMarkedHex(heli, 2, 2);
-    UnitTable[heli].STATUS = 26;
+    UnitTable[heli].STATUS = StatusEmbarkedAirmobile;
     ASSERT_TRUE(PutUnitOnHex(5, 2, heli));  // flown in over the enemy
     ScriptedDice none{};  // a helicopter turns back without a fight
     RefreshUnitOnMap(heli, false);

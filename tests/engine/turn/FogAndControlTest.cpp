@@ -224,7 +224,7 @@ TEST_F(FogAndControlTest, ReconRollOfAUnit) {
         EXPECT_TRUE(PassesReconRoll(u));
         EXPECT_FALSE(PassesReconRoll(u));
     }
-    UnitTable[u].STATUS = 23;  // at sea: no roll at all
+    UnitTable[u].STATUS = StatusEmbarkedSea;  // at sea: no roll at all
     EXPECT_FALSE(PassesReconRoll(u));
     // At night an even chance for anyone, below 51.
     Calendar.turnLengthCode = 0;

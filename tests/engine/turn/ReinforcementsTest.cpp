@@ -221,7 +221,7 @@ TEST_F(ReinforcementsTest, ExpectedListStopsAtItsEndAndScrollsWithinIt) {
     for (uint32_t u = 2000; u < 4000; ++u) {
         UnitRecord& r = UnitTable[u];
         r.EQUIPMENT[0] = {KitRifles, 3, 3};
-        r.STATUS = 1;
+        r.STATUS = StatusArrivesOnTurn;
         r.ENTRY = (4000 - u) % 10;
     }
     // A waiting unit that also stands on the map (a damaged file) and is named by a withdrawal

@@ -57,7 +57,7 @@ TEST_F(ReplacementsTest, WhoMayReceive) {
         UnitTable[u].STATUS = status;
         EXPECT_FALSE(CanReceiveReplacements(u)) << status;
     }
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     UnitTable[u].CHARACTERISTICS = 0;  // out of supply
     EXPECT_FALSE(CanReceiveReplacements(u));
     uint32_t off = AddUnit("force=0 type=10 rifles=5/9 chars=8");
@@ -202,9 +202,9 @@ TEST_F(ReconstitutionTest, WhoIsNeverRebuilt) {
     UnitTable[unit].CHARACTERISTICS |= 1u << 31;
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
     UnitTable[unit].CHARACTERISTICS &= ~(1u << 31);
-    UnitTable[unit].STATUS = 8;
+    UnitTable[unit].STATUS = StatusMobile;
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
-    UnitTable[unit].STATUS = 18;
+    UnitTable[unit].STATUS = StatusEliminated;
     UnitTable[unit].IconWord = 59;  // special forces
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
     UnitTable[unit].IconWord = 10;

@@ -128,7 +128,7 @@ TEST_F(TurnUpdatesTest, PestilenceOutOfSupplyAndAtSea) {
     EXPECT_EQ(Pool(0, KitDraftHorses).available, 0u);
     // Never more than half a slot.
     PestilenceLevel[0] = 50;
-    UnitTable[u].STATUS = 23;  // at sea: 50 x 1.25 x 1.25
+    UnitTable[u].STATUS = StatusEmbarkedSea;  // at sea: 50 x 1.25 x 1.25
     UnitTable[u].EQUIPMENT[0].NUMBER = 4;
     {
         ScriptedDice dice{1};
@@ -153,7 +153,7 @@ TEST_F(TurnUpdatesTest, TransportCapacitiesReset) {
     ResetTransportCapacities();
     EXPECT_EQ(RailTransportCapacity[0].lastTurn, 7);
     EXPECT_EQ(RailTransportCapacity[0].available, 1000 - UnitEquipmentCount(a, 1));
-    EXPECT_EQ(EmbarkedTransportLoad(0, 23), UnitEquipmentCount(b, 1));
+    EXPECT_EQ(EmbarkedTransportLoad(0, StatusEmbarkedSea), UnitEquipmentCount(b, 1));
     EXPECT_EQ(SeaTransportCapacity[0].available, 0);  // never below 0
     EXPECT_EQ(SeaTransportCapacity[0].lastTurn, 9);
     EXPECT_LT(AirTransportCapacity[1].available, 500);
