@@ -30,7 +30,7 @@ uint32_t Next() {
 
 void BuildMaximumScenario() {
     InstallHeadlessServices();
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ResetScenarioDefaults();
     for (int x = 0; x < MapGridSize; ++x)
         for (int y = 0; y < MapGridSize; ++y) {

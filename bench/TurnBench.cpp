@@ -37,7 +37,7 @@ void BuildScenario() {
     built = true;
     InstallHeadlessServices();
     InstallItems();
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 0;
     ComputerPlayerSetting = 2;
     GameOptionFlags[2] = 1;  // fog of war

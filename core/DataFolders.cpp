@@ -133,7 +133,7 @@ platform::File OpenDataFile(const std::string& fileName, std::string* foundPath)
 void UpdateWindowTitle() {
     char title[600];
     std::snprintf(title, sizeof title, "%s - %s", Text(11), StripVersionSuffix(ScenarioTitle()));
-    if (AppMode != 1 && GameTypeLetter == 'y') {
+    if (AppMode != ModeScenarioEditor && GameTypeLetter == 'y') {
         size_t n = std::strlen(title);
         std::snprintf(title + n, sizeof title - n, "%s", Text(1072));
     }

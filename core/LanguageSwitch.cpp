@@ -115,7 +115,7 @@ void ReloadScenarioGraphics() {
     w.LoadInterfaceBitmaps();
     w.LoadCounterBaseSheet();
     w.LoadTileSets();
-    w.LoadUnitIconSheets(AppMode == 1);
+    w.LoadUnitIconSheets(AppMode == ModeScenarioEditor);
 }
 
 void ReleaseLanguageLibrary() {

@@ -1,4 +1,4 @@
 #include "core/ProgramState.h"
 
-int32_t AppMode = 4;
+int32_t AppMode = ModeEntryScreen;
 char TextBuffer[TextBufferBytes];

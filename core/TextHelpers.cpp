@@ -70,7 +70,7 @@ int ReplaceFirstSubstring(const char* replacement, char* text, const char* patte
 const char* DisplayName(const char* name) {
     static char buffer[264];
     CopyUtf8Clipped(buffer, sizeof buffer, name ? name : "");
-    if (AppMode != 0) return buffer;
+    if (AppMode != ModeGame) return buffer;
     if (char* ss = std::strstr(buffer, " SS ")) {
         ss[1] = 1;
         ss[2] = 2;

@@ -24,7 +24,7 @@ bool ValidForce(int force) { return force == 0 || force == 1; }
 
 std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force)) + " " + Text(1163); }
 
-bool PbemRulesApply() { return (AppMode == 0 || AppMode == 4) && ScenarioEnded == 0 && GameTypeLetter == 'y'; }
+bool PbemRulesApply() { return (AppMode == ModeGame || AppMode == ModeEntryScreen) && ScenarioEnded == 0 && GameTypeLetter == 'y'; }
 
 int32_t AskNewPbemPassword(int force) {
     if (!ValidForce(force)) return 0;

@@ -243,8 +243,8 @@ int32_t ProbeScenarioFile(const char* path) {
     std::vector<uint8_t> bytes(sizeof head);
     bool accepted = ReadCompressedBlock(source, bytes.data(), sizeof head) == sizeof head;
     if (accepted) DecodeRecord(HeadRecordSpec(), version, bytes.data(), &head);
-    if ((AppMode == 1 || AppMode == 3) && head.pbemTurnFlag) accepted = false;
-    if (accepted && head.playOnly) accepted = AppMode == 0 || AppMode == 4;
+    if ((AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor) && head.pbemTurnFlag) accepted = false;
+    if (accepted && head.playOnly) accepted = AppMode == ModeGame || AppMode == ModeEntryScreen;
     return accepted ? ClassifySignature(header->signature) : 0;
 }
 
@@ -320,7 +320,7 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
     UndoSnapshotValid = 0;
 
-    if ((AppMode == 0 || AppMode == 4) && kind == 2) CurrentForce = 1 - static_cast<int32_t>(ScenarioHeader.firstForce);
+    if ((AppMode == ModeGame || AppMode == ModeEntryScreen) && kind == 2) CurrentForce = 1 - static_cast<int32_t>(ScenarioHeader.firstForce);
     if (PbemRecord.pbemStarted) kind = 3;
 
     if (!AskPbemPassword(kind)) {
@@ -351,9 +351,9 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
         }
     }
 
-    if (AppMode >= 0 && AppMode <= 4) {
+    if (AppMode >= ModeGame && AppMode <= ModeEntryScreen) {
         WidgetServices().LoadTileSets();
-        WidgetServices().LoadUnitIconSheets(AppMode == 1);
+        WidgetServices().LoadUnitIconSheets(AppMode == ModeScenarioEditor);
     } else {
         PurgeFormationUnitLists();
     }

@@ -205,7 +205,7 @@ bool StrikeEnemyBridge(uint32_t unit, int32_t bogiesInterceptors) {
 
 void AllocateAirMissions() {
     const int force = CurrentForceIndex(), other = 1 - force;
-    if (AppMode != 0 || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce)) {
+    if (AppMode != ModeGame || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce)) {
         POGeneralOrders = 2;
         POGeneralEmphasis = 1;
     }
@@ -338,7 +338,7 @@ void AssignCoastalArtilleryFire() {
         const int32_t ux = UnitTable[unit].X, uy = UnitTable[unit].Y;
         for (int32_t x = std::max<int32_t>(0, ux - range); x <= std::min<int32_t>(MapMaxX, ux + range); ++x) {
             for (int32_t y = std::max<int32_t>(0, uy - range); y <= std::min<int32_t>(MapMaxY, uy + range); ++y) {
-                if (AppMode == 0 && !IsHexKnownToSide(x, y, force)) continue;
+                if (AppMode == ModeGame && !IsHexKnownToSide(x, y, force)) continue;
                 const uint32_t top = HexTopUnit(x, y);
                 if (top >= NoUnit || UnitForce(top) != 1 - force) continue;
                 if (HexDistanceWithEndCosts(ux, uy, x, y) > range || !CanUnitAttackHex(unit, x, y)) continue;

@@ -180,7 +180,7 @@ void OptimiseFormationAssaults() {
 
 void SetArtilleryTacticalReserve() {
     // The standard rules give no unit orders of this kind in the game.
-    if (AppMode == 0 && StandardRules) return;
+    if (AppMode == ModeGame && StandardRules) return;
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit) {
         if (!IsTakingPartUnit(unit) || !IsBombardmentUnit(unit) || !IsGroundUnit(unit)) continue;
         if (IsUnitEmbarked(unit) || !CanUnitReceiveOrders(unit, false)) continue;

@@ -30,7 +30,7 @@ void ChooseComputerPlayer() {
     const int answer = ModalMessageBox(Text(1382), Text(1383), {ForceName(0), ForceName(1), Text(120), Text(1384)});
     static const int32_t settings[4] = {0, 1, 3, 2};
     if (answer >= 1 && answer <= 4) ComputerPlayerSetting = settings[answer - 1];
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         if (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce) {
             if (ComputerPlayerRunning) return;
             while (opponent::RunComputerPlayer(true)) {
@@ -74,5 +74,5 @@ void opponent::PrepareSideUnits() {
 }
 
 void PrepareSideUnitsIfComputer() {
-    if (AppMode == 0 && IsSideComputerPlayed(CurrentForce) && POIntelligenceLevel() >= 1) opponent::PrepareSideUnits();
+    if (AppMode == ModeGame && IsSideComputerPlayed(CurrentForce) && POIntelligenceLevel() >= 1) opponent::PrepareSideUnits();
 }

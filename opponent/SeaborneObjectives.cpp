@@ -216,7 +216,7 @@ int32_t CountMovedNavalUnits(int32_t x, int32_t y) {
     for (int n = 0; n < 9 && unit < NoUnit; ++n, unit = UnitTable[unit].NextInStack) {
         if (!IsNavalUnit(unit)) continue;
         const int32_t left = UnitMovementAllowance(unit, 2);
-        const int32_t full = AppMode == 0 ? UnitMovementAllowance(unit, 3) : UnitMovementAllowance(unit, 1);
+        const int32_t full = AppMode == ModeGame ? UnitMovementAllowance(unit, 3) : UnitMovementAllowance(unit, 1);
         if (left > 0 && left != full) ++count;
     }
     return count;

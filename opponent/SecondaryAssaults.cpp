@@ -50,7 +50,7 @@ void BombardmentPass(Pick picks) {
     const int force = CurrentForceIndex();
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit) {
         if (!IsOnMapWithEquipment(unit) || !picks(unit)) continue;
-        if (AppMode != 0 || ScenarioEnded) return;
+        if (AppMode != ModeGame || ScenarioEnded) return;
         const int32_t range = UnitFireRange(unit);
         if (range < 1) continue;
         const int32_t ux = UnitTable[unit].X, uy = UnitTable[unit].Y;

@@ -263,7 +263,7 @@ POHex AirLandingObjective(uint32_t unit) {
             ForRing(target.x, target.y, r, [&](int32_t x, int32_t y) {
                 if (!IsHexPlayable(x, y) || IsWaterHex(x, y) || !CanUnitReachHex(unit, x, y, 1)) return;
                 int32_t score = radius - r + 20;
-                const bool unseen = AppMode == 0 && !IsHexVisibleToSide(x, y, force);
+                const bool unseen = AppMode == ModeGame && !IsHexVisibleToSide(x, y, force);
                 if (unseen) {
                     score -= 10;
                 } else if (HexOccupant(x, y) != NoUnit) {
@@ -296,7 +296,7 @@ POHex AirmobileObjective(uint32_t unit) {
                 const bool own = HexOwner(x, y) == force;
                 if (headquarters && !own) return;
                 int32_t score = base + 15;
-                if (AppMode == 0 && !IsHexVisibleToSide(x, y, force))
+                if (AppMode == ModeGame && !IsHexVisibleToSide(x, y, force))
                     score = base + 5;
                 else if (HexOccupant(x, y) != NoUnit && !own)
                     score = base;

@@ -67,7 +67,7 @@ bool Leave(bool answer) {
 }
 
 void PauseAfterFormation() {
-    if (!VisibleAiSwitch || AppMode != 0 || !IsSideComputerPlayed(CurrentForce)) return;
+    if (!VisibleAiSwitch || AppMode != ModeGame || !IsSideComputerPlayed(CurrentForce)) return;
     if (!MessageQueueServices().IsControlHeldInMainWindow()) return;
     const uint32_t shown = FollowedFormation();
     const int k = FirstOpenObjective(shown);
@@ -326,11 +326,11 @@ void RunPOFormationPass() {
     }
     if (!(ExperimentalAssaultsApply() && TurnTimeUsed < 7)) DigInPOUnits();
     POMessagePump();
-    if (AppMode == 0) DrawIdleThinkingDial();
+    if (AppMode == ModeGame) DrawIdleThinkingDial();
 }
 
 bool opponent::RunComputerPlayer(bool firstMove) {
-    if (AppMode != 0 || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce) || ScenarioEnded)
+    if (AppMode != ModeGame || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce) || ScenarioEnded)
         return false;
     ++Depth;
     const int force = CurrentForceIndex();

@@ -22,7 +22,7 @@ bool IsEmbarkedStatus(uint32_t status) {
 void DigInUnit(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return;
     if (!IsGroundUnit(unit) || IsHelicopterUnit(unit)) return;
-    const bool game = AppMode == 0;
+    const bool game = AppMode == ModeGame;
     if (game && StandardRules) return;
     UnitRecord& u = UnitTable[unit];
     // The computer digs in every ground unit each turn: a unit on its transport stays embarked.

@@ -30,7 +30,7 @@ int32_t HexEntrenchmentLevel(int32_t x, int32_t y) {
 }
 
 void AddHexEntrenchment(uint32_t unit, int32_t x, int32_t y) {
-    if (AppMode != 0 || !IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return;
+    if (AppMode != ModeGame || !IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return;
     int64_t step = ActiveDefenders(unit) * 25 / HexAreaDivisor();
     if (step < 1) step = 1;
     if (step > 100) step = 100;

@@ -49,7 +49,7 @@ int32_t HexAreaSquareKm() {
 
 int WeatherZoneOfRow(int32_t row) {
     int32_t r = row;
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         int64_t ragged = int64_t{row} + RandomInRange(0, 6) - 3;
         r = static_cast<int32_t>(ragged < 0 ? 0 : ragged > MapMaxY ? MapMaxY : ragged);
     }

@@ -17,7 +17,7 @@
 namespace {
 
 bool EverythingShown(int32_t x, int32_t y) {
-    return AppMode != 0 || ScenarioEnded || !FogOfWarInForce() || !IsHexOnMap(x, y);
+    return AppMode != ModeGame || ScenarioEnded || !FogOfWarInForce() || !IsHexOnMap(x, y);
 }
 
 }  // namespace

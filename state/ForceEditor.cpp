@@ -16,7 +16,7 @@ uint32_t ForceEditorFirstItem = 0;
 int32_t ForceEditorPasteState = 0;
 
 void EnterForceEditorMode() {
-    AppMode = 2;
+    AppMode = ModeForceEditor;
     ForceEditorFirstItem = 0;
     CurrentUnit = 0;
     SelectedFormation = 0;

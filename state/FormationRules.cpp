@@ -55,7 +55,7 @@ int32_t RollUnitEffectivenessPercent(uint32_t unit) {
 }
 
 int32_t LossTolerancePercent(uint32_t unit) {
-    if (StandardRules || AppMode != 0 || !UnitHasEquipment(unit, false)) return 50;
+    if (StandardRules || AppMode != ModeGame || !UnitHasEquipment(unit, false)) return 50;
     switch (UnitTable[unit].EMPHASIS) {
     case 0: return 25;
     case 1: return 50;
@@ -106,7 +106,7 @@ bool FormationActivationRoll(int force, uint32_t formation) {
     int64_t a = 0;
     if (n > 0) {
         a = (sum / n + FormationProficiency(force, formation)) / 2;
-        if (AppMode == 0 && ComputerPlayerSetting != 2) {
+        if (AppMode == ModeGame && ComputerPlayerSetting != 2) {
             int64_t cheat = POCheatLevel;
             a = IsSideComputerPlayed(force) ? (cheat + 9) * a / 10 : (11 - cheat) * a / 10;
         }

@@ -336,7 +336,7 @@ int32_t FormationProficiency(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return 0;
     int32_t p = f->proficiency;
-    if (AppMode != 0) return p;
+    if (AppMode != ModeGame) return p;
     for (uint32_t entry : f->units) {
         if (!IsUnitDefined(entry)) continue;
         int type = UnitType(entry);

@@ -39,7 +39,7 @@ void DamageHex(int32_t x, int32_t y) {
     if (!HexHasBridge(x, y, 2)) return;
     Hex(x, y).HexFlags |= HexBridgeDestroyed;
     RedrawHex(x, y, false, false);
-    if (AppMode != 0 || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce))
+    if (AppMode != ModeGame || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce))
         PlaySoundEffect("explosion1");
 }
 

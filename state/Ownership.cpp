@@ -29,7 +29,7 @@ int SetHexOwner(int32_t x, int32_t y, int force) {
     if (previous == force) return 0;
     h.GroundBits = static_cast<uint8_t>((h.GroundBits & ~1u) | static_cast<unsigned>(force));
     h.Entrenchment = static_cast<uint8_t>(h.Entrenchment * 3 / 4);
-    if (AppMode != 0) return 1;
+    if (AppMode != ModeGame) return 1;
     if (RailDamageRoll(x, y, force)) BreakRail(x, y);
     h.ChangeBits |= 1;
     h.TerrainLayers[LayerOpen] = static_cast<uint8_t>(TheaterInterdictionLevel[previous] & 0xFF);

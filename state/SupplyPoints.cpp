@@ -21,7 +21,7 @@ bool ForceSupplyListHolds(int force, int32_t x, int32_t y) {
 bool IsForceSupplyPointHex(int32_t x, int32_t y, int force) {
     if (force != 0 && force != 1) return false;
     if (x == 999 || !ForceSupplyListHolds(force, x, y)) return false;
-    return AppMode != 0 || HexOwner(x, y) == force;
+    return AppMode != ModeGame || HexOwner(x, y) == force;
 }
 
 bool IsSupplyPointHex(int32_t x, int32_t y) {

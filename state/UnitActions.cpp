@@ -21,7 +21,7 @@ int32_t Clamp32(int64_t v) { return static_cast<int32_t>(v > INT32_MAX ? INT32_M
 }  // namespace
 
 bool CanDivideUnit(uint32_t unit) {
-    if (ScenarioEnded || (AppMode != 0 && AppMode != 3)) return false;
+    if (ScenarioEnded || (AppMode != ModeGame && AppMode != ModeDeploymentEditor)) return false;
     if (!IsUnitOnMap(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     if (u.PARENT != unit || EmbarkedStatus(u.STATUS)) return false;
@@ -34,7 +34,7 @@ bool CanDivideUnit(uint32_t unit) {
 }
 
 bool CanRecombineUnit(uint32_t unit) {
-    if (ScenarioEnded || (AppMode != 0 && AppMode != 3)) return false;
+    if (ScenarioEnded || (AppMode != ModeGame && AppMode != ModeDeploymentEditor)) return false;
     if (!IsUnitOnMap(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     if (u.STATUS == StatusRetreated || EmbarkedStatus(u.STATUS) || u.PARENT == unit) return false;
@@ -120,7 +120,7 @@ int32_t StackFerryStrength(int32_t x, int32_t y, int kind, int force) {
 
 int32_t StackEngineeringStrength(int32_t x, int32_t y) {
     int64_t sum = StackSum(x, y, 8);
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         uint32_t top = HexTopUnit(x, y);
         int force = top < NoUnit ? UnitForce(top) : 2;
         if (ComputerPlayerSetting == 3 || (force != 2 && ComputerPlayerSetting == force)) sum += sum / 2;

@@ -191,7 +191,7 @@ bool IsUnitEmbarked(uint32_t unit) {
 }
 
 bool IsReinforcementInEditor(uint32_t unit) {
-    if (!Present(unit) || AppMode == 0) return false;
+    if (!Present(unit) || AppMode == ModeGame) return false;
     uint32_t s = UnitTable[unit].STATUS;
     return s == StatusArrivesOnTurn || s == StatusArrivesOnEvent;
 }
@@ -245,20 +245,20 @@ bool IsAirUnitOfMovementClass9(uint32_t unit) { return IsAirUnit(unit) && UnitMo
 bool IsRailMover(uint32_t unit) { return UnitMovementClass(unit, false) == 11; }
 
 bool CanUnitReceiveOrders(uint32_t unit, bool flag) {
-    if (AppMode == 0 && StandardRules && flag) return false;
+    if (AppMode == ModeGame && StandardRules && flag) return false;
     if (!Present(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (AppMode == 0 && IsAirUnit(unit)) {
+    if (AppMode == ModeGame && IsAirUnit(unit)) {
         // A unit in no formation (400) has no active formation to fly with.
         const FormationRecord* f = Formation(UnitForce(unit), FormationOfUnit(unit));
         if (!f || f->activationState != 1) return false;
     }
     if (u.CHARACTERISTICS & CharFormationHold) return false;
-    if (AppMode == 0 && IsHexExcluded(u.X, u.Y)) return false;
+    if (AppMode == ModeGame && IsHexExcluded(u.X, u.Y)) return false;
     switch (u.STATUS) {
     case StatusDefending: case StatusEntrenched: case StatusFortified: case StatusTacticalReserve: case StatusLocalReserve: case StatusMobile: case StatusMoving: case StatusAttack: case StatusLimitedAttack:
     case StatusEmbarked: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return true;
-    case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: return AppMode == 3;
+    case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: return AppMode == ModeDeploymentEditor;
     default: return false;
     }
 }
@@ -274,14 +274,14 @@ int32_t UnitQualityPercent(uint32_t unit) {
     if (!Present(unit)) return 0;
     const UnitRecord& u = UnitTable[unit];
     int force = UnitForce(unit);
-    int64_t factor = AppMode != 0 ? 100 : IsAirUnit(unit) ? AirQualityFactor[force] : GroundQualityFactor[force];
+    int64_t factor = AppMode != ModeGame ? 100 : IsAirUnit(unit) ? AirQualityFactor[force] : GroundQualityFactor[force];
     int64_t q = (2 * int64_t{u.PROFICIENCY} + u.READINESS) * factor / 300;
     return static_cast<int32_t>(q < 10 ? 10 : q > 100 ? 100 : q);
 }
 
 bool RollUnitQualityCheck(uint32_t unit) {
     int64_t q = UnitQualityPercent(unit);
-    if (q < 100 && AppMode == 0) {
+    if (q < 100 && AppMode == ModeGame) {
         int64_t intelligence = POIntelligence & ~4u;
         int64_t bonus = POCheatLevel;
         int force = UnitForce(unit);

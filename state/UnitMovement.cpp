@@ -167,7 +167,7 @@ double SpeedFactor(int32_t s) {
 int32_t UnitMovementAllowance(uint32_t unit, int mode) {
     if (!IsUnitIndexValid(unit)) return 0;
     UnitRecord& u = UnitTable[unit];
-    if (AppMode != 0) mode = 0;
+    if (AppMode != ModeGame) mode = 0;
     if (mode == 2) return u.MovementLeft;
     if (mode == 3) return u.MovementFull;
     if (!UnitHasEquipment(unit, false)) return 0;

@@ -77,7 +77,7 @@ void CycleLossEmphasis(uint32_t unit) {
 }
 
 void StepUnitSelection(int direction) {
-    uint32_t next = StepUnitOfForce(CurrentUnit, direction, AppMode == 0);
+    uint32_t next = StepUnitOfForce(CurrentUnit, direction, AppMode == ModeGame);
     if (next == CurrentUnit || !UnitHasEquipment(next, false)) return;
     CurrentUnit = next;
     UnitReportResult = 2;

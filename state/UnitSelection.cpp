@@ -80,11 +80,11 @@ uint32_t FirstValidUnitOfFormation(int force, uint32_t formation, bool onMap, in
 }
 
 void SelectFormation(int force, uint32_t formation) {
-    if (AppMode != 0 && AppMode != 3) return;
+    if (AppMode != ModeGame && AppMode != ModeDeploymentEditor) return;
     if ((force != 0 && force != 1) || formation == SelectedFormation) return;
     SelectedFormation = formation;
-    if (FormationHilightView || AppMode == 3) RedrawMapView(0);
-    if (AppMode == 3) DrawMicroview();
+    if (FormationHilightView || AppMode == ModeDeploymentEditor) RedrawMapView(0);
+    if (AppMode == ModeDeploymentEditor) DrawMicroview();
 }
 
 bool CenterOnCurrentUnit() {

@@ -238,7 +238,7 @@ void BoardStackOnAircraft(uint32_t unit) { BoardStackWith(unit, CanBoardAircraft
 void BoardStackOnTrain(uint32_t unit) { BoardStackWith(unit, CanBoardTrain, BoardTrain); }
 
 void AppendDivideRecombineItems(std::vector<OrdersMenuItem>& menu, uint32_t unit) {
-    if (AppMode != 0 && AppMode != 3) return;
+    if (AppMode != ModeGame && AppMode != ModeDeploymentEditor) return;
     menu.push_back({15, "Divide Unit", CanDivideUnit(unit)});
     menu.push_back({14, "Recombine Unit", CanRecombineUnit(unit)});
 }

@@ -292,7 +292,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
     sum = Bound(sum);
     if (kind == 7 || kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 17) {
         if (kind == 7 && type == 59) sum *= 2;
-        if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
+        if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
             sum = Bound((Wide{POCheatLevel} + 10) * sum / 10);
         sum = static_cast<Wide>(static_cast<double>(sum) / KilometresPerHex());
     }
@@ -306,7 +306,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
         }
         if (u.STATUS == StatusEmbarkedRail) sum /= 4;  // on a train the unit keeps a quarter
         Wide q = 100;
-        if (AppMode == 0) q = (IsUnitDefined(unit) && IsAirType(type)) ? ForceAirShock[force] : ForceShock[force];
+        if (AppMode == ModeGame) q = (IsUnitDefined(unit) && IsAirType(type)) ? ForceAirShock[force] : ForceShock[force];
         Wide condition = Bound((Wide{u.READINESS} + 2 * Wide{u.PROFICIENCY} + u.SUPPLY) * q / 100);
         result = condition * Bound(sum) / 400;
     }

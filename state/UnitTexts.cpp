@@ -32,8 +32,8 @@ const char* FormationActivationText(int force, uint32_t formation) {
     if (f)
         for (uint32_t entry : f->units)
             if (UnitHasEquipment(entry, false)) hasUnits = true;
-    if (!hasUnits || AppMode == 2) return buffer;
-    if (AppMode == 3) {
+    if (!hasUnits || AppMode == ModeForceEditor) return buffer;
+    if (AppMode == ModeDeploymentEditor) {
         switch (f->orders) {
         case 4: return "Formation orders - static.";
         case 5: return "Formation orders - wait.";
@@ -45,11 +45,11 @@ const char* FormationActivationText(int force, uint32_t formation) {
     }
     switch (f->activationState) {
     case 1: return buffer;
-    case 2: return AppMode == 0 ? "Reorganizing - may not move or attack." : buffer;
+    case 2: return AppMode == ModeGame ? "Reorganizing - may not move or attack." : buffer;
     case 3:
         std::snprintf(buffer, sizeof buffer, "%s%d.", "In reserve. Activates on turn ", f->releaseTurn + 1);
         return buffer;
-    default: return AppMode == 0 ? "Invalid formation!!!" : buffer;
+    default: return AppMode == ModeGame ? "Invalid formation!!!" : buffer;
     }
 }
 
@@ -61,7 +61,7 @@ const char* UnitSummaryText(uint32_t unit) {
     const char* state =
         IsUnitOnMap(unit) ? FormationActivationText(UnitForce(unit), FormationOfUnit(unit)) : Text(806);
     int n = std::snprintf(buffer, sizeof buffer, "%s (%s", state, Text((u.CHARACTERISTICS & CharVeteran) ? 311 : 310));
-    if (AppMode == 0 && n < static_cast<int>(sizeof buffer))
+    if (AppMode == ModeGame && n < static_cast<int>(sizeof buffer))
         n += std::snprintf(buffer + n, sizeof buffer - n, "%s", Text((u.CHARACTERISTICS & CharInSupply) ? 1534 : 1535));
     if (n < static_cast<int>(sizeof buffer))
         std::snprintf(buffer + n, sizeof buffer - n, ",%s:%d).", Text(331), UnitEquipmentCount(unit, 1));
@@ -109,7 +109,7 @@ const char* UnitSpecialAbilitiesText(uint32_t unit) {
     if (IsHeadquarters(unit)) label = Text(155);
     std::snprintf(buffer, sizeof buffer, "%s", label);
     if (type == 123) {
-        if (AppMode == 0)
+        if (AppMode == ModeGame)
             // The supply unit's own force: an enemy unit shows the enemy's radius.
             std::snprintf(buffer, sizeof buffer, "%s%d)", Text(159), SupplyRadius[UnitForce(unit)]);
         else

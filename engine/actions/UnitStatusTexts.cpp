@@ -57,7 +57,7 @@ const char* UnitStatusText(uint32_t unit) {
         std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(785), static_cast<int>(u.ENTRY + 1), LateMark(u.ENTRY));
         return buffer;
     case StatusArrivesOnEvent:
-        if (AppMode == 0)
+        if (AppMode == ModeGame)
             std::snprintf(buffer, sizeof buffer, "%s ?", Text(786));
         else
             std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(786), static_cast<int>(u.ENTRY + 1),
@@ -168,7 +168,7 @@ const char* UnitLocationText(uint32_t unit) {
     default: break;
     }
     // The editors flag a hex where the unit could not stand.
-    const char* mark = AppMode != 0 && !CanUnitDeployAt(x, y, unit, false) ? "?" : "";
+    const char* mark = AppMode != ModeGame && !CanUnitDeployAt(x, y, unit, false) ? "?" : "";
     std::snprintf(buffer, sizeof buffer, "%s %d,%d%s", word, x, y, mark);
     return buffer;
 }
@@ -191,7 +191,7 @@ const char* UnitCapabilitiesText(uint32_t unit) {
     static char buffer[BufferBytes];
     int32_t left = 0, allowance = 0;
     if (HasEquipment(unit)) {
-        if (AppMode == 0) {
+        if (AppMode == ModeGame) {
             left = UnitTable[unit].MovementLeft;
             allowance = UnitTable[unit].MovementFull;
         } else {

@@ -75,7 +75,7 @@ void RaiseProficiency(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     UnitRecord& u = UnitTable[unit];
     int64_t limit = 100;
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         const int force = UnitForce(unit);
         if (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force) {
             limit = (int64_t{POIntelligence & ~4u} + POCheatLevel + 10) * 10;

@@ -193,7 +193,7 @@ int32_t HexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_
     return HexEntryCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, strict);
 }
 
-bool EntryCostsMayDrawDice(int32_t movementClass) { return AppMode == 0 && (WeatherInForce() || movementClass == 10); }
+bool EntryCostsMayDrawDice(int32_t movementClass) { return AppMode == ModeGame && (WeatherInForce() || movementClass == 10); }
 
 int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t moving,
                         int32_t classOverride, int32_t reconnaissance, int32_t strict) {

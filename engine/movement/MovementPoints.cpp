@@ -29,7 +29,7 @@ std::string UnitNameText(const UnitRecord& u) { return std::string(u.NAME, strnl
 
 // The notices are for the side a human plays; outside the game they are always shown.
 bool NoticeShownFor(uint32_t unit) {
-    if (AppMode != 0) return true;
+    if (AppMode != ModeGame) return true;
     return !(ComputerPlayerSetting == 3 || ComputerPlayerSetting == UnitForce(unit));
 }
 
@@ -37,7 +37,7 @@ bool NoticeShownFor(uint32_t unit) {
 
 int32_t ChargeMovementPoints(uint32_t unit, int movementClass, int32_t cost, int32_t available,
                              bool withAttrition) {
-    if (AppMode != 0) return available - cost;
+    if (AppMode != ModeGame) return available - cost;
     if (!IsUnitIndexValid(unit)) return available;
     const int32_t spent = (cost < 0 || available < 0) ? 0 : std::min(cost, available);
     UnitRecord& u = UnitTable[unit];
@@ -52,7 +52,7 @@ int32_t ChargeMovementPoints(uint32_t unit, int movementClass, int32_t cost, int
 void MovementAttrition(uint32_t unit, int32_t spent, int movementClass) {
     if (!IsUnitIndexValid(unit) || !IsLandClass(movementClass)) return;
     UnitRecord& u = UnitTable[unit];
-    int64_t full = AppMode == 0 ? u.MovementFull : UnitMovementAllowance(unit, 1);
+    int64_t full = AppMode == ModeGame ? u.MovementFull : UnitMovementAllowance(unit, 1);
     if (full <= 0 || !HasItems(unit)) full = 1;
     const bool fleeing = u.STATUS == StatusRetreated || u.STATUS == StatusRouted;
 

@@ -38,7 +38,7 @@ Request RouteRequestRules(uint32_t unit, int32_t startX, int32_t startY, int32_t
     if (!IsUnitIndexValid(unit)) return Request::Refused;
     const int force = UnitForce(unit);
     int64_t range;
-    if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
+    if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
         range = 212;
     else
         range = UnitHasEquipment(unit, false) ? UnitMovementAllowance(unit, 2) : 0;

@@ -151,7 +151,7 @@ int32_t ShowMoveAttackMenu(uint32_t unit, int32_t x, int32_t y, int32_t kind) {
         const int cls = UnitMovementClass(unit, false);
         if (cls == 7 || cls == 8 || cls == 9 || cls == 12) return 0;  // these move alone
     }
-    if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce || StandardRules))
+    if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce || StandardRules))
         return 0;
     if (!UnitHasEquipment(unit, false)) return 4;
 

@@ -89,7 +89,7 @@ void MoveUnitOnRoute(DrawnRouteRecord& route, int32_t x, int32_t y) {
     EraseDrawnRoute(route);
 
     int32_t targetX = x, targetY = y;
-    if (AppMode != 0 && answer != AnswerFormation) {
+    if (AppMode != ModeGame && answer != AnswerFormation) {
         const MapHex h = ScreenToHex();
         targetX = h.x;
         targetY = h.y;

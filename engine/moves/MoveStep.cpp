@@ -147,7 +147,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
     const int32_t recon = UnitStrength(unit, 7, 0, 1);
     const int32_t cost = HexEntryCost(fromX, fromY, x, y, unit, 1, movementClass, recon, 1);
     int32_t available = 0;
-    if (UnitHasEquipment(unit, false)) available = AppMode == 0 ? u.MovementLeft : UnitMovementAllowance(unit, 1);
+    if (UnitHasEquipment(unit, false)) available = AppMode == ModeGame ? u.MovementLeft : UnitMovementAllowance(unit, 1);
 
     if (cost >= 254) return finish(0);
     if (available <= 0 && pointsCount) return finish(0);

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int GuerrillaType = 111;
-constexpr int32_t DeploymentEditorMode = 3;
 
 }  // namespace
 
@@ -115,6 +114,6 @@ void SelectUnit(uint32_t unit, bool full) {
         SelectedFormation = formation;
     } else {
         SelectedFormation = formation;
-        if (AppMode == DeploymentEditorMode) DrawMicroview();
+        if (AppMode == ModeDeploymentEditor) DrawMicroview();
     }
 }

@@ -97,7 +97,7 @@ void PbemSaveForOpponent(int32_t kind) {
 }
 
 int32_t RunPbemHandover(int32_t kind) {
-    if (AppMode != 0 || ScenarioEnded != 0 || GameTypeLetter != 'y') return 0;
+    if (AppMode != ModeGame || ScenarioEnded != 0 || GameTypeLetter != 'y') return 0;
     if (const ResourceMenu* menu = platform::LoadResourceMenu(ResourceModule, "LOADGAME_MENU")) SetMainMenu(menu);
     if (kind < 0 || kind > 3) return 0;
     PbemSaveForOpponent(kind);
@@ -105,7 +105,7 @@ int32_t RunPbemHandover(int32_t kind) {
 }
 
 int32_t AskOpponentPassword() {
-    if (AppMode != 0 || ScenarioEnded != 0 || GameTypeLetter != 'y') return 1;
+    if (AppMode != ModeGame || ScenarioEnded != 0 || GameTypeLetter != 'y') return 1;
     const int opponent = CurrentForce == 0 ? 1 : 0;
     // A password from a file is held to its 16 characters before it is compared.
     PbemRecord.passwords[opponent][kPasswordChars] = 0;

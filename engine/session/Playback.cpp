@@ -202,7 +202,7 @@ void BeginPlaybackTurn() {
                 !UnitHasEquipment(top, false))
                 continue;
             const uint8_t seen = VisibilityNibble(x, y);
-            if (AppMode != 0 || (Hex(x, y).SideBits & opponentMask))
+            if (AppMode != ModeGame || (Hex(x, y).SideBits & opponentMask))
                 RecordPlaybackEvent(PlaybackSnapshotUnit, top, seen, x, y, 0, NoHex, NoHex, 0, NoUnit);
         }
     }
@@ -324,7 +324,7 @@ void RunPlaybackRound() {
 
 bool EnterPlayback() {
     if (!IsPlaybackLogPlayable()) return false;
-    AppMode = 5;
+    AppMode = ModePlayback;
     PlaybackPlaying = PlaybackSingleStep = PlaybackRightClick = 0;
     SaveUndoSnapshot();
     CurrentForce = 12 - PlaybackEvents[0].Type;
@@ -334,7 +334,7 @@ bool EnterPlayback() {
 
 void LeavePlayback() {
     PlaybackPlaying = PlaybackSingleStep = 0;
-    AppMode = 0;
+    AppMode = ModeGame;
     // Silently: leaving the viewer is no undo of the player's, so nothing is added to the log.
     UndoLastAction(false);
 }

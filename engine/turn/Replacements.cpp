@@ -440,7 +440,7 @@ void TotalForceEquipmentIntoPool() {
 }
 
 void BuildInventoryEquipmentList() {
-    if (AppMode == 0)
+    if (AppMode == ModeGame)
         CountForceEquipment();
     else
         TotalForceEquipmentIntoPool();

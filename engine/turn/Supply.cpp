@@ -442,7 +442,7 @@ bool HexBlocksSupplyInMode(int mode, int32_t x, int32_t y, int force) {
 
 bool MarkSupplyFloodHex(int32_t x, int32_t y, int force, int mode) {
     if (!IsHexOnMap(x, y) || SupplyFloodVisited[Index(x, y)]) return false;
-    if (AppMode != 0 || mode == 2) {
+    if (AppMode != ModeGame || mode == 2) {
         SupplyFloodVisited[Index(x, y)] = 1;
         return true;
     }
@@ -514,7 +514,7 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
     std::vector<uint8_t> local(Grid * Grid);
     // Outside the game a spread marks without asking for a marked neighbour, which the walks
     // below do not model: the editors' floods run the spreads as the rule states them.
-    const bool literal = AppMode != 0;
+    const bool literal = AppMode != ModeGame;
     auto spreadFresh = [&](int32_t x, int32_t y, int mode, int32_t range) {
         if (!literal) {
             if (range < 1 || !flood.SpreadBits(x, y, range)) flood.Spread(x, y, range, local.data());
@@ -661,7 +661,7 @@ namespace {
 
 // SideSupplyLevel with the force's transport ratio already worked out.
 int32_t SupplyLevelWithRatio(int32_t n, int force, int64_t ratio) {
-    int64_t shock = AppMode == 0 ? ForceShock[force] : 100;
+    int64_t shock = AppMode == ModeGame ? ForceShock[force] : 100;
     int64_t e = shock - std::min<int64_t>(2 * static_cast<int64_t>(n), 50);
     int64_t r = (ratio + ForceRecords[force].supplyLevel) * e / 100;
     return Clamp(r, 0, 100);

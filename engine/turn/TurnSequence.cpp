@@ -71,7 +71,7 @@ constexpr uint32_t CharArrivedThisTurn = 1u << 20;
 constexpr uint32_t CharPerTurnBits = CharActionSpent | CharAttackDirections | CharMovementUsed | (1u << 12) |
                                      (1u << 23) | (1u << 27);
 
-bool PlansHumanAirMissions() { return AppMode == 0 && (StandardRules || GameOptionFlags[AirStaffAssistantIndex]); }
+bool PlansHumanAirMissions() { return AppMode == ModeGame && (StandardRules || GameOptionFlags[AirStaffAssistantIndex]); }
 
 void RecordEndOfScenarioEvent() {
     RecordPlaybackEvent(PlaybackEndOfScenario, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
@@ -182,7 +182,7 @@ void AdvanceTurn() {
 
 void ProcessNewTurn() {
     SetBusyCursor(true);
-    if (AppMode != 0) {
+    if (AppMode != ModeGame) {
         ShowDebugLine(Text(1707));
         SetMovementAllowances();
         FinishNewTurn();
@@ -307,7 +307,7 @@ bool ForceHasNewReinforcements() {
 }
 
 void BeginTurnPrompt() {
-    if (AppMode != 0) {
+    if (AppMode != ModeGame) {
         CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
         if (IsUnitIndexValid(CurrentUnit)) SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
         DrawScreenFrame();
@@ -412,7 +412,7 @@ void EndOfMoveInterdiction() {
 }
 
 bool EndPlayerTurn(bool resume, bool noHandover) {
-    const bool handoverOnly = AppMode != 0 || ScenarioEnded;
+    const bool handoverOnly = AppMode != ModeGame || ScenarioEnded;
     if (!handoverOnly) {
         bool skipToPictures = false;
         if (resume) {
@@ -486,7 +486,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
     CurrentForce = 1 - CurrentForce;
     BeginPlaybackTurn();
     if (ScenarioEnded && !ForceHasUnits(CurrentForce, false)) CurrentForce = before;
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         BuildUnitCycleRing();
         SelectedFormation = FirstFormationWithUnits(true);
         if (!FormationHasUnits(CurrentForce, SelectedFormation, false)) {
@@ -499,10 +499,10 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
     } else {
         SelectedFormation = FirstFormationWithUnits(false);
     }
-    CurrentUnit = FirstValidUnitOfFormation(CurrentForce, SelectedFormation, AppMode == 0, 0);
+    CurrentUnit = FirstValidUnitOfFormation(CurrentForce, SelectedFormation, AppMode == ModeGame, 0);
     if (CurrentUnit != NoUnit) BringUnitToTop(CurrentUnit, false);
     SetBusyCursor(false);
-    if (AppMode == 0 && !ScenarioEnded) {
+    if (AppMode == ModeGame && !ScenarioEnded) {
         BeginTurnPrompt();
         if (PlansHumanAirMissions()) PlanAirMissions();
         if (!noHandover) RunComputerPlayerUntilDone(true);

@@ -129,7 +129,7 @@ RunnerResult PlayScenario(const RunnerOptions& options) {
     SeedRandom(options.noRandom ? 1 : options.seed);
     ClearScriptedDraws();
 
-    AppMode = 0;
+    AppMode = ModeGame;
     const int32_t computer = std::clamp(options.computerForces, 0, 3);
     ComputerPlayerSetting = computer;
     GameTypeLetter = GameTypeFor(computer);
