@@ -163,7 +163,7 @@ void InstallKitEquipment() {
 }
 
 void ResetGameState() {
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 0;
     std::memset(GameOptionFlags, 0, sizeof GameOptionFlags);
     POIntelligence = 0;

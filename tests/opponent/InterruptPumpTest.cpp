@@ -104,7 +104,7 @@ TEST_F(InterruptPumpTest, AClickOpensTheSelectionAndNeitherForceStopsTheRun) {
 
 TEST_F(InterruptPumpTest, ACommandThatStartsSomethingWaitsUntilTheComputerHasMoved) {
     LoadMapArt({".....", "....."});
-    AppMode = 0;
+    AppMode = ModeGame;
     CurrentForce = 0;
     ComputerPlayerSetting = 0;
     ComputerPlayerRunning = 0;

@@ -51,10 +51,10 @@ TEST_F(TurnDriverTest, AForceTheComputerDoesNotPlayIsNotMovedAndNothingIsLogged)
         ComputerPlayerSetting = setting;
         EXPECT_FALSE(opponent::RunComputerPlayer(true)) << setting;
     }
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ComputerPlayerSetting = 3;
     EXPECT_FALSE(opponent::RunComputerPlayer(true));
-    AppMode = 0;
+    AppMode = ModeGame;
     ScenarioEnded = 1;
     EXPECT_FALSE(opponent::RunComputerPlayer(true));
     EXPECT_FALSE(scratch_.Exists(LogName));

@@ -79,7 +79,7 @@ TEST_F(DigInTest, NothingWithoutMovementOrOnATransport) {
 }
 
 TEST_F(DigInTest, TheEditorsForceTheStepAndKeepMovement) {
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     const uint32_t u = Infantry(StatusEntrenched);
     Hex(2, 1).Entrenchment = 90;
     {

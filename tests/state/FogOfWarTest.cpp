@@ -34,9 +34,9 @@ TEST_F(FogOfWarTest, EverythingIsShownOutsideTheFog) {
     ScenarioEnded = 1;
     EXPECT_TRUE(IsHexVisibleToSide(2, 2, 0));
     ScenarioEnded = 0;
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(IsHexVisibleToSide(2, 2, 0));
-    AppMode = 0;
+    AppMode = ModeGame;
     GameOptionFlags[2] = 0;
     EXPECT_TRUE(IsHexKnownToSide(2, 2, 1));
     GameOptionFlags[2] = 1;

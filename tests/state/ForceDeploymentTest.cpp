@@ -36,7 +36,7 @@ TEST_F(ForceDeploymentTest, AfterReadingAForceEverythingIsOffTheMap) {
 }
 
 TEST_F(ForceDeploymentTest, RemovingAForceInTheEditorReportsInvalidEntries) {
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     const uint32_t a = AddUnit("force=0 formation=0 at=1,1 rifles=3");
     const uint32_t under = AddUnit("force=0 formation=0 at=1,1 rifles=3");
     const uint32_t b = AddUnit("force=1 formation=0 at=3,1 rifles=3");

@@ -71,9 +71,9 @@ TEST_F(FormationRulesTest, LossTolerance) {
         UnitTable[u].EMPHASIS = e;
         EXPECT_EQ(LossTolerancePercent(u), expected[e]);
     }
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(LossTolerancePercent(u), 50);  // in the scenario editor for every unit
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 1;
     EXPECT_EQ(LossTolerancePercent(u), 50);
 }

@@ -243,9 +243,9 @@ TEST_F(FormationsTest, ProficiencyHalvedForAHeadquartersWithoutItsItem) {
     EXPECT_EQ(FormationProficiency(0, 4), 81);
     UnitTable[hq].EQUIPMENT[1].NUMBER = 0;
     EXPECT_EQ(FormationProficiency(0, 4), 40);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(FormationProficiency(0, 4), 81);  // only in the game
-    AppMode = 0;
+    AppMode = ModeGame;
     UnitTable[hq].EQUIPMENT[1].NUMBER = 1;
     UnitTable[hq].EQUIPMENT[0].NUMBER = 0;
     UnitTable[hq].EQUIPMENT[1].ItemId = KitRifles;  // no headquarters item left in its list

@@ -66,12 +66,12 @@ TEST_F(HexDamageTest, TheExplosionIsSilentForTheComputersForce) {
         bool heard;
     };
     const Case cases[] = {
-        {0, 2, 0, true},   // hot seat
-        {0, 1, 0, true},   // the computer plays the other force
-        {0, 0, 0, false},  // the computer plays the phasing force
-        {0, 3, 1, false},  // the computer plays both
-        {1, 3, 0, true},   // the editors always hear it
-        {3, 0, 0, true},
+        {ModeGame, 2, 0, true},   // hot seat
+        {ModeGame, 1, 0, true},   // the computer plays the other force
+        {ModeGame, 0, 0, false},  // the computer plays the phasing force
+        {ModeGame, 3, 1, false},  // the computer plays both
+        {ModeScenarioEditor, 3, 0, true},   // the editors always hear it
+        {ModeDeploymentEditor, 0, 0, true},
     };
     for (const Case& c : cases) {
         LoadBridgeMap();

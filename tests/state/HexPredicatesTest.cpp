@@ -178,7 +178,7 @@ TEST_F(HexPredicatesTest, OwnershipVisibility) {
     ComputerPlayerSetting = 3;
     EXPECT_TRUE(IsHexOwnershipVisible(3, 0));
     // Outside the game the computer settings do not matter.
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     ComputerPlayerSetting = 0;
     EXPECT_TRUE(IsHexOwnershipVisible(2, 1));
 }

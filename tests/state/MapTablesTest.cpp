@@ -39,7 +39,7 @@ TEST_F(MapTablesTest, ClearMapEmptiesTheMapAndTakesUnitsOffIt) {
     PlaceNameTable[0] = {1, 1, "Marsh End"};
     UnitTable[c].X = 250;  // also a unit beyond the old map's edge, inside the new one
 
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ClearMap();
     EXPECT_EQ(MapMaxX, 299);
     EXPECT_EQ(MapMaxY, 299);
@@ -128,7 +128,7 @@ TEST_F(MapTablesTest, SupplyPointsOfAForce) {
     EXPECT_FALSE(IsForceSupplyPointHex(2, 1, 1));
     Hex(2, 1).GroundBits = 1;  // force 1 took the hex: in the game the point no longer counts
     EXPECT_FALSE(IsForceSupplyPointHex(2, 1, 0));
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(IsForceSupplyPointHex(2, 1, 0));
     EXPECT_FALSE(IsForceSupplyPointHex(2, 1, 5));
 }

@@ -43,7 +43,7 @@ TEST_F(UnitActionsTest, WhoMayDivide) {
     };
     const Gate gates[] = {
         {"scenario ended", [](uint32_t) { ScenarioEnded = 1; }},
-        {"scenario editor", [](uint32_t) { AppMode = 1; }},
+        {"scenario editor", [](uint32_t) { AppMode = ModeScenarioEditor; }},
         {"a part of another unit", [](uint32_t v) { UnitTable[v].PARENT = 0; }},
         {"embarked", [](uint32_t v) { UnitTable[v].STATUS = StatusEmbarkedRail; }},
         {"a section", [](uint32_t v) { UnitTable[v].SIZE = 0; }},
@@ -63,7 +63,7 @@ TEST_F(UnitActionsTest, WhoMayDivide) {
     }
     ResetGameState();
     LoadMapArt({"......", "......"});
-    AppMode = 3;  // the deployment editor may divide
+    AppMode = ModeDeploymentEditor;  // the deployment editor may divide
     EXPECT_TRUE(CanDivideUnit(AddUnit("type=10 size=3 at=0,0 rifles=6")));
 }
 
@@ -188,10 +188,10 @@ TEST_F(UnitActionsTest, StackCapabilities) {
     ComputerPlayerSetting = 1;
     EXPECT_EQ(StackEngineeringStrength(1, 2), 54);
     ComputerPlayerSetting = 3;
-    AppMode = 1;  // only in the game
+    AppMode = ModeScenarioEditor;  // only in the game
     EXPECT_EQ(StackEngineeringStrength(1, 2), 36 + 18);
     EXPECT_EQ(StackTrafficControlStrength(1, 2), 40);
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 1;
     EXPECT_EQ(StackTrafficControlStrength(1, 2), 0);
     EXPECT_EQ(StackEngineeringStrength(5, 2), 0);

@@ -149,9 +149,9 @@ TEST_F(UnitMovementTest, StoredModesAndTransportPercent) {
     EXPECT_EQ(UnitMovementAllowance(u, 3), 12);
     UnitMovementAllowance(u, 1);
     EXPECT_EQ(UnitTable[u].TransportPercent, 50);
-    AppMode = 1;  // outside the game every mode computes
+    AppMode = ModeScenarioEditor;  // outside the game every mode computes
     EXPECT_NE(UnitMovementAllowance(u, 2), 7);
-    AppMode = 0;
+    AppMode = ModeGame;
     uint32_t plane = AddUnit("type=41 fighters=3");
     UnitMovementAllowance(plane, 0);
     EXPECT_EQ(UnitTable[plane].TransportPercent, 100);

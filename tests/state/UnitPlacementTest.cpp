@@ -59,7 +59,7 @@ TEST_F(UnitPlacementTest, UndeployOutsideTheGameResetsTheStatus) {
     EXPECT_EQ(UnitTable[u].X, 999);
     EXPECT_EQ(UnitTable[u].STATUS, 8u);  // in the game the status stays
     uint32_t v = AddUnit("force=0 type=10 at=1,1 rifles=5");
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     UndeployUnit(v, 0);
     EXPECT_EQ(UnitTable[v].STATUS, 1u);
 }

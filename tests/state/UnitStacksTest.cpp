@@ -161,7 +161,7 @@ TEST_F(UnitStacksTest, BoardStackOnTrainTakesWhatTheCapacityCovers) {
 
 TEST_F(UnitStacksTest, DivideAndRecombineItemsOnlyInTheGameAndDeployment) {
     uint32_t u = AddUnit("type=10 at=1,1 rifles=9 size=5");
-    for (int mode : {0, 3}) {
+    for (int mode : {ModeGame, ModeDeploymentEditor}) {
         AppMode = mode;
         std::vector<OrdersMenuItem> menu;
         AppendDivideRecombineItems(menu, u);
@@ -172,7 +172,7 @@ TEST_F(UnitStacksTest, DivideAndRecombineItemsOnlyInTheGameAndDeployment) {
         EXPECT_EQ(menu[1].text, "Recombine Unit");
         EXPECT_FALSE(menu[1].enabled);  // a whole unit recombines nothing
     }
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     std::vector<OrdersMenuItem> menu;
     AppendDivideRecombineItems(menu, u);
     EXPECT_TRUE(menu.empty());

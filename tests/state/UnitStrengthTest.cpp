@@ -67,9 +67,9 @@ TEST_F(UnitStrengthTest, QualityShockAndRail) {
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 75);
     ForceShock[0] = 80;
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 60);
-    AppMode = 1;  // the editors use no shock
+    AppMode = ModeScenarioEditor;  // the editors use no shock
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 75);
-    AppMode = 0;
+    AppMode = ModeGame;
     ForceShock[0] = 100;
     UnitTable[u].STATUS = StatusEmbarkedRail;  // on a train: a quarter
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 250 * 30 / 400);
@@ -152,7 +152,7 @@ TEST_F(UnitStrengthTest, SupportKindsArePerKilometreAndFavourTheComputer) {
     ComputerPlayerSetting = 0;
     POCheatLevel = 2;
     EXPECT_EQ(UnitStrength(sappers, 8, 0, 0), 12 * 180 / 10 / 5);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(UnitStrength(sappers, 8, 0, 0), 36);
 }
 

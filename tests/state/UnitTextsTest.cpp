@@ -32,9 +32,9 @@ TEST_F(UnitTextsTest, SummaryInTheGameAndInTheEditors) {
     // Weight: 10 rifles (1 each) and 2 trucks (3 each).
     uint32_t u = AddUnit("type=10 at=1,1 rifles=10 trucks=2 chars=9 formation=0");  // veteran, in supply
     EXPECT_STREQ(UnitSummaryText(u), "Ready for orders. (veteran,supplied,weight:16).");
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_STREQ(UnitSummaryText(u), "Ready for orders. (veteran,weight:16).");
-    AppMode = 0;
+    AppMode = ModeGame;
     UnitTable[u].CHARACTERISTICS = 0;
     Formation(0, 0)->activationState = 2;
     EXPECT_STREQ(UnitSummaryText(u), "Reorganizing - may not move or attack. (untried,unsupplied,weight:16).");
@@ -52,17 +52,17 @@ TEST_F(UnitTextsTest, FormationStates) {
     EXPECT_STREQ(FormationActivationText(0, 6), "In reserve. Activates on turn 5.");
     f.activationState = 9;
     EXPECT_STREQ(FormationActivationText(0, 6), "Invalid formation!!!");
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     f.orders = 6;
     EXPECT_STREQ(FormationActivationText(0, 6), "Formation orders - hold.");
     f.orders = 1;
     EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
-    AppMode = 2;
+    AppMode = ModeForceEditor;
     f.orders = 6;
     EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
-    AppMode = 0;
+    AppMode = ModeGame;
     UnitTable[u].EQUIPMENT[0].NUMBER = 0;  // no unit with items
     EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
     EXPECT_STREQ(FormationActivationText(0, 400), "Ready for orders.");
@@ -105,7 +105,7 @@ TEST_F(UnitTextsTest, SupplyUnitsShowTheirOwnForcesRadius) {
     uint32_t red = AddUnit("force=1 type=123 rifles=3");
     CurrentForce = 0;
     EXPECT_STREQ(UnitSpecialAbilitiesText(red), "Supply (Radius:9)");
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_STREQ(UnitSpecialAbilitiesText(red), "Supply (Radius:?)");
 }
 
@@ -162,7 +162,7 @@ TEST_F(UnitTextsTest, SteppingTheSelectionTellsTheMainWindow) {
     EXPECT_EQ(UnitReportResult, 2);
     ASSERT_EQ(Headless().posted.size(), 1u);
     EXPECT_EQ(Headless().posted[0], MainWindowRequest::UnitChanged);
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     StepUnitSelection(-1);
     EXPECT_EQ(CurrentUnit, b);
     // Alone in its force: nothing happens.

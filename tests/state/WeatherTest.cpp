@@ -221,7 +221,7 @@ TEST_F(WeatherTest, HexPrecipitationDrawsInOrder) {
 
 TEST_F(WeatherTest, HexPrecipitationOnTheFrontLine) {
     Rows(10);
-    AppMode = 1;  // the editors: zones without ragged edges, no draws for them
+    AppMode = ModeScenarioEditor;  // the editors: zones without ragged edges, no draws for them
     Environment.zoneBoundary1 = 5;
     ZoneWeather[0].trend = 0;
     ZoneWeather[1].trend = 0;
@@ -253,7 +253,7 @@ TEST_F(WeatherTest, HexPrecipitationOnTheFrontLine) {
 
 TEST_F(WeatherTest, WetGroundByTheZonesPrecipitation) {
     LoadMapArt({"..", "a."});
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ZoneWeather[0].precipitation = 1;
     Hex(0, 0).GroundBits = 0x04;
     Hex(0, 1).GroundBits = 0x02;
@@ -272,7 +272,7 @@ TEST_F(WeatherTest, WetGroundByTheZonesPrecipitation) {
         EXPECT_EQ(RollHexWetGround(0, 1), 128);  // else a level from 1..4: 3, 10 %
         EXPECT_EQ(dice.Ranges(), "1..5 1..5 1..4 1..100");
     }
-    AppMode = 0;
+    AppMode = ModeGame;
     {
         ScriptedDice dice{3};  // in the game the zone is drawn even for a dry hex
         EXPECT_EQ(RollHexWetGround(1, 0), 0);

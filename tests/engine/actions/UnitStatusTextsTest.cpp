@@ -63,7 +63,7 @@ TEST_F(UnitStatusTextsTest, ReinforcementEntryTexts) {
     UnitTable[u].STATUS = StatusArrivesOnEvent;
     UnitTable[u].ENTRY = 4;
     EXPECT_STREQ(UnitStatusText(u), "Event: ?");  // the game never tells the event
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_STREQ(UnitStatusText(u), "Event: 5?");  // event 5 is not in use
     EXPECT_STREQ(UnitStatusDescription(u), "Caution: Unit entry event is not defined (see event editor).");
     EventTable[4].TRIGGER = 3;
@@ -103,7 +103,7 @@ TEST_F(UnitStatusTextsTest, LocationTexts) {
     UnitTable[u].GOINGTOX = 2;
     UnitTable[u].GOINGTOY = 0;
     EXPECT_STREQ(UnitLocationText(u), "Enters: 2,0");
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     UnitTable[u].GOINGTOX = 40;  // off this small map: the editors question it
     EXPECT_STREQ(UnitLocationText(u), "Enters: 40,0?");
     EXPECT_STREQ(UnitLocationText(AddUnit("type=10 size=3")), "");  // no equipment

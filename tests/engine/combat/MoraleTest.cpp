@@ -175,7 +175,7 @@ TEST_F(MoraleTest, ProficiencyGainLimits) {
     }
     EXPECT_EQ(UnitTable[u].PROFICIENCY, 63);
     // Outside the game the limit is 100 whoever plays.
-    AppMode = 2;
+    AppMode = ModeForceEditor;
     {
         ScriptedDice dice{100};
         RaiseProficiency(u);

@@ -46,7 +46,7 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
         ResetGameState();
         std::mt19937 rng(seed * 7919);
         auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
-        AppMode = below(7) == 0 ? 3 : 0;
+        AppMode = below(7) == 0 ? ModeDeploymentEditor : ModeGame;
         GameOptionFlags[3] = below(2);
         StandardRules = below(8) == 0;
         Environment.MapScale = static_cast<uint32_t>(below(7));
@@ -132,7 +132,7 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
             }
         }
         CeaseFireActive = 0;
-        AppMode = 0;
+        AppMode = ModeGame;
     }
     // The table must reach the codes and a spread of costs, and ask the weather often.
     EXPECT_GT(results[255], 100);

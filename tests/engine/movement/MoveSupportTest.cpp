@@ -222,9 +222,9 @@ TEST_F(MoveSupportTest, RelativeShockInTheGameOnly) {
     EXPECT_EQ(RelativeShock(0), 100);
     EXPECT_EQ(RelativeShock(1), -100);
     EXPECT_EQ(RelativeShock(2), 0);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(RelativeShock(0), 0);
-    AppMode = 0;
+    AppMode = ModeGame;
 }
 
 TEST_F(MoveSupportTest, WaterLineCrossings) {

@@ -54,7 +54,7 @@ TEST_F(MovementPointsTest, ChargeTakesWhatIsLeftAndMarksTheUnit) {
 }
 
 TEST_F(MovementPointsTest, OutsideTheGameNothingIsChargedOrWorn) {
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 left=4 full=4 ready=80");
     ScriptedDice dice{};
     EXPECT_EQ(ChargeMovementPoints(u, 2, 6, 4, true), -2);
@@ -180,7 +180,7 @@ TEST_F(MovementPointsTest, NoticesAreForTheHumanSide) {
     DisasterNotice(u);
     EXPECT_EQ(Headless().messageBoxes.size(), 2u);
 
-    AppMode = 1;  // outside the game every notice shows
+    AppMode = ModeScenarioEditor;  // outside the game every notice shows
     AirStrikeNotice(u);
     EXPECT_EQ(Headless().messageBoxes.size(), 3u);
 }

@@ -202,9 +202,9 @@ TEST_F(ReachFloodTest, NothingIsSparedWherePricingMayDrawDice) {
     EXPECT_FALSE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
     GameOptionFlags[3] = 0;
     EXPECT_TRUE(EntryCostsMayDrawDice(10)) << "a riverine craft asks the temperature of its hex";
-    AppMode = 1;  // editing: nothing is drawn
+    AppMode = ModeScenarioEditor;  // editing: nothing is drawn
     EXPECT_FALSE(EntryCostsMayDrawDice(10));
-    AppMode = 0;
+    AppMode = ModeGame;
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(MoveAttackMenuTest, ChoicesOfferedForAnAttack) {
 
     // Outside the game the standard rules do not answer for the player.
     StandardRules = 1;
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     ShowMoveAttackMenu(u, 2, 1, 3);
     EXPECT_EQ(Headless().menusOffered.size(), 5u);
 }

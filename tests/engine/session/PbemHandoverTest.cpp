@@ -43,7 +43,7 @@ protected:
         std::memset(&PbemRecord, 0, sizeof PbemRecord);
         ResetSavedGameValues();
         GameTypeLetter = 'y';
-        AppMode = 0;
+        AppMode = ModeGame;
         Calendar.currentTurn = 2;
         Calendar.lastTurn = 10;
         std::snprintf(PbemRecord.passwords[0], sizeof PbemRecord.passwords[0], "%s", "blue");
@@ -125,8 +125,8 @@ TEST_F(PbemHandoverTest, NoHandOverOutsideARunningPbemGame) {
         char letter;
         int32_t mode, ended, kind;
     };
-    for (const Case& k : {Case{'x', 0, 0, 0}, Case{'y', 1, 0, 0}, Case{'y', 4, 0, 1}, Case{'y', 0, 1, 1},
-                          Case{'y', 0, 0, 4}, Case{'y', 0, 0, -1}}) {
+    for (const Case& k : {Case{'x', ModeGame, 0, 0}, Case{'y', ModeScenarioEditor, 0, 0}, Case{'y', ModeEntryScreen, 0, 1}, Case{'y', ModeGame, 1, 1},
+                          Case{'y', ModeGame, 0, 4}, Case{'y', ModeGame, 0, -1}}) {
         SCOPED_TRACE(testing::Message() << k.letter << " mode " << k.mode << " ended " << k.ended << " kind " << k.kind);
         InstallHeadlessServices();
         GameTypeLetter = k.letter;
@@ -207,10 +207,10 @@ TEST_F(PbemHandoverTest, TheOpponentsPasswordEndsTheScenarioByAgreement) {
     EXPECT_EQ(AskOpponentPassword(), 1);
 
     // Outside a running PBEM game nothing is asked.
-    for (auto setup : {+[] { GameTypeLetter = 'x'; }, +[] { AppMode = 4; }, +[] { ScenarioEnded = 1; }}) {
+    for (auto setup : {+[] { GameTypeLetter = 'x'; }, +[] { AppMode = ModeEntryScreen; }, +[] { ScenarioEnded = 1; }}) {
         InstallHeadlessServices();
         GameTypeLetter = 'y';
-        AppMode = 0;
+        AppMode = ModeGame;
         ScenarioEnded = 0;
         setup();
         EXPECT_EQ(AskOpponentPassword(), 1);
@@ -272,7 +272,7 @@ protected:
     }
     int32_t Open(const std::string& path, std::initializer_list<const char*> passwords) {
         for (const char* p : passwords) Headless().textAnswers.push_back(p);
-        AppMode = 0;
+        AppMode = ModeGame;
         return LoadScenarioFile(path.c_str(), 3);
     }
 

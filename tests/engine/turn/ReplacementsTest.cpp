@@ -324,7 +324,7 @@ TEST_F(ReplacementsTest, InventoryTotals) {
     EXPECT_EQ(InventoryEquipmentList[2], static_cast<uint32_t>(KitTanks));
     EXPECT_EQ(InventoryEquipmentList[3], 2018u);
     EXPECT_EQ(InventoryScrollLimit, 0);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     BuildInventoryEquipmentList();
     EXPECT_EQ(Pool(0, KitRifles).losses, 8u);
     EXPECT_EQ(Pool(1, KitRifles).losses, 7u);

@@ -256,7 +256,7 @@ TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnRandomMaps) {
                         " rifles=3 at=" + std::to_string(x) + "," + std::to_string(y));
             }
         }
-        if (seed == 17) AppMode = 1;  // the editors: spreads mark without a marked neighbour
+        if (seed == 17) AppMode = ModeScenarioEditor;  // the editors: spreads mark without a marked neighbour
         std::vector<HexRecord> before(MapGrid, MapGrid + 300 * 300);
         for (int force = 0; force < 2; ++force) LiteralFlood(force);
         std::vector<uint8_t> literal40, literal42;

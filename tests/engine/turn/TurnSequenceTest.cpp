@@ -395,12 +395,12 @@ TEST_F(TurnSequenceTest, NewTurnRailRepairMendsTheUnitsOwnHex) {
 
 TEST_F(TurnSequenceTest, OutsideTheGameOnlyAllowancesAndTheFirstForce) {
     TwoForces();
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     UberdudeSwitch = 1;
     SetEvent(0, Ev().trigger(3).effect(58).value(1));
     ProcessNewTurn();
     UberdudeSwitch = 0;
-    AppMode = 0;
+    AppMode = ModeGame;
     EXPECT_EQ(Headless().helpLines, std::vector<std::string>({"Setting unit movement allowances.", ""}));
     EXPECT_EQ(EventVariable, 0) << "no events outside the game";
     EXPECT_GT(UnitTable[1].MovementFull, 0);
