@@ -75,11 +75,11 @@ bool CanUnitDeployAt(int32_t x, int32_t y, uint32_t unit, bool ignoreStatus) {
     if (IsHexOccupiedByEnemy(x, y, unit)) return false;
     if (StackHeight(x, y, 3) >= StackLimit && !StandsAt(unit, x, y)) return false;
     switch (UnitMovementClass(unit, ignoreStatus)) {
-    case 7: return IsHexNavigable(x, y);
-    case 8: return CanAirUnitBaseAt(x, y, unit);
-    case 9: return CanHelicopterBaseAt(unit, x, y);
-    case 10: return IsHexRiverine(x, y);
-    case 15: return false;
+    case MoveClassNaval: return IsHexNavigable(x, y);
+    case MoveClassAir: return CanAirUnitBaseAt(x, y, unit);
+    case MoveClassCarrierBased: return CanHelicopterBaseAt(unit, x, y);
+    case MoveClassRiverine: return IsHexRiverine(x, y);
+    case MoveClassNone: return false;
     default:
         return IsHexLandPassable(x, y) ||
                (AppMode == ModeDeploymentEditor && IsFerryEngineerUnit(unit) && (HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)));

@@ -241,8 +241,8 @@ int CountSubUnitsInStack(int32_t x, int32_t y, uint32_t parent) {
     return count;
 }
 
-bool IsAirUnitOfMovementClass9(uint32_t unit) { return IsAirUnit(unit) && UnitMovementClass(unit, false) == 9; }
-bool IsRailMover(uint32_t unit) { return UnitMovementClass(unit, false) == 11; }
+bool IsAirUnitOfMovementClass9(uint32_t unit) { return IsAirUnit(unit) && UnitMovementClass(unit, false) == MoveClassCarrierBased; }
+bool IsRailMover(uint32_t unit) { return UnitMovementClass(unit, false) == MoveClassRail; }
 
 bool CanUnitReceiveOrders(uint32_t unit, bool flag) {
     if (AppMode == ModeGame && StandardRules && flag) return false;

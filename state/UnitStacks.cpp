@@ -112,7 +112,7 @@ int StackNavalUnitCount(int32_t x, int32_t y) {
     uint32_t units[StackLimit];
     int n = CollectStackUnits(x, y, units), count = 0;
     for (int i = 0; i < n; ++i)
-        if (UnitMovementClass(units[i], false) == 7) ++count;
+        if (UnitMovementClass(units[i], false) == MoveClassNaval) ++count;
     return count;
 }
 
@@ -136,7 +136,7 @@ int StackHelicopterCount(int32_t x, int32_t y, bool capped) {
     uint32_t units[StackLimit];
     int n = CollectStackUnits(x, y, units), count = 0;
     for (int i = 0; i < n; ++i)
-        if (UnitMovementClass(units[i], false) == 9) ++count;
+        if (UnitMovementClass(units[i], false) == MoveClassCarrierBased) ++count;
     if (capped && n > 0) {
         int64_t carriers = StackCarrierCount(x, y, UnitForce(units[0]));
         if (count > carriers) count = static_cast<int>(carriers);
@@ -150,7 +150,7 @@ int StackAirBaseLoad(int32_t x, int32_t y) {
     int n = CollectStackUnits(x, y, units), count = 0;
     for (int i = 0; i < n; ++i) {
         int c = UnitMovementClass(units[i], false);
-        if (c == 8 || c == 9) ++count;
+        if (c == MoveClassAir || c == MoveClassCarrierBased) ++count;
     }
     count -= StackHelicopterCount(x, y, true);
     return count < 0 ? 0 : count;

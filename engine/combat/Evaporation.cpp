@@ -73,7 +73,7 @@ void LoseUncarriedHelicopter(int32_t x, int32_t y) {
     const int n = CollectStackUnits(x, y, units);
     int count = 0;
     for (int i = 0; i < n; ++i)
-        if (UnitMovementClass(units[i], false) == 9) carried[count++] = units[i];
+        if (UnitMovementClass(units[i], false) == MoveClassCarrierBased) carried[count++] = units[i];
     if (count == 0) return;
     const uint32_t lost = carried[RandomInRange(0, count - 1)];
     if (UnitHasEquipment(lost, false)) {

@@ -176,7 +176,7 @@ int32_t CEntryCostUnit::Shock() {
     return shock_;
 }
 
-bool IsLandMovementClass(int32_t cls) { return cls >= 1 && cls <= 4; }
+bool IsLandMovementClass(int32_t cls) { return cls >= MoveClassVerySlow && cls <= MoveClassMotorized; }
 
 bool HasLandPassableNeighbour(int32_t x, int32_t y) {
     for (int32_t nx = x - 1; nx <= x + 1; ++nx)
@@ -193,7 +193,7 @@ int32_t HexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_
     return HexEntryCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, strict);
 }
 
-bool EntryCostsMayDrawDice(int32_t movementClass) { return AppMode == ModeGame && (WeatherInForce() || movementClass == 10); }
+bool EntryCostsMayDrawDice(int32_t movementClass) { return AppMode == ModeGame && (WeatherInForce() || movementClass == MoveClassRiverine); }
 
 int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t moving,
                         int32_t classOverride, int32_t reconnaissance, int32_t strict) {
@@ -213,7 +213,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
 
     // 5, 6. Whatever flies goes anywhere on the map.
     const int32_t cls = classOverride != 0 ? classOverride : mover.OwnClass();
-    if (cls == 8 || cls == 9 || cls == 12) return 1;
+    if (cls == MoveClassAir || cls == MoveClassCarrierBased || cls == MoveClassCarriedByAir) return 1;
 
     const HexRecord& h = Hex(x, y);
     const Terrain t{h, WeatherInForce()};
@@ -223,7 +223,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
     // 8. Helicopter lift: only a landing among seen enemies costs more.
     const uint32_t top = TopOf(x, y);
     const bool seen = (h.SideBits & SeenMask(force)) != 0;
-    if (cls == 13) return (seen && top < NoUnit && UnitForce(top) == other) ? 3 : 1;
+    if (cls == MoveClassAirmobile) return (seen && top < NoUnit && UnitForce(top) == other) ? 3 : 1;
 
     // 9.
     if (h.HexFlags & HexNonPlayable) return EntryImpassable;
@@ -232,35 +232,35 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
     if (top < NoUnit) {
         if (UnitForce(top) == force) {
             int32_t height = StackHeight(x, y, force);
-            if (cls == 7) height += mover.NavalHelicopters();
+            if (cls == MoveClassNaval) height += mover.NavalHelicopters();
             if (height >= StackLimit) return EntryImpassable;
         } else if (moving && seen) {
-            return (cls == 14 && t.Has(LayerDeepWater)) ? EntryImpassable : EntryEnemyHeld;
+            return (cls == MoveClassCarriedBySea && t.Has(LayerDeepWater)) ? EntryImpassable : EntryEnemyHeld;
         }
     }
 
     // 11.
-    if (cls == 10) return RiverineStepCost(x, y, fromX, fromY);
+    if (cls == MoveClassRiverine) return RiverineStepCost(x, y, fromX, fromY);
 
     // 12, 13. The class base.
     const bool land = IsLandMovementClass(cls);
     const int32_t f = land ? CongestionFor(mover, x, y, top) : 0;
     int64_t cost;
-    if (cls == 1 || cls == 7 || cls == 14) {
+    if (cls == MoveClassVerySlow || cls == MoveClassNaval || cls == MoveClassCarriedBySea) {
         cost = 1;
-    } else if (cls == 2) {
+    } else if (cls == MoveClassFoot) {
         cost = f;
-    } else if (cls == 3 || cls == 4) {
+    } else if (cls == MoveClassMixed || cls == MoveClassMotorized) {
         const int64_t share = (100 - int64_t{mover.TransportPercent()}) * f * 3 / 100;
         cost = std::max<int64_t>(f, std::min<int64_t>(2 * int64_t{f}, share));
-    } else if (cls == 11) {
+    } else if (cls == MoveClassRail) {
         return RailStepCost(x, y, fromX, fromY, mover.Unit(), cls);
     } else {
         return EntryImpassable;
     }
 
-    const bool naval = cls == 7 || cls == 14;
-    const bool motor = cls == 3 || cls == 4;
+    const bool naval = cls == MoveClassNaval || cls == MoveClassCarriedBySea;
+    const bool motor = cls == MoveClassMixed || cls == MoveClassMotorized;
 
     // 14. A road step pays no terrain.
     const int32_t road = land ? RoadCostFor(mover, t, x, y, fromX, fromY, f) : 0;
@@ -359,7 +359,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
         }
 
         // 21. The surface.
-        if (cls == 2) {
+        if (cls == MoveClassFoot) {
             if (t.Muddy())
                 cost += 2;
             else if (t.Snowy())

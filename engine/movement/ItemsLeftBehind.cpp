@@ -73,7 +73,7 @@ void MoveCarriedHelicopters(int32_t x, int32_t y, int32_t oldX, int32_t oldY, in
     const int count = CollectStackUnits(oldX, oldY, units);
     int64_t moved = 0;
     for (int i = 0; i < count && moved < n; ++i) {
-        if (!UnitHasEquipment(units[i], false) || UnitMovementClass(units[i], false) != 9) continue;
+        if (!UnitHasEquipment(units[i], false) || UnitMovementClass(units[i], false) != MoveClassCarrierBased) continue;
         if (PutUnitOnHex(x, y, units[i])) ++moved;
     }
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-bool IsLandClass(int movementClass) { return movementClass >= 1 && movementClass <= 4; }
+bool IsLandClass(int movementClass) { return movementClass >= MoveClassVerySlow && movementClass <= MoveClassMotorized; }
 
 bool HasItems(uint32_t unit) { return IsUnitIndexValid(unit) && UnitHasEquipment(unit, false); }
 
@@ -57,7 +57,7 @@ void MovementAttrition(uint32_t unit, int32_t spent, int movementClass) {
     const bool fleeing = u.STATUS == StatusRetreated || u.STATUS == StatusRouted;
 
     int64_t r = int64_t{spent} * 10 / full;
-    if (movementClass == 2 || movementClass == 3) r *= 2;
+    if (movementClass == MoveClassFoot || movementClass == MoveClassMixed) r *= 2;
     if (!StandardRules && IsNightTurn(Calendar, Calendar.currentTurn)) r *= 2;
     if (fleeing) r *= 2;
     r = std::max<int64_t>(r, 1);

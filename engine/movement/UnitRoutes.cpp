@@ -46,17 +46,17 @@ Request RouteRequestRules(uint32_t unit, int32_t startX, int32_t startY, int32_t
 
     const int cls = UnitMovementClass(unit, false);
     switch (cls) {
-    case 11:
+    case MoveClassRail:
         return HexHasRail(targetX, targetY) ? Request::Search : Request::Refused;
-    case 13:
+    case MoveClassAirmobile:
         return (IsHelicopterUnit(unit) && HexOwner(targetX, targetY) != force) ? Request::Refused : Request::Search;
-    case 8:
-    case 9:
-    case 12: {
+    case MoveClassAir:
+    case MoveClassCarrierBased:
+    case MoveClassCarriedByAir: {
         if (StackHeight(targetX, targetY, force) >= StackLimit) return Request::Refused;
-        if (cls == 9 && !CanHelicopterBaseAt(unit, targetX, targetY)) return Request::Refused;
-        if (cls == 8 && !CanAirUnitBaseAt(targetX, targetY, unit)) return Request::Refused;
-        if (cls == 12 && ((IsHeadquarters(unit) && HexOwner(targetX, targetY) != force) ||
+        if (cls == MoveClassCarrierBased && !CanHelicopterBaseAt(unit, targetX, targetY)) return Request::Refused;
+        if (cls == MoveClassAir && !CanAirUnitBaseAt(targetX, targetY, unit)) return Request::Refused;
+        if (cls == MoveClassCarriedByAir && ((IsHeadquarters(unit) && HexOwner(targetX, targetY) != force) ||
                           !IsHexLandPassable(targetX, targetY)))
             return Request::Refused;
         TraceHexLine(startX, startY, targetX, targetY);

@@ -149,7 +149,7 @@ int32_t ShowMoveAttackMenu(uint32_t unit, int32_t x, int32_t y, int32_t kind) {
     if (!IsUnitIndexValid(unit)) return 4;
     if (kind == 4) {
         const int cls = UnitMovementClass(unit, false);
-        if (cls == 7 || cls == 8 || cls == 9 || cls == 12) return 0;  // these move alone
+        if (cls == MoveClassNaval || cls == MoveClassAir || cls == MoveClassCarrierBased || cls == MoveClassCarriedByAir) return 0;  // these move alone
     }
     if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce || StandardRules))
         return 0;

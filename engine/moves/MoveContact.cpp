@@ -128,7 +128,7 @@ void LandAirLiftedUnit(uint32_t unit, uint32_t* soundFlag, int32_t x, int32_t y)
         // stands on) are joined.
         const uint32_t top = HexTopUnit(x, y);
         if (UnitHasEquipment(top, true) && UnitForce(top) != force) {
-            ResolveMoveContact(soundFlag, unit, x, y, 12);
+            ResolveMoveContact(soundFlag, unit, x, y, MoveClassCarriedByAir);
             return;
         }
         RevealAroundHex(0, x, y, force);
@@ -203,7 +203,7 @@ void ResolveMoveContact(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y
     RecordPlaybackEvent(3, unit, LowSideBits(x, y), x, y, 0, 999, 999, 0, NoUnit);
     MarkHexContested(x, y, force);
     u.EMPHASIS = 2;
-    if (movementClass == 13) {
+    if (movementClass == MoveClassAirmobile) {
         const UnitMarkedHex marked = MarkedHexOfUnit(unit);
         if (IsHexOnMap(marked.x, marked.y)) PutUnitOnHex(marked.x, marked.y, unit);
         RevealAroundHex(5, x, y, force);
@@ -220,12 +220,12 @@ void ResolveMoveContact(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y
         RedrawHexAndNeighbours(x, y);
         PutUnitOnHex(x, y, unit);
         u.STATUS = StatusMoving;
-        if (movementClass == 12) ScatterAirLanding(unit, fromX, fromY);
+        if (movementClass == MoveClassCarriedByAir) ScatterAirLanding(unit, fromX, fromY);
         ForgetPathSearches();
         return;
     }
     AnimateRandomExplosion(x, y);
-    if (movementClass == 13) {
+    if (movementClass == MoveClassAirmobile) {
         if (!UnitHasEquipment(unit, false)) return;
         u.READINESS = MinimumReadiness;
         bool first = true;

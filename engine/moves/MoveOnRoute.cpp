@@ -95,7 +95,7 @@ void MoveUnitOnRoute(DrawnRouteRecord& route, int32_t x, int32_t y) {
         targetY = h.y;
     }
     StartHelicopterMove(unit);
-    bool airLifted = UnitMovementClass(unit, false) == 12;
+    bool airLifted = UnitMovementClass(unit, false) == MoveClassCarriedByAir;
     const int32_t startX = UnitTable[unit].X, startY = UnitTable[unit].Y;
     if (targetX == startX && targetY == startY) {
         FinishMove(unit);

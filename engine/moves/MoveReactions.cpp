@@ -81,14 +81,14 @@ bool HexHoldsOtherOfForce(int32_t x, int32_t y, int force, uint32_t unit) {
 // hex, times its air range factor.
 int64_t DisengagementMobility(uint32_t unit, int movementClass) {
     int64_t base = 0;
-    if (movementClass == 1) {
+    if (movementClass == MoveClassVerySlow) {
         base = 1;
-    } else if (movementClass >= 2 && movementClass <= 4) {
+    } else if (movementClass >= MoveClassFoot && movementClass <= MoveClassMotorized) {
         base = UnitGroundMovementBase(unit);
         if (IsBicycleUnitHampered(unit)) base = std::max<int64_t>(base, 340);
-    } else if ((movementClass >= 7 && movementClass <= 12) || movementClass == 14) {
+    } else if ((movementClass >= MoveClassNaval && movementClass <= MoveClassCarriedByAir) || movementClass == MoveClassCarriedBySea) {
         base = 4200;
-    } else if (movementClass == 13) {
+    } else if (movementClass == MoveClassAirmobile) {
         static constexpr int32_t periods[] = {1, 2, 4, 14, 28};
         const int32_t code = Calendar.turnLengthCode;
         base = std::min<int64_t>(4200, int64_t{code >= 0 && code <= 4 ? periods[code] : 1} * 1400 / 4);
@@ -124,8 +124,8 @@ int32_t RoundValue(int64_t attack, int64_t defence, int64_t factor) {
 }  // namespace
 
 int32_t InterdictionChance(uint32_t unit, int movementClass, int32_t x0, int32_t y0, int32_t x, int32_t y) {
-    const bool land = movementClass >= 1 && movementClass <= 4;
-    if ((!land && movementClass != 11) || !IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return 0;
+    const bool land = movementClass >= MoveClassVerySlow && movementClass <= MoveClassMotorized;
+    if ((!land && movementClass != MoveClassRail) || !IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return 0;
     const int force = UnitForce(unit);
     const int enemy = 1 - force;
     const int owner = Hex(x, y).GroundBits & 1;
@@ -133,14 +133,14 @@ int32_t InterdictionChance(uint32_t unit, int movementClass, int32_t x0, int32_t
                                : std::max<int64_t>(2 * int64_t{TheaterInterdictionLevel[owner]}, 10);
     if (IsHexKnownToSide(x, y, enemy)) p *= 2;
     if (IsHexOnMap(x0, y0) && IsHexKnownToSide(x0, y0, enemy)) p *= 2;
-    if (movementClass != 11) p /= 2;
+    if (movementClass != MoveClassRail) p /= 2;
     if (!IsHexOnMap(x0, y0) || !HexHasPassableAnyRoad(x0, y0)) p /= 2;
     return static_cast<int32_t>(std::min<int64_t>(p, INT32_MAX));
 }
 
 bool InterdictionTrigger(uint32_t unit, int movementClass, int32_t x0, int32_t y0, int32_t x, int32_t y) {
-    const bool land = movementClass >= 1 && movementClass <= 4;
-    if (!land && movementClass != 11) return true;
+    const bool land = movementClass >= MoveClassVerySlow && movementClass <= MoveClassMotorized;
+    if (!land && movementClass != MoveClassRail) return true;
     const int32_t p = InterdictionChance(unit, movementClass, x0, y0, x, y);
     if (RandomInRange(1, 100) <= p) ResolveInterdiction(unit, x0, y0, movementClass);
     return UnitHasEquipment(unit, false);
@@ -184,8 +184,8 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
         if (IsHexOnMap(u.X, u.Y)) RemoveUnitFromMap(unit);
         return;
     }
-    if (movementClass == 11) StopTrain(u);
-    if (movementClass == 14) u.STATUS = StatusEmbarkedSea;
+    if (movementClass == MoveClassRail) StopTrain(u);
+    if (movementClass == MoveClassCarriedBySea) u.STATUS = StatusEmbarkedSea;
 }
 
 void FrictionalAirAttackOnMover(uint32_t unit, int32_t x, int32_t y) {
@@ -206,10 +206,10 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
     if (!IsUnitIndexValid(unit)) return false;
     UnitRecord& u = UnitTable[unit];
     if (CeaseFireActive || !GameOptionFlags[5]) return true;
-    if (movementClass != 13) {
-        if (movementClass == 10) {
+    if (movementClass != MoveClassAirmobile) {
+        if (movementClass == MoveClassRiverine) {
             if (RandomInRange(1, 100) > 10) return true;
-        } else if (movementClass >= 5 && movementClass != 11) {
+        } else if (movementClass > MoveClassMotorized && movementClass != MoveClassRail) {
             return true;
         }
     }
@@ -285,7 +285,7 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
         ForgetPathSearches();
         return false;
     }
-    if (movementClass == 11) StopTrain(u);
+    if (movementClass == MoveClassRail) StopTrain(u);
     if (u.STATUS == StatusMoving || u.STATUS == StatusEmbarkedRail) return pursuit;
     if (mode != 0) return u.STATUS == StatusRetreated ? pursuit : false;
     if (IsGroundUnit(unit)) u.STATUS = StatusRouted;

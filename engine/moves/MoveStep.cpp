@@ -79,13 +79,13 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
 
 void RevealAfterStep(uint32_t unit, int movementClass, int32_t x, int32_t y) {
     const int force = UnitForce(unit);
-    const bool flying = movementClass == 8 || movementClass == 9 || movementClass == 12 || movementClass == 13;
+    const bool flying = movementClass == MoveClassAir || movementClass == MoveClassCarrierBased || movementClass == MoveClassCarriedByAir || movementClass == MoveClassAirmobile;
     if (!flying) {
         RevealAroundHex(PassesReconRoll(unit) ? 1 : 0, x, y, force);
         return;
     }
     if (PassesReconRoll(unit) && !IsGuerrillaOnlyStack(x, y, 1 - force)) RevealAroundHex(5, x, y, force);
-    if ((movementClass == 8 || movementClass == 9) && HexHasAirfield(x, y)) RevealAroundHex(4, x, y, force);
+    if ((movementClass == MoveClassAir || movementClass == MoveClassCarrierBased) && HexHasAirfield(x, y)) RevealAroundHex(4, x, y, force);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         return answer;
     };
 
-    if (IsSideComputerPlayed(CurrentForce) && askOpponent && movementClass < 7 &&
+    if (IsSideComputerPlayed(CurrentForce) && askOpponent && movementClass < MoveClassNaval &&
         ShouldAdvanceInto(static_cast<int32_t>(unit), x, y) != 0)
         return finish(0);
     const MoveStepView view = MoveStepVisibility(fromX, fromY, x, y);
@@ -155,7 +155,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
     // Group lifts and the classes the entry cost waves through could otherwise make a tenth unit on
     // a hex, where no stack walk reaches it: refuse before anything is charged. An air-lifted unit
     // between its first and last hex is not placed.
-    const bool places = movementClass != 12 || finalStep;
+    const bool places = movementClass != MoveClassCarriedByAir || finalStep;
     if (places && OtherUnitsOnHex(x, y, unit) >= StackLimit) return finish(0);
 
     if (view.visible && !IsHexOnScreen(x, y)) CenterAndRedraw(x, y);
@@ -168,13 +168,13 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
     uint8_t result = 0;
     bool made = false;
     bool engaged = false;
-    if (movementClass == 12) {
+    if (movementClass == MoveClassCarriedByAir) {
         u.CHARACTERISTICS |= CharAttackDirections;
         if (AirTransitReaction(unit, x, y) && finalStep) {
             LandAirLiftedUnit(unit, soundFlag, x, y);
             made = true;
         }
-    } else if (movementClass == 14) {
+    } else if (movementClass == MoveClassCarriedBySea) {
         made = true;
         if (finalStep) {
             result = EnterHexDuringMove(unit, x, y) ? 1 : 0;
@@ -194,12 +194,12 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         }
         if (survived) {
             if (ResolveDisengagement(unit, movementClass, mode, fromX, fromY, x, y, cost, left)) {
-                if (movementClass != 8 && movementClass != 10 && movementClass != 11 && movementClass != 13)
+                if (movementClass != MoveClassAir && movementClass != MoveClassRiverine && movementClass != MoveClassRail && movementClass != MoveClassAirmobile)
                     TrySetHexGroundFlag(x, y, unit);
                 PutUnitOnHex(x, y, unit);
-                if (!IsAirUnit(unit) && UnitType(unit) != GuerrillaType && movementClass != 13)
+                if (!IsAirUnit(unit) && UnitType(unit) != GuerrillaType && movementClass != MoveClassAirmobile)
                     SetHexOwner(x, y, force);
-            } else if (movementClass != 13) {
+            } else if (movementClass != MoveClassAirmobile) {
                 engaged = true;
                 ShowEngaged(unit, mode, view, fromX, fromY);
             }
@@ -224,13 +224,13 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         }
     }
 
-    if (movementClass == 7) {
+    if (movementClass == MoveClassNaval) {
         const int64_t carriersAfter = StackCarrierCount(fromX, fromY, force);
         if (carriersAfter < carriersBefore) {
             MoveCarriedHelicopters(x, y, fromX, fromY, carriersBefore - carriersAfter);
             if (view.visible) RedrawHex(fromX, fromY, false, false);
         }
-    } else if ((movementClass == 13 || UnitType(unit) == GuerrillaType) && left == 0 &&
+    } else if ((movementClass == MoveClassAirmobile || UnitType(unit) == GuerrillaType) && left == 0 &&
                UnitHasEquipment(unit, true)) {
         if (UnitType(unit) == GuerrillaType) {
             SetHexOwner(x, y, force);

@@ -59,7 +59,7 @@ void RefreshUnitOnMap(uint32_t unit, bool settle) {
     if (airmobileLanding && !headquartersAbroad) {
         const uint32_t below = u.NextInStack;
         if (IsUnitIndexValid(below) && UnitForce(below) != force)
-            ResolveMoveContact(&DrawnRoute.SoundPlayed, unit, u.X, u.Y, 13);
+            ResolveMoveContact(&DrawnRoute.SoundPlayed, unit, u.X, u.Y, MoveClassAirmobile);
     }
     if (!UnitHasEquipment(unit, true)) return;
     const int32_t x = u.X, y = u.Y;

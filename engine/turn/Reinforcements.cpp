@@ -130,13 +130,13 @@ void ArriveReinforcement(int force, uint32_t unit) {
         edgeOnly = IsMapEdgeHex(x, y);
     } else if (IsAirUnit(unit)) {
         radius = wholeMap;
-        deepWaterOnly = UnitMovementClass(unit, false) == 9;
+        deepWaterOnly = UnitMovementClass(unit, false) == MoveClassCarrierBased;
     } else {
         edgeOnly = true;
     }
     if (PlaceArrivingUnit(y, force, x, unit, radius, edgeOnly, deepWaterOnly, suppliedLand)) return;
     // A carrier-based unit that found no ship at sea lands anywhere it may.
-    if (deepWaterOnly && UnitMovementClass(unit, false) == 9)
+    if (deepWaterOnly && UnitMovementClass(unit, false) == MoveClassCarrierBased)
         PlaceArrivingUnit(y, force, x, unit, radius, edgeOnly, false, suppliedLand);
 }
 

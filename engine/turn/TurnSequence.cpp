@@ -407,7 +407,7 @@ void EndOfMoveInterdiction() {
         if (IsHexKnownToSide(u.X, u.Y, 1 - force)) c *= 4;
         c /= 2;
         if (!HexHasPassableAnyRoad(u.X, u.Y)) c /= 2;
-        if (RandomInRange(1, 100) <= c) ResolveInterdiction(i, u.X, u.Y, 16);
+        if (RandomInRange(1, 100) <= c) ResolveInterdiction(i, u.X, u.Y, TargetOfOpportunityClass);
     }
 }
 

@@ -194,7 +194,7 @@ bool CanUnitStayOnWater(int32_t x, int32_t y, uint32_t unit) {
     if (UnitStrength(unit, 12, 0, 0) != 0) return true;
     // Ships, aircraft on carriers, riverine craft and units carried by sea are at home on water.
     const int cls = UnitMovementClass(unit, false);
-    return cls == 7 || cls == 9 || cls == 10 || cls == 14;
+    return cls == MoveClassNaval || cls == MoveClassCarrierBased || cls == MoveClassRiverine || cls == MoveClassCarriedBySea;
 }
 
 void ResolveUnitsOnThawingHex(int32_t x, int32_t y) {
