@@ -61,7 +61,7 @@ Counts Count() {
         const UnitRecord& r = UnitTable[u];
         if (UnitHasEquipment(u, true)) {
             ++c.onMap;
-            c.air += UnitMovementClass(u, false) == 8;
+            c.air += UnitMovementClass(u, false) == MoveClassAir;
             bool helicopter = false;
             for (const EquipmentSlot& s : r.EQUIPMENT)
                 helicopter = helicopter || (s.NUMBER && s.ItemId < static_cast<uint32_t>(EquipmentCount) &&

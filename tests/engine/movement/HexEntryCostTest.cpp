@@ -523,13 +523,13 @@ TEST_F(HexEntryCostTest, RailCostingOfAnotherClassPaysTheRailRule) {
     // over water least of all.
     LoadMapArt({".W", ".."});
     uint32_t u = Place(Foot);
-    EXPECT_EQ(Step(u, 0, 1, 11), 255);
-    EXPECT_EQ(RailStepCost(1, 0, 0, 0, u, 2), 0);  // not rail: no rail cost
+    EXPECT_EQ(Step(u, 0, 1, MoveClassRail), 255);
+    EXPECT_EQ(RailStepCost(1, 0, 0, 0, u, MoveClassFoot), 0);  // not rail: no rail cost
     ResetGameState();
     LoadMapArt({"..", ".."});
     u = Place(Foot);
     AddLayer(1, 0, LayerRail, 16);
-    EXPECT_EQ(Step(u, 0, 1, 11), 1);
+    EXPECT_EQ(Step(u, 0, 1, MoveClassRail), 1);
     EXPECT_EQ(Step(u, 0, 1, 0), 1);
 }
 

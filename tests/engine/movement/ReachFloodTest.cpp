@@ -201,9 +201,9 @@ TEST_F(ReachFloodTest, NothingIsSparedWherePricingMayDrawDice) {
     EXPECT_TRUE(EntryCostsMayDrawDice(cls));
     EXPECT_FALSE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
     GameOptionFlags[3] = 0;
-    EXPECT_TRUE(EntryCostsMayDrawDice(10)) << "a riverine craft asks the temperature of its hex";
+    EXPECT_TRUE(EntryCostsMayDrawDice(MoveClassRiverine)) << "a riverine craft asks the temperature of its hex";
     AppMode = ModeScenarioEditor;  // editing: nothing is drawn
-    EXPECT_FALSE(EntryCostsMayDrawDice(10));
+    EXPECT_FALSE(EntryCostsMayDrawDice(MoveClassRiverine));
     AppMode = ModeGame;
 }
 

@@ -234,7 +234,7 @@ TEST_F(AirLandingTest, HelicopterMeetingAHeldHexTurnsBackToItsOwnPickupHex) {
     GameTypeLetter = 'y';
     PlaybackEventCount = 0;
     ScriptedDice none{};  // a helicopter does not fight for the hex: no dice
-    ResolveMoveContact(&flag, heli, 3, 1, 13);
+    ResolveMoveContact(&flag, heli, 3, 1, MoveClassAirmobile);
     EXPECT_EQ(UnitTable[heli].X, 0);
     EXPECT_EQ(UnitTable[heli].Y, 0);
     EXPECT_EQ(UnitTable[heli].EMPHASIS, 2u);
