@@ -76,7 +76,7 @@ bool ForceFormationsAtDefaults(int force) {
     for (int j = 0; j < FormationsPerForce; ++j) {
         const FormationRecord& f = FormationTable[force * FormationsPerForce + j];
         if (!FormationHoldsEquipment(f)) continue;
-        if (f.proficiency != 100 && FormationSupply(force, j) != 100 && f.orders != 1) return false;
+        if (f.proficiency != 100 && FormationSupply(force, j) != 100 && f.orders != OrdersAttack) return false;
     }
     return true;
 }

@@ -367,7 +367,7 @@ int FirstOpenObjective(uint32_t formation) {
     const FormationRecord* f = PhasingFormation(formation);
     if (!t || !f) return 39;
     int start = 0;
-    if (f->orders == 10) {
+    if (f->orders == OrdersAdvance) {
         start = LastOwnObjective(formation);
         if (start >= ObjectivePointCount) start = 0;  // holding nothing yet: the whole track is open
     }
@@ -626,7 +626,7 @@ int32_t POFormationKey(uint32_t formation) {
     const FormationRecord* f = PhasingFormation(formation);
     if (!f) return 0;
     int32_t key = static_cast<int32_t>(std::min<uint32_t>(f->supportScope, 1000));
-    if (f->orders == 8) key += 10;
+    if (f->orders == OrdersIndependent) key += 10;
     if (FormationHasNavalHQ(formation))
         key += 7;
     else if (FormationHasAssaultUnit(formation))

@@ -165,8 +165,8 @@ POHex SetUnitObjectives(int32_t mode) {
             roleMode = 21;
         } else {
             const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
-            if (f && f->orders == 8 && IsAirfieldGuard()) return UnitHexOf(unit);
-            if (f && f->orders == 8 && IsNavalUnit(unit)) return NavalSupportObjective();
+            if (f && f->orders == OrdersIndependent && IsAirfieldGuard()) return UnitHexOf(unit);
+            if (f && f->orders == OrdersIndependent && IsNavalUnit(unit)) return NavalSupportObjective();
             if (UnitType(unit) == 59 && !IsDefensiveUnitType(unit))
                 roleMode = 16;
             else if (IsDefensiveUnitType(unit))

@@ -78,7 +78,7 @@ void SetFormationUnitFlag(int force, uint32_t formation, bool set) {
 
 bool FormationIsEngaged(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
-    if (!f || f->orders == 9) return false;
+    if (!f || f->orders == OrdersFixed) return false;
     for (uint32_t entry : f->units)
         if (UnitHasEquipment(entry, true) && (UnitTable[entry].CHARACTERISTICS & CharEngaged)) return true;
     return false;
@@ -123,13 +123,13 @@ void UpdateFormationOrders(int force, uint32_t formation) {
     if (!FormationHasUnits(force, formation, true)) return;
     FormationRecord* f = Formation(force, formation);
     const int32_t T = Calendar.currentTurn, R = f->releaseTurn;
-    if (!IsSideComputerPlayed(force) && (f->orders == 5 || f->orders == 6 || f->orders == 9)) f->orders = 1;
-    if ((f->orders == 5 || f->orders == 7) && (T >= R || FormationIsEngaged(force, formation))) f->orders = 1;
-    if ((f->orders == 4 || f->orders == 6 || f->orders == 9) && (T >= R || FormationIsEngaged(force, formation)))
-        f->orders = 0;
-    if (f->orders == 11) {
+    if (!IsSideComputerPlayed(force) && (f->orders == OrdersWait || f->orders == OrdersHold || f->orders == OrdersFixed)) f->orders = OrdersAttack;
+    if ((f->orders == OrdersWait || f->orders == OrdersDelay) && (T >= R || FormationIsEngaged(force, formation))) f->orders = OrdersAttack;
+    if ((f->orders == OrdersStatic || f->orders == OrdersHold || f->orders == OrdersFixed) && (T >= R || FormationIsEngaged(force, formation)))
+        f->orders = OrdersDefend;
+    if (f->orders == OrdersGarrison) {
         SetFormationUnitFlag(force, formation, true);
-        f->orders = 0;
+        f->orders = OrdersDefend;
     }
     if (IsHoldingOrders(f->orders))
         f->activationState = 3;

@@ -200,7 +200,7 @@ void ResetFormation(int force, uint32_t formation) {
     f->supply = 100;
     f->supportScope = 0;
     f->activationState = 0;
-    f->orders = 1;
+    f->orders = OrdersAttack;
     f->lossEmphasis = 1;
     for (ObjectiveTrack& t : f->tracks)
         for (ObjectivePoint& p : t.points) p = {999, 999, 0};

@@ -35,11 +35,11 @@ const char* FormationActivationText(int force, uint32_t formation) {
     if (!hasUnits || AppMode == ModeForceEditor) return buffer;
     if (AppMode == ModeDeploymentEditor) {
         switch (f->orders) {
-        case 4: return "Formation orders - static.";
-        case 5: return "Formation orders - wait.";
-        case 6: return "Formation orders - hold.";
-        case 7: return "Formation orders - delay.";
-        case 9: return "Formation orders - fixed.";
+        case OrdersStatic: return "Formation orders - static.";
+        case OrdersWait: return "Formation orders - wait.";
+        case OrdersHold: return "Formation orders - hold.";
+        case OrdersDelay: return "Formation orders - delay.";
+        case OrdersFixed: return "Formation orders - fixed.";
         default: return buffer;
         }
     }

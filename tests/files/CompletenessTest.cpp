@@ -93,7 +93,7 @@ TEST_F(CompletenessTest, OptionalBitsFollowTheirDefaults) {
     EXPECT_FALSE(CheckScenarioComplete() & Bit(20));
     // A formation counts as customised only when proficiency, supply and orders all differ.
     FormationTable[0].supply = 50;
-    FormationTable[0].orders = 3;
+    FormationTable[0].orders = OrdersScreen;
     EXPECT_TRUE(CheckScenarioComplete() & Bit(4));
     FormationTable[0].proficiency = 90;
     EXPECT_FALSE(CheckScenarioComplete() & Bit(4));

@@ -94,7 +94,7 @@ TEST_F(OobXmlTest, RoundTripRestoresTheOrderOfBattle) {
     UnitTable[hq].GOINGTOY = 2;
     UnitTable[hq].REPLACEMENTPRIORITY = 2;
     AssignUnitToFormation(1, hq, 3);
-    FormationTable[400 + 3].orders = 11;
+    FormationTable[400 + 3].orders = OrdersGarrison;
     FormationTable[400 + 3].supportScope = 2;
     FormationTable[400 + 3].lossEmphasis = 0;
     FormationTable[400 + 3].tracks[1].points[4] = {6, 3, 0};

@@ -192,7 +192,7 @@ void ResetGameState() {
         for (uint32_t& entry : f.units) entry = NoUnit;
         f.proficiency = f.supply = 100;
         f.activationState = 1;
-        f.orders = 1;
+        f.orders = OrdersAttack;
         f.lossEmphasis = 1;
         for (ObjectiveTrack& t : f.tracks)
             for (ObjectivePoint& p : t.points) p = {NoHex, NoHex, 0};

@@ -84,13 +84,13 @@ TEST_F(OpponentQueriesTest, TrackScansSkipEmptyPointsAndStartAtZeroWhenNothingIs
     Point(0, 0, 2) = {6, 0, 0};
     EXPECT_EQ(LastOwnObjective(0), 39);
     EXPECT_EQ(FirstOpenObjective(0), 0);
-    Formation(0, 0)->orders = 10;  // advancing and holding nothing: the whole track is still open
+    Formation(0, 0)->orders = OrdersAdvance;  // advancing and holding nothing: the whole track is still open
     EXPECT_EQ(FirstOpenObjective(0), 0);
     SetHexOwner(2, 0, 0);
     SetHexOwner(4, 0, 0);
     EXPECT_EQ(LastOwnObjective(0), 1);
     EXPECT_EQ(FirstOpenObjective(0), 2);
-    Formation(0, 0)->orders = 1;
+    Formation(0, 0)->orders = OrdersAttack;
     SetHexOwner(2, 0, 1);
     EXPECT_EQ(FirstOpenObjective(0), 0);
     EXPECT_EQ(FirstUnheldObjective(0), 0);
@@ -354,7 +354,7 @@ TEST_F(OpponentQueriesTest, FormationsMoveByScopeOrdersAndKind) {
     AddUnit("force=0 type=65 at=3,0 boats=2 formation=2");
     AddUnit("force=0 type=10 at=4,0 rifles=10 formation=3");
     Formation(0, 0)->supportScope = 1;
-    Formation(0, 1)->orders = 8;       // independent: +10
+    Formation(0, 1)->orders = OrdersIndependent;       // independent: +10
     Formation(0, 3)->supportScope = 0; // plain: key 0
     int32_t list[4] = {0, 1, 2, 3};
     SortPOFormations(list, 4);

@@ -264,7 +264,7 @@ TEST_F(TurnDriverTest, AnAttackingFormationMovesTowardItsObjective) {
     for (ObjectivePoint& p : t.points) p = {999, 999, 0};
     t.points[0] = {4, 1, 0};
     t.points[1] = {8, 1, 0};
-    Formation(0, 0)->orders = 1;
+    Formation(0, 0)->orders = OrdersAttack;
     POExternalBias[0] = POExternalBias[1] = 2;
     ComputerPlayerSetting = 0;
     opponent::RunComputerPlayer(true);

@@ -197,7 +197,7 @@ TEST_F(FormationRulesTest, OrdersBroughtUpToDate) {
 TEST_F(FormationRulesTest, GarrisonHoldsItsUnitsAndDefends) {
     uint32_t on = AddUnit("rifles=1 at=1,0 formation=6");
     uint32_t off = AddUnit("rifles=1 formation=6");
-    FormationTable[6].orders = 11;
+    FormationTable[6].orders = OrdersGarrison;
     UpdateFormationOrders(0, 6);
     EXPECT_EQ(FormationTable[6].orders, 0u);
     EXPECT_TRUE(UnitTable[on].CHARACTERISTICS & CharFormationHold);
@@ -205,7 +205,7 @@ TEST_F(FormationRulesTest, GarrisonHoldsItsUnitsAndDefends) {
     SetFormationUnitFlag(0, 6, false);
     EXPECT_FALSE(UnitTable[on].CHARACTERISTICS & CharFormationHold);
     // A formation without a unit on the map is not touched.
-    FormationTable[7].orders = 11;
+    FormationTable[7].orders = OrdersGarrison;
     FormationTable[7].units[0] = off;
     UpdateFormationOrders(0, 7);
     EXPECT_EQ(FormationTable[7].orders, 11u);

@@ -55,12 +55,12 @@ TEST_F(UnitTextsTest, FormationStates) {
     AppMode = ModeScenarioEditor;
     EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
     AppMode = ModeDeploymentEditor;
-    f.orders = 6;
+    f.orders = OrdersHold;
     EXPECT_STREQ(FormationActivationText(0, 6), "Formation orders - hold.");
-    f.orders = 1;
+    f.orders = OrdersAttack;
     EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
     AppMode = ModeForceEditor;
-    f.orders = 6;
+    f.orders = OrdersHold;
     EXPECT_STREQ(FormationActivationText(0, 6), "Ready for orders.");
     AppMode = ModeGame;
     UnitTable[u].EQUIPMENT[0].NUMBER = 0;  // no unit with items

@@ -273,7 +273,7 @@ TEST_F(EventEffectTest, FormationOrdersHoldGarrisonsAndReleaseOthers) {
     for (int i = 0; i < NewsItemCount; ++i) told = told || std::strstr(NewsItems[i], "orders to Attack, emphasis") != nullptr;
     EXPECT_TRUE(told);
     // A formation without units is left alone.
-    Formation(0, 9)->orders = 5;
+    Formation(0, 9)->orders = OrdersWait;
     SetFormationOrdersByEvent(0, 9, 11, 0);
     EXPECT_EQ(Formation(0, 9)->orders, 5u);
     SetFormationOrdersByEvent(0, -1, 11, 0);
