@@ -44,7 +44,7 @@ bool IsGuerrillaOnlyStack(int32_t x, int32_t y, int force) {
     int n = CollectStackUnits(x, y, units), guerrillas = 0;
     for (int i = 0; i < n; ++i) {
         if (!UnitHasEquipment(units[i], false)) continue;
-        if (UnitType(units[i]) != 111) return false;
+        if (UnitType(units[i]) != TypeGuerrilla) return false;
         ++guerrillas;
     }
     return guerrillas > 0;

@@ -11,6 +11,7 @@
 #include "core/Utf8.h"
 #include "state/EventTable.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
 #include "state/UnitEquipment.h"
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
@@ -245,7 +246,7 @@ void MakeCadreName(uint32_t unit, bool flag) {
     u.AirmobileLiftUsed = 0;
     u.TransportPercent = 0;
     u.REPLACEMENTPRIORITY = 0;
-    u.IconWord = flag ? static_cast<uint32_t>(UnitForce(unit)) * 640 + 10 : 0;
+    u.IconWord = flag ? static_cast<uint32_t>(UnitForce(unit)) * 640 + TypeInfantry : 0;
     u.SIZE = 0;
     u.NextInStack = NoUnit;
     u.ENTRY = 0;
@@ -340,7 +341,7 @@ int32_t FormationProficiency(int force, uint32_t formation) {
     for (uint32_t entry : f->units) {
         if (!IsUnitDefined(entry)) continue;
         int type = UnitType(entry);
-        if (type != 0 && type != 1) continue;
+        if (type != TypeHeadquarters && type != TypeHeadquarters2) continue;
         int hq = LastSlotWithHqItem(entry);
         if (!UnitHasEquipment(entry, false) || (hq < UnitSlotCount && UnitTable[entry].EQUIPMENT[hq].NUMBER == 0))
             return p / 2;
@@ -353,7 +354,7 @@ namespace {
 bool IsHeadquartersEntry(uint32_t entry) {
     if (!IsUnitDefined(entry)) return false;
     const int type = UnitType(entry);
-    return type == 0 || type == 1;
+    return type == TypeHeadquarters || type == TypeHeadquarters2;
 }
 
 }  // namespace

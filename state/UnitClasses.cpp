@@ -62,72 +62,72 @@ bool IsUnitTypeNameUnique(const char* text) {
     return matches < 2;
 }
 
-bool IsHeadquarters(uint32_t unit) { return TypeIn(DefinedType(unit), {0, 1}); }
-bool IsSupplyUnit(uint32_t unit) { return DefinedType(unit) == 123; }
-bool IsFixedArtilleryUnit(uint32_t unit) { return DefinedType(unit) == 79; }
+bool IsHeadquarters(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeHeadquarters, TypeHeadquarters2}); }
+bool IsSupplyUnit(uint32_t unit) { return DefinedType(unit) == TypeSupply; }
+bool IsFixedArtilleryUnit(uint32_t unit) { return DefinedType(unit) == TypeFixedArtillery; }
 bool IsArtilleryUnit(uint32_t unit) {
-    return TypeIn(DefinedType(unit), {16, 17, 18, 19, 27, 28, 39, 52, 61, 79, 80, 103, 105, 106, 107, 117, 121});
+    return TypeIn(DefinedType(unit), {TypeArtillery, TypeHorseArtillery, TypeInfArtillery, TypeRocketArtillery, TypeMotorArtillery, TypeMotorRocket, TypeAirborneArtillery, TypeGliderArtillery, TypeChemicalArtillery, TypeFixedArtillery, TypeRailArtillery, TypeArmoredHvyArty, TypeHvyArtillery, TypeMortar, TypeHvyMortar, TypeAirmobileArty, TypeMissileArtillery});
 }
-bool IsMissileArtilleryUnit(uint32_t unit) { return DefinedType(unit) == 121; }
-bool IsAttackHelicopter(uint32_t unit) { return DefinedType(unit) == 108; }
-bool IsReconHelicopter(uint32_t unit) { return DefinedType(unit) == 109; }
-bool IsTransportHelicopter(uint32_t unit) { return DefinedType(unit) == 110; }
+bool IsMissileArtilleryUnit(uint32_t unit) { return DefinedType(unit) == TypeMissileArtillery; }
+bool IsAttackHelicopter(uint32_t unit) { return DefinedType(unit) == TypeAttackHelicopter; }
+bool IsReconHelicopter(uint32_t unit) { return DefinedType(unit) == TypeReconHelicopter; }
+bool IsTransportHelicopter(uint32_t unit) { return DefinedType(unit) == TypeTransportHelicopter; }
 bool IsHelicopterUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return t >= 108 && t <= 110;
+    return t >= TypeAttackHelicopter && t <= TypeTransportHelicopter;
 }
 bool IsAirUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return (t >= 40 && t <= 48) || (t >= 66 && t <= 72);
+    return (t >= TypeAir && t <= TypeNavalBomber) || (t >= TypeFighter2 && t <= TypeJetHeavyBomber);
 }
-bool IsFighterTypeUnit(uint32_t unit) { return TypeIn(UnitType(unit), {46, 66, 70}); }
-bool IsSkiUnit(uint32_t unit) { return DefinedType(unit) == 87; }
+bool IsFighterTypeUnit(uint32_t unit) { return TypeIn(UnitType(unit), {TypeNavalFighter, TypeFighter2, TypeJetFighter}); }
+bool IsSkiUnit(uint32_t unit) { return DefinedType(unit) == TypeSki; }
 bool IsArmorCavalryClassUnit(uint32_t unit) {
-    return TypeIn(UnitType(unit), {3, 4, 5, 13, 23, 24, 35, 49, 58, 59, 94, 98});
+    return TypeIn(UnitType(unit), {TypeTank, TypeMechanized, TypeArmoredCavalry, TypeCavalry, TypeMotorCavalry, TypeMotorcycle, TypeParachuteAntitank, TypeGliderTank, TypeAmphibiousArmor, TypeSpecialForces, TypeHvyAntitank, TypeHvyArmor});
 }
 bool IsGroundUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return t >= 0 && (t < 40 || (t >= 49 && t <= 64) || t >= 78);
+    return t >= 0 && (t < TypeAir || (t >= TypeGliderTank && t <= TypeAmphibious) || t >= TypeArmoredTrain);
 }
-bool IsRiverineUnit(uint32_t unit) { return DefinedType(unit) == 76; }
-bool IsNavalUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {65, 73, 74, 75, 77}); }
+bool IsRiverineUnit(uint32_t unit) { return DefinedType(unit) == TypeRiverine; }
+bool IsNavalUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeNavalTaskForce, TypeHeavyNaval, TypeMediumNaval, TypeLightNaval, TypeCarrierNaval}); }
 bool IsGliderUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return t >= 49 && t <= 54;
+    return t >= TypeGliderTank && t <= TypeGliderAntitank;
 }
-bool IsSpecialForcesUnit(uint32_t unit) { return DefinedType(unit) == 59; }
-bool IsGuerrillaUnit(uint32_t unit) { return DefinedType(unit) == 111; }
-bool IsEngineerUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {55, 56, 57, 104, 118}); }
-bool IsRailroadRepairUnit(uint32_t unit) { return DefinedType(unit) == 93; }
-bool IsFerryEngineerUnit(uint32_t unit) { return DefinedType(unit) == 84; }
-bool IsAmphibiousUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {58, 64, 85}); }
+bool IsSpecialForcesUnit(uint32_t unit) { return DefinedType(unit) == TypeSpecialForces; }
+bool IsGuerrillaUnit(uint32_t unit) { return DefinedType(unit) == TypeGuerrilla; }
+bool IsEngineerUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeEngineer, TypeAirborneEngineer, TypeArmoredEngineer, TypeMotorEngineer, TypeAirmobileEngineer}); }
+bool IsRailroadRepairUnit(uint32_t unit) { return DefinedType(unit) == TypeRailroadRepair; }
+bool IsFerryEngineerUnit(uint32_t unit) { return DefinedType(unit) == TypeFerryEngineer; }
+bool IsAmphibiousUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeAmphibiousArmor, TypeAmphibious, TypeAmphibTransport}); }
 bool IsMountainUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return (t >= 30 && t <= 33) || IsSpecialForcesUnit(unit);
+    return (t >= TypeMountainInfantry && t <= TypeMtnCavHvyWpns) || IsSpecialForcesUnit(unit);
 }
 bool IsBombardmentUnit(uint32_t unit) {
-    return IsArtilleryUnit(unit) || TypeIn(DefinedType(unit), {7, 65, 73, 74, 75, 76});
+    return IsArtilleryUnit(unit) || TypeIn(DefinedType(unit), {TypeArmoredArtillery, TypeNavalTaskForce, TypeHeavyNaval, TypeMediumNaval, TypeLightNaval, TypeRiverine});
 }
 bool IsNonAssaultUnit(uint32_t unit) {
     return IsBombardmentUnit(unit) || IsHeadquarters(unit) ||
-           TypeIn(UnitType(unit), {15, 20, 26, 29, 55, 56, 57, 61, 82, 84, 93, 100, 104, 119, 120, 122, 123});
+           TypeIn(UnitType(unit), {TypeAntitank2, TypeAntiAircraft, TypeMotorAntitank2, TypeMotorAntiAir, TypeEngineer, TypeAirborneEngineer, TypeArmoredEngineer, TypeChemicalArtillery, TypeTransport, TypeFerryEngineer, TypeRailroadRepair, TypeTransport2, TypeMotorEngineer, TypeAirmobileAntiAir, TypeParachuteAntiAir, TypeCivilian, TypeSupply});
 }
 bool IsDefensiveUnitType(uint32_t unit) {
-    return IsNonAssaultUnit(unit) || TypeIn(UnitType(unit), {12, 14, 25, 54, 62, 63, 79, 81, 101, 102, 113});
+    return IsNonAssaultUnit(unit) || TypeIn(UnitType(unit), {TypeMachineGun, TypeAntitank, TypeMotorAntitank, TypeGliderAntitank, TypeCoastalArtillery, TypeCoastalArtillery2, TypeFixedArtillery, TypeMilitaryPolice, TypeGarrison, TypeMotorMachinegun, TypeAirmobileAntitank});
 }
 bool IsAirborneCapableUnit(uint32_t unit) {
     if (!IsUnitDefined(unit) || (UnitTable[unit].CHARACTERISTICS & CharNoAirDrop)) return false;
     int t = UnitType(unit);
-    return IsGliderUnit(unit) || IsSpecialForcesUnit(unit) || (t >= 34 && t <= 39) || t == 56 || t == 120 ||
+    return IsGliderUnit(unit) || IsSpecialForcesUnit(unit) || (t >= TypeParachute && t <= TypeAirborneArtillery) || t == TypeAirborneEngineer || t == TypeParachuteAntiAir ||
            IsHeadquarters(unit);
 }
 bool IsAirmobileCapable(uint32_t unit) {
     if (!IsUnitDefined(unit)) return false;
     int t = UnitType(unit);
-    return IsAirborneCapableUnit(unit) || t == 59 || (t >= 112 && t <= 119) || IsHeadquarters(unit);
+    return IsAirborneCapableUnit(unit) || t == TypeSpecialForces || (t >= TypeAirmobile && t <= TypeAirmobileAntiAir) || IsHeadquarters(unit);
 }
 bool IsAntiAircraftUnit(uint32_t unit) {
-    if (!TypeIn(DefinedType(unit), {20, 29, 119, 120})) return false;
+    if (!TypeIn(DefinedType(unit), {TypeAntiAircraft, TypeMotorAntiAir, TypeAirmobileAntiAir, TypeParachuteAntiAir})) return false;
     return UnitStrength(unit, 3, 0, 0) != 0 || UnitStrength(unit, 2, 0, 0) != 0;
 }
 bool IsPlainGroundUnit(uint32_t unit) {
@@ -158,7 +158,7 @@ bool CanNavalUnitBaseAircraft(uint32_t unit) {
 
 bool IsUnitImmobile(uint32_t unit, bool countFixed) {
     if (!Present(unit)) return false;
-    if (countFixed && TypeIn(UnitType(unit), {62, 63, 79})) return true;
+    if (countFixed && TypeIn(UnitType(unit), {TypeCoastalArtillery, TypeCoastalArtillery2, TypeFixedArtillery})) return true;
     bool immobile = false, other = false;
     for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT) {
         if (s.NUMBER == 0 || s.ItemId >= NoEquipment) continue;
@@ -173,7 +173,7 @@ bool IsUnitImmobile(uint32_t unit, bool countFixed) {
 
 bool CanCoastalArtilleryFireAt(int32_t x, int32_t y, uint32_t unit) {
     if (IsHexOnMap(x, y) && !(IsDeepWaterHex(x, y) || HexHasAnchorage(x, y))) return false;
-    return TypeIn(DefinedType(unit), {62, 63});
+    return TypeIn(DefinedType(unit), {TypeCoastalArtillery, TypeCoastalArtillery2});
 }
 
 namespace {
@@ -203,7 +203,7 @@ bool IsUnitDefending(uint32_t unit) {
 }
 
 bool IsBicycleUnitHampered(uint32_t unit) {
-    if (DefinedType(unit) != 86) return false;
+    if (DefinedType(unit) != TypeBicycle) return false;
     const UnitRecord& u = UnitTable[unit];
     return !IsHexOnMap(u.X, u.Y) || HexGroundState(u.X, u.Y) != 0;
 }

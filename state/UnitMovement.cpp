@@ -16,14 +16,14 @@ int UnitMovementClass(uint32_t unit, bool ignoreStatus) {
     if (!UnitHasEquipment(unit, false)) return MoveClassNone;
     if (IsUnitImmobile(unit, true)) return MoveClassImmobile;
     int type = UnitType(unit);
-    if (type == 80 || type == 78) return MoveClassRail;
-    if (type == 76) return MoveClassRiverine;
+    if (type == TypeRailArtillery || type == TypeArmoredTrain) return MoveClassRail;
+    if (type == TypeRiverine) return MoveClassRiverine;
     const UnitRecord& u = UnitTable[unit];
     if (!ignoreStatus) {
         if (u.STATUS == StatusEmbarkedRail) return MoveClassRail;
         if (u.STATUS == StatusEmbarkedAir) return MoveClassCarriedByAir;
         if (u.STATUS == StatusEmbarkedAirmobile) return MoveClassAirmobile;
-        if (type >= 108 && type <= 110) return MoveClassAirmobile;
+        if (type >= TypeAttackHelicopter && type <= TypeTransportHelicopter) return MoveClassAirmobile;
         if (u.STATUS == StatusEmbarkedSea) return MoveClassCarriedBySea;
     }
     int64_t TA = 0, TU = 0, SL = 0, TM = 0, NT = 0, AN = 0, MO = 0;
@@ -280,7 +280,7 @@ int32_t FireRange(uint32_t unit, int fireMode) {
     if (!UnitHasEquipment(unit, false)) return 0;
     int type = UnitType(unit);
     if (!IsAirUnit(unit) && !IsAttackHelicopter(unit) && !IsBombardmentUnit(unit) && !IsHeadquarters(unit) &&
-        type != 62 && type != 63)
+        type != TypeCoastalArtillery && type != TypeCoastalArtillery2)
         return 0;
     int32_t best = 0;
     for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT) {

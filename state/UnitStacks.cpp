@@ -10,6 +10,7 @@
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitActions.h"
+#include "state/UnitClasses.h"
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 
@@ -218,7 +219,7 @@ void SetStackEmphasis(uint32_t unit, uint32_t emphasis) {
 
 bool IsAirOrNavalType(uint32_t unit) {
     int t = UnitType(unit);
-    return (t >= 40 && t <= 48) || (t >= 65 && t <= 77);
+    return (t >= TypeAir && t <= TypeNavalBomber) || (t >= TypeNavalTaskForce && t <= TypeCarrierNaval);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void AttackingMultipliers(uint32_t unit, const UnitRecord& u, Multipliers& m) {
                      !IsHexFrozenCrossable(x, y));
     if (crossing) {
         m.heavy = m.at = m.ap = m.motor = 7;
-    } else if (UnitType(unit) == 111 && IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & 1)) {
+    } else if (UnitType(unit) == TypeGuerrilla && IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & 1)) {
         m.heavy = m.at = m.ap = 20;
     }
 }
@@ -274,7 +274,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
             break;
         }
         case 16:
-            if ((w2 & (1u << 13)) && (type == 0 || type == 1) && IsUnitDefined(unit)) {
+            if ((w2 & (1u << 13)) && (type == TypeHeadquarters || type == TypeHeadquarters2) && IsUnitDefined(unit)) {
                 Wide B = SizeTable[u.SIZE < 9 ? u.SIZE : 8];
                 Wide held = C < B ? C : B;
                 sum = (F / 2 > held ? F / 2 : held) * 100 / B;
@@ -291,7 +291,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
 
     sum = Bound(sum);
     if (kind == 7 || kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 17) {
-        if (kind == 7 && type == 59) sum *= 2;
+        if (kind == 7 && type == TypeSpecialForces) sum *= 2;
         if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
             sum = Bound((Wide{POCheatLevel} + 10) * sum / 10);
         sum = static_cast<Wide>(static_cast<double>(sum) / KilometresPerHex());

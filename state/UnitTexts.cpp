@@ -94,12 +94,12 @@ const char* UnitSpecialAbilitiesText(uint32_t unit) {
     const char* label = "";
     int type = UnitType(unit);
     if (IsMountainUnit(unit)) label = Text(151);
-    if (type == 64 || type == 58 || type == 85) label = Text(152);
-    if (type == 76) label = Text(1862);
+    if (type == TypeAmphibious || type == TypeAmphibiousArmor || type == TypeAmphibTransport) label = Text(152);
+    if (type == TypeRiverine) label = Text(1862);
     if (IsBombardmentUnit(unit)) label = Text(156);
-    if (type == 62 || type == 63) label = Text(158);
+    if (type == TypeCoastalArtillery || type == TypeCoastalArtillery2) label = Text(158);
     if (IsAirUnit(unit)) label = Text(157);
-    if (type == 59) {
+    if (type == TypeSpecialForces) {
         label = Text(153);  // and the airborne rule is skipped
     } else if (IsAirborneCapableUnit(unit)) {
         label = Text(154);
@@ -108,7 +108,7 @@ const char* UnitSpecialAbilitiesText(uint32_t unit) {
     }
     if (IsHeadquarters(unit)) label = Text(155);
     std::snprintf(buffer, sizeof buffer, "%s", label);
-    if (type == 123) {
+    if (type == TypeSupply) {
         if (AppMode == ModeGame)
             // The supply unit's own force: an enemy unit shows the enemy's radius.
             std::snprintf(buffer, sizeof buffer, "%s%d)", Text(159), SupplyRadius[UnitForce(unit)]);
