@@ -21,7 +21,7 @@ constexpr size_t BufferBytes = 256;
 
 bool IsAirType(uint32_t unit) {
     const int type = UnitType(unit);
-    return IsUnitDefined(unit) && ((type >= 40 && type <= 48) || (type >= 66 && type <= 72));
+    return IsUnitDefined(unit) && ((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber));
 }
 
 // A status the unit holds on its transport.

@@ -100,7 +100,7 @@ void AttemptPenetration(uint32_t striker, int32_t x, int32_t y) {
     }
     CombatLog("Committed to furball: %s.", UnitLabel(striker).c_str());
     const int64_t own = UnitStrengthAgainstHex(striker, x, y, 4);
-    const int64_t factor = UnitType(striker) == 108 ? 25 : 100;
+    const int64_t factor = UnitType(striker) == TypeAttackHelicopter ? 25 : 100;
     ApplyAttrition(striker, Clamp32(Ratio(attack[o], factor, own + defence[f] + 1)), FireAirfield, 1);
     for (uint32_t unit : interceptors) {
         CombatLog("Committed to furball (intercept): %s.", UnitLabel(unit).c_str());

@@ -105,7 +105,7 @@ bool ItemRate(uint32_t unit, uint32_t item, int k, int32_t a1, bool notFlanked, 
 // Step 6 of attrition for a unit that failed its morale check; true when the unit evaporated.
 bool AfterFailedMorale(uint32_t unit, int k, int64_t loss) {
     UnitRecord& u = UnitTable[unit];
-    if (IsAirUnit(unit) || UnitType(unit) == 108) {
+    if (IsAirUnit(unit) || UnitType(unit) == TypeAttackHelicopter) {
         if (u.STATUS == StatusInterdiction) u.CHARACTERISTICS |= CharPostureInterdiction;
         if (u.STATUS == StatusAirSuperiority) u.CHARACTERISTICS |= CharPostureSuperiority;
         if (u.STATUS == StatusCombatSupport) u.CHARACTERISTICS |= CharPostureSupport;

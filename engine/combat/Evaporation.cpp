@@ -11,15 +11,16 @@
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"
+#include "state/UnitClasses.h"
 #include "state/UnitMovement.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
 namespace {
 
-bool IsGroundType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
+bool IsGroundType(int type) { return type >= 0 && (type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type >= TypeArmoredTrain); }
 bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
-bool IsNavalType(int type) { return type == 65 || type == 73 || type == 74 || type == 75 || type == 77; }
+bool IsNavalType(int type) { return type == TypeNavalTaskForce || type == TypeHeavyNaval || type == TypeMediumNaval || type == TypeLightNaval || type == TypeCarrierNaval; }
 
 void AddToPool(uint32_t& word, uint32_t count) {
     const uint64_t sum = uint64_t{word} + count;

@@ -42,7 +42,7 @@ void ResolveFrictionalAirSupport(FrictionalSupportResult& result, int force, int
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!UnitHasEquipment(unit, true)) continue;
         const int type = UnitType(unit);
-        if (!IsAirType(type) && type != 108) continue;
+        if (!IsAirType(type) && type != TypeAttackHelicopter) continue;
         UnitRecord& u = UnitTable[unit];
         if (u.STATUS != static_cast<uint32_t>(mode)) continue;
         if (UnitStrengthAgainstHex(unit, x, y, mode == StatusAirSuperiority ? 2 : 6) == 0) continue;

@@ -109,7 +109,7 @@ int32_t NuclearStrikeStrength(uint32_t unit, int32_t x, int32_t y) {
     const int32_t release = NuclearCounter[force].perTurn;
     const int32_t limit = NuclearCounter[force].available;
     const int type = UnitType(unit);
-    const bool delivery = (type >= 40 && type <= 48) || (type >= 66 && type <= 72) || type == 121;
+    const bool delivery = (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber) || type == TypeMissileArtillery;
     if (!(UnitHasEquipment(unit, true) && delivery) && release < 99) return 0;
     if (limit <= CountForceNuking(force) && release < 99) return 0;
 

@@ -45,7 +45,7 @@ bool KeepOthersBookings(uint32_t owner, uint32_t lifted) { return owner != lifte
 void StartHelicopterMove(uint32_t unit) {
     UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
-    if (type < 108 || type > 110 || u.STATUS == StatusEmbarkedAirmobile || IsUnitEmbarked(unit)) return;
+    if (type < TypeAttackHelicopter || type > TypeTransportHelicopter || u.STATUS == StatusEmbarkedAirmobile || IsUnitEmbarked(unit)) return;
     DropAirmobileBookings(KeepOthersBookings, unit);
     SetUnitMarkedHex(unit, u.X, u.Y);
     u.STATUS = StatusEmbarkedAirmobile;

@@ -48,7 +48,6 @@ namespace {
 
 // A unit that has neither acted, been attacked nor moved this turn may make one dear step.
 constexpr uint32_t FreshUnitMask = 0x7F4;
-constexpr int GuerrillaType = 111;
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
@@ -197,7 +196,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
                 if (movementClass != MoveClassAir && movementClass != MoveClassRiverine && movementClass != MoveClassRail && movementClass != MoveClassAirmobile)
                     TrySetHexGroundFlag(x, y, unit);
                 PutUnitOnHex(x, y, unit);
-                if (!IsAirUnit(unit) && UnitType(unit) != GuerrillaType && movementClass != MoveClassAirmobile)
+                if (!IsAirUnit(unit) && UnitType(unit) != TypeGuerrilla && movementClass != MoveClassAirmobile)
                     SetHexOwner(x, y, force);
             } else if (movementClass != MoveClassAirmobile) {
                 engaged = true;
@@ -230,9 +229,9 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
             MoveCarriedHelicopters(x, y, fromX, fromY, carriersBefore - carriersAfter);
             if (view.visible) RedrawHex(fromX, fromY, false, false);
         }
-    } else if ((movementClass == MoveClassAirmobile || UnitType(unit) == GuerrillaType) && left == 0 &&
+    } else if ((movementClass == MoveClassAirmobile || UnitType(unit) == TypeGuerrilla) && left == 0 &&
                UnitHasEquipment(unit, true)) {
-        if (UnitType(unit) == GuerrillaType) {
+        if (UnitType(unit) == TypeGuerrilla) {
             SetHexOwner(x, y, force);
             RedrawHexAndNeighbours(x, y);
         } else {

@@ -42,8 +42,8 @@ constexpr uint8_t ExclusionZoneBits = 0x18;  // ChangeBits 3 and 4
 // The types that go back with a retreating stack rather than fight their way out.
 bool IsRetreatSupportUnit(uint32_t unit) {
     const int type = UnitType(unit);
-    return IsArtilleryUnit(unit) || type == 0 || type == 1 || type == 7 || type == 62 || type == 63 || type == 65 ||
-           (type >= 73 && type <= 76);
+    return IsArtilleryUnit(unit) || type == TypeHeadquarters || type == TypeHeadquarters2 || type == TypeArmoredArtillery || type == TypeCoastalArtillery || type == TypeCoastalArtillery2 || type == TypeNavalTaskForce ||
+           (type >= TypeHeavyNaval && type <= TypeRiverine);
 }
 
 // Placed on a hex of the map (whatever its status); a unit taken off has X = 999.
@@ -264,9 +264,9 @@ bool IsAdvanceEligible(uint32_t unit, int pass, int advanced, int32_t x, int32_t
     if (CanNavalUnitBaseAircraft(unit)) return false;
     if (IsAirUnit(unit)) return false;
     if (u.STATUS != StatusAttack && u.STATUS != StatusEmbarkedSea) return false;
-    if (u.STATUS == StatusAttack && (IsArtilleryUnit(unit) || type == 0 || type == 1)) return false;
+    if (u.STATUS == StatusAttack && (IsArtilleryUnit(unit) || type == TypeHeadquarters || type == TypeHeadquarters2)) return false;
     if (u.GOINGTOX != x || u.GOINGTOY != y) return false;
-    if (type == 84 && !HexHasMajorRiver(x, y) && !HexHasMajorCanal(x, y)) return false;
+    if (type == TypeFerryEngineer && !HexHasMajorRiver(x, y) && !HexHasMajorCanal(x, y)) return false;
     return HexEntryCost(u.X, u.Y, x, y, unit, 1, 0, 0, 1) <= UnitMovementAllowance(unit, 2);
 }
 

@@ -24,12 +24,6 @@
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
-namespace {
-
-constexpr int GuerrillaType = 111;
-
-}  // namespace
-
 void ReturnUnitToMarkedHex(uint32_t unit, bool moveHighlight) {
     if (!IsUnitIndexValid(unit)) return;
     RefreshTargetMarkerHex(unit, moveHighlight);
@@ -82,7 +76,7 @@ void SelectUnit(uint32_t unit, bool full) {
     const uint32_t previous = CurrentUnit;
     if (previous != unit && UnitHasEquipment(previous, true)) {
         const UnitRecord& p = UnitTable[previous];
-        if (UnitType(previous) == GuerrillaType) {
+        if (UnitType(previous) == TypeGuerrilla) {
             SetHexOwner(p.X, p.Y, UnitForce(previous));
             RedrawHexAndNeighbours(p.X, p.Y);
         }

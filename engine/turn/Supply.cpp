@@ -45,7 +45,7 @@ inline int TopUnitForce(int32_t x, int32_t y) {
     return top >= 0 && top < UnitCount ? top / UnitsPerForce : 2;
 }
 
-bool IsGroundType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
+bool IsGroundType(int type) { return type >= 0 && (type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type >= TypeArmoredTrain); }
 
 int32_t Clamp(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
 
@@ -600,7 +600,7 @@ void FloodSupplyNetwork(int force, int32_t stripX, int32_t stripY) {
     std::fill(SupplyFloodVisited, SupplyFloodVisited + Grid * Grid, 0);
     for (uint32_t u = static_cast<uint32_t>(force) * UnitsPerForce; u < static_cast<uint32_t>(force + 1) * UnitsPerForce;
          ++u)
-        if (UnitType(u) == 123 && IsUnitDefined(u) && UnitHasEquipment(u, true))
+        if (UnitType(u) == TypeSupply && IsUnitDefined(u) && UnitHasEquipment(u, true))
             spreadOn(UnitTable[u].X, UnitTable[u].Y, radius);
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) {
@@ -735,7 +735,7 @@ void CheckSupplies() {
             const HexRecord& h = Hex(u.X, u.Y);
             const int type = UnitType(unit);
             const bool ground = IsGroundType(type);
-            const bool guerrilla = type == 111;
+            const bool guerrilla = type == TypeGuerrilla;
             const bool inSupply = (u.CHARACTERISTICS & CharInSupply) || guerrilla;
             bool exempt = false;
             int64_t s;
@@ -764,7 +764,7 @@ void CheckSupplies() {
                     else if (h.GroundBits & 4)
                         s = TwoThirds(s);
                 }
-                if (!IsAirborneCapableUnit(unit) && type != 59) s /= 2;
+                if (!IsAirborneCapableUnit(unit) && type != TypeSpecialForces) s /= 2;
             }
             if (ground && inSupply) {
                 if (extra) s *= 3;
@@ -797,8 +797,8 @@ void SetForceReadiness() {
         const int type = UnitType(unit);
         const int force = UnitForce(unit);
         int64_t g = StandardMoveInHexes(true);
-        const bool air = (type >= 40 && type <= 48) || (type >= 66 && type <= 72);
-        const bool helicopter = (IsUnitDefined(unit) && (type == 108 || type == 110)) || IsReconHelicopter(unit);
+        const bool air = (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber);
+        const bool helicopter = (IsUnitDefined(unit) && (type == TypeAttackHelicopter || type == TypeTransportHelicopter)) || IsReconHelicopter(unit);
         if (air || helicopter) g = Clamp(static_cast<int64_t>(u.PROFICIENCY) * g / 100, 1, 100);
         if (u.CHARACTERISTICS & CharActionSpent) g = TwoThirds(g);
         if (!(u.CHARACTERISTICS & CharInSupply)) g /= 2;
