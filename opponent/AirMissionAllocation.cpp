@@ -41,7 +41,7 @@ bool IsCountedAirUnit(uint32_t unit) { return IsAirUnit(unit) && IsOnMapWithEqui
 
 int32_t Intercept(uint32_t unit) { return UnitStrength(unit, 10, 0, 1); }
 
-bool IsFighter(uint32_t unit) { return UnitType(unit) == 41 || IsFighterTypeUnit(unit); }
+bool IsFighter(uint32_t unit) { return UnitType(unit) == TypeFighter || IsFighterTypeUnit(unit); }
 bool FliesCover(uint32_t unit) { return CanFlyAirSuperiority(unit) || CanFlyIntercept(unit); }
 
 int32_t FourDiceHalved(int32_t faces) {
@@ -56,7 +56,7 @@ void SetMission(uint32_t unit, uint32_t status) { SetUnitDeployment(unit, status
 // The unit a pass looks at.
 bool IsPassUnit(uint32_t unit) {
     if (unit >= NoUnit || !IsOnMapWithEquipment(unit)) return false;
-    if (!IsAirUnit(unit) && UnitType(unit) != 108) return false;
+    if (!IsAirUnit(unit) && UnitType(unit) != TypeAttackHelicopter) return false;
     if (!IsUnitOnMap(unit) || !CanUnitReceiveOrders(unit, false)) return false;
     switch (UnitTable[unit].STATUS) {
         case StatusAirSuperiority: case StatusAttack: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return false;
@@ -271,7 +271,7 @@ void AllocateAirMissions() {
                     }
                     POUnitLog("P1-PO resets fighter %s mission to %s.", POUnitName(unit), UnitStatusText(unit));
                 } else if (pass == 2) {
-                    if ((type != 42 && type != 67 && type != 47) || !FliesCover(unit)) continue;
+                    if ((type != TypeFighterBomber && type != TypeFighterBomber2 && type != TypeNavalAttack) || !FliesCover(unit)) continue;
                     if (G < cover) {
                         SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
@@ -282,7 +282,7 @@ void AllocateAirMissions() {
                     POUnitLog("P2-PO resets fighter bomber %s mission to %s (%d/%d).", POUnitName(unit),
                               UnitStatusText(unit), static_cast<int>(G), static_cast<int>(cover));
                 } else if (pass == 3) {
-                    if (type != 40) continue;
+                    if (type != TypeAir) continue;
                     if (!FliesCover(unit) || UnitStrength(unit, 2, 0, 1) < A) {
                         SetMission(unit, StatusCombatSupport);
                         if (f.strikeBridges && RandomInRange(1, 100) <= 50) SetMission(unit, StatusInterdiction);
@@ -299,9 +299,9 @@ void AllocateAirMissions() {
                     SetMission(unit, StatusCombatSupport);
                     int32_t limit = 0;
                     switch (type) {
-                        case 43: case 68: case 48: limit = 80; break;
-                        case 44: case 71: limit = 50; break;
-                        case 45: case 69: case 72: limit = 20; break;
+                        case TypeLightBomber: case TypeLightBomber2: case TypeNavalBomber: limit = 80; break;
+                        case TypeMediumBomber: case TypeJetBomber: limit = 50; break;
+                        case TypeHeavyBomber: case TypeHeavyBomber2: case TypeJetHeavyBomber: limit = 20; break;
                         default: break;
                     }
                     if (limit > 0 && RandomInRange(1, 100) <= limit) SetMission(unit, StatusInterdiction);
@@ -333,7 +333,7 @@ void AssignCoastalArtilleryFire() {
     const int force = CurrentForceIndex();
     for (uint32_t unit = FirstOf(force); unit < FirstOf(force) + UnitsPerForce; ++unit) {
         const int type = UnitType(unit);
-        if ((type != 62 && type != 63) || !IsOnMapWithEquipment(unit)) continue;
+        if ((type != TypeCoastalArtillery && type != TypeCoastalArtillery2) || !IsOnMapWithEquipment(unit)) continue;
         const int32_t range = UnitFireRange(unit);
         const int32_t ux = UnitTable[unit].X, uy = UnitTable[unit].Y;
         for (int32_t x = std::max<int32_t>(0, ux - range); x <= std::min<int32_t>(MapMaxX, ux + range); ++x) {

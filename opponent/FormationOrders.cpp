@@ -14,6 +14,7 @@
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/ObjectiveTracks.h"
+#include "state/UnitClasses.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "state/ScenarioValues.h"
@@ -31,7 +32,7 @@ bool AnyPointEnemyOwned(const ObjectiveTrack* t) {
 bool IsDefinedGroundType(uint32_t unit) {
     if (!IsUnitDefined(unit)) return false;
     const int type = UnitType(unit);
-    return type < 40 || (type >= 49 && type <= 64) || type > 77;
+    return type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type > TypeCarrierNaval;
 }
 
 int LocalOrdersBias(int64_t p, int64_t e, uint32_t formation, const char*& word) {

@@ -215,9 +215,9 @@ bool ShouldBecomeTacticalReserve(uint32_t unit) {
 bool IsAirfieldGuard() {
     if (!IsUnitIndexValid(CurrentUnit)) return false;
     const int type = UnitType(CurrentUnit);
-    if (type == 62) return true;
+    if (type == TypeCoastalArtillery) return true;
     const UnitRecord& u = UnitTable[CurrentUnit];
-    return IsHexPlayable(u.X, u.Y) && HexHasAirfield(u.X, u.Y) && (type == 20 || type == 29 || type == 81);
+    return IsHexPlayable(u.X, u.Y) && HexHasAirfield(u.X, u.Y) && (type == TypeAntiAircraft || type == TypeMotorAntiAir || type == TypeMilitaryPolice);
 }
 
 bool ExperimentalAssaultsApply() {
@@ -262,7 +262,7 @@ bool FormationHasAssaultUnit(uint32_t formation) {
 
 bool FormationHasType84Unit(uint32_t formation) {
     bool found = false;
-    ForEachMemberOnMap(formation, [&](uint32_t u) { found |= UnitType(u) == 84; });
+    ForEachMemberOnMap(formation, [&](uint32_t u) { found |= UnitType(u) == TypeFerryEngineer; });
     return found;
 }
 
@@ -299,7 +299,7 @@ bool FormationWithoutLineUnits(uint32_t formation) {
     bool all = true;
     ForEachMemberOnMap(formation, [&](uint32_t u) {
         const UnitRecord& r = UnitTable[u];
-        const bool support = IsAirborneCapableUnit(u) || IsAirmobileCapable(u) || UnitType(u) == 59 ||
+        const bool support = IsAirborneCapableUnit(u) || IsAirmobileCapable(u) || UnitType(u) == TypeSpecialForces ||
                              IsHeadquarters(u) || IsUnitEmbarked(u) || IsDeepWaterHex(r.X, r.Y);
         all &= support;
     });
@@ -662,7 +662,7 @@ void DigInPOUnits() {
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit) {
         if (!IsOnMapWithEquipment(unit)) continue;
         const int type = UnitType(unit);
-        if (!IsArtilleryUnit(unit) && type != 7 && !(type >= 73 && type <= 76) && type != 65) continue;
+        if (!IsArtilleryUnit(unit) && type != TypeArmoredArtillery && !(type >= TypeHeavyNaval && type <= TypeRiverine) && type != TypeNavalTaskForce) continue;
         const uint32_t s = UnitTable[unit].STATUS;
         if (s == StatusMoving || (strong && (s == StatusDefending || s == StatusEntrenched || s == StatusTacticalReserve))) {
             DigInUnit(unit);
@@ -675,7 +675,7 @@ bool RestAirUnits(bool keep) {
     const int force = CurrentForceIndex();
     std::vector<uint32_t> air;
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit)
-        if ((IsAirUnit(unit) || UnitType(unit) == 108) && CanUnitReceiveOrders(unit, false)) air.push_back(unit);
+        if ((IsAirUnit(unit) || UnitType(unit) == TypeAttackHelicopter) && CanUnitReceiveOrders(unit, false)) air.push_back(unit);
     if (air.empty()) return false;  // nothing to rest
     if (TurnTimeUsed == 0 && !keep)
         for (uint32_t unit : air) SetUnitDeployment(unit, StatusRest);

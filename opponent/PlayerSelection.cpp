@@ -57,7 +57,7 @@ void opponent::PrepareSideUnits() {
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit) {
         if (!IsUnitDefined(unit)) continue;
         const int type = UnitType(unit);
-        if ((type >= 40 && type <= 48) || (type >= 65 && type <= 77)) continue;
+        if ((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeNavalTaskForce && type <= TypeCarrierNaval)) continue;
         // Only units standing on the map in a state that can dig in: embarked, routed and
         // reorganizing units keep their status.
         if (!IsUnitOnMap(unit) || IsUnitEmbarked(unit)) continue;

@@ -57,7 +57,7 @@ void AirmobileAndRegroupFormation() {
             if (pass == 0 && CanDivideUnit(unit) && !(POLocalPosture != 10 && IsEnemyAdjacent(u.X, u.Y))) {
                 SavedProficiency[unit] = u.PROFICIENCY;
                 DivideUnit(unit, true, false);
-            } else if (pass == 1 && UnitType(unit) != 59 && CanRecombineUnit(unit)) {
+            } else if (pass == 1 && UnitType(unit) != TypeSpecialForces && CanRecombineUnit(unit)) {
                 const uint32_t whole = RecombineUnit(unit, true);
                 POLog("Integrating unit %s.", POUnitName(whole));
                 if (whole < NoUnit) {

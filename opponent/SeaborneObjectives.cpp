@@ -231,10 +231,10 @@ void BoardShipsForFormation() {
             const UnitRecord& u = UnitTable[unit];
             if (FindUnitNear(u.X, u.Y, enemy, 4, false, true) < 4) continue;
             const int type = UnitType(unit);
-            if (pass == 0 && type != 59 && type != 60) continue;
+            if (pass == 0 && type != TypeSpecialForces && type != TypeMarineInfantry) continue;
             if (pass == 1 && IsDefensiveUnitType(unit)) continue;
             if (pass == 2 && !IsDefensiveUnitType(unit)) continue;
-            if (u.STATUS == StatusEmbarkedAir || !CanBoardShip(unit) || type == 108 || type == 110 || IsReconHelicopter(unit)) continue;
+            if (u.STATUS == StatusEmbarkedAir || !CanBoardShip(unit) || type == TypeAttackHelicopter || type == TypeTransportHelicopter || IsReconHelicopter(unit)) continue;
             if (HasSeaborneObjective(unit)) {
                 BoardShip(unit);
             } else {

@@ -410,7 +410,7 @@ POHex FindHelicopterBase() {
     const uint32_t unit = CurrentUnit;
     if (unit >= NoUnit) return {};
     const int type = UnitType(unit);
-    if ((type != 108 && type != 110 && !IsReconHelicopter(unit)) || !IsOnMapWithEquipment(unit)) return {};
+    if ((type != TypeAttackHelicopter && type != TypeTransportHelicopter && !IsReconHelicopter(unit)) || !IsOnMapWithEquipment(unit)) return {};
     const UnitRecord& u = UnitTable[unit];
     // The rings stop at the map's extent, however much movement is left.
     const int32_t rings = std::min(UnitMovementAllowance(unit, 2), std::max(MapMaxX, MapMaxY) + 1);

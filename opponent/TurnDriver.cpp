@@ -112,7 +112,7 @@ void DividePOFormationUnits() {
 
 void DivideExposedPOUnits() {
     for (uint32_t unit : SelectedFormationMembers()) {
-        if (!IsOnMapWithEquipment(unit) || UnitType(unit) != 59) continue;
+        if (!IsOnMapWithEquipment(unit) || UnitType(unit) != TypeSpecialForces) continue;
         const UnitRecord& u = UnitTable[unit];
         if (u.STATUS == StatusDivided || u.STATUS == StatusEliminated || !CanDivideUnit(unit) || IsEnemyAdjacent(u.X, u.Y)) continue;
         DivideUnit(unit, true, false);
@@ -121,7 +121,7 @@ void DivideExposedPOUnits() {
 
 void RecombinePOFormationUnits() {
     for (uint32_t unit : SelectedFormationMembers()) {
-        if (!IsOnMapWithEquipment(unit) || UnitType(unit) == 59 || !CanRecombineUnit(unit)) continue;
+        if (!IsOnMapWithEquipment(unit) || UnitType(unit) == TypeSpecialForces || !CanRecombineUnit(unit)) continue;
         const uint32_t whole = RecombineUnit(unit, true);
         POLog("Integrating unit %s.", POUnitName(whole));
     }
@@ -228,7 +228,7 @@ POHex ChooseUnitObjective() {
     const int type = UnitType(unit);
     if (IsAirUnit(unit)) {
         if (!IsWaterHex(u.X, u.Y)) objective = RebaseAirUnitForMissions();
-    } else if (type == 108 || type == 110 || IsReconHelicopter(unit)) {
+    } else if (type == TypeAttackHelicopter || type == TypeTransportHelicopter || IsReconHelicopter(unit)) {
         objective = HelicopterObjective();
     } else if (IsNavalUnit(unit)) {
         objective = NavalSupportObjective();

@@ -160,7 +160,7 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
     }
     if (CurrentUnit != unit) return false;
     const UnitRecord& now = UnitTable[unit];
-    if (UnitType(unit) == 93 && TryRepairRail(unit, true) && TryRepairRail(unit, false)) {
+    if (UnitType(unit) == TypeRailroadRepair && TryRepairRail(unit, true) && TryRepairRail(unit, false)) {
         RepairRailAtHex(now.Y, now.X, false);
         POUnitLog("     PO unit %s repairs railroad at location:%d,%d.", POUnitName(unit), now.X, now.Y);
     }
