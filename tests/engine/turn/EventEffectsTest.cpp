@@ -19,6 +19,7 @@
 #include "state/ReplacementPool.h"
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
+#include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
 #include "state/UnitTable.h"
 #include "state/Weather.h"
@@ -240,9 +241,9 @@ TEST_F(EventEffectTest, WithdrawArmyTakesOnlyTheEventForcesUnitsOfThatColour) {
     const uint32_t b = AddUnit("id=6 force=0 type=10 rifles=5 at=2,1");
     const uint32_t c = AddUnit("id=7 force=0 type=10 rifles=5 at=3,1");
     const uint32_t enemy = AddUnit("id=2005 force=1 type=10 rifles=5 at=8,8");
-    UnitTable[a].IconWord = UnitTable[b].IconWord = 10 + 128 * 3;
-    UnitTable[c].IconWord = 10 + 128 * 4;
-    UnitTable[enemy].IconWord = 10 + 128 * 3;
+    UnitTable[a].IconWord = UnitTable[b].IconWord = TypeInfantry + 128 * 3;
+    UnitTable[c].IconWord = TypeInfantry + 128 * 4;
+    UnitTable[enemy].IconWord = TypeInfantry + 128 * 3;
     SetEvent(0, Ev().effect(36).value(5));
     ExecuteEvent(0);
     EXPECT_EQ(UnitTable[a].STATUS, 15u);

@@ -16,6 +16,7 @@
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
 #include "state/UnitTable.h"
 #include "tests/engine/turn/EventTestSupport.h"
 
@@ -192,7 +193,7 @@ TEST_F(ReinforcementsTest, ExpectedListShowsArrivalsAndScheduledWithdrawalsOnce)
     const uint32_t army1 = AddUnit("force=0 type=10 rifles=5 at=3,3");
     const uint32_t army2 = AddUnit("force=0 type=10 rifles=5 at=4,3");
     const uint32_t enemyArmy = AddUnit("force=1 type=10 rifles=5 at=8,8");
-    UnitTable[army1].IconWord = UnitTable[army2].IconWord = UnitTable[enemyArmy].IconWord = 10 + 128 * 2;
+    UnitTable[army1].IconWord = UnitTable[army2].IconWord = UnitTable[enemyArmy].IconWord = TypeInfantry + 128 * 2;
     AddUnit("force=1 type=10 rifles=5 status=1");  // the other force's arrival
     SetEvent(0, Ev().trigger(3).effect(12).value(static_cast<int32_t>(leaving)).turn(4));
     SetEvent(1, Ev().trigger(3).effect(64).value(static_cast<int32_t>(leaving)).turn(4));  // the same unit

@@ -17,6 +17,7 @@
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
+#include "state/UnitClasses.h"
 #include "state/UnitStacks.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
@@ -205,9 +206,9 @@ TEST_F(ReconstitutionTest, WhoIsNeverRebuilt) {
     UnitTable[unit].STATUS = StatusMobile;
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
     UnitTable[unit].STATUS = StatusEliminated;
-    UnitTable[unit].IconWord = 59;  // special forces
+    UnitTable[unit].IconWord = TypeSpecialForces;
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
-    UnitTable[unit].IconWord = 10;
+    UnitTable[unit].IconWord = TypeInfantry;
     UnitTable[unit].EQUIPMENT[0].ItemId = 2018;  // a first slot without an item
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
 }
@@ -260,7 +261,7 @@ TEST_F(ReconstitutionTest, ObjectiveAndNavalAndAirChoices) {
 
     AddLayer(0, 2, LayerDeepWater);
     AddLayer(7, 2, LayerDeepWater);
-    UnitTable[unit].IconWord = 65;  // naval: the deep water farther from the enemy
+    UnitTable[unit].IconWord = TypeNavalTaskForce;  // the deep water farther from the enemy
     {
         ScriptedDice dice{1};
         ChooseReconstitutionHex(3, unit, x, y, false);
@@ -268,7 +269,7 @@ TEST_F(ReconstitutionTest, ObjectiveAndNavalAndAirChoices) {
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 2);
 
-    UnitTable[unit].IconWord = 41;  // air: the force's supply points
+    UnitTable[unit].IconWord = TypeFighter;  // the force's supply points
     SupplyPointList[0][4] = {3, 0, 0};
     {
         ScriptedDice dice{1};

@@ -21,6 +21,7 @@
 #include "state/MapGrid.h"
 #include "state/ReplacementPool.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
 #include "state/UnitMovement.h"
 #include "state/UnitStacks.h"
@@ -98,7 +99,7 @@ void LiteralFlood(int force) {
     setLevel(4);
     ClearVisited();
     for (uint32_t u = force * 2000u; u < force * 2000u + 2000; ++u)
-        if (UnitType(u) == 123 && IsUnitDefined(u) && UnitHasEquipment(u, true))
+        if (UnitType(u) == TypeSupply && IsUnitDefined(u) && UnitHasEquipment(u, true))
             SpreadSupply(UnitTable[u].X, UnitTable[u].Y, force, 0, radius);
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) {
