@@ -94,7 +94,7 @@ BENCHMARK(BM_AutoOwnershipCommand)->Unit(benchmark::kMillisecond);
 void SetUpGameWeather() {
     BuildLargestScenario();
     AppMode = ModeGame;  // every zone lookup draws in the game
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Calendar.currentTurn = 5;
     Environment.MapScale = 4;
     SetUpWeatherZones();

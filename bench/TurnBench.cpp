@@ -40,7 +40,7 @@ void BuildScenario() {
     AppMode = ModeGame;
     StandardRules = 0;
     ComputerPlayerSetting = 2;
-    GameOptionFlags[2] = 1;  // fog of war
+    GameOptionFlags[OptionFogOfWar] = 1;  // fog of war
     ClearMap();
     Calendar.turnLengthCode = 2;
     Calendar.currentTurn = 5;

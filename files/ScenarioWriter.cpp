@@ -69,7 +69,7 @@ int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     const bool savePart = kind == 1 || kind == 3;
     if (savePart) {
         PreparePbemRecord(kind);
-        GameOptionFlags[12] = static_cast<uint32_t>(StandardRules);
+        GameOptionFlags[OptionStandardRules] = static_cast<uint32_t>(StandardRules);
     }
 
     // Everything is written from a copy: the texts are converted there, never in memory.

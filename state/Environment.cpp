@@ -20,7 +20,7 @@ namespace {
 int32_t Clamp(int64_t v, int32_t lo, int32_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
 }  // namespace
 
-bool WeatherInForce() { return GameOptionFlags[3] != 0 && !StandardRules; }
+bool WeatherInForce() { return GameOptionFlags[OptionWeather] != 0 && !StandardRules; }
 
 double KilometresPerHex() {
     static const double km[7] = {2.5, 5, 10, 15, 20, 25, 50};

@@ -22,7 +22,7 @@ bool EverythingShown(int32_t x, int32_t y) {
 
 }  // namespace
 
-bool FogOfWarInForce() { return GameOptionFlags[2] != 0 && !StandardRules; }
+bool FogOfWarInForce() { return GameOptionFlags[OptionFogOfWar] != 0 && !StandardRules; }
 
 bool IsHexVisibleToSide(int32_t x, int32_t y, int force) {
     if (EverythingShown(x, y)) return true;

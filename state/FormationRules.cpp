@@ -160,7 +160,7 @@ void UnitStatusRecovery(uint32_t unit) {
     if (!(u.CHARACTERISTICS & CharActionSpent)) c += c * 25 / 100;
     if (u.CHARACTERISTICS & CharInSupply) c += c * 25 / 100;
     if (IsUnitNextToOwnHQ(unit, 0)) c += c * 25 / 100;
-    if (!StandardRules && GameOptionFlags[0] != 0 && c <= RandomInRange(1, 100)) return;
+    if (!StandardRules && GameOptionFlags[OptionCommandAndControl] != 0 && c <= RandomInRange(1, 100)) return;
     u.STATUS = StatusMobile;
     if (IsAirUnit(unit) || IsAttackHelicopter(unit)) u.STATUS = AirPostureStatus(u.CHARACTERISTICS, u.STATUS);
 }

@@ -143,7 +143,7 @@ bool AfterFailedMorale(uint32_t unit, int k, int64_t loss) {
 
 // The anchoring exception of the flank test (scenario option flag 11).
 bool IsUnitAnchored(uint32_t unit) {
-    if (!GameOptionFlags[11]) return false;
+    if (!GameOptionFlags[OptionNewFlanking]) return false;
     const UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit);
     if (CountAdjacentEnemyHexes(u.X, u.Y, 1 - force) >= 3) return true;

@@ -101,5 +101,5 @@ void AirStrikeNotice(uint32_t unit) {
 void DisasterNotice(uint32_t unit) {
     if (!IsUnitIndexValid(unit) || !NoticeShownFor(unit)) return;
     const std::string body = std::string(ForceName(UnitForce(unit))) + "|" + UnitNameText(UnitTable[unit]) + "|" + Text(1449);
-    if (GameOptionFlags[4]) ModalMessageBox(Text(1448), body.c_str(), {Text(27)});
+    if (GameOptionFlags[OptionDetailedCombatReports]) ModalMessageBox(Text(1448), body.c_str(), {Text(27)});
 }

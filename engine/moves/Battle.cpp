@@ -421,7 +421,7 @@ void ResolveBattle(int battle) {
         LogTimedMessage(
             CombatText("%s %s %d%%", ForcePhrase(force).c_str(), Text(1006), BattleLossPercent(force)).c_str(), 0);
     }
-    if (ComputerPlayerSetting != 3 && GameOptionFlags[4] && fought) {
+    if (ComputerPlayerSetting != 3 && GameOptionFlags[OptionDetailedCombatReports] && fought) {
         if (SoundEffectsState != SoundsOff) PlayUiSound("teletype");
         CenterAndRedraw(x, y);
         ShowNewsReport(x, y, news.c_str());

@@ -205,7 +205,7 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
                           int32_t y, int32_t cost, int32_t left) {
     if (!IsUnitIndexValid(unit)) return false;
     UnitRecord& u = UnitTable[unit];
-    if (CeaseFireActive || !GameOptionFlags[5]) return true;
+    if (CeaseFireActive || !GameOptionFlags[OptionActiveDisengagement]) return true;
     if (movementClass != MoveClassAirmobile) {
         if (movementClass == MoveClassRiverine) {
             if (RandomInRange(1, 100) > 10) return true;

@@ -27,8 +27,6 @@ namespace {
 constexpr int kSaveAttempts = 4;
 constexpr int kPasswordTries = 3;
 constexpr int kPasswordChars = PbemPasswordBytes - 1;
-// The advanced option that lets a scenario run past its last turn.
-constexpr int kScenarioVariabilityOption = 1;
 
 void RecordTurnEvent(uint8_t type) { RecordPlaybackEvent(type, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit); }
 
@@ -74,7 +72,7 @@ void PbemSaveForOpponent(int32_t kind) {
     }
     if (kind == 1 && Calendar.lastTurn <= Calendar.currentTurn) {
         const int32_t roll = RandomInRange(1, 100);
-        if (roll <= 50 && GameOptionFlags[kScenarioVariabilityOption]) ++Calendar.lastTurn;
+        if (roll <= 50 && GameOptionFlags[OptionScenarioVariability]) ++Calendar.lastTurn;
         else kind = 2;
     }
     if (kind == 1) {

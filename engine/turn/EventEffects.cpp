@@ -187,7 +187,7 @@ bool ExecuteEvent(int32_t event) {
     char news[sizeof e.NEWS + 1] = {};
     std::memcpy(news, e.NEWS, sizeof e.NEWS);
 
-    const int32_t roll = GameOptionFlags[1] ? RandomInRange(1, 100) : 50;
+    const int32_t roll = GameOptionFlags[OptionScenarioVariability] ? RandomInRange(1, 100) : 50;
     bool activated = false;
     if (IsEventDefined(static_cast<uint32_t>(event)) && e.CHANCE < roll) {
         e.state = EventCancelled;

@@ -692,7 +692,7 @@ void CheckSupplies() {
         SetBusyCursor(true);
     }
     const bool weather = WeatherInForce();
-    const bool extra = GameOptionFlags[9] != 0;
+    const bool extra = GameOptionFlags[OptionExtraSupply] != 0;
     const bool turnZero = Calendar.currentTurn == 0;
     for (int force = 0; force < 2; ++force) {
         const int32_t lineY = panel.y + 60 + force * 22;

@@ -71,7 +71,7 @@ constexpr uint32_t CharArrivedThisTurn = 1u << 20;
 constexpr uint32_t CharPerTurnBits = CharActionSpent | CharAttackDirections | CharMovementUsed | (1u << 12) |
                                      (1u << 23) | (1u << 27);
 
-bool PlansHumanAirMissions() { return AppMode == ModeGame && (StandardRules || GameOptionFlags[AirStaffAssistantIndex]); }
+bool PlansHumanAirMissions() { return AppMode == ModeGame && (StandardRules || GameOptionFlags[OptionAirStaffAssistant]); }
 
 void RecordEndOfScenarioEvent() {
     RecordPlaybackEvent(PlaybackEndOfScenario, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
@@ -249,7 +249,7 @@ void CheckScenarioEnd() {
 bool RollVariableEnd() {
     if (GameTypeLetter == 'y') return false;
     if (static_cast<int64_t>(Calendar.lastTurn) + 1 > Calendar.currentTurn) return false;
-    if (GameOptionFlags[VariableEndOptionIndex] && RandomInRange(1, 100) <= 50) {
+    if (GameOptionFlags[OptionScenarioVariability] && RandomInRange(1, 100) <= 50) {
         ++Calendar.lastTurn;
         return false;
     }
@@ -440,7 +440,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
                 return true;
             }
         }
-        if (GameOptionFlags[TurnPicturesOptionIndex] && !resume &&
+        if (GameOptionFlags[OptionTurnPictures] && !resume &&
             !(CurrentForce == TurnFirstForce && ComputerPlayerSetting == 3))
             WriteTurnPictures();
         if (CurrentForce != TurnFirstForce) {
