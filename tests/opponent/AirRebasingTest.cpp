@@ -142,7 +142,7 @@ TEST_F(AirRebasingTest, TheTargetCountOverTheRangeSquareEqualsTheWholeMapCount) 
                     "," + std::to_string(y));
             if (rng() % 3 == 0) Hex(x, y).SideBits |= 0x01;
         }
-        GameOptionFlags[2] = 1;  // fog: only seen hexes count
+        GameOptionFlags[OptionFogOfWar] = 1;  // fog: only seen hexes count
         const int32_t literal = LiteralTargetCount(unit, bx, by);
         EXPECT_EQ(AirBaseTargetCount(unit, bx, by), literal);
         counted += literal;

@@ -49,7 +49,7 @@ TEST_F(DeploymentTest, TerrainFitForEachMovementClass) {
     }
     Hex(1, 1).HexFlags |= HexBridgeDestroyed;  // the bridge is gone: the major river bars the way
     EXPECT_FALSE(IsHexLandPassable(1, 1));
-    GameOptionFlags[3] = 1;  // frozen shallow water carries troops, not ships
+    GameOptionFlags[OptionWeather] = 1;  // frozen shallow water carries troops, not ships
     AppMode = ModeScenarioEditor;
     ZoneWeather[0].temperature = 0;
     EXPECT_TRUE(IsHexLandPassable(1, 0));
@@ -129,7 +129,7 @@ TEST_F(DeploymentTest, SelectableUnitsAndVisibleStacks) {
     AppMode = ModeGame;
     EXPECT_TRUE(IsVisibleMultiUnitStack(1, 0));
     EXPECT_FALSE(IsVisibleMultiUnitStack(0, 0));
-    GameOptionFlags[2] = 1;  // fog of war: force 0 has not seen the hex
+    GameOptionFlags[OptionFogOfWar] = 1;  // fog of war: force 0 has not seen the hex
     EXPECT_FALSE(IsVisibleMultiUnitStack(1, 0));
     Hex(1, 0).SideBits = 0x04;  // seen before
     EXPECT_TRUE(IsVisibleMultiUnitStack(1, 0));

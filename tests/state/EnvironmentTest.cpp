@@ -57,7 +57,7 @@ TEST_F(EnvironmentTest, NeutralWeatherWhenOffOrStandard) {
     Hex(1, 1).GroundBits = 0x02 | 0x08 | 0x80;  // heavy rain, frozen, wet
     EXPECT_EQ(HexPrecipitation(1, 1), 0);
     EXPECT_EQ(HexGroundState(1, 1), 2);
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     EXPECT_EQ(HexPrecipitation(1, 1), 2);
     EXPECT_EQ(HexGroundState(1, 1), 0);
     EXPECT_EQ(HexGroundState(9, 9), 2);  // off the map
@@ -96,7 +96,7 @@ TEST_F(EnvironmentTest, ZonesAreRaggedOnlyInTheGame) {
 
 TEST_F(EnvironmentTest, TemperatureAndFrozenWater) {
     LoadMapArt({"mwS.", "W~.."});
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     AppMode = ModeScenarioEditor;  // no draws: the zone is the row's
     ZoneWeather[0].temperature = 7;
     EXPECT_EQ(HexTemperatureState(3, 0), 7);

@@ -235,7 +235,7 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
     EXPECT_EQ(UnitTable[u].STATUS, 8u);  // routed, reorganized and mobile in the same pass
 
     StandardRules = 0;
-    GameOptionFlags[0] = 1;
+    GameOptionFlags[OptionCommandAndControl] = 1;
     UnitTable[u].STATUS = StatusRouted;
     UnitTable[u].PROFICIENCY = 40;
     UnitTable[u].READINESS = 40;  // quality 40
@@ -276,7 +276,7 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
 
 TEST_F(FormationRulesTest, AirUnitsResumeTheirPosture) {
     uint32_t plane = AddUnit("type=41 fighters=2 at=2,2 status=13 chars=3000000");  // bits 24, 25
-    GameOptionFlags[0] = 0;  // no recovery roll
+    GameOptionFlags[OptionCommandAndControl] = 0;  // no recovery roll
     {
         ScriptedDice dice{100, 0};
         UnitStatusRecovery(plane);

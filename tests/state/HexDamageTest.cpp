@@ -204,7 +204,7 @@ TEST_F(HexDamageTest, ATimedMessageGoesToTheHelpLineAndTheReport) {
 // matches draws once. Zone 0 (rows 0..1) freezes hard, zone 1 (rows 2..) is temperate.
 TEST_F(HexDamageTest, FrozenWaterFollowsTheScriptedWeather) {
     LoadMapArt({"....", "w~S.", "....", "w~S.", "...."});
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Environment.zoneBoundary1 = 2;
     ZoneWeather[0].temperature = 0;
     ZoneWeather[1].temperature = 5;

@@ -151,7 +151,7 @@ TEST_F(HexPredicatesTest, CoverAndOpenGroundFollowLayersAndWetWeather) {
     Hex(0, 0).GroundBits = 0x80 | 0x02;
     EXPECT_FALSE(HexHasCoverTerrain(0, 0));
     EXPECT_TRUE(IsHexOpenGround(0, 0));
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     EXPECT_TRUE(HexHasCoverTerrain(0, 0));
     EXPECT_FALSE(IsHexOpenGround(0, 0));
     StandardRules = 1;

@@ -178,7 +178,7 @@ TEST_F(UnitMovementTest, BicyclesOnHeavyGroundMoveAtLeast340) {
     EXPECT_EQ(UnitMovementAllowance(bikes, 0), 8);
     EXPECT_EQ(UnitMovementAllowance(walkers, 0), 6);
     // With weather on and frozen ground (state 0) the bicycles ride free.
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Hex(1, 1).GroundBits = 0x08;
     EXPECT_EQ(UnitMovementAllowance(bikes, 0), 6);
 }

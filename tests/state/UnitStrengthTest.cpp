@@ -105,7 +105,7 @@ TEST_F(UnitStrengthTest, AttackingAcrossARiverDrawsForFrozenGroundInTheGame) {
     EXPECT_EQ(UnitStrength(inland, 1, 2, 0), 120 * 2 / 3);
     EXPECT_EQ(UnitStrength(onRiver, 1, 2, 0), 120 * 7 / 10 * 2 / 3);
     // With weather on, the frozen-ground test asks the row's zone: one draw in the game.
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     {
         ScriptedDice dice{3};
         EXPECT_EQ(UnitStrength(onRiver, 1, 2, 0), 120 * 7 / 10 * 2 / 3);

@@ -158,7 +158,7 @@ TEST_F(AirOperationsTest, RebaseToTheNearestOwnAirfieldColumnByColumn) {
     EXPECT_EQ(HexTopUnit(0, 3), u);
     EXPECT_EQ(HexTopUnit(0, 0), NoUnit);
     // The enemy saw the new base.
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     EXPECT_TRUE(IsHexKnownToSide(0, 3, 1));
     // A full base (9 units) is passed over even though few of them fly.
     for (int i = 0; i < 9; ++i) AddUnit("force=0 type=10 at=3,0 rifles=1");

@@ -88,12 +88,12 @@ TEST_F(FrictionalAirSupportTest, StrikesNeedTheHexSeenAndTheElectronicRoll) {
         ResolveAirStrikeOnMover(mover, 2, 1, 3, 1);
     }
     CeaseFireActive = 0;
-    GameOptionFlags[2] = 1;  // fog: the enemy has not seen (3, 1)
+    GameOptionFlags[OptionFogOfWar] = 1;  // fog: the enemy has not seen (3, 1)
     {
         ScriptedDice dice{};
         ResolveAirStrikeOnMover(mover, 2, 1, 3, 1);
     }
-    GameOptionFlags[2] = 0;
+    GameOptionFlags[OptionFogOfWar] = 0;
     {
         ScriptedDice dice{10, 10};  // a tie is no strike
         ResolveAirStrikeOnMover(mover, 2, 1, 3, 1);

@@ -134,7 +134,7 @@ TEST_F(SharedCombatRulesTest, AttackDirectionsMarkTheDefendersAndFlankThem) {
     // Sides two steps apart (north and south-east) flank as well, unless the unit is anchored.
     UnitTable[defender].CHARACTERISTICS = (1u << 4) | (1u << 6);
     EXPECT_TRUE(IsUnitFlanked(defender));
-    GameOptionFlags[11] = 1;  // anchoring: two far neighbours held by its own force
+    GameOptionFlags[OptionNewFlanking] = 1;  // anchoring: two far neighbours held by its own force
     AddUnit("force=1 type=10 at=1,2 rifles=1");  // south-west of (2,1)
     AddUnit("force=1 type=10 at=3,1 rifles=1");  // north-east
     EXPECT_FALSE(IsUnitFlanked(defender));

@@ -79,7 +79,7 @@ TEST_F(SupportStrengthTest, SupportAndArtilleryStrengths) {
     }
     EXPECT_TRUE(UnitTable[gunners].CHARACTERISTICS & (1u << 10));
     EXPECT_EQ(UnitTable[gunners].SUPPLY, 95);
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     EXPECT_TRUE(IsHexKnownToSide(0, 1, 1));  // the enemy saw the guns fire
     EXPECT_FALSE(IsHexKnownToSide(1, 1, 1));
     UnitTable[gunners].CHARACTERISTICS &= ~(1u << 10);

@@ -47,7 +47,7 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
         std::mt19937 rng(seed * 7919);
         auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
         AppMode = below(7) == 0 ? ModeDeploymentEditor : ModeGame;
-        GameOptionFlags[3] = below(2);
+        GameOptionFlags[OptionWeather] = below(2);
         StandardRules = below(8) == 0;
         Environment.MapScale = static_cast<uint32_t>(below(7));
         ForceShock[0] = 50 + below(150);

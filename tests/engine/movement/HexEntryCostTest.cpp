@@ -132,7 +132,7 @@ TEST_F(HexEntryCostTest, SurfaceRowsAreExclusiveAndNeedWeather) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        GameOptionFlags[3] = 1;  // weather in force
+        GameOptionFlags[OptionWeather] = 1;  // weather in force
         const char row[3] = {'.', c.terrain, 0};
         LoadMapArt({row, ".."});
         Hex(1, 0).HexFlags |= c.flags;
@@ -147,7 +147,7 @@ TEST_F(HexEntryCostTest, SurfaceRowsAreExclusiveAndNeedWeather) {
 }
 
 TEST_F(HexEntryCostTest, FrozenFloodedMarshNeedsLandBeside) {
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     LoadMapArt({"WFW", "WWW"});  // (1, 0) has only water around it
     Hex(1, 0).GroundBits |= 0x08;
     uint32_t u = AddUnit(std::string(Foot) + " at=0,0 left=50 full=50");
@@ -157,7 +157,7 @@ TEST_F(HexEntryCostTest, FrozenFloodedMarshNeedsLandBeside) {
 TEST_F(HexEntryCostTest, FrozenShallowWaterCarriesTroopsButNotShips) {
     // Temperature 0 everywhere: shallow water freezes hard enough to cross. The frozen test asks
     // the temperature once (one draw of the ragged zone edge in the game).
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({".w", ".."});
     uint32_t foot = Place(Foot);
@@ -166,7 +166,7 @@ TEST_F(HexEntryCostTest, FrozenShallowWaterCarriesTroopsButNotShips) {
         EXPECT_EQ(Step(foot), 1);  // treated as land: open ground
     }
     ResetGameState();
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({".w", ".."});
     uint32_t ship = Place(Naval);
@@ -241,7 +241,7 @@ TEST_F(HexEntryCostTest, RoadStepsPayTheFactorOnly) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        GameOptionFlags[3] = 1;
+        GameOptionFlags[OptionWeather] = 1;
         const char row[3] = {'.', c.terrain, 0};
         LoadMapArt({row, ".."});
         AddLayer(1, 0, c.layer, c.sides);
@@ -565,7 +565,7 @@ TEST_F(HexEntryCostTest, RiverineCraftFollowRiversAndShallows) {
     }
     // Cold: a river that is frozen ground closes to boats.
     ResetGameState();
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({"..", ".."});
     AddLayer(1, 0, LayerRiver, 16);

@@ -23,7 +23,7 @@ class MoveEligibilityTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        GameOptionFlags[2] = 1;  // fog of war: a hex is known only when seen or observed
+        GameOptionFlags[OptionFogOfWar] = 1;  // fog of war: a hex is known only when seen or observed
         LoadMapArt({"....", "....", "...."});
     }
     static void See(int32_t x, int32_t y) { Hex(x, y).SideBits |= 0x01; }
@@ -58,7 +58,7 @@ TEST_F(MoveEligibilityTest, AssaultIntoAnAdjacentSeenEnemyHex) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        GameOptionFlags[2] = 1;
+        GameOptionFlags[OptionFogOfWar] = 1;
         LoadMapArt({"....", "....", "...."});
         uint32_t u = AddUnit("type=10 rifles=10 at=0,0 left=20 full=20 formation=0");
         AddUnit("force=1 type=10 rifles=10 at=1,0");
@@ -181,7 +181,7 @@ TEST_F(MoveEligibilityTest, RangedStrikesByUnitAndTarget) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        GameOptionFlags[2] = 1;
+        GameOptionFlags[OptionFogOfWar] = 1;
         LoadMapArt({"....", "....", "...."});
         uint32_t u = AddUnit(std::string(c.shooter) + " at=0,1 formation=0");
         if (c.target) AddUnit(std::string("force=1 ") + c.target + " at=2,1");

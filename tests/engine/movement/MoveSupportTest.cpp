@@ -140,7 +140,7 @@ TEST_F(MoveSupportTest, DisengagementTerrainFactor) {
     StandardRules = 0;
     Calendar.currentTurn = 1;
     ASSERT_FALSE(IsNightTurn(Calendar, 1));
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Hex(1, 0).GroundBits |= 0x80 | 0x02;
     ASSERT_EQ(HexWeatherCode(1, 0), 2);
     EXPECT_EQ(DisengagementTerrainFactor(1, 0, 0), 3 * r / 2);
@@ -257,7 +257,7 @@ TEST_F(MoveSupportTest, WaterLineCrossings) {
     EXPECT_FALSE(HexPassableInMode(2, 0, 3, 0));
     // Ice: in mode 6 a frozen river passes.
     ResetGameState();
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({".~S."});
     EXPECT_TRUE(HexPassableInMode(1, 0, 6, 1));

@@ -164,7 +164,7 @@ TEST_F(MovementPointsTest, RescaleKeepsTheShareOfPointsLeft) {
 
 TEST_F(MovementPointsTest, NoticesAreForTheHumanSide) {
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 name=Grey");
-    GameOptionFlags[4] = 1;
+    GameOptionFlags[OptionDetailedCombatReports] = 1;
     AirStrikeNotice(u);
     DisasterNotice(u);
     ASSERT_EQ(Headless().messageBoxes.size(), 2u);
@@ -173,10 +173,10 @@ TEST_F(MovementPointsTest, NoticesAreForTheHumanSide) {
     EXPECT_EQ(Headless().messageBoxes[1].title, "DISASTER!");
     EXPECT_NE(Headless().messageBoxes[1].text.find("|Grey|has evaporated!"), std::string::npos);
 
-    GameOptionFlags[4] = 0;  // the disaster box is an option
+    GameOptionFlags[OptionDetailedCombatReports] = 0;  // the disaster box is an option
     DisasterNotice(u);
     ComputerPlayerSetting = 0;  // the computer plays force 0
-    GameOptionFlags[4] = 1;
+    GameOptionFlags[OptionDetailedCombatReports] = 1;
     AirStrikeNotice(u);
     DisasterNotice(u);
     EXPECT_EQ(Headless().messageBoxes.size(), 2u);

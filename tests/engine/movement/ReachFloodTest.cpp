@@ -197,10 +197,10 @@ TEST_F(ReachFloodTest, NothingIsSparedWherePricingMayDrawDice) {
     const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, 7, 0, 1);
     EXPECT_FALSE(EntryCostsMayDrawDice(cls));
     EXPECT_TRUE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
-    GameOptionFlags[3] = 1;  // the weather is in force: the zone of a hex may be drawn
+    GameOptionFlags[OptionWeather] = 1;  // the weather is in force: the zone of a hex may be drawn
     EXPECT_TRUE(EntryCostsMayDrawDice(cls));
     EXPECT_FALSE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
-    GameOptionFlags[3] = 0;
+    GameOptionFlags[OptionWeather] = 0;
     EXPECT_TRUE(EntryCostsMayDrawDice(MoveClassRiverine)) << "a riverine craft asks the temperature of its hex";
     AppMode = ModeScenarioEditor;  // editing: nothing is drawn
     EXPECT_FALSE(EntryCostsMayDrawDice(MoveClassRiverine));

@@ -78,7 +78,7 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
     for (const MapCase& c : cases) {
         SCOPED_TRACE("map seed " + std::to_string(c.seed));
         ResetGameState();
-        GameOptionFlags[3] = c.weather ? 1 : 0;
+        GameOptionFlags[OptionWeather] = c.weather ? 1 : 0;
         LoadRandomMap(c.seed, c.width, c.height);
         std::mt19937 rng(c.seed * 977);
         auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };

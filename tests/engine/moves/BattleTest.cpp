@@ -204,7 +204,7 @@ TEST_F(BattleTest, NuclearEventAtTheMapCorner) {
     OwnHex(6, 5, 0);
     EventRecord& ev = PendingNuclearEvent(12, 0, 0, 100);
     NuclearCounter[0].available = 3;
-    GameOptionFlags[4] = 1;  // battle news on
+    GameOptionFlags[OptionDetailedCombatReports] = 1;  // battle news on
     Environment.MapScale = 0;  // 2.5 km hexes
     ASSERT_EQ(NuclearBlastRadius(25000), 2);
     {

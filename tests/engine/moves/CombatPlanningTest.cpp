@@ -291,7 +291,7 @@ TEST_F(CombatPlanningTest, SumsAndEstimates) {
     EXPECT_STRNE(LossesEstimateText(), "");
 
     // A hex the force knows of but does not see counts as empty.
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     Hex(2, 2).SideBits = 0x04;  // observed by force 0
     ASSERT_GT(AttackerStrengthSum(false, 1), 0);
     EXPECT_EQ(TargetStrengthSum(1), 0);

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(ContactEvaporationTest, SmallUnitLeavesTheMapWithItsNotice) {
-    GameOptionFlags[4] = 1;
+    GameOptionFlags[OptionDetailedCombatReports] = 1;
     uint32_t below = AddUnit("force=0 type=10 at=1,1 rifles=20 name=Stays");
     uint32_t small = AddUnit("force=0 type=10 at=1,1 rifles=2 name=Gone");
     AddUnit("force=1 type=10 at=2,1 rifles=40");
@@ -56,7 +56,7 @@ TEST_F(ContactEvaporationTest, SmallUnitLeavesTheMapWithItsNotice) {
 }
 
 TEST_F(ContactEvaporationTest, ComputerSideEvaporatesWithoutABox) {
-    GameOptionFlags[4] = 1;
+    GameOptionFlags[OptionDetailedCombatReports] = 1;
     ComputerPlayerSetting = 1;
     AddUnit("force=0 type=10 at=0,0 rifles=10");  // the current force still has a unit to select
     uint32_t u = AddUnit("force=1 type=10 at=3,1 rifles=1");

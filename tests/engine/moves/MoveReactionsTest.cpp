@@ -24,7 +24,7 @@ protected:
                     "===...",   // a road along row 1 from x 0 to 2
                     "......"});
         JoinMapFeatures();
-        GameOptionFlags[2] = 1;  // fog of war: the enemy knows only what it has seen
+        GameOptionFlags[OptionFogOfWar] = 1;  // fog of war: the enemy knows only what it has seen
     }
 };
 

@@ -223,7 +223,7 @@ class EngagementTest : public MoveStepTest {
 protected:
     void SetUp() override {
         MoveStepTest::SetUp();
-        GameOptionFlags[5] = 1;  // disengagement on
+        GameOptionFlags[OptionActiveDisengagement] = 1;  // disengagement on
         Hex(4, 1).GroundBits |= 1;
         enemy = AddUnit("force=1 type=10 at=4,1 rifles=400 tanks=100 prof=90");
         mover = AddUnit("force=0 type=10 at=3,1 rifles=300 prof=50 left=2 full=2 name=Holdfast");

@@ -138,7 +138,7 @@ RiverScenarioUnits BuildRiverScenario() {
     s.redSupply[0] = Place(red + "type=123 size=3 formation=1 trucks=40 name=Depot1", 24, 10);
     s.redSupply[1] = Place(red + "type=123 size=3 formation=1 trucks=40 name=Depot2", 25, 9);
 
-    GameOptionFlags[4] = 1;  // battle news reports on
+    GameOptionFlags[OptionDetailedCombatReports] = 1;  // battle news reports on
     CurrentForce = 0;
     CurrentUnit = s.blueHq;
     SeedRandom(1);

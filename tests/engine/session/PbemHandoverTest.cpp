@@ -51,7 +51,7 @@ protected:
         PbemRecord.passwordSet[0] = PbemRecord.passwordSet[1] = 1;
     }
     void TearDown() override {
-        GameOptionFlags[1] = 0;
+        GameOptionFlags[OptionScenarioVariability] = 0;
         GameTest::TearDown();
     }
     uint8_t LastEventType() const { return PlaybackEventCount ? PlaybackEvents[PlaybackEventCount - 1].Type : 255; }
@@ -94,7 +94,7 @@ TEST_F(PbemHandoverTest, EachKindLeavesItsFlagsEventsAndPanel) {
         UndoSnapshotValid = 1;
         Calendar.currentTurn = k.current;
         Calendar.lastTurn = k.last;
-        GameOptionFlags[1] = k.variability;
+        GameOptionFlags[OptionScenarioVariability] = k.variability;
         ScriptedDice dice{};
         for (int32_t d : k.dice) dice.Add({d});
 

@@ -150,7 +150,7 @@ TEST_F(EventEffectTest, ChanceIsFiftyWithoutTheOptionAndRolledWithIt) {
     };
     for (const Case& c : cases) {
         SetUp();
-        GameOptionFlags[1] = c.option;
+        GameOptionFlags[OptionScenarioVariability] = c.option;
         SetEvent(0, Ev().effect(58).value(1).chance(c.chance).news("fired"));
         ScriptedDice dice{};
         for (int32_t v : c.dice) dice.Add({v});

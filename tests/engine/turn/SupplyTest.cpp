@@ -478,7 +478,7 @@ TEST_F(SupplyTest, IntakeByLevelNeighboursNightAndOptions) {
             ComputerPlayerSetting = 0;
             POCheatLevel = 2;
         }
-        if (extra == "option") GameOptionFlags[9] = 1;
+        if (extra == "option") GameOptionFlags[OptionExtraSupply] = 1;
         uint32_t u = AddUnit("force=0 type=" + std::to_string(c.type) + " rifles=10 supply=20 at=" + std::to_string(x) +
                              ",1 formation=0" + (extra == "spent" ? " chars=4" : ""));
         if (c.hq) AddUnit("force=0 type=0 rifles=1 at=" + std::to_string(x) + ",0 formation=1");
@@ -520,7 +520,7 @@ TEST_F(SupplyTest, AirSupplyForUnitsCutOff) {
 // cost units beyond levels 1 and 2 a third.
 TEST_F(SupplyTest, WeatherCutsTheIntake) {
     LoadMapArt({"......", "......", "......"});
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Calendar.turnLengthCode = 2;
     Calendar.currentTurn = 3;
     uint32_t heavy = AddUnit("force=0 type=59 rifles=40 supply=50 at=1,1");
@@ -535,7 +535,7 @@ TEST_F(SupplyTest, WeatherCutsTheIntake) {
 
     // Level 3 on snow: 15 x 2 / 3 (no headquarters) x 2 / 3 (snow).
     ResetGameState();
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     LoadMapArt({".........",
                 "##.......",
                 "........."});
