@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/MoveEligibility.h"
 #include "state/Calendar.h"
@@ -52,38 +53,38 @@ const char* UnitStatusText(uint32_t unit) {
     const UnitRecord& u = UnitTable[unit];
     const char* word = nullptr;
     switch (u.STATUS) {
-    case StatusNotDeployed: word = Text(805); break;
+    case StatusNotDeployed: word = Text(TextId::NotDeployed); break;
     case StatusArrivesOnTurn:
-        std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(785), static_cast<int>(u.ENTRY + 1), LateMark(u.ENTRY));
+        std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(TextId::TurnLabel), static_cast<int>(u.ENTRY + 1), LateMark(u.ENTRY));
         return buffer;
     case StatusArrivesOnEvent:
         if (AppMode == ModeGame)
-            std::snprintf(buffer, sizeof buffer, "%s ?", Text(786));
+            std::snprintf(buffer, sizeof buffer, "%s ?", Text(TextId::Event));
         else
-            std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(786), static_cast<int>(u.ENTRY + 1),
+            std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(TextId::Event), static_cast<int>(u.ENTRY + 1),
                           IsEventDefined(u.ENTRY) ? "" : "?");
         return buffer;
-    case StatusDefending: word = UnitFliesInterdiction(unit) ? Text(807) : Text(787); break;
-    case StatusEntrenched: word = UnitFliesAirSuperiority(unit) ? Text(808) : Text(788); break;
-    case StatusFortified: word = UnitFliesInterdiction(unit) ? Text(809) : Text(789); break;
-    case StatusTacticalReserve: word = Text(790); break;
-    case StatusLocalReserve: word = Text(791); break;
-    case StatusMobile: word = UnitFliesAnyMission(unit) ? Text(810) : Text(792); break;
-    case StatusMoving: word = Text(793); break;
+    case StatusDefending: word = UnitFliesInterdiction(unit) ? Text(TextId::Interdiction) : Text(TextId::Defending); break;
+    case StatusEntrenched: word = UnitFliesAirSuperiority(unit) ? Text(TextId::AirSuperiority) : Text(TextId::Entrenched); break;
+    case StatusFortified: word = UnitFliesInterdiction(unit) ? Text(TextId::CombatSupport) : Text(TextId::Fortified); break;
+    case StatusTacticalReserve: word = Text(TextId::TacticalReserve); break;
+    case StatusLocalReserve: word = Text(TextId::LocalReserve); break;
+    case StatusMobile: word = UnitFliesAnyMission(unit) ? Text(TextId::Rest) : Text(TextId::Mobile); break;
+    case StatusMoving: word = Text(TextId::Moving); break;
     case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: {
         const int id = u.STATUS == StatusAttack ? 794 : u.STATUS == StatusLimitedAttack ? 795 : u.STATUS == StatusNuclearAttack ? 2039 : u.STATUS == StatusBridgeAttack ? 796 : 2060;
         std::snprintf(buffer, sizeof buffer, "%s%d,%d", Text(id), u.GOINGTOX, u.GOINGTOY);
         return buffer;
     }
-    case StatusRetreated: word = Text(797); break;
-    case StatusRouted: word = Text(798); break;
-    case StatusAdvanced: word = Text(799); break;
-    case StatusWithdrawn: word = Text(800); break;
-    case StatusExited: word = Text(801); break;
-    case StatusEmbarked: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea: case StatusEmbarkedAirmobile: word = Text(802); break;
-    case StatusEliminated: word = Text(804); break;
-    case StatusDivided: word = Text(803); break;
-    case StatusReorganizing: word = Text(806); break;
+    case StatusRetreated: word = Text(TextId::Retreated); break;
+    case StatusRouted: word = Text(TextId::Routed); break;
+    case StatusAdvanced: word = Text(TextId::Advanced); break;
+    case StatusWithdrawn: word = Text(TextId::Withdrawn); break;
+    case StatusExited: word = Text(TextId::Exited); break;
+    case StatusEmbarked: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea: case StatusEmbarkedAirmobile: word = Text(TextId::Embarked); break;
+    case StatusEliminated: word = Text(TextId::Eliminated); break;
+    case StatusDivided: word = Text(TextId::Divided); break;
+    case StatusReorganizing: word = Text(TextId::Reorganizing); break;
     default: return buffer;  // 19, 20 and 30 on
     }
     std::snprintf(buffer, sizeof buffer, "%s", word);
@@ -156,12 +157,12 @@ const char* UnitLocationText(uint32_t unit) {
     if (!HasEquipment(unit)) return buffer;
     const UnitRecord& u = UnitTable[unit];
     int32_t x = u.X, y = u.Y;
-    const char* word = Text(813);
+    const char* word = Text(TextId::Location);
     switch (u.STATUS) {
     case StatusNotDeployed: std::snprintf(buffer, sizeof buffer, "%s", "[Please deploy]"); return buffer;
     case StatusWithdrawn: case StatusExited: std::snprintf(buffer, sizeof buffer, "%s", "Off map"); return buffer;
     case StatusArrivesOnTurn: case StatusArrivesOnEvent:
-        word = Text(818);
+        word = Text(TextId::Enters);
         x = u.GOINGTOX;
         y = u.GOINGTOY;
         break;
@@ -198,7 +199,7 @@ const char* UnitCapabilitiesText(uint32_t unit) {
             left = allowance = UnitMovementAllowance(unit, 0);
         }
     }
-    std::snprintf(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", "Capabilities", Text(146),
+    std::snprintf(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", "Capabilities", Text(TextId::Attack),
                   DisplayedUnitStrength(unit, 13), "defend", DisplayedUnitStrength(unit, 4), "movement", left,
                   allowance);
     return buffer;

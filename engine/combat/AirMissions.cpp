@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
 #include "engine/combat/Attrition.h"
@@ -46,9 +47,9 @@ void ForEachHexWithin(int32_t x, int32_t y, int32_t reach, F f) {
 }
 
 void ShowAirPhasePanel() {
-    const ScreenRect r = LabelWithHelp(Text(1988), 632, 434, false, false);
+    const ScreenRect r = LabelWithHelp(Text(TextId::AirMissionsTitle), 632, 434, false, false);
     const int32_t centre = r.x + r.width / 2;
-    DrawCentredText(Text(1989), centre, r.y + r.height / 2 - 20, FontMedium);
+    DrawCentredText(Text(TextId::CheckingAirMissions), centre, r.y + r.height / 2 - 20, FontMedium);
     DrawCentredText(ForceLabel(0).c_str(), centre, r.y + r.height / 2, FontMedium);
     DrawCentredText(ForceLabel(1).c_str(), centre, r.y + r.height / 2 + 20, FontMedium);
     PresentRect(r);

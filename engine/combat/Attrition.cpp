@@ -7,6 +7,7 @@
 
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatInventory.h"
@@ -344,7 +345,7 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
     } else {
         if (u.STATUS != StatusEliminated) {
             // Every item was lost to the fire itself.
-            LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(723)).c_str(), 0);
+            LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::Evaporates)).c_str(), 0);
             u.STATUS = StatusEliminated;
         }
         RemoveUnitFromMap(unit);

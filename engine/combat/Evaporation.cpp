@@ -2,6 +2,7 @@
 #include "engine/combat/Evaporation.h"
 
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatInventory.h"
@@ -36,7 +37,7 @@ void EvaporateUnitInCombat(uint32_t unit, bool allDestroyed) {
     UnitRecord& u = UnitTable[unit];
     const uint8_t seen = VisibilityNibble(u.X, u.Y);
     RecordPlaybackEvent(7, unit, seen, u.X, u.Y, seen, u.X, u.Y, 0, NoUnit);
-    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(723)).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::Evaporates)).c_str(), 0);
     u.CHARACTERISTICS &= ~CharFormationHold;
     u.STATUS = StatusEliminated;
     const int force = UnitForce(unit);

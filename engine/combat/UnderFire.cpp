@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/combat/Attrition.h"
@@ -33,7 +34,7 @@ void BreakOffAttack(uint32_t unit) {
         u.GOINGTOX = NoHex;
         broke = true;
     }
-    if (broke) LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(751)).c_str(), 0);
+    if (broke) LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::BreaksOffAttack)).c_str(), 0);
 }
 
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }

@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
@@ -94,12 +95,12 @@ void RescaleMovementPoints(uint32_t unit, int32_t percent) {
 
 void AirStrikeNotice(uint32_t unit) {
     if (!IsUnitIndexValid(unit) || !NoticeShownFor(unit)) return;
-    const std::string body = std::string(Text(1451)) + UnitNameText(UnitTable[unit]);
-    ModalMessageBox(Text(1450), body.c_str(), {Text(27)});
+    const std::string body = std::string(Text(TextId::EnemyAircraftAttack)) + UnitNameText(UnitTable[unit]);
+    ModalMessageBox(Text(TextId::AirStrike), body.c_str(), {Text(TextId::Continue)});
 }
 
 void DisasterNotice(uint32_t unit) {
     if (!IsUnitIndexValid(unit) || !NoticeShownFor(unit)) return;
-    const std::string body = std::string(ForceName(UnitForce(unit))) + "|" + UnitNameText(UnitTable[unit]) + "|" + Text(1449);
-    if (GameOptionFlags[OptionDetailedCombatReports]) ModalMessageBox(Text(1448), body.c_str(), {Text(27)});
+    const std::string body = std::string(ForceName(UnitForce(unit))) + "|" + UnitNameText(UnitTable[unit]) + "|" + Text(TextId::HasEvaporated);
+    if (GameOptionFlags[OptionDetailedCombatReports]) ModalMessageBox(Text(TextId::Disaster), body.c_str(), {Text(TextId::Continue)});
 }

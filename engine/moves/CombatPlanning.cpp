@@ -8,6 +8,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/combat/CombatLog.h"
@@ -408,7 +409,7 @@ void ShowCannotAttack(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     char text[160];
     std::snprintf(text, sizeof text, "%s|%s.", DisplayName(UnitShortName(unit).c_str()), "can not attack");
-    ModalMessageBox("No Attack", text, {Text(27)});
+    ModalMessageBox("No Attack", text, {Text(TextId::Continue)});
 }
 
 bool CycleTargetStack() {

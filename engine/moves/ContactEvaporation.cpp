@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Random.h"
 #include "engine/combat/AirBases.h"
@@ -80,7 +81,7 @@ void ClearOverrunHex(int32_t x, int32_t y) {
 
 void WriteEvaporationLine(uint32_t unit) {
     char line[160];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(723));
+    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(TextId::Evaporates));
     LogTimedMessage(line, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
 #include "engine/combat/CombatLog.h"
@@ -67,11 +68,11 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
     if (!hasItems && u.STATUS != StatusDivided) return;
     const int force = UnitForce(unit);
     if (!IsSideComputerPlayed(force) && mode != MoveStepRetreat) {
-        std::string body = std::string(ForceName(force)) + "|" + DisplayName(UnitShortName(unit).c_str()) + "|" + Text(752) + ".";
-        ModalMessageBox(Text(753), body.c_str(), {Text(27)});
+        std::string body = std::string(ForceName(force)) + "|" + DisplayName(UnitShortName(unit).c_str()) + "|" + Text(TextId::IsEngaged) + ".";
+        ModalMessageBox(Text(TextId::Engaged), body.c_str(), {Text(TextId::Continue)});
     }
     char line[200];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(752));
+    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit), Text(TextId::IsEngaged));
     LogTimedMessage(line, 1);
     if (hasItems) RedrawUnitBox(static_cast<int32_t>(unit));
 }

@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "core/SitrepLog.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/AssaultQueries.h"
@@ -78,7 +79,7 @@ void AnnounceBombardingUnit(uint32_t unit, int force) {
     u.CHARACTERISTICS |= CharMovementUsed;
     AnnouncedFlags[unit] = 1;
     RevealAroundHex(5, u.X, u.Y, 1 - force);
-    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(744)).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::BombardsTheTarget)).c_str(), 0);
 }
 
 void ChargeBombardingUnit(uint32_t unit) {
@@ -157,7 +158,7 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
     const BattleListEntry* e = BattleEntry(battle);
     if (!e || !IsHexOnMap(e->x, e->y)) return;
     const int32_t x = e->x, y = e->y;
-    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(729), FormatLocation(x, y));
+    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::BombardLocation), FormatLocation(x, y));
     LogTimedMessage(newsText.c_str(), 0);
     ClearCombatReport();
     PlayExplosionSound();
@@ -218,12 +219,12 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
     if (power != 0) {
         PlayUiSound("nuke");
         if (power >= 250) {
-            newsText = CombatText("%s %s!", Text(2044), FormatLocation(x, y));
+            newsText = CombatText("%s %s!", Text(TextId::NuclearWeaponUsedOnLocation), FormatLocation(x, y));
             AddDebugMessage(newsText.c_str());
         }
         ClearCombatReport();
         if (power > yield) {
-            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(730), FormatLocation(x, y));
+            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::NukeLocation), FormatLocation(x, y));
             LogTimedMessage(newsText.c_str(), 0);
         }
 

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirBases.h"
 #include "engine/combat/BattleList.h"
@@ -183,7 +184,7 @@ bool AttemptRetreat(uint32_t unit, int inBattle) {
     MoveUnitOneHex(&DrawnRoute.SoundPlayed, unit, tx, ty, MoveStepRetreat, 1, 1, 0);
     if (!StandsOn(unit, tx, ty)) return false;
     u.CHARACTERISTICS &= ~CharOverrunHeld;
-    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(724)).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::Retreats)).c_str(), 0);
     return true;
 }
 
@@ -309,7 +310,7 @@ bool AdvanceAfterCombat(int battle, int force) {
     }
     if (advanced == 0) return false;
 
-    LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(726), FormatLocation(x, y)).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(TextId::AdvanceOnLocation), FormatLocation(x, y)).c_str(), 0);
     PlaceNameDebugMessage(force, 727, x, y);
     return true;
 }

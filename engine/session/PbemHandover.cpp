@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/PbemPasswords.h"
 #include "files/ScenarioRecords.h"
@@ -37,8 +38,8 @@ void EndScenarioFlags() {
 }
 
 void AskForTheTurnFile() {
-    ShowHelpLine(Text(22), FontSmall, 0, HelpLineUpper);
-    ShowHelpLine(Text(1180), FontSmall, 0, HelpLineLower);
+    ShowHelpLine(Text(TextId::EmptyHelp), FontSmall, 0, HelpLineUpper);
+    ShowHelpLine(Text(TextId::PleaseSaveAPbemFileForYourOpponent), FontSmall, 0, HelpLineLower);
 }
 
 void ShowHandoverPanel(int32_t kind) {
@@ -110,7 +111,7 @@ int32_t AskOpponentPassword() {
     bool match = false;
     for (int attempt = 0; attempt < kPasswordTries && !match; ++attempt) {
         char entry[PbemPasswordBytes] = {};
-        TextEntryBox(PbemPasswordTitle(opponent).c_str(), Text(1166), entry, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(opponent).c_str(), Text(TextId::PleaseEnterYourOpponentsPassword16CharactersMax), entry, kPasswordChars);
         entry[kPasswordChars] = 0;
         match = std::strcmp(entry, PbemRecord.passwords[opponent]) == 0;
     }

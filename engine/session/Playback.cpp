@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/CombatSounds.h"
 #include "engine/movement/MoveSound.h"
@@ -55,7 +56,7 @@ void ShowUpper(const char* text) { ShowHelpLine(text, FontSmall, 0, HelpLineUppe
 
 // The unit as the viewer may name it: its full name when the hex it entered is seen.
 const char* UnitText(const PlaybackEventRecord& r, uint8_t mask) {
-    return (r.ToVisibility & mask) ? FullUnitName(r.Unit) : Text(1361);
+    return (r.ToVisibility & mask) ? FullUnitName(r.Unit) : Text(TextId::EnemyUnit);
 }
 
 int EnemyOf(uint32_t unit) { return UnitForce(unit) == 0 ? 1 : 0; }
@@ -124,11 +125,11 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
     switch (r.Type) {
         case PlaybackMove:
             if (((r.FromVisibility | r.ToVisibility) & mask) == 0)
-                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask), Text(1362), Text(1493));
+                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask), Text(TextId::Moves), Text(TextId::NotVisible));
             else
-                std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(1362));
+                std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(TextId::Moves));
             break;
-        case PlaybackRetreat: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(724)); break;
+        case PlaybackRetreat: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(TextId::Retreats)); break;
         case PlaybackAttack:
         case PlaybackBombard:
         case PlaybackDefence: {
@@ -139,18 +140,18 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
             std::snprintf(text, size, "%d - %s %s %s.", number, label, Text(id), FormatLocation(x, y));
             break;
         }
-        case PlaybackExit: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(1363)); break;
-        case PlaybackRemoval: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(723)); break;
+        case PlaybackExit: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(TextId::Exits)); break;
+        case PlaybackRemoval: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(TextId::Evaporates)); break;
         case PlaybackAirStrike:
         case PlaybackInterception:
             std::snprintf(text, size, "%d - %s %s %s.", number, ForceName(EnemyOf(r.Unit)),
-                          Text(r.Type == PlaybackAirStrike ? 1364 : 1365), FormatLocation(x, y));
+                          Text(r.Type == PlaybackAirStrike ? TextId::AirstrikeOn : TextId::AircraftInterceptAt), FormatLocation(x, y));
             break;
-        case PlaybackEngaged: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(752)); break;
-        case PlaybackUndo: std::snprintf(text, size, "%d - %s.", number, Text(1366)); break;
-        case PlaybackEndOfTurn: std::snprintf(text, size, "%d - %s.", number, Text(1367)); break;
-        case PlaybackEndOfScenario: std::snprintf(text, size, "%d - %s.", number, Text(1368)); break;
-        case PlaybackEndOfLog: std::snprintf(text, size, "%d - %s.", number, Text(1492)); break;
+        case PlaybackEngaged: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(TextId::IsEngaged)); break;
+        case PlaybackUndo: std::snprintf(text, size, "%d - %s.", number, Text(TextId::YourOpponentUsedAnUndoAtThisPoint)); break;
+        case PlaybackEndOfTurn: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfTurn)); break;
+        case PlaybackEndOfScenario: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfScenario)); break;
+        case PlaybackEndOfLog: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfPlayback)); break;
         default: break;  // the snapshot's records and the turn markers say nothing
     }
 }
@@ -229,7 +230,7 @@ void RewindPlayback(bool showText) {
     char text[192];
     const int waiting = std::max(0, static_cast<int>(held) - static_cast<int>(PlaybackCursor));
     std::snprintf(text, sizeof text, "%d%s %s%d%%", waiting,
-                  Text(1359), Text(1360), static_cast<int>(held * 100 / PlaybackEventRoom));
+                  Text(TextId::EventsReadyForPlayback), Text(TextId::PlaybackRecordUsage), static_cast<int>(held * 100 / PlaybackEventRoom));
     if (showText && !IsComputerPlayerRunning()) ShowUpper(text);
 }
 

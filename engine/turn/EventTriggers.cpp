@@ -9,6 +9,7 @@
 #include "core/ProgramLog.h"
 #include "core/Random.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/EventEffects.h"
 #include "engine/turn/NewsLog.h"
@@ -120,17 +121,17 @@ int32_t DefinedEventCount() {
 
 const char* EventCountsText() {
     static char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%s %d, %s %d.", Text(377), DefinedEventCount(), Text(378), LastDefinedEvent());
+    std::snprintf(buffer, sizeof buffer, "%s %d, %s %d.", Text(TextId::EventsDefined), DefinedEventCount(), Text(TextId::LastDefinedEvent), LastDefinedEvent());
     return buffer;
 }
 
 const char* EventNewsText(int32_t event) {
     static char buffer[LineBytes];
     const EventRecord* e = Defined(event);
-    if (!e) return Text(470);
+    if (!e) return Text(TextId::UndefinedEvent);
     char news[sizeof e->NEWS + 1] = {};
     std::memcpy(news, e->NEWS, sizeof e->NEWS);  // a record from a file may lack its terminator
-    if (!news[0]) return Text(469);
+    if (!news[0]) return Text(TextId::NoNews);
     std::snprintf(buffer, sizeof buffer, "%s", TruncateWithEllipsis(news, 73));
     return buffer;
 }

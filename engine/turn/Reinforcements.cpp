@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 
 #include "engine/turn/EventTriggers.h"
@@ -251,9 +252,9 @@ const char* ReinforcementRowText(uint32_t unit, int column) {
     }
     case 4:
         if (standing)
-            std::snprintf(buffer, sizeof buffer, "%s", Text(1194));
+            std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::Withdraws));
         else if (u.CHARACTERISTICS & CharNoAirDrop)
-            std::snprintf(buffer, sizeof buffer, "%s", Text(1530));
+            std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::Reconstituted));
         break;
     default: break;
     }

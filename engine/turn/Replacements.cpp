@@ -12,6 +12,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/turn/Supply.h"
@@ -146,11 +147,11 @@ bool CanReceiveReplacements(uint32_t unit) {
 
 void ProcessTurnReplacements() {
     if (Calendar.currentTurn == 0) return;
-    const ScreenRect panel = WidgetServices().LabelWithHelp(Text(1199), 632, 434, false, true);
+    const ScreenRect panel = WidgetServices().LabelWithHelp(Text(TextId::Replacements), 632, 434, false, true);
     int steps[2] = {0, 0};
     for (int force = 0; force < 2; ++force) {
         char line[256];
-        std::snprintf(line, sizeof line, "%s %s", Text(2068), ForceName(force));
+        std::snprintf(line, sizeof line, "%s %s", Text(TextId::CheckingReplacements), ForceName(force));
         DrawCentredText(line, panel.x + panel.width / 2, panel.y + 60 + force * 22, FontMedium);
     }
     SetBusyCursor(true);

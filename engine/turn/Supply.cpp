@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/PathFinders.h"
 #include "services/MapView.h"
@@ -688,7 +689,7 @@ int32_t SideSupplyLevel(int32_t n, int force, int index) {
 void CheckSupplies() {
     ScreenRect panel{};
     if (!StandardRules) {
-        panel = WidgetServices().LabelWithHelp(Text(1692), 632, 434, false, true);
+        panel = WidgetServices().LabelWithHelp(Text(TextId::PreparingNewTurn), 632, 434, false, true);
         SetBusyCursor(true);
     }
     const bool weather = WeatherInForce();
@@ -698,7 +699,7 @@ void CheckSupplies() {
         const int32_t lineY = panel.y + 60 + force * 22;
         if (!StandardRules) {
             char line[256];
-            std::snprintf(line, sizeof line, "%s %s", Text(1693), ForceName(force));
+            std::snprintf(line, sizeof line, "%s %s", Text(TextId::CheckingSupplies), ForceName(force));
             DrawCentredText(line, panel.x + panel.width / 2, lineY, FontMedium);
         }
         FloodSupplyNetwork(force, panel.x + 20, lineY + 16);

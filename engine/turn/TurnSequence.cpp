@@ -12,6 +12,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirMissions.h"
 #include "engine/combat/NuclearChemical.h"
@@ -183,7 +184,7 @@ void AdvanceTurn() {
 void ProcessNewTurn() {
     SetBusyCursor(true);
     if (AppMode != ModeGame) {
-        ShowDebugLine(Text(1707));
+        ShowDebugLine(Text(TextId::SettingUnitMovementAllowances));
         SetMovementAllowances();
         FinishNewTurn();
         return;
@@ -194,24 +195,24 @@ void ProcessNewTurn() {
         if (GameTypeLetter == 'y') GameTypeLetter = 'x';
         return;
     }
-    ShowDebugLine(Text(1700));
+    ShowDebugLine(Text(TextId::CheckingEvents));
     if (Calendar.currentTurn != 0) RecomputeFogOfWar();
     TriggerEvents();
-    ShowDebugLine(Text(1701));
+    ShowDebugLine(Text(TextId::CheckingMapForChanges));
     for (int32_t x = 0; x <= MapMaxX && x < MapGridSize; ++x)
         for (int32_t y = 0; y <= MapMaxY && y < MapGridSize; ++y) Hex(x, y).ChangeBits &= static_cast<uint8_t>(~0x07);
     if (ScenarioEnded) return;
     for (NuclearStockpile& n : NuclearCounter) n.available = n.perTurn;
-    ShowDebugLine(Text(1702));
+    ShowDebugLine(Text(TextId::SettingWeatherConditions));
     RunWeatherStep();
     ThawWaterHexes();
     DecayContamination();
-    ShowDebugLine(Text(1703));
+    ShowDebugLine(Text(TextId::CheckingAirCampaign));
     PrepareAirMissions();
-    ShowDebugLine(Text(1704));
+    ShowDebugLine(Text(TextId::CheckingIntelligenceAndUnitPatrols));
     RecomputeFogOfWar();
     RandomHexControl();
-    ShowDebugLine(Text(1705));
+    ShowDebugLine(Text(TextId::CheckingSupplyAndReplacements));
     CheckSupplies();
     ShowDebugLine("Checking rail repairs.");
     RepairRailsForTurn();
@@ -219,7 +220,7 @@ void ProcessNewTurn() {
     ApplyPestilence();
     ShowDebugLine("Checking replacements.");
     ProcessTurnReplacements();
-    ShowDebugLine(Text(1706));
+    ShowDebugLine(Text(TextId::SettingForceReadiness));
     SetForceReadiness();
     ShowDebugLine("Checking reinforcements");
     ArriveReinforcements();
@@ -228,7 +229,7 @@ void ProcessNewTurn() {
     ShowDebugLine("Checking transport resets.");
     ResetTransportCapacities();
     ShowDebugLine("Finished with transport resets.");
-    ShowDebugLine(Text(1707));
+    ShowDebugLine(Text(TextId::SettingUnitMovementAllowances));
     SetMovementAllowances();
     FinishNewTurn();
     if (!ScenarioEnded && Calendar.currentTurn != 0) AutoSave("auto");
@@ -325,10 +326,10 @@ void BeginTurnPrompt() {
     PresentAll();
     if (ComputerPlayerSetting != 3 && !ScenarioEnded) {
         SetBusyCursor(false);
-        ModalMessageBox(Text(1221), TurnBoxText().c_str(), {Text(657)});
+        ModalMessageBox(Text(TextId::BeginTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)});
         if (!IsSideComputerPlayed(CurrentForce)) {
-            if (ForceHasNewReinforcements()) ModalMessageBox(Text(1673), Text(1674), {Text(27)});
-            if (TheaterOptionCount(CurrentForce) != 0) ModalMessageBox(Text(1675), Text(1676), {Text(27)});
+            if (ForceHasNewReinforcements()) ModalMessageBox(Text(TextId::Reinforcements), Text(TextId::YouHaveReinforcements), {Text(TextId::Continue)});
+            if (TheaterOptionCount(CurrentForce) != 0) ModalMessageBox(Text(TextId::TheaterOption), Text(TextId::YouHaveTheaterOptions), {Text(TextId::Continue)});
         }
         SetBusyCursor(true);
         DrawWaitBanner(true);
@@ -360,7 +361,7 @@ void BeginTurnPrompt() {
 }
 
 void ContinueTurnPrompt() {
-    ModalMessageBox(Text(1222), TurnBoxText().c_str(), {Text(657)});
+    ModalMessageBox(Text(TextId::ContinueTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)});
     if (IsUnitIndexValid(CurrentUnit)) {
         CenterViewOnHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
         SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
@@ -370,7 +371,7 @@ void ContinueTurnPrompt() {
 }
 
 bool ConfirmEndScenario() {
-    if (ModalMessageBox(Text(1218), Text(1219), {Text(25), Text(26)}) != 1) return false;
+    if (ModalMessageBox(Text(TextId::ConfirmEndScenario), Text(TextId::DoYouWishToEndThisScenario), {Text(TextId::Yes), Text(TextId::No)}) != 1) return false;
     return AskOpponentPassword() > 0;
 }
 
@@ -465,7 +466,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
                 ScenarioEnded = 1;
                 HeadRecord.pbemTurnFlag = 0;
                 ShowHelpLine("", FontSmall, 0, HelpLineUpper);
-                ShowHelpLine(Text(1180), FontSmall, 0, HelpLineLower);
+                ShowHelpLine(Text(TextId::PleaseSaveAPbemFileForYourOpponent), FontSmall, 0, HelpLineLower);
                 PbemRecord.handoverKind = 2;
                 // Four tries, then the player is told and may try again, as at every hand-over.
                 SavePbemTurnFile();

@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/moves/Retreat.h"
 #include "engine/turn/Supply.h"
@@ -248,7 +249,7 @@ void ThawWaterHexes() {
 
 std::string CurrentTurnText() {
     char line[128];
-    std::snprintf(line, sizeof line, "%s %d", Text(1489), Calendar.currentTurn + 1);
+    std::snprintf(line, sizeof line, "%s %d", Text(TextId::TurnWord), Calendar.currentTurn + 1);
     return line;
 }
 
@@ -277,7 +278,7 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
         }
     } else {
         const bool computerBoth = IsSideComputerPlayed(0) && IsSideComputerPlayed(1);
-        const char* top = ScenarioEnded && !computerBoth ? Text(1220) : ForceName(CurrentForce);
+        const char* top = ScenarioEnded && !computerBoth ? Text(TextId::ScenarioEnded) : ForceName(CurrentForce);
         DrawCentredText(top, centre, panel.y + 5, FontMedium);
         DrawTurnAndDate(panel, panel.y + 15);
     }
@@ -285,7 +286,7 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
 }
 
 void DrawTurnDatePanel(ScreenRect panel) {
-    if (ScenarioEnded) DrawCentredText(Text(1220), panel.x + panel.width / 2, panel.y + 5, FontMedium);
+    if (ScenarioEnded) DrawCentredText(Text(TextId::ScenarioEnded), panel.x + panel.width / 2, panel.y + 5, FontMedium);
     DrawTurnAndDate(panel, panel.y + 15);
     PresentRect(panel);
 }
