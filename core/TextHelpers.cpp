@@ -6,13 +6,14 @@
 
 #include "core/GameContext.h"
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 
 void OrdinalSuffix(char* buffer, int n) {
     const char* suffix;
-    if (std::strcmp(Text(16), "English") != 0) {
-        suffix = Text(19);
+    if (std::strcmp(Text(TextId::English), "English") != 0) {
+        suffix = Text(TextId::OrdinalSuffix);
     } else {
         // 11th, 12th and 13th in every hundred; otherwise the last digit decides.
         int a = std::abs(n % 100);
@@ -52,7 +53,7 @@ void AppendClipped(char* line, const char* text) {
 
 const char* ForceNamePhrase(int force) {
     static char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%s %s", Text(1618), GameContext().ForceName(force));
+    std::snprintf(buffer, sizeof buffer, "%s %s", Text(TextId::ForcePhrasePrefix), GameContext().ForceName(force));
     return buffer;
 }
 

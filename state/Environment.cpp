@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Widgets.h"
 #include "state/HexPredicates.h"
@@ -145,7 +146,7 @@ const char* ClimateTemperaturesText(int offset) {
         if (starts[z] > MapMaxY) continue;
         size_t used = std::strlen(buffer);
         std::snprintf(buffer + used, sizeof buffer - used, "%s%s", first ? " " : ",",
-                      Text(607 + Clamp(int64_t{ZoneWeather[z].temperature} + offset, 0, 7)));
+                      Text(TextId::Frozen3 + Clamp(int64_t{ZoneWeather[z].temperature} + offset, 0, 7)));
         first = false;
     }
     size_t used = std::strlen(buffer);
@@ -155,9 +156,9 @@ const char* ClimateTemperaturesText(int offset) {
 
 const char* EnvironmentSummaryText() {
     static char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.", Text(623 + Clamp(Environment.MapScale, 0, 6)),
-                  Text(594 + Clamp(Environment.climateArea, 0, 2)), Text(597 + Clamp(Environment.precipitation, 0, 4)),
-                  Text(615 + Clamp(Environment.temperature, 0, 7)));
+    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.", Text(TextId::N2p5KilometersPerHex + Clamp(Environment.MapScale, 0, 6)),
+                  Text(TextId::NorthernClimateArea + Clamp(Environment.climateArea, 0, 2)), Text(TextId::HeavyPrecipitation + Clamp(Environment.precipitation, 0, 4)),
+                  Text(TextId::TemperatureFrozen3 + Clamp(Environment.temperature, 0, 7)));
     return buffer;
 }
 

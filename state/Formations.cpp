@@ -7,6 +7,7 @@
 
 #include "core/ProgramState.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "state/EventTable.h"
@@ -194,7 +195,7 @@ void ResetFormation(int force, uint32_t formation) {
     FormationRecord* f = Formation(force, formation);
     if (!f) return;
     char suffix[64];
-    std::snprintf(suffix, sizeof suffix, " %s", Text(859));
+    std::snprintf(suffix, sizeof suffix, " %s", Text(TextId::Formation));
     WriteOrdinalName(f->name, sizeof f->name, static_cast<int>(formation) + 1, suffix);
     for (uint32_t& entry : f->units) entry = NoUnit;
     f->proficiency = 100;
@@ -216,7 +217,7 @@ void ResetOrderOfBattle() {
     PendingUnit = NoUnit;
     for (int force = 0; force < 2; ++force) {
         ForceRecord& r = ForceRecords[force];
-        WriteOrdinalName(r.name, sizeof r.name, force + 1, Text(1663));
+        WriteOrdinalName(r.name, sizeof r.name, force + 1, Text(TextId::ForceSuffix));
         // The second copy at byte 17 is what the scenario header's 17-byte name fields once held.
         char copy[ForceNameBytes - 17];
         CopyName(copy, sizeof copy, r.name, 17);
@@ -284,7 +285,7 @@ const char* ForceName(int force) {
 
 const char* ForceTitle() {
     static char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(1454), CurrentForce + 1, ForceName(CurrentForce));
+    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(TextId::ForceNumber), CurrentForce + 1, ForceName(CurrentForce));
     return buffer;
 }
 
@@ -329,7 +330,7 @@ const char* CadreName(uint32_t unit) {
     static char buffer[64];
     char ordinal[32];
     OrdinalSuffix(ordinal, static_cast<int>(unit % UnitsPerForce) + 1);
-    std::snprintf(buffer, sizeof buffer, "%s%s", ordinal, Text(1655));
+    std::snprintf(buffer, sizeof buffer, "%s%s", ordinal, Text(TextId::CadreSuffix));
     return buffer;
 }
 

@@ -6,6 +6,7 @@
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
@@ -79,7 +80,7 @@ void ReduceUrbanHexToRuins(int32_t x, int32_t y) {
         std::snprintf(TextBuffer, sizeof TextBuffer, "%.*s %s", static_cast<int>(sizeof p.name), p.name,
                       "has been reduced to ruins.");
     } else {
-        std::snprintf(TextBuffer, sizeof TextBuffer, "%s %s: %s", Text(813), FormatLocation(x, y),
+        std::snprintf(TextBuffer, sizeof TextBuffer, "%s %s: %s", Text(TextId::Location), FormatLocation(x, y),
                       "Urban area has been reduced to ruins.");
     }
     LogTimedMessage(TextBuffer, 0);

@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
@@ -210,7 +211,7 @@ void AssignOwnershipFromDeployments(bool progress) {
 }
 
 void AutoAssignOwnership() {
-    if (ModalMessageBox("Auto Ownership", "Determine|ownership based|on deployments?", {Text(25), "Cancel"}) != 1)
+    if (ModalMessageBox("Auto Ownership", "Determine|ownership based|on deployments?", {Text(TextId::Yes), "Cancel"}) != 1)
         return;
     SaveUndoSnapshot();
     SetBusyCursor(true);

@@ -2,6 +2,7 @@
 #include "state/UnitReportPanel.h"
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Reports.h"
 #include "services/Shell.h"
@@ -91,7 +92,7 @@ bool RequireNoDividedUnits(bool showMessage) {
     for (uint32_t u = base; u < base + UnitsPerForce && !divided; ++u)
         divided = UnitTable[u].STATUS == StatusDivided || (UnitHasEquipment(u, false) && UnitTable[u].PARENT != u);
     if (!divided) return true;
-    if (showMessage) ModalMessageBox(Text(2026), Text(2027), {Text(27)});
+    if (showMessage) ModalMessageBox(Text(TextId::DividedUnits), Text(TextId::ThisOptionOnlyAvailableIfNoUnitsDivided), {Text(TextId::Continue)});
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
@@ -314,7 +315,11 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
 }
 
 const char* StrengthKindName(int kind) {
-    static const int ids[18] = {176, 177, 178, 179, 180, -1, 184, 181, 182, 183, 1344, 1345, 1346, 146, -1, 1708, -1, 1711};
+    static const int ids[18] = {TextId::AntiArmor,   TextId::AntiPersonnel, TextId::AntiAirHigh,    TextId::AntiAirLow,
+                                 TextId::Defense,     -1,                    TextId::Artillery,      TextId::Reconnaissance,
+                                 TextId::Engineering, TextId::RailRepair,    TextId::Intercept,      TextId::MinorFerry,
+                                 TextId::MajorFerry,  TextId::Attack,        -1,                     TextId::AirmobileLift,
+                                 -1,                  TextId::TrafficControl};
     return kind >= 0 && kind < 18 && ids[kind] >= 0 ? Text(ids[kind]) : "";
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
@@ -18,8 +19,8 @@ const char* UnitCharacteristicsText(uint32_t unit) {
     buffer[0] = 0;
     if (!IsUnitIndexValid(unit)) return buffer;
     const UnitRecord& u = UnitTable[unit];
-    std::snprintf(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(306), Text(230), u.PROFICIENCY, Text(231),
-                  u.READINESS, Text(233), u.SUPPLY);
+    std::snprintf(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(TextId::Characteristics), Text(TextId::ProficiencyLower), u.PROFICIENCY, Text(TextId::ReadinessLower),
+                  u.READINESS, Text(TextId::Supply), u.SUPPLY);
     return buffer;
 }
 
@@ -59,12 +60,12 @@ const char* UnitSummaryText(uint32_t unit) {
     if (!UnitHasEquipment(unit, false)) return buffer;
     const UnitRecord& u = UnitTable[unit];
     const char* state =
-        IsUnitOnMap(unit) ? FormationActivationText(UnitForce(unit), FormationOfUnit(unit)) : Text(806);
-    int n = std::snprintf(buffer, sizeof buffer, "%s (%s", state, Text((u.CHARACTERISTICS & CharVeteran) ? 311 : 310));
+        IsUnitOnMap(unit) ? FormationActivationText(UnitForce(unit), FormationOfUnit(unit)) : Text(TextId::Reorganizing);
+    int n = std::snprintf(buffer, sizeof buffer, "%s (%s", state, Text((u.CHARACTERISTICS & CharVeteran) ? TextId::Veteran : TextId::Untried));
     if (AppMode == ModeGame && n < static_cast<int>(sizeof buffer))
-        n += std::snprintf(buffer + n, sizeof buffer - n, "%s", Text((u.CHARACTERISTICS & CharInSupply) ? 1534 : 1535));
+        n += std::snprintf(buffer + n, sizeof buffer - n, "%s", Text((u.CHARACTERISTICS & CharInSupply) ? TextId::Supplied : TextId::Unsupplied));
     if (n < static_cast<int>(sizeof buffer))
-        std::snprintf(buffer + n, sizeof buffer - n, ",%s:%d).", Text(331), UnitEquipmentCount(unit, 1));
+        std::snprintf(buffer + n, sizeof buffer - n, ",%s:%d).", Text(TextId::Weight), UnitEquipmentCount(unit, 1));
     return buffer;
 }
 
@@ -93,29 +94,29 @@ const char* UnitSpecialAbilitiesText(uint32_t unit) {
     static char buffer[256];
     const char* label = "";
     int type = UnitType(unit);
-    if (IsMountainUnit(unit)) label = Text(151);
-    if (type == TypeAmphibious || type == TypeAmphibiousArmor || type == TypeAmphibTransport) label = Text(152);
-    if (type == TypeRiverine) label = Text(1862);
-    if (IsBombardmentUnit(unit)) label = Text(156);
-    if (type == TypeCoastalArtillery || type == TypeCoastalArtillery2) label = Text(158);
-    if (IsAirUnit(unit)) label = Text(157);
+    if (IsMountainUnit(unit)) label = Text(TextId::MountainOperations);
+    if (type == TypeAmphibious || type == TypeAmphibiousArmor || type == TypeAmphibTransport) label = Text(TextId::AmphibiousOperations);
+    if (type == TypeRiverine) label = Text(TextId::RiverineOperations);
+    if (IsBombardmentUnit(unit)) label = Text(TextId::ArtilleryOperations);
+    if (type == TypeCoastalArtillery || type == TypeCoastalArtillery2) label = Text(TextId::CoastArtillery);
+    if (IsAirUnit(unit)) label = Text(TextId::AirOperations);
     if (type == TypeSpecialForces) {
-        label = Text(153);  // and the airborne rule is skipped
+        label = Text(TextId::SpecialForcesOperations);  // and the airborne rule is skipped
     } else if (IsAirborneCapableUnit(unit)) {
-        label = Text(154);
+        label = Text(TextId::AirborneOperations);
     } else if (IsAirmobileCapable(unit)) {
-        label = Text(1728);
+        label = Text(TextId::AirmobileOperations);
     }
-    if (IsHeadquarters(unit)) label = Text(155);
+    if (IsHeadquarters(unit)) label = Text(TextId::Headquarters);
     std::snprintf(buffer, sizeof buffer, "%s", label);
     if (type == TypeSupply) {
         if (AppMode == ModeGame)
             // The supply unit's own force: an enemy unit shows the enemy's radius.
-            std::snprintf(buffer, sizeof buffer, "%s%d)", Text(159), SupplyRadius[UnitForce(unit)]);
+            std::snprintf(buffer, sizeof buffer, "%s%d)", Text(TextId::SupplyRadius), SupplyRadius[UnitForce(unit)]);
         else
-            std::snprintf(buffer, sizeof buffer, "%s?)", Text(159));
+            std::snprintf(buffer, sizeof buffer, "%s?)", Text(TextId::SupplyRadius));
     }
     return buffer;
 }
 
-const char* LossEmphasisName(uint32_t emphasis) { return Text(328 + static_cast<int>(emphasis > 2 ? 2 : emphasis)); }
+const char* LossEmphasisName(uint32_t emphasis) { return Text(TextId::MinimizeLosses + static_cast<int>(emphasis > 2 ? 2 : emphasis)); }
