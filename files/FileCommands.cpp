@@ -9,6 +9,7 @@
 #include "core/ProgramLog.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "files/BinarySideFiles.h"
@@ -293,7 +294,7 @@ int32_t LoadGameFileCommand(int32_t kind) {
     char path[261];
     std::snprintf(path, sizeof path, "%s", get_scenario_filename(kind));
     if (ProbeScenarioFile(path)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
-    if (path[0]) ModalMessageBox(Text(2), Text(3), {Text(27)});
+    if (path[0]) ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
     ShowHelp("");
     SetBusyCursor(false);
     ComputerPlayerSetting = rememberedSetting;

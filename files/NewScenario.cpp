@@ -8,6 +8,7 @@
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "files/EventRules.h"
@@ -33,7 +34,7 @@ void InitScenarioHeader() {
     ScenarioHeaderRecord& h = ScenarioHeader;
     SetSignature(h.signature, HugeSignature);
     std::memset(h.title, 0, sizeof h.title);
-    CopyUtf8Clipped(h.title, sizeof h.title, Text(1073));
+    CopyUtf8Clipped(h.title, sizeof h.title, Text(TextId::NewScenario));
     h.version = ScenarioFileVersion;
     h.completeness = ScenarioIncomplete;
     for (auto& text : h.texts) text[0] = 0;
@@ -95,7 +96,7 @@ void ResetScenarioDefaults() {
 
     ScenarioEnded = 0;
     std::memset(&PbemRecord, 0, sizeof PbemRecord);
-    for (auto& password : PbemRecord.passwords) CopyUtf8Clipped(password, sizeof password, Text(23));
+    for (auto& password : PbemRecord.passwords) CopyUtf8Clipped(password, sizeof password, Text(TextId::Undefined));
 
     UpdateWindowTitle();
     SetGraphicsFolders("");

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/SideXmlFiles.h"
 #include "services/Widgets.h"
@@ -21,13 +22,12 @@
 
 namespace {
 
-constexpr int kSupportScopeIds[] = {1597, 1598, 1599, 1600};
+constexpr int kSupportScopeIds[] = {TextId::InternalSupport, TextId::ArmySupport, TextId::ForceSupport,
+                                    TextId::FreeSupport};
 constexpr int kOrderIds[] = {316, 317, 318, 319, 320, 321, 322, 323, 325, 326, 1840, 1841, 324, 327};
-constexpr int kEmphasisIds[] = {328, 329, 330};
-constexpr int kSizeFirstId = 1620;
+constexpr int kEmphasisIds[] = {TextId::MinimizeLosses, TextId::LimitLosses, TextId::IgnoreLosses};
+constexpr int kSizeFirstId = TextId::Section;
 constexpr int kSizeCount = 9;
-constexpr int kUntriedId = 310;
-constexpr int kVeteranId = 311;
 constexpr uint32_t kCharacteristicsMask = 0xA007E801u;
 constexpr int kNameChars = 16;  // names keep 16 characters in both records
 constexpr int32_t kHighestColour = 109;
@@ -69,7 +69,7 @@ void WriteUnitXml(uint32_t unitInForce, const XmlNode& parent, int force) {
     if (!IsUnitTypeNameUnique(typeName)) AddXmlIntAttribute(e, "ICONID", type);
     AddXmlIntAttribute(e, "COLOR", u.IconWord / 128);
     AddXmlAttribute(e, "SIZE", u.SIZE < kSizeCount ? Text(kSizeFirstId + static_cast<int>(u.SIZE)) : "");
-    AddXmlAttribute(e, "EXPERIENCE", Text((u.CHARACTERISTICS & CharVeteran) ? kVeteranId : kUntriedId));
+    AddXmlAttribute(e, "EXPERIENCE", Text((u.CHARACTERISTICS & CharVeteran) ? TextId::Veteran : TextId::Untried));
     WriteCharacteristicsXml(u.CHARACTERISTICS, e);
     AddXmlIntAttribute(e, "PROFICIENCY", u.PROFICIENCY);
     AddXmlIntAttribute(e, "READINESS", u.READINESS);
@@ -278,7 +278,7 @@ private:
 
         uint32_t characteristics = ReadCharacteristicsXml(e);
         const char* experience = XmlAttributeText(e, "EXPERIENCE", nullptr);
-        if (experience && std::strcmp(experience, Text(kVeteranId)) == 0) characteristics |= CharVeteran;
+        if (experience && std::strcmp(experience, Text(TextId::Veteran)) == 0) characteristics |= CharVeteran;
         u.CHARACTERISTICS = characteristics & kCharacteristicsMask;
 
         u.PROFICIENCY = XmlAttributeInt(e, "PROFICIENCY", 100);

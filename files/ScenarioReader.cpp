@@ -13,6 +13,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "files/CompressedBlock.h"
@@ -214,7 +215,7 @@ bool IsPlainTitle(const char* title) {
     return n > 0 && n < 200 && IsSafeFolderName(std::string(title, n));
 }
 
-void ShowNotLoadable() { ModalMessageBox(Text(2), Text(3), {Text(27)}); }
+void ShowNotLoadable() { ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)}); }
 
 }  // namespace
 
@@ -343,7 +344,7 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     const uint32_t current = EquipmentChecksum();
     if (HeadRecord.equipmentChecksum == 0) HeadRecord.equipmentChecksum = current;
     if (HeadRecord.equipmentChecksum != current) {
-        ModalMessageBox(Text(4796), Text(4797), {Text(27)});
+        ModalMessageBox(Text(TextId::EquipmentCheck), Text(TextId::YouArePlayingWithTheWrongEqpFile), {Text(TextId::Continue)});
         if ((kind == 1 || kind == 3) && PbemRecord.gameType == 'y') {
             SetBusyCursor(false);
             PostToMainWindow(MainWindowRequest::Close);

@@ -8,6 +8,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/EquipmentChecksum.h"
 #include "files/ScenarioBody.h"
@@ -43,7 +44,7 @@ void PreparePbemRecord(ScenarioFileKind kind) {
 
 }  // namespace
 
-void ShowWriteError() { ModalMessageBox(Text(1399), Text(1400), {Text(27)}); }
+void ShowWriteError() { ModalMessageBox(Text(TextId::WriteError), Text(TextId::CouldNotWriteToFile), {Text(TextId::Continue)}); }
 
 bool PbemIdentityListed(const char* identity) {
     const size_t n = strnlen(PbemRecord.reloadTag, sizeof PbemRecord.reloadTag);
@@ -103,7 +104,7 @@ int32_t WriteStandardScenario(ByteSink& file) {
     const BodyContext context{ScenarioFileVersion, BodyLayout::Standard, false};
     const bool ok = WriteHeader(file, image->header) &&
                     WriteBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
-    if (ok && cut > 0) ModalMessageBox("Notice", "Links to units|beyond the standard|layout were cleared.", {Text(27)});
+    if (ok && cut > 0) ModalMessageBox("Notice", "Links to units|beyond the standard|layout were cleared.", {Text(TextId::Continue)});
     return ok ? 1 : 0;
 }
 
