@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "opponent/OpponentQueries.h"
 #include "opponent/OpponentState.h"
@@ -27,7 +28,7 @@ void DrawIdleThinkingDial() { DrawPanelIndicator(ThinkingDial, 2); }
 
 void ChooseComputerPlayer() {
     WaitMouseButtonsUp();
-    const int answer = ModalMessageBox(Text(1382), Text(1383), {ForceName(0), ForceName(1), Text(120), Text(1384)});
+    const int answer = ModalMessageBox(Text(TextId::ComputerPlayer), Text(TextId::WhichForceShouldTheComputerPlay), {ForceName(0), ForceName(1), Text(TextId::BothForces), Text(TextId::NeitherForce)});
     static const int32_t settings[4] = {0, 1, 3, 2};
     if (answer >= 1 && answer <= 4) ComputerPlayerSetting = settings[answer - 1];
     if (AppMode == ModeGame) {

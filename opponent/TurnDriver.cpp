@@ -9,6 +9,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/UnitOnMap.h"
@@ -334,11 +335,11 @@ bool opponent::RunComputerPlayer(bool firstMove) {
         return false;
     ++Depth;
     const int force = CurrentForceIndex();
-    ShowHelpLine(Text(1385), FontSmall, 0, HelpLineLower);
+    ShowHelpLine(Text(TextId::ClickAnywhereInTheGameWindowToInterrupt), FontSmall, 0, HelpLineLower);
     char designation[160];
-    std::snprintf(designation, sizeof designation, "%s %s", Text(1618), ForceName(force));
+    std::snprintf(designation, sizeof designation, "%s %s", Text(TextId::ForcePhrasePrefix), ForceName(force));
     char announcement[400];
-    std::snprintf(announcement, sizeof announcement, "%s %s", designation, Text(1386));
+    std::snprintf(announcement, sizeof announcement, "%s %s", designation, Text(TextId::AreMovingUnderComputerControl));
     ShowHelpLine(announcement, FontSmall, 0, HelpLineUpper);
 
     POSearchRadius = RandomInRange(0, 4) + 2 * POIntelligenceLevel() + 5;

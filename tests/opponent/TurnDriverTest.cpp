@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/SavedGameValues.h"
 #include "files/ScenarioRecords.h"
@@ -68,7 +69,7 @@ TEST_F(TurnDriverTest, AShortTurnIsLoggedFromItsBeginToItsEnd) {
     EXPECT_EQ(POSearchRadius, 7);  // 2 + 2 x 0 + 5
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 10u);
-    const std::string designation = std::string(Text(1618)) + " " + ForceName(0);
+    const std::string designation = std::string(Text(TextId::ForcePhrasePrefix)) + " " + ForceName(0);
     const std::vector<std::string> head = {"Open PO log.", "PO intelligence:Weak.", "PO cheat:Human +2.",
                                            "PO default search radius:7.", "Random seed is:0.",
                                            "Begin PO turn 1 first move: " + designation,
@@ -82,8 +83,8 @@ TEST_F(TurnDriverTest, AShortTurnIsLoggedFromItsBeginToItsEnd) {
     // The announcement on the help line.
     const std::vector<std::string>& shown = Headless().helpLines;
     ASSERT_GE(shown.size(), 2u);
-    EXPECT_EQ(shown[0], Text(1385));
-    EXPECT_EQ(shown[1], designation + " " + Text(1386));
+    EXPECT_EQ(shown[0], Text(TextId::ClickAnywhereInTheGameWindowToInterrupt));
+    EXPECT_EQ(shown[1], designation + " " + Text(TextId::AreMovingUnderComputerControl));
 }
 
 TEST_F(TurnDriverTest, AFollowUpMoveThatHandsTheTurnOverEndsItsCallersLoop) {
