@@ -178,7 +178,7 @@ int32_t WriteStandardOobSideFile(ByteSink& file) {
             if (!UberdudeSwitch)
                 for (ObjectiveTrack& t : copy.tracks)
                     for (ObjectivePoint& p : t.points) p.x = NoHex;
-            EncodeRecord(StandardFormationSpec(), SideFileVersion, &copy,
+            EncodeRecord(StandardFormationLayout(), SideFileVersion, &copy,
                          formations.data() + (f * kStandardFormationsPerForce + i) * kStandardFormationBytes);
         }
     const bool ok = WriteWords(file, {SideFileVersion, kStandardUnitCount}) &&

@@ -72,7 +72,7 @@ bool ReadHeader(ByteSource& file, ScenarioHeaderRecord& header, uint32_t& versio
     if (!file.ReadExact(bytes.data() + kVersionEnd, size - kVersionEnd)) return false;
     // An old header fills only the first half of each text: start from an empty one.
     if (HasOldScenarioHeader(version)) std::memset(&header, 0, sizeof header);
-    DecodeRecord(ScenarioHeaderSpec(), version, bytes.data(), &header);
+    DecodeRecord(ScenarioHeaderLayout(), version, bytes.data(), &header);
     return true;
 }
 
@@ -243,7 +243,7 @@ int32_t ProbeScenarioFile(const char* path) {
     FileHeadRecord head{};
     std::vector<uint8_t> bytes(sizeof head);
     bool accepted = ReadCompressedBlock(source, bytes.data(), sizeof head) == sizeof head;
-    if (accepted) DecodeRecord(HeadRecordSpec(), version, bytes.data(), &head);
+    if (accepted) DecodeRecord(HeadRecordLayout(), version, bytes.data(), &head);
     if ((AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor) && head.pbemTurnFlag) accepted = false;
     if (accepted && head.playOnly) accepted = AppMode == ModeGame || AppMode == ModeEntryScreen;
     return accepted ? ClassifySignature(header->signature) : 0;

@@ -29,7 +29,7 @@ struct BusyCursor {
 
 bool WriteHeader(ByteSink& file, const ScenarioHeaderRecord& header) {
     std::vector<uint8_t> bytes(ScenarioHeaderFileSize(ScenarioFileVersion));
-    EncodeRecord(ScenarioHeaderSpec(), ScenarioFileVersion, &header, bytes.data());
+    EncodeRecord(ScenarioHeaderLayout(), ScenarioFileVersion, &header, bytes.data());
     return file.Write(bytes.data(), bytes.size());
 }
 
