@@ -45,7 +45,7 @@ struct Snapshot {
     ReplacementPoolEntry pool[2 * EquipmentCount];
     // 10: the per-force values of the combat, nuclear and event rules.
     int32_t chemicalUsed[2], nuclearUsed[2], chemicalEnabled[2], eventVictoryPoints[2], aircraftDestroyed[2];
-    // 11.
+    // 11: the per-force nuclear stockpiles and transport left this turn.
     PerForceWords perForce[2];
     // 12: the end of the scenario and the map view's highlighted hex.
     int32_t scenarioEnded;

@@ -217,7 +217,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
 
     const HexRecord& h = Hex(x, y);
     const Terrain t{h, WeatherInForce()};
-    // 7.
+    // 7. An exclusion zone is closed.
     if (h.ChangeBits & 0x18) return strict ? EntryImpassable : EntryRefused;
 
     // 8. Helicopter lift: only a landing among seen enemies costs more.
@@ -225,7 +225,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
     const bool seen = (h.SideBits & SeenMask(force)) != 0;
     if (cls == MoveClassAirmobile) return (seen && top < NoUnit && UnitForce(top) == other) ? 3 : 1;
 
-    // 9.
+    // 9. So is a hex outside the playable area.
     if (h.HexFlags & HexNonPlayable) return EntryImpassable;
 
     // 10. Stacks: nine units at most; a seen enemy hex is an attack.
@@ -239,7 +239,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
         }
     }
 
-    // 11.
+    // 11. Riverine craft pay the river step.
     if (cls == MoveClassRiverine) return RiverineStepCost(x, y, fromX, fromY);
 
     // 12, 13. The class base.
@@ -313,7 +313,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
             cost += mover.Mountain() ? 1 : (motor ? 3 : 2);
         }
 
-        // 18, 19.
+        // 18, 19. Alpine hexes are closed; mountains cost more.
         if (t.Has(LayerAlpine)) return EntryImpassable;
         if (t.Has(LayerMountains)) cost += mover.Mountain() ? 1 : (motor ? 3 : 2);
 
@@ -393,10 +393,10 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
         }
     }
 
-    // 24.
+    // 24. A cost of 254 or more ends here.
     if (cost >= 254) return cost > 255 ? EntryImpassable : static_cast<int32_t>(cost);
 
-    // 25, 26.
+    // 25, 26. Contamination costs half the full allowance.
     const int64_t ma = mover.FullAllowance();
     if (h.HexFlags & HexContaminated) cost += std::max<int64_t>(ma / 2, 1);
 
@@ -419,6 +419,6 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
     // 28. A fresh unit can always make one step it may make at all, with all it has left.
     if (mover.X() == fromX && mover.Y() == fromY && !(mover.Characteristics() & 0x7F4u) && cost > left) cost = left;
 
-    // 29.
+    // 29. The cost, 255 at most.
     return cost > 255 ? EntryImpassable : static_cast<int32_t>(cost);
 }

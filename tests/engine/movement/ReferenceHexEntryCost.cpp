@@ -165,7 +165,7 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
             cost += mountain ? 1 : (motor ? 3 : 2);
         }
 
-        // 18, 19.
+        // 18, 19. Alpine hexes are closed; mountains cost more.
         if (IsAlpineHex(x, y)) return EntryImpassable;
         if (IsMountainHex(x, y)) cost += mountain ? 1 : (motor ? 3 : 2);
 
@@ -243,10 +243,10 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
         }
     }
 
-    // 24.
+    // 24. A cost of 254 or more ends here.
     if (cost >= 254) return cost > 255 ? EntryImpassable : static_cast<int32_t>(cost);
 
-    // 25, 26.
+    // 25, 26. Contamination costs half the full allowance.
     const int64_t ma = UnitMovementAllowance(unit, 3);
     if (Hex(x, y).HexFlags & HexContaminated) cost += std::max<int64_t>(ma / 2, 1);
 
@@ -268,6 +268,6 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
     // 28. A fresh unit can always make one step it may make at all, with all it has left.
     if (u.X == fromX && u.Y == fromY && !(u.CHARACTERISTICS & 0x7F4u) && cost > left) cost = left;
 
-    // 29.
+    // 29. The cost, 255 at most.
     return cost > 255 ? EntryImpassable : static_cast<int32_t>(cost);
 }
