@@ -48,16 +48,16 @@ void InitScenarioHeader() {
 void RandomizeHeadTables() {
     FileHeadRecord& r = HeadRecord;
     r.playOnly = 0;
-    r.word268 = 0;
+    r.clearedWord = 0;
     r.pbemTurnFlag = 0;
-    for (uint32_t& w : r.words408) w = 0;
+    for (uint32_t& w : r.clearedWords) w = 0;
     r.equipmentChecksum = 0;
-    r.word428 = 0;
+    r.clearedWordAfterChecksum = 0;
     uint8_t* fields[4] = {r.randomA, r.randomB, r.randomC, r.randomD};
     for (int i = 0; i < 130; ++i)
         for (uint8_t* field : fields) field[i] = static_cast<uint8_t>(RandomInRange(0, 255));
     for (uint8_t* field : fields) field[131] = 0;
-    r.text432[0] = 0;
+    r.keptText[0] = 0;
 }
 
 void ResetScenarioDefaults() {

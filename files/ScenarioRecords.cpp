@@ -40,14 +40,14 @@ const FieldLayout kHeadFields[] = {
     BytesField("random A", R(randomA), HeadRandomFieldBytes),
     IntField("play only", R(playOnly), 4),
     BytesField("random B", R(randomB), HeadRandomFieldBytes),
-    IntField("word 268", R(word268), 4),
+    IntField("cleared word", R(clearedWord), 4),
     BytesField("random C", R(randomC), HeadRandomFieldBytes),
     IntField("PBEM turn flag", R(pbemTurnFlag), 4),
-    IntField("words 408", R(words408), 4, 4),
+    IntField("cleared words", R(clearedWords), 4, 4),
     IntField("equipment checksum", R(equipmentChecksum), 4),
-    IntField("word 428", R(word428), 4),
+    IntField("cleared word after checksum", R(clearedWordAfterChecksum), 4),
     // Never set by the program: kept as bytes, whatever they hold.
-    BytesField("text 432", R(text432), 132),
+    BytesField("kept text", R(keptText), 132),
     BytesField("random D", R(randomD), HeadRandomFieldBytes),
 };
 #undef R
