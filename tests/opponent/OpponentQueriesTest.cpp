@@ -185,18 +185,18 @@ TEST_F(OpponentQueriesTest, DeploymentSetsTheStatusWithItsMarkOnlyWhenEligible) 
     LoadMapArt({"....."});
     const uint32_t u = AddUnit("force=0 type=10 at=1,0 rifles=10 status=8 formation=0");
     SetUnitDeployment(u, StatusEntrenched);
-    EXPECT_EQ(UnitTable[u].STATUS, 4u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEntrenched);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & (7u << 24), CharPostureSuperiority);
     SetUnitDeployment(u, StatusDefending);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & (7u << 24), CharPostureInterdiction);
     UnitTable[u].STATUS = StatusRouted;  // routed: not eligible
     SetUnitDeployment(u, StatusTacticalReserve);
-    EXPECT_EQ(UnitTable[u].STATUS, 13u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusRouted);
     // An air unit in no formation has no state to read: left alone.
     const uint32_t air = AddUnit("force=0 type=40 at=2,0 fighters=4 status=8");
     SetUnitDeployment(air, StatusRest);
     SetUnitDeployment(air, StatusCombatSupport);
-    EXPECT_EQ(UnitTable[air].STATUS, 8u);
+    EXPECT_EQ(UnitTable[air].STATUS, StatusRest);
 }
 
 TEST_F(OpponentQueriesTest, TrackPathSimilaritySumsEachPointsDistanceToTheOtherTrack) {
@@ -412,8 +412,8 @@ TEST_F(OpponentQueriesTest, GunsThatMovedDigIn) {
     const uint32_t gun = AddUnit("force=0 type=16 at=1,0 mortars=6 trucks=4 status=9 left=10 full=10");
     const uint32_t foot = AddUnit("force=0 type=10 at=3,0 rifles=10 status=9 left=10 full=10");
     DigInPOUnits();
-    EXPECT_NE(UnitTable[gun].STATUS, 9u) << "a gun that moved digs in";
-    EXPECT_EQ(UnitTable[foot].STATUS, 9u) << "only guns dig in here";
+    EXPECT_NE(UnitTable[gun].STATUS, StatusMoving) << "a gun that moved digs in";
+    EXPECT_EQ(UnitTable[foot].STATUS, StatusMoving) << "only guns dig in here";
 }
 
 TEST_F(OpponentQueriesTest, RailRepairGoesToTheNearestBrokenRailBesideOwnRail) {

@@ -183,10 +183,10 @@ TEST_F(PrepareSideUnitsTest, OnlyUnitsStandingOnTheMapDigIn) {
     UnitTable[attacked].CHARACTERISTICS |= 1u << 30;
     opponent::PrepareSideUnits();
     EXPECT_TRUE(UnitTable[line].STATUS == StatusDefending || UnitTable[line].STATUS == StatusMoving) << UnitTable[line].STATUS;
-    EXPECT_EQ(UnitTable[routed].STATUS, 13u);
-    EXPECT_EQ(UnitTable[shipped].STATUS, 23u);
-    EXPECT_EQ(UnitTable[resting].STATUS, 29u);
-    EXPECT_EQ(UnitTable[attacked].STATUS, 8u);  // it continued an attack
+    EXPECT_EQ(UnitTable[routed].STATUS, StatusRouted);
+    EXPECT_EQ(UnitTable[shipped].STATUS, StatusEmbarkedSea);
+    EXPECT_EQ(UnitTable[resting].STATUS, StatusReorganizing);
+    EXPECT_EQ(UnitTable[attacked].STATUS, StatusMobile);  // it continued an attack
 }
 
 TEST_F(PrepareSideUnitsTest, UnderStandardRulesNothingChanges) {
@@ -196,7 +196,7 @@ TEST_F(PrepareSideUnitsTest, UnderStandardRulesNothingChanges) {
     const uint32_t u = AddUnit("force=0 type=10 at=1,0 rifles=10 status=8");
     NoDice none;
     opponent::PrepareSideUnits();
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
 }
 
 TEST_F(PrepareSideUnitsTest, AUnitBehindTheLineBecomesATacticalReserve) {
@@ -205,7 +205,7 @@ TEST_F(PrepareSideUnitsTest, AUnitBehindTheLineBecomesATacticalReserve) {
     const uint32_t back = AddUnit("force=0 type=10 at=2,1 rifles=10 status=8");
     AddUnit("force=0 type=10 at=2,0 rifles=10 status=8");
     opponent::PrepareSideUnits();
-    EXPECT_EQ(UnitTable[back].STATUS, 6u);
+    EXPECT_EQ(UnitTable[back].STATUS, StatusTacticalReserve);
 }
 
 TEST_F(TurnDriverTest, ChoosingThePhasingForceHandsItsTurnToTheComputerAtOnce) {

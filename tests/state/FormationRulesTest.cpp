@@ -199,7 +199,7 @@ TEST_F(FormationRulesTest, GarrisonHoldsItsUnitsAndDefends) {
     uint32_t off = AddUnit("rifles=1 formation=6");
     FormationTable[6].orders = OrdersGarrison;
     UpdateFormationOrders(0, 6);
-    EXPECT_EQ(FormationTable[6].orders, 0u);
+    EXPECT_EQ(FormationTable[6].orders, OrdersDefend);
     EXPECT_TRUE(UnitTable[on].CHARACTERISTICS & CharFormationHold);
     EXPECT_FALSE(UnitTable[off].CHARACTERISTICS & CharFormationHold);
     SetFormationUnitFlag(0, 6, false);
@@ -208,7 +208,7 @@ TEST_F(FormationRulesTest, GarrisonHoldsItsUnitsAndDefends) {
     FormationTable[7].orders = OrdersGarrison;
     FormationTable[7].units[0] = off;
     UpdateFormationOrders(0, 7);
-    EXPECT_EQ(FormationTable[7].orders, 11u);
+    EXPECT_EQ(FormationTable[7].orders, OrdersGarrison);
 }
 
 TEST_F(FormationRulesTest, UnderStandardRulesEveryFormationOnTheMapActs) {
@@ -232,7 +232,7 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
         ScriptedDice dice{100, 0};  // the recovery chance is worked out, but no roll is made
         UnitStatusRecovery(u);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);  // routed, reorganized and mobile in the same pass
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);  // routed, reorganized and mobile in the same pass
 
     StandardRules = 0;
     GameOptionFlags[OptionCommandAndControl] = 1;
@@ -247,12 +247,12 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
         UnitStatusRecovery(u);
         EXPECT_EQ(dice.Ranges(), "0..266 0..33 1..100");
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 29u);  // 77 <= 77: still reorganizing
+    EXPECT_EQ(UnitTable[u].STATUS, StatusReorganizing);  // 77 <= 77: still reorganizing
     {
         ScriptedDice dice{100, 0, 76};  // below the chance: recovered
         UnitStatusRecovery(u);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     // The computer's own units recover at (cheat + 10) / 10 of the chance, before the bonuses.
     UnitTable[u].STATUS = StatusReorganizing;
     ComputerPlayerSetting = 0;
@@ -261,17 +261,17 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
         ScriptedDice dice{100, 0, 100};  // 56, then 70, 87, 108
         UnitStatusRecovery(u);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     // Transient states fall back to mobile without a roll.
     for (uint32_t s : {9u, 10u, 11u, 12u, 14u, 19u, 20u}) {
         UnitTable[u].STATUS = s;
         ScriptedDice dice{};
         UnitStatusRecovery(u);
-        EXPECT_EQ(UnitTable[u].STATUS, 8u) << s;
+        EXPECT_EQ(UnitTable[u].STATUS, StatusMobile) << s;
     }
     UnitTable[u].STATUS = StatusEntrenched;
     UnitStatusRecovery(u);
-    EXPECT_EQ(UnitTable[u].STATUS, 4u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEntrenched);
 }
 
 TEST_F(FormationRulesTest, AirUnitsResumeTheirPosture) {
@@ -281,14 +281,14 @@ TEST_F(FormationRulesTest, AirUnitsResumeTheirPosture) {
         ScriptedDice dice{100, 0};
         UnitStatusRecovery(plane);
     }
-    EXPECT_EQ(UnitTable[plane].STATUS, 4u);  // air superiority first
+    EXPECT_EQ(UnitTable[plane].STATUS, StatusAirSuperiority);  // air superiority first
     UnitTable[plane].STATUS = StatusRouted;
     UnitTable[plane].CHARACTERISTICS = 1u << 26;
     {
         ScriptedDice dice{100, 0};
         UnitStatusRecovery(plane);
     }
-    EXPECT_EQ(UnitTable[plane].STATUS, 5u);
+    EXPECT_EQ(UnitTable[plane].STATUS, StatusCombatSupport);
 }
 
 TEST_F(FormationRulesTest, SupportRelationsAndHeadquartersNearby) {

@@ -42,7 +42,7 @@ TEST_F(FormationsTest, ResetOrderOfBattleWritesTheNewScenario) {
     EXPECT_EQ(f.proficiency, 100);
     EXPECT_EQ(f.supportScope, 0u);
     EXPECT_EQ(f.activationState, 0u);
-    EXPECT_EQ(f.orders, 1u);
+    EXPECT_EQ(f.orders, OrdersAttack);
     EXPECT_EQ(f.lossEmphasis, 1u);
     EXPECT_EQ(f.releaseTurn, 7);  // not touched
     EXPECT_EQ(f.reserved[2], 0u);
@@ -54,7 +54,7 @@ TEST_F(FormationsTest, ResetOrderOfBattleWritesTheNewScenario) {
     EXPECT_EQ(u.IconWord, 650u);  // infantry in force 1's colour 5
     EXPECT_EQ(UnitTable[3].IconWord, 10u);
     EXPECT_EQ(u.PROFICIENCY, 33);
-    EXPECT_EQ(u.STATUS, 1u);
+    EXPECT_EQ(u.STATUS, StatusArrivesOnTurn);
     EXPECT_EQ(u.X, 999);
     EXPECT_EQ(u.PARENT, 2000u);
     EXPECT_EQ(u.EMPHASIS, 1u);
@@ -212,7 +212,7 @@ TEST_F(FormationsTest, PrepareUnitCopyMarksTheName) {
         EXPECT_STREQ(UnitTable[u].NAME, c.copy);
         EXPECT_EQ(UnitTable[u].X, 999);
         EXPECT_EQ(UnitTable[u].PARENT, u);
-        EXPECT_EQ(UnitTable[u].STATUS, 0u);
+        EXPECT_EQ(UnitTable[u].STATUS, StatusNotDeployed);
         EXPECT_EQ(UnitTable[u].NextInStack, NoUnit);
         UnitHexIndex[1 * MapGridSize + 0] = static_cast<int16_t>(NoUnit);
     }

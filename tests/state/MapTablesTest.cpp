@@ -56,7 +56,7 @@ TEST_F(MapTablesTest, ClearMapEmptiesTheMapAndTakesUnitsOffIt) {
         EXPECT_EQ(UnitTable[u].X, NoHex) << u;
         EXPECT_FALSE(IsUnitOnMap(u)) << u;
         EXPECT_EQ(UnitTable[u].NextInStack, NoUnit) << u;
-        EXPECT_EQ(UnitTable[u].STATUS, 1u) << u;  // back among the reinforcements in the editors
+        EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnTurn) << u;  // back among the reinforcements in the editors
         EXPECT_EQ(UnitTable[u].EQUIPMENT[0].NUMBER, 3u);  // the units themselves are kept
     }
     // Each can be placed again.

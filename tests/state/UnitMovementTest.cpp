@@ -59,16 +59,16 @@ TEST_F(UnitMovementTest, ClassesFromTypeStatusAndEquipment) {
         EXPECT_EQ(UnitMovementClass(u, false), c.expected) << c.desc;
     }
     uint32_t railed = AddUnit("type=10 status=21 rifles=10");
-    EXPECT_EQ(UnitMovementClass(railed, true), 2);  // the status is ignored
-    EXPECT_EQ(UnitMovementClass(4000, false), 15);
+    EXPECT_EQ(UnitMovementClass(railed, true), MoveClassFoot);  // the status is ignored
+    EXPECT_EQ(UnitMovementClass(4000, false), MoveClassNone);
 }
 
 TEST_F(UnitMovementTest, RouteClasses) {
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=41 fighters=3")), 8);
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=74 boats=3")), 7);
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=10 status=22 rifles=3")), 12);
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=21 rifles=10 trucks=5")), 2);
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=16 fortressguns=3")), 2);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=41 fighters=3")), MoveClassAir);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=74 boats=3")), MoveClassNaval);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=10 status=22 rifles=3")), MoveClassCarriedByAir);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=21 rifles=10 trucks=5")), MoveClassFoot);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=16 fortressguns=3")), MoveClassFoot);
 }
 
 TEST_F(UnitMovementTest, StandardMoveByTurnLengthAndScale) {
@@ -196,7 +196,7 @@ TEST_F(UnitMovementTest, BoardingShipsKeepsTheShareOfMovementLeft) {
         UnitTable[u].STATUS = StatusMobile;
     }
     BoardShip(u);
-    EXPECT_EQ(UnitTable[u].STATUS, 23u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEmbarkedSea);
     EXPECT_EQ(UnitTable[u].MovementFull, seaAllowance);
     EXPECT_EQ(UnitTable[u].MovementLeft, seaAllowance / 2);
     EXPECT_EQ(SeaTransportCapacity[0].available, 30);

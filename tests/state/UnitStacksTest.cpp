@@ -153,9 +153,9 @@ TEST_F(UnitStacksTest, BoardStackOnTrainTakesWhatTheCapacityCovers) {
     RailTransportCapacity[0].available = load;  // room for one
     BoardStackOnTrain(top);
     std::vector<uint32_t> stack = Chain(0, 0);
-    EXPECT_EQ(UnitTable[stack[0]].STATUS, 21u);
-    EXPECT_EQ(UnitTable[stack[1]].STATUS, 8u);
-    EXPECT_EQ(UnitTable[stack[2]].STATUS, 8u);
+    EXPECT_EQ(UnitTable[stack[0]].STATUS, StatusEmbarkedRail);
+    EXPECT_EQ(UnitTable[stack[1]].STATUS, StatusMobile);
+    EXPECT_EQ(UnitTable[stack[2]].STATUS, StatusMobile);
     EXPECT_EQ(RailTransportCapacity[0].available, 0);
 }
 

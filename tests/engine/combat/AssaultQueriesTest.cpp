@@ -92,11 +92,11 @@ TEST_F(AssaultQueriesTest, StatusResetsOfAStack) {
     EXPECT_TRUE(IsUnitBrokenFromAttack(r, 2, 1));
     EXPECT_FALSE(IsUnitBrokenFromAttack(m, 2, 1));
     ClearRetreatedStatus(2, 1);
-    EXPECT_EQ(UnitTable[r].STATUS, 8u);
-    EXPECT_EQ(UnitTable[t].STATUS, 13u);
+    EXPECT_EQ(UnitTable[r].STATUS, StatusMobile);
+    EXPECT_EQ(UnitTable[t].STATUS, StatusRouted);
     ClearBrokenStatus(2, 1);
-    EXPECT_EQ(UnitTable[t].STATUS, 8u);
-    EXPECT_EQ(UnitTable[m].STATUS, 4u);
+    EXPECT_EQ(UnitTable[t].STATUS, StatusMobile);
+    EXPECT_EQ(UnitTable[m].STATUS, StatusEntrenched);
     UnitTable[m].CHARACTERISTICS |= CharEngagedThisBattle;
     ClearCombatMarks();
     EXPECT_FALSE(UnitTable[m].CHARACTERISTICS & CharEngagedThisBattle);

@@ -131,7 +131,7 @@ TEST_F(FrictionalAirSupportTest, AStrongStrikeDestroysTheMoverAndReachesItsLift)
         ResolveAirStrikeOnMover(mover, 2, 1, 3, 1);
     }
     EXPECT_EQ(ItemCount(mover), 0);
-    EXPECT_EQ(UnitTable[mover].STATUS, 18u);
+    EXPECT_EQ(UnitTable[mover].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[mover].X, 999);
     EXPECT_EQ(PoolDestroyed(0, KitRifles), 10u);
     ASSERT_EQ(Headless().explosions.size(), 1u);

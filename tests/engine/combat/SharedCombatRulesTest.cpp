@@ -158,15 +158,15 @@ TEST_F(SharedCombatRulesTest, StatusPassAfterTheAssaults) {
     uint32_t striker = AddUnit("force=0 type=41 at=4,0 fighters=5 status=10");
     UnitTable[striker].GOINGTOX = 2;
     ResetUnitsAfterAssaults();
-    EXPECT_EQ(UnitTable[attacker].STATUS, 9u);
+    EXPECT_EQ(UnitTable[attacker].STATUS, StatusMoving);
     EXPECT_EQ(UnitTable[attacker].GOINGTOX, 999);
-    EXPECT_EQ(UnitTable[onWater].STATUS, 23u);
+    EXPECT_EQ(UnitTable[onWater].STATUS, StatusEmbarkedSea);
     EXPECT_EQ(UnitTable[onWater].MovementLeft, 0);
-    EXPECT_EQ(UnitTable[reserve].STATUS, 6u);
-    EXPECT_EQ(UnitTable[local].STATUS, 7u);
-    EXPECT_EQ(UnitTable[plane].STATUS, 4u);   // 12 -> 8 -> its air superiority posture
-    EXPECT_EQ(UnitTable[shaken].STATUS, 8u);  // demoralised: stays at rest
-    EXPECT_EQ(UnitTable[striker].STATUS, 8u);
+    EXPECT_EQ(UnitTable[reserve].STATUS, StatusTacticalReserve);
+    EXPECT_EQ(UnitTable[local].STATUS, StatusLocalReserve);
+    EXPECT_EQ(UnitTable[plane].STATUS, StatusAirSuperiority);   // 12 -> 8 -> its air superiority posture
+    EXPECT_EQ(UnitTable[shaken].STATUS, StatusRest);  // demoralised: stays at rest
+    EXPECT_EQ(UnitTable[striker].STATUS, StatusRest);
 }
 
 TEST_F(SharedCombatRulesTest, EntrenchmentSuppressionAndRiverScaling) {

@@ -505,7 +505,7 @@ TEST_F(HexEntryCostTest, RailMovesAlongOwnLinesOnly) {
     LoadMapArt({"..", ".."});
     AddLayer(1, 0, LayerRail, 16);
     uint32_t train = Place(RailGun);
-    ASSERT_EQ(UnitMovementClass(train, false), 11);
+    ASSERT_EQ(UnitMovementClass(train, false), MoveClassRail);
     EXPECT_EQ(Step(train), 1);
     Hex(1, 0).GroundBits |= 1;  // the other force's line
     EXPECT_EQ(Step(train), 255);
@@ -559,7 +559,7 @@ TEST_F(HexEntryCostTest, RiverineCraftFollowRiversAndShallows) {
             if (c.sidesAt1) AddLayer(1, 0, c.layer, c.sidesAt1);
         }
         uint32_t boat = Place("type=76 riverboats=3");
-        ASSERT_EQ(UnitMovementClass(boat, false), 10);
+        ASSERT_EQ(UnitMovementClass(boat, false), MoveClassRiverine);
         EXPECT_EQ(Step(boat), c.expected) << c.row << " layer " << c.layer;
         EXPECT_EQ(RiverineStepCost(1, 0, 0, 0), c.expected);
     }
@@ -578,7 +578,7 @@ TEST_F(HexEntryCostTest, NavalCarrierCountsItsHelicopters) {
     EquipmentTable[KitFighters].Flags1 |= EqCarrierBased;
     LoadMapArt({"WW", "WW"});
     uint32_t carrier = Place("type=74 flightdecks=2");
-    ASSERT_EQ(UnitMovementClass(carrier, false), 7);
+    ASSERT_EQ(UnitMovementClass(carrier, false), MoveClassNaval);
     ASSERT_TRUE(CanNavalUnitBaseAircraft(carrier));
     AddUnit("type=41 fighters=2 at=0,0");
     AddUnit("type=41 fighters=2 at=0,0");

@@ -157,7 +157,7 @@ TEST_F(MovementPointsTest, RescaleKeepsTheShareOfPointsLeft) {
     ASSERT_GT(allowance, 0);
     UnitTable[u].STATUS = StatusEmbarkedSea;
     RescaleMovementPoints(u, 50);
-    EXPECT_EQ(UnitTable[u].STATUS, 9u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMoving);
     EXPECT_EQ(UnitTable[u].MovementFull, allowance);
     EXPECT_EQ(UnitTable[u].MovementLeft, allowance * 25 / 100);
 }

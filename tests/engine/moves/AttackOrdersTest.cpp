@@ -79,7 +79,7 @@ protected:
         EXPECT_EQ(UnitTable[u].GOINGTOY, y) << what;
     }
     static void ExpectUntouched(uint32_t u, const char* what) {
-        EXPECT_EQ(UnitTable[u].STATUS, 8u) << what;
+        EXPECT_EQ(UnitTable[u].STATUS, StatusMobile) << what;
         EXPECT_EQ(UnitTable[u].GOINGTOX, 999) << what;
     }
     uint32_t enemy = NoUnit;
@@ -124,7 +124,7 @@ TEST_F(AttackOrdersTest, ScopeOfAnOrderByCodeAndRules) {
         else
             ExpectUntouched(neighbour, what.c_str());
         ExpectUntouched(far, what.c_str());  // not next to the target
-        EXPECT_EQ(UnitTable[enemy].STATUS, 8u);
+        EXPECT_EQ(UnitTable[enemy].STATUS, StatusMobile);
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(AttackOrdersTest, AStackOfNineAttacksAStackOfNine) {
         EXPECT_EQ(UnitTable[u].EMPHASIS, 1u);
     }
     ASSERT_EQ(CollectStackUnits(2, 1, stack), 9);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(UnitTable[stack[i]].STATUS, 8u);  // the defenders are untouched
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(UnitTable[stack[i]].STATUS, StatusMobile);  // the defenders are untouched
 }
 
 TEST_F(AttackOrdersTest, AStackOrderStopsAtTheFirstUnitWithoutItems) {
@@ -214,7 +214,7 @@ TEST_F(AttackOrdersTest, CancellingByCode) {
         const uint32_t elsewhere = Infantry("1,2");
         for (uint32_t u : {bottom, top, neighbour}) AssignUnitToAttack(u, 2, 1, 10);
         AssignUnitToAttack(elsewhere, 1, 3, 10);
-        ASSERT_EQ(UnitTable[elsewhere].STATUS, 10u);
+        ASSERT_EQ(UnitTable[elsewhere].STATUS, StatusAttack);
 
         CancelAttackOnLocation(top, 2, 1, c.code);
 
@@ -235,7 +235,7 @@ TEST_F(AttackOrdersTest, CancellingByCode) {
 TEST_F(AttackOrdersTest, CancellingWithALossToleranceOrdersAnew) {
     const uint32_t u = Infantry("1,1");
     OrderAttackOnLocation(u, 2, 1, 10);
-    ASSERT_EQ(UnitTable[u].STATUS, 10u);
+    ASSERT_EQ(UnitTable[u].STATUS, StatusAttack);
     CancelAttackOnLocation(u, 2, 1, 33);  // single unit, limited, ignore losses
     ExpectAttacking(u, StatusLimitedAttack, 2, 1, "re-ordered");
     EXPECT_EQ(UnitTable[u].EMPHASIS, 2u);
@@ -259,7 +259,7 @@ TEST_F(AttackOrdersTest, SpecialAttacksAreGivenOnlyToUnitsNotAttacking) {
     // Nothing in range to bomb: the airfield order is refused.
     const uint32_t idle = AddUnit("force=0 type=121 at=1,3 mortars=10 status=3 formation=0");
     OrderAttackOnLocation(idle, 5, 1, 8);
-    EXPECT_EQ(UnitTable[idle].STATUS, 3u);
+    EXPECT_EQ(UnitTable[idle].STATUS, StatusDefending);
     EXPECT_EQ(UnitTable[idle].GOINGTOX, 999);
 }
 
@@ -308,7 +308,7 @@ TEST_F(AttackOrdersTest, ClicksAskTheMenuAndOrderItsChoice) {
     HandleCancelAttackClick();
     ASSERT_EQ(Headless().menusOffered.size(), 2u);
     EXPECT_EQ(Headless().menusOffered[1], (std::vector<int32_t>{1, 2, 7}));
-    EXPECT_EQ(UnitTable[top].STATUS, 8u);
+    EXPECT_EQ(UnitTable[top].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[top].GOINGTOX, 999);
     ExpectAttacking(bottom, StatusAttack, 2, 1, "still attacking");
     EXPECT_EQ(PathStepList[1].x, 999);
@@ -317,7 +317,7 @@ TEST_F(AttackOrdersTest, ClicksAskTheMenuAndOrderItsChoice) {
     // "&Abort" changes nothing.
     Headless().menuAnswers = {7};
     HandleAttackTargetClick(2, 1);
-    EXPECT_EQ(UnitTable[top].STATUS, 8u);
+    EXPECT_EQ(UnitTable[top].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[top].GOINGTOX, 999);
 
     // No unit selected: nothing to reopen and no menu.
@@ -334,7 +334,7 @@ TEST_F(AttackOrdersTest, CodeFiveOpensPlanning) {
     ASSERT_EQ(Headless().planningPanels.size(), 1u);
     EXPECT_EQ(Headless().planningPanels[0].unit, static_cast<int32_t>(jets));
     EXPECT_TRUE(Headless().planningPanels[0].firstOpen);
-    EXPECT_EQ(UnitTable[jets].STATUS, 5u);  // an air unit plans as combat support
+    EXPECT_EQ(UnitTable[jets].STATUS, StatusCombatSupport);  // an air unit plans as combat support
     CancelAttackOnLocation(jets, 2, 1, 5);
     EXPECT_EQ(Headless().planningPanels.size(), 2u);
     // 15 is a limited attack by all units, not planning.

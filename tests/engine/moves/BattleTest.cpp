@@ -86,7 +86,7 @@ TEST_F(BattleTest, AdvanceAfterCombatLeavesTheUnitsAdvanced) {
     }
     for (uint32_t u : {a, b}) {
         EXPECT_TRUE(StandsAt(u, 3, 2));
-        EXPECT_EQ(UnitTable[u].STATUS, 14u) << "Advanced";
+        EXPECT_EQ(UnitTable[u].STATUS, StatusAdvanced) << "Advanced";
         EXPECT_EQ(UnitTable[u].GOINGTOX, NoHex);
     }
     EXPECT_TRUE(StandsAt(gun, 2, 2)) << "artillery never advances";
@@ -271,7 +271,7 @@ TEST_F(BattleTest, AttackOnAFullStackKeepsEveryStackSound) {
         const UnitRecord& u = UnitTable[d];
         if (u.X == 4 && u.Y == 2) ++held;
         if (!IsHexOnMap(u.X, u.Y)) {
-            EXPECT_EQ(u.STATUS, 18u) << "a defender leaves the map only by evaporating";
+            EXPECT_EQ(u.STATUS, StatusEliminated) << "a defender leaves the map only by evaporating";
         } else if (u.X != 4 || u.Y != 2) {
             EXPECT_TRUE(AreHexesAdjacent(u.X, u.Y, 4, 2)) << "a retreat is one hex";
         }

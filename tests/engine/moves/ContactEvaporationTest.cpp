@@ -34,7 +34,7 @@ TEST_F(ContactEvaporationTest, SmallUnitLeavesTheMapWithItsNotice) {
 
     EvaporateAfterContact(small, 2, 1, 1, 1);
 
-    EXPECT_EQ(UnitTable[small].STATUS, 18u);
+    EXPECT_EQ(UnitTable[small].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[small].X, NoHex);
     uint32_t stack[StackLimit];
     ASSERT_EQ(CollectStackUnits(1, 1, stack), 1);  // the stack it stood in closes up
@@ -62,7 +62,7 @@ TEST_F(ContactEvaporationTest, ComputerSideEvaporatesWithoutABox) {
     uint32_t u = AddUnit("force=1 type=10 at=3,1 rifles=1");
     UnitTable[u].EQUIPMENT[0].NUMBER = 0;
     EvaporateAfterContact(u, 2, 1, 3, 1);
-    EXPECT_EQ(UnitTable[u].STATUS, 18u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEliminated);
     EXPECT_TRUE(Headless().messageBoxes.empty());
     EXPECT_EQ(CombatReportCount, 1);  // the line is written for both forces
 }

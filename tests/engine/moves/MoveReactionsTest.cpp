@@ -120,18 +120,18 @@ TEST_F(MoveReactionsTest, InterdictedTrainIsStruckAndStopped) {
     EXPECT_GT(Items(train), 0);
     EXPECT_EQ(UnitTable[train].MovementLeft, 0);
     EXPECT_TRUE(UnitTable[train].CHARACTERISTICS & CharActionSpent);
-    EXPECT_EQ(UnitTable[train].STATUS, 8u);  // a retreated unit's train stops it
+    EXPECT_EQ(UnitTable[train].STATUS, StatusMobile);  // a retreated unit's train stops it
 }
 
 TEST_F(MoveReactionsTest, SeaLiftedUnitSurvivingInterdictionIsEmbarked) {
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 status=9");
     ResolveInterdiction(u, 1, 1, MoveClassCarriedBySea);  // no enemy aircraft: only the first line
-    EXPECT_EQ(UnitTable[u].STATUS, 9u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMoving);
     AddUnit("force=1 type=42 at=5,2 bombers=2 status=3 chars=1");
     ResolveInterdiction(u, 1, 1, MoveClassCarriedBySea);
     ASSERT_EQ(Headless().explosions.size(), 1u);  // the aircraft came
     ASSERT_GT(Items(u), 0);
-    EXPECT_EQ(UnitTable[u].STATUS, 23u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEmbarkedSea);
 }
 
 TEST_F(MoveReactionsTest, AirSuperiorityFightersStrikeTheMover) {

@@ -106,7 +106,7 @@ TEST_F(ReinforcementsTest, ArrivalOnACrowdedEdgeTakesTheNextFreeEdgeHex) {
     // Ring 0 (0,4) enemy; ring 1 scans x -1..1: (0,3) full, (0,4) enemy, (0,5) free edge hex.
     EXPECT_EQ(UnitTable[u].X, 0);
     EXPECT_EQ(UnitTable[u].Y, 5);
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[u].ENTRY, 999u);
     EXPECT_EQ(UnitTable[u].GOINGTOX, NoHex);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & (CharActionSpent | CharInSupply | CharArrived),
@@ -122,7 +122,7 @@ TEST_F(ReinforcementsTest, EnemyHeldArrivalHexKeepsAGroundUnitWaiting) {
     const uint32_t u = AddArrival("force=0 type=10 rifles=5 status=1", 0, 5, 5);
     ArriveReinforcements();
     EXPECT_EQ(UnitTable[u].X, NoHex);
-    EXPECT_EQ(UnitTable[u].STATUS, 1u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnTurn);
     EXPECT_EQ(ReinforcementNoticeFlag[0], 0);
     Hex(5, 5).GroundBits &= ~1;
     Calendar.currentTurn = 1;
@@ -170,12 +170,12 @@ TEST_F(ReinforcementsTest, EventArrivalsComeOnceTheirEventFired) {
     const uint32_t bad = AddArrival("force=0 type=10 rifles=5 status=2", 5000, 3, 3);  // names no event
     Calendar.currentTurn = 4;
     ArriveReinforcements();
-    EXPECT_EQ(UnitTable[u].STATUS, 2u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnEvent);
     EventTable[6].state = EventFired;
     ArriveReinforcements();
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[u].X, 3);
-    EXPECT_EQ(UnitTable[bad].STATUS, 2u);
+    EXPECT_EQ(UnitTable[bad].STATUS, StatusArrivesOnEvent);
     EXPECT_EQ(UnitTable[bad].X, NoHex);
 }
 

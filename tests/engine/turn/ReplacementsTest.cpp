@@ -193,7 +193,7 @@ TEST_F(ReconstitutionTest, NeedsTwoThirdsOfTheFirstItem) {
     EXPECT_EQ(u.GOINGTOX, 0);  // scanned second, drew higher
     EXPECT_EQ(u.GOINGTOY, 0);
     ScheduleReinforcement(unit, 3);
-    EXPECT_EQ(u.STATUS, 1u);
+    EXPECT_EQ(u.STATUS, StatusArrivesOnTurn);
     EXPECT_EQ(u.ENTRY, 6u);
     EXPECT_EQ(u.NextInStack, 4000u);
 }
