@@ -53,7 +53,8 @@ std::string HeaderTitle() { return std::string(ScenarioHeader.title, strnlen(Sce
 
 std::string FolderPath(Folder folder) { return folder == Folder::Saves ? SavesFolder() : std::string(LastFileFolder); }
 
-bool RunDialog(const FileDialogSetup& dialog, const std::string& initialName, std::string& path, std::string& fileTitle) {
+bool RunDialog(const FileDialogSetup& dialog, const std::string& initialName, std::string& path,
+               std::string& fileTitle) {
     const std::string folder = FolderPath(dialog.folder);
     return RunFileDialog(dialog.save, Text(dialog.titleId), Text(dialog.filterId), dialog.pattern, dialog.extension,
                          initialName, folder.c_str(), path, fileTitle);
@@ -294,7 +295,9 @@ int32_t LoadGameFileCommand(int32_t kind) {
     char path[261];
     std::snprintf(path, sizeof path, "%s", get_scenario_filename(kind));
     if (ProbeScenarioFile(path)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
-    if (path[0]) ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
+    if (path[0])
+        ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis),
+                        {Text(TextId::Continue)});
     ShowHelp("");
     SetBusyCursor(false);
     ComputerPlayerSetting = rememberedSetting;

@@ -25,17 +25,22 @@ bool ValidForce(int force) { return force == 0 || force == 1; }
 
 std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force)) + " " + Text(TextId::Password); }
 
-bool PbemRulesApply() { return (AppMode == ModeGame || AppMode == ModeEntryScreen) && ScenarioEnded == 0 && GameTypeLetter == 'y'; }
+bool PbemRulesApply() {
+    return (AppMode == ModeGame || AppMode == ModeEntryScreen) && ScenarioEnded == 0 && GameTypeLetter == 'y';
+}
 
 int32_t AskNewPbemPassword(int force) {
     if (!ValidForce(force)) return 0;
     char* password = PbemRecord.passwords[force];
     for (;;) {
         std::memset(password, 0, PbemPasswordBytes);
-        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterAPbemNewPassword16Characters), password, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterAPbemNewPassword16Characters), password,
+                     kPasswordChars);
         password[kPasswordChars] = 0;
         const std::string title = std::string("\"") + password + "\"";
-        const int answer = ModalMessageBox(title.c_str(), Text(TextId::DoYouWishToUseThisPassword), {Text(TextId::CancelAndExit), Text(TextId::YesUseIt), Text(TextId::NoGetAnother)});
+        const int answer =
+            ModalMessageBox(title.c_str(), Text(TextId::DoYouWishToUseThisPassword),
+                            {Text(TextId::CancelAndExit), Text(TextId::YesUseIt), Text(TextId::NoGetAnother)});
         if (answer == 3) continue;
         PbemRecord.passwordSet[force] = answer == 2 ? 1 : 0;
         return static_cast<int32_t>(PbemRecord.passwordSet[force]);
@@ -48,7 +53,8 @@ int32_t AskPlayerPbemPassword(int force) {
     PbemRecord.passwords[force][kPasswordChars] = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         char entry[PbemPasswordBytes] = {};
-        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterYourPbemPassword16CharactersMax), entry, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterYourPbemPassword16CharactersMax), entry,
+                     kPasswordChars);
         entry[kPasswordChars] = 0;
         if (std::strcmp(entry, PbemRecord.passwords[force]) == 0) return 1;
     }

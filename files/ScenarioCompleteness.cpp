@@ -51,7 +51,8 @@ bool ForceHasUnassignedUnits(int force) {
 }
 
 bool ForceHasUndeployedUnits(int force) {
-    return AnyUnitOfForce(force, [](uint32_t u) { return UnitHoldsEquipment(u) && UnitTable[u].STATUS == StatusNotDeployed; });
+    return AnyUnitOfForce(force,
+                          [](uint32_t u) { return UnitHoldsEquipment(u) && UnitTable[u].STATUS == StatusNotDeployed; });
 }
 
 bool ForceHasNoSupplyPoints(int force) {

@@ -106,10 +106,12 @@ void WriteEvent(std::string& out, int index) {
         !IsEventComboValidForTrigger(static_cast<uint32_t>(index), t))
         out += Text(TextId::WarningTheFollowingEventIsNotValid);
     const std::string news = News(e);
-    AppendFormat(out, "%s: %d, %s\r\n", Text(TextId::EventLabel), n, news.empty() ? Text(TextId::NoNews) : news.c_str());
+    AppendFormat(out, "%s: %d, %s\r\n", Text(TextId::EventHeading), n,
+                 news.empty() ? Text(TextId::NoNews) : news.c_str());
 
     if (t == 3) {
-        AppendFormat(out, "%s: %d (%s).\r\n", Text(TextId::TriggerTurn), e.TURN + 1, FormatTurnDate(Calendar, e.TURN, true));
+        AppendFormat(out, "%s: %d (%s).\r\n", Text(TextId::TriggerTurn), e.TURN + 1,
+                     FormatTurnDate(Calendar, e.TURN, true));
     } else {
         AppendFormat(out, "%s: %s", Text(TextId::Trigger), EventTriggerName(static_cast<int32_t>(t)));
         if (In(t, {1, 4, 8, 10})) AppendFormat(out, " (%s)", ForceNameText(0).c_str());
@@ -175,7 +177,9 @@ void WriteEvent(std::string& out, int index) {
 }
 
 // The pre-conjugated force name: text 1618, a blank and the force's name.
-std::string PreConjugatedName(int force) { return std::string(Text(TextId::ForcePhrasePrefix)) + " " + ForceNameText(force); }
+std::string PreConjugatedName(int force) {
+    return std::string(Text(TextId::ForcePhrasePrefix)) + " " + ForceNameText(force);
+}
 
 bool EventIndexInUse(int index) {
     const EventRecord& e = EventTable[index];
@@ -240,7 +244,8 @@ void WriteValuedObjectivesSection(std::string& out) {
             if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater] || h.VictoryPoints == 0) continue;
             const std::string place = PlaceAt(x, y);
             if (!place.empty())
-                AppendFormat(out, "  %d,%d (%s), %s:%d.\r\n", x, y, place.c_str(), Text(TextId::Value), h.VictoryPoints);
+                AppendFormat(out, "  %d,%d (%s), %s:%d.\r\n", x, y, place.c_str(), Text(TextId::Value),
+                             h.VictoryPoints);
             else
                 AppendFormat(out, "  %d,%d, %s:%d.\r\n", x, y, Text(TextId::Value), h.VictoryPoints);
         }
@@ -277,19 +282,22 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
     const uint32_t formation = FormationOfUnit(unit);
     const FormationRecord* fr = Formation(force, formation);
     if (fr)
-        AppendFormat(out, "      %s:%s,%s (%u)\r\n", Text(TextId::Unit), name.c_str(), Field(fr->name, sizeof fr->name).c_str(), unit);
+        AppendFormat(out, "      %s:%s,%s (%u)\r\n", Text(TextId::Unit), name.c_str(),
+                     Field(fr->name, sizeof fr->name).c_str(), unit);
     else
         AppendFormat(out, "      %s:%s (%u)\r\n", Text(TextId::Unit), name.c_str(), unit);
 
     if (OnMap(u.X, u.Y) && UnitHasEquipment(unit, false)) {
         const std::string place = PlaceAt(u.X, u.Y);
-        if (!place.empty()) AppendFormat(out, "      %s:%d,%d (%s).\r\n", Text(TextId::Location), u.X, u.Y, place.c_str());
+        if (!place.empty())
+            AppendFormat(out, "      %s:%d,%d (%s).\r\n", Text(TextId::Location), u.X, u.Y, place.c_str());
         else AppendFormat(out, "      %s:%d,%d.\r\n", Text(TextId::Location), u.X, u.Y);
     } else if (u.STATUS == StatusArrivesOnTurn || u.STATUS == StatusArrivesOnEvent) {
         const std::string place = PlaceAt(u.GOINGTOX, u.GOINGTOY);
         const long long when = static_cast<long long>(u.ENTRY) + 1;
         std::string line;
-        if (!place.empty()) AppendFormat(line, "      %s%d,%d (%s)", Text(TextId::Enters), u.GOINGTOX, u.GOINGTOY, place.c_str());
+        if (!place.empty())
+            AppendFormat(line, "      %s%d,%d (%s)", Text(TextId::Enters), u.GOINGTOX, u.GOINGTOY, place.c_str());
         else AppendFormat(line, "      %s%d,%d", Text(TextId::Enters), u.GOINGTOX, u.GOINGTOY);
         if (u.STATUS == StatusArrivesOnTurn) {
             AppendFormat(line, " %s:%lld.\r\n", Text(TextId::TurnLower), when);
@@ -302,9 +310,11 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
         AppendFormat(out, "      %s\r\n", Text(TextId::TheUnitIsNotCurrentlyDeployed));
     }
     AppendFormat(out, "      %s:%s\r\n", Text(TextId::GeneralUnitTypeFrom2dIconSymbol), TypeNameOfUnit(unit));
-    AppendFormat(out, "      %s:%s, %s:%d.\r\n", Text(TextId::SizeEquivalent), Text(TextId::Section + static_cast<int>(u.SIZE > 8 ? 8 : u.SIZE)),
-                 Text(TextId::Weight), UnitEquipmentCount(unit, 1));
-    AppendFormat(out, "      %s:%d%%, %s\r\n", Text(TextId::Proficiency), u.PROFICIENCY, Text((u.CHARACTERISTICS & 1u) ? TextId::Veteran : TextId::Untried));
+    AppendFormat(out, "      %s:%s, %s:%d.\r\n", Text(TextId::SizeEquivalent),
+                 Text(TextId::Section + static_cast<int>(u.SIZE > 8 ? 8 : u.SIZE)), Text(TextId::Weight),
+                 UnitEquipmentCount(unit, 1));
+    AppendFormat(out, "      %s:%d%%, %s\r\n", Text(TextId::Proficiency), u.PROFICIENCY,
+                 Text((u.CHARACTERISTICS & 1u) ? TextId::Veteran : TextId::Untried));
     AppendFormat(out, "      %s:%d%%\r\n", Text(TextId::Readiness), u.READINESS);
     AppendFormat(out, "      %s:%d%%\r\n", Text(TextId::SupplyLevel), u.SUPPLY);
     for (int kind = 0; kind < 5; ++kind)
@@ -314,7 +324,8 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
         AppendFormat(out, "      %s %s\r\n", Text(TextId::Reconstitute), Text(TextId::No));
     } else if (u.CHARACTERISTICS & (1u << 29)) {
         const ObjectivePoint* p = fr ? &fr->tracks[0].points[0] : nullptr;
-        AppendFormat(out, "      %s %s:%s\r\n", Text(TextId::Reconstitute), Text(TextId::ReconstituteFixedPoint), p ? FormatLocation(p->x, p->y) : "");
+        AppendFormat(out, "      %s %s:%s\r\n", Text(TextId::Reconstitute), Text(TextId::ReconstituteFixedPoint),
+                     p ? FormatLocation(p->x, p->y) : "");
     } else {
         AppendFormat(out, "      %s %s\r\n", Text(TextId::Reconstitute), Text(TextId::Yes));
     }
@@ -333,8 +344,10 @@ void WriteFormationEntry(std::string& out, int force, uint32_t formation) {
     AppendFormat(out, "    %s:%s (%u)\r\n", Text(TextId::Formation), Field(f->name, sizeof f->name).c_str(), formation);
     AppendFormat(out, "    %s:%d%%\r\n", Text(TextId::Proficiency), FormationProficiency(force, formation));
     AppendFormat(out, "    %s:%d%%\r\n", Text(TextId::SupplyLevel), FormationSupply(force, formation));
-    AppendFormat(out, "    %s:%s.\r\n", Text(TextId::SupportScope), Text(TextId::InternalSupport + static_cast<int>(f->supportScope > 3 ? 3 : f->supportScope)));
-    AppendFormat(out, "    %s:%s,%s.\r\n", Text(TextId::GeneralOrders), FormationOrderName(f->orders), LossEmphasisName(f->lossEmphasis));
+    AppendFormat(out, "    %s:%s.\r\n", Text(TextId::SupportScope),
+                 Text(TextId::InternalSupport + static_cast<int>(f->supportScope > 3 ? 3 : f->supportScope)));
+    AppendFormat(out, "    %s:%s,%s.\r\n", Text(TextId::GeneralOrders), FormationOrderName(f->orders),
+                 LossEmphasisName(f->lossEmphasis));
     const ObjectiveTrack& track = f->tracks[0];
     for (int i = 0; i < ObjectivePointCount; ++i) {
         const ObjectivePoint& p = track.points[i];
@@ -357,13 +370,14 @@ void WriteInventoryAndReplacements(std::string& out, int force) {
         if (w.rate == 0 && w.losses == 0) continue;
         const char* name = EquipmentName(static_cast<uint32_t>(id));
         if (w.rate == 0)
-            AppendFormat(out, "  %s - %s:%d, %s:%d.\r\n", name, Text(TextId::Assigned), static_cast<int>(w.losses), Text(TextId::OnHand),
-                         static_cast<int>(w.available));
+            AppendFormat(out, "  %s - %s:%d, %s:%d.\r\n", name, Text(TextId::Assigned), static_cast<int>(w.losses),
+                         Text(TextId::OnHand), static_cast<int>(w.available));
         else
             AppendFormat(out, "  %s - %s:%d, %s:%d, %s:%d, %s:%lld, %s:%lld.\r\n", name, Text(TextId::Assigned),
-                         static_cast<int>(w.losses), Text(TextId::OnHand), static_cast<int>(w.available), Text(TextId::Rate),
-                         static_cast<int>(w.rate), Text(TextId::Begin), static_cast<long long>(static_cast<int32_t>(w.firstTurn)) + 1,
-                         Text(TextId::End), static_cast<long long>(static_cast<int32_t>(w.lastTurn)) + 1);
+                         static_cast<int>(w.losses), Text(TextId::OnHand), static_cast<int>(w.available),
+                         Text(TextId::Rate), static_cast<int>(w.rate), Text(TextId::Begin),
+                         static_cast<long long>(static_cast<int32_t>(w.firstTurn)) + 1, Text(TextId::End),
+                         static_cast<long long>(static_cast<int32_t>(w.lastTurn)) + 1);
     }
 }
 
@@ -435,10 +449,13 @@ void WriteForceSection(std::string& out, int force) {
         }
     for (uint32_t unit = first; unit < last; ++unit) {
         const UnitRecord& u = UnitTable[unit];
-        if (!UnitHasEquipment(unit, false) || (u.STATUS != StatusArrivesOnTurn && u.STATUS != StatusArrivesOnEvent)) continue;
+        if (!UnitHasEquipment(unit, false) || (u.STATUS != StatusArrivesOnTurn && u.STATUS != StatusArrivesOnEvent))
+            continue;
         std::string line;
-        AppendFormat(line, "%s %s %s", FullUnitName(unit), Text(TextId::EntersAt), FormatLocation(u.GOINGTOX, u.GOINGTOY));
-        AppendFormat(line, " %s %lld.\r\n", Text(u.STATUS == StatusArrivesOnTurn ? TextId::OnTurn : TextId::OnEvent), static_cast<long long>(u.ENTRY) + 1);
+        AppendFormat(line, "%s %s %s", FullUnitName(unit), Text(TextId::EntersAt),
+                     FormatLocation(u.GOINGTOX, u.GOINGTOY));
+        AppendFormat(line, " %s %lld.\r\n", Text(u.STATUS == StatusArrivesOnTurn ? TextId::OnTurn : TextId::OnEvent),
+                     static_cast<long long>(u.ENTRY) + 1);
         out += line;
     }
     for (uint32_t unit = first; unit < last; ++unit)
@@ -517,9 +534,12 @@ std::string ScenarioDumpText() {
         WriteStringDump(out);
         return out;
     }
-    AppendFormat(out, "%s:%s\r\n\r\n", Text(TextId::ScenarioInformation), Field(ScenarioFileTitle, sizeof ScenarioFileTitle).c_str());
+    AppendFormat(out, "%s:%s\r\n\r\n", Text(TextId::ScenarioInformation),
+                 Field(ScenarioFileTitle, sizeof ScenarioFileTitle).c_str());
     const CompletenessFlags flags = CheckScenarioComplete();
-    out += Text(flags & CriticalCompletenessMask ? TextId::CautionThisScenarioIsNotFullyDefined : flags ? TextId::ThisScenarioIsValidButMayNeedAdditional : TextId::ThisScenarioIsValid);
+    out += Text(flags & CriticalCompletenessMask ? TextId::CautionThisScenarioIsNotFullyDefined
+                : flags                          ? TextId::ThisScenarioIsValidButMayNeedAdditional
+                                                 : TextId::ThisScenarioIsValid);
     out += CrLf;
     for (int bit = 0; bit < 32; ++bit)
         if (flags & (1u << bit)) {

@@ -215,7 +215,9 @@ bool IsPlainTitle(const char* title) {
     return n > 0 && n < 200 && IsSafeFolderName(std::string(title, n));
 }
 
-void ShowNotLoadable() { ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)}); }
+void ShowNotLoadable() {
+    ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
+}
 
 }  // namespace
 
@@ -321,7 +323,8 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
     UndoSnapshotValid = 0;
 
-    if ((AppMode == ModeGame || AppMode == ModeEntryScreen) && kind == 2) CurrentForce = 1 - static_cast<int32_t>(ScenarioHeader.firstForce);
+    if ((AppMode == ModeGame || AppMode == ModeEntryScreen) && kind == 2)
+        CurrentForce = 1 - static_cast<int32_t>(ScenarioHeader.firstForce);
     if (PbemRecord.pbemStarted) kind = 3;
 
     if (!AskPbemPassword(kind)) {
@@ -344,7 +347,8 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     const uint32_t current = EquipmentChecksum();
     if (HeadRecord.equipmentChecksum == 0) HeadRecord.equipmentChecksum = current;
     if (HeadRecord.equipmentChecksum != current) {
-        ModalMessageBox(Text(TextId::EquipmentCheck), Text(TextId::YouArePlayingWithTheWrongEqpFile), {Text(TextId::Continue)});
+        ModalMessageBox(Text(TextId::EquipmentCheck), Text(TextId::YouArePlayingWithTheWrongEqpFile),
+                        {Text(TextId::Continue)});
         if ((kind == 1 || kind == 3) && PbemRecord.gameType == 'y') {
             SetBusyCursor(false);
             PostToMainWindow(MainWindowRequest::Close);

@@ -44,7 +44,9 @@ void PreparePbemRecord(ScenarioFileKind kind) {
 
 }  // namespace
 
-void ShowWriteError() { ModalMessageBox(Text(TextId::WriteError), Text(TextId::CouldNotWriteToFile), {Text(TextId::Continue)}); }
+void ShowWriteError() {
+    ModalMessageBox(Text(TextId::WriteError), Text(TextId::CouldNotWriteToFile), {Text(TextId::Continue)});
+}
 
 bool PbemIdentityListed(const char* identity) {
     const size_t n = strnlen(PbemRecord.reloadTag, sizeof PbemRecord.reloadTag);
@@ -104,7 +106,8 @@ int32_t WriteStandardScenario(ByteSink& file) {
     const BodyContext context{ScenarioFileVersion, BodyLayout::Standard, false};
     const bool ok = WriteHeader(file, image->header) &&
                     WriteBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
-    if (ok && cut > 0) ModalMessageBox("Notice", "Links to units|beyond the standard|layout were cleared.", {Text(TextId::Continue)});
+    if (ok && cut > 0)
+        ModalMessageBox("Notice", "Links to units|beyond the standard|layout were cleared.", {Text(TextId::Continue)});
     return ok ? 1 : 0;
 }
 

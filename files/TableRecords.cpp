@@ -295,13 +295,15 @@ const RecordLayoutTable kStandardFormationLayout =
 const RecordLayoutTable kForceLayout = VD_RECORD_LAYOUT("ForceRecord", ForceRecord, kForceFields);
 const RecordLayoutTable kHexIndexLayout = VD_RECORD_LAYOUT("UnitHexIndex", int16_t, kHexIndexFields);
 const RecordLayoutTable kCalendarLayout = VD_RECORD_LAYOUT("CalendarRecord", CalendarRecord, kCalendarFields);
-const RecordLayoutTable kEnvironmentLayout = VD_RECORD_LAYOUT("EnvironmentRecord", EnvironmentRecord, kEnvironmentFields);
+const RecordLayoutTable kEnvironmentLayout =
+    VD_RECORD_LAYOUT("EnvironmentRecord", EnvironmentRecord, kEnvironmentFields);
 const RecordLayoutTable kEventLayout = VD_RECORD_LAYOUT("EventRecord", EventRecord, kEventFields);
 const RecordLayoutTable kSupplyPointLayout = VD_RECORD_LAYOUT("SupplyPoint", SupplyPoint, kSupplyPointFields);
 const RecordLayoutTable kPlaceNameLayout = VD_RECORD_LAYOUT("PlaceName", PlaceName, kPlaceNameFields);
 const RecordLayoutTable kPoolLayout = VD_RECORD_LAYOUT("ReplacementPoolEntry", ReplacementPoolEntry, kPoolFields);
 const RecordLayoutTable kNewsLayout = VD_RECORD_LAYOUT("NewsItem", NewsLine, kNewsFields);
-const RecordLayoutTable kTheaterLayout = VD_RECORD_LAYOUT("TheaterOptionRecord", TheaterOptionRecord, kTheaterOptionFields);
+const RecordLayoutTable kTheaterLayout =
+    VD_RECORD_LAYOUT("TheaterOptionRecord", TheaterOptionRecord, kTheaterOptionFields);
 const RecordLayoutTable kPlaybackLayout = VD_RECORD_LAYOUT("PlaybackEventRecord", PlaybackEventRecord, kPlaybackFields);
 const RecordLayoutTable kValuesBeforeNewsLayout = VD_RECORD_LAYOUT("values 13-25", SavedValuesImage, kValuesBeforeNews);
 const RecordLayoutTable kValuesAfterNewsLayout = VD_RECORD_LAYOUT("values 27-40", SavedValuesImage, kValuesAfterNews);

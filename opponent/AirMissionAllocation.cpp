@@ -59,7 +59,8 @@ bool IsPassUnit(uint32_t unit) {
     if (!IsAirUnit(unit) && UnitType(unit) != TypeAttackHelicopter) return false;
     if (!IsUnitOnMap(unit) || !CanUnitReceiveOrders(unit, false)) return false;
     switch (UnitTable[unit].STATUS) {
-        case StatusAirSuperiority: case StatusAttack: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return false;
+        case StatusAirSuperiority: case StatusAttack: case StatusNuclearAttack: case StatusBridgeAttack:
+        case StatusAirfieldAttack: return false;
         default: return true;
     }
 }
@@ -271,7 +272,9 @@ void AllocateAirMissions() {
                     }
                     POUnitLog("P1-PO resets fighter %s mission to %s.", POUnitName(unit), UnitStatusText(unit));
                 } else if (pass == 2) {
-                    if ((type != TypeFighterBomber && type != TypeFighterBomber2 && type != TypeNavalAttack) || !FliesCover(unit)) continue;
+                    if ((type != TypeFighterBomber && type != TypeFighterBomber2 && type != TypeNavalAttack) ||
+                        !FliesCover(unit))
+                        continue;
                     if (G < cover) {
                         SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);

@@ -128,7 +128,8 @@ void SetFormationOrders() {
         f->orders = OrdersAttack;
     else if (f->orders == OrdersScreen && enemyHeld)
         f->orders = OrdersSecure;
-    else if ((f->orders == OrdersAttack || f->orders == OrdersSecure || f->orders == OrdersAdvance) && !enemyHeld && !IsFormationShortOfFinalObjective())
+    else if ((f->orders == OrdersAttack || f->orders == OrdersSecure || f->orders == OrdersAdvance) && !enemyHeld &&
+             !IsFormationShortOfFinalObjective())
         f->orders = f->orders == OrdersAttack ? OrdersDefend : OrdersScreen;
 
     POFormationCentre = FormationCentre(formation);

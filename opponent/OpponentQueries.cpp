@@ -217,7 +217,8 @@ bool IsAirfieldGuard() {
     const int type = UnitType(CurrentUnit);
     if (type == TypeCoastalArtillery) return true;
     const UnitRecord& u = UnitTable[CurrentUnit];
-    return IsHexPlayable(u.X, u.Y) && HexHasAirfield(u.X, u.Y) && (type == TypeAntiAircraft || type == TypeMotorAntiAir || type == TypeMilitaryPolice);
+    return IsHexPlayable(u.X, u.Y) && HexHasAirfield(u.X, u.Y) &&
+           (type == TypeAntiAircraft || type == TypeMotorAntiAir || type == TypeMilitaryPolice);
 }
 
 bool ExperimentalAssaultsApply() {
@@ -584,7 +585,9 @@ void SortBattlesByTime(POHex* list, int count) {
 }
 
 bool ComparePOUnits(uint32_t a, uint32_t b) {
-    auto embarked = [](uint32_t u) { return UnitTable[u].STATUS == StatusEmbarkedAir || UnitTable[u].STATUS == StatusEmbarkedSea; };
+    auto embarked = [](uint32_t u) {
+        return UnitTable[u].STATUS == StatusEmbarkedAir || UnitTable[u].STATUS == StatusEmbarkedSea;
+    };
     // Each criterion: the unit that answers true moves first.
     auto first = [](bool ta, bool tb, bool& decided) {
         decided = ta != tb;
@@ -662,9 +665,12 @@ void DigInPOUnits() {
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit) {
         if (!IsOnMapWithEquipment(unit)) continue;
         const int type = UnitType(unit);
-        if (!IsArtilleryUnit(unit) && type != TypeArmoredArtillery && !(type >= TypeHeavyNaval && type <= TypeRiverine) && type != TypeNavalTaskForce) continue;
+        if (!IsArtilleryUnit(unit) && type != TypeArmoredArtillery &&
+            !(type >= TypeHeavyNaval && type <= TypeRiverine) && type != TypeNavalTaskForce)
+            continue;
         const uint32_t s = UnitTable[unit].STATUS;
-        if (s == StatusMoving || (strong && (s == StatusDefending || s == StatusEntrenched || s == StatusTacticalReserve))) {
+        if (s == StatusMoving ||
+            (strong && (s == StatusDefending || s == StatusEntrenched || s == StatusTacticalReserve))) {
             DigInUnit(unit);
             POUnitLog("PO unit %s digs in at location %d,%d.", POUnitName(unit), UnitTable[unit].X, UnitTable[unit].Y);
         }
@@ -675,7 +681,8 @@ bool RestAirUnits(bool keep) {
     const int force = CurrentForceIndex();
     std::vector<uint32_t> air;
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit)
-        if ((IsAirUnit(unit) || UnitType(unit) == TypeAttackHelicopter) && CanUnitReceiveOrders(unit, false)) air.push_back(unit);
+        if ((IsAirUnit(unit) || UnitType(unit) == TypeAttackHelicopter) && CanUnitReceiveOrders(unit, false))
+            air.push_back(unit);
     if (air.empty()) return false;  // nothing to rest
     if (TurnTimeUsed == 0 && !keep)
         for (uint32_t unit : air) SetUnitDeployment(unit, StatusRest);

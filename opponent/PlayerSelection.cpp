@@ -28,7 +28,9 @@ void DrawIdleThinkingDial() { DrawPanelIndicator(ThinkingDial, 2); }
 
 void ChooseComputerPlayer() {
     WaitMouseButtonsUp();
-    const int answer = ModalMessageBox(Text(TextId::ComputerPlayer), Text(TextId::WhichForceShouldTheComputerPlay), {ForceName(0), ForceName(1), Text(TextId::BothForces), Text(TextId::NeitherForce)});
+    const int answer =
+        ModalMessageBox(Text(TextId::ComputerPlayer), Text(TextId::WhichForceShouldTheComputerPlay),
+                        {ForceName(0), ForceName(1), Text(TextId::BothForces), Text(TextId::NeitherForce)});
     static const int32_t settings[4] = {0, 1, 3, 2};
     if (answer >= 1 && answer <= 4) ComputerPlayerSetting = settings[answer - 1];
     if (AppMode == ModeGame) {
@@ -58,7 +60,8 @@ void opponent::PrepareSideUnits() {
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit) {
         if (!IsUnitDefined(unit)) continue;
         const int type = UnitType(unit);
-        if ((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeNavalTaskForce && type <= TypeCarrierNaval)) continue;
+        if ((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeNavalTaskForce && type <= TypeCarrierNaval))
+            continue;
         // Only units standing on the map in a state that can dig in: embarked, routed and
         // reorganizing units keep their status.
         if (!IsUnitOnMap(unit) || IsUnitEmbarked(unit)) continue;
@@ -75,5 +78,6 @@ void opponent::PrepareSideUnits() {
 }
 
 void PrepareSideUnitsIfComputer() {
-    if (AppMode == ModeGame && IsSideComputerPlayed(CurrentForce) && POIntelligenceLevel() >= 1) opponent::PrepareSideUnits();
+    if (AppMode == ModeGame && IsSideComputerPlayed(CurrentForce) && POIntelligenceLevel() >= 1)
+        opponent::PrepareSideUnits();
 }

@@ -234,7 +234,9 @@ void BoardShipsForFormation() {
             if (pass == 0 && type != TypeSpecialForces && type != TypeMarineInfantry) continue;
             if (pass == 1 && IsDefensiveUnitType(unit)) continue;
             if (pass == 2 && !IsDefensiveUnitType(unit)) continue;
-            if (u.STATUS == StatusEmbarkedAir || !CanBoardShip(unit) || type == TypeAttackHelicopter || type == TypeTransportHelicopter || IsReconHelicopter(unit)) continue;
+            if (u.STATUS == StatusEmbarkedAir || !CanBoardShip(unit) || type == TypeAttackHelicopter ||
+                type == TypeTransportHelicopter || IsReconHelicopter(unit))
+                continue;
             if (HasSeaborneObjective(unit)) {
                 BoardShip(unit);
             } else {

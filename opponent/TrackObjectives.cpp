@@ -410,7 +410,9 @@ POHex FindHelicopterBase() {
     const uint32_t unit = CurrentUnit;
     if (unit >= NoUnit) return {};
     const int type = UnitType(unit);
-    if ((type != TypeAttackHelicopter && type != TypeTransportHelicopter && !IsReconHelicopter(unit)) || !IsOnMapWithEquipment(unit)) return {};
+    if ((type != TypeAttackHelicopter && type != TypeTransportHelicopter && !IsReconHelicopter(unit)) ||
+        !IsOnMapWithEquipment(unit))
+        return {};
     const UnitRecord& u = UnitTable[unit];
     // The rings stop at the map's extent, however much movement is left.
     const int32_t rings = std::min(UnitMovementAllowance(unit, 2), std::max(MapMaxX, MapMaxY) + 1);

@@ -92,7 +92,8 @@ void SettlePOEmbarkedUnits() {
         const UnitRecord& u = UnitTable[unit];
         if (!(u.CHARACTERISTICS & CharActionSpent))
             RefreshUnitOnMap(unit, true);
-        else if (UnitHasEquipment(unit, false) && u.STATUS == StatusEmbarkedAirmobile && CanUnitDeployAt(u.X, u.Y, unit, true))
+        else if (UnitHasEquipment(unit, false) && u.STATUS == StatusEmbarkedAirmobile &&
+                 CanUnitDeployAt(u.X, u.Y, unit, true))
             RefreshUnitOnMap(unit, true);
     }
 }
@@ -115,7 +116,9 @@ void DivideExposedPOUnits() {
     for (uint32_t unit : SelectedFormationMembers()) {
         if (!IsOnMapWithEquipment(unit) || UnitType(unit) != TypeSpecialForces) continue;
         const UnitRecord& u = UnitTable[unit];
-        if (u.STATUS == StatusDivided || u.STATUS == StatusEliminated || !CanDivideUnit(unit) || IsEnemyAdjacent(u.X, u.Y)) continue;
+        if (u.STATUS == StatusDivided || u.STATUS == StatusEliminated || !CanDivideUnit(unit) ||
+            IsEnemyAdjacent(u.X, u.Y))
+            continue;
         DivideUnit(unit, true, false);
     }
 }

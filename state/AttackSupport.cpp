@@ -15,7 +15,8 @@ bool CanSupportAttackOnHex(uint32_t unit, int32_t x, int32_t y) {
     const UnitRecord& u = UnitTable[unit];
     if (!naval) {
         switch (u.STATUS) {
-        case StatusMobile: case StatusMoving: case StatusRetreated: case StatusRouted: case StatusEmbarked: case StatusEmbarkedRail: case StatusEmbarkedSea: return false;
+        case StatusMobile: case StatusMoving: case StatusRetreated: case StatusRouted: case StatusEmbarked:
+        case StatusEmbarkedRail: case StatusEmbarkedSea: return false;
         default: break;
         }
     }

@@ -173,7 +173,10 @@ const char* SetCalendarButtonText(int button) {
     static char buffer[128];
     buffer[0] = 0;
     switch (button) {
-    case 0: std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::SixHourTurns + ClampInt(Calendar.turnLengthCode, 0, 4))); break;
+    case 0:
+        std::snprintf(buffer, sizeof buffer, "%s",
+                      Text(TextId::SixHourTurns + ClampInt(Calendar.turnLengthCode, 0, 4)));
+        break;
     case 1:
         std::snprintf(buffer, sizeof buffer, "Start hour: %s",
                       Calendar.turnLengthCode == 1 ? HalfDayText(Calendar.startPart, false) : Text(TextId::Am));
@@ -181,7 +184,9 @@ const char* SetCalendarButtonText(int button) {
     case 2: std::snprintf(buffer, sizeof buffer, "Start day: %" PRId64, int64_t{Calendar.startDay} + 1); break;
     case 3: std::snprintf(buffer, sizeof buffer, "Start month: %" PRId64, int64_t{Calendar.startMonth} + 1); break;
     case 4: std::snprintf(buffer, sizeof buffer, "Start year: %" PRId64, int64_t{Calendar.startYear} + 1); break;
-    case 5: std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::LastTurn), int64_t{Calendar.lastTurn} + 1); break;
+    case 5:
+        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::LastTurn), int64_t{Calendar.lastTurn} + 1);
+        break;
     case SetCalendarExitButton: std::snprintf(buffer, sizeof buffer, "Exit"); break;
     default: break;
     }

@@ -81,8 +81,8 @@ bool CanUnitDeployAt(int32_t x, int32_t y, uint32_t unit, bool ignoreStatus) {
     case MoveClassRiverine: return IsHexRiverine(x, y);
     case MoveClassNone: return false;
     default:
-        return IsHexLandPassable(x, y) ||
-               (AppMode == ModeDeploymentEditor && IsFerryEngineerUnit(unit) && (HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)));
+        return IsHexLandPassable(x, y) || (AppMode == ModeDeploymentEditor && IsFerryEngineerUnit(unit) &&
+                                           (HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)));
     }
 }
 

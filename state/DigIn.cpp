@@ -14,7 +14,8 @@ namespace {
 
 // The embarked codes: the unit stands on its transport, not in a position.
 bool IsEmbarkedStatus(uint32_t status) {
-    return status == StatusEmbarked || status == StatusEmbarkedRail || status == StatusEmbarkedAir || status == StatusEmbarkedSea || status == StatusEmbarkedAirmobile;
+    return status == StatusEmbarked || status == StatusEmbarkedRail || status == StatusEmbarkedAir ||
+           status == StatusEmbarkedSea || status == StatusEmbarkedAirmobile;
 }
 
 }  // namespace
@@ -40,7 +41,9 @@ void DigInUnit(uint32_t unit) {
         if (fortified) {
             // Nothing to step; the digging below still improves the hex.
         } else if (passed || forced || bonus) {
-            u.STATUS = u.STATUS == StatusDefending ? StatusEntrenched : u.STATUS == StatusEntrenched ? StatusFortified : StatusDefending;
+            u.STATUS = u.STATUS == StatusDefending    ? StatusEntrenched
+                       : u.STATUS == StatusEntrenched ? StatusFortified
+                                                      : StatusDefending;
             if (bonus && u.STATUS < StatusFortified) ++u.STATUS;
             changed = true;
         } else if (!IsUnitDefending(unit)) {

@@ -156,8 +156,10 @@ const char* ClimateTemperaturesText(int offset) {
 
 const char* EnvironmentSummaryText() {
     static char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.", Text(TextId::N2p5KilometersPerHex + Clamp(Environment.MapScale, 0, 6)),
-                  Text(TextId::NorthernClimateArea + Clamp(Environment.climateArea, 0, 2)), Text(TextId::HeavyPrecipitation + Clamp(Environment.precipitation, 0, 4)),
+    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.",
+                  Text(TextId::N2p5KilometersPerHex + Clamp(Environment.MapScale, 0, 6)),
+                  Text(TextId::NorthernClimateArea + Clamp(Environment.climateArea, 0, 2)),
+                  Text(TextId::HeavyPrecipitation + Clamp(Environment.precipitation, 0, 4)),
                   Text(TextId::TemperatureFrozen3 + Clamp(Environment.temperature, 0, 7)));
     return buffer;
 }

@@ -82,7 +82,8 @@ void RevealAroundHex(int kind, int32_t x, int32_t y, int force) {
 }
 
 bool IsControllingUnit(uint32_t unit) {
-    return UnitHasEquipment(unit, true) && IsGroundUnit(unit) && UnitTable[unit].STATUS != StatusEmbarkedSea && IsUnitOnMap(unit);
+    return UnitHasEquipment(unit, true) && IsGroundUnit(unit) && UnitTable[unit].STATUS != StatusEmbarkedSea &&
+           IsUnitOnMap(unit);
 }
 
 bool PassesReconRoll(uint32_t unit) {

@@ -38,7 +38,8 @@ void SwitchEditedForce() {
 bool IsEquipmentFitForUnit(uint32_t item) {
     int c = EquipmentClassCode(item);
     int m = UnitMovementClass(CurrentUnit, false);
-    return m == MoveClassNone || (m == MoveClassRiverine && (c < 4 || c == 10)) || (c < 7 && m < MoveClassNaval) || c == m;
+    return m == MoveClassNone || (m == MoveClassRiverine && (c < 4 || c == 10)) || (c < 7 && m < MoveClassNaval) ||
+           c == m;
 }
 
 namespace {

@@ -123,9 +123,13 @@ void UpdateFormationOrders(int force, uint32_t formation) {
     if (!FormationHasUnits(force, formation, true)) return;
     FormationRecord* f = Formation(force, formation);
     const int32_t T = Calendar.currentTurn, R = f->releaseTurn;
-    if (!IsSideComputerPlayed(force) && (f->orders == OrdersWait || f->orders == OrdersHold || f->orders == OrdersFixed)) f->orders = OrdersAttack;
-    if ((f->orders == OrdersWait || f->orders == OrdersDelay) && (T >= R || FormationIsEngaged(force, formation))) f->orders = OrdersAttack;
-    if ((f->orders == OrdersStatic || f->orders == OrdersHold || f->orders == OrdersFixed) && (T >= R || FormationIsEngaged(force, formation)))
+    if (!IsSideComputerPlayed(force) &&
+        (f->orders == OrdersWait || f->orders == OrdersHold || f->orders == OrdersFixed))
+        f->orders = OrdersAttack;
+    if ((f->orders == OrdersWait || f->orders == OrdersDelay) && (T >= R || FormationIsEngaged(force, formation)))
+        f->orders = OrdersAttack;
+    if ((f->orders == OrdersStatic || f->orders == OrdersHold || f->orders == OrdersFixed) &&
+        (T >= R || FormationIsEngaged(force, formation)))
         f->orders = OrdersDefend;
     if (f->orders == OrdersGarrison) {
         SetFormationUnitFlag(force, formation, true);
@@ -141,7 +145,8 @@ void UnitStatusRecovery(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return;
     UnitRecord& u = UnitTable[unit];
     switch (u.STATUS) {
-    case StatusMoving: case StatusAttack: case StatusLimitedAttack: case StatusRetreated: case StatusAdvanced: case StatusTacticalCommitted: case StatusLocalCommitted: u.STATUS = StatusMobile; break;
+    case StatusMoving: case StatusAttack: case StatusLimitedAttack: case StatusRetreated: case StatusAdvanced:
+    case StatusTacticalCommitted: case StatusLocalCommitted: u.STATUS = StatusMobile; break;
     case StatusRouted: u.STATUS = StatusReorganizing; break;
     default: break;
     }

@@ -285,7 +285,8 @@ const char* ForceName(int force) {
 
 const char* ForceTitle() {
     static char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(TextId::ForceNumber), CurrentForce + 1, ForceName(CurrentForce));
+    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(TextId::ForceNumber), CurrentForce + 1,
+                  ForceName(CurrentForce));
     return buffer;
 }
 

@@ -211,7 +211,8 @@ void AssignOwnershipFromDeployments(bool progress) {
 }
 
 void AutoAssignOwnership() {
-    if (ModalMessageBox("Auto Ownership", "Determine|ownership based|on deployments?", {Text(TextId::Yes), "Cancel"}) != 1)
+    if (ModalMessageBox("Auto Ownership", "Determine|ownership based|on deployments?", {Text(TextId::Yes), "Cancel"}) !=
+        1)
         return;
     SaveUndoSnapshot();
     SetBusyCursor(true);

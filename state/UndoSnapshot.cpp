@@ -135,7 +135,8 @@ bool UndoLastAction(bool showMessages) {
 
     if (showMessages) {
         RedrawMapView(8);
-        if (!IsComputerPlayerRunning()) ShowHelpLine(Text(TextId::LastActionHasBeenUndone), FontSmall, 0, HelpLineUpper);
+        if (!IsComputerPlayerRunning())
+            ShowHelpLine(Text(TextId::LastActionHasBeenUndone), FontSmall, 0, HelpLineUpper);
         PresentAll();
         PlaybackEventCount = s.playbackEventCount;
         RecordPlaybackEvent(PlaybackUndo, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);

@@ -16,7 +16,10 @@
 #include "state/UnitTable.h"
 
 namespace {
-bool EmbarkedStatus(uint32_t status) { return status == StatusEmbarkedRail || status == StatusEmbarkedAir || status == StatusEmbarkedSea || status == StatusEmbarkedAirmobile; }
+bool EmbarkedStatus(uint32_t status) {
+    return status == StatusEmbarkedRail || status == StatusEmbarkedAir || status == StatusEmbarkedSea ||
+           status == StatusEmbarkedAirmobile;
+}
 int32_t Clamp32(int64_t v) { return static_cast<int32_t>(v > INT32_MAX ? INT32_MAX : v < 0 ? 0 : v); }
 }  // namespace
 

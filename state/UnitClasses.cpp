@@ -66,7 +66,11 @@ bool IsHeadquarters(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeHeadq
 bool IsSupplyUnit(uint32_t unit) { return DefinedType(unit) == TypeSupply; }
 bool IsFixedArtilleryUnit(uint32_t unit) { return DefinedType(unit) == TypeFixedArtillery; }
 bool IsArtilleryUnit(uint32_t unit) {
-    return TypeIn(DefinedType(unit), {TypeArtillery, TypeHorseArtillery, TypeInfArtillery, TypeRocketArtillery, TypeMotorArtillery, TypeMotorRocket, TypeAirborneArtillery, TypeGliderArtillery, TypeChemicalArtillery, TypeFixedArtillery, TypeRailArtillery, TypeArmoredHvyArty, TypeHvyArtillery, TypeMortar, TypeHvyMortar, TypeAirmobileArty, TypeMissileArtillery});
+    return TypeIn(
+        DefinedType(unit),
+        {TypeArtillery, TypeHorseArtillery, TypeInfArtillery, TypeRocketArtillery, TypeMotorArtillery, TypeMotorRocket,
+         TypeAirborneArtillery, TypeGliderArtillery, TypeChemicalArtillery, TypeFixedArtillery, TypeRailArtillery,
+         TypeArmoredHvyArty, TypeHvyArtillery, TypeMortar, TypeHvyMortar, TypeAirmobileArty, TypeMissileArtillery});
 }
 bool IsMissileArtilleryUnit(uint32_t unit) { return DefinedType(unit) == TypeMissileArtillery; }
 bool IsAttackHelicopter(uint32_t unit) { return DefinedType(unit) == TypeAttackHelicopter; }
@@ -80,54 +84,75 @@ bool IsAirUnit(uint32_t unit) {
     int t = DefinedType(unit);
     return (t >= TypeAir && t <= TypeNavalBomber) || (t >= TypeFighter2 && t <= TypeJetHeavyBomber);
 }
-bool IsFighterTypeUnit(uint32_t unit) { return TypeIn(UnitType(unit), {TypeNavalFighter, TypeFighter2, TypeJetFighter}); }
+bool IsFighterTypeUnit(uint32_t unit) {
+    return TypeIn(UnitType(unit), {TypeNavalFighter, TypeFighter2, TypeJetFighter});
+}
 bool IsSkiUnit(uint32_t unit) { return DefinedType(unit) == TypeSki; }
 bool IsArmorCavalryClassUnit(uint32_t unit) {
-    return TypeIn(UnitType(unit), {TypeTank, TypeMechanized, TypeArmoredCavalry, TypeCavalry, TypeMotorCavalry, TypeMotorcycle, TypeParachuteAntitank, TypeGliderTank, TypeAmphibiousArmor, TypeSpecialForces, TypeHvyAntitank, TypeHvyArmor});
+    return TypeIn(UnitType(unit), {TypeTank, TypeMechanized, TypeArmoredCavalry, TypeCavalry, TypeMotorCavalry,
+                                   TypeMotorcycle, TypeParachuteAntitank, TypeGliderTank, TypeAmphibiousArmor,
+                                   TypeSpecialForces, TypeHvyAntitank, TypeHvyArmor});
 }
 bool IsGroundUnit(uint32_t unit) {
     int t = DefinedType(unit);
     return t >= 0 && (t < TypeAir || (t >= TypeGliderTank && t <= TypeAmphibious) || t >= TypeArmoredTrain);
 }
 bool IsRiverineUnit(uint32_t unit) { return DefinedType(unit) == TypeRiverine; }
-bool IsNavalUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeNavalTaskForce, TypeHeavyNaval, TypeMediumNaval, TypeLightNaval, TypeCarrierNaval}); }
+bool IsNavalUnit(uint32_t unit) {
+    return TypeIn(DefinedType(unit),
+                  {TypeNavalTaskForce, TypeHeavyNaval, TypeMediumNaval, TypeLightNaval, TypeCarrierNaval});
+}
 bool IsGliderUnit(uint32_t unit) {
     int t = DefinedType(unit);
     return t >= TypeGliderTank && t <= TypeGliderAntitank;
 }
 bool IsSpecialForcesUnit(uint32_t unit) { return DefinedType(unit) == TypeSpecialForces; }
 bool IsGuerrillaUnit(uint32_t unit) { return DefinedType(unit) == TypeGuerrilla; }
-bool IsEngineerUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeEngineer, TypeAirborneEngineer, TypeArmoredEngineer, TypeMotorEngineer, TypeAirmobileEngineer}); }
+bool IsEngineerUnit(uint32_t unit) {
+    return TypeIn(DefinedType(unit),
+                  {TypeEngineer, TypeAirborneEngineer, TypeArmoredEngineer, TypeMotorEngineer, TypeAirmobileEngineer});
+}
 bool IsRailroadRepairUnit(uint32_t unit) { return DefinedType(unit) == TypeRailroadRepair; }
 bool IsFerryEngineerUnit(uint32_t unit) { return DefinedType(unit) == TypeFerryEngineer; }
-bool IsAmphibiousUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeAmphibiousArmor, TypeAmphibious, TypeAmphibTransport}); }
+bool IsAmphibiousUnit(uint32_t unit) {
+    return TypeIn(DefinedType(unit), {TypeAmphibiousArmor, TypeAmphibious, TypeAmphibTransport});
+}
 bool IsMountainUnit(uint32_t unit) {
     int t = DefinedType(unit);
     return (t >= TypeMountainInfantry && t <= TypeMtnCavHvyWpns) || IsSpecialForcesUnit(unit);
 }
 bool IsBombardmentUnit(uint32_t unit) {
-    return IsArtilleryUnit(unit) || TypeIn(DefinedType(unit), {TypeArmoredArtillery, TypeNavalTaskForce, TypeHeavyNaval, TypeMediumNaval, TypeLightNaval, TypeRiverine});
+    return IsArtilleryUnit(unit) || TypeIn(DefinedType(unit), {TypeArmoredArtillery, TypeNavalTaskForce, TypeHeavyNaval,
+                                                               TypeMediumNaval, TypeLightNaval, TypeRiverine});
 }
 bool IsNonAssaultUnit(uint32_t unit) {
     return IsBombardmentUnit(unit) || IsHeadquarters(unit) ||
-           TypeIn(UnitType(unit), {TypeAntitank2, TypeAntiAircraft, TypeMotorAntitank2, TypeMotorAntiAir, TypeEngineer, TypeAirborneEngineer, TypeArmoredEngineer, TypeChemicalArtillery, TypeTransport, TypeFerryEngineer, TypeRailroadRepair, TypeTransport2, TypeMotorEngineer, TypeAirmobileAntiAir, TypeParachuteAntiAir, TypeCivilian, TypeSupply});
+           TypeIn(UnitType(unit), {TypeAntitank2, TypeAntiAircraft, TypeMotorAntitank2, TypeMotorAntiAir, TypeEngineer,
+                                   TypeAirborneEngineer, TypeArmoredEngineer, TypeChemicalArtillery, TypeTransport,
+                                   TypeFerryEngineer, TypeRailroadRepair, TypeTransport2, TypeMotorEngineer,
+                                   TypeAirmobileAntiAir, TypeParachuteAntiAir, TypeCivilian, TypeSupply});
 }
 bool IsDefensiveUnitType(uint32_t unit) {
-    return IsNonAssaultUnit(unit) || TypeIn(UnitType(unit), {TypeMachineGun, TypeAntitank, TypeMotorAntitank, TypeGliderAntitank, TypeCoastalArtillery, TypeCoastalArtillery2, TypeFixedArtillery, TypeMilitaryPolice, TypeGarrison, TypeMotorMachinegun, TypeAirmobileAntitank});
+    return IsNonAssaultUnit(unit) ||
+           TypeIn(UnitType(unit), {TypeMachineGun, TypeAntitank, TypeMotorAntitank, TypeGliderAntitank,
+                                   TypeCoastalArtillery, TypeCoastalArtillery2, TypeFixedArtillery, TypeMilitaryPolice,
+                                   TypeGarrison, TypeMotorMachinegun, TypeAirmobileAntitank});
 }
 bool IsAirborneCapableUnit(uint32_t unit) {
     if (!IsUnitDefined(unit) || (UnitTable[unit].CHARACTERISTICS & CharNoAirDrop)) return false;
     int t = UnitType(unit);
-    return IsGliderUnit(unit) || IsSpecialForcesUnit(unit) || (t >= TypeParachute && t <= TypeAirborneArtillery) || t == TypeAirborneEngineer || t == TypeParachuteAntiAir ||
-           IsHeadquarters(unit);
+    return IsGliderUnit(unit) || IsSpecialForcesUnit(unit) || (t >= TypeParachute && t <= TypeAirborneArtillery) ||
+           t == TypeAirborneEngineer || t == TypeParachuteAntiAir || IsHeadquarters(unit);
 }
 bool IsAirmobileCapable(uint32_t unit) {
     if (!IsUnitDefined(unit)) return false;
     int t = UnitType(unit);
-    return IsAirborneCapableUnit(unit) || t == TypeSpecialForces || (t >= TypeAirmobile && t <= TypeAirmobileAntiAir) || IsHeadquarters(unit);
+    return IsAirborneCapableUnit(unit) || t == TypeSpecialForces || (t >= TypeAirmobile && t <= TypeAirmobileAntiAir) ||
+           IsHeadquarters(unit);
 }
 bool IsAntiAircraftUnit(uint32_t unit) {
-    if (!TypeIn(DefinedType(unit), {TypeAntiAircraft, TypeMotorAntiAir, TypeAirmobileAntiAir, TypeParachuteAntiAir})) return false;
+    if (!TypeIn(DefinedType(unit), {TypeAntiAircraft, TypeMotorAntiAir, TypeAirmobileAntiAir, TypeParachuteAntiAir}))
+        return false;
     return UnitStrength(unit, 3, 0, 0) != 0 || UnitStrength(unit, 2, 0, 0) != 0;
 }
 bool IsPlainGroundUnit(uint32_t unit) {
@@ -158,7 +183,8 @@ bool CanNavalUnitBaseAircraft(uint32_t unit) {
 
 bool IsUnitImmobile(uint32_t unit, bool countFixed) {
     if (!Present(unit)) return false;
-    if (countFixed && TypeIn(UnitType(unit), {TypeCoastalArtillery, TypeCoastalArtillery2, TypeFixedArtillery})) return true;
+    if (countFixed && TypeIn(UnitType(unit), {TypeCoastalArtillery, TypeCoastalArtillery2, TypeFixedArtillery}))
+        return true;
     bool immobile = false, other = false;
     for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT) {
         if (s.NUMBER == 0 || s.ItemId >= NoEquipment) continue;
@@ -235,13 +261,17 @@ int CountSubUnitsInStack(int32_t x, int32_t y, uint32_t parent) {
         uint32_t u = units[i];
         if (u == parent || !IsUnitOnMap(u) || UnitTable[u].PARENT != parent) continue;
         uint32_t s = UnitTable[u].STATUS;
-        if (s == StatusRetreated || s == StatusEmbarkedRail || s == StatusEmbarkedAir || s == StatusEmbarkedSea || s == StatusEmbarkedAirmobile) continue;
+        if (s == StatusRetreated || s == StatusEmbarkedRail || s == StatusEmbarkedAir || s == StatusEmbarkedSea ||
+            s == StatusEmbarkedAirmobile)
+            continue;
         ++count;
     }
     return count;
 }
 
-bool IsAirUnitOfMovementClass9(uint32_t unit) { return IsAirUnit(unit) && UnitMovementClass(unit, false) == MoveClassCarrierBased; }
+bool IsAirUnitOfMovementClass9(uint32_t unit) {
+    return IsAirUnit(unit) && UnitMovementClass(unit, false) == MoveClassCarrierBased;
+}
 bool IsRailMover(uint32_t unit) { return UnitMovementClass(unit, false) == MoveClassRail; }
 
 bool CanUnitReceiveOrders(uint32_t unit, bool flag) {
@@ -256,7 +286,8 @@ bool CanUnitReceiveOrders(uint32_t unit, bool flag) {
     if (u.CHARACTERISTICS & CharFormationHold) return false;
     if (AppMode == ModeGame && IsHexExcluded(u.X, u.Y)) return false;
     switch (u.STATUS) {
-    case StatusDefending: case StatusEntrenched: case StatusFortified: case StatusTacticalReserve: case StatusLocalReserve: case StatusMobile: case StatusMoving: case StatusAttack: case StatusLimitedAttack:
+    case StatusDefending: case StatusEntrenched: case StatusFortified: case StatusTacticalReserve:
+    case StatusLocalReserve: case StatusMobile: case StatusMoving: case StatusAttack: case StatusLimitedAttack:
     case StatusEmbarked: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return true;
     case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: return AppMode == ModeDeploymentEditor;
     default: return false;

@@ -183,7 +183,8 @@ uint32_t RecombineUnit(uint32_t unit, bool redraw) {
     parent.CHARACTERISTICS |= CharActionSpent;
     parent.MovementFull = static_cast<int32_t>(full / c);
     parent.MovementLeft = static_cast<int32_t>(std::min<int64_t>(left / c, parent.MovementFull));
-    if (AppMode == ModeGame) parent.PROFICIENCY = static_cast<int32_t>(std::clamp<int64_t>(proficiency / c * 10 / 8, 1, 100));
+    if (AppMode == ModeGame)
+        parent.PROFICIENCY = static_cast<int32_t>(std::clamp<int64_t>(proficiency / c * 10 / 8, 1, 100));
     parent.READINESS = static_cast<int32_t>(std::clamp<int64_t>(readiness / c, 33, 100));
     parent.SUPPLY = static_cast<int32_t>(std::clamp<int64_t>(supply / c, 1, 100));
     parent.NextInCycle = NoUnit;

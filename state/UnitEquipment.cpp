@@ -118,7 +118,8 @@ void SortUnitEquipment(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     UnitRecord& u = UnitTable[unit];
     int type = UnitType(unit);
-    const bool armourType = type == TypeTank || type == TypeArmoredCavalry || type == TypeMotorCavalry || type == TypeParachuteAntitank || type == TypeGliderTank || type == TypeAmphibiousArmor ||
+    const bool armourType = type == TypeTank || type == TypeArmoredCavalry || type == TypeMotorCavalry ||
+                            type == TypeParachuteAntitank || type == TypeGliderTank || type == TypeAmphibiousArmor ||
                             type == TypeHvyAntitank || type == TypeHvyArmor;
     const bool bombardment = IsBombardmentUnit(unit);
     auto key = [&](const EquipmentSlot& s) -> int64_t {

@@ -92,7 +92,9 @@ bool RequireNoDividedUnits(bool showMessage) {
     for (uint32_t u = base; u < base + UnitsPerForce && !divided; ++u)
         divided = UnitTable[u].STATUS == StatusDivided || (UnitHasEquipment(u, false) && UnitTable[u].PARENT != u);
     if (!divided) return true;
-    if (showMessage) ModalMessageBox(Text(TextId::DividedUnits), Text(TextId::ThisOptionOnlyAvailableIfNoUnitsDivided), {Text(TextId::Continue)});
+    if (showMessage)
+        ModalMessageBox(Text(TextId::DividedUnits), Text(TextId::ThisOptionOnlyAvailableIfNoUnitsDivided),
+                        {Text(TextId::Continue)});
     return false;
 }
 

@@ -60,7 +60,8 @@ void DefendingMultipliers(const UnitRecord& u, int kind, Multipliers& m) {
     if (s == StatusEntrenched || IsDenseUrbanHex(x, y)) m.motor = 15;
     if (s == StatusFortified || fort) m.heavy = 80;
     if (IsDenseUrbanHex(x, y) || IsBadlandsHex(x, y)) m.heavy = 40;
-    if (s == StatusEntrenched || IsUrbanHex(x, y) || IsDunesHex(x, y) || IsBocageHex(x, y) || IsMountainHex(x, y)) m.heavy = 30;
+    if (s == StatusEntrenched || IsUrbanHex(x, y) || IsDunesHex(x, y) || IsBocageHex(x, y) || IsMountainHex(x, y))
+        m.heavy = 30;
     if (s == StatusDefending || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsWadiHex(x, y)) m.heavy = 20;
     if (s == StatusFortified || fort) m.ap = 45;
     if (s == StatusEntrenched || IsBocageHex(x, y)) m.ap = 30;
@@ -68,8 +69,8 @@ void DefendingMultipliers(const UnitRecord& u, int kind, Multipliers& m) {
     if (s == StatusFortified || fort) m.foot = 60;
     if (IsBadlandsHex(x, y)) m.foot = 30;
     if (s == StatusEntrenched || IsDenseUrbanHex(x, y) || IsDunesHex(x, y) || IsMountainHex(x, y)) m.foot = 20;
-    if (s == StatusDefending || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsUrbanHex(x, y) || IsWadiHex(x, y) ||
-        IsBocageHex(x, y))
+    if (s == StatusDefending || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsUrbanHex(x, y) ||
+        IsWadiHex(x, y) || IsBocageHex(x, y))
         m.foot = 15;
     if (kind == 19 && IsHexOnMap(x, y)) {
         Wide e = Hex(x, y).Entrenchment;
@@ -307,7 +308,8 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
         }
         if (u.STATUS == StatusEmbarkedRail) sum /= 4;  // on a train the unit keeps a quarter
         Wide q = 100;
-        if (AppMode == ModeGame) q = (IsUnitDefined(unit) && IsAirType(type)) ? ForceAirShock[force] : ForceShock[force];
+        if (AppMode == ModeGame)
+            q = (IsUnitDefined(unit) && IsAirType(type)) ? ForceAirShock[force] : ForceShock[force];
         Wide condition = Bound((Wide{u.READINESS} + 2 * Wide{u.PROFICIENCY} + u.SUPPLY) * q / 100);
         result = condition * Bound(sum) / 400;
     }
@@ -315,11 +317,24 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
 }
 
 const char* StrengthKindName(int kind) {
-    static const int ids[18] = {TextId::AntiArmor,   TextId::AntiPersonnel, TextId::AntiAirHigh,    TextId::AntiAirLow,
-                                 TextId::Defense,     -1,                    TextId::Artillery,      TextId::Reconnaissance,
-                                 TextId::Engineering, TextId::RailRepair,    TextId::Intercept,      TextId::MinorFerry,
-                                 TextId::MajorFerry,  TextId::Attack,        -1,                     TextId::AirmobileLift,
-                                 -1,                  TextId::TrafficControl};
+    static const int ids[18] = {TextId::AntiArmor,
+                                TextId::AntiPersonnel,
+                                TextId::AntiAirHigh,
+                                TextId::AntiAirLow,
+                                TextId::Defense,
+                                -1,
+                                TextId::Artillery,
+                                TextId::Reconnaissance,
+                                TextId::Engineering,
+                                TextId::RailRepair,
+                                TextId::Intercept,
+                                TextId::MinorFerry,
+                                TextId::MajorFerry,
+                                TextId::Attack,
+                                -1,
+                                TextId::AirmobileLift,
+                                -1,
+                                TextId::TrafficControl};
     return kind >= 0 && kind < 18 && ids[kind] >= 0 ? Text(ids[kind]) : "";
 }
 

@@ -44,7 +44,9 @@ bool IsUnitOnMap(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     if (!IsHexOnMap(u.X, u.Y) || !AnyNumber(u)) return false;
-    if (u.STATUS == StatusRouted || u.STATUS == StatusEliminated || u.STATUS == StatusDivided || u.STATUS == StatusReorganizing) return false;
+    if (u.STATUS == StatusRouted || u.STATUS == StatusEliminated || u.STATUS == StatusDivided ||
+        u.STATUS == StatusReorganizing)
+        return false;
     return !(u.CHARACTERISTICS & CharFormationHold);
 }
 

@@ -19,8 +19,9 @@ const char* UnitCharacteristicsText(uint32_t unit) {
     buffer[0] = 0;
     if (!IsUnitIndexValid(unit)) return buffer;
     const UnitRecord& u = UnitTable[unit];
-    std::snprintf(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(TextId::Characteristics), Text(TextId::ProficiencyLower), u.PROFICIENCY, Text(TextId::ReadinessLower),
-                  u.READINESS, Text(TextId::Supply), u.SUPPLY);
+    std::snprintf(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(TextId::Characteristics),
+                  Text(TextId::ProficiencyLower), u.PROFICIENCY, Text(TextId::ReadinessLower), u.READINESS,
+                  Text(TextId::Supply), u.SUPPLY);
     return buffer;
 }
 
@@ -59,11 +60,13 @@ const char* UnitSummaryText(uint32_t unit) {
     buffer[0] = 0;
     if (!UnitHasEquipment(unit, false)) return buffer;
     const UnitRecord& u = UnitTable[unit];
-    const char* state =
-        IsUnitOnMap(unit) ? FormationActivationText(UnitForce(unit), FormationOfUnit(unit)) : Text(TextId::Reorganizing);
-    int n = std::snprintf(buffer, sizeof buffer, "%s (%s", state, Text((u.CHARACTERISTICS & CharVeteran) ? TextId::Veteran : TextId::Untried));
+    const char* state = IsUnitOnMap(unit) ? FormationActivationText(UnitForce(unit), FormationOfUnit(unit))
+                                          : Text(TextId::Reorganizing);
+    int n = std::snprintf(buffer, sizeof buffer, "%s (%s", state,
+                          Text((u.CHARACTERISTICS & CharVeteran) ? TextId::Veteran : TextId::Untried));
     if (AppMode == ModeGame && n < static_cast<int>(sizeof buffer))
-        n += std::snprintf(buffer + n, sizeof buffer - n, "%s", Text((u.CHARACTERISTICS & CharInSupply) ? TextId::Supplied : TextId::Unsupplied));
+        n += std::snprintf(buffer + n, sizeof buffer - n, "%s",
+                           Text((u.CHARACTERISTICS & CharInSupply) ? TextId::Supplied : TextId::Unsupplied));
     if (n < static_cast<int>(sizeof buffer))
         std::snprintf(buffer + n, sizeof buffer - n, ",%s:%d).", Text(TextId::Weight), UnitEquipmentCount(unit, 1));
     return buffer;
@@ -95,7 +98,8 @@ const char* UnitSpecialAbilitiesText(uint32_t unit) {
     const char* label = "";
     int type = UnitType(unit);
     if (IsMountainUnit(unit)) label = Text(TextId::MountainOperations);
-    if (type == TypeAmphibious || type == TypeAmphibiousArmor || type == TypeAmphibTransport) label = Text(TextId::AmphibiousOperations);
+    if (type == TypeAmphibious || type == TypeAmphibiousArmor || type == TypeAmphibTransport)
+        label = Text(TextId::AmphibiousOperations);
     if (type == TypeRiverine) label = Text(TextId::RiverineOperations);
     if (IsBombardmentUnit(unit)) label = Text(TextId::ArtilleryOperations);
     if (type == TypeCoastalArtillery || type == TypeCoastalArtillery2) label = Text(TextId::CoastArtillery);
@@ -119,4 +123,6 @@ const char* UnitSpecialAbilitiesText(uint32_t unit) {
     return buffer;
 }
 
-const char* LossEmphasisName(uint32_t emphasis) { return Text(TextId::MinimizeLosses + static_cast<int>(emphasis > 2 ? 2 : emphasis)); }
+const char* LossEmphasisName(uint32_t emphasis) {
+    return Text(TextId::MinimizeLosses + static_cast<int>(emphasis > 2 ? 2 : emphasis));
+}

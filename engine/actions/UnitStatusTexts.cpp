@@ -22,12 +22,14 @@ constexpr size_t BufferBytes = 256;
 
 bool IsAirType(uint32_t unit) {
     const int type = UnitType(unit);
-    return IsUnitDefined(unit) && ((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber));
+    return IsUnitDefined(unit) &&
+           ((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber));
 }
 
 // A status the unit holds on its transport.
 bool IsEmbarkedStatus(uint32_t status) {
-    return status == StatusEmbarked || status == StatusEmbarkedRail || status == StatusEmbarkedAir || status == StatusEmbarkedSea || status == StatusEmbarkedAirmobile;
+    return status == StatusEmbarked || status == StatusEmbarkedRail || status == StatusEmbarkedAir ||
+           status == StatusEmbarkedSea || status == StatusEmbarkedAirmobile;
 }
 
 bool HasEquipment(uint32_t unit) { return UnitHasEquipment(unit, false); }
@@ -55,24 +57,36 @@ const char* UnitStatusText(uint32_t unit) {
     switch (u.STATUS) {
     case StatusNotDeployed: word = Text(TextId::NotDeployed); break;
     case StatusArrivesOnTurn:
-        std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(TextId::TurnLabel), static_cast<int>(u.ENTRY + 1), LateMark(u.ENTRY));
+        std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(TextId::TurnLabel), static_cast<int>(u.ENTRY + 1),
+                      LateMark(u.ENTRY));
         return buffer;
     case StatusArrivesOnEvent:
         if (AppMode == ModeGame)
-            std::snprintf(buffer, sizeof buffer, "%s ?", Text(TextId::Event));
+            std::snprintf(buffer, sizeof buffer, "%s ?", Text(TextId::EventLabel));
         else
-            std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(TextId::Event), static_cast<int>(u.ENTRY + 1),
+            std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(TextId::EventLabel), static_cast<int>(u.ENTRY + 1),
                           IsEventDefined(u.ENTRY) ? "" : "?");
         return buffer;
-    case StatusDefending: word = UnitFliesInterdiction(unit) ? Text(TextId::Interdiction) : Text(TextId::Defending); break;
-    case StatusEntrenched: word = UnitFliesAirSuperiority(unit) ? Text(TextId::AirSuperiority) : Text(TextId::Entrenched); break;
-    case StatusFortified: word = UnitFliesInterdiction(unit) ? Text(TextId::CombatSupport) : Text(TextId::Fortified); break;
+    case StatusDefending:
+        word = UnitFliesInterdiction(unit) ? Text(TextId::Interdiction) : Text(TextId::Defending);
+        break;
+    case StatusEntrenched:
+        word = UnitFliesAirSuperiority(unit) ? Text(TextId::AirSuperiority) : Text(TextId::Entrenched);
+        break;
+    case StatusFortified:
+        word = UnitFliesInterdiction(unit) ? Text(TextId::CombatSupport) : Text(TextId::Fortified);
+        break;
     case StatusTacticalReserve: word = Text(TextId::TacticalReserve); break;
     case StatusLocalReserve: word = Text(TextId::LocalReserve); break;
     case StatusMobile: word = UnitFliesAnyMission(unit) ? Text(TextId::Rest) : Text(TextId::Mobile); break;
     case StatusMoving: word = Text(TextId::Moving); break;
-    case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: {
-        const int id = u.STATUS == StatusAttack ? 794 : u.STATUS == StatusLimitedAttack ? 795 : u.STATUS == StatusNuclearAttack ? 2039 : u.STATUS == StatusBridgeAttack ? 796 : 2060;
+    case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack:
+    case StatusAirfieldAttack: {
+        const int id = u.STATUS == StatusAttack          ? TextId::AttackLabel
+                       : u.STATUS == StatusLimitedAttack ? TextId::LimitedAttackLabel
+                       : u.STATUS == StatusNuclearAttack ? TextId::NukeLabel
+                       : u.STATUS == StatusBridgeAttack  ? TextId::BridgeAttackLabel
+                                                         : TextId::AirfieldAttackLabel;
         std::snprintf(buffer, sizeof buffer, "%s%d,%d", Text(id), u.GOINGTOX, u.GOINGTOY);
         return buffer;
     }
@@ -81,7 +95,8 @@ const char* UnitStatusText(uint32_t unit) {
     case StatusAdvanced: word = Text(TextId::Advanced); break;
     case StatusWithdrawn: word = Text(TextId::Withdrawn); break;
     case StatusExited: word = Text(TextId::Exited); break;
-    case StatusEmbarked: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea: case StatusEmbarkedAirmobile: word = Text(TextId::Embarked); break;
+    case StatusEmbarked: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea:
+    case StatusEmbarkedAirmobile: word = Text(TextId::Embarked); break;
     case StatusEliminated: word = Text(TextId::Eliminated); break;
     case StatusDivided: word = Text(TextId::Divided); break;
     case StatusReorganizing: word = Text(TextId::Reorganizing); break;
@@ -96,11 +111,13 @@ const char* UnitStatusActionText(uint32_t unit) {
     const uint32_t s = UnitTable[unit].STATUS;
     switch (s) {
     case StatusArrivesOnTurn: case StatusArrivesOnEvent: return "Click here to change the unit entry parameters.";
-    case StatusDefending: case StatusFortified: return UnitFliesInterdiction(unit) ? MissionText() : FortificationText();
+    case StatusDefending: case StatusFortified:
+        return UnitFliesInterdiction(unit) ? MissionText() : FortificationText();
     case StatusEntrenched: return UnitFliesAirSuperiority(unit) ? MissionText() : FortificationText();
     case StatusTacticalReserve: case StatusLocalReserve: return FortificationText();
     case StatusMobile: return UnitFliesAnyMission(unit) ? MissionText() : FortificationText();
-    case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return "Click here to abort the unit attack.";
+    case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack:
+    case StatusAirfieldAttack: return "Click here to abort the unit attack.";
     default: return IsEmbarkedStatus(s) ? "Click here to change the unit embarkation status." : "";
     }
 }
@@ -132,11 +149,15 @@ const char* UnitStatusDescription(uint32_t unit) {
             return buffer;
         }
         break;
-    case StatusDefending: text = flies ? "The unit has an interdiction mission." : "The unit is in a defensive position."; break;
+    case StatusDefending:
+        text = flies ? "The unit has an interdiction mission." : "The unit is in a defensive position.";
+        break;
     case StatusEntrenched:
         text = CanFlyAnyMission(unit) ? "The unit has an air superiority mission." : "The unit is in an entrenched position.";
         break;
-    case StatusFortified: text = flies ? "The unit has a combat support mission." : "The unit is in a fortified position."; break;
+    case StatusFortified:
+        text = flies ? "The unit has a combat support mission." : "The unit is in a fortified position.";
+        break;
     case StatusTacticalReserve: text = "The unit is in tactical reserve status."; break;
     case StatusLocalReserve: text = "The unit is in local reserve status."; break;
     case StatusMobile: text = flies ? "The unit is resting." : "The unit is in mobile status."; break;

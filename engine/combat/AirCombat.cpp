@@ -31,7 +31,9 @@ bool CanAirUnitReact(uint32_t unit, int32_t x, int32_t y, uint8_t forced) {
     if (!IsUnitDefined(unit) || !IsAirUnit(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     if (x == NoHex) return CanFlyAirSuperiority(unit) && u.STATUS == StatusAirSuperiority;
-    if (CanFlyAirSuperiority(unit) && u.STATUS == StatusAirSuperiority && CanUnitReact(unit, DistanceTo(unit, x, y), forced)) return true;
+    if (CanFlyAirSuperiority(unit) && u.STATUS == StatusAirSuperiority &&
+        CanUnitReact(unit, DistanceTo(unit, x, y), forced))
+        return true;
     if (!CanFlyIntercept(unit) && !CanFlyAirSuperiority(unit)) return false;
     if (u.X == x && u.Y == y) return true;
     if (StackAirBaseLoad(x, y) == 0 && StackHelicopterCount(x, y, false) == 0) return false;

@@ -126,7 +126,8 @@ void BuildAirCoverTable() {
     for (int f = 0; f < 2; ++f) {
         const uint32_t first = static_cast<uint32_t>(f) * UnitsPerForce;
         for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
-            if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit) || UnitTable[unit].STATUS != StatusAirSuperiority) continue;
+            if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit) || UnitTable[unit].STATUS != StatusAirSuperiority)
+                continue;
             if (!CanFlyAirSuperiority(unit) && !CanFlyIntercept(unit)) continue;
             const int64_t s = UnitStrength(unit, 2, 0, 0);
             const UnitRecord& u = UnitTable[unit];

@@ -218,7 +218,8 @@ bool HasAirfieldAttackAt(int battle) {
 
 bool HasBridgeAttackAt(int battle) {
     return AnyAttacker(battle, [](uint32_t unit) {
-        return UnitTable[unit].STATUS == StatusBridgeAttack && (IsGroundAttackAirUnit(unit) || IsAttackHelicopter(unit));
+        return UnitTable[unit].STATUS == StatusBridgeAttack &&
+               (IsGroundAttackAirUnit(unit) || IsAttackHelicopter(unit));
     });
 }
 

@@ -106,7 +106,8 @@ void AppendForceLossesToSitrep(int force) {
         AppendClipped(line, EquipmentName(row.ItemId));
         AppendClipped(line, " ");
         const ReplacementPoolEntry& pool = ReplacementPool[force * EquipmentCount + row.ItemId];
-        AppendClipped(line, Text(pool.available != 0 || pool.rate != 0 ? TextId::ReplacementsAreAvailable : TextId::NoReplacementsAreAvailable));
+        AppendClipped(line, Text(pool.available != 0 || pool.rate != 0 ? TextId::ReplacementsAreAvailable
+                                                                       : TextId::NoReplacementsAreAvailable));
         AppendSitrepLog(line);
     }
 }

@@ -43,7 +43,8 @@ void ResetUnitsAfterAssaults() {
         const bool onWater = (IsShallowWaterHex(u.X, u.Y) || IsDeepWaterHex(u.X, u.Y)) &&
                              !HexHasPassableAnyRoad(u.X, u.Y) && !IsHexFrozenCrossable(u.X, u.Y);
         if (onWater && IsGroundUnit(unit) && !IsAmphibiousUnit(unit)) {
-            if (u.STATUS == StatusRetreated || u.STATUS == StatusRouted || u.STATUS == StatusMoving || u.STATUS == StatusLimitedAttack || u.STATUS == StatusAttack) {
+            if (u.STATUS == StatusRetreated || u.STATUS == StatusRouted || u.STATUS == StatusMoving ||
+                u.STATUS == StatusLimitedAttack || u.STATUS == StatusAttack) {
                 u.STATUS = StatusEmbarkedSea;
                 u.MovementLeft = 0;
             }

@@ -19,9 +19,15 @@
 
 namespace {
 
-bool IsGroundType(int type) { return type >= 0 && (type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type >= TypeArmoredTrain); }
+bool IsGroundType(int type) {
+    return type >= 0 &&
+           (type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type >= TypeArmoredTrain);
+}
 bool IsAirType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
-bool IsNavalType(int type) { return type == TypeNavalTaskForce || type == TypeHeavyNaval || type == TypeMediumNaval || type == TypeLightNaval || type == TypeCarrierNaval; }
+bool IsNavalType(int type) {
+    return type == TypeNavalTaskForce || type == TypeHeavyNaval || type == TypeMediumNaval || type == TypeLightNaval ||
+           type == TypeCarrierNaval;
+}
 
 void AddToPool(uint32_t& word, uint32_t count) {
     const uint64_t sum = uint64_t{word} + count;

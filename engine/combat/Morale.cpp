@@ -129,6 +129,7 @@ bool CanUnitReact(uint32_t unit, int32_t value, uint8_t forced) {
         const int64_t level = int64_t{ForceElectronicSupport[force]} + ForceCommunicationLevel[force] + UnitQualityPercent(unit);
         if (RandomInRange(1, 300) > level) return false;
     }
-    if (BattlesInProgress && u.STATUS != StatusAirSuperiority) return RandomInRange(1, std::max<int32_t>(BattleCount, 1)) == 1;
+    if (BattlesInProgress && u.STATUS != StatusAirSuperiority)
+        return RandomInRange(1, std::max<int32_t>(BattleCount, 1)) == 1;
     return true;
 }

@@ -78,7 +78,8 @@ const char* NuclearYieldText(int32_t yield, int32_t radius) {
     if (sub)
         std::snprintf(buffer, sizeof buffer, radius ? "%s%s %d" : "%s", unit, Text(TextId::RadiusSuffix), radius);
     else if (radius)
-        std::snprintf(buffer, sizeof buffer, "%lld %s%s %d", static_cast<long long>(n), unit, Text(TextId::RadiusSuffix), radius);
+        std::snprintf(buffer, sizeof buffer, "%lld %s%s %d", static_cast<long long>(n), unit,
+                      Text(TextId::RadiusSuffix), radius);
     else
         std::snprintf(buffer, sizeof buffer, "%lld %s", static_cast<long long>(n), unit);
     return buffer;
@@ -166,7 +167,8 @@ void ContaminateHex(int32_t x, int32_t y) {
     if (IsPlayableDeepWater(h)) return;
     h.HexFlags |= HexContaminated;
     const std::string location = FormatLocation(x, y);
-    LogTimedMessage(CombatText("%s %s %s", Text(TextId::Location), location.c_str(), Text(TextId::HasBeenContaminated)).c_str(), 1);
+    LogTimedMessage(
+        CombatText("%s %s %s", Text(TextId::Location), location.c_str(), Text(TextId::HasBeenContaminated)).c_str(), 1);
     if (IsUrbanHex(x, y) || IsDenseUrbanHex(x, y)) {
         const int place = FindPlaceName(x, y);
         if (place < PlaceNameCount) {

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool IsAirOrNavalType(int type) { return (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeNavalTaskForce && type <= TypeCarrierNaval); }
+bool IsAirOrNavalType(int type) {
+    return (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeNavalTaskForce && type <= TypeCarrierNaval);
+}
 
 // The unit's active-defender items, and of those the carrier-protected troops and the armoured
 // transports.

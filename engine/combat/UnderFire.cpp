@@ -78,7 +78,8 @@ void FireOnAttackingUnits(int32_t count, int battle, int32_t attack, int fireCla
         if (!AreHexesAdjacent(u.X, u.Y, bx, by)) continue;
         int64_t v = value;
         const int type = UnitType(unit);
-        if (!IsBombardmentUnit(unit) && !IsHeadquarters(unit) && type != TypeCoastalArtillery && type != TypeCoastalArtillery2) {
+        if (!IsBombardmentUnit(unit) && !IsHeadquarters(unit) && type != TypeCoastalArtillery &&
+            type != TypeCoastalArtillery2) {
             if (IsMajorEscarpmentBetween(u.X, u.Y, bx, by)) v *= 3;
             if (IsEscarpmentBetween(u.X, u.Y, bx, by)) v *= 2;
         }

@@ -117,7 +117,8 @@ void CEntryCostUnit::Reset(uint32_t unit) {
 void CEntryCostUnit::LoadLeft() {
     left_ = UnitMovementAllowance(unit_, 2);
     if (left_ < 0) left_ = 0;  // a negative count from a file moves no further than none
-    if ((status_ == StatusRetreated || status_ == StatusRouted) && left_ == 0 && UnitMovementAllowance(unit_, 3) > 0) left_ = 1;
+    if ((status_ == StatusRetreated || status_ == StatusRouted) && left_ == 0 && UnitMovementAllowance(unit_, 3) > 0)
+        left_ = 1;
     known_ |= KnowLeft;
 }
 
@@ -193,7 +194,9 @@ int32_t HexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_
     return HexEntryCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, strict);
 }
 
-bool EntryCostsMayDrawDice(int32_t movementClass) { return AppMode == ModeGame && (WeatherInForce() || movementClass == MoveClassRiverine); }
+bool EntryCostsMayDrawDice(int32_t movementClass) {
+    return AppMode == ModeGame && (WeatherInForce() || movementClass == MoveClassRiverine);
+}
 
 int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t moving,
                         int32_t classOverride, int32_t reconnaissance, int32_t strict) {

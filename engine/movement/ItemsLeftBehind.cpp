@@ -65,7 +65,8 @@ bool FixedUnitPrompt(uint32_t unit) {
     if (!IsUnitImmobile(unit, false)) return true;
     if (IsUnitImmobile(unit, true)) return false;
     // Asked for the computer's side too: the answer decides the order either way.
-    return ModalMessageBox(Text(TextId::FixedUnit), Text(TextId::AbandonAllFixedWeaponsToMove), {Text(TextId::Yes), Text(TextId::No)}) == 1;
+    return ModalMessageBox(Text(TextId::FixedUnit), Text(TextId::AbandonAllFixedWeaponsToMove),
+                           {Text(TextId::Yes), Text(TextId::No)}) == 1;
 }
 
 void MoveCarriedHelicopters(int32_t x, int32_t y, int32_t oldX, int32_t oldY, int64_t n) {

@@ -19,13 +19,16 @@
 namespace {
 
 bool IsAssaultStatus(uint32_t status) {
-    return status == StatusAttack || status == StatusLimitedAttack || status == StatusNuclearAttack || status == StatusBridgeAttack || status == StatusAirfieldAttack;
+    return status == StatusAttack || status == StatusLimitedAttack || status == StatusNuclearAttack ||
+           status == StatusBridgeAttack || status == StatusAirfieldAttack;
 }
 
 // Not deployed, arriving later, routed, withdrawn, exited, embarked by rail, air or sea.
 bool IsBarredFromRangedFire(uint32_t status) {
     switch (status) {
-    case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: case StatusRouted: case StatusWithdrawn: case StatusExited: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea: return true;
+    case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: case StatusRouted:
+    case StatusWithdrawn: case StatusExited: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea:
+        return true;
     default: return false;
     }
 }
@@ -100,7 +103,8 @@ bool CanUnitMoveTo(uint32_t unit, int32_t x, int32_t y, uint8_t writeRoute) {
         const int type = UnitType(unit);
         if (type == TypeTransportHelicopter || type == TypeFerryEngineer) {
             switch (u.STATUS) {
-            case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: case StatusRouted: case StatusWithdrawn: case StatusExited: case StatusEmbarkedRail: case StatusEmbarkedAir: return false;
+            case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: case StatusRouted:
+            case StatusWithdrawn: case StatusExited: case StatusEmbarkedRail: case StatusEmbarkedAir: return false;
             default: break;
             }
         }
@@ -144,7 +148,8 @@ bool CanUnitAttackHex(uint32_t unit, int32_t x, int32_t y) { return CanFireAtRan
 bool CanFlyAnyMission(uint32_t unit) {
     if (!IsUnitDefined(unit)) return false;
     const int type = UnitType(unit);
-    if (!((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber))) return false;
+    if (!((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber)))
+        return false;
     const UnitRecord& u = UnitTable[unit];
     return CanFlyAirSuperiority(unit) || CanFlyInterdiction(unit) || CanFlyIntercept(unit) ||
            IsAirUnitReady(unit, u.X, u.Y);

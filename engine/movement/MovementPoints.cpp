@@ -22,7 +22,9 @@
 
 namespace {
 
-bool IsLandClass(int movementClass) { return movementClass >= MoveClassVerySlow && movementClass <= MoveClassMotorized; }
+bool IsLandClass(int movementClass) {
+    return movementClass >= MoveClassVerySlow && movementClass <= MoveClassMotorized;
+}
 
 bool HasItems(uint32_t unit) { return IsUnitIndexValid(unit) && UnitHasEquipment(unit, false); }
 
@@ -101,6 +103,8 @@ void AirStrikeNotice(uint32_t unit) {
 
 void DisasterNotice(uint32_t unit) {
     if (!IsUnitIndexValid(unit) || !NoticeShownFor(unit)) return;
-    const std::string body = std::string(ForceName(UnitForce(unit))) + "|" + UnitNameText(UnitTable[unit]) + "|" + Text(TextId::HasEvaporated);
-    if (GameOptionFlags[OptionDetailedCombatReports]) ModalMessageBox(Text(TextId::Disaster), body.c_str(), {Text(TextId::Continue)});
+    const std::string body = std::string(ForceName(UnitForce(unit))) + "|" + UnitNameText(UnitTable[unit]) + "|" +
+                             Text(TextId::HasEvaporated);
+    if (GameOptionFlags[OptionDetailedCombatReports])
+        ModalMessageBox(Text(TextId::Disaster), body.c_str(), {Text(TextId::Continue)});
 }

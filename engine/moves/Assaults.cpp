@@ -179,7 +179,8 @@ int32_t ResolveAssaults() {
 
     const std::string phrase = ForcePhrase(force);
     if (listedFromUnits > 0)
-        ShowHelpLine(CombatText("%s %s.", phrase.c_str(), Text(TextId::AreAssaultingEnemyPositions)).c_str(), FontSmall, 0, HelpLineUpper);
+        ShowHelpLine(CombatText("%s %s.", phrase.c_str(), Text(TextId::AreAssaultingEnemyPositions)).c_str(), FontSmall,
+                     0, HelpLineUpper);
     // Highest priority first; equal priorities keep their listing order, so that a game replays
     // the same on every library.
     if (BattleCount > 1)
@@ -252,13 +253,17 @@ int32_t ResolveAssaults() {
         // With no unit selected the phasing force is the one looked at.
         const int owner = IsUnitIndexValid(selected) ? UnitForce(selected) : force;
         if (!ForceHasUnitOnMap(owner, selected)) {
-            ModalMessageBox(Text(TextId::EndScenario), Text(TextId::NoFriendlyUnitsAreOnTheMap), {Text(TextId::Continue)});
+            ModalMessageBox(Text(TextId::EndScenario), Text(TextId::NoFriendlyUnitsAreOnTheMap),
+                            {Text(TextId::Continue)});
             PostToMainWindow(MainWindowRequest::EndOfScenario);
         }
     }
 
     TurnTimeUsed = t;
     if (computer) return 1;
-    ModalMessageBox(Text(TextId::TimeRemaining), CombatText("%s%d%s.", Text(TextId::Approximately), (10 - t) * 10, Text(TextId::OfYourTurnRemains)).c_str(), {Text(TextId::Continue)});
+    ModalMessageBox(
+        Text(TextId::TimeRemaining),
+        CombatText("%s%d%s.", Text(TextId::Approximately), (10 - t) * 10, Text(TextId::OfYourTurnRemains)).c_str(),
+        {Text(TextId::Continue)});
     return 1;
 }

@@ -114,7 +114,8 @@ int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacent
             RedrawUnitBox(static_cast<int32_t>(unit));
             if (round > 0 && !continueReported) {
                 continueReported = true;
-                LogTimedMessage(CombatText("%s %s.", ForcePhrase(attacker).c_str(), Text(TextId::ContinueAttack)).c_str(), 0);
+                LogTimedMessage(
+                    CombatText("%s %s.", ForcePhrase(attacker).c_str(), Text(TextId::ContinueAttack)).c_str(), 0);
             }
             ChargeSupply(u, 10);
         }
@@ -320,7 +321,8 @@ void ResolveBattle(int battle) {
             AnimateHexExplosion(x, y, "multifire hvy");
             // The moves of the battle (retreats, reserves, the advance) make no movement sound.
             DrawnRoute.SoundPlayed = 1;
-            news = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::AttackLocation), FormatLocation(x, y));
+            news = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::AttackLocation),
+                              FormatLocation(x, y));
             LogTimedMessage(news.c_str(), 0);
             ClearCombatReport();
             MarkAttackDirections(battle);
@@ -406,8 +408,10 @@ void ResolveBattle(int battle) {
         } else {
             RecordPlaybackEvent(5, static_cast<uint32_t>(defender) * UnitsPerForce, LowSideBits(x, y), x, y, 0, NoHex,
                                 NoHex, 0, NoUnit);
-            LogTimedMessage(
-                CombatText("%s %s %s.", ForcePhrase(defender).c_str(), Text(TextId::SuccessfullyDefendLocation), FormatLocation(x, y)).c_str(), 0);
+            LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(defender).c_str(),
+                                       Text(TextId::SuccessfullyDefendLocation), FormatLocation(x, y))
+                                .c_str(),
+                            0);
             PlaceNameDebugMessage(defender, 732, x, y);
         }
         RedrawHexAndNeighbours(x, y);
@@ -419,8 +423,10 @@ void ResolveBattle(int battle) {
 
     for (int force = 0; force < 2; ++force) {
         if (participation[force] == 0) continue;
-        LogTimedMessage(
-            CombatText("%s %s %d%%", ForcePhrase(force).c_str(), Text(TextId::ApproximateEquipmentAndPersonnelLosses), BattleLossPercent(force)).c_str(), 0);
+        LogTimedMessage(CombatText("%s %s %d%%", ForcePhrase(force).c_str(),
+                                   Text(TextId::ApproximateEquipmentAndPersonnelLosses), BattleLossPercent(force))
+                            .c_str(),
+                        0);
     }
     if (ComputerPlayerSetting != 3 && GameOptionFlags[OptionDetailedCombatReports] && fought) {
         if (SoundEffectsState != SoundsOff) PlayUiSound("teletype");

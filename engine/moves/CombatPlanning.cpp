@@ -128,7 +128,8 @@ void AssignUnitToAttack(uint32_t unit, int32_t x, int32_t y, uint32_t kind) {
     UnitRecord& u = UnitTable[unit];
     u.GOINGTOX = x;
     u.GOINGTOY = y;
-    if (u.STATUS == StatusEmbarkedRail || u.STATUS == StatusEmbarkedAir) return;  // on a train or aircraft: the target only
+    if (u.STATUS == StatusEmbarkedRail || u.STATUS == StatusEmbarkedAir)
+        return;  // on a train or aircraft: the target only
     if (u.STATUS == StatusEmbarkedAirmobile && CanUnitDisembark(unit)) RefreshUnitOnMap(unit, false);
     if (IsGuerrillaUnit(unit)) {
         // A guerrilla band holds the ground it attacks from.
@@ -153,7 +154,8 @@ void AssignUnitToAttack(uint32_t unit, int32_t x, int32_t y, uint32_t kind) {
         return;
     }
     u.STATUS = StatusAttack;
-    if (IsSideComputerPlayed(CurrentForce) && (IsHexBlocked(u.X, u.Y) || IsDefensiveUnitType(unit))) u.STATUS = StatusLimitedAttack;
+    if (IsSideComputerPlayed(CurrentForce) && (IsHexBlocked(u.X, u.Y) || IsDefensiveUnitType(unit)))
+        u.STATUS = StatusLimitedAttack;
 }
 
 void CancelUnitAttack(uint32_t unit) {

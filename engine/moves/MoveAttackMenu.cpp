@@ -109,7 +109,8 @@ int32_t NuclearStrikeStrength(uint32_t unit, int32_t x, int32_t y) {
     const int32_t release = NuclearCounter[force].perTurn;
     const int32_t limit = NuclearCounter[force].available;
     const int type = UnitType(unit);
-    const bool delivery = (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber) || type == TypeMissileArtillery;
+    const bool delivery = (type >= TypeAir && type <= TypeNavalBomber) ||
+                          (type >= TypeFighter2 && type <= TypeJetHeavyBomber) || type == TypeMissileArtillery;
     if (!(UnitHasEquipment(unit, true) && delivery) && release < 99) return 0;
     if (limit <= CountForceNuking(force) && release < 99) return 0;
 
@@ -149,7 +150,9 @@ int32_t ShowMoveAttackMenu(uint32_t unit, int32_t x, int32_t y, int32_t kind) {
     if (!IsUnitIndexValid(unit)) return 4;
     if (kind == 4) {
         const int cls = UnitMovementClass(unit, false);
-        if (cls == MoveClassNaval || cls == MoveClassAir || cls == MoveClassCarrierBased || cls == MoveClassCarriedByAir) return 0;  // these move alone
+        if (cls == MoveClassNaval || cls == MoveClassAir || cls == MoveClassCarrierBased ||
+            cls == MoveClassCarriedByAir)
+            return 0;  // these move alone
     }
     if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce || StandardRules))
         return 0;

@@ -45,7 +45,9 @@ bool KeepOthersBookings(uint32_t owner, uint32_t lifted) { return owner != lifte
 void StartHelicopterMove(uint32_t unit) {
     UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
-    if (type < TypeAttackHelicopter || type > TypeTransportHelicopter || u.STATUS == StatusEmbarkedAirmobile || IsUnitEmbarked(unit)) return;
+    if (type < TypeAttackHelicopter || type > TypeTransportHelicopter || u.STATUS == StatusEmbarkedAirmobile ||
+        IsUnitEmbarked(unit))
+        return;
     DropAirmobileBookings(KeepOthersBookings, unit);
     SetUnitMarkedHex(unit, u.X, u.Y);
     u.STATUS = StatusEmbarkedAirmobile;
@@ -66,8 +68,8 @@ void BuildGroup(uint32_t group[StackLimit], int32_t answer, int32_t x, int32_t y
         group[i] = v;
         if (!UnitHasEquipment(v, false)) continue;
         const uint32_t status = UnitTable[v].STATUS;
-        if (UnitRouteClass(v) != routeClass || !IsUnitOnMap(v) || status == StatusAttack || status == StatusLimitedAttack ||
-            !IsFormationActive(v) || !FixedUnitPrompt(v))
+        if (UnitRouteClass(v) != routeClass || !IsUnitOnMap(v) || status == StatusAttack ||
+            status == StatusLimitedAttack || !IsFormationActive(v) || !FixedUnitPrompt(v))
             group[i] = NoUnit;
     }
 }

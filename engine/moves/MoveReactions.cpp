@@ -86,7 +86,8 @@ int64_t DisengagementMobility(uint32_t unit, int movementClass) {
     } else if (movementClass >= MoveClassFoot && movementClass <= MoveClassMotorized) {
         base = UnitGroundMovementBase(unit);
         if (IsBicycleUnitHampered(unit)) base = std::max<int64_t>(base, 340);
-    } else if ((movementClass >= MoveClassNaval && movementClass <= MoveClassCarriedByAir) || movementClass == MoveClassCarriedBySea) {
+    } else if ((movementClass >= MoveClassNaval && movementClass <= MoveClassCarriedByAir) ||
+               movementClass == MoveClassCarriedBySea) {
         base = 4200;
     } else if (movementClass == MoveClassAirmobile) {
         static constexpr int32_t periods[] = {1, 2, 4, 14, 28};

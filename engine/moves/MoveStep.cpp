@@ -68,7 +68,8 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
     if (!hasItems && u.STATUS != StatusDivided) return;
     const int force = UnitForce(unit);
     if (!IsSideComputerPlayed(force) && mode != MoveStepRetreat) {
-        std::string body = std::string(ForceName(force)) + "|" + DisplayName(UnitShortName(unit).c_str()) + "|" + Text(TextId::IsEngaged) + ".";
+        std::string body = std::string(ForceName(force)) + "|" + DisplayName(UnitShortName(unit).c_str()) + "|" +
+                           Text(TextId::IsEngaged) + ".";
         ModalMessageBox(Text(TextId::Engaged), body.c_str(), {Text(TextId::Continue)});
     }
     char line[200];
@@ -79,13 +80,15 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
 
 void RevealAfterStep(uint32_t unit, int movementClass, int32_t x, int32_t y) {
     const int force = UnitForce(unit);
-    const bool flying = movementClass == MoveClassAir || movementClass == MoveClassCarrierBased || movementClass == MoveClassCarriedByAir || movementClass == MoveClassAirmobile;
+    const bool flying = movementClass == MoveClassAir || movementClass == MoveClassCarrierBased ||
+                        movementClass == MoveClassCarriedByAir || movementClass == MoveClassAirmobile;
     if (!flying) {
         RevealAroundHex(PassesReconRoll(unit) ? 1 : 0, x, y, force);
         return;
     }
     if (PassesReconRoll(unit) && !IsGuerrillaOnlyStack(x, y, 1 - force)) RevealAroundHex(5, x, y, force);
-    if ((movementClass == MoveClassAir || movementClass == MoveClassCarrierBased) && HexHasAirfield(x, y)) RevealAroundHex(4, x, y, force);
+    if ((movementClass == MoveClassAir || movementClass == MoveClassCarrierBased) && HexHasAirfield(x, y))
+        RevealAroundHex(4, x, y, force);
 }
 
 }  // namespace
@@ -147,7 +150,8 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
     const int32_t recon = UnitStrength(unit, 7, 0, 1);
     const int32_t cost = HexEntryCost(fromX, fromY, x, y, unit, 1, movementClass, recon, 1);
     int32_t available = 0;
-    if (UnitHasEquipment(unit, false)) available = AppMode == ModeGame ? u.MovementLeft : UnitMovementAllowance(unit, 1);
+    if (UnitHasEquipment(unit, false))
+        available = AppMode == ModeGame ? u.MovementLeft : UnitMovementAllowance(unit, 1);
 
     if (cost >= 254) return finish(0);
     if (available <= 0 && pointsCount) return finish(0);
@@ -185,7 +189,8 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         }
     } else {
         made = true;
-        if (!IsGroundUnit(unit) || (u.STATUS >= StatusDefending && u.STATUS <= StatusLimitedAttack)) u.STATUS = StatusMoving;
+        if (!IsGroundUnit(unit) || (u.STATUS >= StatusDefending && u.STATUS <= StatusLimitedAttack))
+            u.STATUS = StatusMoving;
         LeaveImmobileItems(unit);
         bool survived = true;
         if (mode != MoveStepRetreat && !InterdictionTrigger(unit, movementClass, fromX, fromY, x, y)) {
@@ -194,7 +199,8 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         }
         if (survived) {
             if (ResolveDisengagement(unit, movementClass, mode, fromX, fromY, x, y, cost, left)) {
-                if (movementClass != MoveClassAir && movementClass != MoveClassRiverine && movementClass != MoveClassRail && movementClass != MoveClassAirmobile)
+                if (movementClass != MoveClassAir && movementClass != MoveClassRiverine &&
+                    movementClass != MoveClassRail && movementClass != MoveClassAirmobile)
                     TrySetHexGroundFlag(x, y, unit);
                 PutUnitOnHex(x, y, unit);
                 if (!IsAirUnit(unit) && UnitType(unit) != TypeGuerrilla && movementClass != MoveClassAirmobile)

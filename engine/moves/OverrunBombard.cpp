@@ -158,7 +158,8 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
     const BattleListEntry* e = BattleEntry(battle);
     if (!e || !IsHexOnMap(e->x, e->y)) return;
     const int32_t x = e->x, y = e->y;
-    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::BombardLocation), FormatLocation(x, y));
+    newsText =
+        CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::BombardLocation), FormatLocation(x, y));
     LogTimedMessage(newsText.c_str(), 0);
     ClearCombatReport();
     PlayExplosionSound();
@@ -224,7 +225,8 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
         }
         ClearCombatReport();
         if (power > yield) {
-            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::NukeLocation), FormatLocation(x, y));
+            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::NukeLocation),
+                                  FormatLocation(x, y));
             LogTimedMessage(newsText.c_str(), 0);
         }
 

@@ -43,8 +43,9 @@ constexpr uint8_t ExclusionZoneBits = 0x18;  // ChangeBits 3 and 4
 // The types that go back with a retreating stack rather than fight their way out.
 bool IsRetreatSupportUnit(uint32_t unit) {
     const int type = UnitType(unit);
-    return IsArtilleryUnit(unit) || type == TypeHeadquarters || type == TypeHeadquarters2 || type == TypeArmoredArtillery || type == TypeCoastalArtillery || type == TypeCoastalArtillery2 || type == TypeNavalTaskForce ||
-           (type >= TypeHeavyNaval && type <= TypeRiverine);
+    return IsArtilleryUnit(unit) || type == TypeHeadquarters || type == TypeHeadquarters2 ||
+           type == TypeArmoredArtillery || type == TypeCoastalArtillery || type == TypeCoastalArtillery2 ||
+           type == TypeNavalTaskForce || (type >= TypeHeavyNaval && type <= TypeRiverine);
 }
 
 // Placed on a hex of the map (whatever its status); a unit taken off has X = 999.
@@ -265,7 +266,8 @@ bool IsAdvanceEligible(uint32_t unit, int pass, int advanced, int32_t x, int32_t
     if (CanNavalUnitBaseAircraft(unit)) return false;
     if (IsAirUnit(unit)) return false;
     if (u.STATUS != StatusAttack && u.STATUS != StatusEmbarkedSea) return false;
-    if (u.STATUS == StatusAttack && (IsArtilleryUnit(unit) || type == TypeHeadquarters || type == TypeHeadquarters2)) return false;
+    if (u.STATUS == StatusAttack && (IsArtilleryUnit(unit) || type == TypeHeadquarters || type == TypeHeadquarters2))
+        return false;
     if (u.GOINGTOX != x || u.GOINGTOY != y) return false;
     if (type == TypeFerryEngineer && !HexHasMajorRiver(x, y) && !HexHasMajorCanal(x, y)) return false;
     return HexEntryCost(u.X, u.Y, x, y, unit, 1, 0, 0, 1) <= UnitMovementAllowance(unit, 2);
@@ -310,7 +312,10 @@ bool AdvanceAfterCombat(int battle, int force) {
     }
     if (advanced == 0) return false;
 
-    LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(TextId::AdvanceOnLocation), FormatLocation(x, y)).c_str(), 0);
+    LogTimedMessage(
+        CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(TextId::AdvanceOnLocation), FormatLocation(x, y))
+            .c_str(),
+        0);
     PlaceNameDebugMessage(force, 727, x, y);
     return true;
 }

@@ -111,7 +111,8 @@ int32_t AskOpponentPassword() {
     bool match = false;
     for (int attempt = 0; attempt < kPasswordTries && !match; ++attempt) {
         char entry[PbemPasswordBytes] = {};
-        TextEntryBox(PbemPasswordTitle(opponent).c_str(), Text(TextId::PleaseEnterYourOpponentsPassword16CharactersMax), entry, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(opponent).c_str(), Text(TextId::PleaseEnterYourOpponentsPassword16CharactersMax),
+                     entry, kPasswordChars);
         entry[kPasswordChars] = 0;
         match = std::strcmp(entry, PbemRecord.passwords[opponent]) == 0;
     }

@@ -125,11 +125,13 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
     switch (r.Type) {
         case PlaybackMove:
             if (((r.FromVisibility | r.ToVisibility) & mask) == 0)
-                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask), Text(TextId::Moves), Text(TextId::NotVisible));
+                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask), Text(TextId::Moves),
+                              Text(TextId::NotVisible));
             else
                 std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(TextId::Moves));
             break;
-        case PlaybackRetreat: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(TextId::Retreats)); break;
+        case PlaybackRetreat:
+            std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(TextId::Retreats)); break;
         case PlaybackAttack:
         case PlaybackBombard:
         case PlaybackDefence: {
@@ -140,15 +142,20 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
             std::snprintf(text, size, "%d - %s %s %s.", number, label, Text(id), FormatLocation(x, y));
             break;
         }
-        case PlaybackExit: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(TextId::Exits)); break;
-        case PlaybackRemoval: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(TextId::Evaporates)); break;
+        case PlaybackExit:
+            std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(TextId::Exits)); break;
+        case PlaybackRemoval:
+            std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit), Text(TextId::Evaporates)); break;
         case PlaybackAirStrike:
         case PlaybackInterception:
             std::snprintf(text, size, "%d - %s %s %s.", number, ForceName(EnemyOf(r.Unit)),
-                          Text(r.Type == PlaybackAirStrike ? TextId::AirstrikeOn : TextId::AircraftInterceptAt), FormatLocation(x, y));
+                          Text(r.Type == PlaybackAirStrike ? TextId::AirstrikeOn : TextId::AircraftInterceptAt),
+                          FormatLocation(x, y));
             break;
-        case PlaybackEngaged: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(TextId::IsEngaged)); break;
-        case PlaybackUndo: std::snprintf(text, size, "%d - %s.", number, Text(TextId::YourOpponentUsedAnUndoAtThisPoint)); break;
+        case PlaybackEngaged:
+            std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask), Text(TextId::IsEngaged)); break;
+        case PlaybackUndo:
+            std::snprintf(text, size, "%d - %s.", number, Text(TextId::YourOpponentUsedAnUndoAtThisPoint)); break;
         case PlaybackEndOfTurn: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfTurn)); break;
         case PlaybackEndOfScenario: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfScenario)); break;
         case PlaybackEndOfLog: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfPlayback)); break;
@@ -229,8 +236,8 @@ void RewindPlayback(bool showText) {
 
     char text[192];
     const int waiting = std::max(0, static_cast<int>(held) - static_cast<int>(PlaybackCursor));
-    std::snprintf(text, sizeof text, "%d%s %s%d%%", waiting,
-                  Text(TextId::EventsReadyForPlayback), Text(TextId::PlaybackRecordUsage), static_cast<int>(held * 100 / PlaybackEventRoom));
+    std::snprintf(text, sizeof text, "%d%s %s%d%%", waiting, Text(TextId::EventsReadyForPlayback),
+                  Text(TextId::PlaybackRecordUsage), static_cast<int>(held * 100 / PlaybackEventRoom));
     if (showText && !IsComputerPlayerRunning()) ShowUpper(text);
 }
 

@@ -121,7 +121,8 @@ int32_t DefinedEventCount() {
 
 const char* EventCountsText() {
     static char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%s %d, %s %d.", Text(TextId::EventsDefined), DefinedEventCount(), Text(TextId::LastDefinedEvent), LastDefinedEvent());
+    std::snprintf(buffer, sizeof buffer, "%s %d, %s %d.", Text(TextId::EventsDefined), DefinedEventCount(),
+                  Text(TextId::LastDefinedEvent), LastDefinedEvent());
     return buffer;
 }
 

@@ -156,7 +156,8 @@ void ArriveReinforcements() {
         const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
         for (uint32_t i = first; i < first + UnitsPerForce; ++i) {
             const UnitRecord& u = UnitTable[i];
-            if (HasItems(i) && u.STATUS == StatusArrivesOnTurn && static_cast<int64_t>(u.ENTRY) <= turn) ArriveReinforcement(force, i);
+            if (HasItems(i) && u.STATUS == StatusArrivesOnTurn && static_cast<int64_t>(u.ENTRY) <= turn)
+                ArriveReinforcement(force, i);
         }
     }
 }
@@ -178,7 +179,9 @@ void BuildExpectedReinforcements() {
 
     const int64_t horizon = static_cast<int64_t>(Calendar.lastTurn) + 10;
     for (uint32_t i = first; i < first + UnitsPerForce; ++i)
-        if (HasItems(i) && UnitTable[i].STATUS == StatusArrivesOnTurn && (ScenarioEnded || UnitTable[i].ENTRY <= horizon)) list(i);
+        if (HasItems(i) && UnitTable[i].STATUS == StatusArrivesOnTurn &&
+            (ScenarioEnded || UnitTable[i].ENTRY <= horizon))
+            list(i);
 
     for (int32_t ev = 0; ev < EventCount; ++ev) {
         const EventRecord& e = EventTable[ev];

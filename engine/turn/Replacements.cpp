@@ -258,7 +258,9 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     if (!IsUnitIndexValid(unit)) return false;
     UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
-    if (IsUnitDefined(unit) && (type == TypeCoastalArtillery || type == TypeCoastalArtillery2 || type == TypeFixedArtillery || type == TypeSpecialForces)) return false;
+    if (IsUnitDefined(unit) && (type == TypeCoastalArtillery || type == TypeCoastalArtillery2 ||
+                                type == TypeFixedArtillery || type == TypeSpecialForces))
+        return false;
     if ((u.CHARACTERISTICS & CharNeverReconstitute) || u.STATUS != StatusEliminated) return false;
     char line[256];
     std::snprintf(line, sizeof line, "Starting reconstruction check: %.*s.", UnitNameBytes, u.NAME);

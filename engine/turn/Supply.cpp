@@ -46,7 +46,10 @@ inline int TopUnitForce(int32_t x, int32_t y) {
     return top >= 0 && top < UnitCount ? top / UnitsPerForce : 2;
 }
 
-bool IsGroundType(int type) { return type >= 0 && (type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type >= TypeArmoredTrain); }
+bool IsGroundType(int type) {
+    return type >= 0 &&
+           (type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type >= TypeArmoredTrain);
+}
 
 int32_t Clamp(int64_t v, int64_t lo, int64_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
 
@@ -798,8 +801,11 @@ void SetForceReadiness() {
         const int type = UnitType(unit);
         const int force = UnitForce(unit);
         int64_t g = StandardMoveInHexes(true);
-        const bool air = (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber);
-        const bool helicopter = (IsUnitDefined(unit) && (type == TypeAttackHelicopter || type == TypeTransportHelicopter)) || IsReconHelicopter(unit);
+        const bool air =
+            (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber);
+        const bool helicopter =
+            (IsUnitDefined(unit) && (type == TypeAttackHelicopter || type == TypeTransportHelicopter)) ||
+            IsReconHelicopter(unit);
         if (air || helicopter) g = Clamp(static_cast<int64_t>(u.PROFICIENCY) * g / 100, 1, 100);
         if (u.CHARACTERISTICS & CharActionSpent) g = TwoThirds(g);
         if (!(u.CHARACTERISTICS & CharInSupply)) g /= 2;

@@ -72,7 +72,9 @@ constexpr uint32_t CharArrivedThisTurn = 1u << 20;
 constexpr uint32_t CharPerTurnBits = CharActionSpent | CharAttackDirections | CharMovementUsed | (1u << 12) |
                                      (1u << 23) | (1u << 27);
 
-bool PlansHumanAirMissions() { return AppMode == ModeGame && (StandardRules || GameOptionFlags[OptionAirStaffAssistant]); }
+bool PlansHumanAirMissions() {
+    return AppMode == ModeGame && (StandardRules || GameOptionFlags[OptionAirStaffAssistant]);
+}
 
 void RecordEndOfScenarioEvent() {
     RecordPlaybackEvent(PlaybackEndOfScenario, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
@@ -328,8 +330,12 @@ void BeginTurnPrompt() {
         SetBusyCursor(false);
         ModalMessageBox(Text(TextId::BeginTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)});
         if (!IsSideComputerPlayed(CurrentForce)) {
-            if (ForceHasNewReinforcements()) ModalMessageBox(Text(TextId::Reinforcements), Text(TextId::YouHaveReinforcements), {Text(TextId::Continue)});
-            if (TheaterOptionCount(CurrentForce) != 0) ModalMessageBox(Text(TextId::TheaterOption), Text(TextId::YouHaveTheaterOptions), {Text(TextId::Continue)});
+            if (ForceHasNewReinforcements())
+                ModalMessageBox(Text(TextId::Reinforcements), Text(TextId::YouHaveReinforcements),
+                                {Text(TextId::Continue)});
+            if (TheaterOptionCount(CurrentForce) != 0)
+                ModalMessageBox(Text(TextId::TheaterOption), Text(TextId::YouHaveTheaterOptions),
+                                {Text(TextId::Continue)});
         }
         SetBusyCursor(true);
         DrawWaitBanner(true);
@@ -371,7 +377,9 @@ void ContinueTurnPrompt() {
 }
 
 bool ConfirmEndScenario() {
-    if (ModalMessageBox(Text(TextId::ConfirmEndScenario), Text(TextId::DoYouWishToEndThisScenario), {Text(TextId::Yes), Text(TextId::No)}) != 1) return false;
+    if (ModalMessageBox(Text(TextId::ConfirmEndScenario), Text(TextId::DoYouWishToEndThisScenario),
+                        {Text(TextId::Yes), Text(TextId::No)}) != 1)
+        return false;
     return AskOpponentPassword() > 0;
 }
 

@@ -50,7 +50,8 @@ int32_t RailRepairUnitsNear(int force, int32_t x, int32_t y) {
     int32_t best = 0;
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t u = first; u < first + UnitsPerForce; ++u) {
-        if (UnitType(u) != TypeRailroadRepair || !IsUnitDefined(u) || !IsHexOnMap(UnitTable[u].X, UnitTable[u].Y)) continue;
+        if (UnitType(u) != TypeRailroadRepair || !IsUnitDefined(u) || !IsHexOnMap(UnitTable[u].X, UnitTable[u].Y))
+            continue;
         best = std::max<int32_t>(best, 6 - HexDistanceWithEndCosts(UnitTable[u].X, UnitTable[u].Y, x, y));
     }
     return best;
@@ -190,12 +191,15 @@ void ResetTransportCapacities() {
 bool CanUnitStayOnWater(int32_t x, int32_t y, uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const int type = UnitType(unit);
-    if (IsUnitDefined(unit) && (type == TypeAmphibiousArmor || type == TypeAmphibious || type == TypeAmphibTransport || type == TypeRiverine)) return true;
+    if (IsUnitDefined(unit) &&
+        (type == TypeAmphibiousArmor || type == TypeAmphibious || type == TypeAmphibTransport || type == TypeRiverine))
+        return true;
     if (HexHasBridge(x, y, 1) && UnitStrength(unit, 8, 0, 0) != 0) return true;
     if (UnitStrength(unit, 12, 0, 0) != 0) return true;
     // Ships, aircraft on carriers, riverine craft and units carried by sea are at home on water.
     const int cls = UnitMovementClass(unit, false);
-    return cls == MoveClassNaval || cls == MoveClassCarrierBased || cls == MoveClassRiverine || cls == MoveClassCarriedBySea;
+    return cls == MoveClassNaval || cls == MoveClassCarrierBased || cls == MoveClassRiverine ||
+           cls == MoveClassCarriedBySea;
 }
 
 void ResolveUnitsOnThawingHex(int32_t x, int32_t y) {

@@ -116,9 +116,11 @@ TEST(PostureTableTest, OrdersAndBiasGiveThePosture) {
         int32_t postures[5];
     };
     const Case cases[] = {
-        {OrdersDefend, {10, 11, 12, 12, 12}}, {OrdersAttack, {10, 11, 12, 14, 16}}, {OrdersSecure, {10, 11, 12, 14, 16}},
-        {OrdersAdvance, {10, 11, 12, 14, 16}}, {OrdersScreen, {10, 11, 19, 17, 17}}, {OrdersIndependent, {10, 11, 12, 14, 14}},
-        {OrdersStatic, {19, 19, 19, 19, 19}}, {OrdersDelay, {19, 19, 19, 19, 19}}, {OrdersRemoveSupply, {19, 19, 19, 19, 19}},
+        {OrdersDefend, {10, 11, 12, 12, 12}},       {OrdersAttack, {10, 11, 12, 14, 16}},
+        {OrdersSecure, {10, 11, 12, 14, 16}},       {OrdersAdvance, {10, 11, 12, 14, 16}},
+        {OrdersScreen, {10, 11, 19, 17, 17}},       {OrdersIndependent, {10, 11, 12, 14, 14}},
+        {OrdersStatic, {19, 19, 19, 19, 19}},       {OrdersDelay, {19, 19, 19, 19, 19}},
+        {OrdersRemoveSupply, {19, 19, 19, 19, 19}},
     };
     for (const Case& c : cases)
         for (int b = 0; b < 5; ++b) EXPECT_EQ(PostureForOrders(c.orders, b), c.postures[b]) << c.orders << " b=" << b;

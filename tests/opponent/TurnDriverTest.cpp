@@ -182,7 +182,8 @@ TEST_F(PrepareSideUnitsTest, OnlyUnitsStandingOnTheMapDigIn) {
     const uint32_t attacked = AddUnit("force=0 type=10 at=8,1 rifles=10 status=8");
     UnitTable[attacked].CHARACTERISTICS |= 1u << 30;
     opponent::PrepareSideUnits();
-    EXPECT_TRUE(UnitTable[line].STATUS == StatusDefending || UnitTable[line].STATUS == StatusMoving) << UnitTable[line].STATUS;
+    EXPECT_TRUE(UnitTable[line].STATUS == StatusDefending || UnitTable[line].STATUS == StatusMoving)
+        << UnitTable[line].STATUS;
     EXPECT_EQ(UnitTable[routed].STATUS, StatusRouted);
     EXPECT_EQ(UnitTable[shipped].STATUS, StatusEmbarkedSea);
     EXPECT_EQ(UnitTable[resting].STATUS, StatusReorganizing);

@@ -66,11 +66,11 @@ TEST_F(HexDamageTest, TheExplosionIsSilentForTheComputersForce) {
         bool heard;
     };
     const Case cases[] = {
-        {ModeGame, 2, 0, true},   // hot seat
-        {ModeGame, 1, 0, true},   // the computer plays the other force
-        {ModeGame, 0, 0, false},  // the computer plays the phasing force
-        {ModeGame, 3, 1, false},  // the computer plays both
-        {ModeScenarioEditor, 3, 0, true},   // the editors always hear it
+        {ModeGame, 2, 0, true},            // hot seat
+        {ModeGame, 1, 0, true},            // the computer plays the other force
+        {ModeGame, 0, 0, false},           // the computer plays the phasing force
+        {ModeGame, 3, 1, false},           // the computer plays both
+        {ModeScenarioEditor, 3, 0, true},  // the editors always hear it
         {ModeDeploymentEditor, 0, 0, true},
     };
     for (const Case& c : cases) {

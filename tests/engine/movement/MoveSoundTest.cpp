@@ -28,10 +28,18 @@ TEST_F(MoveSoundTest, EachClassHasItsSound) {
     };
     const Case cases[] = {
         {MoveClassVerySlow, -1, "troops_truck"},  // very slow before any move
-        {MoveClassFoot, 0, "foot1"},          {MoveClassFoot, 1, "foot2"},        {MoveClassMotorized, 0, "truck1"},  {MoveClassMotorized, 1, "truck2"},
-        {MoveClassVerySlow, -1, "truck2"},        // very slow replays the last name
-        {MoveClassMixed, -1, "troops_truck"},  {MoveClassNaval, -1, "navalmv5"},    {MoveClassRiverine, -1, "navalmv5"}, {MoveClassCarriedBySea, -1, "navalmv5"},
-        {MoveClassRail, -1, "railmv1"},      {MoveClassAirmobile, -1, "Helicopter"}, {5, -1, "Helicopter"},
+        {MoveClassFoot, 0, "foot1"},
+        {MoveClassFoot, 1, "foot2"},
+        {MoveClassMotorized, 0, "truck1"},
+        {MoveClassMotorized, 1, "truck2"},
+        {MoveClassVerySlow, -1, "truck2"},  // very slow replays the last name
+        {MoveClassMixed, -1, "troops_truck"},
+        {MoveClassNaval, -1, "navalmv5"},
+        {MoveClassRiverine, -1, "navalmv5"},
+        {MoveClassCarriedBySea, -1, "navalmv5"},
+        {MoveClassRail, -1, "railmv1"},
+        {MoveClassAirmobile, -1, "Helicopter"},
+        {5, -1, "Helicopter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);

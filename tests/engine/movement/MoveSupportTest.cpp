@@ -205,7 +205,8 @@ TEST_F(MoveSupportTest, AssaultStatuses) {
     uint32_t u = AddUnit("type=10 rifles=5 at=0,0");
     for (uint32_t status = 0; status < 32; ++status) {
         UnitTable[u].STATUS = status;
-        bool assault = status == StatusAttack || status == StatusLimitedAttack || status == StatusNuclearAttack || status == StatusBridgeAttack || status == StatusAirfieldAttack;
+        bool assault = status == StatusAttack || status == StatusLimitedAttack || status == StatusNuclearAttack ||
+                       status == StatusBridgeAttack || status == StatusAirfieldAttack;
         EXPECT_EQ(IsUnitAssaulting(u), assault) << status;
     }
     UnitTable[u].STATUS = StatusAttack;

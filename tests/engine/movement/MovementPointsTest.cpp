@@ -84,17 +84,17 @@ TEST_F(MovementPointsTest, ReadinessLossFollowsClassNightAndFlight) {
         int32_t spent, ready, expected;
     };
     const Case cases[] = {
-        {MoveClassMotorized, false, false, StatusMobile, 10, 100, 90},   // motorized by day: 10
-        {MoveClassFoot, false, false, StatusMobile, 10, 100, 80},   // foot doubles
-        {MoveClassMixed, false, false, StatusMobile, 10, 100, 80},   // mixed doubles
-        {MoveClassVerySlow, false, false, StatusMobile, 10, 100, 90},   // very slow does not
-        {MoveClassFoot, true, false, StatusMobile, 10, 100, 60},    // foot at night under advanced rules: 40
-        {MoveClassFoot, true, true, StatusMobile, 10, 100, 80},     // standard rules ignore the night
+        {MoveClassMotorized, false, false, StatusMobile, 10, 100, 90},     // motorized by day: 10
+        {MoveClassFoot, false, false, StatusMobile, 10, 100, 80},          // foot doubles
+        {MoveClassMixed, false, false, StatusMobile, 10, 100, 80},         // mixed doubles
+        {MoveClassVerySlow, false, false, StatusMobile, 10, 100, 90},      // very slow does not
+        {MoveClassFoot, true, false, StatusMobile, 10, 100, 60},           // foot at night under advanced rules: 40
+        {MoveClassFoot, true, true, StatusMobile, 10, 100, 80},            // standard rules ignore the night
         {MoveClassMotorized, false, false, StatusRetreated, 10, 100, 80},  // retreated doubles
-        {MoveClassMotorized, true, false, StatusRouted, 10, 100, 60},   // routed at night: 40
-        {MoveClassFoot, true, false, StatusMobile, 10, 50, 33},     // never below the floor
-        {MoveClassMotorized, false, false, StatusMobile, 0, 100, 99},    // a free step still costs 1
-        {MoveClassMotorized, false, false, StatusMobile, 3, 150, 100},   // capped at 100 after the loss
+        {MoveClassMotorized, true, false, StatusRouted, 10, 100, 60},      // routed at night: 40
+        {MoveClassFoot, true, false, StatusMobile, 10, 50, 33},            // never below the floor
+        {MoveClassMotorized, false, false, StatusMobile, 0, 100, 99},      // a free step still costs 1
+        {MoveClassMotorized, false, false, StatusMobile, 3, 150, 100},     // capped at 100 after the loss
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << c.cls << " night " << c.night << " status " << c.status

@@ -54,7 +54,8 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
     // 3. A retreating or routed unit with nothing left still makes its step.
     int64_t left = UnitMovementAllowance(unit, 2);
     if (left < 0) left = 0;  // a negative count from a file moves no further than none
-    if ((u.STATUS == StatusRetreated || u.STATUS == StatusRouted) && left == 0 && UnitMovementAllowance(unit, 3) > 0) left = 1;
+    if ((u.STATUS == StatusRetreated || u.STATUS == StatusRouted) && left == 0 && UnitMovementAllowance(unit, 3) > 0)
+        left = 1;
 
     // 4.
     if (!AreHexesAdjacent(fromX, fromY, x, y) || left == 0 || !IsHexOnMap(x, y)) return EntryImpassable;
@@ -253,7 +254,8 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
     // 27. Zones of control and ground taken from the other force, for a unit that moves.
     if (moving && u.STATUS != StatusAttack && u.STATUS != StatusLimitedAttack) {
         const int64_t divisor = std::max<int64_t>(int64_t{reconnaissance} + 100, 1);
-        if (u.STATUS != StatusAdvanced && !CeaseFireActive && HasAdjacentGroundUnit(fromX, fromY, other, SeenMask(force))) {
+        if (u.STATUS != StatusAdvanced && !CeaseFireActive &&
+            HasAdjacentGroundUnit(fromX, fromY, other, SeenMask(force))) {
             int64_t d = ma * 25 / divisor;
             if (HasAdjacentGroundUnit(x, y, other, SeenMask(force))) d *= 2;
             d = d * (200 - int64_t{RelativeShock(force)}) / 200;

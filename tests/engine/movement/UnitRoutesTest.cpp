@@ -128,7 +128,8 @@ TEST_F(UnitRoutesTest, ReachabilityThisTurn) {
     };
     const Gate gates[] = {
         {"scenario over", [](uint32_t) { ScenarioEnded = 1; }, [](uint32_t) { ScenarioEnded = 0; }},
-        {"assaulting", [](uint32_t v) { UnitTable[v].STATUS = StatusAttack; }, [](uint32_t v) { UnitTable[v].STATUS = StatusMobile; }},
+        {"assaulting", [](uint32_t v) { UnitTable[v].STATUS = StatusAttack; },
+         [](uint32_t v) { UnitTable[v].STATUS = StatusMobile; }},
         {"formation not active", [](uint32_t) { Formation(0, 0)->activationState = 2; },
          [](uint32_t) { Formation(0, 0)->activationState = 1; }},
         {"no items", [](uint32_t v) { UnitTable[v].EQUIPMENT[0].NUMBER = 0; },

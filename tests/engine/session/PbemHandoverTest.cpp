@@ -125,8 +125,9 @@ TEST_F(PbemHandoverTest, NoHandOverOutsideARunningPbemGame) {
         char letter;
         int32_t mode, ended, kind;
     };
-    for (const Case& k : {Case{'x', ModeGame, 0, 0}, Case{'y', ModeScenarioEditor, 0, 0}, Case{'y', ModeEntryScreen, 0, 1}, Case{'y', ModeGame, 1, 1},
-                          Case{'y', ModeGame, 0, 4}, Case{'y', ModeGame, 0, -1}}) {
+    for (const Case& k :
+         {Case{'x', ModeGame, 0, 0}, Case{'y', ModeScenarioEditor, 0, 0}, Case{'y', ModeEntryScreen, 0, 1},
+          Case{'y', ModeGame, 1, 1}, Case{'y', ModeGame, 0, 4}, Case{'y', ModeGame, 0, -1}}) {
         SCOPED_TRACE(testing::Message() << k.letter << " mode " << k.mode << " ended " << k.ended << " kind " << k.kind);
         InstallHeadlessServices();
         GameTypeLetter = k.letter;
