@@ -317,24 +317,12 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
 }
 
 const char* StrengthKindName(int kind) {
-    static const int ids[18] = {TextId::AntiArmor,
-                                TextId::AntiPersonnel,
-                                TextId::AntiAirHigh,
-                                TextId::AntiAirLow,
-                                TextId::Defense,
-                                -1,
-                                TextId::Artillery,
-                                TextId::Reconnaissance,
-                                TextId::Engineering,
-                                TextId::RailRepair,
-                                TextId::Intercept,
-                                TextId::MinorFerry,
-                                TextId::MajorFerry,
-                                TextId::Attack,
-                                -1,
-                                TextId::AirmobileLift,
-                                -1,
-                                TextId::TrafficControl};
+    // -1: kinds 5, 14 and 16 have no name.
+    static const int ids[18] = {TextId::AntiArmor,   TextId::AntiPersonnel, TextId::AntiAirHigh, TextId::AntiAirLow,
+                                TextId::Defense,     -1,                    TextId::Artillery,   TextId::Reconnaissance,
+                                TextId::Engineering, TextId::RailRepair,    TextId::Intercept,   TextId::MinorFerry,
+                                TextId::MajorFerry,  TextId::Attack,        -1,                  TextId::AirmobileLift,
+                                -1,                  TextId::TrafficControl};
     return kind >= 0 && kind < 18 && ids[kind] >= 0 ? Text(ids[kind]) : "";
 }
 
