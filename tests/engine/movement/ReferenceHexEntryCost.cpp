@@ -65,39 +65,39 @@ struct ClassRule {
 ClassRule RuleOfClass(int32_t cls) {
     ClassRule r;
     switch (cls) {
-    case 1:
+    case MoveClassVerySlow:
         r.kind = ClassRule::Fixed;
         r.ground = true;
         break;
-    case 2:
+    case MoveClassFoot:
         r.kind = ClassRule::Congested;
         r.ground = r.foot = true;
         break;
-    case 3:
-    case 4:
+    case MoveClassMixed:
+    case MoveClassMotorized:
         r.kind = ClassRule::Carried;
         r.ground = r.wheeled = true;
         break;
-    case 7:
+    case MoveClassNaval:
         r.kind = ClassRule::Fixed;
         r.ship = r.basesHelicopters = true;
         break;
-    case 14:
+    case MoveClassCarriedBySea:
         r.kind = ClassRule::Fixed;
         r.ship = r.sinksOnDeepEnemy = true;
         break;
-    case 8:
-    case 9:
-    case 12:
+    case MoveClassAir:
+    case MoveClassCarrierBased:
+    case MoveClassCarriedByAir:
         r.kind = ClassRule::Flies;
         break;
-    case 10:
+    case MoveClassRiverine:
         r.kind = ClassRule::Riverine;
         break;
-    case 11:
+    case MoveClassRail:
         r.kind = ClassRule::Rail;
         break;
-    case 13:
+    case MoveClassAirmobile:
         r.kind = ClassRule::HeliLift;
         break;
     default:

@@ -161,7 +161,7 @@ private:
     void RaiseAroundSupplyUnits(int32_t radius) {
         ClearVisited();
         for (uint32_t u = static_cast<uint32_t>(force_) * 2000u; u < static_cast<uint32_t>(force_ + 1) * 2000u; ++u)
-            if (UnitType(u) == 123 && IsUnitDefined(u) && UnitHasEquipment(u, true))
+            if (UnitType(u) == TypeSupply && IsUnitDefined(u) && UnitHasEquipment(u, true))
                 SpreadSupply(UnitTable[u].X, UnitTable[u].Y, force_, 0, radius);
         for (int32_t x = 0; x <= MapMaxX; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y) {

@@ -282,7 +282,7 @@ TEST_F(TurnUpdatesTest, TheTurnPanelHeadingNamesTheForceOrTheEnd) {
         {0, 2, 0, "Blue Force"}, {0, 2, 1, "Red Force"},     {1, 2, 1, "Scenario Ended"},
         {1, 0, 0, "Scenario Ended"}, {1, 3, 1, "Red Force"}, {0, 3, 0, "Blue Force"},
     };
-    AppMode = 0;
+    AppMode = ModeGame;
     for (const Case& c : cases) {
         ScenarioEnded = c.ended;
         ComputerPlayerSetting = c.computer;
