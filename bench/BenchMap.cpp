@@ -22,7 +22,7 @@ void ResetBenchUnit(uint32_t unit) {
     r.NextInStack = r.NextInCycle = NoUnit;
     r.PARENT = unit;
     r.PROFICIENCY = r.READINESS = r.SUPPLY = 100;
-    r.STATUS = 8;
+    r.STATUS = StatusMobile;
 }
 
 void MakeBenchUnit(uint32_t unit, int32_t x, int32_t y, uint32_t iconWord, uint32_t item1, uint32_t item2,

@@ -9,7 +9,7 @@ void GenerateBenchMaximumScenario() {
     PrepareBuilderProcess();
     StartNewScenario();
     GenerateMaximumScenario(MaximumScenarioSeed);
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 0;
     Calendar.currentTurn = 5;
 }

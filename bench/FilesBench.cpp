@@ -30,7 +30,7 @@ uint32_t Next() {
 
 void BuildMaximumScenario() {
     InstallHeadlessServices();
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ResetScenarioDefaults();
     for (int x = 0; x < MapGridSize; ++x)
         for (int y = 0; y < MapGridSize; ++y) {
@@ -46,7 +46,7 @@ void BuildMaximumScenario() {
         for (int s = 0; s < 8; ++s) r.EQUIPMENT[s] = {1 + Next() % 2000, Next() % 50, 50};
         r.X = static_cast<int32_t>(Next() % 300);
         r.Y = static_cast<int32_t>(Next() % 300);
-        r.STATUS = 8;
+        r.STATUS = StatusMobile;
         r.PROFICIENCY = static_cast<int32_t>(50 + Next() % 50);
         r.NextInStack = NoUnit;
         r.PARENT = u;

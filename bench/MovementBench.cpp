@@ -48,7 +48,7 @@ void BuildScenario() {
     built = true;
     InstallHeadlessServices();
     InstallItems();
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 0;
     ComputerPlayerSetting = 2;
     ClearMap();

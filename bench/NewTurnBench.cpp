@@ -40,8 +40,8 @@ void BuildMaximumScenario() {
     GenerateBenchMaximumScenario();
     ComputerPlayerSetting = 2;
     GameTypeLetter = 'x';
-    GameOptionFlags[2] = 1;  // fog of war
-    GameOptionFlags[3] = 1;  // weather
+    GameOptionFlags[OptionFogOfWar] = 1;  // fog of war
+    GameOptionFlags[OptionWeather] = 1;  // weather
     SeedRandom(1);
     ClearNewsItems();
     g_units.Keep(UnitTable);

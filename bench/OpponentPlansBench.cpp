@@ -33,7 +33,7 @@ void BuildMaximumScenario() {
     built = true;
     GenerateBenchMaximumScenario();
     ComputerPlayerSetting = 3;
-    GameOptionFlags[2] = 0;  // no fog: every contact counts
+    GameOptionFlags[OptionFogOfWar] = 0;  // no fog: every contact counts
     CurrentForce = 0;
     POIntelligence = 2;
     g_units.Keep(UnitTable);

@@ -38,7 +38,7 @@ void BuildLargestScenario() {
     built = true;
     InstallHeadlessServices();
     InstallItems();
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     StandardRules = 0;
     ClearMap();
     std::mt19937 rng(20260101);
@@ -93,8 +93,8 @@ BENCHMARK(BM_AutoOwnershipCommand)->Unit(benchmark::kMillisecond);
 
 void SetUpGameWeather() {
     BuildLargestScenario();
-    AppMode = 0;  // every zone lookup draws in the game
-    GameOptionFlags[3] = 1;
+    AppMode = ModeGame;  // every zone lookup draws in the game
+    GameOptionFlags[OptionWeather] = 1;
     Calendar.currentTurn = 5;
     Environment.MapScale = 4;
     SetUpWeatherZones();
@@ -135,7 +135,7 @@ BENCHMARK(BM_WeatherAllHexes)->Unit(benchmark::kMillisecond);
 
 void BM_StrengthSumsAllUnits(benchmark::State& state) {
     BuildLargestScenario();
-    AppMode = 0;
+    AppMode = ModeGame;
     Calendar.turnLengthCode = 4;
     for (auto _ : state) {
         int64_t sum = SideUnitStrength(0) + SideUnitStrength(1);

@@ -37,10 +37,10 @@ void BuildScenario() {
     built = true;
     InstallHeadlessServices();
     InstallItems();
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 0;
     ComputerPlayerSetting = 2;
-    GameOptionFlags[2] = 1;  // fog of war
+    GameOptionFlags[OptionFogOfWar] = 1;  // fog of war
     ClearMap();
     Calendar.turnLengthCode = 2;
     Calendar.currentTurn = 5;

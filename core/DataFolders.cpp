@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Files.h"
 #include "services/Shell.h"
@@ -130,10 +131,11 @@ platform::File OpenDataFile(const std::string& fileName, std::string* foundPath)
 
 void UpdateWindowTitle() {
     char title[600];
-    std::snprintf(title, sizeof title, "%s - %s", Text(11), StripVersionSuffix(ScenarioTitle().c_str()).c_str());
-    if (AppMode != 1 && GameTypeLetter == 'y') {
+    std::snprintf(title, sizeof title, "%s - %s", Text(TextId::ProductName),
+                  StripVersionSuffix(ScenarioTitle().c_str()).c_str());
+    if (AppMode != ModeScenarioEditor && GameTypeLetter == 'y') {
         size_t n = std::strlen(title);
-        std::snprintf(title + n, sizeof title - n, "%s", Text(1072));
+        std::snprintf(title + n, sizeof title - n, "%s", Text(TextId::PbemTitleSuffix));
     }
     SetMainWindowTitle(title);
 }

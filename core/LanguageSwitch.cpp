@@ -109,7 +109,7 @@ void ReloadLanguageResources(const std::string& name) {
     ReloadScenarioGraphics();
 }
 
-void ReloadScenarioGraphics() { ReloadGraphics(GraphicsReload::All, AppMode == 1); }
+void ReloadScenarioGraphics() { ReloadGraphics(GraphicsReload::All, AppMode == ModeScenarioEditor); }
 
 void ReleaseLanguageLibrary() {
     if (ResourceModule && ResourceModule != ProgramInstance()) platform::FreeResourceLibrary(ResourceModule);

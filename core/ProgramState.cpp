@@ -1,3 +1,3 @@
 #include "core/ProgramState.h"
 
-int32_t AppMode = 4;
+int32_t AppMode = ModeEntryScreen;

@@ -2,5 +2,13 @@
 #pragma once
 #include <cstdint>
 
-// 0 game, 1 scenario editor, 2 force editor, 3 deployment editor, 4 entry screen, 5 playback.
+// The program mode: what the window shows and which rules answer.
+enum AppModeCode : int32_t {
+    ModeGame = 0,
+    ModeScenarioEditor = 1,
+    ModeForceEditor = 2,
+    ModeDeploymentEditor = 3,
+    ModeEntryScreen = 4,
+    ModePlayback = 5,
+};
 extern int32_t AppMode;

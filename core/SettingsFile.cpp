@@ -19,7 +19,7 @@ int32_t PossessionView, UnitIconMode, PlaceNameView, FormationHilightView, GridV
     AirfieldView, PortView, ObjectiveView, UnitVisibilityView, TextContrast, StandardRules;
 uint32_t ReservedSetting;
 uint8_t WindowPlacement[44];
-uint32_t GameOptionFlags[13];
+uint32_t GameOptionFlags[GameOptionCount];
 uint32_t POIntelligence, POCheatLevel;
 char LastFileFolder[261];
 int32_t SettingsLoaded;

@@ -8,9 +8,24 @@ extern int32_t PossessionView, UnitIconMode, PlaceNameView, FormationHilightView
     AirfieldView, PortView, ObjectiveView, UnitVisibilityView, TextContrast, StandardRules;
 extern uint32_t ReservedSetting;
 extern uint8_t WindowPlacement[44];
-// The advanced game options: [1] event chances rolled, [2] fog of war, [3] weather effects,
-// [8] situation-report log, [10] per-turn map pictures; the others belong to their rules.
-extern uint32_t GameOptionFlags[13];
+// The advanced game options, indices of GameOptionFlags (0 off, anything else on).
+enum GameOption : int {
+    OptionCommandAndControl = 0,
+    OptionScenarioVariability = 1,  // event chances are rolled; a scenario may run past its last turn
+    OptionFogOfWar = 2,
+    OptionWeather = 3,  // weather effects apply
+    OptionDetailedCombatReports = 4,
+    OptionActiveDisengagement = 5,
+    OptionAirStaffAssistant = 6,  // the computer plans a human player's air missions
+    OptionNoBorders = 7,
+    OptionSitrepLog = 8,  // the situation-report log file is written
+    OptionExtraSupply = 9,
+    OptionTurnPictures = 10,  // two map pictures after every player's move
+    OptionNewFlanking = 11,
+    OptionStandardRules = 12,  // saved games keep StandardRules here
+    GameOptionCount = 13,
+};
+extern uint32_t GameOptionFlags[GameOptionCount];
 extern uint32_t POIntelligence, POCheatLevel;
 // Folder of the last file opened or saved, no trailing separator; also where the scenario
 // picker and the scenario file dialogs start.

@@ -24,7 +24,7 @@ std::string SitrepLogPath() {
 void AppendSitrepLog(const char* text) {
     if (!text) text = "";
     POLogLine(text);
-    if (!GameOptionFlags[8]) return;
+    if (!GameOptionFlags[OptionSitrepLog]) return;
     platform::File f = platform::Open(SitrepLogPath(), platform::OpenMode::Append);
     if (!f.Valid()) return;  // logging never stops the game
     f.WriteText(std::string(text) + "\r\n");

@@ -6,13 +6,14 @@
 
 #include "core/GameContext.h"
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 
 void OrdinalSuffix(char* buffer, int n) {
     const char* suffix;
-    if (std::strcmp(Text(16), "English") != 0) {
-        suffix = Text(19);
+    if (std::strcmp(Text(TextId::English), "English") != 0) {
+        suffix = Text(TextId::OrdinalSuffix);
     } else {
         // 11th, 12th and 13th in every hundred; otherwise the last digit decides.
         int a = std::abs(n % 100);
@@ -53,7 +54,8 @@ void AppendClipped(char* line, const char* text) {
 
 FixedText<128> ForceNamePhrase(int force) {
     FixedText<128> out;
-    std::snprintf(out.text, sizeof out.text, "%s %s", Text(1618), GameContext().ForceName(force).c_str());
+    std::snprintf(out.text, sizeof out.text, "%s %s", Text(TextId::ForcePhrasePrefix),
+                  GameContext().ForceName(force).c_str());
     return out;
 }
 
@@ -72,7 +74,7 @@ FixedText<264> DisplayName(const char* name) {
     FixedText<264> out;
     auto& buffer = out.text;
     CopyUtf8Clipped(buffer, sizeof buffer, name ? name : "");
-    if (AppMode != 0) return out;
+    if (AppMode != ModeGame) return out;
     if (char* ss = std::strstr(buffer, " SS ")) {
         ss[1] = 1;
         ss[2] = 2;

@@ -11,7 +11,8 @@ constexpr int TextSlotBytes = 255;  // 254 bytes of UTF-8 and the terminator
 
 extern char TextTable[TextSlotCount][TextSlotBytes];
 
-// The text of an id; "" for an id outside the table.
+// The text of an id; "" for an id outside the table. The localised ids have names, TextId::...
+// in core/TextIds.h, which the build makes from the English table (tools/texts/make_text_ids.py).
 const char* Text(int id);
 
 // The program's own resources (English texts and menus), and the module the texts and menus

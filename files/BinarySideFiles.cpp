@@ -9,6 +9,7 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/CompressedBlock.h"
 #include "files/EquipmentIdConversion.h"
@@ -77,7 +78,7 @@ bool Block(ByteSource& file, void* data, size_t size) {
 void ShowReadError(const char* part) {
     char text[160];
     std::snprintf(text, sizeof text, "The file's %s|could not be read.|Nothing was changed.", part);
-    ModalMessageBox("Read error", text, {Text(27)});
+    ModalMessageBox("Read error", text, {Text(TextId::Continue)});
 }
 
 void Terminate(char* text, size_t size) { text[size - 1] = 0; }
@@ -150,7 +151,7 @@ int32_t WriteUnitSideFile(ByteSink& file, uint32_t unit) {
     UnitRecord copy = UnitTable[unit];
     copy.NextInStack = NoUnit;
     copy.X = NoHex;
-    copy.STATUS = 0;
+    copy.STATUS = StatusNotDeployed;
     return WriteWords(file, {SideFileVersion}) && file.Write(&copy, sizeof copy) ? 1 : 0;
 }
 
@@ -177,7 +178,7 @@ int32_t WriteStandardOobSideFile(ByteSink& file) {
             if (!UberdudeSwitch)
                 for (ObjectiveTrack& t : copy.tracks)
                     for (ObjectivePoint& p : t.points) p.x = NoHex;
-            EncodeRecord(StandardFormationSpec(), SideFileVersion, &copy,
+            EncodeRecord(StandardFormationLayout(), SideFileVersion, &copy,
                          formations.data() + (f * kStandardFormationsPerForce + i) * kStandardFormationBytes);
         }
     const bool ok = WriteWords(file, {SideFileVersion, kStandardUnitCount}) &&
@@ -230,7 +231,7 @@ int32_t ReadOobSideFile(ByteSource& file) {
     }
     const uint32_t version = GetU32(head);
     if (GetU32(head + 4) != kOobUnitCount) {
-        ModalMessageBox(Text(1079), Text(1078), {Text(27)});
+        ModalMessageBox(Text(TextId::OobSize), Text(TextId::ThisOobFileIsTheWrongSize), {Text(TextId::Continue)});
         return 0;
     }
     auto s = std::make_unique<OobStaging>();
@@ -271,7 +272,7 @@ int32_t ReadMapSideFile(ByteSource& file) {
     }
     if (GetU32(head + 4) != static_cast<uint32_t>(kWideMapWord) ||
         GetU32(head + 8) != static_cast<uint32_t>(kWideMapWord)) {
-        ModalMessageBox(Text(1077), Text(1076), {Text(27)});
+        ModalMessageBox(Text(TextId::MapSize), Text(TextId::ThisMapFileIsTheWrongSize), {Text(TextId::Continue)});
         return 0;
     }
     if (GetU32(head) < kOldestMapVersion) return 0;
@@ -296,7 +297,7 @@ int32_t ReadMapSideFile(ByteSource& file) {
     // Old files carry bounds of any size; the grid and the view only know 19..299.
     SetMapExtent(static_cast<int32_t>(GetU32(bounds)), static_cast<int32_t>(GetU32(bounds + 4)));
     if (UberdudeSwitch) {
-        ModalMessageBox("CAUTION", "Uberdude,|check your|deployments.", {Text(27)});
+        ModalMessageBox("CAUTION", "Uberdude,|check your|deployments.", {Text(TextId::Continue)});
     } else {
         TakeUnitsOffMap();
         ClearMapVictoryPoints();

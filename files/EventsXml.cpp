@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/ScenarioDataHelpers.h"
 #include "files/SideXmlFiles.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kInvalidEventTextId = 1401;
-constexpr int kLastDefinedTextId = 378;
 constexpr uint32_t kNoEvent = 999;
 constexpr size_t kNewsChars = 131;
 // The state the event editor leaves an event in: "Enable event" waits to be enabled by another.
@@ -38,7 +37,7 @@ XmlNode BuildEventsXml() {
         XmlNode event = AddXmlChild(root, "EVENT");
         AddXmlIntAttribute(event, "ID", i + 1);
         // A marker for whoever edits the file; the reader ignores it.
-        if (!KindsGoTogether(i, e)) AddXmlChild(event, Text(kInvalidEventTextId));
+        if (!KindsGoTogether(i, e)) AddXmlChild(event, Text(TextId::WarningTheFollowingEventIsNotValid));
         AddXmlAttribute(event, "TRIGGER", EventTriggerName(static_cast<int32_t>(e.TRIGGER)));
         if (e.CONTINGENCY != kNoEvent) AddXmlIntAttribute(event, "CONTINGENCY", static_cast<int64_t>(e.CONTINGENCY) + 1);
         AddXmlAttribute(event, "EFFECT", EventEffectName(static_cast<int32_t>(e.EFFECT)));
@@ -108,8 +107,9 @@ bool ImportEventsXmlTree(const XmlNode& events) {
     for (uint32_t i = 0; i < static_cast<uint32_t>(EventCount); ++i) {
         if (byId[i + 1] < 0 || !IsEventDefined(i) || KindsGoTogether(i, EventTable[i])) continue;
         char title[300];
-        std::snprintf(title, sizeof title, "%s %d", Text(kInvalidEventTextId), static_cast<int>(i + 1));
-        ModalMessageBox(title, Text(kLastDefinedTextId), {Text(27)});
+        std::snprintf(title, sizeof title, "%s %d", Text(TextId::WarningTheFollowingEventIsNotValid),
+                      static_cast<int>(i + 1));
+        ModalMessageBox(title, Text(TextId::LastDefinedEvent), {Text(TextId::Continue)});
     }
     replaced.Report("events file");
     return true;

@@ -9,6 +9,7 @@
 #include "core/ProgramLog.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "files/BinarySideFiles.h"
@@ -37,7 +38,7 @@ constexpr size_t NameBytes = 260;
 
 enum class Folder { Scenario, Saves };
 
-struct DialogSpec {
+struct FileDialogSetup {
     bool save;
     int titleId;
     int filterId;
@@ -51,7 +52,8 @@ std::string HeaderTitle() { return std::string(ScenarioHeader.title, strnlen(Sce
 
 std::string FolderPath(Folder folder) { return folder == Folder::Saves ? SavesFolder() : std::string(LastFileFolder); }
 
-bool RunDialog(const DialogSpec& dialog, const std::string& initialName, std::string& path, std::string& fileTitle) {
+bool RunDialog(const FileDialogSetup& dialog, const std::string& initialName, std::string& path,
+               std::string& fileTitle) {
     const std::string folder = FolderPath(dialog.folder);
     return RunFileDialog(dialog.save, Text(dialog.titleId), Text(dialog.filterId), dialog.pattern, dialog.extension,
                          initialName, folder.c_str(), path, fileTitle);
@@ -60,7 +62,7 @@ bool RunDialog(const DialogSpec& dialog, const std::string& initialName, std::st
 void ShowHelp(const char* text) { ShowHelpLine(text, FontSmall, 0, HelpLineUpper); }
 
 // A save dialog of the scenario side: the file title lands in ScenarioFileTitle.
-bool RunScenarioSaveDialog(const DialogSpec& dialog, const std::string& initialName, std::string& path) {
+bool RunScenarioSaveDialog(const FileDialogSetup& dialog, const std::string& initialName, std::string& path) {
     std::string title;
     if (!RunDialog(dialog, initialName, path, title)) return false;
     CopyUtf8Clipped(ScenarioFileTitle, sizeof ScenarioFileTitle, title.c_str());
@@ -103,30 +105,30 @@ void WriteEndOfTurnCopy(const std::string& chosenPath) {
 }
 
 // Side-file commands: a dialog, then the reader or writer; a cancel returns 0 at once.
-int32_t SideFileCommand(const DialogSpec& dialog, const std::string& initialName,
+int32_t SideFileCommand(const FileDialogSetup& dialog, const std::string& initialName,
                         int32_t (*action)(const std::string& path)) {
     std::string path, title;
     if (!RunDialog(dialog, initialName, path, title)) return 0;
     return action(path);
 }
 
-const DialogSpec SaveScenarioDialog{true, 2154, 2174, "*.sce", "SCE", Folder::Scenario};
-const DialogSpec SaveGameDialog{true, 2152, 2168, "*.sal", "SAL", Folder::Saves};
-const DialogSpec SavePbemDialog{true, 2153, 2170, "*.pbl", "PBL", Folder::Saves};
-const DialogSpec DumpDialog{true, 2162, 2179, "*.TXT", "TXT", Folder::Scenario};
-const DialogSpec OpenScenarioDialog{false, 2163, 2174, "*.sce", "SCE", Folder::Scenario};
-const DialogSpec OpenGameDialog{false, 2150, 2166, "*.sal", "sal", Folder::Saves};
-const DialogSpec OpenPbemDialog{false, 2151, 2164, "*.pbl", "pbl", Folder::Saves};
-const DialogSpec SaveOobDialog{true, 2158, 2175, "*.ool", "OOL", Folder::Scenario};
-const DialogSpec SaveStandardOobDialog{true, 2158, 2176, "*.oob", "OOB", Folder::Scenario};
-const DialogSpec OpenOobDialog{false, 2157, 2175, "*.ool", "OOL", Folder::Scenario};
-const DialogSpec SaveMapDialog{true, 2156, 2172, "*.mal", "MAL", Folder::Scenario};
-const DialogSpec SaveStandardMapDialog{true, 2156, 2173, "*.map", "MAP", Folder::Scenario};
-const DialogSpec OpenMapDialog{false, 2155, 2172, "*.mal", "MAL", Folder::Scenario};
-const DialogSpec SaveUnitDialog{true, 2160, 2177, "*.unt", "unt", Folder::Scenario};
-const DialogSpec OpenUnitDialog{false, 2159, 2177, "*.unt", "unt", Folder::Scenario};
-const DialogSpec OpenXmlMapDialog{false, 2155, 4795, "*.mml", "MML", Folder::Scenario};
-const DialogSpec MapBitmapDialog{true, 2161, 2178, "*.bmp", "bmp", Folder::Saves};
+const FileDialogSetup SaveScenarioDialog{true, 2154, 2174, "*.sce", "SCE", Folder::Scenario};
+const FileDialogSetup SaveGameDialog{true, 2152, 2168, "*.sal", "SAL", Folder::Saves};
+const FileDialogSetup SavePbemDialog{true, 2153, 2170, "*.pbl", "PBL", Folder::Saves};
+const FileDialogSetup DumpDialog{true, 2162, 2179, "*.TXT", "TXT", Folder::Scenario};
+const FileDialogSetup OpenScenarioDialog{false, 2163, 2174, "*.sce", "SCE", Folder::Scenario};
+const FileDialogSetup OpenGameDialog{false, 2150, 2166, "*.sal", "sal", Folder::Saves};
+const FileDialogSetup OpenPbemDialog{false, 2151, 2164, "*.pbl", "pbl", Folder::Saves};
+const FileDialogSetup SaveOobDialog{true, 2158, 2175, "*.ool", "OOL", Folder::Scenario};
+const FileDialogSetup SaveStandardOobDialog{true, 2158, 2176, "*.oob", "OOB", Folder::Scenario};
+const FileDialogSetup OpenOobDialog{false, 2157, 2175, "*.ool", "OOL", Folder::Scenario};
+const FileDialogSetup SaveMapDialog{true, 2156, 2172, "*.mal", "MAL", Folder::Scenario};
+const FileDialogSetup SaveStandardMapDialog{true, 2156, 2173, "*.map", "MAP", Folder::Scenario};
+const FileDialogSetup OpenMapDialog{false, 2155, 2172, "*.mal", "MAL", Folder::Scenario};
+const FileDialogSetup SaveUnitDialog{true, 2160, 2177, "*.unt", "unt", Folder::Scenario};
+const FileDialogSetup OpenUnitDialog{false, 2159, 2177, "*.unt", "unt", Folder::Scenario};
+const FileDialogSetup OpenXmlMapDialog{false, 2155, 4795, "*.mml", "MML", Folder::Scenario};
+const FileDialogSetup MapBitmapDialog{true, 2161, 2178, "*.bmp", "bmp", Folder::Saves};
 
 }  // namespace
 
@@ -186,7 +188,7 @@ std::string EndOfTurnCopyPath(const std::string& chosenPath) {
 
 int32_t SaveGameFileCommand(int32_t kind) {
     if (kind != 1 && kind != 3) kind = 0;
-    const DialogSpec& dialog = kind == 1 ? SaveGameDialog : kind == 3 ? SavePbemDialog : SaveScenarioDialog;
+    const FileDialogSetup& dialog = kind == 1 ? SaveGameDialog : kind == 3 ? SavePbemDialog : SaveScenarioDialog;
     std::string initialName;
     if (kind == 0) initialName = FitFileName(HeaderTitle(), ".sce");
     else if (kind == 1) {
@@ -269,7 +271,7 @@ const char* get_scenario_filename(int32_t kind) {
         std::snprintf(ChosenScenarioPath, sizeof ChosenScenarioPath, "%s",
                       path.size() < sizeof ChosenScenarioPath ? path.c_str() : "");
     } else {
-        const DialogSpec& dialog = kind == 1 ? OpenGameDialog : kind == 3 ? OpenPbemDialog : OpenScenarioDialog;
+        const FileDialogSetup& dialog = kind == 1 ? OpenGameDialog : kind == 3 ? OpenPbemDialog : OpenScenarioDialog;
         ScenarioFileTitle[0] = 0;
         std::string path, title;
         ChosenScenarioPath[0] = 0;
@@ -293,7 +295,9 @@ int32_t LoadGameFileCommand(int32_t kind) {
     char path[261];
     std::snprintf(path, sizeof path, "%s", get_scenario_filename(kind));
     if (ProbeScenarioFile(path)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
-    if (path[0]) ModalMessageBox(Text(2), Text(3), {Text(27)});
+    if (path[0])
+        ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis),
+                        {Text(TextId::Continue)});
     ShowHelp("");
     SetBusyCursor(false);
     ComputerPlayerSetting = rememberedSetting;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/IntegerRange.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/ScenarioDataHelpers.h"
 #include "files/SideXmlFiles.h"
@@ -90,7 +91,7 @@ bool ImportMapXmlTree(const XmlNode& map) {
     if (map.IsEmpty()) return false;
     const char* version = XmlAttributeText(map, "version", kMapVersion);
     if (std::strcmp(version, kMapVersion) != 0) {
-        ModalMessageBox("Map file", "This map file|is of another|version.", {Text(27)});
+        ModalMessageBox("Map file", "This map file|is of another|version.", {Text(TextId::Continue)});
         return false;
     }
     const int64_t offsetX = XmlAttributeInt(map, "offsetx", 0);

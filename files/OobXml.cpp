@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/SideXmlFiles.h"
 #include "services/Widgets.h"
@@ -21,19 +22,15 @@
 
 namespace {
 
-constexpr int kSupportScopeIds[] = {1597, 1598, 1599, 1600};
+constexpr int kSupportScopeIds[] = {TextId::InternalSupport, TextId::ArmySupport, TextId::ForceSupport,
+                                    TextId::FreeSupport};
 constexpr int kOrderIds[] = {316, 317, 318, 319, 320, 321, 322, 323, 325, 326, 1840, 1841, 324, 327};
-constexpr int kEmphasisIds[] = {328, 329, 330};
-constexpr int kSizeFirstId = 1620;
+constexpr int kEmphasisIds[] = {TextId::MinimizeLosses, TextId::LimitLosses, TextId::IgnoreLosses};
+constexpr int kSizeFirstId = TextId::Section;
 constexpr int kSizeCount = 9;
-constexpr int kUntriedId = 310;
-constexpr int kVeteranId = 311;
 constexpr uint32_t kCharacteristicsMask = 0xA007E801u;
 constexpr int kNameChars = 16;  // names keep 16 characters in both records
 constexpr int32_t kHighestColour = 109;
-constexpr uint32_t kHighestStatus = 29;
-constexpr uint32_t kDividedStatus = 24;
-constexpr uint32_t kEliminatedStatus = 18;
 
 template <size_t N>
 const char* TextOf(const int (&ids)[N], uint32_t index) {
@@ -72,7 +69,7 @@ void WriteUnitXml(uint32_t unitInForce, const XmlNode& parent, int force) {
     if (!IsUnitTypeNameUnique(typeName)) AddXmlIntAttribute(e, "ICONID", type);
     AddXmlIntAttribute(e, "COLOR", u.IconWord / 128);
     AddXmlAttribute(e, "SIZE", u.SIZE < kSizeCount ? Text(kSizeFirstId + static_cast<int>(u.SIZE)) : "");
-    AddXmlAttribute(e, "EXPERIENCE", Text((u.CHARACTERISTICS & CharVeteran) ? kVeteranId : kUntriedId));
+    AddXmlAttribute(e, "EXPERIENCE", Text((u.CHARACTERISTICS & CharVeteran) ? TextId::Veteran : TextId::Untried));
     WriteCharacteristicsXml(u.CHARACTERISTICS, e);
     AddXmlIntAttribute(e, "PROFICIENCY", u.PROFICIENCY);
     AddXmlIntAttribute(e, "READINESS", u.READINESS);
@@ -127,7 +124,7 @@ void WriteFormationXml(uint32_t formation, int force, const XmlNode& forceElemen
     for (uint32_t member : f.units) {
         if (!IsListedUnit(member)) continue;
         const UnitRecord& u = UnitTable[member];
-        if (u.STATUS == kEliminatedStatus || u.STATUS == kDividedStatus || HasCount(u, true))
+        if (u.STATUS == StatusEliminated || u.STATUS == StatusDivided || HasCount(u, true))
             WriteUnitXml(member % UnitsPerForce, e, force);
     }
 }
@@ -279,7 +276,7 @@ private:
 
         uint32_t characteristics = ReadCharacteristicsXml(e);
         const char* experience = XmlAttributeText(e, "EXPERIENCE", nullptr);
-        if (experience && std::strcmp(experience, Text(kVeteranId)) == 0) characteristics |= CharVeteran;
+        if (experience && std::strcmp(experience, Text(TextId::Veteran)) == 0) characteristics |= CharVeteran;
         u.CHARACTERISTICS = characteristics & kCharacteristicsMask;
 
         u.PROFICIENCY = XmlAttributeInt(e, "PROFICIENCY", 100);
@@ -303,8 +300,8 @@ private:
                 replaced_.Note("PARENT");
         }
         const int32_t status = XmlAttributeInt(e, "STATUS", 0);
-        if (status < 0 || static_cast<uint32_t>(status) > kHighestStatus) {
-            u.STATUS = 0;
+        if (status < 0 || static_cast<uint32_t>(status) > StatusReorganizing) {
+            u.STATUS = StatusNotDeployed;
             replaced_.Note("STATUS");
         } else {
             u.STATUS = static_cast<uint32_t>(status);

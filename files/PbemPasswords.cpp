@@ -7,6 +7,7 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/ScenarioRecords.h"
 #include "services/Shell.h"
@@ -21,17 +22,22 @@ bool ValidForce(int force) { return force == 0 || force == 1; }
 
 }  // namespace
 
-bool PbemRulesApply() { return (AppMode == 0 || AppMode == 4) && ScenarioEnded == 0 && GameTypeLetter == 'y'; }
+bool PbemRulesApply() {
+    return (AppMode == ModeGame || AppMode == ModeEntryScreen) && ScenarioEnded == 0 && GameTypeLetter == 'y';
+}
 
 int32_t AskNewPbemPassword(int force) {
     if (!ValidForce(force)) return 0;
     char* password = PbemRecord.passwords[force];
     for (;;) {
         std::memset(password, 0, PbemPasswordBytes);
-        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(1164), password, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterAPbemNewPassword16Characters), password,
+                     kPasswordChars);
         password[kPasswordChars] = 0;
         const std::string title = std::string("\"") + password + "\"";
-        const int answer = ModalMessageBox(title.c_str(), Text(1167), {Text(1168), Text(1169), Text(1170)});
+        const int answer =
+            ModalMessageBox(title.c_str(), Text(TextId::DoYouWishToUseThisPassword),
+                            {Text(TextId::CancelAndExit), Text(TextId::YesUseIt), Text(TextId::NoGetAnother)});
         if (answer == 3) continue;
         PbemRecord.passwordSet[force] = answer == 2 ? 1 : 0;
         return static_cast<int32_t>(PbemRecord.passwordSet[force]);
@@ -44,7 +50,8 @@ int32_t AskPlayerPbemPassword(int force) {
     PbemRecord.passwords[force][kPasswordChars] = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         char entry[PbemPasswordBytes] = {};
-        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(1165), entry, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterYourPbemPassword16CharactersMax), entry,
+                     kPasswordChars);
         entry[kPasswordChars] = 0;
         if (std::strcmp(entry, PbemRecord.passwords[force]) == 0) return 1;
     }
@@ -71,5 +78,5 @@ void WarnPbemReloads() {
     if (digit < '1' || digit > '9') return;
     char text[64];
     std::snprintf(text, sizeof text, "Your Opponent may|have reloaded|%c times.", digit);
-    ModalMessageBox("RELOADS", text, {Text(27)});
+    ModalMessageBox("RELOADS", text, {Text(TextId::Continue)});
 }

@@ -18,7 +18,7 @@
 namespace {
 
 #define T(field) static_cast<uint32_t>(offsetof(ReloadTrackerRecord, field))
-const FieldSpec kTrackerFields[] = {
+const FieldLayout kTrackerFields[] = {
     TextField("title", T(title), 264),
     IntField("turn", T(turn), 4),
     IntField("count", T(count), 4),
@@ -27,7 +27,7 @@ const FieldSpec kTrackerFields[] = {
     TextField("tag", T(tag), 132),
 };
 #undef T
-const RecordLayoutTable kTrackerSpec = VD_RECORD_SPEC("ReloadTrackerRecord", ReloadTrackerRecord, kTrackerFields);
+const RecordLayoutTable kTrackerLayout = VD_RECORD_LAYOUT("ReloadTrackerRecord", ReloadTrackerRecord, kTrackerFields);
 constexpr uint32_t kTrackerBytes = ReloadTrackerRecords * sizeof(ReloadTrackerRecord);
 
 struct FileTimes {
@@ -62,13 +62,13 @@ void ReadTracker(ReloadTrackerRecord (&records)[ReloadTrackerRecords]) {
     FileSource source(f);
     std::vector<uint8_t> bytes(kTrackerBytes);
     if (ReadCompressedBlock(source, bytes.data(), kTrackerBytes) != kTrackerBytes) return;
-    CompiledRecord(kTrackerSpec, 0).Decode(bytes.data(), reinterpret_cast<uint8_t*>(records), ReloadTrackerRecords,
+    CompiledRecord(kTrackerLayout, 0).Decode(bytes.data(), reinterpret_cast<uint8_t*>(records), ReloadTrackerRecords,
                                            sizeof(ReloadTrackerRecord));
 }
 
 void WriteTracker(const ReloadTrackerRecord (&records)[ReloadTrackerRecords]) {
     std::vector<uint8_t> bytes(kTrackerBytes);
-    CompiledRecord(kTrackerSpec, 0).Encode(reinterpret_cast<const uint8_t*>(records), bytes.data(),
+    CompiledRecord(kTrackerLayout, 0).Encode(reinterpret_cast<const uint8_t*>(records), bytes.data(),
                                            ReloadTrackerRecords, sizeof(ReloadTrackerRecord));
     AtomicFileWriter out(ReloadTrackerPath());
     if (out.Opened() && WriteCompressedBlock(out, bytes.data(), kTrackerBytes, nullptr)) out.Commit();

@@ -6,11 +6,11 @@
 
 namespace {
 
-uint32_t FieldFileBytes(const FieldSpec& f) {
+uint32_t FieldFileBytes(const FieldLayout& f) {
     return f.kind == FieldKind::Int ? f.count * f.fileWidth : f.count;
 }
 
-uint32_t FieldMemoryBytes(const FieldSpec& f) {
+uint32_t FieldMemoryBytes(const FieldLayout& f) {
     switch (f.kind) {
     case FieldKind::Int: return f.count * f.memoryWidth;
     case FieldKind::Skip: return 0;
@@ -43,7 +43,7 @@ uint32_t RecordFileSize(const RecordLayoutTable& layout, uint32_t version) {
 CompiledRecord::CompiledRecord(const RecordLayoutTable& layout, uint32_t version) : memorySize_(layout.memorySize) {
     uint32_t fileOffset = 0;
     for (size_t i = 0; i < layout.fieldCount; ++i) {
-        const FieldSpec& f = layout.fields[i];
+        const FieldLayout& f = layout.fields[i];
         if (!f.band.Has(version)) continue;
         Step s{f.kind, f.fileWidth, f.memoryWidth, f.count, fileOffset, f.offset, FieldFileBytes(f), FieldMemoryBytes(f)};
         fileOffset += s.fileBytes;

@@ -26,7 +26,7 @@ enum class FieldKind : uint8_t {
     Skip,   // count bytes in the file that memory does not keep; written as zeros
 };
 
-struct FieldSpec {
+struct FieldLayout {
     const char* name;
     FieldKind kind;
     uint8_t fileWidth;     // Int only
@@ -39,34 +39,34 @@ struct FieldSpec {
 
 // Field builders. An Int field of n elements of width w at offset o; fileWidth may differ from
 // the width in memory (old files keep some coordinates in single bytes).
-constexpr FieldSpec IntField(const char* name, uint32_t offset, uint8_t width, uint32_t count = 1,
+constexpr FieldLayout IntField(const char* name, uint32_t offset, uint8_t width, uint32_t count = 1,
                              VersionBand band = AnyVersion) {
     return {name, FieldKind::Int, width, width, count, offset, 0, band};
 }
-constexpr FieldSpec NarrowIntField(const char* name, uint32_t offset, uint8_t fileWidth, uint8_t memoryWidth,
+constexpr FieldLayout NarrowIntField(const char* name, uint32_t offset, uint8_t fileWidth, uint8_t memoryWidth,
                                    uint32_t count, VersionBand band) {
     return {name, FieldKind::Int, fileWidth, memoryWidth, count, offset, 0, band};
 }
-constexpr FieldSpec TextField(const char* name, uint32_t offset, uint32_t bytes, VersionBand band = AnyVersion,
+constexpr FieldLayout TextField(const char* name, uint32_t offset, uint32_t bytes, VersionBand band = AnyVersion,
                               uint32_t memoryBytes = 0) {
     return {name, FieldKind::Text, 0, 0, bytes, offset, memoryBytes, band};
 }
-constexpr FieldSpec BytesField(const char* name, uint32_t offset, uint32_t bytes, VersionBand band = AnyVersion,
+constexpr FieldLayout BytesField(const char* name, uint32_t offset, uint32_t bytes, VersionBand band = AnyVersion,
                                uint32_t memoryBytes = 0) {
     return {name, FieldKind::Bytes, 0, 0, bytes, offset, memoryBytes, band};
 }
-constexpr FieldSpec SkipField(const char* name, uint32_t bytes, VersionBand band = AnyVersion) {
+constexpr FieldLayout SkipField(const char* name, uint32_t bytes, VersionBand band = AnyVersion) {
     return {name, FieldKind::Skip, 0, 0, bytes, 0, 0, band};
 }
 
 struct RecordLayoutTable {
     const char* name;
     uint32_t memorySize;  // bytes of one record in memory
-    const FieldSpec* fields;
+    const FieldLayout* fields;
     size_t fieldCount;
 };
 
-#define VD_RECORD_SPEC(name, type, fields) \
+#define VD_RECORD_LAYOUT(name, type, fields) \
     RecordLayoutTable { name, static_cast<uint32_t>(sizeof(type)), fields, sizeof(fields) / sizeof(fields[0]) }
 
 // Bytes one record takes in the file of that version.

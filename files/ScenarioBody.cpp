@@ -33,57 +33,57 @@ constexpr VersionBand kNew = FromVersion(107);
 
 // The raw pieces 13 to 46 and the save-game part are the same in both layouts.
 const Piece kTailPieces[] = {
-    {13, Form::Raw, AnyVersion, ScenarioValuesBeforeNewsSpec, 1, 1, 1, AT(values)},
-    {26, Form::Block, AnyVersion, NewsLineSpec, 1, NewsItemMax, NewsItemMax, AT(news)},
-    {27, Form::Raw, AnyVersion, ScenarioValuesAfterNewsSpec, 1, 1, 1, AT(values)},
-    {41, Form::Raw, FromVersion(57), TheaterOptionSpec, 1, 2 * TheaterOptionsPerForce, 2 * TheaterOptionsPerForce,
+    {13, Form::Raw, AnyVersion, ScenarioValuesBeforeNewsLayout, 1, 1, 1, AT(values)},
+    {26, Form::Block, AnyVersion, NewsLineLayout, 1, NewsItemMax, NewsItemMax, AT(news)},
+    {27, Form::Raw, AnyVersion, ScenarioValuesAfterNewsLayout, 1, 1, 1, AT(values)},
+    {41, Form::Raw, FromVersion(57), TheaterOptionLayout, 1, 2 * TheaterOptionsPerForce, 2 * TheaterOptionsPerForce,
      AT(theaterOptions)},
-    {42, Form::Raw, AnyVersion, ScenarioValuesTailSpec, 1, 1, 1, AT(values)},
-    {47, Form::Raw, AnyVersion, SaveValuesHeadSpec, 1, 1, 1, AT(values)},
-    {54, Form::Block, AnyVersion, PbemRecordSpec, 1, 1, 1, AT(pbem)},
-    {55, Form::Raw, AnyVersion, PlaybackCountSpec, 1, 1, 1, AT(values)},
-    {56, Form::Block, AnyVersion, PlaybackEventSpec, 1, PlaybackEventRoom, PlaybackEventRoom, AT(playback)},
-    {57, Form::Raw, AnyVersion, SaveValuesTailSpec, 1, 1, 1, AT(values)},
+    {42, Form::Raw, AnyVersion, ScenarioValuesTailLayout, 1, 1, 1, AT(values)},
+    {47, Form::Raw, AnyVersion, SaveValuesHeadLayout, 1, 1, 1, AT(values)},
+    {54, Form::Block, AnyVersion, PbemRecordLayout, 1, 1, 1, AT(pbem)},
+    {55, Form::Raw, AnyVersion, PlaybackCountLayout, 1, 1, 1, AT(values)},
+    {56, Form::Block, AnyVersion, PlaybackEventLayout, 1, PlaybackEventRoom, PlaybackEventRoom, AT(playback)},
+    {57, Form::Raw, AnyVersion, SaveValuesTailLayout, 1, 1, 1, AT(values)},
 };
 
 const Piece kHugePieces[] = {
-    {1, Form::Block, AnyVersion, HeadRecordSpec, 1, 1, 1, AT(head)},
-    {2, Form::Block, AnyVersion, HexRecordSpec, 1, MapGridSize * MapGridSize, 0, AT(map)},
-    {3, Form::Block, AnyVersion, UnitRecordSpec, 1, UnitCount, 0, AT(units)},
-    {4, Form::Block, AnyVersion, FormationRecordSpec, 1, 2 * FormationsPerForce, 0, AT(formations)},
-    {5, Form::Block, AnyVersion, ForceRecordSpec, 1, 2, 0, AT(forces)},
-    {6, Form::Block, AnyVersion, HexIndexSpec, 1, MapGridSize * MapGridSize, 0, AT(hexIndex)},
-    {7, Form::Block, AnyVersion, CalendarRecordSpec, 1, 1, 0, AT(calendar)},
-    {8, Form::Block, AnyVersion, EnvironmentRecordSpec, 1, 1, 0, AT(environment)},
-    {9, Form::Block, kOld, EventRecordSpec, 1, 500, 0, AT(events)},
-    {9, Form::Block, kNew, EventRecordSpec, 1, EventCount, 0, AT(events)},
-    {10, Form::Block, kOld, SupplyPointSpec, 2, 36, SupplyPointsPerForce, AT(supplyPoints)},
-    {10, Form::Block, kNew, SupplyPointSpec, 2, SupplyPointsPerForce, SupplyPointsPerForce, AT(supplyPoints)},
-    {11, Form::Block, AnyVersion, PlaceNameSpec, 1, PlaceNameCount, 0, AT(placeNames)},
+    {1, Form::Block, AnyVersion, HeadRecordLayout, 1, 1, 1, AT(head)},
+    {2, Form::Block, AnyVersion, HexRecordLayout, 1, MapGridSize * MapGridSize, 0, AT(map)},
+    {3, Form::Block, AnyVersion, UnitRecordLayout, 1, UnitCount, 0, AT(units)},
+    {4, Form::Block, AnyVersion, FormationRecordLayout, 1, 2 * FormationsPerForce, 0, AT(formations)},
+    {5, Form::Block, AnyVersion, ForceRecordLayout, 1, 2, 0, AT(forces)},
+    {6, Form::Block, AnyVersion, HexIndexLayout, 1, MapGridSize * MapGridSize, 0, AT(hexIndex)},
+    {7, Form::Block, AnyVersion, CalendarRecordLayout, 1, 1, 0, AT(calendar)},
+    {8, Form::Block, AnyVersion, EnvironmentRecordLayout, 1, 1, 0, AT(environment)},
+    {9, Form::Block, kOld, EventRecordLayout, 1, 500, 0, AT(events)},
+    {9, Form::Block, kNew, EventRecordLayout, 1, EventCount, 0, AT(events)},
+    {10, Form::Block, kOld, SupplyPointLayout, 2, 36, SupplyPointsPerForce, AT(supplyPoints)},
+    {10, Form::Block, kNew, SupplyPointLayout, 2, SupplyPointsPerForce, SupplyPointsPerForce, AT(supplyPoints)},
+    {11, Form::Block, AnyVersion, PlaceNameLayout, 1, PlaceNameCount, 0, AT(placeNames)},
     // Old pools are read as the file holds them and moved to the current numbering afterwards.
-    {12, Form::Block, BelowVersion(57), PoolEntrySpec, 2, 691, EquipmentCount, AT(oldPool)},
-    {12, Form::Block, Versions(57, 99), PoolEntrySpec, 2, 1049, EquipmentCount, AT(oldPool), 1},
-    {12, Form::Block, Versions(57, 99), PoolEntrySpec, 2, 1219, EquipmentCount, AT(oldPool), 2},
-    {12, Form::Block, Versions(100, 100), PoolEntrySpec, 2, 1918, EquipmentCount, AT(pool)},
-    {12, Form::Block, FromVersion(101), PoolEntrySpec, 2, EquipmentCount, EquipmentCount, AT(pool)},
+    {12, Form::Block, BelowVersion(57), PoolEntryLayout, 2, 691, EquipmentCount, AT(oldPool)},
+    {12, Form::Block, Versions(57, 99), PoolEntryLayout, 2, 1049, EquipmentCount, AT(oldPool), 1},
+    {12, Form::Block, Versions(57, 99), PoolEntryLayout, 2, 1219, EquipmentCount, AT(oldPool), 2},
+    {12, Form::Block, Versions(100, 100), PoolEntryLayout, 2, 1918, EquipmentCount, AT(pool)},
+    {12, Form::Block, FromVersion(101), PoolEntryLayout, 2, EquipmentCount, EquipmentCount, AT(pool)},
 };
 
 constexpr uint32_t kStandardSide = 100;
 const Piece kStandardPieces[] = {
-    {1, Form::Block, AnyVersion, HeadRecordSpec, 1, 1, 1, AT(head)},
-    {2, Form::Block, AnyVersion, HexRecordSpec, kStandardSide, kStandardSide, MapGridSize, AT(map)},
-    {3, Form::Block, AnyVersion, UnitRecordSpec, 2, 500, UnitsPerForce, AT(units)},
-    {4, Form::Block, AnyVersion, StandardFormationSpec, 2, 100, FormationsPerForce, AT(formations)},
-    {5, Form::Block, AnyVersion, ForceRecordSpec, 1, 2, 0, AT(forces)},
-    {6, Form::Block, AnyVersion, HexIndexSpec, kStandardSide, kStandardSide, MapGridSize, AT(hexIndex)},
-    {7, Form::Block, AnyVersion, CalendarRecordSpec, 1, 1, 0, AT(calendar)},
-    {8, Form::Block, AnyVersion, EnvironmentRecordSpec, 1, 1, 0, AT(environment)},
-    {9, Form::Block, kOld, EventRecordSpec, 1, 500, 0, AT(events)},
-    {9, Form::Block, kNew, EventRecordSpec, 1, EventCount, 0, AT(events)},
-    {10, Form::Block, kOld, SupplyPointSpec, 2, 9, SupplyPointsPerForce, AT(supplyPoints)},
-    {10, Form::Block, kNew, SupplyPointSpec, 2, SupplyPointsPerForce, SupplyPointsPerForce, AT(supplyPoints)},
-    {11, Form::Block, AnyVersion, PlaceNameSpec, 1, 200, 0, AT(placeNames)},
-    {12, Form::Block, AnyVersion, PoolEntrySpec, 2, EquipmentCount, EquipmentCount, AT(pool)},
+    {1, Form::Block, AnyVersion, HeadRecordLayout, 1, 1, 1, AT(head)},
+    {2, Form::Block, AnyVersion, HexRecordLayout, kStandardSide, kStandardSide, MapGridSize, AT(map)},
+    {3, Form::Block, AnyVersion, UnitRecordLayout, 2, 500, UnitsPerForce, AT(units)},
+    {4, Form::Block, AnyVersion, StandardFormationLayout, 2, 100, FormationsPerForce, AT(formations)},
+    {5, Form::Block, AnyVersion, ForceRecordLayout, 1, 2, 0, AT(forces)},
+    {6, Form::Block, AnyVersion, HexIndexLayout, kStandardSide, kStandardSide, MapGridSize, AT(hexIndex)},
+    {7, Form::Block, AnyVersion, CalendarRecordLayout, 1, 1, 0, AT(calendar)},
+    {8, Form::Block, AnyVersion, EnvironmentRecordLayout, 1, 1, 0, AT(environment)},
+    {9, Form::Block, kOld, EventRecordLayout, 1, 500, 0, AT(events)},
+    {9, Form::Block, kNew, EventRecordLayout, 1, EventCount, 0, AT(events)},
+    {10, Form::Block, kOld, SupplyPointLayout, 2, 9, SupplyPointsPerForce, AT(supplyPoints)},
+    {10, Form::Block, kNew, SupplyPointLayout, 2, SupplyPointsPerForce, SupplyPointsPerForce, AT(supplyPoints)},
+    {11, Form::Block, AnyVersion, PlaceNameLayout, 1, 200, 0, AT(placeNames)},
+    {12, Form::Block, AnyVersion, PoolEntryLayout, 2, EquipmentCount, EquipmentCount, AT(pool)},
 };
 #undef AT
 
@@ -157,7 +157,7 @@ bool WriteBodyPieces(ByteSink& file, const ScenarioImage& image, const BodyConte
     });
 }
 
-uint32_t ScenarioHeaderFileSize(uint32_t version) { return RecordFileSize(ScenarioHeaderSpec(), version); }
+uint32_t ScenarioHeaderFileSize(uint32_t version) { return RecordFileSize(ScenarioHeaderLayout(), version); }
 
 uint32_t FilePoolEntries(const BodyContext& context) {
     const uint32_t v = context.version;

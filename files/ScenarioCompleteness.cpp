@@ -49,7 +49,8 @@ bool ForceHasUnassignedUnits(int force) {
 }
 
 bool ForceHasUndeployedUnits(int force) {
-    return AnyUnitOfForce(force, [](uint32_t u) { return UnitHoldsEquipment(u) && UnitTable[u].STATUS == 0; });
+    return AnyUnitOfForce(force,
+                          [](uint32_t u) { return UnitHoldsEquipment(u) && UnitTable[u].STATUS == StatusNotDeployed; });
 }
 
 bool ForceHasNoSupplyPoints(int force) {
@@ -74,7 +75,7 @@ bool ForceFormationsAtDefaults(int force) {
     for (int j = 0; j < FormationsPerForce; ++j) {
         const FormationRecord& f = FormationTable[force * FormationsPerForce + j];
         if (!FormationHoldsEquipment(f)) continue;
-        if (f.proficiency != 100 && FormationSupply(force, j) != 100 && f.orders != 1) return false;
+        if (f.proficiency != 100 && FormationSupply(force, j) != 100 && f.orders != OrdersAttack) return false;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/ScenarioCompleteness.h"
 #include "files/ScenarioDataHelpers.h"
@@ -91,21 +92,23 @@ void WriteEvent(std::string& out, int index) {
     const int n = index + 1;
     if (!IsEventComboValidForEffect(f, static_cast<uint32_t>(index)) ||
         !IsEventComboValidForTrigger(static_cast<uint32_t>(index), t))
-        out += Text(1401);
+        out += Text(TextId::WarningTheFollowingEventIsNotValid);
     const std::string news = News(e);
-    AppendFormat(out, "%s: %d, %s\r\n", Text(1505), n, news.empty() ? Text(469) : news.c_str());
+    AppendFormat(out, "%s: %d, %s\r\n", Text(TextId::EventHeading), n,
+                 news.empty() ? Text(TextId::NoNews) : news.c_str());
 
     if (t == 3) {
-        AppendFormat(out, "%s: %d (%s).\r\n", Text(1506), e.TURN + 1, FormatTurnDate(Calendar, e.TURN, true).c_str());
+        AppendFormat(out, "%s: %d (%s).\r\n", Text(TextId::TriggerTurn), e.TURN + 1,
+                     FormatTurnDate(Calendar, e.TURN, true).c_str());
     } else {
-        AppendFormat(out, "%s: %s", Text(1507), EventTriggerName(static_cast<int32_t>(t)));
+        AppendFormat(out, "%s: %s", Text(TextId::Trigger), EventTriggerName(static_cast<int32_t>(t)));
         if (In(t, {1, 4, 8, 10})) AppendFormat(out, " (%s)", ForceNameText(0).c_str());
         else if (In(t, {2, 5, 9, 11})) AppendFormat(out, " (%s)", ForceNameText(1).c_str());
         else if (t == 15) AppendFormat(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)).c_str());
         out += ".\r\n";
     }
 
-    AppendFormat(out, "%s: %s", Text(1508), EventEffectName(static_cast<int32_t>(f)));
+    AppendFormat(out, "%s: %s", Text(TextId::Effect), EventEffectName(static_cast<int32_t>(f)));
     if (In(f, {12, 36, 64})) {
         AppendFormat(out, " (%s)", FullUnitName(static_cast<uint32_t>(e.VALUE)).c_str());
     } else if (f == 51) {
@@ -136,33 +139,35 @@ void WriteEvent(std::string& out, int index) {
         out += line;
         out += CrLf;
     }
-    if (t != 3 && e.TURN != 0 && e.VARIABLE == 0) AppendFormat(out, "%s: %d.\r\n", Text(1509), e.TURN);
+    if (t != 3 && e.TURN != 0 && e.VARIABLE == 0) AppendFormat(out, "%s: %d.\r\n", Text(TextId::DelayLabel), e.TURN);
 
     if (In(t, {1, 2, 12, 13}) || In(f, {3, 4, 49, 50, 56, 57, 67})) {
         const std::string place = PlaceAt(e.X, e.Y);
-        if (!place.empty()) AppendFormat(out, "  %s: %d,%d (%s)", Text(1510), e.X, e.Y, place.c_str());
-        else AppendFormat(out, "  %s: %d,%d", Text(1510), e.X, e.Y);
+        if (!place.empty()) AppendFormat(out, "  %s: %d,%d (%s)", Text(TextId::LocationXY), e.X, e.Y, place.c_str());
+        else AppendFormat(out, "  %s: %d,%d", Text(TextId::LocationXY), e.X, e.Y);
         if (!(In(t, {4, 5, 15}) || In(f, {1, 2, 12, 36, 64})) && e.VALUE != -1 &&
             (In(t, {1, 2, 12, 13}) || In(f, {3, 4})))
-            AppendFormat(out, " %s: %d", Text(488), e.VALUE);
+            AppendFormat(out, " %s: %d", Text(TextId::Radius), e.VALUE);
         out += ".\r\n";
     }
-    if (EventNumericValue(index) != 0) AppendFormat(out, "  %s: %d.\r\n", Text(490), e.VALUE);
+    if (EventNumericValue(index) != 0) AppendFormat(out, "  %s: %d.\r\n", Text(TextId::Value), e.VALUE);
     if (t == 6 || t == 7) LinkedEventLine(out, 483, e.CONTINGENCY);
     if (In(f, {23, 24, 25})) LinkedEventLine(out, 484, e.VALUE);
-    if (e.CHANCE < 100) AppendFormat(out, "  %s %d%%\r\n", Text(500), e.CHANCE);
+    if (e.CHANCE < 100) AppendFormat(out, "  %s %d%%\r\n", Text(TextId::Probability), e.CHANCE);
     if (e.VARIABLE != 0) {
         const long long turn = e.TURN, variable = e.VARIABLE;
         if (t != 3 && e.TURN != 0)
-            AppendFormat(out, "  %s %lld...%lld.\r\n", Text(499), turn, turn + variable);
+            AppendFormat(out, "  %s %lld...%lld.\r\n", Text(TextId::DelayRange), turn, turn + variable);
         else
-            AppendFormat(out, "  %s %lld...%lld.\r\n", Text(498), turn + 1, turn + variable + 1);
+            AppendFormat(out, "  %s %lld...%lld.\r\n", Text(TextId::TurnRange), turn + 1, turn + variable + 1);
     }
     out += CrLf;
 }
 
 // The pre-conjugated force name: text 1618, a blank and the force's name.
-std::string PreConjugatedName(int force) { return std::string(Text(1618)) + " " + ForceNameText(force); }
+std::string PreConjugatedName(int force) {
+    return std::string(Text(TextId::ForcePhrasePrefix)) + " " + ForceNameText(force);
+}
 
 bool EventIndexInUse(int index) {
     const EventRecord& e = EventTable[index];
@@ -174,17 +179,17 @@ bool EventIndexInUse(int index) {
 void WriteHeaderSection(std::string& out) {
     TextLine(out, 1495);
     const std::string title = Field(ScenarioHeader.title, sizeof ScenarioHeader.title);
-    AppendFormat(out, "  %s: %s\r\n", Text(1496), title.c_str());
-    AppendFormat(out, "  %s: %d\r\n", Text(1497), static_cast<int>(ScenarioHeader.version));
-    AppendFormat(out, "  %s\r\n\r\n", Text(1498));
+    AppendFormat(out, "  %s: %s\r\n", Text(TextId::ScenarioTitle), title.c_str());
+    AppendFormat(out, "  %s: %d\r\n", Text(TextId::ScenarioVersionLevel), static_cast<int>(ScenarioHeader.version));
+    AppendFormat(out, "  %s\r\n\r\n", Text(TextId::ScenarioBriefingLabel));
     auto block = [&](int k) {
         const std::string text = Field(ScenarioHeader.texts[k], sizeof ScenarioHeader.texts[k]);
         if (!text.empty()) out += text + "\r\n\r\n";
     };
     block(0);
     for (int k = 0; k < 3; ++k) {
-        AppendFormat(out, "  %s: %d\r\n", Text(1499), k);
-        if (k < 2) AppendFormat(out, "%s: %s\r\n\r\n", Text(1500), ForceNameText(k).c_str());
+        AppendFormat(out, "  %s: %d\r\n", Text(TextId::ScenarioOutcomeText), k);
+        if (k < 2) AppendFormat(out, "%s: %s\r\n\r\n", Text(TextId::VictoryBriefing), ForceNameText(k).c_str());
         else TextLine(out, 1501, 2);
         block(k + 1);
     }
@@ -192,9 +197,9 @@ void WriteHeaderSection(std::string& out) {
     TextLine(out, 1502);
     int32_t code = Calendar.turnLengthCode;
     code = code < 0 ? 0 : code > 4 ? 4 : code;
-    AppendFormat(out, "  %s\r\n", Text(1568 + code));
-    AppendFormat(out, "  %s (%s)\r\n", Text(636), FormatTurnDate(Calendar, 0, true).c_str());
-    AppendFormat(out, "  %s%lld (%s)\r\n", Text(635), static_cast<long long>(Calendar.lastTurn) + 1,
+    AppendFormat(out, "  %s\r\n", Text(TextId::SixHourTurns + code));
+    AppendFormat(out, "  %s (%s)\r\n", Text(TextId::FirstTurn), FormatTurnDate(Calendar, 0, true).c_str());
+    AppendFormat(out, "  %s%lld (%s)\r\n", Text(TextId::LastTurn), static_cast<long long>(Calendar.lastTurn) + 1,
                  FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str());
     out += CrLf;
     TextLine(out, 1503);
@@ -227,9 +232,10 @@ void WriteValuedObjectivesSection(std::string& out) {
             if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater] || h.VictoryPoints == 0) continue;
             const std::string place = PlaceAt(x, y);
             if (!place.empty())
-                AppendFormat(out, "  %d,%d (%s), %s:%d.\r\n", x, y, place.c_str(), Text(490), h.VictoryPoints);
+                AppendFormat(out, "  %d,%d (%s), %s:%d.\r\n", x, y, place.c_str(), Text(TextId::Value),
+                             h.VictoryPoints);
             else
-                AppendFormat(out, "  %d,%d, %s:%d.\r\n", x, y, Text(490), h.VictoryPoints);
+                AppendFormat(out, "  %d,%d, %s:%d.\r\n", x, y, Text(TextId::Value), h.VictoryPoints);
         }
     out += CrLf;
 }
@@ -264,48 +270,54 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
     const uint32_t formation = FormationOfUnit(unit);
     const FormationRecord* fr = Formation(force, formation);
     if (fr)
-        AppendFormat(out, "      %s:%s,%s (%u)\r\n", Text(854), name.c_str(), Field(fr->name, sizeof fr->name).c_str(), unit);
+        AppendFormat(out, "      %s:%s,%s (%u)\r\n", Text(TextId::Unit), name.c_str(),
+                     Field(fr->name, sizeof fr->name).c_str(), unit);
     else
-        AppendFormat(out, "      %s:%s (%u)\r\n", Text(854), name.c_str(), unit);
+        AppendFormat(out, "      %s:%s (%u)\r\n", Text(TextId::Unit), name.c_str(), unit);
 
     if (IsHexOnMap(u.X, u.Y) && UnitHasEquipment(unit, false)) {
         const std::string place = PlaceAt(u.X, u.Y);
-        if (!place.empty()) AppendFormat(out, "      %s:%d,%d (%s).\r\n", Text(813), u.X, u.Y, place.c_str());
-        else AppendFormat(out, "      %s:%d,%d.\r\n", Text(813), u.X, u.Y);
-    } else if (u.STATUS == 1 || u.STATUS == 2) {
+        if (!place.empty())
+            AppendFormat(out, "      %s:%d,%d (%s).\r\n", Text(TextId::Location), u.X, u.Y, place.c_str());
+        else AppendFormat(out, "      %s:%d,%d.\r\n", Text(TextId::Location), u.X, u.Y);
+    } else if (u.STATUS == StatusArrivesOnTurn || u.STATUS == StatusArrivesOnEvent) {
         const std::string place = PlaceAt(u.GOINGTOX, u.GOINGTOY);
         const long long when = static_cast<long long>(u.ENTRY) + 1;
         std::string line;
-        if (!place.empty()) AppendFormat(line, "      %s%d,%d (%s)", Text(818), u.GOINGTOX, u.GOINGTOY, place.c_str());
-        else AppendFormat(line, "      %s%d,%d", Text(818), u.GOINGTOX, u.GOINGTOY);
-        if (u.STATUS == 1) {
-            AppendFormat(line, " %s:%lld.\r\n", Text(855), when);
+        if (!place.empty())
+            AppendFormat(line, "      %s%d,%d (%s)", Text(TextId::Enters), u.GOINGTOX, u.GOINGTOY, place.c_str());
+        else AppendFormat(line, "      %s%d,%d", Text(TextId::Enters), u.GOINGTOX, u.GOINGTOY);
+        if (u.STATUS == StatusArrivesOnTurn) {
+            AppendFormat(line, " %s:%lld.\r\n", Text(TextId::TurnLower), when);
         } else {
             const std::string news = u.ENTRY < 999 ? News(EventTable[u.ENTRY]) : std::string();
-            AppendFormat(line, " %s:%lld. %s\r\n", Text(856), when, news.c_str());
+            AppendFormat(line, " %s:%lld. %s\r\n", Text(TextId::EventLower), when, news.c_str());
         }
         out += line;
     } else {
-        AppendFormat(out, "      %s\r\n", Text(716));
+        AppendFormat(out, "      %s\r\n", Text(TextId::TheUnitIsNotCurrentlyDeployed));
     }
-    AppendFormat(out, "      %s:%s\r\n", Text(1080), TypeNameOfUnit(unit).c_str());
-    AppendFormat(out, "      %s:%s, %s:%d.\r\n", Text(857), Text(1620 + static_cast<int>(u.SIZE > 8 ? 8 : u.SIZE)),
-                 Text(331), UnitEquipmentCount(unit, 1));
-    AppendFormat(out, "      %s:%d%%, %s\r\n", Text(192), u.PROFICIENCY, Text((u.CHARACTERISTICS & 1u) ? 311 : 310));
-    AppendFormat(out, "      %s:%d%%\r\n", Text(194), u.READINESS);
-    AppendFormat(out, "      %s:%d%%\r\n", Text(193), u.SUPPLY);
+    AppendFormat(out, "      %s:%s\r\n", Text(TextId::GeneralUnitTypeFrom2dIconSymbol), TypeNameOfUnit(unit).c_str());
+    AppendFormat(out, "      %s:%s, %s:%d.\r\n", Text(TextId::SizeEquivalent),
+                 Text(TextId::Section + static_cast<int>(u.SIZE > 8 ? 8 : u.SIZE)), Text(TextId::Weight),
+                 UnitEquipmentCount(unit, 1));
+    AppendFormat(out, "      %s:%d%%, %s\r\n", Text(TextId::Proficiency), u.PROFICIENCY,
+                 Text((u.CHARACTERISTICS & 1u) ? TextId::Veteran : TextId::Untried));
+    AppendFormat(out, "      %s:%d%%\r\n", Text(TextId::Readiness), u.READINESS);
+    AppendFormat(out, "      %s:%d%%\r\n", Text(TextId::SupplyLevel), u.SUPPLY);
     for (int kind = 0; kind < 5; ++kind)
-        AppendFormat(out, "      %s:%d\r\n", Text(1629 + kind), DisplayedUnitStrength(unit, kind));
-    AppendFormat(out, "      %s%d.\r\n", Text(144), UnitMovementAllowance(unit, 0));
+        AppendFormat(out, "      %s:%d\r\n", Text(TextId::AntiArmorStrength + kind), DisplayedUnitStrength(unit, kind));
+    AppendFormat(out, "      %s%d.\r\n", Text(TextId::Movement), UnitMovementAllowance(unit, 0));
     if (u.CHARACTERISTICS & (1u << 31)) {
-        AppendFormat(out, "      %s %s\r\n", Text(1833), Text(26));
+        AppendFormat(out, "      %s %s\r\n", Text(TextId::Reconstitute), Text(TextId::No));
     } else if (u.CHARACTERISTICS & (1u << 29)) {
         const ObjectivePoint* p = fr ? &fr->tracks[0].points[0] : nullptr;
-        AppendFormat(out, "      %s %s:%s\r\n", Text(1833), Text(2022), p ? FormatLocation(p->x, p->y).c_str() : "");
+        AppendFormat(out, "      %s %s:%s\r\n", Text(TextId::Reconstitute), Text(TextId::ReconstituteFixedPoint),
+                     p ? FormatLocation(p->x, p->y).c_str() : "");
     } else {
-        AppendFormat(out, "      %s %s\r\n", Text(1833), Text(25));
+        AppendFormat(out, "      %s %s\r\n", Text(TextId::Reconstitute), Text(TextId::Yes));
     }
-    AppendFormat(out, "      %s:\r\n", Text(858));
+    AppendFormat(out, "      %s:\r\n", Text(TextId::Equipment));
     for (const EquipmentSlot& s : u.EQUIPMENT) {
         if (!IsUsableItem(s.ItemId)) continue;
         AppendFormat(out, "        %s:%d/%d.\r\n", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER),
@@ -317,11 +329,13 @@ void WriteUnitEntry(std::string& out, uint32_t unit) {
 void WriteFormationEntry(std::string& out, int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return;
-    AppendFormat(out, "    %s:%s (%u)\r\n", Text(859), Field(f->name, sizeof f->name).c_str(), formation);
-    AppendFormat(out, "    %s:%d%%\r\n", Text(192), FormationProficiency(force, formation));
-    AppendFormat(out, "    %s:%d%%\r\n", Text(193), FormationSupply(force, formation));
-    AppendFormat(out, "    %s:%s.\r\n", Text(860), Text(1597 + static_cast<int>(f->supportScope > 3 ? 3 : f->supportScope)));
-    AppendFormat(out, "    %s:%s,%s.\r\n", Text(308), FormationOrderName(f->orders), LossEmphasisName(f->lossEmphasis));
+    AppendFormat(out, "    %s:%s (%u)\r\n", Text(TextId::Formation), Field(f->name, sizeof f->name).c_str(), formation);
+    AppendFormat(out, "    %s:%d%%\r\n", Text(TextId::Proficiency), FormationProficiency(force, formation));
+    AppendFormat(out, "    %s:%d%%\r\n", Text(TextId::SupplyLevel), FormationSupply(force, formation));
+    AppendFormat(out, "    %s:%s.\r\n", Text(TextId::SupportScope),
+                 Text(TextId::InternalSupport + static_cast<int>(f->supportScope > 3 ? 3 : f->supportScope)));
+    AppendFormat(out, "    %s:%s,%s.\r\n", Text(TextId::GeneralOrders), FormationOrderName(f->orders),
+                 LossEmphasisName(f->lossEmphasis));
     const ObjectiveTrack& track = f->tracks[0];
     for (int i = 0; i < ObjectivePointCount; ++i) {
         const ObjectivePoint& p = track.points[i];
@@ -329,7 +343,7 @@ void WriteFormationEntry(std::string& out, int force, uint32_t formation) {
             if (i == 0) TextLine(out, 1523);
             continue;
         }
-        AppendFormat(out, "    %s-%d:%s.\r\n", Text(815), i + 1, FormatLocation(p.x, p.y).c_str());
+        AppendFormat(out, "    %s-%d:%s.\r\n", Text(TextId::Objective), i + 1, FormatLocation(p.x, p.y).c_str());
     }
     out += CrLf;
     for (uint32_t member : f->units)
@@ -338,19 +352,20 @@ void WriteFormationEntry(std::string& out, int force, uint32_t formation) {
 }
 
 void WriteInventoryAndReplacements(std::string& out, int force) {
-    AppendFormat(out, "%s:%s.\r\n", Text(148), ForceNameText(force).c_str());
+    AppendFormat(out, "%s:%s.\r\n", Text(TextId::InventoryAndReplacements), ForceNameText(force).c_str());
     for (int id = 0; id < EquipmentCount; ++id) {
         const ReplacementPoolEntry& w = ReplacementPool[force * EquipmentCount + id];
         if (w.rate == 0 && w.losses == 0) continue;
         const char* name = EquipmentName(static_cast<uint32_t>(id));
         if (w.rate == 0)
-            AppendFormat(out, "  %s - %s:%d, %s:%d.\r\n", name, Text(658), static_cast<int>(w.losses), Text(653),
-                         static_cast<int>(w.available));
+            AppendFormat(out, "  %s - %s:%d, %s:%d.\r\n", name, Text(TextId::Assigned), static_cast<int>(w.losses),
+                         Text(TextId::OnHand), static_cast<int>(w.available));
         else
-            AppendFormat(out, "  %s - %s:%d, %s:%d, %s:%d, %s:%lld, %s:%lld.\r\n", name, Text(658),
-                         static_cast<int>(w.losses), Text(653), static_cast<int>(w.available), Text(654),
-                         static_cast<int>(w.rate), Text(655), static_cast<long long>(static_cast<int32_t>(w.firstTurn)) + 1,
-                         Text(656), static_cast<long long>(static_cast<int32_t>(w.lastTurn)) + 1);
+            AppendFormat(out, "  %s - %s:%d, %s:%d, %s:%d, %s:%lld, %s:%lld.\r\n", name, Text(TextId::Assigned),
+                         static_cast<int>(w.losses), Text(TextId::OnHand), static_cast<int>(w.available),
+                         Text(TextId::Rate), static_cast<int>(w.rate), Text(TextId::Begin),
+                         static_cast<long long>(static_cast<int32_t>(w.firstTurn)) + 1, Text(TextId::End),
+                         static_cast<long long>(static_cast<int32_t>(w.lastTurn)) + 1);
     }
 }
 
@@ -372,14 +387,14 @@ void WriteEquipmentInventory(std::string& out, int force) {
 
 void WriteForceSection(std::string& out, int force) {
     const std::string name = ForceNameText(force);
-    AppendFormat(out, "%s:%s.\r\n", Text(881), name.c_str());
+    AppendFormat(out, "%s:%s.\r\n", Text(TextId::Force), name.c_str());
     const std::string p = PreConjugatedName(force);
-    if (std::strcmp(Text(16), "English") == 0)
+    if (std::strcmp(Text(TextId::English), "English") == 0)
         AppendFormat(out, "(%s) [pre-conjugated force name needed for localized scenarios].\r\n", p.c_str());
     else
         AppendFormat(out, "(%s)\r\n", p.c_str());
-    AppendFormat(out, "%s:%d%%\r\n", Text(192), ForceRecords[force].proficiency);
-    AppendFormat(out, "%s:%d%%\r\n", Text(193), ForceRecords[force].supplyLevel);
+    AppendFormat(out, "%s:%d%%\r\n", Text(TextId::Proficiency), ForceRecords[force].proficiency);
+    AppendFormat(out, "%s:%d%%\r\n", Text(TextId::SupplyLevel), ForceRecords[force].supplyLevel);
     out += CrLf;
 
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce, last = first + UnitsPerForce;
@@ -409,12 +424,12 @@ void WriteForceSection(std::string& out, int force) {
     WriteEquipmentInventory(out, force);
     out += CrLf;
 
-    AppendFormat(out, "%s:%s.\r\n", Text(1519), name.c_str());
+    AppendFormat(out, "%s:%s.\r\n", Text(TextId::Deployment), name.c_str());
     for (int32_t x = 0; x < MapGridSize; ++x)
         for (int32_t y = 0; y < MapGridSize; ++y) {
             uint32_t unit = HexTopUnit(x, y);
             if (UnitForce(unit) != force || !UnitHasEquipment(unit, false)) continue;
-            AppendFormat(out, "%s x=%d,y=%d:\r\n", Text(1520), x, y);
+            AppendFormat(out, "%s x=%d,y=%d:\r\n", Text(TextId::UnitsAt), x, y);
             for (int k = 0; k < 10 && UnitHasEquipment(unit, false); ++k) {
                 AppendFormat(out, "%s %s\r\n", std::string(static_cast<size_t>(k), ' ').c_str(), FullUnitName(unit).c_str());
                 unit = UnitTable[unit].NextInStack;
@@ -422,15 +437,18 @@ void WriteForceSection(std::string& out, int force) {
         }
     for (uint32_t unit = first; unit < last; ++unit) {
         const UnitRecord& u = UnitTable[unit];
-        if (!UnitHasEquipment(unit, false) || (u.STATUS != 1 && u.STATUS != 2)) continue;
+        if (!UnitHasEquipment(unit, false) || (u.STATUS != StatusArrivesOnTurn && u.STATUS != StatusArrivesOnEvent))
+            continue;
         std::string line;
-        AppendFormat(line, "%s %s %s", FullUnitName(unit).c_str(), Text(1516), FormatLocation(u.GOINGTOX, u.GOINGTOY).c_str());
-        AppendFormat(line, " %s %lld.\r\n", Text(u.STATUS == 1 ? 1517 : 1518), static_cast<long long>(u.ENTRY) + 1);
+        AppendFormat(line, "%s %s %s", FullUnitName(unit).c_str(), Text(TextId::EntersAt),
+                     FormatLocation(u.GOINGTOX, u.GOINGTOY).c_str());
+        AppendFormat(line, " %s %lld.\r\n", Text(u.STATUS == StatusArrivesOnTurn ? TextId::OnTurn : TextId::OnEvent),
+                     static_cast<long long>(u.ENTRY) + 1);
         out += line;
     }
     for (uint32_t unit = first; unit < last; ++unit)
-        if (UnitHasEquipment(unit, false) && UnitTable[unit].STATUS == 0)
-            AppendFormat(out, "%s:%s\r\n", Text(1511), FullUnitName(unit).c_str());
+        if (UnitHasEquipment(unit, false) && UnitTable[unit].STATUS == StatusNotDeployed)
+            AppendFormat(out, "%s:%s\r\n", Text(TextId::WarningUndeployed), FullUnitName(unit).c_str());
     out += CrLf;
 }
 
@@ -504,9 +522,12 @@ std::string ScenarioDumpText() {
         WriteStringDump(out);
         return out;
     }
-    AppendFormat(out, "%s:%s\r\n\r\n", Text(1494), Field(ScenarioFileTitle, sizeof ScenarioFileTitle).c_str());
+    AppendFormat(out, "%s:%s\r\n\r\n", Text(TextId::ScenarioInformation),
+                 Field(ScenarioFileTitle, sizeof ScenarioFileTitle).c_str());
     const CompletenessFlags flags = CheckScenarioComplete();
-    out += Text(flags & CriticalCompletenessMask ? 824 : flags ? 825 : 826);
+    out += Text(flags & CriticalCompletenessMask ? TextId::CautionThisScenarioIsNotFullyDefined
+                : flags                          ? TextId::ThisScenarioIsValidButMayNeedAdditional
+                                                 : TextId::ThisScenarioIsValid);
     out += CrLf;
     for (int bit = 0; bit < 32; ++bit)
         if (flags & (1u << bit)) {

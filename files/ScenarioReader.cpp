@@ -13,6 +13,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "files/CompressedBlock.h"
@@ -71,7 +72,7 @@ bool ReadHeader(ByteSource& file, ScenarioHeaderRecord& header, uint32_t& versio
     if (!file.ReadExact(bytes.data() + kVersionEnd, size - kVersionEnd)) return false;
     // An old header fills only the first half of each text: start from an empty one.
     if (HasOldScenarioHeader(version)) std::memset(&header, 0, sizeof header);
-    DecodeRecord(ScenarioHeaderSpec(), version, bytes.data(), &header);
+    DecodeRecord(ScenarioHeaderLayout(), version, bytes.data(), &header);
     return true;
 }
 
@@ -214,7 +215,9 @@ bool IsPlainTitle(const char* title) {
     return n > 0 && n < 200 && IsSafeFolderName(std::string(title, n));
 }
 
-void ShowNotLoadable() { ModalMessageBox(Text(2), Text(3), {Text(27)}); }
+void ShowNotLoadable() {
+    ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
+}
 
 }  // namespace
 
@@ -242,9 +245,9 @@ int32_t ProbeScenarioFile(const char* path) {
     FileHeadRecord head{};
     std::vector<uint8_t> bytes(sizeof head);
     bool accepted = ReadCompressedBlock(source, bytes.data(), sizeof head) == sizeof head;
-    if (accepted) DecodeRecord(HeadRecordSpec(), version, bytes.data(), &head);
-    if ((AppMode == 1 || AppMode == 3) && head.pbemTurnFlag) accepted = false;
-    if (accepted && head.playOnly) accepted = AppMode == 0 || AppMode == 4;
+    if (accepted) DecodeRecord(HeadRecordLayout(), version, bytes.data(), &head);
+    if ((AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor) && head.pbemTurnFlag) accepted = false;
+    if (accepted && head.playOnly) accepted = AppMode == ModeGame || AppMode == ModeEntryScreen;
     return accepted ? ClassifySignature(header->signature) : 0;
 }
 
@@ -320,7 +323,8 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
     UndoSnapshotValid = 0;
 
-    if ((AppMode == 0 || AppMode == 4) && kind == 2) CurrentForce = 1 - static_cast<int32_t>(ScenarioHeader.firstForce);
+    if ((AppMode == ModeGame || AppMode == ModeEntryScreen) && kind == 2)
+        CurrentForce = 1 - static_cast<int32_t>(ScenarioHeader.firstForce);
     if (PbemRecord.pbemStarted) kind = 3;
 
     if (!AskPbemPassword(kind)) {
@@ -343,7 +347,8 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     const uint32_t current = EquipmentChecksum();
     if (HeadRecord.equipmentChecksum == 0) HeadRecord.equipmentChecksum = current;
     if (HeadRecord.equipmentChecksum != current) {
-        ModalMessageBox(Text(4796), Text(4797), {Text(27)});
+        ModalMessageBox(Text(TextId::EquipmentCheck), Text(TextId::YouArePlayingWithTheWrongEqpFile),
+                        {Text(TextId::Continue)});
         if ((kind == 1 || kind == 3) && PbemRecord.gameType == 'y') {
             SetBusyCursor(false);
             PostToMainWindow(MainWindowRequest::Close);
@@ -351,8 +356,8 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
         }
     }
 
-    if (AppMode >= 0 && AppMode <= 4) {
-        ReloadGraphics(GraphicsReload::MapSheets, AppMode == 1);
+    if (AppMode >= ModeGame && AppMode <= ModeEntryScreen) {
+        ReloadGraphics(GraphicsReload::MapSheets, AppMode == ModeScenarioEditor);
     } else {
         PurgeFormationUnitLists();
     }

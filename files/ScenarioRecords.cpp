@@ -8,7 +8,7 @@ namespace {
 constexpr VersionBand NewHeader = EitherVersions(Versions(47, 56), FromVersion(63));
 
 #define H(field) static_cast<uint32_t>(offsetof(ScenarioHeaderRecord, field))
-const FieldSpec kHeaderFields[] = {
+const FieldLayout kHeaderFields[] = {
     TextField("signature", H(signature), SignatureBytes),
     TextField("title", H(title), ScenarioTitleBytes),
     IntField("version", H(version), 4),
@@ -30,24 +30,24 @@ const FieldSpec kHeaderFields[] = {
 #undef H
 
 #define R(field) static_cast<uint32_t>(offsetof(FileHeadRecord, field))
-const FieldSpec kHeadFields[] = {
+const FieldLayout kHeadFields[] = {
     BytesField("random A", R(randomA), HeadRandomFieldBytes),
     IntField("play only", R(playOnly), 4),
     BytesField("random B", R(randomB), HeadRandomFieldBytes),
-    IntField("word 268", R(word268), 4),
+    IntField("cleared word", R(clearedWord), 4),
     BytesField("random C", R(randomC), HeadRandomFieldBytes),
     IntField("PBEM turn flag", R(pbemTurnFlag), 4),
-    IntField("words 408", R(words408), 4, 4),
+    IntField("cleared words", R(clearedWords), 4, 4),
     IntField("equipment checksum", R(equipmentChecksum), 4),
-    IntField("word 428", R(word428), 4),
+    IntField("cleared word after checksum", R(clearedWordAfterChecksum), 4),
     // Never set by the program: kept as bytes, whatever they hold.
-    BytesField("text 432", R(text432), 132),
+    BytesField("kept text", R(keptText), 132),
     BytesField("random D", R(randomD), HeadRandomFieldBytes),
 };
 #undef R
 
 #define P(field) static_cast<uint32_t>(offsetof(PbemGameRecord, field))
-const FieldSpec kPbemFields[] = {
+const FieldLayout kPbemFields[] = {
     IntField("first word", P(firstWord), 4),
     IntField("game type", P(gameType), 4),
     IntField("handover kind", P(handoverKind), 4),
@@ -61,15 +61,15 @@ const FieldSpec kPbemFields[] = {
 };
 #undef P
 
-const RecordLayoutTable kHeaderSpec = VD_RECORD_SPEC("ScenarioHeader", ScenarioHeaderRecord, kHeaderFields);
-const RecordLayoutTable kHeadSpec = VD_RECORD_SPEC("HeadRecord", FileHeadRecord, kHeadFields);
-const RecordLayoutTable kPbemSpec = VD_RECORD_SPEC("PbemRecord", PbemGameRecord, kPbemFields);
+const RecordLayoutTable kHeaderLayout = VD_RECORD_LAYOUT("ScenarioHeader", ScenarioHeaderRecord, kHeaderFields);
+const RecordLayoutTable kHeadLayout = VD_RECORD_LAYOUT("HeadRecord", FileHeadRecord, kHeadFields);
+const RecordLayoutTable kPbemLayout = VD_RECORD_LAYOUT("PbemRecord", PbemGameRecord, kPbemFields);
 
 }  // namespace
 
-const RecordLayoutTable& ScenarioHeaderSpec() { return kHeaderSpec; }
-const RecordLayoutTable& HeadRecordSpec() { return kHeadSpec; }
-const RecordLayoutTable& PbemRecordSpec() { return kPbemSpec; }
+const RecordLayoutTable& ScenarioHeaderLayout() { return kHeaderLayout; }
+const RecordLayoutTable& HeadRecordLayout() { return kHeadLayout; }
+const RecordLayoutTable& PbemRecordLayout() { return kPbemLayout; }
 
 bool SignatureIs(const char field[SignatureBytes], const char* signature) {
     const size_t n = std::strlen(signature);

@@ -20,9 +20,9 @@ constexpr VersionBand OldHeaderVersions = EitherVersions(BelowVersion(47), Versi
 inline bool HasOldScenarioHeader(uint32_t version) { return OldHeaderVersions.Has(version); }
 
 // The descriptions. The header's description covers both of its forms by version.
-const RecordLayoutTable& ScenarioHeaderSpec();
-const RecordLayoutTable& HeadRecordSpec();
-const RecordLayoutTable& PbemRecordSpec();
+const RecordLayoutTable& ScenarioHeaderLayout();
+const RecordLayoutTable& HeadRecordLayout();
+const RecordLayoutTable& PbemRecordLayout();
 // The PBEM record of versions below 107: its first 192 bytes.
 constexpr uint32_t PbemRecordIdentityVersion = 107;
 

@@ -8,6 +8,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/EquipmentChecksum.h"
 #include "files/ScenarioBody.h"
@@ -28,7 +29,7 @@ struct BusyCursor {
 
 bool WriteHeader(ByteSink& file, const ScenarioHeaderRecord& header) {
     std::vector<uint8_t> bytes(ScenarioHeaderFileSize(ScenarioFileVersion));
-    EncodeRecord(ScenarioHeaderSpec(), ScenarioFileVersion, &header, bytes.data());
+    EncodeRecord(ScenarioHeaderLayout(), ScenarioFileVersion, &header, bytes.data());
     return file.Write(bytes.data(), bytes.size());
 }
 
@@ -43,7 +44,9 @@ void PreparePbemRecord(ScenarioFileKind kind) {
 
 }  // namespace
 
-void ShowWriteError() { ModalMessageBox(Text(1399), Text(1400), {Text(27)}); }
+void ShowWriteError() {
+    ModalMessageBox(Text(TextId::WriteError), Text(TextId::CouldNotWriteToFile), {Text(TextId::Continue)});
+}
 
 bool PbemIdentityListed(const char* identity) {
     const size_t n = strnlen(PbemRecord.reloadTag, sizeof PbemRecord.reloadTag);
@@ -69,7 +72,7 @@ int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     const bool savePart = kind == 1 || kind == 3;
     if (savePart) {
         PreparePbemRecord(kind);
-        GameOptionFlags[12] = static_cast<uint32_t>(StandardRules);
+        GameOptionFlags[OptionStandardRules] = static_cast<uint32_t>(StandardRules);
     }
 
     // Everything is written from a copy: the texts are converted there, never in memory.
@@ -103,7 +106,8 @@ int32_t WriteStandardScenario(ByteSink& file) {
     const BodyContext context{ScenarioFileVersion, BodyLayout::Standard, false};
     const bool ok = WriteHeader(file, image->header) &&
                     WriteBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
-    if (ok && cut > 0) ModalMessageBox("Notice", "Links to units|beyond the standard|layout were cleared.", {Text(27)});
+    if (ok && cut > 0)
+        ModalMessageBox("Notice", "Links to units|beyond the standard|layout were cleared.", {Text(TextId::Continue)});
     return ok ? 1 : 0;
 }
 

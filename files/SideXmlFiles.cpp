@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "files/ScenarioWriter.h"
@@ -18,7 +19,7 @@ XmlNode AcceptedTree(XmlNode tree, XmlParseResult result, const char* name, cons
     if (result.error == XmlErrorNone && !tree.IsEmpty()) return tree;
     if (result.error == XmlErrorNone) result.error = XmlErrorNoElements;
     const std::string message = FormatXmlParseError(name, firstTag, result);
-    ModalMessageBox(XmlParseErrorCaption, message.c_str(), {Text(27)});
+    ModalMessageBox(XmlParseErrorCaption, message.c_str(), {Text(TextId::Continue)});
     return XmlNode();
 }
 
@@ -74,7 +75,7 @@ void CReplacedValues::Report(const char* fileKind) const {
     if (total_ == 0) return;
     const std::string text = std::string("Values out of range in the|") + fileKind +
                              " were replaced|by their defaults:|" + Summary();
-    ModalMessageBox("Values replaced", text.c_str(), {Text(27)});
+    ModalMessageBox("Values replaced", text.c_str(), {Text(TextId::Continue)});
 }
 
 void AddXmlIntAttribute(const XmlNode& node, const char* name, int64_t value) {

@@ -9,7 +9,7 @@ namespace {
 
 #define O(type, field) static_cast<uint32_t>(offsetof(type, field))
 
-const FieldSpec kHexFields[] = {
+const FieldLayout kHexFields[] = {
     BytesField("terrain layers", O(HexRecord, TerrainLayers), TerrainLayerCount),
     IntField("shallow shore", O(HexRecord, ShallowShore), 1),
     IntField("deep shore", O(HexRecord, DeepShore), 1),
@@ -25,7 +25,7 @@ const FieldSpec kHexFields[] = {
     IntField("route mark", O(HexRecord, RouteMark), 1),
 };
 
-const FieldSpec kUnitFields[] = {
+const FieldLayout kUnitFields[] = {
     TextField("NAME", O(UnitRecord, NAME), UnitNameBytes),
     IntField("EQUIPMENT", O(UnitRecord, EQUIPMENT), 4, UnitSlotCount * 3),
     IntField("CHARACTERISTICS", O(UnitRecord, CHARACTERISTICS), 4),
@@ -55,7 +55,7 @@ constexpr uint32_t kTrackInts = ObjectivePointCount * 3;
 constexpr uint32_t kStandardTrackPoints = 19;
 constexpr uint32_t kTrackBytes = sizeof(ObjectiveTrack);
 
-const FieldSpec kFormationFields[] = {
+const FieldLayout kFormationFields[] = {
     TextField("name", O(FormationRecord, name), FormationNameBytes),
     IntField("units", O(FormationRecord, units), 4, FormationUnitSlots),
     IntField("proficiency", O(FormationRecord, proficiency), 4),
@@ -72,7 +72,7 @@ const FieldSpec kFormationFields[] = {
 };
 
 // The standard layout's formation: the same fields, each track cut to its first 19 points.
-const FieldSpec kStandardFormationFields[] = {
+const FieldLayout kStandardFormationFields[] = {
     TextField("name", O(FormationRecord, name), FormationNameBytes),
     IntField("units", O(FormationRecord, units), 4, FormationUnitSlots),
     IntField("values", O(FormationRecord, proficiency), 4, 7),
@@ -82,16 +82,16 @@ const FieldSpec kStandardFormationFields[] = {
     IntField("tail", O(FormationRecord, reserved), 4, 6),
 };
 
-const FieldSpec kForceFields[] = {
+const FieldLayout kForceFields[] = {
     TextField("name", O(ForceRecord, name), ForceNameBytes),
     IntField("proficiency", O(ForceRecord, proficiency), 4),
     IntField("supply level", O(ForceRecord, supplyLevel), 4),
     IntField("flag index", O(ForceRecord, flagIndex), 4),
 };
 
-const FieldSpec kHexIndexFields[] = {IntField("top unit", 0, 2)};
+const FieldLayout kHexIndexFields[] = {IntField("top unit", 0, 2)};
 
-const FieldSpec kCalendarFields[] = {
+const FieldLayout kCalendarFields[] = {
     IntField("turn length code", O(CalendarRecord, turnLengthCode), 4),
     IntField("start part", O(CalendarRecord, startPart), 4),
     IntField("start day", O(CalendarRecord, startDay), 4),
@@ -101,7 +101,7 @@ const FieldSpec kCalendarFields[] = {
     IntField("last turn", O(CalendarRecord, lastTurn), 4),
 };
 
-const FieldSpec kEnvironmentFields[] = {
+const FieldLayout kEnvironmentFields[] = {
     IntField("map scale", O(EnvironmentRecord, MapScale), 4),
     IntField("climate area", O(EnvironmentRecord, climateArea), 4),
     IntField("precipitation", O(EnvironmentRecord, precipitation), 4),
@@ -110,7 +110,7 @@ const FieldSpec kEnvironmentFields[] = {
     IntField("zone boundary 2", O(EnvironmentRecord, zoneBoundary2), 4),
 };
 
-const FieldSpec kEventFields[] = {
+const FieldLayout kEventFields[] = {
     IntField("TRIGGER", O(EventRecord, TRIGGER), 4),
     IntField("X", O(EventRecord, X), 4),
     IntField("Y", O(EventRecord, Y), 4),
@@ -126,19 +126,19 @@ const FieldSpec kEventFields[] = {
     TextField("NEWS", O(EventRecord, NEWS), 132),
 };
 
-const FieldSpec kSupplyPointFields[] = {
+const FieldLayout kSupplyPointFields[] = {
     IntField("x", O(SupplyPoint, x), 4),
     IntField("y", O(SupplyPoint, y), 4),
     IntField("value", O(SupplyPoint, value), 4),
 };
 
-const FieldSpec kPlaceNameFields[] = {
+const FieldLayout kPlaceNameFields[] = {
     IntField("x", O(PlaceName, x), 4),
     IntField("y", O(PlaceName, y), 4),
     TextField("name", O(PlaceName, name), 28),
 };
 
-const FieldSpec kPoolFields[] = {
+const FieldLayout kPoolFields[] = {
     IntField("available", O(ReplacementPoolEntry, available), 4),
     IntField("rate", O(ReplacementPoolEntry, rate), 4),
     IntField("first turn", O(ReplacementPoolEntry, firstTurn), 4),
@@ -149,9 +149,9 @@ const FieldSpec kPoolFields[] = {
 struct NewsLine {
     char text[NewsLineBytes];
 };
-const FieldSpec kNewsFields[] = {TextField("news", 0, NewsLineBytes)};
+const FieldLayout kNewsFields[] = {TextField("news", 0, NewsLineBytes)};
 
-const FieldSpec kTheaterOptionFields[] = {
+const FieldLayout kTheaterOptionFields[] = {
     TextField("name", O(TheaterOptionRecord, name), 132),
     IntField("event", O(TheaterOptionRecord, event), 4),
     IntField("enabled", O(TheaterOptionRecord, enabled), 4, 1, FromVersion(60)),
@@ -161,7 +161,7 @@ const FieldSpec kTheaterOptionFields[] = {
 // after the second pair of coordinates.
 constexpr VersionBand kOldPlayback = BelowVersion(107);
 constexpr VersionBand kNewPlayback = FromVersion(107);
-const FieldSpec kPlaybackFields[] = {
+const FieldLayout kPlaybackFields[] = {
     IntField("type", O(PlaybackEventRecord, Type), 1),
     BytesField("padding", O(PlaybackEventRecord, pad1), 3),
     IntField("unit", O(PlaybackEventRecord, Unit), 4),
@@ -183,7 +183,7 @@ const FieldSpec kPlaybackFields[] = {
 
 #define V(field) O(SavedValuesImage, field)
 // Pieces 13 to 25. Below version 67 each transport capacity kept two words per force.
-const FieldSpec kValuesBeforeNews[] = {
+const FieldLayout kValuesBeforeNews[] = {
     IntField("MapMaxX", V(mapMaxX), 4),
     IntField("MapMaxY", V(mapMaxY), 4),
     IntField("ZoneWeather", V(zoneWeather), 4, 9),
@@ -215,7 +215,7 @@ const FieldSpec kValuesBeforeNews[] = {
 };
 
 // Pieces 27 to 40; 36 to 40 exist from version 57.
-const FieldSpec kValuesAfterNews[] = {
+const FieldLayout kValuesAfterNews[] = {
     IntField("MicroviewIconColour", V(microviewColour), 4, 2),
     IntField("ForceIconTint", V(iconTint), 4, 2),
     IntField("EventVictoryPoints", V(eventVictoryPoints), 4, 2),
@@ -240,7 +240,7 @@ const FieldSpec kValuesAfterNews[] = {
 // battle in 70..99 and from 108.
 constexpr VersionBand kPieces43To45 = EitherVersions(Versions(70, 99), FromVersion(106));
 constexpr VersionBand kPiece46 = EitherVersions(Versions(70, 99), FromVersion(108));
-const FieldSpec kValuesTail[] = {
+const FieldLayout kValuesTail[] = {
     IntField("MovePercent", V(movePercent), 4, 2, FromVersion(68)),
     IntField("PestilenceLevel", V(pestilence), 4, 2, kPieces43To45),
     IntField("ForceCommunicationLevel", V(communication), 4, 2, kPieces43To45),
@@ -250,7 +250,7 @@ const FieldSpec kValuesTail[] = {
     IntField("MaxRoundsPerBattle", V(maxRoundsPerBattle), 4, 1, kPiece46),
 };
 
-const FieldSpec kSaveHead[] = {
+const FieldLayout kSaveHead[] = {
     IntField("CurrentUnit", V(currentUnit), 4),
     IntField("SelectedFormation", V(selectedFormation), 4),
     IntField("CurrentForce", V(currentForce), 4),
@@ -260,7 +260,7 @@ const FieldSpec kSaveHead[] = {
     IntField("AircraftLost", V(aircraftLost), 4, 2),
 };
 
-const FieldSpec kPlaybackCount[] = {IntField("PlaybackEventCount", V(playbackCount), 4)};
+const FieldLayout kPlaybackCount[] = {IntField("PlaybackEventCount", V(playbackCount), 4)};
 
 // The game option flags took 12 words (6 used) below 69 and in 100..102, 7 in 103..107, 11 in
 // 108 and 109, and 13 in 69..99 and from 110.
@@ -268,7 +268,7 @@ constexpr VersionBand kFlag7 = EitherVersions(Versions(69, 99), FromVersion(103)
 constexpr VersionBand kFlags8To11 = EitherVersions(Versions(69, 99), FromVersion(108));
 constexpr VersionBand kFlags12To13 = EitherVersions(Versions(69, 99), FromVersion(110));
 constexpr VersionBand kSixUnusedFlags = EitherVersions(BelowVersion(69), Versions(100, 102));
-const FieldSpec kSaveTail[] = {
+const FieldLayout kSaveTail[] = {
     IntField("InitialSideStrength", V(initialStrength), 4, 2),
     IntField("StrengthDisplayScale", V(strengthDisplayScale), 4),
     IntField("GameOptionFlags 1-6", V(optionFlags), 4, 6),
@@ -287,50 +287,52 @@ const FieldSpec kSaveTail[] = {
 };
 #undef V
 
-const RecordLayoutTable kHexSpec = VD_RECORD_SPEC("HexRecord", HexRecord, kHexFields);
-const RecordLayoutTable kUnitSpec = VD_RECORD_SPEC("UnitRecord", UnitRecord, kUnitFields);
-const RecordLayoutTable kFormationSpec = VD_RECORD_SPEC("FormationRecord", FormationRecord, kFormationFields);
-const RecordLayoutTable kStandardFormationSpec =
-    VD_RECORD_SPEC("standard FormationRecord", FormationRecord, kStandardFormationFields);
-const RecordLayoutTable kForceSpec = VD_RECORD_SPEC("ForceRecord", ForceRecord, kForceFields);
-const RecordLayoutTable kHexIndexSpec = VD_RECORD_SPEC("UnitHexIndex", int16_t, kHexIndexFields);
-const RecordLayoutTable kCalendarSpec = VD_RECORD_SPEC("CalendarRecord", CalendarRecord, kCalendarFields);
-const RecordLayoutTable kEnvironmentSpec = VD_RECORD_SPEC("EnvironmentRecord", EnvironmentRecord, kEnvironmentFields);
-const RecordLayoutTable kEventSpec = VD_RECORD_SPEC("EventRecord", EventRecord, kEventFields);
-const RecordLayoutTable kSupplyPointSpec = VD_RECORD_SPEC("SupplyPoint", SupplyPoint, kSupplyPointFields);
-const RecordLayoutTable kPlaceNameSpec = VD_RECORD_SPEC("PlaceName", PlaceName, kPlaceNameFields);
-const RecordLayoutTable kPoolSpec = VD_RECORD_SPEC("ReplacementPoolEntry", ReplacementPoolEntry, kPoolFields);
-const RecordLayoutTable kNewsSpec = VD_RECORD_SPEC("NewsItem", NewsLine, kNewsFields);
-const RecordLayoutTable kTheaterSpec = VD_RECORD_SPEC("TheaterOptionRecord", TheaterOptionRecord, kTheaterOptionFields);
-const RecordLayoutTable kPlaybackSpec = VD_RECORD_SPEC("PlaybackEventRecord", PlaybackEventRecord, kPlaybackFields);
-const RecordLayoutTable kValuesBeforeNewsSpec = VD_RECORD_SPEC("values 13-25", SavedValuesImage, kValuesBeforeNews);
-const RecordLayoutTable kValuesAfterNewsSpec = VD_RECORD_SPEC("values 27-40", SavedValuesImage, kValuesAfterNews);
-const RecordLayoutTable kValuesTailSpec = VD_RECORD_SPEC("values 42-46", SavedValuesImage, kValuesTail);
-const RecordLayoutTable kSaveHeadSpec = VD_RECORD_SPEC("values 47-53", SavedValuesImage, kSaveHead);
-const RecordLayoutTable kPlaybackCountSpec = VD_RECORD_SPEC("value 55", SavedValuesImage, kPlaybackCount);
-const RecordLayoutTable kSaveTailSpec = VD_RECORD_SPEC("values 57-64", SavedValuesImage, kSaveTail);
+const RecordLayoutTable kHexLayout = VD_RECORD_LAYOUT("HexRecord", HexRecord, kHexFields);
+const RecordLayoutTable kUnitLayout = VD_RECORD_LAYOUT("UnitRecord", UnitRecord, kUnitFields);
+const RecordLayoutTable kFormationLayout = VD_RECORD_LAYOUT("FormationRecord", FormationRecord, kFormationFields);
+const RecordLayoutTable kStandardFormationLayout =
+    VD_RECORD_LAYOUT("standard FormationRecord", FormationRecord, kStandardFormationFields);
+const RecordLayoutTable kForceLayout = VD_RECORD_LAYOUT("ForceRecord", ForceRecord, kForceFields);
+const RecordLayoutTable kHexIndexLayout = VD_RECORD_LAYOUT("UnitHexIndex", int16_t, kHexIndexFields);
+const RecordLayoutTable kCalendarLayout = VD_RECORD_LAYOUT("CalendarRecord", CalendarRecord, kCalendarFields);
+const RecordLayoutTable kEnvironmentLayout =
+    VD_RECORD_LAYOUT("EnvironmentRecord", EnvironmentRecord, kEnvironmentFields);
+const RecordLayoutTable kEventLayout = VD_RECORD_LAYOUT("EventRecord", EventRecord, kEventFields);
+const RecordLayoutTable kSupplyPointLayout = VD_RECORD_LAYOUT("SupplyPoint", SupplyPoint, kSupplyPointFields);
+const RecordLayoutTable kPlaceNameLayout = VD_RECORD_LAYOUT("PlaceName", PlaceName, kPlaceNameFields);
+const RecordLayoutTable kPoolLayout = VD_RECORD_LAYOUT("ReplacementPoolEntry", ReplacementPoolEntry, kPoolFields);
+const RecordLayoutTable kNewsLayout = VD_RECORD_LAYOUT("NewsItem", NewsLine, kNewsFields);
+const RecordLayoutTable kTheaterLayout =
+    VD_RECORD_LAYOUT("TheaterOptionRecord", TheaterOptionRecord, kTheaterOptionFields);
+const RecordLayoutTable kPlaybackLayout = VD_RECORD_LAYOUT("PlaybackEventRecord", PlaybackEventRecord, kPlaybackFields);
+const RecordLayoutTable kValuesBeforeNewsLayout = VD_RECORD_LAYOUT("values 13-25", SavedValuesImage, kValuesBeforeNews);
+const RecordLayoutTable kValuesAfterNewsLayout = VD_RECORD_LAYOUT("values 27-40", SavedValuesImage, kValuesAfterNews);
+const RecordLayoutTable kValuesTailLayout = VD_RECORD_LAYOUT("values 42-46", SavedValuesImage, kValuesTail);
+const RecordLayoutTable kSaveHeadLayout = VD_RECORD_LAYOUT("values 47-53", SavedValuesImage, kSaveHead);
+const RecordLayoutTable kPlaybackCountLayout = VD_RECORD_LAYOUT("value 55", SavedValuesImage, kPlaybackCount);
+const RecordLayoutTable kSaveTailLayout = VD_RECORD_LAYOUT("values 57-64", SavedValuesImage, kSaveTail);
 #undef O
 
 }  // namespace
 
-const RecordLayoutTable& HexRecordSpec() { return kHexSpec; }
-const RecordLayoutTable& UnitRecordSpec() { return kUnitSpec; }
-const RecordLayoutTable& FormationRecordSpec() { return kFormationSpec; }
-const RecordLayoutTable& StandardFormationSpec() { return kStandardFormationSpec; }
-const RecordLayoutTable& ForceRecordSpec() { return kForceSpec; }
-const RecordLayoutTable& HexIndexSpec() { return kHexIndexSpec; }
-const RecordLayoutTable& CalendarRecordSpec() { return kCalendarSpec; }
-const RecordLayoutTable& EnvironmentRecordSpec() { return kEnvironmentSpec; }
-const RecordLayoutTable& EventRecordSpec() { return kEventSpec; }
-const RecordLayoutTable& SupplyPointSpec() { return kSupplyPointSpec; }
-const RecordLayoutTable& PlaceNameSpec() { return kPlaceNameSpec; }
-const RecordLayoutTable& PoolEntrySpec() { return kPoolSpec; }
-const RecordLayoutTable& NewsLineSpec() { return kNewsSpec; }
-const RecordLayoutTable& TheaterOptionSpec() { return kTheaterSpec; }
-const RecordLayoutTable& PlaybackEventSpec() { return kPlaybackSpec; }
-const RecordLayoutTable& ScenarioValuesBeforeNewsSpec() { return kValuesBeforeNewsSpec; }
-const RecordLayoutTable& ScenarioValuesAfterNewsSpec() { return kValuesAfterNewsSpec; }
-const RecordLayoutTable& ScenarioValuesTailSpec() { return kValuesTailSpec; }
-const RecordLayoutTable& SaveValuesHeadSpec() { return kSaveHeadSpec; }
-const RecordLayoutTable& PlaybackCountSpec() { return kPlaybackCountSpec; }
-const RecordLayoutTable& SaveValuesTailSpec() { return kSaveTailSpec; }
+const RecordLayoutTable& HexRecordLayout() { return kHexLayout; }
+const RecordLayoutTable& UnitRecordLayout() { return kUnitLayout; }
+const RecordLayoutTable& FormationRecordLayout() { return kFormationLayout; }
+const RecordLayoutTable& StandardFormationLayout() { return kStandardFormationLayout; }
+const RecordLayoutTable& ForceRecordLayout() { return kForceLayout; }
+const RecordLayoutTable& HexIndexLayout() { return kHexIndexLayout; }
+const RecordLayoutTable& CalendarRecordLayout() { return kCalendarLayout; }
+const RecordLayoutTable& EnvironmentRecordLayout() { return kEnvironmentLayout; }
+const RecordLayoutTable& EventRecordLayout() { return kEventLayout; }
+const RecordLayoutTable& SupplyPointLayout() { return kSupplyPointLayout; }
+const RecordLayoutTable& PlaceNameLayout() { return kPlaceNameLayout; }
+const RecordLayoutTable& PoolEntryLayout() { return kPoolLayout; }
+const RecordLayoutTable& NewsLineLayout() { return kNewsLayout; }
+const RecordLayoutTable& TheaterOptionLayout() { return kTheaterLayout; }
+const RecordLayoutTable& PlaybackEventLayout() { return kPlaybackLayout; }
+const RecordLayoutTable& ScenarioValuesBeforeNewsLayout() { return kValuesBeforeNewsLayout; }
+const RecordLayoutTable& ScenarioValuesAfterNewsLayout() { return kValuesAfterNewsLayout; }
+const RecordLayoutTable& ScenarioValuesTailLayout() { return kValuesTailLayout; }
+const RecordLayoutTable& SaveValuesHeadLayout() { return kSaveHeadLayout; }
+const RecordLayoutTable& PlaybackCountLayout() { return kPlaybackCountLayout; }
+const RecordLayoutTable& SaveValuesTailLayout() { return kSaveTailLayout; }

@@ -5,6 +5,7 @@
 
 #include "core/DataFolders.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/BinarySideFiles.h"
 #include "files/EventsXml.h"
@@ -44,7 +45,8 @@ void ReadOobText() {
         AskPath(false, "Read OOB text", kOobDescription, "*.oob", "oob", DataFolder + "/*.oob");
     if (!path.empty()) {
         if (IsBinaryOobFile(path.c_str()))
-            ModalMessageBox("Read OOB text", "This is a binary|order of battle,|not an OOB text.", {Text(27)});
+            ModalMessageBox("Read OOB text", "This is a binary|order of battle,|not an OOB text.",
+                            {Text(TextId::Continue)});
         else
             ReadOobXml(path.c_str());
     }
@@ -68,8 +70,8 @@ void ReadEventsTextCommand() {
 }
 
 int32_t SaveXmlMapCommand() {
-    const std::string path =
-        AskPath(true, Text(2156), Text(4795), "*.mml", "MML", FitFileName(ScenarioShortTitle(), ".MML"));
+    const std::string path = AskPath(true, Text(TextId::SaveMap), Text(TextId::XmlMapFiles), "*.mml", "MML",
+                                     FitFileName(ScenarioShortTitle(), ".MML"));
     if (!path.empty()) ExportMapXml(path.c_str());
     return 1;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/TurnUpdates.h"
 #include "gfx/Toolkit.h"
@@ -45,7 +46,8 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
 }
 
 void DrawTurnDatePanel(ScreenRect panel) {
-    if (ScenarioEnded) gfx::DrawCentredText(Text(1220), panel.x + panel.width / 2, panel.y + FirstLine, FontMedium);
+    if (ScenarioEnded)
+        gfx::DrawCentredText(Text(TextId::ScenarioEnded), panel.x + panel.width / 2, panel.y + FirstLine, FontMedium);
     DrawTurnAndDate(panel, panel.y + FirstLine + LineStep);
     gfx::PresentRect(panel);
 }

@@ -41,7 +41,7 @@ bool IsCountedAirUnit(uint32_t unit) { return IsAirUnit(unit) && IsOnMapWithEqui
 
 int32_t Intercept(uint32_t unit) { return UnitStrength(unit, 10, 0, 1); }
 
-bool IsFighter(uint32_t unit) { return UnitType(unit) == 41 || IsFighterTypeUnit(unit); }
+bool IsFighter(uint32_t unit) { return UnitType(unit) == TypeFighter || IsFighterTypeUnit(unit); }
 bool FliesCover(uint32_t unit) { return CanFlyAirSuperiority(unit) || CanFlyIntercept(unit); }
 
 int32_t FourDiceHalved(int32_t faces) {
@@ -56,10 +56,11 @@ void SetMission(uint32_t unit, uint32_t status) { SetUnitDeployment(unit, status
 // The unit a pass looks at.
 bool IsPassUnit(uint32_t unit) {
     if (unit >= NoUnit || !IsOnMapWithEquipment(unit)) return false;
-    if (!IsAirUnit(unit) && UnitType(unit) != 108) return false;
+    if (!IsAirUnit(unit) && UnitType(unit) != TypeAttackHelicopter) return false;
     if (!IsUnitOnMap(unit) || !CanUnitReceiveOrders(unit, false)) return false;
     switch (UnitTable[unit].STATUS) {
-        case 4: case 10: case 25: case 27: case 28: return false;
+        case StatusAirSuperiority: case StatusAttack: case StatusNuclearAttack: case StatusBridgeAttack:
+        case StatusAirfieldAttack: return false;
         default: return true;
     }
 }
@@ -172,9 +173,9 @@ bool StrikeEnemyAirbase(uint32_t unit, int32_t bogiesInterceptors) {
     const bool nuclear = NuclearStrikeStrength(unit, x, y) > 0;
     AssignUnitToAttack(unit, x, y, 10);
     if (nuclear)
-        UnitTable[unit].STATUS = 25;
+        UnitTable[unit].STATUS = StatusNuclearAttack;
     else if (CanUnitBombardHex(unit, x, y))
-        UnitTable[unit].STATUS = 28;
+        UnitTable[unit].STATUS = StatusAirfieldAttack;
     POUnitLog("PO unit %s to bombard enemy base at %d,%d.", POUnitName(unit).c_str(), x, y);
     return true;
 }
@@ -187,7 +188,7 @@ bool StrikeEnemyNavalUnit(uint32_t unit, int32_t bogiesInterceptors) {
     }
     const bool nuclear = NuclearStrikeStrength(unit, x, y) > 0;
     AssignUnitToAttack(unit, x, y, 10);
-    if (nuclear) UnitTable[unit].STATUS = 25;
+    if (nuclear) UnitTable[unit].STATUS = StatusNuclearAttack;
     POUnitLog("PO unit %s to bombard enemy naval unit at %d,%d.", POUnitName(unit).c_str(), x, y);
     return true;
 }
@@ -205,7 +206,7 @@ bool StrikeEnemyBridge(uint32_t unit, int32_t bogiesInterceptors) {
 
 void AllocateAirMissions() {
     const int force = CurrentForceIndex(), other = 1 - force;
-    if (AppMode != 0 || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce)) {
+    if (AppMode != ModeGame || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce)) {
         POGeneralOrders = 2;
         POGeneralEmphasis = 1;
     }
@@ -245,7 +246,7 @@ void AllocateAirMissions() {
                 if (!IsPassUnit(unit)) continue;
                 UnitRecord& u = UnitTable[unit];
                 if (u.READINESS <= 33) {
-                    SetMission(unit, 8);
+                    SetMission(unit, StatusRest);
                     break;
                 }
                 if (pass >= 1 && pass <= 4 && night && !IsAllWeatherAirUnit(unit)) break;
@@ -253,10 +254,10 @@ void AllocateAirMissions() {
                 if (pass == 0) {
                     if (!night || IsAllWeatherAirUnit(unit)) continue;
                     if (IsFighter(unit) && CanFlyIntercept(unit)) {
-                        SetMission(unit, 4);
+                        SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
                     } else {
-                        SetMission(unit, 8);
+                        SetMission(unit, StatusRest);
                     }
                     POUnitLog("PO sets %s mission to %s.", POUnitName(unit).c_str(), UnitStatusText(unit).c_str());
                     break;
@@ -264,47 +265,49 @@ void AllocateAirMissions() {
                 if (pass == 1) {
                     if (!IsFighter(unit) || !FliesCover(unit)) continue;
                     if (G < cover) {
-                        SetMission(unit, 4);
+                        SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
                     } else {
-                        SetMission(unit, 8);
+                        SetMission(unit, StatusRest);
                     }
                     POUnitLog("P1-PO resets fighter %s mission to %s.", POUnitName(unit).c_str(), UnitStatusText(unit).c_str());
                 } else if (pass == 2) {
-                    if ((type != 42 && type != 67 && type != 47) || !FliesCover(unit)) continue;
+                    if ((type != TypeFighterBomber && type != TypeFighterBomber2 && type != TypeNavalAttack) ||
+                        !FliesCover(unit))
+                        continue;
                     if (G < cover) {
-                        SetMission(unit, 4);
+                        SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
                     } else {
-                        SetMission(unit, 5);
-                        if (RandomInRange(1, 100) < 51) SetMission(unit, 3);
+                        SetMission(unit, StatusCombatSupport);
+                        if (RandomInRange(1, 100) < 51) SetMission(unit, StatusInterdiction);
                     }
                     POUnitLog("P2-PO resets fighter bomber %s mission to %s (%d/%d).", POUnitName(unit).c_str(),
                               UnitStatusText(unit).c_str(), static_cast<int>(G), static_cast<int>(cover));
                 } else if (pass == 3) {
-                    if (type != 40) continue;
+                    if (type != TypeAir) continue;
                     if (!FliesCover(unit) || UnitStrength(unit, 2, 0, 1) < A) {
-                        SetMission(unit, 5);
-                        if (f.strikeBridges && RandomInRange(1, 100) <= 50) SetMission(unit, 3);
+                        SetMission(unit, StatusCombatSupport);
+                        if (f.strikeBridges && RandomInRange(1, 100) <= 50) SetMission(unit, StatusInterdiction);
                     } else if (G < cover) {
-                        SetMission(unit, 4);
+                        SetMission(unit, StatusAirSuperiority);
                         G += Intercept(unit);
                     } else {
-                        SetMission(unit, 3);
+                        SetMission(unit, StatusInterdiction);
                     }
                     POUnitLog("P3-PO resets air %s mission to %s.", POUnitName(unit).c_str(), UnitStatusText(unit).c_str());
                 } else if (pass == 4) {
                     if (!f.strikeBridges) continue;
                     if (!CanFlyInterdiction(unit) && !IsAirUnitReady(unit, NoHex, NoHex)) continue;
-                    SetMission(unit, 5);
+                    SetMission(unit, StatusCombatSupport);
                     int32_t limit = 0;
                     switch (type) {
-                        case 43: case 68: case 48: limit = 80; break;
-                        case 44: case 71: limit = 50; break;
-                        case 45: case 69: case 72: limit = 20; break;
+                        case TypeLightBomber: case TypeLightBomber2: case TypeNavalBomber: limit = 80; break;
+                        case TypeMediumBomber: case TypeJetBomber: limit = 50; break;
+                        case TypeHeavyBomber: case TypeHeavyBomber2: case TypeJetHeavyBomber: limit = 20; break;
                         default: break;
                     }
-                    if (limit > 0 && RandomInRange(1, 100) <= limit) SetMission(unit, 3);
+                    if (limit > 0 && RandomInRange(1, 100) <= limit) SetMission(unit, StatusInterdiction);
                     if (!IsAirUnitReady(unit, NoHex, NoHex)) continue;
                     if (!StrikeEnemyNavalUnit(unit, BI)) {
                         StrikeEnemyBridge(unit, BI);
@@ -333,12 +336,12 @@ void AssignCoastalArtilleryFire() {
     const int force = CurrentForceIndex();
     for (uint32_t unit = FirstOf(force); unit < FirstOf(force) + UnitsPerForce; ++unit) {
         const int type = UnitType(unit);
-        if ((type != 62 && type != 63) || !IsOnMapWithEquipment(unit)) continue;
+        if ((type != TypeCoastalArtillery && type != TypeCoastalArtillery2) || !IsOnMapWithEquipment(unit)) continue;
         const int32_t range = UnitFireRange(unit);
         const int32_t ux = UnitTable[unit].X, uy = UnitTable[unit].Y;
         for (int32_t x = std::max<int32_t>(0, ux - range); x <= std::min<int32_t>(MapMaxX, ux + range); ++x) {
             for (int32_t y = std::max<int32_t>(0, uy - range); y <= std::min<int32_t>(MapMaxY, uy + range); ++y) {
-                if (AppMode == 0 && !IsHexKnownToSide(x, y, force)) continue;
+                if (AppMode == ModeGame && !IsHexKnownToSide(x, y, force)) continue;
                 const uint32_t top = HexTopUnit(x, y);
                 if (top >= NoUnit || UnitForce(top) != 1 - force) continue;
                 if (HexDistanceWithEndCosts(ux, uy, x, y) > range || !CanUnitAttackHex(unit, x, y)) continue;

@@ -87,7 +87,7 @@ void RebaseForward() {
     if (bx == NoHex) return;
     const int32_t fromX = u.X, fromY = u.Y;
     if (!PutUnitOnHex(bx, by, unit)) return;
-    u.STATUS = 9;
+    u.STATUS = StatusMoving;
     u.MovementLeft = std::max<int32_t>(0, u.MovementLeft - bestRing);
     u.CHARACTERISTICS |= CharRebased;
     RedrawHex(fromX, fromY, false, false);

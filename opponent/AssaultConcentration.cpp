@@ -180,13 +180,13 @@ void OptimiseFormationAssaults() {
 
 void SetArtilleryTacticalReserve() {
     // The standard rules give no unit orders of this kind in the game.
-    if (AppMode == 0 && StandardRules) return;
+    if (AppMode == ModeGame && StandardRules) return;
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit) {
         if (!IsTakingPartUnit(unit) || !IsBombardmentUnit(unit) || !IsGroundUnit(unit)) continue;
         if (IsUnitEmbarked(unit) || !CanUnitReceiveOrders(unit, false)) continue;
         if (CanUnitMoveToTarget(unit) || IsAssaultBlocked(unit)) continue;
         UnitRecord& u = UnitTable[unit];
-        u.STATUS = 6;
+        u.STATUS = StatusTacticalReserve;
         POUnitLog("PO unit %s tactical reserve at location %d,%d.", POUnitName(unit).c_str(), u.X, u.Y);
     }
 }

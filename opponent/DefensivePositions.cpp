@@ -182,9 +182,9 @@ POHex DefensiveAssemblyPosition(int32_t ax, int32_t ay, int32_t value, int32_t r
             if (IsHexBlocked(x, y)) score += 3;
             if (HexOccupant(x, y) != NoUnit) score -= 100 + radius;
             if (x == ux && y == uy) {
-                if (status == 3) score += 1;
-                if (status == 4) score += 2;
-                if (status == 5) score += 3;
+                if (status == StatusDefending) score += 1;
+                if (status == StatusEntrenched) score += 2;
+                if (status == StatusFortified) score += 3;
             }
             bool wins = score > best.value;
             if (score == best.value && best.x != NoHex)

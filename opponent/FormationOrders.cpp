@@ -13,6 +13,7 @@
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/ObjectiveTracks.h"
+#include "state/UnitClasses.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "state/ScenarioValues.h"
@@ -31,7 +32,7 @@ bool AnyPointEnemyOwned(const ObjectiveTrack* t) {
 bool IsDefinedGroundType(uint32_t unit) {
     if (!IsUnitDefined(unit)) return false;
     const int type = UnitType(unit);
-    return type < 40 || (type >= 49 && type <= 64) || type > 77;
+    return type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type > TypeCarrierNaval;
 }
 
 int LocalOrdersBias(int64_t p, int64_t e, uint32_t formation, const char*& word) {
@@ -90,10 +91,10 @@ int32_t PostureForOrders(uint32_t orders, int bias) {
     static const int32_t independent[5] = {10, 11, 12, 14, 14};
     const int b = std::clamp(bias, 0, 4);
     switch (orders) {
-        case 0: return defend[b];
-        case 1: case 2: case 10: return attack[b];
-        case 3: return screen[b];
-        case 8: return independent[b];
+        case OrdersDefend: return defend[b];
+        case OrdersAttack: case OrdersSecure: case OrdersAdvance: return attack[b];
+        case OrdersScreen: return screen[b];
+        case OrdersIndependent: return independent[b];
         default: return 19;
     }
 }
@@ -123,12 +124,13 @@ void SetFormationOrders() {
         POLog("  No objectives are secure.");
 
     const bool enemyHeld = AnyPointEnemyOwned(track);
-    if (f->orders == 0 && enemyHeld)
-        f->orders = 1;
-    else if (f->orders == 3 && enemyHeld)
-        f->orders = 2;
-    else if ((f->orders == 1 || f->orders == 2 || f->orders == 10) && !enemyHeld && !IsFormationShortOfFinalObjective())
-        f->orders = f->orders == 1 ? 0 : 3;
+    if (f->orders == OrdersDefend && enemyHeld)
+        f->orders = OrdersAttack;
+    else if (f->orders == OrdersScreen && enemyHeld)
+        f->orders = OrdersSecure;
+    else if ((f->orders == OrdersAttack || f->orders == OrdersSecure || f->orders == OrdersAdvance) && !enemyHeld &&
+             !IsFormationShortOfFinalObjective())
+        f->orders = f->orders == OrdersAttack ? OrdersDefend : OrdersScreen;
 
     POFormationCentre = FormationCentre(formation);
     const POHex& c = POFormationCentre;

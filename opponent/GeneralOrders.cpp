@@ -68,7 +68,7 @@ void SetGeneralOrders() {
     const int bias = POBiasOf(force);
     if (bias != 2) {
         POGeneralOrders = std::clamp(bias + POGeneralOrders - 2, 0, 4);
-        POAssaultStatus = POGeneralOrders < 3 ? 11 : 10;
+        POAssaultStatus = POGeneralOrders < 3 ? StatusLimitedAttack : StatusAttack;
         POGeneralEmphasis = POGeneralOrders == 0 ? 0 : POGeneralOrders == 4 ? 2 : 1;
         POLog(" External PO bias %s adjusts PO general orders to %s.", POBiasWord(bias), POOrdersWord(POGeneralOrders));
     }

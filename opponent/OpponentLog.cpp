@@ -113,7 +113,7 @@ void OpenPOLog() {
     if (path.empty()) return;  // too long a name: no log rather than a wrong file
     const int other = 1 - CurrentForceIndex();
     const bool otherComputer = ComputerPlayerSetting == 3 || ComputerPlayerSetting == other;
-    const bool secondComputerForce = CurrentForce != TurnFirstForce && AppMode == 0 && otherComputer;
+    const bool secondComputerForce = CurrentForce != TurnFirstForce && AppMode == ModeGame && otherComputer;
     const bool fresh = POFirstMove && Calendar.currentTurn == 0 && !secondComputerForce;
     LogFile = std::fopen(path.c_str(), fresh ? "wb" : "ab");
     if (!LogFile) return;  // failures are not reported: every line is dropped

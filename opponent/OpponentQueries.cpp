@@ -189,9 +189,9 @@ void SetUnitDeployment(uint32_t unit, uint32_t status) {
     UnitRecord& u = UnitTable[unit];
     u.CHARACTERISTICS &= ~(CharPostureInterdiction | CharPostureSuperiority | CharPostureSupport);
     u.STATUS = status;
-    if (status == 3) u.CHARACTERISTICS |= CharPostureInterdiction;
-    if (status == 4) u.CHARACTERISTICS |= CharPostureSuperiority;
-    if (status == 5) u.CHARACTERISTICS |= CharPostureSupport;
+    if (status == StatusInterdiction) u.CHARACTERISTICS |= CharPostureInterdiction;
+    if (status == StatusAirSuperiority) u.CHARACTERISTICS |= CharPostureSuperiority;
+    if (status == StatusCombatSupport) u.CHARACTERISTICS |= CharPostureSupport;
 }
 
 bool ShouldBecomeTacticalReserve(uint32_t unit) {
@@ -211,9 +211,10 @@ bool ShouldBecomeTacticalReserve(uint32_t unit) {
 bool IsAirfieldGuard() {
     if (!IsUnitIndexValid(CurrentUnit)) return false;
     const int type = UnitType(CurrentUnit);
-    if (type == 62) return true;
+    if (type == TypeCoastalArtillery) return true;
     const UnitRecord& u = UnitTable[CurrentUnit];
-    return IsHexPlayable(u.X, u.Y) && HexHasAirfield(u.X, u.Y) && (type == 20 || type == 29 || type == 81);
+    return IsHexPlayable(u.X, u.Y) && HexHasAirfield(u.X, u.Y) &&
+           (type == TypeAntiAircraft || type == TypeMotorAntiAir || type == TypeMilitaryPolice);
 }
 
 bool ExperimentalAssaultsApply() {
@@ -258,7 +259,7 @@ bool FormationHasAssaultUnit(uint32_t formation) {
 
 bool FormationHasType84Unit(uint32_t formation) {
     bool found = false;
-    ForEachMemberOnMap(formation, [&](uint32_t u) { found |= UnitType(u) == 84; });
+    ForEachMemberOnMap(formation, [&](uint32_t u) { found |= UnitType(u) == TypeFerryEngineer; });
     return found;
 }
 
@@ -295,7 +296,7 @@ bool FormationWithoutLineUnits(uint32_t formation) {
     bool all = true;
     ForEachMemberOnMap(formation, [&](uint32_t u) {
         const UnitRecord& r = UnitTable[u];
-        const bool support = IsAirborneCapableUnit(u) || IsAirmobileCapable(u) || UnitType(u) == 59 ||
+        const bool support = IsAirborneCapableUnit(u) || IsAirmobileCapable(u) || UnitType(u) == TypeSpecialForces ||
                              IsHeadquarters(u) || IsUnitEmbarked(u) || IsDeepWaterHex(r.X, r.Y);
         all &= support;
     });
@@ -363,7 +364,7 @@ int FirstOpenObjective(uint32_t formation) {
     const FormationRecord* f = PhasingFormation(formation);
     if (!t || !f) return 39;
     int start = 0;
-    if (f->orders == 10) {
+    if (f->orders == OrdersAdvance) {
         start = LastOwnObjective(formation);
         if (start >= ObjectivePointCount) start = 0;  // holding nothing yet: the whole track is open
     }
@@ -580,7 +581,9 @@ void SortBattlesByTime(POHex* list, int count) {
 }
 
 bool ComparePOUnits(uint32_t a, uint32_t b) {
-    auto embarked = [](uint32_t u) { return UnitTable[u].STATUS == 22 || UnitTable[u].STATUS == 23; };
+    auto embarked = [](uint32_t u) {
+        return UnitTable[u].STATUS == StatusEmbarkedAir || UnitTable[u].STATUS == StatusEmbarkedSea;
+    };
     // Each criterion: the unit that answers true moves first.
     auto first = [](bool ta, bool tb, bool& decided) {
         decided = ta != tb;
@@ -622,7 +625,7 @@ int32_t POFormationKey(uint32_t formation) {
     const FormationRecord* f = PhasingFormation(formation);
     if (!f) return 0;
     int32_t key = static_cast<int32_t>(std::min<uint32_t>(f->supportScope, 1000));
-    if (f->orders == 8) key += 10;
+    if (f->orders == OrdersIndependent) key += 10;
     if (FormationHasNavalHQ(formation))
         key += 7;
     else if (FormationHasAssaultUnit(formation))
@@ -658,9 +661,12 @@ void DigInPOUnits() {
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit) {
         if (!IsOnMapWithEquipment(unit)) continue;
         const int type = UnitType(unit);
-        if (!IsArtilleryUnit(unit) && type != 7 && !(type >= 73 && type <= 76) && type != 65) continue;
+        if (!IsArtilleryUnit(unit) && type != TypeArmoredArtillery &&
+            !(type >= TypeHeavyNaval && type <= TypeRiverine) && type != TypeNavalTaskForce)
+            continue;
         const uint32_t s = UnitTable[unit].STATUS;
-        if (s == 9 || (strong && (s == 3 || s == 4 || s == 6))) {
+        if (s == StatusMoving ||
+            (strong && (s == StatusDefending || s == StatusEntrenched || s == StatusTacticalReserve))) {
             DigInUnit(unit);
             POUnitLog("PO unit %s digs in at location %d,%d.", POUnitName(unit).c_str(), UnitTable[unit].X, UnitTable[unit].Y);
         }
@@ -671,15 +677,16 @@ bool RestAirUnits(bool keep) {
     const int force = CurrentForceIndex();
     std::vector<uint32_t> air;
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit)
-        if ((IsAirUnit(unit) || UnitType(unit) == 108) && CanUnitReceiveOrders(unit, false)) air.push_back(unit);
+        if ((IsAirUnit(unit) || UnitType(unit) == TypeAttackHelicopter) && CanUnitReceiveOrders(unit, false))
+            air.push_back(unit);
     if (air.empty()) return false;  // nothing to rest
     if (TurnTimeUsed == 0 && !keep)
-        for (uint32_t unit : air) SetUnitDeployment(unit, 8);
+        for (uint32_t unit : air) SetUnitDeployment(unit, StatusRest);
     int64_t readiness = 0;
     for (uint32_t unit : air) readiness += UnitTable[unit].READINESS;
     if (readiness / static_cast<int64_t>(air.size()) > 50) return false;
     if (!keep)
-        for (uint32_t unit : air) SetUnitDeployment(unit, 8);
+        for (uint32_t unit : air) SetUnitDeployment(unit, StatusRest);
     return true;
 }
 

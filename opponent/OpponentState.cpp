@@ -5,13 +5,14 @@
 #include "core/SettingsFile.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
 
 uint8_t ComputerPlayerRunning = 0;
 uint32_t POFirstMove = 0;
 int32_t POSearchRadius = 5;
 int32_t POGeneralOrders = 2;
 int32_t POGeneralEmphasis = 1;
-int32_t POAssaultStatus = 10;
+int32_t POAssaultStatus = StatusAttack;
 int32_t POFormationList[400] = {};
 int32_t POFormationCount = 0;
 int32_t POUnitList[32] = {};

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "opponent/OpponentQueries.h"
 #include "opponent/OpponentState.h"
@@ -27,10 +28,12 @@ void DrawIdleThinkingDial() { ShowSidePanelDial(SidePanelDial::ThinkingStop); }
 
 void ChooseComputerPlayer() {
     WaitMouseButtonsUp();
-    const int answer = ModalMessageBox(Text(1382), Text(1383), {ForceName(0).c_str(), ForceName(1).c_str(), Text(120), Text(1384)});
+    const int answer = ModalMessageBox(
+        Text(TextId::ComputerPlayer), Text(TextId::WhichForceShouldTheComputerPlay),
+        {ForceName(0).c_str(), ForceName(1).c_str(), Text(TextId::BothForces), Text(TextId::NeitherForce)});
     static const int32_t settings[4] = {0, 1, 3, 2};
     if (answer >= 1 && answer <= 4) ComputerPlayerSetting = settings[answer - 1];
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         if (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce) {
             if (ComputerPlayerRunning) return;
             while (opponent::RunComputerPlayer(true)) {
@@ -57,7 +60,8 @@ void opponent::PrepareSideUnits() {
     for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit) {
         if (!IsUnitDefined(unit)) continue;
         const int type = UnitType(unit);
-        if ((type >= 40 && type <= 48) || (type >= 65 && type <= 77)) continue;
+        if ((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeNavalTaskForce && type <= TypeCarrierNaval))
+            continue;
         // Only units standing on the map in a state that can dig in: embarked, routed and
         // reorganizing units keep their status.
         if (!IsUnitOnMap(unit) || IsUnitEmbarked(unit)) continue;
@@ -67,12 +71,13 @@ void opponent::PrepareSideUnits() {
             if (IsHexBlocked(u.X, u.Y)) u.EMPHASIS = 2;
         }
         if (ShouldBecomeTacticalReserve(unit))
-            u.STATUS = 6;
+            u.STATUS = StatusTacticalReserve;
         else if (!(u.CHARACTERISTICS & CharContinuedAttack))
             DigInUnit(unit);
     }
 }
 
 void PrepareSideUnitsIfComputer() {
-    if (AppMode == 0 && IsSideComputerPlayed(CurrentForce) && POIntelligenceLevel() >= 1) opponent::PrepareSideUnits();
+    if (AppMode == ModeGame && IsSideComputerPlayed(CurrentForce) && POIntelligenceLevel() >= 1)
+        opponent::PrepareSideUnits();
 }

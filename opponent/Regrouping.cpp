@@ -57,7 +57,7 @@ void AirmobileAndRegroupFormation() {
             if (pass == 0 && CanDivideUnit(unit) && !(POLocalPosture != 10 && IsEnemyAdjacent(u.X, u.Y))) {
                 SavedProficiency[unit] = u.PROFICIENCY;
                 DivideUnit(unit, true, false);
-            } else if (pass == 1 && UnitType(unit) != 59 && CanRecombineUnit(unit)) {
+            } else if (pass == 1 && UnitType(unit) != TypeSpecialForces && CanRecombineUnit(unit)) {
                 const uint32_t whole = RecombineUnit(unit, true);
                 POLog("Integrating unit %s.", POUnitName(whole).c_str());
                 if (whole < NoUnit) {
@@ -77,7 +77,7 @@ void RailMoveFarFormationUnits() {
         if (!IsOnMapWithEquipment(unit)) continue;
         const UnitRecord& u = UnitTable[unit];
         if (FindUnitNear(u.X, u.Y, enemy, POSearchRadius + 1, false, true) <= POSearchRadius) continue;
-        if (u.STATUS == 22 || u.STATUS == 23 || !CanBoardTrain(unit)) continue;
+        if (u.STATUS == StatusEmbarkedAir || u.STATUS == StatusEmbarkedSea || !CanBoardTrain(unit)) continue;
         CurrentUnit = unit;
         const POHex target = TrackObjectiveWithPathCheck((u.CHARACTERISTICS & CharRailFar) ? 0 : 1);
         if (IsHexOnMap(target.x, target.y)) BoardTrain(unit);

@@ -154,7 +154,7 @@ struct SupportCandidate {
 
 uint32_t FollowedFormation() {
     const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
-    return f && f->orders == 8 ? AssignSupport() : SelectedFormation;
+    return f && f->orders == OrdersIndependent ? AssignSupport() : SelectedFormation;
 }
 
 uint32_t AssignSupport() {
@@ -166,7 +166,7 @@ uint32_t AssignSupport() {
     for (uint32_t f = 0; f < NoFormation; ++f) {
         if (f == selected || !FormationHasUnits(force, f, false) || FormationAdvanceRank(f) != 0) continue;
         const FormationRecord* rec = Formation(force, f);
-        if (!rec || rec->orders == 8) continue;
+        if (!rec || rec->orders == OrdersIndependent) continue;
         list[found++] = {f, TrackPathSimilarity(f)};
     }
     // The closest three by path similarity (ties keep formation order); a second or third far

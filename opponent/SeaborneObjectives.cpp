@@ -36,7 +36,7 @@ public:
         UnitRecord& u = UnitTable[unit];
         const int32_t old = u.MovementFull;
         const int32_t share = old == 0 ? 100 : static_cast<int32_t>(static_cast<int64_t>(u.MovementLeft) * 100 / old);
-        u.STATUS = 23;
+        u.STATUS = StatusEmbarkedSea;
         const int32_t allowance = UnitMovementAllowance(unit, 1);
         u.MovementFull = allowance;
         u.MovementLeft = static_cast<int32_t>(static_cast<int64_t>(share) * allowance / 100);
@@ -216,7 +216,7 @@ int32_t CountMovedNavalUnits(int32_t x, int32_t y) {
     for (int n = 0; n < 9 && unit < NoUnit; ++n, unit = UnitTable[unit].NextInStack) {
         if (!IsNavalUnit(unit)) continue;
         const int32_t left = UnitMovementAllowance(unit, 2);
-        const int32_t full = AppMode == 0 ? UnitMovementAllowance(unit, 3) : UnitMovementAllowance(unit, 1);
+        const int32_t full = AppMode == ModeGame ? UnitMovementAllowance(unit, 3) : UnitMovementAllowance(unit, 1);
         if (left > 0 && left != full) ++count;
     }
     return count;
@@ -231,10 +231,12 @@ void BoardShipsForFormation() {
             const UnitRecord& u = UnitTable[unit];
             if (FindUnitNear(u.X, u.Y, enemy, 4, false, true) < 4) continue;
             const int type = UnitType(unit);
-            if (pass == 0 && type != 59 && type != 60) continue;
+            if (pass == 0 && type != TypeSpecialForces && type != TypeMarineInfantry) continue;
             if (pass == 1 && IsDefensiveUnitType(unit)) continue;
             if (pass == 2 && !IsDefensiveUnitType(unit)) continue;
-            if (u.STATUS == 22 || !CanBoardShip(unit) || type == 108 || type == 110 || IsReconHelicopter(unit)) continue;
+            if (u.STATUS == StatusEmbarkedAir || !CanBoardShip(unit) || type == TypeAttackHelicopter ||
+                type == TypeTransportHelicopter || IsReconHelicopter(unit))
+                continue;
             if (HasSeaborneObjective(unit)) {
                 BoardShip(unit);
             } else {

@@ -50,7 +50,7 @@ void BombardmentPass(Pick picks) {
     const int force = CurrentForceIndex();
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit) {
         if (!IsOnMapWithEquipment(unit) || !picks(unit)) continue;
-        if (AppMode != 0 || ScenarioEnded) return;
+        if (AppMode != ModeGame || ScenarioEnded) return;
         const int32_t range = UnitFireRange(unit);
         if (range < 1) continue;
         const int32_t ux = UnitTable[unit].X, uy = UnitTable[unit].Y;
@@ -147,8 +147,9 @@ bool SecondaryUnitStrike(uint32_t unit) {
         uint32_t sound = 0;
         if (!ResolveOverrun(&sound, unit, nx[i], ny[i], 0)) continue;
         MoveUnitOneHex(&sound, unit, nx[i], ny[i], MoveStepAdvance, 1, 1, 0);
-        if (UnitTable[unit].STATUS == 14) UnitTable[unit].STATUS = 8;
-        POUnitLog("PO unit %s overruns location %d,%d during secondary assaults.", POUnitName(unit).c_str(), nx[i], ny[i]);
+        if (UnitTable[unit].STATUS == StatusAdvanced) UnitTable[unit].STATUS = StatusMobile;
+        POUnitLog("PO unit %s overruns location %d,%d during secondary assaults.", POUnitName(unit).c_str(), nx[i],
+                  ny[i]);
         ReportOverrun(nx[i], ny[i]);
         return true;
     }
@@ -197,7 +198,7 @@ void PlanSecondaryAssaults() {
     const int level = POIntelligenceLevel();
     if (level < 1) return;
     POLog("PO checks for secondary force assaults.");
-    const int32_t oddsNeeded = POAssaultStatus == 11 ? 4 : 2;
+    const int32_t oddsNeeded = POAssaultStatus == StatusLimitedAttack ? 4 : 2;
 
     BombardmentPass([](uint32_t unit) { return !IsNavalUnit(unit); });
     AssignCoastalArtilleryFire();

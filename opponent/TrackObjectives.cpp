@@ -197,7 +197,7 @@ POHex TrackObjectiveWithPathCheck(int mode) {
         far = near = allowance;
     }
     UnitTrial trial(unit);
-    if (mode == 0 || mode == 1) trial.Set(21, 255, 255);
+    if (mode == 0 || mode == 1) trial.Set(StatusEmbarkedRail, 255, 255);
     const UnitRecord& u = UnitTable[unit];
     for (; i >= 0; --i) {
         const ObjectivePoint& p = track->points[i];
@@ -263,7 +263,7 @@ POHex AirLandingObjective(uint32_t unit) {
             ForRing(target.x, target.y, r, [&](int32_t x, int32_t y) {
                 if (!IsHexPlayable(x, y) || IsWaterHex(x, y) || !CanUnitReachHex(unit, x, y, 1)) return;
                 int32_t score = radius - r + 20;
-                const bool unseen = AppMode == 0 && !IsHexVisibleToSide(x, y, force);
+                const bool unseen = AppMode == ModeGame && !IsHexVisibleToSide(x, y, force);
                 if (unseen) {
                     score -= 10;
                 } else if (HexOccupant(x, y) != NoUnit) {
@@ -296,7 +296,7 @@ POHex AirmobileObjective(uint32_t unit) {
                 const bool own = HexOwner(x, y) == force;
                 if (headquarters && !own) return;
                 int32_t score = base + 15;
-                if (AppMode == 0 && !IsHexVisibleToSide(x, y, force))
+                if (AppMode == ModeGame && !IsHexVisibleToSide(x, y, force))
                     score = base + 5;
                 else if (HexOccupant(x, y) != NoUnit && !own)
                     score = base;
@@ -309,7 +309,7 @@ POHex AirmobileObjective(uint32_t unit) {
                 bool walkable;
                 {
                     UnitTrial trial(unit);
-                    trial.Set(8, allowance, allowance);
+                    trial.Set(StatusMobile, allowance, allowance);
                     walkable = CanUnitReachHex(unit, x, y, 1);
                 }
                 if (!walkable) best.Take(x, y, score);
@@ -338,9 +338,9 @@ bool WouldMoveInStatus(uint32_t unit, uint32_t status, POHex (*objective)(uint32
 
 }  // namespace
 
-bool WouldAirLandingMove(uint32_t unit) { return WouldMoveInStatus(unit, 22, AirLandingObjective); }
+bool WouldAirLandingMove(uint32_t unit) { return WouldMoveInStatus(unit, StatusEmbarkedAir, AirLandingObjective); }
 
-bool WouldAirmobileMove(uint32_t unit) { return WouldMoveInStatus(unit, 26, AirmobileObjective); }
+bool WouldAirmobileMove(uint32_t unit) { return WouldMoveInStatus(unit, StatusEmbarkedAirmobile, AirmobileObjective); }
 
 namespace {
 
@@ -410,7 +410,9 @@ POHex FindHelicopterBase() {
     const uint32_t unit = CurrentUnit;
     if (unit >= NoUnit) return {};
     const int type = UnitType(unit);
-    if ((type != 108 && type != 110 && !IsReconHelicopter(unit)) || !IsOnMapWithEquipment(unit)) return {};
+    if ((type != TypeAttackHelicopter && type != TypeTransportHelicopter && !IsReconHelicopter(unit)) ||
+        !IsOnMapWithEquipment(unit))
+        return {};
     const UnitRecord& u = UnitTable[unit];
     // The rings stop at the map's extent, however much movement is left.
     const int32_t rings = std::min(UnitMovementAllowance(unit, 2), std::max(MapMaxX, MapMaxY) + 1);

@@ -9,6 +9,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/UnitOnMap.h"
@@ -67,7 +68,7 @@ bool Leave(bool answer) {
 }
 
 void PauseAfterFormation() {
-    if (!VisibleAiSwitch || AppMode != 0 || !IsSideComputerPlayed(CurrentForce)) return;
+    if (!VisibleAiSwitch || AppMode != ModeGame || !IsSideComputerPlayed(CurrentForce)) return;
     if (!MessageQueueServices().IsControlHeldInMainWindow()) return;
     const uint32_t shown = FollowedFormation();
     const int k = FirstOpenObjective(shown);
@@ -91,7 +92,8 @@ void SettlePOEmbarkedUnits() {
         const UnitRecord& u = UnitTable[unit];
         if (!(u.CHARACTERISTICS & CharActionSpent))
             RefreshUnitOnMap(unit, true);
-        else if (UnitHasEquipment(unit, false) && u.STATUS == 26 && CanUnitDeployAt(u.X, u.Y, unit, true))
+        else if (UnitHasEquipment(unit, false) && u.STATUS == StatusEmbarkedAirmobile &&
+                 CanUnitDeployAt(u.X, u.Y, unit, true))
             RefreshUnitOnMap(unit, true);
     }
 }
@@ -101,7 +103,7 @@ void SettlePOFormationUnits() {
         if (!IsOnMapWithEquipment(unit)) continue;
         const UnitRecord& u = UnitTable[unit];
         if (u.MovementLeft != u.MovementFull || !IsUnitEmbarked(unit)) continue;
-        if (!(u.CHARACTERISTICS & CharActionSpent) || u.STATUS == 26) RefreshUnitOnMap(unit, true);
+        if (!(u.CHARACTERISTICS & CharActionSpent) || u.STATUS == StatusEmbarkedAirmobile) RefreshUnitOnMap(unit, true);
     }
 }
 
@@ -112,16 +114,18 @@ void DividePOFormationUnits() {
 
 void DivideExposedPOUnits() {
     for (uint32_t unit : SelectedFormationMembers()) {
-        if (!IsOnMapWithEquipment(unit) || UnitType(unit) != 59) continue;
+        if (!IsOnMapWithEquipment(unit) || UnitType(unit) != TypeSpecialForces) continue;
         const UnitRecord& u = UnitTable[unit];
-        if (u.STATUS == 24 || u.STATUS == 18 || !CanDivideUnit(unit) || IsEnemyAdjacent(u.X, u.Y)) continue;
+        if (u.STATUS == StatusDivided || u.STATUS == StatusEliminated || !CanDivideUnit(unit) ||
+            IsEnemyAdjacent(u.X, u.Y))
+            continue;
         DivideUnit(unit, true, false);
     }
 }
 
 void RecombinePOFormationUnits() {
     for (uint32_t unit : SelectedFormationMembers()) {
-        if (!IsOnMapWithEquipment(unit) || UnitType(unit) == 59 || !CanRecombineUnit(unit)) continue;
+        if (!IsOnMapWithEquipment(unit) || UnitType(unit) == TypeSpecialForces || !CanRecombineUnit(unit)) continue;
         const uint32_t whole = RecombineUnit(unit, true);
         POLog("Integrating unit %s.", POUnitName(whole).c_str());
     }
@@ -228,15 +232,15 @@ POHex ChooseUnitObjective() {
     const int type = UnitType(unit);
     if (IsAirUnit(unit)) {
         if (!IsWaterHex(u.X, u.Y)) objective = RebaseAirUnitForMissions();
-    } else if (type == 108 || type == 110 || IsReconHelicopter(unit)) {
+    } else if (type == TypeAttackHelicopter || type == TypeTransportHelicopter || IsReconHelicopter(unit)) {
         objective = HelicopterObjective();
     } else if (IsNavalUnit(unit)) {
         objective = NavalSupportObjective();
-    } else if (u.STATUS == 22) {
+    } else if (u.STATUS == StatusEmbarkedAir) {
         objective = AirLandingObjective(unit);
-    } else if (u.STATUS == 26) {
+    } else if (u.STATUS == StatusEmbarkedAirmobile) {
         objective = AirmobileObjective(unit);
-    } else if (u.STATUS == 23) {
+    } else if (u.STATUS == StatusEmbarkedSea) {
         objective = SeaborneObjective(unit, false);
     } else {
         objective = ChooseObjectiveByMode();
@@ -326,19 +330,19 @@ void RunPOFormationPass() {
     }
     if (!(ExperimentalAssaultsApply() && TurnTimeUsed < 7)) DigInPOUnits();
     POMessagePump();
-    if (AppMode == 0) DrawIdleThinkingDial();
+    if (AppMode == ModeGame) DrawIdleThinkingDial();
 }
 
 bool opponent::RunComputerPlayer(bool firstMove) {
-    if (AppMode != 0 || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce) || ScenarioEnded)
+    if (AppMode != ModeGame || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce) || ScenarioEnded)
         return false;
     ++Depth;
     const int force = CurrentForceIndex();
-    ShowHelpLine(Text(1385), FontSmall, 0, HelpLineLower);
+    ShowHelpLine(Text(TextId::ClickAnywhereInTheGameWindowToInterrupt), FontSmall, 0, HelpLineLower);
     char designation[160];
-    std::snprintf(designation, sizeof designation, "%s %s", Text(1618), ForceName(force).c_str());
+    std::snprintf(designation, sizeof designation, "%s %s", Text(TextId::ForcePhrasePrefix), ForceName(force).c_str());
     char announcement[400];
-    std::snprintf(announcement, sizeof announcement, "%s %s", designation, Text(1386));
+    std::snprintf(announcement, sizeof announcement, "%s %s", designation, Text(TextId::AreMovingUnderComputerControl));
     ShowHelpLine(announcement, FontSmall, 0, HelpLineUpper);
 
     POSearchRadius = RandomInRange(0, 4) + 2 * POIntelligenceLevel() + 5;

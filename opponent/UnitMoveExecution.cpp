@@ -116,10 +116,10 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
             AssignUnitToAttack(unit, x, y, 10);
             POUnitLog("PO unit %s to bombard location %d,%d.", POUnitName(unit).c_str(), x, y);
         }
-    } else if (u.STATUS == 22 || u.STATUS == 26) {
+    } else if (u.STATUS == StatusEmbarkedAir || u.STATUS == StatusEmbarkedAirmobile) {
         u.EMPHASIS = 2;
         MoveUnitOnRoute(DrawnRoute, x, y);
-        if (UnitTable[unit].STATUS == 26) RefreshUnitOnMap(unit, true);
+        if (UnitTable[unit].STATUS == StatusEmbarkedAirmobile) RefreshUnitOnMap(unit, true);
         if (CropCirclesMode) RedrawMapAndPresent(0);
     } else if (FindOverrunHex(x, y)) {
         const POHex target = POChosenHex;
@@ -135,7 +135,7 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
         if ((POLocalPosture == 10 || POLocalPosture == 11 || POLocalPosture == 12) && IsGroundUnit(unit) &&
             !(now.CHARACTERISTICS & CharContinuedAttack))
             DigInUnit(unit);
-        if (now.STATUS == 23 && IsHexHeldBySide(x, y, POEnemyForce())) {
+        if (now.STATUS == StatusEmbarkedSea && IsHexHeldBySide(x, y, POEnemyForce())) {
             if (IsLandHex(now.X, now.Y)) SetHexOwner(now.X, now.Y, force);
             if (CanUnitMoveTo(unit, x, y, 1)) OrderAttackOnLocation(unit, x, y, 30);
             RedrawHexAndNeighbours(now.X, now.Y);
@@ -146,9 +146,9 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
     if (IsHexOnMap(chosen.x, chosen.y) && CanUnitMoveTo(unit, chosen.x, chosen.y, 1)) {
         uint32_t sound = 0;
         if (ResolveOverrun(&sound, unit, chosen.x, chosen.y, 0)) {
-            UnitTable[unit].STATUS = 14;
+            UnitTable[unit].STATUS = StatusAdvanced;
             StepInto(unit, chosen.x, chosen.y);
-            if (UnitTable[unit].STATUS == 14) UnitTable[unit].STATUS = 8;
+            if (UnitTable[unit].STATUS == StatusAdvanced) UnitTable[unit].STATUS = StatusMobile;
             POUnitLog("     PO unit %s overruns location %d,%d.", POUnitName(unit).c_str(), chosen.x, chosen.y);
             ReportOverrun(chosen.x, chosen.y);
         } else if (IsUnitTardy(unit)) {
@@ -160,7 +160,7 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
     }
     if (CurrentUnit != unit) return false;
     const UnitRecord& now = UnitTable[unit];
-    if (UnitType(unit) == 93 && TryRepairRail(unit, true) && TryRepairRail(unit, false)) {
+    if (UnitType(unit) == TypeRailroadRepair && TryRepairRail(unit, true) && TryRepairRail(unit, false)) {
         RepairRailAtHex(now.Y, now.X, false);
         POUnitLog("     PO unit %s repairs railroad at location:%d,%d.", POUnitName(unit).c_str(), now.X, now.Y);
     }

@@ -81,8 +81,8 @@ Role FerryEngineerStep(uint32_t unit, POHex& out) {
 
 // Rail repair and bridging engineers (and, forward, other engineers).
 Role RoleSteps(uint32_t unit, bool forward, POHex& out) {
-    if (UnitType(unit) == 93) return RailRepairStep(unit, out);
-    if (UnitType(unit) == 84) return FerryEngineerStep(unit, out);
+    if (UnitType(unit) == TypeRailroadRepair) return RailRepairStep(unit, out);
+    if (UnitType(unit) == TypeFerryEngineer) return FerryEngineerStep(unit, out);
     if (forward && IsEngineerUnit(unit)) {
         if (AcceptFord(unit, FordFor(unit, 0, false), out)) {
             POUnitLog("     PO unit %s engineer objective is set to:%d,%d.", POUnitName(unit).c_str(), out.x, out.y);
@@ -146,14 +146,14 @@ POHex SetUnitObjectives(int32_t mode) {
     const uint32_t unit = CurrentUnit;
     if (!IsOnMapWithEquipment(unit)) return {};
     POHex out = UnitHexOf(unit);
-    if (UnitTable[unit].STATUS == 21) {
+    if (UnitTable[unit].STATUS == StatusEmbarkedRail) {
         const POHex rail = TrackObjectiveWithPathCheck(2);
         if (OnMap(rail)) return rail;
         if (CanUnitDisembark(unit)) RefreshUnitOnMap(unit, true);
         out = UnitHexOf(unit);
     }
     bool roles = true;
-    if (IsSubUnit(unit) && UnitType(unit) != 59) {
+    if (IsSubUnit(unit) && UnitType(unit) != TypeSpecialForces) {
         if (POIntelligenceLevel() == 2 && SubUnitStep(unit, false, out)) return out;
         roles = false;
     }
@@ -165,9 +165,9 @@ POHex SetUnitObjectives(int32_t mode) {
             roleMode = 21;
         } else {
             const FormationRecord* f = Formation(CurrentForceIndex(), SelectedFormation);
-            if (f && f->orders == 8 && IsAirfieldGuard()) return UnitHexOf(unit);
-            if (f && f->orders == 8 && IsNavalUnit(unit)) return NavalSupportObjective();
-            if (UnitType(unit) == 59 && !IsDefensiveUnitType(unit))
+            if (f && f->orders == OrdersIndependent && IsAirfieldGuard()) return UnitHexOf(unit);
+            if (f && f->orders == OrdersIndependent && IsNavalUnit(unit)) return NavalSupportObjective();
+            if (UnitType(unit) == TypeSpecialForces && !IsDefensiveUnitType(unit))
                 roleMode = 16;
             else if (IsDefensiveUnitType(unit))
                 roleMode = IsNonAssaultUnit(unit) ? 20 : 22;
@@ -229,7 +229,7 @@ POHex SetUnitObjectives(int32_t mode) {
                 needDefault = true;
             break;
         case 16: {
-            if (POIntelligenceLevel() >= 1 && UnitType(unit) == 59 && u.PARENT != unit) {
+            if (POIntelligenceLevel() >= 1 && UnitType(unit) == TypeSpecialForces && u.PARENT != unit) {
                 const int32_t dx = 1 - RandomInRange(0, 2);
                 const int32_t dy = 1 - RandomInRange(0, 2);
                 if (IsHexPlayable(obj.x + dx, obj.y + dy)) {
@@ -283,7 +283,7 @@ POHex ChooseConsolidationObjective(int32_t mode) {
     const int32_t radius = SecurityRadius(formation);
     POLog("PO unit %s rear area location:%d,%d.", POUnitName(unit).c_str(), rear.x, rear.y);
     POHex out = UnitHexOf(unit);
-    if (POLocalPosture != 17 && POIntelligenceLevel() == 2 && IsSubUnit(unit) && UnitType(unit) != 59 &&
+    if (POLocalPosture != 17 && POIntelligenceLevel() == 2 && IsSubUnit(unit) && UnitType(unit) != TypeSpecialForces &&
         SubUnitStep(unit, true, out))
         return out;
     if (RoleSteps(unit, false, out) == Role::Done) return out;

@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/EquipmentDatabase.h"
 #include "platform/posix/Clock.h"
@@ -78,7 +79,7 @@ bool StartUp(const std::string& commandLine) {
     LogLine(line);
 
     SwitchLanguage("language");
-    std::snprintf(line, sizeof line, "Language: %s", Text(16));
+    std::snprintf(line, sizeof line, "Language: %s", Text(TextId::English));
     LogLine(line);
     // The built-in equipment database, in place before any scenario or database file is read;
     // its names take text slots above the localised texts, which the language switch leaves be.

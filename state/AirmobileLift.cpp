@@ -57,7 +57,7 @@ bool VisitLiftRings(int force, int32_t x, int32_t y, Visit visit) {
 // Bookings stay in the list while their lifted unit is in the air, for the release on landing.
 bool IsStillLifted(uint32_t owner, uint32_t lifted) {
     if (owner == lifted || owner >= NoUnit) return false;
-    return UnitHasEquipment(owner, true) && UnitTable[owner].STATUS == 26;
+    return UnitHasEquipment(owner, true) && UnitTable[owner].STATUS == StatusEmbarkedAirmobile;
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ bool CanBoardAirmobileLift(uint32_t unit) {
     if (ScenarioEnded) return false;
     if (!IsAirmobileCapable(unit) || !IsUnitOnMap(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if ((u.CHARACTERISTICS & CharActionSpent) && u.STATUS != 12) return false;
+    if ((u.CHARACTERISTICS & CharActionSpent) && u.STATUS != StatusRetreated) return false;
     if (!IsFormationActive(unit)) return false;
     if (IsUnitEmbarked(unit) || IsUnitImmobile(unit, true)) return false;
     const int32_t need = AirliftNeed(unit);
@@ -147,12 +147,12 @@ bool CanUnitDisembark(uint32_t unit) {
     if (!IsUnitEmbarked(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     if (!(u.CHARACTERISTICS & CharActionSpent)) return true;
-    return u.STATUS == 26 && CanUnitDeployAt(u.X, u.Y, unit, true);
+    return u.STATUS == StatusEmbarkedAirmobile && CanUnitDeployAt(u.X, u.Y, unit, true);
 }
 
 bool IsUnitHeldEmbarked(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const uint32_t s = UnitTable[unit].STATUS;
-    if (s == 21 && !UnitHasEquipment(unit, false)) return false;
-    return (s == 21 || s == 22 || s == 23) && !CanUnitDisembark(unit);
+    if (s == StatusEmbarkedRail && !UnitHasEquipment(unit, false)) return false;
+    return (s == StatusEmbarkedRail || s == StatusEmbarkedAir || s == StatusEmbarkedSea) && !CanUnitDisembark(unit);
 }

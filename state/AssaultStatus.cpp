@@ -6,7 +6,8 @@
 bool IsUnitAssaulting(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return false;
     switch (UnitTable[unit].STATUS) {
-    case 10: case 11: case 25: case 27: case 28: return true;
+    case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack:
+    case StatusAirfieldAttack: return true;
     default: return false;
     }
 }

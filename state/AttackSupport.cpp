@@ -15,7 +15,8 @@ bool CanSupportAttackOnHex(uint32_t unit, int32_t x, int32_t y) {
     const UnitRecord& u = UnitTable[unit];
     if (!naval) {
         switch (u.STATUS) {
-        case 8: case 9: case 12: case 13: case 17: case 21: case 23: return false;
+        case StatusMobile: case StatusMoving: case StatusRetreated: case StatusRouted: case StatusEmbarked:
+        case StatusEmbarkedRail: case StatusEmbarkedSea: return false;
         default: break;
         }
     }

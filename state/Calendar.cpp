@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Editors.h"
 #include "services/Shell.h"
@@ -21,7 +22,7 @@ constexpr int32_t MonthQuarterDays[12] = {124, 112, 124, 120, 124, 120, 124, 124
 enum class DateOrder { MDY, DMY, dMY };
 
 DateOrder LanguageDateOrder() {
-    const char* order = Text(17);
+    const char* order = Text(TextId::DateOrder);
     if (std::strcmp(order, "DMY") == 0) return DateOrder::DMY;
     if (std::strcmp(order, "dMY") == 0) return DateOrder::dMY;
     return DateOrder::MDY;
@@ -33,12 +34,12 @@ const char* HalfDayText(int quarter, bool sixHourShort) {
     static const bool pmLong[4] = {false, false, true, true};
     static const bool pmSixShort[4] = {true, false, false, true};
     bool pm = sixHourShort ? pmSixShort[quarter & 3] : pmLong[quarter & 3];
-    return Text(pm ? 648 : 647);
+    return Text(pm ? TextId::Pm : TextId::Am);
 }
 
 // "Pre-dawn", "Morning", "Afternoon", "Night".
 const char* PartOfDayText(int quarter) {
-    static const int ids[4] = {1854, 1852, 1853, 1855};
+    static const int ids[4] = {TextId::PreDawn, TextId::Morning, TextId::Afternoon, TextId::Night};
     return Text(ids[quarter & 3]);
 }
 
@@ -104,8 +105,8 @@ FixedText<160> FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool
     const TurnDate d = DateOfTurn(calendar, turn);
     const int day = d.day + 1, month = d.month + 1;
     const int64_t Y = d.shownYear;
-    const char* monthName = Text(1573 + d.month);
-    const char* sep = Text(18);
+    const char* monthName = Text(TextId::January + d.month);
+    const char* sep = Text(TextId::DateSeparator);
     char ordinal[32];
     OrdinalSuffix(ordinal, day);
     const DateOrder order = LanguageDateOrder();
@@ -171,15 +172,20 @@ const char* SetCalendarButtonText(int button) {
     static char buffer[128];
     buffer[0] = 0;
     switch (button) {
-    case 0: std::snprintf(buffer, sizeof buffer, "%s", Text(1568 + ClampInt(Calendar.turnLengthCode, 0, 4))); break;
+    case 0:
+        std::snprintf(buffer, sizeof buffer, "%s",
+                      Text(TextId::SixHourTurns + ClampInt(Calendar.turnLengthCode, 0, 4)));
+        break;
     case 1:
         std::snprintf(buffer, sizeof buffer, "Start hour: %s",
-                      Calendar.turnLengthCode == 1 ? HalfDayText(Calendar.startPart, false) : Text(647));
+                      Calendar.turnLengthCode == 1 ? HalfDayText(Calendar.startPart, false) : Text(TextId::Am));
         break;
     case 2: std::snprintf(buffer, sizeof buffer, "Start day: %" PRId64, int64_t{Calendar.startDay} + 1); break;
     case 3: std::snprintf(buffer, sizeof buffer, "Start month: %" PRId64, int64_t{Calendar.startMonth} + 1); break;
     case 4: std::snprintf(buffer, sizeof buffer, "Start year: %" PRId64, int64_t{Calendar.startYear} + 1); break;
-    case 5: std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(635), int64_t{Calendar.lastTurn} + 1); break;
+    case 5:
+        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::LastTurn), int64_t{Calendar.lastTurn} + 1);
+        break;
     case SetCalendarExitButton: std::snprintf(buffer, sizeof buffer, "Exit"); break;
     default: break;
     }
@@ -202,7 +208,7 @@ const char* SetCalendarStatusLine(int line) {
     switch (line) {
     case 0:
         std::snprintf(buffer, sizeof buffer, "%s %s", "Current scenario turn length:",
-                      Text(1568 + ClampInt(Calendar.turnLengthCode, 0, 4)));
+                      Text(TextId::SixHourTurns + ClampInt(Calendar.turnLengthCode, 0, 4)));
         break;
     case 1: {
         char date[160];

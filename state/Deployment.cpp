@@ -54,7 +54,7 @@ bool StandsAt(uint32_t unit, int32_t x, int32_t y) {
 
 // An airfield in play that the unit's force may use: its own, or any in the deployment editor.
 bool IsUsableAirfield(int32_t x, int32_t y, uint32_t unit) {
-    return HexHasAirfield(x, y) && (AppMode == 3 || HexOwner(x, y) == UnitForce(unit));
+    return HexHasAirfield(x, y) && (AppMode == ModeDeploymentEditor || HexOwner(x, y) == UnitForce(unit));
 }
 
 }  // namespace
@@ -75,20 +75,20 @@ bool CanUnitDeployAt(int32_t x, int32_t y, uint32_t unit, bool ignoreStatus) {
     if (IsHexOccupiedByEnemy(x, y, unit)) return false;
     if (StackHeight(x, y, 3) >= StackLimit && !StandsAt(unit, x, y)) return false;
     switch (UnitMovementClass(unit, ignoreStatus)) {
-    case 7: return IsHexNavigable(x, y);
-    case 8: return CanAirUnitBaseAt(x, y, unit);
-    case 9: return CanHelicopterBaseAt(unit, x, y);
-    case 10: return IsHexRiverine(x, y);
-    case 15: return false;
+    case MoveClassNaval: return IsHexNavigable(x, y);
+    case MoveClassAir: return CanAirUnitBaseAt(x, y, unit);
+    case MoveClassCarrierBased: return CanHelicopterBaseAt(unit, x, y);
+    case MoveClassRiverine: return IsHexRiverine(x, y);
+    case MoveClassNone: return false;
     default:
-        return IsHexLandPassable(x, y) ||
-               (AppMode == 3 && IsFerryEngineerUnit(unit) && (HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)));
+        return IsHexLandPassable(x, y) || (AppMode == ModeDeploymentEditor && IsFerryEngineerUnit(unit) &&
+                                           (HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)));
     }
 }
 
 bool IsSelectableUnit(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return false;
-    return AppMode != 0 || ScenarioEnded || UnitForce(unit) == CurrentForce;
+    return AppMode != ModeGame || ScenarioEnded || UnitForce(unit) == CurrentForce;
 }
 
 bool IsVisibleMultiUnitStack(int32_t x, int32_t y) {

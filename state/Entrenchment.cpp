@@ -30,7 +30,7 @@ int32_t HexEntrenchmentLevel(int32_t x, int32_t y) {
 }
 
 void AddHexEntrenchment(uint32_t unit, int32_t x, int32_t y) {
-    if (AppMode != 0 || !IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return;
+    if (AppMode != ModeGame || !IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return;
     int64_t step = ActiveDefenders(unit) * 25 / HexAreaDivisor();
     if (step < 1) step = 1;
     if (step > 100) step = 100;
@@ -45,8 +45,8 @@ void UpdateHexEntrenchmentFromStack(int32_t x, int32_t y) {
     int64_t count = 0;
     for (int i = 0; i < n; ++i) {
         uint32_t status = UnitTable[units[i]].STATUS;
-        if (status == 4) count += ActiveDefenders(units[i]);
-        if (status == 5) count += 2 * ActiveDefenders(units[i]);
+        if (status == StatusEntrenched) count += ActiveDefenders(units[i]);
+        if (status == StatusFortified) count += 2 * ActiveDefenders(units[i]);
     }
     HexRecord& h = Hex(x, y);
     h.Entrenchment = Within1To100(h.Entrenchment + count * 50 / HexAreaDivisor());

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
@@ -16,7 +17,7 @@
 EnvironmentRecord Environment = {4, 0, 1, 5, 999, 999};
 ZoneWeatherState ZoneWeather[3] = {{1, 5, 0}, {1, 6, 0}, {1, 7, 0}};
 
-bool WeatherInForce() { return GameOptionFlags[3] != 0 && !StandardRules; }
+bool WeatherInForce() { return GameOptionFlags[OptionWeather] != 0 && !StandardRules; }
 
 double KilometresPerHex() {
     static const double km[7] = {2.5, 5, 10, 15, 20, 25, 50};
@@ -45,7 +46,7 @@ int32_t HexAreaSquareKm() {
 
 int WeatherZoneOfRow(int32_t row) {
     int32_t r = row;
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         int64_t ragged = int64_t{row} + RandomInRange(0, 6) - 3;
         r = static_cast<int32_t>(ragged < 0 ? 0 : ragged > MapMaxY ? MapMaxY : ragged);
     }
@@ -142,7 +143,7 @@ FixedText<512> ClimateTemperaturesText(int offset) {
         if (starts[z] > MapMaxY) continue;
         size_t used = std::strlen(buffer);
         std::snprintf(buffer + used, sizeof buffer - used, "%s%s", first ? " " : ",",
-                      Text(607 + Clamp32(int64_t{ZoneWeather[z].temperature} + offset, 0, 7)));
+                      Text(TextId::Frozen3 + Clamp32(int64_t{ZoneWeather[z].temperature} + offset, 0, 7)));
         first = false;
     }
     size_t used = std::strlen(buffer);
@@ -153,8 +154,10 @@ FixedText<512> ClimateTemperaturesText(int offset) {
 FixedText<512> EnvironmentSummaryText() {
     FixedText<512> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.", Text(623 + Clamp32(Environment.MapScale, 0, 6)),
-                  Text(594 + Clamp32(Environment.climateArea, 0, 2)), Text(597 + Clamp32(Environment.precipitation, 0, 4)),
-                  Text(615 + Clamp32(Environment.temperature, 0, 7)));
+    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.",
+                  Text(TextId::N2p5KilometersPerHex + Clamp32(Environment.MapScale, 0, 6)),
+                  Text(TextId::NorthernClimateArea + Clamp32(Environment.climateArea, 0, 2)),
+                  Text(TextId::HeavyPrecipitation + Clamp32(Environment.precipitation, 0, 4)),
+                  Text(TextId::TemperatureFrozen3 + Clamp32(Environment.temperature, 0, 7)));
     return out;
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "state/EventTable.h"
@@ -68,7 +69,7 @@ void InitEventTable() {
         e.EFFECT = presetEffects[i];
         e.VALUE = 0;
     }
-    CopyUtf8Clipped(EventTable[0].NEWS, sizeof EventTable[0].NEWS, Text(1057));
+    CopyUtf8Clipped(EventTable[0].NEWS, sizeof EventTable[0].NEWS, Text(TextId::TheScenarioBegins));
 }
 
 bool IsEventComboValidForTrigger(uint32_t event, uint32_t trigger) {

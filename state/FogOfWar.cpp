@@ -17,12 +17,12 @@
 namespace {
 
 bool EverythingShown(int32_t x, int32_t y) {
-    return AppMode != 0 || ScenarioEnded || !FogOfWarInForce() || !IsHexOnMap(x, y);
+    return AppMode != ModeGame || ScenarioEnded || !FogOfWarInForce() || !IsHexOnMap(x, y);
 }
 
 }  // namespace
 
-bool FogOfWarInForce() { return GameOptionFlags[2] != 0 && !StandardRules; }
+bool FogOfWarInForce() { return GameOptionFlags[OptionFogOfWar] != 0 && !StandardRules; }
 
 bool IsHexVisibleToSide(int32_t x, int32_t y, int force) {
     if (EverythingShown(x, y)) return true;
@@ -44,7 +44,7 @@ bool IsGuerrillaOnlyStack(int32_t x, int32_t y, int force) {
     int n = CollectStackUnits(x, y, units), guerrillas = 0;
     for (int i = 0; i < n; ++i) {
         if (!UnitHasEquipment(units[i], false)) continue;
-        if (UnitType(units[i]) != 111) return false;
+        if (UnitType(units[i]) != TypeGuerrilla) return false;
         ++guerrillas;
     }
     return guerrillas > 0;
@@ -82,12 +82,13 @@ void RevealAroundHex(int kind, int32_t x, int32_t y, int force) {
 }
 
 bool IsControllingUnit(uint32_t unit) {
-    return UnitHasEquipment(unit, true) && IsGroundUnit(unit) && UnitTable[unit].STATUS != 23 && IsUnitOnMap(unit);
+    return UnitHasEquipment(unit, true) && IsGroundUnit(unit) && UnitTable[unit].STATUS != StatusEmbarkedSea &&
+           IsUnitOnMap(unit);
 }
 
 bool PassesReconRoll(uint32_t unit) {
     if (IsNightTurn(Calendar, Calendar.currentTurn) && !StandardRules) return RandomInRange(1, 100) < 51;
-    if (!IsUnitIndexValid(unit) || UnitTable[unit].STATUS == 23) return false;
+    if (!IsUnitIndexValid(unit) || UnitTable[unit].STATUS == StatusEmbarkedSea) return false;
     const int32_t strength = UnitStrength(unit, 7, 0, 1);
     return strength >= RandomInRange(1, 100);
 }

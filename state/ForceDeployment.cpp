@@ -28,7 +28,7 @@ void UndeployForce(int force, int check) {
             r.X = NoHex;
             r.GOINGTOX = NoHex;
             r.NextInStack = NoUnit;
-            r.STATUS = 0;
+            r.STATUS = StatusNotDeployed;
         }
         for (int16_t& top : UnitHexIndex) top = static_cast<int16_t>(NoUnit);
     } else {

@@ -16,7 +16,7 @@ uint32_t ForceEditorFirstItem = 0;
 int32_t ForceEditorPasteState = 0;
 
 void EnterForceEditorMode() {
-    AppMode = 2;
+    AppMode = ModeForceEditor;
     ForceEditorFirstItem = 0;
     CurrentUnit = 0;
     SelectedFormation = 0;
@@ -38,7 +38,8 @@ void SwitchEditedForce() {
 bool IsEquipmentFitForUnit(uint32_t item) {
     int c = EquipmentClassCode(item);
     int m = UnitMovementClass(CurrentUnit, false);
-    return m == 15 || (m == 10 && (c < 4 || c == 10)) || (c < 7 && m < 7) || c == m;
+    return m == MoveClassNone || (m == MoveClassRiverine && (c < 4 || c == 10)) || (c < 7 && m < MoveClassNaval) ||
+           c == m;
 }
 
 namespace {

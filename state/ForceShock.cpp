@@ -5,6 +5,6 @@
 #include "state/ScenarioValues.h"
 
 int RelativeShock(int force) {
-    if (AppMode != 0 || (force != 0 && force != 1)) return 0;
+    if (AppMode != ModeGame || (force != 0 && force != 1)) return 0;
     return ForceShock[force] - ForceShock[1 - force];
 }

@@ -56,7 +56,7 @@ int32_t RollUnitEffectivenessPercent(uint32_t unit) {
 }
 
 int32_t LossTolerancePercent(uint32_t unit) {
-    if (StandardRules || AppMode != 0 || !UnitHasEquipment(unit, false)) return 50;
+    if (StandardRules || AppMode != ModeGame || !UnitHasEquipment(unit, false)) return 50;
     switch (UnitTable[unit].EMPHASIS) {
     case 0: return 25;
     case 1: return 50;
@@ -79,7 +79,7 @@ void SetFormationUnitFlag(int force, uint32_t formation, bool set) {
 
 bool FormationIsEngaged(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
-    if (!f || f->orders == 9) return false;
+    if (!f || f->orders == OrdersFixed) return false;
     for (uint32_t entry : f->units)
         if (UnitHasEquipment(entry, true) && (UnitTable[entry].CHARACTERISTICS & CharEngaged)) return true;
     return false;
@@ -100,14 +100,14 @@ bool FormationActivationRoll(int force, uint32_t formation) {
             ++d;
             u.CHARACTERISTICS &= ~CharDemoralised;
         }
-        if (u.STATUS == 23) embarked = true;
+        if (u.STATUS == StatusEmbarkedSea) embarked = true;
     }
     if (embarked) return true;
     if (n > 0 && StandardRules) return true;
     int64_t a = 0;
     if (n > 0) {
         a = (sum / n + FormationProficiency(force, formation)) / 2;
-        if (AppMode == 0 && ComputerPlayerSetting != 2) {
+        if (AppMode == ModeGame && ComputerPlayerSetting != 2) {
             int64_t cheat = POCheatLevel;
             a = IsSideComputerPlayed(force) ? (cheat + 9) * a / 10 : (11 - cheat) * a / 10;
         }
@@ -124,13 +124,17 @@ void UpdateFormationOrders(int force, uint32_t formation) {
     if (!FormationHasUnits(force, formation, true)) return;
     FormationRecord* f = Formation(force, formation);
     const int32_t T = Calendar.currentTurn, R = f->releaseTurn;
-    if (!IsSideComputerPlayed(force) && (f->orders == 5 || f->orders == 6 || f->orders == 9)) f->orders = 1;
-    if ((f->orders == 5 || f->orders == 7) && (T >= R || FormationIsEngaged(force, formation))) f->orders = 1;
-    if ((f->orders == 4 || f->orders == 6 || f->orders == 9) && (T >= R || FormationIsEngaged(force, formation)))
-        f->orders = 0;
-    if (f->orders == 11) {
+    if (!IsSideComputerPlayed(force) &&
+        (f->orders == OrdersWait || f->orders == OrdersHold || f->orders == OrdersFixed))
+        f->orders = OrdersAttack;
+    if ((f->orders == OrdersWait || f->orders == OrdersDelay) && (T >= R || FormationIsEngaged(force, formation)))
+        f->orders = OrdersAttack;
+    if ((f->orders == OrdersStatic || f->orders == OrdersHold || f->orders == OrdersFixed) &&
+        (T >= R || FormationIsEngaged(force, formation)))
+        f->orders = OrdersDefend;
+    if (f->orders == OrdersGarrison) {
         SetFormationUnitFlag(force, formation, true);
-        f->orders = 0;
+        f->orders = OrdersDefend;
     }
     if (IsHoldingOrders(f->orders))
         f->activationState = 3;
@@ -142,11 +146,12 @@ void UnitStatusRecovery(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return;
     UnitRecord& u = UnitTable[unit];
     switch (u.STATUS) {
-    case 9: case 10: case 11: case 12: case 14: case 19: case 20: u.STATUS = 8; break;
-    case 13: u.STATUS = 29; break;
+    case StatusMoving: case StatusAttack: case StatusLimitedAttack: case StatusRetreated: case StatusAdvanced:
+    case StatusTacticalCommitted: case StatusLocalCommitted: u.STATUS = StatusMobile; break;
+    case StatusRouted: u.STATUS = StatusReorganizing; break;
     default: break;
     }
-    if (u.STATUS != 29) return;
+    if (u.STATUS != StatusReorganizing) return;
 
     int force = UnitForce(unit);
     int64_t c = int64_t{RollUnitEffectivenessPercent(unit)} * UnitQualityPercent(unit) / 100;
@@ -161,8 +166,8 @@ void UnitStatusRecovery(uint32_t unit) {
     if (!(u.CHARACTERISTICS & CharActionSpent)) c += c * 25 / 100;
     if (u.CHARACTERISTICS & CharInSupply) c += c * 25 / 100;
     if (IsUnitNextToOwnHQ(unit, 0)) c += c * 25 / 100;
-    if (!StandardRules && GameOptionFlags[0] != 0 && c <= RandomInRange(1, 100)) return;
-    u.STATUS = 8;
+    if (!StandardRules && GameOptionFlags[OptionCommandAndControl] != 0 && c <= RandomInRange(1, 100)) return;
+    u.STATUS = StatusMobile;
     if (IsAirUnit(unit) || IsAttackHelicopter(unit)) u.STATUS = AirPostureStatus(u.CHARACTERISTICS, u.STATUS);
 }
 

@@ -7,10 +7,12 @@
 
 #include "core/ProgramState.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "state/EventTable.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
 #include "state/UnitEquipment.h"
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
@@ -80,7 +82,7 @@ bool FormationHasUnits(int force, uint32_t formation, bool onMap) {
 bool FormationHasNoPendingUnits(uint32_t formation) {
     if (!FormationHasUnits(CurrentForce, formation, false)) return false;
     for (uint32_t entry : Formation(CurrentForce, formation)->units)
-        if (IsUnitDefined(entry) && UnitTable[entry].STATUS == 24) return false;
+        if (IsUnitDefined(entry) && UnitTable[entry].STATUS == StatusDivided) return false;
     return true;
 }
 
@@ -193,14 +195,14 @@ void ResetFormation(int force, uint32_t formation) {
     FormationRecord* f = Formation(force, formation);
     if (!f) return;
     char suffix[64];
-    std::snprintf(suffix, sizeof suffix, " %s", Text(859));
+    std::snprintf(suffix, sizeof suffix, " %s", Text(TextId::Formation));
     WriteOrdinalName(f->name, sizeof f->name, static_cast<int>(formation) + 1, suffix);
     for (uint32_t& entry : f->units) entry = NoUnit;
     f->proficiency = 100;
     f->supply = 100;
     f->supportScope = 0;
     f->activationState = 0;
-    f->orders = 1;
+    f->orders = OrdersAttack;
     f->lossEmphasis = 1;
     for (ObjectiveTrack& t : f->tracks)
         for (ObjectivePoint& p : t.points) p = {999, 999, 0};
@@ -215,7 +217,7 @@ void ResetOrderOfBattle() {
     PendingUnit = NoUnit;
     for (int force = 0; force < 2; ++force) {
         ForceRecord& r = ForceRecords[force];
-        WriteOrdinalName(r.name, sizeof r.name, force + 1, Text(1663));
+        WriteOrdinalName(r.name, sizeof r.name, force + 1, Text(TextId::ForceSuffix));
         // The second copy at byte 17 is what the scenario header's 17-byte name fields once held.
         char copy[ForceNameBytes - 17];
         CopyName(copy, sizeof copy, r.name, 17);
@@ -245,13 +247,13 @@ void MakeCadreName(uint32_t unit, bool flag) {
     u.AirmobileLiftUsed = 0;
     u.TransportPercent = 0;
     u.REPLACEMENTPRIORITY = 0;
-    u.IconWord = flag ? static_cast<uint32_t>(UnitForce(unit)) * 640 + 10 : 0;
+    u.IconWord = flag ? static_cast<uint32_t>(UnitForce(unit)) * 640 + TypeInfantry : 0;
     u.SIZE = 0;
     u.NextInStack = NoUnit;
     u.ENTRY = 0;
     u.X = 999;
     u.Y = 999;
-    u.STATUS = 1;
+    u.STATUS = StatusArrivesOnTurn;
     u.GOINGTOX = 999;
     u.GOINGTOY = 999;
     u.EMPHASIS = 1;
@@ -270,7 +272,7 @@ void PrepareUnitCopy(uint32_t unit) {
     }
     u.X = 999;
     u.PARENT = unit;
-    u.STATUS = 0;
+    u.STATUS = StatusNotDeployed;
     u.NextInStack = NoUnit;
 }
 
@@ -285,7 +287,8 @@ FixedText<ForceNameBytes + 1> ForceName(int force) {
 FixedText<128> ForceTitle() {
     FixedText<128> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(1454), CurrentForce + 1, ForceName(CurrentForce).c_str());
+    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(TextId::ForceNumber), CurrentForce + 1,
+                  ForceName(CurrentForce).c_str());
     return out;
 }
 
@@ -330,7 +333,7 @@ FixedText<64> CadreName(uint32_t unit) {
     auto& buffer = out.text;
     char ordinal[32];
     OrdinalSuffix(ordinal, static_cast<int>(unit % UnitsPerForce) + 1);
-    std::snprintf(buffer, sizeof buffer, "%s%s", ordinal, Text(1655));
+    std::snprintf(buffer, sizeof buffer, "%s%s", ordinal, Text(TextId::CadreSuffix));
     return out;
 }
 
@@ -338,11 +341,11 @@ int32_t FormationProficiency(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return 0;
     int32_t p = f->proficiency;
-    if (AppMode != 0) return p;
+    if (AppMode != ModeGame) return p;
     for (uint32_t entry : f->units) {
         if (!IsUnitDefined(entry)) continue;
         int type = UnitType(entry);
-        if (type != 0 && type != 1) continue;
+        if (type != TypeHeadquarters && type != TypeHeadquarters2) continue;
         int hq = LastSlotWithHqItem(entry);
         if (!UnitHasEquipment(entry, false) || (hq < UnitSlotCount && UnitTable[entry].EQUIPMENT[hq].NUMBER == 0))
             return p / 2;
@@ -355,7 +358,7 @@ namespace {
 bool IsHeadquartersEntry(uint32_t entry) {
     if (!IsUnitDefined(entry)) return false;
     const int type = UnitType(entry);
-    return type == 0 || type == 1;
+    return type == TypeHeadquarters || type == TypeHeadquarters2;
 }
 
 }  // namespace

@@ -16,6 +16,26 @@ constexpr int ObjectivePointCount = 39;
 constexpr int FormationNameBytes = 20;
 constexpr int ForceNameBytes = 52;
 
+// A formation's orders; formations are given 0..11, the last four only name a unit's task.
+enum FormationOrders : uint32_t {
+    OrdersDefend = 0,
+    OrdersAttack = 1,
+    OrdersSecure = 2,
+    OrdersScreen = 3,
+    OrdersStatic = 4,
+    OrdersWait = 5,
+    OrdersHold = 6,
+    OrdersDelay = 7,
+    OrdersIndependent = 8,
+    OrdersFixed = 9,
+    OrdersAdvance = 10,
+    OrdersGarrison = 11,
+    OrdersRetreat = 12,
+    OrdersNone = 13,
+    OrdersPlaceSupply = 14,
+    OrdersRemoveSupply = 15,
+};
+
 #pragma pack(push, 1)
 struct ForceRecord {
     char name[ForceNameBytes];  // a second copy of the reset name starts at byte 17

@@ -6,6 +6,7 @@
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
@@ -39,7 +40,7 @@ void DamageHex(int32_t x, int32_t y) {
     if (!HexHasBridge(x, y, 2)) return;
     Hex(x, y).HexFlags |= HexBridgeDestroyed;
     RedrawHex(x, y, false, false);
-    if (AppMode != 0 || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce))
+    if (AppMode != ModeGame || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce))
         PlaySoundEffect("explosion1");
 }
 
@@ -79,7 +80,7 @@ void ReduceUrbanHexToRuins(int32_t x, int32_t y) {
         const PlaceName& p = PlaceNameTable[place];
         std::snprintf(line, sizeof line, "%.*s %s", static_cast<int>(sizeof p.name), p.name, "has been reduced to ruins.");
     } else {
-        std::snprintf(line, sizeof line, "%s %s: %s", Text(813), FormatLocation(x, y).c_str(),
+        std::snprintf(line, sizeof line, "%s %s: %s", Text(TextId::Location), FormatLocation(x, y).c_str(),
                       "Urban area has been reduced to ruins.");
     }
     LogTimedMessage(line, 0);

@@ -110,7 +110,7 @@ uint8_t LinearFeatureLinkCode(int32_t x, int32_t y, int layer) {
 }
 
 void UpdateHexJoints(int32_t x, int32_t y, int layer) {
-    if (AppMode != 0 && !AutoContouring) return;
+    if (AppMode != ModeGame && !AutoContouring) return;
     if (IsWaterLayer(layer)) {
         for (int side = 0; side < HexSideCount; ++side) {
             int32_t nx, ny;

@@ -131,7 +131,7 @@ bool IsHexOpenGround(int32_t x, int32_t y) {
 }
 
 bool IsHexOwnershipVisible(int32_t x, int32_t y) {
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         if (ComputerPlayerSetting == 3) return true;
         if (CurrentForce == ComputerPlayerSetting) return false;
     }

@@ -24,6 +24,6 @@ void ClearMap() {
         u.X = NoHex;
         u.Y = NoHex;
         u.NextInStack = NoUnit;
-        if (stood && AppMode != 0 && UnitHasEquipment(unit, false)) u.STATUS = 1;
+        if (stood && AppMode != ModeGame && UnitHasEquipment(unit, false)) u.STATUS = StatusArrivesOnTurn;
     }
 }

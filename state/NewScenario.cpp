@@ -8,6 +8,7 @@
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "services/Files.h"
@@ -33,7 +34,7 @@ void InitScenarioHeader() {
     ScenarioHeaderRecord& h = ScenarioHeader;
     SetSignature(h.signature, HugeSignature);
     std::memset(h.title, 0, sizeof h.title);
-    CopyUtf8Clipped(h.title, sizeof h.title, Text(1073));
+    CopyUtf8Clipped(h.title, sizeof h.title, Text(TextId::NewScenario));
     h.version = ScenarioFileVersion;
     h.completeness = ScenarioIncomplete;
     for (auto& text : h.texts) text[0] = 0;
@@ -47,16 +48,16 @@ void InitScenarioHeader() {
 void RandomizeHeadTables() {
     FileHeadRecord& r = HeadRecord;
     r.playOnly = 0;
-    r.word268 = 0;
+    r.clearedWord = 0;
     r.pbemTurnFlag = 0;
-    for (uint32_t& w : r.words408) w = 0;
+    for (uint32_t& w : r.clearedWords) w = 0;
     r.equipmentChecksum = 0;
-    r.word428 = 0;
+    r.clearedWordAfterChecksum = 0;
     uint8_t* fields[4] = {r.randomA, r.randomB, r.randomC, r.randomD};
     for (int i = 0; i < 130; ++i)
         for (uint8_t* field : fields) field[i] = static_cast<uint8_t>(RandomInRange(0, 255));
     for (uint8_t* field : fields) field[131] = 0;
-    r.text432[0] = 0;
+    r.keptText[0] = 0;
 }
 
 void ResetScenarioDefaults() {
@@ -95,7 +96,7 @@ void ResetScenarioDefaults() {
 
     ScenarioEnded = 0;
     std::memset(&PbemRecord, 0, sizeof PbemRecord);
-    for (auto& password : PbemRecord.passwords) CopyUtf8Clipped(password, sizeof password, Text(23));
+    for (auto& password : PbemRecord.passwords) CopyUtf8Clipped(password, sizeof password, Text(TextId::Undefined));
 
     UpdateWindowTitle();
     SetGraphicsFolders("");

@@ -131,11 +131,11 @@ void SendOffMapUnitsToObjective(int force, uint32_t formation, int32_t x, int32_
     for (uint32_t entry : f->units) {
         if (!UnitHasEquipment(entry, false) || UnitHasEquipment(entry, true)) continue;
         UnitRecord& u = UnitTable[entry];
-        if (u.STATUS != 0) continue;
+        if (u.STATUS != StatusNotDeployed) continue;
         u.GOINGTOX = x;
         u.GOINGTOY = y;
         u.ENTRY = 0;
-        u.STATUS = 1;
+        u.STATUS = StatusArrivesOnTurn;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
@@ -29,7 +30,7 @@ int SetHexOwner(int32_t x, int32_t y, int force) {
     if (previous == force) return 0;
     h.GroundBits = static_cast<uint8_t>((h.GroundBits & ~1u) | static_cast<unsigned>(force));
     h.Entrenchment = static_cast<uint8_t>(h.Entrenchment * 3 / 4);
-    if (AppMode != 0) return 1;
+    if (AppMode != ModeGame) return 1;
     if (RailDamageRoll(x, y, force)) BreakRail(x, y);
     h.ChangeBits |= 1;
     h.TerrainLayers[LayerOpen] = static_cast<uint8_t>(TheaterInterdictionLevel[previous] & 0xFF);
@@ -210,7 +211,8 @@ void AssignOwnershipFromDeployments(bool progress) {
 }
 
 void AutoAssignOwnership() {
-    if (ModalMessageBox("Auto Ownership", "Determine|ownership based|on deployments?", {Text(25), "Cancel"}) != 1)
+    if (ModalMessageBox("Auto Ownership", "Determine|ownership based|on deployments?", {Text(TextId::Yes), "Cancel"}) !=
+        1)
         return;
     SaveUndoSnapshot();
     SetBusyCursor(true);

@@ -5,6 +5,7 @@
 
 #include "state/Calendar.h"
 #include "state/MapGrid.h"
+#include "state/UnitClasses.h"
 #include "state/UnitStacks.h"
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
@@ -13,8 +14,6 @@ namespace {
 
 // Helicopters flew reconnaissance from this year on.
 constexpr int32_t RemoteReconYear = 1956;
-constexpr int AttackHelicopterType = 108;
-constexpr int ReconHelicopterType = 109;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ int32_t SideRemoteReconStrength(int32_t x, int32_t y, int force) {
     const uint32_t first = static_cast<uint32_t>(force * UnitsPerForce);
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         const int type = UnitType(unit);
-        if (type != ReconHelicopterType && type != AttackHelicopterType) continue;
+        if (type != TypeReconHelicopter && type != TypeAttackHelicopter) continue;
         if (!IsUnitDefined(unit) || !UnitHasEquipment(unit, false)) continue;
         sum += UnitStrengthAgainstHex(unit, x, y, 7);
     }

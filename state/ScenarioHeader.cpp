@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 
 ScenarioHeaderRecord ScenarioHeader;
@@ -17,4 +18,6 @@ void SetSignature(char field[SignatureBytes], const char* signature) {
     std::memcpy(field, signature, std::min(std::strlen(signature), static_cast<size_t>(SignatureBytes - 1)));
 }
 
-std::string PbemPasswordTitle(int force) { return std::string(ForceNamePhrase(force).c_str()) + " " + Text(1163); }
+std::string PbemPasswordTitle(int force) {
+    return std::string(ForceNamePhrase(force).c_str()) + " " + Text(TextId::Password);
+}

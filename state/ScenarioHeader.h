@@ -40,23 +40,25 @@ struct FileHeadRecord {
     uint8_t randomA[HeadRandomFieldBytes];
     uint32_t playOnly;  // nonzero: the file opens only in the game and on the entry screen
     uint8_t randomB[HeadRandomFieldBytes];
-    uint32_t word268;
+    // Cleared for a new scenario and carried unchanged otherwise, as are clearedWords and
+    // clearedWordAfterChecksum; nothing reads them.
+    uint32_t clearedWord;
     uint8_t randomC[HeadRandomFieldBytes];
     // PbemTurnFlag: 1 while a PBEM hand-over is pending (a PBEM turn file); cleared whenever
     // the scenario ends.
     uint32_t pbemTurnFlag;
-    uint32_t words408[4];
+    uint32_t clearedWords[4];
     uint32_t equipmentChecksum;  // 0 = none recorded
-    uint32_t word428;
-    char text432[132];
+    uint32_t clearedWordAfterChecksum;
+    char keptText[132];  // emptied for a new scenario, carried unchanged otherwise
     uint8_t randomD[HeadRandomFieldBytes];
 };
 static_assert(sizeof(FileHeadRecord) == 696);
 static_assert(offsetof(FileHeadRecord, playOnly) == 132);
-static_assert(offsetof(FileHeadRecord, word268) == 268);
+static_assert(offsetof(FileHeadRecord, clearedWord) == 268);
 static_assert(offsetof(FileHeadRecord, pbemTurnFlag) == 404);
 static_assert(offsetof(FileHeadRecord, equipmentChecksum) == 424);
-static_assert(offsetof(FileHeadRecord, text432) == 432);
+static_assert(offsetof(FileHeadRecord, keptText) == 432);
 static_assert(offsetof(FileHeadRecord, randomD) == 564);
 
 constexpr int PbemPasswordBytes = 17;  // 16 characters and the terminator

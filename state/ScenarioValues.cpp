@@ -70,7 +70,7 @@ void ResetScenarioValues() {
 }
 
 bool IsSideComputerPlayed(int force) {
-    if (AppMode != 0) return false;
+    if (AppMode != ModeGame) return false;
     if (ComputerPlayerSetting == 3) return true;
     return force == ComputerPlayerSetting;
 }

@@ -20,7 +20,7 @@ int32_t StackReconStrength(int32_t x, int32_t y, int force) {
             sum += UnitStrength(u, 7, 0, 1);
         u = UnitTable[u].NextInStack;
     }
-    if (AppMode == 0 && top < NoUnit && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == UnitForce(top)))
+    if (AppMode == ModeGame && top < NoUnit && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == UnitForce(top)))
         sum += sum / 2;
     return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
 }

@@ -1,6 +1,7 @@
 // The top unit of a unit's stack.
 #include "state/StackTop.h"
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Files.h"
 #include "services/Shell.h"
@@ -24,7 +25,7 @@ uint32_t ResolveHexUnit(uint32_t unit) {
         if (above == top) return above;
         v = above;
     }
-    ModalMessageBox("Parent Unit Error", "Parent unit|is invalid.", {Text(27)});
+    ModalMessageBox("Parent Unit Error", "Parent unit|is invalid.", {Text(TextId::Continue)});
     AutoSave("pu_debug");
     ReleaseGraphics();
     ExitProgram(1);

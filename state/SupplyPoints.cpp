@@ -21,7 +21,7 @@ bool ForceSupplyListHolds(int force, int32_t x, int32_t y) {
 bool IsForceSupplyPointHex(int32_t x, int32_t y, int force) {
     if (force != 0 && force != 1) return false;
     if (x == 999 || !ForceSupplyListHolds(force, x, y)) return false;
-    return AppMode != 0 || HexOwner(x, y) == force;
+    return AppMode != ModeGame || HexOwner(x, y) == force;
 }
 
 bool IsSupplyPointHex(int32_t x, int32_t y) {
@@ -61,7 +61,7 @@ void NearestSupportingUnitHex(uint32_t unit, int32_t& x, int32_t& y) {
     for (uint32_t other = first; other < first + UnitsPerForce; ++other) {
         if (other == unit || !IsUnitDefined(other)) continue;
         int type = UnitType(other);
-        if (type != 0 && type != 1) continue;
+        if (type != TypeHeadquarters && type != TypeHeadquarters2) continue;
         const UnitRecord& o = UnitTable[other];
         if (!IsHexOnMap(o.X, o.Y) || SupportRelation(other, unit) != 0) continue;
         int32_t d = HexDistanceWithEndCosts(u.X, u.Y, o.X, o.Y);

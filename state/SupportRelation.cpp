@@ -5,6 +5,7 @@
 #include "state/Formations.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
+#include "state/UnitClasses.h"
 #include "state/UnitTable.h"
 
 namespace {
@@ -49,7 +50,8 @@ bool IsUnitNextToOwnHQ(uint32_t unit, int kind) {
         for (int k = 0; k < height && UnitHasEquipment(stack[k], false); ++k) {
             uint32_t s = stack[k];
             int type = UnitType(s);
-            bool fits = kind == 0 ? IsUnitDefined(s) && (type == 0 || type == 1) : type == 123;
+            bool fits = kind == 0 ? IsUnitDefined(s) && (type == TypeHeadquarters || type == TypeHeadquarters2)
+                                  : type == TypeSupply;
             if (fits && SupportRelation(s, unit) == 0) return true;
         }
     }

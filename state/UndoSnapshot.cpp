@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Opponent.h"
@@ -44,7 +45,7 @@ struct Snapshot {
     ReplacementPoolEntry pool[2 * EquipmentCount];
     // 10: the per-force values of the combat, nuclear and event rules.
     int32_t chemicalUsed[2], nuclearUsed[2], chemicalEnabled[2], eventVictoryPoints[2], aircraftDestroyed[2];
-    // 11.
+    // 11: the per-force nuclear stockpiles and transport left this turn.
     PerForceWords perForce[2];
     // 12: the end of the scenario and the map view's highlighted hex.
     int32_t scenarioEnded;
@@ -98,10 +99,10 @@ bool UndoLastAction(bool showMessages) {
     // Only a valid snapshot is restored, also on the silent way back from the playback screen:
     // a spent or discarded one would bring back an old state.
     if (!UndoSnapshotValid) {
-        if (showMessages) ShowHelpLine(Text(1617), FontSmall, 0, HelpLineUpper);
+        if (showMessages) ShowHelpLine(Text(TextId::CanNotUndoLastAction), FontSmall, 0, HelpLineUpper);
         return false;
     }
-    if (showMessages) ShowHelpLine(Text(1615), FontSmall, 0, HelpLineUpper);
+    if (showMessages) ShowHelpLine(Text(TextId::UndoingLastActionPleaseWait), FontSmall, 0, HelpLineUpper);
     SetBusyCursor(true);
 
     const Snapshot& s = g_snapshot;
@@ -134,7 +135,8 @@ bool UndoLastAction(bool showMessages) {
 
     if (showMessages) {
         RedrawMapView(8);
-        if (!IsComputerPlayerRunning()) ShowHelpLine(Text(1616), FontSmall, 0, HelpLineUpper);
+        if (!IsComputerPlayerRunning())
+            ShowHelpLine(Text(TextId::LastActionHasBeenUndone), FontSmall, 0, HelpLineUpper);
         PresentAll();
         PlaybackEventCount = s.playbackEventCount;
         RecordPlaybackEvent(PlaybackUndo, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);

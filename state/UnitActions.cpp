@@ -17,11 +17,14 @@
 #include "state/UnitTable.h"
 
 namespace {
-bool EmbarkedStatus(uint32_t status) { return status == 21 || status == 22 || status == 23 || status == 26; }
+bool EmbarkedStatus(uint32_t status) {
+    return status == StatusEmbarkedRail || status == StatusEmbarkedAir || status == StatusEmbarkedSea ||
+           status == StatusEmbarkedAirmobile;
+}
 }  // namespace
 
 bool CanDivideUnit(uint32_t unit) {
-    if (ScenarioEnded || (AppMode != 0 && AppMode != 3)) return false;
+    if (ScenarioEnded || (AppMode != ModeGame && AppMode != ModeDeploymentEditor)) return false;
     if (!IsUnitOnMap(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     if (u.PARENT != unit || EmbarkedStatus(u.STATUS)) return false;
@@ -34,10 +37,10 @@ bool CanDivideUnit(uint32_t unit) {
 }
 
 bool CanRecombineUnit(uint32_t unit) {
-    if (ScenarioEnded || (AppMode != 0 && AppMode != 3)) return false;
+    if (ScenarioEnded || (AppMode != ModeGame && AppMode != ModeDeploymentEditor)) return false;
     if (!IsUnitOnMap(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (u.STATUS == 12 || EmbarkedStatus(u.STATUS) || u.PARENT == unit) return false;
+    if (u.STATUS == StatusRetreated || EmbarkedStatus(u.STATUS) || u.PARENT == unit) return false;
     int inStack = CountSubUnitsInStack(u.X, u.Y, u.PARENT);
     return inStack >= 2 && inStack == CountSubUnits(u.PARENT);
 }
@@ -120,7 +123,7 @@ int32_t StackFerryStrength(int32_t x, int32_t y, int kind, int force) {
 
 int32_t StackEngineeringStrength(int32_t x, int32_t y) {
     int64_t sum = StackSum(x, y, 8);
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         uint32_t top = HexTopUnit(x, y);
         int force = top < NoUnit ? UnitForce(top) : 2;
         if (ComputerPlayerSetting == 3 || (force != 2 && ComputerPlayerSetting == force)) sum += sum / 2;

@@ -63,70 +63,97 @@ bool IsUnitTypeNameUnique(const char* text) {
     return matches < 2;
 }
 
-bool IsHeadquarters(uint32_t unit) { return TypeIn(DefinedType(unit), {0, 1}); }
-bool IsSupplyUnit(uint32_t unit) { return DefinedType(unit) == 123; }
-bool IsFixedArtilleryUnit(uint32_t unit) { return DefinedType(unit) == 79; }
+bool IsHeadquarters(uint32_t unit) { return TypeIn(DefinedType(unit), {TypeHeadquarters, TypeHeadquarters2}); }
+bool IsSupplyUnit(uint32_t unit) { return DefinedType(unit) == TypeSupply; }
+bool IsFixedArtilleryUnit(uint32_t unit) { return DefinedType(unit) == TypeFixedArtillery; }
 bool IsArtilleryUnit(uint32_t unit) {
-    return TypeIn(DefinedType(unit), {16, 17, 18, 19, 27, 28, 39, 52, 61, 79, 80, 103, 105, 106, 107, 117, 121});
+    return TypeIn(
+        DefinedType(unit),
+        {TypeArtillery, TypeHorseArtillery, TypeInfArtillery, TypeRocketArtillery, TypeMotorArtillery, TypeMotorRocket,
+         TypeAirborneArtillery, TypeGliderArtillery, TypeChemicalArtillery, TypeFixedArtillery, TypeRailArtillery,
+         TypeArmoredHvyArty, TypeHvyArtillery, TypeMortar, TypeHvyMortar, TypeAirmobileArty, TypeMissileArtillery});
 }
-bool IsMissileArtilleryUnit(uint32_t unit) { return DefinedType(unit) == 121; }
-bool IsAttackHelicopter(uint32_t unit) { return DefinedType(unit) == 108; }
-bool IsReconHelicopter(uint32_t unit) { return DefinedType(unit) == 109; }
-bool IsTransportHelicopter(uint32_t unit) { return DefinedType(unit) == 110; }
+bool IsMissileArtilleryUnit(uint32_t unit) { return DefinedType(unit) == TypeMissileArtillery; }
+bool IsAttackHelicopter(uint32_t unit) { return DefinedType(unit) == TypeAttackHelicopter; }
+bool IsReconHelicopter(uint32_t unit) { return DefinedType(unit) == TypeReconHelicopter; }
+bool IsTransportHelicopter(uint32_t unit) { return DefinedType(unit) == TypeTransportHelicopter; }
 bool IsHelicopterUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return t >= 108 && t <= 110;
+    return t >= TypeAttackHelicopter && t <= TypeTransportHelicopter;
 }
-bool IsAirUnitType(int type) { return (type >= 40 && type <= 48) || (type >= 66 && type <= 72); }
+bool IsAirUnitType(int type) {
+    return (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber);
+}
 bool IsAirUnit(uint32_t unit) { return IsAirUnitType(DefinedType(unit)); }
-bool IsFighterTypeUnit(uint32_t unit) { return TypeIn(UnitType(unit), {46, 66, 70}); }
-bool IsSkiUnit(uint32_t unit) { return DefinedType(unit) == 87; }
+bool IsFighterTypeUnit(uint32_t unit) {
+    return TypeIn(UnitType(unit), {TypeNavalFighter, TypeFighter2, TypeJetFighter});
+}
+bool IsSkiUnit(uint32_t unit) { return DefinedType(unit) == TypeSki; }
 bool IsArmorCavalryClassUnit(uint32_t unit) {
-    return TypeIn(UnitType(unit), {3, 4, 5, 13, 23, 24, 35, 49, 58, 59, 94, 98});
+    return TypeIn(UnitType(unit), {TypeTank, TypeMechanized, TypeArmoredCavalry, TypeCavalry, TypeMotorCavalry,
+                                   TypeMotorcycle, TypeParachuteAntitank, TypeGliderTank, TypeAmphibiousArmor,
+                                   TypeSpecialForces, TypeHvyAntitank, TypeHvyArmor});
 }
 bool IsGroundUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return t >= 0 && (t < 40 || (t >= 49 && t <= 64) || t >= 78);
+    return t >= 0 && (t < TypeAir || (t >= TypeGliderTank && t <= TypeAmphibious) || t >= TypeArmoredTrain);
 }
-bool IsRiverineUnit(uint32_t unit) { return DefinedType(unit) == 76; }
-bool IsNavalUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {65, 73, 74, 75, 77}); }
+bool IsRiverineUnit(uint32_t unit) { return DefinedType(unit) == TypeRiverine; }
+bool IsNavalUnit(uint32_t unit) {
+    return TypeIn(DefinedType(unit),
+                  {TypeNavalTaskForce, TypeHeavyNaval, TypeMediumNaval, TypeLightNaval, TypeCarrierNaval});
+}
 bool IsGliderUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return t >= 49 && t <= 54;
+    return t >= TypeGliderTank && t <= TypeGliderAntitank;
 }
-bool IsSpecialForcesUnit(uint32_t unit) { return DefinedType(unit) == 59; }
-bool IsGuerrillaUnit(uint32_t unit) { return DefinedType(unit) == 111; }
-bool IsEngineerUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {55, 56, 57, 104, 118}); }
-bool IsRailroadRepairUnit(uint32_t unit) { return DefinedType(unit) == 93; }
-bool IsFerryEngineerUnit(uint32_t unit) { return DefinedType(unit) == 84; }
-bool IsAmphibiousUnit(uint32_t unit) { return TypeIn(DefinedType(unit), {58, 64, 85}); }
+bool IsSpecialForcesUnit(uint32_t unit) { return DefinedType(unit) == TypeSpecialForces; }
+bool IsGuerrillaUnit(uint32_t unit) { return DefinedType(unit) == TypeGuerrilla; }
+bool IsEngineerUnit(uint32_t unit) {
+    return TypeIn(DefinedType(unit),
+                  {TypeEngineer, TypeAirborneEngineer, TypeArmoredEngineer, TypeMotorEngineer, TypeAirmobileEngineer});
+}
+bool IsRailroadRepairUnit(uint32_t unit) { return DefinedType(unit) == TypeRailroadRepair; }
+bool IsFerryEngineerUnit(uint32_t unit) { return DefinedType(unit) == TypeFerryEngineer; }
+bool IsAmphibiousUnit(uint32_t unit) {
+    return TypeIn(DefinedType(unit), {TypeAmphibiousArmor, TypeAmphibious, TypeAmphibTransport});
+}
 bool IsMountainUnit(uint32_t unit) {
     int t = DefinedType(unit);
-    return (t >= 30 && t <= 33) || IsSpecialForcesUnit(unit);
+    return (t >= TypeMountainInfantry && t <= TypeMtnCavHvyWpns) || IsSpecialForcesUnit(unit);
 }
 bool IsBombardmentUnit(uint32_t unit) {
-    return IsArtilleryUnit(unit) || TypeIn(DefinedType(unit), {7, 65, 73, 74, 75, 76});
+    return IsArtilleryUnit(unit) || TypeIn(DefinedType(unit), {TypeArmoredArtillery, TypeNavalTaskForce, TypeHeavyNaval,
+                                                               TypeMediumNaval, TypeLightNaval, TypeRiverine});
 }
 bool IsNonAssaultUnit(uint32_t unit) {
     return IsBombardmentUnit(unit) || IsHeadquarters(unit) ||
-           TypeIn(UnitType(unit), {15, 20, 26, 29, 55, 56, 57, 61, 82, 84, 93, 100, 104, 119, 120, 122, 123});
+           TypeIn(UnitType(unit), {TypeAntitank2, TypeAntiAircraft, TypeMotorAntitank2, TypeMotorAntiAir, TypeEngineer,
+                                   TypeAirborneEngineer, TypeArmoredEngineer, TypeChemicalArtillery, TypeTransport,
+                                   TypeFerryEngineer, TypeRailroadRepair, TypeTransport2, TypeMotorEngineer,
+                                   TypeAirmobileAntiAir, TypeParachuteAntiAir, TypeCivilian, TypeSupply});
 }
 bool IsDefensiveUnitType(uint32_t unit) {
-    return IsNonAssaultUnit(unit) || TypeIn(UnitType(unit), {12, 14, 25, 54, 62, 63, 79, 81, 101, 102, 113});
+    return IsNonAssaultUnit(unit) ||
+           TypeIn(UnitType(unit), {TypeMachineGun, TypeAntitank, TypeMotorAntitank, TypeGliderAntitank,
+                                   TypeCoastalArtillery, TypeCoastalArtillery2, TypeFixedArtillery, TypeMilitaryPolice,
+                                   TypeGarrison, TypeMotorMachinegun, TypeAirmobileAntitank});
 }
 bool IsAirborneCapableUnit(uint32_t unit) {
     if (!IsUnitDefined(unit) || (UnitTable[unit].CHARACTERISTICS & CharNoAirDrop)) return false;
     int t = UnitType(unit);
-    return IsGliderUnit(unit) || IsSpecialForcesUnit(unit) || (t >= 34 && t <= 39) || t == 56 || t == 120 ||
-           IsHeadquarters(unit);
+    return IsGliderUnit(unit) || IsSpecialForcesUnit(unit) || (t >= TypeParachute && t <= TypeAirborneArtillery) ||
+           t == TypeAirborneEngineer || t == TypeParachuteAntiAir || IsHeadquarters(unit);
 }
 bool IsAirmobileCapable(uint32_t unit) {
     if (!IsUnitDefined(unit)) return false;
     int t = UnitType(unit);
-    return IsAirborneCapableUnit(unit) || t == 59 || (t >= 112 && t <= 119) || IsHeadquarters(unit);
+    return IsAirborneCapableUnit(unit) || t == TypeSpecialForces || (t >= TypeAirmobile && t <= TypeAirmobileAntiAir) ||
+           IsHeadquarters(unit);
 }
 bool IsAntiAircraftUnit(uint32_t unit) {
-    if (!TypeIn(DefinedType(unit), {20, 29, 119, 120})) return false;
+    if (!TypeIn(DefinedType(unit), {TypeAntiAircraft, TypeMotorAntiAir, TypeAirmobileAntiAir, TypeParachuteAntiAir}))
+        return false;
     return UnitStrength(unit, 3, 0, 0) != 0 || UnitStrength(unit, 2, 0, 0) != 0;
 }
 bool IsPlainGroundUnit(uint32_t unit) {
@@ -157,7 +184,8 @@ bool CanNavalUnitBaseAircraft(uint32_t unit) {
 
 bool IsUnitImmobile(uint32_t unit, bool countFixed) {
     if (!Present(unit)) return false;
-    if (countFixed && TypeIn(UnitType(unit), {62, 63, 79})) return true;
+    if (countFixed && TypeIn(UnitType(unit), {TypeCoastalArtillery, TypeCoastalArtillery2, TypeFixedArtillery}))
+        return true;
     bool immobile = false, other = false;
     for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT) {
         if (s.NUMBER == 0 || s.ItemId >= NoEquipment) continue;
@@ -172,37 +200,37 @@ bool IsUnitImmobile(uint32_t unit, bool countFixed) {
 
 bool CanCoastalArtilleryFireAt(int32_t x, int32_t y, uint32_t unit) {
     if (IsHexOnMap(x, y) && !(IsDeepWaterHex(x, y) || HexHasAnchorage(x, y))) return false;
-    return TypeIn(DefinedType(unit), {62, 63});
+    return TypeIn(DefinedType(unit), {TypeCoastalArtillery, TypeCoastalArtillery2});
 }
 
 namespace {
 bool PresentWithStatus(uint32_t unit, uint32_t status) { return Present(unit) && UnitTable[unit].STATUS == status; }
 }  // namespace
 
-bool IsUnitEmbarkedByRail(uint32_t unit) { return PresentWithStatus(unit, 21); }
-bool IsUnitEmbarkedByAir(uint32_t unit) { return PresentWithStatus(unit, 22); }
-bool IsUnitEmbarkedBySea(uint32_t unit) { return PresentWithStatus(unit, 23); }
-bool IsUnitEmbarkedAirmobile(uint32_t unit) { return PresentWithStatus(unit, 26); }
+bool IsUnitEmbarkedByRail(uint32_t unit) { return PresentWithStatus(unit, StatusEmbarkedRail); }
+bool IsUnitEmbarkedByAir(uint32_t unit) { return PresentWithStatus(unit, StatusEmbarkedAir); }
+bool IsUnitEmbarkedBySea(uint32_t unit) { return PresentWithStatus(unit, StatusEmbarkedSea); }
+bool IsUnitEmbarkedAirmobile(uint32_t unit) { return PresentWithStatus(unit, StatusEmbarkedAirmobile); }
 bool IsUnitEmbarked(uint32_t unit) {
     if (!Present(unit) || !StandsOnMap(unit)) return false;
     uint32_t s = UnitTable[unit].STATUS;
-    return s == 21 || s == 22 || s == 23 || s == 26;
+    return s == StatusEmbarkedRail || s == StatusEmbarkedAir || s == StatusEmbarkedSea || s == StatusEmbarkedAirmobile;
 }
 
 bool IsReinforcementInEditor(uint32_t unit) {
-    if (!Present(unit) || AppMode == 0) return false;
+    if (!Present(unit) || AppMode == ModeGame) return false;
     uint32_t s = UnitTable[unit].STATUS;
-    return s == 1 || s == 2;
+    return s == StatusArrivesOnTurn || s == StatusArrivesOnEvent;
 }
 
 bool IsUnitDefending(uint32_t unit) {
     if (!Present(unit) || !StandsOnMap(unit) || !IsGroundUnit(unit)) return false;
     uint32_t s = UnitTable[unit].STATUS;
-    return s == 3 || s == 4 || s == 5;
+    return s == StatusDefending || s == StatusEntrenched || s == StatusFortified;
 }
 
 bool IsBicycleUnitHampered(uint32_t unit) {
-    if (DefinedType(unit) != 86) return false;
+    if (DefinedType(unit) != TypeBicycle) return false;
     const UnitRecord& u = UnitTable[unit];
     return !IsHexOnMap(u.X, u.Y) || HexGroundState(u.X, u.Y) != 0;
 }
@@ -234,30 +262,35 @@ int CountSubUnitsInStack(int32_t x, int32_t y, uint32_t parent) {
         uint32_t u = units[i];
         if (u == parent || !IsUnitOnMap(u) || UnitTable[u].PARENT != parent) continue;
         uint32_t s = UnitTable[u].STATUS;
-        if (s == 12 || s == 21 || s == 22 || s == 23 || s == 26) continue;
+        if (s == StatusRetreated || s == StatusEmbarkedRail || s == StatusEmbarkedAir || s == StatusEmbarkedSea ||
+            s == StatusEmbarkedAirmobile)
+            continue;
         ++count;
     }
     return count;
 }
 
-bool IsAirUnitOfMovementClass9(uint32_t unit) { return IsAirUnit(unit) && UnitMovementClass(unit, false) == 9; }
-bool IsRailMover(uint32_t unit) { return UnitMovementClass(unit, false) == 11; }
+bool IsAirUnitOfMovementClass9(uint32_t unit) {
+    return IsAirUnit(unit) && UnitMovementClass(unit, false) == MoveClassCarrierBased;
+}
+bool IsRailMover(uint32_t unit) { return UnitMovementClass(unit, false) == MoveClassRail; }
 
 bool CanUnitReceiveOrders(uint32_t unit, bool flag) {
-    if (AppMode == 0 && StandardRules && flag) return false;
+    if (AppMode == ModeGame && StandardRules && flag) return false;
     if (!Present(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (AppMode == 0 && IsAirUnit(unit)) {
+    if (AppMode == ModeGame && IsAirUnit(unit)) {
         // A unit in no formation (400) has no active formation to fly with.
         const FormationRecord* f = Formation(UnitForce(unit), FormationOfUnit(unit));
         if (!f || f->activationState != 1) return false;
     }
     if (u.CHARACTERISTICS & CharFormationHold) return false;
-    if (AppMode == 0 && IsHexExcluded(u.X, u.Y)) return false;
+    if (AppMode == ModeGame && IsHexExcluded(u.X, u.Y)) return false;
     switch (u.STATUS) {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
-    case 17: case 25: case 27: case 28: return true;
-    case 0: case 1: case 2: return AppMode == 3;
+    case StatusDefending: case StatusEntrenched: case StatusFortified: case StatusTacticalReserve:
+    case StatusLocalReserve: case StatusMobile: case StatusMoving: case StatusAttack: case StatusLimitedAttack:
+    case StatusEmbarked: case StatusNuclearAttack: case StatusBridgeAttack: case StatusAirfieldAttack: return true;
+    case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: return AppMode == ModeDeploymentEditor;
     default: return false;
     }
 }
@@ -273,14 +306,14 @@ int32_t UnitQualityPercent(uint32_t unit) {
     if (!Present(unit)) return 0;
     const UnitRecord& u = UnitTable[unit];
     int force = UnitForce(unit);
-    int64_t factor = AppMode != 0 ? 100 : IsAirUnit(unit) ? AirQualityFactor[force] : GroundQualityFactor[force];
+    int64_t factor = AppMode != ModeGame ? 100 : IsAirUnit(unit) ? AirQualityFactor[force] : GroundQualityFactor[force];
     int64_t q = (2 * int64_t{u.PROFICIENCY} + u.READINESS) * factor / 300;
     return static_cast<int32_t>(q < 10 ? 10 : q > 100 ? 100 : q);
 }
 
 bool RollUnitQualityCheck(uint32_t unit) {
     int64_t q = UnitQualityPercent(unit);
-    if (q < 100 && AppMode == 0) {
+    if (q < 100 && AppMode == ModeGame) {
         int64_t intelligence = POIntelligence & ~4u;
         int64_t bonus = POCheatLevel;
         int force = UnitForce(unit);

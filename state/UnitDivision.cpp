@@ -86,7 +86,7 @@ uint32_t DivideUnit(uint32_t unit, bool redraw, bool ask) {
             return CurrentUnit;
         }
         oldStatus[k] = UnitTable[subs[k]].STATUS;
-        UnitTable[subs[k]].STATUS = 24;  // the next search skips it
+        UnitTable[subs[k]].STATUS = StatusDivided;  // the next search skips it
     }
     const uint32_t formation = FormationOfUnit(unit);
     const uint32_t status = parent.STATUS;
@@ -110,7 +110,7 @@ uint32_t DivideUnit(uint32_t unit, bool redraw, bool ask) {
         s.MovementFull = parent.MovementFull;
         s.TransportPercent = parent.TransportPercent;
         s.REPLACEMENTPRIORITY = parent.REPLACEMENTPRIORITY;
-        s.PROFICIENCY = AppMode == 0 ? parent.PROFICIENCY * 8 / 10 : parent.PROFICIENCY;
+        s.PROFICIENCY = AppMode == ModeGame ? parent.PROFICIENCY * 8 / 10 : parent.PROFICIENCY;
         s.SIZE = SubUnitSize(parent.SIZE, n);
         s.PARENT = unit;
         s.NextInCycle = NoUnit;
@@ -127,7 +127,7 @@ uint32_t DivideUnit(uint32_t unit, bool redraw, bool ask) {
         }
         from.NUMBER = from.MAX = 0;
     }
-    parent.STATUS = 24;
+    parent.STATUS = StatusDivided;
     for (int k = 0; k < n; ++k) AssignUnitToFormation(force, subs[k], formation);
 
     const int32_t x = parent.X, y = parent.Y;
@@ -176,18 +176,19 @@ uint32_t RecombineUnit(uint32_t unit, bool redraw) {
         proficiency += u.PROFICIENCY;
         readiness += u.READINESS;
         supply += u.SUPPLY;
-        u.STATUS = 0;
+        u.STATUS = StatusNotDeployed;
         u.PARENT = v;
     }
     if (c == 0) return unit;
     parent.CHARACTERISTICS |= CharActionSpent;
     parent.MovementFull = static_cast<int32_t>(full / c);
     parent.MovementLeft = static_cast<int32_t>(std::min<int64_t>(left / c, parent.MovementFull));
-    if (AppMode == 0) parent.PROFICIENCY = static_cast<int32_t>(std::clamp<int64_t>(proficiency / c * 10 / 8, 1, 100));
+    if (AppMode == ModeGame)
+        parent.PROFICIENCY = static_cast<int32_t>(std::clamp<int64_t>(proficiency / c * 10 / 8, 1, 100));
     parent.READINESS = static_cast<int32_t>(std::clamp<int64_t>(readiness / c, 33, 100));
     parent.SUPPLY = static_cast<int32_t>(std::clamp<int64_t>(supply / c, 1, 100));
     parent.NextInCycle = NoUnit;
-    parent.STATUS = 8;
+    parent.STATUS = StatusMobile;
     parent.GOINGTOX = NoHex;
     parent.EMPHASIS = 1;
     if (IsHexOnMap(parent.X, parent.Y)) RemoveUnitFromMap(p);

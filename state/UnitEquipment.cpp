@@ -119,8 +119,9 @@ void SortUnitEquipment(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     UnitRecord& u = UnitTable[unit];
     int type = UnitType(unit);
-    const bool armourType = type == 3 || type == 5 || type == 23 || type == 35 || type == 49 || type == 58 ||
-                            type == 94 || type == 98;
+    const bool armourType = type == TypeTank || type == TypeArmoredCavalry || type == TypeMotorCavalry ||
+                            type == TypeParachuteAntitank || type == TypeGliderTank || type == TypeAmphibiousArmor ||
+                            type == TypeHvyAntitank || type == TypeHvyArmor;
     const bool bombardment = IsBombardmentUnit(unit);
     auto key = [&](const EquipmentSlot& s) -> int64_t {
         // An empty slot, and an id of no real item, sorts last.
@@ -152,7 +153,7 @@ int32_t HeadquartersSizeValue(uint32_t size) {
 void SetHqSupplyItemCount(uint32_t unit, int32_t percent) {
     if (!IsUnitDefined(unit)) return;
     int type = UnitType(unit);
-    if (type != 0 && type != 1) return;
+    if (type != TypeHeadquarters && type != TypeHeadquarters2) return;
     int s = LastSlotWithSupplyItem(unit);
     if (s >= UnitSlotCount) return;
     int64_t B = HeadquartersSizeValue(UnitTable[unit].SIZE);

@@ -18,7 +18,7 @@ void SetUnitFacing(int32_t code, uint32_t unit, bool wholeMap) {
         const int force = UnitForce(unit), enemy = 1 - force;
         const int32_t rings = wholeMap ? std::max(MapMaxX, MapMaxY) : 6;
         const uint8_t seenMask = static_cast<uint8_t>((1u << force) | (4u << force));
-        const bool running = AppMode == 0 && !ScenarioEnded;
+        const bool running = AppMode == ModeGame && !ScenarioEnded;
         int64_t best = 0;
         int32_t facing = -1;
         auto consider = [&](int32_t hx, int32_t hy) {

@@ -73,10 +73,10 @@ void ReleaseTransportCapacity(uint32_t unit) {
     const UnitRecord& u = UnitTable[unit];
     TransportCapacity* records = nullptr;
     switch (u.STATUS) {
-    case 21: records = RailTransportCapacity; break;
-    case 22: records = AirTransportCapacity; break;
-    case 23: records = SeaTransportCapacity; break;
-    case 26:
+    case StatusEmbarkedRail: records = RailTransportCapacity; break;
+    case StatusEmbarkedAir: records = AirTransportCapacity; break;
+    case StatusEmbarkedSea: records = SeaTransportCapacity; break;
+    case StatusEmbarkedAirmobile:
         if (!(u.CHARACTERISTICS & CharActionSpent)) ReleaseAirmobileBookingsOf(unit);
         return;
     default: return;

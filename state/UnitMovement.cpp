@@ -13,28 +13,28 @@
 #include "state/UnitTable.h"
 
 int UnitMovementClass(uint32_t unit, bool ignoreStatus) {
-    if (!UnitHasEquipment(unit, false)) return 15;
-    if (IsUnitImmobile(unit, true)) return 0;
+    if (!UnitHasEquipment(unit, false)) return MoveClassNone;
+    if (IsUnitImmobile(unit, true)) return MoveClassImmobile;
     int type = UnitType(unit);
-    if (type == 80 || type == 78) return 11;
-    if (type == 76) return 10;
+    if (type == TypeRailArtillery || type == TypeArmoredTrain) return MoveClassRail;
+    if (type == TypeRiverine) return MoveClassRiverine;
     const UnitRecord& u = UnitTable[unit];
     if (!ignoreStatus) {
-        if (u.STATUS == 21) return 11;
-        if (u.STATUS == 22) return 12;
-        if (u.STATUS == 26) return 13;
-        if (type >= 108 && type <= 110) return 13;
-        if (u.STATUS == 23) return 14;
+        if (u.STATUS == StatusEmbarkedRail) return MoveClassRail;
+        if (u.STATUS == StatusEmbarkedAir) return MoveClassCarriedByAir;
+        if (u.STATUS == StatusEmbarkedAirmobile) return MoveClassAirmobile;
+        if (type >= TypeAttackHelicopter && type <= TypeTransportHelicopter) return MoveClassAirmobile;
+        if (u.STATUS == StatusEmbarkedSea) return MoveClassCarriedBySea;
     }
     int64_t TA = 0, TU = 0, SL = 0, TM = 0, NT = 0, AN = 0, MO = 0;
     for (const EquipmentSlot& s : u.EQUIPMENT) {
         if (s.NUMBER == 0 || s.ItemId >= NoEquipment) continue;
         uint32_t w = EquipmentTable[s.ItemId].Flags1;
         int64_t n = s.NUMBER;
-        if (w & EqRiverine) return 10;
-        if (w & EqCarrierBased) return 9;
-        if (w & EqAircraft) return 8;
-        if (w & EqWarships) return 7;
+        if (w & EqRiverine) return MoveClassRiverine;
+        if (w & EqCarrierBased) return MoveClassCarrierBased;
+        if (w & EqAircraft) return MoveClassAir;
+        if (w & EqWarships) return MoveClassNaval;
         if (w & EqTransport) {
             if (w & (EqHorse | EqFastHorse))
                 TA += n;
@@ -52,18 +52,18 @@ int UnitMovementClass(uint32_t unit, bool ignoreStatus) {
         else if (w & EqAnyMotor)
             MO += n;
     }
-    if (NT != 0 && AN == 0 && TM == 0 && TA == 0 && TU == 0) return 1;
+    if (NT != 0 && AN == 0 && TM == 0 && TA == 0 && TU == 0) return MoveClassVerySlow;
     int64_t S = TA + SL + AN, M = MO + TM;
-    if (M >= S / 2) return 4;
-    if (M >= S / 4) return 3;
-    return 2;
+    if (M >= S / 2) return MoveClassMotorized;
+    if (M >= S / 4) return MoveClassMixed;
+    return MoveClassFoot;
 }
 
 int UnitRouteClass(uint32_t unit) {
     int c = UnitMovementClass(unit, false);
-    if (c == 7 || (c >= 10 && c <= 14)) return c;
-    if (c == 8 || c == 9) return 8;
-    return 2;
+    if (c == MoveClassNaval || (c >= MoveClassRiverine && c <= MoveClassCarriedBySea)) return c;
+    if (c == MoveClassAir || c == MoveClassCarrierBased) return MoveClassAir;
+    return MoveClassFoot;
 }
 
 int32_t StandardMoveInHexes(bool capped) {
@@ -167,7 +167,7 @@ double SpeedFactor(int32_t s) {
 int32_t UnitMovementAllowance(uint32_t unit, int mode) {
     if (!IsUnitIndexValid(unit)) return 0;
     UnitRecord& u = UnitTable[unit];
-    if (AppMode != 0) mode = 0;
+    if (AppMode != ModeGame) mode = 0;
     if (mode == 2) return u.MovementLeft;
     if (mode == 3) return u.MovementFull;
     if (!UnitHasEquipment(unit, false)) return 0;
@@ -179,16 +179,16 @@ int32_t UnitMovementAllowance(uint32_t unit, int mode) {
 
     int cls = UnitMovementClass(unit, false);
     int64_t b;
-    if (cls >= 2 && cls <= 4) {
+    if (cls >= MoveClassFoot && cls <= MoveClassMotorized) {
         b = UnitGroundMovementBase(unit);
         u.TransportPercent = UnitTransportPercent(unit);
     } else {
         u.TransportPercent = 100;
-        if (cls == 1)
+        if (cls == MoveClassVerySlow)
             b = 1;
-        else if ((cls >= 7 && cls <= 12) || cls == 14)
+        else if ((cls >= MoveClassNaval && cls <= MoveClassCarriedByAir) || cls == MoveClassCarriedBySea)
             b = 4200;
-        else if (cls == 13) {
+        else if (cls == MoveClassAirmobile) {
             b = int64_t{QuarterDaysPerTurn(Calendar.turnLengthCode)} * 1400 / 4;
             if (b < 0) b = 0;
             if (b > 4200) b = 4200;
@@ -220,7 +220,7 @@ bool FormationActive(uint32_t unit) {
 
 bool MayActAgain(uint32_t unit) {
     const UnitRecord& u = UnitTable[unit];
-    return u.STATUS == 12 || !(u.CHARACTERISTICS & CharActionSpent);
+    return u.STATUS == StatusRetreated || !(u.CHARACTERISTICS & CharActionSpent);
 }
 
 // The gates that boarding a ship and a train share.
@@ -271,16 +271,16 @@ bool CanBoardAircraft(uint32_t unit) {
     return CapacityCovers(unit, AirTransportCapacity);
 }
 
-void BoardShip(uint32_t unit) { Board(unit, 23, SeaTransportCapacity); }
-void BoardAircraft(uint32_t unit) { Board(unit, 22, AirTransportCapacity); }
-void BoardTrain(uint32_t unit) { Board(unit, 21, RailTransportCapacity); }
+void BoardShip(uint32_t unit) { Board(unit, StatusEmbarkedSea, SeaTransportCapacity); }
+void BoardAircraft(uint32_t unit) { Board(unit, StatusEmbarkedAir, AirTransportCapacity); }
+void BoardTrain(uint32_t unit) { Board(unit, StatusEmbarkedRail, RailTransportCapacity); }
 
 namespace {
 int32_t FireRange(uint32_t unit, int fireMode) {
     if (!UnitHasEquipment(unit, false)) return 0;
     int type = UnitType(unit);
     if (!IsAirUnit(unit) && !IsAttackHelicopter(unit) && !IsBombardmentUnit(unit) && !IsHeadquarters(unit) &&
-        type != 62 && type != 63)
+        type != TypeCoastalArtillery && type != TypeCoastalArtillery2)
         return 0;
     int32_t best = 0;
     for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT) {

@@ -3,8 +3,24 @@
 #pragma once
 #include <cstdint>
 
-// 0 immobile, 1 very slow, 2 foot, 3 mixed, 4 motorized, 7 naval, 8 air, 9 carrier-based,
-// 10 riverine, 11 rail, 12 carried by air, 13 airmobile, 14 carried by sea, 15 no unit.
+// Movement classes; 0..4 are named by the strength kinds 18..22, 5 and 6 are never given.
+enum MovementClass : int {
+    MoveClassImmobile = 0,
+    MoveClassVerySlow = 1,  // items that need transport and nothing to carry them
+    MoveClassFoot = 2,
+    MoveClassMixed = 3,
+    MoveClassMotorized = 4,
+    MoveClassNaval = 7,
+    MoveClassAir = 8,
+    MoveClassCarrierBased = 9,  // aircraft that travel with the ships carrying them
+    MoveClassRiverine = 10,
+    MoveClassRail = 11,
+    MoveClassCarriedByAir = 12,
+    MoveClassAirmobile = 13,
+    MoveClassCarriedBySea = 14,
+    MoveClassNone = 15,  // an invalid unit or one without items
+};
+
 int UnitMovementClass(uint32_t unit, bool ignoreStatus);
 int UnitRouteClass(uint32_t unit);
 int32_t StandardMoveInHexes(bool capped);

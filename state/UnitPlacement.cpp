@@ -28,7 +28,7 @@ int StackCountWithout(int32_t x, int32_t y, uint32_t unit) {
 void UndeployUnit(uint32_t unit, int /*select*/) {
     if (!UnitHasEquipment(unit, true)) return;
     RemoveUnitFromMap(unit);
-    if (AppMode != 0) UnitTable[unit].STATUS = 1;
+    if (AppMode != ModeGame) UnitTable[unit].STATUS = StatusArrivesOnTurn;
 }
 
 bool PutUnitOnHex(int32_t x, int32_t y, uint32_t unit) {
@@ -63,7 +63,7 @@ void PutUnitBackOnHex(uint32_t unit, UnitMarkedHex hex, bool moveHighlight) {
     PutUnitOnHex(hex.x, hex.y, unit);
     const int force = UnitForce(unit);
     const bool computerPlays = ComputerPlayerSetting == 3 || ComputerPlayerSetting == force;
-    if (moveHighlight && (AppMode != 0 || !computerPlays)) {
+    if (moveHighlight && (AppMode != ModeGame || !computerPlays)) {
         const MapHex old = HighlightHex();
         SetHighlightHex(hex.x, hex.y);
         MoveHexHighlight(old.x, old.y);

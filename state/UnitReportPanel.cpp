@@ -2,6 +2,7 @@
 #include "state/UnitReportPanel.h"
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Reports.h"
 #include "services/Shell.h"
@@ -46,7 +47,7 @@ void CycleLossEmphasis(uint32_t unit) {
 }
 
 void StepUnitSelection(int direction) {
-    uint32_t next = StepUnitOfForce(CurrentUnit, direction, AppMode == 0);
+    uint32_t next = StepUnitOfForce(CurrentUnit, direction, AppMode == ModeGame);
     if (next == CurrentUnit || !UnitHasEquipment(next, false)) return;
     CurrentUnit = next;
     UnitReportResult = 2;
@@ -58,8 +59,10 @@ bool RequireNoDividedUnits(bool showMessage) {
     uint32_t base = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
     bool divided = false;
     for (uint32_t u = base; u < base + UnitsPerForce && !divided; ++u)
-        divided = UnitTable[u].STATUS == 24 || (UnitHasEquipment(u, false) && UnitTable[u].PARENT != u);
+        divided = UnitTable[u].STATUS == StatusDivided || (UnitHasEquipment(u, false) && UnitTable[u].PARENT != u);
     if (!divided) return true;
-    if (showMessage) ModalMessageBox(Text(2026), Text(2027), {Text(27)});
+    if (showMessage)
+        ModalMessageBox(Text(TextId::DividedUnits), Text(TextId::ThisOptionOnlyAvailableIfNoUnitsDivided),
+                        {Text(TextId::Continue)});
     return false;
 }

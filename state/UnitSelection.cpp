@@ -6,6 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Files.h"
 #include "services/MapView.h"
@@ -43,7 +44,7 @@ uint32_t StepFormationWithUnits(int force, int step, bool onMap) {
 uint32_t NextFriendlyUnitOrEnd() {
     uint32_t unit = StepUnitOfForce(CurrentUnit, 1, true);
     if (unit == NoUnit) {
-        ModalMessageBox(Text(1019), Text(1018), {Text(27)});
+        ModalMessageBox(Text(TextId::EndScenario), Text(TextId::NoFriendlyUnitsAreOnTheMap), {Text(TextId::Continue)});
         PostToMainWindow(MainWindowRequest::EndOfScenario);
     }
     return unit;
@@ -80,11 +81,11 @@ uint32_t FirstValidUnitOfFormation(int force, uint32_t formation, bool onMap, in
 }
 
 void SelectFormation(int force, uint32_t formation) {
-    if (AppMode != 0 && AppMode != 3) return;
+    if (AppMode != ModeGame && AppMode != ModeDeploymentEditor) return;
     if ((force != 0 && force != 1) || formation == SelectedFormation) return;
     SelectedFormation = formation;
-    if (FormationHilightView || AppMode == 3) RedrawMapView(0);
-    if (AppMode == 3) DrawMicroview();
+    if (FormationHilightView || AppMode == ModeDeploymentEditor) RedrawMapView(0);
+    if (AppMode == ModeDeploymentEditor) DrawMicroview();
 }
 
 bool CenterOnCurrentUnit() {

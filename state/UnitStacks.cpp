@@ -10,6 +10,7 @@
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitActions.h"
+#include "state/UnitClasses.h"
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 
@@ -112,7 +113,7 @@ int StackNavalUnitCount(int32_t x, int32_t y) {
     uint32_t units[StackLimit];
     int n = CollectStackUnits(x, y, units), count = 0;
     for (int i = 0; i < n; ++i)
-        if (UnitMovementClass(units[i], false) == 7) ++count;
+        if (UnitMovementClass(units[i], false) == MoveClassNaval) ++count;
     return count;
 }
 
@@ -136,7 +137,7 @@ int StackHelicopterCount(int32_t x, int32_t y, bool capped) {
     uint32_t units[StackLimit];
     int n = CollectStackUnits(x, y, units), count = 0;
     for (int i = 0; i < n; ++i)
-        if (UnitMovementClass(units[i], false) == 9) ++count;
+        if (UnitMovementClass(units[i], false) == MoveClassCarrierBased) ++count;
     if (capped && n > 0) {
         int64_t carriers = StackCarrierCount(x, y, UnitForce(units[0]));
         if (count > carriers) count = static_cast<int>(carriers);
@@ -150,7 +151,7 @@ int StackAirBaseLoad(int32_t x, int32_t y) {
     int n = CollectStackUnits(x, y, units), count = 0;
     for (int i = 0; i < n; ++i) {
         int c = UnitMovementClass(units[i], false);
-        if (c == 8 || c == 9) ++count;
+        if (c == MoveClassAir || c == MoveClassCarrierBased) ++count;
     }
     count -= StackHelicopterCount(x, y, true);
     return count < 0 ? 0 : count;
@@ -218,7 +219,7 @@ void SetStackEmphasis(uint32_t unit, uint32_t emphasis) {
 
 bool IsAirOrNavalType(uint32_t unit) {
     int t = UnitType(unit);
-    return (t >= 40 && t <= 48) || (t >= 65 && t <= 77);
+    return (t >= TypeAir && t <= TypeNavalBomber) || (t >= TypeNavalTaskForce && t <= TypeCarrierNaval);
 }
 
 }  // namespace
@@ -238,7 +239,7 @@ void BoardStackOnAircraft(uint32_t unit) { BoardStackWith(unit, CanBoardAircraft
 void BoardStackOnTrain(uint32_t unit) { BoardStackWith(unit, CanBoardTrain, BoardTrain); }
 
 void AppendDivideRecombineItems(std::vector<OrdersMenuItem>& menu, uint32_t unit) {
-    if (AppMode != 0 && AppMode != 3) return;
+    if (AppMode != ModeGame && AppMode != ModeDeploymentEditor) return;
     menu.push_back({15, "Divide Unit", CanDivideUnit(unit)});
     menu.push_back({14, "Recombine Unit", CanRecombineUnit(unit)});
 }

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
@@ -46,27 +47,28 @@ void DefendingMultipliers(const UnitRecord& u, int kind, Multipliers& m) {
     const int32_t x = u.X, y = u.Y;
     const bool fort = IsFortifiedHex(x, y);
     const bool sr = StandardRules != 0;
-    if (fort || s == 5)
+    if (fort || s == StatusFortified)
         m.at = 50;
-    else if (IsDenseUrbanHex(x, y) || IsMountainHex(x, y) || s == 4)
+    else if (IsDenseUrbanHex(x, y) || IsMountainHex(x, y) || s == StatusEntrenched)
         m.at = 35;
-    else if (IsUrbanHex(x, y) || IsBocageHex(x, y) || IsMarshHex(x, y) || sr || s == 3)
+    else if (IsUrbanHex(x, y) || IsBocageHex(x, y) || IsMarshHex(x, y) || sr || s == StatusDefending)
         m.at = 20;
     // For the other four a later match replaces an earlier one.
-    if (s == 5 || fort) m.motor = 30;
-    if (s == 4 || IsDenseUrbanHex(x, y)) m.motor = 15;
-    if (s == 5 || fort) m.heavy = 80;
+    if (s == StatusFortified || fort) m.motor = 30;
+    if (s == StatusEntrenched || IsDenseUrbanHex(x, y)) m.motor = 15;
+    if (s == StatusFortified || fort) m.heavy = 80;
     if (IsDenseUrbanHex(x, y) || IsBadlandsHex(x, y)) m.heavy = 40;
-    if (s == 4 || IsUrbanHex(x, y) || IsDunesHex(x, y) || IsBocageHex(x, y) || IsMountainHex(x, y)) m.heavy = 30;
-    if (s == 3 || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsWadiHex(x, y)) m.heavy = 20;
-    if (s == 5 || fort) m.ap = 45;
-    if (s == 4 || IsBocageHex(x, y)) m.ap = 30;
-    if (s == 3 || sr || IsMountainHex(x, y)) m.ap = 15;
-    if (s == 5 || fort) m.foot = 60;
+    if (s == StatusEntrenched || IsUrbanHex(x, y) || IsDunesHex(x, y) || IsBocageHex(x, y) || IsMountainHex(x, y))
+        m.heavy = 30;
+    if (s == StatusDefending || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsWadiHex(x, y)) m.heavy = 20;
+    if (s == StatusFortified || fort) m.ap = 45;
+    if (s == StatusEntrenched || IsBocageHex(x, y)) m.ap = 30;
+    if (s == StatusDefending || sr || IsMountainHex(x, y)) m.ap = 15;
+    if (s == StatusFortified || fort) m.foot = 60;
     if (IsBadlandsHex(x, y)) m.foot = 30;
-    if (s == 4 || IsDenseUrbanHex(x, y) || IsDunesHex(x, y) || IsMountainHex(x, y)) m.foot = 20;
-    if (s == 3 || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsUrbanHex(x, y) || IsWadiHex(x, y) ||
-        IsBocageHex(x, y))
+    if (s == StatusEntrenched || IsDenseUrbanHex(x, y) || IsDunesHex(x, y) || IsMountainHex(x, y)) m.foot = 20;
+    if (s == StatusDefending || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsUrbanHex(x, y) ||
+        IsWadiHex(x, y) || IsBocageHex(x, y))
         m.foot = 15;
     if (kind == 19 && IsHexOnMap(x, y)) {
         Wide e = Hex(x, y).Entrenchment;
@@ -88,7 +90,7 @@ void AttackingMultipliers(uint32_t unit, const UnitRecord& u, Multipliers& m) {
                      !IsHexFrozenCrossable(x, y));
     if (crossing) {
         m.heavy = m.at = m.ap = m.motor = 7;
-    } else if (UnitType(unit) == 111 && IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & 1)) {
+    } else if (UnitType(unit) == TypeGuerrilla && IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & 1)) {
         m.heavy = m.at = m.ap = 20;
     }
 }
@@ -228,7 +230,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
             if (kind == 6 && (w2 & Eq2Guided)) v += v * ForceGuidedWeaponsLevel[force] / 100;
             // The first usable slot of a derived-range strike fires at its derived range.
             if (kind == 6 && context >= 9 && context <= 11 && slot == firstUsable) v = Wide{EquipmentDerivedRange(item)} * C;
-            if (kind == 6 && context >= 5 && u.STATUS == 25) {
+            if (kind == 6 && context >= 5 && u.STATUS == StatusNuclearAttack) {
                 v += e.NUKE;
                 sum += (e.NUKE == 0 && mult) ? v * mult / 100 : v;
             } else {
@@ -272,7 +274,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
             break;
         }
         case 16:
-            if ((w2 & (1u << 13)) && (type == 0 || type == 1) && IsUnitDefined(unit)) {
+            if ((w2 & (1u << 13)) && (type == TypeHeadquarters || type == TypeHeadquarters2) && IsUnitDefined(unit)) {
                 Wide B = SizeTable[u.SIZE < 9 ? u.SIZE : 8];
                 Wide held = C < B ? C : B;
                 sum = (F / 2 > held ? F / 2 : held) * 100 / B;
@@ -289,8 +291,8 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
 
     sum = Bound(sum);
     if (kind == 7 || kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 17) {
-        if (kind == 7 && type == 59) sum *= 2;
-        if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
+        if (kind == 7 && type == TypeSpecialForces) sum *= 2;
+        if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
             sum = Bound((Wide{POCheatLevel} + 10) * sum / 10);
         sum = static_cast<Wide>(static_cast<double>(sum) / KilometresPerHex());
     }
@@ -302,9 +304,9 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
             if (dayState == 1) sum = (N * sum / 100 + sum) / 2;
             if (dayState == 0) sum = (N * sum / 100 + 3 * sum) / 4;
         }
-        if (u.STATUS == 21) sum /= 4;  // on a train the unit keeps a quarter
+        if (u.STATUS == StatusEmbarkedRail) sum /= 4;  // on a train the unit keeps a quarter
         Wide q = 100;
-        if (AppMode == 0) q = IsAirUnit(unit) ? ForceAirShock[force] : ForceShock[force];
+        if (AppMode == ModeGame) q = IsAirUnit(unit) ? ForceAirShock[force] : ForceShock[force];
         Wide condition = Bound((Wide{u.READINESS} + 2 * Wide{u.PROFICIENCY} + u.SUPPLY) * q / 100);
         result = condition * Bound(sum) / 400;
     }
@@ -312,7 +314,12 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
 }
 
 const char* StrengthKindName(int kind) {
-    static const int ids[18] = {176, 177, 178, 179, 180, -1, 184, 181, 182, 183, 1344, 1345, 1346, 146, -1, 1708, -1, 1711};
+    // -1: kinds 5, 14 and 16 have no name.
+    static const int ids[18] = {TextId::AntiArmor,   TextId::AntiPersonnel, TextId::AntiAirHigh, TextId::AntiAirLow,
+                                TextId::Defense,     -1,                    TextId::Artillery,   TextId::Reconnaissance,
+                                TextId::Engineering, TextId::RailRepair,    TextId::Intercept,   TextId::MinorFerry,
+                                TextId::MajorFerry,  TextId::Attack,        -1,                  TextId::AirmobileLift,
+                                -1,                  TextId::TrafficControl};
     return kind >= 0 && kind < 18 && ids[kind] >= 0 ? Text(ids[kind]) : "";
 }
 
@@ -386,7 +393,7 @@ int32_t UnitStrengthAgainstHex(uint32_t unit, int32_t x, int32_t y, int kind) {
     } else {
         s = UnitStrength(unit, kind, 6 + StrikeWeatherCode(unit, x, y) + water, d);
     }
-    if (((u.CHARACTERISTICS & CharDemoralised) || u.STATUS == 29) && kind != 2 && kind != 4) s /= 2;
+    if (((u.CHARACTERISTICS & CharDemoralised) || u.STATUS == StatusReorganizing) && kind != 2 && kind != 4) s /= 2;
     return static_cast<int32_t>(s > INT32_MAX ? INT32_MAX : s);
 }
 

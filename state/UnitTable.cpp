@@ -27,7 +27,7 @@ int UnitType(uint32_t unit) { return IsUnitIndexValid(unit) ? static_cast<int>(U
 bool IsUnitDefined(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (u.STATUS == 24 || u.STATUS == 18) return true;
+    if (u.STATUS == StatusDivided || u.STATUS == StatusEliminated) return true;
     for (const EquipmentSlot& s : u.EQUIPMENT)
         if (s.MAX) return true;
     return false;
@@ -44,20 +44,22 @@ bool IsUnitOnMap(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     if (!IsHexOnMap(u.X, u.Y) || !AnyNumber(u)) return false;
-    if (u.STATUS == 13 || u.STATUS == 18 || u.STATUS == 24 || u.STATUS == 29) return false;
+    if (u.STATUS == StatusRouted || u.STATUS == StatusEliminated || u.STATUS == StatusDivided ||
+        u.STATUS == StatusReorganizing)
+        return false;
     return !(u.CHARACTERISTICS & CharFormationHold);
 }
 
 bool IsSubUnit(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    return AnyNumber(u) && u.PARENT != unit && u.STATUS != 24;
+    return AnyNumber(u) && u.PARENT != unit && u.STATUS != StatusDivided;
 }
 
 bool IsWholeUnit(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    return AnyNumber(u) && u.PARENT == unit && u.STATUS != 24;
+    return AnyNumber(u) && u.PARENT == unit && u.STATUS != StatusDivided;
 }
 
 int CountSubUnits(uint32_t unit) {
@@ -138,8 +140,8 @@ bool PushUnitOnHex(uint32_t unit, int32_t x, int32_t y) {
 }
 
 uint32_t AirPostureStatus(uint32_t characteristics, uint32_t status) {
-    if (characteristics & CharPostureSuperiority) return 4;
-    if (characteristics & CharPostureInterdiction) return 3;
-    if (characteristics & CharPostureSupport) return 5;
+    if (characteristics & CharPostureSuperiority) return StatusAirSuperiority;
+    if (characteristics & CharPostureInterdiction) return StatusInterdiction;
+    if (characteristics & CharPostureSupport) return StatusCombatSupport;
     return status;
 }

@@ -75,6 +75,45 @@ static_assert(offsetof(UnitRecord, AirmobileLiftUsed) == 380);
 static_assert(offsetof(UnitRecord, TransportPercent) == 384);
 static_assert(offsetof(UnitRecord, REPLACEMENTPRIORITY) == 388);
 
+// STATUS codes of a unit. An air unit's 3, 4, 5 and 8 are its mission and rest, named apart.
+enum UnitStatus : uint32_t {
+    StatusNotDeployed = 0,
+    StatusArrivesOnTurn = 1,   // a reinforcement due on turn ENTRY
+    StatusArrivesOnEvent = 2,  // a reinforcement due on event ENTRY
+    StatusDefending = 3,
+    StatusEntrenched = 4,
+    StatusFortified = 5,
+    StatusTacticalReserve = 6,
+    StatusLocalReserve = 7,
+    StatusMobile = 8,
+    StatusMoving = 9,
+    StatusAttack = 10,         // attacking GOINGTOX, GOINGTOY
+    StatusLimitedAttack = 11,  // a limited attack on GOINGTOX, GOINGTOY
+    StatusRetreated = 12,
+    StatusRouted = 13,
+    StatusAdvanced = 14,
+    StatusWithdrawn = 15,
+    StatusExited = 16,          // left the map
+    StatusEmbarked = 17,
+    StatusEliminated = 18,      // the record stays defined
+    StatusTacticalCommitted = 19,  // a tactical reserve committed to a battle
+    StatusLocalCommitted = 20,     // a local reserve committed to a battle
+    StatusEmbarkedRail = 21,
+    StatusEmbarkedAir = 22,
+    StatusEmbarkedSea = 23,
+    StatusDivided = 24,         // a parent whose parts are on the map; the record stays defined
+    StatusNuclearAttack = 25,
+    StatusEmbarkedAirmobile = 26,
+    StatusBridgeAttack = 27,
+    StatusAirfieldAttack = 28,
+    StatusReorganizing = 29,
+    // The same codes as an air unit's missions.
+    StatusInterdiction = StatusDefending,
+    StatusAirSuperiority = StatusEntrenched,
+    StatusCombatSupport = StatusFortified,
+    StatusRest = StatusMobile,
+};
+
 // Readiness never falls below this (through movement, landings, retreats or supply), and
 // out-of-supply losses change their formula at it.
 constexpr int32_t MinimumReadiness = 33;

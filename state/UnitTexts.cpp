@@ -7,6 +7,7 @@
 
 #include "core/ProgramState.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
@@ -20,8 +21,9 @@ FixedText<256> UnitCharacteristicsText(uint32_t unit) {
     buffer[0] = 0;
     if (!IsUnitIndexValid(unit)) return out;
     const UnitRecord& u = UnitTable[unit];
-    std::snprintf(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(306), Text(230), u.PROFICIENCY, Text(231),
-                  u.READINESS, Text(233), u.SUPPLY);
+    std::snprintf(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(TextId::Characteristics),
+                  Text(TextId::ProficiencyLower), u.PROFICIENCY, Text(TextId::ReadinessLower), u.READINESS,
+                  Text(TextId::Supply), u.SUPPLY);
     return out;
 }
 
@@ -35,24 +37,24 @@ FixedText<96> FormationActivationText(int force, uint32_t formation) {
     if (f)
         for (uint32_t entry : f->units)
             if (UnitHasEquipment(entry, false)) hasUnits = true;
-    if (!hasUnits || AppMode == 2) return out;
-    if (AppMode == 3) {
+    if (!hasUnits || AppMode == ModeForceEditor) return out;
+    if (AppMode == ModeDeploymentEditor) {
         switch (f->orders) {
-        case 4: return FixedText<96>::Of("Formation orders - static.");
-        case 5: return FixedText<96>::Of("Formation orders - wait.");
-        case 6: return FixedText<96>::Of("Formation orders - hold.");
-        case 7: return FixedText<96>::Of("Formation orders - delay.");
-        case 9: return FixedText<96>::Of("Formation orders - fixed.");
+        case OrdersStatic: return FixedText<96>::Of("Formation orders - static.");
+        case OrdersWait: return FixedText<96>::Of("Formation orders - wait.");
+        case OrdersHold: return FixedText<96>::Of("Formation orders - hold.");
+        case OrdersDelay: return FixedText<96>::Of("Formation orders - delay.");
+        case OrdersFixed: return FixedText<96>::Of("Formation orders - fixed.");
         default: return out;
         }
     }
     switch (f->activationState) {
     case 1: return out;
-    case 2: return AppMode == 0 ? FixedText<96>::Of("Reorganizing - may not move or attack.") : out;
+    case 2: return AppMode == ModeGame ? FixedText<96>::Of("Reorganizing - may not move or attack.") : out;
     case 3:
         std::snprintf(buffer, sizeof buffer, "%s%d.", "In reserve. Activates on turn ", f->releaseTurn + 1);
         return out;
-    default: return AppMode == 0 ? FixedText<96>::Of("Invalid formation!!!") : out;
+    default: return AppMode == ModeGame ? FixedText<96>::Of("Invalid formation!!!") : out;
     }
 }
 
@@ -63,16 +65,18 @@ FixedText<384> UnitSummaryText(uint32_t unit) {
     if (!UnitHasEquipment(unit, false)) return out;
     const UnitRecord& u = UnitTable[unit];
     FixedText<96> activation;
-    const char* state = Text(806);
+    const char* state = Text(TextId::Reorganizing);
     if (IsUnitOnMap(unit)) {
         activation = FormationActivationText(UnitForce(unit), FormationOfUnit(unit));
         state = activation.c_str();
     }
-    int n = std::snprintf(buffer, sizeof buffer, "%s (%s", state, Text((u.CHARACTERISTICS & CharVeteran) ? 311 : 310));
-    if (AppMode == 0 && n < static_cast<int>(sizeof buffer))
-        n += std::snprintf(buffer + n, sizeof buffer - n, "%s", Text((u.CHARACTERISTICS & CharInSupply) ? 1534 : 1535));
+    int n = std::snprintf(buffer, sizeof buffer, "%s (%s", state,
+                          Text((u.CHARACTERISTICS & CharVeteran) ? TextId::Veteran : TextId::Untried));
+    if (AppMode == ModeGame && n < static_cast<int>(sizeof buffer))
+        n += std::snprintf(buffer + n, sizeof buffer - n, "%s",
+                           Text((u.CHARACTERISTICS & CharInSupply) ? TextId::Supplied : TextId::Unsupplied));
     if (n < static_cast<int>(sizeof buffer))
-        std::snprintf(buffer + n, sizeof buffer - n, ",%s:%d).", Text(331), UnitEquipmentCount(unit, 1));
+        std::snprintf(buffer + n, sizeof buffer - n, ",%s:%d).", Text(TextId::Weight), UnitEquipmentCount(unit, 1));
     return out;
 }
 
@@ -103,32 +107,35 @@ FixedText<256> UnitSpecialAbilitiesText(uint32_t unit) {
     auto& buffer = out.text;
     const char* label = "";
     int type = UnitType(unit);
-    if (IsMountainUnit(unit)) label = Text(151);
-    if (type == 64 || type == 58 || type == 85) label = Text(152);
-    if (type == 76) label = Text(1862);
-    if (IsBombardmentUnit(unit)) label = Text(156);
-    if (type == 62 || type == 63) label = Text(158);
-    if (IsAirUnit(unit)) label = Text(157);
-    if (type == 59) {
-        label = Text(153);  // and the airborne rule is skipped
+    if (IsMountainUnit(unit)) label = Text(TextId::MountainOperations);
+    if (type == TypeAmphibious || type == TypeAmphibiousArmor || type == TypeAmphibTransport)
+        label = Text(TextId::AmphibiousOperations);
+    if (type == TypeRiverine) label = Text(TextId::RiverineOperations);
+    if (IsBombardmentUnit(unit)) label = Text(TextId::ArtilleryOperations);
+    if (type == TypeCoastalArtillery || type == TypeCoastalArtillery2) label = Text(TextId::CoastArtillery);
+    if (IsAirUnit(unit)) label = Text(TextId::AirOperations);
+    if (type == TypeSpecialForces) {
+        label = Text(TextId::SpecialForcesOperations);  // and the airborne rule is skipped
     } else if (IsAirborneCapableUnit(unit)) {
-        label = Text(154);
+        label = Text(TextId::AirborneOperations);
     } else if (IsAirmobileCapable(unit)) {
-        label = Text(1728);
+        label = Text(TextId::AirmobileOperations);
     }
-    if (IsHeadquarters(unit)) label = Text(155);
+    if (IsHeadquarters(unit)) label = Text(TextId::Headquarters);
     std::snprintf(buffer, sizeof buffer, "%s", label);
-    if (type == 123) {
-        if (AppMode == 0)
+    if (type == TypeSupply) {
+        if (AppMode == ModeGame)
             // The supply unit's own force: an enemy unit shows the enemy's radius.
-            std::snprintf(buffer, sizeof buffer, "%s%d)", Text(159), SupplyRadius[UnitForce(unit)]);
+            std::snprintf(buffer, sizeof buffer, "%s%d)", Text(TextId::SupplyRadius), SupplyRadius[UnitForce(unit)]);
         else
-            std::snprintf(buffer, sizeof buffer, "%s?)", Text(159));
+            std::snprintf(buffer, sizeof buffer, "%s?)", Text(TextId::SupplyRadius));
     }
     return out;
 }
 
-const char* LossEmphasisName(uint32_t emphasis) { return Text(328 + static_cast<int>(emphasis > 2 ? 2 : emphasis)); }
+const char* LossEmphasisName(uint32_t emphasis) {
+    return Text(TextId::MinimizeLosses + static_cast<int>(emphasis > 2 ? 2 : emphasis));
+}
 
 const int FormationOrderNameIds[16] = {316, 317, 318, 319, 320, 321, 322, 323,
                                        325, 326, 1840, 1841, 324, 327, 0, 0};

@@ -108,7 +108,7 @@ void RollZoneWeather() {
         else if (f.phase == 0 && z >= 1)
             next[z - 1] = {0, f.kind};
     }
-    // 4.
+    // 4. Last turn's fronts are kept and the new ones take their place.
     for (int z = 0; z < 3; ++z) {
         PreviousZoneFronts[z] = ZoneFronts[z];
         if (firstTurn) PreviousZoneFronts[z].kind = 1;

@@ -29,12 +29,14 @@ int32_t DistanceTo(uint32_t unit, int32_t x, int32_t y) {
 bool CanAirUnitReact(uint32_t unit, int32_t x, int32_t y, uint8_t forced) {
     if (!IsUnitDefined(unit) || !IsAirUnit(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (x == NoHex) return CanFlyAirSuperiority(unit) && u.STATUS == 4;
-    if (CanFlyAirSuperiority(unit) && u.STATUS == 4 && CanUnitReact(unit, DistanceTo(unit, x, y), forced)) return true;
+    if (x == NoHex) return CanFlyAirSuperiority(unit) && u.STATUS == StatusAirSuperiority;
+    if (CanFlyAirSuperiority(unit) && u.STATUS == StatusAirSuperiority &&
+        CanUnitReact(unit, DistanceTo(unit, x, y), forced))
+        return true;
     if (!CanFlyIntercept(unit) && !CanFlyAirSuperiority(unit)) return false;
     if (u.X == x && u.Y == y) return true;
     if (StackAirBaseLoad(x, y) == 0 && StackHelicopterCount(x, y, false) == 0) return false;
-    if (u.STATUS != 4) return false;
+    if (u.STATUS != StatusAirSuperiority) return false;
     return CanUnitReact(unit, DistanceTo(unit, x, y), forced);
 }
 
@@ -61,10 +63,10 @@ int32_t SideAirSuperiorityStrength(int force) {
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit)) continue;
         const uint32_t status = UnitTable[unit].STATUS;
-        if (status != 3 && status != 4 && status != 5) continue;
+        if (status != StatusInterdiction && status != StatusAirSuperiority && status != StatusCombatSupport) continue;
         AnnounceCombatant(unit, 1);
         const int64_t s = UnitStrengthAgainstHex(unit, NoHex, NoHex, 2);
-        sum += status == 4 ? s : s / 4;
+        sum += status == StatusAirSuperiority ? s : s / 4;
     }
     return Saturate(sum);
 }
@@ -99,7 +101,7 @@ void AttemptPenetration(uint32_t striker, int32_t x, int32_t y) {
     }
     CombatLog("Committed to furball: %s.", UnitLabel(striker).c_str());
     const int64_t own = UnitStrengthAgainstHex(striker, x, y, 4);
-    const int64_t factor = UnitType(striker) == 108 ? 25 : 100;
+    const int64_t factor = UnitType(striker) == TypeAttackHelicopter ? 25 : 100;
     ApplyAttrition(striker, Saturate(Ratio(attack[o], factor, own + defence[f] + 1)), FireAirfield, 1);
     for (uint32_t unit : interceptors) {
         CombatLog("Committed to furball (intercept): %s.", UnitLabel(unit).c_str());

@@ -7,6 +7,7 @@
 
 #include "core/IntegerRange.h"
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
 #include "engine/combat/Attrition.h"
@@ -43,8 +44,8 @@ void ForEachHexWithin(int32_t x, int32_t y, int32_t reach, F f) {
 }
 
 void ShowAirPhasePanel() {
-    OpenNewTurnPanel(NewTurnPanel::AirMissions, Text(1988));
-    ShowNewTurnPanelLine(0, Text(1989));
+    OpenNewTurnPanel(NewTurnPanel::AirMissions, Text(TextId::AirMissionsTitle));
+    ShowNewTurnPanelLine(0, Text(TextId::CheckingAirMissions));
     ShowNewTurnPanelLine(1, ForceLabel(0).c_str());
     ShowNewTurnPanelLine(2, ForceLabel(1).c_str());
 }
@@ -82,7 +83,7 @@ void LayInterdiction(int force) {
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!IsAirUnit(unit) || !UnitHasEquipment(unit, true)) continue;
         const UnitRecord& u = UnitTable[unit];
-        if (u.STATUS != 3) continue;
+        if (u.STATUS != StatusInterdiction) continue;
         const int32_t reach = UnitFireRange(unit);
         int64_t n = 0;
         ForEachHexWithin(u.X, u.Y, reach, [&](int32_t hx, int32_t hy) {
@@ -120,7 +121,8 @@ void BuildAirCoverTable() {
     for (int f = 0; f < 2; ++f) {
         const uint32_t first = static_cast<uint32_t>(f) * UnitsPerForce;
         for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
-            if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit) || UnitTable[unit].STATUS != 4) continue;
+            if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit) || UnitTable[unit].STATUS != StatusAirSuperiority)
+                continue;
             if (!CanFlyAirSuperiority(unit) && !CanFlyIntercept(unit)) continue;
             const int64_t s = UnitStrength(unit, 2, 0, 0);
             const UnitRecord& u = UnitTable[unit];

@@ -70,7 +70,7 @@ bool AnyUnitAssaulting() {
 bool IsUnitBrokenFromAttack(uint32_t unit, int32_t x, int32_t y) {
     if (!UnitHasEquipment(unit, true)) return false;
     const UnitRecord& u = UnitTable[unit];
-    return u.GOINGTOX == x && u.GOINGTOY == y && (u.STATUS == 12 || u.STATUS == 13);
+    return u.GOINGTOX == x && u.GOINGTOY == y && (u.STATUS == StatusRetreated || u.STATUS == StatusRouted);
 }
 
 int32_t AssaultTimeUsedElsewhere(int32_t x, int32_t y) {
@@ -127,7 +127,7 @@ int32_t AssaultStrengthAt(int battle) {
 }
 
 bool HasNuclearOrderAt(int battle) {
-    return AnyAttacker(battle, [](uint32_t unit) { return UnitTable[unit].STATUS == 25; });
+    return AnyAttacker(battle, [](uint32_t unit) { return UnitTable[unit].STATUS == StatusNuclearAttack; });
 }
 
 void NearestAssaultingUnit(int battle, int32_t& x, int32_t& y) {
@@ -212,14 +212,15 @@ void MarkAttackDirections(int battle) {
 
 bool HasAirfieldAttackAt(int battle) {
     return AnyAttacker(battle, [](uint32_t unit) {
-        return UnitTable[unit].STATUS == 28 &&
+        return UnitTable[unit].STATUS == StatusAirfieldAttack &&
                (IsGroundAttackAirUnit(unit) || IsAttackHelicopter(unit) || IsBombardmentUnit(unit));
     });
 }
 
 bool HasBridgeAttackAt(int battle) {
     return AnyAttacker(battle, [](uint32_t unit) {
-        return UnitTable[unit].STATUS == 27 && (IsGroundAttackAirUnit(unit) || IsAttackHelicopter(unit));
+        return UnitTable[unit].STATUS == StatusBridgeAttack &&
+               (IsGroundAttackAirUnit(unit) || IsAttackHelicopter(unit));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/IntegerRange.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatInventory.h"
@@ -99,28 +100,28 @@ bool ItemRate(uint32_t unit, uint32_t item, int k, int32_t a1, bool notFlanked, 
 // Step 6 of attrition for a unit that failed its morale check; true when the unit evaporated.
 bool AfterFailedMorale(uint32_t unit, int k, int64_t loss) {
     UnitRecord& u = UnitTable[unit];
-    if (IsAirUnit(unit) || UnitType(unit) == 108) {
-        if (u.STATUS == 3) u.CHARACTERISTICS |= CharPostureInterdiction;
-        if (u.STATUS == 4) u.CHARACTERISTICS |= CharPostureSuperiority;
-        if (u.STATUS == 5) u.CHARACTERISTICS |= CharPostureSupport;
-        u.STATUS = (u.CHARACTERISTICS & CharDemoralised) ? 29 : 8;
+    if (IsAirUnit(unit) || UnitType(unit) == TypeAttackHelicopter) {
+        if (u.STATUS == StatusInterdiction) u.CHARACTERISTICS |= CharPostureInterdiction;
+        if (u.STATUS == StatusAirSuperiority) u.CHARACTERISTICS |= CharPostureSuperiority;
+        if (u.STATUS == StatusCombatSupport) u.CHARACTERISTICS |= CharPostureSupport;
+        u.STATUS = (u.CHARACTERISTICS & CharDemoralised) ? StatusReorganizing : StatusRest;
         u.GOINGTOX = NoHex;
         return false;
     }
     if (IsNavalUnit(unit)) {
-        u.STATUS = 12;
+        u.STATUS = StatusRetreated;
         u.GOINGTOX = NoHex;
         return false;
     }
-    const bool wasBroken = u.STATUS == 12 || u.STATUS == 13;
-    if (u.STATUS == 29)
-        u.STATUS = 13;
-    else if (u.STATUS != 13)
-        u.STATUS = 12;
+    const bool wasBroken = u.STATUS == StatusRetreated || u.STATUS == StatusRouted;
+    if (u.STATUS == StatusReorganizing)
+        u.STATUS = StatusRouted;
+    else if (u.STATUS != StatusRouted)
+        u.STATUS = StatusRetreated;
     u.GOINGTOX = NoHex;
     if (k == FireBombardment || wasBroken || !(u.CHARACTERISTICS & CharDemoralised)) return false;
     if (RandomInRange(1, 100) < loss && !RollUnitQualityCheck(unit)) {
-        u.STATUS = 13;
+        u.STATUS = StatusRouted;
         u.READINESS = ReadinessFloor;
         u.EMPHASIS = 0;
         if (RandomInRange(1, 100) < loss && !RollUnitQualityCheck(unit)) {
@@ -137,7 +138,7 @@ bool AfterFailedMorale(uint32_t unit, int k, int64_t loss) {
 
 // The anchoring exception of the flank test (scenario option flag 11).
 bool IsUnitAnchored(uint32_t unit) {
-    if (!GameOptionFlags[11]) return false;
+    if (!GameOptionFlags[OptionNewFlanking]) return false;
     const UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit);
     if (CountAdjacentEnemyHexes(u.X, u.Y, 1 - force) >= 3) return true;
@@ -188,7 +189,7 @@ bool TransportedTroopsCheck(uint32_t unit, int mode) {
     if (mode == 1) {
         if (RandomInRange(0, 4) <= emphasis) return false;
     } else if (mode == 0 && BattlesInProgress) {
-        if (u.STATUS == 8 || u.STATUS == 10) {
+        if (u.STATUS == StatusMobile || u.STATUS == StatusAttack) {
             if (RandomInRange(0, 4) > emphasis) return false;
         } else if (RandomInRange(0, 8) > emphasis) {
             return false;
@@ -323,8 +324,8 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
         if (!notFlanked) shock += loss / 2;
         if (CheckMorale(unit, Saturate(loss + shock), lossOrder, x, y)) evaporated = AfterFailedMorale(unit, k, loss);
         if (!evaporated && UnitHasEquipment(unit, true)) {
-            if (entryStatus == 23) u.STATUS = 23;
-            if (entryStatus == 21 && u.STATUS != 21) {
+            if (entryStatus == StatusEmbarkedSea) u.STATUS = StatusEmbarkedSea;
+            if (entryStatus == StatusEmbarkedRail && u.STATUS != StatusEmbarkedRail) {
                 u.CHARACTERISTICS |= CharActionSpent;
                 u.MovementLeft = 0;
             }
@@ -336,10 +337,10 @@ void ApplyAttrition(uint32_t unit, int32_t attack, int fireClass, uint8_t lossOr
         const int64_t g = ChemicalReadinessLoss(Saturate(loss), unit);
         u.READINESS = static_cast<int32_t>(std::clamp<int64_t>(r - g * r / 400, ReadinessFloor, 100));
     } else {
-        if (u.STATUS != 18) {
+        if (u.STATUS != StatusEliminated) {
             // Every item was lost to the fire itself.
-            LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(723)).c_str(), 0);
-            u.STATUS = 18;
+            LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::Evaporates)).c_str(), 0);
+            u.STATUS = StatusEliminated;
         }
         RemoveUnitFromMap(unit);
     }

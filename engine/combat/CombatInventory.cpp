@@ -9,6 +9,7 @@
 #include "core/ProgramLog.h"
 #include "core/SitrepLog.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/FireResolution.h"
 #include "state/Formations.h"
@@ -101,7 +102,8 @@ void AppendForceLossesToSitrep(int force) {
         AppendClipped(line, EquipmentName(row.ItemId));
         AppendClipped(line, " ");
         const ReplacementPoolEntry& pool = ReplacementPool[force * EquipmentCount + row.ItemId];
-        AppendClipped(line, Text(pool.available != 0 || pool.rate != 0 ? 1415 : 1414));
+        AppendClipped(line, Text(pool.available != 0 || pool.rate != 0 ? TextId::ReplacementsAreAvailable
+                                                                       : TextId::NoReplacementsAreAvailable));
         AppendSitrepLog(line);
     }
 }

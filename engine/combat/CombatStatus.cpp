@@ -25,13 +25,13 @@ void ClearCombatMarks() {
 
 void ClearBrokenStatus(int32_t x, int32_t y) {
     ForEachStackUnit(x, y, [](UnitRecord& u) {
-        if (u.STATUS == 12 || u.STATUS == 13) u.STATUS = 8;
+        if (u.STATUS == StatusRetreated || u.STATUS == StatusRouted) u.STATUS = StatusMobile;
     });
 }
 
 void ClearRetreatedStatus(int32_t x, int32_t y) {
     ForEachStackUnit(x, y, [](UnitRecord& u) {
-        if (u.STATUS == 12) u.STATUS = 8;
+        if (u.STATUS == StatusRetreated) u.STATUS = StatusMobile;
     });
 }
 
@@ -43,8 +43,9 @@ void ResetUnitsAfterAssaults() {
         const bool onWater = (IsShallowWaterHex(u.X, u.Y) || IsDeepWaterHex(u.X, u.Y)) &&
                              !HexHasPassableAnyRoad(u.X, u.Y) && !IsHexFrozenCrossable(u.X, u.Y);
         if (onWater && IsGroundUnit(unit) && !IsAmphibiousUnit(unit)) {
-            if (u.STATUS == 12 || u.STATUS == 13 || u.STATUS == 9 || u.STATUS == 11 || u.STATUS == 10) {
-                u.STATUS = 23;
+            if (u.STATUS == StatusRetreated || u.STATUS == StatusRouted || u.STATUS == StatusMoving ||
+                u.STATUS == StatusLimitedAttack || u.STATUS == StatusAttack) {
+                u.STATUS = StatusEmbarkedSea;
                 u.MovementLeft = 0;
             }
             u.GOINGTOX = NoHex;
@@ -53,15 +54,15 @@ void ResetUnitsAfterAssaults() {
         const bool air = IsAirUnit(unit);
         const bool helicopter = IsAttackHelicopter(unit);
         if (IsUnitAssaulting(unit)) {
-            u.STATUS = air || helicopter ? 8 : 9;
+            u.STATUS = air || helicopter ? StatusRest : StatusMoving;
             u.GOINGTOX = NoHex;
             continue;
         }
-        if (u.STATUS == 19) u.STATUS = 6;
-        if (u.STATUS == 20) u.STATUS = 7;
+        if (u.STATUS == StatusTacticalCommitted) u.STATUS = StatusTacticalReserve;
+        if (u.STATUS == StatusLocalCommitted) u.STATUS = StatusLocalReserve;
         if (air || helicopter) {
-            if (u.STATUS == 12 || u.STATUS == 13) u.STATUS = 8;
-            if (u.STATUS == 8 && !(u.CHARACTERISTICS & CharDemoralised))
+            if (u.STATUS == StatusRetreated || u.STATUS == StatusRouted) u.STATUS = StatusRest;
+            if (u.STATUS == StatusRest && !(u.CHARACTERISTICS & CharDemoralised))
                 u.STATUS = AirPostureStatus(u.CHARACTERISTICS, u.STATUS);
         }
         u.GOINGTOX = NoHex;

@@ -3,6 +3,7 @@
 
 #include "core/IntegerRange.h"
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatInventory.h"
@@ -19,8 +20,14 @@
 
 namespace {
 
-bool IsGroundType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
-bool IsNavalType(int type) { return type == 65 || type == 73 || type == 74 || type == 75 || type == 77; }
+bool IsGroundType(int type) {
+    return type >= 0 &&
+           (type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type >= TypeArmoredTrain);
+}
+bool IsNavalType(int type) {
+    return type == TypeNavalTaskForce || type == TypeHeavyNaval || type == TypeMediumNaval || type == TypeLightNaval ||
+           type == TypeCarrierNaval;
+}
 
 uint8_t VisibilityNibble(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
@@ -31,9 +38,9 @@ void EvaporateUnitInCombat(uint32_t unit, bool allDestroyed) {
     UnitRecord& u = UnitTable[unit];
     const uint8_t seen = VisibilityNibble(u.X, u.Y);
     RecordPlaybackEvent(7, unit, seen, u.X, u.Y, seen, u.X, u.Y, 0, NoUnit);
-    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(723)).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::Evaporates)).c_str(), 0);
     u.CHARACTERISTICS &= ~CharFormationHold;
-    u.STATUS = 18;
+    u.STATUS = StatusEliminated;
     const int force = UnitForce(unit);
     const bool destroyed = allDestroyed || (IsGroundType(UnitType(unit)) && !(u.CHARACTERISTICS & CharInSupply));
     for (EquipmentSlot& s : u.EQUIPMENT) {
@@ -69,7 +76,7 @@ void LoseUncarriedHelicopter(int32_t x, int32_t y) {
     const int n = CollectStackUnits(x, y, units);
     int count = 0;
     for (int i = 0; i < n; ++i)
-        if (UnitMovementClass(units[i], false) == 9) carried[count++] = units[i];
+        if (UnitMovementClass(units[i], false) == MoveClassCarrierBased) carried[count++] = units[i];
     if (count == 0) return;
     const uint32_t lost = carried[RandomInRange(0, count - 1)];
     if (UnitHasEquipment(lost, false)) {

@@ -31,21 +31,21 @@ void ResolveFrictionalAirSupport(FrictionalSupportResult& result, int force, int
                                  int mode) {
     std::memset(&result, 0, sizeof result);
     if (force != 0 && force != 1) return;
-    CombatLog(mode == 4 ? "Begin %s frictional air support (air superiority)."
+    CombatLog(mode == StatusAirSuperiority ? "Begin %s frictional air support (air superiority)."
                         : "Begin %s frictional air support (ground attack).",
               ForcePhrase(force).c_str());
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!UnitHasEquipment(unit, true)) continue;
         const int type = UnitType(unit);
-        if (!IsAirUnitType(type) && type != 108) continue;
+        if (!IsAirUnitType(type) && type != TypeAttackHelicopter) continue;
         UnitRecord& u = UnitTable[unit];
         if (u.STATUS != static_cast<uint32_t>(mode)) continue;
-        if (UnitStrengthAgainstHex(unit, x, y, mode == 4 ? 2 : 6) == 0) continue;
+        if (UnitStrengthAgainstHex(unit, x, y, mode == StatusAirSuperiority ? 2 : 6) == 0) continue;
         if (!CanUnitReact(unit, HexDistanceWithEndCosts(u.X, u.Y, x, y), 0)) continue;
         CombatLog("Air Support: %s.", UnitLabel(unit).c_str());
         AnnounceCombatant(unit, 1);
-        if (mode == 4) {
+        if (mode == StatusAirSuperiority) {
             AttemptPenetration(unit, x, y);
             if (UnitHasEquipment(unit, true)) AddWord(result.words[2], UnitStrengthAgainstHex(unit, x, y, 2));
         } else {

@@ -64,9 +64,9 @@ int QualityOrDeploymentSave(uint32_t unit) {
     if (!IsGroundUnit(unit)) return 1;
     int32_t chance;
     switch (UnitTable[unit].STATUS) {
-    case 3: chance = 25; break;  // defending
-    case 4: chance = 33; break;  // entrenched
-    case 5: chance = 50; break;  // fortified
+    case StatusDefending: chance = 25; break;  // defending
+    case StatusEntrenched: chance = 33; break;  // entrenched
+    case StatusFortified: chance = 50; break;  // fortified
     default: return 1;
     }
     return RandomInRange(1, 100) <= chance ? 0 : 1;
@@ -76,7 +76,7 @@ void RaiseProficiency(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     UnitRecord& u = UnitTable[unit];
     int64_t limit = 100;
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         const int force = UnitForce(unit);
         if (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force) {
             limit = (int64_t{POIntelligence & ~4u} + POCheatLevel + 10) * 10;
@@ -100,7 +100,7 @@ void AnnounceCombatant(uint32_t unit, uint8_t announce) {
         if (BattlesInProgress && IsUnitDefined(unit) && announce) {
             int verb;
             if (UnitForce(unit) == CurrentForce)
-                verb = u.STATUS == 10 ? 748 : 738;
+                verb = u.STATUS == StatusAttack ? 748 : 738;
             else
                 verb = u.X == BattleHexX && u.Y == BattleHexY ? 747 : 739;
             LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(verb)).c_str(), 0);
@@ -130,6 +130,7 @@ bool CanUnitReact(uint32_t unit, int32_t value, uint8_t forced) {
         const int64_t level = int64_t{ForceElectronicSupport[force]} + ForceCommunicationLevel[force] + UnitQualityPercent(unit);
         if (RandomInRange(1, 300) > level) return false;
     }
-    if (BattlesInProgress && u.STATUS != 4) return RandomInRange(1, std::max<int32_t>(BattleCount, 1)) == 1;
+    if (BattlesInProgress && u.STATUS != StatusAirSuperiority)
+        return RandomInRange(1, std::max<int32_t>(BattleCount, 1)) == 1;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "core/NewsLines.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/CombatLog.h"
 #include "state/Calendar.h"
@@ -60,11 +61,11 @@ FixedText<96> NuclearYieldText(int32_t yield, int32_t radius) {
     const char* unit;
     bool sub = false;
     if (v < 250) {
-        unit = Text(1860);
+        unit = Text(TextId::SubKiloton);
         sub = true;
     } else if (v >= 250000) {
         n = v / 250000;
-        unit = Text(1859);
+        unit = Text(TextId::Megatons);
     } else {
         int64_t r = v;
         if (r > 25000)
@@ -72,12 +73,13 @@ FixedText<96> NuclearYieldText(int32_t yield, int32_t radius) {
         else if (r > 2500)
             r = r / 2500 * 2500;
         n = r / 250;
-        unit = Text(1858);
+        unit = Text(TextId::Kilotons);
     }
     if (sub)
-        std::snprintf(buffer, sizeof buffer, radius ? "%s%s %d" : "%s", unit, Text(1861), radius);
+        std::snprintf(buffer, sizeof buffer, radius ? "%s%s %d" : "%s", unit, Text(TextId::RadiusSuffix), radius);
     else if (radius)
-        std::snprintf(buffer, sizeof buffer, "%lld %s%s %d", static_cast<long long>(n), unit, Text(1861), radius);
+        std::snprintf(buffer, sizeof buffer, "%lld %s%s %d", static_cast<long long>(n), unit,
+                      Text(TextId::RadiusSuffix), radius);
     else
         std::snprintf(buffer, sizeof buffer, "%lld %s", static_cast<long long>(n), unit);
     return out;
@@ -165,14 +167,15 @@ void ContaminateHex(int32_t x, int32_t y) {
     if (IsPlayableDeepWater(h)) return;
     h.HexFlags |= HexContaminated;
     const std::string location = FormatLocation(x, y).c_str();
-    LogTimedMessage(CombatText("%s %s %s", Text(813), location.c_str(), Text(1092)).c_str(), 1);
+    LogTimedMessage(
+        CombatText("%s %s %s", Text(TextId::Location), location.c_str(), Text(TextId::HasBeenContaminated)).c_str(), 1);
     if (IsUrbanHex(x, y) || IsDenseUrbanHex(x, y)) {
         const int place = FindPlaceName(x, y);
         if (place < PlaceNameCount) {
             char name[sizeof PlaceNameTable[0].name + 1] = {};
             std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof PlaceNameTable[0].name),
                           PlaceNameTable[place].name);
-            AddDebugMessage(CombatText("%s %s", name, Text(1092)).c_str());
+            AddDebugMessage(CombatText("%s %s", name, Text(TextId::HasBeenContaminated)).c_str());
         }
     }
 }

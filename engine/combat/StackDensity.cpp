@@ -12,7 +12,9 @@
 
 namespace {
 
-bool IsAirOrNavalType(int type) { return (type >= 40 && type <= 48) || (type >= 65 && type <= 77); }
+bool IsAirOrNavalType(int type) {
+    return (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeNavalTaskForce && type <= TypeCarrierNaval);
+}
 
 // The unit's active-defender items, and of those the carrier-protected troops and the armoured
 // transports.

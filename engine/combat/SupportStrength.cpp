@@ -55,7 +55,7 @@ bool IsSupportAllowed(int level, uint32_t unit, int32_t x, int32_t y) {
         for (uint32_t other = first; other < first + UnitsPerForce; ++other) {
             if (!UnitHasEquipment(other, true)) continue;
             const UnitRecord& o = UnitTable[other];
-            if ((o.STATUS == 10 || o.STATUS == 11) && o.GOINGTOX == x && o.GOINGTOY == y &&
+            if ((o.STATUS == StatusAttack || o.STATUS == StatusLimitedAttack) && o.GOINGTOX == x && o.GOINGTOY == y &&
                 SupportRelation(other, unit) == 0)
                 return true;
         }

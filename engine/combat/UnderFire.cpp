@@ -6,6 +6,7 @@
 
 #include "core/IntegerRange.h"
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/combat/Attrition.h"
@@ -26,15 +27,15 @@ namespace {
 void BreakOffAttack(uint32_t unit) {
     UnitRecord& u = UnitTable[unit];
     bool broke = false;
-    if (u.STATUS == 13) {
-        u.STATUS = 29;
+    if (u.STATUS == StatusRouted) {
+        u.STATUS = StatusReorganizing;
         broke = true;
-    } else if (u.STATUS == 12) {
-        u.STATUS = 9;
+    } else if (u.STATUS == StatusRetreated) {
+        u.STATUS = StatusMoving;
         u.GOINGTOX = NoHex;
         broke = true;
     }
-    if (broke) LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(751)).c_str(), 0);
+    if (broke) LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::BreaksOffAttack)).c_str(), 0);
 }
 
 }  // namespace
@@ -76,11 +77,12 @@ void FireOnAttackingUnits(int32_t count, int battle, int32_t attack, int fireCla
         if (!AreHexesAdjacent(u.X, u.Y, bx, by)) continue;
         int64_t v = value;
         const int type = UnitType(unit);
-        if (!IsBombardmentUnit(unit) && !IsHeadquarters(unit) && type != 62 && type != 63) {
+        if (!IsBombardmentUnit(unit) && !IsHeadquarters(unit) && type != TypeCoastalArtillery &&
+            type != TypeCoastalArtillery2) {
             if (IsMajorEscarpmentBetween(u.X, u.Y, bx, by)) v *= 3;
             if (IsEscarpmentBetween(u.X, u.Y, bx, by)) v *= 2;
         }
-        if (u.STATUS == 11) v /= 2;
+        if (u.STATUS == StatusLimitedAttack) v /= 2;
         CombatLog("Attacking unit under fire: %s (attrit: %d)", UnitShortName(unit).c_str(), value);
         ApplyAttrition(unit, Saturate(v), fireClass, 1);
         BreakOffAttack(unit);

@@ -101,7 +101,7 @@ bool GreedyRoute(int32_t startX, int32_t startY, int32_t targetX, int32_t target
     PathStepList[0] = {startX, startY, 0};
     const int32_t cls = classOverride != 0 ? classOverride : UnitMovementClass(unit, false);
     bool land = IsLandMovementClass(cls);
-    if (UnitTable[unit].STATUS == 13) {
+    if (UnitTable[unit].STATUS == StatusRouted) {
         routeWord = 3;
         land = false;
     }

@@ -113,7 +113,8 @@ void CEntryCostUnit::Reset(uint32_t unit) {
 void CEntryCostUnit::LoadLeft() {
     left_ = UnitMovementAllowance(unit_, 2);
     if (left_ < 0) left_ = 0;  // a negative count from a file moves no further than none
-    if ((status_ == 12 || status_ == 13) && left_ == 0 && UnitMovementAllowance(unit_, 3) > 0) left_ = 1;
+    if ((status_ == StatusRetreated || status_ == StatusRouted) && left_ == 0 && UnitMovementAllowance(unit_, 3) > 0)
+        left_ = 1;
     known_ |= KnowLeft;
 }
 
@@ -172,7 +173,7 @@ int32_t CEntryCostUnit::Shock() {
     return shock_;
 }
 
-bool IsLandMovementClass(int32_t cls) { return cls >= 1 && cls <= 4; }
+bool IsLandMovementClass(int32_t cls) { return cls >= MoveClassVerySlow && cls <= MoveClassMotorized; }
 
 bool HasLandPassableNeighbour(int32_t x, int32_t y) {
     for (int32_t nx = x - 1; nx <= x + 1; ++nx)
@@ -189,7 +190,9 @@ int32_t HexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_
     return HexEntryCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, strict);
 }
 
-bool EntryCostsMayDrawDice(int32_t movementClass) { return AppMode == 0 && (WeatherInForce() || movementClass == 10); }
+bool EntryCostsMayDrawDice(int32_t movementClass) {
+    return AppMode == ModeGame && (WeatherInForce() || movementClass == MoveClassRiverine);
+}
 
 int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t moving,
                         int32_t classOverride, int32_t reconnaissance, int32_t strict) {
@@ -209,54 +212,54 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
 
     // 5, 6. Whatever flies goes anywhere on the map.
     const int32_t cls = classOverride != 0 ? classOverride : mover.OwnClass();
-    if (cls == 8 || cls == 9 || cls == 12) return 1;
+    if (cls == MoveClassAir || cls == MoveClassCarrierBased || cls == MoveClassCarriedByAir) return 1;
 
     const HexRecord& h = Hex(x, y);
     const Terrain t{h, WeatherInForce()};
-    // 7.
+    // 7. An exclusion zone is closed.
     if (h.ChangeBits & 0x18) return strict ? EntryImpassable : EntryRefused;
 
     // 8. Helicopter lift: only a landing among seen enemies costs more.
     const uint32_t top = TopOf(x, y);
     const bool seen = (h.SideBits & SeenMask(force)) != 0;
-    if (cls == 13) return (seen && top < NoUnit && UnitForce(top) == other) ? 3 : 1;
+    if (cls == MoveClassAirmobile) return (seen && top < NoUnit && UnitForce(top) == other) ? 3 : 1;
 
-    // 9.
+    // 9. So is a hex outside the playable area.
     if (h.HexFlags & HexNonPlayable) return EntryImpassable;
 
     // 10. Stacks: nine units at most; a seen enemy hex is an attack.
     if (top < NoUnit) {
         if (UnitForce(top) == force) {
             int32_t height = StackHeight(x, y, force);
-            if (cls == 7) height += mover.NavalHelicopters();
+            if (cls == MoveClassNaval) height += mover.NavalHelicopters();
             if (height >= StackLimit) return EntryImpassable;
         } else if (moving && seen) {
-            return (cls == 14 && t.Has(LayerDeepWater)) ? EntryImpassable : EntryEnemyHeld;
+            return (cls == MoveClassCarriedBySea && t.Has(LayerDeepWater)) ? EntryImpassable : EntryEnemyHeld;
         }
     }
 
-    // 11.
-    if (cls == 10) return RiverineStepCost(x, y, fromX, fromY);
+    // 11. Riverine craft pay the river step.
+    if (cls == MoveClassRiverine) return RiverineStepCost(x, y, fromX, fromY);
 
     // 12, 13. The class base.
     const bool land = IsLandMovementClass(cls);
     const int32_t f = land ? CongestionFor(mover, x, y, top) : 0;
     int64_t cost;
-    if (cls == 1 || cls == 7 || cls == 14) {
+    if (cls == MoveClassVerySlow || cls == MoveClassNaval || cls == MoveClassCarriedBySea) {
         cost = 1;
-    } else if (cls == 2) {
+    } else if (cls == MoveClassFoot) {
         cost = f;
-    } else if (cls == 3 || cls == 4) {
+    } else if (cls == MoveClassMixed || cls == MoveClassMotorized) {
         const int64_t share = (100 - int64_t{mover.TransportPercent()}) * f * 3 / 100;
         cost = std::max<int64_t>(f, std::min<int64_t>(2 * int64_t{f}, share));
-    } else if (cls == 11) {
+    } else if (cls == MoveClassRail) {
         return RailStepCost(x, y, fromX, fromY, mover.Unit(), cls);
     } else {
         return EntryImpassable;
     }
 
-    const bool naval = cls == 7 || cls == 14;
-    const bool motor = cls == 3 || cls == 4;
+    const bool naval = cls == MoveClassNaval || cls == MoveClassCarriedBySea;
+    const bool motor = cls == MoveClassMixed || cls == MoveClassMotorized;
 
     // 14. A road step pays no terrain.
     const int32_t road = land ? RoadCostFor(mover, t, x, y, fromX, fromY, f) : 0;
@@ -309,7 +312,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
             cost += mover.Mountain() ? 1 : (motor ? 3 : 2);
         }
 
-        // 18, 19.
+        // 18, 19. Alpine hexes are closed; mountains cost more.
         if (t.Has(LayerAlpine)) return EntryImpassable;
         if (t.Has(LayerMountains)) cost += mover.Mountain() ? 1 : (motor ? 3 : 2);
 
@@ -355,7 +358,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
         }
 
         // 21. The surface.
-        if (cls == 2) {
+        if (cls == MoveClassFoot) {
             if (t.Muddy())
                 cost += 2;
             else if (t.Snowy())
@@ -389,18 +392,18 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
         }
     }
 
-    // 24.
+    // 24. A cost of 254 or more ends here.
     if (cost >= 254) return cost > 255 ? EntryImpassable : static_cast<int32_t>(cost);
 
-    // 25, 26.
+    // 25, 26. Contamination costs half the full allowance.
     const int64_t ma = mover.FullAllowance();
     if (h.HexFlags & HexContaminated) cost += std::max<int64_t>(ma / 2, 1);
 
     // 27. Zones of control and ground taken from the other force, for a unit that moves.
     const uint32_t status = mover.Status();
-    if (moving && status != 10 && status != 11) {
+    if (moving && status != StatusAttack && status != StatusLimitedAttack) {
         const int64_t divisor = std::max<int64_t>(int64_t{reconnaissance} + 100, 1);
-        if (status != 14 && !CeaseFireActive && mover.EnemyZoneAt(fromX, fromY, other, SeenMask(force))) {
+        if (status != StatusAdvanced && !CeaseFireActive && mover.EnemyZoneAt(fromX, fromY, other, SeenMask(force))) {
             int64_t d = ma * 25 / divisor;
             if (HasAdjacentGroundUnit(x, y, other, SeenMask(force))) d *= 2;
             d = d * (200 - int64_t{mover.Shock()}) / 200;
@@ -415,6 +418,6 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
     // 28. A fresh unit can always make one step it may make at all, with all it has left.
     if (mover.X() == fromX && mover.Y() == fromY && !(mover.Characteristics() & 0x7F4u) && cost > left) cost = left;
 
-    // 29.
+    // 29. The cost, 255 at most.
     return cost > 255 ? EntryImpassable : static_cast<int32_t>(cost);
 }

@@ -1,6 +1,7 @@
 // Items left behind on a move, the fixed-weapons question, and helicopters following their ship.
 #include "engine/movement/ItemsLeftBehind.h"
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Widgets.h"
 #include "state/EquipmentTable.h"
@@ -64,7 +65,8 @@ bool FixedUnitPrompt(uint32_t unit) {
     if (!IsUnitImmobile(unit, false)) return true;
     if (IsUnitImmobile(unit, true)) return false;
     // Asked for the computer's side too: the answer decides the order either way.
-    return ModalMessageBox(Text(1452), Text(1453), {Text(25), Text(26)}) == 1;
+    return ModalMessageBox(Text(TextId::FixedUnit), Text(TextId::AbandonAllFixedWeaponsToMove),
+                           {Text(TextId::Yes), Text(TextId::No)}) == 1;
 }
 
 void MoveCarriedHelicopters(int32_t x, int32_t y, int32_t oldX, int32_t oldY, int64_t n) {
@@ -73,7 +75,7 @@ void MoveCarriedHelicopters(int32_t x, int32_t y, int32_t oldX, int32_t oldY, in
     const int count = CollectStackUnits(oldX, oldY, units);
     int64_t moved = 0;
     for (int i = 0; i < count && moved < n; ++i) {
-        if (!UnitHasEquipment(units[i], false) || UnitMovementClass(units[i], false) != 9) continue;
+        if (!UnitHasEquipment(units[i], false) || UnitMovementClass(units[i], false) != MoveClassCarrierBased) continue;
         if (PutUnitOnHex(x, y, units[i])) ++moved;
     }
 }

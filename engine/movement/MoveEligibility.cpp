@@ -19,13 +19,16 @@
 namespace {
 
 bool IsAssaultStatus(uint32_t status) {
-    return status == 10 || status == 11 || status == 25 || status == 27 || status == 28;
+    return status == StatusAttack || status == StatusLimitedAttack || status == StatusNuclearAttack ||
+           status == StatusBridgeAttack || status == StatusAirfieldAttack;
 }
 
 // Not deployed, arriving later, routed, withdrawn, exited, embarked by rail, air or sea.
 bool IsBarredFromRangedFire(uint32_t status) {
     switch (status) {
-    case 0: case 1: case 2: case 13: case 15: case 16: case 21: case 22: case 23: return true;
+    case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: case StatusRouted:
+    case StatusWithdrawn: case StatusExited: case StatusEmbarkedRail: case StatusEmbarkedAir: case StatusEmbarkedSea:
+        return true;
     default: return false;
     }
 }
@@ -33,7 +36,7 @@ bool IsBarredFromRangedFire(uint32_t status) {
 enum class Ranged { TransportHex, Bombard, CounterBombard, Attack };
 
 bool IsInterdictionAirOrAttackHelicopter(uint32_t unit) {
-    return CanFlyInterdiction(unit) || UnitType(unit) == 108;
+    return CanFlyInterdiction(unit) || UnitType(unit) == TypeAttackHelicopter;
 }
 
 // The ranged tests: the shared gates, the test's own conditions, the range, then the route.
@@ -67,7 +70,7 @@ bool CanFireAtRange(Ranged test, uint32_t unit, int32_t x, int32_t y) {
         const bool coastal = CanCoastalArtilleryFireAt(x, y, unit);
         const bool interdiction = CanFlyInterdiction(unit);
         const bool ready = IsAirUnitReady(unit, x, y);
-        const bool helicopter = UnitType(unit) == 108;
+        const bool helicopter = UnitType(unit) == TypeAttackHelicopter;
         if (!coastal && !interdiction && !ready && !helicopter && !IsBombardmentUnit(unit) && !IsHeadquarters(unit))
             return false;
         if (!coastal && !interdiction && !ready && !helicopter && !IsNavalUnit(unit) &&
@@ -98,9 +101,10 @@ bool CanUnitMoveTo(uint32_t unit, int32_t x, int32_t y, uint8_t writeRoute) {
     const UnitRecord& u = UnitTable[unit];
     if (IsSideComputerPlayed(force)) {
         const int type = UnitType(unit);
-        if (type == 110 || type == 84) {
+        if (type == TypeTransportHelicopter || type == TypeFerryEngineer) {
             switch (u.STATUS) {
-            case 0: case 1: case 2: case 13: case 15: case 16: case 21: case 22: return false;
+            case StatusNotDeployed: case StatusArrivesOnTurn: case StatusArrivesOnEvent: case StatusRouted:
+            case StatusWithdrawn: case StatusExited: case StatusEmbarkedRail: case StatusEmbarkedAir: return false;
             default: break;
             }
         }
@@ -144,7 +148,8 @@ bool CanUnitAttackHex(uint32_t unit, int32_t x, int32_t y) { return CanFireAtRan
 bool CanFlyAnyMission(uint32_t unit) {
     if (!IsUnitDefined(unit)) return false;
     const int type = UnitType(unit);
-    if (!((type >= 40 && type <= 48) || (type >= 66 && type <= 72))) return false;
+    if (!((type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber)))
+        return false;
     const UnitRecord& u = UnitTable[unit];
     return CanFlyAirSuperiority(unit) || CanFlyInterdiction(unit) || CanFlyIntercept(unit) ||
            IsAirUnitReady(unit, u.X, u.Y);

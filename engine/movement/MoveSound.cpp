@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "services/Shell.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitMovement.h"
 
 namespace {
 
@@ -20,17 +21,17 @@ void Keep(const char* name) {
 
 const char* PlayMoveSound(int movementClass) {
     switch (movementClass) {
-    case 2: Keep(RandomInRange(0, 1) == 0 ? "foot1" : "foot2"); break;
-    case 3: Keep("troops_truck"); break;
-    case 4: Keep(RandomInRange(0, 1) == 0 ? "truck1" : "truck2"); break;
-    case 7:
-    case 10:
-    case 14: Keep("navalmv5"); break;
-    case 8:
-    case 9:
-    case 12: Keep(JetAircraftFlag ? "jet_med" : "airplane med"); break;
-    case 11: Keep("railmv1"); break;
-    case 13: Keep("Helicopter"); break;
+    case MoveClassFoot: Keep(RandomInRange(0, 1) == 0 ? "foot1" : "foot2"); break;
+    case MoveClassMixed: Keep("troops_truck"); break;
+    case MoveClassMotorized: Keep(RandomInRange(0, 1) == 0 ? "truck1" : "truck2"); break;
+    case MoveClassNaval:
+    case MoveClassRiverine:
+    case MoveClassCarriedBySea: Keep("navalmv5"); break;
+    case MoveClassAir:
+    case MoveClassCarrierBased:
+    case MoveClassCarriedByAir: Keep(JetAircraftFlag ? "jet_med" : "airplane med"); break;
+    case MoveClassRail: Keep("railmv1"); break;
+    case MoveClassAirmobile: Keep("Helicopter"); break;
     default: break;  // very slow and the rest replay the last name
     }
     return MoveSoundName;

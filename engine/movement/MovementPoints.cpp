@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
@@ -21,7 +22,9 @@
 
 namespace {
 
-bool IsLandClass(int movementClass) { return movementClass >= 1 && movementClass <= 4; }
+bool IsLandClass(int movementClass) {
+    return movementClass >= MoveClassVerySlow && movementClass <= MoveClassMotorized;
+}
 
 bool HasItems(uint32_t unit) { return IsUnitIndexValid(unit) && UnitHasEquipment(unit, false); }
 
@@ -29,7 +32,7 @@ std::string UnitNameText(const UnitRecord& u) { return std::string(u.NAME, strnl
 
 // The notices are for the side a human plays; outside the game they are always shown.
 bool NoticeShownFor(uint32_t unit) {
-    if (AppMode != 0) return true;
+    if (AppMode != ModeGame) return true;
     return !(ComputerPlayerSetting == 3 || ComputerPlayerSetting == UnitForce(unit));
 }
 
@@ -37,7 +40,7 @@ bool NoticeShownFor(uint32_t unit) {
 
 int32_t ChargeMovementPoints(uint32_t unit, int movementClass, int32_t cost, int32_t available,
                              bool withAttrition) {
-    if (AppMode != 0) return available - cost;
+    if (AppMode != ModeGame) return available - cost;
     if (!IsUnitIndexValid(unit)) return available;
     const int32_t spent = (cost < 0 || available < 0) ? 0 : std::min(cost, available);
     UnitRecord& u = UnitTable[unit];
@@ -52,12 +55,12 @@ int32_t ChargeMovementPoints(uint32_t unit, int movementClass, int32_t cost, int
 void MovementAttrition(uint32_t unit, int32_t spent, int movementClass) {
     if (!IsUnitIndexValid(unit) || !IsLandClass(movementClass)) return;
     UnitRecord& u = UnitTable[unit];
-    int64_t full = AppMode == 0 ? u.MovementFull : UnitMovementAllowance(unit, 1);
+    int64_t full = AppMode == ModeGame ? u.MovementFull : UnitMovementAllowance(unit, 1);
     if (full <= 0 || !HasItems(unit)) full = 1;
-    const bool fleeing = u.STATUS == 12 || u.STATUS == 13;
+    const bool fleeing = u.STATUS == StatusRetreated || u.STATUS == StatusRouted;
 
     int64_t r = int64_t{spent} * 10 / full;
-    if (movementClass == 2 || movementClass == 3) r *= 2;
+    if (movementClass == MoveClassFoot || movementClass == MoveClassMixed) r *= 2;
     if (!StandardRules && IsNightTurn(Calendar, Calendar.currentTurn)) r *= 2;
     if (fleeing) r *= 2;
     r = std::max<int64_t>(r, 1);
@@ -86,7 +89,7 @@ void MovementAttrition(uint32_t unit, int32_t spent, int movementClass) {
 void RescaleMovementPoints(uint32_t unit, int32_t percent) {
     if (!HasItems(unit)) return;
     UnitRecord& u = UnitTable[unit];
-    u.STATUS = 9;
+    u.STATUS = StatusMoving;
     const int64_t f = int64_t{u.MovementLeft} * percent / std::max<int32_t>(1, u.MovementFull);
     u.MovementFull = UnitMovementAllowance(unit, 1);
     u.MovementLeft = static_cast<int32_t>(int64_t{u.MovementFull} * f / 100);
@@ -94,12 +97,14 @@ void RescaleMovementPoints(uint32_t unit, int32_t percent) {
 
 void AirStrikeNotice(uint32_t unit) {
     if (!IsUnitIndexValid(unit) || !NoticeShownFor(unit)) return;
-    const std::string body = std::string(Text(1451)) + UnitNameText(UnitTable[unit]);
-    ModalMessageBox(Text(1450), body.c_str(), {Text(27)});
+    const std::string body = std::string(Text(TextId::EnemyAircraftAttack)) + UnitNameText(UnitTable[unit]);
+    ModalMessageBox(Text(TextId::AirStrike), body.c_str(), {Text(TextId::Continue)});
 }
 
 void DisasterNotice(uint32_t unit) {
     if (!IsUnitIndexValid(unit) || !NoticeShownFor(unit)) return;
-    const std::string body = std::string(ForceName(UnitForce(unit)).c_str()) + "|" + UnitNameText(UnitTable[unit]) + "|" + Text(1449);
-    if (GameOptionFlags[4]) ModalMessageBox(Text(1448), body.c_str(), {Text(27)});
+    const std::string body = std::string(ForceName(UnitForce(unit)).c_str()) + "|" + UnitNameText(UnitTable[unit]) +
+                             "|" + Text(TextId::HasEvaporated);
+    if (GameOptionFlags[OptionDetailedCombatReports])
+        ModalMessageBox(Text(TextId::Disaster), body.c_str(), {Text(TextId::Continue)});
 }

@@ -138,7 +138,7 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         return false;
     }
     const int32_t cls = UnitMovementClass(unit, false);
-    const int32_t mode = UnitTable[unit].STATUS == 13 ? 3 : 1;
+    const int32_t mode = UnitTable[unit].STATUS == StatusRouted ? 3 : 1;
     const int32_t reconnaissance = UnitStrength(unit, 7, 0, 1);
     const int force = UnitForce(unit);
 
@@ -149,7 +149,7 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         reached = true;
     } else {
         int32_t budget = UnitMovementAllowance(unit, 2);
-        if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force) && budget < 106)
+        if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force) && budget < 106)
             budget = 106;
         // The computer keeps no partial route (below), so a search that cannot arrive within the
         // budget would give it only the answer: it is not run, and the object keeps no search to

@@ -12,6 +12,7 @@
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/UnitActions.h"
+#include "state/UnitMovement.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "state/Weather.h"
@@ -104,7 +105,7 @@ int32_t RoadStepCost(int32_t cls, int32_t x, int32_t y, int32_t fromX, int32_t f
 int32_t RailStepCost(int32_t x, int32_t y, int32_t fromX, int32_t fromY, uint32_t unit, int32_t cls) {
     // The class in use decides, not the unit's own: a route costed as rail movement for a unit
     // that is not on a train must pay the rail rule, not pass for nothing.
-    if (cls != 11) return 0;
+    if (cls != MoveClassRail) return 0;
     if (!IsHexOnMap(x, y)) return EntryImpassable;
     if (IsBlownCrossing(x, y)) return EntryImpassable;
     if (HexOwner(x, y) == UnitForce(unit) && (Hex(x, y).TerrainLayers[LayerRail] & HexSideBit(x, y, fromX, fromY)))

@@ -38,7 +38,7 @@ Request RouteRequestRules(uint32_t unit, int32_t startX, int32_t startY, int32_t
     if (!IsUnitIndexValid(unit)) return Request::Refused;
     const int force = UnitForce(unit);
     int64_t range;
-    if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
+    if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
         range = 212;
     else
         range = UnitHasEquipment(unit, false) ? UnitMovementAllowance(unit, 2) : 0;
@@ -46,17 +46,17 @@ Request RouteRequestRules(uint32_t unit, int32_t startX, int32_t startY, int32_t
 
     const int cls = UnitMovementClass(unit, false);
     switch (cls) {
-    case 11:
+    case MoveClassRail:
         return HexHasRail(targetX, targetY) ? Request::Search : Request::Refused;
-    case 13:
+    case MoveClassAirmobile:
         return (IsHelicopterUnit(unit) && HexOwner(targetX, targetY) != force) ? Request::Refused : Request::Search;
-    case 8:
-    case 9:
-    case 12: {
+    case MoveClassAir:
+    case MoveClassCarrierBased:
+    case MoveClassCarriedByAir: {
         if (StackHeight(targetX, targetY, force) >= StackLimit) return Request::Refused;
-        if (cls == 9 && !CanHelicopterBaseAt(unit, targetX, targetY)) return Request::Refused;
-        if (cls == 8 && !CanAirUnitBaseAt(targetX, targetY, unit)) return Request::Refused;
-        if (cls == 12 && ((IsHeadquarters(unit) && HexOwner(targetX, targetY) != force) ||
+        if (cls == MoveClassCarrierBased && !CanHelicopterBaseAt(unit, targetX, targetY)) return Request::Refused;
+        if (cls == MoveClassAir && !CanAirUnitBaseAt(targetX, targetY, unit)) return Request::Refused;
+        if (cls == MoveClassCarriedByAir && ((IsHeadquarters(unit) && HexOwner(targetX, targetY) != force) ||
                           !IsHexLandPassable(targetX, targetY)))
             return Request::Refused;
         TraceHexLine(startX, startY, targetX, targetY);
@@ -150,7 +150,7 @@ bool CanUnitReachHex(uint32_t unit, int32_t x, int32_t y, uint8_t answerIfThere)
     if (IsAirUnit(unit) && (IsHexExcluded(x, y) || IsHexExcluded(u.X, u.Y))) return false;
     if (u.X == x && u.Y == y) return answerIfThere != 0;
     const int32_t left = UnitMovementAllowance(unit, 2);
-    if (u.STATUS != 23) {
+    if (u.STATUS != StatusEmbarkedSea) {
         FindUnitRoute(unit, u.X, u.Y, x, y, 1);
         if (RouteCost(unit, 0) > left) return false;
         return RouteEndsAt(x, y);

@@ -15,7 +15,7 @@ void BoardAirmobileLift(uint32_t unit) {
     u.MovementFull = AirmobileLiftRange(unit, u.X, u.Y);
     AbandonFixedEquipment(unit, 3);
     BookAirmobileLiftFor(unit);
-    u.STATUS = 26;
+    u.STATUS = StatusEmbarkedAirmobile;
     u.MovementLeft = u.MovementFull;
     SetUnitMarkedHex(unit, u.X, u.Y);
     // The unit's class changed: routes searched for it before are stale.

@@ -9,6 +9,7 @@
 #include "core/SettingsFile.h"
 #include "core/SitrepLog.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/combat/BattleList.h"
@@ -40,10 +41,6 @@ int32_t TimeAfterAssaults = 0;
 
 namespace {
 
-constexpr uint32_t StatusTacticalReserve = 6;
-constexpr uint32_t StatusLocalReserve = 7;
-constexpr uint32_t StatusTacticalCommitted = 19;
-constexpr uint32_t StatusLocalCommitted = 20;
 constexpr uint32_t PendingEventState = 7;
 constexpr uint32_t ListedEventState = 5;
 constexpr uint32_t NuclearAttackEffect = 67;
@@ -182,7 +179,8 @@ int32_t ResolveAssaults() {
 
     const std::string phrase = ForcePhrase(force);
     if (listedFromUnits > 0)
-        ShowHelpLine(CombatText("%s %s.", phrase.c_str(), Text(737)).c_str(), FontSmall, 0, HelpLineUpper);
+        ShowHelpLine(CombatText("%s %s.", phrase.c_str(), Text(TextId::AreAssaultingEnemyPositions)).c_str(), FontSmall,
+                     0, HelpLineUpper);
     // Highest priority first; equal priorities keep their listing order, so that a game replays
     // the same on every library.
     if (BattleCount > 1)
@@ -220,7 +218,7 @@ int32_t ResolveAssaults() {
         u.MovementLeft = static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::max(u.MovementFull, 0)));
     }
 
-    LogTimedMessage(CombatText("%d %s.", BattleCount, Text(736)).c_str(), 0);
+    LogTimedMessage(CombatText("%d %s.", BattleCount, Text(TextId::AssaultsHaveBeenResolved)).c_str(), 0);
     ShowHelpLine("", FontSmall, 0, HelpLineUpper);
     FormationHilightView = savedHilight;
 
@@ -255,13 +253,17 @@ int32_t ResolveAssaults() {
         // With no unit selected the phasing force is the one looked at.
         const int owner = IsUnitIndexValid(selected) ? UnitForce(selected) : force;
         if (!ForceHasUnitOnMap(owner, selected)) {
-            ModalMessageBox(Text(1019), Text(1018), {Text(27)});
+            ModalMessageBox(Text(TextId::EndScenario), Text(TextId::NoFriendlyUnitsAreOnTheMap),
+                            {Text(TextId::Continue)});
             PostToMainWindow(MainWindowRequest::EndOfScenario);
         }
     }
 
     TurnTimeUsed = t;
     if (computer) return 1;
-    ModalMessageBox(Text(2062), CombatText("%s%d%s.", Text(2063), (10 - t) * 10, Text(2064)).c_str(), {Text(27)});
+    ModalMessageBox(
+        Text(TextId::TimeRemaining),
+        CombatText("%s%d%s.", Text(TextId::Approximately), (10 - t) * 10, Text(TextId::OfYourTurnRemains)).c_str(),
+        {Text(TextId::Continue)});
     return 1;
 }

@@ -18,7 +18,7 @@ namespace {
 
 bool IsAttacking(uint32_t unit) {
     const uint32_t s = UnitTable[unit].STATUS;
-    return s == 10 || s == 11;
+    return s == StatusAttack || s == StatusLimitedAttack;
 }
 
 // The units an order names: the unit alone, or the units of its hex from the top. Either list
@@ -47,19 +47,19 @@ void CommitToAttack(uint32_t unit, int32_t x, int32_t y, const AttackCode& code)
 void OrderSpecialAttack(uint32_t unit, int32_t x, int32_t y, int32_t code) {
     if (!UnitHasEquipment(unit, true) || IsAttacking(unit)) return;
     bool allowed = false;
-    uint32_t status = 0;
+    uint32_t status = StatusNotDeployed;
     switch (code) {
     case 6:
         allowed = CanUnitAttackHex(unit, x, y);
-        status = 25;
+        status = StatusNuclearAttack;
         break;
     case 7:
         allowed = CanUnitBombardTransportHex(unit, x, y);
-        status = 27;
+        status = StatusBridgeAttack;
         break;
     case 8:
         allowed = CanUnitBombardHex(unit, x, y);
-        status = 28;
+        status = StatusAirfieldAttack;
         break;
     default: break;
     }
@@ -89,7 +89,7 @@ AttackCode DecodeAttackCode(int32_t code) {
     int32_t last = code % 10;
     if (tens > 3 || last > 5) return c;
     if (last > 2) {
-        c.status = 11;
+        c.status = StatusLimitedAttack;
         last -= 3;
     }
     c.valid = true;

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/UnitTable.h"
+
 // An attack code read: the status the attackers get, the loss emphasis (-1 when the code sets
 // none) and who attacks (0 the unit, 1 its stack, 2 the whole force). A special code (4 nothing,
 // 5 planning, 6 nuclear, 7 bridge, 8 airfield) keeps its own value in special; valid is false for
@@ -12,7 +14,7 @@
 struct AttackCode {
     bool valid = false;
     int32_t special = -1;   // 4..8 for the codes read as a whole, else -1
-    uint32_t status = 10;   // 10 attack, 11 limited attack
+    uint32_t status = StatusAttack;   // 10 attack, 11 limited attack
     int32_t emphasis = -1;  // 0 minimize, 1 limit, 2 ignore losses; -1 unchanged
     int32_t scope = 0;      // 0 unit, 1 stack, 2 force
 };

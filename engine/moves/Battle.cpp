@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "core/SitrepLog.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/AssaultQueries.h"
@@ -57,11 +58,6 @@ uint32_t CurrentCombatUnit = NoUnit;
 
 namespace {
 
-constexpr uint32_t StatusCombatSupport = 5;
-constexpr uint32_t StatusMoving = 9;
-constexpr uint32_t StatusLimitedAttack = 11;
-constexpr uint32_t StatusTacticalCommitted = 19;
-constexpr uint32_t StatusLocalCommitted = 20;
 constexpr uint8_t ExclusionZoneBits = 0x18;
 constexpr int SoundsOff = 5;
 
@@ -117,7 +113,8 @@ int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacent
             RedrawUnitBox(static_cast<int32_t>(unit));
             if (round > 0 && !continueReported) {
                 continueReported = true;
-                LogTimedMessage(CombatText("%s %s.", ForcePhrase(attacker).c_str(), Text(750)).c_str(), 0);
+                LogTimedMessage(
+                    CombatText("%s %s.", ForcePhrase(attacker).c_str(), Text(TextId::ContinueAttack)).c_str(), 0);
             }
             ChargeSupply(u, 10);
         }
@@ -213,7 +210,7 @@ void ReservesEnterBattle(int battle, int force) {
         MoveUnitOneHex(&DrawnRoute.SoundPlayed, unit, sx, sy, MoveStepMove, 1, 1, 0);
         if (u.X == x && u.Y == y) {
             u.GOINGTOX = NoHex;
-            LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(725)).c_str(), 0);
+            LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::EntersTheBattle)).c_str(), 0);
         } else if (u.STATUS == StatusMoving) {
             u.STATUS = reserve;
         }
@@ -323,7 +320,8 @@ void ResolveBattle(int battle) {
             AnimateHexExplosion(x, y, "multifire hvy");
             // The moves of the battle (retreats, reserves, the advance) make no movement sound.
             DrawnRoute.SoundPlayed = 1;
-            news = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(728), FormatLocation(x, y).c_str());
+            news = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::AttackLocation),
+                              FormatLocation(x, y).c_str());
             LogTimedMessage(news.c_str(), 0);
             ClearCombatReport();
             MarkAttackDirections(battle);
@@ -409,8 +407,10 @@ void ResolveBattle(int battle) {
         } else {
             RecordPlaybackEvent(5, static_cast<uint32_t>(defender) * UnitsPerForce, LowSideBits(x, y), x, y, 0, NoHex,
                                 NoHex, 0, NoUnit);
-            LogTimedMessage(
-                CombatText("%s %s %s.", ForcePhrase(defender).c_str(), Text(731), FormatLocation(x, y).c_str()).c_str(), 0);
+            LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(defender).c_str(),
+                                       Text(TextId::SuccessfullyDefendLocation), FormatLocation(x, y).c_str())
+                                .c_str(),
+                            0);
             PlaceNameDebugMessage(defender, 732, x, y);
         }
         RedrawHexAndNeighbours(x, y);
@@ -422,10 +422,12 @@ void ResolveBattle(int battle) {
 
     for (int force = 0; force < 2; ++force) {
         if (participation[force] == 0) continue;
-        LogTimedMessage(
-            CombatText("%s %s %d%%", ForcePhrase(force).c_str(), Text(1006), BattleLossPercent(force)).c_str(), 0);
+        LogTimedMessage(CombatText("%s %s %d%%", ForcePhrase(force).c_str(),
+                                   Text(TextId::ApproximateEquipmentAndPersonnelLosses), BattleLossPercent(force))
+                            .c_str(),
+                        0);
     }
-    if (ComputerPlayerSetting != 3 && GameOptionFlags[4] && fought) {
+    if (ComputerPlayerSetting != 3 && GameOptionFlags[OptionDetailedCombatReports] && fought) {
         if (SoundEffectsState != SoundsOff) PlayUiSound("teletype");
         CenterAndRedraw(x, y);
         ShowNewsReport(x, y, news.c_str());

@@ -8,6 +8,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/combat/CombatLog.h"
@@ -127,32 +128,34 @@ void AssignUnitToAttack(uint32_t unit, int32_t x, int32_t y, uint32_t kind) {
     UnitRecord& u = UnitTable[unit];
     u.GOINGTOX = x;
     u.GOINGTOY = y;
-    if (u.STATUS == 21 || u.STATUS == 22) return;  // on a train or aircraft: the target only
-    if (u.STATUS == 26 && CanUnitDisembark(unit)) RefreshUnitOnMap(unit, false);
+    if (u.STATUS == StatusEmbarkedRail || u.STATUS == StatusEmbarkedAir)
+        return;  // on a train or aircraft: the target only
+    if (u.STATUS == StatusEmbarkedAirmobile && CanUnitDisembark(unit)) RefreshUnitOnMap(unit, false);
     if (IsGuerrillaUnit(unit)) {
         // A guerrilla band holds the ground it attacks from.
         SetHexOwner(u.X, u.Y, UnitForce(unit));
         RedrawHexAndNeighbours(u.X, u.Y);
     }
-    if (u.STATUS == 23) {
+    if (u.STATUS == StatusEmbarkedSea) {
         // Landing from ships: a fresh allowance for the land, half of it left.
-        u.STATUS = 8;
+        u.STATUS = StatusMobile;
         const int32_t allowance = UnitMovementAllowance(unit, 1);
         u.MovementFull = allowance;
         u.MovementLeft = allowance / 2;
-        u.STATUS = 10;
+        u.STATUS = StatusAttack;
         return;
     }
     if (IsAirOrAttackHelicopter(unit) || IsNavalUnit(unit)) {
-        u.STATUS = 10;
+        u.STATUS = StatusAttack;
         return;
     }
     if (kind == 11) {
-        u.STATUS = 11;
+        u.STATUS = StatusLimitedAttack;
         return;
     }
-    u.STATUS = 10;
-    if (IsSideComputerPlayed(CurrentForce) && (IsHexBlocked(u.X, u.Y) || IsDefensiveUnitType(unit))) u.STATUS = 11;
+    u.STATUS = StatusAttack;
+    if (IsSideComputerPlayed(CurrentForce) && (IsHexBlocked(u.X, u.Y) || IsDefensiveUnitType(unit)))
+        u.STATUS = StatusLimitedAttack;
 }
 
 void CancelUnitAttack(uint32_t unit) {
@@ -160,14 +163,14 @@ void CancelUnitAttack(uint32_t unit) {
     UnitRecord& u = UnitTable[unit];
     u.GOINGTOX = 999;
     if (IsAirOrAttackHelicopter(unit)) {
-        u.STATUS = 5;
+        u.STATUS = StatusCombatSupport;
     } else if (IsGroundUnit(unit) && IsDeepWaterHex(u.X, u.Y) && !HexHasPassableRoad(u.X, u.Y)) {
         // Still at sea: back aboard its ships.
-        u.STATUS = 23;
+        u.STATUS = StatusEmbarkedSea;
         u.MovementLeft = 0;
         u.MovementFull = UnitMovementAllowance(unit, 1);
     } else {
-        u.STATUS = 8;
+        u.STATUS = StatusMobile;
     }
 }
 
@@ -181,14 +184,14 @@ int32_t RunCombatPlanning(uint32_t unit, int32_t x, int32_t y, int32_t firstOpen
         CombatPlanState.PlanY = y;
         CombatPlanState.PlanUnit = unit;
         if (IsAirOrAttackHelicopter(unit)) {
-            UnitTable[unit].STATUS = 5;  // air units join an attack as combat support
+            UnitTable[unit].STATUS = StatusCombatSupport;  // air units join an attack as combat support
         } else if (IsUnitIndexValid(unit) && !IsBombardmentUnit(unit)) {
             if (ResolveOverrun(&DrawnRoute.SoundPlayed, unit, x, y, 0)) {
                 // The hex was overrun: no planning, the unit moves in.
                 DrawnRoute.SoundPlayed = 0;
-                UnitTable[unit].STATUS = 14;
+                UnitTable[unit].STATUS = StatusAdvanced;
                 const int32_t result = MoveUnitOneHex(&DrawnRoute.SoundPlayed, unit, x, y, MoveStepAdvance, 1, 1, 0);
-                if (UnitTable[unit].STATUS == 14) UnitTable[unit].STATUS = 8;
+                if (UnitTable[unit].STATUS == StatusAdvanced) UnitTable[unit].STATUS = StatusMobile;
                 return result;
             }
         }
@@ -269,7 +272,7 @@ void BuildSupportList(bool rebuild) {
     // Air support: flying combat support or assaulting, and in range.
     for (uint32_t u = first; u < last; ++u) {
         if (!UnitHasEquipment(u, true) || !IsAirOrAttackHelicopter(u)) continue;
-        if (UnitTable[u].STATUS != 5 && !IsUnitAssaulting(u)) continue;
+        if (UnitTable[u].STATUS != StatusCombatSupport && !IsUnitAssaulting(u)) continue;
         if (IsCommittedElsewhere(u, s.PlanX, s.PlanY)) continue;
         if (HexDistanceWithEndCosts(UnitTable[u].X, UnitTable[u].Y, s.PlanX, s.PlanY) > UnitFireRange(u)) continue;
         append(static_cast<int32_t>(u));
@@ -283,7 +286,7 @@ int32_t AttackerStrengthSum(bool withSupport, int kind) {
         for (uint32_t u : stack) {
             if (!UnitHasEquipment(u, true) || !CanUnitMoveToTarget(u) || !TargetsHex(u, s.PlanX, s.PlanY)) continue;
             int32_t v = DisplayedUnitStrength(u, kind);
-            if (UnitTable[u].STATUS == 11) v /= 2;
+            if (UnitTable[u].STATUS == StatusLimitedAttack) v /= 2;
             sum += v;
         }
     }
@@ -408,7 +411,7 @@ void ShowCannotAttack(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     char text[160];
     std::snprintf(text, sizeof text, "%s|%s.", DisplayName(UnitShortName(unit).c_str()).c_str(), "can not attack");
-    ModalMessageBox("No Attack", text, {Text(27)});
+    ModalMessageBox("No Attack", text, {Text(TextId::Continue)});
 }
 
 bool CycleTargetStack() {

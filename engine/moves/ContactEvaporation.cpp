@@ -5,6 +5,7 @@
 
 #include "core/IntegerRange.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Random.h"
 #include "engine/combat/AirBases.h"
@@ -43,7 +44,7 @@ void EvaporateRoutedUnit(uint32_t unit) {
     }
     WriteEvaporationLine(unit);
     u.CHARACTERISTICS &= ~CharFormationHold;
-    u.STATUS = 18;
+    u.STATUS = StatusEliminated;
     const int force = UnitForce(unit);
     for (EquipmentSlot& s : u.EQUIPMENT) {
         // A slot naming no real item has no inventory or pool entry; it is emptied all the same.
@@ -76,13 +77,13 @@ void ClearOverrunHex(int32_t x, int32_t y) {
 
 void WriteEvaporationLine(uint32_t unit) {
     char line[160];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(723));
+    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(TextId::Evaporates));
     LogTimedMessage(line, 1);
 }
 
 void EvaporateAfterContact(uint32_t unit, int32_t x, int32_t y, int32_t fromX, int32_t fromY) {
     if (!IsUnitIndexValid(unit)) return;
-    UnitTable[unit].STATUS = 18;
+    UnitTable[unit].STATUS = StatusEliminated;
     RedrawHexAndNeighbours(x, y);
     RemoveUnitFromMap(unit);
     RedrawHexAndNeighbours(fromX, fromY);
@@ -129,14 +130,14 @@ uint8_t EvaporateUnit(int32_t x, int32_t y, int32_t mode) {
         if (!UnitHasEquipment(unit, false)) continue;
         UnitRecord& u = UnitTable[unit];
         if (orderly || RollUnitQualityCheck(unit)) {
-            u.STATUS = 12;
-        } else if (u.STATUS == 12) {
-            u.STATUS = 13;
-        } else if (u.STATUS == 13) {
+            u.STATUS = StatusRetreated;
+        } else if (u.STATUS == StatusRetreated) {
+            u.STATUS = StatusRouted;
+        } else if (u.STATUS == StatusRouted) {
             EvaporateRoutedUnit(unit);
         } else {
             u.CHARACTERISTICS |= CharDemoralised;
-            u.STATUS = 12;
+            u.STATUS = StatusRetreated;
         }
     }
     if (!IsHexOnScreen(x, y)) CenterAndRedraw(x, y);

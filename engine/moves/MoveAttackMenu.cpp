@@ -24,7 +24,7 @@ namespace {
 
 bool IsAttacking(uint32_t unit) {
     const uint32_t s = UnitTable[unit].STATUS;
-    return s == 10 || s == 11;
+    return s == StatusAttack || s == StatusLimitedAttack;
 }
 
 // The unit and the units under it, on the map with items, at most 9; stops at the first that is
@@ -60,7 +60,7 @@ int32_t CountForce(uint32_t unit, Test test) {
 
 int32_t CountStackMovers(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return 0;
-    if (UnitTable[unit].STATUS == 26 || IsHelicopterUnit(unit)) return 0;
+    if (UnitTable[unit].STATUS == StatusEmbarkedAirmobile || IsHelicopterUnit(unit)) return 0;
     const PathStep& from = PathStepList[0];
     const PathStep& to = PathStepList[1];
     return CountStack(unit, [&](uint32_t u) {
@@ -98,7 +98,7 @@ int32_t CountForceAssaultingAt(uint32_t unit, int32_t x, int32_t y) {
 int32_t CountForceNuking(int force) {
     if (force != 0 && force != 1) return 0;
     return CountForce(static_cast<uint32_t>(force) * UnitsPerForce,
-                      [](uint32_t u) { return UnitTable[u].STATUS == 25; });
+                      [](uint32_t u) { return UnitTable[u].STATUS == StatusNuclearAttack; });
 }
 
 int32_t NuclearStrikeStrength(uint32_t unit, int32_t x, int32_t y) {
@@ -109,7 +109,8 @@ int32_t NuclearStrikeStrength(uint32_t unit, int32_t x, int32_t y) {
     const int32_t release = NuclearCounter[force].perTurn;
     const int32_t limit = NuclearCounter[force].available;
     const int type = UnitType(unit);
-    const bool delivery = (type >= 40 && type <= 48) || (type >= 66 && type <= 72) || type == 121;
+    const bool delivery = (type >= TypeAir && type <= TypeNavalBomber) ||
+                          (type >= TypeFighter2 && type <= TypeJetHeavyBomber) || type == TypeMissileArtillery;
     if (!(UnitHasEquipment(unit, true) && delivery) && release < 99) return 0;
     if (limit <= CountForceNuking(force) && release < 99) return 0;
 
@@ -118,7 +119,7 @@ int32_t NuclearStrikeStrength(uint32_t unit, int32_t x, int32_t y) {
     UnitRecord& u = UnitTable[unit];
     const uint32_t status = u.STATUS;
     const int32_t proficiency = u.PROFICIENCY, readiness = u.READINESS, supply = u.SUPPLY;
-    u.STATUS = 25;
+    u.STATUS = StatusNuclearAttack;
     const int32_t distance = HexDistanceWithEndCosts(u.X, u.Y, x, y);
     const int32_t strength = UnitStrength(unit, 6, 5, distance);
     u.STATUS = status;
@@ -149,9 +150,11 @@ int32_t ShowMoveAttackMenu(uint32_t unit, int32_t x, int32_t y, int32_t kind) {
     if (!IsUnitIndexValid(unit)) return 4;
     if (kind == 4) {
         const int cls = UnitMovementClass(unit, false);
-        if (cls == 7 || cls == 8 || cls == 9 || cls == 12) return 0;  // these move alone
+        if (cls == MoveClassNaval || cls == MoveClassAir || cls == MoveClassCarrierBased ||
+            cls == MoveClassCarriedByAir)
+            return 0;  // these move alone
     }
-    if (AppMode == 0 && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce || StandardRules))
+    if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce || StandardRules))
         return 0;
     if (!UnitHasEquipment(unit, false)) return 4;
 
@@ -179,7 +182,7 @@ int32_t ShowMoveAttackMenu(uint32_t unit, int32_t x, int32_t y, int32_t kind) {
         menu.attack = true;
         menu.group = hexMovers > 1;
         menu.all = CountForceMovers(unit, x, y) > hexMovers && canMove;
-        menu.limited = status != 23 && !IsAirUnit(unit) && !IsNavalUnit(unit) && canMove;
+        menu.limited = status != StatusEmbarkedSea && !IsAirUnit(unit) && !IsNavalUnit(unit) && canMove;
         break;
     }
     case 1: {

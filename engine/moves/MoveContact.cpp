@@ -85,8 +85,8 @@ void OverrunFireExchange(uint32_t unit, int32_t x, int32_t y) {
     ClearCombatMarks();
     ClearCombatInventory();
     FrictionalSupportResult own, enemy;
-    ResolveFrictionalAirSupport(own, force, x, y, unit, 5);
-    ResolveFrictionalAirSupport(enemy, other, x, y, unit, 5);
+    ResolveFrictionalAirSupport(own, force, x, y, unit, StatusCombatSupport);
+    ResolveFrictionalAirSupport(enemy, other, x, y, unit, StatusCombatSupport);
     const int64_t p = 20 * AddStackToCombatInventory(x, y, 1, 1);
     const int64_t q = 20 * int64_t{UnitStrength(unit, 1, 0, 1)};
     const int64_t b = 20 * (int64_t{ArtillerySupportStrength(force, x, y, 2, 1)} + own.words[6]);
@@ -111,7 +111,7 @@ void OverrunFireExchange(uint32_t unit, int32_t x, int32_t y) {
 void LandAirLiftedUnit(uint32_t unit, uint32_t* soundFlag, int32_t x, int32_t y) {
     if (!IsUnitIndexValid(unit)) return;
     UnitRecord& u = UnitTable[unit];
-    u.STATUS = 9;
+    u.STATUS = StatusMoving;
     const int32_t fromX = u.X, fromY = u.Y;
     const int force = UnitForce(unit);
     const int owner = IsHexOnMap(x, y) ? Hex(x, y).GroundBits & 1 : 0;
@@ -122,7 +122,7 @@ void LandAirLiftedUnit(uint32_t unit, uint32_t* soundFlag, int32_t x, int32_t y)
         // stands on) are joined.
         const uint32_t top = HexTopUnit(x, y);
         if (UnitHasEquipment(top, true) && UnitForce(top) != force) {
-            ResolveMoveContact(soundFlag, unit, x, y, 12);
+            ResolveMoveContact(soundFlag, unit, x, y, MoveClassCarriedByAir);
             return;
         }
         RevealAroundHex(0, x, y, force);
@@ -133,7 +133,7 @@ void LandAirLiftedUnit(uint32_t unit, uint32_t* soundFlag, int32_t x, int32_t y)
         CarryOverPoints(unit, 100);
     }
     PutUnitOnHex(x, y, unit);
-    u.STATUS = 9;
+    u.STATUS = StatusMoving;
     ScatterAirLanding(unit, fromX, fromY);
     ForgetPathSearches();
 }
@@ -151,7 +151,7 @@ void ScatterAirLanding(uint32_t unit, int32_t fromX, int32_t fromY) {
     if (RandomInRange(1, 100) <= chance) return;
 
     if (!CanDivideUnit(unit)) {
-        u.STATUS = 29;
+        u.STATUS = StatusReorganizing;
         return;
     }
     const int32_t landX = u.X, landY = u.Y;
@@ -161,7 +161,7 @@ void ScatterAirLanding(uint32_t unit, int32_t fromX, int32_t fromY) {
     const uint32_t part = DivideUnit(unit, false, false);
     // A division that could not be made answers the current unit: nothing scatters then.
     if (!IsUnitIndexValid(part) || part == unit || UnitTable[part].PARENT != unit) {
-        u.STATUS = 29;
+        u.STATUS = StatusReorganizing;
         return;
     }
     const int32_t px = UnitTable[part].X, py = UnitTable[part].Y;
@@ -197,7 +197,7 @@ void ResolveMoveContact(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y
     RecordPlaybackEvent(3, unit, LowSideBits(x, y), x, y, 0, 999, 999, 0, NoUnit);
     MarkHexContested(x, y, force);
     u.EMPHASIS = 2;
-    if (movementClass == 13) {
+    if (movementClass == MoveClassAirmobile) {
         const UnitMarkedHex marked = MarkedHexOfUnit(unit);
         if (IsHexOnMap(marked.x, marked.y)) PutUnitOnHex(marked.x, marked.y, unit);
         RevealAroundHex(5, x, y, force);
@@ -213,13 +213,13 @@ void ResolveMoveContact(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y
         SetHexOwner(x, y, force);
         RedrawHexAndNeighbours(x, y);
         PutUnitOnHex(x, y, unit);
-        u.STATUS = 9;
-        if (movementClass == 12) ScatterAirLanding(unit, fromX, fromY);
+        u.STATUS = StatusMoving;
+        if (movementClass == MoveClassCarriedByAir) ScatterAirLanding(unit, fromX, fromY);
         ForgetPathSearches();
         return;
     }
     AnimateRandomExplosion(x, y);
-    if (movementClass == 13) {
+    if (movementClass == MoveClassAirmobile) {
         if (!UnitHasEquipment(unit, false)) return;
         u.READINESS = MinimumReadiness;
         bool first = true;

@@ -45,10 +45,12 @@ bool KeepOthersBookings(uint32_t owner, uint32_t lifted) { return owner != lifte
 void StartHelicopterMove(uint32_t unit) {
     UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
-    if (type < 108 || type > 110 || u.STATUS == 26 || IsUnitEmbarked(unit)) return;
+    if (type < TypeAttackHelicopter || type > TypeTransportHelicopter || u.STATUS == StatusEmbarkedAirmobile ||
+        IsUnitEmbarked(unit))
+        return;
     DropAirmobileBookings(KeepOthersBookings, unit);
     SetUnitMarkedHex(unit, u.X, u.Y);
-    u.STATUS = 26;
+    u.STATUS = StatusEmbarkedAirmobile;
 }
 
 // Entry 0 the top of the hex, then (group move) the rest of its stack; followers that cannot
@@ -66,8 +68,8 @@ void BuildGroup(uint32_t group[StackLimit], int32_t answer, int32_t x, int32_t y
         group[i] = v;
         if (!UnitHasEquipment(v, false)) continue;
         const uint32_t status = UnitTable[v].STATUS;
-        if (UnitRouteClass(v) != routeClass || !IsUnitOnMap(v) || status == 10 || status == 11 ||
-            !IsFormationActive(v) || !FixedUnitPrompt(v))
+        if (UnitRouteClass(v) != routeClass || !IsUnitOnMap(v) || status == StatusAttack ||
+            status == StatusLimitedAttack || !IsFormationActive(v) || !FixedUnitPrompt(v))
             group[i] = NoUnit;
     }
 }
@@ -89,13 +91,13 @@ void MoveUnitOnRoute(DrawnRouteRecord& route, int32_t x, int32_t y) {
     EraseDrawnRoute(route);
 
     int32_t targetX = x, targetY = y;
-    if (AppMode != 0 && answer != AnswerFormation) {
+    if (AppMode != ModeGame && answer != AnswerFormation) {
         const MapHex h = ScreenToHex();
         targetX = h.x;
         targetY = h.y;
     }
     StartHelicopterMove(unit);
-    bool airLifted = UnitMovementClass(unit, false) == 12;
+    bool airLifted = UnitMovementClass(unit, false) == MoveClassCarriedByAir;
     const int32_t startX = UnitTable[unit].X, startY = UnitTable[unit].Y;
     if (targetX == startX && targetY == startY) {
         FinishMove(unit);
@@ -135,14 +137,14 @@ void MoveUnitOnRoute(DrawnRouteRecord& route, int32_t x, int32_t y) {
                 RedrawHex(stepX[s], stepY[s], false, false);
                 if (IsHexOnMap(stepX[s - 1], stepY[s - 1])) RedrawHex(stepX[s - 1], stepY[s - 1], false, false);
                 if (Is3dView()) RedrawMapAndPresent(0);
-            } else if (!final && UnitTable[member].STATUS != 22) {
+            } else if (!final && UnitTable[member].STATUS != StatusEmbarkedAir) {
                 // An air lift lands at the end of its route or not at all: back to the start.
                 PutUnitOnHex(startX, startY, member);
                 RedrawHex(stepX[s], stepY[s], false, false);
                 RedrawHex(startX, startY, false, false);
                 if (Is3dView()) RedrawMapView(0);
                 UnitTable[member].MovementLeft = 0;
-                UnitTable[member].STATUS = 29;
+                UnitTable[member].STATUS = StatusReorganizing;
                 airLifted = false;
             }
         }

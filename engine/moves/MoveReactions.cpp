@@ -57,10 +57,10 @@ uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).
 
 // Rail units whose train was hit lose the rest of their move.
 void StopTrain(UnitRecord& u) {
-    if (u.STATUS == 21) return;
+    if (u.STATUS == StatusEmbarkedRail) return;
     u.CHARACTERISTICS |= CharActionSpent;
     u.MovementLeft = 0;
-    if (u.STATUS == 12) u.STATUS = 8;
+    if (u.STATUS == StatusRetreated) u.STATUS = StatusMobile;
 }
 
 constexpr uint32_t CharDisengaging = 1u << 27;
@@ -80,14 +80,15 @@ bool HexHoldsOtherOfForce(int32_t x, int32_t y, int force, uint32_t unit) {
 // hex, times its air range factor.
 int64_t DisengagementMobility(uint32_t unit, int movementClass) {
     int64_t base = 0;
-    if (movementClass == 1) {
+    if (movementClass == MoveClassVerySlow) {
         base = 1;
-    } else if (movementClass >= 2 && movementClass <= 4) {
+    } else if (movementClass >= MoveClassFoot && movementClass <= MoveClassMotorized) {
         base = UnitGroundMovementBase(unit);
         if (IsBicycleUnitHampered(unit)) base = std::max<int64_t>(base, 340);
-    } else if ((movementClass >= 7 && movementClass <= 12) || movementClass == 14) {
+    } else if ((movementClass >= MoveClassNaval && movementClass <= MoveClassCarriedByAir) ||
+               movementClass == MoveClassCarriedBySea) {
         base = 4200;
-    } else if (movementClass == 13) {
+    } else if (movementClass == MoveClassAirmobile) {
         static constexpr int32_t periods[] = {1, 2, 4, 14, 28};
         const int32_t code = Calendar.turnLengthCode;
         base = std::min<int64_t>(4200, int64_t{code >= 0 && code <= 4 ? periods[code] : 1} * 1400 / 4);
@@ -123,8 +124,8 @@ int32_t RoundValue(int64_t attack, int64_t defence, int64_t factor) {
 }  // namespace
 
 int32_t InterdictionChance(uint32_t unit, int movementClass, int32_t x0, int32_t y0, int32_t x, int32_t y) {
-    const bool land = movementClass >= 1 && movementClass <= 4;
-    if ((!land && movementClass != 11) || !IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return 0;
+    const bool land = movementClass >= MoveClassVerySlow && movementClass <= MoveClassMotorized;
+    if ((!land && movementClass != MoveClassRail) || !IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return 0;
     const int force = UnitForce(unit);
     const int enemy = 1 - force;
     const int owner = Hex(x, y).GroundBits & 1;
@@ -132,14 +133,14 @@ int32_t InterdictionChance(uint32_t unit, int movementClass, int32_t x0, int32_t
                                : std::max<int64_t>(2 * int64_t{TheaterInterdictionLevel[owner]}, 10);
     if (IsHexKnownToSide(x, y, enemy)) p *= 2;
     if (IsHexOnMap(x0, y0) && IsHexKnownToSide(x0, y0, enemy)) p *= 2;
-    if (movementClass != 11) p /= 2;
+    if (movementClass != MoveClassRail) p /= 2;
     if (!IsHexOnMap(x0, y0) || !HexHasPassableAnyRoad(x0, y0)) p /= 2;
     return static_cast<int32_t>(std::min<int64_t>(p, INT32_MAX));
 }
 
 bool InterdictionTrigger(uint32_t unit, int movementClass, int32_t x0, int32_t y0, int32_t x, int32_t y) {
-    const bool land = movementClass >= 1 && movementClass <= 4;
-    if (!land && movementClass != 11) return true;
+    const bool land = movementClass >= MoveClassVerySlow && movementClass <= MoveClassMotorized;
+    if (!land && movementClass != MoveClassRail) return true;
     const int32_t p = InterdictionChance(unit, movementClass, x0, y0, x, y);
     if (RandomInRange(1, 100) <= p) ResolveInterdiction(unit, x0, y0, movementClass);
     return UnitHasEquipment(unit, false);
@@ -157,7 +158,7 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
     const int64_t db = AirDefenceValue(UnitStrength(unit, 19, 0, 1), UnitStrength(unit, 19, 2, 1), 1);
     const int64_t da = UnitStrength(unit, 4, 2, 1);
     FrictionalSupportResult air;
-    ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, 3);
+    ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, StatusInterdiction);
     const int64_t b = int64_t{air.words[6]} * 100;
     const int64_t a = int64_t{air.words[0]} * 100;
     if (b == 0 && a == 0) return;
@@ -183,14 +184,14 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
         if (IsHexOnMap(u.X, u.Y)) RemoveUnitFromMap(unit);
         return;
     }
-    if (movementClass == 11) StopTrain(u);
-    if (movementClass == 14) u.STATUS = 23;
+    if (movementClass == MoveClassRail) StopTrain(u);
+    if (movementClass == MoveClassCarriedBySea) u.STATUS = StatusEmbarkedSea;
 }
 
 void FrictionalAirAttackOnMover(uint32_t unit, int32_t x, int32_t y) {
     if (!IsUnitIndexValid(unit)) return;
     FrictionalSupportResult air;
-    ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, 4);
+    ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, StatusAirSuperiority);
     const int64_t a = int64_t{air.words[2]} * 100;
     if (a == 0) return;
     const int64_t d = UnitStrength(unit, 4, 3, 1);
@@ -204,16 +205,16 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
                           int32_t y, int32_t cost, int32_t left) {
     if (!IsUnitIndexValid(unit)) return false;
     UnitRecord& u = UnitTable[unit];
-    if (CeaseFireActive || !GameOptionFlags[5]) return true;
-    if (movementClass != 13) {
-        if (movementClass == 10) {
+    if (CeaseFireActive || !GameOptionFlags[OptionActiveDisengagement]) return true;
+    if (movementClass != MoveClassAirmobile) {
+        if (movementClass == MoveClassRiverine) {
             if (RandomInRange(1, 100) > 10) return true;
-        } else if (movementClass >= 5 && movementClass != 11) {
+        } else if (movementClass > MoveClassMotorized && movementClass != MoveClassRail) {
             return true;
         }
     }
     if (IsSpecialForcesUnit(unit) || IsGuerrillaUnit(unit) || IsNavalUnit(unit) || IsAirUnit(unit) ||
-        IsAttackHelicopter(unit) || u.STATUS == 14)
+        IsAttackHelicopter(unit) || u.STATUS == StatusAdvanced)
         return true;
     u.CHARACTERISTICS |= CharDisengaging;
     const int force = UnitForce(unit), enemy = 1 - force;
@@ -226,7 +227,7 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
     int64_t n = IsComputerPlayed(force) ? int64_t{POCheatLevel} / 2 + 1 : 1;
     if (mode == 0) {
         if (!IsDefensiveUnitType(unit) && RandomInRange(1, 100) <= u.PROFICIENCY) ++n;
-        if (u.STATUS == 12) {
+        if (u.STATUS == StatusRetreated) {
             ++n;
             const uint32_t emphasis = UnitEmphasis(unit);
             if (emphasis == 1) n += 1;
@@ -259,8 +260,8 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
     ClearCombatInventory();
     AddToCombatInventory(unit, 0);
     FrictionalSupportResult own, theirs;
-    ResolveFrictionalAirSupport(own, force, fromX, fromY, unit, 5);
-    ResolveFrictionalAirSupport(theirs, enemy, fromX, fromY, unit, 5);
+    ResolveFrictionalAirSupport(own, force, fromX, fromY, unit, StatusCombatSupport);
+    ResolveFrictionalAirSupport(theirs, enemy, fromX, fromY, unit, StatusCombatSupport);
     const int64_t bombardAttack =
         (int64_t{ArtillerySupportStrength(enemy, fromX, fromY, 2, 1)} + theirs.words[6]) * 100;
     const int64_t bombardDefence =
@@ -284,10 +285,10 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
         ForgetPathSearches();
         return false;
     }
-    if (movementClass == 11) StopTrain(u);
-    if (u.STATUS == 9 || u.STATUS == 21) return pursuit;
-    if (mode != 0) return u.STATUS == 12 ? pursuit : false;
-    if (IsGroundUnit(unit)) u.STATUS = 13;
+    if (movementClass == MoveClassRail) StopTrain(u);
+    if (u.STATUS == StatusMoving || u.STATUS == StatusEmbarkedRail) return pursuit;
+    if (mode != 0) return u.STATUS == StatusRetreated ? pursuit : false;
+    if (IsGroundUnit(unit)) u.STATUS = StatusRouted;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
 #include "engine/combat/CombatLog.h"
@@ -48,7 +49,6 @@ namespace {
 
 // A unit that has neither acted, been attacked nor moved this turn may make one dear step.
 constexpr uint32_t FreshUnitMask = 0x7F4;
-constexpr int GuerrillaType = 111;
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }
 
@@ -65,27 +65,30 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
     RedrawHex(fromX, fromY, false, false);
     const UnitRecord& u = UnitTable[unit];
     const bool hasItems = UnitHasEquipment(unit, false);
-    if (!hasItems && u.STATUS != 24) return;
+    if (!hasItems && u.STATUS != StatusDivided) return;
     const int force = UnitForce(unit);
     if (!IsSideComputerPlayed(force) && mode != MoveStepRetreat) {
-        std::string body = std::string(ForceName(force).c_str()) + "|" + DisplayName(UnitShortName(unit).c_str()).c_str() + "|" + Text(752) + ".";
-        ModalMessageBox(Text(753), body.c_str(), {Text(27)});
+        std::string body = std::string(ForceName(force).c_str()) + "|" +
+                           DisplayName(UnitShortName(unit).c_str()).c_str() + "|" + Text(TextId::IsEngaged) + ".";
+        ModalMessageBox(Text(TextId::Engaged), body.c_str(), {Text(TextId::Continue)});
     }
     char line[200];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(752));
+    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(TextId::IsEngaged));
     LogTimedMessage(line, 1);
     if (hasItems) RedrawUnitBox(static_cast<int32_t>(unit));
 }
 
 void RevealAfterStep(uint32_t unit, int movementClass, int32_t x, int32_t y) {
     const int force = UnitForce(unit);
-    const bool flying = movementClass == 8 || movementClass == 9 || movementClass == 12 || movementClass == 13;
+    const bool flying = movementClass == MoveClassAir || movementClass == MoveClassCarrierBased ||
+                        movementClass == MoveClassCarriedByAir || movementClass == MoveClassAirmobile;
     if (!flying) {
         RevealAroundHex(PassesReconRoll(unit) ? 1 : 0, x, y, force);
         return;
     }
     if (PassesReconRoll(unit) && !IsGuerrillaOnlyStack(x, y, 1 - force)) RevealAroundHex(5, x, y, force);
-    if ((movementClass == 8 || movementClass == 9) && HexHasAirfield(x, y)) RevealAroundHex(4, x, y, force);
+    if ((movementClass == MoveClassAir || movementClass == MoveClassCarrierBased) && HexHasAirfield(x, y))
+        RevealAroundHex(4, x, y, force);
 }
 
 }  // namespace
@@ -139,7 +142,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         return answer;
     };
 
-    if (IsSideComputerPlayed(CurrentForce) && askOpponent && movementClass < 7 &&
+    if (IsSideComputerPlayed(CurrentForce) && askOpponent && movementClass < MoveClassNaval &&
         ShouldAdvanceInto(static_cast<int32_t>(unit), x, y) != 0)
         return finish(0);
     const MoveStepView view = MoveStepVisibility(fromX, fromY, x, y);
@@ -147,7 +150,8 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
     const int32_t recon = UnitStrength(unit, 7, 0, 1);
     const int32_t cost = HexEntryCost(fromX, fromY, x, y, unit, 1, movementClass, recon, 1);
     int32_t available = 0;
-    if (UnitHasEquipment(unit, false)) available = AppMode == 0 ? u.MovementLeft : UnitMovementAllowance(unit, 1);
+    if (UnitHasEquipment(unit, false))
+        available = AppMode == ModeGame ? u.MovementLeft : UnitMovementAllowance(unit, 1);
 
     if (cost >= 254) return finish(0);
     if (available <= 0 && pointsCount) return finish(0);
@@ -155,7 +159,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
     // Group lifts and the classes the entry cost waves through could otherwise make a tenth unit on
     // a hex, where no stack walk reaches it: refuse before anything is charged. An air-lifted unit
     // between its first and last hex is not placed.
-    const bool places = movementClass != 12 || finalStep;
+    const bool places = movementClass != MoveClassCarriedByAir || finalStep;
     if (places && OtherUnitsOnHex(x, y, unit) >= StackLimit) return finish(0);
 
     if (view.visible && !IsHexOnScreen(x, y)) CenterAndRedraw(x, y);
@@ -168,13 +172,13 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
     uint8_t result = 0;
     bool made = false;
     bool engaged = false;
-    if (movementClass == 12) {
+    if (movementClass == MoveClassCarriedByAir) {
         u.CHARACTERISTICS |= CharAttackDirections;
         if (AirTransitReaction(unit, x, y) && finalStep) {
             LandAirLiftedUnit(unit, soundFlag, x, y);
             made = true;
         }
-    } else if (movementClass == 14) {
+    } else if (movementClass == MoveClassCarriedBySea) {
         made = true;
         if (finalStep) {
             result = EnterHexDuringMove(unit, x, y) ? 1 : 0;
@@ -185,7 +189,8 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         }
     } else {
         made = true;
-        if (!IsGroundUnit(unit) || (u.STATUS >= 3 && u.STATUS <= 11)) u.STATUS = 9;
+        if (!IsGroundUnit(unit) || (u.STATUS >= StatusDefending && u.STATUS <= StatusLimitedAttack))
+            u.STATUS = StatusMoving;
         LeaveImmobileItems(unit);
         bool survived = true;
         if (mode != MoveStepRetreat && !InterdictionTrigger(unit, movementClass, fromX, fromY, x, y)) {
@@ -194,12 +199,13 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         }
         if (survived) {
             if (ResolveDisengagement(unit, movementClass, mode, fromX, fromY, x, y, cost, left)) {
-                if (movementClass != 8 && movementClass != 10 && movementClass != 11 && movementClass != 13)
+                if (movementClass != MoveClassAir && movementClass != MoveClassRiverine &&
+                    movementClass != MoveClassRail && movementClass != MoveClassAirmobile)
                     TrySetHexGroundFlag(x, y, unit);
                 PutUnitOnHex(x, y, unit);
-                if (!IsAirUnit(unit) && UnitType(unit) != GuerrillaType && movementClass != 13)
+                if (!IsAirUnit(unit) && UnitType(unit) != TypeGuerrilla && movementClass != MoveClassAirmobile)
                     SetHexOwner(x, y, force);
-            } else if (movementClass != 13) {
+            } else if (movementClass != MoveClassAirmobile) {
                 engaged = true;
                 ShowEngaged(unit, mode, view, fromX, fromY);
             }
@@ -224,15 +230,15 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         }
     }
 
-    if (movementClass == 7) {
+    if (movementClass == MoveClassNaval) {
         const int64_t carriersAfter = StackCarrierCount(fromX, fromY, force);
         if (carriersAfter < carriersBefore) {
             MoveCarriedHelicopters(x, y, fromX, fromY, carriersBefore - carriersAfter);
             if (view.visible) RedrawHex(fromX, fromY, false, false);
         }
-    } else if ((movementClass == 13 || UnitType(unit) == GuerrillaType) && left == 0 &&
+    } else if ((movementClass == MoveClassAirmobile || UnitType(unit) == TypeGuerrilla) && left == 0 &&
                UnitHasEquipment(unit, true)) {
-        if (UnitType(unit) == GuerrillaType) {
+        if (UnitType(unit) == TypeGuerrilla) {
             SetHexOwner(x, y, force);
             RedrawHexAndNeighbours(x, y);
         } else {

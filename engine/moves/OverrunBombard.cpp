@@ -11,6 +11,7 @@
 #include "core/SettingsFile.h"
 #include "core/SitrepLog.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/AssaultQueries.h"
@@ -54,9 +55,6 @@
 
 namespace {
 
-constexpr uint32_t StatusMobile = 8;
-constexpr uint32_t StatusAdvanced = 14;
-constexpr uint32_t StatusEmbarkedSea = 23;
 constexpr int SoundsOff = 5;  // SoundEffectsState with sound effects off
 
 void AddSaturated(int32_t& sum, int64_t value) {
@@ -82,7 +80,7 @@ void AnnounceBombardingUnit(uint32_t unit, int force) {
     u.CHARACTERISTICS |= CharMovementUsed;
     AnnouncedFlags[unit] = 1;
     RevealAroundHex(5, u.X, u.Y, 1 - force);
-    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(744)).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::BombardsTheTarget)).c_str(), 0);
 }
 
 void ChargeBombardingUnit(uint32_t unit) {
@@ -161,7 +159,8 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
     const BattleListEntry* e = BattleEntry(battle);
     if (!e || !IsHexOnMap(e->x, e->y)) return;
     const int32_t x = e->x, y = e->y;
-    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(729), FormatLocation(x, y).c_str());
+    newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::BombardLocation),
+                          FormatLocation(x, y).c_str());
     LogTimedMessage(newsText.c_str(), 0);
     ClearCombatReport();
     PlayExplosionSound();
@@ -222,12 +221,13 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
     if (power != 0) {
         PlayUiSound("nuke");
         if (power >= 250) {
-            newsText = CombatText("%s %s!", Text(2044), FormatLocation(x, y).c_str());
+            newsText = CombatText("%s %s!", Text(TextId::NuclearWeaponUsedOnLocation), FormatLocation(x, y).c_str());
             AddDebugMessage(newsText.c_str());
         }
         ClearCombatReport();
         if (power > yield) {
-            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(730), FormatLocation(x, y).c_str());
+            newsText = CombatText("%s %s %s.", ForcePhrase(attacker).c_str(), Text(TextId::NukeLocation),
+                                  FormatLocation(x, y).c_str());
             LogTimedMessage(newsText.c_str(), 0);
         }
 

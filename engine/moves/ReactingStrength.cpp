@@ -14,7 +14,8 @@ namespace {
 constexpr uint8_t ExclusionZoneBits = (1u << 3) | (1u << 4);
 
 bool IsReactingStatus(uint32_t status) {
-    return (status >= 3 && status <= 11) || status == 14 || status == 19 || status == 20;
+    return (status >= StatusDefending && status <= StatusLimitedAttack) || status == StatusAdvanced ||
+           status == StatusTacticalCommitted || status == StatusLocalCommitted;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirBases.h"
 #include "engine/combat/BattleList.h"
@@ -36,20 +37,15 @@
 
 namespace {
 
-constexpr uint32_t StatusMoving = 9;
-constexpr uint32_t StatusAttack = 10;
-constexpr uint32_t StatusRetreated = 12;
-constexpr uint32_t StatusRouted = 13;
-constexpr uint32_t StatusAdvanced = 14;
-constexpr uint32_t StatusEmbarkedSea = 23;
 constexpr uint32_t CharOverrunHeld = 1u << 12;  // stood against an overrun; a retreat ends it
 constexpr uint8_t ExclusionZoneBits = 0x18;  // ChangeBits 3 and 4
 
 // The types that go back with a retreating stack rather than fight their way out.
 bool IsRetreatSupportUnit(uint32_t unit) {
     const int type = UnitType(unit);
-    return IsArtilleryUnit(unit) || type == 0 || type == 1 || type == 7 || type == 62 || type == 63 || type == 65 ||
-           (type >= 73 && type <= 76);
+    return IsArtilleryUnit(unit) || type == TypeHeadquarters || type == TypeHeadquarters2 ||
+           type == TypeArmoredArtillery || type == TypeCoastalArtillery || type == TypeCoastalArtillery2 ||
+           type == TypeNavalTaskForce || (type >= TypeHeavyNaval && type <= TypeRiverine);
 }
 
 // Placed on a hex of the map (whatever its status); a unit taken off has X = 999.
@@ -189,7 +185,7 @@ bool AttemptRetreat(uint32_t unit, int inBattle) {
     MoveUnitOneHex(&DrawnRoute.SoundPlayed, unit, tx, ty, MoveStepRetreat, 1, 1, 0);
     if (!StandsOn(unit, tx, ty)) return false;
     u.CHARACTERISTICS &= ~CharOverrunHeld;
-    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(724)).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s.", UnitLabel(unit).c_str(), Text(TextId::Retreats)).c_str(), 0);
     return true;
 }
 
@@ -270,9 +266,10 @@ bool IsAdvanceEligible(uint32_t unit, int pass, int advanced, int32_t x, int32_t
     if (CanNavalUnitBaseAircraft(unit)) return false;
     if (IsAirUnit(unit)) return false;
     if (u.STATUS != StatusAttack && u.STATUS != StatusEmbarkedSea) return false;
-    if (u.STATUS == StatusAttack && (IsArtilleryUnit(unit) || type == 0 || type == 1)) return false;
+    if (u.STATUS == StatusAttack && (IsArtilleryUnit(unit) || type == TypeHeadquarters || type == TypeHeadquarters2))
+        return false;
     if (u.GOINGTOX != x || u.GOINGTOY != y) return false;
-    if (type == 84 && !HexHasMajorRiver(x, y) && !HexHasMajorCanal(x, y)) return false;
+    if (type == TypeFerryEngineer && !HexHasMajorRiver(x, y) && !HexHasMajorCanal(x, y)) return false;
     return HexEntryCost(u.X, u.Y, x, y, unit, 1, 0, 0, 1) <= UnitMovementAllowance(unit, 2);
 }
 
@@ -315,7 +312,10 @@ bool AdvanceAfterCombat(int battle, int force) {
     }
     if (advanced == 0) return false;
 
-    LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(726), FormatLocation(x, y).c_str()).c_str(), 0);
+    LogTimedMessage(CombatText("%s %s %s.", ForcePhrase(force).c_str(), Text(TextId::AdvanceOnLocation),
+                               FormatLocation(x, y).c_str())
+                        .c_str(),
+                    0);
     PlaceNameDebugMessage(force, 727, x, y);
     return true;
 }

@@ -24,13 +24,6 @@
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
-namespace {
-
-constexpr int GuerrillaType = 111;
-constexpr int32_t DeploymentEditorMode = 3;
-
-}  // namespace
-
 void ReturnUnitToMarkedHex(uint32_t unit, bool moveHighlight) {
     if (!IsUnitIndexValid(unit)) return;
     RefreshTargetMarkerHex(unit, moveHighlight);
@@ -42,7 +35,7 @@ void RefreshUnitOnMap(uint32_t unit, bool settle) {
     UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit);
     if (settle) ReleaseTransportCapacity(unit);
-    const bool airmobileLanding = u.STATUS == 26;
+    const bool airmobileLanding = u.STATUS == StatusEmbarkedAirmobile;
     int64_t share = 100;
     if (airmobileLanding) {
         share = IsHelicopterUnit(unit) ? 0 : 50;
@@ -51,7 +44,7 @@ void RefreshUnitOnMap(uint32_t unit, bool settle) {
     } else if (u.MovementFull > 0) {
         share = int64_t{u.MovementLeft} * 100 / u.MovementFull;
     }
-    u.STATUS = 8;
+    u.STATUS = StatusMobile;
     u.MovementFull = UnitMovementAllowance(unit, 1);
     u.MovementLeft = static_cast<int32_t>(int64_t{u.MovementFull} * share / 100);
 
@@ -60,7 +53,7 @@ void RefreshUnitOnMap(uint32_t unit, bool settle) {
     if (airmobileLanding && !headquartersAbroad) {
         const uint32_t below = u.NextInStack;
         if (IsUnitIndexValid(below) && UnitForce(below) != force)
-            ResolveMoveContact(&DrawnRoute.SoundPlayed, unit, u.X, u.Y, 13);
+            ResolveMoveContact(&DrawnRoute.SoundPlayed, unit, u.X, u.Y, MoveClassAirmobile);
     }
     if (!UnitHasEquipment(unit, true)) return;
     const int32_t x = u.X, y = u.Y;
@@ -83,11 +76,11 @@ void SelectUnit(uint32_t unit, bool full) {
     const uint32_t previous = CurrentUnit;
     if (previous != unit && UnitHasEquipment(previous, true)) {
         const UnitRecord& p = UnitTable[previous];
-        if (UnitType(previous) == GuerrillaType) {
+        if (UnitType(previous) == TypeGuerrilla) {
             SetHexOwner(p.X, p.Y, UnitForce(previous));
             RedrawHexAndNeighbours(p.X, p.Y);
         }
-        if (p.STATUS == 26) RefreshUnitOnMap(previous, false);
+        if (p.STATUS == StatusEmbarkedAirmobile) RefreshUnitOnMap(previous, false);
     }
     CurrentUnit = unit;
     CurrentForce = UnitForce(unit);
@@ -115,6 +108,6 @@ void SelectUnit(uint32_t unit, bool full) {
         SelectedFormation = formation;
     } else {
         SelectedFormation = formation;
-        if (AppMode == DeploymentEditorMode) DrawMicroview();
+        if (AppMode == ModeDeploymentEditor) DrawMicroview();
     }
 }

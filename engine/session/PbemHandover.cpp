@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "platform/posix/Resources.h"
 #include "services/Files.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr int kSaveAttempts = 4;
 constexpr int kPasswordTries = 3;
 constexpr int kPasswordChars = PbemPasswordBytes - 1;
-// The advanced option that lets a scenario run past its last turn.
-constexpr int kScenarioVariabilityOption = 1;
 
 void RecordTurnEvent(uint8_t type) { RecordPlaybackEvent(type, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit); }
 
@@ -38,8 +37,8 @@ void EndScenarioFlags() {
 }
 
 void AskForTheTurnFile() {
-    ShowHelpLine(Text(22), FontSmall, 0, HelpLineUpper);
-    ShowHelpLine(Text(1180), FontSmall, 0, HelpLineLower);
+    ShowHelpLine(Text(TextId::EmptyHelp), FontSmall, 0, HelpLineUpper);
+    ShowHelpLine(Text(TextId::PleaseSaveAPbemFileForYourOpponent), FontSmall, 0, HelpLineLower);
 }
 
 void ShowHandoverPanel(int32_t kind) {
@@ -73,7 +72,7 @@ void PbemSaveForOpponent(int32_t kind) {
     }
     if (kind == 1 && Calendar.lastTurn <= Calendar.currentTurn) {
         const int32_t roll = RandomInRange(1, 100);
-        if (roll <= 50 && GameOptionFlags[kScenarioVariabilityOption]) ++Calendar.lastTurn;
+        if (roll <= 50 && GameOptionFlags[OptionScenarioVariability]) ++Calendar.lastTurn;
         else kind = 2;
     }
     if (kind == 1) {
@@ -96,7 +95,7 @@ void PbemSaveForOpponent(int32_t kind) {
 }
 
 int32_t RunPbemHandover(int32_t kind) {
-    if (AppMode != 0 || ScenarioEnded != 0 || GameTypeLetter != 'y') return 0;
+    if (AppMode != ModeGame || ScenarioEnded != 0 || GameTypeLetter != 'y') return 0;
     if (const ResourceMenu* menu = platform::LoadResourceMenu(ResourceModule, "LOADGAME_MENU")) SetMainMenu(menu);
     if (kind < 0 || kind > 3) return 0;
     PbemSaveForOpponent(kind);
@@ -104,14 +103,15 @@ int32_t RunPbemHandover(int32_t kind) {
 }
 
 int32_t AskOpponentPassword() {
-    if (AppMode != 0 || ScenarioEnded != 0 || GameTypeLetter != 'y') return 1;
+    if (AppMode != ModeGame || ScenarioEnded != 0 || GameTypeLetter != 'y') return 1;
     const int opponent = CurrentForce == 0 ? 1 : 0;
     // A password from a file is held to its 16 characters before it is compared.
     PbemRecord.passwords[opponent][kPasswordChars] = 0;
     bool match = false;
     for (int attempt = 0; attempt < kPasswordTries && !match; ++attempt) {
         char entry[PbemPasswordBytes] = {};
-        TextEntryBox(PbemPasswordTitle(opponent).c_str(), Text(1166), entry, kPasswordChars);
+        TextEntryBox(PbemPasswordTitle(opponent).c_str(), Text(TextId::PleaseEnterYourOpponentsPassword16CharactersMax),
+                     entry, kPasswordChars);
         entry[kPasswordChars] = 0;
         match = std::strcmp(entry, PbemRecord.passwords[opponent]) == 0;
     }

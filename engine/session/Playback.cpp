@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/CombatSounds.h"
 #include "engine/movement/MoveSound.h"
@@ -53,7 +54,7 @@ void ShowUpper(const char* text) { ShowHelpLine(text, FontSmall, 0, HelpLineUppe
 
 // The unit as the viewer may name it: its full name when the hex it entered is seen.
 FixedText<256> UnitText(const PlaybackEventRecord& r, uint8_t mask) {
-    return (r.ToVisibility & mask) ? FullUnitName(r.Unit) : FixedText<256>::Of(Text(1361));
+    return (r.ToVisibility & mask) ? FullUnitName(r.Unit) : FixedText<256>::Of(Text(TextId::EnemyUnit));
 }
 
 int EnemyOf(uint32_t unit) { return UnitForce(unit) == 0 ? 1 : 0; }
@@ -122,11 +123,14 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
     switch (r.Type) {
         case PlaybackMove:
             if (((r.FromVisibility | r.ToVisibility) & mask) == 0)
-                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask).c_str(), Text(1362), Text(1493));
+                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Moves),
+                              Text(TextId::NotVisible));
             else
-                std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(1362));
+                std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Moves));
             break;
-        case PlaybackRetreat: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(724)); break;
+        case PlaybackRetreat:
+            std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(TextId::Retreats));
+            break;
         case PlaybackAttack:
         case PlaybackBombard:
         case PlaybackDefence: {
@@ -137,18 +141,24 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
             std::snprintf(text, size, "%d - %s %s %s.", number, label, Text(id), FormatLocation(x, y).c_str());
             break;
         }
-        case PlaybackExit: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(1363)); break;
-        case PlaybackRemoval: std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(723)); break;
+        case PlaybackExit:
+            std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Exits)); break;
+        case PlaybackRemoval:
+            std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(TextId::Evaporates));
+            break;
         case PlaybackAirStrike:
         case PlaybackInterception:
             std::snprintf(text, size, "%d - %s %s %s.", number, ForceName(EnemyOf(r.Unit)).c_str(),
-                          Text(r.Type == PlaybackAirStrike ? 1364 : 1365), FormatLocation(x, y).c_str());
+                          Text(r.Type == PlaybackAirStrike ? TextId::AirstrikeOn : TextId::AircraftInterceptAt),
+                          FormatLocation(x, y).c_str());
             break;
-        case PlaybackEngaged: std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(752)); break;
-        case PlaybackUndo: std::snprintf(text, size, "%d - %s.", number, Text(1366)); break;
-        case PlaybackEndOfTurn: std::snprintf(text, size, "%d - %s.", number, Text(1367)); break;
-        case PlaybackEndOfScenario: std::snprintf(text, size, "%d - %s.", number, Text(1368)); break;
-        case PlaybackEndOfLog: std::snprintf(text, size, "%d - %s.", number, Text(1492)); break;
+        case PlaybackEngaged:
+            std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::IsEngaged)); break;
+        case PlaybackUndo:
+            std::snprintf(text, size, "%d - %s.", number, Text(TextId::YourOpponentUsedAnUndoAtThisPoint)); break;
+        case PlaybackEndOfTurn: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfTurn)); break;
+        case PlaybackEndOfScenario: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfScenario)); break;
+        case PlaybackEndOfLog: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfPlayback)); break;
         default: break;  // the snapshot's records and the turn markers say nothing
     }
 }
@@ -200,7 +210,7 @@ void BeginPlaybackTurn() {
                 !UnitHasEquipment(top, false))
                 continue;
             const uint8_t seen = VisibilityNibble(x, y);
-            if (AppMode != 0 || (Hex(x, y).SideBits & opponentMask))
+            if (AppMode != ModeGame || (Hex(x, y).SideBits & opponentMask))
                 RecordPlaybackEvent(PlaybackSnapshotUnit, top, seen, x, y, 0, NoHex, NoHex, 0, NoUnit);
         }
     }
@@ -226,8 +236,8 @@ void RewindPlayback(bool showText) {
 
     char text[192];
     const int waiting = std::max(0, static_cast<int>(held) - static_cast<int>(PlaybackCursor));
-    std::snprintf(text, sizeof text, "%d%s %s%d%%", waiting,
-                  Text(1359), Text(1360), static_cast<int>(held * 100 / PlaybackEventRoom));
+    std::snprintf(text, sizeof text, "%d%s %s%d%%", waiting, Text(TextId::EventsReadyForPlayback),
+                  Text(TextId::PlaybackRecordUsage), static_cast<int>(held * 100 / PlaybackEventRoom));
     if (showText && !IsComputerPlayerRunning()) ShowUpper(text);
 }
 
@@ -321,7 +331,7 @@ void RunPlaybackRound() {
 
 bool EnterPlayback() {
     if (!IsPlaybackLogPlayable()) return false;
-    AppMode = 5;
+    AppMode = ModePlayback;
     PlaybackPlaying = PlaybackSingleStep = PlaybackRightClick = 0;
     SaveUndoSnapshot();
     CurrentForce = 12 - PlaybackEvents[0].Type;
@@ -331,7 +341,7 @@ bool EnterPlayback() {
 
 void LeavePlayback() {
     PlaybackPlaying = PlaybackSingleStep = 0;
-    AppMode = 0;
+    AppMode = ModeGame;
     // Silently: leaving the viewer is no undo of the player's, so nothing is added to the log.
     UndoLastAction(false);
 }

@@ -57,7 +57,7 @@ void WithdrawOne(uint32_t u, bool disband) {
     for (const EquipmentSlot& s : unit.EQUIPMENT) anyItems = anyItems || s.NUMBER > 0;
     if (anyItems && IsHexOnMap(unit.X, unit.Y)) RemoveUnitFromMap(u);
     unit.CHARACTERISTICS |= CharWithdrawn;
-    unit.STATUS = 15;
+    unit.STATUS = StatusWithdrawn;
     if (!disband) {
         unit.CHARACTERISTICS |= CharMayReturn;
         return;
@@ -185,7 +185,7 @@ bool ExecuteEvent(int32_t event) {
     char news[sizeof e.NEWS + 1] = {};
     std::memcpy(news, e.NEWS, sizeof e.NEWS);
 
-    const int32_t roll = GameOptionFlags[1] ? RandomInRange(1, 100) : 50;
+    const int32_t roll = GameOptionFlags[OptionScenarioVariability] ? RandomInRange(1, 100) : 50;
     bool activated = false;
     if (IsEventDefined(static_cast<uint32_t>(event)) && e.CHANCE < roll) {
         e.state = EventCancelled;

@@ -10,6 +10,7 @@
 #include "core/ProgramLog.h"
 #include "core/Random.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/EventEffects.h"
 #include "engine/turn/NewsLog.h"
@@ -82,8 +83,8 @@ bool UnitDestroyed(int32_t value) {
     if (value < 0 || !IsUnitDefined(static_cast<uint32_t>(value))) return false;
     const uint32_t u = static_cast<uint32_t>(value);
     const UnitRecord& unit = UnitTable[u];
-    if (unit.STATUS == 18) return true;
-    if (unit.STATUS != 24) return false;
+    if (unit.STATUS == StatusEliminated) return true;
+    if (unit.STATUS != StatusDivided) return false;
     // A divided unit is gone only when none of its parts still stands on the map with equipment.
     const uint32_t first = static_cast<uint32_t>(UnitForce(u)) * UnitsPerForce;
     for (uint32_t p = first; p < first + UnitsPerForce; ++p)
@@ -122,16 +123,17 @@ int32_t DefinedEventCount() {
 FixedText<160> EventCountsText() {
     FixedText<160> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s %d, %s %d.", Text(377), DefinedEventCount(), Text(378), LastDefinedEvent());
+    std::snprintf(buffer, sizeof buffer, "%s %d, %s %d.", Text(TextId::EventsDefined), DefinedEventCount(),
+                  Text(TextId::LastDefinedEvent), LastDefinedEvent());
     return out;
 }
 
 FixedText<TextSlotBytes> EventNewsText(int32_t event) {
     const EventRecord* e = Defined(event);
-    if (!e) return FixedText<TextSlotBytes>::Of(Text(470));
+    if (!e) return FixedText<TextSlotBytes>::Of(Text(TextId::UndefinedEvent));
     char news[sizeof e->NEWS + 1] = {};
     std::memcpy(news, e->NEWS, sizeof e->NEWS);  // a record from a file may lack its terminator
-    if (!news[0]) return FixedText<TextSlotBytes>::Of(Text(469));
+    if (!news[0]) return FixedText<TextSlotBytes>::Of(Text(TextId::NoNews));
     FixedText<TextSlotBytes> out;
     std::snprintf(out.text, LineBytes, "%s", TruncateWithEllipsis(news, 73).c_str());  // a report line's bytes
     return out;

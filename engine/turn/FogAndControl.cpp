@@ -24,7 +24,8 @@ namespace {
 constexpr uint8_t VisibilityBits = 0x0F;
 
 bool IsAirOrHelicopterType(int type) {
-    return (type >= 40 && type <= 48) || (type >= 66 && type <= 72) || (type >= 108 && type <= 110);
+    return (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber) ||
+           (type >= TypeAttackHelicopter && type <= TypeTransportHelicopter);
 }
 
 // Remote recon is a sum over the force's helicopters; without any it is 0 and need not be asked
@@ -33,7 +34,9 @@ bool ForceHasHelicopters(int force) {
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t u = first; u < first + UnitsPerForce; ++u) {
         int type = UnitType(u);
-        if ((type == 108 || type == 109) && IsUnitDefined(u) && UnitHasEquipment(u, false)) return true;
+        if ((type == TypeAttackHelicopter || type == TypeReconHelicopter) && IsUnitDefined(u) &&
+            UnitHasEquipment(u, false))
+            return true;
     }
     return false;
 }

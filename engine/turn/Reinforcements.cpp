@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 
 #include "engine/turn/EventTriggers.h"
@@ -98,7 +99,7 @@ bool PlaceArrivingUnit(int32_t targetY, int force, int32_t targetX, uint32_t uni
     u.CHARACTERISTICS |= CharActionSpent | CharInSupply | CharArrivedThisTurn;
     u.ENTRY = 999;
     u.GOINGTOX = NoHex;
-    u.STATUS = 8;
+    u.STATUS = StatusMobile;
     SetUnitFacing(FaceTheEnemy, unit, true);
     return true;
 }
@@ -130,13 +131,13 @@ void ArriveReinforcement(int force, uint32_t unit) {
         edgeOnly = IsMapEdgeHex(x, y);
     } else if (IsAirUnit(unit)) {
         radius = wholeMap;
-        deepWaterOnly = UnitMovementClass(unit, false) == 9;
+        deepWaterOnly = UnitMovementClass(unit, false) == MoveClassCarrierBased;
     } else {
         edgeOnly = true;
     }
     if (PlaceArrivingUnit(y, force, x, unit, radius, edgeOnly, deepWaterOnly, suppliedLand)) return;
     // A carrier-based unit that found no ship at sea lands anywhere it may.
-    if (deepWaterOnly && UnitMovementClass(unit, false) == 9)
+    if (deepWaterOnly && UnitMovementClass(unit, false) == MoveClassCarrierBased)
         PlaceArrivingUnit(y, force, x, unit, radius, edgeOnly, false, suppliedLand);
 }
 
@@ -144,9 +145,9 @@ void ArriveReinforcements() {
     const int32_t turn = Calendar.currentTurn;
     for (uint32_t i = 0; i < NoUnit; ++i) {
         UnitRecord& u = UnitTable[i];
-        if (!HasItems(i) || u.STATUS != 2 || u.ENTRY >= 999) continue;
+        if (!HasItems(i) || u.STATUS != StatusArrivesOnEvent || u.ENTRY >= 999) continue;
         if (IsUsableEvent(u.ENTRY) && EventTable[u.ENTRY].state == EventFired) {
-            u.STATUS = 1;
+            u.STATUS = StatusArrivesOnTurn;
             u.ENTRY = static_cast<uint32_t>(turn);
         }
     }
@@ -155,7 +156,8 @@ void ArriveReinforcements() {
         const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
         for (uint32_t i = first; i < first + UnitsPerForce; ++i) {
             const UnitRecord& u = UnitTable[i];
-            if (HasItems(i) && u.STATUS == 1 && static_cast<int64_t>(u.ENTRY) <= turn) ArriveReinforcement(force, i);
+            if (HasItems(i) && u.STATUS == StatusArrivesOnTurn && static_cast<int64_t>(u.ENTRY) <= turn)
+                ArriveReinforcement(force, i);
         }
     }
 }
@@ -177,7 +179,9 @@ void BuildExpectedReinforcements() {
 
     const int64_t horizon = static_cast<int64_t>(Calendar.lastTurn) + 10;
     for (uint32_t i = first; i < first + UnitsPerForce; ++i)
-        if (HasItems(i) && UnitTable[i].STATUS == 1 && (ScenarioEnded || UnitTable[i].ENTRY <= horizon)) list(i);
+        if (HasItems(i) && UnitTable[i].STATUS == StatusArrivesOnTurn &&
+            (ScenarioEnded || UnitTable[i].ENTRY <= horizon))
+            list(i);
 
     for (int32_t ev = 0; ev < EventCount; ++ev) {
         const EventRecord& e = EventTable[ev];
@@ -252,9 +256,9 @@ FixedText<160> ReinforcementRowText(uint32_t unit, int column) {
     }
     case 4:
         if (standing)
-            std::snprintf(buffer, sizeof buffer, "%s", Text(1194));
+            std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::Withdraws));
         else if (u.CHARACTERISTICS & CharNoAirDrop)
-            std::snprintf(buffer, sizeof buffer, "%s", Text(1530));
+            std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::Reconstituted));
         break;
     default: break;
     }

@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/turn/Supply.h"
@@ -141,16 +142,16 @@ int32_t ReplacementPriorityPercent(uint32_t unit) {
 bool CanReceiveReplacements(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return false;
     const UnitRecord& u = UnitTable[unit];
-    return (u.CHARACTERISTICS & CharInSupply) && u.STATUS != 21 && u.STATUS != 23;
+    return (u.CHARACTERISTICS & CharInSupply) && u.STATUS != StatusEmbarkedRail && u.STATUS != StatusEmbarkedSea;
 }
 
 void ProcessTurnReplacements() {
     if (Calendar.currentTurn == 0) return;
-    OpenNewTurnPanel(NewTurnPanel::Replacements, Text(1199));
+    OpenNewTurnPanel(NewTurnPanel::Replacements, Text(TextId::Replacements));
     int steps[2] = {0, 0};
     for (int force = 0; force < 2; ++force) {
         char line[256];
-        std::snprintf(line, sizeof line, "%s %s", Text(2068), ForceName(force).c_str());
+        std::snprintf(line, sizeof line, "%s %s", Text(TextId::CheckingReplacements), ForceName(force).c_str());
         ShowNewTurnPanelLine(force, line);
     }
     SetBusyCursor(true);
@@ -257,8 +258,10 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     if (!IsUnitIndexValid(unit)) return false;
     UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
-    if (IsUnitDefined(unit) && (type == 62 || type == 63 || type == 79 || type == 59)) return false;
-    if ((u.CHARACTERISTICS & CharNeverReconstitute) || u.STATUS != 18) return false;
+    if (IsUnitDefined(unit) && (type == TypeCoastalArtillery || type == TypeCoastalArtillery2 ||
+                                type == TypeFixedArtillery || type == TypeSpecialForces))
+        return false;
+    if ((u.CHARACTERISTICS & CharNeverReconstitute) || u.STATUS != StatusEliminated) return false;
     char line[256];
     std::snprintf(line, sizeof line, "Starting reconstruction check: %.*s.", UnitNameBytes, u.NAME);
     ShowDebugLine(line);
@@ -403,7 +406,7 @@ void ScheduleReinforcement(uint32_t unit, int32_t delay) {
     if (!UnitHasEquipment(unit, false)) return;
     UnitRecord& u = UnitTable[unit];
     u.NextInStack = NoUnit;
-    u.STATUS = 1;
+    u.STATUS = StatusArrivesOnTurn;
     u.ENTRY = static_cast<uint32_t>(Calendar.currentTurn + delay);
     if (DebugMessagesFlag) {
         char line[256];
@@ -440,7 +443,7 @@ void TotalForceEquipmentIntoPool() {
 }
 
 void BuildInventoryEquipmentList() {
-    if (AppMode == 0)
+    if (AppMode == ModeGame)
         CountForceEquipment();
     else
         TotalForceEquipmentIntoPool();

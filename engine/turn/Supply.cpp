@@ -11,6 +11,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/PathFinders.h"
 #include "services/MapView.h"
@@ -47,7 +48,10 @@ inline int TopUnitForce(int32_t x, int32_t y) {
     return top >= 0 && top < UnitCount ? top / UnitsPerForce : 2;
 }
 
-bool IsGroundType(int type) { return type >= 0 && (type < 40 || (type >= 49 && type <= 64) || type >= 78); }
+bool IsGroundType(int type) {
+    return type >= 0 &&
+           (type < TypeAir || (type >= TypeGliderTank && type <= TypeAmphibious) || type >= TypeArmoredTrain);
+}
 
 
 // x 2 / 3 and x 3 / 2 as single integer steps.
@@ -441,7 +445,7 @@ bool HexBlocksSupplyInMode(int mode, int32_t x, int32_t y, int force) {
 
 bool MarkSupplyFloodHex(int32_t x, int32_t y, int force, int mode) {
     if (!IsHexOnMap(x, y) || SupplyFloodVisited[Index(x, y)]) return false;
-    if (AppMode != 0 || mode == 2) {
+    if (AppMode != ModeGame || mode == 2) {
         SupplyFloodVisited[Index(x, y)] = 1;
         return true;
     }
@@ -513,7 +517,7 @@ void FloodSupplyNetwork(int force) {
     std::vector<uint8_t> local(Grid * Grid);
     // Outside the game a spread marks without asking for a marked neighbour, which the walks
     // below do not model: the editors' floods run the spreads as the rule states them.
-    const bool literal = AppMode != 0;
+    const bool literal = AppMode != ModeGame;
     auto spreadFresh = [&](int32_t x, int32_t y, int mode, int32_t range) {
         if (!literal) {
             if (range < 1 || !flood.SpreadBits(x, y, range)) flood.Spread(x, y, range, local.data());
@@ -599,7 +603,7 @@ void FloodSupplyNetwork(int force) {
     std::fill(SupplyFloodVisited, SupplyFloodVisited + Grid * Grid, 0);
     for (uint32_t u = static_cast<uint32_t>(force) * UnitsPerForce; u < static_cast<uint32_t>(force + 1) * UnitsPerForce;
          ++u)
-        if (UnitType(u) == 123 && IsUnitDefined(u) && UnitHasEquipment(u, true))
+        if (UnitType(u) == TypeSupply && IsUnitDefined(u) && UnitHasEquipment(u, true))
             spreadOn(UnitTable[u].X, UnitTable[u].Y, radius);
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) {
@@ -649,7 +653,7 @@ int32_t SideTransportRatio(int index, int force) {
         const UnitRecord& u = UnitTable[unit];
         N += UnitEquipmentCount(unit, 4);
         if (u.CHARACTERISTICS & CharActionSpent) continue;
-        if ((u.STATUS == 6 || u.STATUS == 7) && humanPlayed) continue;
+        if ((u.STATUS == StatusTacticalReserve || u.STATUS == StatusLocalReserve) && humanPlayed) continue;
         for (const EquipmentSlot& s : u.EQUIPMENT)
             if (EquipmentFlags1(s.ItemId) & EqTransport) T += 3 * static_cast<int64_t>(s.NUMBER);
     }
@@ -660,7 +664,7 @@ namespace {
 
 // SideSupplyLevel with the force's transport ratio already worked out.
 int32_t SupplyLevelWithRatio(int32_t n, int force, int64_t ratio) {
-    int64_t shock = AppMode == 0 ? ForceShock[force] : 100;
+    int64_t shock = AppMode == ModeGame ? ForceShock[force] : 100;
     int64_t e = shock - std::min<int64_t>(2 * static_cast<int64_t>(n), 50);
     int64_t r = (ratio + ForceRecords[force].supplyLevel) * e / 100;
     return Clamp32(r, 0, 100);
@@ -686,16 +690,16 @@ int32_t SideSupplyLevel(int32_t n, int force, int index) {
 
 void CheckSupplies() {
     if (!StandardRules) {
-        OpenNewTurnPanel(NewTurnPanel::Supply, Text(1692));
+        OpenNewTurnPanel(NewTurnPanel::Supply, Text(TextId::PreparingNewTurn));
         SetBusyCursor(true);
     }
     const bool weather = WeatherInForce();
-    const bool extra = GameOptionFlags[9] != 0;
+    const bool extra = GameOptionFlags[OptionExtraSupply] != 0;
     const bool turnZero = Calendar.currentTurn == 0;
     for (int force = 0; force < 2; ++force) {
         if (!StandardRules) {
             char line[256];
-            std::snprintf(line, sizeof line, "%s %s", Text(1693), ForceName(force).c_str());
+            std::snprintf(line, sizeof line, "%s %s", Text(TextId::CheckingSupplies), ForceName(force).c_str());
             ShowNewTurnPanelLine(force, line);
         }
         FloodSupplyNetwork(force);
@@ -732,7 +736,7 @@ void CheckSupplies() {
             const HexRecord& h = Hex(u.X, u.Y);
             const int type = UnitType(unit);
             const bool ground = IsGroundType(type);
-            const bool guerrilla = type == 111;
+            const bool guerrilla = type == TypeGuerrilla;
             const bool inSupply = (u.CHARACTERISTICS & CharInSupply) || guerrilla;
             bool exempt = false;
             int64_t s;
@@ -761,7 +765,7 @@ void CheckSupplies() {
                     else if (h.GroundBits & 4)
                         s = TwoThirds(s);
                 }
-                if (!IsAirborneCapableUnit(unit) && type != 59) s /= 2;
+                if (!IsAirborneCapableUnit(unit) && type != TypeSpecialForces) s /= 2;
             }
             if (ground && inSupply) {
                 if (extra) s *= 3;
@@ -794,8 +798,11 @@ void SetForceReadiness() {
         const int type = UnitType(unit);
         const int force = UnitForce(unit);
         int64_t g = StandardMoveInHexes(true);
-        const bool air = (type >= 40 && type <= 48) || (type >= 66 && type <= 72);
-        const bool helicopter = (IsUnitDefined(unit) && (type == 108 || type == 110)) || IsReconHelicopter(unit);
+        const bool air =
+            (type >= TypeAir && type <= TypeNavalBomber) || (type >= TypeFighter2 && type <= TypeJetHeavyBomber);
+        const bool helicopter =
+            (IsUnitDefined(unit) && (type == TypeAttackHelicopter || type == TypeTransportHelicopter)) ||
+            IsReconHelicopter(unit);
         if (air || helicopter) g = Clamp32(static_cast<int64_t>(u.PROFICIENCY) * g / 100, 1, 100);
         if (u.CHARACTERISTICS & CharActionSpent) g = TwoThirds(g);
         if (!(u.CHARACTERISTICS & CharInSupply)) g /= 2;

@@ -12,6 +12,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirMissions.h"
 #include "engine/combat/NuclearChemical.h"
@@ -71,7 +72,9 @@ constexpr uint32_t CharArrivedThisTurn = 1u << 20;
 constexpr uint32_t CharPerTurnBits = CharActionSpent | CharAttackDirections | CharMovementUsed | (1u << 12) |
                                      (1u << 23) | (1u << 27);
 
-bool PlansHumanAirMissions() { return AppMode == 0 && (StandardRules || GameOptionFlags[AirStaffAssistantIndex]); }
+bool PlansHumanAirMissions() {
+    return AppMode == ModeGame && (StandardRules || GameOptionFlags[OptionAirStaffAssistant]);
+}
 
 void RecordEndOfScenarioEvent() {
     RecordPlaybackEvent(PlaybackEndOfScenario, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
@@ -96,7 +99,7 @@ void UnitPassOfNewTurn() {
         if (TryRepairRail(i, true)) {
             // The repair takes the row first.
             if (TryRepairRail(i, false)) RepairRailAtHex(u.Y, u.X, false);
-        } else if (u.STATUS == 3 || u.STATUS == 4) {
+        } else if (u.STATUS == StatusDefending || u.STATUS == StatusEntrenched) {
             DigInUnit(i);
         }
     }
@@ -182,8 +185,8 @@ void AdvanceTurn() {
 
 void ProcessNewTurn() {
     SetBusyCursor(true);
-    if (AppMode != 0) {
-        ShowDebugLine(Text(1707));
+    if (AppMode != ModeGame) {
+        ShowDebugLine(Text(TextId::SettingUnitMovementAllowances));
         SetMovementAllowances();
         FinishNewTurn();
         return;
@@ -194,24 +197,24 @@ void ProcessNewTurn() {
         if (GameTypeLetter == 'y') GameTypeLetter = 'x';
         return;
     }
-    ShowDebugLine(Text(1700));
+    ShowDebugLine(Text(TextId::CheckingEvents));
     if (Calendar.currentTurn != 0) RecomputeFogOfWar();
     TriggerEvents();
-    ShowDebugLine(Text(1701));
+    ShowDebugLine(Text(TextId::CheckingMapForChanges));
     for (int32_t x = 0; x <= MapMaxX && x < MapGridSize; ++x)
         for (int32_t y = 0; y <= MapMaxY && y < MapGridSize; ++y) Hex(x, y).ChangeBits &= static_cast<uint8_t>(~0x07);
     if (ScenarioEnded) return;
     for (NuclearStockpile& n : NuclearCounter) n.available = n.perTurn;
-    ShowDebugLine(Text(1702));
+    ShowDebugLine(Text(TextId::SettingWeatherConditions));
     RunWeatherStep();
     ThawWaterHexes();
     DecayContamination();
-    ShowDebugLine(Text(1703));
+    ShowDebugLine(Text(TextId::CheckingAirCampaign));
     PrepareAirMissions();
-    ShowDebugLine(Text(1704));
+    ShowDebugLine(Text(TextId::CheckingIntelligenceAndUnitPatrols));
     RecomputeFogOfWar();
     RandomHexControl();
-    ShowDebugLine(Text(1705));
+    ShowDebugLine(Text(TextId::CheckingSupplyAndReplacements));
     CheckSupplies();
     ShowDebugLine("Checking rail repairs.");
     RepairRailsForTurn();
@@ -219,7 +222,7 @@ void ProcessNewTurn() {
     ApplyPestilence();
     ShowDebugLine("Checking replacements.");
     ProcessTurnReplacements();
-    ShowDebugLine(Text(1706));
+    ShowDebugLine(Text(TextId::SettingForceReadiness));
     SetForceReadiness();
     ShowDebugLine("Checking reinforcements");
     ArriveReinforcements();
@@ -228,7 +231,7 @@ void ProcessNewTurn() {
     ShowDebugLine("Checking transport resets.");
     ResetTransportCapacities();
     ShowDebugLine("Finished with transport resets.");
-    ShowDebugLine(Text(1707));
+    ShowDebugLine(Text(TextId::SettingUnitMovementAllowances));
     SetMovementAllowances();
     FinishNewTurn();
     if (!ScenarioEnded && Calendar.currentTurn != 0) AutoSave("auto");
@@ -249,7 +252,7 @@ void CheckScenarioEnd() {
 bool RollVariableEnd() {
     if (GameTypeLetter == 'y') return false;
     if (static_cast<int64_t>(Calendar.lastTurn) + 1 > Calendar.currentTurn) return false;
-    if (GameOptionFlags[VariableEndOptionIndex] && RandomInRange(1, 100) <= 50) {
+    if (GameOptionFlags[OptionScenarioVariability] && RandomInRange(1, 100) <= 50) {
         ++Calendar.lastTurn;
         return false;
     }
@@ -307,7 +310,7 @@ bool ForceHasNewReinforcements() {
 }
 
 void BeginTurnPrompt() {
-    if (AppMode != 0) {
+    if (AppMode != ModeGame) {
         CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
         if (IsUnitIndexValid(CurrentUnit)) SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
         DrawScreenFrame();
@@ -325,10 +328,14 @@ void BeginTurnPrompt() {
     PresentAll();
     if (ComputerPlayerSetting != 3 && !ScenarioEnded) {
         SetBusyCursor(false);
-        ModalMessageBox(Text(1221), TurnBoxText().c_str(), {Text(657)});
+        ModalMessageBox(Text(TextId::BeginTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)});
         if (!IsSideComputerPlayed(CurrentForce)) {
-            if (ForceHasNewReinforcements()) ModalMessageBox(Text(1673), Text(1674), {Text(27)});
-            if (TheaterOptionCount(CurrentForce) != 0) ModalMessageBox(Text(1675), Text(1676), {Text(27)});
+            if (ForceHasNewReinforcements())
+                ModalMessageBox(Text(TextId::Reinforcements), Text(TextId::YouHaveReinforcements),
+                                {Text(TextId::Continue)});
+            if (TheaterOptionCount(CurrentForce) != 0)
+                ModalMessageBox(Text(TextId::TheaterOption), Text(TextId::YouHaveTheaterOptions),
+                                {Text(TextId::Continue)});
         }
         SetBusyCursor(true);
         DrawWaitBanner(true);
@@ -360,7 +367,7 @@ void BeginTurnPrompt() {
 }
 
 void ContinueTurnPrompt() {
-    ModalMessageBox(Text(1222), TurnBoxText().c_str(), {Text(657)});
+    ModalMessageBox(Text(TextId::ContinueTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)});
     if (IsUnitIndexValid(CurrentUnit)) {
         CenterViewOnHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
         SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
@@ -370,7 +377,9 @@ void ContinueTurnPrompt() {
 }
 
 bool ConfirmEndScenario() {
-    if (ModalMessageBox(Text(1218), Text(1219), {Text(25), Text(26)}) != 1) return false;
+    if (ModalMessageBox(Text(TextId::ConfirmEndScenario), Text(TextId::DoYouWishToEndThisScenario),
+                        {Text(TextId::Yes), Text(TextId::No)}) != 1)
+        return false;
     return AskOpponentPassword() > 0;
 }
 
@@ -407,12 +416,12 @@ void EndOfMoveInterdiction() {
         if (IsHexKnownToSide(u.X, u.Y, 1 - force)) c *= 4;
         c /= 2;
         if (!HexHasPassableAnyRoad(u.X, u.Y)) c /= 2;
-        if (RandomInRange(1, 100) <= c) ResolveInterdiction(i, u.X, u.Y, 16);
+        if (RandomInRange(1, 100) <= c) ResolveInterdiction(i, u.X, u.Y, TargetOfOpportunityClass);
     }
 }
 
 bool EndPlayerTurn(bool resume, bool noHandover) {
-    const bool handoverOnly = AppMode != 0 || ScenarioEnded;
+    const bool handoverOnly = AppMode != ModeGame || ScenarioEnded;
     if (!handoverOnly) {
         bool skipToPictures = false;
         if (resume) {
@@ -428,7 +437,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
             ShowHelpLine("", FontSmall, 0, HelpLineLower);
             if (IsUnitIndexValid(CurrentUnit)) {
                 const UnitRecord& u = UnitTable[CurrentUnit];
-                if (u.STATUS == 26) RefreshUnitOnMap(CurrentUnit, false);
+                if (u.STATUS == StatusEmbarkedAirmobile) RefreshUnitOnMap(CurrentUnit, false);
                 if (IsGuerrillaUnit(CurrentUnit)) SetHexOwner(u.X, u.Y, UnitForce(CurrentUnit));
             }
             EndOfMoveInterdiction();
@@ -440,7 +449,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
                 return true;
             }
         }
-        if (GameOptionFlags[TurnPicturesOptionIndex] && !resume &&
+        if (GameOptionFlags[OptionTurnPictures] && !resume &&
             !(CurrentForce == TurnFirstForce && ComputerPlayerSetting == 3))
             WriteTurnPictures();
         if (CurrentForce != TurnFirstForce) {
@@ -465,7 +474,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
                 ScenarioEnded = 1;
                 HeadRecord.pbemTurnFlag = 0;
                 ShowHelpLine("", FontSmall, 0, HelpLineUpper);
-                ShowHelpLine(Text(1180), FontSmall, 0, HelpLineLower);
+                ShowHelpLine(Text(TextId::PleaseSaveAPbemFileForYourOpponent), FontSmall, 0, HelpLineLower);
                 PbemRecord.handoverKind = 2;
                 // Four tries, then the player is told and may try again, as at every hand-over.
                 SavePbemTurnFile();
@@ -486,7 +495,7 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
     CurrentForce = 1 - CurrentForce;
     BeginPlaybackTurn();
     if (ScenarioEnded && !ForceHasUnits(CurrentForce, false)) CurrentForce = before;
-    if (AppMode == 0) {
+    if (AppMode == ModeGame) {
         BuildUnitCycleRing();
         SelectedFormation = FirstFormationWithUnits(true);
         if (!FormationHasUnits(CurrentForce, SelectedFormation, false)) {
@@ -499,10 +508,10 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
     } else {
         SelectedFormation = FirstFormationWithUnits(false);
     }
-    CurrentUnit = FirstValidUnitOfFormation(CurrentForce, SelectedFormation, AppMode == 0, 0);
+    CurrentUnit = FirstValidUnitOfFormation(CurrentForce, SelectedFormation, AppMode == ModeGame, 0);
     if (CurrentUnit != NoUnit) BringUnitToTop(CurrentUnit, false);
     SetBusyCursor(false);
-    if (AppMode == 0 && !ScenarioEnded) {
+    if (AppMode == ModeGame && !ScenarioEnded) {
         BeginTurnPrompt();
         if (PlansHumanAirMissions()) PlanAirMissions();
         if (!noHandover) RunComputerPlayerUntilDone(true);

@@ -5,11 +5,6 @@
 #pragma once
 #include <cstdint>
 
-// The advanced game options the turn cycle reads.
-constexpr int VariableEndOptionIndex = 1;    // the scenario may run past its last turn
-constexpr int AirStaffAssistantIndex = 6;    // the computer plans a human player's air missions
-constexpr int TurnPicturesOptionIndex = 10;  // two map pictures after every player's move
-
 // Start of play from turn 0.
 void BeginGamePlay();
 // The next turn: counter + 1, no undo, the new-turn driver, the prompt.

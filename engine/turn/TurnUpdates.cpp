@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/moves/Retreat.h"
 #include "engine/turn/Supply.h"
@@ -49,7 +50,8 @@ int32_t RailRepairUnitsNear(int force, int32_t x, int32_t y) {
     int32_t best = 0;
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
     for (uint32_t u = first; u < first + UnitsPerForce; ++u) {
-        if (UnitType(u) != 93 || !IsUnitDefined(u) || !IsHexOnMap(UnitTable[u].X, UnitTable[u].Y)) continue;
+        if (UnitType(u) != TypeRailroadRepair || !IsUnitDefined(u) || !IsHexOnMap(UnitTable[u].X, UnitTable[u].Y))
+            continue;
         best = std::max<int32_t>(best, 6 - HexDistanceWithEndCosts(UnitTable[u].X, UnitTable[u].Y, x, y));
     }
     return best;
@@ -114,7 +116,7 @@ void ApplyPestilence() {
             else if (g == 4)
                 r *= ((weather && (h.HexFlags & HexMuddy)) || h.TerrainLayers[LayerMarsh]) ? 1.25f : 1.1f;
             if (!IsHexInSupply(u.X, u.Y, force)) r *= 1.25f;
-            if (IsGroundUnit(unit) && u.STATUS == 23) r *= 1.25f;
+            if (IsGroundUnit(unit) && u.STATUS == StatusEmbarkedSea) r *= 1.25f;
             const bool cared = IsHexPlayable(u.X, u.Y) && !IsDeepWaterHex(u.X, u.Y) && !IsShallowWaterHex(u.X, u.Y) &&
                                (h.SideBits & inSupplyBit);
             for (EquipmentSlot& slot : u.EQUIPMENT) {
@@ -189,12 +191,15 @@ void ResetTransportCapacities() {
 bool CanUnitStayOnWater(int32_t x, int32_t y, uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const int type = UnitType(unit);
-    if (IsUnitDefined(unit) && (type == 58 || type == 64 || type == 85 || type == 76)) return true;
+    if (IsUnitDefined(unit) &&
+        (type == TypeAmphibiousArmor || type == TypeAmphibious || type == TypeAmphibTransport || type == TypeRiverine))
+        return true;
     if (HexHasBridge(x, y, 1) && UnitStrength(unit, 8, 0, 0) != 0) return true;
     if (UnitStrength(unit, 12, 0, 0) != 0) return true;
     // Ships, aircraft on carriers, riverine craft and units carried by sea are at home on water.
     const int cls = UnitMovementClass(unit, false);
-    return cls == 7 || cls == 9 || cls == 10 || cls == 14;
+    return cls == MoveClassNaval || cls == MoveClassCarrierBased || cls == MoveClassRiverine ||
+           cls == MoveClassCarriedBySea;
 }
 
 void ResolveUnitsOnThawingHex(int32_t x, int32_t y) {
@@ -210,7 +215,7 @@ void ResolveUnitsOnThawingHex(int32_t x, int32_t y) {
     int n = collect(units);
     for (int i = 0; i < n; ++i) {
         if (CanUnitStayOnWater(x, y, units[i])) continue;
-        UnitTable[units[i]].STATUS = 12;
+        UnitTable[units[i]].STATUS = StatusRetreated;
         AttemptRetreat(units[i], 0);
     }
     n = collect(units);
@@ -218,7 +223,7 @@ void ResolveUnitsOnThawingHex(int32_t x, int32_t y) {
         const uint32_t unit = units[i];
         if (CanUnitStayOnWater(x, y, unit)) continue;
         UnitRecord& u = UnitTable[unit];
-        u.STATUS = 18;
+        u.STATUS = StatusEliminated;
         const int force = UnitForce(unit);
         for (EquipmentSlot& s : u.EQUIPMENT) {
             if (s.NUMBER == 0) continue;
@@ -248,13 +253,14 @@ void ThawWaterHexes() {
 
 std::string CurrentTurnText() {
     char line[128];
-    std::snprintf(line, sizeof line, "%s %d", Text(1489), Calendar.currentTurn + 1);
+    std::snprintf(line, sizeof line, "%s %d", Text(TextId::TurnWord), Calendar.currentTurn + 1);
     return line;
 }
 
 FixedText<256> TurnStatusHeading() {
     const bool computerBoth = IsSideComputerPlayed(0) && IsSideComputerPlayed(1);
-    return FixedText<256>::Of(ScenarioEnded && !computerBoth ? Text(1220) : ForceName(CurrentForce).c_str());
+    return FixedText<256>::Of(ScenarioEnded && !computerBoth ? Text(TextId::ScenarioEnded)
+                                                             : ForceName(CurrentForce).c_str());
 }
 
 void ShowDebugLine(const char* text) {

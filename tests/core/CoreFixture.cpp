@@ -25,7 +25,7 @@ void CoreTest::SetUp() {
     GameTypeLetter = 'x';
     ComputerPlayerSetting = 2;
     CropCirclesMode = 0;
-    AppMode = 4;
+    AppMode = ModeEntryScreen;
     SetDefaultSettings();
     ClearNewsItems();
     ReleaseLanguageLibrary();

@@ -114,11 +114,11 @@ TEST_F(DataFoldersTest, YearFolderSearch) {
 
 TEST_F(DataFoldersTest, WindowTitle) {
     const struct { const char* title; char game; int mode; const char* expected; } cases[] = {
-        {"Battle v.2", 'x', 0, "Castrelle - Battle"},
-        {"Battle v.2", 'y', 0, "Castrelle - Battle (PBEM)"},
-        {"Battle v.2", 'y', 1, "Castrelle - Battle"},
-        {" v.2", 'x', 0, "Castrelle -  v.2"},
-        {"", 'x', 4, "Castrelle - "},
+        {"Battle v.2", 'x', ModeGame, "Castrelle - Battle"},
+        {"Battle v.2", 'y', ModeGame, "Castrelle - Battle (PBEM)"},
+        {"Battle v.2", 'y', ModeScenarioEditor, "Castrelle - Battle"},
+        {" v.2", 'x', ModeGame, "Castrelle -  v.2"},
+        {"", 'x', ModeEntryScreen, "Castrelle - "},
     };
     for (auto c : cases) {
         Headless().scenarioTitle = c.title;

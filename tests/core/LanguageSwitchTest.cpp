@@ -23,7 +23,7 @@ protected:
 
 TEST_F(LanguageSwitchTest, WithoutALibraryTheProgramsOwnEnglishAndMenusServe) {
     std::strcpy(TextTable[16], "changed");
-    AppMode = 4;
+    AppMode = ModeEntryScreen;
     ASSERT_TRUE(SwitchLanguage("language"));
     EXPECT_EQ(ResourceModule, ProgramInstance());
     EXPECT_STREQ(Text(16), "English");
@@ -33,7 +33,8 @@ TEST_F(LanguageSwitchTest, WithoutALibraryTheProgramsOwnEnglishAndMenusServe) {
 TEST_F(LanguageSwitchTest, LoadsTheLanguageLibraryAndEachModesOwnMenu) {
     InstallLibrary("language.so");
     const struct { int mode; const char* menu; } modes[] = {
-        {0, "GAME_MENU"}, {1, "EDITOR_MENU"}, {2, "OOB_MENU"}, {3, "DEPLOYMENT_MENU"}, {4, "ENTRY_MENU"}, {5, "VCR_MENU"}};
+        {ModeGame, "GAME_MENU"}, {ModeScenarioEditor, "EDITOR_MENU"}, {ModeForceEditor, "OOB_MENU"},
+        {ModeDeploymentEditor, "DEPLOYMENT_MENU"}, {ModeEntryScreen, "ENTRY_MENU"}, {ModePlayback, "VCR_MENU"}};
     for (auto m : modes) {
         AppMode = m.mode;
         ASSERT_TRUE(SwitchLanguage("language"));
@@ -62,7 +63,7 @@ TEST_F(LanguageSwitchTest, AScenarioCanBringItsOwnLibrary) {
 
 TEST_F(LanguageSwitchTest, ALibraryWithoutTheModesMenuEndsTheProgram) {
     ASSERT_TRUE(platform::CopyFileOver(TEST_BROKEN_LANGUAGE_LIBRARY, data.File("language.so")));
-    AppMode = 0;
+    AppMode = ModeGame;
     try {
         SwitchLanguage("language");
         FAIL() << "the program went on";
@@ -117,7 +118,7 @@ TEST_F(LanguageSwitchTest, ChooseLanguageWithoutLibrariesAsksNothing) {
 
 TEST_F(LanguageSwitchTest, ReloadForAScenarioReloadsEveryDependentResource) {
     Headless().scenarioTitle = "Kursk v.2";
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ReloadLanguageResources("Kursk v.2");
     EXPECT_EQ(GraphicsShortTitleFolder, DataFolder + "/graphics/Kursk/");
     EXPECT_EQ(Headless().windowTitle, "Castrelle - Kursk");

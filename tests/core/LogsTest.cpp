@@ -96,10 +96,10 @@ TEST_F(LogsTest, SitrepLogOneFilePerTurnWhenTheOptionIsOn) {
     InstallGameContext(&context);
     Headless().scenarioTitle = "Kursk v.2";
     data.MakeFolder("Saves");
-    GameOptionFlags[8] = 0;
+    GameOptionFlags[OptionSitrepLog] = 0;
     AppendSitrepLog("not written");
     EXPECT_EQ(Headless().poLog.size(), 1u);  // the opponent's log hears every line
-    GameOptionFlags[8] = 1;
+    GameOptionFlags[OptionSitrepLog] = 1;
     AppendSitrepLog("Turn begins.");
     AppendSitrepLog("");
     EXPECT_EQ(data.Read("Saves/Kursk sitrep_log007.txt"), "Turn begins.\r\n\r\n");

@@ -25,7 +25,7 @@ protected:
     std::string ValidFile() {
         SetDefaultSettings();
         ZoomMode = 3;
-        GameOptionFlags[8] = 1;
+        GameOptionFlags[OptionSitrepLog] = 1;
         std::strcpy(LastFileFolder, "/home/me/scenarios");
         EXPECT_TRUE(WriteSettingsFile());
         return data.Read("qen.cfg");

@@ -89,12 +89,12 @@ TEST_F(TextHelpersTest, ReplaceFirstSubstringRefusesAResultThatDoesNotFit) {
 }
 
 TEST_F(TextHelpersTest, DisplayNameMarksSSOnlyInTheGame) {
-    AppMode = 0;
+    AppMode = ModeGame;
     EXPECT_STREQ(DisplayName("1st SS Pz").c_str(), "1st \x01\x02 Pz");
     EXPECT_STREQ(DisplayName("SS Pz").c_str(), "\x01\x02 Pz");
     EXPECT_STREQ(DisplayName("1st SS A SS B").c_str(), "1st \x01\x02 A SS B");
     EXPECT_STREQ(DisplayName("BOSS Unit").c_str(), "BOSS Unit");
-    AppMode = 2;
+    AppMode = ModeForceEditor;
     EXPECT_STREQ(DisplayName("1st SS Pz").c_str(), "1st SS Pz");
 }
 

@@ -65,7 +65,7 @@ Unpacked Unpack(const std::vector<uint8_t>& file, size_t headBytes, std::initial
 
 TEST_F(BinarySideFileTest, OrderOfBattleRoundTripKeepsObjectivesAndSchedule) {
     BuildSampleScenario();
-    UnitTable[1].STATUS = 1;  // a reinforcement due on a turn
+    UnitTable[1].STATUS = StatusArrivesOnTurn;  // a reinforcement due on a turn
     UnitTable[1].ENTRY = 5;
     UnitTable[1].GOINGTOX = 3;
     const SideTables before = SideTables::Take();
@@ -128,7 +128,7 @@ TEST_F(BinarySideFileTest, UnitFileCarriesAnUndeployedCopy) {
     ASSERT_EQ(ReadWith(ReadUnitSideFile, sink.bytes), 1);
     EXPECT_EQ(UnitCopyBuffer.NextInStack, NoUnit);
     EXPECT_EQ(UnitCopyBuffer.X, NoHex);
-    EXPECT_EQ(UnitCopyBuffer.STATUS, 0u);
+    EXPECT_EQ(UnitCopyBuffer.STATUS, StatusNotDeployed);
     EXPECT_STREQ(UnitCopyBuffer.NAME, "First");
     EXPECT_EQ(0, std::memcmp(&inTable, &UnitTable[0], sizeof inTable));
     // One byte short is no unit, and the buffer keeps what it held.

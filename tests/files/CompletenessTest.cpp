@@ -64,7 +64,7 @@ TEST_F(CompletenessTest, EachCriticalGapSetsItsBit) {
              t.points[0] = {999, 999, 0};
          },
          14},
-        {"an undeployed unit", [] { UnitTable[2000].STATUS = 0; }, 11},
+        {"an undeployed unit", [] { UnitTable[2000].STATUS = StatusNotDeployed; }, 11},
         {"a unit in no formation", [] { FormationTable[FormationsPerForce].units[0] = NoUnit; }, 9},
         {"an event whose trigger and effect both need its value",
          [] {
@@ -93,7 +93,7 @@ TEST_F(CompletenessTest, OptionalBitsFollowTheirDefaults) {
     EXPECT_FALSE(CheckScenarioComplete() & Bit(20));
     // A formation counts as customised only when proficiency, supply and orders all differ.
     FormationTable[0].supply = 50;
-    FormationTable[0].orders = 3;
+    FormationTable[0].orders = OrdersScreen;
     EXPECT_TRUE(CheckScenarioComplete() & Bit(4));
     FormationTable[0].proficiency = 90;
     EXPECT_FALSE(CheckScenarioComplete() & Bit(4));

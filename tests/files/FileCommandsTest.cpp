@@ -8,6 +8,7 @@
 #include "core/DataFolders.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/FileCommands.h"
 #include "files/ScenarioFileNames.h"
@@ -158,7 +159,7 @@ TEST_F(FileCommandsTest, SavingAScenarioNamesItAfterTheFile) {
     EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "");
     ASSERT_TRUE(folder_.Exists("scenarios/Desert Fox.sce"));
     EXPECT_NE(ProbeScenarioFile(folder_.File("scenarios/Desert Fox.sce").c_str()), 0);
-    EXPECT_EQ(Headless().windowTitle, std::string(Text(11)) + " - Desert Fox");
+    EXPECT_EQ(Headless().windowTitle, std::string(Text(TextId::ProductName)) + " - Desert Fox");
     EXPECT_EQ(ScenarioTitle(), "Desert Fox");
 }
 

@@ -47,7 +47,7 @@ void BuildSampleScenario() {
     std::snprintf(ScenarioHeader.texts[3], sizeof ScenarioHeader.texts[3], "%s", "A draw.");
     ScenarioHeader.firstForce = 1;
     std::memcpy(HeadRecord.randomA, "random bytes", 12);
-    HeadRecord.words408[2] = 77;
+    HeadRecord.clearedWords[2] = 77;
     HeadRecord.equipmentChecksum = EquipmentChecksum();
     Calendar = {2, 1, 14, 5, 1943, 3, 40};
     Environment = {2, 1, 3, 6, 40, 999};

@@ -209,24 +209,24 @@ TEST_F(FormatPartsTest, RecordSizesFollowTheirVersionBands) {
         uint32_t version, bytes;
     };
     const Size sizes[] = {
-        {ScenarioHeaderSpec(), 46, 33100},  {ScenarioHeaderSpec(), 47, 65868}, {ScenarioHeaderSpec(), 56, 65868},
-        {ScenarioHeaderSpec(), 57, 33100},  {ScenarioHeaderSpec(), 62, 33100}, {ScenarioHeaderSpec(), 63, 65868},
-        {HeadRecordSpec(), 110, 696},       {PbemRecordSpec(), 106, 192},      {PbemRecordSpec(), 107, 324},
-        {UnitRecordSpec(), 56, 380},        {UnitRecordSpec(), 57, 392},       {FormationRecordSpec(), 56, 668},
-        {FormationRecordSpec(), 57, 1604},  {StandardFormationSpec(), 110, 884}, {HexRecordSpec(), 110, 47},
-        {EventRecordSpec(), 110, 180},      {TheaterOptionSpec(), 59, 136},    {TheaterOptionSpec(), 60, 140},
-        {PlaybackEventSpec(), 106, 20},     {PlaybackEventSpec(), 107, 24},    {PlaceNameSpec(), 110, 36},
-        {ScenarioValuesBeforeNewsSpec(), 66, 232}, {ScenarioValuesBeforeNewsSpec(), 67, 256},
-        {SaveValuesTailSpec(), 110, 8 + 4 + 52 + 8 + 12 + 4 + 160 + 4},
-        {SaveValuesTailSpec(), 47, 8 + 4 + 48 + 8},
+        {ScenarioHeaderLayout(), 46, 33100},  {ScenarioHeaderLayout(), 47, 65868}, {ScenarioHeaderLayout(), 56, 65868},
+        {ScenarioHeaderLayout(), 57, 33100},  {ScenarioHeaderLayout(), 62, 33100}, {ScenarioHeaderLayout(), 63, 65868},
+        {HeadRecordLayout(), 110, 696},       {PbemRecordLayout(), 106, 192},      {PbemRecordLayout(), 107, 324},
+        {UnitRecordLayout(), 56, 380},        {UnitRecordLayout(), 57, 392},       {FormationRecordLayout(), 56, 668},
+        {FormationRecordLayout(), 57, 1604},  {StandardFormationLayout(), 110, 884}, {HexRecordLayout(), 110, 47},
+        {EventRecordLayout(), 110, 180},      {TheaterOptionLayout(), 59, 136},    {TheaterOptionLayout(), 60, 140},
+        {PlaybackEventLayout(), 106, 20},     {PlaybackEventLayout(), 107, 24},    {PlaceNameLayout(), 110, 36},
+        {ScenarioValuesBeforeNewsLayout(), 66, 232}, {ScenarioValuesBeforeNewsLayout(), 67, 256},
+        {SaveValuesTailLayout(), 110, 8 + 4 + 52 + 8 + 12 + 4 + 160 + 4},
+        {SaveValuesTailLayout(), 47, 8 + 4 + 48 + 8},
     };
     for (const Size& s : sizes) EXPECT_EQ(RecordFileSize(s.layout, s.version), s.bytes) << s.layout.name << " " << s.version;
 }
 
 TEST_F(FormatPartsTest, TextFieldsAlwaysEndInsideTheirField) {
-    std::vector<uint8_t> file(RecordFileSize(PlaceNameSpec(), 110), 'x');
+    std::vector<uint8_t> file(RecordFileSize(PlaceNameLayout(), 110), 'x');
     PlaceName p{};
-    DecodeRecord(PlaceNameSpec(), 110, file.data(), &p);
+    DecodeRecord(PlaceNameLayout(), 110, file.data(), &p);
     EXPECT_EQ(std::strlen(p.name), sizeof p.name - 1);
 }
 

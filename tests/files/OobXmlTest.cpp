@@ -27,7 +27,7 @@ uint32_t PlainUnit(const char* desc) {
     r.CHARACTERISTICS = 0;
     r.PARENT = u;
     r.ENTRY = 0;
-    r.STATUS = 0;
+    r.STATUS = StatusNotDeployed;
     r.X = NoHex;
     r.GOINGTOX = NoHex;
     r.REPLACEMENTPRIORITY = 0;
@@ -94,7 +94,7 @@ TEST_F(OobXmlTest, RoundTripRestoresTheOrderOfBattle) {
     UnitTable[hq].GOINGTOY = 2;
     UnitTable[hq].REPLACEMENTPRIORITY = 2;
     AssignUnitToFormation(1, hq, 3);
-    FormationTable[400 + 3].orders = 11;
+    FormationTable[400 + 3].orders = OrdersGarrison;
     FormationTable[400 + 3].supportScope = 2;
     FormationTable[400 + 3].lossEmphasis = 0;
     FormationTable[400 + 3].tracks[1].points[4] = {6, 3, 0};
@@ -120,7 +120,7 @@ TEST_F(OobXmlTest, RoundTripRestoresTheOrderOfBattle) {
         EXPECT_EQ(0, std::memcmp(a.EQUIPMENT, b.EQUIPMENT, sizeof a.EQUIPMENT)) << u;
     }
     EXPECT_EQ(0, std::memcmp(before.formations[403].units, FormationTable[403].units, sizeof FormationTable[403].units));
-    EXPECT_EQ(FormationTable[403].orders, 11u);
+    EXPECT_EQ(FormationTable[403].orders, OrdersGarrison);
     EXPECT_EQ(FormationTable[403].tracks[1].points[4].x, 6);
     // The stacks are rebuilt from the units' places: both force 0 units stand on 1,2.
     uint32_t stack[StackLimit];
@@ -151,7 +151,7 @@ TEST_F(OobXmlTest, HandWrittenFileSetsEveryField) {
     EXPECT_EQ(f.proficiency, 100);
     EXPECT_EQ(f.supply, 80);
     EXPECT_EQ(f.supportScope, 1u);
-    EXPECT_EQ(f.orders, 11u);
+    EXPECT_EQ(f.orders, OrdersGarrison);
     EXPECT_EQ(f.lossEmphasis, 2u);
     EXPECT_EQ(f.tracks[1].points[2].x, 4);
     EXPECT_EQ(f.tracks[1].points[2].y, 1);
@@ -176,7 +176,7 @@ TEST_F(OobXmlTest, HandWrittenFileSetsEveryField) {
     EXPECT_EQ(u.GOINGTOY, NoHex);
     EXPECT_EQ(u.EMPHASIS, 1u);  // no EMPHASIS: unchanged
     EXPECT_EQ(u.PARENT, 6u);
-    EXPECT_EQ(u.STATUS, 1u);
+    EXPECT_EQ(u.STATUS, StatusArrivesOnTurn);
     EXPECT_EQ(u.ENTRY, 2u);
     EXPECT_EQ(u.REPLACEMENTPRIORITY, 0u);
     EXPECT_EQ(u.EQUIPMENT[0].NUMBER, 0u);
@@ -222,7 +222,7 @@ TEST_F(OobXmlTest, OutOfRangeValuesAreReplacedAndReported) {
         const UnitRecord& u = UnitTable[4];
         EXPECT_EQ(u.PARENT, 4u) << c.attributes;
         EXPECT_EQ(u.IconWord / 128, 0u) << c.attributes;
-        EXPECT_EQ(u.STATUS, 0u) << c.attributes;
+        EXPECT_EQ(u.STATUS, StatusNotDeployed) << c.attributes;
         EXPECT_EQ(u.ENTRY, 0u) << c.attributes;
         EXPECT_EQ(u.X, NoHex) << c.attributes;
         EXPECT_EQ(u.GOINGTOX, NoHex) << c.attributes;

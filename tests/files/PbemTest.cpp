@@ -26,7 +26,7 @@ protected:
         previousTmp_ = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
         setenv("TMPDIR", tmp_.Path().c_str(), 1);
         GameTypeLetter = 'y';
-        AppMode = 0;
+        AppMode = ModeGame;
     }
     void TearDown() override {
         if (previousTmp_.empty()) unsetenv("TMPDIR");
@@ -106,7 +106,7 @@ TEST_F(PbemTest, NoPasswordForASavedGameBeforeTheExchangeOrInTheEditors) {
     EXPECT_TRUE(Headless().entryPrompts.empty());
 
     const std::vector<uint8_t> handedOver = HandedOverFile(3);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     InstallHeadlessServices();
     EXPECT_EQ(LoadFromBytes(handedOver, 1), 1) << "a started exchange opens as a PBEM file, but the editors ask nothing";
     EXPECT_TRUE(Headless().entryPrompts.empty());

@@ -55,7 +55,7 @@ TEST_F(ProbeTest, TheProbeLeavesTheLoadedHeaderAlone) {
     BuildSampleScenario();
     const std::string path = WriteFile(folder, "old.sce", SaveToBytes(0), "QEN scenario", 99);
     SetSignature(ScenarioHeader.signature, HugeSignature);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     HeadRecord.pbemTurnFlag = 0;
     EXPECT_EQ(ProbeScenarioFile(path.c_str()), 1);
     EXPECT_TRUE(SignatureIs(ScenarioHeader.signature, HugeSignature)) << "the probe renamed the live signature";
@@ -69,13 +69,13 @@ TEST_F(ProbeTest, ProgramModesRefusePbemAndPlayOnlyFiles) {
         int32_t mode, result;
     };
     const Case cases[] = {
-        {1, 0, 1, 0}, {1, 0, 3, 0}, {1, 0, 0, 1}, {1, 0, 2, 1},
-        {0, 1, 0, 1}, {0, 1, 4, 1}, {0, 1, 1, 0}, {0, 1, 2, 0},
+        {1, 0, ModeScenarioEditor, 0}, {1, 0, ModeDeploymentEditor, 0}, {1, 0, ModeGame, 1}, {1, 0, ModeForceEditor, 1},
+        {0, 1, ModeGame, 1}, {0, 1, ModeEntryScreen, 1}, {0, 1, ModeScenarioEditor, 0}, {0, 1, ModeForceEditor, 0},
     };
     for (const Case& c : cases) {
         HeadRecord.pbemTurnFlag = c.pbemTurnFlag;
         HeadRecord.playOnly = c.playOnly;
-        AppMode = 0;
+        AppMode = ModeGame;
         const std::string path = WriteFile(folder, "mode.sce", SaveToBytes(0));
         AppMode = c.mode;
         EXPECT_EQ(ProbeScenarioFile(path.c_str()), c.result) << c.pbemTurnFlag << c.playOnly << " mode " << c.mode;
@@ -95,7 +95,7 @@ TEST_F(ProbeTest, AScenarioFromTheListIsPlayedByTheForceThatDoesNotMoveFirstAndL
     UnitTable[0].GOINGTOX = 3;
     UnitTable[0].GOINGTOY = 3;
     const std::vector<uint8_t> bytes = SaveToBytes(0);
-    AppMode = 0;
+    AppMode = ModeGame;
     ASSERT_EQ(LoadFromBytes(bytes, 2), 1);
     EXPECT_EQ(CurrentForce, 0) << "the sample's first force is 1";
     EXPECT_EQ(UnitTable[0].GOINGTOX, NoHex);

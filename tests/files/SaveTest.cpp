@@ -157,12 +157,12 @@ TEST_F(SaveTest, TheWriterSetsWhatTheKindAsksAndNothingElse) {
     BuildSampleScenario();
     HeadRecord.equipmentChecksum = 12345;
     StandardRules = 1;
-    GameOptionFlags[12] = 0;
+    GameOptionFlags[OptionStandardRules] = 0;
     PbemRecord.pbemStarted = 1;
     std::memset(PbemRecord.marker, 'z', sizeof PbemRecord.marker);
     SaveToBytes(1);
     EXPECT_EQ(HeadRecord.equipmentChecksum, 12345u) << "a saved game keeps the recorded checksum";
-    EXPECT_EQ(GameOptionFlags[12], 1u);
+    EXPECT_EQ(GameOptionFlags[OptionStandardRules], 1u);
     EXPECT_EQ(PbemRecord.pbemStarted, 1u) << "memory keeps its own turn-file flag";
     EXPECT_STREQ(PbemRecord.marker, PbemMarkerText);
     EXPECT_EQ(PbemRecord.marker[sizeof PbemRecord.marker - 1], 'z') << "the rest of the field is kept";

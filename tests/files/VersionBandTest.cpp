@@ -251,7 +251,7 @@ TEST_F(VersionBandTest, OldSavedGamesConvertFlagsPbemRecordAndPlayback) {
     for (uint32_t version : {100u, 105u, 108u}) {
         SCOPED_TRACE(version);
         SetUp();
-        GameOptionFlags[12] = 5;  // the thirteenth flag is left as it was in every older case
+        GameOptionFlags[OptionStandardRules] = 5;  // the thirteenth flag is left as it was in every older case
         OldFile file(version);
         file.savePart = true;
         file.edits[47] = [](Table& raw) { Poke32(raw, 8, 1); };  // CurrentForce
@@ -294,8 +294,8 @@ TEST_F(VersionBandTest, OldSavedGamesConvertFlagsPbemRecordAndPlayback) {
         EXPECT_EQ(p.Unit2, 6u);
         const int kept = version >= 108 ? 11 : version >= 103 ? 7 : 6;
         for (int i = 0; i < 11; ++i) EXPECT_EQ(GameOptionFlags[i], i < kept ? 1u : 0u) << "flag " << i + 1;
-        EXPECT_EQ(GameOptionFlags[11], 1u);
-        EXPECT_EQ(GameOptionFlags[12], 5u);
+        EXPECT_EQ(GameOptionFlags[OptionNewFlanking], 1u);
+        EXPECT_EQ(GameOptionFlags[OptionStandardRules], 5u);
     }
 }
 

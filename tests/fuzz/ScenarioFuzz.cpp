@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (size == 0) return 0;
     // The scenario editor asks no passwords; the game would, and the headless answers refuse.
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     GameTypeLetter = 'x';
     const int32_t kind = data[0] & 3;
     MemorySource source(data + 1, size - 1);

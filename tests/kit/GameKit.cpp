@@ -163,7 +163,7 @@ void InstallKitEquipment() {
 }
 
 void ResetGameState() {
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 0;
     std::memset(GameOptionFlags, 0, sizeof GameOptionFlags);
     POIntelligence = 0;
@@ -192,7 +192,7 @@ void ResetGameState() {
         for (uint32_t& entry : f.units) entry = NoUnit;
         f.proficiency = f.supply = 100;
         f.activationState = 1;
-        f.orders = 1;
+        f.orders = OrdersAttack;
         f.lossEmphasis = 1;
         for (ObjectiveTrack& t : f.tracks)
             for (ObjectivePoint& p : t.points) p = {NoHex, NoHex, 0};
@@ -455,7 +455,7 @@ uint32_t AddUnit(const std::string& desc) {
             u.EQUIPMENT[slot++] = {item, static_cast<uint32_t>(count), static_cast<uint32_t>(max)};
         }
     }
-    if (!statusGiven) u.STATUS = placed ? 8 : 0;
+    if (!statusGiven) u.STATUS = placed ? StatusMobile : StatusNotDeployed;
     if (placed && !PushUnitOnHex(unit, static_cast<int32_t>(atX), static_cast<int32_t>(atY))) {
         ADD_FAILURE() << "unit could not be placed at " << atX << "," << atY << ": " << desc;
         return NoUnit;

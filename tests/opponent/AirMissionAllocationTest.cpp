@@ -31,7 +31,7 @@ class AirMissionAllocationTest : public ComputerRunningTest {
 protected:
     void SetUp() override {
         ComputerRunningTest::SetUp();
-        POAssaultStatus = 10;
+        POAssaultStatus = StatusAttack;
     }
     // A bomber on the airfield in the middle of a lake.
     uint32_t LakeWithBomber() {
@@ -74,7 +74,7 @@ TEST_F(AirMissionAllocationTest, ANavalStrikeTakesTheLargerFlotillaAndATieByOneD
         EXPECT_TRUE(StrikeEnemyNavalUnit(bomber, 0));
         EXPECT_EQ(UnitTable[bomber].GOINGTOX, c.expectX);
         EXPECT_EQ(UnitTable[bomber].GOINGTOY, 2);
-        EXPECT_EQ(UnitTable[bomber].STATUS, 10u);
+        EXPECT_EQ(UnitTable[bomber].STATUS, StatusAttack);
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(AirMissionAllocationTest, NoNavalTargetInReachFindsNothingAndLeavesTheUni
     ScriptedDice dice{};
     EXPECT_FALSE(StrikeEnemyNavalUnit(bomber, 0));
     EXPECT_EQ(UnitTable[bomber].GOINGTOX, NoHex);
-    EXPECT_EQ(UnitTable[bomber].STATUS, 5u);
+    EXPECT_EQ(UnitTable[bomber].STATUS, StatusCombatSupport);
 }
 
 TEST_F(AirMissionAllocationTest, AnExcludedEnemyAirbaseIsNoCandidateEvenForATieWithNothing) {
@@ -118,7 +118,7 @@ TEST_F(AirMissionAllocationTest, WithoutEnemyFightersNoFighterFliesCoverAndBridg
     EXPECT_TRUE(LastAirBias.strikeBridges);  // b = 0 never exceeds 3a
     // Pass 1 rests it (no cover is needed against nothing); the strike pass then gives a fighter
     // that can fly interdiction combat support.
-    EXPECT_NE(UnitTable[fighter].STATUS, 4u);
+    EXPECT_NE(UnitTable[fighter].STATUS, StatusAirSuperiority);
     EXPECT_EQ(UnitTable[fighter].STATUS, CanFlyInterdiction(fighter) ? 5u : 8u);
     EXPECT_EQ(LastAirBias.superiorityTotal, 0);
 }
@@ -133,7 +133,7 @@ TEST_F(AirMissionAllocationTest, EnemyFightersUnderLowAirShockPutTheFighterOnAir
     EXPECT_TRUE(LastAirBias.strikeBases);
     EXPECT_TRUE(LastAirBias.strikeBridges);
     EXPECT_GE(LastAirBias.bogiesInterceptors, 1);  // one air unit counts 1 at least
-    EXPECT_EQ(UnitTable[fighter].STATUS, 4u);
+    EXPECT_EQ(UnitTable[fighter].STATUS, StatusAirSuperiority);
     EXPECT_GT(LastAirBias.superiorityTotal, 0);
 }
 

@@ -63,7 +63,7 @@ TEST_F(AirRebasingTest, ASafeBaseKeepsTheUnitAndAWeakOpponentNeverMovesItForward
     EXPECT_EQ(result.x, 1);
     EXPECT_EQ(result.y, 1);
     EXPECT_EQ(result.value, 1);
-    EXPECT_EQ(UnitTable[air].STATUS, 5u);
+    EXPECT_EQ(UnitTable[air].STATUS, StatusCombatSupport);
 }
 
 TEST_F(AirRebasingTest, AStrongerOpponentMovesAUnitWithoutTargetsToTheBaseThatHasThem) {
@@ -96,7 +96,7 @@ TEST_F(AirRebasingTest, AStrongerOpponentMovesAUnitWithoutTargetsToTheBaseThatHa
     const POHex result = RebaseAirUnitForMissions();
     EXPECT_EQ(UnitTable[air].X, 8);
     EXPECT_EQ(UnitTable[air].Y, 6);
-    EXPECT_EQ(UnitTable[air].STATUS, 9u);
+    EXPECT_EQ(UnitTable[air].STATUS, StatusMoving);
     EXPECT_EQ(result.value, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(AirRebasingTest, TheTargetCountOverTheRangeSquareEqualsTheWholeMapCount) 
                     "," + std::to_string(y));
             if (rng() % 3 == 0) Hex(x, y).SideBits |= 0x01;
         }
-        GameOptionFlags[2] = 1;  // fog: only seen hexes count
+        GameOptionFlags[OptionFogOfWar] = 1;  // fog: only seen hexes count
         const int32_t literal = LiteralTargetCount(unit, bx, by);
         EXPECT_EQ(AirBaseTargetCount(unit, bx, by), literal);
         counted += literal;

@@ -106,7 +106,7 @@ TEST_F(AssaultCancellationTest, TheOtherForcesOrdersAreNeverTouched) {
     UnitTable[other].GOINGTOY = 1;
     CancelWeakAssaults();
     EXPECT_EQ(UnitTable[other].GOINGTOX, 7);
-    EXPECT_EQ(UnitTable[other].STATUS, 10u);
+    EXPECT_EQ(UnitTable[other].STATUS, StatusAttack);
 }
 
 TEST_F(AssaultCancellationTest, LateAssaultsGoByBattleRoundBlocks) {

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ComputerRunningTest::SetUp();
         POIntelligence = 1;
-        POAssaultStatus = 10;
+        POAssaultStatus = StatusAttack;
     }
 };
 
@@ -113,7 +113,7 @@ TEST_F(AssaultConcentrationTest, AnIdleUnitJoinsTheAttackTheDiceRankFirst) {
         ConcentrateAssaults();
         EXPECT_EQ(UnitTable[t.idle].GOINGTOX, 3);
         EXPECT_EQ(UnitTable[t.idle].GOINGTOY, c.expectY);
-        EXPECT_EQ(UnitTable[t.idle].STATUS, 10u);
+        EXPECT_EQ(UnitTable[t.idle].STATUS, StatusAttack);
         EXPECT_TRUE(CanUnitMoveToTarget(t.idle));
     }
 }
@@ -157,11 +157,11 @@ TEST_F(AssaultConcentrationTest, IdleArtilleryGoesIntoTacticalReserveOnlyWhereTh
     const uint32_t rifles = AddUnit("force=0 type=10 at=3,1 rifles=10 formation=0");
     StandardRules = 1;
     SetArtilleryTacticalReserve();
-    EXPECT_EQ(UnitTable[guns].STATUS, 8u);
+    EXPECT_EQ(UnitTable[guns].STATUS, StatusMobile);
     StandardRules = 0;
     SetArtilleryTacticalReserve();
-    EXPECT_EQ(UnitTable[guns].STATUS, 6u);
-    EXPECT_EQ(UnitTable[rifles].STATUS, 8u);
+    EXPECT_EQ(UnitTable[guns].STATUS, StatusTacticalReserve);
+    EXPECT_EQ(UnitTable[rifles].STATUS, StatusMobile);
 }
 
 // The table lookup against the literal scan of the ordered list: the first entry on the map the

@@ -84,7 +84,7 @@ TEST_F(InterruptPumpTest, TheWindowsEndStopsTheRunAndClearsThePlannedAssaults) {
     EXPECT_TRUE(POMessagePump());
     EXPECT_EQ(ComputerPlayerRunning, 0);
     EXPECT_EQ(queue_.waiting.size(), 1u);
-    EXPECT_NE(UnitTable[u].STATUS, 10u);  // the planned assault is gone
+    EXPECT_NE(UnitTable[u].STATUS, StatusAttack);  // the planned assault is gone
     // Once stopped, every later pump answers stop at once.
     EXPECT_TRUE(POMessagePump());
 }
@@ -102,7 +102,7 @@ TEST_F(InterruptPumpTest, AClickOpensTheSelectionAndNeitherForceStopsTheRun) {
 
 TEST_F(InterruptPumpTest, ACommandThatStartsSomethingWaitsUntilTheComputerHasMoved) {
     LoadMapArt({".....", "....."});
-    AppMode = 0;
+    AppMode = ModeGame;
     CurrentForce = 0;
     ComputerPlayerSetting = 0;
     ComputerPlayerRunning = 0;

@@ -62,7 +62,7 @@ TEST_F(MovesAndRegroupingTest, RangedUnitBombardsRatherThanMoves) {
     EXPECT_EQ(UnitTable[unit].GOINGTOX, 3);
     EXPECT_EQ(UnitTable[unit].GOINGTOY, 1);
     // Given the attack with status 10; a computer-played defensive unit makes it a limited one.
-    EXPECT_EQ(UnitTable[unit].STATUS, 11u);
+    EXPECT_EQ(UnitTable[unit].STATUS, StatusLimitedAttack);
 }
 
 TEST_F(MovesAndRegroupingTest, FarUnitsTakeTheTrainOnlyWithSomeIntelligence) {
@@ -84,7 +84,7 @@ TEST_F(MovesAndRegroupingTest, FarUnitsTakeTheTrainOnlyWithSomeIntelligence) {
         SetPoint(0, 0, 1, 39, 0);
         ASSERT_TRUE(CanBoardTrain(unit));
         RailMoveFarFormationUnits();
-        EXPECT_EQ(UnitTable[unit].STATUS == 21u, level == 2) << level;
+        EXPECT_EQ(UnitTable[unit].STATUS == StatusEmbarkedRail, level == 2) << level;
     }
 }
 

@@ -84,13 +84,13 @@ TEST_F(OpponentQueriesTest, TrackScansSkipEmptyPointsAndStartAtZeroWhenNothingIs
     Point(0, 0, 2) = {6, 0, 0};
     EXPECT_EQ(LastOwnObjective(0), 39);
     EXPECT_EQ(FirstOpenObjective(0), 0);
-    Formation(0, 0)->orders = 10;  // advancing and holding nothing: the whole track is still open
+    Formation(0, 0)->orders = OrdersAdvance;  // advancing and holding nothing: the whole track is still open
     EXPECT_EQ(FirstOpenObjective(0), 0);
     SetHexOwner(2, 0, 0);
     SetHexOwner(4, 0, 0);
     EXPECT_EQ(LastOwnObjective(0), 1);
     EXPECT_EQ(FirstOpenObjective(0), 2);
-    Formation(0, 0)->orders = 1;
+    Formation(0, 0)->orders = OrdersAttack;
     SetHexOwner(2, 0, 1);
     EXPECT_EQ(FirstOpenObjective(0), 0);
     EXPECT_EQ(FirstUnheldObjective(0), 0);
@@ -184,19 +184,19 @@ TEST_F(OpponentQueriesTest, ADefensiveUnitIsKeptFromSteppingTowardTheEnemy) {
 TEST_F(OpponentQueriesTest, DeploymentSetsTheStatusWithItsMarkOnlyWhenEligible) {
     LoadMapArt({"....."});
     const uint32_t u = AddUnit("force=0 type=10 at=1,0 rifles=10 status=8 formation=0");
-    SetUnitDeployment(u, 4);
-    EXPECT_EQ(UnitTable[u].STATUS, 4u);
+    SetUnitDeployment(u, StatusEntrenched);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEntrenched);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & (7u << 24), CharPostureSuperiority);
-    SetUnitDeployment(u, 3);
+    SetUnitDeployment(u, StatusDefending);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & (7u << 24), CharPostureInterdiction);
-    UnitTable[u].STATUS = 13;  // routed: not eligible
-    SetUnitDeployment(u, 6);
-    EXPECT_EQ(UnitTable[u].STATUS, 13u);
+    UnitTable[u].STATUS = StatusRouted;  // routed: not eligible
+    SetUnitDeployment(u, StatusTacticalReserve);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusRouted);
     // An air unit in no formation has no state to read: left alone.
     const uint32_t air = AddUnit("force=0 type=40 at=2,0 fighters=4 status=8");
-    SetUnitDeployment(air, 8);
-    SetUnitDeployment(air, 5);
-    EXPECT_EQ(UnitTable[air].STATUS, 8u);
+    SetUnitDeployment(air, StatusRest);
+    SetUnitDeployment(air, StatusCombatSupport);
+    EXPECT_EQ(UnitTable[air].STATUS, StatusRest);
 }
 
 TEST_F(OpponentQueriesTest, TrackPathSimilaritySumsEachPointsDistanceToTheOtherTrack) {
@@ -354,7 +354,7 @@ TEST_F(OpponentQueriesTest, FormationsMoveByScopeOrdersAndKind) {
     AddUnit("force=0 type=65 at=3,0 boats=2 formation=2");
     AddUnit("force=0 type=10 at=4,0 rifles=10 formation=3");
     Formation(0, 0)->supportScope = 1;
-    Formation(0, 1)->orders = 8;       // independent: +10
+    Formation(0, 1)->orders = OrdersIndependent;       // independent: +10
     Formation(0, 3)->supportScope = 0; // plain: key 0
     int32_t list[4] = {0, 1, 2, 3};
     SortPOFormations(list, 4);
@@ -412,8 +412,8 @@ TEST_F(OpponentQueriesTest, GunsThatMovedDigIn) {
     const uint32_t gun = AddUnit("force=0 type=16 at=1,0 mortars=6 trucks=4 status=9 left=10 full=10");
     const uint32_t foot = AddUnit("force=0 type=10 at=3,0 rifles=10 status=9 left=10 full=10");
     DigInPOUnits();
-    EXPECT_NE(UnitTable[gun].STATUS, 9u) << "a gun that moved digs in";
-    EXPECT_EQ(UnitTable[foot].STATUS, 9u) << "only guns dig in here";
+    EXPECT_NE(UnitTable[gun].STATUS, StatusMoving) << "a gun that moved digs in";
+    EXPECT_EQ(UnitTable[foot].STATUS, StatusMoving) << "only guns dig in here";
 }
 
 TEST_F(OpponentQueriesTest, RailRepairGoesToTheNearestBrokenRailBesideOwnRail) {

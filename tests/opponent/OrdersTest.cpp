@@ -54,7 +54,7 @@ TEST_F(GeneralOrdersTest, EqualStrengthEarlyInTheGameStandsUnlessTheTwoPercentRo
         SetGeneralOrders();
     }
     EXPECT_EQ(POGeneralOrders, 3);
-    EXPECT_EQ(POAssaultStatus, 10);
+    EXPECT_EQ(POAssaultStatus, int32_t{StatusAttack});
     // Late in the game the advance needs no roll.
     Calendar.currentTurn = 18;
     Calendar.lastTurn = 40;
@@ -75,13 +75,13 @@ TEST_F(GeneralOrdersTest, StrengthRatiosPickTheOrdersAndTheBiasShiftsThemWithout
     SetGeneralOrders();
     EXPECT_EQ(POGeneralOrders, 0);
     EXPECT_EQ(POGeneralEmphasis, 0);
-    EXPECT_EQ(POAssaultStatus, 11);
+    EXPECT_EQ(POAssaultStatus, int32_t{StatusLimitedAttack});
     EXPECT_TRUE(Logged(" PO general orders: Flee."));
     // Berserk lifts Flee to Stand.
     POExternalBias[0] = 4;
     SetGeneralOrders();
     EXPECT_EQ(POGeneralOrders, 2);
-    EXPECT_EQ(POAssaultStatus, 11);
+    EXPECT_EQ(POAssaultStatus, int32_t{StatusLimitedAttack});
     EXPECT_EQ(POGeneralEmphasis, 1);
     EXPECT_TRUE(Logged(" External PO bias Berserk adjusts PO general orders to Stand."));
     // A very cautious force that would flee stays at Flee; a raw word out of range counts as Berserk.
@@ -107,7 +107,7 @@ TEST_F(GeneralOrdersTest, TheEndGamePushOverridesTheStrengthButNotTheBias) {
     SetGeneralOrders();
     EXPECT_EQ(POGeneralOrders, 3);
     EXPECT_EQ(POGeneralEmphasis, 1);
-    EXPECT_EQ(POAssaultStatus, 10);
+    EXPECT_EQ(POAssaultStatus, int32_t{StatusAttack});
 }
 
 TEST(PostureTableTest, OrdersAndBiasGiveThePosture) {
@@ -116,9 +116,11 @@ TEST(PostureTableTest, OrdersAndBiasGiveThePosture) {
         int32_t postures[5];
     };
     const Case cases[] = {
-        {0, {10, 11, 12, 12, 12}}, {1, {10, 11, 12, 14, 16}}, {2, {10, 11, 12, 14, 16}},
-        {10, {10, 11, 12, 14, 16}}, {3, {10, 11, 19, 17, 17}}, {8, {10, 11, 12, 14, 14}},
-        {4, {19, 19, 19, 19, 19}}, {7, {19, 19, 19, 19, 19}}, {15, {19, 19, 19, 19, 19}},
+        {OrdersDefend, {10, 11, 12, 12, 12}},       {OrdersAttack, {10, 11, 12, 14, 16}},
+        {OrdersSecure, {10, 11, 12, 14, 16}},       {OrdersAdvance, {10, 11, 12, 14, 16}},
+        {OrdersScreen, {10, 11, 19, 17, 17}},       {OrdersIndependent, {10, 11, 12, 14, 14}},
+        {OrdersStatic, {19, 19, 19, 19, 19}},       {OrdersDelay, {19, 19, 19, 19, 19}},
+        {OrdersRemoveSupply, {19, 19, 19, 19, 19}},
     };
     for (const Case& c : cases)
         for (int b = 0; b < 5; ++b) EXPECT_EQ(PostureForOrders(c.orders, b), c.postures[b]) << c.orders << " b=" << b;
@@ -167,13 +169,13 @@ TEST_F(FormationOrdersTest, LocalSituationsGiveThePosture) {
     const Case cases[] = {
         // A Defend formation whose track holds an enemy point attacks; equal strength under
         // Stand reads as ADVANCE, so it pushes forward (the front is not secure: the point is open).
-        {"defend becomes attack", 0, 2, true, false, 1, 1, 14, "  Local orders bias: ADVANCE."},
+        {"defend becomes attack", OrdersDefend, 2, true, false, 1, OrdersAttack, 14, "  Local orders bias: ADVANCE."},
         // Screen with b = 2 does nothing.
-        {"screen stands", 3, 1, false, false, 1, 3, 19, "  Local orders bias: STAND."},
+        {"screen stands", OrdersScreen, 1, false, false, 1, OrdersScreen, 19, "  Local orders bias: STAND."},
         // Outnumbered while retreating: pull back (no line point on the map keeps it consolidating).
-        {"retreat outnumbered", 0, 1, false, true, 1, 0, 12, "  Local orders bias: RETREAT."},
+        {"retreat outnumbered", OrdersDefend, 1, false, true, 1, OrdersDefend, 12, "  Local orders bias: RETREAT."},
         // A formation that may not move does nothing whatever its orders.
-        {"held formation", 1, 3, true, false, 3, 1, 19, "  Local orders bias: ADVANCE."},
+        {"held formation", OrdersAttack, 3, true, false, 3, OrdersAttack, 19, "  Local orders bias: ADVANCE."},
     };
     for (const Case& c : cases) {
         ResetGameState();
@@ -206,7 +208,7 @@ TEST_F(FormationOrdersTest, TheStrongOpponentsDriftRestsAWornFormation) {
     t.points[0] = {3, 2, 0};
     t.points[1] = {5, 2, 0};  // all held: the Screen orders stay
     FormationRecord* f = Formation(0, 0);
-    f->orders = 3;  // Screen: with b = 2 it does nothing (19), the table's surest roll
+    f->orders = OrdersScreen;  // Screen: with b = 2 it does nothing (19), the table's surest roll
     f->lossEmphasis = 1;
     AddUnit("force=0 type=10 at=3,2 rifles=30 ready=20 supply=20 chars=8 formation=0");
     POIntelligence = 2;
@@ -224,7 +226,7 @@ TEST_F(FormationOrdersTest, TheLogStatesTheFormationAndItsObjectives) {
     t.points[0] = {3, 2, 0};
     t.points[1] = {9, 2, 0};
     std::strcpy(Formation(0, 0)->name, "Blue Lancers");
-    Formation(0, 0)->orders = 1;
+    Formation(0, 0)->orders = OrdersAttack;
     AddUnit("force=0 type=10 at=3,2 rifles=30 chars=8 formation=0");
     POGeneralOrders = 2;
     SetFormationOrders();

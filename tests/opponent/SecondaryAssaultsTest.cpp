@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ComputerRunningTest::SetUp();
         POIntelligence = 2;
-        POAssaultStatus = 10;
+        POAssaultStatus = StatusAttack;
         POGeneralOrders = 2;
     }
     // An attacker that has used tenths of its move, assaulting the enemy stack above it.
@@ -140,8 +140,8 @@ TEST_F(SecondaryAssaultsTest, AStackOfPassiveDefendersIsOverrunBeforeAnyAssaultI
     EXPECT_EQ(UnitTable[u].X, 2);
     EXPECT_EQ(UnitTable[u].Y, 1);
     // No assault was ordered, and the advance status is put back to mobile.
-    EXPECT_NE(UnitTable[u].STATUS, 10u);
-    EXPECT_NE(UnitTable[u].STATUS, 14u);
+    EXPECT_NE(UnitTable[u].STATUS, StatusAttack);
+    EXPECT_NE(UnitTable[u].STATUS, StatusAdvanced);
     EXPECT_EQ(HexTopUnit(2, 1), u);
 }
 
@@ -161,7 +161,7 @@ TEST_F(SecondaryAssaultsTest, ASureThingNextToAnIdleUnitIsOrderedAndKeptForItsOd
     PlanSecondaryAssaults();
     EXPECT_EQ(UnitTable[u].GOINGTOX, 2);
     EXPECT_EQ(UnitTable[u].GOINGTOY, 1);
-    EXPECT_EQ(UnitTable[u].STATUS, 10u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusAttack);
     EXPECT_TRUE(CanUnitMoveToTarget(u));
 }
 

@@ -147,7 +147,7 @@ protected:
             SetPoint(0, f, 1, 9, rows[f]);
             AddUnit("force=0 type=10 rifles=20 formation=" + std::to_string(f) + " at=5," + std::to_string(rows[f]));
         }
-        Formation(0, 0)->orders = 8;
+        Formation(0, 0)->orders = OrdersIndependent;
     }
 };
 

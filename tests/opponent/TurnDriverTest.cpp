@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/SavedGameValues.h"
 #include "opponent/AirMissionAllocation.h"
@@ -50,10 +51,10 @@ TEST_F(TurnDriverTest, AForceTheComputerDoesNotPlayIsNotMovedAndNothingIsLogged)
         ComputerPlayerSetting = setting;
         EXPECT_FALSE(opponent::RunComputerPlayer(true)) << setting;
     }
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ComputerPlayerSetting = 3;
     EXPECT_FALSE(opponent::RunComputerPlayer(true));
-    AppMode = 0;
+    AppMode = ModeGame;
     ScenarioEnded = 1;
     EXPECT_FALSE(opponent::RunComputerPlayer(true));
     EXPECT_FALSE(scratch_.Exists(LogName));
@@ -67,7 +68,7 @@ TEST_F(TurnDriverTest, AShortTurnIsLoggedFromItsBeginToItsEnd) {
     EXPECT_EQ(POSearchRadius, 7);  // 2 + 2 x 0 + 5
     const std::vector<std::string> lines = Lines();
     ASSERT_GE(lines.size(), 10u);
-    const std::string designation = std::string(Text(1618)) + " " + ForceName(0).c_str();
+    const std::string designation = std::string(Text(TextId::ForcePhrasePrefix)) + " " + ForceName(0).c_str();
     const std::vector<std::string> head = {"Open PO log.", "PO intelligence:Weak.", "PO cheat:Human +2.",
                                            "PO default search radius:7.", "Random seed is:0.",
                                            "Begin PO turn 1 first move: " + designation,
@@ -81,8 +82,8 @@ TEST_F(TurnDriverTest, AShortTurnIsLoggedFromItsBeginToItsEnd) {
     // The announcement on the help line.
     const std::vector<std::string>& shown = Headless().helpLines;
     ASSERT_GE(shown.size(), 2u);
-    EXPECT_EQ(shown[0], Text(1385));
-    EXPECT_EQ(shown[1], designation + " " + Text(1386));
+    EXPECT_EQ(shown[0], Text(TextId::ClickAnywhereInTheGameWindowToInterrupt));
+    EXPECT_EQ(shown[1], designation + " " + Text(TextId::AreMovingUnderComputerControl));
 }
 
 TEST_F(TurnDriverTest, AFollowUpMoveThatHandsTheTurnOverEndsItsCallersLoop) {
@@ -180,11 +181,12 @@ TEST_F(PrepareSideUnitsTest, OnlyUnitsStandingOnTheMapDigIn) {
     const uint32_t attacked = AddUnit("force=0 type=10 at=8,1 rifles=10 status=8");
     UnitTable[attacked].CHARACTERISTICS |= 1u << 30;
     opponent::PrepareSideUnits();
-    EXPECT_TRUE(UnitTable[line].STATUS == 3 || UnitTable[line].STATUS == 9) << UnitTable[line].STATUS;
-    EXPECT_EQ(UnitTable[routed].STATUS, 13u);
-    EXPECT_EQ(UnitTable[shipped].STATUS, 23u);
-    EXPECT_EQ(UnitTable[resting].STATUS, 29u);
-    EXPECT_EQ(UnitTable[attacked].STATUS, 8u);  // it continued an attack
+    EXPECT_TRUE(UnitTable[line].STATUS == StatusDefending || UnitTable[line].STATUS == StatusMoving)
+        << UnitTable[line].STATUS;
+    EXPECT_EQ(UnitTable[routed].STATUS, StatusRouted);
+    EXPECT_EQ(UnitTable[shipped].STATUS, StatusEmbarkedSea);
+    EXPECT_EQ(UnitTable[resting].STATUS, StatusReorganizing);
+    EXPECT_EQ(UnitTable[attacked].STATUS, StatusMobile);  // it continued an attack
 }
 
 TEST_F(PrepareSideUnitsTest, UnderStandardRulesNothingChanges) {
@@ -194,7 +196,7 @@ TEST_F(PrepareSideUnitsTest, UnderStandardRulesNothingChanges) {
     const uint32_t u = AddUnit("force=0 type=10 at=1,0 rifles=10 status=8");
     NoDice none;
     opponent::PrepareSideUnits();
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
 }
 
 TEST_F(PrepareSideUnitsTest, AUnitBehindTheLineBecomesATacticalReserve) {
@@ -203,7 +205,7 @@ TEST_F(PrepareSideUnitsTest, AUnitBehindTheLineBecomesATacticalReserve) {
     const uint32_t back = AddUnit("force=0 type=10 at=2,1 rifles=10 status=8");
     AddUnit("force=0 type=10 at=2,0 rifles=10 status=8");
     opponent::PrepareSideUnits();
-    EXPECT_EQ(UnitTable[back].STATUS, 6u);
+    EXPECT_EQ(UnitTable[back].STATUS, StatusTacticalReserve);
 }
 
 TEST_F(TurnDriverTest, ChoosingThePhasingForceHandsItsTurnToTheComputerAtOnce) {
@@ -261,7 +263,7 @@ TEST_F(TurnDriverTest, AnAttackingFormationMovesTowardItsObjective) {
     for (ObjectivePoint& p : t.points) p = {999, 999, 0};
     t.points[0] = {4, 1, 0};
     t.points[1] = {8, 1, 0};
-    Formation(0, 0)->orders = 1;
+    Formation(0, 0)->orders = OrdersAttack;
     POExternalBias[0] = POExternalBias[1] = 2;
     ComputerPlayerSetting = 0;
     opponent::RunComputerPlayer(true);

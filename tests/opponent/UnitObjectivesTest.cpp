@@ -64,7 +64,7 @@ TEST_F(UnitObjectivesTest, ConsolidationWithoutPartnersOnTheMapKeepsToOwnGround)
         SetPoint(0, f, 1, 19, static_cast<int32_t>(f));
         if (f > 0) AddUnit("force=0 type=10 rifles=20 formation=" + std::to_string(f));
     }
-    Formation(0, 0)->orders = 8;
+    Formation(0, 0)->orders = OrdersIndependent;
     for (int32_t mode : {12, 13, 18}) {
         CurrentUnit = unit;
         POLocalPosture = mode;

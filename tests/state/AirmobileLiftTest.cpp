@@ -88,7 +88,7 @@ TEST_F(AirmobileLiftTest, RangeAndBoardingNeedEnoughLiftNearby) {
     EXPECT_FALSE(CanBoardAirmobileLift(heavy)) << "the other force's lift does not count";
     Lifter("8,3");  // a second lifter of the force within the radius
     EXPECT_TRUE(CanBoardAirmobileLift(heavy));
-    UnitTable[heavy].STATUS = 22;
+    UnitTable[heavy].STATUS = StatusEmbarkedAir;
     EXPECT_FALSE(CanBoardAirmobileLift(heavy)) << "embarked already";
     ScenarioEnded = 1;
     EXPECT_FALSE(CanBoardAirmobileLift(a));
@@ -101,11 +101,11 @@ TEST_F(AirmobileLiftTest, TwoLiftedUnitsKeepTheirOwnBookings) {
     const uint32_t b = Infantry("7,2");
 
     BookAirmobileLiftFor(a);
-    UnitTable[a].STATUS = 26;
+    UnitTable[a].STATUS = StatusEmbarkedAirmobile;
     EXPECT_EQ(UnitTable[h1].AirmobileLiftUsed, 10);  // the nearest lifter carries it
     EXPECT_EQ(UnitTable[h2].AirmobileLiftUsed, 0);
     BookAirmobileLiftFor(b);
-    UnitTable[b].STATUS = 26;
+    UnitTable[b].STATUS = StatusEmbarkedAirmobile;
     ASSERT_EQ(AirmobileLiftCount, 2) << "the second boarding keeps the first unit's bookings";
     EXPECT_EQ(AirmobileLiftOwner[0], a);
     EXPECT_EQ(AirmobileLiftOwner[1], b);
@@ -128,7 +128,7 @@ TEST_F(AirmobileLiftTest, ANewBoardingDropsTheBookingsOfLandedUnits) {
     const uint32_t a = Infantry("1,2");
     const uint32_t b = Infantry("2,2");
     BookAirmobileLiftFor(a);
-    UnitTable[a].STATUS = 8;  // landed without giving the lift back: it stays used this turn
+    UnitTable[a].STATUS = StatusMobile;  // landed without giving the lift back: it stays used this turn
     BookAirmobileLiftFor(b);
     ASSERT_EQ(AirmobileLiftCount, 1);
     EXPECT_EQ(AirmobileLiftOwner[0], b);
@@ -161,7 +161,7 @@ TEST_F(AirmobileLiftTest, Disembarking) {
     }
     UnitTable[u].CHARACTERISTICS |= CharActionSpent;  // a recombined unit
     EXPECT_TRUE(CanUnitDisembark(u)) << "from airmobile lift onto a hex it may hold";
-    UnitTable[u].STATUS = 22;
+    UnitTable[u].STATUS = StatusEmbarkedAir;
     EXPECT_FALSE(CanUnitDisembark(u));
     EXPECT_TRUE(IsUnitHeldEmbarked(u));
 }

@@ -49,8 +49,8 @@ TEST_F(DeploymentTest, TerrainFitForEachMovementClass) {
     }
     Hex(1, 1).HexFlags |= HexBridgeDestroyed;  // the bridge is gone: the major river bars the way
     EXPECT_FALSE(IsHexLandPassable(1, 1));
-    GameOptionFlags[3] = 1;  // frozen shallow water carries troops, not ships
-    AppMode = 1;
+    GameOptionFlags[OptionWeather] = 1;  // frozen shallow water carries troops, not ships
+    AppMode = ModeScenarioEditor;
     ZoneWeather[0].temperature = 0;
     EXPECT_TRUE(IsHexLandPassable(1, 0));
     EXPECT_FALSE(IsHexNavigable(1, 0));
@@ -84,9 +84,9 @@ TEST_F(DeploymentTest, ShipsBoatsPlanesAndFerries) {
     // An airfield of the plane's force; in the deployment editor any airfield.
     Hex(2, 0).GroundBits = 1;
     EXPECT_FALSE(CanUnitDeployAt(2, 0, plane, false));
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(CanUnitDeployAt(2, 0, plane, false));
-    AppMode = 0;
+    AppMode = ModeGame;
     Hex(2, 0).GroundBits = 0;
     EXPECT_TRUE(CanAirUnitBaseAt(2, 0, plane));
     EXPECT_FALSE(CanUnitDeployAt(0, 0, plane, false));
@@ -96,7 +96,7 @@ TEST_F(DeploymentTest, ShipsBoatsPlanesAndFerries) {
     EXPECT_TRUE(CanAirUnitBaseAt(2, 0, based));  // one of them may stay
     // A ferry engineer may stand on a major river only in the deployment editor.
     EXPECT_FALSE(CanUnitDeployAt(3, 0, ferry, false));
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(CanUnitDeployAt(3, 0, ferry, false));
 }
 
@@ -123,13 +123,13 @@ TEST_F(DeploymentTest, SelectableUnitsAndVisibleStacks) {
     ScenarioEnded = 1;
     EXPECT_TRUE(IsSelectableUnit(red));
     ScenarioEnded = 0;
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(IsSelectableUnit(red));
     EXPECT_FALSE(IsSelectableUnit(AddUnit("rifles=1")));  // off the map
-    AppMode = 0;
+    AppMode = ModeGame;
     EXPECT_TRUE(IsVisibleMultiUnitStack(1, 0));
     EXPECT_FALSE(IsVisibleMultiUnitStack(0, 0));
-    GameOptionFlags[2] = 1;  // fog of war: force 0 has not seen the hex
+    GameOptionFlags[OptionFogOfWar] = 1;  // fog of war: force 0 has not seen the hex
     EXPECT_FALSE(IsVisibleMultiUnitStack(1, 0));
     Hex(1, 0).SideBits = 0x04;  // seen before
     EXPECT_TRUE(IsVisibleMultiUnitStack(1, 0));
@@ -245,10 +245,10 @@ TEST_F(DeploymentTest, SelectionMapActions) {
     SelectFormation(0, 4);
     SelectFormation(0, 4);  // no change: nothing drawn
     EXPECT_EQ(Headless().calls["RedrawMapView"], 1);
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     SelectFormation(0, 5);
     EXPECT_EQ(Headless().calls["DrawMicroview"], 1);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     SelectFormation(0, 6);
     EXPECT_EQ(SelectedFormation, 5u);  // the scenario editor has no formation selection
     FormationHilightView = 0;

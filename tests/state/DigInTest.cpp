@@ -53,18 +53,18 @@ TEST_F(DigInTest, StepsInTheGame) {
 }
 
 TEST_F(DigInTest, EngineeringBonusStepsTwice) {
-    const uint32_t u = Infantry(3);
+    const uint32_t u = Infantry(StatusDefending);
     Hex(2, 1).Entrenchment = 40;
     ScriptedDice dice{40, 99};  // the hex's 40 meets the bonus die; the quality check fails
     DigInUnit(u);
-    EXPECT_EQ(UnitTable[u].STATUS, 5u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusFortified);
 }
 
 TEST_F(DigInTest, NothingWithoutMovementOrOnATransport) {
-    const uint32_t tired = Infantry(3);
+    const uint32_t tired = Infantry(StatusDefending);
     UnitTable[tired].MovementLeft = 0;
     DigInUnit(tired);  // no die is drawn (scripted dice would report one)
-    EXPECT_EQ(UnitTable[tired].STATUS, 3u);
+    EXPECT_EQ(UnitTable[tired].STATUS, StatusDefending);
 
     for (uint32_t status : {17u, 21u, 22u, 23u, 26u}) {
         const uint32_t u = Infantry(status);
@@ -73,20 +73,20 @@ TEST_F(DigInTest, NothingWithoutMovementOrOnATransport) {
         EXPECT_EQ(UnitTable[u].MovementLeft, 5);
     }
     StandardRules = 1;
-    const uint32_t u = Infantry(3);
+    const uint32_t u = Infantry(StatusDefending);
     DigInUnit(u);
-    EXPECT_EQ(UnitTable[u].STATUS, 3u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusDefending);
 }
 
 TEST_F(DigInTest, TheEditorsForceTheStepAndKeepMovement) {
-    AppMode = 3;
-    const uint32_t u = Infantry(4);
+    AppMode = ModeDeploymentEditor;
+    const uint32_t u = Infantry(StatusEntrenched);
     Hex(2, 1).Entrenchment = 90;
     {
         ScriptedDice dice{1, 99};  // a bonus die that would pass counts only in the game
         DigInUnit(u);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 5u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusFortified);
     EXPECT_EQ(UnitTable[u].MovementLeft, 5);
 }
 

@@ -57,7 +57,7 @@ TEST_F(EnvironmentTest, NeutralWeatherWhenOffOrStandard) {
     Hex(1, 1).GroundBits = 0x02 | 0x08 | 0x80;  // heavy rain, frozen, wet
     EXPECT_EQ(HexPrecipitation(1, 1), 0);
     EXPECT_EQ(HexGroundState(1, 1), 2);
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     EXPECT_EQ(HexPrecipitation(1, 1), 2);
     EXPECT_EQ(HexGroundState(1, 1), 0);
     EXPECT_EQ(HexGroundState(9, 9), 2);  // off the map
@@ -80,11 +80,11 @@ TEST_F(EnvironmentTest, ZonesAreRaggedOnlyInTheGame) {
     LoadMapArt({".", ".", ".", ".", ".", ".", ".", ".", ".", "."});  // rows 0..9
     Environment.zoneBoundary1 = 4;
     Environment.zoneBoundary2 = 7;
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(WeatherZoneOfRow(3), 0);
     EXPECT_EQ(WeatherZoneOfRow(4), 1);
     EXPECT_EQ(WeatherZoneOfRow(7), 2);
-    AppMode = 0;
+    AppMode = ModeGame;
     ScriptedDice dice{6, 0, 3, 6, 0};
     EXPECT_EQ(WeatherZoneOfRow(3), 1);  // 3 + 6 - 3 = 6
     EXPECT_EQ(WeatherZoneOfRow(3), 0);  // 3 + 0 - 3 = 0
@@ -96,8 +96,8 @@ TEST_F(EnvironmentTest, ZonesAreRaggedOnlyInTheGame) {
 
 TEST_F(EnvironmentTest, TemperatureAndFrozenWater) {
     LoadMapArt({"mwS.", "W~.."});
-    GameOptionFlags[3] = 1;
-    AppMode = 1;  // no draws: the zone is the row's
+    GameOptionFlags[OptionWeather] = 1;
+    AppMode = ModeScenarioEditor;  // no draws: the zone is the row's
     ZoneWeather[0].temperature = 7;
     EXPECT_EQ(HexTemperatureState(3, 0), 7);
     EXPECT_EQ(HexTemperatureState(1, 0), 6);  // water: hot becomes warm

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         LoadMapArt({".....", ".....", ".....", ".....", "....."});
-        GameOptionFlags[2] = 1;  // fog of war on
+        GameOptionFlags[OptionFogOfWar] = 1;  // fog of war on
     }
     static uint8_t Bits(int32_t x, int32_t y) { return Hex(x, y).SideBits & 0x0F; }
     static void ClearBits() {
@@ -34,12 +34,12 @@ TEST_F(FogOfWarTest, EverythingIsShownOutsideTheFog) {
     ScenarioEnded = 1;
     EXPECT_TRUE(IsHexVisibleToSide(2, 2, 0));
     ScenarioEnded = 0;
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(IsHexVisibleToSide(2, 2, 0));
-    AppMode = 0;
-    GameOptionFlags[2] = 0;
+    AppMode = ModeGame;
+    GameOptionFlags[OptionFogOfWar] = 0;
     EXPECT_TRUE(IsHexKnownToSide(2, 2, 1));
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     Hex(2, 2).SideBits = 1 << 3;  // observed by force 1: known, units not visible
     EXPECT_TRUE(IsHexKnownToSide(2, 2, 1));
     EXPECT_FALSE(IsHexVisibleToSide(2, 2, 1));

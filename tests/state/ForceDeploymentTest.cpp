@@ -27,7 +27,7 @@ TEST_F(ForceDeploymentTest, AfterReadingAForceEverythingIsOffTheMap) {
     UndeployForce(0, 0);
     EXPECT_EQ(UnitTable[a].X, 999);
     EXPECT_EQ(UnitTable[a].GOINGTOX, 999);
-    EXPECT_EQ(UnitTable[a].STATUS, 0u);
+    EXPECT_EQ(UnitTable[a].STATUS, StatusNotDeployed);
     EXPECT_EQ(HexTopUnit(1, 1), NoUnit);
     EXPECT_EQ(HexTopUnit(3, 1), NoUnit) << "every hex is emptied, the other force's too";
     EXPECT_EQ(UnitTable[b].X, 3) << "the other force's records are left alone";
@@ -36,7 +36,7 @@ TEST_F(ForceDeploymentTest, AfterReadingAForceEverythingIsOffTheMap) {
 }
 
 TEST_F(ForceDeploymentTest, RemovingAForceInTheEditorReportsInvalidEntries) {
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     const uint32_t a = AddUnit("force=0 formation=0 at=1,1 rifles=3");
     const uint32_t under = AddUnit("force=0 formation=0 at=1,1 rifles=3");
     const uint32_t b = AddUnit("force=1 formation=0 at=3,1 rifles=3");
@@ -45,7 +45,7 @@ TEST_F(ForceDeploymentTest, RemovingAForceInTheEditorReportsInvalidEntries) {
     UndeployForce(0, 1);
     for (uint32_t u : {a, under}) {
         EXPECT_EQ(UnitTable[u].X, 999);
-        EXPECT_EQ(UnitTable[u].STATUS, 1u);
+        EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnTurn);
         EXPECT_EQ(UnitTable[u].GOINGTOX, 999);
     }
     EXPECT_EQ(HexTopUnit(1, 1), NoUnit);

@@ -21,7 +21,7 @@ TEST_F(ForceEditorTest, EnterAndSwitchForces) {
     SelectedFormation = 9;
     ForceEditorFirstItem = 40;
     EnterForceEditorMode();
-    EXPECT_EQ(AppMode, 2);
+    EXPECT_EQ(AppMode, ModeForceEditor);
     EXPECT_EQ(CurrentUnit, 0u);
     EXPECT_EQ(SelectedFormation, 0u);
     EXPECT_EQ(ForceEditorFirstItem, 0u);

@@ -71,9 +71,9 @@ TEST_F(FormationRulesTest, LossTolerance) {
         UnitTable[u].EMPHASIS = e;
         EXPECT_EQ(LossTolerancePercent(u), expected[e]);
     }
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(LossTolerancePercent(u), 50);  // in the scenario editor for every unit
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 1;
     EXPECT_EQ(LossTolerancePercent(u), 50);
 }
@@ -147,7 +147,7 @@ TEST_F(FormationRulesTest, EmbarkedAndStandardRulesFormationsAct) {
         ScriptedDice dice{100, 0};  // only the unit's effectiveness
         EXPECT_TRUE(FormationActivationRoll(0, 2));
     }
-    UnitTable[a].STATUS = 8;
+    UnitTable[a].STATUS = StatusMobile;
     StandardRules = 1;
     ScriptedDice dice{100, 0};
     EXPECT_TRUE(FormationActivationRoll(0, 2));
@@ -197,18 +197,18 @@ TEST_F(FormationRulesTest, OrdersBroughtUpToDate) {
 TEST_F(FormationRulesTest, GarrisonHoldsItsUnitsAndDefends) {
     uint32_t on = AddUnit("rifles=1 at=1,0 formation=6");
     uint32_t off = AddUnit("rifles=1 formation=6");
-    FormationTable[6].orders = 11;
+    FormationTable[6].orders = OrdersGarrison;
     UpdateFormationOrders(0, 6);
-    EXPECT_EQ(FormationTable[6].orders, 0u);
+    EXPECT_EQ(FormationTable[6].orders, OrdersDefend);
     EXPECT_TRUE(UnitTable[on].CHARACTERISTICS & CharFormationHold);
     EXPECT_FALSE(UnitTable[off].CHARACTERISTICS & CharFormationHold);
     SetFormationUnitFlag(0, 6, false);
     EXPECT_FALSE(UnitTable[on].CHARACTERISTICS & CharFormationHold);
     // A formation without a unit on the map is not touched.
-    FormationTable[7].orders = 11;
+    FormationTable[7].orders = OrdersGarrison;
     FormationTable[7].units[0] = off;
     UpdateFormationOrders(0, 7);
-    EXPECT_EQ(FormationTable[7].orders, 11u);
+    EXPECT_EQ(FormationTable[7].orders, OrdersGarrison);
 }
 
 TEST_F(FormationRulesTest, UnderStandardRulesEveryFormationOnTheMapActs) {
@@ -232,11 +232,11 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
         ScriptedDice dice{100, 0};  // the recovery chance is worked out, but no roll is made
         UnitStatusRecovery(u);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);  // routed, reorganized and mobile in the same pass
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);  // routed, reorganized and mobile in the same pass
 
     StandardRules = 0;
-    GameOptionFlags[0] = 1;
-    UnitTable[u].STATUS = 13;
+    GameOptionFlags[OptionCommandAndControl] = 1;
+    UnitTable[u].STATUS = StatusRouted;
     UnitTable[u].PROFICIENCY = 40;
     UnitTable[u].READINESS = 40;  // quality 40
     UnitTable[u].CHARACTERISTICS = CharInSupply;
@@ -247,48 +247,48 @@ TEST_F(FormationRulesTest, RoutedUnitsReorganizeAndRecover) {
         UnitStatusRecovery(u);
         EXPECT_EQ(dice.Ranges(), "0..266 0..33 1..100");
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 29u);  // 77 <= 77: still reorganizing
+    EXPECT_EQ(UnitTable[u].STATUS, StatusReorganizing);  // 77 <= 77: still reorganizing
     {
         ScriptedDice dice{100, 0, 76};  // below the chance: recovered
         UnitStatusRecovery(u);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     // The computer's own units recover at (cheat + 10) / 10 of the chance, before the bonuses.
-    UnitTable[u].STATUS = 29;
+    UnitTable[u].STATUS = StatusReorganizing;
     ComputerPlayerSetting = 0;
     POCheatLevel = 4;
     {
         ScriptedDice dice{100, 0, 100};  // 56, then 70, 87, 108
         UnitStatusRecovery(u);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     // Transient states fall back to mobile without a roll.
     for (uint32_t s : {9u, 10u, 11u, 12u, 14u, 19u, 20u}) {
         UnitTable[u].STATUS = s;
         ScriptedDice dice{};
         UnitStatusRecovery(u);
-        EXPECT_EQ(UnitTable[u].STATUS, 8u) << s;
+        EXPECT_EQ(UnitTable[u].STATUS, StatusMobile) << s;
     }
-    UnitTable[u].STATUS = 4;
+    UnitTable[u].STATUS = StatusEntrenched;
     UnitStatusRecovery(u);
-    EXPECT_EQ(UnitTable[u].STATUS, 4u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEntrenched);
 }
 
 TEST_F(FormationRulesTest, AirUnitsResumeTheirPosture) {
     uint32_t plane = AddUnit("type=41 fighters=2 at=2,2 status=13 chars=3000000");  // bits 24, 25
-    GameOptionFlags[0] = 0;  // no recovery roll
+    GameOptionFlags[OptionCommandAndControl] = 0;  // no recovery roll
     {
         ScriptedDice dice{100, 0};
         UnitStatusRecovery(plane);
     }
-    EXPECT_EQ(UnitTable[plane].STATUS, 4u);  // air superiority first
-    UnitTable[plane].STATUS = 13;
+    EXPECT_EQ(UnitTable[plane].STATUS, StatusAirSuperiority);  // air superiority first
+    UnitTable[plane].STATUS = StatusRouted;
     UnitTable[plane].CHARACTERISTICS = 1u << 26;
     {
         ScriptedDice dice{100, 0};
         UnitStatusRecovery(plane);
     }
-    EXPECT_EQ(UnitTable[plane].STATUS, 5u);
+    EXPECT_EQ(UnitTable[plane].STATUS, StatusCombatSupport);
 }
 
 TEST_F(FormationRulesTest, SupportRelationsAndHeadquartersNearby) {

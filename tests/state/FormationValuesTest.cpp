@@ -58,7 +58,7 @@ TEST_F(FormationValuesTest, ProficiencyHalvesWithALostHeadquartersInTheGame) {
     EXPECT_EQ(FormationProficiency(0, 3), 60);
     UnitTable[hq].EQUIPMENT[0].NUMBER = 0;
     EXPECT_EQ(FormationProficiency(0, 3), 30);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(FormationProficiency(0, 3), 60);
 }
 

@@ -43,7 +43,7 @@ TEST_F(FormationsTest, ResetOrderOfBattleWritesTheNewScenario) {
     EXPECT_EQ(f.proficiency, 100);
     EXPECT_EQ(f.supportScope, 0u);
     EXPECT_EQ(f.activationState, 0u);
-    EXPECT_EQ(f.orders, 1u);
+    EXPECT_EQ(f.orders, OrdersAttack);
     EXPECT_EQ(f.lossEmphasis, 1u);
     EXPECT_EQ(f.releaseTurn, 7);  // not touched
     EXPECT_EQ(f.reserved[2], 0u);
@@ -55,7 +55,7 @@ TEST_F(FormationsTest, ResetOrderOfBattleWritesTheNewScenario) {
     EXPECT_EQ(u.IconWord, 650u);  // infantry in force 1's colour 5
     EXPECT_EQ(UnitTable[3].IconWord, 10u);
     EXPECT_EQ(u.PROFICIENCY, 33);
-    EXPECT_EQ(u.STATUS, 1u);
+    EXPECT_EQ(u.STATUS, StatusArrivesOnTurn);
     EXPECT_EQ(u.X, 999);
     EXPECT_EQ(u.PARENT, 2000u);
     EXPECT_EQ(u.EMPHASIS, 1u);
@@ -123,7 +123,7 @@ TEST_F(FormationsTest, HasUnitsAndPendingUnits) {
     EXPECT_TRUE(FormationHasNoPendingUnits(2));
     uint32_t divided = AddUnit("rifles=0/4 formation=2 status=24");
     EXPECT_FALSE(FormationHasNoPendingUnits(2));
-    UnitTable[divided].STATUS = 0;
+    UnitTable[divided].STATUS = StatusNotDeployed;
     EXPECT_TRUE(FormationHasNoPendingUnits(2));
     (void)off;
 }
@@ -210,7 +210,7 @@ TEST_F(FormationsTest, PrepareUnitCopyMarksTheName) {
         EXPECT_STREQ(UnitTable[u].NAME, c.copy);
         EXPECT_EQ(UnitTable[u].X, 999);
         EXPECT_EQ(UnitTable[u].PARENT, u);
-        EXPECT_EQ(UnitTable[u].STATUS, 0u);
+        EXPECT_EQ(UnitTable[u].STATUS, StatusNotDeployed);
         EXPECT_EQ(UnitTable[u].NextInStack, NoUnit);
         UnitHexIndex[1 * MapGridSize + 0] = static_cast<int16_t>(NoUnit);
     }
@@ -257,9 +257,9 @@ TEST_F(FormationsTest, ProficiencyHalvedForAHeadquartersWithoutItsItem) {
     EXPECT_EQ(FormationProficiency(0, 4), 81);
     UnitTable[hq].EQUIPMENT[1].NUMBER = 0;
     EXPECT_EQ(FormationProficiency(0, 4), 40);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(FormationProficiency(0, 4), 81);  // only in the game
-    AppMode = 0;
+    AppMode = ModeGame;
     UnitTable[hq].EQUIPMENT[1].NUMBER = 1;
     UnitTable[hq].EQUIPMENT[0].NUMBER = 0;
     UnitTable[hq].EQUIPMENT[1].ItemId = KitRifles;  // no headquarters item left in its list

@@ -66,12 +66,12 @@ TEST_F(HexDamageTest, TheExplosionIsSilentForTheComputersForce) {
         bool heard;
     };
     const Case cases[] = {
-        {0, 2, 0, true},   // hot seat
-        {0, 1, 0, true},   // the computer plays the other force
-        {0, 0, 0, false},  // the computer plays the phasing force
-        {0, 3, 1, false},  // the computer plays both
-        {1, 3, 0, true},   // the editors always hear it
-        {3, 0, 0, true},
+        {ModeGame, 2, 0, true},            // hot seat
+        {ModeGame, 1, 0, true},            // the computer plays the other force
+        {ModeGame, 0, 0, false},           // the computer plays the phasing force
+        {ModeGame, 3, 1, false},           // the computer plays both
+        {ModeScenarioEditor, 3, 0, true},  // the editors always hear it
+        {ModeDeploymentEditor, 0, 0, true},
     };
     for (const Case& c : cases) {
         LoadBridgeMap();
@@ -204,7 +204,7 @@ TEST_F(HexDamageTest, ATimedMessageGoesToTheHelpLineAndTheReport) {
 // matches draws once. Zone 0 (rows 0..1) freezes hard, zone 1 (rows 2..) is temperate.
 TEST_F(HexDamageTest, FrozenWaterFollowsTheScriptedWeather) {
     LoadMapArt({"....", "w~S.", "....", "w~S.", "...."});
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Environment.zoneBoundary1 = 2;
     ZoneWeather[0].temperature = 0;
     ZoneWeather[1].temperature = 5;

@@ -14,7 +14,7 @@ class HexJointsTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        AppMode = 1;  // the scenario editor paints
+        AppMode = ModeScenarioEditor;  // the scenario editor paints
         AutoContouring = 1;
         LoadMapArt({".......", ".......", ".......", ".......", "......."});
     }
@@ -148,7 +148,7 @@ TEST_F(HexJointsTest, TheEditorsSwitchAndTheLayersOutsideTheTerrain) {
     AutoContouring = 0;
     UpdateHexJoints(2, 2, LayerRiver);
     EXPECT_EQ(Layer(2, 2, LayerRiver), 64);  // the editor left joints off
-    AppMode = 0;                              // the game always joins (a nuclear strike's rocks)
+    AppMode = ModeGame;                              // the game always joins (a nuclear strike's rocks)
     UpdateHexJoints(2, 2, LayerRiver);
     EXPECT_EQ(Layer(2, 2, LayerRiver), 1);
     // Byte 0 is the interdiction level and bytes 35 on are not layers: nothing is shaped there.

@@ -151,7 +151,7 @@ TEST_F(HexPredicatesTest, CoverAndOpenGroundFollowLayersAndWetWeather) {
     Hex(0, 0).GroundBits = 0x80 | 0x02;
     EXPECT_FALSE(HexHasCoverTerrain(0, 0));
     EXPECT_TRUE(IsHexOpenGround(0, 0));
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     EXPECT_TRUE(HexHasCoverTerrain(0, 0));
     EXPECT_FALSE(IsHexOpenGround(0, 0));
     StandardRules = 1;
@@ -178,7 +178,7 @@ TEST_F(HexPredicatesTest, OwnershipVisibility) {
     ComputerPlayerSetting = 3;
     EXPECT_TRUE(IsHexOwnershipVisible(3, 0));
     // Outside the game the computer settings do not matter.
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     ComputerPlayerSetting = 0;
     EXPECT_TRUE(IsHexOwnershipVisible(2, 1));
 }

@@ -39,7 +39,7 @@ TEST_F(MapTablesTest, ClearMapEmptiesTheMapAndTakesUnitsOffIt) {
     PlaceNameTable[0] = {1, 1, "Marsh End"};
     UnitTable[c].X = 250;  // also a unit beyond the old map's edge, inside the new one
 
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ClearMap();
     EXPECT_EQ(MapMaxX, 299);
     EXPECT_EQ(MapMaxY, 299);
@@ -56,7 +56,7 @@ TEST_F(MapTablesTest, ClearMapEmptiesTheMapAndTakesUnitsOffIt) {
         EXPECT_EQ(UnitTable[u].X, NoHex) << u;
         EXPECT_FALSE(IsUnitOnMap(u)) << u;
         EXPECT_EQ(UnitTable[u].NextInStack, NoUnit) << u;
-        EXPECT_EQ(UnitTable[u].STATUS, 1u) << u;  // back among the reinforcements in the editors
+        EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnTurn) << u;  // back among the reinforcements in the editors
         EXPECT_EQ(UnitTable[u].EQUIPMENT[0].NUMBER, 3u);  // the units themselves are kept
     }
     // Each can be placed again.
@@ -128,7 +128,7 @@ TEST_F(MapTablesTest, SupplyPointsOfAForce) {
     EXPECT_FALSE(IsForceSupplyPointHex(2, 1, 1));
     Hex(2, 1).GroundBits = 1;  // force 1 took the hex: in the game the point no longer counts
     EXPECT_FALSE(IsForceSupplyPointHex(2, 1, 0));
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(IsForceSupplyPointHex(2, 1, 0));
     EXPECT_FALSE(IsForceSupplyPointHex(2, 1, 5));
 }

@@ -130,7 +130,7 @@ TEST_F(ObjectiveTracksTest, OffMapUnitsAreSentToTheObjective) {
     SendOffMapUnitsToObjective(0, 2, 4, 2);
     EXPECT_EQ(UnitTable[waiting].GOINGTOX, 4);
     EXPECT_EQ(UnitTable[waiting].GOINGTOY, 2);
-    EXPECT_EQ(UnitTable[waiting].STATUS, 1u);
+    EXPECT_EQ(UnitTable[waiting].STATUS, StatusArrivesOnTurn);
     EXPECT_EQ(UnitTable[waiting].ENTRY, 0u);
     EXPECT_EQ(UnitTable[later].GOINGTOX, 999);
     EXPECT_EQ(UnitTable[placed].GOINGTOX, 999);

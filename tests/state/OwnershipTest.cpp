@@ -50,7 +50,7 @@ TEST_F(OwnershipTest, ChangeOfOwnerLowersEntrenchmentAndMarksOnlyInTheGame) {
     TheaterInterdictionLevel[1] = 0x1234;  // the old owner's level, low byte 0x34
     Hex(0, 0).GroundBits = 1;
     Hex(0, 0).Entrenchment = 10;
-    AppMode = 1;  // scenario editor: no rail damage, no change bit
+    AppMode = ModeScenarioEditor;  // scenario editor: no rail damage, no change bit
     EXPECT_EQ(SetHexOwner(0, 0, 0), 1);
     EXPECT_EQ(Hex(0, 0).Entrenchment, 7);
     EXPECT_EQ(Hex(0, 0).ChangeBits & 1, 0);
@@ -62,7 +62,7 @@ TEST_F(OwnershipTest, ChangeOfOwnerLowersEntrenchmentAndMarksOnlyInTheGame) {
     EXPECT_EQ(SetHexOwner(9, 9, 0), 0);  // off the map
     EXPECT_EQ(SetHexOwner(0, 0, 2), 0);
 
-    AppMode = 0;
+    AppMode = ModeGame;
     {
         ScriptedDice dice{100};  // 100 <= 100: the rail breaks
         EXPECT_EQ(SetHexOwner(0, 0, 0), 1);
@@ -103,7 +103,7 @@ TEST_F(OwnershipTest, ContestedMarksPerForce) {
 
 TEST_F(OwnershipTest, ToggleGivesTheHexToItsTopUnitElseFlipsAndShowsFlags) {
     LoadMapArt({"...", "..."});
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     PossessionView = 0;
     AddUnit("force=1 at=1,1 rifles=5");
     ToggleHexOwnership(1, 1);
@@ -148,7 +148,7 @@ TEST_F(OwnershipTest, FindUnitNearCountsRingsWithEndCosts) {
 
 TEST_F(OwnershipTest, AutoOwnershipAsksFirstAndTakesAnUndoSnapshot) {
     LoadMapArt({"....", "...."});
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     AddUnit("force=1 at=3,0 rifles=5");
     Headless().messageBoxAnswers.push_back(2);  // "Cancel"
     AutoAssignOwnership();
@@ -175,7 +175,7 @@ TEST_F(OwnershipTest, AutoOwnershipSpreadsAroundBothForcesAndLeavesWaterAlone) {
                 ".....W.....",
                 "...........",
                 "....xw....."});
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     AddUnit("force=0 at=0,2 rifles=5");
     AddUnit("force=1 at=10,2 rifles=5");
     Hex(5, 0).GroundBits = 1;  // water keeps whatever owner it had
@@ -192,7 +192,7 @@ TEST_F(OwnershipTest, AutoOwnershipSpreadsAroundBothForcesAndLeavesWaterAlone) {
 
 TEST_F(OwnershipTest, AutoOwnershipOnAOneHexMapAndAtTheEdges) {
     LoadMapArt({"."});
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     Hex(0, 0).GroundBits = 1;
     AssignOwnershipFromDeployments(false);  // radius 0: nothing found, force 0
     EXPECT_EQ(HexOwner(0, 0), 0);
@@ -267,7 +267,7 @@ TEST_F(OwnershipTest, FastPassMatchesTheLiteralRuleOnRandomMaps) {
             UnitTable[u].X = UnitTable[u].Y = NoHex;
             UnitTable[u].NextInStack = NoUnit;
         }
-        AppMode = seed % 3 == 0 ? 0 : 3;  // in the game the rail dice fall as well
+        AppMode = seed % 3 == 0 ? ModeGame : ModeDeploymentEditor;  // in the game the rail dice fall as well
         RailDamageChance[0] = RailDamageChance[1] = 50;
         RandomMap(seed);
         for (int32_t x = 0; x <= MapMaxX; ++x)
@@ -295,7 +295,7 @@ TEST_F(OwnershipTest, FastPassMatchesTheLiteralRuleOverLongDistances) {
     std::memset(MapGrid, 0, sizeof MapGrid);
     MapMaxX = 47;
     MapMaxY = 31;
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     AddUnit("force=0 at=2,29 rifles=5");
     AddUnit("force=1 at=45,1 rifles=5");
     Hex(24, 16).ExtraDistance = 40;
@@ -319,7 +319,7 @@ TEST_F(OwnershipTest, FastPassOnTheLargestMapMatchesDirectDistances) {
     // top of its stack: each hex's owner worked out directly from the distance to every unit.
     std::memset(MapGrid, 0, sizeof MapGrid);
     MapMaxX = MapMaxY = 299;
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> coord(0, 299), cost(0, 9);
     struct Source {

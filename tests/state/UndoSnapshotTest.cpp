@@ -45,7 +45,7 @@ protected:
         RemoveUnitFromMap(mover);
         PushUnitOnHex(mover, 2, 1);
         UnitTable[mover].MovementLeft = 2;
-        UnitTable[mover].STATUS = 9;
+        UnitTable[mover].STATUS = StatusMoving;
         Hex(2, 1).GroundBits |= 1;
         Hex(2, 1).ChangeBits |= 1;
         FormationTable[3].units[0] = mover;

@@ -43,9 +43,9 @@ TEST_F(UnitActionsTest, WhoMayDivide) {
     };
     const Gate gates[] = {
         {"scenario ended", [](uint32_t) { ScenarioEnded = 1; }},
-        {"scenario editor", [](uint32_t) { AppMode = 1; }},
+        {"scenario editor", [](uint32_t) { AppMode = ModeScenarioEditor; }},
         {"a part of another unit", [](uint32_t v) { UnitTable[v].PARENT = 0; }},
-        {"embarked", [](uint32_t v) { UnitTable[v].STATUS = 21; }},
+        {"embarked", [](uint32_t v) { UnitTable[v].STATUS = StatusEmbarkedRail; }},
         {"a section", [](uint32_t v) { UnitTable[v].SIZE = 0; }},
         {"fewer than 3 items of a kind", [](uint32_t v) { UnitTable[v].EQUIPMENT[0].NUMBER = 2; }},
         {"a headquarters", [](uint32_t v) { UnitTable[v].IconWord = 1; }},
@@ -63,7 +63,7 @@ TEST_F(UnitActionsTest, WhoMayDivide) {
     }
     ResetGameState();
     LoadMapArt({"......", "......"});
-    AppMode = 3;  // the deployment editor may divide
+    AppMode = ModeDeploymentEditor;  // the deployment editor may divide
     EXPECT_TRUE(CanDivideUnit(AddUnit("type=10 size=3 at=0,0 rifles=6")));
 }
 
@@ -81,9 +81,9 @@ TEST_F(UnitActionsTest, DivideNeedsRoomInTheStackTheFormationAndTheForce) {
     EXPECT_FALSE(CanDivideUnit(u));  // 30 occupied entries
     f.units[29] = NoUnit;
     EXPECT_TRUE(CanDivideUnit(u));
-    for (uint32_t i = 6; i < 6 + 1992; ++i) UnitTable[i].STATUS = 18;  // 1,998 defined units
+    for (uint32_t i = 6; i < 6 + 1992; ++i) UnitTable[i].STATUS = StatusEliminated;  // 1,998 defined units
     EXPECT_FALSE(CanDivideUnit(u));
-    UnitTable[6].STATUS = 0;  // 1,997
+    UnitTable[6].STATUS = StatusNotDeployed;  // 1,997
     EXPECT_TRUE(CanDivideUnit(u));
 }
 
@@ -104,10 +104,10 @@ TEST_F(UnitActionsTest, RecombineNeedsEveryPartTogether) {
     HexCoord hex = FindRecombineHex();
     EXPECT_EQ(hex.x, 0);
     EXPECT_EQ(hex.y, 0);
-    UnitTable[b].STATUS = 12;  // retreated parts may not recombine
+    UnitTable[b].STATUS = StatusRetreated;  // retreated parts may not recombine
     EXPECT_FALSE(CanRecombineUnit(b));
     EXPECT_FALSE(CanRecombineUnit(a));  // and do not count as standing together
-    UnitTable[b].STATUS = 8;
+    UnitTable[b].STATUS = StatusMobile;
     EXPECT_FALSE(CanRecombineUnit(parent));
     // A fourth part (a parent link from a file) has no slot: no hex rather than a write past three.
     AddUnit("type=10 at=0,0 rifles=3" + Link(parent));
@@ -125,7 +125,7 @@ TEST_F(UnitActionsTest, BridgesMayBeDestroyedWhereIntact) {
     StandardRules = 1;
     EXPECT_FALSE(CanDestroyBridges(at4));
     StandardRules = 0;
-    UnitTable[at4].STATUS = 23;
+    UnitTable[at4].STATUS = StatusEmbarkedSea;
     EXPECT_FALSE(CanDestroyBridges(at4));
 }
 
@@ -188,10 +188,10 @@ TEST_F(UnitActionsTest, StackCapabilities) {
     ComputerPlayerSetting = 1;
     EXPECT_EQ(StackEngineeringStrength(1, 2), 54);
     ComputerPlayerSetting = 3;
-    AppMode = 1;  // only in the game
+    AppMode = ModeScenarioEditor;  // only in the game
     EXPECT_EQ(StackEngineeringStrength(1, 2), 36 + 18);
     EXPECT_EQ(StackTrafficControlStrength(1, 2), 40);
-    AppMode = 0;
+    AppMode = ModeGame;
     StandardRules = 1;
     EXPECT_EQ(StackTrafficControlStrength(1, 2), 0);
     EXPECT_EQ(StackEngineeringStrength(5, 2), 0);

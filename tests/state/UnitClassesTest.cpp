@@ -207,7 +207,7 @@ TEST_F(UnitClassesTest, StatusPredicates) {
 
     uint32_t reinforcement = AddUnit("type=10 status=1 rifles=3");
     EXPECT_FALSE(IsReinforcementInEditor(reinforcement));
-    AppMode = 2;
+    AppMode = ModeForceEditor;
     EXPECT_TRUE(IsReinforcementInEditor(reinforcement));
 }
 
@@ -236,7 +236,7 @@ TEST_F(UnitClassesTest, SubUnitsInAStack) {
     uint32_t retreated = AddUnit("type=10 at=1,1 status=12 rifles=3" + link);
     AddUnit("type=10 at=1,1 rifles=3");  // not a part of the parent
     EXPECT_EQ(CountSubUnitsInStack(1, 1, parent), 2);
-    UnitTable[retreated].STATUS = 8;
+    UnitTable[retreated].STATUS = StatusMobile;
     EXPECT_EQ(CountSubUnitsInStack(1, 1, parent), 3);
 }
 
@@ -252,15 +252,15 @@ TEST_F(UnitClassesTest, WhoMayReceiveOrders) {
                           {27, true, true, true},   {28, true, true, true},   {29, false, false, false}};
     for (const Case& c : cases) {
         UnitTable[u].STATUS = c.status;
-        AppMode = 0;
+        AppMode = ModeGame;
         EXPECT_EQ(CanUnitReceiveOrders(u, false), c.game) << c.status;
-        AppMode = 3;
+        AppMode = ModeDeploymentEditor;
         EXPECT_EQ(CanUnitReceiveOrders(u, false), c.deployment) << c.status;
-        AppMode = 2;
+        AppMode = ModeForceEditor;
         EXPECT_EQ(CanUnitReceiveOrders(u, false), c.forceEditor) << c.status;
     }
-    AppMode = 0;
-    UnitTable[u].STATUS = 8;
+    AppMode = ModeGame;
+    UnitTable[u].STATUS = StatusMobile;
     StandardRules = 1;
     EXPECT_FALSE(CanUnitReceiveOrders(u, true));
     EXPECT_TRUE(CanUnitReceiveOrders(u, false));
@@ -270,7 +270,7 @@ TEST_F(UnitClassesTest, WhoMayReceiveOrders) {
     UnitTable[u].CHARACTERISTICS = 0;
     Hex(1, 1).ChangeBits = 0x10;
     EXPECT_FALSE(CanUnitReceiveOrders(u, false));
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(CanUnitReceiveOrders(u, false));
 }
 
@@ -279,9 +279,9 @@ TEST_F(UnitClassesTest, AirUnitsNeedAnActiveFormationInTheGame) {
     EXPECT_TRUE(CanUnitReceiveOrders(plane, false));
     Formation(0, 4)->activationState = 2;
     EXPECT_FALSE(CanUnitReceiveOrders(plane, false));
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(CanUnitReceiveOrders(plane, false));
-    AppMode = 0;
+    AppMode = ModeGame;
     uint32_t stray = AddUnit("type=41 at=2,1 fighters=3");  // in no formation
     EXPECT_FALSE(CanUnitReceiveOrders(stray, false));
 }
@@ -300,9 +300,9 @@ TEST_F(UnitClassesTest, EmphasisAndQuality) {
     EXPECT_EQ(UnitQualityPercent(u), 50);
     GroundQualityFactor[0] = 150;
     EXPECT_EQ(UnitQualityPercent(u), 75);
-    AppMode = 1;  // outside the game the factor is 100
+    AppMode = ModeScenarioEditor;  // outside the game the factor is 100
     EXPECT_EQ(UnitQualityPercent(u), 50);
-    AppMode = 0;
+    AppMode = ModeGame;
     UnitTable[u].PROFICIENCY = UnitTable[u].READINESS = 0;
     EXPECT_EQ(UnitQualityPercent(u), 10);  // never below 10
     UnitTable[u].PROFICIENCY = UnitTable[u].READINESS = 500;
@@ -355,12 +355,12 @@ TEST_F(UnitClassesTest, EntrenchmentShownGrowsAndDecays) {
     Environment.MapScale = 0;  // 2.5 km: divisor 50 + 12 = 62; 40 x 25 / 62 = 16
     AddHexEntrenchment(u, 5, 1);
     EXPECT_EQ(Hex(5, 1).Entrenchment, 17);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     AddHexEntrenchment(u, 5, 1);  // only in the game
     EXPECT_EQ(Hex(5, 1).Entrenchment, 17);
-    AppMode = 0;
+    AppMode = ModeGame;
     // The stack: an entrenched unit counts once, a fortified one twice: (40 + 2 x 10) x 50 / 62 = 48.
-    UnitTable[u].STATUS = 4;
+    UnitTable[u].STATUS = StatusEntrenched;
     AddUnit("type=10 at=5,1 status=5 rifles=10");
     AddUnit("type=10 at=5,1 status=8 rifles=99");
     UpdateHexEntrenchmentFromStack(5, 1);
@@ -397,11 +397,11 @@ TEST_F(UnitClassesTest, DisembarkingGivesCapacityBack) {
     RailTransportCapacity[0].available = 50;
     ReleaseTransportCapacity(u);
     EXPECT_EQ(RailTransportCapacity[0].available, 60);
-    UnitTable[u].STATUS = 23;
+    UnitTable[u].STATUS = StatusEmbarkedSea;
     SeaTransportCapacity[0] = {30, 1, 0};
     ReleaseTransportCapacity(u);
     EXPECT_EQ(SeaTransportCapacity[0].available, 11);
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     ReleaseTransportCapacity(u);
     EXPECT_EQ(SeaTransportCapacity[0].available, 11);
 }

@@ -36,7 +36,7 @@ TEST_F(UnitDivisionTest, DivideDealsTheItemsAndNamesTheSubUnits) {
     const uint32_t p = Parent();
     const uint32_t first = DivideUnit(p, true, false);  // without asking: three sub-units
     ASSERT_NE(first, p);
-    EXPECT_EQ(UnitTable[p].STATUS, 24u);
+    EXPECT_EQ(UnitTable[p].STATUS, StatusDivided);
     EXPECT_EQ(UnitTable[p].X, 999);
     // Three on the hex over what was below, the last one on top.
     uint32_t stack[StackLimit];
@@ -54,7 +54,7 @@ TEST_F(UnitDivisionTest, DivideDealsTheItemsAndNamesTheSubUnits) {
         EXPECT_EQ(s.SIZE, 4u);  // a Division in three: Regiments
         EXPECT_EQ(s.PROFICIENCY, 40);
         EXPECT_EQ(s.PARENT, p);
-        EXPECT_EQ(s.STATUS, 8u);
+        EXPECT_EQ(s.STATUS, StatusMobile);
         EXPECT_EQ(FormationOfUnit(subs[k]), 0u);
     }
     EXPECT_EQ(Total(p, 0, false), 0u);
@@ -83,13 +83,13 @@ TEST_F(UnitDivisionTest, SizesAndTheQuestion) {
     CurrentUnit = 17;
     Headless().messageBoxAnswers.push_back(1);  // "Cancel"
     EXPECT_EQ(DivideUnit(p, false, true), 17u);
-    EXPECT_EQ(UnitTable[p].STATUS, 8u);
+    EXPECT_EQ(UnitTable[p].STATUS, StatusMobile);
     EXPECT_EQ(Total(p, 0, false), 5u);
 
     // Three sub-units do not fit where seven more units stand: nothing changes.
     for (int i = 0; i < 7; ++i) AddUnit("type=10 size=3 at=2,1 rifles=3");
     EXPECT_EQ(DivideUnit(p, false, false), 17u);
-    EXPECT_EQ(UnitTable[p].STATUS, 8u);
+    EXPECT_EQ(UnitTable[p].STATUS, StatusMobile);
     EXPECT_EQ(CountSubUnits(p), 0);
     Headless().messageBoxAnswers.push_back(2);  // two fit
     EXPECT_NE(DivideUnit(p, false, true), 17u);
@@ -124,12 +124,12 @@ TEST_F(UnitDivisionTest, RecombineRestoresTheParentOnTheSubUnitsHex) {
     EXPECT_EQ(r.SUPPLY, 70);
     EXPECT_EQ(r.MovementFull, 8);
     EXPECT_EQ(r.MovementLeft, 6);
-    EXPECT_EQ(r.STATUS, 8u);
+    EXPECT_EQ(r.STATUS, StatusMobile);
     EXPECT_EQ(r.EMPHASIS, 1u);
     EXPECT_EQ(r.GOINGTOX, 999);
     EXPECT_TRUE(r.CHARACTERISTICS & CharActionSpent);
     for (int k = 0; k < n; ++k) {
-        EXPECT_EQ(UnitTable[subs[k]].STATUS, 0u);
+        EXPECT_EQ(UnitTable[subs[k]].STATUS, StatusNotDeployed);
         EXPECT_EQ(UnitTable[subs[k]].PARENT, subs[k]);
         EXPECT_FALSE(UnitHasEquipment(subs[k], false));
     }

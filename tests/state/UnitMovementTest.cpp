@@ -59,16 +59,16 @@ TEST_F(UnitMovementTest, ClassesFromTypeStatusAndEquipment) {
         EXPECT_EQ(UnitMovementClass(u, false), c.expected) << c.desc;
     }
     uint32_t railed = AddUnit("type=10 status=21 rifles=10");
-    EXPECT_EQ(UnitMovementClass(railed, true), 2);  // the status is ignored
-    EXPECT_EQ(UnitMovementClass(4000, false), 15);
+    EXPECT_EQ(UnitMovementClass(railed, true), MoveClassFoot);  // the status is ignored
+    EXPECT_EQ(UnitMovementClass(4000, false), MoveClassNone);
 }
 
 TEST_F(UnitMovementTest, RouteClasses) {
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=41 fighters=3")), 8);
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=74 boats=3")), 7);
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=10 status=22 rifles=3")), 12);
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=21 rifles=10 trucks=5")), 2);
-    EXPECT_EQ(UnitRouteClass(AddUnit("type=16 fortressguns=3")), 2);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=41 fighters=3")), MoveClassAir);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=74 boats=3")), MoveClassNaval);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=10 status=22 rifles=3")), MoveClassCarriedByAir);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=21 rifles=10 trucks=5")), MoveClassFoot);
+    EXPECT_EQ(UnitRouteClass(AddUnit("type=16 fortressguns=3")), MoveClassFoot);
 }
 
 TEST_F(UnitMovementTest, StandardMoveByTurnLengthAndScale) {
@@ -149,9 +149,9 @@ TEST_F(UnitMovementTest, StoredModesAndTransportPercent) {
     EXPECT_EQ(UnitMovementAllowance(u, 3), 12);
     UnitMovementAllowance(u, 1);
     EXPECT_EQ(UnitTable[u].TransportPercent, 50);
-    AppMode = 1;  // outside the game every mode computes
+    AppMode = ModeScenarioEditor;  // outside the game every mode computes
     EXPECT_NE(UnitMovementAllowance(u, 2), 7);
-    AppMode = 0;
+    AppMode = ModeGame;
     uint32_t plane = AddUnit("type=41 fighters=3");
     UnitMovementAllowance(plane, 0);
     EXPECT_EQ(UnitTable[plane].TransportPercent, 100);
@@ -178,7 +178,7 @@ TEST_F(UnitMovementTest, BicyclesOnHeavyGroundMoveAtLeast340) {
     EXPECT_EQ(UnitMovementAllowance(bikes, 0), 8);
     EXPECT_EQ(UnitMovementAllowance(walkers, 0), 6);
     // With weather on and frozen ground (state 0) the bicycles ride free.
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Hex(1, 1).GroundBits = 0x08;
     EXPECT_EQ(UnitMovementAllowance(bikes, 0), 6);
 }
@@ -191,12 +191,12 @@ TEST_F(UnitMovementTest, BoardingShipsKeepsTheShareOfMovementLeft) {
     int32_t seaAllowance = 0;
     {
         // The allowance in the new status, computed alone.
-        UnitTable[u].STATUS = 23;
+        UnitTable[u].STATUS = StatusEmbarkedSea;
         seaAllowance = UnitMovementAllowance(u, 1);
-        UnitTable[u].STATUS = 8;
+        UnitTable[u].STATUS = StatusMobile;
     }
     BoardShip(u);
-    EXPECT_EQ(UnitTable[u].STATUS, 23u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEmbarkedSea);
     EXPECT_EQ(UnitTable[u].MovementFull, seaAllowance);
     EXPECT_EQ(UnitTable[u].MovementLeft, seaAllowance / 2);
     EXPECT_EQ(SeaTransportCapacity[0].available, 30);
@@ -222,7 +222,7 @@ TEST_F(UnitMovementTest, BoardingGates) {
     // A spent action, unless the unit has just retreated.
     UnitTable[u].CHARACTERISTICS |= CharActionSpent;
     EXPECT_FALSE(CanBoardShip(u));
-    UnitTable[u].STATUS = 12;
+    UnitTable[u].STATUS = StatusRetreated;
     EXPECT_TRUE(CanBoardShip(u));
     // A formation that is not active this turn.
     Formation(0, 1)->activationState = 2;

@@ -57,11 +57,11 @@ TEST_F(UnitPlacementTest, UndeployOutsideTheGameResetsTheStatus) {
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=5");
     UndeployUnit(u, 0);
     EXPECT_EQ(UnitTable[u].X, 999);
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);  // in the game the status stays
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);  // in the game the status stays
     uint32_t v = AddUnit("force=0 type=10 at=1,1 rifles=5");
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     UndeployUnit(v, 0);
-    EXPECT_EQ(UnitTable[v].STATUS, 1u);
+    EXPECT_EQ(UnitTable[v].STATUS, StatusArrivesOnTurn);
 }
 
 TEST_F(UnitPlacementTest, AFailedLiftReturnsToTheMarkedHex) {

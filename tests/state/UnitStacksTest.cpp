@@ -153,15 +153,15 @@ TEST_F(UnitStacksTest, BoardStackOnTrainTakesWhatTheCapacityCovers) {
     RailTransportCapacity[0].available = load;  // room for one
     BoardStackOnTrain(top);
     std::vector<uint32_t> stack = Chain(0, 0);
-    EXPECT_EQ(UnitTable[stack[0]].STATUS, 21u);
-    EXPECT_EQ(UnitTable[stack[1]].STATUS, 8u);
-    EXPECT_EQ(UnitTable[stack[2]].STATUS, 8u);
+    EXPECT_EQ(UnitTable[stack[0]].STATUS, StatusEmbarkedRail);
+    EXPECT_EQ(UnitTable[stack[1]].STATUS, StatusMobile);
+    EXPECT_EQ(UnitTable[stack[2]].STATUS, StatusMobile);
     EXPECT_EQ(RailTransportCapacity[0].available, 0);
 }
 
 TEST_F(UnitStacksTest, DivideAndRecombineItemsOnlyInTheGameAndDeployment) {
     uint32_t u = AddUnit("type=10 at=1,1 rifles=9 size=5");
-    for (int mode : {0, 3}) {
+    for (int mode : {ModeGame, ModeDeploymentEditor}) {
         AppMode = mode;
         std::vector<OrdersMenuItem> menu;
         AppendDivideRecombineItems(menu, u);
@@ -172,7 +172,7 @@ TEST_F(UnitStacksTest, DivideAndRecombineItemsOnlyInTheGameAndDeployment) {
         EXPECT_EQ(menu[1].text, "Recombine Unit");
         EXPECT_FALSE(menu[1].enabled);  // a whole unit recombines nothing
     }
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     std::vector<OrdersMenuItem> menu;
     AppendDivideRecombineItems(menu, u);
     EXPECT_TRUE(menu.empty());

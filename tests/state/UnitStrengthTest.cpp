@@ -67,11 +67,11 @@ TEST_F(UnitStrengthTest, QualityShockAndRail) {
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 75);
     ForceShock[0] = 80;
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 60);
-    AppMode = 1;  // the editors use no shock
+    AppMode = ModeScenarioEditor;  // the editors use no shock
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 75);
-    AppMode = 0;
+    AppMode = ModeGame;
     ForceShock[0] = 100;
-    UnitTable[u].STATUS = 21;  // on a train: a quarter
+    UnitTable[u].STATUS = StatusEmbarkedRail;  // on a train: a quarter
     EXPECT_EQ(UnitStrength(u, 1, 0, 0), 250 * 30 / 400);
     uint32_t plane = AddUnit("type=41 fighters=10");
     ForceAirShock[0] = 50;
@@ -105,7 +105,7 @@ TEST_F(UnitStrengthTest, AttackingAcrossARiverDrawsForFrozenGroundInTheGame) {
     EXPECT_EQ(UnitStrength(inland, 1, 2, 0), 120 * 2 / 3);
     EXPECT_EQ(UnitStrength(onRiver, 1, 2, 0), 120 * 7 / 10 * 2 / 3);
     // With weather on, the frozen-ground test asks the row's zone: one draw in the game.
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     {
         ScriptedDice dice{3};
         EXPECT_EQ(UnitStrength(onRiver, 1, 2, 0), 120 * 7 / 10 * 2 / 3);
@@ -152,7 +152,7 @@ TEST_F(UnitStrengthTest, SupportKindsArePerKilometreAndFavourTheComputer) {
     ComputerPlayerSetting = 0;
     POCheatLevel = 2;
     EXPECT_EQ(UnitStrength(sappers, 8, 0, 0), 12 * 180 / 10 / 5);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(UnitStrength(sappers, 8, 0, 0), 36);
 }
 
@@ -180,7 +180,7 @@ TEST_F(UnitStrengthTest, ArtilleryNuclearAndDerivedRanges) {
     // Nuclear order: an atomic item adds its NUKE value and skips the weather multiplier.
     uint32_t atomic = AddUnit("type=16 at=1,1 atomics=2 status=25");
     EXPECT_EQ(UnitStrength(atomic, 6, 8, 0), 180 + 500);
-    UnitTable[atomic].STATUS = 8;
+    UnitTable[atomic].STATUS = StatusMobile;
     EXPECT_EQ(UnitStrength(atomic, 6, 8, 0), 180 * 33 / 100);
 }
 

@@ -48,7 +48,7 @@ TEST_F(UnitTableTest, DefinedPresentAndOnTheMap) {
         UnitTable[u].STATUS = status;
         EXPECT_FALSE(IsUnitOnMap(u)) << status;
     }
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     UnitTable[u].CHARACTERISTICS = CharFormationHold;
     EXPECT_FALSE(IsUnitOnMap(u));
     UnitTable[u].CHARACTERISTICS = 0;
@@ -69,10 +69,10 @@ TEST_F(UnitTableTest, WholeUnitsSubUnitsAndTheirCount) {
     EXPECT_TRUE(IsSubUnit(a));
     EXPECT_FALSE(IsWholeUnit(a));
     EXPECT_EQ(CountSubUnits(parent), 2);
-    UnitTable[parent].STATUS = 24;  // divided: its parts are on the map
+    UnitTable[parent].STATUS = StatusDivided;  // divided: its parts are on the map
     EXPECT_FALSE(IsWholeUnit(parent));
     EXPECT_EQ(CountSubUnits(parent), 2);
-    UnitTable[b].STATUS = 24;
+    UnitTable[b].STATUS = StatusDivided;
     EXPECT_FALSE(IsSubUnit(b));
     EXPECT_EQ(LargestItemCount(parent), 9);
     EXPECT_EQ(CountSubUnits(4000), 0);

@@ -32,9 +32,9 @@ TEST_F(UnitTextsTest, SummaryInTheGameAndInTheEditors) {
     // Weight: 10 rifles (1 each) and 2 trucks (3 each).
     uint32_t u = AddUnit("type=10 at=1,1 rifles=10 trucks=2 chars=9 formation=0");  // veteran, in supply
     EXPECT_STREQ(UnitSummaryText(u).c_str(), "Ready for orders. (veteran,supplied,weight:16).");
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_STREQ(UnitSummaryText(u).c_str(), "Ready for orders. (veteran,weight:16).");
-    AppMode = 0;
+    AppMode = ModeGame;
     UnitTable[u].CHARACTERISTICS = 0;
     Formation(0, 0)->activationState = 2;
     EXPECT_STREQ(UnitSummaryText(u).c_str(), "Reorganizing - may not move or attack. (untried,unsupplied,weight:16).");
@@ -52,17 +52,17 @@ TEST_F(UnitTextsTest, FormationStates) {
     EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "In reserve. Activates on turn 5.");
     f.activationState = 9;
     EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Invalid formation!!!");
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Ready for orders.");
-    AppMode = 3;
-    f.orders = 6;
+    AppMode = ModeDeploymentEditor;
+    f.orders = OrdersHold;
     EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Formation orders - hold.");
-    f.orders = 1;
+    f.orders = OrdersAttack;
     EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Ready for orders.");
-    AppMode = 2;
-    f.orders = 6;
+    AppMode = ModeForceEditor;
+    f.orders = OrdersHold;
     EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Ready for orders.");
-    AppMode = 0;
+    AppMode = ModeGame;
     UnitTable[u].EQUIPMENT[0].NUMBER = 0;  // no unit with items
     EXPECT_STREQ(FormationActivationText(0, 6).c_str(), "Ready for orders.");
     EXPECT_STREQ(FormationActivationText(0, 400).c_str(), "Ready for orders.");
@@ -105,7 +105,7 @@ TEST_F(UnitTextsTest, SupplyUnitsShowTheirOwnForcesRadius) {
     uint32_t red = AddUnit("force=1 type=123 rifles=3");
     CurrentForce = 0;
     EXPECT_STREQ(UnitSpecialAbilitiesText(red).c_str(), "Supply (Radius:9)");
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     EXPECT_STREQ(UnitSpecialAbilitiesText(red).c_str(), "Supply (Radius:?)");
 }
 
@@ -167,7 +167,7 @@ TEST_F(UnitTextsTest, SteppingTheSelectionTellsTheMainWindow) {
     EXPECT_EQ(UnitReportResult, 2);
     ASSERT_EQ(Headless().posted.size(), 1u);
     EXPECT_EQ(Headless().posted[0], MainWindowRequest::UnitChanged);
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     StepUnitSelection(-1);
     EXPECT_EQ(CurrentUnit, b);
     // Alone in its force: nothing happens.
@@ -194,7 +194,7 @@ TEST_F(UnitTextsTest, DividedUnitsBlockTheOption) {
     EXPECT_EQ(Headless().messageBoxes[0].text, "This option only|available if no|units divided.");
     EXPECT_EQ(Headless().messageBoxes[0].labels[0], "Continue");
     UnitTable[part].PARENT = part;
-    UnitTable[parent].STATUS = 24;
+    UnitTable[parent].STATUS = StatusDivided;
     EXPECT_FALSE(RequireNoDividedUnits(false));
 }
 

@@ -221,7 +221,7 @@ TEST_F(WeatherTest, HexPrecipitationDrawsInOrder) {
 
 TEST_F(WeatherTest, HexPrecipitationOnTheFrontLine) {
     Rows(10);
-    AppMode = 1;  // the editors: zones without ragged edges, no draws for them
+    AppMode = ModeScenarioEditor;  // the editors: zones without ragged edges, no draws for them
     Environment.zoneBoundary1 = 5;
     ZoneWeather[0].trend = 0;
     ZoneWeather[1].trend = 0;
@@ -253,7 +253,7 @@ TEST_F(WeatherTest, HexPrecipitationOnTheFrontLine) {
 
 TEST_F(WeatherTest, WetGroundByTheZonesPrecipitation) {
     LoadMapArt({"..", "a."});
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     ZoneWeather[0].precipitation = 1;
     Hex(0, 0).GroundBits = 0x04;
     Hex(0, 1).GroundBits = 0x02;
@@ -272,7 +272,7 @@ TEST_F(WeatherTest, WetGroundByTheZonesPrecipitation) {
         EXPECT_EQ(RollHexWetGround(0, 1), 128);  // else a level from 1..4: 3, 10 %
         EXPECT_EQ(dice.Ranges(), "1..5 1..5 1..4 1..100");
     }
-    AppMode = 0;
+    AppMode = ModeGame;
     {
         ScriptedDice dice{3};  // in the game the zone is drawn even for a dry hex
         EXPECT_EQ(RollHexWetGround(1, 0), 0);
@@ -291,14 +291,14 @@ TEST_F(WeatherTest, WeatherCodesAndNeutralValues) {
     for (const Case& c : cases) {
         Hex(0, 0).GroundBits = c.bits;
         EXPECT_EQ(HexWeatherCode(0, 0), 0) << "weather off";
-        GameOptionFlags[3] = 1;
+        GameOptionFlags[OptionWeather] = 1;
         EXPECT_EQ(HexWeatherCode(0, 0), c.code) << int(c.bits);
-        GameOptionFlags[3] = 0;
+        GameOptionFlags[OptionWeather] = 0;
     }
     Hex(1, 1).HexFlags = HexSnowy | HexMuddy;
     EXPECT_FALSE(HexHasSnowCover(1, 1));
     EXPECT_FALSE(IsHexChurned(1, 1));
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     EXPECT_TRUE(HexHasSnowCover(1, 1));
     EXPECT_TRUE(IsHexChurned(1, 1));
     EXPECT_FALSE(HexHasSnowCover(9, 9));
@@ -314,7 +314,7 @@ TEST_F(WeatherTest, StrikeWeatherFromTheUnitsHexToTheTarget) {
     Hex(1, 0).GroundBits = 0x04;
     Hex(2, 0).GroundBits = 0x02;
     EXPECT_EQ(StrikeWeatherCode(u, 1, 0), 0);  // weather off
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     EXPECT_EQ(StrikeWeatherCode(u, 1, 0), 2);  // light, one worse from heavy rain at home
     EXPECT_EQ(StrikeWeatherCode(u, 2, 0), 2);
     EXPECT_EQ(StrikeWeatherCode(u, 1, 1), 1);
@@ -328,7 +328,7 @@ TEST_F(WeatherTest, StrikeWeatherFromTheUnitsHexToTheTarget) {
 TEST_F(WeatherTest, CombatChurnsWetGround) {
     LoadMapArt({"..s", "w.."});
     Environment.MapScale = 1;  // 5 km: losses / 500
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Hex(0, 0).GroundBits = 0x80;
     {
         ScriptedDice dice{10, 9};
@@ -347,7 +347,7 @@ TEST_F(WeatherTest, CombatChurnsWetGround) {
         Hex(0, 1).GroundBits = 0x80;
         EXPECT_FALSE(ChurnHexFromCombat(5000, 0, 1));
         Hex(2, 1).GroundBits = 0x80;
-        GameOptionFlags[3] = 0;
+        GameOptionFlags[OptionWeather] = 0;
         EXPECT_FALSE(ChurnHexFromCombat(5000, 2, 1));
     }
 }
@@ -360,7 +360,7 @@ TEST_F(WeatherTest, VisibilityFromPeaks) {
         int range;
     };
     const Case cases[] = {{4, 0, 2}, {4, 0x04, 1}, {0, 0, 16}, {0, 0x04, 8}, {6, 0, 1}, {2, 0x02, 1}, {2, 0, 4}};
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (const Case& c : cases) {
         Environment.MapScale = c.scale;
         Hex(0, 0).GroundBits = c.rain;

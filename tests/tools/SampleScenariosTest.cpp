@@ -61,15 +61,15 @@ Counts Count() {
         const UnitRecord& r = UnitTable[u];
         if (UnitHasEquipment(u, true)) {
             ++c.onMap;
-            c.air += UnitMovementClass(u, false) == 8;
+            c.air += UnitMovementClass(u, false) == MoveClassAir;
             bool helicopter = false;
             for (const EquipmentSlot& s : r.EQUIPMENT)
                 helicopter = helicopter || (s.NUMBER && s.ItemId < static_cast<uint32_t>(EquipmentCount) &&
                                             (EquipmentTable[s.ItemId].Flags1 & EqHelicopter));
             c.helicopters += helicopter;
         }
-        c.arriveOnTurn += r.STATUS == 1;
-        c.arriveOnEvent += r.STATUS == 2;
+        c.arriveOnTurn += r.STATUS == StatusArrivesOnTurn;
+        c.arriveOnEvent += r.STATUS == StatusArrivesOnEvent;
     }
     for (int f = 0; f < 2; ++f) {
         for (uint32_t k = 0; k < static_cast<uint32_t>(FormationsPerForce); ++k) c.formations[f] += FormationHasUnits(f, k, false);
@@ -203,7 +203,7 @@ TEST_F(SampleScenariosTest, MediumScenarioHasAirWeatherArrivalsAndWithdrawals) {
     EXPECT_LE(c.tallestStack, 9);
     // Every unit waiting for an event waits for one that exists.
     for (uint32_t u = 0; u < UnitCount; ++u) {
-        if (UnitHasEquipment(u, false) && UnitTable[u].STATUS == 2) {
+        if (UnitHasEquipment(u, false) && UnitTable[u].STATUS == StatusArrivesOnEvent) {
             EXPECT_TRUE(IsEventDefined(UnitTable[u].ENTRY)) << u;
         }
     }

@@ -118,18 +118,18 @@ RunnerResult PlayScenario(const RunnerOptions& options) {
     SeedRandom(options.noRandom ? 1 : options.seed);
     ClearScriptedDraws();
 
-    AppMode = 0;
+    AppMode = ModeGame;
     const int32_t computer = std::clamp(options.computerForces, 0, 3);
     ComputerPlayerSetting = computer;
     GameTypeLetter = GameTypeFor(computer);
     // The situation log goes to the opponent's log only; no file is written beside the scenario.
-    GameOptionFlags[8] = 0;
+    GameOptionFlags[OptionSitrepLog] = 0;
     const int32_t turns = std::max(options.turns, 0);
     // With the computer on both sides the whole game plays inside the first call; the scenario's
     // last turn is brought forward so that it ends where the run is asked to stop.
     if (computer == 3) {
         Calendar.lastTurn = std::min<int32_t>(Calendar.lastTurn, turns - 1);
-        GameOptionFlags[VariableEndOptionIndex] = 0;
+        GameOptionFlags[OptionScenarioVariability] = 0;
     }
 
     CLogTap tap;

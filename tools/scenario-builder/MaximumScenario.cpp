@@ -279,7 +279,7 @@ void MakeForce(ToolRandom& rng, int force, const ItemKinds& items, const std::ve
             AssignUnitToFormation(force, unit, f);
             // One unit in twenty waits off the map and arrives on a turn.
             if (unit % 20 == 19) {
-                u.STATUS = 1;
+                u.STATUS = StatusArrivesOnTurn;
                 u.ENTRY = static_cast<uint32_t>(rng.In(1, 40));
                 u.GOINGTOX = force == 0 ? 1 : Side - 2;
                 u.GOINGTOY = cy;
@@ -288,7 +288,7 @@ void MakeForce(ToolRandom& rng, int force, const ItemKinds& items, const std::ve
             // Drawn one at a time, as above: the row's offset first.
             const int dy = rng.In(-2, 2);
             const int dx = rng.In(-2, 2);
-            if (PlaceNear(unit, cx + dx, cy + dy, force)) u.STATUS = 8;
+            if (PlaceNear(unit, cx + dx, cy + dy, force)) u.STATUS = StatusMobile;
         }
     }
 }

@@ -4,7 +4,9 @@
 Usage: extract_texts.py [--out EnglishTexts.cpp] [--report] SOURCE_DOCUMENT...
 
 The source documents are Markdown files that quote the texts of the program by id. They
-do not ship with the program, so the build never runs this script.
+do not ship with the program, so the build never runs this script; it does run
+make_text_ids.py, which names every id of the table this writes (core/TextIds.h), so texts
+added here get their names with the next build.
 
 How a text is found:
   * generic shapes of a quoted text next to its id, e.g.  text 1057 "Some wording",

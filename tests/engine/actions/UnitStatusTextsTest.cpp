@@ -60,10 +60,10 @@ TEST_F(UnitStatusTextsTest, ReinforcementEntryTexts) {
     EXPECT_STREQ(UnitStatusText(u).c_str(), "Turn: 12");
     EXPECT_EQ(std::string(UnitStatusDescription(u).c_str()).rfind("Entry turn [12]: ", 0), 0u);
 
-    UnitTable[u].STATUS = 2;
+    UnitTable[u].STATUS = StatusArrivesOnEvent;
     UnitTable[u].ENTRY = 4;
     EXPECT_STREQ(UnitStatusText(u).c_str(), "Event: ?");  // the game never tells the event
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_STREQ(UnitStatusText(u).c_str(), "Event: 5?");  // event 5 is not in use
     EXPECT_STREQ(UnitStatusDescription(u).c_str(), "Caution: Unit entry event is not defined (see event editor).");
     EventTable[4].TRIGGER = 3;
@@ -79,14 +79,14 @@ TEST_F(UnitStatusTextsTest, AirUnitsReadTheirMissions) {
     const uint32_t ground = AddUnit("type=10 size=3 at=1,1 rifles=30");
     ASSERT_TRUE(UnitFliesAnyMission(plane));
     ASSERT_FALSE(UnitFliesAnyMission(ground));
-    UnitTable[plane].STATUS = UnitTable[ground].STATUS = 8;
+    UnitTable[plane].STATUS = UnitTable[ground].STATUS = StatusMobile;
     EXPECT_STREQ(UnitStatusText(plane).c_str(), "Rest");
     EXPECT_STREQ(UnitStatusText(ground).c_str(), "Mobile");
     EXPECT_STREQ(UnitStatusActionText(plane), "Click here to change unit mission.");
     EXPECT_STREQ(UnitStatusActionText(ground), "Click here to change unit fortification/reserve status.");
     EXPECT_STREQ(UnitStatusDescription(plane).c_str(), "The unit is resting.");
     EXPECT_STREQ(UnitStatusDescription(ground).c_str(), "The unit is in mobile status.");
-    UnitTable[plane].STATUS = 4;
+    UnitTable[plane].STATUS = StatusEntrenched;
     EXPECT_STREQ(UnitStatusText(plane).c_str(), "Air Superiority");
     EXPECT_STREQ(UnitStatusDescription(plane).c_str(), "The unit has an air superiority mission.");
     EXPECT_EQ(std::string(UnitStrengthLine(plane).c_str()).find(",Range "), std::string(UnitStrengthLine(plane).c_str()).find(','));
@@ -95,15 +95,15 @@ TEST_F(UnitStatusTextsTest, AirUnitsReadTheirMissions) {
 TEST_F(UnitStatusTextsTest, LocationTexts) {
     const uint32_t u = AddUnit("type=10 size=3 at=3,1 rifles=30");
     EXPECT_STREQ(UnitLocationText(u).c_str(), "Location 3,1");
-    UnitTable[u].STATUS = 15;
+    UnitTable[u].STATUS = StatusWithdrawn;
     EXPECT_STREQ(UnitLocationText(u).c_str(), "Off map");
-    UnitTable[u].STATUS = 0;
+    UnitTable[u].STATUS = StatusNotDeployed;
     EXPECT_STREQ(UnitLocationText(u).c_str(), "[Please deploy]");
-    UnitTable[u].STATUS = 1;
+    UnitTable[u].STATUS = StatusArrivesOnTurn;
     UnitTable[u].GOINGTOX = 2;
     UnitTable[u].GOINGTOY = 0;
     EXPECT_STREQ(UnitLocationText(u).c_str(), "Enters: 2,0");
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     UnitTable[u].GOINGTOX = 40;  // off this small map: the editors question it
     EXPECT_STREQ(UnitLocationText(u).c_str(), "Enters: 40,0?");
     EXPECT_STREQ(UnitLocationText(AddUnit("type=10 size=3")).c_str(), "");  // no equipment

@@ -33,7 +33,7 @@ TEST_F(UnitTargetsTest, MovingToAndAttackingAHex) {
     EXPECT_TRUE(IsUnitAttackingHex(u, 4, 2));
     EXPECT_FALSE(IsUnitAttackingHex(u, 2, 1));
 
-    UnitTable[u].STATUS = 8;  // no assault pending
+    UnitTable[u].STATUS = StatusMobile;  // no assault pending
     EXPECT_FALSE(IsUnitAttackingHex(u, 4, 2));
     EXPECT_FALSE(IsUnitMovingToHex(NoUnit, 4, 2));
 }

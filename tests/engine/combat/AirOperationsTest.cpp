@@ -69,13 +69,13 @@ TEST_F(AirOperationsTest, WhichAirUnitsReact) {
     EXPECT_TRUE(CanAirUnitReact(fighter, 999, 999, 0));
     EXPECT_FALSE(CanAirUnitReact(bomber, 999, 999, 0));  // not on "Air Superiority"
     EXPECT_FALSE(CanAirUnitReact(ground, 999, 999, 0));
-    UnitTable[fighter].STATUS = 3;
+    UnitTable[fighter].STATUS = StatusDefending;
     EXPECT_FALSE(CanAirUnitReact(fighter, 999, 999, 0));
     // Its own hex: true at once for an interceptor, even off posture.
     EXPECT_TRUE(CanAirUnitReact(fighter, 1, 1, 0));
     // Elsewhere, off posture: a hex without aircraft answers false.
     EXPECT_FALSE(CanAirUnitReact(fighter, 3, 2, 0));
-    UnitTable[fighter].STATUS = 4;
+    UnitTable[fighter].STATUS = StatusEntrenched;
     {
         // On posture: the reaction roll (distance 2) decides; failed, and the hex holds no base.
         ScriptedDice dice{100};
@@ -158,7 +158,7 @@ TEST_F(AirOperationsTest, RebaseToTheNearestOwnAirfieldColumnByColumn) {
     EXPECT_EQ(HexTopUnit(0, 3), u);
     EXPECT_EQ(HexTopUnit(0, 0), NoUnit);
     // The enemy saw the new base.
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     EXPECT_TRUE(IsHexKnownToSide(0, 3, 1));
     // A full base (9 units) is passed over even though few of them fly.
     for (int i = 0; i < 9; ++i) AddUnit("force=0 type=10 at=3,0 rifles=1");

@@ -33,10 +33,10 @@ protected:
 TEST_F(AssaultQueriesTest, DefendersAndAttackersOfABattle) {
     uint32_t d1 = AddUnit("force=1 type=10 at=2,1 rifles=10 trucks=5");
     uint32_t d2 = AddUnit("force=1 type=10 at=2,1 rifles=7");
-    uint32_t a1 = Attacker("type=10 at=1,1 rifles=20", 10);
-    uint32_t a2 = Attacker("type=10 at=3,3 rifles=4", 11);
-    Attacker("type=10 at=2,2 rifles=9", 8);                // not assaulting
-    Attacker("type=10 rifles=9", 10);                      // off the map
+    uint32_t a1 = Attacker("type=10 at=1,1 rifles=20", StatusAttack);
+    uint32_t a2 = Attacker("type=10 at=3,3 rifles=4", StatusLimitedAttack);
+    Attacker("type=10 at=2,2 rifles=9", StatusMobile);                // not assaulting
+    Attacker("type=10 rifles=9", StatusAttack);                      // off the map
     EXPECT_EQ(ListBattleDefenders(0), 22);
     EXPECT_EQ(ParticipantList[0], d2);
     EXPECT_EQ(ParticipantList[1], d1);
@@ -58,15 +58,15 @@ TEST_F(AssaultQueriesTest, DefendersAndAttackersOfABattle) {
 TEST_F(AssaultQueriesTest, KindsOfAttack) {
     EXPECT_FALSE(HasNuclearOrderAt(0));
     EXPECT_FALSE(HasBombardmentSupport(0));
-    Attacker("type=10 at=1,1 rifles=5", 25);
+    Attacker("type=10 at=1,1 rifles=5", StatusNuclearAttack);
     EXPECT_TRUE(HasNuclearOrderAt(0));
-    Attacker("type=16 at=0,1 mortars=5", 10);
+    Attacker("type=16 at=0,1 mortars=5", StatusAttack);
     EXPECT_TRUE(HasBombardmentSupport(0));
     EXPECT_FALSE(HasAirfieldAttackAt(0));
-    Attacker("type=16 at=0,2 mortars=5", 28);  // a bombardment unit on an airfield attack
+    Attacker("type=16 at=0,2 mortars=5", StatusAirfieldAttack);  // a bombardment unit on an airfield attack
     EXPECT_TRUE(HasAirfieldAttackAt(0));
     EXPECT_FALSE(HasBridgeAttackAt(0));
-    Attacker("type=108 at=1,2 helicopters=2", 27);  // an attack helicopter on a bridge
+    Attacker("type=108 at=1,2 helicopters=2", StatusBridgeAttack);  // an attack helicopter on a bridge
     EXPECT_TRUE(HasBridgeAttackAt(0));
     EXPECT_TRUE(HasAirStrikeAt(0));
     EXPECT_FALSE(HasAirStrikeAt(1));
@@ -74,11 +74,11 @@ TEST_F(AssaultQueriesTest, KindsOfAttack) {
 
 TEST_F(AssaultQueriesTest, EmphasisOfTheFireSupport) {
     EXPECT_EQ(MaxEmphasisAt(0, 0), 1);
-    Attacker("type=10 at=1,1 rifles=5 emphasis=2", 10);  // not fire support
+    Attacker("type=10 at=1,1 rifles=5 emphasis=2", StatusAttack);  // not fire support
     EXPECT_EQ(MaxEmphasisAt(0, 0), 1);
-    Attacker("type=16 at=0,1 mortars=5 emphasis=1", 10);
+    Attacker("type=16 at=0,1 mortars=5 emphasis=1", StatusAttack);
     EXPECT_EQ(MaxEmphasisAt(0, 0), 2);
-    Attacker("type=0 at=0,2 rifles=5 emphasis=7", 10);  // a headquarters; 7 from a file reads as 2
+    Attacker("type=0 at=0,2 rifles=5 emphasis=7", StatusAttack);  // a headquarters; 7 from a file reads as 2
     EXPECT_EQ(MaxEmphasisAt(0, 0), 3);
     EXPECT_EQ(MaxEmphasisAt(1, 0), 1);
 }
@@ -92,11 +92,11 @@ TEST_F(AssaultQueriesTest, StatusResetsOfAStack) {
     EXPECT_TRUE(IsUnitBrokenFromAttack(r, 2, 1));
     EXPECT_FALSE(IsUnitBrokenFromAttack(m, 2, 1));
     ClearRetreatedStatus(2, 1);
-    EXPECT_EQ(UnitTable[r].STATUS, 8u);
-    EXPECT_EQ(UnitTable[t].STATUS, 13u);
+    EXPECT_EQ(UnitTable[r].STATUS, StatusMobile);
+    EXPECT_EQ(UnitTable[t].STATUS, StatusRouted);
     ClearBrokenStatus(2, 1);
-    EXPECT_EQ(UnitTable[t].STATUS, 8u);
-    EXPECT_EQ(UnitTable[m].STATUS, 4u);
+    EXPECT_EQ(UnitTable[t].STATUS, StatusMobile);
+    EXPECT_EQ(UnitTable[m].STATUS, StatusEntrenched);
     UnitTable[m].CHARACTERISTICS |= CharEngagedThisBattle;
     ClearCombatMarks();
     EXPECT_FALSE(UnitTable[m].CHARACTERISTICS & CharEngagedThisBattle);

@@ -100,7 +100,7 @@ TEST_F(AttritionTest, NoAttackMeansNoLoss) {
         ApplyAttrition(u, attack, 1, 1);
     }
     EXPECT_EQ(ItemCount(u), 20);
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[u].READINESS, 100);
 }
 
@@ -112,7 +112,7 @@ TEST_F(AttritionTest, HugeDensityTimesAttackIsRootedInSixtyFourBits) {
     ApplyAttrition(u, 2000000000, 6, 0);
     EXPECT_EQ(dice.Ranges(), "0..22360 1..100 1..100");
     EXPECT_EQ(ItemCount(u), 0);
-    EXPECT_EQ(UnitTable[u].STATUS, 18u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[u].X, 999);
     EXPECT_EQ(PoolDestroyed(0, KitRifles), 2u);
 }
@@ -128,14 +128,14 @@ TEST_F(AttritionTest, SlotsNamingNoItemAreNeitherRolledNorReturned) {
         ApplyAttrition(u, 100, 6, 0);
         EXPECT_EQ(dice.Ranges(), "0..5 1..100 1..100 1..50");
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     // Evaporation empties every slot but returns only real items.
     UnitTable[u].EQUIPMENT[0].MAX = 40;
     {
         ScriptedDice dice{2, 11, 11};
         ApplyAttrition(u, 100, 6, 0);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 18u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEliminated);
     EXPECT_EQ(ItemCount(u), 0);
     EXPECT_EQ(PoolDestroyed(0, KitRifles), 2u);
     EXPECT_EQ(PoolDestroyed(0, KitCategory), 0u);
@@ -149,7 +149,7 @@ TEST_F(AttritionTest, EvaporationBelowATenthAndBelowAQuarter) {
         ScriptedDice dice{2, 100};
         ApplyAttrition(a, 100, 1, 0);
     }
-    EXPECT_EQ(UnitTable[a].STATUS, 18u);
+    EXPECT_EQ(UnitTable[a].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[a].X, 999);
     EXPECT_EQ(PoolDestroyed(0, KitRifles), 1u);
     ASSERT_FALSE(ReportLines().empty());
@@ -160,21 +160,21 @@ TEST_F(AttritionTest, EvaporationBelowATenthAndBelowAQuarter) {
         ScriptedDice dice{2, 100, 100, 10, 1};  // quality roll 10 <= 10 saves it; morale passes
         ApplyAttrition(b, 100, 1, 0);
     }
-    EXPECT_EQ(UnitTable[b].STATUS, 8u);
+    EXPECT_EQ(UnitTable[b].STATUS, StatusMobile);
     // Attrition holds readiness at 33 or more, so its quality is now (20 + 33) / 3 = 17.
     EXPECT_EQ(UnitTable[b].READINESS, ReadinessFloor);
     {
         ScriptedDice dice{2, 100, 100, 18};
         ApplyAttrition(b, 100, 1, 0);
     }
-    EXPECT_EQ(UnitTable[b].STATUS, 18u);
+    EXPECT_EQ(UnitTable[b].STATUS, StatusEliminated);
     // An air unit does not evaporate below a quarter.
     uint32_t c = AddUnit("force=0 type=41 at=1,1 fighters=2/10 prof=10 ready=10");
     {
         ScriptedDice dice{2, 100, 100, 1};
         ApplyAttrition(c, 100, 14, 0);
     }
-    EXPECT_EQ(UnitTable[c].STATUS, 8u);
+    EXPECT_EQ(UnitTable[c].STATUS, StatusMobile);
 }
 
 TEST_F(AttritionTest, FailedMoraleRetreatsAndBombardmentNeverRouts) {
@@ -190,7 +190,7 @@ TEST_F(AttritionTest, FailedMoraleRetreatsAndBombardmentNeverRouts) {
         ApplyAttrition(u, 100, 6, 1);
     }
     EXPECT_EQ(ItemCount(u), 2);
-    EXPECT_EQ(UnitTable[u].STATUS, 12u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusRetreated);
     EXPECT_EQ(UnitTable[u].GOINGTOX, 999);
     // Readiness: 100 - 450 x 100 / 400 is below the floor.
     EXPECT_EQ(UnitTable[u].READINESS, ReadinessFloor);
@@ -206,7 +206,7 @@ TEST_F(AttritionTest, DemoralisedUnitsRoutAndMayBeDestroyed) {
         ScriptedDice dice{2, 10, 10, 11, 11, 1, 0, 0, 100, 1, 100, 1, 100};
         ApplyAttrition(u, 100, 1, 1);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 18u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEliminated);
     EXPECT_EQ(ItemCount(u), 0);
     EXPECT_EQ(UnitTable[u].X, 999);
     EXPECT_EQ(PoolDestroyed(0, KitRifles), 4u);
@@ -220,7 +220,7 @@ TEST_F(AttritionTest, RoutedUnitsSurviveWhenTheSecondQualityRollSucceeds) {
         ScriptedDice dice{2, 10, 10, 11, 11, 1, 0, 0, 100, 1, 100, 1, 1};
         ApplyAttrition(u, 100, 1, 1);
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 13u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusRouted);
     EXPECT_EQ(UnitTable[u].EMPHASIS, 0u);
     EXPECT_EQ(UnitTable[u].READINESS, ReadinessFloor);
     EXPECT_TRUE(UnitTable[u].CHARACTERISTICS & CharDemoralised);

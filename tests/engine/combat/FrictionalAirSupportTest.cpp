@@ -31,7 +31,7 @@ TEST_F(FrictionalAirSupportTest, NoReactingAirUnitLeavesTheRecordEmpty) {
     AddUnit("force=1 type=41 at=4,1 fighters=4 status=3 chars=1");  // wrong posture
     FrictionalSupportResult r;
     ScriptedDice dice{};
-    ResolveFrictionalAirSupport(r, 1, 2, 1, target, 4);
+    ResolveFrictionalAirSupport(r, 1, 2, 1, target, StatusAirSuperiority);
     for (uint32_t w : r.words) EXPECT_EQ(w, 0u);
     EXPECT_TRUE(ReportLines().empty());
 }
@@ -44,7 +44,7 @@ TEST_F(FrictionalAirSupportTest, AirSuperiorityFillsOnlyWordTwoAndWearsTheUnit) 
     FrictionalSupportResult r;
     {
         ScriptedDice dice{1, 1};  // the reaction rolls; the lone striker's furball draws nothing
-        ResolveFrictionalAirSupport(r, 1, 2, 1, target, 4);
+        ResolveFrictionalAirSupport(r, 1, 2, 1, target, StatusAirSuperiority);
     }
     EXPECT_EQ(r.words[2], static_cast<uint32_t>(strength));
     for (int k = 0; k < 22; ++k) EXPECT_EQ(r.words[k], k == 2 ? static_cast<uint32_t>(strength) : 0u) << k;
@@ -55,7 +55,7 @@ TEST_F(FrictionalAirSupportTest, AirSuperiorityFillsOnlyWordTwoAndWearsTheUnit) 
     UnitTable[fighter].READINESS = 50;
     {
         ScriptedDice dice{1, 1};
-        ResolveFrictionalAirSupport(r, 1, 2, 1, target, 4);
+        ResolveFrictionalAirSupport(r, 1, 2, 1, target, StatusAirSuperiority);
     }
     EXPECT_EQ(UnitTable[fighter].SUPPLY, 49);
     EXPECT_EQ(UnitTable[fighter].READINESS, 49);
@@ -71,7 +71,7 @@ TEST_F(FrictionalAirSupportTest, GroundAttackMeetsLocalFlakAndSumsSevenKinds) {
     {
         // Reaction rolls, then the target's rifles on the hex itself: a coin flip that fails.
         ScriptedDice dice{1, 1, 0};
-        ResolveFrictionalAirSupport(r, 1, 2, 1, target, 5);
+        ResolveFrictionalAirSupport(r, 1, 2, 1, target, StatusCombatSupport);
         EXPECT_EQ(dice.Ranges(), "1..100 1..300 0..1");
     }
     for (int k = 0; k < 7; ++k) EXPECT_EQ(r.words[k], static_cast<uint32_t>(expected[k])) << k;
@@ -88,12 +88,12 @@ TEST_F(FrictionalAirSupportTest, StrikesNeedTheHexSeenAndTheElectronicRoll) {
         ResolveAirStrikeOnMover(mover, 2, 1, 3, 1);
     }
     CeaseFireActive = 0;
-    GameOptionFlags[2] = 1;  // fog: the enemy has not seen (3, 1)
+    GameOptionFlags[OptionFogOfWar] = 1;  // fog: the enemy has not seen (3, 1)
     {
         ScriptedDice dice{};
         ResolveAirStrikeOnMover(mover, 2, 1, 3, 1);
     }
-    GameOptionFlags[2] = 0;
+    GameOptionFlags[OptionFogOfWar] = 0;
     {
         ScriptedDice dice{10, 10};  // a tie is no strike
         ResolveAirStrikeOnMover(mover, 2, 1, 3, 1);
@@ -131,7 +131,7 @@ TEST_F(FrictionalAirSupportTest, AStrongStrikeDestroysTheMoverAndReachesItsLift)
         ResolveAirStrikeOnMover(mover, 2, 1, 3, 1);
     }
     EXPECT_EQ(ItemCount(mover), 0);
-    EXPECT_EQ(UnitTable[mover].STATUS, 18u);
+    EXPECT_EQ(UnitTable[mover].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[mover].X, 999);
     EXPECT_EQ(PoolDestroyed(0, KitRifles), 10u);
     ASSERT_EQ(Headless().explosions.size(), 1u);

@@ -175,7 +175,7 @@ TEST_F(MoraleTest, ProficiencyGainLimits) {
     }
     EXPECT_EQ(UnitTable[u].PROFICIENCY, 63);
     // Outside the game the limit is 100 whoever plays.
-    AppMode = 2;
+    AppMode = ModeForceEditor;
     {
         ScriptedDice dice{100};
         RaiseProficiency(u);
@@ -221,7 +221,7 @@ TEST_F(MoraleTest, ReactionChanceByDistanceAndBattleCount) {
         EXPECT_FALSE(CanUnitReact(u, 0, 0));
         EXPECT_EQ(dice.Ranges(), "1..100 1..300 1..3");
     }
-    UnitTable[u].STATUS = 4;  // entrenched units always take part
+    UnitTable[u].STATUS = StatusEntrenched;  // entrenched units always take part
     {
         ScriptedDice dice{1, 1};
         EXPECT_TRUE(CanUnitReact(u, 0, 0));

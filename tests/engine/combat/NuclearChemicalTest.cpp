@@ -69,7 +69,7 @@ TEST_F(NuclearChemicalTest, HexFactorsFromGroundWeatherAndPrecipitation) {
     EXPECT_EQ(ChemicalHexFactor(0, 0), 150);
     StandardRules = 0;
 
-    GameOptionFlags[3] = 1;  // weather in force
+    GameOptionFlags[OptionWeather] = 1;  // weather in force
     // Hot (ground 4), wet with heavy rain: weather code 2.
     Hex(0, 0).GroundBits = 0x40 | 0x80 | 0x02;
     EXPECT_EQ(NuclearHexFactor(0, 0), 100 + 20 + 0 + 0);
@@ -114,7 +114,7 @@ TEST_F(NuclearChemicalTest, ChemicalReadinessLossGrowsOnWarmGround) {
     EXPECT_EQ(ChemicalReadinessLoss(100, u), 100);  // nobody uses chemicals
     ChemicalWeaponsEnabled[0] = 1;                   // either force will do
     EXPECT_EQ(ChemicalReadinessLoss(100, u), 120);   // ground state 2 without weather
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Hex(0, 0).GroundBits = 0x20;  // warm: 3
     EXPECT_EQ(ChemicalReadinessLoss(100, u), 150);
     Hex(0, 0).GroundBits = 0x40;  // hot: 4

@@ -134,7 +134,7 @@ TEST_F(SharedCombatRulesTest, AttackDirectionsMarkTheDefendersAndFlankThem) {
     // Sides two steps apart (north and south-east) flank as well, unless the unit is anchored.
     UnitTable[defender].CHARACTERISTICS = (1u << 4) | (1u << 6);
     EXPECT_TRUE(IsUnitFlanked(defender));
-    GameOptionFlags[11] = 1;  // anchoring: two far neighbours held by its own force
+    GameOptionFlags[OptionNewFlanking] = 1;  // anchoring: two far neighbours held by its own force
     AddUnit("force=1 type=10 at=1,2 rifles=1");  // south-west of (2,1)
     AddUnit("force=1 type=10 at=3,1 rifles=1");  // north-east
     EXPECT_FALSE(IsUnitFlanked(defender));
@@ -158,15 +158,15 @@ TEST_F(SharedCombatRulesTest, StatusPassAfterTheAssaults) {
     uint32_t striker = AddUnit("force=0 type=41 at=4,0 fighters=5 status=10");
     UnitTable[striker].GOINGTOX = 2;
     ResetUnitsAfterAssaults();
-    EXPECT_EQ(UnitTable[attacker].STATUS, 9u);
+    EXPECT_EQ(UnitTable[attacker].STATUS, StatusMoving);
     EXPECT_EQ(UnitTable[attacker].GOINGTOX, 999);
-    EXPECT_EQ(UnitTable[onWater].STATUS, 23u);
+    EXPECT_EQ(UnitTable[onWater].STATUS, StatusEmbarkedSea);
     EXPECT_EQ(UnitTable[onWater].MovementLeft, 0);
-    EXPECT_EQ(UnitTable[reserve].STATUS, 6u);
-    EXPECT_EQ(UnitTable[local].STATUS, 7u);
-    EXPECT_EQ(UnitTable[plane].STATUS, 4u);   // 12 -> 8 -> its air superiority posture
-    EXPECT_EQ(UnitTable[shaken].STATUS, 8u);  // demoralised: stays at rest
-    EXPECT_EQ(UnitTable[striker].STATUS, 8u);
+    EXPECT_EQ(UnitTable[reserve].STATUS, StatusTacticalReserve);
+    EXPECT_EQ(UnitTable[local].STATUS, StatusLocalReserve);
+    EXPECT_EQ(UnitTable[plane].STATUS, StatusAirSuperiority);   // 12 -> 8 -> its air superiority posture
+    EXPECT_EQ(UnitTable[shaken].STATUS, StatusRest);  // demoralised: stays at rest
+    EXPECT_EQ(UnitTable[striker].STATUS, StatusRest);
 }
 
 TEST_F(SharedCombatRulesTest, EntrenchmentSuppressionAndRiverScaling) {

@@ -38,9 +38,9 @@ TEST_F(SupportStrengthTest, WhoMaySupportAnAttack) {
     ASSERT_GE(UnitFireRange(gunners), 4);
     EXPECT_TRUE(CanSupportAttackOnHex(gunners, 4, 1));
     EXPECT_FALSE(CanSupportAttackOnHex(attacker, 4, 1));  // not a fire-support unit
-    UnitTable[gunners].STATUS = 8;                         // moving units do not fire
+    UnitTable[gunners].STATUS = StatusMobile;                         // moving units do not fire
     EXPECT_FALSE(CanSupportAttackOnHex(gunners, 4, 1));
-    UnitTable[gunners].STATUS = 3;
+    UnitTable[gunners].STATUS = StatusDefending;
     Formation(0, 0)->activationState = 2;  // its formation does not act this turn
     EXPECT_FALSE(CanSupportAttackOnHex(gunners, 4, 1));
     Formation(0, 0)->activationState = 1;
@@ -79,7 +79,7 @@ TEST_F(SupportStrengthTest, SupportAndArtilleryStrengths) {
     }
     EXPECT_TRUE(UnitTable[gunners].CHARACTERISTICS & (1u << 10));
     EXPECT_EQ(UnitTable[gunners].SUPPLY, 95);
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     EXPECT_TRUE(IsHexKnownToSide(0, 1, 1));  // the enemy saw the guns fire
     EXPECT_FALSE(IsHexKnownToSide(1, 1, 1));
     UnitTable[gunners].CHARACTERISTICS &= ~(1u << 10);

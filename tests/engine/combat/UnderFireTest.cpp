@@ -72,10 +72,10 @@ TEST_F(UnderFireTest, EscarpmentsMultiplyFireOnAttackers) {
     ScriptedDice dice{0, 1, 0, 1, 0, 1, 0, 1};
     FireOnAttackingUnits(2, 0, 3, 0);
     EXPECT_EQ(dice.Ranges(), "0..12 1..50 0..5 1..50 0..5 1..50 0..5 1..50");
-    EXPECT_EQ(UnitTable[climbing].STATUS, 10u);
-    EXPECT_EQ(UnitTable[sloped].STATUS, 11u);
-    EXPECT_EQ(UnitTable[guns].STATUS, 10u);
-    EXPECT_EQ(UnitTable[broken].STATUS, 9u);  // broken off
+    EXPECT_EQ(UnitTable[climbing].STATUS, StatusAttack);
+    EXPECT_EQ(UnitTable[sloped].STATUS, StatusLimitedAttack);
+    EXPECT_EQ(UnitTable[guns].STATUS, StatusAttack);
+    EXPECT_EQ(UnitTable[broken].STATUS, StatusMoving);  // broken off
 }
 
 TEST_F(UnderFireTest, BrokenUnitsBreakOffTheirAttack) {
@@ -86,8 +86,8 @@ TEST_F(UnderFireTest, BrokenUnitsBreakOffTheirAttack) {
         ScriptedDice dice{0, 1, 1, 0, 1, 1};
         ApplyCounterBatteryFire(2, 3, 3, 3);
     }
-    EXPECT_EQ(UnitTable[routed].STATUS, 29u);
-    EXPECT_EQ(UnitTable[retreated].STATUS, 9u);
+    EXPECT_EQ(UnitTable[routed].STATUS, StatusReorganizing);
+    EXPECT_EQ(UnitTable[retreated].STATUS, StatusMoving);
     EXPECT_EQ(UnitTable[retreated].GOINGTOX, 999);
     // The stack's top (the last placed) is fired on first.
     EXPECT_EQ(ReportLines(), (std::vector<std::string>{"Blue Force, Unit 1 breaks off attack.",
@@ -190,10 +190,10 @@ TEST_F(UnderFireTest, StrandedAirAndNavalUnitsEvaporate) {
     EXPECT_EQ(HexTopUnit(2, 2), ground);
     EXPECT_EQ(UnitTable[ground].NextInStack, NoUnit);
     for (uint32_t u : {plane, ship, empty}) EXPECT_EQ(UnitTable[u].X, 999) << u;
-    EXPECT_EQ(UnitTable[plane].STATUS, 18u);
+    EXPECT_EQ(UnitTable[plane].STATUS, StatusEliminated);
     EXPECT_EQ(PoolDestroyed(0, KitFighters), 3u);
     EXPECT_EQ(PoolDestroyed(0, KitPatrolBoats), 2u);
-    EXPECT_EQ(UnitTable[empty].STATUS, 8u);  // nothing to evaporate: only taken off
+    EXPECT_EQ(UnitTable[empty].STATUS, StatusMobile);  // nothing to evaporate: only taken off
 }
 
 TEST_F(UnderFireTest, HelicoptersBeyondTheCarriersAreLost) {

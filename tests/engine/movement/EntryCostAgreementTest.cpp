@@ -47,8 +47,8 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
         ResetGameState();
         std::mt19937 rng(seed * 7919);
         auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
-        AppMode = below(7) == 0 ? 3 : 0;
-        GameOptionFlags[3] = below(2);
+        AppMode = below(7) == 0 ? ModeDeploymentEditor : ModeGame;
+        GameOptionFlags[OptionWeather] = below(2);
         StandardRules = below(8) == 0;
         Environment.MapScale = static_cast<uint32_t>(below(7));
         ForceShock[0] = 50 + below(150);
@@ -154,7 +154,7 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
             }
         }
         CeaseFireActive = 0;
-        AppMode = 0;
+        AppMode = ModeGame;
     }
     // The table must reach the codes and a spread of costs, and ask the weather often.
     EXPECT_GT(results[255], 100);

@@ -17,6 +17,7 @@
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
+#include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 
@@ -146,18 +147,18 @@ TEST_F(GreedyRouteTest, SimplifyRouteTakesOutBackAndForthAndCorners) {
     uint32_t u = AddUnit("type=10 rifles=10 at=0,0 left=20 full=20");
     // A, B, A, C becomes A, C.
     SetRoute({{0, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0, 1, 1}});
-    SimplifyRoute(u, 0, 2);
+    SimplifyRoute(u, 0, MoveClassFoot);
     EXPECT_EQ(RouteHexes(), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
     EXPECT_EQ(PathStepList[1].cost, 1);
     // A corner that a direct step does no dearer: (0, 0) -> (0, 1) -> (1, 1) is one step.
     ASSERT_TRUE(AreHexesAdjacent(0, 0, 1, 1));
     SetRoute({{0, 0, 0}, {0, 1, 1}, {1, 1, 1}});
-    SimplifyRoute(u, 0, 2);
+    SimplifyRoute(u, 0, MoveClassFoot);
     EXPECT_EQ(RouteHexes(), (std::vector<std::pair<int32_t, int32_t>>{{1, 1}}));
     // Three steps to a hex two away become two.
     SetRoute({{0, 0, 0}, {0, 1, 1}, {0, 2, 1}, {1, 2, 1}});
     ASSERT_EQ(HexDistance(0, 0, 1, 2), 2);
-    SimplifyRoute(u, 0, 2);
+    SimplifyRoute(u, 0, MoveClassFoot);
     EXPECT_EQ(RouteHexes().size(), 2u);
     EXPECT_EQ(RouteHexes().back(), std::make_pair(1, 2));
 }
@@ -169,7 +170,7 @@ TEST_F(GreedyRouteTest, RefineRouteDetoursGoesRoundADearStep) {
     AddLayer(1, 0, LayerMajorEscarpment, 16);
     uint32_t u = AddUnit("type=10 rifles=10 at=0,0 left=20 full=20");
     SetRoute({{0, 0, 0}, {1, 0, 255}});
-    RefineRouteDetours(u, 0, 2);
+    RefineRouteDetours(u, 0, MoveClassFoot);
     EXPECT_EQ(RouteHexes(), (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {1, 0}}));
     EXPECT_EQ(PathStepList[1].cost, 1);
     EXPECT_EQ(PathStepList[2].cost, 1);
@@ -191,7 +192,7 @@ TEST_F(GreedyRouteTest, RefineRouteDetoursStaysWithinTheRouteList) {
         if (x == 0) break;
     }
     PathStepList[n + 1] = {999, 999, 0};
-    RefineRouteDetours(u, 0, 2);
+    RefineRouteDetours(u, 0, MoveClassFoot);
     int steps = static_cast<int>(RouteHexes().size());
     EXPECT_LE(steps, PathRouteMaxSteps);
     EXPECT_EQ(PathStepList[steps + 1].x, 999);

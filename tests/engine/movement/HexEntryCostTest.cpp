@@ -132,7 +132,7 @@ TEST_F(HexEntryCostTest, SurfaceRowsAreExclusiveAndNeedWeather) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        GameOptionFlags[3] = 1;  // weather in force
+        GameOptionFlags[OptionWeather] = 1;  // weather in force
         const char row[3] = {'.', c.terrain, 0};
         LoadMapArt({row, ".."});
         Hex(1, 0).HexFlags |= c.flags;
@@ -147,7 +147,7 @@ TEST_F(HexEntryCostTest, SurfaceRowsAreExclusiveAndNeedWeather) {
 }
 
 TEST_F(HexEntryCostTest, FrozenFloodedMarshNeedsLandBeside) {
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     LoadMapArt({"WFW", "WWW"});  // (1, 0) has only water around it
     Hex(1, 0).GroundBits |= 0x08;
     uint32_t u = AddUnit(std::string(Foot) + " at=0,0 left=50 full=50");
@@ -157,7 +157,7 @@ TEST_F(HexEntryCostTest, FrozenFloodedMarshNeedsLandBeside) {
 TEST_F(HexEntryCostTest, FrozenShallowWaterCarriesTroopsButNotShips) {
     // Temperature 0 everywhere: shallow water freezes hard enough to cross. The frozen test asks
     // the temperature once (one draw of the ragged zone edge in the game).
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({".w", ".."});
     uint32_t foot = Place(Foot);
@@ -166,7 +166,7 @@ TEST_F(HexEntryCostTest, FrozenShallowWaterCarriesTroopsButNotShips) {
         EXPECT_EQ(Step(foot), 1);  // treated as land: open ground
     }
     ResetGameState();
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({".w", ".."});
     uint32_t ship = Place(Naval);
@@ -241,7 +241,7 @@ TEST_F(HexEntryCostTest, RoadStepsPayTheFactorOnly) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        GameOptionFlags[3] = 1;
+        GameOptionFlags[OptionWeather] = 1;
         const char row[3] = {'.', c.terrain, 0};
         LoadMapArt({row, ".."});
         AddLayer(1, 0, c.layer, c.sides);
@@ -374,12 +374,12 @@ TEST_F(HexEntryCostTest, MovementLeftAndTheMinimumMove) {
     uint32_t u = Place(Foot);
     UnitTable[u].MovementLeft = 0;
     EXPECT_EQ(Step(u), 255);
-    UnitTable[u].STATUS = 12;  // retreated: still one step
+    UnitTable[u].STATUS = StatusRetreated;  // retreated: still one step
     EXPECT_EQ(Step(u), 1);     // and the step costs all it has, 1
-    UnitTable[u].STATUS = 13;
+    UnitTable[u].STATUS = StatusRouted;
     UnitTable[u].MovementFull = 0;
     EXPECT_EQ(Step(u), 255);
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     UnitTable[u].MovementFull = 50;
     UnitTable[u].MovementLeft = -4;  // from a damaged file: as none
     EXPECT_EQ(Step(u), 255);
@@ -505,7 +505,7 @@ TEST_F(HexEntryCostTest, RailMovesAlongOwnLinesOnly) {
     LoadMapArt({"..", ".."});
     AddLayer(1, 0, LayerRail, 16);
     uint32_t train = Place(RailGun);
-    ASSERT_EQ(UnitMovementClass(train, false), 11);
+    ASSERT_EQ(UnitMovementClass(train, false), MoveClassRail);
     EXPECT_EQ(Step(train), 1);
     Hex(1, 0).GroundBits |= 1;  // the other force's line
     EXPECT_EQ(Step(train), 255);
@@ -523,13 +523,13 @@ TEST_F(HexEntryCostTest, RailCostingOfAnotherClassPaysTheRailRule) {
     // over water least of all.
     LoadMapArt({".W", ".."});
     uint32_t u = Place(Foot);
-    EXPECT_EQ(Step(u, 0, 1, 11), 255);
-    EXPECT_EQ(RailStepCost(1, 0, 0, 0, u, 2), 0);  // not rail: no rail cost
+    EXPECT_EQ(Step(u, 0, 1, MoveClassRail), 255);
+    EXPECT_EQ(RailStepCost(1, 0, 0, 0, u, MoveClassFoot), 0);  // not rail: no rail cost
     ResetGameState();
     LoadMapArt({"..", ".."});
     u = Place(Foot);
     AddLayer(1, 0, LayerRail, 16);
-    EXPECT_EQ(Step(u, 0, 1, 11), 1);
+    EXPECT_EQ(Step(u, 0, 1, MoveClassRail), 1);
     EXPECT_EQ(Step(u, 0, 1, 0), 1);
 }
 
@@ -559,13 +559,13 @@ TEST_F(HexEntryCostTest, RiverineCraftFollowRiversAndShallows) {
             if (c.sidesAt1) AddLayer(1, 0, c.layer, c.sidesAt1);
         }
         uint32_t boat = Place("type=76 riverboats=3");
-        ASSERT_EQ(UnitMovementClass(boat, false), 10);
+        ASSERT_EQ(UnitMovementClass(boat, false), MoveClassRiverine);
         EXPECT_EQ(Step(boat), c.expected) << c.row << " layer " << c.layer;
         EXPECT_EQ(RiverineStepCost(1, 0, 0, 0), c.expected);
     }
     // Cold: a river that is frozen ground closes to boats.
     ResetGameState();
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({"..", ".."});
     AddLayer(1, 0, LayerRiver, 16);
@@ -578,7 +578,7 @@ TEST_F(HexEntryCostTest, NavalCarrierCountsItsHelicopters) {
     EquipmentTable[KitFighters].Flags1 |= EqCarrierBased;
     LoadMapArt({"WW", "WW"});
     uint32_t carrier = Place("type=74 flightdecks=2");
-    ASSERT_EQ(UnitMovementClass(carrier, false), 7);
+    ASSERT_EQ(UnitMovementClass(carrier, false), MoveClassNaval);
     ASSERT_TRUE(CanNavalUnitBaseAircraft(carrier));
     AddUnit("type=41 fighters=2 at=0,0");
     AddUnit("type=41 fighters=2 at=0,0");

@@ -19,7 +19,7 @@ protected:
         GameTest::SetUp();
         // x: 0 open, 1 forest, 2 marsh, 3 urban, 4 dense urban, 5 dunes, 6 mountains
         LoadMapArt({".fMuUdm", ".fMuUdm"});
-        GameOptionFlags[3] = 1;  // weather in force: rain on a hex counts
+        GameOptionFlags[OptionWeather] = 1;  // weather in force: rain on a hex counts
     }
 };
 

@@ -23,7 +23,7 @@ class MoveEligibilityTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        GameOptionFlags[2] = 1;  // fog of war: a hex is known only when seen or observed
+        GameOptionFlags[OptionFogOfWar] = 1;  // fog of war: a hex is known only when seen or observed
         LoadMapArt({"....", "....", "...."});
     }
     static void See(int32_t x, int32_t y) { Hex(x, y).SideBits |= 0x01; }
@@ -44,7 +44,7 @@ TEST_F(MoveEligibilityTest, AssaultIntoAnAdjacentSeenEnemyHex) {
         {"cease fire", [](uint32_t) { CeaseFireActive = 1; }, false},
         {"scenario over", [](uint32_t) { ScenarioEnded = 1; }, false},
         {"nothing left", [](uint32_t u) { UnitTable[u].MovementLeft = 0; }, false},
-        {"routed", [](uint32_t u) { UnitTable[u].STATUS = 13; }, false},
+        {"routed", [](uint32_t u) { UnitTable[u].STATUS = StatusRouted; }, false},
         {"jungle, 2 of 4 points, fresh", [](uint32_t u) {
              AddLayer(1, 0, LayerJungle);
              UnitTable[u].MovementLeft = 2;
@@ -58,7 +58,7 @@ TEST_F(MoveEligibilityTest, AssaultIntoAnAdjacentSeenEnemyHex) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        GameOptionFlags[2] = 1;
+        GameOptionFlags[OptionFogOfWar] = 1;
         LoadMapArt({"....", "....", "...."});
         uint32_t u = AddUnit("type=10 rifles=10 at=0,0 left=20 full=20 formation=0");
         AddUnit("force=1 type=10 rifles=10 at=1,0");
@@ -96,7 +96,7 @@ TEST_F(MoveEligibilityTest, ComputerHoldsBackFerryEngineersAndLiftHelicoptersOut
     EXPECT_TRUE(CanUnitMoveTo(ferry, 1, 0, 0));
     ComputerPlayerSetting = 0;
     EXPECT_FALSE(CanUnitMoveTo(ferry, 1, 0, 0));
-    UnitTable[ferry].STATUS = 8;
+    UnitTable[ferry].STATUS = StatusMobile;
     EXPECT_TRUE(CanUnitMoveTo(ferry, 1, 0, 0));
 }
 
@@ -111,7 +111,7 @@ TEST_F(MoveEligibilityTest, StandingAssault) {
     RemoveUnitFromMap(enemy);  // the enemy has gone: the assault is blocked
     EXPECT_FALSE(CanUnitMoveToTarget(u));
     EXPECT_TRUE(IsAssaultBlocked(u));
-    UnitTable[u].STATUS = 8;  // no assault status: neither
+    UnitTable[u].STATUS = StatusMobile;  // no assault status: neither
     EXPECT_FALSE(CanUnitMoveToTarget(u));
     EXPECT_FALSE(IsAssaultBlocked(u));
     for (uint32_t status : {11u, 25u, 27u, 28u}) {
@@ -181,7 +181,7 @@ TEST_F(MoveEligibilityTest, RangedStrikesByUnitAndTarget) {
     };
     for (const Case& c : cases) {
         ResetGameState();
-        GameOptionFlags[2] = 1;
+        GameOptionFlags[OptionFogOfWar] = 1;
         LoadMapArt({"....", "....", "...."});
         uint32_t u = AddUnit(std::string(c.shooter) + " at=0,1 formation=0");
         if (c.target) AddUnit(std::string("force=1 ") + c.target + " at=2,1");
@@ -208,7 +208,7 @@ TEST_F(MoveEligibilityTest, NoRangedStrikeForAUnitThatCanStillAssaultItsTarget) 
     UnitTable[guns].GOINGTOY = 1;
     ASSERT_TRUE(CanUnitMoveToTarget(guns));
     EXPECT_FALSE(CanUnitAttackHex(guns, 1, 1));
-    UnitTable[guns].STATUS = 8;
+    UnitTable[guns].STATUS = StatusMobile;
     EXPECT_TRUE(CanUnitAttackHex(guns, 1, 1));
 }
 

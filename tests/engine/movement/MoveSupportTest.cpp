@@ -98,7 +98,7 @@ TEST_F(MoveSupportTest, ReconStrengthOfAStackAndAroundIt) {
     EXPECT_EQ(StackReconStrength(1, 0, 1), 0);  // not the force's ground
     uint32_t more = AddUnit("type=10 scouts=20 at=1,0");
     EXPECT_EQ(StackReconStrength(1, 0, 0), r + UnitStrength(more, 7, 0, 1));
-    UnitTable[more].STATUS = 21;  // on a train: sees nothing
+    UnitTable[more].STATUS = StatusEmbarkedRail;  // on a train: sees nothing
     EXPECT_EQ(StackReconStrength(1, 0, 0), r);
     ComputerPlayerSetting = 0;  // the computer's stacks see half as much again
     EXPECT_EQ(StackReconStrength(1, 0, 0), r + r / 2);
@@ -140,7 +140,7 @@ TEST_F(MoveSupportTest, DisengagementTerrainFactor) {
     StandardRules = 0;
     Calendar.currentTurn = 1;
     ASSERT_FALSE(IsNightTurn(Calendar, 1));
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Hex(1, 0).GroundBits |= 0x80 | 0x02;
     ASSERT_EQ(HexWeatherCode(1, 0), 2);
     EXPECT_EQ(DisengagementTerrainFactor(1, 0, 0), 3 * r / 2);
@@ -205,10 +205,11 @@ TEST_F(MoveSupportTest, AssaultStatuses) {
     uint32_t u = AddUnit("type=10 rifles=5 at=0,0");
     for (uint32_t status = 0; status < 32; ++status) {
         UnitTable[u].STATUS = status;
-        bool assault = status == 10 || status == 11 || status == 25 || status == 27 || status == 28;
+        bool assault = status == StatusAttack || status == StatusLimitedAttack || status == StatusNuclearAttack ||
+                       status == StatusBridgeAttack || status == StatusAirfieldAttack;
         EXPECT_EQ(IsUnitAssaulting(u), assault) << status;
     }
-    UnitTable[u].STATUS = 10;
+    UnitTable[u].STATUS = StatusAttack;
     UnitTable[u].EQUIPMENT[0].NUMBER = 0;
     EXPECT_FALSE(IsUnitAssaulting(u));
     uint32_t off = AddUnit("type=10 rifles=5 status=10");
@@ -222,9 +223,9 @@ TEST_F(MoveSupportTest, RelativeShockInTheGameOnly) {
     EXPECT_EQ(RelativeShock(0), 100);
     EXPECT_EQ(RelativeShock(1), -100);
     EXPECT_EQ(RelativeShock(2), 0);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     EXPECT_EQ(RelativeShock(0), 0);
-    AppMode = 0;
+    AppMode = ModeGame;
 }
 
 TEST_F(MoveSupportTest, WaterLineCrossings) {
@@ -257,7 +258,7 @@ TEST_F(MoveSupportTest, WaterLineCrossings) {
     EXPECT_FALSE(HexPassableInMode(2, 0, 3, 0));
     // Ice: in mode 6 a frozen river passes.
     ResetGameState();
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({".~S."});
     EXPECT_TRUE(HexPassableInMode(1, 0, 6, 1));

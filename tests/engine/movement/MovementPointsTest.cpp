@@ -44,7 +44,7 @@ TEST_F(MovementPointsTest, ChargeTakesWhatIsLeftAndMarksTheUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cost " << c.cost << " available " << c.available);
         uint32_t u = AddUnit("force=0 type=10 rifles=10 left=4 full=4 chars=800");
-        const int32_t answer = ChargeMovementPoints(u, 2, c.cost, c.available, false);
+        const int32_t answer = ChargeMovementPoints(u, MoveClassFoot, c.cost, c.available, false);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(UnitTable[u].MovementLeft, c.leftAfter);
         EXPECT_EQ((UnitTable[u].CHARACTERISTICS & CharMovementUsed) != 0, c.allUsed);
@@ -54,10 +54,10 @@ TEST_F(MovementPointsTest, ChargeTakesWhatIsLeftAndMarksTheUnit) {
 }
 
 TEST_F(MovementPointsTest, OutsideTheGameNothingIsChargedOrWorn) {
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 left=4 full=4 ready=80");
     ScriptedDice dice{};
-    EXPECT_EQ(ChargeMovementPoints(u, 2, 6, 4, true), -2);
+    EXPECT_EQ(ChargeMovementPoints(u, MoveClassFoot, 6, 4, true), -2);
     EXPECT_EQ(UnitTable[u].MovementLeft, 4);
     EXPECT_EQ(UnitTable[u].READINESS, 80);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS, 0u);
@@ -65,7 +65,8 @@ TEST_F(MovementPointsTest, OutsideTheGameNothingIsChargedOrWorn) {
 }
 
 TEST_F(MovementPointsTest, OnlyLandClassesWear) {
-    for (int cls : {7, 8, 10, 11, 12, 13, 14}) {
+    for (int cls : {MoveClassNaval, MoveClassAir, MoveClassRiverine, MoveClassRail, MoveClassCarriedByAir,
+                    MoveClassAirmobile, MoveClassCarriedBySea}) {
         uint32_t u = AddUnit("force=0 type=10 rifles=10 left=10 full=10 ready=80");
         ScriptedDice dice{};
         ChargeMovementPoints(u, cls, 5, 10, true);
@@ -83,17 +84,17 @@ TEST_F(MovementPointsTest, ReadinessLossFollowsClassNightAndFlight) {
         int32_t spent, ready, expected;
     };
     const Case cases[] = {
-        {4, false, false, 8, 10, 100, 90},   // motorized by day: 10
-        {2, false, false, 8, 10, 100, 80},   // foot doubles
-        {3, false, false, 8, 10, 100, 80},   // mixed doubles
-        {1, false, false, 8, 10, 100, 90},   // very slow does not
-        {2, true, false, 8, 10, 100, 60},    // foot at night under advanced rules: 40
-        {2, true, true, 8, 10, 100, 80},     // standard rules ignore the night
-        {4, false, false, 12, 10, 100, 80},  // retreated doubles
-        {4, true, false, 13, 10, 100, 60},   // routed at night: 40
-        {2, true, false, 8, 10, 50, 33},     // never below the floor
-        {4, false, false, 8, 0, 100, 99},    // a free step still costs 1
-        {4, false, false, 8, 3, 150, 100},   // capped at 100 after the loss
+        {MoveClassMotorized, false, false, StatusMobile, 10, 100, 90},     // motorized by day: 10
+        {MoveClassFoot, false, false, StatusMobile, 10, 100, 80},          // foot doubles
+        {MoveClassMixed, false, false, StatusMobile, 10, 100, 80},         // mixed doubles
+        {MoveClassVerySlow, false, false, StatusMobile, 10, 100, 90},      // very slow does not
+        {MoveClassFoot, true, false, StatusMobile, 10, 100, 60},           // foot at night under advanced rules: 40
+        {MoveClassFoot, true, true, StatusMobile, 10, 100, 80},            // standard rules ignore the night
+        {MoveClassMotorized, false, false, StatusRetreated, 10, 100, 80},  // retreated doubles
+        {MoveClassMotorized, true, false, StatusRouted, 10, 100, 60},      // routed at night: 40
+        {MoveClassFoot, true, false, StatusMobile, 10, 50, 33},            // never below the floor
+        {MoveClassMotorized, false, false, StatusMobile, 0, 100, 99},      // a free step still costs 1
+        {MoveClassMotorized, false, false, StatusMobile, 3, 150, 100},     // capped at 100 after the loss
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << c.cls << " night " << c.night << " status " << c.status
@@ -115,7 +116,7 @@ TEST_F(MovementPointsTest, ItemsWornGoToThePoolWordByUnitKind) {
     // Whole allowance, proficiency 100, base draw 0: p = 8 x 10 x 100 / (200 x 10) = 4 %.
     uint32_t u = AddUnit("force=1 type=10 at=1,1 rifles=100 mortars=10 full=10 left=10 prof=100");
     ScriptedDice dice{0, 50, 2, 100};  // rifles: 4, draw below 100 adds 1; mortars: 0, no draw below 10
-    MovementAttrition(u, 10, 4);
+    MovementAttrition(u, 10, MoveClassMotorized);
     EXPECT_EQ(UnitTable[u].EQUIPMENT[0].NUMBER, 95u);
     EXPECT_EQ(UnitTable[u].EQUIPMENT[1].NUMBER, 10u);
     EXPECT_EQ(PoolLost(1, KitRifles), 5u);
@@ -124,7 +125,7 @@ TEST_F(MovementPointsTest, ItemsWornGoToThePoolWordByUnitKind) {
     // An in-supply ground unit's items are returned rather than lost.
     uint32_t v = AddUnit("force=1 type=10 at=2,1 rifles=100 full=10 left=10 prof=100 chars=8");
     dice.Add({0, 100});
-    MovementAttrition(v, 10, 4);
+    MovementAttrition(v, 10, MoveClassMotorized);
     EXPECT_EQ(UnitTable[v].EQUIPMENT[0].NUMBER, 96u);
     EXPECT_EQ(PoolReturned(1, KitRifles), 4u);
     EXPECT_EQ(PoolLost(1, KitRifles), 5u);
@@ -135,7 +136,7 @@ TEST_F(MovementPointsTest, FleeingUnitsLoseAtMostHalfOfEachSlot) {
     // Proficiency -99 makes the loss percent huge: every slot is held to half, a slot of 1 keeps it.
     uint32_t u = AddUnit("force=0 type=10 at=1,1 mortars=10 rifles=1 full=10 left=10 prof=-99 status=12");
     ScriptedDice dice{4, 100, 100};
-    MovementAttrition(u, 10, 2);
+    MovementAttrition(u, 10, MoveClassFoot);
     EXPECT_EQ(UnitTable[u].EQUIPMENT[0].NUMBER, 5u);
     EXPECT_EQ(UnitTable[u].EQUIPMENT[1].NUMBER, 1u);
     EXPECT_EQ(PoolLost(0, KitMortars), 5u);
@@ -145,25 +146,25 @@ TEST_F(MovementPointsTest, ProficiencyFarBelowZeroDoesNotDivideByZero) {
     SetNight(false);
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 full=10 left=10 prof=-300");
     ScriptedDice dice{0, 100};
-    MovementAttrition(u, 10, 4);
+    MovementAttrition(u, 10, MoveClassMotorized);
     EXPECT_EQ(UnitTable[u].EQUIPMENT[0].NUMBER, 5u);  // worst wear, held to half
 }
 
 TEST_F(MovementPointsTest, RescaleKeepsTheShareOfPointsLeft) {
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 left=6 full=12 status=23");
-    UnitTable[u].STATUS = 9;  // the allowance is that of the new class, a moving unit's
+    UnitTable[u].STATUS = StatusMoving;  // the allowance is that of the new class, a moving unit's
     const int32_t allowance = UnitMovementAllowance(u, 1);
     ASSERT_GT(allowance, 0);
-    UnitTable[u].STATUS = 23;
+    UnitTable[u].STATUS = StatusEmbarkedSea;
     RescaleMovementPoints(u, 50);
-    EXPECT_EQ(UnitTable[u].STATUS, 9u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMoving);
     EXPECT_EQ(UnitTable[u].MovementFull, allowance);
     EXPECT_EQ(UnitTable[u].MovementLeft, allowance * 25 / 100);
 }
 
 TEST_F(MovementPointsTest, NoticesAreForTheHumanSide) {
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 name=Grey");
-    GameOptionFlags[4] = 1;
+    GameOptionFlags[OptionDetailedCombatReports] = 1;
     AirStrikeNotice(u);
     DisasterNotice(u);
     ASSERT_EQ(Headless().messageBoxes.size(), 2u);
@@ -172,15 +173,15 @@ TEST_F(MovementPointsTest, NoticesAreForTheHumanSide) {
     EXPECT_EQ(Headless().messageBoxes[1].title, "DISASTER!");
     EXPECT_NE(Headless().messageBoxes[1].text.find("|Grey|has evaporated!"), std::string::npos);
 
-    GameOptionFlags[4] = 0;  // the disaster box is an option
+    GameOptionFlags[OptionDetailedCombatReports] = 0;  // the disaster box is an option
     DisasterNotice(u);
     ComputerPlayerSetting = 0;  // the computer plays force 0
-    GameOptionFlags[4] = 1;
+    GameOptionFlags[OptionDetailedCombatReports] = 1;
     AirStrikeNotice(u);
     DisasterNotice(u);
     EXPECT_EQ(Headless().messageBoxes.size(), 2u);
 
-    AppMode = 1;  // outside the game every notice shows
+    AppMode = ModeScenarioEditor;  // outside the game every notice shows
     AirStrikeNotice(u);
     EXPECT_EQ(Headless().messageBoxes.size(), 3u);
 }

@@ -91,7 +91,7 @@ TEST_F(ReachFloodTest, EveryTargetRuledOutIsOneTheLiteralSearchDoesNotArriveAtWi
                                        " full=" + std::to_string(left));
             ASSERT_LT(u, NoUnit);
             const int32_t cls = UnitMovementClass(u, false);
-            const int32_t mode = UnitTable[u].STATUS == 13 ? 3 : 1;
+            const int32_t mode = UnitTable[u].STATUS == StatusRouted ? 3 : 1;
             const int32_t recon = UnitStrength(u, 7, 0, 1);
             const uint8_t moving = static_cast<uint8_t>(below(2));
             // The area lies around the unit, within reach or a little beyond it.
@@ -197,14 +197,14 @@ TEST_F(ReachFloodTest, NothingIsSparedWherePricingMayDrawDice) {
     const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, 7, 0, 1);
     EXPECT_FALSE(EntryCostsMayDrawDice(cls));
     EXPECT_TRUE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
-    GameOptionFlags[3] = 1;  // the weather is in force: the zone of a hex may be drawn
+    GameOptionFlags[OptionWeather] = 1;  // the weather is in force: the zone of a hex may be drawn
     EXPECT_TRUE(EntryCostsMayDrawDice(cls));
     EXPECT_FALSE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
-    GameOptionFlags[3] = 0;
-    EXPECT_TRUE(EntryCostsMayDrawDice(10)) << "a riverine craft asks the temperature of its hex";
-    AppMode = 1;  // editing: nothing is drawn
-    EXPECT_FALSE(EntryCostsMayDrawDice(10));
-    AppMode = 0;
+    GameOptionFlags[OptionWeather] = 0;
+    EXPECT_TRUE(EntryCostsMayDrawDice(MoveClassRiverine)) << "a riverine craft asks the temperature of its hex";
+    AppMode = ModeScenarioEditor;  // editing: nothing is drawn
+    EXPECT_FALSE(EntryCostsMayDrawDice(MoveClassRiverine));
+    AppMode = ModeGame;
 }
 
 }  // namespace

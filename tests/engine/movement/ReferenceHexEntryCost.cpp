@@ -65,39 +65,39 @@ struct ClassRule {
 ClassRule RuleOfClass(int32_t cls) {
     ClassRule r;
     switch (cls) {
-    case 1:
+    case MoveClassVerySlow:
         r.kind = ClassRule::Fixed;
         r.ground = true;
         break;
-    case 2:
+    case MoveClassFoot:
         r.kind = ClassRule::Congested;
         r.ground = r.foot = true;
         break;
-    case 3:
-    case 4:
+    case MoveClassMixed:
+    case MoveClassMotorized:
         r.kind = ClassRule::Carried;
         r.ground = r.wheeled = true;
         break;
-    case 7:
+    case MoveClassNaval:
         r.kind = ClassRule::Fixed;
         r.ship = r.basesHelicopters = true;
         break;
-    case 14:
+    case MoveClassCarriedBySea:
         r.kind = ClassRule::Fixed;
         r.ship = r.sinksOnDeepEnemy = true;
         break;
-    case 8:
-    case 9:
-    case 12:
+    case MoveClassAir:
+    case MoveClassCarrierBased:
+    case MoveClassCarriedByAir:
         r.kind = ClassRule::Flies;
         break;
-    case 10:
+    case MoveClassRiverine:
         r.kind = ClassRule::Riverine;
         break;
-    case 11:
+    case MoveClassRail:
         r.kind = ClassRule::Rail;
         break;
-    case 13:
+    case MoveClassAirmobile:
         r.kind = ClassRule::HeliLift;
         break;
     default:
@@ -133,7 +133,8 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
     // 3. A retreating or routed unit with nothing left still makes its step.
     int64_t left = UnitMovementAllowance(unit, 2);
     if (left < 0) left = 0;  // a negative count from a file moves no further than none
-    if ((u.STATUS == 12 || u.STATUS == 13) && left == 0 && UnitMovementAllowance(unit, 3) > 0) left = 1;
+    if ((u.STATUS == StatusRetreated || u.STATUS == StatusRouted) && left == 0 && UnitMovementAllowance(unit, 3) > 0)
+        left = 1;
 
     // 4.
     if (!AreHexesAdjacent(fromX, fromY, x, y) || left == 0 || !IsHexOnMap(x, y)) return EntryImpassable;
@@ -317,17 +318,18 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
         }
     }
 
-    // 24.
+    // 24. A cost of 254 or more ends here.
     if (cost >= 254) return cost > 255 ? EntryImpassable : static_cast<int32_t>(cost);
 
-    // 25, 26.
+    // 25, 26. Contamination costs half the full allowance.
     const int64_t ma = UnitMovementAllowance(unit, 3);
     if (Hex(x, y).HexFlags & HexContaminated) cost += std::max<int64_t>(ma / 2, 1);
 
     // 27. Zones of control and ground taken from the other force, for a unit that moves.
-    if (moving && u.STATUS != 10 && u.STATUS != 11) {
+    if (moving && u.STATUS != StatusAttack && u.STATUS != StatusLimitedAttack) {
         const int64_t divisor = std::max<int64_t>(int64_t{reconnaissance} + 100, 1);
-        if (u.STATUS != 14 && !CeaseFireActive && HasAdjacentGroundUnit(fromX, fromY, other, SeenMask(force))) {
+        if (u.STATUS != StatusAdvanced && !CeaseFireActive &&
+            HasAdjacentGroundUnit(fromX, fromY, other, SeenMask(force))) {
             int64_t d = ma * 25 / divisor;
             if (HasAdjacentGroundUnit(x, y, other, SeenMask(force))) d *= 2;
             d = d * (200 - int64_t{RelativeShock(force)}) / 200;
@@ -342,6 +344,6 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
     // 28. A fresh unit can always make one step it may make at all, with all it has left.
     if (u.X == fromX && u.Y == fromY && !(u.CHARACTERISTICS & 0x7F4u) && cost > left) cost = left;
 
-    // 29.
+    // 29. The cost, 255 at most.
     return cost > 255 ? EntryImpassable : static_cast<int32_t>(cost);
 }

@@ -78,7 +78,7 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
     for (const MapCase& c : cases) {
         SCOPED_TRACE("map seed " + std::to_string(c.seed));
         ResetGameState();
-        GameOptionFlags[3] = c.weather ? 1 : 0;
+        GameOptionFlags[OptionWeather] = c.weather ? 1 : 0;
         LoadRandomMap(c.seed, c.width, c.height);
         std::mt19937 rng(c.seed * 977);
         auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
@@ -120,7 +120,7 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
             RoutePurpose = purposes[below(5)];
             if (c.width == 300 && run == 0) RoutePurpose = 5;  // weighs steps up to 8 times: a wide frontier
             const int32_t cls = UnitMovementClass(u, false);
-            const int32_t mode = UnitTable[u].STATUS == 13 ? 3 : below(4) == 0 ? 0 : 1;
+            const int32_t mode = UnitTable[u].STATUS == StatusRouted ? 3 : below(4) == 0 ? 0 : 1;
             const int32_t recon = UnitStrength(u, 7, 0, 1);
             const uint8_t moving = static_cast<uint8_t>(below(4) != 0);
             SCOPED_TRACE(desc + " from " + std::to_string(sx) + "," + std::to_string(sy) + " to " +

@@ -65,7 +65,7 @@ TEST_F(UnitRoutesTest, RailUnitsNeedARailTarget) {
     LoadMapArt({"######", "......"});
     JoinMapFeatures();
     uint32_t train = AddUnit("type=78 rifles=3 at=0,0 left=20 full=20 formation=0");
-    ASSERT_EQ(UnitMovementClass(train, false), 11);
+    ASSERT_EQ(UnitMovementClass(train, false), MoveClassRail);
     EXPECT_FALSE(FindUnitRoute(train, 0, 0, 3, 1, 1));
     EXPECT_EQ(PathStepList[1].x, 999);
     EXPECT_TRUE(FindUnitRoute(train, 0, 0, 5, 0, 1));
@@ -75,7 +75,7 @@ TEST_F(UnitRoutesTest, RailUnitsNeedARailTarget) {
 TEST_F(UnitRoutesTest, AircraftFlyTheStraightLineToABase) {
     LoadMapArt({"@.........", ".........@", ".........."});
     uint32_t air = AddUnit("type=41 fighters=3 at=0,0 left=50 full=50 formation=0");
-    ASSERT_EQ(UnitMovementClass(air, false), 8);
+    ASSERT_EQ(UnitMovementClass(air, false), MoveClassAir);
     EXPECT_TRUE(FindUnitRoute(air, 0, 0, 9, 1, 1));
     int n = RouteLength();
     EXPECT_EQ(n, HexDistance(0, 0, 9, 1));
@@ -94,7 +94,7 @@ TEST_F(UnitRoutesTest, AircraftFlyTheStraightLineToABase) {
 TEST_F(UnitRoutesTest, AirLiftedUnitsLandOnGroundTheyMayHold) {
     LoadMapArt({"......", "....W."});
     uint32_t lifted = AddUnit("type=10 rifles=5 status=22 at=0,0 left=50 full=50 formation=0");
-    ASSERT_EQ(UnitMovementClass(lifted, false), 12);
+    ASSERT_EQ(UnitMovementClass(lifted, false), MoveClassCarriedByAir);
     EXPECT_TRUE(FindUnitRoute(lifted, 0, 0, 5, 0, 1));
     EXPECT_FALSE(FindUnitRoute(lifted, 0, 0, 4, 1, 1));  // water
     uint32_t hq = AddUnit("type=0 rifles=5 status=22 at=0,1 left=50 full=50 formation=0");
@@ -106,7 +106,7 @@ TEST_F(UnitRoutesTest, AirLiftedUnitsLandOnGroundTheyMayHold) {
 TEST_F(UnitRoutesTest, HelicoptersStayOverTheirForcesGround) {
     LoadMapArt({"......"});
     uint32_t heli = AddUnit("type=110 helicopters=3 at=0,0 left=50 full=50 formation=0");
-    ASSERT_EQ(UnitMovementClass(heli, false), 13);
+    ASSERT_EQ(UnitMovementClass(heli, false), MoveClassAirmobile);
     Hex(5, 0).GroundBits |= 1;
     EXPECT_FALSE(FindUnitRoute(heli, 0, 0, 5, 0, 1));
     EXPECT_TRUE(FindUnitRoute(heli, 0, 0, 4, 0, 1));
@@ -128,7 +128,8 @@ TEST_F(UnitRoutesTest, ReachabilityThisTurn) {
     };
     const Gate gates[] = {
         {"scenario over", [](uint32_t) { ScenarioEnded = 1; }, [](uint32_t) { ScenarioEnded = 0; }},
-        {"assaulting", [](uint32_t v) { UnitTable[v].STATUS = 10; }, [](uint32_t v) { UnitTable[v].STATUS = 8; }},
+        {"assaulting", [](uint32_t v) { UnitTable[v].STATUS = StatusAttack; },
+         [](uint32_t v) { UnitTable[v].STATUS = StatusMobile; }},
         {"formation not active", [](uint32_t) { Formation(0, 0)->activationState = 2; },
          [](uint32_t) { Formation(0, 0)->activationState = 1; }},
         {"no items", [](uint32_t v) { UnitTable[v].EQUIPMENT[0].NUMBER = 0; },
@@ -163,7 +164,7 @@ TEST_F(UnitRoutesTest, UnitsAtSeaMayNotCountOnAnUncostedStep) {
     // so a route on past it cannot be counted on; the purpose is restored afterwards.
     LoadMapArt({"WpWW"});
     uint32_t ship = AddUnit("type=10 rifles=5 status=23 at=0,0 left=50 full=50 formation=0");
-    ASSERT_EQ(UnitMovementClass(ship, false), 14);
+    ASSERT_EQ(UnitMovementClass(ship, false), MoveClassCarriedBySea);
     EXPECT_TRUE(CanUnitReachHex(ship, 3, 0, 0)) << "an open channel";
     AddUnit("force=1 type=74 boats=2 at=1,0");
     Hex(1, 0).SideBits |= 0x01;

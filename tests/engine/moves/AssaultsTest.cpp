@@ -228,11 +228,11 @@ TEST_F(AssaultsTest, ReservesGoToTheNearestContestedBattle) {
     CommitReserves(1);
     EXPECT_EQ(UnitTable[local].GOINGTOX, 6);
     EXPECT_EQ(UnitTable[local].GOINGTOY, 2);
-    EXPECT_EQ(UnitTable[local].STATUS, 20u);
+    EXPECT_EQ(UnitTable[local].STATUS, StatusLocalCommitted);
     EXPECT_EQ(UnitTable[far].GOINGTOX, NoHex);
-    EXPECT_EQ(UnitTable[far].STATUS, 6u);
+    EXPECT_EQ(UnitTable[far].STATUS, StatusTacticalReserve);
     EXPECT_EQ(UnitTable[hq].GOINGTOX, NoHex);
-    EXPECT_EQ(UnitTable[hq].STATUS, 6u);
+    EXPECT_EQ(UnitTable[hq].STATUS, StatusTacticalReserve);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ protected:
         EXPECT_EQ(UnitTable[u].GOINGTOY, y) << what;
     }
     static void ExpectUntouched(uint32_t u, const char* what) {
-        EXPECT_EQ(UnitTable[u].STATUS, 8u) << what;
+        EXPECT_EQ(UnitTable[u].STATUS, StatusMobile) << what;
         EXPECT_EQ(UnitTable[u].GOINGTOX, 999) << what;
     }
     uint32_t enemy = NoUnit;
@@ -124,7 +124,7 @@ TEST_F(AttackOrdersTest, ScopeOfAnOrderByCodeAndRules) {
         else
             ExpectUntouched(neighbour, what.c_str());
         ExpectUntouched(far, what.c_str());  // not next to the target
-        EXPECT_EQ(UnitTable[enemy].STATUS, 8u);
+        EXPECT_EQ(UnitTable[enemy].STATUS, StatusMobile);
     }
 }
 
@@ -139,9 +139,9 @@ TEST_F(AttackOrdersTest, UnitsAlreadyAttackingAreNotReassigned) {
         UnitTable[busyLimited].GOINGTOY = 2;
         const uint32_t top = Infantry("1,1");
         OrderAttackOnLocation(top, 2, 1, code);
-        ExpectAttacking(top, 10, 2, 1, "the ordered unit");
-        ExpectAttacking(busy, 10, 1, 2, "already attacking");
-        ExpectAttacking(busyLimited, 11, 3, 2, "already in a limited attack");
+        ExpectAttacking(top, StatusAttack, 2, 1, "the ordered unit");
+        ExpectAttacking(busy, StatusAttack, 1, 2, "already attacking");
+        ExpectAttacking(busyLimited, StatusLimitedAttack, 3, 2, "already in a limited attack");
         EXPECT_EQ(UnitTable[busy].EMPHASIS, 0u) << code;
     }
 }
@@ -172,11 +172,11 @@ TEST_F(AttackOrdersTest, AStackOfNineAttacksAStackOfNine) {
     OrderAttackOnLocation(mine[8], 2, 1, 21);  // the top unit orders its whole stack
 
     for (uint32_t u : mine) {
-        ExpectAttacking(u, 10, 2, 1, "each of the nine");
+        ExpectAttacking(u, StatusAttack, 2, 1, "each of the nine");
         EXPECT_EQ(UnitTable[u].EMPHASIS, 1u);
     }
     ASSERT_EQ(CollectStackUnits(2, 1, stack), 9);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(UnitTable[stack[i]].STATUS, 8u);  // the defenders are untouched
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(UnitTable[stack[i]].STATUS, StatusMobile);  // the defenders are untouched
 }
 
 TEST_F(AttackOrdersTest, AStackOrderStopsAtTheFirstUnitWithoutItems) {
@@ -185,7 +185,7 @@ TEST_F(AttackOrdersTest, AStackOrderStopsAtTheFirstUnitWithoutItems) {
     const uint32_t top = Infantry("1,1");
     UnitTable[empty].EQUIPMENT[0].NUMBER = 0;
     OrderAttackOnLocation(top, 2, 1, 1);
-    ExpectAttacking(top, 10, 2, 1, "top");
+    ExpectAttacking(top, StatusAttack, 2, 1, "top");
     EXPECT_EQ(UnitTable[empty].GOINGTOX, 999);
     ExpectUntouched(bottom, "below the empty unit");
 }
@@ -214,7 +214,7 @@ TEST_F(AttackOrdersTest, CancellingByCode) {
         const uint32_t elsewhere = Infantry("1,2");
         for (uint32_t u : {bottom, top, neighbour}) AssignUnitToAttack(u, 2, 1, 10);
         AssignUnitToAttack(elsewhere, 1, 3, 10);
-        ASSERT_EQ(UnitTable[elsewhere].STATUS, 10u);
+        ASSERT_EQ(UnitTable[elsewhere].STATUS, StatusAttack);
 
         CancelAttackOnLocation(top, 2, 1, c.code);
 
@@ -223,7 +223,7 @@ TEST_F(AttackOrdersTest, CancellingByCode) {
             if (released)
                 ExpectUntouched(u, (what + " " + who).c_str());
             else
-                ExpectAttacking(u, 10, x, y, (what + " " + who).c_str());
+                ExpectAttacking(u, StatusAttack, x, y, (what + " " + who).c_str());
         };
         check(top, c.topReleased, 2, 1, "top");
         check(bottom, c.bottomReleased, 2, 1, "bottom");
@@ -235,9 +235,9 @@ TEST_F(AttackOrdersTest, CancellingByCode) {
 TEST_F(AttackOrdersTest, CancellingWithALossToleranceOrdersAnew) {
     const uint32_t u = Infantry("1,1");
     OrderAttackOnLocation(u, 2, 1, 10);
-    ASSERT_EQ(UnitTable[u].STATUS, 10u);
+    ASSERT_EQ(UnitTable[u].STATUS, StatusAttack);
     CancelAttackOnLocation(u, 2, 1, 33);  // single unit, limited, ignore losses
-    ExpectAttacking(u, 11, 2, 1, "re-ordered");
+    ExpectAttacking(u, StatusLimitedAttack, 2, 1, "re-ordered");
     EXPECT_EQ(UnitTable[u].EMPHASIS, 2u);
 }
 
@@ -248,18 +248,18 @@ TEST_F(AttackOrdersTest, SpecialAttacksAreGivenOnlyToUnitsNotAttacking) {
     AddUnit("force=1 type=10 at=5,1 rifles=20");
     const uint32_t gunners = AddUnit("force=0 type=121 at=1,1 mortars=10 atomics=2 status=3 formation=0");
     OrderAttackOnLocation(gunners, 5, 1, 6);
-    ExpectAttacking(gunners, 25, 5, 1, "a nuclear order");
+    ExpectAttacking(gunners, StatusNuclearAttack, 5, 1, "a nuclear order");
 
     const uint32_t busy = AddUnit("force=0 type=121 at=1,2 mortars=10 atomics=2 status=10 formation=0");
     UnitTable[busy].GOINGTOX = 2;
     UnitTable[busy].GOINGTOY = 2;
     OrderAttackOnLocation(busy, 5, 1, 6);
-    ExpectAttacking(busy, 10, 2, 2, "a nuclear order on a unit already attacking is ignored");
+    ExpectAttacking(busy, StatusAttack, 2, 2, "a nuclear order on a unit already attacking is ignored");
 
     // Nothing in range to bomb: the airfield order is refused.
     const uint32_t idle = AddUnit("force=0 type=121 at=1,3 mortars=10 status=3 formation=0");
     OrderAttackOnLocation(idle, 5, 1, 8);
-    EXPECT_EQ(UnitTable[idle].STATUS, 3u);
+    EXPECT_EQ(UnitTable[idle].STATUS, StatusDefending);
     EXPECT_EQ(UnitTable[idle].GOINGTOX, 999);
 }
 
@@ -280,7 +280,7 @@ TEST_F(AttackOrdersTest, BridgeAndAirfieldAttacksByAircraft) {
         const uint32_t bombers = AddUnit("force=0 type=40 at=1,1 bombers=6 status=8 formation=0");
         OrderAttackOnLocation(bombers, c.x, c.y, c.code);
         EXPECT_EQ(UnitTable[bombers].STATUS, c.status) << c.code << " at " << c.x << "," << c.y;
-        EXPECT_EQ(UnitTable[bombers].GOINGTOX, c.status == 8 ? 999 : c.x) << c.code;
+        EXPECT_EQ(UnitTable[bombers].GOINGTOX, c.status == StatusMobile ? 999 : c.x) << c.code;
         UnitTable[bombers].EQUIPMENT[0].NUMBER = 0;  // out of the way of the next case
         RemoveUnitFromMap(bombers);
     }
@@ -295,8 +295,8 @@ TEST_F(AttackOrdersTest, ClicksAskTheMenuAndOrderItsChoice) {
     HandleAttackTargetClick(2, 1);
     ASSERT_EQ(Headless().menusOffered.size(), 1u);
     EXPECT_EQ(Headless().menusOffered[0], (std::vector<int32_t>{10, 20, 30, 11, 21, 31, 8, 7}));
-    ExpectAttacking(top, 10, 2, 1, "top");
-    ExpectAttacking(bottom, 10, 2, 1, "bottom");
+    ExpectAttacking(top, StatusAttack, 2, 1, "top");
+    ExpectAttacking(bottom, StatusAttack, 2, 1, "bottom");
     EXPECT_EQ(UnitTable[bottom].EMPHASIS, 1u);
     EXPECT_GT(Headless().calls["RedrawMapAndPresent"], 0);
 
@@ -308,16 +308,16 @@ TEST_F(AttackOrdersTest, ClicksAskTheMenuAndOrderItsChoice) {
     HandleCancelAttackClick();
     ASSERT_EQ(Headless().menusOffered.size(), 2u);
     EXPECT_EQ(Headless().menusOffered[1], (std::vector<int32_t>{1, 2, 7}));
-    EXPECT_EQ(UnitTable[top].STATUS, 8u);
+    EXPECT_EQ(UnitTable[top].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[top].GOINGTOX, 999);
-    ExpectAttacking(bottom, 10, 2, 1, "still attacking");
+    ExpectAttacking(bottom, StatusAttack, 2, 1, "still attacking");
     EXPECT_EQ(PathStepList[1].x, 999);
     EXPECT_EQ(Headless().sidePanelDials, std::vector<SidePanelDial>{SidePanelDial::TurnClock});
 
     // "&Abort" changes nothing.
     Headless().menuAnswers = {7};
     HandleAttackTargetClick(2, 1);
-    EXPECT_EQ(UnitTable[top].STATUS, 8u);
+    EXPECT_EQ(UnitTable[top].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[top].GOINGTOX, 999);
 
     // No unit selected: nothing to reopen and no menu.
@@ -334,7 +334,7 @@ TEST_F(AttackOrdersTest, CodeFiveOpensPlanning) {
     ASSERT_EQ(Headless().planningPanels.size(), 1u);
     EXPECT_EQ(Headless().planningPanels[0].unit, static_cast<int32_t>(jets));
     EXPECT_TRUE(Headless().planningPanels[0].firstOpen);
-    EXPECT_EQ(UnitTable[jets].STATUS, 5u);  // an air unit plans as combat support
+    EXPECT_EQ(UnitTable[jets].STATUS, StatusCombatSupport);  // an air unit plans as combat support
     CancelAttackOnLocation(jets, 2, 1, 5);
     EXPECT_EQ(Headless().planningPanels.size(), 2u);
     // 15 is a limited attack by all units, not planning.

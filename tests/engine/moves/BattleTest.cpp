@@ -86,7 +86,7 @@ TEST_F(BattleTest, AdvanceAfterCombatLeavesTheUnitsAdvanced) {
     }
     for (uint32_t u : {a, b}) {
         EXPECT_TRUE(StandsAt(u, 3, 2));
-        EXPECT_EQ(UnitTable[u].STATUS, 14u) << "Advanced";
+        EXPECT_EQ(UnitTable[u].STATUS, StatusAdvanced) << "Advanced";
         EXPECT_EQ(UnitTable[u].GOINGTOX, NoHex);
     }
     EXPECT_TRUE(StandsAt(gun, 2, 2)) << "artillery never advances";
@@ -121,11 +121,11 @@ TEST_F(BattleTest, LimitedAttackCountsHalfButReconnaissanceInFull) {
     ASSERT_GT(recon, 0);
     EXPECT_EQ(AttackerCombatStrength(0, 1, 1, 0), main);
     EXPECT_EQ(AttackerCombatStrength(0, 1, 0, 0), main + main * recon / 100);
-    UnitTable[u].STATUS = 11;
+    UnitTable[u].STATUS = StatusLimitedAttack;
     EXPECT_EQ(AttackerCombatStrength(0, 1, 1, 0), main / 2);
     EXPECT_EQ(AttackerCombatStrength(0, 1, 0, 0), main / 2 + main * recon / 100);
     // Adjacent attackers only: a unit two hexes away does not count.
-    UnitTable[u].STATUS = 10;
+    UnitTable[u].STATUS = StatusAttack;
     RemoveUnitFromMap(u);
     ASSERT_TRUE(PushUnitOnHex(u, 0, 2));
     UnitTable[u].GOINGTOX = 3;
@@ -204,7 +204,7 @@ TEST_F(BattleTest, NuclearEventAtTheMapCorner) {
     OwnHex(6, 5, 0);
     EventRecord& ev = PendingNuclearEvent(12, 0, 0, 100);
     NuclearCounter[0].available = 3;
-    GameOptionFlags[4] = 1;  // battle news on
+    GameOptionFlags[OptionDetailedCombatReports] = 1;  // battle news on
     Environment.MapScale = 0;  // 2.5 km hexes
     ASSERT_EQ(NuclearBlastRadius(25000), 2);
     {
@@ -271,7 +271,7 @@ TEST_F(BattleTest, AttackOnAFullStackKeepsEveryStackSound) {
         const UnitRecord& u = UnitTable[d];
         if (u.X == 4 && u.Y == 2) ++held;
         if (!IsHexOnMap(u.X, u.Y)) {
-            EXPECT_EQ(u.STATUS, 18u) << "a defender leaves the map only by evaporating";
+            EXPECT_EQ(u.STATUS, StatusEliminated) << "a defender leaves the map only by evaporating";
         } else if (u.X != 4 || u.Y != 2) {
             EXPECT_TRUE(AreHexesAdjacent(u.X, u.Y, 4, 2)) << "a retreat is one hex";
         }

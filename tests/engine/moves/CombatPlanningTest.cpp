@@ -73,12 +73,12 @@ TEST_F(CombatPlanningTest, AssignmentOverClassesAndStatuses) {
 
 TEST_F(CombatPlanningTest, AUnitLandingFromShipsAttacksWithHalfAFreshAllowance) {
     const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 trucks=5 status=23 left=3 full=9 formation=0");
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     const int32_t allowance = UnitMovementAllowance(u, 1);
-    UnitTable[u].STATUS = 23;
+    UnitTable[u].STATUS = StatusEmbarkedSea;
     ASSERT_GT(allowance, 1);
     AssignUnitToAttack(u, 2, 1, 11);
-    EXPECT_EQ(UnitTable[u].STATUS, 10u);  // a landing is a full attack, whatever was asked
+    EXPECT_EQ(UnitTable[u].STATUS, StatusAttack);  // a landing is a full attack, whatever was asked
     EXPECT_EQ(UnitTable[u].MovementFull, allowance);
     EXPECT_EQ(UnitTable[u].MovementLeft, allowance / 2);
 }
@@ -88,7 +88,7 @@ TEST_F(CombatPlanningTest, AGuerrillaBandTakesTheHexItAttacksFrom) {
     const uint32_t u = AddUnit("force=0 type=111 at=1,1 rifles=10 formation=0");
     AssignUnitToAttack(u, 2, 1, 10);
     EXPECT_EQ(Hex(1, 1).GroundBits & 1, 0);
-    EXPECT_EQ(UnitTable[u].STATUS, 10u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusAttack);
     EXPECT_GT(Headless().calls["RedrawHexAndNeighbours"], 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(CombatPlanningTest, NoCommitmentOrReleaseForUnitsOffTheMapOrEmpty) {
         EXPECT_EQ(UnitTable[u].GOINGTOX, 4);
         CancelUnitAttack(u);
         EXPECT_EQ(UnitTable[u].GOINGTOX, 4);
-        EXPECT_EQ(UnitTable[u].STATUS, 10u);
+        EXPECT_EQ(UnitTable[u].STATUS, StatusAttack);
     }
     AssignUnitToAttack(NoUnit, 2, 1, 10);
     CancelUnitAttack(NoUnit);
@@ -151,7 +151,7 @@ TEST_F(CombatPlanningTest, CommittedElsewhere) {
     UnitTable[u].GOINGTOY = 1;
     EXPECT_FALSE(IsCommittedElsewhere(u, 3, 1));
     EXPECT_TRUE(IsCommittedElsewhere(u, 3, 2));
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     EXPECT_FALSE(IsCommittedElsewhere(u, 3, 2));
 }
 
@@ -193,7 +193,7 @@ TEST_F(SupportListTest, WhoIsListedAndHow) {
         EXPECT_EQ(CombatPlanState.SupportList[i], 4000);
 
     // Without rebuild the list stays as it is.
-    UnitTable[guns].STATUS = 8;
+    UnitTable[guns].STATUS = StatusMobile;
     BuildSupportList(false);
     EXPECT_EQ(CombatPlanState.SupportList[1], static_cast<int32_t>(guns));
 }
@@ -291,7 +291,7 @@ TEST_F(CombatPlanningTest, SumsAndEstimates) {
     EXPECT_STRNE(LossesEstimateText(), "");
 
     // A hex the force knows of but does not see counts as empty.
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     Hex(2, 2).SideBits = 0x04;  // observed by force 0
     ASSERT_GT(AttackerStrengthSum(false, 1), 0);
     EXPECT_EQ(TargetStrengthSum(1), 0);
@@ -393,10 +393,10 @@ TEST_F(CombatPlanningTest, StepsThroughPlannedAttacksByColumnThenRow) {
 
     // One planned attack: next and previous find it again; none at all: -1.
     for (uint32_t u : units)
-        if (u != at42) UnitTable[u].STATUS = 8;
+        if (u != at42) UnitTable[u].STATUS = StatusMobile;
     EXPECT_EQ(NextAttackUnit(at42), static_cast<int32_t>(at42));
     EXPECT_EQ(PreviousAttackUnit(at42), static_cast<int32_t>(at42));
-    UnitTable[at42].STATUS = 8;
+    UnitTable[at42].STATUS = StatusMobile;
     EXPECT_EQ(NextAttackUnit(at42), -1);
     EXPECT_EQ(PreviousAttackUnit(at42), -1);
     EXPECT_EQ(NextAttackUnit(NoUnit), -1);
@@ -415,7 +415,7 @@ TEST_F(CombatPlanningTest, PlanningAnAirUnitAndSteppingToTheNextAttack) {
 
     EXPECT_EQ(RunCombatPlanning(jets, 1, 1, 1), 0);
 
-    EXPECT_EQ(UnitTable[jets].STATUS, 5u);  // combat support before the panel opens
+    EXPECT_EQ(UnitTable[jets].STATUS, StatusCombatSupport);  // combat support before the panel opens
     ASSERT_EQ(Headless().planningPanels.size(), 2u);
     EXPECT_EQ(Headless().planningPanels[0].unit, static_cast<int32_t>(jets));
     EXPECT_TRUE(Headless().planningPanels[0].firstOpen);
@@ -442,7 +442,7 @@ TEST_F(CombatPlanningTest, AUnitThatOverrunsTheHexMovesInWithoutPlanning) {
         EXPECT_TRUE(Headless().planningPanels.empty()) << seed;
         EXPECT_EQ(UnitTable[tanks].X, 2) << seed;
         EXPECT_EQ(UnitTable[tanks].Y, 1) << seed;
-        EXPECT_EQ(UnitTable[tanks].STATUS, 8u) << seed;
+        EXPECT_EQ(UnitTable[tanks].STATUS, StatusMobile) << seed;
     }
 }
 
@@ -453,7 +453,7 @@ TEST_F(CombatPlanningTest, AStackThatHeldAnOverrunIsPlannedFor) {
     EXPECT_EQ(RunCombatPlanning(tanks, 2, 1, 1), 0);
     ASSERT_EQ(Headless().planningPanels.size(), 1u);
     EXPECT_EQ(UnitTable[tanks].X, 1);
-    EXPECT_EQ(UnitTable[tanks].STATUS, 8u);
+    EXPECT_EQ(UnitTable[tanks].STATUS, StatusMobile);
 }
 
 
@@ -471,13 +471,13 @@ TEST_F(CombatPlanningTest, ClicksOnUnitsInThePlanningScreen) {
 
     // A left click commits the unit alone and makes it the plan unit.
     EXPECT_EQ(ClickPlanUnit(top, false, false), 1);
-    EXPECT_EQ(UnitTable[top].STATUS, 10u);
-    EXPECT_EQ(UnitTable[bottom].STATUS, 8u);
+    EXPECT_EQ(UnitTable[top].STATUS, StatusAttack);
+    EXPECT_EQ(UnitTable[bottom].STATUS, StatusMobile);
     EXPECT_EQ(CombatPlanState.PlanUnit, top);
     EXPECT_GT(AttackerStrengthSum(false, 1), 0);
     // Clicked again it leaves.
     EXPECT_EQ(ClickPlanUnit(top, false, false), -1);
-    EXPECT_EQ(UnitTable[top].STATUS, 8u);
+    EXPECT_EQ(UnitTable[top].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[top].GOINGTOX, 999);
     EXPECT_EQ(AttackerStrengthSum(false, 1), 0);
 
@@ -487,19 +487,19 @@ TEST_F(CombatPlanningTest, ClicksOnUnitsInThePlanningScreen) {
     ASSERT_EQ(Headless().menusOffered.size(), 1u);
     EXPECT_EQ(Headless().menusOffered[0].back(), 7);
     for (uint32_t u : {top, bottom}) {
-        EXPECT_EQ(UnitTable[u].STATUS, 10u);
+        EXPECT_EQ(UnitTable[u].STATUS, StatusAttack);
         EXPECT_EQ(UnitTable[u].EMPHASIS, 1u);
     }
     EXPECT_EQ(CombatPlanState.PlanUnit, top);  // a menu choice keeps the plan unit
     // "&Abort" on the committed unit's menu changes nothing.
     Headless().menuAnswers = {7};
     EXPECT_EQ(ClickPlanUnit(bottom, true, false), -1);
-    EXPECT_EQ(UnitTable[bottom].STATUS, 10u);
+    EXPECT_EQ(UnitTable[bottom].STATUS, StatusAttack);
     // "Cancel &single group attack" releases both.
     Headless().menuAnswers = {2};
     ClickPlanUnit(bottom, true, false);
-    EXPECT_EQ(UnitTable[bottom].STATUS, 8u);
-    EXPECT_EQ(UnitTable[top].STATUS, 8u);
+    EXPECT_EQ(UnitTable[bottom].STATUS, StatusMobile);
+    EXPECT_EQ(UnitTable[top].STATUS, StatusMobile);
 
     // The enemy's units and units that can not attack.
     EXPECT_EQ(ClickPlanUnit(enemy, false, false), 0);
@@ -510,19 +510,19 @@ TEST_F(CombatPlanningTest, ClicksOnUnitsInThePlanningScreen) {
     ASSERT_EQ(Headless().messageBoxes.size(), 1u);
     EXPECT_EQ(Headless().messageBoxes[0].title, "No Attack");
     EXPECT_EQ(Headless().messageBoxes[0].text, "Idle|can not attack.");
-    EXPECT_EQ(UnitTable[idle].STATUS, 8u);
+    EXPECT_EQ(UnitTable[idle].STATUS, StatusMobile);
 }
 
 
 TEST_F(CombatPlanningTest, AnAirmobileUnitComesDownBeforeItAttacks) {
     Hex(1, 1).GroundBits = 0;  // its own ground
     const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 status=26 left=1 full=1 formation=0");
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     const int32_t allowance = UnitMovementAllowance(u, 1);
-    UnitTable[u].STATUS = 26;
+    UnitTable[u].STATUS = StatusEmbarkedAirmobile;
     ASSERT_GT(allowance, 1);
     AssignUnitToAttack(u, 2, 1, 11);
-    EXPECT_EQ(UnitTable[u].STATUS, 11u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusLimitedAttack);
     EXPECT_EQ(UnitTable[u].MovementFull, allowance);  // landed: a fresh allowance
     EXPECT_EQ(UnitTable[u].GOINGTOX, 2);
 }

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(ContactEvaporationTest, SmallUnitLeavesTheMapWithItsNotice) {
-    GameOptionFlags[4] = 1;
+    GameOptionFlags[OptionDetailedCombatReports] = 1;
     uint32_t below = AddUnit("force=0 type=10 at=1,1 rifles=20 name=Stays");
     uint32_t small = AddUnit("force=0 type=10 at=1,1 rifles=2 name=Gone");
     AddUnit("force=1 type=10 at=2,1 rifles=40");
@@ -34,7 +34,7 @@ TEST_F(ContactEvaporationTest, SmallUnitLeavesTheMapWithItsNotice) {
 
     EvaporateAfterContact(small, 2, 1, 1, 1);
 
-    EXPECT_EQ(UnitTable[small].STATUS, 18u);
+    EXPECT_EQ(UnitTable[small].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[small].X, NoHex);
     uint32_t stack[StackLimit];
     ASSERT_EQ(CollectStackUnits(1, 1, stack), 1);  // the stack it stood in closes up
@@ -56,13 +56,13 @@ TEST_F(ContactEvaporationTest, SmallUnitLeavesTheMapWithItsNotice) {
 }
 
 TEST_F(ContactEvaporationTest, ComputerSideEvaporatesWithoutABox) {
-    GameOptionFlags[4] = 1;
+    GameOptionFlags[OptionDetailedCombatReports] = 1;
     ComputerPlayerSetting = 1;
     AddUnit("force=0 type=10 at=0,0 rifles=10");  // the current force still has a unit to select
     uint32_t u = AddUnit("force=1 type=10 at=3,1 rifles=1");
     UnitTable[u].EQUIPMENT[0].NUMBER = 0;
     EvaporateAfterContact(u, 2, 1, 3, 1);
-    EXPECT_EQ(UnitTable[u].STATUS, 18u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEliminated);
     EXPECT_TRUE(Headless().messageBoxes.empty());
     EXPECT_EQ(CombatReportCount, 1);  // the line is written for both forces
 }

@@ -131,7 +131,7 @@ TEST_F(MoveAttackMenuTest, ChoicesOfferedForAnAttack) {
 
     // Outside the game the standard rules do not answer for the player.
     StandardRules = 1;
-    AppMode = 3;
+    AppMode = ModeDeploymentEditor;
     ShowMoveAttackMenu(u, 2, 1, 3);
     EXPECT_EQ(Headless().menusOffered.size(), 5u);
 }
@@ -141,21 +141,21 @@ TEST_F(MoveAttackMenuTest, CancelChoicesAndGroupMoves) {
     const uint32_t top = Infantry("1,1");
     const uint32_t other = Infantry("2,2");
     for (uint32_t u : {bottom, top, other}) {
-        UnitTable[u].STATUS = 10;
+        UnitTable[u].STATUS = StatusAttack;
         UnitTable[u].GOINGTOX = 2;
         UnitTable[u].GOINGTOY = 1;
     }
     Headless().menuAnswers = {3};
     EXPECT_EQ(ShowMoveAttackMenu(top, 2, 1, 3), 2);  // "Cancel &all units attack"
     EXPECT_EQ(Headless().menusOffered[0], (Items{1, 2, 3, 7}));
-    UnitTable[other].STATUS = 8;
+    UnitTable[other].STATUS = StatusMobile;
     ShowMoveAttackMenu(top, 2, 1, 3);
     EXPECT_EQ(Headless().menusOffered[1], (Items{1, 2, 7}));
     ShowMoveAttackMenu(bottom, 2, 1, 3);  // the stack counts from the unit down: no group
     EXPECT_EQ(Headless().menusOffered[2], (Items{1, 3, 7}));
 
     // A move of two units along a route asks for the scope.
-    for (uint32_t u : {bottom, top}) UnitTable[u].STATUS = 8;
+    for (uint32_t u : {bottom, top}) UnitTable[u].STATUS = StatusMobile;
     PathStepList[0] = {1, 1, 0};
     PathStepList[1] = {1, 2, 1};
     PathStepList[2] = {999, 999, 0};
@@ -173,7 +173,7 @@ TEST_F(MoveAttackMenuTest, Counts) {
     EXPECT_EQ(CountHexMovers(bottom, 2, 1), 3);  // from the hex's top
     EXPECT_EQ(CountForceMovers(bottom, 2, 1), 4);
     EXPECT_EQ(CountStackAssaulting(top), 0);
-    UnitTable[middle].STATUS = 11;
+    UnitTable[middle].STATUS = StatusLimitedAttack;
     UnitTable[middle].GOINGTOX = 2;
     UnitTable[middle].GOINGTOY = 1;
     EXPECT_EQ(CountHexMovers(bottom, 2, 1), 2);
@@ -181,7 +181,7 @@ TEST_F(MoveAttackMenuTest, Counts) {
     EXPECT_EQ(CountStackAssaulting(bottom), 0);  // below the middle unit
     EXPECT_EQ(CountForceAssaultingAt(bottom, 2, 1), 1);
     EXPECT_EQ(CountForceAssaultingAt(bottom, 2, 2), 0);
-    UnitTable[middle].STATUS = 25;
+    UnitTable[middle].STATUS = StatusNuclearAttack;
     EXPECT_EQ(CountForceNuking(0), 1);
     EXPECT_EQ(CountForceNuking(1), 0);
     EXPECT_EQ(CountForceNuking(2), 0);

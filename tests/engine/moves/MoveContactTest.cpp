@@ -62,7 +62,7 @@ TEST_F(MoveContactTest, OverrunOfATinyStackTakesTheHexAndWritesTheNews) {
     // and the routed defender fails its own roll and evaporates.
     ScriptedDice dice{10, 100, 0, 100};
     EXPECT_EQ(ResolveOverrun(&flag, attacker, 3, 1, 0), 1);
-    EXPECT_EQ(UnitTable[defender].STATUS, 18u);
+    EXPECT_EQ(UnitTable[defender].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[defender].X, NoHex);
     EXPECT_EQ(HexOccupant(3, 1), NoUnit);
     EXPECT_TRUE(Hex(3, 1).ChangeBits & 0x02) << "contested by force 0";
@@ -106,7 +106,7 @@ TEST_F(MoveContactTest, SmallRoutedUnitEvaporatesIntoTheInventoryAndPool) {
     // The stack breaks (100 is not below its quality), explosion 1, and the unit fails its roll.
     ScriptedDice dice{100, 0, 100};
     EXPECT_EQ(EvaporateUnit(3, 1, 3), 1);
-    EXPECT_EQ(UnitTable[small].STATUS, 18u);
+    EXPECT_EQ(UnitTable[small].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[small].X, NoHex);
     EXPECT_EQ(UnitTable[small].EQUIPMENT[0].NUMBER, 0u);
     EXPECT_EQ(InventoryEntry(1, KitRifles)->Disabled, 2u);
@@ -141,11 +141,11 @@ TEST_F(MoveContactTest, OrderlyStackHeldByItsEmphasisOrPushedOut) {
         if (c.mode == 1) dice.Add({1, 1});  // broken: both units pass their own rolls
         EvaporateUnit(3, 1, c.mode);
         if (c.holds) {
-            EXPECT_EQ(UnitTable[a].STATUS, 8u);
-            EXPECT_EQ(UnitTable[b].STATUS, 8u);
+            EXPECT_EQ(UnitTable[a].STATUS, StatusMobile);
+            EXPECT_EQ(UnitTable[b].STATUS, StatusMobile);
         } else {
-            EXPECT_NE(UnitTable[a].STATUS, 8u) << "mode " << c.mode;
-            EXPECT_NE(UnitTable[b].STATUS, 8u) << "mode " << c.mode;
+            EXPECT_NE(UnitTable[a].STATUS, StatusMobile) << "mode " << c.mode;
+            EXPECT_NE(UnitTable[b].STATUS, StatusMobile) << "mode " << c.mode;
             EXPECT_FALSE(UnitTable[a].CHARACTERISTICS & CharDemoralised);
         }
     }
@@ -176,7 +176,7 @@ protected:
 
 TEST_F(AirLandingTest, OwnHexLandingLosesLittleAndLandsInOrder) {
     uint32_t u = AddUnit("force=0 type=10 size=6 at=1,1 rifles=3 ready=100 left=10 full=20 status=22");
-    ASSERT_EQ(UnitMovementClass(u, false), 12);
+    ASSERT_EQ(UnitMovementClass(u, false), MoveClassCarriedByAir);
     // The enemy air reaction (nothing flies: no strike), one draw per rifle (none lost: 5 % on open
     // ground), the scatter roll (readiness 90 x 8 / 100 = 7: 7 lands in order), the recon roll.
     ScriptedDice dice{100, 100, 100, 100, 7, 100};
@@ -185,7 +185,7 @@ TEST_F(AirLandingTest, OwnHexLandingLosesLittleAndLandsInOrder) {
     EXPECT_EQ(HexOccupant(2, 1), u);
     EXPECT_EQ(UnitTable[u].EQUIPMENT[0].NUMBER, 3u);
     EXPECT_EQ(UnitTable[u].READINESS, 90) << "twice the 5 % loss percent";
-    EXPECT_EQ(UnitTable[u].STATUS, 9u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMoving);
     EXPECT_EQ(UnitTable[u].MovementFull, UnitMovementAllowance(u, 1));
 }
 
@@ -208,7 +208,7 @@ TEST_F(AirLandingTest, ScatteredLandingSplitsTheUnitAndAPartLandsNextDoor) {
     // 8 is above the chance of 7: the landing scatters; the first free neighbour is taken.
     ScriptedDice dice{8, 0};
     ScatterAirLanding(u, 1, 1);
-    EXPECT_EQ(UnitTable[u].STATUS, 24u) << "divided";
+    EXPECT_EQ(UnitTable[u].STATUS, StatusDivided) << "divided";
     const uint32_t part = CurrentUnit;
     ASSERT_NE(part, u);
     EXPECT_EQ(UnitTable[part].PARENT, u);
@@ -221,7 +221,7 @@ TEST_F(AirLandingTest, UndividableUnitScattersIntoReorganizing) {
     uint32_t u = AddUnit("force=0 type=10 size=0 at=2,1 rifles=3 ready=90");
     ScriptedDice dice{8};
     ScatterAirLanding(u, 1, 1);
-    EXPECT_EQ(UnitTable[u].STATUS, 29u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusReorganizing);
     EXPECT_EQ(UnitTable[u].X, 2);
 }
 
@@ -234,7 +234,7 @@ TEST_F(AirLandingTest, HelicopterMeetingAHeldHexTurnsBackToItsOwnPickupHex) {
     GameTypeLetter = 'y';
     PlaybackEventCount = 0;
     ScriptedDice none{};  // a helicopter does not fight for the hex: no dice
-    ResolveMoveContact(&flag, heli, 3, 1, 13);
+    ResolveMoveContact(&flag, heli, 3, 1, MoveClassAirmobile);
     EXPECT_EQ(UnitTable[heli].X, 0);
     EXPECT_EQ(UnitTable[heli].Y, 0);
     EXPECT_EQ(UnitTable[heli].EMPHASIS, 2u);

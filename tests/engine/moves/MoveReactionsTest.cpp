@@ -10,6 +10,7 @@
 #include "services/headless/Headless.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 
@@ -23,7 +24,7 @@ protected:
                     "===...",   // a road along row 1 from x 0 to 2
                     "......"});
         JoinMapFeatures();
-        GameOptionFlags[2] = 1;  // fog of war: the enemy knows only what it has seen
+        GameOptionFlags[OptionFogOfWar] = 1;  // fog of war: the enemy knows only what it has seen
     }
 };
 
@@ -49,15 +50,15 @@ TEST_F(MoveReactionsTest, InterdictionChanceByOwnerSightRoadAndClass) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"rail, enemy hex, both seen", 11, 1, 1, 1, true, true, 10, 80},
-        {"motorized, same", 4, 1, 1, 1, true, true, 10, 40},
-        {"motorized, no road left", 4, 1, 0, 1, true, true, 10, 20},
-        {"rail, low level floors at 10", 11, 1, 1, 1, true, true, 3, 40},
-        {"foot, unseen enemy hex", 2, 1, 1, 1, false, false, 10, 10},
-        {"motorized, own hex level 30", 4, 1, 1, 0, false, false, 30, 15},
-        {"motorized, own hex seen once", 4, 1, 1, 0, true, false, 30, 30},
-        {"naval is never interdicted", 7, 1, 1, 1, true, true, 10, 0},
-        {"air is never interdicted", 8, 1, 1, 1, true, true, 10, 0},
+        {"rail, enemy hex, both seen", MoveClassRail, 1, 1, 1, true, true, 10, 80},
+        {"motorized, same", MoveClassMotorized, 1, 1, 1, true, true, 10, 40},
+        {"motorized, no road left", MoveClassMotorized, 1, 0, 1, true, true, 10, 20},
+        {"rail, low level floors at 10", MoveClassRail, 1, 1, 1, true, true, 3, 40},
+        {"foot, unseen enemy hex", MoveClassFoot, 1, 1, 1, false, false, 10, 10},
+        {"motorized, own hex level 30", MoveClassMotorized, 1, 1, 0, false, false, 30, 15},
+        {"motorized, own hex seen once", MoveClassMotorized, 1, 1, 0, true, false, 30, 30},
+        {"naval is never interdicted", MoveClassNaval, 1, 1, 1, true, true, 10, 0},
+        {"air is never interdicted", MoveClassAir, 1, 1, 1, true, true, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,20 +84,20 @@ TEST_F(MoveReactionsTest, TriggerDrawsAgainstTheChance) {
     SeenBy(1, 1, 1);
     {
         ScriptedDice dice{41};  // chance 40: passes untouched
-        EXPECT_TRUE(InterdictionTrigger(u, 4, 1, 1, 2, 1));
+        EXPECT_TRUE(InterdictionTrigger(u, MoveClassMotorized, 1, 1, 2, 1));
         EXPECT_EQ(dice.Ranges(), "1..100");
     }
     {
         // At the chance the enemy interdicts, but it has no aircraft: nothing is hit.
         ScriptedDice dice{40};
-        EXPECT_TRUE(InterdictionTrigger(u, 4, 1, 1, 2, 1));
+        EXPECT_TRUE(InterdictionTrigger(u, MoveClassMotorized, 1, 1, 2, 1));
     }
     EXPECT_TRUE(Headless().explosions.empty());
     EXPECT_TRUE(Headless().messageBoxes.empty());
     EXPECT_EQ(Items(u), 10);
     // A class that is never interdicted draws nothing.
     ScriptedDice dice{};
-    EXPECT_TRUE(InterdictionTrigger(u, 7, 1, 1, 2, 1));
+    EXPECT_TRUE(InterdictionTrigger(u, MoveClassNaval, 1, 1, 2, 1));
     EXPECT_EQ(dice.Ranges(), "");
 }
 
@@ -108,7 +109,7 @@ TEST_F(MoveReactionsTest, InterdictedTrainIsStruckAndStopped) {
     SeenBy(2, 1, 1);
     SeenBy(1, 1, 1);
     ScriptedDice dice{80};  // the 80 % chance of a seen rail move, met; the rest real dice
-    const bool survived = InterdictionTrigger(train, 11, 1, 1, 2, 1);
+    const bool survived = InterdictionTrigger(train, MoveClassRail, 1, 1, 2, 1);
     ASSERT_FALSE(Headless().explosions.empty());
     EXPECT_EQ(Headless().explosions[0].x, 1);  // struck in the hex it leaves
     EXPECT_EQ(Headless().explosions[0].y, 1);
@@ -119,18 +120,18 @@ TEST_F(MoveReactionsTest, InterdictedTrainIsStruckAndStopped) {
     EXPECT_GT(Items(train), 0);
     EXPECT_EQ(UnitTable[train].MovementLeft, 0);
     EXPECT_TRUE(UnitTable[train].CHARACTERISTICS & CharActionSpent);
-    EXPECT_EQ(UnitTable[train].STATUS, 8u);  // a retreated unit's train stops it
+    EXPECT_EQ(UnitTable[train].STATUS, StatusMobile);  // a retreated unit's train stops it
 }
 
 TEST_F(MoveReactionsTest, SeaLiftedUnitSurvivingInterdictionIsEmbarked) {
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10 status=9");
-    ResolveInterdiction(u, 1, 1, 14);  // no enemy aircraft: only the first line
-    EXPECT_EQ(UnitTable[u].STATUS, 9u);
+    ResolveInterdiction(u, 1, 1, MoveClassCarriedBySea);  // no enemy aircraft: only the first line
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMoving);
     AddUnit("force=1 type=42 at=5,2 bombers=2 status=3 chars=1");
-    ResolveInterdiction(u, 1, 1, 14);
+    ResolveInterdiction(u, 1, 1, MoveClassCarriedBySea);
     ASSERT_EQ(Headless().explosions.size(), 1u);  // the aircraft came
     ASSERT_GT(Items(u), 0);
-    EXPECT_EQ(UnitTable[u].STATUS, 23u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEmbarkedSea);
 }
 
 TEST_F(MoveReactionsTest, AirSuperiorityFightersStrikeTheMover) {

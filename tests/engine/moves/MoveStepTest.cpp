@@ -48,7 +48,7 @@ uint32_t Top(int32_t x, int32_t y) { return HexOccupant(x, y); }
 
 TEST_F(MoveStepTest, StepPlacesTheUnitChargesItAndPlaysTheSoundOncePerMove) {
     uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=30 trucks=10 left=40 full=40");
-    ASSERT_EQ(UnitMovementClass(u, false), 3) << "a mixed unit: its sound needs no dice";
+    ASSERT_EQ(UnitMovementClass(u, false), MoveClassMixed) << "a mixed unit: its sound needs no dice";
 
     EXPECT_EQ(MoveUnitOneHex(&flag, u, 2, 1, MoveStepMove, 1, 0, 1), 0);
     EXPECT_EQ(UnitTable[u].X, 2);
@@ -56,7 +56,7 @@ TEST_F(MoveStepTest, StepPlacesTheUnitChargesItAndPlaysTheSoundOncePerMove) {
     EXPECT_EQ(Top(2, 1), u);
     EXPECT_EQ(Top(1, 1), NoUnit);
     EXPECT_LT(UnitTable[u].MovementLeft, 40);
-    EXPECT_EQ(UnitTable[u].STATUS, 9u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMoving);
     EXPECT_TRUE(UnitTable[u].CHARACTERISTICS & CharActionSpent);
     EXPECT_EQ(flag, 1u);
     EXPECT_EQ(SoundsNamed("troops_truck"), 1);
@@ -223,7 +223,7 @@ class EngagementTest : public MoveStepTest {
 protected:
     void SetUp() override {
         MoveStepTest::SetUp();
-        GameOptionFlags[5] = 1;  // disengagement on
+        GameOptionFlags[OptionActiveDisengagement] = 1;  // disengagement on
         Hex(4, 1).GroundBits |= 1;
         enemy = AddUnit("force=1 type=10 at=4,1 rifles=400 tanks=100 prof=90");
         mover = AddUnit("force=0 type=10 at=3,1 rifles=300 prof=50 left=2 full=2 name=Holdfast");
@@ -243,7 +243,7 @@ TEST_F(EngagementTest, UnitThatOutscoutsThePursuitSlipsAway) {
     dice.Add({100});     // its recon roll on arrival
     MoveUnitOneHex(&flag, mover, 2, 1, MoveStepMove, 1, 0, 1);
     EXPECT_EQ(UnitTable[mover].X, 2);
-    EXPECT_EQ(UnitTable[mover].STATUS, 9u);
+    EXPECT_EQ(UnitTable[mover].STATUS, StatusMoving);
     EXPECT_TRUE(Headless().messageBoxes.empty());
 }
 
@@ -283,9 +283,9 @@ TEST_F(EngagementTest, RouteMoveStopsWhereTheLeaderIsEngaged) {
 }
 
 TEST_F(EngagementTest, HeliLiftedUnitHeldByThePursuitStillArrivesWithCountersHidden) {
-    UnitTable[mover].STATUS = 26;  // on airmobile lift
+    UnitTable[mover].STATUS = StatusEmbarkedAirmobile;  // on airmobile lift
     UnitTable[mover].MovementLeft = 20;
-    ASSERT_EQ(UnitMovementClass(mover, false), 13);
+    ASSERT_EQ(UnitMovementClass(mover, false), MoveClassAirmobile);
     UnitVisibilityView = 0;  // counters hidden: nothing is animated
     // No escape (0 against 20, no speed), the pursuit draw; a unit still on its lift is held.
     ScriptedDice dice{0, 20, 0, 0};
@@ -314,12 +314,12 @@ TEST_F(MoveStepTest, SeaLandingPlacesTheUnitAndCarriesItsPointsOver) {
         LoadMapArt({"Wp..", "Wp..", "Wp.."});
         for (int32_t y = 0; y <= MapMaxY; ++y) Hex(1, y).GroundBits = static_cast<uint8_t>((Hex(1, y).GroundBits & ~1) | c.enemyHex);
         uint32_t u = AddUnit("force=0 type=10 at=0,1 rifles=30 left=10 full=20 status=23");
-        ASSERT_EQ(UnitMovementClass(u, false), 14);
+        ASSERT_EQ(UnitMovementClass(u, false), MoveClassCarriedBySea);
         flag = 0;
         EXPECT_EQ(MoveUnitOneHex(&flag, u, 1, 1, MoveStepMove, 1, 1, 1), 0);
         EXPECT_EQ(UnitTable[u].X, 1);
         EXPECT_EQ(HexOccupant(1, 1), u);
-        EXPECT_EQ(UnitTable[u].STATUS, 9u) << "ashore";
+        EXPECT_EQ(UnitTable[u].STATUS, StatusMoving) << "ashore";
         EXPECT_EQ(Hex(1, 1).GroundBits & 1, 0) << "the hex is the force's";
         EXPECT_EQ(UnitTable[u].MovementFull, UnitMovementAllowance(u, 1));
         EXPECT_EQ(UnitTable[u].MovementLeft, UnitTable[u].MovementFull * (9 * c.percent / 20) / 100)
@@ -336,7 +336,7 @@ TEST_F(MoveStepTest, HelicopterOrderedOntoItsOwnHexTakesOffThereAndMovesNot) {
     Headless().menuAnswers.push_back(1);
     ScriptedDice none{};
     MoveUnitOnRoute(DrawnRoute, 2, 1);
-    EXPECT_EQ(UnitTable[heli].STATUS, 26u) << "on its own lift";
+    EXPECT_EQ(UnitTable[heli].STATUS, StatusEmbarkedAirmobile) << "on its own lift";
     EXPECT_EQ(MarkedHexOfUnit(heli).x, 2);
     EXPECT_EQ(MarkedHexOfUnit(heli).y, 1);
     EXPECT_EQ(UnitTable[heli].X, 2);

@@ -38,7 +38,7 @@ TEST_F(OverrunOrderTest, OverrunOfAPassiveStackMovesTheUnitIn) {
     ExecuteOverrunOrder(tanks, 3, 2);
     EXPECT_EQ(UnitTable[tanks].X, 3);
     EXPECT_EQ(UnitTable[tanks].Y, 2);
-    EXPECT_EQ(UnitTable[tanks].STATUS, 8u) << "back to Mobile after the step";
+    EXPECT_EQ(UnitTable[tanks].STATUS, StatusMobile) << "back to Mobile after the step";
     EXPECT_EQ(HexOwner(3, 2), 0);
     EXPECT_NE(UnitTable[lorries].X, 3) << "the overrun stack is gone from the hex";
     EXPECT_EQ(DrawnRoute.SoundPlayed, 1u) << "the step played the move's sound";

@@ -105,7 +105,7 @@ protected:
         b = AddUnit("force=0 type=112 formation=0 rifles=1 at=2,3");
         SetUnitMarkedHex(a, 2, 1);
         SetUnitMarkedHex(b, 2, 3);
-        UnitTable[a].STATUS = UnitTable[b].STATUS = 26;
+        UnitTable[a].STATUS = UnitTable[b].STATUS = StatusEmbarkedAirmobile;
         AirmobileLiftList[0] = {liftA, static_cast<uint32_t>(UnitStrength(liftA, 15, 0, 0))};
         AirmobileLiftOwner[0] = a;
         AirmobileLiftCount = 1;

@@ -58,13 +58,13 @@ TEST_F(RetreatTest, BlockedOnEverySideRoutsThenWearsDown) {
         EXPECT_FALSE(AttemptRetreat(u, 1));
     }
     EXPECT_TRUE(StandsAt(u, 2, 2));
-    EXPECT_EQ(UnitTable[u].STATUS, 13u) << "routed";
+    EXPECT_EQ(UnitTable[u].STATUS, StatusRouted) << "routed";
     EXPECT_EQ(UnitTable[u].EMPHASIS, 0u) << "a retreating unit minimises its losses";
     {
         ScriptedDice dice{100};
         EXPECT_FALSE(AttemptRetreat(u, 1));
     }
-    EXPECT_EQ(UnitTable[u].STATUS, 13u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusRouted);
     EXPECT_EQ(UnitTable[u].READINESS, 33) << "routed again: minimum readiness";
     UnitTable[u].READINESS = 60;
     {
@@ -73,9 +73,9 @@ TEST_F(RetreatTest, BlockedOnEverySideRoutsThenWearsDown) {
     }
     EXPECT_EQ(UnitTable[u].READINESS, 60);
     // Outside a battle nothing is rolled and nothing happens.
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     EXPECT_FALSE(AttemptRetreat(u, 0));
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     EXPECT_TRUE(StandsAt(u, 2, 2));
 }
 
@@ -88,7 +88,7 @@ TEST_F(RetreatTest, ImpassableOrFullNeighboursAreNoWayOut) {
     ScriptedDice dice{61};
     EXPECT_FALSE(AttemptRetreat(u, 1));
     EXPECT_TRUE(StandsAt(u, 2, 2));
-    EXPECT_EQ(UnitTable[u].STATUS, 13u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusRouted);
     EXPECT_EQ(StackHeight(3, 3, 3), StackLimit);
 }
 
@@ -166,7 +166,7 @@ TEST_F(RetreatTest, SurroundedPassiveStackEvaporatesEntirely) {
         EXPECT_FALSE(RetreatDefenders(2, 2, 3));
     }
     for (uint32_t unit : {top, below}) {
-        EXPECT_EQ(UnitTable[unit].STATUS, 18u);
+        EXPECT_EQ(UnitTable[unit].STATUS, StatusEliminated);
         EXPECT_EQ(UnitTable[unit].X, NoHex);
         EXPECT_EQ(UnitTable[unit].EQUIPMENT[0].NUMBER, 0u);
     }
@@ -189,9 +189,9 @@ TEST_F(RetreatTest, TrappedFightersFaceAQualityCheck) {
         ScriptedDice dice{50, 50, 100, 1, 78, 86};
         EXPECT_FALSE(RetreatDefenders(2, 2, 0));
     }
-    EXPECT_EQ(UnitTable[below].STATUS, 18u);
+    EXPECT_EQ(UnitTable[below].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[below].X, NoHex);
-    EXPECT_EQ(UnitTable[top].STATUS, 12u);
+    EXPECT_EQ(UnitTable[top].STATUS, StatusRetreated);
     EXPECT_EQ(HexTopUnit(2, 2), top);
     EXPECT_EQ(UnitTable[top].EQUIPMENT[0].NUMBER, 30u);
 }
@@ -202,7 +202,7 @@ TEST_F(RetreatTest, RoundElevenSparesTheTrapped) {
                                         std::to_string(NeighbourY[i]));
     ScriptedDice dice{50, 100};
     EXPECT_FALSE(RetreatDefenders(2, 2, 11));
-    EXPECT_EQ(UnitTable[u].STATUS, 13u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusRouted);
     EXPECT_TRUE(StandsAt(u, 2, 2));
     EXPECT_EQ(UnitTable[u].EQUIPMENT[0].NUMBER, 30u);
 }
@@ -229,7 +229,7 @@ TEST_F(RetreatTest, FullStackRetreatsEveryUnitWithoutLosingTheWalk) {
     int gone = 0;
     for (uint32_t unit : units) {
         if (!StandsAt(unit, 3, 2)) ++gone;
-        EXPECT_NE(UnitTable[unit].STATUS, 18u);
+        EXPECT_NE(UnitTable[unit].STATUS, StatusEliminated);
     }
     EXPECT_EQ(gone, StackLimit);
 }
@@ -258,8 +258,8 @@ TEST_F(RetreatTest, SupportUnitsGoBackWithABrokenStack) {
     uint32_t rifles = AddUnit("force=0 type=10 at=3,2 rifles=20 prof=100 status=12 left=30 full=30 formation=0");
     AddUnit("force=1 type=10 at=4,2 rifles=10");
     EXPECT_TRUE(RetreatDefenders(3, 2, 0));
-    EXPECT_EQ(UnitTable[gun].STATUS, 12u);
-    EXPECT_EQ(UnitTable[hq].STATUS, 13u);
+    EXPECT_EQ(UnitTable[gun].STATUS, StatusRetreated);
+    EXPECT_EQ(UnitTable[hq].STATUS, StatusRouted);
     for (uint32_t u : {gun, hq, rifles}) {
         EXPECT_FALSE(StandsAt(u, 3, 2)) << "unit " << u;
         EXPECT_TRUE(AreHexesAdjacent(UnitTable[u].X, UnitTable[u].Y, 3, 2)) << "unit " << u;

@@ -112,7 +112,7 @@ RiverScenarioUnits BuildRiverScenario() {
     for (int i = 0; i < 4; ++i)
         s.blueReserve[i] = Place(blue + "type=10 size=3 formation=0 rifles=35 name=Reserve" + std::to_string(i + 1),
                                  reserveAt[i][0], reserveAt[i][1]);
-    UnitTable[s.blueReserve[3]].STATUS = 6;  // a tactical reserve in the bridgehead
+    UnitTable[s.blueReserve[3]].STATUS = StatusTacticalReserve;  // a tactical reserve in the bridgehead
     s.blueTruckColumn[0] = Place(blue + "type=123 size=3 formation=2 trucks=40 name=Column1", 4, 10);
     s.blueTruckColumn[1] = Place(blue + "type=123 size=3 formation=2 trucks=40 name=Column2", 3, 10);
 
@@ -124,7 +124,7 @@ RiverScenarioUnits BuildRiverScenario() {
     for (int i = 0; i < 3; ++i) {
         s.redTanks[i] = Place(red + "type=3 size=3 formation=1 tanks=25 trucks=5 name=Dragoons" + std::to_string(i + 1),
                               redTankAt[i][0], redTankAt[i][1]);
-        UnitTable[s.redTanks[i]].STATUS = 6;
+        UnitTable[s.redTanks[i]].STATUS = StatusTacticalReserve;
     }
     s.redGuns[0] = Place(red + "type=16 size=3 formation=1 mortars=15 trucks=5 name=RedBattery1", 19, 6);
     s.redGuns[1] = Place(red + "type=16 size=3 formation=1 mortars=15 trucks=5 name=RedBattery2", 20, 7);
@@ -133,12 +133,12 @@ RiverScenarioUnits BuildRiverScenario() {
     for (int i = 0; i < 3; ++i) {
         s.redLocalReserve[i] = Place(red + "type=10 size=3 formation=0 rifles=30 trucks=6 name=Guards" + std::to_string(i + 1),
                                      localAt[i][0], localAt[i][1]);
-        UnitTable[s.redLocalReserve[i]].STATUS = 7;
+        UnitTable[s.redLocalReserve[i]].STATUS = StatusLocalReserve;
     }
     s.redSupply[0] = Place(red + "type=123 size=3 formation=1 trucks=40 name=Depot1", 24, 10);
     s.redSupply[1] = Place(red + "type=123 size=3 formation=1 trucks=40 name=Depot2", 25, 9);
 
-    GameOptionFlags[4] = 1;  // battle news reports on
+    GameOptionFlags[OptionDetailedCombatReports] = 1;  // battle news reports on
     CurrentForce = 0;
     CurrentUnit = s.blueHq;
     SeedRandom(1);

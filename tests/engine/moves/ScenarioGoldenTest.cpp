@@ -71,7 +71,7 @@ TEST_F(ScenarioGoldenTest, RiverCrossing) {
     AssignUnitToAttack(s.blueMechInf[0], 15, 12, 10);
     AssignUnitToAttack(s.blueTanks[2], 17, 9, 10);
     AssignUnitToAttack(s.blueGuns[0], 13, 8, 10);
-    for (uint32_t u : {s.blueRifles[0], s.blueTanks[0], s.blueGuns[0]}) ASSERT_EQ(UnitTable[u].STATUS, 10u);
+    for (uint32_t u : {s.blueRifles[0], s.blueTanks[0], s.blueGuns[0]}) ASSERT_EQ(UnitTable[u].STATUS, StatusAttack);
 
     CurrentUnit = s.blueHq;
     const int32_t blueMore = ResolveAssaults();

@@ -52,7 +52,7 @@ TEST_F(UnitOnMapTest, BoardingTakesTheLiftRangeBooksAndMarksThePickupHex) {
     const uint32_t u = Infantry("2,1", "rifles=10 tanks=2");
     ASSERT_TRUE(CanBoardAirmobileLift(u));
     BoardAirmobileLift(u);
-    EXPECT_EQ(UnitTable[u].STATUS, 26u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusEmbarkedAirmobile);
     EXPECT_EQ(UnitTable[u].MovementFull, 10) << "the lift radius";
     EXPECT_EQ(UnitTable[u].MovementLeft, 10);
     EXPECT_EQ(UnitTable[u].EQUIPMENT[1].NUMBER, 0u) << "the lift leaves armour behind";
@@ -69,9 +69,9 @@ TEST_F(UnitOnMapTest, StackBoardsEveryGroundUnitThatMay) {
     const uint32_t b = Infantry("3,1");
     const uint32_t plane = AddUnit("type=40 formation=0 fighters=4 at=3,1");
     BoardStackOnHelicopters(b);
-    EXPECT_EQ(UnitTable[a].STATUS, 26u);
-    EXPECT_EQ(UnitTable[b].STATUS, 26u);
-    EXPECT_NE(UnitTable[plane].STATUS, 26u) << "air units stay";
+    EXPECT_EQ(UnitTable[a].STATUS, StatusEmbarkedAirmobile);
+    EXPECT_EQ(UnitTable[b].STATUS, StatusEmbarkedAirmobile);
+    EXPECT_NE(UnitTable[plane].STATUS, StatusEmbarkedAirmobile) << "air units stay";
     EXPECT_EQ(Bookings(a), 1);
     EXPECT_EQ(Bookings(b), 1);
 }
@@ -90,7 +90,7 @@ TEST_F(UnitOnMapTest, TwoLiftedUnitsEachGoBackToTheirOwnPickupHex) {
     RefreshUnitOnMap(a, true);
     EXPECT_EQ(UnitTable[a].X, 2);
     EXPECT_EQ(UnitTable[a].Y, 1) << "a's own pickup hex, not the last one marked";
-    EXPECT_EQ(UnitTable[a].STATUS, 8u);
+    EXPECT_EQ(UnitTable[a].STATUS, StatusMobile);
     EXPECT_EQ(Bookings(a), 0) << "a's lift is released";
     EXPECT_EQ(Bookings(b), 1) << "b is still in the air on its lift";
     RefreshUnitOnMap(b, true);
@@ -106,7 +106,7 @@ TEST_F(UnitOnMapTest, LandingOnOwnGroundTakesTheHexAndKeepsHalfThePoints) {
     ASSERT_TRUE(PutUnitOnHex(5, 2, u));
     RefreshUnitOnMap(u, false);
     EXPECT_EQ(UnitTable[u].X, 5);
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     EXPECT_EQ(Hex(5, 2).GroundBits & 1, 0) << "taken";
     EXPECT_EQ(UnitTable[u].MovementFull, UnitMovementAllowance(u, 1));
     EXPECT_EQ(UnitTable[u].MovementLeft, UnitTable[u].MovementFull * 50 / 100);
@@ -115,7 +115,7 @@ TEST_F(UnitOnMapTest, LandingOnOwnGroundTakesTheHexAndKeepsHalfThePoints) {
 TEST_F(UnitOnMapTest, HelicopterLandsWithNoPointsLeft) {
     const uint32_t heli = AddUnit("type=110 formation=1 left=9 full=9 helicopters=10 at=3,2 status=26");
     RefreshUnitOnMap(heli, false);
-    EXPECT_EQ(UnitTable[heli].STATUS, 8u);
+    EXPECT_EQ(UnitTable[heli].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[heli].MovementLeft, 0);
 }
 
@@ -178,13 +178,13 @@ TEST_F(LandingTest, HelicopterSetDownOnAnEnemyStackReturnsToItsPickupHex) {
     const uint32_t enemy = AddUnit("force=1 type=10 formation=0 rifles=50 at=5,2");
     Hex(5, 2).GroundBits |= 1;
     SetUnitMarkedHex(heli, 2, 2);
-    UnitTable[heli].STATUS = 26;
+    UnitTable[heli].STATUS = StatusEmbarkedAirmobile;
     ASSERT_TRUE(PutUnitOnHex(5, 2, heli));  // flown in over the enemy
     ScriptedDice none{};  // a helicopter turns back without a fight
     RefreshUnitOnMap(heli, false);
     EXPECT_EQ(UnitTable[heli].X, 2);
     EXPECT_EQ(UnitTable[heli].Y, 2);
-    EXPECT_EQ(UnitTable[heli].STATUS, 8u);
+    EXPECT_EQ(UnitTable[heli].STATUS, StatusMobile);
     EXPECT_EQ(HexOccupant(5, 2), enemy);
     EXPECT_EQ(Hex(5, 2).GroundBits & 1, 1) << "the enemy keeps its hex";
 }
@@ -194,7 +194,7 @@ TEST_F(LandingTest, HeadquartersDoesNotStayOnGroundItsForceDoesNotHold) {
     const uint32_t hq = AddUnit("force=0 type=0 formation=0 rifles=10 at=2,1");
     ASSERT_TRUE(IsHeadquarters(hq));
     BoardAirmobileLift(hq);
-    ASSERT_EQ(UnitTable[hq].STATUS, 26u);
+    ASSERT_EQ(UnitTable[hq].STATUS, StatusEmbarkedAirmobile);
     Hex(6, 2).GroundBits |= 1;  // empty, but the enemy's
     ASSERT_TRUE(PutUnitOnHex(6, 2, hq));
     RefreshUnitOnMap(hq, true);

@@ -43,7 +43,7 @@ protected:
         std::memset(&PbemRecord, 0, sizeof PbemRecord);
         ResetSavedGameValues();
         GameTypeLetter = 'y';
-        AppMode = 0;
+        AppMode = ModeGame;
         Calendar.currentTurn = 2;
         Calendar.lastTurn = 10;
         std::snprintf(PbemRecord.passwords[0], sizeof PbemRecord.passwords[0], "%s", "blue");
@@ -51,7 +51,7 @@ protected:
         PbemRecord.passwordSet[0] = PbemRecord.passwordSet[1] = 1;
     }
     void TearDown() override {
-        GameOptionFlags[1] = 0;
+        GameOptionFlags[OptionScenarioVariability] = 0;
         GameTest::TearDown();
     }
     uint8_t LastEventType() const { return PlaybackEventCount ? PlaybackEvents[PlaybackEventCount - 1].Type : 255; }
@@ -94,7 +94,7 @@ TEST_F(PbemHandoverTest, EachKindLeavesItsFlagsEventsAndPanel) {
         UndoSnapshotValid = 1;
         Calendar.currentTurn = k.current;
         Calendar.lastTurn = k.last;
-        GameOptionFlags[1] = k.variability;
+        GameOptionFlags[OptionScenarioVariability] = k.variability;
         ScriptedDice dice{};
         for (int32_t d : k.dice) dice.Add({d});
 
@@ -125,8 +125,9 @@ TEST_F(PbemHandoverTest, NoHandOverOutsideARunningPbemGame) {
         char letter;
         int32_t mode, ended, kind;
     };
-    for (const Case& k : {Case{'x', 0, 0, 0}, Case{'y', 1, 0, 0}, Case{'y', 4, 0, 1}, Case{'y', 0, 1, 1},
-                          Case{'y', 0, 0, 4}, Case{'y', 0, 0, -1}}) {
+    for (const Case& k :
+         {Case{'x', ModeGame, 0, 0}, Case{'y', ModeScenarioEditor, 0, 0}, Case{'y', ModeEntryScreen, 0, 1},
+          Case{'y', ModeGame, 1, 1}, Case{'y', ModeGame, 0, 4}, Case{'y', ModeGame, 0, -1}}) {
         SCOPED_TRACE(testing::Message() << k.letter << " mode " << k.mode << " ended " << k.ended << " kind " << k.kind);
         InstallHeadlessServices();
         GameTypeLetter = k.letter;
@@ -207,10 +208,10 @@ TEST_F(PbemHandoverTest, TheOpponentsPasswordEndsTheScenarioByAgreement) {
     EXPECT_EQ(AskOpponentPassword(), 1);
 
     // Outside a running PBEM game nothing is asked.
-    for (auto setup : {+[] { GameTypeLetter = 'x'; }, +[] { AppMode = 4; }, +[] { ScenarioEnded = 1; }}) {
+    for (auto setup : {+[] { GameTypeLetter = 'x'; }, +[] { AppMode = ModeEntryScreen; }, +[] { ScenarioEnded = 1; }}) {
         InstallHeadlessServices();
         GameTypeLetter = 'y';
-        AppMode = 0;
+        AppMode = ModeGame;
         ScenarioEnded = 0;
         setup();
         EXPECT_EQ(AskOpponentPassword(), 1);
@@ -272,7 +273,7 @@ protected:
     }
     int32_t Open(const std::string& path, std::initializer_list<const char*> passwords) {
         for (const char* p : passwords) Headless().textAnswers.push_back(p);
-        AppMode = 0;
+        AppMode = ModeGame;
         return LoadScenarioFile(path.c_str(), 3);
     }
 

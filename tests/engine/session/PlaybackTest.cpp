@@ -97,12 +97,12 @@ TEST_F(PlaybackTest, TheTurnStartSnapshotHoldsWhatTheOpponentSees) {
     EXPECT_EQ(PlaybackEvents[4].Type, PlaybackEndOfLog);
 
     // Outside the game every top unit is in the snapshot.
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     BeginPlaybackTurn();
     EXPECT_EQ(PlaybackEventCount, 5u);
 
     // Nothing outside a PBEM game or once the scenario is over: the log stays as it was.
-    AppMode = 0;
+    AppMode = ModeGame;
     for (auto setup : {+[] { GameTypeLetter = 'x'; }, +[] { ScenarioEnded = 1; }}) {
         GameTypeLetter = 'y';
         ScenarioEnded = 0;
@@ -121,7 +121,7 @@ TEST_F(PlaybackTest, ARecordedTurnPlaysBackAndLeavesTheTablesAsTheyWere) {
     ScriptedDice dice{1, 2};  // the move's sound (foot2), the interception's explosion (explosion3)
 
     ASSERT_TRUE(EnterPlayback());
-    EXPECT_EQ(AppMode, 5);
+    EXPECT_EQ(AppMode, ModePlayback);
     EXPECT_EQ(CurrentForce, 1) << "the force that did not move watches";
     EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "5 events ready for playback. Playback record usage:0%");
     // Rewound: only the snapshot's units stand, on hexes given to their forces.
@@ -169,7 +169,7 @@ TEST_F(PlaybackTest, ARecordedTurnPlaysBackAndLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(Headless().sounds.back(), "foot1");
 
     LeavePlayback();
-    EXPECT_EQ(AppMode, 0);
+    EXPECT_EQ(AppMode, ModeGame);
     EXPECT_TRUE(MapTables::Now() == loaded) << "leaving the viewer restores every table";
     EXPECT_EQ(PlaybackEventCount, count) << "the silent restore adds no undo event";
 }
@@ -248,7 +248,7 @@ TEST_F(PlaybackTest, RunPlaybackKeepsTheForceAndTheTables) {
     EXPECT_EQ(Headless().calls["RunPlaybackLoop"], 1);
     EXPECT_EQ(Headless().calls["EndPlaybackScreen"], 1);
     EXPECT_EQ(CurrentForce, 1);
-    EXPECT_EQ(AppMode, 0);
+    EXPECT_EQ(AppMode, ModeGame);
     EXPECT_TRUE(MapTables::Now() == loaded);
 }
 
@@ -272,7 +272,7 @@ TEST_F(PlaybackTest, OnlyALogThatBeginsWithATurnMarkerIsPlayed) {
         RunPlayback();
         EXPECT_EQ(Headless().calls["BeginPlaybackScreen"], k.playable ? 1 : 0);
         EXPECT_EQ(CurrentForce, 0);
-        EXPECT_EQ(AppMode, 0);
+        EXPECT_EQ(AppMode, ModeGame);
         EXPECT_TRUE(MapTables::Now() == loaded);
     }
 }

@@ -19,6 +19,7 @@
 #include "state/ReplacementPool.h"
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
+#include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
 #include "state/UnitTable.h"
 #include "state/Weather.h"
@@ -149,7 +150,7 @@ TEST_F(EventEffectTest, ChanceIsFiftyWithoutTheOptionAndRolledWithIt) {
     };
     for (const Case& c : cases) {
         SetUp();
-        GameOptionFlags[1] = c.option;
+        GameOptionFlags[OptionScenarioVariability] = c.option;
         SetEvent(0, Ev().effect(58).value(1).chance(c.chance).news("fired"));
         ScriptedDice dice{};
         for (int32_t v : c.dice) dice.Add({v});
@@ -200,7 +201,7 @@ TEST_F(EventEffectTest, WithdrawAndDisbandTakeTheUnitAndItsParts) {
     SetEvent(0, Ev().effect(64).value(20));
     ExecuteEvent(0);
     for (uint32_t u : {whole, partA, partB}) {
-        EXPECT_EQ(UnitTable[u].STATUS, 15u) << u;
+        EXPECT_EQ(UnitTable[u].STATUS, StatusWithdrawn) << u;
         EXPECT_TRUE(UnitTable[u].CHARACTERISTICS & (1u << 31)) << u;
         EXPECT_FALSE(UnitTable[u].CHARACTERISTICS & (1u << 19)) << u;
         EXPECT_EQ(UnitTable[u].X, NoHex) << u;
@@ -214,7 +215,7 @@ TEST_F(EventEffectTest, WithdrawAndDisbandTakeTheUnitAndItsParts) {
     // Withdrawn, not disbanded: the items stay and the unit may come back.
     const uint32_t w = AddUnit("id=30 force=0 type=10 rifles=5 at=4,4");
     WithdrawUnit(30, false);
-    EXPECT_EQ(UnitTable[w].STATUS, 15u);
+    EXPECT_EQ(UnitTable[w].STATUS, StatusWithdrawn);
     EXPECT_TRUE(UnitTable[w].CHARACTERISTICS & (1u << 19));
     EXPECT_EQ(UnitTable[w].EQUIPMENT[0].NUMBER, 5u);
     EXPECT_EQ(HexTopUnit(4, 4), NoUnit);
@@ -229,7 +230,7 @@ TEST_F(EventEffectTest, OutOfRangeUnitNumbersDoNothing) {
     ExecuteEvent(0);
     SetEvent(0, Ev().effect(36).value(-2));
     ExecuteEvent(0);
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     EXPECT_EQ(HexTopUnit(1, 1), u);
     EXPECT_FALSE(ExecuteEvent(-1));
     EXPECT_FALSE(ExecuteEvent(999));
@@ -240,42 +241,42 @@ TEST_F(EventEffectTest, WithdrawArmyTakesOnlyTheEventForcesUnitsOfThatColour) {
     const uint32_t b = AddUnit("id=6 force=0 type=10 rifles=5 at=2,1");
     const uint32_t c = AddUnit("id=7 force=0 type=10 rifles=5 at=3,1");
     const uint32_t enemy = AddUnit("id=2005 force=1 type=10 rifles=5 at=8,8");
-    UnitTable[a].IconWord = UnitTable[b].IconWord = 10 + 128 * 3;
-    UnitTable[c].IconWord = 10 + 128 * 4;
-    UnitTable[enemy].IconWord = 10 + 128 * 3;
+    UnitTable[a].IconWord = UnitTable[b].IconWord = TypeInfantry + 128 * 3;
+    UnitTable[c].IconWord = TypeInfantry + 128 * 4;
+    UnitTable[enemy].IconWord = TypeInfantry + 128 * 3;
     SetEvent(0, Ev().effect(36).value(5));
     ExecuteEvent(0);
-    EXPECT_EQ(UnitTable[a].STATUS, 15u);
-    EXPECT_EQ(UnitTable[b].STATUS, 15u);
-    EXPECT_EQ(UnitTable[c].STATUS, 8u);
-    EXPECT_EQ(UnitTable[enemy].STATUS, 8u) << "the other force keeps its units of the same colour";
-    EXPECT_EQ(UnitTable[1999].STATUS, 0u) << "empty records are left alone";
+    EXPECT_EQ(UnitTable[a].STATUS, StatusWithdrawn);
+    EXPECT_EQ(UnitTable[b].STATUS, StatusWithdrawn);
+    EXPECT_EQ(UnitTable[c].STATUS, StatusMobile);
+    EXPECT_EQ(UnitTable[enemy].STATUS, StatusMobile) << "the other force keeps its units of the same colour";
+    EXPECT_EQ(UnitTable[1999].STATUS, StatusNotDeployed) << "empty records are left alone";
 }
 
 TEST_F(EventEffectTest, FormationOrdersHoldGarrisonsAndReleaseOthers) {
     const uint32_t u = AddUnit("id=2003 force=1 type=10 rifles=5 at=2,2 formation=4");
     SetEvent(0, Ev().effect(51).value(404).x(11).y(0));
     ExecuteEvent(0);
-    EXPECT_EQ(Formation(1, 4)->orders, 11u);
+    EXPECT_EQ(Formation(1, 4)->orders, OrdersGarrison);
     EXPECT_EQ(Formation(1, 4)->lossEmphasis, 0u);
     EXPECT_TRUE(UnitTable[u].CHARACTERISTICS & CharFormationHold);
     SetEvent(0, Ev().effect(51).value(404).x(40).y(7));  // orders and emphasis clamped
     ExecuteEvent(0);
-    EXPECT_EQ(Formation(1, 4)->orders, 11u);
+    EXPECT_EQ(Formation(1, 4)->orders, OrdersGarrison);
     EXPECT_EQ(Formation(1, 4)->lossEmphasis, 2u);
     SetEvent(0, Ev().effect(51).value(404).x(1).y(1));
     UberdudeSwitch = 1;
     ExecuteEvent(0);
     UberdudeSwitch = 0;
-    EXPECT_EQ(Formation(1, 4)->orders, 1u);
+    EXPECT_EQ(Formation(1, 4)->orders, OrdersAttack);
     EXPECT_FALSE(UnitTable[u].CHARACTERISTICS & CharFormationHold);
     bool told = false;
     for (int i = 0; i < NewsItemCount; ++i) told = told || std::strstr(NewsItems[i], "orders to Attack, emphasis") != nullptr;
     EXPECT_TRUE(told);
     // A formation without units is left alone.
-    Formation(0, 9)->orders = 5;
+    Formation(0, 9)->orders = OrdersWait;
     SetFormationOrdersByEvent(0, 9, 11, 0);
-    EXPECT_EQ(Formation(0, 9)->orders, 5u);
+    EXPECT_EQ(Formation(0, 9)->orders, OrdersWait);
     SetFormationOrdersByEvent(0, -1, 11, 0);
     SetFormationOrdersByEvent(3, 1, 11, 0);
 }

@@ -25,7 +25,7 @@ class FogAndControlTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        GameOptionFlags[2] = 1;  // fog of war
+        GameOptionFlags[OptionFogOfWar] = 1;  // fog of war
     }
 };
 
@@ -40,13 +40,13 @@ void AddRemoteRolls(ScriptedDice& dice, int hexes) {
 TEST_F(FogAndControlTest, WithoutFogEverythingIsShown) {
     LoadMapArt({"...", "..."});
     Hex(1, 1).SideBits = 0x30;  // supply bits stay
-    GameOptionFlags[2] = 0;
+    GameOptionFlags[OptionFogOfWar] = 0;
     RecomputeFogOfWar();
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) EXPECT_EQ(Hex(x, y).SideBits & 0x0F, 0x0F);
     EXPECT_EQ(Hex(1, 1).SideBits, 0x3F);
     // The standard rules switch fog off as well, and the questions answer without the bits.
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     StandardRules = 1;
     Hex(0, 0).SideBits = 0;
     EXPECT_TRUE(IsHexVisibleToSide(0, 0, 1));
@@ -151,7 +151,7 @@ TEST_F(FogAndControlTest, RemoteObservationStrength) {
         for (int32_t roll : {c.expected, c.expected + 1}) {
             if (roll > 100) continue;
             ResetGameState();
-            GameOptionFlags[2] = 1;
+            GameOptionFlags[OptionFogOfWar] = 1;
             LoadMapArt({"."});
             for (int layer : c.layers) AddLayer(0, 0, layer);
             TheaterRecon[1] = 80;
@@ -167,7 +167,7 @@ TEST_F(FogAndControlTest, RemoteObservationStrength) {
     }
     // An airfield with aircraft on it is seen a hundred times over.
     ResetGameState();
-    GameOptionFlags[2] = 1;
+    GameOptionFlags[OptionFogOfWar] = 1;
     LoadMapArt({"@"});
     AddUnit("force=0 type=41 fighters=4 at=0,0");
     TheaterRecon[1] = 1;
@@ -224,7 +224,7 @@ TEST_F(FogAndControlTest, ReconRollOfAUnit) {
         EXPECT_TRUE(PassesReconRoll(u));
         EXPECT_FALSE(PassesReconRoll(u));
     }
-    UnitTable[u].STATUS = 23;  // at sea: no roll at all
+    UnitTable[u].STATUS = StatusEmbarkedSea;  // at sea: no roll at all
     EXPECT_FALSE(PassesReconRoll(u));
     // At night an even chance for anyone, below 51.
     Calendar.turnLengthCode = 0;

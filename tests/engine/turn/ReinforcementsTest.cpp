@@ -16,6 +16,7 @@
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
 #include "state/UnitTable.h"
 #include "tests/engine/turn/EventTestSupport.h"
 
@@ -105,7 +106,7 @@ TEST_F(ReinforcementsTest, ArrivalOnACrowdedEdgeTakesTheNextFreeEdgeHex) {
     // Ring 0 (0,4) enemy; ring 1 scans x -1..1: (0,3) full, (0,4) enemy, (0,5) free edge hex.
     EXPECT_EQ(UnitTable[u].X, 0);
     EXPECT_EQ(UnitTable[u].Y, 5);
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[u].ENTRY, 999u);
     EXPECT_EQ(UnitTable[u].GOINGTOX, NoHex);
     EXPECT_EQ(UnitTable[u].CHARACTERISTICS & (CharActionSpent | CharInSupply | CharArrived),
@@ -121,7 +122,7 @@ TEST_F(ReinforcementsTest, EnemyHeldArrivalHexKeepsAGroundUnitWaiting) {
     const uint32_t u = AddArrival("force=0 type=10 rifles=5 status=1", 0, 5, 5);
     ArriveReinforcements();
     EXPECT_EQ(UnitTable[u].X, NoHex);
-    EXPECT_EQ(UnitTable[u].STATUS, 1u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnTurn);
     EXPECT_EQ(ReinforcementNoticeFlag[0], 0);
     Hex(5, 5).GroundBits &= ~1;
     Calendar.currentTurn = 1;
@@ -169,12 +170,12 @@ TEST_F(ReinforcementsTest, EventArrivalsComeOnceTheirEventFired) {
     const uint32_t bad = AddArrival("force=0 type=10 rifles=5 status=2", 5000, 3, 3);  // names no event
     Calendar.currentTurn = 4;
     ArriveReinforcements();
-    EXPECT_EQ(UnitTable[u].STATUS, 2u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnEvent);
     EventTable[6].state = EventFired;
     ArriveReinforcements();
-    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].STATUS, StatusMobile);
     EXPECT_EQ(UnitTable[u].X, 3);
-    EXPECT_EQ(UnitTable[bad].STATUS, 2u);
+    EXPECT_EQ(UnitTable[bad].STATUS, StatusArrivesOnEvent);
     EXPECT_EQ(UnitTable[bad].X, NoHex);
 }
 
@@ -192,7 +193,7 @@ TEST_F(ReinforcementsTest, ExpectedListShowsArrivalsAndScheduledWithdrawalsOnce)
     const uint32_t army1 = AddUnit("force=0 type=10 rifles=5 at=3,3");
     const uint32_t army2 = AddUnit("force=0 type=10 rifles=5 at=4,3");
     const uint32_t enemyArmy = AddUnit("force=1 type=10 rifles=5 at=8,8");
-    UnitTable[army1].IconWord = UnitTable[army2].IconWord = UnitTable[enemyArmy].IconWord = 10 + 128 * 2;
+    UnitTable[army1].IconWord = UnitTable[army2].IconWord = UnitTable[enemyArmy].IconWord = TypeInfantry + 128 * 2;
     AddUnit("force=1 type=10 rifles=5 status=1");  // the other force's arrival
     SetEvent(0, Ev().trigger(3).effect(12).value(static_cast<int32_t>(leaving)).turn(4));
     SetEvent(1, Ev().trigger(3).effect(64).value(static_cast<int32_t>(leaving)).turn(4));  // the same unit
@@ -221,7 +222,7 @@ TEST_F(ReinforcementsTest, ExpectedListStopsAtItsEndAndScrollsWithinIt) {
     for (uint32_t u = 2000; u < 4000; ++u) {
         UnitRecord& r = UnitTable[u];
         r.EQUIPMENT[0] = {KitRifles, 3, 3};
-        r.STATUS = 1;
+        r.STATUS = StatusArrivesOnTurn;
         r.ENTRY = (4000 - u) % 10;
     }
     // A waiting unit that also stands on the map (a damaged file) and is named by a withdrawal

@@ -18,6 +18,7 @@
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
+#include "state/UnitClasses.h"
 #include "state/UnitStacks.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
@@ -58,7 +59,7 @@ TEST_F(ReplacementsTest, WhoMayReceive) {
         UnitTable[u].STATUS = status;
         EXPECT_FALSE(CanReceiveReplacements(u)) << status;
     }
-    UnitTable[u].STATUS = 8;
+    UnitTable[u].STATUS = StatusMobile;
     UnitTable[u].CHARACTERISTICS = 0;  // out of supply
     EXPECT_FALSE(CanReceiveReplacements(u));
     uint32_t off = AddUnit("force=0 type=10 rifles=5/9 chars=8");
@@ -204,7 +205,7 @@ TEST_F(ReconstitutionTest, NeedsTwoThirdsOfTheFirstItem) {
     EXPECT_EQ(u.GOINGTOX, 0);  // scanned second, drew higher
     EXPECT_EQ(u.GOINGTOY, 0);
     ScheduleReinforcement(unit, 3);
-    EXPECT_EQ(u.STATUS, 1u);
+    EXPECT_EQ(u.STATUS, StatusArrivesOnTurn);
     EXPECT_EQ(u.ENTRY, 6u);
     EXPECT_EQ(u.NextInStack, 4000u);
 }
@@ -214,12 +215,12 @@ TEST_F(ReconstitutionTest, WhoIsNeverRebuilt) {
     UnitTable[unit].CHARACTERISTICS |= 1u << 31;
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
     UnitTable[unit].CHARACTERISTICS &= ~(1u << 31);
-    UnitTable[unit].STATUS = 8;
+    UnitTable[unit].STATUS = StatusMobile;
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
-    UnitTable[unit].STATUS = 18;
-    UnitTable[unit].IconWord = 59;  // special forces
+    UnitTable[unit].STATUS = StatusEliminated;
+    UnitTable[unit].IconWord = TypeSpecialForces;
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
-    UnitTable[unit].IconWord = 10;
+    UnitTable[unit].IconWord = TypeInfantry;
     UnitTable[unit].EQUIPMENT[0].ItemId = 2018;  // a first slot without an item
     EXPECT_FALSE(TryReconstitute(unit, 3, false));
 }
@@ -272,7 +273,7 @@ TEST_F(ReconstitutionTest, ObjectiveAndNavalAndAirChoices) {
 
     AddLayer(0, 2, LayerDeepWater);
     AddLayer(7, 2, LayerDeepWater);
-    UnitTable[unit].IconWord = 65;  // naval: the deep water farther from the enemy
+    UnitTable[unit].IconWord = TypeNavalTaskForce;  // the deep water farther from the enemy
     {
         ScriptedDice dice{1};
         ChooseReconstitutionHex(3, unit, x, y, false);
@@ -280,7 +281,7 @@ TEST_F(ReconstitutionTest, ObjectiveAndNavalAndAirChoices) {
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 2);
 
-    UnitTable[unit].IconWord = 41;  // air: the force's supply points
+    UnitTable[unit].IconWord = TypeFighter;  // the force's supply points
     SupplyPointList[0][4] = {3, 0, 0};
     {
         ScriptedDice dice{1};
@@ -336,7 +337,7 @@ TEST_F(ReplacementsTest, InventoryTotals) {
     EXPECT_EQ(InventoryEquipmentList[2], static_cast<uint32_t>(KitTanks));
     EXPECT_EQ(InventoryEquipmentList[3], 2018u);
     EXPECT_EQ(InventoryScrollLimit, 0);
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     BuildInventoryEquipmentList();
     EXPECT_EQ(Pool(0, KitRifles).losses, 8u);
     EXPECT_EQ(Pool(1, KitRifles).losses, 7u);

@@ -121,7 +121,7 @@ TEST_F(ResumePlaybackTest, TheViewerStartsAtTheTurnStartAndLeavesTheLoadedTables
     EXPECT_EQ(watch.topAtMoveEnd, NoUnit);
     EXPECT_EQ(Headless().calls["BeginPlaybackScreen"], 1);
     EXPECT_EQ(Headless().calls["EndPlaybackScreen"], 1);
-    EXPECT_EQ(AppMode, 0);
+    EXPECT_EQ(AppMode, ModeGame);
     EXPECT_EQ(CurrentForce, 1);
     EXPECT_TRUE(MapTables::Now() == loaded) << "the undo snapshot puts back what the viewer changed";
     EXPECT_EQ(HexTopUnit(3, 4), mover);
@@ -153,7 +153,7 @@ TEST_F(ResumePlaybackTest, ALogWithoutATurnMarkerOpensNoViewer) {
     ResumeLoadedGame();
     EXPECT_EQ(Headless().calls["BeginPlaybackScreen"], 0);
     EXPECT_EQ(Headless().calls["RunPlaybackLoop"], 0);
-    EXPECT_EQ(AppMode, 0);
+    EXPECT_EQ(AppMode, ModeGame);
     EXPECT_TRUE(MapTables::Now() == loaded);
 }
 

@@ -23,6 +23,7 @@
 #include "state/MapGrid.h"
 #include "state/ReplacementPool.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
 #include "state/UnitMovement.h"
 #include "state/UnitStacks.h"
@@ -160,7 +161,7 @@ private:
     void RaiseAroundSupplyUnits(int32_t radius) {
         ClearVisited();
         for (uint32_t u = static_cast<uint32_t>(force_) * 2000u; u < static_cast<uint32_t>(force_ + 1) * 2000u; ++u)
-            if (UnitType(u) == 123 && IsUnitDefined(u) && UnitHasEquipment(u, true))
+            if (UnitType(u) == TypeSupply && IsUnitDefined(u) && UnitHasEquipment(u, true))
                 SpreadSupply(UnitTable[u].X, UnitTable[u].Y, force_, 0, radius);
         for (int32_t x = 0; x <= MapMaxX; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y) {
@@ -323,7 +324,7 @@ TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnRandomMaps) {
                         " rifles=3 at=" + std::to_string(x) + "," + std::to_string(y));
             }
         }
-        if (seed == 17) AppMode = 1;  // the editors: spreads mark without a marked neighbour
+        if (seed == 17) AppMode = ModeScenarioEditor;  // the editors: spreads mark without a marked neighbour
         std::vector<HexRecord> before(MapGrid, MapGrid + 300 * 300);
         for (int force = 0; force < 2; ++force) LiteralFlood(force);
         std::vector<uint8_t> literal40, literal42;
@@ -544,7 +545,7 @@ TEST_F(SupplyTest, IntakeByLevelNeighboursNightAndOptions) {
             ComputerPlayerSetting = 0;
             POCheatLevel = 2;
         }
-        if (extra == "option") GameOptionFlags[9] = 1;
+        if (extra == "option") GameOptionFlags[OptionExtraSupply] = 1;
         uint32_t u = AddUnit("force=0 type=" + std::to_string(c.type) + " rifles=10 supply=20 at=" + std::to_string(x) +
                              ",1 formation=0" + (extra == "spent" ? " chars=4" : ""));
         if (c.hq) AddUnit("force=0 type=0 rifles=1 at=" + std::to_string(x) + ",0 formation=1");
@@ -613,7 +614,7 @@ TEST_F(SupplyTest, ThePanelShowsEachForceAndItsElevenSteps) {
 // cost units beyond levels 1 and 2 a third.
 TEST_F(SupplyTest, WeatherCutsTheIntake) {
     LoadMapArt({"......", "......", "......"});
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     Calendar.turnLengthCode = 2;
     Calendar.currentTurn = 3;
     uint32_t heavy = AddUnit("force=0 type=59 rifles=40 supply=50 at=1,1");
@@ -628,7 +629,7 @@ TEST_F(SupplyTest, WeatherCutsTheIntake) {
 
     // Level 3 on snow: 15 x 2 / 3 (no headquarters) x 2 / 3 (snow).
     ResetGameState();
-    GameOptionFlags[3] = 1;
+    GameOptionFlags[OptionWeather] = 1;
     LoadMapArt({".........",
                 "##.......",
                 "........."});

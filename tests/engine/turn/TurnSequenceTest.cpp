@@ -87,7 +87,7 @@ TEST_F(TurnSequenceTest, VariableEnd) {
         GameTypeLetter = c.game;
         Calendar.currentTurn = c.current;
         Calendar.lastTurn = c.last;
-        GameOptionFlags[VariableEndOptionIndex] = c.option;
+        GameOptionFlags[OptionScenarioVariability] = c.option;
         ScriptedDice dice{};
         for (int32_t v : c.dice) dice.Add({v});
         EXPECT_EQ(RollVariableEnd(), c.ends) << c.game << c.current << " " << c.option;
@@ -299,7 +299,7 @@ TEST_F(TurnSequenceTest, EndOfMoveInterdictionChanceFromTheHexAndWhatTheEnemyKno
     // Each misses by one: a hit would go on to the interdiction and draw further.
     const Case cases[] = {{0, {0, 50}}, {0, {0, 51, 61}}, {1, {0, 51, 16}}};
     for (const Case& c : cases) {
-        GameOptionFlags[2] = c.fog;
+        GameOptionFlags[OptionFogOfWar] = c.fog;
         const uint32_t before = RandomState;
         {
             ScriptedDice dice{};
@@ -354,7 +354,7 @@ TEST_F(TurnSequenceTest, TurnPicturesAfterAMoveNameTheSideAndTheTurn) {
     TwoForces();
     Headless().scenarioTitle = "Ardenne Run v.2";
     std::snprintf(ScenarioHeader.sideNames[0], sizeof ScenarioHeader.sideNames[0], "North");
-    GameOptionFlags[TurnPicturesOptionIndex] = 1;
+    GameOptionFlags[OptionTurnPictures] = 1;
     Calendar.currentTurn = 6;
     CurrentForce = TurnFirstForce = 0;
     EndPlayerTurn(false, false);
@@ -395,12 +395,12 @@ TEST_F(TurnSequenceTest, NewTurnRailRepairMendsTheUnitsOwnHex) {
 
 TEST_F(TurnSequenceTest, OutsideTheGameOnlyAllowancesAndTheFirstForce) {
     TwoForces();
-    AppMode = 1;
+    AppMode = ModeScenarioEditor;
     UberdudeSwitch = 1;
     SetEvent(0, Ev().trigger(3).effect(58).value(1));
     ProcessNewTurn();
     UberdudeSwitch = 0;
-    AppMode = 0;
+    AppMode = ModeGame;
     EXPECT_EQ(Headless().helpLines, std::vector<std::string>({"Setting unit movement allowances.", ""}));
     EXPECT_EQ(EventVariable, 0) << "no events outside the game";
     EXPECT_GT(UnitTable[1].MovementFull, 0);

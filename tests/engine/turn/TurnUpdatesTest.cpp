@@ -128,7 +128,7 @@ TEST_F(TurnUpdatesTest, PestilenceOutOfSupplyAndAtSea) {
     EXPECT_EQ(Pool(0, KitDraftHorses).available, 0u);
     // Never more than half a slot.
     PestilenceLevel[0] = 50;
-    UnitTable[u].STATUS = 23;  // at sea: 50 x 1.25 x 1.25
+    UnitTable[u].STATUS = StatusEmbarkedSea;  // at sea: 50 x 1.25 x 1.25
     UnitTable[u].EQUIPMENT[0].NUMBER = 4;
     {
         ScriptedDice dice{1};
@@ -153,7 +153,7 @@ TEST_F(TurnUpdatesTest, TransportCapacitiesReset) {
     ResetTransportCapacities();
     EXPECT_EQ(RailTransportCapacity[0].lastTurn, 7);
     EXPECT_EQ(RailTransportCapacity[0].available, 1000 - UnitEquipmentCount(a, 1));
-    EXPECT_EQ(EmbarkedTransportLoad(0, 23), UnitEquipmentCount(b, 1));
+    EXPECT_EQ(EmbarkedTransportLoad(0, StatusEmbarkedSea), UnitEquipmentCount(b, 1));
     EXPECT_EQ(SeaTransportCapacity[0].available, 0);  // never below 0
     EXPECT_EQ(SeaTransportCapacity[0].lastTurn, 9);
     EXPECT_LT(AirTransportCapacity[1].available, 500);
@@ -171,7 +171,7 @@ TEST_F(TurnUpdatesTest, ThawEliminatesWhatCannotStay) {
     uint32_t amph = AddUnit("force=0 type=64 rifles=5 at=1,1");
     uint32_t ship = AddUnit("force=0 type=65 boats=2 at=1,1");
     ThawWaterHexes();
-    EXPECT_EQ(UnitTable[inf].STATUS, 18u);
+    EXPECT_EQ(UnitTable[inf].STATUS, StatusEliminated);
     EXPECT_EQ(UnitTable[inf].X, 999);
     EXPECT_EQ(UnitTable[inf].EQUIPMENT[0].NUMBER, 0u);
     EXPECT_EQ(Pool(0, KitRifles).losses, 12u);
@@ -181,14 +181,14 @@ TEST_F(TurnUpdatesTest, ThawEliminatesWhatCannotStay) {
     EXPECT_EQ(StackHeight(1, 1, 3), 2);
     // The other turns: the ship is never touched.
     ThawWaterHexes();
-    EXPECT_EQ(UnitTable[ship].STATUS, 8u);
+    EXPECT_EQ(UnitTable[ship].STATUS, StatusMobile);
 }
 
 TEST_F(TurnUpdatesTest, ThawLetsUnitsRetreatAndSkipsIntactBridges) {
     LoadMapArt({"....", ".w..", "...."});
     uint32_t inf = AddUnit("force=0 type=10 rifles=12 left=10 full=10 at=1,1");
     ThawWaterHexes();
-    EXPECT_NE(UnitTable[inf].STATUS, 18u);
+    EXPECT_NE(UnitTable[inf].STATUS, StatusEliminated);
     EXPECT_TRUE(UnitTable[inf].X != 1 || UnitTable[inf].Y != 1);
     EXPECT_EQ(UnitTable[inf].EQUIPMENT[0].NUMBER, 12u);
     // A road over an intact bridge on the water keeps its stack.
@@ -282,7 +282,7 @@ TEST_F(TurnUpdatesTest, TheTurnPanelHeadingNamesTheForceOrTheEnd) {
         {0, 2, 0, "Blue Force"}, {0, 2, 1, "Red Force"},     {1, 2, 1, "Scenario Ended"},
         {1, 0, 0, "Scenario Ended"}, {1, 3, 1, "Red Force"}, {0, 3, 0, "Blue Force"},
     };
-    AppMode = 0;
+    AppMode = ModeGame;
     for (const Case& c : cases) {
         ScenarioEnded = c.ended;
         ComputerPlayerSetting = c.computer;

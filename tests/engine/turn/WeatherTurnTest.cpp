@@ -119,7 +119,7 @@ TEST_F(WeatherTurnTest, MovingUnitsChurnWetGroundIntoMud) {
         SetUp();
         const char row[2] = {c.terrain, 0};
         LoadMapArt({row, "."});
-        GameOptionFlags[3] = c.weatherOption;
+        GameOptionFlags[OptionWeather] = c.weatherOption;
         const uint32_t unit = AddUnit("force=0 type=10 rifles=5 at=0,1");
         Hex(0, 0).GroundBits = c.ground;
         Hex(0, 0).HexFlags |= c.flags;

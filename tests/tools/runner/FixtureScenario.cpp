@@ -85,7 +85,7 @@ void BuildFixtureScenario() {
 
     // Day turns from 5 June 1991; the scenario runs 20 turns.
     Calendar = CalendarRecord{2, 0, 4, 5, 1990, 0, 19};
-    GameOptionFlags[3] = 1;  // weather
+    GameOptionFlags[OptionWeather] = 1;  // weather
     Environment = {1, 0, 2, 4, NoHex, NoHex};
     for (ZoneWeatherState& z : ZoneWeather) z = {2, 4, 0};
 
