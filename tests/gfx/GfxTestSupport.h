@@ -58,6 +58,10 @@ inline void ResetToolkitState() {
     AppMode = 4;
 }
 
+// A pixel of the back buffer, and of what the window shows (client coordinates).
+inline Pixel Back(int32_t x, int32_t y) { return screen::BackBufferBitmap.At(x, y); }
+inline Pixel Shown(int32_t x, int32_t y) { return platform::WindowImage().At(x, y + platform::MenuBandHeight()); }
+
 // Takes what window creation or a size change left in SDL's queue and forgets it.
 inline void DrainWindowEvents() {
     platform::Message m;
@@ -94,8 +98,6 @@ protected:
         screen::BackBufferValid = 1;
         screen::PresentAll();
     }
-    static Pixel Back(int32_t x, int32_t y) { return screen::BackBufferBitmap.At(x, y); }
-    static Pixel Shown(int32_t x, int32_t y) { return platform::WindowImage().At(x, y + platform::MenuBandHeight()); }
 
     ScratchFolder scratch;
 };
