@@ -20,7 +20,9 @@ int32_t DialCentreX = 0, DialCentreY = 0, DialDiameter = 0;
 
 namespace {
 
-platform::CSurface* BackBuffer() { return BackBufferDC.Surface(); }
+// The back buffer's context always draws on the back buffer itself; the map view's sprites come
+// this way tens of thousands of times a frame.
+inline platform::CSurface* BackBuffer() { return BackBufferBitmap.Valid() ? &BackBufferBitmap : nullptr; }
 
 bool TexturesOff() { return TextContrast == 2; }
 
@@ -206,6 +208,11 @@ void DrawMaskedSprite(int32_t width, int32_t x, int32_t y, int32_t height, const
     if (!image || !mask || !image->Valid() || !mask->Valid()) return;
     platform::CSurface* target = BackBuffer();
     if (!target) return;
+    const bool scaled = zoomKind == 1 || zoomKind == 7 || zoomKind == 8 || zoomKind == 15 || zoomKind == 16;
+    if (!scaled && !outlined) {
+        platform::BlitMasked(*target, x, y, width, height, *mask, *image, srcX, srcY);
+        return;
+    }
     int32_t drawnW = width, drawnH = height, sourceW = width, sourceH = height;
     switch (zoomKind) {
         case 1:
