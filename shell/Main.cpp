@@ -1,5 +1,6 @@
 // vardane3: the game and its editors.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,7 +38,12 @@ int main(int argc, char** argv) {
     StartUp(JoinCommandLine(program, arguments));
     ReportMissingCommandLineFiles(arguments);
 
-    if (!platform::InitPlatform()) {
+    // Without a display SDL falls back to a driver that draws nowhere: a window there could be
+    // neither seen nor closed. Such a driver is taken only when it was asked for by name.
+    const char* askedDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool started = platform::InitPlatform();
+    if (!started || (platform::HeadlessVideo() && !(askedDriver && *askedDriver))) {
+        if (started) platform::ShutdownPlatform();
         LogLine("No display to open the main window on.");
         std::fputs("vardane3: no display to open the main window on\n", stderr);
         ShutDown();
