@@ -94,6 +94,11 @@ bool DrainWindowMessages() {
     for (int n = 0; n < 10000 && platform::PeekMessage(m, 0, 0, platform::PM_REMOVE); ++n) {
         // A paint stays waiting until the window is painted, and only timers come after it.
         if (m.message == platform::WM_PAINT) break;
+        // The program's end is never dropped: every loop must still see it.
+        if (m.message == platform::WM_QUIT) {
+            platform::PostQuitMessage(static_cast<int32_t>(m.wParam));
+            break;
+        }
     }
     return false;
 }

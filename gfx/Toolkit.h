@@ -1,8 +1,8 @@
 // The drawing toolkit as the screen rooms (map view, reports, editors) see it: presentation of the
 // back buffer, saved screens, text and its measure, panels and buttons, sprites and sheets. It has
-// one installed provider; until the windowed toolkit exists the recording one in gfx/headless
-// answers. No engine library includes this header: the engine reaches the screens only through
-// services/, and the screens draw here.
+// one installed provider: the window's (gfx/WindowToolkit.h) in the program, the recording one in
+// gfx/headless in the screens' tests. No engine library includes this header: the engine reaches
+// the screens only through services/, and the screens draw here.
 #pragma once
 #include <cstdint>
 

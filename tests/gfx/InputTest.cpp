@@ -125,6 +125,15 @@ TEST_F(InputTest, DrainsDropTenThousandMessagesAtMost) {
     EXPECT_FALSE(screen::DrainWindowMessages());
     EXPECT_EQ(Waiting().size(), 5u);
 
+    // The program's end is not dropped with the rest.
+    platform::PostMessage(platform::WM_USER + 1, 0, 0);
+    platform::PostQuitMessage(6);
+    screen::DrainWindowMessages();
+    platform::Message m;
+    EXPECT_FALSE(platform::GetMessage(m));
+    EXPECT_EQ(m.wParam, 6u);
+    platform::ResetMessageQueue();
+
     // The wait for the buttons (both up here) drops what was queued during the press.
     platform::PostMessage(platform::WM_LBUTTONUP, 0, 0);
     platform::PostMessage(platform::WM_USER + 2, 0, 0);
