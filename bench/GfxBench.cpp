@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,25 @@ namespace {
 
 namespace screen = gfx::screen;
 
-// A data folder of its own, so that the fonts and colours file and the sheets land there.
-const std::string& BenchFolder() {
-    static const std::string folder = [] {
+// A data folder of its own, so that the fonts and colours file and the sheets land there; gone
+// when the program ends.
+struct BenchFolderHolder {
+    std::string path;
+    BenchFolderHolder() {
         char name[] = "/tmp/vd-bench-gfx-XXXXXX";
         const char* made = mkdtemp(name);
         if (!made) std::abort();
-        return std::string(made);
-    }();
-    return folder;
+        path = made;
+    }
+    ~BenchFolderHolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::string& BenchFolder() {
+    static const BenchFolderHolder folder;
+    return folder.path;
 }
 
 // SDL without a display, a window and a back buffer of the work area, the fonts loaded.
