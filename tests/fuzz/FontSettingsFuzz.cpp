@@ -2,6 +2,7 @@
 // failing, and every font record it makes measures and draws a text within the back buffer.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/DataFolders.h"
@@ -13,14 +14,25 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFuzzRun();
-    // In memory where the system has it: the file is written and synced several times a run.
-    static const std::string folder = [] {
-        char shm[] = "/dev/shm/vd-fuzz-fonts-XXXXXX";
-        if (const char* made = mkdtemp(shm)) return std::string(made);
-        char tmp[] = "/tmp/vd-fuzz-fonts-XXXXXX";
-        const char* made = mkdtemp(tmp);
-        return std::string(made ? made : "/tmp");
-    }();
+    // In memory where the system has it: the file is written and synced several times a run. The
+    // folder goes when the run ends.
+    struct Folder {
+        std::string path;
+        Folder() {
+            char shm[] = "/dev/shm/vd-fuzz-fonts-XXXXXX";
+            char tmp[] = "/tmp/vd-fuzz-fonts-XXXXXX";
+            const char* made = mkdtemp(shm);
+            if (!made) made = mkdtemp(tmp);
+            path = made ? made : "/tmp";
+        }
+        ~Folder() {
+            if (path == "/tmp") return;
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder scratch;
+    const std::string& folder = scratch.path;
     DataFolder = folder;
     namespace screen = gfx::screen;
     if (!platform::WriteFileAtomically(screen::FontSettingsPath(), data, size)) return 0;
