@@ -13,6 +13,7 @@
 #include "engine/turn/TurnSequence.h"
 #include "services/MapView.h"
 #include "services/Opponent.h"
+#include "services/Reports.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
 #include "state/ScenarioValues.h"
@@ -164,6 +165,8 @@ void StepToAdjacentUnit(int direction, bool anyUnit) {
         SelectNextUnmovedUnit(d);
     if (UnitHasEquipment(CurrentUnit, true)) CenterAndRedraw(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
 }
+
+void ShowSelectedFormationReport() { RunFormationReport(CurrentForce, SelectedFormation); }
 
 bool ConfirmEndTurn() {
     if (AppMode != ModeGame) return true;

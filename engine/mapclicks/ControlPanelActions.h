@@ -36,6 +36,9 @@ void HideHqUnits();
 // anyUnit (Shift or the right button), the order of battle's next unit with the
 // "nextUsesOOBOrder" switch, else the next unit that has not moved. The view centres on it.
 void StepToAdjacentUnit(int direction, bool anyUnit);
+// The formation report of the selected formation of the current force (the button beside the
+// formation buttons).
+void ShowSelectedFormationReport();
 // "End your turn?" (or "resolve all attacks?" while a unit assaults) asked in the game; true to
 // go on, and at once outside the game.
 bool ConfirmEndTurn();

@@ -146,6 +146,15 @@ TEST_F(ControlPanelActionsTest, UnitButtonsStepByTheRightRule) {
     EXPECT_EQ(Headless().calls["CenterAndRedraw"], 4);
 }
 
+TEST_F(ControlPanelActionsTest, TheFormationButtonOpensTheSelectedFormationsReport) {
+    CurrentForce = 1;
+    SelectedFormation = 17;
+    ShowSelectedFormationReport();
+    ASSERT_EQ(Headless().formationReports.size(), 1u);
+    EXPECT_EQ(Headless().formationReports[0].first, 1);
+    EXPECT_EQ(Headless().formationReports[0].second, 17u);
+}
+
 TEST_F(ControlPanelActionsTest, TheEndOfTheTurnIsAskedInTheGameOnly) {
     AppMode = ModeDeploymentEditor;
     EXPECT_TRUE(ConfirmEndTurn());
