@@ -105,6 +105,16 @@ TEST_F(EditorMapClicksTest, PointToolPaintsOrTogglesTheSide) {
     }
 }
 
+TEST_F(EditorMapClicksTest, WaterPaintedAsAPointReshapesTheShoresAround) {
+    SelectedTerrainTile = LayerShallowWater;
+    EditorMapClick(5, 3, SideNorth, false);
+    EXPECT_EQ(Hex(5, 3).TerrainLayers[LayerShallowWater], LayerAllSides);
+    // Odd column 5: (5, 2) lies north; its shore toward the water (its south side) is drawn.
+    EXPECT_EQ(Hex(5, 2).ShallowShore & 8, 0);
+    EXPECT_NE(Hex(5, 2).ShallowShore, 0);
+    EXPECT_EQ(Hex(5, 3).ShallowShore, 0);
+}
+
 TEST_F(EditorMapClicksTest, BlobPaintsTheHexAndItsNeighbours) {
     SelectedTerrainTile = LayerHills;
     EditorTool = ToolBlob;
