@@ -48,6 +48,12 @@ public:
 
     // Possession display: 0 invisible, 1 flags, 2 borders; updates the menu and redraws.
     virtual void SetPossessionView(int32_t mode) = 0;
+    // Unit display: 0 invisible, 1 visible (UnitVisibilityView, stored by the engine); updates
+    // the menu and redraws the map view and the microview.
+    virtual void SetUnitVisibility(int32_t mode) = 0;
+    // The two help lines and the cursor recomputed for the mouse where it rests, after a click
+    // or a command changed what lies under it.
+    virtual void UpdateHoverHelp() = 0;
 
     // The viewer of the opponent's recorded move (program mode 5) and the way back to the game.
     virtual void BeginPlaybackScreen() = 0;
@@ -84,6 +90,8 @@ inline void PlayUiSound(const char* name) { ShellServices().PlayUiSound(name); }
 inline void PlaySoundEffect(const char* name) { ShellServices().PlaySoundEffect(name); }
 inline void PlayMusicTrack(const char* path) { ShellServices().PlayMusicTrack(path); }
 inline void SetPossessionView(int32_t mode) { ShellServices().SetPossessionView(mode); }
+inline void SetUnitVisibility(int32_t mode) { ShellServices().SetUnitVisibility(mode); }
+inline void UpdateHoverHelp() { ShellServices().UpdateHoverHelp(); }
 inline void BeginPlaybackScreen() { ShellServices().BeginPlaybackScreen(); }
 inline void RunPlaybackLoop() { ShellServices().RunPlaybackLoop(); }
 inline void EndPlaybackScreen() { ShellServices().EndPlaybackScreen(); }

@@ -166,6 +166,11 @@ public:
         g_state.musicTracks.push_back(Str(path));
     }
     void SetPossessionView(int32_t) override { Count("SetPossessionView"); }
+    void SetUnitVisibility(int32_t mode) override {
+        Count("SetUnitVisibility");
+        g_state.unitVisibilities.push_back(mode);
+    }
+    void UpdateHoverHelp() override { Count("UpdateHoverHelp"); }
     void BeginPlaybackScreen() override { Count("BeginPlaybackScreen"); }
     void RunPlaybackLoop() override { Count("RunPlaybackLoop"); }
     void EndPlaybackScreen() override { Count("EndPlaybackScreen"); }
@@ -257,6 +262,12 @@ public:
         Count("TrackObjectiveContextMenu");
         return Next(g_state.objectiveMenuAnswers, 1);
     }
+    int32_t TrackMapPopupMenu(const PopupMenu& menu) override {
+        Count("TrackMapPopupMenu");
+        g_state.popupMenus.push_back(menu);
+        return Next(g_state.popupMenuAnswers, 0);
+    }
+    void ZoomModeChanged() override { Count("ZoomModeChanged"); }
     void DrawDeploymentPanel(const char* modeName, bool) override {
         Count("DrawDeploymentPanel");
         g_state.deploymentPanels.push_back(Str(modeName));
@@ -307,6 +318,18 @@ public:
         Count("RunCombatPlanningPanel");
         g_state.planningPanels.push_back({unit, x, y, firstOpen});
         return Next(g_state.planningAnswers, 0);
+    }
+    void OpenUnitReport(uint32_t unit) override {
+        Count("OpenUnitReport");
+        g_state.unitReports.push_back(unit);
+    }
+    void RunFormationReport(int force, uint32_t formation) override {
+        Count("RunFormationReport");
+        g_state.formationReports.push_back({force, formation});
+    }
+    void RunGroupComposition(int32_t x, int32_t y) override {
+        Count("RunGroupComposition");
+        g_state.groupCompositions.push_back({x, y});
     }
 };
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/MapView.h"
@@ -89,6 +90,7 @@ struct HeadlessState {
     std::deque<bool> computerPlayerAnswers;
     std::deque<int32_t> advanceAnswers;  // ShouldAdvanceInto
     std::deque<int32_t> objectiveMenuAnswers;  // TrackObjectiveContextMenu, then 1 (remove)
+    std::deque<int32_t> popupMenuAnswers;  // TrackMapPopupMenu: command ids; then 0 (dismissed)
     std::deque<int32_t> planningAnswers;  // RunCombatPlanningPanel: -1, 0 or 1; then 0 (closed)
     // File dialogs: the full path picked; "" or none queued = cancelled.
     std::deque<std::string> fileDialogAnswers;
@@ -107,6 +109,7 @@ struct HeadlessState {
     std::vector<MapHex> redrawnHexes;             // hexes named by RedrawHex and RedrawHexAndNeighbours
     std::vector<int32_t> unitBoxes;               // units whose display box was drawn
     std::vector<std::vector<int32_t>> menusOffered;  // command ids of each move and attack menu
+    std::vector<PopupMenu> popupMenus;            // each pop-up menu the engine described, in order
     std::vector<std::string> newsReports;
     std::vector<HeadlessPlanningPanel> planningPanels;  // each combat planning panel opened
     std::vector<std::string> deploymentPanels;    // mode names the deployment box showed
@@ -132,6 +135,10 @@ struct HeadlessState {
     std::vector<std::string> exportedMaps;
     std::vector<HeadlessFileDialog> fileDialogs;
     std::vector<std::string> openedDocuments;
+    std::vector<uint32_t> unitReports;            // units whose report was opened
+    std::vector<std::pair<int, uint32_t>> formationReports;  // force and formation of each
+    std::vector<MapHex> groupCompositions;        // hexes whose group composition was shown
+    std::vector<int32_t> unitVisibilities;        // each SetUnitVisibility value
 
     // The shell's and map view's state as the engine sees it.
     std::string windowTitle;
