@@ -485,6 +485,34 @@ TEST_F(EventEditorTest, SteppedValuesNeedNoPrompt) {
     EXPECT_TRUE(Headless().entryBoxes.empty());
 }
 
+TEST_F(EventEditorTest, FieldEightTakesTheFirstPromptThatFits) {
+    struct Case {
+        uint32_t trigger, effect;
+        EventPromptKind kind;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {15, 51, EventPromptKind::UnitName, "Enter the name of the unit to monitor."},  // a unit before a formation
+        {12, 12, EventPromptKind::UnitName, "Enter the name of the unit to withdraw."},  // before a radius
+        {15, 54, EventPromptKind::UnitName, "Enter the name of the unit to monitor."},
+        {14, 51, EventPromptKind::Formation, "Select the force to which the formation belongs."},
+        {14, 54, EventPromptKind::StepBias, ""},       // before the trigger's plain number
+        {4, 49, EventPromptKind::ToggleSupply, ""},
+        {1, 1, EventPromptKind::Number, "Enter a check or effect radius (0-20)."},  // a radius before a number
+        {14, 62, EventPromptKind::Number, "Please enter the force objective track (1-3)."},
+        {5, 11, EventPromptKind::Number, "Enter a numerical value (0-100)."},
+        {14, 23, EventPromptKind::Number, "Enter a numerical value (0-100)."},  // the trigger's number first
+        {3, 23, EventPromptKind::Number, "Please enter the event to be activated (1-999)."},
+        {3, 47, EventPromptKind::None, ""},
+    };
+    for (const Case& c : cases) {
+        SetEvent(0, Ev().trigger(c.trigger).effect(c.effect));
+        const EventValuePrompt p = EventValuePromptFor(0, 8);
+        EXPECT_EQ(p.kind, c.kind) << c.trigger << "/" << c.effect;
+        EXPECT_STREQ(p.prompt, c.prompt) << c.trigger << "/" << c.effect;
+    }
+}
+
 TEST_F(EventEditorTest, UnitPromptsFindTheUnitByName) {
     const uint32_t scouts = AddUnit("rifles=5 name=Scouts");
     const uint32_t guards = AddUnit("force=1 rifles=5 name=Guards");
