@@ -411,13 +411,13 @@ EventValuePrompt EventValuePromptFor(int32_t event, int field) {
                         "Which other event should be the trigger for this event?", 1, 998, true);
     case 3:
         if (e.TRIGGER == TriggerTurn || e.TURN == -1)
-            return NumberOf(EventPromptTarget::Turn, "Trigger Turn", "Enter the game turn this event should activate.", 1,
-                            999, true);
+            return NumberOf(EventPromptTarget::Turn, "Trigger Turn", "Enter the game turn this event should activate.",
+                            1, 999, true);
         return NumberOf(EventPromptTarget::Turn, "Trigger Delay", "Enter the number of turns delay before activation.",
                         0, 999, false);
     case 4:
-        return NumberOf(EventPromptTarget::Variability, "Variability", "Enter the event activation variability.", 1, 999,
-                        true);
+        return NumberOf(EventPromptTarget::Variability, "Variability", "Enter the event activation variability.", 1,
+                        999, true);
     case 5:
         return NumberOf(EventPromptTarget::Chance, "Event Probability",
                         "Enter the probability that this event will occur. (1-100)", 1, 100, false);
@@ -427,7 +427,8 @@ EventValuePrompt EventValuePromptFor(int32_t event, int field) {
             return Stepper(field == 6 ? EventPromptKind::StepOrders : EventPromptKind::StepEmphasis,
                            field == 6 ? EventPromptTarget::X : EventPromptTarget::Y);
         if (!EventUsesMapHex(event)) return {};
-        if (field == 6) return NumberOf(EventPromptTarget::X, "Map x location", "Enter a valid map x location.", 0, MapMaxX, false);
+        if (field == 6)
+            return NumberOf(EventPromptTarget::X, "Map x location", "Enter a valid map x location.", 0, MapMaxX, false);
         return NumberOf(EventPromptTarget::Y, "Map y location", "Enter a valid map y location.", 0, MapMaxY, false);
     case 8: return ValuePrompt(event);
     case 9: {
@@ -469,16 +470,18 @@ bool PromptEventValue(int32_t event, int field) {
     const int32_t offset = p.storedLessOne ? 1 : 0;
     if (p.target == EventPromptTarget::Link) {
         const int64_t shown = e.CONTINGENCY < static_cast<uint32_t>(p.maximum) ? int64_t{e.CONTINGENCY} + 1 : p.minimum;
-        const int32_t answer = NumberEntryBox(ClampTo(shown, p.minimum, p.maximum), p.title, p.prompt, p.minimum, p.maximum);
-        const int32_t linked = ClampTo(answer, p.minimum, p.maximum) - 1;
+        const int32_t initial = ClampTo(shown, p.minimum, p.maximum);
+        const int32_t answer = NumberEntryBox(initial, p.title, p.prompt, p.minimum, p.maximum);
+        const uint32_t linked = static_cast<uint32_t>(ClampTo(answer, p.minimum, p.maximum) - 1);
         // A link to an event not in use would never fire: the old link stays.
-        if (!IsEventDefined(static_cast<uint32_t>(linked)) || e.CONTINGENCY == static_cast<uint32_t>(linked)) return false;
-        e.CONTINGENCY = static_cast<uint32_t>(linked);
+        if (!IsEventDefined(linked) || e.CONTINGENCY == linked) return false;
+        e.CONTINGENCY = linked;
         return true;
     }
     int32_t& word = NumberTarget(e, p.target);
     const int32_t initial = ClampTo(int64_t{word} + offset, p.minimum, p.maximum);
-    const int32_t answer = ClampTo(NumberEntryBox(initial, p.title, p.prompt, p.minimum, p.maximum), p.minimum, p.maximum);
+    const int32_t answer =
+        ClampTo(NumberEntryBox(initial, p.title, p.prompt, p.minimum, p.maximum), p.minimum, p.maximum);
     const int32_t stored = answer - offset;
     if (stored == word) return false;
     word = stored;

@@ -51,8 +51,9 @@ public:
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
         Count("TextEntryBox");
         g_state.entryPrompts.push_back(Str(prompt));
-        g_state.entryBoxes.push_back({Str(title), Str(prompt), maxBytes, 0, 0,
-                                      buffer && maxBytes >= 0 ? std::string(buffer, strnlen(buffer, static_cast<size_t>(maxBytes))) : std::string()});
+        const std::string opened =
+            buffer && maxBytes >= 0 ? std::string(buffer, strnlen(buffer, static_cast<size_t>(maxBytes))) : std::string();
+        g_state.entryBoxes.push_back({Str(title), Str(prompt), maxBytes, 0, 0, opened});
         std::string answer = Next(g_state.textAnswers, std::string());
         if (!buffer || maxBytes < 0) return;
         // Cut at a character boundary, as the box itself takes whole characters only.

@@ -195,9 +195,11 @@ void LiteralSort(int key, std::vector<uint32_t>& entries) {
     for (int32_t n = 0; n < EventCount; ++n) place[static_cast<size_t>(order[static_cast<size_t>(n)])] = n;
     for (int32_t n = 0; n < EventCount; ++n) {
         EventRecord e = t[static_cast<size_t>(order[static_cast<size_t>(n)])];
-        if ((e.TRIGGER == 6 || e.TRIGGER == 7) && e.CONTINGENCY <= 998) e.CONTINGENCY = static_cast<uint32_t>(place[e.CONTINGENCY]);
+        if ((e.TRIGGER == 6 || e.TRIGGER == 7) && e.CONTINGENCY <= 998)
+            e.CONTINGENCY = static_cast<uint32_t>(place[e.CONTINGENCY]);
         const uint32_t f = e.EFFECT;
-        if ((f == 23 || f == 24 || f == 25 || f == 60 || f == 61 || f == 65 || f == 66) && e.VALUE >= 0 && e.VALUE <= 998)
+        const bool namesEvent = f == 23 || f == 24 || f == 25 || f == 60 || f == 61 || f == 65 || f == 66;
+        if (namesEvent && e.VALUE >= 0 && e.VALUE <= 998)
             e.VALUE = place[static_cast<size_t>(e.VALUE)];
         EventTable[n] = e;
     }
@@ -664,7 +666,8 @@ TEST_F(EventEditorTest, FieldTexts) {
         {2, 6, "Map x = 4"}, {2, 7, "Map y = 5"}, {2, 8, "Radius 3"}, {3, 2, "Cancelled 1"}, {3, 8, "Track 2"},
         {4, 8, "Cancel 1"}, {5, 8, "Enable 1"}, {6, 8, "Value 12"},
     };
-    for (const Case& c : cases) EXPECT_STREQ(EventFieldText(c.event, c.field).c_str(), c.text) << c.event << "/" << c.field;
+    for (const Case& c : cases)
+        EXPECT_STREQ(EventFieldText(c.event, c.field).c_str(), c.text) << c.event << "/" << c.field;
     EXPECT_STREQ(EventFieldText(999, 0).c_str(), "");
 }
 
@@ -705,7 +708,8 @@ struct ScriptedButton {
 };
 
 TEST_F(EventEditorTest, HeldButtonsRepeatFasterWhileTheButtonThatWasPressedIsDown) {
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(EventRepeatDelay(i), std::vector<uint32_t>({500, 400, 300, 200, 100, 100, 100})[static_cast<size_t>(i)]);
+    const uint32_t delays[] = {500, 400, 300, 200, 100, 100, 100};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(EventRepeatDelay(i), delays[i]) << i;
     EXPECT_EQ(EventScrollStep(1, false), 1);
     EXPECT_EQ(EventScrollStep(-1, true), -3);
 
