@@ -38,18 +38,22 @@ public:
         g_state.messageBoxes.push_back(box);
         return Next(g_state.messageBoxAnswers, 1);
     }
-    int32_t NumberEntryBox(int32_t initial, const char*, const char* prompt, int32_t minimum,
+    int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                            int32_t maximum) override {
         Count("NumberEntryBox");
         g_state.entryPrompts.push_back(Str(prompt));
+        g_state.entryBoxes.push_back({Str(title), Str(prompt), initial, minimum, maximum, {}});
         int32_t value = Next(g_state.numberAnswers, initial);
         if (value < minimum) value = minimum;
         if (value > maximum) value = maximum;
         return value;
     }
-    void TextEntryBox(const char*, const char* prompt, char* buffer, int32_t maxBytes) override {
+    void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
         Count("TextEntryBox");
         g_state.entryPrompts.push_back(Str(prompt));
+        const std::string opened =
+            buffer && maxBytes >= 0 ? std::string(buffer, strnlen(buffer, static_cast<size_t>(maxBytes))) : std::string();
+        g_state.entryBoxes.push_back({Str(title), Str(prompt), maxBytes, 0, 0, opened});
         std::string answer = Next(g_state.textAnswers, std::string());
         if (!buffer || maxBytes < 0) return;
         // Cut at a character boundary, as the box itself takes whole characters only.
@@ -199,8 +203,9 @@ public:
     void CenterMicroviewOn(int32_t, int32_t) override { Count("CenterMicroviewOn"); }
     void DrawMicroview() override { Count("DrawMicroview"); }
     void DrawScreenFrame() override { Count("DrawScreenFrame"); }
-    void DrawArrowBetweenHexes(int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    void DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override {
         Count("DrawArrowBetweenHexes");
+        g_state.arrowsDrawn.push_back({colour, fromX, fromY, toX, toY});
     }
     void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t, int32_t) override {
         Count("DrawUnitCounter");

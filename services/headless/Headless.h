@@ -69,6 +69,22 @@ struct HeadlessCounter {
     ScreenPoint at;
 };
 
+// A number or text entry box as the engine asked it (a text box has no range: 0, 0, its bytes).
+struct HeadlessEntryBox {
+    std::string title;
+    std::string prompt;
+    int32_t initial = 0;  // the number, or for a text box the bytes it may write
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    std::string text;  // the text the box opened with
+};
+
+// An arrow the map view drew between two hexes.
+struct HeadlessArrow {
+    int32_t colour;
+    int32_t fromX, fromY, toX, toY;
+};
+
 // Thrown by ExitProgram when the headless services run inside a test.
 struct HeadlessExit {
     int code;
@@ -99,6 +115,7 @@ struct HeadlessState {
     // What a player would have seen or heard.
     std::vector<HeadlessMessageBox> messageBoxes;
     std::vector<std::string> entryPrompts;        // number and text entry boxes, in order
+    std::vector<HeadlessEntryBox> entryBoxes;     // the same boxes with their titles and ranges
     std::vector<std::string> helpLines;           // every text written, in order
     std::map<int, std::string> helpLineShown;     // what each help line (7, 19) shows now
     std::vector<std::string> systemBoxes;         // caption + "|" + text
@@ -120,6 +137,7 @@ struct HeadlessState {
     std::vector<int32_t> setCalendarButtonsShown; // "Set Calendar" buttons shown again
     std::vector<SidePanelDial> sidePanelDials;    // what the side panel's dial was asked to show
     std::vector<HeadlessCounter> countersDrawn;   // DrawUnitCounter, in order
+    std::vector<HeadlessArrow> arrowsDrawn;       // DrawArrowBetweenHexes, in order
     std::vector<HeadlessEquipmentLine> equipmentLines;  // DrawEquipmentLine, in order
     std::vector<uint32_t> playbackWaits;          // the waits continuous playback asked about
     int playbackClockRestarts = 0;
