@@ -12,3 +12,5 @@ enum AppModeCode : int32_t {
     ModePlayback = 5,
 };
 extern int32_t AppMode;
+// The mode the last mode switch left; the force editor goes back to it.
+extern int32_t PreviousAppMode;

@@ -27,8 +27,6 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 
-UnitRecord UnitCopyBuffer{};
-
 namespace {
 
 constexpr uint32_t kOobUnitCount = 4000;

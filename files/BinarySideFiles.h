@@ -12,12 +12,11 @@
 #include <string>
 
 #include "files/ByteStreams.h"
+#include "state/ForceEditor.h"  // UnitCopyBuffer, which a .unt file fills
 #include "state/UnitTable.h"
 
 constexpr uint32_t SideFileVersion = 110;
 
-// The unit last read from a .unt file; the force editor takes it from here.
-extern UnitRecord UnitCopyBuffer;
 
 // Writers: each gives 1 when every byte was written, else 0. The sink forms write the bytes only;
 // the path forms also report a failed write ("WRITE ERROR").

@@ -35,6 +35,11 @@ public:
     // Ends the program at once with that exit code.
     [[noreturn]] virtual void ExitProgram(int code) = 0;
     virtual void PostToMainWindow(MainWindowRequest request) = 0;
+    // Posts a menu command (WM_COMMAND with its id) to the main window, to run once the engine has
+    // returned to the message loop.
+    virtual void PostMenuCommand(int32_t commandId) = 0;
+    // The hint of the help line and the cursor worked out again for where the mouse is now.
+    virtual void UpdateHoverHelp() = 0;
     // True once the main window is going away; long sequences stop early then.
     virtual bool IsClosing() = 0;
 
@@ -79,6 +84,8 @@ inline void SystemMessageBox(const char* caption, const char* text) { ShellServi
     std::abort();  // a provider never returns; this only tells the compiler so
 }
 inline void PostToMainWindow(MainWindowRequest request) { ShellServices().PostToMainWindow(request); }
+inline void PostMenuCommand(int32_t commandId) { ShellServices().PostMenuCommand(commandId); }
+inline void UpdateHoverHelp() { ShellServices().UpdateHoverHelp(); }
 inline bool IsClosing() { return ShellServices().IsClosing(); }
 inline void PlayUiSound(const char* name) { ShellServices().PlayUiSound(name); }
 inline void PlaySoundEffect(const char* name) { ShellServices().PlaySoundEffect(name); }
