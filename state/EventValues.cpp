@@ -72,16 +72,9 @@ void RenumberEventUnitRefs(int force, const uint32_t newNumber[]) {
 
 void ShiftEventUnitRefs(int32_t delta, int32_t from) {
     if (from < 0 || from >= UnitCount) return;
-    const int32_t lo = from / UnitsPerForce * UnitsPerForce;
     uint32_t newNumber[UnitsPerForce];
-    for (int32_t i = 0; i < UnitsPerForce; ++i) {
-        const int64_t n = lo + i;
-        int64_t to = n >= from ? n + delta : n;
-        if (n < from && n >= int64_t{from} + delta) to = NoUnit;  // deleted
-        if (to < lo || to >= lo + UnitsPerForce) to = NoUnit;
-        newNumber[i] = static_cast<uint32_t>(to);
-    }
-    RenumberEventUnitRefs(lo / UnitsPerForce, newNumber);
+    ShiftedUnitNumbers(from / UnitsPerForce, static_cast<uint32_t>(from), delta, newNumber);
+    RenumberEventUnitRefs(from / UnitsPerForce, newNumber);
 }
 
 void ShiftEventFormationRefs(int32_t delta, int force, int32_t from, int32_t limit) {

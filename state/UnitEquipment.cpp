@@ -181,14 +181,7 @@ void RenumberUnitReferences(int force, const uint32_t newNumber[]) {
 
 void ShiftUnitReferences(uint32_t first, int32_t delta) {
     if (!IsUnitIndexValid(first)) return;
-    const int64_t lo = first / UnitsPerForce * UnitsPerForce;
     uint32_t newNumber[UnitsPerForce];
-    for (int64_t i = 0; i < UnitsPerForce; ++i) {
-        const int64_t n = lo + i;
-        int64_t to = n >= first ? n + delta : n;
-        if (n < first && n >= static_cast<int64_t>(first) + delta) to = NoUnit;  // deleted
-        if (to < lo || to >= lo + UnitsPerForce) to = NoUnit;
-        newNumber[i] = static_cast<uint32_t>(to);
-    }
-    RenumberUnitReferences(static_cast<int>(lo / UnitsPerForce), newNumber);
+    ShiftedUnitNumbers(UnitForce(first), first, delta, newNumber);
+    RenumberUnitReferences(UnitForce(first), newNumber);
 }
