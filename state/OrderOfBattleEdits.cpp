@@ -15,6 +15,7 @@
 #include "services/Widgets.h"
 #include "state/Deployment.h"
 #include "state/EquipmentTable.h"
+#include "state/EventTable.h"
 #include "state/EventValues.h"
 #include "state/ForceEditor.h"
 #include "state/Formations.h"
@@ -90,6 +91,15 @@ uint32_t FirstFreeFormation(int force) {
         if (FormationOccupiedSlotCount(force, f) == 0) return f;
     }
     return NoFormation;
+}
+
+// A free formation record taken for a new formation: its reset values, and the events that
+// named the formation that record held before name none (4000).
+void ReuseFormation(int force, uint32_t formation) {
+    const int32_t value = force * FormationsPerForce + static_cast<int32_t>(formation);
+    for (EventRecord& e : EventTable)
+        if (e.EFFECT == 51 && e.VALUE == value) e.VALUE = NoUnit;
+    ResetFormation(force, formation);
 }
 
 // After a deletion CurrentUnit may name a record no longer in use: the force's last unit then
@@ -173,7 +183,7 @@ void PasteCutFormationAt(uint32_t p) {
     }
     SaveUndoSnapshot();
     if (fresh) {
-        ResetFormation(force, slot);
+        ReuseFormation(force, slot);
         CutFormationSlot = slot;
     }
     PasteFormationUnits(p);
@@ -379,7 +389,7 @@ void CopyFormation() {
     PurgeFormationUnitLists();
     const uint32_t q = *std::max_element(members, members + n) + 1;
     ShiftForceRecords(force, q, n);  // the members lie below q and keep their numbers
-    ResetFormation(force, target);
+    ReuseFormation(force, target);
     FormationRecord& rec = *Formation(force, target);
     for (int k = 0; k < n; ++k) {
         UnitTable[q + k] = UnitTable[members[k]];
@@ -539,7 +549,21 @@ void UnassignUnit(uint32_t unit) {
     const uint32_t g = FormationOfUnit(unit);
     if (g >= NoFormation || !FormationHasNoPendingUnits(g)) return Done();
     SaveUndoSnapshot();
+    uint32_t members[FormationUnitSlots];
+    const int count = Members(force, g, members);
+    const uint32_t last = *std::max_element(members, members + count);
     RemoveUnitFromFormationLists(unit);
+    // The unit's record goes after the formation's last member, so that the members still sit
+    // together and no formation made of the unit later lies among them.
+    if (last > unit) {
+        const uint32_t lo = ForceBase(force);
+        uint32_t newNumber[UnitsPerForce];
+        for (uint32_t i = 0; i < static_cast<uint32_t>(UnitsPerForce); ++i) {
+            const uint32_t n = lo + i;
+            newNumber[i] = n == unit ? last : n > unit && n <= last ? n - 1 : n;
+        }
+        RenumberForceRecords(force, newNumber);
+    }
     // An emptied formation goes after those with units.
     if (FormationOccupiedSlotCount(force, g) == 0) SortFormations();
     Done();
@@ -566,7 +590,7 @@ void AssignOrCreateFormation(uint32_t unit, bool create) {
     if (fresh) target = FirstFreeFormation(force);
     if (target >= NoFormation) return Done();  // every formation in use
     SaveUndoSnapshot();
-    if (fresh) ResetFormation(force, target);
+    if (fresh) ReuseFormation(force, target);
 
     // The units listed anywhere in the force, found in one pass over the lists.
     const uint32_t lo = ForceBase(force);

@@ -3,17 +3,19 @@
 // assignment of units to formations, and a unit's equipment list.
 //
 // What every command keeps: the records of force f that are in use fill f x 2000 upwards without
-// gaps; walking the formations in order and each member list from its start meets unit numbers
-// that only grow (a formation's members sit together, unassigned units between formations);
-// member lists are compact (members first, 4000 after) and name units in use of their own force.
+// gaps; a formation's members are consecutive numbers in list order, and the formations follow
+// each other in number order (unassigned units lie between formations, never among a
+// formation's members); member lists are compact (members first, 4000 after) and name units in
+// use of their own force.
 // Records move only through RenumberForceRecords, which renumbers everything that names a unit
-// in one pass per table. Every command that changes data takes the undo snapshot first and ends
+// in one pass per table. A new formation takes a free record with reset values, and events that
+// still named that record name 4000. Every command that changes data takes the undo snapshot first and ends
 // with the force editor's screen refreshed; the divided-unit test shows its own message.
 #pragma once
 #include <cstdint>
 
 // The one renumbering of a force's records. newNumber[i] is where the record force x 2000 + i
-// goes, 4000 when it is deleted; the kept records must keep their order. Deleted records that
+// goes, 4000 when it is deleted; no two records go to one place. Deleted records that
 // stand on the map leave it first. Then, one pass each: the records move (a place left empty
 // that held a record in use becomes a cadre), PARENT follows, member lists follow and close up,
 // the hex index and the stack links follow, events follow (4000 for a deleted unit), and so do
@@ -99,7 +101,8 @@ void PasteUnitEquipmentFromBuffer();
 // Assignment (force panel second column): a listed unit leaves its formation, an unassigned one
 // joins or starts one.
 void ToggleUnitAssignment(uint32_t unit);
-// Takes the unit out of its formation's list when the formation has no divided member.
+// Takes the unit out of its formation's list when the formation has no divided member; its record
+// moves after the formation's last member.
 void UnassignUnit(uint32_t unit);
 // Lists the unassigned unit and the unassigned units in use after it: in the formation of the
 // unit before it when that one has room and "Add or Create?" is answered with its name, else
