@@ -32,6 +32,7 @@ constexpr int NameCharacters = 16;
 constexpr int32_t GoToGameCommand = 40005;
 constexpr int32_t MapEditorCommand = 40006;
 constexpr int32_t DeploymentCommand = 40023;
+const char* const kTypePrompt = "Please enter a number using the keyboard.";
 
 enum class Field { UnitProficiency, UnitReadiness, UnitSupply, FormationProficiency, FormationSupply };
 
@@ -225,13 +226,17 @@ void RandomizeEquipmentLevels(uint32_t unit, int32_t v) {
     }
 }
 
-void EditUnitProficiency(int32_t scope, int32_t operation) { RunValueCommand(Field::UnitProficiency, scope, operation); }
+void EditUnitProficiency(int32_t scope, int32_t operation) {
+    RunValueCommand(Field::UnitProficiency, scope, operation);
+}
 void EditUnitReadiness(int32_t scope, int32_t operation) { RunValueCommand(Field::UnitReadiness, scope, operation); }
 void EditUnitSupply(int32_t scope, int32_t operation) { RunValueCommand(Field::UnitSupply, scope, operation); }
 void EditFormationProficiency(int32_t scope, int32_t operation) {
     RunValueCommand(Field::FormationProficiency, scope, operation);
 }
-void EditFormationSupply(int32_t scope, int32_t operation) { RunValueCommand(Field::FormationSupply, scope, operation); }
+void EditFormationSupply(int32_t scope, int32_t operation) {
+    RunValueCommand(Field::FormationSupply, scope, operation);
+}
 
 void EditUnitEquipmentLevels(int32_t scope, int32_t operation) {
     if (operation == OperationRandomize) return RandomizeUnitEquipment(scope);
@@ -255,7 +260,8 @@ void RandomizeUnitEquipment(int32_t scope) {
     if (!IsForce(CurrentForce)) return Done();
     if (!Confirm("RANDOMIZE", "Randomize|assigned unit|equipment levels?")) return Done();
     SaveUndoSnapshot();
-    const int32_t v = AskPercent("Unit Equipment Levels", OperationRandomize, "Please enter a percentage from 1 to 100.");
+    const int32_t v =
+        AskPercent("Unit Equipment Levels", OperationRandomize, "Please enter a percentage from 1 to 100.");
     static uint32_t targets[UnitsPerForce];
     const int n = ScopeUnits(scope, targets);
     for (int i = 0; i < n; ++i) RandomizeEquipmentLevels(targets[i], v);
@@ -356,7 +362,7 @@ void EditUnitDataValue(int32_t item) {
     char name[UnitNameBytes + 1], title[128];
     ReadName(name, sizeof name, r.NAME, sizeof r.NAME);
     std::snprintf(title, sizeof title, "%s - %s", name, words[item]);
-    const int32_t typed = NumberEntryBox(value, title, "Please enter a number using the keyboard.", lows[item], highs[item]);
+    const int32_t typed = NumberEntryBox(value, title, kTypePrompt, lows[item], highs[item]);
     SaveUndoSnapshot();
     value = typed;
     Done();
@@ -370,7 +376,7 @@ void EditFormationValue(int32_t item) {
     ReadName(name, sizeof name, f->name, sizeof f->name);
     std::snprintf(title, sizeof title, "%s - %s", name, item == 0 ? "proficiency" : "supply");
     const int32_t initial = item == 0 ? f->proficiency : FormationSupply(force, SelectedFormation);
-    const int32_t typed = NumberEntryBox(initial, title, "Please enter a number using the keyboard.", item == 0 ? 1 : 0, 100);
+    const int32_t typed = NumberEntryBox(initial, title, kTypePrompt, item == 0 ? 1 : 0, 100);
     SaveUndoSnapshot();
     if (item == 0)
         f->proficiency = typed;
@@ -391,7 +397,8 @@ void StepUnit(int32_t direction) {
     const int force = CurrentForce;
     if (!IsForce(force) || (direction != 1 && direction != -1)) return Done();
     const int64_t next = int64_t{CurrentUnit} + direction;
-    if (next >= ForceBase(force) && next < ForceBase(force) + UnitsPerForce && IsUnitDefined(static_cast<uint32_t>(next)))
+    const bool inForce = next >= ForceBase(force) && next < ForceBase(force) + UnitsPerForce;
+    if (inForce && IsUnitDefined(static_cast<uint32_t>(next)))
         CurrentUnit = static_cast<uint32_t>(next);
     const uint32_t g = FormationOfUnit(CurrentUnit);
     if (g < NoFormation) SelectedFormation = g;
@@ -423,7 +430,9 @@ void LeaveForceEditor() {
     int32_t back = PreviousAppMode;
     if (!CheckForcesComplete(false)) back = ModeScenarioEditor;
     SortFormations();
-    PostMenuCommand(back == ModeGame ? GoToGameCommand : back == ModeDeploymentEditor ? DeploymentCommand : MapEditorCommand);
+    PostMenuCommand(back == ModeGame               ? GoToGameCommand
+                    : back == ModeDeploymentEditor ? DeploymentCommand
+                                                   : MapEditorCommand);
 }
 
 bool RunForceEditorMenuCommand(int32_t id) {

@@ -114,7 +114,8 @@ void ApplyUnitSize(int32_t size) {
 
 void ApplyUnitIcon(int32_t icon) {
     if (icon < 0 || icon >= IconCount) return;
-    ChangeUnitAndFreeRecords([icon](UnitRecord& r) { r.IconWord = (r.IconWord & ~0x7Fu) | static_cast<uint32_t>(icon); });
+    ChangeUnitAndFreeRecords(
+        [icon](UnitRecord& r) { r.IconWord = (r.IconWord & ~0x7Fu) | static_cast<uint32_t>(icon); });
 }
 
 void ApplyUnitColour(int32_t colour) {

@@ -283,7 +283,8 @@ bool OpenFormationSlotAfter(uint32_t unit) {
     const int n = CompactList(f);
     if (n >= FormationUnitSlots) return false;
     const uint32_t s = FormationSlotOfUnit(unit);
-    std::memmove(&f.units[s + 2], &f.units[s + 1], static_cast<size_t>(n - 1 - static_cast<int>(s)) * sizeof f.units[0]);
+    const size_t after = static_cast<size_t>(n - 1 - static_cast<int>(s));
+    std::memmove(&f.units[s + 2], &f.units[s + 1], after * sizeof f.units[0]);
     f.units[s + 1] = unit + 1;
     return true;
 }
@@ -475,12 +476,14 @@ void EditEquipmentCount(int slot, bool isNew) {
     std::snprintf(title, sizeof title, "%s : how many?", EquipmentName(s.ItemId));
     const bool before = SlotHoldsItem(r.EQUIPMENT[0]);
     const int32_t initial = static_cast<int32_t>(std::min<uint32_t>(s.NUMBER, 9999));
-    s.NUMBER = static_cast<uint32_t>(NumberEntryBox(initial, title, "Please enter a number using the keyboard.", 0, 9999));
+    const char* prompt = "Please enter a number using the keyboard.";
+    s.NUMBER = static_cast<uint32_t>(NumberEntryBox(initial, title, prompt, 0, 9999));
     if (isNew) {
         s.MAX = s.NUMBER;
         // With divided units the unit could not be deleted: it keeps one item.
         EquipmentSlot& first = r.EQUIPMENT[0];
-        if (first.NUMBER == 0 && r.EQUIPMENT[1].NUMBER == 0 && IsUsableItem(first.ItemId) && !RequireNoDividedUnits(false)) {
+        if (first.NUMBER == 0 && r.EQUIPMENT[1].NUMBER == 0 && IsUsableItem(first.ItemId) &&
+            !RequireNoDividedUnits(false)) {
             first.NUMBER = 1;
             if (first.MAX == 0) first.MAX = 1;
         }

@@ -180,7 +180,9 @@ TEST_F(ForceEditorCommandsTest, RenamesAreCutAtSixteenCharactersWithinTheField) 
     EXPECT_EQ(Name(UnitTable[0].NAME, 20), "Twenty character");
     EXPECT_EQ(UndoSnapshotValid, 1);
     // Sixteen two-byte characters do not fit 20 bytes: cut at a character boundary.
-    Headless().textAnswers.push_back("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
+    std::string ten;
+    for (int k = 0; k < 10; ++k) ten += "\xC3\xA9";
+    Headless().textAnswers.push_back(ten);
     RenameUnit();
     std::string nine;
     for (int k = 0; k < 9; ++k) nine += "\xC3\xA9";
@@ -293,7 +295,8 @@ TEST_F(ForceEditorCommandsTest, LeavingGoesBackByTheModeTheEditorCameFrom) {
         int32_t previous;
         int32_t command;
     };
-    const Case cases[] = {{ModeGame, 40005}, {ModeScenarioEditor, 40006}, {ModeDeploymentEditor, 40023}, {ModeEntryScreen, 40006}};
+    const Case cases[] = {
+        {ModeGame, 40005}, {ModeScenarioEditor, 40006}, {ModeDeploymentEditor, 40023}, {ModeEntryScreen, 40006}};
     for (const Case& c : cases) {
         PreviousAppMode = c.previous;
         Headless().postedCommands.clear();

@@ -135,7 +135,8 @@ TEST_F(ForceEditorPanelsTest, PickersChangeTheUnitAndOnlyTheFreeRecords) {
     UnitTable[current].IconWord = 3 * 128 + 10;
     UnitTable[1999].IconWord = 3 * 128 + 20;
     CurrentUnit = current;
-    const UnitRecord otherBefore = UnitTable[other], eliminatedBefore = UnitTable[eliminated], enemyBefore = UnitTable[enemy];
+    const UnitRecord otherBefore = UnitTable[other], eliminatedBefore = UnitTable[eliminated];
+    const UnitRecord enemyBefore = UnitTable[enemy];
 
     ApplyUnitSize(7);
     ApplyUnitIcon(44);

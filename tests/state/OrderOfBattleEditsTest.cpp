@@ -271,8 +271,8 @@ std::string BrokenInvariant(int force) {
     for (uint32_t u = 0; u < static_cast<uint32_t>(UnitCount); ++u) {
         const bool on = UnitTable[u].X != NoHex;
         if (met[u] != (on ? 1 : 0))
-            return "unit " + std::to_string(u) + (on ? " on the map met " : " off the map met ") + std::to_string(met[u]) +
-                   " times";
+            return "unit " + std::to_string(u) + (on ? " on the map met " : " off the map met ") +
+                   std::to_string(met[u]) + " times";
         if (u >= lo && u < end && UnitTable[u].PARENT != u) return "unit " + std::to_string(u) + " lost its parent";
     }
     return "";
@@ -368,10 +368,12 @@ TEST_F(OrderOfBattleEditsTest, RandomCommandsKeepTheOrderOfBattleWhole) {
             }
             carriedOut[command] += UndoSnapshotValid;
             const std::string broken = BrokenInvariant(0);
-            ASSERT_EQ(broken, "") << "seed " << seed << " step " << step << " after " << kCommands[command] << " at " << r;
+            const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step) + " after " +
+                                      kCommands[command] + " at " + std::to_string(r);
+            ASSERT_EQ(broken, "") << where;
             const std::string changed = ChangedEvent(tags);
-            ASSERT_EQ(changed, "") << "seed " << seed << " step " << step << " after " << kCommands[command] << " at " << r;
-            ASSERT_EQ(0, std::memcmp(otherForce.data(), UnitTable + 2000, 2000 * sizeof(UnitRecord))) << "seed " << seed;
+            ASSERT_EQ(changed, "") << where;
+            ASSERT_EQ(0, std::memcmp(otherForce.data(), UnitTable + 2000, 2000 * sizeof(UnitRecord))) << where;
             ASSERT_EQ(0, std::memcmp(otherFormations.data(), FormationTable + 400, 400 * sizeof(FormationRecord)));
         }
     }
