@@ -30,6 +30,7 @@ enum class GraphicsReload : int32_t {
     All,        // every drawing object released, then the interface bitmaps, counter bases, tile
                 // sets and unit icon sheets loaded
     MapSheets,  // the tile sets and unit icon sheets of the scenario just loaded
+    CounterBases,  // the counter-base sheet of the 3-D views (the force editor leaves)
 };
 
 class CWidgetServices {

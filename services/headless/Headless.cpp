@@ -83,6 +83,7 @@ public:
     void ReloadGraphics(GraphicsReload what, bool editorSheets) override {
         Count("ReloadGraphics");
         if (what == GraphicsReload::All) ++g_state.graphicsReloads;
+        else if (what == GraphicsReload::CounterBases) ++g_state.counterBaseReloads;
         else ++g_state.mapSheetReloads;
         g_state.editorIconSheets = editorSheets;
     }
@@ -156,6 +157,11 @@ public:
         Count("PostToMainWindow");
         g_state.posted.push_back(request);
     }
+    void PostMenuCommand(int32_t commandId) override {
+        Count("PostMenuCommand");
+        g_state.postedCommands.push_back(commandId);
+    }
+    void UpdateHoverHelp() override { Count("UpdateHoverHelp"); }
     bool IsClosing() override { return g_state.closing; }
     void PlayUiSound(const char* name) override {
         Count("PlayUiSound");
@@ -174,7 +180,6 @@ public:
         Count("SetUnitVisibility");
         g_state.unitVisibilities.push_back(mode);
     }
-    void UpdateHoverHelp() override { Count("UpdateHoverHelp"); }
     void BeginPlaybackScreen() override { Count("BeginPlaybackScreen"); }
     void RunPlaybackLoop() override { Count("RunPlaybackLoop"); }
     void EndPlaybackScreen() override { Count("EndPlaybackScreen"); }
@@ -350,6 +355,13 @@ public:
         Count("ShowSetCalendarButton");
         g_state.setCalendarButtonsShown.push_back(button);
     }
+    void RedrawForceEditorPanels() override { Count("RedrawForceEditorPanels"); }
+    void RefreshForceEditorScreen() override { Count("RefreshForceEditorScreen"); }
+    int32_t ChooseIconColour(const char* title) override {
+        Count("ChooseIconColour");
+        g_state.colourPickers.push_back(Str(title));
+        return Next(g_state.colourAnswers, -1);
+    }
 };
 
 class CHeadlessFiles : public CFileServices {
@@ -371,6 +383,10 @@ public:
     bool LoadGameCommand() override {
         Count("LoadGameCommand");
         return Next(g_state.loadAnswers, 0) != 0;
+    }
+    bool OpenUnitFileCommand() override {
+        Count("OpenUnitFileCommand");
+        return Next(g_state.unitFileAnswers, 0) != 0;
     }
 };
 

@@ -103,6 +103,8 @@ struct HeadlessState {
     std::deque<int32_t> menuAnswers;  // command ids of the move and attack menu
     std::deque<int32_t> saveAnswers;
     std::deque<int32_t> loadAnswers;  // LoadGameCommand: nonzero = loaded; none queued = nothing
+    std::deque<int32_t> unitFileAnswers;  // OpenUnitFileCommand: nonzero = read; none queued = nothing
+    std::deque<int32_t> colourAnswers;  // ChooseIconColour: the index; none queued = closed (-1)
     std::deque<bool> computerPlayerAnswers;
     std::deque<int32_t> advanceAnswers;  // ShouldAdvanceInto
     std::deque<int32_t> objectiveMenuAnswers;  // TrackObjectiveContextMenu, then 1 (remove)
@@ -145,6 +147,8 @@ struct HeadlessState {
 
     // What would have been acted on or written.
     std::vector<MainWindowRequest> posted;
+    std::vector<int32_t> postedCommands;          // menu commands posted to the main window
+    std::vector<std::string> colourPickers;       // titles of the colour pickers opened
     std::vector<std::string> poLog;
     std::vector<bool> computerPlayerCalls;        // the firstMove flag of each call
     std::vector<std::string> equipmentLoads;
@@ -166,6 +170,7 @@ struct HeadlessState {
     int menuSets = 0;
     int graphicsReloads = 0;  // full releases followed by reloads
     int mapSheetReloads = 0;  // tile sets and icon sheets reloaded after a scenario was read
+    int counterBaseReloads = 0;
     bool editorIconSheets = false;
     std::string scenarioTitle;
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window
