@@ -42,7 +42,8 @@ TEST_F(TextTableTest, EveryDefaultIsALocalisedIdOnceAndFitsItsSlot) {
 
 TEST_F(TextTableTest, ReloadFromAModuleThatLacksSomeIdsKeepsTheDefaults) {
     static const ResourceString strings[] = {{16, "Deutsch"}, {1573, "Januar"}, {4802, "letzter"}};
-    static const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 3, nullptr, 0, nullptr, 0};
+    static const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 3, nullptr, 0, nullptr, 0,
+                                     nullptr,            0,                    nullptr, 0, nullptr};
     platform::ModuleHandle module = platform::ModuleFromTable(&table);
     ASSERT_NE(module, nullptr);
     ResourceModule = module;
@@ -58,9 +59,10 @@ TEST_F(TextTableTest, ReloadFromAModuleThatLacksSomeIdsKeepsTheDefaults) {
 
 TEST_F(TextTableTest, ATableOutOfOrderIsNoModule) {
     static const ResourceString strings[] = {{20, "b"}, {10, "a"}};
-    static const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 2, nullptr, 0, nullptr, 0};
+    static const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 2, nullptr, 0, nullptr, 0,
+                                     nullptr,            0,                    nullptr, 0, nullptr};
     EXPECT_EQ(platform::ModuleFromTable(&table), nullptr);
-    static const ResourceTable wrong{0, ResourceTableVersion, nullptr, 0, nullptr, 0, nullptr, 0};
+    static const ResourceTable wrong{0, ResourceTableVersion, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr};
     EXPECT_EQ(platform::ModuleFromTable(&wrong), nullptr);
 }
 
