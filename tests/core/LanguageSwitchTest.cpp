@@ -51,6 +51,28 @@ TEST_F(LanguageSwitchTest, LoadsTheLanguageLibraryAndEachModesOwnMenu) {
     EXPECT_EQ(static_cast<unsigned char>(Text(1574)[252]), 0xC3);
 }
 
+// A library that lacks an id gets the English text there, never the previous library's; the texts
+// made at run time stay where they are.
+TEST_F(LanguageSwitchTest, ALibraryLackingAnIdShowsEnglishNotThePreviousLibrarysText) {
+    language::LanguageFile german = FrenchLanguage();
+    german.texts.insert(german.texts.begin() + 6, {1584, "Dezember"});  // after 1574
+    german.texts.push_back({OwnTextFirst + 3, "Unentschieden."});
+    InstallLibrary("language.lang", german);
+    const int32_t made = FindOrAddTextId("Ruritanian tank");
+    ASSERT_GE(made, LocalisedTextCount);
+    ASSERT_TRUE(SwitchLanguage("language"));
+    ASSERT_STREQ(Text(1584), "Dezember");
+    ASSERT_STREQ(Text(OwnTextFirst + 3), "Unentschieden.");
+
+    InstallLibrary("language.lang", FrenchLanguage());
+    ASSERT_TRUE(SwitchLanguage("language"));
+    EXPECT_STREQ(Text(1573), "janvier");
+    EXPECT_STREQ(Text(1584), "December");
+    EXPECT_STREQ(Text(OwnTextFirst + 3), "This is a draw.");
+    EXPECT_STREQ(Text(made), "Ruritanian tank");
+    EXPECT_EQ(FindOrAddTextId("Ruritanian tank"), made);
+}
+
 TEST_F(LanguageSwitchTest, EverySwitchReloadsTheFontsAndCursors) {
     InstallLibrary("language.lang");
     const int before = Headless().fontAndCursorReloads;
