@@ -73,7 +73,10 @@ public:
     void PlayUiSound(const char*) override {}
     void PlaySoundEffect(const char*) override {}
     void PlayMusicTrack(const char*) override {}
+    void PostMenuCommand(int32_t) override {}
     void SetPossessionView(int32_t) override {}
+    void SetUnitVisibility(int32_t) override {}
+    void UpdateHoverHelp() override {}
     void BeginPlaybackScreen() override {}
     void RunPlaybackLoop() override {}
     void EndPlaybackScreen() override {}
