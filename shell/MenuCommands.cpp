@@ -319,6 +319,7 @@ Table BuildTable() {
     Set(t, 40092, VD_CALL(SetSoundEffects(4)));
     // The force editor's items, then the scenario editor's among them.
     SetRange(t, 40093, 40189, ForceEditorItem);
+    Set(t, 40190, ForceEditorItem);
     Set(t, 40204, ForceEditorItem);
     Set(t, 40205, ForceEditorItem);
     SetRange(t, 40103, 40110, Margin);

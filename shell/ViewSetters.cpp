@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextTable.h"
 #include "services/Files.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
@@ -68,7 +69,7 @@ void SetOption(int32_t& option, int32_t value) {
     MenuStatesWithPanelButtons();
 }
 
-std::string Text(int id) { return ::Text(id); }
+std::string TextOf(int id) { return Text(id); }
 
 }  // namespace
 
@@ -183,12 +184,12 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
             break;
         default: break;
     }
-    std::string third = Text(go);
+    std::string third = TextOf(go);
     const bool pbemClose = pbem && reason == LeaveClose && !ClosingFlag;
     // The box shows no button for an empty label: closing a PBEM game offers no way out unsaved.
     if (pbemClose) third.clear();
     if (!UndoSnapshotValid && AppMode != ModeGame) return 1;
-    const std::string titleText = Text(title), question = Text(TextWhatToDo), saveText = Text(save);
+    const std::string titleText = TextOf(title), question = TextOf(TextWhatToDo), saveText = TextOf(save);
     const int choice = ModalMessageBox(titleText.c_str(), question.c_str(), {"Cancel", saveText.c_str(), third.c_str()});
     if (choice == 2) return FileServices().SaveGameCommand(AppMode == ModeGame ? 1 : 0) != 0 ? 1 : 0;
     // The third button: absent when closing a PBEM game, so the honesty check that would follow
@@ -200,8 +201,8 @@ int32_t LeavePrompt() {
     if (PbemTurnSaved || ScenarioEnded) return 1;
     if (IsPbemGame()) return 0;
     if (!UndoSnapshotValid && AppMode != ModeGame) return 1;
-    const std::string title = Text(TextNewScenario), question = Text(TextWhatToDo), save = Text(TextSaveAndOpen),
-                      open = Text(TextOpen);
+    const std::string title = TextOf(TextNewScenario), question = TextOf(TextWhatToDo), save = TextOf(TextSaveAndOpen),
+                      open = TextOf(TextOpen);
     const int choice = ModalMessageBox(title.c_str(), question.c_str(), {"Cancel", save.c_str(), open.c_str()});
     if (choice == 2) return FileServices().SaveGameCommand(AppMode == ModeGame ? 1 : 0) != 0 ? 1 : 0;
     return choice == 3 ? 1 : 0;
