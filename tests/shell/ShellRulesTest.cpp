@@ -111,14 +111,14 @@ TEST_F(ShellRulesTest, AMenuThatFailsToLoadLeavesNoMenuAndSkipsTheStates) {
     Window().failNextMenu = true;
     EXPECT_FALSE(SwapMenu("GAME_MENU", true));
     EXPECT_FALSE(Window().HasMenu());
-    EXPECT_EQ(Window().stateUpdates, 1);  // the swap's, none after
+    EXPECT_EQ(Window().stateUpdates, 0);
     EXPECT_FALSE(SwapMenu("NO_SUCH_MENU", true));
     EXPECT_FALSE(Window().HasMenu());
     // The force editor's swap sets no states.
     AppMode = ModeScenarioEditor;
     EnterForceEditorFromMenu();
     EXPECT_EQ(Window().MenuName(), "OOB_MENU");
-    EXPECT_EQ(Window().stateUpdates, 1);  // the swap's, none after
+    EXPECT_EQ(Window().stateUpdates, 0);
     EXPECT_EQ(PreviousAppMode, ModeScenarioEditor);
 }
 
