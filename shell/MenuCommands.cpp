@@ -92,7 +92,7 @@ void NewScenario(int32_t) {
     if (AppMode == ModeGame) {
         // Play begins only with a scenario opened: a cancelled or failed open leaves the game.
         if (!LoadGameFileCommand(2)) return;
-        ShowHelpLine(OpeningScenario, 0, 0, HelpLineLower);
+        ShowHelpLine(OpeningScenario, FontSmall, 0, HelpLineUpper);
         BeginGamePlay();
         if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
         return;
@@ -108,7 +108,7 @@ void OpenCommand(int32_t) {
     if (!LeavePrompt()) return;
     if (AppMode == ModeGame) {
         if (LoadGameFileCommand(1)) {
-            ShowHelpLine(OpeningScenario, 0, 0, HelpLineLower);
+            ShowHelpLine(OpeningScenario, FontSmall, 0, HelpLineUpper);
             if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
             ResumeLoadedGame();
         } else if (IsPbemGame()) {
@@ -120,7 +120,7 @@ void OpenCommand(int32_t) {
     SetGraphicsFolders("");
     if (!EnterEditorMode()) return;
     if (!LoadGameFileCommand(0)) return;
-    ShowHelpLine(OpeningScenario, 0, 0, HelpLineLower);
+    ShowHelpLine(OpeningScenario, FontSmall, 0, HelpLineUpper);
     BeginGamePlay();
 }
 

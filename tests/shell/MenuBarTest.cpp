@@ -11,7 +11,14 @@
 #include "platform/sdl/MenuModel.h"
 #include "platform/sdl/MenuTracking.h"
 #include "platform/sdl/Window.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "services/headless/Headless.h"
 #include "shell/MenuBar.h"
+#include "shell/Modes.h"
+#include "shell/ShellState.h"
+#include "shell/WindowShell.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 using namespace platform;
@@ -189,4 +196,79 @@ TEST_F(MenuBarTest, StatesSetRadioDotsAndTicks) {
     EXPECT_TRUE(GetMenuState(bar_.Handle(), 40202, MF_BYCOMMAND) & MF_GRAYED);
     bar_.ApplyStates({MenuItemState{40202, -1, 0, false}});
     EXPECT_FALSE(GetMenuState(bar_.Handle(), 40202, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+// The messages the window procedure hands to the shell, with the shell's window installed.
+namespace {
+
+class ShellFeedTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ResourceModule = ProgramInstance();
+        InstallWindowShell();
+        AppMode = ModeEntryScreen;
+        AutosaveDisabled = 1;
+        ASSERT_TRUE(SwapMenu("ENTRY_MENU", true));
+        Drain();
+    }
+    void TearDown() override {
+        InstallShellWindow(nullptr);
+        WindowShell().SetMenu(nullptr);
+        AutosaveDisabled = 0;
+        WindowTest::TearDown();
+    }
+    static LResult Feed(uint32_t message, WParam w, LParam l, bool& handled) {
+        return FeedShellMessage(message, w, l, handled);
+    }
+    static int Count(uint32_t message) {
+        int n = 0;
+        Message m;
+        while (PeekMessage(m, message, message, PM_REMOVE)) ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellFeedTest, TheWheelAndTheSideButtonsBecomeZoomSteps) {
+    bool handled = false;
+    Feed(WM_MOUSEWHEEL, MakeWParam(0, static_cast<uint16_t>(360)), 0, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Count(ShellZoomIn), 3);
+    EXPECT_EQ(Feed(WM_XBUTTONDOWN, MakeWParam(0, XBUTTON2), 0, handled), 1);
+    EXPECT_EQ(Count(ShellZoomOut), 1);
+    // Outside the map view a step changes nothing.
+    ZoomMode = 0;
+    Feed(ShellZoomOut, 0, 0, handled);
+    EXPECT_EQ(ZoomMode, 0);
+}
+
+TEST_F(ShellFeedTest, CommandsReachTheTableAndTheMenuShowsTheirState) {
+    SoundEffectsState = 4;
+    UpdateMenuStates(false, 0);
+    bool handled = false;
+    Feed(WM_COMMAND, MakeWParam(40091, 0), 0, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(SoundEffectsState, 3);
+    EXPECT_TRUE(GetMenuState(WindowShell().Bar().Handle(), 40091, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(WindowShell().Bar().Handle(), 40092, MF_BYCOMMAND) & MF_CHECKED);
+    // 1025: the menu states, then the end-of-scenario screen.
+    Feed(ShellEndOfScenario, 0, 0, handled);
+    EXPECT_EQ(Headless().screensOpened.back(), "OpenEndOfScenario");
+    // A message the shell leaves alone.
+    Feed(WM_PAINT, 0, 0, handled);
+    EXPECT_FALSE(handled);
+}
+
+TEST_F(ShellFeedTest, AltAndALetterReachTheBarBeforeTheKeyTable) {
+    PushKey(SDLK_RETURN);
+    for (int i = 0; i < 4; ++i) PushKey(SDLK_ESCAPE);
+    bool handled = false;
+    Feed(WM_KEYDOWN, VK_MENU, 0, handled);
+    Feed(WM_KEYDOWN, 'F', 0, handled);  // "&File": "Choose &Language" first
+    EXPECT_TRUE(handled);
+    Message m;
+    ASSERT_TRUE(PeekMessage(m, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(LowWord(m.wParam), 40237);
 }

@@ -15,6 +15,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
 #include "services/headless/Headless.h"
+#include "shell/HoverHelp.h"
 #include "shell/KeyTable.h"
 #include "shell/MenuCommands.h"
 #include "shell/Modes.h"
@@ -26,7 +27,9 @@
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
+#include "state/MapGrid.h"
 #include "state/UndoSnapshot.h"
+#include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
@@ -553,6 +556,32 @@ TEST_F(ShellRulesTest, LeavingThePickerWithAChoiceSetsThePlayMode) {
     EXPECT_EQ(ComputerPlayerSetting, 2);
     FinishScenarioSelection("/data/Varn Crossing.sce");
     EXPECT_EQ(ComputerPlayerSetting, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellRulesTest, HelpLinesAreDrawnOnlyWhenTheirBytesChange) {
+    EXPECT_TRUE(ShowHoverTexts("Hex 4,5 clear", "Click here to select", false));
+    EXPECT_EQ(Headless().helpLines.size(), 2u);
+    // The mouse moved within the hex: the same texts draw nothing.
+    EXPECT_FALSE(ShowHoverTexts("Hex 4,5 clear", "Click here to select", false));
+    EXPECT_EQ(Headless().helpLines.size(), 2u);
+    EXPECT_FALSE(ShowHoverTexts("Hex 4,5 clear", "", false));
+    EXPECT_EQ(Headless().helpLines.size(), 3u);
+    // A screen closed over the help line: both drawn again, even the empty one.
+    EXPECT_TRUE(ShowHoverTexts("Hex 4,5 clear", "", true));
+    EXPECT_EQ(Headless().helpLines.size(), 5u);
+}
+
+TEST_F(ShellRulesTest, ANewFirstHelpLineRunsTheRepairPassInTheEditors) {
+    LoadMapArt({"...", "..."});
+    AppMode = ModeForceEditor;
+    const uint32_t u = AddUnit("at=1,1 rifles=5");
+    UnitHexIndex[1 * MapGridSize + 1] = static_cast<int16_t>(NoUnit);
+    ShowHoverTexts("Unit panel", "", false);
+    EXPECT_EQ(UnitTable[u].X, 999);
 }
 
 }  // namespace
