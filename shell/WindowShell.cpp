@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
 #include "gfx/Toolkit.h"
 #include "gfx/WorkArea.h"
 #include "platform/posix/Clock.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-bool g_inputEnabled = true;
 CWheelNotches g_wheel;
 
 }  // namespace
@@ -46,8 +46,6 @@ CWindowShellWindow& WindowShell() {
 
 void InstallWindowShell() { InstallShellWindow(&WindowShell()); }
 
-void SetShellInputEnabled(bool enabled) { g_inputEnabled = enabled; }
-
 platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, platform::LParam lParam, bool& handled) {
     using namespace platform;
     handled = false;
@@ -59,7 +57,8 @@ platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, pl
     handled = true;
     switch (message) {
         case WM_KEYDOWN:
-            if (!g_inputEnabled) return 0;
+            // Keys are ignored while the mouse cursor is hidden (animations, movies, busy phases).
+            if (!gfx::screen::CursorShown) return 0;
             HandleKeyDown(KeyPress{static_cast<int32_t>(wParam), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0});
             return 0;
         case WM_CHAR:

@@ -36,10 +36,8 @@ void InstallWindowShell();
 
 // Offers a message of the main window procedure to the shell: the autosave check on every
 // message, then the menu bar (presses over the band, Alt and its keys), WM_KEYDOWN (with Shift
-// and Ctrl as they are held) to the key table, WM_CHAR, WM_COMMAND to the command table, WM_CLOSE
+// and Ctrl as they are held, only while the mouse cursor is shown) to the key table, WM_CHAR, WM_COMMAND to the command table, WM_CLOSE
 // to the close, the wheel and the side buttons as zoom steps, 1028 and 1029 inside the map view,
 // and 1025 (menu states, then the end-of-scenario screen). Sets handled and returns the result
 // (1 for the side buttons, else 0); messages the shell does not take are left to the caller.
 platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, platform::LParam lParam, bool& handled);
-// Whether keys and mouse moves reach the shell (the mouse cursor is shown).
-void SetShellInputEnabled(bool enabled);

@@ -15,6 +15,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "services/headless/Headless.h"
+#include "gfx/Input.h"
 #include "shell/MenuBar.h"
 #include "shell/Modes.h"
 #include "shell/ShellState.h"
@@ -271,4 +272,15 @@ TEST_F(ShellFeedTest, AltAndALetterReachTheBarBeforeTheKeyTable) {
     Message m;
     ASSERT_TRUE(PeekMessage(m, WM_COMMAND, WM_COMMAND, PM_REMOVE));
     EXPECT_EQ(LowWord(m.wParam), 40237);
+}
+
+TEST_F(ShellFeedTest, KeysAreIgnoredWhileTheCursorIsHidden) {
+    bool handled = false;
+    LastKeyDown = 0;
+    gfx::screen::CursorShown = 0;
+    Feed(WM_KEYDOWN, 'Q', 0, handled);
+    EXPECT_EQ(LastKeyDown, 0);
+    gfx::screen::CursorShown = 1;
+    Feed(WM_KEYDOWN, 'Q', 0, handled);
+    EXPECT_EQ(LastKeyDown, 'Q');
 }
