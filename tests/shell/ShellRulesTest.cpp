@@ -292,6 +292,17 @@ TEST_F(ShellRulesTest, CommandLinesNameTheFirstNonSwitchArgumentKeepingItsCase) 
     }
 }
 
+TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
+    AppMode = ModeEntryScreen;
+    for (CommandLineFileKind kind : {CommandLineFileKind::Scenario, CommandLineFileKind::SavedGame,
+                                     CommandLineFileKind::PbemFile, CommandLineFileKind::BatchUpdate,
+                                     CommandLineFileKind::None})
+        EXPECT_FALSE(OpenCommandLineFile(CommandLineFile{"/no/such/file", kind}));
+    EXPECT_EQ(AppMode, ModeEntryScreen);
+    EXPECT_EQ(Window().blackFills, 0);
+    EXPECT_TRUE(Window().menusSet.empty());
+}
+
 TEST_F(ShellRulesTest, TheAutosaveFiresAfterFiveMinutesInTheGameOnly) {
     AppMode = ModeGame;
     AutosaveClock = 4000000000u;
