@@ -1,0 +1,30 @@
+// The scenario editor's painting tool and the rule that steps it, and the names of the terrain the
+// editor's palette offers. The editors set the tool; the control panel shows it and steps it.
+#pragma once
+#include <cstdint>
+
+// The painting tools, EditorTool's values.
+enum EditorToolNumber : int32_t {
+    ToolPoint = 5,
+    ToolBlob = 6,
+    ToolLine = 7,
+    ToolFill = 8,
+    ToolErase = 9,
+    ToolPlaceName = 10,
+    ToolBorder = 11,
+    ToolRiver = 12,
+    ToolMajorRiver = 13,
+};
+extern int32_t EditorTool;  // 5 after a new scenario
+// Set once a river side has been painted on the map by hand (the river tools): the editor then
+// keeps offering the river tools although the map already has rivers. Kept with the scenario.
+extern int32_t ExtendedPaletteFlag;
+
+// The tool after `tool`: one more, back to the point tool past the last. The river tools (12, 13)
+// are skipped while the flag is clear and the map holds any river, super river, canal or Suez
+// canal (terrain types 22 to 25).
+int32_t NextEditorToolNumber(int32_t tool);
+
+// The name of a palette position: 0..34 the terrain layers ("open", "arid", "sand" ...), 35..42
+// the marks of the hex flags ("anchorage" ... "bridge destroyed"); "" for any other.
+const char* TerrainName(int32_t position);
