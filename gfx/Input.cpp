@@ -19,11 +19,13 @@ int32_t CursorShown = 1;
 int32_t BusyCursorOn = 0;
 platform::CursorHandle CurrentCursor = nullptr, SavedCursor = nullptr, WaitCursor = nullptr, ArrowCursor = nullptr,
                        FingerCursor = nullptr;
+platform::CursorHandle NullCursor = nullptr;
 
 void LoadSystemCursors() {
     ArrowCursor = platform::LoadSystemCursor(platform::SystemCursor::Arrow);
     WaitCursor = platform::LoadSystemCursor(platform::SystemCursor::Wait);
     FingerCursor = platform::LoadSystemCursor(platform::SystemCursor::Hand);
+    NullCursor = platform::LoadSystemCursor(platform::SystemCursor::Blank);
     CurrentCursor = ArrowCursor;
     platform::SetCursor(CurrentCursor);
 }

@@ -20,6 +20,8 @@ extern int32_t BusyCursorOn;
 // The cursor the program has set, the one the busy cursor returns to, and the shapes the toolkit
 // sets itself.
 extern platform::CursorHandle CurrentCursor, SavedCursor, WaitCursor, ArrowCursor, FingerCursor;
+// The cursor that shows nothing (the pointer away from every button of a box).
+extern platform::CursorHandle NullCursor;
 
 // Messages a wheel turn posts to the main window: one step up, one step down.
 constexpr uint32_t MessageWheelStepUp = platform::WM_USER + 4;    // 1028
@@ -27,7 +29,8 @@ constexpr uint32_t MessageWheelStepDown = platform::WM_USER + 5;  // 1029
 // The message a modal widget posts to end its loop.
 constexpr uint32_t MessageEndModal = platform::WM_USER;           // 1024
 
-// The system's arrow, wait and hand cursors as the toolkit's cursors; the current one the arrow.
+// The system's arrow, wait, hand and blank cursors as the toolkit's cursors; the current one the
+// arrow.
 void LoadSystemCursors();
 
 // CursorPoint inside the rectangle, all four edges included.
