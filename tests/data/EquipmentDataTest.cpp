@@ -365,6 +365,59 @@ TEST_F(EquipmentDataTest, EveryCountryIsANationOfTheFlagTableWithItsYear) {
     for (const auto& [flag, count] : perFlag) EXPECT_LE(count * 10, items) << "flag " << flag;
 }
 
+// A few items' flags, worked out by hand from the table: the first name in table order that occurs
+// in the text answers, so a year picks among a nation's flags.
+TEST_F(EquipmentDataTest, FlagsOfShippedItemsWorkedOutByHand) {
+    struct Case {
+        const char* name;
+        const char* country;
+        int flag;
+    };
+    const Case cases[] = {
+        {"Line Rifle Squad 31", "Germany - 1931", 39},                   // "Germany - 193"
+        {"Motor Rifle Squad 63", "Germany - 1963", 41},                  // no year entry: "Germany"
+        {"Parachute Squad 40", "Romania - 1940", 83},                    // "Romania - 194" before "Romania"
+        {"Kessmar Battle Tank 65", "Austria - 1965", 6},                 // "Austria -", not "Austria Hungary -"
+        {"Tarnek Long Range SAM 83", "Czechoslovakia - 1983", 30},       // "Czech" occurs in it
+        {"Grenadier Squad 42", "Italy - 1942", 53},
+        {"Vellis Self-Propelled Howitzer 92", "Brazil - 1992", 14},
+        {"Castamor Fleet Carrier 43", "United States - 1943", 104},
+    };
+    for (const Case& c : cases) {
+        const EquipmentRecord& e = Item(c.name);
+        EXPECT_STREQ(Text(static_cast<int>(e.COUNTRY)), c.country) << c.name;
+        EXPECT_EQ(CountryFlagIndex(Text(static_cast<int>(e.COUNTRY))), c.flag) << c.name;
+    }
+}
+
+// A few items' figures, worked out by hand from the figure table and items.txt: the items of a
+// kind take its figures in turn in entry order, those of 1950 and later the later figures (i50...)
+// where the kind has any; figure 0 and a repeated name are skipped.
+TEST_F(EquipmentDataTest, FiguresOfShippedItemsWorkedOutByHand) {
+    struct Case {
+        const char* name;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {"Line Rifle Squad 31", "i00001"},     // the first foot troops of before 1950: i00000 is skipped
+        {"Grenadier Squad 42", "i00002"},      // the second
+        {"Motor Rifle Squad 63", "i50171"},    // the first later foot troops: i50171..i50182
+        {"Assault Rifle Squad 88", "i50172"},  // the second
+        {"Fusilier Squad 34", "i00003"},       // the third earlier one
+        {"Division Staff 39", "i99301"},       // the one headquarters figure
+        {"Kessmar Battleship 39", "i99113"},   // battleships i99113..i99115, the first
+        {"Pellam Battlecruiser 36", "i99115"}, // the third
+        {"Vellis Supercarrier 76", "i99116"},  // carriers i99116 and i99118 in turn; no later ones
+    };
+    for (const Case& c : cases) {
+        const EquipmentRecord& e = Item(c.name);
+        ASSERT_TRUE(e.EQUIP2 > 0 && e.EQUIP2 < sheet::FigureCount) << c.name;
+        EXPECT_STREQ(sheet::FigureNames[e.EQUIP2], c.figure) << c.name;
+    }
+    EXPECT_EQ(Item("Division Staff 39").EQUIP2, sheet::FigureOfHeadquarters);
+    EXPECT_EQ(Item("Line Rifle Squad 31").EQUIP2, 1);
+}
+
 // The 3-D views draw an item's figure (EQUIP2): every item has one of its kind, never figure 0
 // (the picture a missing figure falls back to), and the items spread over the figures.
 TEST_F(EquipmentDataTest, EveryItemHasAFigureOfItsKind) {
@@ -420,7 +473,7 @@ TEST_F(EquipmentDataTest, DerivedValuesWorkedOutByHand) {
     };
     const Case cases[] = {
         // foot squad, AP 48: (48 + 4) / 8 = 6; DF stays 6
-        {"Kaldorian Grenadier Squad 42", 6, 6, 6},
+        {"Grenadier Squad 42", 6, 6, 6},
         // towed long gun, AP 264: 268 / 8 = 33; DF 2 + 13 / 10 = 3
         {"Brenholt HH-36 Heavy Howitzer", 33, 3, 2},
         // tank, armour 330: DF 330 / 10 + 5 = 38; the raw DF (its 55 tonnes) stays as early range
@@ -463,18 +516,18 @@ TEST_F(EquipmentDataTest, WeaponsTextLinesOfShippedItems) {
     // AP (112 + 4) / 8 = 14, DF 420 / 10 + 5 = 47; composite armour 420 x 11 / 10 and x 15 / 10;
     // notes 1 24 30 32 34 36 44; cross section sqrt(28 / 24) x 100 = 108
     EXPECT_EQ(line("Kessmar Battle Tank 98"),
-              "Kessmar Battle Tank 98~Kaldoria - 1998~650~kinetic, targeting++++~14~2~47~462, 630 vs. HEAT~"
+              "Kessmar Battle Tank 98~Germany - 1998~650~kinetic, targeting++++~14~2~47~462, 630 vs. HEAT~"
               "1,24,30,32,34,36,44~108\r\n");
     // AP 308 / 8 = 38, DF 9 + 24 / 5 = 13; plain armour; the range and shell; cross section 100
     EXPECT_EQ(line("Vellis Self-Propelled Howitzer 92"),
-              "Vellis Self-Propelled Howitzer 92~Veskaria - 1992~24~HEAT, targeting++~38~0~13~40~"
+              "Vellis Self-Propelled Howitzer 92~Brazil - 1992~24~HEAT, targeting++~38~0~13~40~"
               "1,13,30,34,42,55, range=24, shell weight=44kg~100\r\n");
     // laminate armour 330 x 12 / 10 and x 20 / 10, reactive adds 30 against HEAT
     EXPECT_EQ(line("Gorvath Battle Tank 85"),
-              "Gorvath Battle Tank 85~Tarvonia - 1985~550~kinetic, targeting+++~13~2~38~396, 690 vs. HEAT~"
+              "Gorvath Battle Tank 85~Czechoslovakia - 1985~550~kinetic, targeting+++~13~2~38~396, 690 vs. HEAT~"
               "1,30,33,34,36,37,43,48~95\r\n");
     EXPECT_EQ(line("Tarnek Long Range SAM 83"),
-              "Tarnek Long Range SAM 83~Tarvonia - 1983~0~None~0~88~2~None~10,12,23,24,37,54, aa range=100~n/a\r\n");
+              "Tarnek Long Range SAM 83~Czechoslovakia - 1983~0~None~0~88~2~None~10,12,23,24,37,54, aa range=100~n/a\r\n");
 }
 
 // The armour and gun scales span the eras: a modern tank gun goes through an early light tank,
