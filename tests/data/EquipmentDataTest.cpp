@@ -91,7 +91,9 @@ protected:
             case IconLightHowitzer: case IconHeavyHowitzer: return FigureHowitzer;
             case IconSelfPropelledHowitzer: return FigureSelfPropelledGun;
             case IconMortar:
-                return armoured ? FigureSelfPropelledGun : (e.Flags1 & EqNeedsTransport) ? FigureHowitzer : FigureInfantry;
+                return armoured                           ? FigureSelfPropelledGun
+                       : (e.Flags1 & EqNeedsTransport) ? FigureHowitzer
+                                                         : FigureInfantry;
             case IconTruckRockets: case IconTowedRockets: return FigureRocketLauncher;
             case IconTacticalMissile: case IconMissileCarrier: return FigureMissileLauncher;
             case IconTankDestroyer: return armoured ? FigureTankDestroyer : FigureLightCar;
@@ -353,7 +355,8 @@ TEST_F(EquipmentDataTest, EveryCountryIsANationOfTheFlagTableWithItsYear) {
             << name << ": " << country;
         const int flag = CountryFlagIndex(country.c_str());
         EXPECT_TRUE(flag >= 0 && flag < 118) << name << ": " << country << " shows no flag";
-        EXPECT_LT(CountryFlagIndex((nation + " - ").c_str()), 118) << name << ": " << nation << " is no nation of the table";
+        EXPECT_LT(CountryFlagIndex((nation + " - ").c_str()), 118)
+            << name << ": " << nation << " is no nation of the table";
         ++perFlag[flag];
         for (const char* invented : inventedNations) {
             EXPECT_EQ(name.find(invented), std::string::npos) << name;
@@ -527,7 +530,8 @@ TEST_F(EquipmentDataTest, WeaponsTextLinesOfShippedItems) {
               "Gorvath Battle Tank 85~Czechoslovakia - 1985~550~kinetic, targeting+++~13~2~38~396, 690 vs. HEAT~"
               "1,30,33,34,36,37,43,48~95\r\n");
     EXPECT_EQ(line("Tarnek Long Range SAM 83"),
-              "Tarnek Long Range SAM 83~Czechoslovakia - 1983~0~None~0~88~2~None~10,12,23,24,37,54, aa range=100~n/a\r\n");
+              "Tarnek Long Range SAM 83~Czechoslovakia - 1983~0~None~0~88~2~None~10,12,23,24,37,54, "
+              "aa range=100~n/a\r\n");
 }
 
 // The armour and gun scales span the eras: a modern tank gun goes through an early light tank,
