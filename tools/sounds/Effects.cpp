@@ -174,12 +174,16 @@ Buffer Explosion(const char* seed, double size) {
     return b;
 }
 
+// A low buzz, its edges rounded so that no harmonic rings past full scale.
 Buffer ErrorBuzz() {
     Buffer b = Mono(0.35);
+    StateVariable soft;
+    soft.Set(2200.0, 0.7, EffectRate);
     double phase = 0.0;
     for (size_t i = 0; i < b.Frames(); ++i) {
         phase += 140.0 / EffectRate;
-        b.Add(i, 0.45 * PulseWave(phase, 140.0 / EffectRate, 0.5));
+        soft.Run(PulseWave(phase, 140.0 / EffectRate, 0.5));
+        b.Add(i, 0.45 * soft.low);
     }
     b.FadeEnds(0.005, 0.02);
     return b;
@@ -295,7 +299,7 @@ Buffer Teletype() {
 }  // namespace
 
 std::vector<SoundJob> EffectJobs() {
-    return {
+    std::vector<SoundJob> jobs = {
         {"click", Click},
         {"retreat", [] { return Bugle("retreat", {{72, 0.3}, {67, 0.3}, {64, 0.3}, {60, 0.7}}); }},
         {"advance", [] { return Bugle("advance", {{60, 0.18}, {64, 0.18}, {67, 0.18}, {72, 0.5}, {67, 0.18}, {72, 0.7}}); }},
@@ -329,6 +333,14 @@ std::vector<SoundJob> EffectJobs() {
         {"Helicopter", Helicopter},
         {"teletype", Teletype},
     };
+    // Every effect as loud as the others, with room below full scale for the encoder's ripple.
+    for (SoundJob& job : jobs)
+        job.make = [make = job.make] {
+            Buffer b = make();
+            b.Normalise(0.8);
+            return b;
+        };
+    return jobs;
 }
 
 }  // namespace synth
