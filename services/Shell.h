@@ -21,7 +21,9 @@ class CShellServices {
 public:
     virtual ~CShellServices() = default;
     // Puts the menu on the main window in place of the old one, refreshes every check mark and
-    // enabled state and redraws the menu bar. Without a main window it only remembers it.
+    // enabled state and redraws the menu bar. Without a main window it only remembers it. Either
+    // way the shell keeps its own copy: the library the menu came from may be released at the
+    // next language switch.
     virtual void SetMainMenu(const ResourceMenu* menu) = 0;
     // Refreshes the check marks and enabled states after the engine changed an option.
     virtual void UpdateMenuStates() = 0;

@@ -88,6 +88,10 @@ public:
         g_state.editorIconSheets = editorSheets;
     }
     void ReleaseGraphics() override { Count("ReleaseGraphics"); }
+    void ReloadFontsAndCursors() override {
+        Count("ReloadFontsAndCursors");
+        ++g_state.fontAndCursorReloads;
+    }
 
     // The scripted answer stands for what the user picked: a name without an extension gets
     // the default one, as the dialog would add it.
@@ -125,10 +129,29 @@ public:
 
 class CHeadlessShell : public CShellServices {
 public:
+    // The menu is copied, as the windowed shell builds its own: the library it came from may be
+    // released at the next language switch.
     void SetMainMenu(const ResourceMenu* menu) override {
         Count("SetMainMenu");
-        g_state.menu = menu;
         ++g_state.menuSets;
+        if (!menu) {
+            g_state.menu = nullptr;
+            g_state.menuCopy.reset();
+            return;
+        }
+        auto copy = std::make_shared<HeadlessMenuCopy>();
+        copy->name = Str(menu->name);
+        const int32_t count = menu->items ? menu->count : 0;
+        copy->texts.reserve(static_cast<size_t>(count > 0 ? count : 0));
+        for (int32_t i = 0; i < count; ++i) copy->texts.push_back(Str(menu->items[i].text));
+        for (int32_t i = 0; i < count; ++i) {
+            ResourceMenuItem item = menu->items[i];
+            item.text = copy->texts[static_cast<size_t>(i)].c_str();
+            copy->items.push_back(item);
+        }
+        copy->menu = {copy->name.c_str(), copy->items.data(), static_cast<int32_t>(copy->items.size())};
+        g_state.menuCopy = copy;
+        g_state.menu = &copy->menu;
     }
     void UpdateMenuStates() override { Count("UpdateMenuStates"); }
     void SetMenuItemEnabled(int32_t commandId, bool enabled) override {

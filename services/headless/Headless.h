@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,15 @@
 #include "services/Widgets.h"
 #include "services/headless/MemoryMessageQueue.h"
 
-struct ResourceMenu;
+#include "platform/posix/Resources.h"
+
+// A menu as the headless shell keeps it: its own copy, which outlives the library it came from.
+struct HeadlessMenuCopy {
+    std::string name;
+    std::vector<std::string> texts;
+    std::vector<ResourceMenuItem> items;
+    ResourceMenu menu{};
+};
 
 struct HeadlessMessageBox {
     std::string title;
@@ -166,11 +175,13 @@ struct HeadlessState {
     std::string windowTitle;
     std::map<int32_t, bool> menuItemEnabled;  // commands enabled or greyed by the engine
     int32_t screenPanelActive = 0;
-    const ResourceMenu* menu = nullptr;
+    const ResourceMenu* menu = nullptr;  // points into menuCopy
+    std::shared_ptr<const HeadlessMenuCopy> menuCopy;
     int menuSets = 0;
     int graphicsReloads = 0;  // full releases followed by reloads
     int mapSheetReloads = 0;  // tile sets and icon sheets reloaded after a scenario was read
     int counterBaseReloads = 0;
+    int fontAndCursorReloads = 0;  // fonts and cursors taken again after a language switch
     bool editorIconSheets = false;
     std::string scenarioTitle;
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window
