@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ProgramLog.h"
+#include "engine/session/Sounds.h"
 #include "gfx/WindowMessageQueue.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WindowWidgets.h"
@@ -15,6 +16,8 @@
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
+#include "shell/Movies.h"
+#include "shell/Sound.h"
 #include "shell/StartUp.h"
 #include "state/ScenarioContext.h"
 
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
     // The seams whose screens are not built yet answer without a window.
     InstallHeadlessServices();
     Headless().exitThrows = false;
+    InstallSoundServices();
     // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
     InstallScenarioContext();
 
@@ -62,7 +66,12 @@ int main(int argc, char** argv) {
 
     int code = 1;
     if (OpenMainWindow()) {
+        PlayIntroMovies();
+        OpenAudioDevice();
+        StartMusic("");
         code = RunMessageLoop();
+        LogLine("Closing Sound");
+        CloseSound();
     } else {
         std::fputs("vardane3: the main window could not be made\n", stderr);
         LogLine("The main window could not be made.");
