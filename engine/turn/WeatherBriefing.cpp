@@ -1,0 +1,89 @@
+// Weather zones, lines, fronts and forecasts of the weather briefing.
+#include "engine/turn/WeatherBriefing.h"
+
+#include <cstdio>
+
+#include "core/IntegerRange.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "state/Environment.h"
+#include "state/MapGrid.h"
+#include "state/Weather.h"
+
+namespace {
+
+constexpr int32_t CoolFront = 0, WarmFront = 2;
+
+bool IsZone(int zone) { return zone >= 0 && zone <= 2; }
+
+int64_t ZoneFirstRow(int zone) {
+    const int64_t first[3] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2};
+    return first[zone];
+}
+
+}  // namespace
+
+const char* MapScaleWord(int64_t code) { return Text(TextId::N2p5KilometersPerHex + Clamp32(code, 0, 6)); }
+const char* ClimateAreaWord(int64_t area) { return Text(TextId::NorthernClimateArea + Clamp32(area, 0, 2)); }
+const char* PrecipitationWord(int64_t level) { return Text(TextId::HeavyPrecipitation + Clamp32(level, 0, 4)); }
+const char* TemperatureWord(int64_t level) { return Text(TextId::Frozen3 + Clamp32(level, 0, 7)); }
+const char* CloudCoverWord(int64_t cover) {
+    static const char* const words[] = {"Fair", "Hazy", "Overcast"};
+    return words[Clamp32(cover, 0, 2)];
+}
+
+bool IsWeatherZoneInUse(int zone) { return IsZone(zone) && ZoneFirstRow(zone) <= MapMaxY; }
+
+int LastWeatherZoneInUse() { return WeatherZoneBoundaryCount(); }
+
+bool WeatherZoneRows(int zone, int32_t& first, int32_t& last) {
+    if (!IsWeatherZoneInUse(zone)) return false;
+    first = static_cast<int32_t>(ZoneFirstRow(zone));
+    last = zone == LastWeatherZoneInUse() || zone == 2 ? MapMaxY : Clamp32(ZoneFirstRow(zone + 1) - 1, 0, MapMaxY);
+    return true;
+}
+
+int WeatherZoneMarkerRows(int32_t rows[2]) {
+    int n = 0;
+    for (int zone = 1; zone <= 2; ++zone)
+        if (IsWeatherZoneInUse(zone)) rows[n++] = static_cast<int32_t>(ZoneFirstRow(zone));
+    return n;
+}
+
+FixedText<256> ZoneWeatherText(int zone) {
+    FixedText<256> out;
+    if (!IsZone(zone)) return out;
+    const ZoneWeatherState& w = ZoneWeather[zone];
+    std::snprintf(out.text, sizeof out.text, "%s: %s,%s,%s.", "Weather", CloudCoverWord(w.trend),
+                  TemperatureWord(w.temperature), PrecipitationWord(w.precipitation));
+    return out;
+}
+
+const char* ZoneFrontText(int zone) {
+    if (!IsZone(zone)) return "";
+    switch (PreviousZoneFronts[zone].kind) {
+    case CoolFront: return "A weather front is bringing cooler weather.";
+    case WarmFront: return "A weather front is bringing warmer weather.";
+    default: return "";
+    }
+}
+
+ZoneForecast ForecastOfZone(int zone) {
+    if (!IsZone(zone)) return ZoneForecast::Unchanged;
+    if (ZoneFronts[zone].kind == CoolFront) return ZoneForecast::Cooler;
+    if (ZoneFronts[zone].kind == WarmFront) return ZoneForecast::Warmer;
+    const int32_t t = PreviousZoneRoll[zone], p = ZoneWeather[zone].precipitation;
+    if (t < p) return ZoneForecast::Clearing;
+    return t == p ? ZoneForecast::Unchanged : ZoneForecast::Increasing;
+}
+
+const char* ZoneForecastText(ZoneForecast forecast) {
+    switch (forecast) {
+    case ZoneForecast::Cooler: return "A weather front will bring cooler weather.";
+    case ZoneForecast::Warmer: return "A weather front will bring warmer weather.";
+    case ZoneForecast::Clearing: return "Precipitation and cloud cover should clear next turn.";
+    case ZoneForecast::Unchanged: return "Precipitation and cloud cover should remain unchanged next turn.";
+    case ZoneForecast::Increasing: return "Precipitation and cloud cover should increase next turn.";
+    }
+    return "";
+}

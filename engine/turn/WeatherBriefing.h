@@ -1,0 +1,38 @@
+// What the weather briefing and the Set Environment screen say about the weather: the zones of
+// the map and their rows, each zone's weather line, the front at work this turn and the forecast
+// for the next, and the words of the environment's values.
+#pragma once
+#include <cstdint>
+
+#include "core/FixedText.h"
+
+// The words of a value; a value outside its table reads as its nearest end.
+const char* MapScaleWord(int64_t code);         // "2.5 kilometers per hex" .. "50 kilometers per hex"
+const char* ClimateAreaWord(int64_t area);      // "northern climate area" .. "equatorial climate area"
+const char* PrecipitationWord(int64_t level);   // "heavy precipitation" .. "no precipitation"
+const char* TemperatureWord(int64_t level);     // "frozen 3" .. "hot"
+const char* CloudCoverWord(int64_t cover);      // "Fair", "Hazy", "Overcast"
+
+// A zone (0..2) is in use when its first row (0, then the two boundary rows) lies on the map.
+bool IsWeatherZoneInUse(int zone);
+// The last zone in use, 0..2.
+int LastWeatherZoneInUse();
+// The zone's rows: its first row, and one row before the next zone's first row held within
+// 0..MapMaxY (the last zone in use ends at MapMaxY). False, rows untouched, for a zone not in use.
+bool WeatherZoneRows(int zone, int32_t& first, int32_t& last);
+// The boundary rows that lie on the map (at most 2), where the briefing's map marks a zone edge;
+// the count.
+int WeatherZoneMarkerRows(int32_t rows[2]);
+
+// "Weather: <cloud cover>,<temperature>,<precipitation>." of the zone.
+FixedText<256> ZoneWeatherText(int zone);
+// The front that acted on this turn's weather in the zone: "A weather front is bringing cooler
+// weather." or "... warmer weather."; empty when none did.
+const char* ZoneFrontText(int zone);
+
+// The forecast of a zone for the next turn: a front due next turn decides; otherwise the zone's
+// precipitation tendency t against its precipitation level p (0 heavy .. 4 none): t < p clears,
+// t = p stays, t > p increases.
+enum class ZoneForecast : int32_t { Cooler, Warmer, Clearing, Unchanged, Increasing };
+ZoneForecast ForecastOfZone(int zone);
+const char* ZoneForecastText(ZoneForecast forecast);

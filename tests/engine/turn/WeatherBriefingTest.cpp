@@ -1,0 +1,102 @@
+// The weather briefing's zones, lines, fronts and the forecast table.
+#include "engine/turn/WeatherBriefing.h"
+
+#include <gtest/gtest.h>
+
+#include "state/Environment.h"
+#include "state/MapGrid.h"
+#include "state/Weather.h"
+#include "tests/kit/GameKit.h"
+
+namespace {
+
+class WeatherBriefingTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        MapMaxY = 159;
+    }
+};
+
+TEST_F(WeatherBriefingTest, ForecastTable) {
+    const struct {
+        int32_t nextFront;     // kind: 0 cooler, 1 none, 2 warmer
+        int32_t tendency, precipitation;
+        ZoneForecast forecast;
+        const char* text;
+    } cases[] = {
+        {0, 4, 0, ZoneForecast::Cooler, "A weather front will bring cooler weather."},  // the front wins
+        {2, 0, 4, ZoneForecast::Warmer, "A weather front will bring warmer weather."},
+        {1, 1, 3, ZoneForecast::Clearing, "Precipitation and cloud cover should clear next turn."},
+        {1, 2, 2, ZoneForecast::Unchanged, "Precipitation and cloud cover should remain unchanged next turn."},
+        {1, 4, 1, ZoneForecast::Increasing, "Precipitation and cloud cover should increase next turn."},
+    };
+    for (const auto& c : cases) {
+        ZoneFronts[1] = {4, c.nextFront};
+        PreviousZoneRoll[1] = c.tendency;
+        ZoneWeather[1].precipitation = c.precipitation;
+        EXPECT_EQ(ForecastOfZone(1), c.forecast) << c.nextFront << " " << c.tendency << " " << c.precipitation;
+        EXPECT_STREQ(ZoneForecastText(ForecastOfZone(1)), c.text);
+    }
+}
+
+TEST_F(WeatherBriefingTest, TheFrontAtWorkThisTurn) {
+    ZoneFronts[0] = {4, 2};  // next turn's front says nothing about this turn
+    PreviousZoneFronts[0] = {4, 1};
+    EXPECT_STREQ(ZoneFrontText(0), "");
+    PreviousZoneFronts[0] = {4, 0};
+    EXPECT_STREQ(ZoneFrontText(0), "A weather front is bringing cooler weather.");
+    PreviousZoneFronts[0] = {0, 2};
+    EXPECT_STREQ(ZoneFrontText(0), "A weather front is bringing warmer weather.");
+    EXPECT_STREQ(ZoneFrontText(3), "");
+}
+
+TEST_F(WeatherBriefingTest, WeatherLineAndWords) {
+    ZoneWeather[2] = {1, 6, 2};  // precipitation, temperature, cloud cover
+    EXPECT_STREQ(ZoneWeatherText(2).c_str(), "Weather: Overcast,warm,moderate precipitation.");
+    ZoneWeather[2] = {4, 0, 0};
+    EXPECT_STREQ(ZoneWeatherText(2).c_str(), "Weather: Fair,frozen 3,no precipitation.");
+    EXPECT_STREQ(CloudCoverWord(1), "Hazy");
+    EXPECT_STREQ(CloudCoverWord(9), "Overcast");  // out of the table: its nearest end
+    EXPECT_STREQ(MapScaleWord(0), "2.5 kilometers per hex");
+    EXPECT_STREQ(ClimateAreaWord(2), "equatorial climate area");
+    EXPECT_STREQ(TemperatureWord(7), "hot");
+    EXPECT_STREQ(PrecipitationWord(-3), "heavy precipitation");
+}
+
+TEST_F(WeatherBriefingTest, ZonesAndTheirMarkers) {
+    int32_t first = -1, last = -1, rows[2] = {-1, -1};
+    Environment.zoneBoundary1 = Environment.zoneBoundary2 = 999;
+    EXPECT_EQ(LastWeatherZoneInUse(), 0);
+    EXPECT_EQ(WeatherZoneMarkerRows(rows), 0);
+    ASSERT_TRUE(WeatherZoneRows(0, first, last));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 159);
+    EXPECT_FALSE(WeatherZoneRows(1, first, last));
+
+    Environment.zoneBoundary1 = 54;
+    Environment.zoneBoundary2 = 108;
+    EXPECT_EQ(LastWeatherZoneInUse(), 2);
+    ASSERT_EQ(WeatherZoneMarkerRows(rows), 2);
+    EXPECT_EQ(rows[0], 54);
+    EXPECT_EQ(rows[1], 108);
+    const struct {
+        int zone;
+        int32_t first, last;
+    } zones[] = {{0, 0, 53}, {1, 54, 107}, {2, 108, 159}};
+    for (const auto& z : zones) {
+        ASSERT_TRUE(WeatherZoneRows(z.zone, first, last)) << z.zone;
+        EXPECT_EQ(first, z.first);
+        EXPECT_EQ(last, z.last);
+    }
+
+    // A boundary below the map's last row (the map was made smaller) marks nothing.
+    Environment.zoneBoundary2 = 400;
+    ASSERT_EQ(WeatherZoneMarkerRows(rows), 1);
+    EXPECT_EQ(rows[0], 54);
+    EXPECT_FALSE(IsWeatherZoneInUse(2));
+    ASSERT_TRUE(WeatherZoneRows(1, first, last));
+    EXPECT_EQ(last, 159);
+}
+
+}  // namespace
