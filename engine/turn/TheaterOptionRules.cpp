@@ -29,6 +29,12 @@ bool IsTheaterOptionNamed(int force, int index) {
     return ValidForce(force) && index >= 0 && index < TheaterOptionsPerForce && TheaterOptionTable[force][index].name[0];
 }
 
+void ToggleTheaterOption(int force, int index) {
+    if (!IsTheaterOptionNamed(force, index)) return;
+    uint32_t& enabled = TheaterOptionTable[force][index].enabled;
+    enabled = enabled ? 0 : 1;
+}
+
 void AddTheaterOption(int force, const char* name, uint32_t event) {
     const int n = TheaterOptionCount(force);
     if (!ValidForce(force) || n >= TheaterOptionsPerForce) return;

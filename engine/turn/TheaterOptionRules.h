@@ -22,6 +22,9 @@ void RemoveTheaterOptionAt(int force, int index);
 void RemoveTheaterOptionByName(int force, const char* name);
 // A value below 998 adds the option firing that event; 998 or more removes it by name.
 void SetTheaterOption(int force, const char* name, int32_t value);
+// The theater options screen's toggle: the named option's enabled flag flips (any nonzero value
+// counts as on and becomes 0); its name and event stay. Nothing for an unnamed record.
+void ToggleTheaterOption(int force, int index);
 // Once per turn before the events are tested: the event of every enabled option becomes a "Turn"
 // event due now (its own trigger and turn kept as a linked event's delay keeps them, so it is
 // restored when it fires) and the option is spent; spent options leave the list.

@@ -89,4 +89,28 @@ TEST_F(TheaterOptionRulesTest, EnabledOptionsFireTheirArmedEventsAndLeave) {
     EXPECT_EQ(EventTable[11].TRIGGER, 14u);
 }
 
+TEST_F(TheaterOptionRulesTest, ToggleChangesOnlyTheEnabledFlag) {
+    AddTheaterOption(0, "Call up the reserve", 12);
+    AddTheaterOption(0, "Bridge the river", 13);
+    AddTheaterOption(1, "Call up the reserve", 40);
+    const TheaterOptionRecord before = TheaterOptionTable[0][1];
+    ToggleTheaterOption(0, 1);
+    EXPECT_EQ(TheaterOptionTable[0][1].enabled, 1u);
+    EXPECT_STREQ(TheaterOptionTable[0][1].name, before.name);
+    EXPECT_EQ(TheaterOptionTable[0][1].event, before.event);
+    ToggleTheaterOption(0, 1);
+    EXPECT_EQ(std::memcmp(&before, &TheaterOptionTable[0][1], sizeof before), 0);  // twice: as it was
+    TheaterOptionTable[0][0].enabled = 7;  // any nonzero value is on
+    ToggleTheaterOption(0, 0);
+    EXPECT_EQ(TheaterOptionTable[0][0].enabled, 0u);
+    EXPECT_EQ(TheaterOptionTable[1][0].enabled, 0u);  // the other force's options untouched
+    ToggleTheaterOption(0, 2);                         // no option there
+    ToggleTheaterOption(0, 16);
+    ToggleTheaterOption(2, 0);
+    EXPECT_EQ(TheaterOptionTable[0][2].enabled, 0u);
+    EXPECT_FALSE(IsTheaterOptionNamed(0, 2));
+    ClearTheaterOptions();
+    EXPECT_FALSE(IsTheaterOptionNamed(0, 0));  // the screen's "No theater options" case
+}
+
 }  // namespace
