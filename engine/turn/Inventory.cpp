@@ -92,7 +92,7 @@ std::string InventoryTurnsText(int force, uint32_t item) {
 
 void AskInventoryEntry(int force, uint32_t item, int column) {
     if (!IsForce(force) || !IsUsableItem(item) || column < 0 || column > 3) return;
-    static const char* const words[] = {"On Hand", "Rate", "Begin", "End"};
+    static const int words[] = {TextId::OnHand, TextId::Rate, TextId::Begin, TextId::End};
     static const char* const prompts[] = {
         "Please enter the number of \"on hand\" systems.", "Please enter a replacement rate.",
         "Please enter a start turn for the replacement.", "Please enter a final turn for the replacement."};
@@ -101,7 +101,7 @@ void AskInventoryEntry(int force, uint32_t item, int column) {
     uint32_t& field = *fields[column];
     const bool turn = column >= 2;
     char title[256];
-    std::snprintf(title, sizeof title, "%s - %s", EquipmentName(item), words[column]);
+    std::snprintf(title, sizeof title, "%s - %s", EquipmentName(item), Text(words[column]));
     const int32_t lowest = turn ? 1 : 0;
     const int32_t highest = turn ? LargestTypedTurn : LargestTypedCount;
     const int32_t shown = Clamp32(int64_t{field} + (turn ? 1 : 0), lowest, highest);
