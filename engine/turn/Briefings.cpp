@@ -2,9 +2,12 @@
 #include "engine/turn/Briefings.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "core/IntegerRange.h"
+#include "core/Random.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
@@ -23,6 +26,18 @@ namespace {
 constexpr int BriefingTransportWord = 2;
 
 bool IsForce(int force) { return force == 0 || force == 1; }
+
+std::string Line(const char* format, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
+
+// The state of the air briefing's own dice; the game's generator is set aside while they roll.
+uint32_t AirBriefingDiceState = 1;
 
 }  // namespace
 
@@ -89,4 +104,77 @@ int EndOfScenarioTextNumber() {
 std::string EndOfScenarioText() {
     const char* text = ScenarioHeader.texts[EndOfScenarioTextNumber() - 1];
     return std::string(text, strnlen(text, ScenarioTextBytes));
+}
+
+std::array<BriefingBox, 5> SituationBriefingBoxes(int force) {
+    std::array<BriefingBox, 5> boxes;
+    if (!IsForce(force)) return boxes;
+    const SituationFigures s = ComputeSituationFigures(force);
+    const std::string name(ForceRecords[force].name, strnlen(ForceRecords[force].name, sizeof ForceRecords[force].name));
+    std::vector<std::string>& turn = boxes[0].lines;
+    turn.push_back(Line("%s %s.", "Current Player:", name.c_str()));
+    turn.push_back(Line("%s %d (%s).", "This is turn", s.turn, FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str()));
+    turn.push_back(Line("%s %d (%s).", "This game should end on turn", s.lastTurn,
+                        FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str()));
+    turn.push_back(Line("%s %d.", "Approximate turns remaining:", s.turnsRemaining));
+
+    std::vector<std::string>& supply = boxes[1].lines;
+    supply.push_back(Line("%s %d%%", "Our overall force proficiency is", s.proficiency));
+    supply.push_back(Line("%s %d.", "Our force supply stockpile level is", s.supplyStockpile));
+    supply.push_back(Line("%s %d.", "Supply enhancement due to force transport asset sharing is", s.transportSharing));
+    supply.push_back(Line("%s %d%%", "Enemy interdiction reduces our supply capability by", s.interdiction));
+    supply.push_back(Line("%s %d.", "Our effective supply capability is", s.effectiveSupply));
+
+    boxes[2].heading = "Special Weapons";
+    std::vector<std::string>& weapons = boxes[2].lines;
+    weapons.push_back(s.ourChemicals ? "Our forces are using chemicals." : "Our forces are not using chemicals.");
+    weapons.push_back(s.enemyChemicals ? "Enemy forces are using chemicals." : "Enemy forces are not using chemicals.");
+    weapons.push_back(s.nuclearTotal != 0
+                          ? Line("%s %d/%d.", "Our nuclear weapon stockpile:", s.nuclearAvailable, s.nuclearTotal)
+                          : std::string("Our forces are not using nuclear weapons."));
+    weapons.push_back(s.enemyNuclear ? "Enemy forces are using nuclear weapons."
+                                     : "Enemy forces are not using nuclear weapons.");
+
+    boxes[3].heading = "Theater";
+    std::vector<std::string>& theater = boxes[3].lines;
+    theater.push_back(Line("%s %d%%", "Our theater reconnaissance capability is", s.recon));
+    theater.push_back(Line("%s %d/%d.", "Our air transport capacity is", s.air.available, s.air.capacity));
+    theater.push_back(Line("%s %d/%d.", "Our sea transport capacity is", s.sea.available, s.sea.capacity));
+    theater.push_back(Line("%s %d/%d.", "Our rail transport capacity is", s.rail.available, s.rail.capacity));
+
+    boxes[4].heading = "Victory";
+    std::vector<std::string>& victory = boxes[4].lines;
+    victory.push_back(Line("%s%d,%s%d.", "Enemy held objectives value: ", s.enemyObjectives, "Enemy loss penalty: ",
+                           s.enemyLossPenalty));
+    victory.push_back(Line("%s%d,%s%d.", "Friendly held objectives value: ", s.friendlyObjectives,
+                           "Friendly loss penalty: ", s.friendlyLossPenalty));
+    victory.push_back(Line("%s %d of %d. %s", "Our victory level is", s.margin, s.totalObjectives, s.levelSentence));
+    return boxes;
+}
+
+std::array<BriefingBox, 3> AirBriefingBoxes(int force, int32_t k) {
+    std::array<BriefingBox, 3> boxes;
+    if (!IsForce(force)) return boxes;
+    const AirBriefingFigures a = ComputeAirBriefing(force, k);
+    boxes[0].heading = "Aircraft Losses";
+    boxes[0].lines.push_back(Line("%s %s.", AircraftCountText(a.friendlyLosses).c_str(),
+                                  "friendly aircraft have been destroyed this turn"));
+    boxes[0].lines.push_back(Line("%s %s.", AircraftCountText(a.enemyLossesShown).c_str(),
+                                  "enemy aircraft have been destroyed this turn"));
+    boxes[1].heading = "Air Superiority";
+    boxes[1].lines.push_back(Line("%s %d.", "Our Theater Air Superiority strength is", a.ourSuperiority));
+    boxes[1].lines.push_back(Line("%s %d.", "Enemy Theater Air Superiority strength is", a.enemySuperiority));
+    boxes[2].heading = "Interdiction";
+    boxes[2].lines.push_back(Line("%s %d%%", "Our Theater Interdiction level is", a.ourInterdiction));
+    boxes[2].lines.push_back(Line("%s %d%%", "Enemy Theater Interdiction level is", a.enemyInterdiction));
+    return boxes;
+}
+
+int32_t DrawAirBriefingFactor() {
+    const uint32_t game = RandomState;
+    RandomState = AirBriefingDiceState;
+    const int32_t k = RandomInRange(3, 5);
+    AirBriefingDiceState = RandomState;
+    RandomState = game;
+    return k;
 }

@@ -2,8 +2,10 @@
 // worked out from the game state for a force; the briefing screens place them. Nothing here
 // changes the game: no unit is announced and no game die is drawn.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/UnitLoad.h"
 
@@ -51,6 +53,20 @@ int32_t ShownEnemyAircraftLosses(int32_t losses, int32_t k);
 int32_t ShownAirSuperiority(int32_t strength);
 // A count of aircraft as the loss lines read it: "No" for 0, else the number.
 std::string AircraftCountText(int32_t count);
+
+// A framed box of a briefing: its heading (empty for none) and its lines, 9 pixels apart.
+struct BriefingBox {
+    std::string heading;
+    std::vector<std::string> lines;
+};
+// The situation briefing's five boxes for the force: the turn (drawn in the highlight colour),
+// proficiency and supply, "Special Weapons", "Theater" and "Victory".
+std::array<BriefingBox, 5> SituationBriefingBoxes(int force);
+// The air briefing's three boxes: "Aircraft Losses", "Air Superiority" and "Interdiction".
+std::array<BriefingBox, 3> AirBriefingBoxes(int force, int32_t k);
+// k for one showing of the air briefing, 3..5, drawn from the briefing's own dice (a fixed seed,
+// stepping on with each showing) so that reading the report never moves the game's dice.
+int32_t DrawAirBriefingFactor();
 
 // The END OF SCENARIO text: VictoryLevel 0 (force 0 wins), 1 (force 1 wins), 2 (a draw) pick the
 // scenario's texts 2, 3 and 4 (counted from 1, the briefing being 1); the number, and the text

@@ -180,3 +180,53 @@ TEST_F(BriefingsTest, EndOfScenarioTextByLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BriefingsTest, TheSituationBriefingsBoxes) {
+    Calendar.currentTurn = 11;
+    Calendar.lastTurn = 11;
+    std::strcpy(ForceRecords[0].name, "Northern League");
+    NuclearCounter[0].perTurn = 0;
+    NuclearUsed[1] = 1;
+    TheaterInterdictionLevel[1] = 40;
+    const std::array<BriefingBox, 5> boxes = SituationBriefingBoxes(0);
+    ASSERT_EQ(boxes[0].lines.size(), 4u);
+    EXPECT_EQ(boxes[0].heading, "");
+    EXPECT_EQ(boxes[0].lines[0], "Current Player: Northern League.");
+    EXPECT_EQ(boxes[0].lines[1].rfind("This is turn 12 (", 0), 0u) << boxes[0].lines[1];
+    EXPECT_EQ(boxes[0].lines[3], "Approximate turns remaining: 1.");
+    EXPECT_EQ(boxes[1].lines[3], "Enemy interdiction reduces our supply capability by 50%");
+    EXPECT_EQ(boxes[2].heading, "Special Weapons");
+    EXPECT_EQ(boxes[2].lines[2], "Our forces are not using nuclear weapons.");
+    EXPECT_EQ(boxes[2].lines[3], "Enemy forces are using nuclear weapons.");
+    NuclearCounter[0].perTurn = 4;
+    NuclearCounter[0].available = 1;
+    EXPECT_EQ(SituationBriefingBoxes(0)[2].lines[2], "Our nuclear weapon stockpile: 1/4.");
+    EXPECT_EQ(boxes[3].heading, "Theater");
+    EXPECT_EQ(boxes[4].heading, "Victory");
+    ASSERT_EQ(boxes[4].lines.size(), 3u);
+    EXPECT_EQ(boxes[4].lines[2].rfind("Our victory level is ", 0), 0u);
+}
+
+TEST_F(BriefingsTest, TheAirBriefingsBoxesAndItsOwnDice) {
+    AircraftLost[0] = 0;
+    AircraftLost[1] = 1;
+    std::array<BriefingBox, 3> boxes = AirBriefingBoxes(0, 3);
+    EXPECT_EQ(boxes[0].lines[0], "No friendly aircraft have been destroyed this turn.");
+    EXPECT_EQ(boxes[0].lines[1], "1 enemy aircraft have been destroyed this turn.");  // 1 x 3 / 2
+    EXPECT_EQ(AirBriefingBoxes(0, 4)[0].lines[1], "2 enemy aircraft have been destroyed this turn.");
+    EXPECT_EQ(boxes[1].lines[0], "Our Theater Air Superiority strength is 0.");
+    EXPECT_EQ(boxes[2].lines[1], "Enemy Theater Interdiction level is " + std::to_string(TheaterInterdictionLevel[1]) + "%");
+
+    // The factor comes from the briefing's own dice: the game's generator does not move.
+    const uint32_t before = RandomState;
+    for (int i = 0; i < 20; ++i) {
+        const int32_t k = DrawAirBriefingFactor();
+        EXPECT_GE(k, 3);
+        EXPECT_LE(k, 5);
+    }
+    EXPECT_EQ(RandomState, before);
+}
+
+}  // namespace
