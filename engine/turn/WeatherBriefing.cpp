@@ -87,3 +87,54 @@ const char* ZoneForecastText(ZoneForecast forecast) {
     }
     return "";
 }
+
+namespace {
+
+// The map's size at a scale: every hex column and row, and one pixel more for the half-hex shift
+// of the offset columns.
+int32_t ScaledMapSide(int32_t maxIndex, int32_t pixels, int32_t hexes) {
+    return static_cast<int32_t>((int64_t{maxIndex} + 2) * pixels + hexes - 1) / hexes;
+}
+
+}  // namespace
+
+WeatherBriefingLayout LayOutWeatherBriefing(int32_t textWidth, int32_t labelWidth) {
+    WeatherBriefingLayout l;
+    const int n = LastWeatherZoneInUse();
+    int32_t rows[2];
+    l.markerCount = WeatherZoneMarkerRows(rows);
+    l.labelled = n > 0;
+    // The text above the map: 14 pixels, then 41 for each zone's lines; below it the exit button.
+    const int32_t above = 41 * n + 61, below = 56;
+    const int32_t side = l.labelled ? 4 + (labelWidth > 10 ? labelWidth : 10) : 0;
+    const int32_t maxX = MapMaxX < 0 ? 0 : MapMaxX, maxY = MapMaxY < 0 ? 0 : MapMaxY;
+    for (int32_t step = 0;; ++step) {
+        // 2 pixels a hex, then 1, then 1/2, 1/3 ...
+        l.pixels = step == 0 ? 2 : 1;
+        l.hexes = step < 2 ? 1 : step;
+        l.mapWidth = ScaledMapSide(maxX, l.pixels, l.hexes);
+        l.mapHeight = ScaledMapSide(maxY, l.pixels, l.hexes);
+        const int32_t need = l.mapWidth + 2 * side + 8;
+        l.width = textWidth > need ? textWidth : need;
+        // The panel keeps its height at 2 pixels a hex (2 x MapMaxY between the text and the exit
+        // row); the map's last row and the column shift fall into the margin above the button.
+        l.height = above + static_cast<int32_t>(int64_t{maxY} * l.pixels / l.hexes) + below;
+        if ((l.width <= WeatherBriefingMaxWidth && l.height <= WeatherBriefingMaxHeight) || l.hexes > 4 * (maxX + maxY + 2)) break;
+    }
+    if (l.width > WeatherBriefingMaxWidth) l.width = WeatherBriefingMaxWidth;
+    l.mapLeft = l.width / 2 - l.mapWidth / 2;
+    l.mapTop = above;
+    if (l.labelled) {
+        l.labelX = l.mapLeft + l.mapWidth + 4;
+        const int32_t band = l.mapHeight / (n + 1);
+        for (int i = 0; i <= n; ++i) l.labelY[i] = l.mapTop + band / 2 - 4 + i * band;
+        l.markerX = l.mapLeft + l.mapWidth - 5;
+        for (int i = 0; i < l.markerCount; ++i) {
+            l.markerY[i] = l.mapTop + static_cast<int32_t>(int64_t{rows[i]} * l.pixels / l.hexes) - 5;
+            if (l.markerY[i] < l.mapTop) l.markerY[i] = l.mapTop;
+        }
+    }
+    l.exitX = (l.width - 25) / 2;
+    l.exitY = l.height - 37;
+    return l;
+}

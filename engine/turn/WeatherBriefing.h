@@ -36,3 +36,22 @@ const char* ZoneFrontText(int zone);
 enum class ZoneForecast : int32_t { Cooler, Warmer, Clearing, Unchanged, Increasing };
 ZoneForecast ForecastOfZone(int zone);
 const char* ZoneForecastText(ZoneForecast forecast);
+
+// Where the weather briefing's parts go, from the panel's top-left corner. The panel is as wide as
+// the forecast sentence asks (textWidth) and widened, up to the 632-pixel screen, for the zone map
+// with its markers and labels (labelWidth, the widest "Weather zone %d"); the map is drawn at the
+// largest scale of 2, 1 or 1/k pixels per hex with which the whole panel fits within 632 x 434, so
+// that the map, its markers and labels always lie inside the panel.
+struct WeatherBriefingLayout {
+    int32_t width = 0, height = 0;
+    int32_t pixels = 2, hexes = 1;  // the map's scale: pixels per hexes
+    int32_t mapLeft = 0, mapTop = 0, mapWidth = 0, mapHeight = 0;
+    bool labelled = false;  // a boundary is on the map: markers and zone labels are drawn
+    int32_t labelX = 0;     // the labels' left edge
+    int32_t labelY[3] = {};  // the top of each zone's label (zones 0..LastWeatherZoneInUse())
+    int32_t markerCount = 0;
+    int32_t markerX = 0, markerY[2] = {};  // 10 x 10 markers at the map's right edge
+    int32_t exitX = 0, exitY = 0;          // the 25 x 25 exit button
+};
+constexpr int32_t WeatherBriefingMaxWidth = 632, WeatherBriefingMaxHeight = 434;
+WeatherBriefingLayout LayOutWeatherBriefing(int32_t textWidth, int32_t labelWidth);

@@ -100,3 +100,57 @@ TEST_F(WeatherBriefingTest, ZonesAndTheirMarkers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every part of the briefing inside its panel, the panel within the screen, for small and large
+// maps and one to three zones; the scale the largest that fits, worked out by hand.
+TEST_F(WeatherBriefingTest, TheZoneMapAlwaysFitsItsPanel) {
+    const int32_t textWidth = 8 * 65 + 24;  // the English forecast sentence
+    const int32_t labelWidth = 8 * 14;      // "Weather zone 3"
+    const struct {
+        int32_t maxX, maxY;
+        int zones;  // boundaries on the map
+        int32_t pixels, hexes;
+    } cases[] = {
+        {20, 20, 0, 2, 1},     {20, 20, 2, 2, 1},     {159, 159, 0, 1, 1}, {159, 159, 1, 1, 1},
+        {159, 159, 2, 1, 1},   {299, 299, 0, 1, 1},   {299, 299, 1, 1, 2}, {299, 299, 2, 1, 2},
+        {299, 20, 2, 1, 1},    {20, 117, 2, 2, 1},    {20, 118, 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        MapMaxX = c.maxX;
+        MapMaxY = c.maxY;
+        Environment.zoneBoundary1 = c.zones >= 1 ? c.maxY / 3 : 999;
+        Environment.zoneBoundary2 = c.zones >= 2 ? c.maxY * 2 / 3 : 999;
+        const WeatherBriefingLayout l = LayOutWeatherBriefing(textWidth, labelWidth);
+        SCOPED_TRACE(testing::Message() << c.maxX << "x" << c.maxY << " zones " << c.zones);
+        EXPECT_EQ(l.pixels, c.pixels);
+        EXPECT_EQ(l.hexes, c.hexes);
+        EXPECT_LE(l.width, 632);
+        EXPECT_LE(l.height, 434);
+        EXPECT_GE(l.width, textWidth);
+        if (c.pixels == 2) EXPECT_EQ(l.height, 41 * c.zones + 2 * c.maxY + 117);  // the size it always had
+        EXPECT_GE(l.mapLeft, 4);
+        EXPECT_LE(l.mapLeft + l.mapWidth, l.width - 4);
+        EXPECT_GE(l.mapTop, 14 + 41 * c.zones);  // below the zones' lines
+        EXPECT_LE(l.mapTop + l.mapHeight, l.exitY);
+        EXPECT_EQ(l.labelled, c.zones > 0);
+        EXPECT_EQ(l.markerCount, c.zones);
+        if (l.labelled) {
+            EXPECT_LE(l.labelX + labelWidth, l.width);
+            for (int i = 0; i <= c.zones; ++i) {
+                EXPECT_GE(l.labelY[i], l.mapTop - 4);
+                EXPECT_LE(l.labelY[i] + 9, l.mapTop + l.mapHeight);
+            }
+            for (int i = 0; i < l.markerCount; ++i) {
+                EXPECT_GE(l.markerY[i], l.mapTop);
+                EXPECT_LE(l.markerY[i] + 10, l.mapTop + l.mapHeight);
+                EXPECT_LE(l.markerX + 10, l.width);
+            }
+        }
+        EXPECT_EQ(l.exitX, (l.width - 25) / 2);
+        EXPECT_EQ(l.exitY, l.height - 37);
+    }
+}
+
+}  // namespace
