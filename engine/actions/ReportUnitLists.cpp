@@ -5,6 +5,7 @@
 
 #include "core/IntegerRange.h"
 #include "core/ProgramState.h"
+#include "state/CombatReport.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/UnitClasses.h"
@@ -67,6 +68,10 @@ int32_t RecentReinforcementsScrollLimit(int32_t count) {
 bool RecentReinforcementHasNameButton(uint32_t unit) {
     return IsUnitIndexValid(unit) && !(UnitTable[unit].CHARACTERISTICS & CharRecentlyArrived);
 }
+
+int32_t CombatReportScrollLimit() { return ListScrollLimit(CombatReportCount, CombatReportRows, CombatReportMax - CombatReportRows); }
+
+int CombatReportButtonCount() { return CombatReportCount > CombatReportRows ? 5 : 3; }
 
 int CollectHexStack(int32_t x, int32_t y, uint32_t stack[StackLimit]) {
     std::fill(stack, stack + StackLimit, NoUnit);

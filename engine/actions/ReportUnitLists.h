@@ -30,6 +30,13 @@ int32_t RecentReinforcementsScrollLimit(int32_t count);
 // unit carries CHARACTERISTICS bit 20.
 bool RecentReinforcementHasNameButton(uint32_t unit);
 
+// The combat report shows 16 of its lines and opens on its last page: its first line stays within
+// 0..count - 16 and at most 184 (the last line shown is always one of the 200). With 16 lines or
+// fewer it has no scroll buttons: 3 buttons, else 5.
+constexpr int CombatReportRows = 16;
+int32_t CombatReportScrollLimit();
+int CombatReportButtonCount();
+
 // The stack the group composition screen shows: 4000 in all nine entries, then, when the hex is
 // on the map and its top unit is on the map with equipment, the stack from the top (at most 9
 // units, ending at the first link that names no unit); the count.

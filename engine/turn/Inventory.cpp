@@ -90,6 +90,17 @@ std::string InventoryTurnsText(int force, uint32_t item) {
     return text;
 }
 
+std::string InventoryRowHelpText(int force, uint32_t item) {
+    if (!IsForce(force) || !IsUsableItem(item)) return "";
+    const ReplacementPoolEntry& e = Pool(force, item);
+    const bool ahead = int64_t{e.firstTurn} > Calendar.currentTurn;
+    const int64_t turn = ahead ? int64_t{e.firstTurn} : std::min<int64_t>(e.lastTurn, Calendar.lastTurn);
+    char text[400];
+    std::snprintf(text, sizeof text, "%s - %s %s.", EquipmentName(item), ahead ? "Begins" : "Ends",
+                  FormatTurnDate(Calendar, static_cast<int32_t>(turn), false).c_str());
+    return text;
+}
+
 void AskInventoryEntry(int force, uint32_t item, int column) {
     if (!IsForce(force) || !IsUsableItem(item) || column < 0 || column > 3) return;
     static const int words[] = {TextId::OnHand, TextId::Rate, TextId::Begin, TextId::End};

@@ -35,6 +35,11 @@ int32_t InventoryCount(const InventoryCounts& counts, int force, uint32_t item);
 // scenario's end (turns counted from 1).
 std::string InventoryTurnsText(int force, uint32_t item);
 
+// The game's help row over an entry: "<equipment> - Begins <date>." while its first turn is still
+// to come, else "<equipment> - Ends <date>." of its last turn (the scenario's last when the entry
+// runs past it). Empty for another force or item.
+std::string InventoryRowHelpText(int force, uint32_t item);
+
 // The editors' entry of a pool value: column 0 on hand, 1 rate, 2 first turn, 3 last turn. The
 // number is asked titled "<equipment> - <column>"; on hand and rate are kept at 0 or more, turns
 // are typed from 1 and kept from 0. Nothing for another column, force or item.

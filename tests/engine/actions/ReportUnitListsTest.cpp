@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "state/CombatReport.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/UnitTable.h"
@@ -35,6 +36,20 @@ TEST_F(ReportUnitListsTest, ScrollRangesNeverGoNegative) {
     EXPECT_EQ(RecentReinforcementsScrollLimit(30), 12);
     EXPECT_EQ(RecentReinforcementsScrollLimit(3), 0);
     EXPECT_EQ(RecentReinforcementsScrollLimit(2000), 1982);  // rows 1982..1999: the last is entry 2,000
+}
+
+TEST_F(ReportUnitListsTest, CombatReportPages) {
+    const struct {
+        int lines, buttons;
+        int32_t first;
+    } cases[] = {{0, 3, 0}, {5, 3, 0}, {16, 3, 0}, {17, 5, 1}, {40, 5, 24}, {200, 5, 184}};
+    for (const auto& c : cases) {
+        ClearCombatReport();
+        for (int i = 0; i < c.lines; ++i) AddCombatReportLine(" line", 0);
+        EXPECT_EQ(CombatReportCount, c.lines);
+        EXPECT_EQ(CombatReportButtonCount(), c.buttons) << c.lines;
+        EXPECT_EQ(CombatReportScrollLimit(), c.first) << c.lines;
+    }
 }
 
 TEST_F(ReportUnitListsTest, OrderOfBattleByFormationInTheGame) {

@@ -168,4 +168,20 @@ TEST_F(InventoryTest, DefaultLevelsRoundTheFractionByChance) {
     }
 }
 
+TEST_F(InventoryTest, TheGamesHelpRowOverAnEntry) {
+    Calendar.currentTurn = 3;
+    Calendar.lastTurn = 20;
+    Pool(0, KitTanks) = {0, 2, 5, 9, 0};
+    const std::string name = EquipmentName(KitTanks);
+    const std::string begins = InventoryRowHelpText(0, KitTanks);
+    EXPECT_EQ(begins.rfind(name + " - Begins " + FormatTurnDate(Calendar, 5, false).c_str(), 0), 0u) << begins;
+    EXPECT_EQ(begins.back(), '.');
+    Calendar.currentTurn = 5;  // under way: its last turn
+    EXPECT_EQ(InventoryRowHelpText(0, KitTanks), name + " - Ends " + FormatTurnDate(Calendar, 9, false).c_str() + ".");
+    Pool(0, KitTanks).lastTurn = 999;  // no end: the scenario's last turn
+    EXPECT_EQ(InventoryRowHelpText(0, KitTanks), name + " - Ends " + FormatTurnDate(Calendar, 20, false).c_str() + ".");
+    EXPECT_EQ(InventoryRowHelpText(0, KitCategory), "");
+    EXPECT_EQ(InventoryRowHelpText(2, KitTanks), "");
+}
+
 }  // namespace
