@@ -3,7 +3,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/actions/UnitReplacementRules.h"
 #include "engine/actions/UnitReportRules.h"
 #include "engine/actions/UnitStatusTexts.h"
@@ -88,3 +91,10 @@ const char* LossRowReplacementsText(int force, uint32_t item) {
 }
 
 std::string UnitsInTheaterText(int32_t count) { return Line("%d %s", count, "units are in theater."); }
+
+std::string UnitFormationNameText(uint32_t unit) {
+    const uint32_t formation = FormationOfUnit(unit);
+    const FormationRecord* f = IsUnitIndexValid(unit) ? Formation(UnitForce(unit), formation) : nullptr;
+    if (!f) return Text(TextId::Unassigned);
+    return std::string(f->name, strnlen(f->name, sizeof f->name));
+}

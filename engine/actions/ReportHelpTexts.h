@@ -30,5 +30,7 @@ bool IsLossRowShown(uint32_t item);
 // Its replacement column: available when either of the force's first two pool counters for the
 // item (on hand, rate) is not 0.
 const char* LossRowReplacementsText(int force, uint32_t item);
+// The formation column of a unit's row: its formation's name, "[unassigned]" for none.
+std::string UnitFormationNameText(uint32_t unit);
 // "<count> units are in theater." of the order of battle and the replacement priorities.
 std::string UnitsInTheaterText(int32_t count);

@@ -32,6 +32,16 @@ const char* CloudCoverWord(int64_t cover) {
     return words[Clamp32(cover, 0, 2)];
 }
 
+FixedText<96> ZonePanelTitle(int zone) {
+    FixedText<96> t;
+    int32_t first = 0, last = 0;
+    if (WeatherZoneRows(zone, first, last))
+        std::snprintf(t.text, sizeof t.text, "%s %d y=%d to y=%d", "Weather Zone", zone + 1, first, last);
+    else
+        std::snprintf(t.text, sizeof t.text, "%s %d (%s)", "Weather Zone", zone + 1, "not used");
+    return t;
+}
+
 bool IsWeatherZoneInUse(int zone) { return IsZone(zone) && ZoneFirstRow(zone) <= MapMaxY; }
 
 int LastWeatherZoneInUse() { return WeatherZoneBoundaryCount(); }

@@ -24,6 +24,10 @@ bool WeatherZoneRows(int zone, int32_t& first, int32_t& last);
 // the count.
 int WeatherZoneMarkerRows(int32_t rows[2]);
 
+// The Set Environment screen's zone panel title: "Weather Zone <n> y=<first> to y=<last>", or
+// "Weather Zone <n> (not used)" (zones counted from 1).
+FixedText<96> ZonePanelTitle(int zone);
+
 // "Weather: <cloud cover>,<temperature>,<precipitation>." of the zone.
 FixedText<256> ZoneWeatherText(int zone);
 // The front that acted on this turn's weather in the zone: "A weather front is bringing cooler

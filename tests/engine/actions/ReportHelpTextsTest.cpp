@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/SettingsFile.h"
@@ -77,6 +78,11 @@ TEST_F(ReportHelpTextsTest, LossRowsAndTheirReplacements) {
     EXPECT_STREQ(LossRowReplacementsText(1, KitTanks), "Replacements are available.");
     EXPECT_STREQ(LossRowReplacementsText(0, KitTanks), "No replacements are available.");  // the other force's pool
     EXPECT_EQ(UnitsInTheaterText(2000), "2000 units are in theater.");
+    const uint32_t listed = AddUnit("type=10 size=3 at=1,1 rifles=30 formation=2");
+    std::strcpy(Formation(0, 2)->name, "Coastal Group");
+    EXPECT_EQ(UnitFormationNameText(listed), "Coastal Group");
+    const uint32_t loose = AddUnit("type=10 size=3 at=2,1 rifles=30");
+    EXPECT_EQ(UnitFormationNameText(loose), "[unassigned]");
 }
 
 }  // namespace

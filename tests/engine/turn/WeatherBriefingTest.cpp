@@ -153,4 +153,13 @@ TEST_F(WeatherBriefingTest, TheZoneMapAlwaysFitsItsPanel) {
     }
 }
 
+TEST_F(WeatherBriefingTest, ZonePanelTitles) {
+    MapMaxY = 159;
+    Environment.zoneBoundary1 = 60;
+    Environment.zoneBoundary2 = 999;
+    EXPECT_STREQ(ZonePanelTitle(0).c_str(), "Weather Zone 1 y=0 to y=59");
+    EXPECT_STREQ(ZonePanelTitle(1).c_str(), "Weather Zone 2 y=60 to y=159");
+    EXPECT_STREQ(ZonePanelTitle(2).c_str(), "Weather Zone 3 (not used)");
+}
+
 }  // namespace
