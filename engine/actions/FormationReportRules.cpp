@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "core/IntegerRange.h"
+#include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Widgets.h"
 #include "state/Formations.h"
 #include "state/UnitTable.h"
+#include "state/UnitTexts.h"
 
 int CollectFormationReportUnits(int force, uint32_t formation, uint32_t units[32]) {
     for (int i = 0; i < FormationUnitSlots; ++i) units[i] = NoUnit;
@@ -26,6 +28,25 @@ FixedText<128> FormationSupportScopeText(int force, uint32_t formation) {
     FixedText<128> out;
     std::snprintf(out.text, sizeof out.text, "%s - %s", Text(TextId::SupportScope), scope);
     return out;
+}
+
+std::vector<std::string> FormationHeaderLines(int force, uint32_t formation) {
+    std::vector<std::string> lines{FormationActivationText(force, formation).c_str()};
+    if (StandardRules) return lines;
+    lines.push_back(FormationSupportScopeText(force, formation).c_str());
+    char line[160];
+    std::snprintf(line, sizeof line, "%s - %s:%d%%, %s:%d%%", Text(TextId::Characteristics),
+                  Text(TextId::ProficiencyLower), FormationProficiency(force, formation), Text(TextId::Supply),
+                  FormationSupply(force, formation));
+    lines.push_back(line);
+    return lines;
+}
+
+std::string ActivationBoxLabel(int force, uint32_t formation) {
+    const FormationRecord* f = Formation(force, formation);
+    char line[64];
+    std::snprintf(line, sizeof line, "%s %d", "Activate", f ? static_cast<int>(int64_t{f->releaseTurn} + 1) : 0);
+    return line;
 }
 
 void CycleFormationOrders(int force, uint32_t formation) {

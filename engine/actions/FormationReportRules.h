@@ -4,6 +4,8 @@
 // state/Formations.h).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/FixedText.h"
 
@@ -13,6 +15,12 @@ int CollectFormationReportUnits(int force, uint32_t formation, uint32_t units[32
 // "Support Scope - <scope>" ("Internal Support", "Army Support", "Force Support", "Free Support");
 // "?" for the scope of no formation or a scope outside 0..3.
 FixedText<128> FormationSupportScopeText(int force, uint32_t formation);
+
+// The header lines over the list: under the standard rules only the formation's state; otherwise
+// the state, the support scope and "Characteristics - proficiency:P%, supply:S%".
+std::vector<std::string> FormationHeaderLines(int force, uint32_t formation);
+// The activation box's label, "Activate <turn>" (counted from 1).
+std::string ActivationBoxLabel(int force, uint32_t formation);
 
 // ORDERS steps on, after "Garrison" (11) back to "Defend"; a value beyond 11 read from a file
 // also goes back to 0. Nothing for no formation.

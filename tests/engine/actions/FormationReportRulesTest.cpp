@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <string>
+
 #include "core/ProgramState.h"
+#include "core/SettingsFile.h"
 #include "engine/movement/MoveEligibility.h"
 #include "services/headless/Headless.h"
 #include "state/Formations.h"
@@ -53,6 +58,24 @@ TEST_F(FormationReportRulesTest, SupportScopeLine) {
         EXPECT_STREQ(FormationSupportScopeText(1, 9).c_str(), c.text) << c.scope;
     }
     EXPECT_STREQ(FormationSupportScopeText(0, NoFormation).c_str(), "Support Scope - ?");
+}
+
+TEST_F(FormationReportRulesTest, HeaderLinesAndActivationLabel) {
+    FormationRecord* f = Formation(0, 4);
+    f->supportScope = 1;
+    f->proficiency = 70;
+    f->supply = 55;
+    f->releaseTurn = 8;
+    std::vector<std::string> lines = FormationHeaderLines(0, 4);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], FormationActivationText(0, 4).c_str());
+    EXPECT_EQ(lines[1], "Support Scope - Army Support");
+    EXPECT_EQ(lines[2], "Characteristics - proficiency:" + std::to_string(FormationProficiency(0, 4)) + "%, supply:" +
+                            std::to_string(FormationSupply(0, 4)) + "%");
+    EXPECT_EQ(ActivationBoxLabel(0, 4), "Activate 9");
+    StandardRules = 1;
+    lines = FormationHeaderLines(0, 4);
+    ASSERT_EQ(lines.size(), 1u);  // the state line alone
 }
 
 TEST_F(FormationReportRulesTest, OrdersAndEmphasisWrap) {
