@@ -24,7 +24,8 @@ int CollectFormationReportUnits(int force, uint32_t formation, uint32_t units[32
 
 FixedText<128> FormationSupportScopeText(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
-    const char* scope = f && f->supportScope <= 3 ? Text(TextId::InternalSupport + static_cast<int>(f->supportScope)) : "?";
+    const char* scope =
+        f && f->supportScope <= 3 ? Text(TextId::InternalSupport + static_cast<int>(f->supportScope)) : "?";
     FixedText<128> out;
     std::snprintf(out.text, sizeof out.text, "%s - %s", Text(TextId::SupportScope), scope);
     return out;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/actions/UnitReplacementRules.h"
@@ -97,4 +98,23 @@ std::string UnitFormationNameText(uint32_t unit) {
     const FormationRecord* f = IsUnitIndexValid(unit) ? Formation(UnitForce(unit), formation) : nullptr;
     if (!f) return Text(TextId::Unassigned);
     return std::string(f->name, strnlen(f->name, sizeof f->name));
+}
+
+std::string ForceListTitle(const char* title, int force) {
+    std::string line =
+        Line("%s - %s", title, Line("%s %s", Text(TextId::ForcePhrasePrefix), ForceName(force).c_str()).c_str());
+    for (char& c : line)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return line;
+}
+
+std::string UnitReportTitle(uint32_t unit) { return Line("%s %s", "UNIT REPORT -", FullUnitName(unit).c_str()); }
+
+std::string FormationReportTitle(int force, uint32_t formation) {
+    const FormationRecord* f = Formation(force, formation);
+    const std::string subject =
+        f ? Line("%s %s", ForceName(force).c_str(),
+                 DisplayName(std::string(f->name, strnlen(f->name, sizeof f->name)).c_str()).c_str())
+          : std::string();
+    return Line("%s %s", "FORMATION REPORT -", subject.c_str());
 }

@@ -30,6 +30,17 @@ bool IsLossRowShown(uint32_t item);
 // Its replacement column: available when either of the force's first two pool counters for the
 // item (on hand, rate) is not 0.
 const char* LossRowReplacementsText(int force, uint32_t item);
+// The report panels' titles. A force's lists: "<TITLE> - <force phrase>", the phrase being text
+// 1618 and the force's name, the whole in upper case (ASCII letters only), as the order of battle
+// ("ORDER OF BATTLE"), the loss report ("LOSS REPORT") and the replacement priorities
+// ("SPECIFIC UNIT REPLACEMENT PRIORITIES") have it.
+std::string ForceListTitle(const char* title, int force);
+// "UNIT REPORT - <full unit name>".
+std::string UnitReportTitle(uint32_t unit);
+// "FORMATION REPORT - <force name> <formation's display name>"; the subject is empty for no
+// formation.
+std::string FormationReportTitle(int force, uint32_t formation);
+
 // The formation column of a unit's row: its formation's name, "[unassigned]" for none.
 std::string UnitFormationNameText(uint32_t unit);
 // "<count> units are in theater." of the order of battle and the replacement priorities.

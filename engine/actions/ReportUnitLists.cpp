@@ -69,7 +69,9 @@ bool RecentReinforcementHasNameButton(uint32_t unit) {
     return IsUnitIndexValid(unit) && !(UnitTable[unit].CHARACTERISTICS & CharRecentlyArrived);
 }
 
-int32_t CombatReportScrollLimit() { return ListScrollLimit(CombatReportCount, CombatReportRows, CombatReportMax - CombatReportRows); }
+int32_t CombatReportScrollLimit() {
+    return ListScrollLimit(CombatReportCount, CombatReportRows, CombatReportMax - CombatReportRows);
+}
 
 int CombatReportButtonCount() { return CombatReportCount > CombatReportRows ? 5 : 3; }
 

@@ -102,15 +102,18 @@ void ApplyPlanNeighbourUnitHelp(PlanHelpText& help, uint32_t unit) {
     const UnitRecord& u = UnitTable[unit];
     if (UnitForce(unit) != CurrentForce) {
         // An enemy is named only while its hex is in sight; it has no action to offer.
-        help.upper = IsHexVisibleToSide(u.X, u.Y, CurrentForce) ? Sentence(FullUnitName(unit).c_str(), "is an enemy unit")
-                                                                 : TypeNameOfUnit(unit).c_str() + std::string(".");
+        help.upper = IsHexVisibleToSide(u.X, u.Y, CurrentForce)
+                         ? Sentence(FullUnitName(unit).c_str(), "is an enemy unit")
+                         : TypeNameOfUnit(unit).c_str() + std::string(".");
         return;
     }
     const std::string name = FullUnitName(unit).c_str();
     if (u.STATUS == StatusAttack) {
-        help.upper = TargetsPlanHex(unit) ? Sentence(name.c_str(), "is committed to this attack") : AttackElsewhere(unit);
+        help.upper =
+            TargetsPlanHex(unit) ? Sentence(name.c_str(), "is committed to this attack") : AttackElsewhere(unit);
     } else if (u.STATUS == StatusLimitedAttack) {
-        help.upper = TargetsPlanHex(unit) ? Sentence(name.c_str(), "will make a limited attack") : AttackElsewhere(unit);
+        help.upper =
+            TargetsPlanHex(unit) ? Sentence(name.c_str(), "will make a limited attack") : AttackElsewhere(unit);
     } else {
         help.upper = Sentence(name.c_str(), CanJoinPlan(unit) ? "is ready for orders" : "can not attack");
     }
@@ -134,7 +137,8 @@ void ApplyPlanTimeHelp(PlanHelpText& help) {
     const int32_t boxes = CombatPlanState.TimeBoxes;
     if (boxes == 0) return;
     char line[160];
-    std::snprintf(line, sizeof line, "%s%d%s", "At least ", boxes, "0% of our turn will be expended after this attack.");
+    std::snprintf(line, sizeof line, "%s%d%s", "At least ", boxes,
+                  "0% of our turn will be expended after this attack.");
     help.upper = line;
     help.lower = "Time expenditure is based on originally expended movement.";
 }
@@ -143,7 +147,8 @@ PlanFigureLines PlanFigures() {
     const CombatPlanRecord& s = CombatPlanState;
     PlanFigureLines f;
     char line[160];
-    std::snprintf(line, sizeof line, "%s %d+%d", "Our Attack:", AttackerStrengthSum(true, 1), AttackerStrengthSum(true, 0));
+    std::snprintf(line, sizeof line, "%s %d+%d", "Our Attack:", AttackerStrengthSum(true, 1),
+                  AttackerStrengthSum(true, 0));
     f.ourAttack = line;
     std::snprintf(line, sizeof line, "%s %d", "Our Defense:", AttackerStrengthSum(false, 4));
     f.ourDefense = line;

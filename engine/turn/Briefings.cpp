@@ -110,10 +110,12 @@ std::array<BriefingBox, 5> SituationBriefingBoxes(int force) {
     std::array<BriefingBox, 5> boxes;
     if (!IsForce(force)) return boxes;
     const SituationFigures s = ComputeSituationFigures(force);
-    const std::string name(ForceRecords[force].name, strnlen(ForceRecords[force].name, sizeof ForceRecords[force].name));
+    const std::string name(ForceRecords[force].name,
+                           strnlen(ForceRecords[force].name, sizeof ForceRecords[force].name));
     std::vector<std::string>& turn = boxes[0].lines;
     turn.push_back(Line("%s %s.", "Current Player:", name.c_str()));
-    turn.push_back(Line("%s %d (%s).", "This is turn", s.turn, FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str()));
+    turn.push_back(
+        Line("%s %d (%s).", "This is turn", s.turn, FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str()));
     turn.push_back(Line("%s %d (%s).", "This game should end on turn", s.lastTurn,
                         FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str()));
     turn.push_back(Line("%s %d.", "Approximate turns remaining:", s.turnsRemaining));

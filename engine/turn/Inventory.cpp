@@ -25,7 +25,9 @@ constexpr int32_t LargestTypedTurn = 1000;
 
 bool IsForce(int force) { return force == 0 || force == 1; }
 
-ReplacementPoolEntry& Pool(int force, uint32_t item) { return ReplacementPool[force * EquipmentCount + static_cast<int>(item)]; }
+ReplacementPoolEntry& Pool(int force, uint32_t item) {
+    return ReplacementPool[force * EquipmentCount + static_cast<int>(item)];
+}
 
 // Units whose slots name the rows: the force's defined units that are neither divided nor
 // eliminated.
@@ -58,7 +60,8 @@ void ComputeRequiredEquipment(InventoryCounts& counts) {
                 if (onMap) counts.onMap[force][s.ItemId] = AddCount(counts.onMap[force][s.ItemId], s.NUMBER);
                 if (!listed) continue;
                 if (s.MAX > s.NUMBER)
-                    counts.lacking[force][s.ItemId] = AddCount(counts.lacking[force][s.ItemId], int64_t{s.MAX} - s.NUMBER);
+                    counts.lacking[force][s.ItemId] =
+                        AddCount(counts.lacking[force][s.ItemId], int64_t{s.MAX} - s.NUMBER);
                 if (force == CurrentForce) carried[s.ItemId] = true;
             }
         }
@@ -84,7 +87,8 @@ std::string InventoryTurnsText(int force, uint32_t item) {
     if (begin == end)
         std::snprintf(text, sizeof text, "%lld", static_cast<long long>(begin + 1));
     else if (end <= last)
-        std::snprintf(text, sizeof text, "%lld-%lld", static_cast<long long>(begin + 1), static_cast<long long>(end + 1));
+        std::snprintf(text, sizeof text, "%lld-%lld", static_cast<long long>(begin + 1),
+                      static_cast<long long>(end + 1));
     else
         std::snprintf(text, sizeof text, "%lld+", static_cast<long long>(begin + 1));
     return text;

@@ -45,7 +45,8 @@ std::string TheaterOptionRowText(int force, int index) {
 
 const char* TheaterOptionAction(int force, int index) {
     if (!IsTheaterOptionNamed(force, index)) return "";
-    return TheaterOptionTable[force][index].enabled ? "Click here to deselect the option." : "Click here to select the option.";
+    return TheaterOptionTable[force][index].enabled ? "Click here to deselect the option."
+                                                    : "Click here to select the option.";
 }
 
 void AddTheaterOption(int force, const char* name, uint32_t event) {

@@ -85,4 +85,14 @@ TEST_F(ReportHelpTextsTest, LossRowsAndTheirReplacements) {
     EXPECT_EQ(UnitFormationNameText(loose), "[unassigned]");
 }
 
+TEST_F(ReportHelpTextsTest, Titles) {
+    std::strcpy(ForceRecords[1].name, "Southern Union");
+    EXPECT_EQ(ForceListTitle("ORDER OF BATTLE", 1), "ORDER OF BATTLE -  SOUTHERN UNION");  // text 1618 is empty
+    std::strcpy(Formation(1, 2)->name, "Coastal Group");
+    EXPECT_EQ(FormationReportTitle(1, 2), "FORMATION REPORT - Southern Union Coastal Group");
+    EXPECT_EQ(FormationReportTitle(1, 400), "FORMATION REPORT - ");
+    const uint32_t u = AddUnit("force=1 type=10 size=3 at=1,1 rifles=30 formation=2");
+    EXPECT_EQ(UnitReportTitle(u), std::string("UNIT REPORT - ") + FullUnitName(u).c_str());
+}
+
 }  // namespace

@@ -217,7 +217,8 @@ TEST_F(BriefingsTest, TheAirBriefingsBoxesAndItsOwnDice) {
     EXPECT_EQ(boxes[0].lines[1], "1 enemy aircraft have been destroyed this turn.");  // 1 x 3 / 2
     EXPECT_EQ(AirBriefingBoxes(0, 4)[0].lines[1], "2 enemy aircraft have been destroyed this turn.");
     EXPECT_EQ(boxes[1].lines[0], "Our Theater Air Superiority strength is 0.");
-    EXPECT_EQ(boxes[2].lines[1], "Enemy Theater Interdiction level is " + std::to_string(TheaterInterdictionLevel[1]) + "%");
+    EXPECT_EQ(boxes[2].lines[1],
+              "Enemy Theater Interdiction level is " + std::to_string(TheaterInterdictionLevel[1]) + "%");
 
     // The factor comes from the briefing's own dice: the game's generator does not move.
     const uint32_t before = RandomState;
