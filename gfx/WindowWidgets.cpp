@@ -22,6 +22,7 @@ void CWindowWidgets::TextEntryBox(const char* title, const char* prompt, char* b
 void CWindowWidgets::ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) {
     notBuilt_.ShowHelpLine(text, fontKind, noPresent, lineOffset);
 }
+void CWindowWidgets::ReloadFontsAndCursors() { notBuilt_.ReloadFontsAndCursors(); }
 void CWindowWidgets::Pause(uint32_t milliseconds) { notBuilt_.Pause(milliseconds); }
 void CWindowWidgets::BlankWindow() { notBuilt_.BlankWindow(); }
 void CWindowWidgets::DrawWaitBanner(bool on) { notBuilt_.DrawWaitBanner(on); }

@@ -21,7 +21,9 @@ class CShellServices {
 public:
     virtual ~CShellServices() = default;
     // Puts the menu on the main window in place of the old one, refreshes every check mark and
-    // enabled state and redraws the menu bar. Without a main window it only remembers it.
+    // enabled state and redraws the menu bar. Without a main window it only remembers it. Either
+    // way the shell keeps its own copy: the library the menu came from may be released at the
+    // next language switch.
     virtual void SetMainMenu(const ResourceMenu* menu) = 0;
     // Refreshes the check marks and enabled states after the engine changed an option.
     virtual void UpdateMenuStates() = 0;
@@ -35,6 +37,9 @@ public:
     // Ends the program at once with that exit code.
     [[noreturn]] virtual void ExitProgram(int code) = 0;
     virtual void PostToMainWindow(MainWindowRequest request) = 0;
+    // Posts a menu command (WM_COMMAND with its id) to the main window, to run once the engine has
+    // returned to the message loop.
+    virtual void PostMenuCommand(int32_t commandId) = 0;
     // True once the main window is going away; long sequences stop early then.
     virtual bool IsClosing() = 0;
 
@@ -85,6 +90,7 @@ inline void SystemMessageBox(const char* caption, const char* text) { ShellServi
     std::abort();  // a provider never returns; this only tells the compiler so
 }
 inline void PostToMainWindow(MainWindowRequest request) { ShellServices().PostToMainWindow(request); }
+inline void PostMenuCommand(int32_t commandId) { ShellServices().PostMenuCommand(commandId); }
 inline bool IsClosing() { return ShellServices().IsClosing(); }
 inline void PlayUiSound(const char* name) { ShellServices().PlayUiSound(name); }
 inline void PlaySoundEffect(const char* name) { ShellServices().PlaySoundEffect(name); }

@@ -38,18 +38,22 @@ public:
         g_state.messageBoxes.push_back(box);
         return Next(g_state.messageBoxAnswers, 1);
     }
-    int32_t NumberEntryBox(int32_t initial, const char*, const char* prompt, int32_t minimum,
+    int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                            int32_t maximum) override {
         Count("NumberEntryBox");
         g_state.entryPrompts.push_back(Str(prompt));
+        g_state.entryBoxes.push_back({Str(title), Str(prompt), initial, minimum, maximum, {}});
         int32_t value = Next(g_state.numberAnswers, initial);
         if (value < minimum) value = minimum;
         if (value > maximum) value = maximum;
         return value;
     }
-    void TextEntryBox(const char*, const char* prompt, char* buffer, int32_t maxBytes) override {
+    void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
         Count("TextEntryBox");
         g_state.entryPrompts.push_back(Str(prompt));
+        const std::string opened =
+            buffer && maxBytes >= 0 ? std::string(buffer, strnlen(buffer, static_cast<size_t>(maxBytes))) : std::string();
+        g_state.entryBoxes.push_back({Str(title), Str(prompt), maxBytes, 0, 0, opened});
         std::string answer = Next(g_state.textAnswers, std::string());
         if (!buffer || maxBytes < 0) return;
         // Cut at a character boundary, as the box itself takes whole characters only.
@@ -79,10 +83,15 @@ public:
     void ReloadGraphics(GraphicsReload what, bool editorSheets) override {
         Count("ReloadGraphics");
         if (what == GraphicsReload::All) ++g_state.graphicsReloads;
+        else if (what == GraphicsReload::CounterBases) ++g_state.counterBaseReloads;
         else ++g_state.mapSheetReloads;
         g_state.editorIconSheets = editorSheets;
     }
     void ReleaseGraphics() override { Count("ReleaseGraphics"); }
+    void ReloadFontsAndCursors() override {
+        Count("ReloadFontsAndCursors");
+        ++g_state.fontAndCursorReloads;
+    }
 
     // The scripted answer stands for what the user picked: a name without an extension gets
     // the default one, as the dialog would add it.
@@ -120,10 +129,29 @@ public:
 
 class CHeadlessShell : public CShellServices {
 public:
+    // The menu is copied, as the windowed shell builds its own: the library it came from may be
+    // released at the next language switch.
     void SetMainMenu(const ResourceMenu* menu) override {
         Count("SetMainMenu");
-        g_state.menu = menu;
         ++g_state.menuSets;
+        if (!menu) {
+            g_state.menu = nullptr;
+            g_state.menuCopy.reset();
+            return;
+        }
+        auto copy = std::make_shared<HeadlessMenuCopy>();
+        copy->name = Str(menu->name);
+        const int32_t count = menu->items ? menu->count : 0;
+        copy->texts.reserve(static_cast<size_t>(count > 0 ? count : 0));
+        for (int32_t i = 0; i < count; ++i) copy->texts.push_back(Str(menu->items[i].text));
+        for (int32_t i = 0; i < count; ++i) {
+            ResourceMenuItem item = menu->items[i];
+            item.text = copy->texts[static_cast<size_t>(i)].c_str();
+            copy->items.push_back(item);
+        }
+        copy->menu = {copy->name.c_str(), copy->items.data(), static_cast<int32_t>(copy->items.size())};
+        g_state.menuCopy = copy;
+        g_state.menu = &copy->menu;
     }
     void UpdateMenuStates() override { Count("UpdateMenuStates"); }
     void SetMenuItemEnabled(int32_t commandId, bool enabled) override {
@@ -152,6 +180,11 @@ public:
         Count("PostToMainWindow");
         g_state.posted.push_back(request);
     }
+    void PostMenuCommand(int32_t commandId) override {
+        Count("PostMenuCommand");
+        g_state.postedCommands.push_back(commandId);
+    }
+    void UpdateHoverHelp() override { Count("UpdateHoverHelp"); }
     bool IsClosing() override { return g_state.closing; }
     void PlayUiSound(const char* name) override {
         Count("PlayUiSound");
@@ -170,7 +203,6 @@ public:
         Count("SetUnitVisibility");
         g_state.unitVisibilities.push_back(mode);
     }
-    void UpdateHoverHelp() override { Count("UpdateHoverHelp"); }
     void BeginPlaybackScreen() override { Count("BeginPlaybackScreen"); }
     void RunPlaybackLoop() override { Count("RunPlaybackLoop"); }
     void EndPlaybackScreen() override { Count("EndPlaybackScreen"); }
@@ -199,8 +231,9 @@ public:
     void CenterMicroviewOn(int32_t, int32_t) override { Count("CenterMicroviewOn"); }
     void DrawMicroview() override { Count("DrawMicroview"); }
     void DrawScreenFrame() override { Count("DrawScreenFrame"); }
-    void DrawArrowBetweenHexes(int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    void DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override {
         Count("DrawArrowBetweenHexes");
+        g_state.arrowsDrawn.push_back({colour, fromX, fromY, toX, toY});
     }
     void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t, int32_t) override {
         Count("DrawUnitCounter");
@@ -349,6 +382,13 @@ public:
         Count("ShowSetCalendarButton");
         g_state.setCalendarButtonsShown.push_back(button);
     }
+    void RedrawForceEditorPanels() override { Count("RedrawForceEditorPanels"); }
+    void RefreshForceEditorScreen() override { Count("RefreshForceEditorScreen"); }
+    int32_t ChooseIconColour(const char* title) override {
+        Count("ChooseIconColour");
+        g_state.colourPickers.push_back(Str(title));
+        return Next(g_state.colourAnswers, -1);
+    }
 };
 
 class CHeadlessFiles : public CFileServices {
@@ -370,6 +410,10 @@ public:
     bool LoadGameCommand() override {
         Count("LoadGameCommand");
         return Next(g_state.loadAnswers, 0) != 0;
+    }
+    bool OpenUnitFileCommand() override {
+        Count("OpenUnitFileCommand");
+        return Next(g_state.unitFileAnswers, 0) != 0;
     }
 };
 

@@ -207,8 +207,15 @@ void ResetGameState() {
     OrderOfBattleResetDone = 0;
     PendingUnit = NoUnit;
     PendingFormation = NoFormation;
-    ForceEditorFirstItem = 0;
-    ForceEditorPasteState = 0;
+    ForceEditorPanelKind = PanelSystems;
+    ListTop = EquipmentListTop = FormationListTop = 0;
+    std::memset(&UnitCopyBuffer, 0, sizeof UnitCopyBuffer);
+    UnitCopyBufferFull = 0;
+    std::memset(EquipmentCopyBuffer, 0, sizeof EquipmentCopyBuffer);
+    EquipmentCopyBufferFull = 0;
+    CutFormationSlot = NoFormation;
+    CutFormationUnitCount = 0;
+    PreviousAppMode = ModeGame;
     DeploymentMode = 0;
     CropCirclesMode = 0;
     // The scenario editor's palette, tools and clicks.
