@@ -37,23 +37,26 @@ std::string UnitRowHelpText(uint32_t unit) {
 }
 
 std::string AirUnitInfoHelpText(uint32_t unit) {
-    return Line("%s:%d, %s:%d, %s:%d.", "Anti air (high)", DisplayedUnitStrength(unit, 2), "Anti personnel",
-                DisplayedUnitStrength(unit, 1), "Defense", DisplayedUnitStrength(unit, 4));
+    return Line("%s:%d, %s:%d, %s:%d.", Text(TextId::AntiAirHigh), DisplayedUnitStrength(unit, 2),
+                Text(TextId::AntiPersonnel), DisplayedUnitStrength(unit, 1), Text(TextId::Defense),
+                DisplayedUnitStrength(unit, 4));
 }
 
 std::string ReplacementPriorityHelpText(uint32_t unit) {
-    return Line("%s (%s:%s)", FullUnitName(unit).c_str(), "Replacement Priority", ReplacementPriorityName(unit));
+    return Line("%s (%s:%s)", FullUnitName(unit).c_str(), Text(TextId::ReplacementPriority),
+                ReplacementPriorityName(unit));
 }
 
 std::string ReconstitutionHelpText(uint32_t unit) {
     const std::string name = FullUnitName(unit).c_str();
     switch (UnitReconstitution(unit)) {
-    case Reconstitution::No: return Line("%s (%s %s)", name.c_str(), "Reconstitute?", "No");
+    case Reconstitution::No: return Line("%s (%s %s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::No));
     case Reconstitution::Fixed:
-        return Line("%s (%s %s:%s)", name.c_str(), "Reconstitute?", "Fixed", ReconstitutionPointText(unit).c_str());
+        return Line("%s (%s %s:%s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::ReconstituteFixedPoint),
+                    ReconstitutionPointText(unit).c_str());
     case Reconstitution::Yes: break;
     }
-    return Line("%s (%s %s)", name.c_str(), "Reconstitute?", "Yes");
+    return Line("%s (%s %s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::Yes));
 }
 
 std::string FormationOrdersHelpText(int force, uint32_t formation) {
@@ -86,12 +89,13 @@ std::string EmphasisBoxDescription(uint32_t unit) {
 bool IsLossRowShown(uint32_t item) { return IsUsableItem(item); }
 
 const char* LossRowReplacementsText(int force, uint32_t item) {
-    if ((force != 0 && force != 1) || !IsUsableItem(item)) return "No replacements are available.";
+    if ((force != 0 && force != 1) || !IsUsableItem(item)) return Text(TextId::NoReplacementsAreAvailable);
     const ReplacementPoolEntry& e = ReplacementPool[force * EquipmentCount + static_cast<int>(item)];
-    return e.available != 0 || e.rate != 0 ? "Replacements are available." : "No replacements are available.";
+    return e.available != 0 || e.rate != 0 ? Text(TextId::ReplacementsAreAvailable)
+                                            : Text(TextId::NoReplacementsAreAvailable);
 }
 
-std::string UnitsInTheaterText(int32_t count) { return Line("%d %s", count, "units are in theater."); }
+std::string UnitsInTheaterText(int32_t count) { return Line("%d %s", count, Text(TextId::UnitsAreInTheater)); }
 
 std::string UnitFormationNameText(uint32_t unit) {
     const uint32_t formation = FormationOfUnit(unit);

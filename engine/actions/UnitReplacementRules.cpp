@@ -15,7 +15,9 @@ constexpr uint32_t CharReturnAtObjective = 1u << 29;
 constexpr uint32_t CharNeverReconstitute = 1u << 31;
 constexpr uint32_t HighestPriority = 5;
 
-const char* const PriorityNames[] = {"Normal", "High", "Very High", "None", "Very Low", "Low"};
+// The names of priorities 0..5.
+constexpr int PriorityNameIds[] = {TextId::Normal, TextId::High,    TextId::VeryHigh,
+                                   TextId::None,   TextId::VeryLow, TextId::Low};
 
 // The point a fixed unit returns to; nullptr for a unit that no formation lists.
 const ObjectivePoint* ReturnPoint(uint32_t unit) {
@@ -28,7 +30,7 @@ const ObjectivePoint* ReturnPoint(uint32_t unit) {
 const char* ReplacementPriorityName(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return "?";
     const uint32_t p = UnitTable[unit].REPLACEMENTPRIORITY;
-    return p <= HighestPriority ? PriorityNames[p] : "?";
+    return p <= HighestPriority ? Text(PriorityNameIds[p]) : "?";
 }
 
 void CycleReplacementPriority(uint32_t unit) {

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "state/AirmobileLift.h"
 #include "state/UnitMovement.h"
 #include "state/UnitStrength.h"
@@ -51,7 +53,7 @@ UnitReportPanelText UnitSpecialAbilitiesPanel(uint32_t unit) {
         const int32_t strength = DisplayedUnitStrength(unit, kind);
         if (strength == 0) continue;
         if (kind == AirmobileLiftKind) {
-            panel.lines.push_back(NameAndValue("%s:%d", "Airmobile Lift", strength));
+            panel.lines.push_back(NameAndValue("%s:%d", Text(TextId::AirmobileLift), strength));
             panel.lines.push_back(NameAndValue("%s:%d", "Airmobile Range", UnitAirmobileRange(unit)));
         } else {
             panel.lines.push_back(NameAndValue("%s:%d%%", StrengthKindName(kind), strength));

@@ -1,6 +1,8 @@
 // The group composition screen's opening hex, clicks and help rows.
 #include "engine/mapclicks/GroupComposition.h"
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/mapclicks/UnitOrdersMenu.h"
 #include "engine/moves/UnitOnMap.h"
 #include "state/FogOfWar.h"
@@ -46,5 +48,5 @@ std::string GroupUnitDescription(int32_t x, int32_t y, uint32_t unit) {
 }
 
 const char* GroupUnitAction(int32_t x, int32_t y) {
-    return IsOwnGroup(x, y) ? "Left click to make this the current unit. Right click for options." : "";
+    return IsOwnGroup(x, y) ? Text(TextId::LeftClickToMakeThisTheCurrentUnit) : "";
 }

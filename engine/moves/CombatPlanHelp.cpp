@@ -5,6 +5,8 @@
 
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/combat/SupportStrength.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/CombatPlanning.h"
@@ -37,15 +39,15 @@ bool CanJoinPlan(uint32_t unit) {
 // The action row over one of the force's units: leave or join this attack; otherwise it stays.
 void ApplyCommitmentAction(PlanHelpText& help, uint32_t unit) {
     if (IsUnitAssaulting(unit) && TargetsPlanHex(unit)) {
-        help.lower = "Left click to cancel commitment. Right click for options.";
+        help.lower = Text(TextId::LeftClickToCancelCommitmentRightClickFor);
     } else if (CanJoinPlan(unit)) {
-        help.lower = "Left click to join this attack. Right click for options.";
+        help.lower = Text(TextId::LeftClickToJoinThisAttackRightClick);
     }
 }
 
 std::string AttackElsewhere(uint32_t unit) {
     char line[600];
-    std::snprintf(line, sizeof line, "%s %s %d,%d.", FullUnitName(unit).c_str(), "will attack location",
+    std::snprintf(line, sizeof line, "%s %s %d,%d.", FullUnitName(unit).c_str(), Text(TextId::WillAttackLocation),
                   UnitTable[unit].GOINGTOX, UnitTable[unit].GOINGTOY);
     return line;
 }
@@ -60,14 +62,14 @@ PlanHelpText PlanHelpStart() {
 }
 
 void ApplyPlanButtonHelp(PlanHelpText& help, int button) {
-    static const char* const actions[4] = {"Click here to change the unit icon display.", "Show previous combat",
-                                           "Show next combat", "Click here to exit the combat dialog."};
+    static const int actions[4] = {TextId::ClickHereToChangeTheUnitIconDisplay, TextId::ShowPreviousCombat,
+                                   TextId::ShowNextCombat, TextId::ClickHereToExitTheCombatDialog};
     if (button < 0 || button > 3) return;
     help.hand = true;
-    help.lower = actions[button];
+    help.lower = Text(actions[button]);
     if (button == 0) {
-        help.upper = UnitIconMode == 2 ? "Unit icons currently show movement allowances."
-                                       : "Unit icons currently show attack and defense strengths.";
+        help.upper = UnitIconMode == 2 ? Text(TextId::UnitIconsCurrentlyShowMovementAllowances)
+                                       : Text(TextId::UnitIconsCurrentlyShowAttackAndDefenseStrengths);
     }
 }
 
@@ -77,23 +79,23 @@ void ApplyPlanTargetHelp(PlanHelpText& help, bool inside) {
     if (!UnitHasEquipment(top, true)) return;
     if (inside) {
         help.upper = IsHexVisibleToSide(s.PlanX, s.PlanY, CurrentForce)
-                         ? Sentence(FullUnitName(top).c_str(), "is defending")
-                         : Sentence(TypeNameOfUnit(top).c_str(), "is defending");
+                         ? Sentence(FullUnitName(top).c_str(), Text(TextId::IsDefending))
+                         : Sentence(TypeNameOfUnit(top).c_str(), Text(TextId::IsDefending));
     }
     if (UnitHasEquipment(UnitTable[top].NextInStack, true)) {
-        help.lower = "Click to cycle through defending units.";
+        help.lower = Text(TextId::ClickToCycleThroughDefendingUnits);
         help.hand = true;
     }
 }
 
 void ApplyPlanCooperationHelp(PlanHelpText& help, uint32_t unit) {
     if (!UnitHasEquipment(unit, true) || UnitForce(unit) != CurrentForce) return;
-    static const char* const relations[3] = {"can cooperate freely in the attack",
-                                             "is capable of limited cooperation in the attack",
-                                             "can cooperate poorly in the attack"};
+    static const int relations[3] = {TextId::CanCooperateFreelyInTheAttack,
+                                     TextId::IsCapableOfLimitedCooperationInTheAttack,
+                                     TextId::CanCooperatePoorlyInTheAttack};
     int relation = SupportRelation(unit, CombatPlanState.PlanUnit);
     if (relation < 0 || relation > 2) relation = 2;
-    help.upper = Sentence(DisplayName(UnitTable[unit].NAME).c_str(), relations[relation]);
+    help.upper = Sentence(DisplayName(UnitTable[unit].NAME).c_str(), Text(relations[relation]));
 }
 
 void ApplyPlanNeighbourUnitHelp(PlanHelpText& help, uint32_t unit) {
@@ -103,19 +105,20 @@ void ApplyPlanNeighbourUnitHelp(PlanHelpText& help, uint32_t unit) {
     if (UnitForce(unit) != CurrentForce) {
         // An enemy is named only while its hex is in sight; it has no action to offer.
         help.upper = IsHexVisibleToSide(u.X, u.Y, CurrentForce)
-                         ? Sentence(FullUnitName(unit).c_str(), "is an enemy unit")
+                         ? Sentence(FullUnitName(unit).c_str(), Text(TextId::IsAnEnemyUnit))
                          : TypeNameOfUnit(unit).c_str() + std::string(".");
         return;
     }
     const std::string name = FullUnitName(unit).c_str();
     if (u.STATUS == StatusAttack) {
-        help.upper =
-            TargetsPlanHex(unit) ? Sentence(name.c_str(), "is committed to this attack") : AttackElsewhere(unit);
+        help.upper = TargetsPlanHex(unit) ? Sentence(name.c_str(), Text(TextId::IsCommittedToThisAttack))
+                                          : AttackElsewhere(unit);
     } else if (u.STATUS == StatusLimitedAttack) {
         help.upper =
-            TargetsPlanHex(unit) ? Sentence(name.c_str(), "will make a limited attack") : AttackElsewhere(unit);
+            TargetsPlanHex(unit) ? Sentence(name.c_str(), Text(TextId::WillMakeALimitedAttack)) : AttackElsewhere(unit);
     } else {
-        help.upper = Sentence(name.c_str(), CanJoinPlan(unit) ? "is ready for orders" : "can not attack");
+        help.upper =
+            Sentence(name.c_str(), CanJoinPlan(unit) ? Text(TextId::IsReadyForOrders) : Text(TextId::CanNotAttack));
     }
     ApplyCommitmentAction(help, unit);
 }
@@ -124,11 +127,11 @@ void ApplyPlanSupportUnitHelp(PlanHelpText& help, uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return;
     const CombatPlanRecord& s = CombatPlanState;
     const UnitRecord& u = UnitTable[unit];
-    const char* words = u.STATUS == StatusAttack && TargetsPlanHex(unit)          ? "is committed to this attack"
-                        : u.STATUS == StatusLimitedAttack && TargetsPlanHex(unit) ? "will make a limited attack"
-                        : IsSupportAllowed(1, unit, s.PlanX, s.PlanY)             ? "can support this attack"
-                                                                                  : "is available";
-    help.upper = Sentence(FullUnitName(unit).c_str(), words);
+    const int words = u.STATUS == StatusAttack && TargetsPlanHex(unit)          ? TextId::IsCommittedToThisAttack
+                      : u.STATUS == StatusLimitedAttack && TargetsPlanHex(unit) ? TextId::WillMakeALimitedAttack
+                      : IsSupportAllowed(1, unit, s.PlanX, s.PlanY)             ? TextId::CanSupportThisAttack
+                                                                                : TextId::IsAvailable;
+    help.upper = Sentence(FullUnitName(unit).c_str(), Text(words));
     help.hand = true;
     ApplyCommitmentAction(help, unit);
 }
@@ -137,29 +140,32 @@ void ApplyPlanTimeHelp(PlanHelpText& help) {
     const int32_t boxes = CombatPlanState.TimeBoxes;
     if (boxes == 0) return;
     char line[160];
-    std::snprintf(line, sizeof line, "%s%d%s", "At least ", boxes,
-                  "0% of our turn will be expended after this attack.");
+    std::snprintf(line, sizeof line, "%s%d%s", Text(TextId::AtLeast), boxes,
+                  Text(TextId::TurnExpendedAfterAttack));
     help.upper = line;
-    help.lower = "Time expenditure is based on originally expended movement.";
+    help.lower = Text(TextId::TimeExpenditureIsBasedOnOriginallyExpendedMovement);
 }
 
 PlanFigureLines PlanFigures() {
     const CombatPlanRecord& s = CombatPlanState;
     PlanFigureLines f;
     char line[160];
-    std::snprintf(line, sizeof line, "%s %d+%d", "Our Attack:", AttackerStrengthSum(true, 1),
+    std::snprintf(line, sizeof line, "%s %d+%d", Text(TextId::OurAttack), AttackerStrengthSum(true, 1),
                   AttackerStrengthSum(true, 0));
     f.ourAttack = line;
-    std::snprintf(line, sizeof line, "%s %d", "Our Defense:", AttackerStrengthSum(false, 4));
+    std::snprintf(line, sizeof line, "%s %d", Text(TextId::OurDefense), AttackerStrengthSum(false, 4));
     f.ourDefense = line;
     if (!IsHexVisibleToSide(s.PlanX, s.PlanY, CurrentForce)) {
-        f.enemyAttack = "Enemy Attack: Unknown";
-        f.enemyDefense = "Enemy Defense: Unknown";
+        std::snprintf(line, sizeof line, "%s %s", Text(TextId::EnemyAttack), Text(TextId::Unknown));
+        f.enemyAttack = line;
+        std::snprintf(line, sizeof line, "%s %s", Text(TextId::EnemyDefense), Text(TextId::Unknown));
+        f.enemyDefense = line;
         return f;
     }
-    std::snprintf(line, sizeof line, "%s %d+%d?", "Enemy Attack:", TargetStrengthSum(1), TargetStrengthSum(0));
+    std::snprintf(line, sizeof line, "%s %d+%d?", Text(TextId::EnemyAttack), TargetStrengthSum(1),
+                  TargetStrengthSum(0));
     f.enemyAttack = line;
-    std::snprintf(line, sizeof line, "%s %d?", "Enemy Defense:", TargetDefenseSum());
+    std::snprintf(line, sizeof line, "%s %d?", Text(TextId::EnemyDefense), TargetDefenseSum());
     f.enemyDefense = line;
     return f;
 }

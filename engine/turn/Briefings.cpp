@@ -163,10 +163,10 @@ std::array<BriefingBox, 3> AirBriefingBoxes(int force, int32_t k) {
                                   "friendly aircraft have been destroyed this turn"));
     boxes[0].lines.push_back(Line("%s %s.", AircraftCountText(a.enemyLossesShown).c_str(),
                                   "enemy aircraft have been destroyed this turn"));
-    boxes[1].heading = "Air Superiority";
+    boxes[1].heading = Text(TextId::AirSuperiority);
     boxes[1].lines.push_back(Line("%s %d.", "Our Theater Air Superiority strength is", a.ourSuperiority));
     boxes[1].lines.push_back(Line("%s %d.", "Enemy Theater Air Superiority strength is", a.enemySuperiority));
-    boxes[2].heading = "Interdiction";
+    boxes[2].heading = Text(TextId::Interdiction);
     boxes[2].lines.push_back(Line("%s %d%%", "Our Theater Interdiction level is", a.ourInterdiction));
     boxes[2].lines.push_back(Line("%s %d%%", "Enemy Theater Interdiction level is", a.enemyInterdiction));
     return boxes;
