@@ -362,6 +362,10 @@ public:
         Count("DrawEquipmentLine");
         g_state.equipmentLines.push_back({x, y, item, number, max});
     }
+    void RunWeaponSystemInfo(uint32_t item) override {
+        Count("RunWeaponSystemInfo");
+        g_state.weaponSheets.push_back(item);
+    }
     void DrawSituationBriefing() override { Count("DrawSituationBriefing"); }
     void RunSituationBriefingLoop() override { Count("RunSituationBriefingLoop"); }
     void RestoreSituationBriefingBackground() override { Count("RestoreSituationBriefingBackground"); }

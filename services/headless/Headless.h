@@ -150,6 +150,7 @@ struct HeadlessState {
     std::vector<HeadlessCounter> countersDrawn;   // DrawUnitCounter, in order
     std::vector<HeadlessArrow> arrowsDrawn;       // DrawArrowBetweenHexes, in order
     std::vector<HeadlessEquipmentLine> equipmentLines;  // DrawEquipmentLine, in order
+    std::vector<uint32_t> weaponSheets;           // items whose weapon-system sheet was opened
     std::vector<uint32_t> playbackWaits;          // the waits continuous playback asked about
     int playbackClockRestarts = 0;
     uint64_t skippedPauseMs = 0;                  // pauses asked for and skipped
