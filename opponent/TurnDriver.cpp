@@ -11,6 +11,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/movement/LandAreas.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/UnitOnMap.h"
 #include "engine/turn/TurnSequence.h"
@@ -358,14 +359,18 @@ bool opponent::RunComputerPlayer(bool firstMove) {
             POLog("Begin PO follow up move %d: %s", Calendar.currentTurn + 1, designation);
         for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit)
             UnitTable[unit].CHARACTERISTICS &= ~CharContinuedAttack;
-        if (firstMove) SettlePOEmbarkedUnits();
-        SetGeneralOrders();
-        if (POGeneralOrders > 1) RepairPOBridges();
-        BuildPOFormationList();
-        RunPOFormationPass();
-        if (POIntelligenceLevel() >= 1 && ComputerPlayerRunning && POGeneralOrders <= 1) BlowBridgesInRetreat();
-        if (!StandardRules) PlanAirMissions();
-        CancelBlockedAirStrikes();
+        {
+            // The move edits no map: the land areas answer its hopeless route questions.
+            const LandAreaScope areas;
+            if (firstMove) SettlePOEmbarkedUnits();
+            SetGeneralOrders();
+            if (POGeneralOrders > 1) RepairPOBridges();
+            BuildPOFormationList();
+            RunPOFormationPass();
+            if (POIntelligenceLevel() >= 1 && ComputerPlayerRunning && POGeneralOrders <= 1) BlowBridgesInRetreat();
+            if (!StandardRules) PlanAirMissions();
+            CancelBlockedAirStrikes();
+        }
         POLog("End PO move.");
         ClosePOLog();
         if (!ComputerPlayerRunning) break;

@@ -74,6 +74,10 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
 bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
                     int32_t targetY, uint8_t moving);
 
+// Makes the searches that the land areas spared and that a later request could read: a scope of
+// the areas calls it as it closes.
+void SettleSparedSearches();
+
 // Makes every path finder search afresh on its next request: for callers that changed the map or
 // the units since the last search, which the reuse keys do not see.
 void ForgetPathSearches();
