@@ -359,18 +359,19 @@ bool opponent::RunComputerPlayer(bool firstMove) {
             POLog("Begin PO follow up move %d: %s", Calendar.currentTurn + 1, designation);
         for (uint32_t unit = force * UnitsPerForce; unit < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++unit)
             UnitTable[unit].CHARACTERISTICS &= ~CharContinuedAttack;
+        if (firstMove) SettlePOEmbarkedUnits();
+        SetGeneralOrders();
+        if (POGeneralOrders > 1) RepairPOBridges();
         {
-            // The move edits no map: the land areas answer its hopeless route questions.
+            // The formations' moves edit no map: the land areas answer their hopeless route
+            // questions. (Bridges are repaired before them and blown after them.)
             const LandAreaScope areas;
-            if (firstMove) SettlePOEmbarkedUnits();
-            SetGeneralOrders();
-            if (POGeneralOrders > 1) RepairPOBridges();
             BuildPOFormationList();
             RunPOFormationPass();
-            if (POIntelligenceLevel() >= 1 && ComputerPlayerRunning && POGeneralOrders <= 1) BlowBridgesInRetreat();
-            if (!StandardRules) PlanAirMissions();
-            CancelBlockedAirStrikes();
         }
+        if (POIntelligenceLevel() >= 1 && ComputerPlayerRunning && POGeneralOrders <= 1) BlowBridgesInRetreat();
+        if (!StandardRules) PlanAirMissions();
+        CancelBlockedAirStrikes();
         POLog("End PO move.");
         ClosePOLog();
         if (!ComputerPlayerRunning) break;

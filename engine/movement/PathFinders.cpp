@@ -48,7 +48,26 @@ int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int
 
 int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t, uint8_t, int32_t,
                               int32_t, int32_t, int32_t, int32_t& stepCost) {
-    return LandPathStepCost(fromX, fromY, x, y, stepCost);
+    if (!memoOn_ || !IsHexOnMap(x, y) || !AreHexesAdjacent(fromX, fromY, x, y))
+        return LandPathStepCost(fromX, fromY, x, y, stepCost);
+    const int32_t h = x * MapGridSize + y;
+    if (memoStamp_[h] != memoNow_) {
+        memoStamp_[h] = memoNow_;
+        int32_t ignored;
+        memoOpen_[h] = LandPathStepCost(fromX, fromY, x, y, ignored) == 1;
+    }
+    stepCost = memoOpen_[h] ? 1 : 255;
+    return stepCost;
+}
+
+void CVDLandPath::BeginSearch() {
+    // Without the weather (or outside a game) nothing a step asks draws dice, and nothing changes
+    // during a search.
+    memoOn_ = AppMode != ModeGame || !WeatherInForce();
+    if (++memoNow_ == 0) {
+        std::memset(memoStamp_, 0, sizeof memoStamp_);
+        memoNow_ = 1;
+    }
 }
 
 int32_t UnitPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
@@ -213,7 +232,7 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
 
 namespace {
 
-void KeepUnitSearchKeys(CVDLandUnitPath& path, const SparedUnitSearch& s) {
+void KeepUnitSearchKeys(CVDLandUnitPath& path, const SparedUnitSearch& s, bool reached) {
     path.startX = s.startX;
     path.startY = s.startY;
     path.unit = s.unit;
@@ -221,6 +240,11 @@ void KeepUnitSearchKeys(CVDLandUnitPath& path, const SparedUnitSearch& s) {
     path.moving = s.moving;
     path.movementClass = s.movementClass;
     path.purpose = s.purpose;
+    path.searchedTargetX = s.targetX;
+    path.searchedTargetY = s.targetY;
+    path.searchedBudget = s.budget;
+    path.searchedReached = reached;
+    std::memcpy(&path.searchedRecord, &s.record, sizeof(UnitRecord));
 }
 
 void MakeSparedUnitSearch(CVDLandUnitPath& path) {
@@ -236,13 +260,13 @@ void MakeSparedUnitSearch(CVDLandUnitPath& path) {
     const int32_t purpose = RoutePurpose;
     RoutePurpose = s.purpose;
     const uint32_t dice = RandomState;
-    SearchPathGrid(path, s.startX, s.startY, s.targetX, s.targetY, s.unit, s.mode, s.movementClass, s.reconnaissance,
-                   s.moving, 1, 1, s.budget);
+    const bool reached = SearchPathGrid(path, s.startX, s.startY, s.targetX, s.targetY, s.unit, s.mode,
+                                        s.movementClass, s.reconnaissance, s.moving, 1, 1, s.budget);
     RandomState = dice;  // it drew nothing when it was spared, and the map is as it was then
     RoutePurpose = purpose;
     UnitTable[s.unit] = now;
     std::memcpy(PathStepList, kept, sizeof PathStepList);
-    KeepUnitSearchKeys(path, s);
+    KeepUnitSearchKeys(path, s, reached);
     path.targetX = s.targetX;
     path.targetY = s.targetY;
 }
@@ -323,6 +347,17 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             std::memcpy(&spared.record, &UnitTable[unit], sizeof(UnitRecord));
             PathStepList[1].y = NoHex;
             reached = false;
+        } else if (path.startX == startX && path.startY == startY && path.unit == unit && path.mode == mode &&
+                   path.moving == moving && path.movementClass == cls && path.purpose == RoutePurpose &&
+                   path.searchedTargetX == targetX && path.searchedTargetY == targetY && !path.searchedReached &&
+                   path.searchedBudget == budget &&
+                   std::memcmp(&path.searchedRecord, &UnitTable[unit], sizeof(UnitRecord)) == 0 &&
+                   (!EntryCostsMayDrawDice(cls) || (computer && LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())))) {
+            // The search the finder made last, which missed: made again, with nothing changed since
+            // and no dice drawn, it would leave the same state and the same route.
+            spared.pending = false;
+            WriteSearchRoute(path, startX, startY, targetX, targetY, false);
+            reached = false;
         } else {
             spared.pending = false;
             reached = SearchPathGrid(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, 1,
@@ -334,6 +369,11 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             path.moving = moving;
             path.movementClass = cls;
             path.purpose = RoutePurpose;
+            path.searchedTargetX = targetX;
+            path.searchedTargetY = targetY;
+            path.searchedBudget = budget;
+            path.searchedReached = reached;
+            std::memcpy(&path.searchedRecord, &UnitTable[unit], sizeof(UnitRecord));
         }
     }
     path.targetX = targetX;

@@ -96,6 +96,11 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
                     int32_t mode, int32_t classOverride, int32_t reconnaissance, uint8_t moving, uint8_t reset,
                     uint8_t nearest, int32_t budget);
 
+// Writes the route of the path's last search from start toward target into PathStepList, as a
+// search with nearest writes it: to the target when it was reached, else to the closed hex
+// nearest to it.
+void WriteSearchRoute(CVDPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, bool reached);
+
 // Writes the parent chain from start to end into PathStepList entries 1..n with each step's raw
 // cost, and the end mark (999, 999, 0) after it. Entry 0 is the caller's. A chain longer than
 // PathRouteMaxSteps keeps its first PathRouteMaxSteps steps from the start; a chain that does
