@@ -46,6 +46,8 @@ inline bool IsSquareCorner(int32_t cx, int32_t cy, int32_t nx, int32_t ny) {
 
 }  // namespace
 
+uint64_t PathHexesExplored = 0;
+
 void CVDPath::NewStamp() {
     if (++stamp == 0) {
         // After four thousand million searches the stamps start over from a cleared grid.
@@ -122,6 +124,7 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
         }
         current.closed = 1;
         current.open = 0;
+        ++PathHexesExplored;
         if (path.closedCount < PathGridHexes) path.closedHexes[path.closedCount++] = cur;
         if (cx == targetX && cy == targetY) {
             reached = true;

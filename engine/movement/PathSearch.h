@@ -83,6 +83,10 @@ public:
     bool IsClosed(int32_t x, int32_t y) const { return IsHexOnGrid(x, y) && Closed(x * MapGridSize + y); }
 };
 
+// Hexes expanded by every search since the program started: the work the searches did, for the
+// benchmarks to print beside their times.
+extern uint64_t PathHexesExplored;
+
 // The step a budget counts for a raw step cost: 253, 254 and 0 count 1.
 inline int32_t BudgetStep(int32_t raw) { return (raw == 253 || raw == 254 || raw == 0) ? 1 : raw; }
 
