@@ -8,7 +8,8 @@
 // Goals (one core): a move of the maximum scenario within 3 s, 5 s with the weather in force; a
 // move of the medium scenario within 0.3 s over a 20-turn game; the maximum game start within
 // 100 ms. The maximum move with the weather in force, and a maximum move deep in a game of the
-// computer against itself, take minutes: a full run sets VD_BENCH_LONG=1 to time them.
+// computer against itself, take minutes, as do the maximum moves with every route search made
+// (the reference for the searches spared): a full run sets VD_BENCH_LONG=1 to time them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "engine/movement/PathFinders.h"
 #include "engine/movement/PathSearch.h"
 #include "state/Calendar.h"
 #include "state/SavedGameValues.h"
@@ -89,9 +91,11 @@ private:
 // Plays the scenario for the turns given (0: only the first move) with the computer playing the
 // forces given, and counts as the iteration's time the computer's moves only.
 // With lastOnly the iteration's time is that of the last move alone.
+// With spare off every route search is made as requested: the reference the move is compared with.
 void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, int32_t turns, bool weather,
-                   bool lastOnly = false) {
+                   bool lastOnly = false, bool spare = true) {
     PrepareRunnerProcess();
+    SpareRouteSearches = spare;
     NoDelaySwitch = 1;
     PoLogSwitch = UnitPoLogSwitch = 0;
     const std::string path = std::string(VD_DATA_FOLDER) + "/" + title + ".sce";
@@ -132,6 +136,7 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
         all += seconds;
         state.SetIterationTime(lastOnly ? last : seconds);
     }
+    SpareRouteSearches = true;
     const auto perIteration = benchmark::Counter::kAvgIterations;
     state.counters["moves"] = benchmark::Counter(static_cast<double>(moves), perIteration);
     state.counters["units_moved"] = benchmark::Counter(static_cast<double>(unitsMoved), perIteration);
@@ -145,6 +150,12 @@ void BM_ComputerMoveMedium(benchmark::State& state) { ComputerMoves(state, "Cadd
 void BM_ComputerGameMedium(benchmark::State& state) { ComputerMoves(state, "Caddow Gap", 3, 20, false); }
 void BM_ComputerMoveMaximum(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 0, 0, false); }
 void BM_ComputerMoveMaximumWeather(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 0, 0, true); }
+void BM_ComputerMoveMaximumEverySearch(benchmark::State& state) {
+    ComputerMoves(state, "Long Frontier", 0, 0, false, false, false);
+}
+void BM_ComputerMoveMaximumWeatherEverySearch(benchmark::State& state) {
+    ComputerMoves(state, "Long Frontier", 0, 0, true, false, false);
+}
 // The computer against itself for five turns: the last move timed is the tenth.
 void BM_ComputerMoveMaximumDeep(benchmark::State& state) {
     ComputerMoves(state, "Long Frontier", 3, 5, false, true);
@@ -188,6 +199,15 @@ namespace {
 [[maybe_unused]] const bool LongRegistered = [] {
     if (std::getenv("VD_BENCH_LONG")) {
         benchmark::RegisterBenchmark("BM_ComputerMoveMaximumWeather", BM_ComputerMoveMaximumWeather)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_ComputerMoveMaximumEverySearch", BM_ComputerMoveMaximumEverySearch)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_ComputerMoveMaximumWeatherEverySearch",
+                                     BM_ComputerMoveMaximumWeatherEverySearch)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);

@@ -140,6 +140,8 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
     return UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
 }
 
+bool SpareRouteSearches = true;
+
 namespace {
 
 // A search spared because the areas show it cannot arrive and draws no dice. It stands for the
@@ -220,7 +222,7 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
         return true;
     // A target no land step sequence enters is answered at once when the search would draw no
     // dice: it would only have explored all it can reach.
-    if (LandAreasOpen()) {
+    if (SpareRouteSearches && LandAreasOpen()) {
         const AreaVerdict v = LandPathAreaVerdict(startX, startY, targetX, targetY);
         if (v.known && v.unreachable && LandSearchDrawsNothing(v)) {
             SparedLand = {true, startX, startY, targetX, targetY, CurrentForce};
@@ -330,7 +332,8 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         // cost, so the search refuses a step, 255, exactly where the raw cost the flood reads is 255.)
         // A search that may draw dice is run: skipping it would change every roll after it.
         const bool drawsNothing =
-            computer && (!EntryCostsMayDrawDice(cls) || (LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())));
+            SpareRouteSearches && computer &&
+            (!EntryCostsMayDrawDice(cls) || (LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())));
         if (drawsNothing && RouteCannotArriveWithinBudget(unit, startX, startY, targetX, targetY, moving, cls,
                                                           reconnaissance, budget, true)) {
             // The computer's rule below writes "no route".
@@ -347,12 +350,13 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             std::memcpy(&spared.record, &UnitTable[unit], sizeof(UnitRecord));
             PathStepList[1].y = NoHex;
             reached = false;
-        } else if (path.startX == startX && path.startY == startY && path.unit == unit && path.mode == mode &&
-                   path.moving == moving && path.movementClass == cls && path.purpose == RoutePurpose &&
-                   path.searchedTargetX == targetX && path.searchedTargetY == targetY && !path.searchedReached &&
-                   path.searchedBudget == budget &&
+        } else if (SpareRouteSearches && path.startX == startX && path.startY == startY && path.unit == unit &&
+                   path.mode == mode && path.moving == moving && path.movementClass == cls &&
+                   path.purpose == RoutePurpose && path.searchedTargetX == targetX && path.searchedTargetY == targetY &&
+                   !path.searchedReached && path.searchedBudget == budget &&
                    std::memcmp(&path.searchedRecord, &UnitTable[unit], sizeof(UnitRecord)) == 0 &&
-                   (!EntryCostsMayDrawDice(cls) || (computer && LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())))) {
+                   (!EntryCostsMayDrawDice(cls) ||
+                    (computer && LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())))) {
             // The search the finder made last, which missed: made again, with nothing changed since
             // and no dice drawn, it would leave the same state and the same route.
             spared.pending = false;

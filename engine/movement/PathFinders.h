@@ -89,6 +89,11 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
 bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
                     int32_t targetY, uint8_t moving);
 
+// Whether the finders may answer a request without its search where the answer and the dice are
+// the same either way (on by default). Turned off, every search is made as requested: the
+// reference the spared answers are checked against.
+extern bool SpareRouteSearches;
+
 // Makes the searches that the land areas spared and that a later request could read: a scope of
 // the areas calls it as it closes.
 void SettleSparedSearches();

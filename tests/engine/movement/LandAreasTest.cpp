@@ -50,6 +50,7 @@ protected:
         ComputerPlayerSetting = 0;  // the computer plays force 0
     }
     void TearDown() override {
+        SpareRouteSearches = true;
         ForgetPathSearches();
         RoutePurpose = 0;
         GameTest::TearDown();
@@ -195,6 +196,17 @@ TEST_F(LandAreasTest, NoLandPathAcrossWaterIsAnsweredWithoutASearch) {
         const LandAreaScope scope;
         EXPECT_TRUE(FindLandPath(0, 1, 5, 1));
     }
+    // The reference runs turn the sparing off: the same request across the channel is searched.
+    Hex(3, 2).TerrainLayers[LayerDeepWater] = LayerWholeHex;
+    SpareRouteSearches = false;
+    {
+        const LandAreaScope scope;
+        ForgetPathSearches();
+        const uint32_t before = LandPathFinder.stamp;
+        EXPECT_FALSE(FindLandPath(0, 1, 5, 1));
+        EXPECT_NE(LandPathFinder.stamp, before);
+    }
+    SpareRouteSearches = true;
     // With the weather in force a search that may ask it is made: shallow water on the west bank
     // asks whether it is frozen. The channel is deep water, which asks nothing.
     GameOptionFlags[OptionWeather] = 1;

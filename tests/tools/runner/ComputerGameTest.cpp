@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "core/DataFolders.h"
+#include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "engine/movement/PathFinders.h"
 #include "state/Calendar.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
@@ -66,7 +69,7 @@ struct ComputerGame {
 // The computer plays the forces given (as ComputerPlayerSetting: 0 or 1 that force, 3 both) for the
 // turns given (0: only the first move, the game stopping when the other force's move begins),
 // polog and unitpolog on, no delays.
-ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t forces) {
+ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t forces, bool weather = false) {
     ComputerGame game;
     SavesFolder saves;
     PrepareRunnerProcess();
@@ -75,6 +78,16 @@ ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t f
         ADD_FAILURE() << error;
         return game;
     }
+    const uint32_t weatherOption = GameOptionFlags[OptionWeather];
+    const int32_t standardRules = StandardRules;
+    if (weather) {
+        GameOptionFlags[OptionWeather] = 1;
+        StandardRules = 0;
+    }
+    // VD_LITERAL_SEARCHES=1 makes every route search as requested: the reference a stored game is
+    // checked against before it is stored.
+    const bool spare = SpareRouteSearches;
+    SpareRouteSearches = !std::getenv("VD_LITERAL_SEARCHES");
     const int32_t saved[] = {PoLogSwitch, UnitPoLogSwitch, NoDelaySwitch};
     PoLogSwitch = UnitPoLogSwitch = NoDelaySwitch = 1;
     RunnerOptions options;
@@ -83,6 +96,9 @@ ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t f
     options.computerForces = forces;
     game.result = PlayScenario(options);
     game.digest = TableDigest();
+    GameOptionFlags[OptionWeather] = weatherOption;
+    StandardRules = standardRules;
+    SpareRouteSearches = spare;
     PoLogSwitch = saved[0];
     UnitPoLogSwitch = saved[1];
     NoDelaySwitch = saved[2];
