@@ -11,6 +11,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/movement/LandAreas.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/UnitOnMap.h"
 #include "engine/turn/TurnSequence.h"
@@ -364,8 +365,13 @@ bool opponent::RunComputerPlayer(bool firstMove) {
         if (firstMove) SettlePOEmbarkedUnits();
         SetGeneralOrders();
         if (POGeneralOrders > 1) RepairPOBridges();
-        BuildPOFormationList();
-        RunPOFormationPass();
+        {
+            // The formations' moves edit no map: the land areas answer their hopeless route
+            // questions. (Bridges are repaired before them and blown after them.)
+            const LandAreaScope areas;
+            BuildPOFormationList();
+            RunPOFormationPass();
+        }
         if (POIntelligenceLevel() >= 1 && ComputerPlayerRunning && POGeneralOrders <= 1) BlowBridgesInRetreat();
         if (!StandardRules) PlanAirMissions();
         CancelBlockedAirStrikes();

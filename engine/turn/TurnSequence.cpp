@@ -168,7 +168,7 @@ void BeginGamePlay() {
         AirTransportCapacity[force] = SeaTransportCapacity[force] = RailTransportCapacity[force] = {0, 0, 0};
     }
     CenterMicroviewOn(MapMaxX / 2, MapMaxY / 2);
-    for (uint32_t i = 0; i < NoUnit; ++i) SetUnitFacing(FaceTheEnemy, i, true);
+    FaceEveryUnitTowardTheEnemy();
     ClearNewsItems();
     MarkNewsShown();
     ProcessNewTurn();

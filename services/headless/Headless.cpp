@@ -77,6 +77,7 @@ public:
         g_state.helpLines.push_back(Str(text));
         g_state.helpLineShown[lineOffset] = Str(text);
     }
+    bool IsHelpLineSeen() override { return g_state.helpLineSeen; }
     bool IsSkipDelay() override { return g_state.skipDelays; }
     void Pause(uint32_t milliseconds) override {
         Count("Pause");

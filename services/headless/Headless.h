@@ -199,6 +199,8 @@ struct HeadlessState {
     // What IsSkipDelay answers: pauses and animation frames skipped, unless a test wants the
     // animations asked for (the pauses are then counted, never waited).
     bool skipDelays = true;
+    // Whether a help line could be seen (no window: no); a test may say yes to see progress lines.
+    bool helpLineSeen = false;
 };
 
 HeadlessState& Headless();

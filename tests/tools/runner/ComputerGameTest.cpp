@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "core/DataFolders.h"
+#include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "engine/movement/PathFinders.h"
 #include "state/Calendar.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
@@ -65,8 +68,10 @@ struct ComputerGame {
 
 // The computer plays the forces given (as ComputerPlayerSetting: 0 or 1 that force, 3 both) for the
 // turns given (0: only the first move, the game stopping when the other force's move begins),
-// polog and unitpolog on, no delays.
-ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t forces) {
+// polog and unitpolog on, no delays; with weather the weather in force, and without spare every
+// route search made as requested (the reference the spared searches are held against).
+ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t forces, bool weather = false,
+                              bool spare = true) {
     ComputerGame game;
     SavesFolder saves;
     PrepareRunnerProcess();
@@ -75,6 +80,14 @@ ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t f
         ADD_FAILURE() << error;
         return game;
     }
+    const uint32_t weatherOption = GameOptionFlags[OptionWeather];
+    const int32_t standardRules = StandardRules;
+    if (weather) {
+        GameOptionFlags[OptionWeather] = 1;
+        StandardRules = 0;
+    }
+    const bool spared = SpareRouteSearches;
+    SpareRouteSearches = spare;
     const int32_t saved[] = {PoLogSwitch, UnitPoLogSwitch, NoDelaySwitch};
     PoLogSwitch = UnitPoLogSwitch = NoDelaySwitch = 1;
     RunnerOptions options;
@@ -83,6 +96,9 @@ ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t f
     options.computerForces = forces;
     game.result = PlayScenario(options);
     game.digest = TableDigest();
+    GameOptionFlags[OptionWeather] = weatherOption;
+    StandardRules = standardRules;
+    SpareRouteSearches = spared;
     PoLogSwitch = saved[0];
     UnitPoLogSwitch = saved[1];
     NoDelaySwitch = saved[2];
@@ -211,6 +227,28 @@ TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
     if (HasFailure()) return;
     ExpectMatchesGolden("long-frontier-computer-first-move.txt", RunnerTranscript(game.result.log, game.digest));
     ExpectLinesMatchGolden("long-frontier-computer-first-move-po-log.txt", po);
+}
+
+// The same game as the program that makes every route search plays it: transcript, tables and the
+// opponent's log line for line.
+void ExpectSameGame(const ComputerGame& a, const ComputerGame& b) {
+    EXPECT_EQ(RunnerTranscript(a.result.log, a.digest), RunnerTranscript(b.result.log, b.digest));
+    ASSERT_EQ(a.opponentLog.size(), b.opponentLog.size());
+    for (size_t i = 0; i < a.opponentLog.size(); ++i)
+        ASSERT_EQ(a.opponentLog[i], b.opponentLog[i]) << "opponent's log line " << i + 1;
+}
+
+// The largest scenario's first move with the weather in force, against the program that makes
+// every search: each takes tens of minutes of one core in a Release build (nearly every search
+// there prices a step that asks the weather and so is made), too long for the test runs.
+// VD_LONG_GAMES=1 plays it.
+TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherPlaysAsEverySearchMade) {
+    if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with weather";
+    const ComputerGame spared = PlayComputerGame("Long Frontier", 0, 0, true);
+    ASSERT_FALSE(spared.opponentLog.empty());
+    EXPECT_EQ(CurrentForce, 1);
+    const ComputerGame literal = PlayComputerGame("Long Frontier", 0, 0, true, false);
+    ExpectSameGame(spared, literal);
 }
 
 }  // namespace
