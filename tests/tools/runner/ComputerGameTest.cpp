@@ -227,6 +227,36 @@ void ExpectWorkedOutValues(const ComputerGame& game) {
     EXPECT_EQ(po.back(), "Close PO log.  (ms)");
     for (const std::string& line : po) ASSERT_EQ(line.find("ms)"), line.size() - 3) << line;
 
+    // One line for every overrun: the opponent's log holds 154 unconditional overruns and two of a
+    // hex a chooser named, and the situation log holds those and 39 more from the assaults.
+    auto overruns = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find(" Overrun at ") != std::string::npos; });
+    };
+    EXPECT_EQ(overruns(po), 156);
+    EXPECT_EQ(overruns(log), 195);
+    // The overrun of a named hex writes its line as it happens, before the unit's own line, and
+    // the move goes on with no second line.
+    const struct {
+        const char* line;
+        const char* unit;
+        const char* next;
+    } named[] = {
+        {" Ostmere Pact Turn 3 Overrun at 50,40 (Caddow)  (ms)",
+         "     PO unit 21 Mot 1st Bn overruns location 50,40.  (ms)",
+         "      Seek PO unit 21 Mot 2nd Bn push forward objective near:31,22.  (ms)"},
+        {" Corland Federation Turn 19 Overrun at 49,40  (ms)", "     PO unit 5 Mech Arty Rgt overruns location 49,40.  (ms)",
+         "    PO optimizing assaults for 5th Mech Div.  (ms)"},
+    };
+    for (const auto& n : named) {
+        const size_t at = FindLine(po, n.unit);
+        ASSERT_LT(at, po.size()) << n.unit;
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(po[at - 1], n.line);
+        ASSERT_LT(at + 1, po.size());
+        EXPECT_EQ(po[at + 1], n.next);
+    }
+
     // Every move, follow-ups and the other force's moves included, starts as deep in the stack as
     // the first: the game does not play each move inside the one before.
     const size_t starts = static_cast<size_t>(std::count_if(po.begin(), po.end(), [](const std::string& line) {
