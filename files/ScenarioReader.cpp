@@ -16,6 +16,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
+#include "files/AirmobileLiftRecord.h"
 #include "files/CompressedBlock.h"
 #include "files/EquipmentChecksum.h"
 #include "files/EquipmentIdConversion.h"
@@ -315,8 +316,9 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     CheckUnitChains(*image, kind);
     CommitLiveState(*image);
     image.reset();
-    // The file keeps only the last marked hex; the per-unit pickup hexes stay as the reset at the
-    // top left them (none), so a unit in the air falls back to that last one.
+    // Who made each lift booking and where each unit in the air took off, where the file kept
+    // them; otherwise a unit in the air falls back on the last marked hex.
+    RestoreAirmobileLiftState(HeadRecord);
 
     RepairRestoredNewsItems();
     ClearBrokenRailOnRailHexes();
