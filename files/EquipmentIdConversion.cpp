@@ -54,13 +54,13 @@ void MovePoolThrough(const ReplacementPoolEntry* oldPool, uint32_t entriesPerFor
         }
 }
 
-void RemapEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool) {
-    ConvertUnitSlots(units, ConvertEquipmentIndex);
+void RemapEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool, int count) {
+    ConvertUnitSlots(units, ConvertEquipmentIndex, count);
     MoveLivePoolThrough(pool, EquipmentCount, ConvertEquipmentIndex);
 }
 
-void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool) {
-    for (int u = 0; u < UnitCount; ++u)
+void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool, int count) {
+    for (int u = 0; u < count && u < UnitCount; ++u)
         for (EquipmentSlot& slot : units[u].EQUIPMENT)
             if (slot.ItemId >= 172 && slot.ItemId <= 434) ++slot.ItemId;
     ShiftPoolUp(pool);

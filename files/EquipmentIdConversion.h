@@ -29,11 +29,11 @@ void ConvertUnitSlots(UnitRecord* units, EquipmentIdTable table, int count = Uni
 // ids reach one entry the later one wins. oldPool may not be pool.
 void MovePoolThrough(const ReplacementPoolEntry* oldPool, uint32_t entriesPerForce, ReplacementPoolEntry* pool,
                      EquipmentIdTable table);
-// The reorder of the 1,050-entry database over the given units and pools.
-void RemapEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool);
+// The reorder of the 1,050-entry database over the given units (the first count) and pools.
+void RemapEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool, int count = UnitCount);
 // The 1,220-entry database gained an item at 172: slot items 172..434 gain 1, and pool entries
 // 434..172 move one place up (highest first), entry 172 keeping its value.
-void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool);
+void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool, int count = UnitCount);
 // The same over the live unit table and pools (the order-of-battle reader uses them).
 void RemapEquipmentIds();
 void UpgradeEquipmentIds();
