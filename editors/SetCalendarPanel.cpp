@@ -14,14 +14,14 @@ ScreenRect SetCalendarButtonRect(int button) {
 
 void DrawSetCalendarButton(int button, bool present) {
     const ScreenRect r = SetCalendarButtonRect(button);
-    gfx::DrawTextButton(r.x, r.y, SetCalendarButtonText(button), 0);
+    gfx::DrawTextButton(r.x, r.y, SetCalendarButtonText(button).c_str(), 0);
     if (present) gfx::PresentRect(r);
 }
 
 void DrawSetCalendarStatus(bool clearFirst) {
     if (clearFirst) gfx::ClearRectToBackground({SetCalendarPanel.x + 20, SetCalendarPanel.y + 290, SetCalendarPanel.width - 40, 48});
     for (int line = 0; line < 3; ++line)
-        gfx::DrawTextAt(SetCalendarStatusLine(line), SetCalendarPanel.x + 20, SetCalendarPanel.y + 290 + 16 * line,
+        gfx::DrawTextAt(SetCalendarStatusLine(line).c_str(), SetCalendarPanel.x + 20, SetCalendarPanel.y + 290 + 16 * line,
                         FontSmall, 0);
 }
 

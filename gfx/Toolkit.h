@@ -1,8 +1,8 @@
 // The drawing toolkit as the screen rooms (map view, reports, editors) see it: presentation of the
 // back buffer, saved screens, text and its measure, panels and buttons, sprites and sheets. It has
-// one installed provider; until the windowed toolkit exists the recording one in gfx/headless
-// answers. No engine library includes this header: the engine reaches the screens only through
-// services/, and the screens draw here.
+// one installed provider: the window's (gfx/WindowToolkit.h) in the program, the recording one in
+// gfx/headless in the screens' tests. No engine library includes this header: the engine reaches
+// the screens only through services/, and the screens draw here.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,51 @@ namespace gfx {
 
 // The six map-option buttons of the control panel.
 enum class MapOptionButton : int { UnitIcons, SupplyView, Possession, PlaceNames, UnitValueMode, Grid };
+
+// The sheets DrawTransparent and DrawMaskedSprite draw from, by number. Sprite sheets are drawn
+// through their masks; plain sheets take white as their transparent colour in DrawTransparent and
+// draw nothing through DrawMaskedSprite, which needs a mask.
+enum SheetId : int32_t {
+    SheetTileSet0 = 0,  // terrain tile set slots 0..40
+    SheetMajorRiver = 41,
+    SheetSupply = 42,
+    SheetBorders = 43,
+    SheetBrassCursor = 44,
+    SheetSteelCursor = 45,
+    SheetHexOutline = 46,
+    SheetMovementArrows = 47,
+    SheetCombatView = 48,
+    SheetCounterBase = 49,
+    SheetFigures0 = 50,  // the 3-D figures of force 0; 51 those of force 1
+    SheetArrowheads = 52,
+    SheetScrews = 53,
+    SheetEquipment = 54,
+    SheetFrame = 55,
+    SheetGoldFont = 56,
+    SheetSilverFont = 57,
+    SheetRedFont = 58,
+    SheetMicrotiles0 = 60,       // microtile sheets 0..9
+    SheetHexCloseUpOverlay0 = 70,  // hex close-up overlays 0..21
+    SheetUnitIcons0 = 100,       // unit icon sheets by sheet code 0..109
+    SheetSmallUnitIcons0 = 210,  // the small ones, 0..109
+    // Plain sheets.
+    SheetStandardButtons = 400,
+    SheetWideButtons = 401,
+    SheetWideTextButtons = 402,
+    SheetDoubleWideTextButtons = 403,
+    SheetFlags = 404,
+    SheetUnitView = 405,
+    SheetNumbers = 406,
+    SheetSmallFlags = 407,
+    SheetTexture = 408,
+    SheetHexCloseUpBackground0 = 420,  // hex close-up backgrounds 0..11
+};
+
+// DrawMaskedSprite's flags: the scale style in the low byte (1 twice the size, moved up and left
+// by half the cell; 7 eight times, moved by (4, 4); 15 likewise from one source pixel; 8 half the
+// size; 16 a quarter; anything else the cell's own size), and a one-pixel black outline.
+constexpr int32_t SpriteStyleMask = 0xFF;
+constexpr int32_t SpriteOutlined = 0x100;
 
 class CToolkit {
 public:
@@ -48,7 +93,8 @@ public:
     // False when the picture is missing; the caller then clears the area instead.
     virtual bool LoadScreenPicture(const char* name) = 0;
     virtual void DrawScreenPicture(int32_t x, int32_t y) = 0;
-    // Sheets are named by number; the toolkit owns the bitmaps behind them.
+    // Sheets are named by number (SheetId); the toolkit owns the bitmaps behind them. Both draw
+    // on the back buffer and present nothing.
     virtual void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) = 0;
     virtual void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet,
                                   int32_t sourceX, int32_t sourceY, int32_t flags) = 0;

@@ -32,7 +32,7 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
         const struct {
             int text;
             int32_t value;
-        } rows[3] = {{230, u.PROFICIENCY}, {231, u.READINESS}, {233, u.SUPPLY}};
+        } rows[3] = {{TextId::ProficiencyLower, u.PROFICIENCY}, {TextId::ReadinessLower, u.READINESS}, {TextId::Supply, u.SUPPLY}};
         for (int i = 0; i < 3; ++i) {
             char line[128];
             std::snprintf(line, sizeof line, "%s:%d%%", Text(rows[i].text), rows[i].value);

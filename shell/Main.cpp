@@ -1,12 +1,20 @@
 // vardane3: the game and its editors.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/ProgramLog.h"
+#include "gfx/WindowMessageQueue.h"
+#include "gfx/WindowToolkit.h"
+#include "gfx/WindowWidgets.h"
+#include "gfx/WorkArea.h"
 #include "platform/posix/Folders.h"
+#include "platform/posix/System.h"
+#include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
+#include "shell/MainWindow.h"
 #include "shell/StartUp.h"
 #include "state/ScenarioContext.h"
 
@@ -17,7 +25,7 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    // The window is not built yet: the services answer without one.
+    // The seams whose screens are not built yet answer without a window.
     InstallHeadlessServices();
     Headless().exitThrows = false;
     // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
@@ -29,8 +37,39 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments = CommandLineArguments(argc, argv, platform::CurrentFolder());
     StartUp(JoinCommandLine(program, arguments));
     ReportMissingCommandLineFiles(arguments);
-    LogLine("Start-up complete up to the main window.");
-    std::puts("vardane3: started up to the main window, which is not built yet.");
+
+    // Without a display SDL falls back to a driver that draws nowhere: a window there could be
+    // neither seen nor closed. Such a driver is taken only when it was asked for by name.
+    const char* askedDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool started = platform::InitPlatform();
+    if (!started || (platform::HeadlessVideo() && !(askedDriver && *askedDriver))) {
+        if (started) platform::ShutdownPlatform();
+        LogLine("No display to open the main window on.");
+        std::fputs("vardane3: no display to open the main window on\n", stderr);
+        ShutDown();
+        return 1;
+    }
+    const platform::Size screen = platform::DisplaySize();
+    gfx::screen::SetWorkArea(
+        gfx::screen::ChooseWorkArea(platform::PhysicalMemoryBytes(), screen.width, screen.height));
+
+    gfx::CWindowToolkit toolkit;
+    gfx::InstallToolkit(&toolkit);
+    gfx::CWindowWidgets widgets(WidgetServices());
+    InstallWidgetServices(&widgets);
+    gfx::CWindowMessageQueue queue;
+    InstallMessageQueueServices(&queue);
+
+    int code = 1;
+    if (OpenMainWindow()) {
+        code = RunMessageLoop();
+    } else {
+        std::fputs("vardane3: the main window could not be made\n", stderr);
+        LogLine("The main window could not be made.");
+    }
+    CloseGraphics();
+    platform::ShutdownPlatform();
+    gfx::InstallToolkit(nullptr);
     ShutDown();
-    return 0;
+    return code;
 }

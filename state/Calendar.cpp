@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/IntegerRange.h"
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
@@ -43,7 +44,6 @@ const char* PartOfDayText(int quarter) {
     return Text(ids[quarter & 3]);
 }
 
-int32_t ClampInt(int64_t v, int32_t lo, int32_t hi) { return static_cast<int32_t>(v < lo ? lo : v > hi ? hi : v); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ int QuarterDaysPerTurn(int32_t code) {
 
 int64_t StartQuarterDay(const CalendarRecord& calendar) {
     int64_t t = int64_t{calendar.startPart} + 4 * int64_t{calendar.startDay};
-    int32_t month = ClampInt(calendar.startMonth, 0, 11);
+    int32_t month = Clamp32(calendar.startMonth, 0, 11);
     for (int m = 0; m < month; ++m) t += MonthQuarterDays[m];
     return t;
 }
@@ -168,13 +168,13 @@ void AdvanceStartPart() {
     }
 }
 
-const char* SetCalendarButtonText(int button) {
-    static char buffer[128];
+FixedText<128> SetCalendarButtonText(int button) {
+    char buffer[128];
     buffer[0] = 0;
     switch (button) {
     case 0:
         std::snprintf(buffer, sizeof buffer, "%s",
-                      Text(TextId::SixHourTurns + ClampInt(Calendar.turnLengthCode, 0, 4)));
+                      Text(TextId::SixHourTurns + Clamp32(Calendar.turnLengthCode, 0, 4)));
         break;
     case 1:
         std::snprintf(buffer, sizeof buffer, "Start hour: %s",
@@ -189,7 +189,7 @@ const char* SetCalendarButtonText(int button) {
     case SetCalendarExitButton: std::snprintf(buffer, sizeof buffer, "Exit"); break;
     default: break;
     }
-    return buffer;
+    return FixedText<128>::Of(buffer);
 }
 
 const char* SetCalendarHint(int button) {
@@ -202,13 +202,13 @@ const char* SetCalendarHint(int button) {
     return button >= 0 && button < SetCalendarButtonCount ? hints[button] : "";
 }
 
-const char* SetCalendarStatusLine(int line) {
-    static char buffer[256];
+FixedText<256> SetCalendarStatusLine(int line) {
+    char buffer[256];
     buffer[0] = 0;
     switch (line) {
     case 0:
         std::snprintf(buffer, sizeof buffer, "%s %s", "Current scenario turn length:",
-                      Text(TextId::SixHourTurns + ClampInt(Calendar.turnLengthCode, 0, 4)));
+                      Text(TextId::SixHourTurns + Clamp32(Calendar.turnLengthCode, 0, 4)));
         break;
     case 1: {
         char date[160];
@@ -222,16 +222,16 @@ const char* SetCalendarStatusLine(int line) {
         break;
     default: break;
     }
-    return buffer;
+    return FixedText<256>::Of(buffer);
 }
 
 namespace {
 
 // A number entry from 1 to maximum on the shown value; the stored value is the answer less 1.
 int32_t AskCalendarNumber(int64_t stored, const char* title, const char* prompt, int32_t maximum) {
-    int32_t initial = ClampInt(stored + 1, 1, maximum);
+    int32_t initial = Clamp32(stored + 1, 1, maximum);
     int64_t answer = NumberEntryBox(initial, title, prompt, 1, maximum);
-    return ClampInt(answer, 1, maximum) - 1;
+    return Clamp32(answer, 1, maximum) - 1;
 }
 
 }  // namespace

@@ -64,10 +64,10 @@ void AdvanceStartPart();
 // waits for the clicks are the editor screen's.
 constexpr int SetCalendarButtonCount = 7;
 constexpr int SetCalendarExitButton = 6;
-const char* SetCalendarButtonText(int button);
+FixedText<128> SetCalendarButtonText(int button);
 const char* SetCalendarHint(int button);
 // The three status lines: turn length, last turn with its date, start time.
-const char* SetCalendarStatusLine(int line);
+FixedText<256> SetCalendarStatusLine(int line);
 // A click on a button: the "click" sound, the change (the four numbers through a number entry),
 // and the button shown again. True for the exit button.
 bool ClickSetCalendarButton(int button);

@@ -137,8 +137,10 @@ const char* LossEmphasisName(uint32_t emphasis) {
     return Text(TextId::MinimizeLosses + static_cast<int>(emphasis > 2 ? 2 : emphasis));
 }
 
-const int FormationOrderNameIds[16] = {316, 317, 318, 319, 320, 321, 322, 323,
-                                       325, 326, 1840, 1841, 324, 327, 0, 0};
+const int FormationOrderNameIds[16] = {
+    TextId::Defend,      TextId::Attack_317, TextId::Secure,  TextId::Screen,        TextId::Static,  TextId::Wait,
+    TextId::Hold,        TextId::Delay,      TextId::Independent, TextId::Fixed,     TextId::Advance, TextId::Garrison_1841,
+    TextId::Retreat,     TextId::NoOrders,   0,               0};
 
 const char* FormationOrderName(uint32_t orders) {
     if (orders > 15) orders = 15;

@@ -296,6 +296,12 @@ bool CreateMainWindow(const char* title, int32_t clientWidth, int32_t clientHeig
 
 bool MainWindowExists() { return detail::HasWindow(); }
 
+Size DisplaySize() {
+    SDL_Rect bounds;
+    if (!g_started || SDL_GetDisplayBounds(0, &bounds) != 0) return Size{};
+    return Size{bounds.w, bounds.h};
+}
+
 void DestroyMainWindow() {
     if (!detail::HasWindow() || g_destroying) return;
     g_destroying = true;

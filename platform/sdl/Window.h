@@ -48,6 +48,10 @@ void SetWindowTitle(const char* title);
 // change arrives as WM_SIZE.
 void SetWindowClientSize(int32_t width, int32_t height);
 
+// The size of the screen the program starts on (the first display's desktop), in logical pixels;
+// 0 x 0 without video.
+Size DisplaySize();
+
 // The client area in logical pixels: the window less the menu band; 0 x 0 while minimised or
 // without a window.
 Size ClientSize();

@@ -142,19 +142,19 @@ TEST_F(CalendarTest, CycleTurnLengthAndAdvanceStartPart) {
 }
 
 TEST_F(CalendarTest, SetCalendarButtonsAndStatusLines) {
-    EXPECT_STREQ(SetCalendarButtonText(0), "Full week turns");
-    EXPECT_STREQ(SetCalendarButtonText(1), "Start hour: AM");
-    EXPECT_STREQ(SetCalendarButtonText(2), "Start day: 7");
-    EXPECT_STREQ(SetCalendarButtonText(3), "Start month: 10");
-    EXPECT_STREQ(SetCalendarButtonText(4), "Start year: 1940");
-    EXPECT_STREQ(SetCalendarButtonText(5), "Last turn: 12");
-    EXPECT_STREQ(SetCalendarStatusLine(0), "Current scenario turn length: Full week turns");
-    EXPECT_STREQ(SetCalendarStatusLine(1), "Current scenario last turn: 12 (December 23rd, 1940)");
-    EXPECT_STREQ(SetCalendarStatusLine(2), "Current scenario start time: October 7th, 1940");
+    EXPECT_STREQ(SetCalendarButtonText(0).c_str(), "Full week turns");
+    EXPECT_STREQ(SetCalendarButtonText(1).c_str(), "Start hour: AM");
+    EXPECT_STREQ(SetCalendarButtonText(2).c_str(), "Start day: 7");
+    EXPECT_STREQ(SetCalendarButtonText(3).c_str(), "Start month: 10");
+    EXPECT_STREQ(SetCalendarButtonText(4).c_str(), "Start year: 1940");
+    EXPECT_STREQ(SetCalendarButtonText(5).c_str(), "Last turn: 12");
+    EXPECT_STREQ(SetCalendarStatusLine(0).c_str(), "Current scenario turn length: Full week turns");
+    EXPECT_STREQ(SetCalendarStatusLine(1).c_str(), "Current scenario last turn: 12 (December 23rd, 1940)");
+    EXPECT_STREQ(SetCalendarStatusLine(2).c_str(), "Current scenario start time: October 7th, 1940");
     EXPECT_STREQ(SetCalendarHint(6), "Click here to exit set calendar.");
     Calendar.turnLengthCode = 1;
     Calendar.startPart = 2;
-    EXPECT_STREQ(SetCalendarButtonText(1), "Start hour: PM");
+    EXPECT_STREQ(SetCalendarButtonText(1).c_str(), "Start hour: PM");
 }
 
 TEST_F(CalendarTest, SetCalendarClicksHoldDaysAndMonthsToTheCalendar) {

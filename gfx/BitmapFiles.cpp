@@ -1,0 +1,232 @@
+// Reading .bmp files into bitmaps and sprite sheets.
+#include "gfx/BitmapFiles.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/DataFolders.h"
+#include "core/ProgramState.h"
+#include "core/TextTable.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/Sheets.h"
+#include "platform/posix/Files.h"
+#include "platform/posix/System.h"
+#include "platform/sdl/MessageBox.h"
+#include "services/Files.h"
+#include "services/Shell.h"
+#include "state/UndoSnapshot.h"
+
+namespace gfx::screen {
+
+std::unique_ptr<Palette> CurrentPalette;
+
+namespace {
+
+uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t U32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+int64_t Rows(const BmpHeader& h) { return h.height < 0 ? -int64_t{h.height} : int64_t{h.height}; }
+
+}  // namespace
+
+BmpHeader ParseBmpHeaders(const uint8_t* b) {
+    BmpHeader h;
+    h.type = U16(b);
+    h.fileSize = U32(b + 2);
+    h.offBits = U32(b + 10);
+    h.infoSize = U32(b + 14);
+    h.width = static_cast<int32_t>(U32(b + 18));
+    h.height = static_cast<int32_t>(U32(b + 22));
+    h.planes = U16(b + 26);
+    h.bitCount = U16(b + 28);
+    h.compression = U32(b + 30);
+    h.sizeImage = U32(b + 34);
+    h.clrUsed = U32(b + 46);
+    h.clrImportant = U32(b + 50);
+    return h;
+}
+
+bool BmpHeaderAcceptable(const BmpHeader& h) {
+    const int64_t rows = Rows(h);
+    if (h.width < 1 || h.width > MaxBmpSide || rows < 1 || rows > MaxBmpSide) return false;
+    if (h.compression != 0) return false;
+    return h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || h.bitCount == 24 || h.bitCount == 32;
+}
+
+int32_t BmpColourTableEntries(const BmpHeader& h) {
+    if (h.bitCount > 8) return 0;
+    const uint32_t most = 1u << h.bitCount;
+    return static_cast<int32_t>(h.clrUsed != 0 && h.clrUsed < most ? h.clrUsed : most);
+}
+
+size_t BmpPixelBytes(const BmpHeader& h) {
+    return platform::BmpRowStride(h.width, h.bitCount) * static_cast<size_t>(Rows(h));
+}
+
+bool DecodeBmp(const uint8_t* data, size_t size, DecodedBmp& out) {
+    out = DecodedBmp{};
+    if (!data || size < BmpHeadersBytes) return false;
+    out.header = ParseBmpHeaders(data);
+    const BmpHeader& h = out.header;
+    if (!BmpHeaderAcceptable(h)) return false;
+    // The colour table follows the headers directly, whatever the offset field says, and the pixel
+    // rows follow the table: files have been written with that offset wrong.
+    size_t at = BmpHeadersBytes;
+    const size_t entries = static_cast<size_t>(BmpColourTableEntries(h));
+    if (size - at < entries * 4) return false;
+    out.colourTable.resize(entries);
+    for (size_t i = 0; i < entries; ++i, at += 4)
+        out.colourTable[i] = platform::BmpColour{data[at], data[at + 1], data[at + 2], data[at + 3]};
+    const size_t pixelBytes = BmpPixelBytes(h);
+    if (pixelBytes == 0 || size - at < pixelBytes) return false;
+    out.bitmap = platform::SurfaceFromBmpRows(h.width, h.height, h.bitCount, data + at, pixelBytes,
+                                              out.colourTable.data(), static_cast<int>(entries));
+    return out.bitmap.Valid();
+}
+
+std::unique_ptr<Palette> CreateDibPalette(const BmpHeader& header, const std::vector<platform::BmpColour>& table,
+                                          int32_t* count) {
+    if (count) *count = 0;
+    if (header.bitCount > 8) return nullptr;
+    auto palette = std::make_unique<Palette>();
+    palette->entries.resize(size_t{1} << header.bitCount);
+    for (size_t i = 0; i < palette->entries.size() && i < table.size(); ++i) {
+        palette->entries[i] = table[i];
+        palette->entries[i].reserved = 0;  // the entry's flags
+    }
+    if (count) *count = static_cast<int32_t>(palette->entries.size());
+    return palette;
+}
+
+Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t* height) {
+    const std::string fileName = std::string(prefix ? prefix : "") + (name ? name : "") + ".bmp";
+    platform::File file = OpenDataFile(fileName, nullptr);
+    if (!file.Valid()) return Bitmap();
+    // Headers, colour table and pixel rows are read as far as the headers say they go, after the
+    // file's length has been found to hold them all; a short or inconsistent file never has more
+    // read or allocated than it holds.
+    std::vector<uint8_t> bytes(BmpHeadersBytes);
+    const bool headers = file.Read(bytes.data(), BmpHeadersBytes) == BmpHeadersBytes;
+    BmpHeader h = headers ? ParseBmpHeaders(bytes.data()) : BmpHeader{};
+    if (headers) {
+        if (width) *width = h.width;
+        if (height) *height = h.height;
+    }
+    if (headers && BmpHeaderAcceptable(h)) {
+        const size_t rest = static_cast<size_t>(BmpColourTableEntries(h)) * 4 + BmpPixelBytes(h);
+        const int64_t length = file.Size();
+        if (length >= 0 && static_cast<uint64_t>(length) >= BmpHeadersBytes + rest) {
+            bytes.resize(BmpHeadersBytes + rest);
+            if (file.Seek(static_cast<int64_t>(BmpHeadersBytes), SEEK_SET) &&
+                file.Read(bytes.data() + BmpHeadersBytes, rest) == rest) {
+                DecodedBmp decoded;
+                if (DecodeBmp(bytes.data(), bytes.size(), decoded)) {
+                    if (decoded.header.bitCount <= 8)
+                        CurrentPalette = CreateDibPalette(decoded.header, decoded.colourTable, nullptr);
+                    return std::move(decoded.bitmap);
+                }
+            }
+        }
+    }
+    file.Close();
+    ReportGdiError(8, name ? name : "");
+}
+
+int32_t BmpFileExists(const char* name) {
+    const std::string file = std::string(name ? name : "") + ".bmp";
+    std::vector<const std::string*> folders = {&AltGraphicsTitleFolder, &GraphicsTitleFolder};
+    if (GraphicsTitleFolder != GraphicsShortTitleFolder) {
+        folders.push_back(&AltGraphicsShortTitleFolder);
+        folders.push_back(&GraphicsShortTitleFolder);
+    }
+    folders.push_back(&AltGraphicsFolder);
+    folders.push_back(&GraphicsFolder);
+    for (const std::string* folder : folders)
+        if (platform::Open(*folder + file, platform::OpenMode::Read).Valid()) return 1;
+    return 0;
+}
+
+bool ConvertToDibSection(Bitmap&) { return false; }
+
+Bitmap MakeTransparencyMask(Bitmap& image) {
+    if (!image.Valid()) return Bitmap();
+    Bitmap mask(image.Width(), image.Height(), platform::BlackPixel);
+    if (!mask.Valid()) return Bitmap();
+    for (int32_t y = 0; y < image.Height(); ++y) {
+        platform::Pixel* in = image.Row(y);
+        platform::Pixel* m = mask.Row(y);
+        for (int32_t x = 0; x < image.Width(); ++x) {
+            if ((in[x] & 0xFFFFFF) == 0xFFFFFF) {
+                m[x] = platform::WhitePixel;
+                in[x] = platform::BlackPixel;
+            }
+        }
+    }
+    return mask;
+}
+
+BitmapPair LoadSpriteSheet(const char* prefix, const char* name) {
+    const std::string p = prefix ? prefix : "";
+    BitmapPair pair;
+    pair.image = ReadBmpFile(name, p.c_str(), nullptr, nullptr);
+    if (!pair.image.Valid()) {
+        // The sizes that may be missing on disk come from a neighbouring size.
+        if (p == "h_") return LoadScaledSpriteSheet("", name, ZoomScaleDivisor());
+        if (p == "t_" || p == "u_") return LoadScaledSpriteSheet("s_", name, ZoomScaleDivisor() / 2);
+        return pair;
+    }
+    ConvertToDibSection(pair.image);
+    pair.mask = MakeTransparencyMask(pair.image);
+    return pair;
+}
+
+BitmapPair LoadScaledSpriteSheet(const char* prefix, const char* name, int32_t divisor) {
+    if (divisor < 1) return BitmapPair{};
+    Bitmap sheet = ReadBmpFile(name, prefix, nullptr, nullptr);
+    if (!sheet.Valid()) return BitmapPair{};
+    // The sides of the sheet itself: a top-down file stores its height negative.
+    const int64_t w = sheet.Width(), h = sheet.Height();
+    int64_t newW = 2 * w / divisor, newH = 2 * h / divisor;
+    if (divisor == 4) {
+        newW = 14 * w / 27;
+        newH = 13 * h / 24;
+    } else if (divisor == 8) {
+        newW = 7 * w / 27;
+        newH = 6 * h / 24;
+    }
+    // A sheet too small to keep a pixel at this scale has nothing to draw.
+    if (newW < 1 || newH < 1) return BitmapPair{};
+    BitmapPair pair;
+    pair.image = Bitmap(static_cast<int32_t>(newW), static_cast<int32_t>(newH));
+    if (!pair.image.Valid()) ReportGdiError(12, "");
+    platform::StretchBlit(pair.image, platform::Rect{0, 0, pair.image.Width(), pair.image.Height()}, sheet,
+                          sheet.Bounds(), platform::RasterOp::Copy, platform::StretchMode::ColorOnColor);
+    pair.mask = MakeTransparencyMask(pair.image);
+    return pair;
+}
+
+std::string GdiErrorText(int32_t code, const char* detail, int systemError) {
+    char system[640];
+    std::snprintf(system, sizeof system, "failed with error %d: %s", systemError,
+                  platform::ErrorText(systemError).c_str());
+    char box[1400];
+    std::snprintf(box, sizeof box, "%s %d (%s).", Text(2146), code, detail && *detail ? detail : system);
+    return box;
+}
+
+void ReportGdiError(int32_t code, const char* detail) {
+    const std::string text = GdiErrorText(code, detail, platform::LastErrorCode());
+    platform::MessageBox(text.c_str(), Text(10), platform::MB_ICONERROR | platform::MB_SYSTEMMODAL | platform::MB_OK);
+    if (UndoSnapshotValid) SaveGameCommand(AppMode == ModeGame ? 1 : 0);
+    ReleaseAllGdiObjects();
+    DeleteBackBufferBitmap();
+    CurrentPalette.reset();
+    ExitProgram(1);
+}
+
+}  // namespace gfx::screen

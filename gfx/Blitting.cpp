@@ -1,0 +1,269 @@
+// The drawing primitives of the back buffer.
+#include "gfx/Blitting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/SettingsFile.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/Sheets.h"
+
+namespace gfx::screen {
+
+using platform::Rect;
+using platform::RasterOp;
+using platform::StretchMode;
+
+ScreenRect MicroviewViewport;
+int32_t DialCentreX = 0, DialCentreY = 0, DialDiameter = 0;
+
+namespace {
+
+// The back buffer's context always draws on the back buffer itself; the map view's sprites come
+// this way tens of thousands of times a frame.
+inline platform::CSurface* BackBuffer() { return BackBufferBitmap.Valid() ? &BackBufferBitmap : nullptr; }
+
+bool TexturesOff() { return TextContrast == 2; }
+
+}  // namespace
+
+void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bitmap, int32_t srcX, int32_t srcY,
+                     int32_t width, int32_t height) {
+    platform::CSurface* target = dc.Surface();
+    if (!target || !bitmap.Valid() || width <= 0 || height <= 0) return;
+    // The cell taken aside (a part outside the sheet stays black, as a fresh bitmap is), its mask
+    // made from the white pixels, the white pixels of the copy turned black; then mask and copy
+    // combined as every sprite is.
+    Bitmap cell(width, height);
+    Bitmap mask(width, height);
+    if (!cell.Valid() || !mask.Valid()) return;
+    platform::Blit(cell, 0, 0, width, height, bitmap, srcX, srcY);
+    platform::MakeMonochrome(mask, cell, 0xFFFFFF);
+    Bitmap inverse(width, height);
+    platform::Blit(inverse, 0, 0, width, height, mask, 0, 0, RasterOp::NotCopy);
+    platform::Blit(cell, 0, 0, width, height, inverse, 0, 0, RasterOp::And);
+    platform::BlitMasked(*target, x, y, width, height, mask, cell, 0, 0);
+    dc.Show(Rect{x, y, width, height});
+}
+
+void DrawButtonPressedImage(int32_t x, int32_t y) { DrawTransparent(WindowDC, x, y, StandardButtonsBitmap, 25, 0, 25, 25); }
+void DrawButtonHoverImage(int32_t x, int32_t y) { DrawTransparent(WindowDC, x, y, StandardButtonsBitmap, 50, 0, 25, 25); }
+void DrawWideButtonHoverImage(int32_t x, int32_t y) { DrawTransparent(WindowDC, x, y, WideButtonsBitmap, 110, 0, 55, 19); }
+void DrawTextButtonPressedImage(int32_t x, int32_t y) {
+    DrawTransparent(WindowDC, x, y, WideTextButtonsBitmap, 136, 0, 136, 17);
+}
+void DrawTextButtonHoverImage(int32_t x, int32_t y) {
+    DrawTransparent(WindowDC, x, y, WideTextButtonsBitmap, 272, 0, 136, 17);
+}
+void DrawDoubleWideButtonPressedImage(int32_t x, int32_t y) {
+    DrawTransparent(WindowDC, x, y, DoubleWideTextButtonsBitmap, 264, 0, 264, 17);
+}
+void DrawDoubleWideButtonHoverImage(int32_t x, int32_t y) {
+    DrawTransparent(WindowDC, x, y, DoubleWideTextButtonsBitmap, 528, 0, 264, 17);
+}
+
+void DrawWideButtonIcon(int32_t n, int32_t x, int32_t y) {
+    DrawTransparent(BackBufferDC, x, y, WideButtonsBitmap, (n / 9) * 55, (n % 9 + 1) * 19, 55, 19);
+}
+
+void BlitToBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height, const Bitmap& bitmap, int32_t srcX,
+                      int32_t srcY, bool noPresent) {
+    if (platform::CSurface* target = BackBuffer()) platform::Blit(*target, x, y, width, height, bitmap, srcX, srcY);
+    if (!noPresent) PresentRect(x, y, width, height);
+}
+
+void MoveBackBufferRect(int32_t srcX, int32_t srcY, int32_t dstX, int32_t dstY, int32_t width, int32_t height) {
+    if (platform::CSurface* target = BackBuffer())
+        platform::Blit(*target, dstX, dstY, width, height, *target, srcX, srcY);
+}
+
+void FillSolidRect(int32_t left, int32_t top, int32_t width, int32_t height, ColorRef colour) {
+    if (platform::CSurface* target = BackBuffer())
+        platform::FillRect(*target, Rect{left, top, width - 1, height - 1}, colour);
+}
+
+void FillRectAndPresent(int32_t x, int32_t y, int32_t width, int32_t height, ColorRef colour, bool noPresent) {
+    FillSolidRect(x, y, width, height, colour);
+    if (!noPresent) PresentRect(x, y, width, height);
+}
+
+void ClearRectToBackground(int32_t x, int32_t y, int32_t width, int32_t height, bool noPresent) {
+    if (TexturesOff()) {
+        FillRectAndPresent(x, y, width, height, SolidBackgroundColour, noPresent);
+        return;
+    }
+    if (platform::CSurface* target = BackBuffer())
+        platform::Blit(*target, x, y, width, height, TextureBitmap, x - ScreenOriginX, y - ScreenOriginY);
+    if (!noPresent) PresentRect(x, y, width, height);
+}
+
+void DrawThickLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (platform::CSurface* target = BackBuffer()) platform::DrawLine(*target, x1, y1, x2, y2, 2, ThickLineColour);
+}
+
+void FrameMicroviewViewport() {
+    if (platform::CSurface* target = BackBuffer())
+        platform::FrameRect(*target,
+                            Rect{MicroviewViewport.x, MicroviewViewport.y, MicroviewViewport.width - 1,
+                                 MicroviewViewport.height - 1},
+                            0);
+}
+
+void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) {
+    const Bitmap& sheet = small ? SmallFlagsBitmap : FlagsBitmap;
+    const int32_t pitchX = small ? 15 : 30, pitchY = small ? 10 : 20;
+    const int32_t sourceW = small ? 13 : 25, sourceH = small ? 7 : 15;
+    int32_t drawnW = sourceW, drawnH = sourceH;
+    if (ZoomMode == 5) {
+        x -= small ? 6 : 12;
+        y -= small ? 3 : 7;
+        drawnW *= 2;
+        drawnH *= 2;
+    }
+    const int32_t column = flag / 24, row = flag - 24 * column;
+    platform::CSurface* target = BackBuffer();
+    if (!target || !sheet.Valid()) return;
+    platform::StretchBlit(*target, Rect{x, y, drawnW, drawnH}, sheet,
+                          Rect{column * pitchX, row * pitchY, sourceW, sourceH}, RasterOp::Copy, StretchMode::HalfTone);
+}
+
+namespace {
+
+// Where the pieces of a frame cell lie in the frame sheet: cell B is cell A 55 rows lower.
+struct CellPieces {
+    int32_t top;  // sheet row of the cell's top edge
+    int32_t Row(int32_t rowInCellA) const { return top + rowInCellA; }
+};
+
+CellPieces Pieces(FrameCell cell) { return CellPieces{cell == FrameCell::B ? 55 : 0}; }
+
+void CopyFrame(platform::CSurface& target, int32_t x, int32_t y, int32_t w, int32_t h, int32_t srcX, int32_t srcY) {
+    platform::Blit(target, x, y, w, h, FrameBitmap, srcX, srcY);
+}
+
+void FrameCorner(platform::CSurface& target, int32_t x, int32_t y, int32_t srcX, int32_t srcY) {
+    platform::BlitMasked(target, x, y, 5, 5, FrameMask, FrameBitmap, srcX, srcY);
+}
+
+}  // namespace
+
+void DrawFramedBox(int32_t bx, int32_t by, int32_t bw, int32_t bh, FrameCell cell, bool noPresent, bool interior) {
+    const CellPieces c = Pieces(cell);
+    platform::CSurface* target = BackBuffer();
+    if (target) {
+        if (interior && !TexturesOff())
+            platform::Blit(*target, bx + 4, by + 4, bw - 8, bh - 8, TextureBitmap, bx + 4 - ScreenOriginX,
+                           by + 4 - ScreenOriginY);
+        for (int32_t sx = bx + 4; sx < bx + bw - 4;) {
+            const int32_t n = std::clamp(bx + bw - 4 - sx, 0, 88);
+            CopyFrame(*target, sx, by, n, 4, 5, c.Row(0));
+            CopyFrame(*target, sx, by + bh - 4, n, 4, 5, c.Row(51));
+            sx += n;
+        }
+        for (int32_t sy = by + 4; sy < by + bh - 4;) {
+            const int32_t n = std::clamp(by + bh - 4 - sy, 0, 46);
+            CopyFrame(*target, bx, sy, 4, n, 0, c.Row(4));
+            CopyFrame(*target, bx + bw - 4, sy, 4, n, 94, c.Row(4));
+            sy += n;
+        }
+        FrameCorner(*target, bx, by, 0, c.Row(0));
+        FrameCorner(*target, bx + bw - 5, by, 94, c.Row(0));
+        FrameCorner(*target, bx, by + bh - 5, 0, c.Row(51));
+        FrameCorner(*target, bx + bw - 5, by + bh - 5, 94, c.Row(51));
+    }
+    if (interior && TexturesOff()) FillRectAndPresent(bx + 4, by + 4, bw - 7, bh - 7, SolidBackgroundColour, noPresent);
+    if (!noPresent) PresentRect(bx, by, bw, bh);
+}
+
+void DrawFlagBox(int32_t flag, int32_t x, int32_t y, bool noPresent) {
+    if (flag >= 118) return;
+    DrawFramedBox(x - 4, y - 4, 33, 23, FrameCell::B, true);
+    DrawForceFlag(flag, x, y, false);
+    if (!noPresent) PresentRect(x - 4, y - 4, 33, 23);
+}
+
+void DrawReportFrame(int32_t x, int32_t y, int32_t width, int32_t height, int32_t kind, bool noPresent) {
+    const FrameCell cell = kind == 1 || kind == 3 ? FrameCell::B : FrameCell::A;
+    DrawFramedBox(x, y, width, height, cell, noPresent, kind == 0 || kind == 1);
+}
+
+void DrawPanelDivider(int32_t x, int32_t y, int32_t width) {
+    platform::CSurface* target = BackBuffer();
+    if (!target) return;
+    for (int32_t sx = x + 4; sx < x + width - 4;) {
+        const int32_t n = std::clamp(x + width - 4 - sx, 0, 88);
+        CopyFrame(*target, sx, y, n, 4, 5, 106);
+        CopyFrame(*target, sx, y + 4, n, 4, 5, 55);
+        sx += n;
+    }
+    FrameCorner(*target, x, y, 0, 106);
+    FrameCorner(*target, x + width - 5, y, 94, 106);
+    FrameCorner(*target, x, y + 4, 0, 55);
+    FrameCorner(*target, x + width - 5, y + 4, 94, 55);
+}
+
+void DrawMaskedSprite(int32_t width, int32_t x, int32_t y, int32_t height, const Bitmap* image, const Bitmap* mask,
+                      int32_t srcX, int32_t srcY, bool outlined, int32_t zoomKind) {
+    if (!image || !mask || !image->Valid() || !mask->Valid()) return;
+    platform::CSurface* target = BackBuffer();
+    if (!target) return;
+    const bool scaled = zoomKind == 1 || zoomKind == 7 || zoomKind == 8 || zoomKind == 15 || zoomKind == 16;
+    if (!scaled && !outlined) {
+        platform::BlitMasked(*target, x, y, width, height, *mask, *image, srcX, srcY);
+        return;
+    }
+    int32_t drawnW = width, drawnH = height, sourceW = width, sourceH = height;
+    switch (zoomKind) {
+        case 1:
+            drawnW = 2 * width;
+            drawnH = 2 * height;
+            x -= width / 2;
+            y -= height / 2;
+            break;
+        case 15:
+            sourceW = sourceH = 1;
+            [[fallthrough]];
+        case 7:
+            drawnW = 8 * width;
+            drawnH = 8 * height;
+            x += 4;
+            y += 4;
+            break;
+        case 8:
+            drawnW = width * 4 / 8;
+            drawnH = height * 4 / 8;
+            break;
+        case 16:
+            drawnW = width * 2 / 8;
+            drawnH = height * 2 / 8;
+            break;
+        default: break;
+    }
+    // The outline: the mask one pixel to each side, and at the centre as well, so that the OR of
+    // the image always falls on black.
+    static constexpr int32_t Around[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    if (drawnW == sourceW && drawnH == sourceH) {
+        if (outlined)
+            for (const auto& d : Around)
+                platform::Blit(*target, x + d[0], y + d[1], width, height, *mask, srcX, srcY, RasterOp::And);
+        platform::BlitMasked(*target, x, y, width, height, *mask, *image, srcX, srcY);
+        return;
+    }
+    const Rect source{srcX, srcY, sourceW, sourceH};
+    if (outlined)
+        for (const auto& d : Around)
+            platform::StretchBlit(*target, Rect{x + d[0], y + d[1], drawnW, drawnH}, *mask, source, RasterOp::And,
+                                  StretchMode::ColorOnColor);
+    platform::StretchBlit(*target, Rect{x, y, drawnW, drawnH}, *mask, source, RasterOp::And, StretchMode::ColorOnColor);
+    platform::StretchBlit(*target, Rect{x, y, drawnW, drawnH}, *image, source, RasterOp::Or, StretchMode::HalfTone);
+}
+
+void DialPointAtAngle(int32_t degrees, int32_t& x, int32_t& y) {
+    const double r = static_cast<double>(DialDiameter / 2);
+    const double a = degrees * 3.141592654 / 180.0;
+    x = static_cast<int32_t>(std::trunc(std::cos(a) * r)) + DialCentreX - 9;
+    y = static_cast<int32_t>(std::trunc(std::sin(a) * r)) + DialCentreY - 8;
+}
+
+}  // namespace gfx::screen

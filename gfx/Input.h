@@ -1,0 +1,60 @@
+// The mouse, the cursor and the message queue as the screens and widgets share them: hit tests
+// against the last mouse position, moving, showing and hiding the cursor, the busy cursor, wheel
+// turns as step messages, waiting for the mouse buttons to be released, the test that lets the
+// player skip animation delays, and the press of a panel button.
+#pragma once
+#include <cstdint>
+
+#include "platform/sdl/Cursor.h"
+#include "platform/sdl/Messages.h"
+#include "services/ScreenTypes.h"
+
+namespace gfx::screen {
+
+// The last mouse position in client coordinates, kept by the window procedure; x 9999 means
+// none. Every hit test reads it, never the live pointer.
+extern ScreenPoint CursorPoint;
+// Whether this program has the cursor shown, so that showing and hiding never stack up.
+extern int32_t CursorShown;
+extern int32_t BusyCursorOn;
+// The cursor the program has set, the one the busy cursor returns to, and the shapes the toolkit
+// sets itself.
+extern platform::CursorHandle CurrentCursor, SavedCursor, WaitCursor, ArrowCursor, FingerCursor;
+
+// Messages a wheel turn posts to the main window: one step up, one step down.
+constexpr uint32_t MessageWheelStepUp = platform::WM_USER + 4;    // 1028
+constexpr uint32_t MessageWheelStepDown = platform::WM_USER + 5;  // 1029
+// The message a modal widget posts to end its loop.
+constexpr uint32_t MessageEndModal = platform::WM_USER;           // 1024
+
+// The system's arrow, wait and hand cursors as the toolkit's cursors; the current one the arrow.
+void LoadSystemCursors();
+
+// CursorPoint inside the rectangle, all four edges included.
+bool PointInRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+// CursorPoint inside the width x height box at (left, top).
+bool MouseInBox(int32_t left, int32_t top, int32_t width, int32_t height);
+void MoveCursorToClientPoint(int32_t x, int32_t y);
+void ShowMouseCursor();
+void HideMouseCursor();
+// The wait cursor on, remembering the cursor to go back to; off puts that one back. Switching it
+// on twice keeps the first remembered cursor.
+void SetBusyCursor(bool on);
+// True while the window is minimised, the nodelay switch is on, Shift is held or Caps Lock is on:
+// timed pauses and animations then skip their waits.
+bool IsSkipDelay();
+// Drops every message up to the last WM_USER waiting, then lets modal loops run (ScreenActive 1).
+// A modal screen calls it when it has drawn itself, before its loop starts.
+void FlushUserMessages();
+bool IsScreenActive();
+// Posts one step message per whole notch (120) of a signed 16-bit wheel amount, up for positive.
+void PostWheelSteps(int32_t delta);
+// Drops up to 10,000 waiting messages; always false.
+bool DrainWindowMessages();
+// Waits until the left, then the right mouse button is up, dropping what was queued meanwhile.
+void WaitMouseButtonsUp();
+// The press of a button box under the mouse: the click sound, the pressed face straight on the
+// window, the wait for the release and the hover face. False when the mouse is not in the box.
+bool PressPanelButton(int32_t left, int32_t top, int32_t width, int32_t height, bool withClick);
+
+}  // namespace gfx::screen

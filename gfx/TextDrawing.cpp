@@ -1,0 +1,199 @@
+// Text drawing in the four font records.
+#include "gfx/TextDrawing.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/SettingsFile.h"
+#include "gfx/Blitting.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Sheets.h"
+#include "xmlParser/CodePage.h"
+
+namespace gfx::screen {
+
+FontRecord SmallFontRecord, MediumFontRecord, DocumentFontRecord, ObjectiveFontRecord;
+platform::ColorRef GoldColor = 0, RedColor = 0, SilverColor = 0, BackgroundColor = 0;
+
+namespace {
+
+TextOutHook g_textOutHook;
+
+// Glyphs of the code page's upper half, in the bitmap font's own order.
+constexpr uint8_t UpperGlyphs[128] = {
+    176, 177, 178, 159, 179, 180, 185, 186, 187, 188, 191, 192, 140, 194, 195, 197,  // 128
+    200, 201, 39,  39,  34,  34,  206, 217, 218, 219, 220, 223, 156, 239, 242, 247,  // 144
+    254, 173, 189, 156, 207, 190, 221, 245, 249, 184, 166, 174, 170, 240, 169, 196,  // 160
+    248, 241, 253, 252, 213, 230, 244, 193, 255, 251, 167, 175, 172, 171, 243, 168,  // 176
+    183, 181, 182, 199, 142, 143, 146, 128, 212, 144, 210, 211, 222, 214, 215, 216,  // 192
+    209, 165, 227, 224, 226, 229, 153, 158, 157, 235, 233, 234, 154, 237, 231, 225,  // 208
+    133, 160, 131, 198, 132, 134, 145, 135, 138, 130, 136, 137, 141, 161, 238, 139,  // 224
+    208, 164, 149, 162, 147, 228, 148, 246, 155, 151, 250, 150, 129, 236, 232, 152,  // 240
+};
+
+// The TrueType texts are converted into a buffer of this many UTF-16 units, terminator included;
+// a longer text draws nothing.
+constexpr size_t WideTextLimit = 8192;
+
+void TextOut(CDeviceContext& dc, int32_t x, int32_t y, const std::u16string& text) {
+    TextOutRecord record{x, y, text, dc.textColour, dc.backMode == BackgroundMode::Opaque, dc.backColour};
+    if (g_textOutHook) g_textOutHook(record);
+    platform::CSurface* target = dc.Surface();
+    const platform::CFont* font = dc.font ? dc.font : platform::SystemFont();
+    if (!target || !font) return;
+    platform::TextStyle style;
+    style.colour = dc.textColour;
+    style.characterExtra = dc.characterExtra;
+    style.opaque = record.opaque;
+    style.background = dc.backColour;
+    platform::DrawText(*target, *font, text, x, y, style);
+}
+
+platform::ColorRef StyleColour(int32_t style) {
+    return style == 2 ? SilverColor : style == 1 ? RedColor : GoldColor;
+}
+
+const BitmapPair& StyleSheet(int32_t style) {
+    return style == 2 ? SilverFontBitmap : style == 1 ? RedFontBitmap : GoldFontBitmap;
+}
+
+void DrawGlyph(const BitmapPair& sheet, int32_t glyph, int32_t x, int32_t y) {
+    DrawMaskedSprite(8, x, y, 8, &sheet.image, &sheet.mask, (glyph % 35) * 9 + 1, (glyph / 35) * 9 + 1, true, 0);
+}
+
+int32_t ParseInteger(const std::string& text) { return static_cast<int32_t>(std::atoi(text.c_str())); }
+
+}  // namespace
+
+void SetTextOutHook(TextOutHook hook) { g_textOutHook = std::move(hook); }
+
+int32_t BitmapFontGlyph(uint8_t code) { return code < 128 ? code : UpperGlyphs[code - 128]; }
+
+void DrawTextAt(FontRecord& record, const char* text, int32_t style, int32_t x, int32_t y) {
+    if (!text) text = "";
+    bool background = false;
+    if (style > 2) {
+        background = TextContrast != 0;
+        style -= 4;
+    }
+    if (record.windowsFont) {
+        BeginFontRecordText(record, style, background);
+        DrawWindowsFontText(record, text, x, y);
+        RestoreFontRecordState(record);
+        return;
+    }
+    const char* s = Utf8ToCodePage(text);
+    const size_t n = std::strlen(s);
+    const BitmapPair& sheet = StyleSheet(style);
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t at = x + 8 * static_cast<int32_t>(i);
+        if (background) DrawGlyph(SilverFontBitmap, i == 0 ? 3 : i >= n - 1 ? 5 : 4, at, y);
+        DrawGlyph(sheet, BitmapFontGlyph(static_cast<uint8_t>(s[i])), at, y);
+    }
+}
+
+void SetDcBackground(FontRecord& record, bool background) {
+    if (!record.dc) return;
+    CDeviceContext& dc = *record.dc;
+    record.savedBackMode = dc.backMode;
+    record.savedBackColour = dc.backColour;
+    if (background) {
+        dc.backMode = BackgroundMode::Opaque;
+        dc.backColour = BackgroundColor;
+    } else {
+        dc.backMode = BackgroundMode::Transparent;
+    }
+}
+
+void BeginFontRecordText(FontRecord& record, int32_t style, bool background) {
+    if (!record.dc) return;
+    CDeviceContext& dc = *record.dc;
+    record.savedFont = dc.font;
+    dc.font = record.font.get();
+    record.savedTextColour = dc.textColour;
+    dc.textColour = StyleColour(style);
+    SetDcBackground(record, background);
+}
+
+void BeginTransparentGoldText(FontRecord& record) { BeginFontRecordText(record, 0, false); }
+
+void DrawWindowsFontText(FontRecord& record, const char* text, int32_t x, int32_t y) {
+    if (!record.dc) return;
+    CDeviceContext& dc = *record.dc;
+    const std::u16string wide = platform::Utf8ToUtf16(text ? text : "");
+    if (wide.size() + 1 > WideTextLimit) return;
+    dc.characterExtra = record.characterExtra;
+    if (record.shadow) {
+        const platform::ColorRef kept = dc.textColour;
+        dc.textColour = 0;
+        TextOut(dc, x + 3, y - 1, wide);
+        dc.backMode = BackgroundMode::Transparent;
+        dc.textColour = kept;
+    } else if (record.outline) {
+        const platform::ColorRef kept = dc.textColour;
+        dc.textColour = 0;
+        TextOut(dc, x + 3, y - 1, wide);
+        TextOut(dc, x + 1, y - 3, wide);
+        dc.backMode = BackgroundMode::Transparent;
+        dc.textColour = kept;
+    }
+    TextOut(dc, x + 2, y - 2, wide);
+}
+
+void RestoreFontRecordState(FontRecord& record) {
+    if (!record.dc) return;
+    CDeviceContext& dc = *record.dc;
+    dc.backMode = record.savedBackMode;
+    dc.backColour = record.savedBackColour;
+    dc.textColour = record.savedTextColour;
+    dc.font = record.savedFont;
+}
+
+void CreateTextFont(FontRecord& record, const std::string& face, const std::string& size, const std::string& weight,
+                    const std::string& spacing, const std::string& background, const std::string& outline) {
+    record.characterExtra = ParseInteger(spacing);
+    record.shadow = background != "N";
+    record.outline = outline != "N";
+    const int32_t height = -platform::MulDiv(ParseInteger(size), platform::LogPixelsY, 72);
+    record.font = platform::CreateFont(face, height, ParseInteger(weight));
+}
+
+void DeleteCachedGdiObjects() {
+    for (FontRecord* r : {&SmallFontRecord, &MediumFontRecord, &DocumentFontRecord, &ObjectiveFontRecord}) {
+        // A context still holding the font would draw with a font that is gone.
+        if (r->dc && r->dc->font == r->font.get()) r->dc->font = nullptr;
+        r->font.reset();
+        r->dc = nullptr;
+    }
+}
+
+platform::Size Utf8TextExtent(FontRecord& record, const char* text) {
+    const std::u16string wide = platform::Utf8ToUtf16(text ? text : "");
+    if (wide.size() + 1 > WideTextLimit || !record.dc) return platform::Size{};
+    BeginTransparentGoldText(record);
+    record.dc->characterExtra = record.characterExtra;
+    const platform::CFont* font = record.dc->font ? record.dc->font : platform::SystemFont();
+    platform::Size size = font ? platform::MeasureText(*font, wide, record.characterExtra) : platform::Size{};
+    RestoreFontRecordState(record);
+    return size;
+}
+
+platform::Size TextWidth(FontRecord& record, const char* text) {
+    if (!record.windowsFont)
+        return platform::Size{8 * static_cast<int32_t>(std::strlen(Utf8ToCodePage(text ? text : ""))), 8};
+    return Utf8TextExtent(record, text);
+}
+
+void DrawCentredTextInStyle(FontRecord& record, const char* text, int32_t x, int32_t y, int32_t style,
+                            bool noPresent) {
+    const int32_t width = TextWidth(record, text).width;
+    const int32_t left = x - width / 2;
+    DrawTextAt(record, text, style, left, y);
+    if (!noPresent) PresentRect(left - 1, y - 1, width + 2, 10);
+}
+
+void DrawCentredText(FontRecord& record, const char* text, int32_t x, int32_t y, bool noPresent) {
+    DrawCentredTextInStyle(record, text, x, y, 0, noPresent);
+}
+
+}  // namespace gfx::screen

@@ -1,0 +1,73 @@
+// The toolkit of the windowed program: the drawing interface of the screen rooms answered on the
+// back buffer. What is not built yet (panels, buttons, pictures, counter pieces, the sheet
+// loaders) keeps the recording toolkit's answers without recording them: panels are placed as it
+// places them and nothing is drawn.
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "gfx/Bitmap.h"
+#include "gfx/Toolkit.h"
+#include "gfx/headless/RecordingToolkit.h"
+
+namespace gfx {
+
+namespace screen {
+struct FontRecord;
+}
+
+class CWindowToolkit : public CToolkit {
+public:
+    void PresentRect(ScreenRect rect) override;
+    void PresentAll() override;
+    void ClearRectToBackground(ScreenRect rect) override;
+    void FillSolidRect(ScreenRect rect, uint32_t colour) override;
+    void CopyBackBufferToBitmap(ScreenRect rect) override;
+    int32_t CopySavedScreen() override;
+    void SaveScreen(int32_t copy, int32_t x, int32_t y) override;
+    void RestoreSavedScreen() override;
+
+    void DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) override;
+    void DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) override;
+    void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) override;
+    int32_t TextWidth(const char* text, int fontKind) override;
+    // In the medium font, the one panel titles are measured in.
+    int32_t Utf8TextExtent(const char* text) override;
+
+    ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
+                             bool saveScreen) override;
+    void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) override;
+    void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) override;
+    void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;
+    void DrawMapOptionButton(MapOptionButton button, int32_t state) override;
+    void DrawPanelIndicator(int32_t state, bool noPresent) override;
+    bool LoadScreenPicture(const char* name) override;
+    void DrawScreenPicture(int32_t x, int32_t y) override;
+    void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) override;
+    void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet, int32_t sourceX,
+                          int32_t sourceY, int32_t flags) override;
+    void DrawCounterBase(int32_t x, int32_t y) override;
+    void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) override;
+
+    void ReleaseAllGdiObjects() override;
+    // For now the screen-save bitmaps only; the interface sheets come with their loader.
+    void LoadInterfaceBitmaps() override;
+    void LoadCounterBaseSheet() override;
+    void LoadTileSets() override;
+    void LoadUnitIconSheets(bool editor) override;
+
+    // The font record a font kind names: small, medium, and the document font for the large one.
+    static screen::FontRecord& Record(int fontKind);
+    // The copies CopySavedScreen handed out and SaveScreen has not taken back.
+    size_t OutstandingScreenCopies() const { return copies_.size(); }
+    // The back-buffer rectangle CopyBackBufferToBitmap took last.
+    const screen::Bitmap& AnimationBackground() const { return animationBackground_; }
+
+private:
+    CRecordingToolkit fallback_;
+    std::map<int32_t, screen::Bitmap> copies_;
+    int32_t nextCopy_ = 1;
+    screen::Bitmap animationBackground_;
+};
+
+}  // namespace gfx

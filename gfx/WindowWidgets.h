@@ -1,0 +1,41 @@
+// What the engine asks of the toolkit's side of the screen, answered in the window: presenting,
+// the busy cursor, the wait for the mouse buttons, the skip test, the panel flag, and letting go of
+// or reloading the drawing objects. The boxes, entry boxes, help line, pauses, wait banner, blank
+// window and file dialog are not built yet and keep the answers of the provider given.
+#pragma once
+#include "services/Widgets.h"
+
+namespace gfx {
+
+class CWindowWidgets : public CWidgetServices {
+public:
+    // notBuilt answers what this provider does not answer itself (the headless one).
+    explicit CWindowWidgets(CWidgetServices& notBuilt) : notBuilt_(notBuilt) {}
+
+    int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override;
+    int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
+                           int32_t maximum) override;
+    void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
+    void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
+    bool IsSkipDelay() override;
+    void Pause(uint32_t milliseconds) override;
+    void SetBusyCursor(bool on) override;
+    void WaitMouseButtonsUp() override;
+    int32_t ScreenPanelActive() override;
+    void SetScreenPanelActive(int32_t active) override;
+    void PresentAll() override;
+    void BlankWindow() override;
+    void DrawWaitBanner(bool on) override;
+    // Everything released (All) and loaded again through the installed toolkit.
+    void ReloadGraphics(GraphicsReload what, bool editorSheets) override;
+    // Every bitmap, the back buffer and the palette let go.
+    void ReleaseGraphics() override;
+    void ReloadFontsAndCursors() override;
+    bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                    size_t titleBytes) override;
+
+private:
+    CWidgetServices& notBuilt_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,87 @@
+#include "shell/MainWindow.h"
+
+#include <cstdio>
+
+#include "core/ProgramLog.h"
+#include "core/TextTable.h"
+#include "gfx/BitmapFiles.h"
+#include "gfx/Blitting.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/Sheets.h"
+#include "gfx/TextDrawing.h"
+#include "gfx/Toolkit.h"
+#include "gfx/WorkArea.h"
+#include "platform/sdl/Window.h"
+
+namespace screen = gfx::screen;
+
+bool OpenMainWindow() {
+    // Maximised until the settings' window placement is applied.
+    if (!platform::CreateMainWindow(Text(10), screen::SavedScreenWidth, screen::SavedScreenHeight, true)) return false;
+    platform::SetWindowProcedure(MainWindowProcedure);
+    screen::LoadSystemCursors();
+    const platform::Size client = platform::ClientSize();
+    if (client.width < screen::SavedScreenWidth || client.height < screen::SavedScreenHeight) screen::WarnWindowSize();
+    gfx::Toolkit().LoadInterfaceBitmaps();
+    if (!screen::RecreateBackBuffer(true)) {
+        std::fprintf(stderr, "vardane3: no room for the %d x %d back buffer\n", screen::WorkAreaWidth,
+                     screen::WorkAreaHeight);
+        return false;
+    }
+    screen::InvalidateClient();
+    return true;
+}
+
+void RepaintScreen() {
+    // One pixel more each way: the fill leaves out its right and bottom edges.
+    screen::FillSolidRect(0, 0, screen::WorkAreaWidth + 1, screen::WorkAreaHeight + 1, screen::SolidBackgroundColour);
+    const platform::Size title = screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle);
+    screen::DrawTextAt(screen::MediumFontRecord, EntryScreenTitle, 0, screen::ClientWidth / 2 - title.width / 2,
+                       screen::ClientHeight / 2 - title.height / 2);
+    screen::BackBufferValid = 1;
+    screen::PresentAll();
+}
+
+platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam, platform::LParam lParam) {
+    using namespace platform;
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEWHEEL)
+        screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
+    switch (message) {
+        case WM_PAINT: {
+            const PaintInfo paint = BeginPaint();
+            if (screen::BackBufferValid) screen::PresentOnPaint(false, paint);
+            else RepaintScreen();
+            EndPaint(paint);
+            return 0;
+        }
+        case WM_SIZE:
+            screen::ScreenActive = 0;
+            screen::RecreateBackBuffer(false);
+            screen::InvalidateClient();
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default: return DefWindowProc(message, wParam, lParam);
+    }
+}
+
+int RunMessageLoop() {
+    screen::CursorPoint.x = 9999;
+    platform::Message m;
+    while (platform::GetMessage(m)) {
+        platform::TranslateMessage(m);
+        platform::DispatchMessage(m);
+    }
+    return static_cast<int>(m.wParam);
+}
+
+void CloseGraphics() {
+    LogLine("Closing Graphics");
+    screen::ReleaseAllGdiObjects();
+    screen::DeleteBackBufferBitmap();
+    screen::CurrentPalette.reset();
+    screen::DeleteCachedGdiObjects();
+}

@@ -1,0 +1,27 @@
+// The main window of the windowed program: its making (the screen's drawing objects with it), the
+// procedure that answers its messages, the message loop, and the letting go of the graphics at
+// the end.
+#pragma once
+#include <cstdint>
+
+#include "platform/sdl/Messages.h"
+
+// What the window shows until the screens exist: the work area in the solid background colour
+// with the program's name centred in the medium font.
+constexpr const char* EntryScreenTitle = "Vardane 3";
+
+// Makes the window, the cursors, the screen-save bitmaps and the back buffer, and asks for the
+// first paint. False (with the reason on stderr) when the window or the back buffer cannot be
+// made.
+bool OpenMainWindow();
+// The window's messages: a paint copies the back buffer while it holds the screen and otherwise
+// draws the screen afresh; a size change ends modal loops, lays the screen out again and repaints;
+// the window's end quits.
+platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam, platform::LParam lParam);
+// Draws the screen the program is on into the back buffer, marks it whole and presents it.
+void RepaintScreen();
+// Runs the messages until the quit; its code.
+int RunMessageLoop();
+// "Closing Graphics" in the log, every bitmap released, the back buffer, the palette and the
+// fonts deleted.
+void CloseGraphics();

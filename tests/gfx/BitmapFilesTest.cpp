@@ -1,0 +1,291 @@
+// Bitmap files: the folder search with a scenario's own folders, the colour table and palette,
+// files refused as bitmaps that cannot be made (and never read past their end), the fatal report
+// with its rescue save, the transparency mask and the sprite sheets scaled from a neighbouring size.
+#include "tests/gfx/GfxTestSupport.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/posix/Files.h"
+#include "platform/posix/System.h"
+#include "services/headless/Headless.h"
+#include "state/UndoSnapshot.h"
+#include "tests/gfx/BmpKit.h"
+
+namespace {
+
+using namespace gfxtest;
+
+class BitmapFilesTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        LastFileFolder[0] = 0;
+        // Without a display the box goes to the log, its line breaks as plain new lines.
+        platform::SetMessageBoxLog([this](const std::string& caption, const std::string& text) {
+            boxes.push_back(caption + "|" + text);
+        });
+    }
+    void TearDown() override {
+        UndoSnapshotValid = 0;
+        ToolkitTest::TearDown();
+    }
+    // Reads the file expecting the fatal report; the box text it showed.
+    std::string Refused(const char* name) {
+        boxes.clear();
+        try {
+            screen::ReadBmpFile(name, "", nullptr, nullptr);
+            ADD_FAILURE() << name << " was read";
+        } catch (const HeadlessExit& e) {
+            EXPECT_EQ(e.code, 1);
+        }
+        return boxes.empty() ? std::string() : boxes.back();
+    }
+    std::vector<std::string> boxes;
+};
+
+int32_t WidthRead(const char* name) {
+    int32_t w = 0;
+    screen::Bitmap b = screen::ReadBmpFile(name, "", &w, nullptr);
+    return b.Valid() ? w : 0;
+}
+
+TEST_F(BitmapFilesTest, TheScenariosOwnFoldersComeFirstAndTheAlternativeFoldersBeforeTheStandardOnes) {
+    SetGraphicsFolders("Vale v.2");
+    // Each copy tells by its width where it was read from.
+    const char* folders[] = {"altgraphics/Vale v.2/", "graphics/Vale v.2/", "altgraphics/Vale/", "graphics/Vale/",
+                             "altgraphics/", "graphics/"};
+    for (int i = 0; i < 6; ++i) scratch.Write(std::string(folders[i]) + "probe.bmp", SolidBmp(i + 1, 1, 0x808080));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(WidthRead("probe"), i + 1) << folders[i];
+        EXPECT_EQ(screen::BmpFileExists("probe"), 1);
+        platform::DeleteFile(scratch.File(std::string(folders[i]) + "probe.bmp"));
+    }
+    EXPECT_EQ(WidthRead("probe"), 0) << "missing everywhere: no bitmap, no report";
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(screen::BmpFileExists("probe"), 0);
+
+    // The prefix is part of the name searched for.
+    scratch.Write("graphics/s_probe.bmp", SolidBmp(9, 2, 0x808080));
+    int32_t w = 0, h = 0;
+    EXPECT_TRUE(screen::ReadBmpFile("probe", "s_", &w, &h).Valid());
+    EXPECT_EQ(w, 9);
+    EXPECT_EQ(h, 2);
+}
+
+TEST_F(BitmapFilesTest, ColourTablesAndThePalette) {
+    // 24 bits: no palette, the last one kept.
+    scratch.Write("graphics/deep.bmp", SolidBmp(3, 2, 0xC8B070));
+    screen::Bitmap deep = screen::ReadBmpFile("deep", "", nullptr, nullptr);
+    ASSERT_TRUE(deep.Valid());
+    EXPECT_EQ(deep.At(2, 1), 0xFFC8B070u);
+    EXPECT_EQ(screen::CurrentPalette, nullptr);
+
+    // 8 bits with 16 colours used: 16 entries read, a palette of 256 whose last 240 are black.
+    BmpShape b;
+    b.width = 4;
+    b.height = 1;
+    b.bits = 8;
+    b.clrUsed = 16;
+    for (uint8_t i = 0; i < 16; ++i) b.table.push_back(platform::BmpColour{i, static_cast<uint8_t>(2 * i), 200, 0});
+    b.pixels = {0, 15, 16, 255};
+    scratch.Write("graphics/indexed.bmp", MakeBmp(b));
+    screen::Bitmap indexed = screen::ReadBmpFile("indexed", "", nullptr, nullptr);
+    ASSERT_TRUE(indexed.Valid());
+    EXPECT_EQ(indexed.At(0, 0), 0xFFC80000u);
+    EXPECT_EQ(indexed.At(1, 0), 0xFFC81E0Fu);
+    EXPECT_EQ(indexed.At(2, 0), platform::BlackPixel) << "past the table";
+    EXPECT_EQ(indexed.At(3, 0), platform::BlackPixel);
+    ASSERT_NE(screen::CurrentPalette, nullptr);
+    ASSERT_EQ(screen::CurrentPalette->entries.size(), 256u);
+    EXPECT_EQ(screen::CurrentPalette->entries[15].green, 30);
+    for (size_t i = 16; i < 256; ++i) EXPECT_EQ(screen::CurrentPalette->entries[i].red, 0) << i;
+
+    // Another 24-bit file leaves that palette in place.
+    screen::ReadBmpFile("deep", "", nullptr, nullptr);
+    EXPECT_EQ(screen::CurrentPalette->entries.size(), 256u);
+
+    // A 1-bit file without biClrUsed reads two entries; rows top-down with a negative height.
+    BmpShape mono;
+    mono.width = 3;
+    mono.height = -2;
+    mono.bits = 1;
+    mono.table = {platform::BmpColour{0, 0, 0, 0}, platform::BmpColour{255, 255, 255, 0}};
+    mono.pixels = {0xA0, 0, 0, 0, 0x40, 0, 0, 0};  // rows 101 and 010
+    scratch.Write("graphics/mono.bmp", MakeBmp(mono));
+    screen::Bitmap m = screen::ReadBmpFile("mono", "", nullptr, nullptr);
+    ASSERT_TRUE(m.Valid());
+    EXPECT_EQ(m.Height(), 2);
+    EXPECT_EQ(m.At(0, 0), platform::WhitePixel);
+    EXPECT_EQ(m.At(1, 0), platform::BlackPixel);
+    EXPECT_EQ(m.At(1, 1), platform::WhitePixel);
+    EXPECT_EQ(screen::CurrentPalette->entries.size(), 2u);
+}
+
+TEST_F(BitmapFilesTest, AFileThatCannotBeABitmapIsReportedNamingItAndNeverOverRead) {
+    const std::string good = SolidBmp(4, 4, 0x102030);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    auto shape = [](int32_t w, int32_t h, uint16_t bits) {
+        BmpShape b;
+        b.width = w;
+        b.height = h;
+        b.bits = bits;
+        return b;
+    };
+    BmpShape rle = shape(4, 4, 8);
+    rle.compression = 1;
+    rle.table.resize(256);
+    BmpShape shortTable = shape(4, 4, 8);
+    shortTable.table.resize(256);
+    shortTable.pixels = {};  // rows made, then everything after 54 + 100 bytes cut
+    std::string shortTableBytes = MakeBmp(shortTable).substr(0, 54 + 100);
+    BmpShape lying = shape(64, 64, 24);
+    lying.pixels = std::vector<uint8_t>(100, 7);  // bfSize says so too: 100 bytes of rows for 64 x 64
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() - 1)},
+        {"headless", good.substr(0, 40)},
+        {"wide", MakeBmp(shape(16385, 1, 24))},
+        {"tall", MakeBmp(shape(1, -16385, 24))},
+        {"negativewidth", MakeBmp(shape(-4, 4, 24))},
+        {"zeroheight", MakeBmp(shape(4, 0, 24))},
+        {"rle", MakeBmp(rle)},
+        {"sixteen", MakeBmp(shape(4, 4, 16))},
+        {"twobits", MakeBmp(shape(4, 4, 2))},
+        {"shorttable", shortTableBytes},
+        {"lying", MakeBmp(lying)},
+    };
+    for (const Case& c : cases) {
+        scratch.Write(std::string("graphics/") + c.name + ".bmp", c.bytes);
+        const std::string box = Refused(c.name);
+        std::string want = std::string("Castrelle|") + Text(2146) + " 8 (" + c.name + ").";
+        std::erase(want, '\r');
+        EXPECT_EQ(box, want) << c.name;
+    }
+    // The largest sides are taken.
+    BmpShape edge = shape(16384, 1, 1);
+    edge.table.resize(2);
+    scratch.Write("graphics/edge.bmp", MakeBmp(edge));
+    EXPECT_EQ(WidthRead("edge"), 16384);
+}
+
+TEST_F(BitmapFilesTest, TheFatalReportSavesWhatCanBeSavedReleasesEverythingAndEnds) {
+    const std::string withDetail = screen::GdiErrorText(8, "flags", 0);
+    EXPECT_EQ(withDetail, std::string(Text(2146)) + " 8 (flags).");
+    EXPECT_NE(withDetail.find("Error # 8 (flags)."), std::string::npos);
+    const std::string system = screen::GdiErrorText(12, "", 2);
+    EXPECT_EQ(system, std::string(Text(2146)) + " 12 (failed with error 2: " + platform::ErrorText(2) + ").");
+
+    const struct {
+        int32_t undoValid, appMode;
+        std::vector<int32_t> saves;
+    } cases[] = {{1, 0, {1}}, {1, 1, {0}}, {1, 2, {0}}, {0, 0, {}}};
+    for (const auto& c : cases) {
+        InstallHeadlessServices();
+        UndoSnapshotValid = c.undoValid;
+        AppMode = c.appMode;
+        screen::TextureBitmap = screen::Bitmap(4, 4);
+        screen::TileSets[3] = screen::BitmapPair{screen::Bitmap(4, 4), screen::Bitmap(4, 4)};
+        screen::CurrentPalette = std::make_unique<screen::Palette>();
+        if (!screen::BackBufferBitmap.Valid()) screen::BackBufferBitmap = screen::Bitmap(8, 8);
+        try {
+            screen::ReportGdiError(12, "");
+            ADD_FAILURE() << "returned";
+        } catch (const HeadlessExit& e) {
+            EXPECT_EQ(e.code, 1);
+        }
+        EXPECT_EQ(Headless().saveKinds, c.saves) << "mode " << c.appMode;
+        EXPECT_FALSE(screen::TextureBitmap.Valid());
+        EXPECT_FALSE(screen::TileSets[3].image.Valid());
+        EXPECT_FALSE(screen::BackBufferBitmap.Valid());
+        EXPECT_EQ(screen::CurrentPalette, nullptr);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().substr(0, 10), "Castrelle|");
+    }
+}
+
+TEST_F(BitmapFilesTest, TheMaskMakesWhiteTransparentAndBlackensItInTheImage) {
+    screen::Bitmap image(3, 1);
+    image.Set(0, 0, platform::WhitePixel);
+    image.Set(1, 0, 0xFFFEFFFF);  // nearly white is a colour
+    image.Set(2, 0, 0xFF123456);
+    const screen::Bitmap mask = screen::MakeTransparencyMask(image);
+    EXPECT_EQ(mask.At(0, 0), platform::WhitePixel);
+    EXPECT_EQ(mask.At(1, 0), platform::BlackPixel);
+    EXPECT_EQ(mask.At(2, 0), platform::BlackPixel);
+    EXPECT_EQ(image.At(0, 0), platform::BlackPixel);
+    EXPECT_EQ(image.At(1, 0), 0xFFFEFFFFu);
+    EXPECT_EQ(image.At(2, 0), 0xFF123456u);
+    EXPECT_FALSE(screen::ConvertToDibSection(image));
+    EXPECT_EQ(image.At(2, 0), 0xFF123456u);
+}
+
+TEST_F(BitmapFilesTest, MissingSizesOfASheetAreScaledFromTheirNeighbour) {
+    scratch.Write("graphics/s_tiles_misc.bmp", SolidBmp(270, 240, 0x336699));
+    scratch.Write("graphics/tiles_misc.bmp", SolidBmp(51, 44, 0x336699));
+    const struct {
+        int32_t zoom;
+        const char* prefix;
+        int32_t w, h;
+    } cases[] = {
+        {4, "t_", 140, 130},  // 14/27 and 13/24 of the small sheet
+        {6, "u_", 70, 60},    // 7/27 and 6/24
+        {5, "h_", 102, 88},   // twice the large sheet
+        {0, "s_", 270, 240},  // on disk
+    };
+    for (const auto& c : cases) {
+        ZoomMode = c.zoom;
+        const screen::BitmapPair p = screen::LoadSpriteSheet(c.prefix, "tiles_misc");
+        ASSERT_TRUE(p.image.Valid()) << c.prefix;
+        EXPECT_EQ(p.image.Width(), c.w) << c.prefix;
+        EXPECT_EQ(p.image.Height(), c.h) << c.prefix;
+        EXPECT_EQ(p.mask.Width(), c.w);
+        EXPECT_EQ(p.image.At(c.w - 1, c.h - 1), 0xFF336699u);
+    }
+    ZoomMode = 4;
+    EXPECT_FALSE(screen::LoadSpriteSheet("d3_", "tiles_misc").image.Valid()) << "the 3-D sizes have no fallback";
+    EXPECT_FALSE(screen::LoadSpriteSheet("t_", "tiles_snow").image.Valid());
+    ZoomMode = 0;
+
+    // Only pixels still pure white after scaling are transparent.
+    BmpShape b;
+    b.width = 27;
+    b.height = 24;
+    b.pixels.assign(static_cast<size_t>(84) * 24, 0xFF);  // white; stride 84
+    for (int32_t y = 0; y < 24; ++y)
+        for (int32_t x = 14; x < 27; ++x) b.pixels[static_cast<size_t>(y) * 84 + 3 * x] = 0xFE;  // off-white right
+    scratch.Write("graphics/s_half.bmp", MakeBmp(b));
+    const screen::BitmapPair half = screen::LoadScaledSpriteSheet("s_", "half", 4);
+    ASSERT_TRUE(half.image.Valid());
+    EXPECT_EQ(half.image.Width(), 14);
+    EXPECT_EQ(half.image.Height(), 13);
+    EXPECT_EQ(half.mask.At(0, 0), platform::WhitePixel);
+    EXPECT_EQ(half.image.At(0, 0), platform::BlackPixel);
+    EXPECT_EQ(half.mask.At(13, 12), platform::BlackPixel);
+    EXPECT_EQ(half.image.At(13, 12), 0xFFFFFFFEu);
+    EXPECT_FALSE(screen::LoadScaledSpriteSheet("s_", "nothing", 4).image.Valid());
+}
+
+TEST_F(BitmapFilesTest, DecodingTakesTheRowsRightAfterTheColourTable) {
+    BmpShape b;
+    b.width = 2;
+    b.height = 1;
+    b.bits = 8;
+    b.table = {platform::BmpColour{1, 2, 3, 0}, platform::BmpColour{4, 5, 6, 0}};
+    b.clrUsed = 2;
+    b.pixels = {1, 0, 0, 0};
+    std::string bytes = MakeBmp(b);
+    Put32(bytes, 10, 9999);  // an offset field that lies is not followed
+    screen::DecodedBmp d;
+    ASSERT_TRUE(screen::DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), d));
+    EXPECT_EQ(d.bitmap.At(0, 0), 0xFF060504u);
+    EXPECT_EQ(d.bitmap.At(1, 0), 0xFF030201u);
+    EXPECT_EQ(d.colourTable.size(), 2u);
+    EXPECT_FALSE(screen::DecodeBmp(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size() - 1, d));
+    EXPECT_FALSE(d.bitmap.Valid());
+    EXPECT_FALSE(screen::DecodeBmp(nullptr, 0, d));
+}
+
+}  // namespace

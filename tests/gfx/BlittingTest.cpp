@@ -1,0 +1,308 @@
+// The drawing primitives, checked pixel by pixel against positions worked out by hand: the white
+// key, the cells of the button sheets, fills that leave out their right and bottom edges, the
+// framed box in pieces, flags, the dial, and the masked sprite with its outline and scale styles.
+#include "tests/gfx/GfxTestSupport.h"
+
+#include "gfx/Blitting.h"
+
+namespace {
+
+using namespace gfxtest;
+
+class BlittingTest : public ToolkitTest {};
+
+constexpr platform::ColorRef Blue = 0xFF0000, Green = 0x00FF00, Red = 0x0000FF, White = 0xFFFFFF;
+
+// A sheet whose every pixel tells where it lies: red = x, green = y, blue 0x40 (never white).
+screen::Bitmap CoordinateSheet(int32_t w, int32_t h) {
+    screen::Bitmap s(w, h);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) s.Row(y)[x] = 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x40;
+    return s;
+}
+Pixel SheetPixel(int32_t x, int32_t y) { return 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x40; }
+
+TEST_F(BlittingTest, TheWhiteKeyCopy) {
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+    screen::Bitmap sheet(20, 10, Px(White));
+    platform::FillRect(sheet, Rect{0, 0, 10, 10}, Red);  // left cell: no white pixel
+    platform::FillRect(sheet, Rect{12, 2, 3, 3}, Green);  // right cell: white but for a 3 x 3 square
+
+    screen::DrawTransparent(screen::BackBufferDC, 100, 100, sheet, 0, 0, 10, 10);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Red), Rect{100, 100, 10, 10}), 100) << "opaque copy";
+
+    screen::DrawTransparent(screen::BackBufferDC, 200, 100, sheet, 10, 0, 10, 10);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Green), Rect{200, 100, 10, 10}), 9);
+    EXPECT_EQ(Back(202, 102), Px(Green));
+    EXPECT_EQ(Back(201, 102), Px(Blue));
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{200, 100, 10, 10}), 91);
+
+    // An all-white cell changes nothing; the sheet itself is never changed.
+    screen::Bitmap white(5, 5, Px(White));
+    screen::DrawTransparent(screen::BackBufferDC, 300, 100, white, 0, 0, 5, 5);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{300, 100, 5, 5}), 25);
+    EXPECT_EQ(sheet.At(11, 0), Px(White));
+}
+
+TEST_F(BlittingTest, ButtonFacesGoStraightOntoTheWindowAndIconsToTheBackBuffer) {
+    ShowFilledScreen(Blue);
+    screen::StandardButtonsBitmap = CoordinateSheet(75, 25);
+    screen::WideButtonsBitmap = CoordinateSheet(165, 190);
+    screen::DrawButtonPressedImage(40, 50);
+    EXPECT_EQ(Shown(40, 50), SheetPixel(25, 0));
+    EXPECT_EQ(Shown(64, 74), SheetPixel(49, 24));
+    EXPECT_EQ(Back(40, 50), Px(Blue)) << "the back buffer keeps the normal face";
+    screen::DrawButtonHoverImage(40, 50);
+    EXPECT_EQ(Shown(40, 50), SheetPixel(50, 0));
+
+    // Nine icons to a column under the face row.
+    screen::DrawWideButtonIcon(9, 300, 300);
+    EXPECT_EQ(Back(300, 300), SheetPixel(55, 19));
+    screen::DrawWideButtonIcon(8, 300, 300);
+    EXPECT_EQ(Back(300, 300), SheetPixel(0, 171));
+    EXPECT_EQ(Back(354, 318), SheetPixel(54, 189));
+    EXPECT_EQ(Back(355, 318), Px(Blue));
+}
+
+TEST_F(BlittingTest, FillsLeaveOutTheirRightAndBottomEdgesButPresentTheWhole) {
+    ShowFilledScreen(Blue);
+    // Marks in the back buffer that only a presentation would carry to the window.
+    screen::BackBufferBitmap.Set(14, 14, Px(Green));
+    screen::BackBufferBitmap.Set(15, 15, Px(Green));
+    screen::FillRectAndPresent(10, 10, 5, 5, Red, false);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Red), screen::BackBufferBitmap.Bounds()), 16);
+    EXPECT_EQ(Back(13, 13), Px(Red));
+    EXPECT_EQ(Back(14, 13), Px(Blue));
+    EXPECT_EQ(Shown(13, 13), Px(Red));
+    EXPECT_EQ(Shown(14, 14), Px(Green)) << "presented 5 x 5";
+    EXPECT_EQ(Shown(15, 15), Px(Blue)) << "not presented";
+
+    screen::FillRectAndPresent(100, 100, 5, 5, Red, true);
+    EXPECT_EQ(Shown(100, 100), Px(Blue));
+    screen::FillSolidRect(200, 200, 1, 1, Red);
+    EXPECT_EQ(Back(200, 200), Px(Blue)) << "a 1 x 1 fill paints nothing";
+}
+
+TEST_F(BlittingTest, TheBackgroundIsTheTextureAnchoredAtTheScreenOriginOrTheSolidFill) {
+    ShowFilledScreen(Blue);
+    screen::TextureBitmap = CoordinateSheet(800, 600);
+    screen::ClearRectToBackground(30, 40, 10, 10, true);
+    EXPECT_EQ(Back(30, 40), SheetPixel(30, 40));
+    EXPECT_EQ(Back(39, 49), SheetPixel(39, 49));
+    EXPECT_EQ(Shown(30, 40), Px(Blue));
+    screen::ClearRectToBackground(30, 40, 10, 10, false);
+    EXPECT_EQ(Shown(39, 49), SheetPixel(39, 49));
+
+    TextContrast = 2;  // textures off
+    screen::ClearRectToBackground(30, 40, 10, 10, false);
+    EXPECT_EQ(Back(30, 40), Px(screen::SolidBackgroundColour));
+    EXPECT_EQ(Back(38, 48), Px(screen::SolidBackgroundColour));
+    EXPECT_EQ(Back(39, 49), SheetPixel(39, 49)) << "the fill's own edges";
+}
+
+TEST_F(BlittingTest, LinesFramesAndBlockMoves) {
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+    screen::DrawThickLine(10, 10, 20, 10);
+    EXPECT_EQ(Back(12, 10), Px(0x3F3FC8));
+    EXPECT_EQ(Px(0x3F3FC8), 0xFFC83F3Fu) << "red 200, green 63, blue 63";
+
+    screen::MicroviewViewport = ScreenRect{100, 100, 10, 6};
+    screen::FrameMicroviewViewport();
+    EXPECT_EQ(Back(100, 100), platform::BlackPixel);
+    EXPECT_EQ(Back(108, 104), platform::BlackPixel);
+    EXPECT_EQ(Back(109, 100), Px(Blue)) << "right edge left out";
+    EXPECT_EQ(Back(100, 105), Px(Blue)) << "bottom edge left out";
+    EXPECT_EQ(Back(104, 102), Px(Blue));
+
+    // Overlapping blocks move whole (the map scrolls this way).
+    for (int32_t x = 0; x < 10; ++x) screen::BackBufferBitmap.Set(200 + x, 200, Px(static_cast<uint32_t>(x + 1)));
+    screen::MoveBackBufferRect(200, 200, 203, 200, 10, 1);
+    for (int32_t x = 0; x < 10; ++x) EXPECT_EQ(Back(203 + x, 200), Px(static_cast<uint32_t>(x + 1)));
+}
+
+TEST_F(BlittingTest, FlagsByColumnOfTwentyFourAndTheirBox) {
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+    screen::FlagsBitmap = CoordinateSheet(90, 480);
+    screen::SmallFlagsBitmap = CoordinateSheet(45, 240);
+    screen::DrawForceFlag(24, 100, 100, false);
+    EXPECT_EQ(Back(100, 100), SheetPixel(30, 0));
+    EXPECT_EQ(Back(124, 114), SheetPixel(54, 14));
+    EXPECT_EQ(Back(125, 100), Px(Blue));
+    screen::DrawForceFlag(24, 200, 100, true);
+    EXPECT_EQ(Back(200, 100), SheetPixel(15, 0));
+    EXPECT_EQ(Back(212, 106), SheetPixel(27, 6));
+    EXPECT_EQ(Back(213, 100), Px(Blue));
+    screen::DrawForceFlag(25, 300, 100, false);
+    EXPECT_EQ(Back(300, 100), SheetPixel(30, 20));
+
+    // The huge map view: twice the size, moved up and left.
+    ZoomMode = 5;
+    screen::DrawForceFlag(0, 400, 100, false);
+    EXPECT_EQ(Back(388, 93), SheetPixel(0, 0));
+    EXPECT_EQ(Back(437, 122), SheetPixel(24, 14));
+    EXPECT_EQ(Back(438, 122), Px(Blue));
+    ZoomMode = 0;
+
+    ShowFilledScreen(Green);
+    screen::DrawFlagBox(118, 100, 100, false);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Green), screen::BackBufferBitmap.Bounds()), 800 * 600);
+    EXPECT_EQ(CountOf(platform::WindowImage(), Px(Green), platform::WindowImage().Bounds()), 640 * 480);
+}
+
+TEST_F(BlittingTest, TheDialPointIsOnTheRim) {
+    screen::DialCentreX = 100;
+    screen::DialCentreY = 50;
+    screen::DialDiameter = 40;
+    int32_t x = 0, y = 0;
+    screen::DialPointAtAngle(0, x, y);
+    EXPECT_EQ(x, 111);
+    EXPECT_EQ(y, 42);
+    screen::DialPointAtAngle(90, x, y);
+    EXPECT_EQ(x, 91);
+    EXPECT_EQ(y, 62);
+    screen::DialPointAtAngle(180, x, y);
+    EXPECT_EQ(x, 71);
+    EXPECT_EQ(y, 42);
+    screen::DialDiameter = 41;  // the radius is halved before it becomes a real number
+    screen::DialPointAtAngle(0, x, y);
+    EXPECT_EQ(x, 111);
+}
+
+// The frame sheet: coordinates everywhere, so that each drawn pixel names its source; corners
+// masked white at their (0, 0) pixel so the masking shows.
+void LoadFrameSheet() {
+    screen::FrameBitmap = CoordinateSheet(98, 110);
+    screen::FrameMask = screen::Bitmap(98, 110, platform::BlackPixel);
+}
+
+TEST_F(BlittingTest, AFramedBoxIsDrawnInPiecesOfItsCell) {
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+    LoadFrameSheet();
+    screen::TextureBitmap = screen::Bitmap(800, 600, Px(Green));
+    // A panel 160 x 88 at (236, 173), cell A.
+    screen::DrawFramedBox(236, 173, 160, 88, screen::FrameCell::A, true);
+    // Top edge: a piece of 88 from (240, 173), then one of 64, each from (5, 0) of the sheet; the
+    // corners, drawn last, cover the first and last pixel of each edge.
+    EXPECT_EQ(Back(241, 173), SheetPixel(6, 0));
+    EXPECT_EQ(Back(327, 173), SheetPixel(92, 0));
+    EXPECT_EQ(Back(328, 173), SheetPixel(5, 0));
+    EXPECT_EQ(Back(390, 173), SheetPixel(67, 0));
+    // Bottom edge from (5, 51), left from (0, 4), right from (94, 4) in pieces of 46.
+    EXPECT_EQ(Back(241, 173 + 84), SheetPixel(6, 51));
+    EXPECT_EQ(Back(236, 178), SheetPixel(0, 5));
+    EXPECT_EQ(Back(236, 177 + 46), SheetPixel(0, 4));
+    EXPECT_EQ(Back(236 + 156, 178), SheetPixel(94, 5));
+    // Corners.
+    EXPECT_EQ(Back(236, 173), SheetPixel(0, 0));
+    EXPECT_EQ(Back(236 + 155, 173), SheetPixel(94, 0));
+    EXPECT_EQ(Back(236, 173 + 83), SheetPixel(0, 51));
+    EXPECT_EQ(Back(236 + 158, 173 + 87), SheetPixel(97, 55)) << "bottom-right corner, as far as the sheet goes";
+    // The interior is the texture, (bw - 8) x (bh - 8), less the inner pixel of each corner.
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Green), screen::BackBufferBitmap.Bounds()), 152 * 80 - 4);
+
+    // Cell B is cell A 55 rows lower.
+    screen::DrawFramedBox(10, 10, 20, 20, screen::FrameCell::B, true);
+    EXPECT_EQ(Back(15, 10), SheetPixel(6, 55));
+    EXPECT_EQ(Back(15, 26), SheetPixel(6, 106));
+}
+
+TEST_F(BlittingTest, ANarrowBoxHasOnlyCornersAndTexturesOffFillItSolid) {
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+    LoadFrameSheet();
+    screen::DrawFramedBox(100, 100, 8, 30, screen::FrameCell::A, true);
+    EXPECT_EQ(Back(104, 100), SheetPixel(95, 0)) << "the top-right corner over the top-left one, no strip";
+    EXPECT_EQ(Back(102, 100), SheetPixel(2, 0));
+    EXPECT_EQ(Back(100, 104), SheetPixel(0, 4)) << "left strip";
+
+    TextContrast = 2;
+    screen::TextureBitmap = screen::Bitmap(800, 600, Px(Green));
+    screen::DrawFramedBox(200, 200, 40, 30, screen::FrameCell::A, true);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(screen::SolidBackgroundColour), Rect{200, 200, 40, 30}), 32 * 22);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Green), screen::BackBufferBitmap.Bounds()), 0) << "no texture read";
+
+    // A report frame of kind 2 or 3 draws the frame alone.
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+    screen::DrawReportFrame(300, 300, 40, 30, 3, true);
+    EXPECT_EQ(Back(310, 310), Px(Blue));
+    EXPECT_EQ(Back(305, 300), SheetPixel(6, 55)) << "kind 3 takes cell B";
+    screen::DrawReportFrame(300, 300, 40, 30, 0, true);
+    EXPECT_EQ(Back(310, 310), Px(screen::SolidBackgroundColour));
+    EXPECT_EQ(Back(305, 300), SheetPixel(6, 0));
+}
+
+TEST_F(BlittingTest, APanelDividerIsTwoStripsOfCellB) {
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+    LoadFrameSheet();
+    screen::DrawPanelDivider(100, 100, 200);
+    EXPECT_EQ(Back(105, 100), SheetPixel(6, 106));
+    EXPECT_EQ(Back(105, 104), SheetPixel(6, 55));
+    EXPECT_EQ(Back(192, 100), SheetPixel(5, 106)) << "second piece";
+    EXPECT_EQ(Back(100, 100), SheetPixel(0, 106));
+    EXPECT_EQ(Back(295, 104), SheetPixel(94, 55));
+    EXPECT_EQ(Back(150, 108), Px(Blue)) << "eight rows high";
+}
+
+// A one-pixel-wide sprite pair: picture colour on black where the mask is black.
+screen::BitmapPair SpritePair(int32_t w, int32_t h, platform::ColorRef colour, Rect shape) {
+    screen::BitmapPair p{screen::Bitmap(w, h, platform::BlackPixel), screen::Bitmap(w, h, platform::WhitePixel)};
+    platform::FillRect(p.image, shape, colour);
+    platform::FillRect(p.mask, shape, 0);
+    return p;
+}
+
+TEST_F(BlittingTest, AnOutlinedSpriteHasABlackRimAndItsOwnColourInside) {
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
+    const screen::BitmapPair s = SpritePair(8, 8, Blue, Rect{2, 2, 3, 3});
+    screen::DrawMaskedSprite(8, 100, 100, 8, &s.image, &s.mask, 0, 0, true, 0);
+    // Inside: the sprite's own blue, not blue ORed onto red.
+    EXPECT_EQ(Back(102, 102), Px(Blue));
+    EXPECT_EQ(Back(104, 104), Px(Blue));
+    // The rim one pixel around the shape, not at the corners.
+    EXPECT_EQ(Back(101, 102), platform::BlackPixel);
+    EXPECT_EQ(Back(105, 104), platform::BlackPixel);
+    EXPECT_EQ(Back(103, 101), platform::BlackPixel);
+    EXPECT_EQ(Back(103, 105), platform::BlackPixel);
+    EXPECT_EQ(Back(101, 101), Px(Red));
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, platform::BlackPixel, Rect{95, 95, 20, 20}), 12);
+
+    // Without the outline: the shape alone.
+    screen::DrawMaskedSprite(8, 200, 100, 8, &s.image, &s.mask, 0, 0, false, 0);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, platform::BlackPixel, Rect{195, 95, 20, 20}), 0);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{195, 95, 20, 20}), 9);
+
+    // No pair, nothing.
+    screen::DrawMaskedSprite(8, 300, 100, 8, nullptr, &s.mask, 0, 0, true, 0);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Red), Rect{295, 95, 20, 20}), 400);
+}
+
+TEST_F(BlittingTest, TheScaleStylesOfTheMaskedSprite) {
+    // A 4 x 4 cell wholly drawn: its drawn square shows where and how large the style draws it.
+    const screen::BitmapPair s = SpritePair(4, 4, Blue, Rect{0, 0, 4, 4});
+    const struct {
+        int32_t style;
+        Rect drawn;
+    } cases[] = {
+        {0, Rect{100, 100, 4, 4}},  {1, Rect{98, 98, 8, 8}},   {7, Rect{104, 104, 32, 32}},
+        {15, Rect{104, 104, 32, 32}}, {8, Rect{100, 100, 2, 2}}, {16, Rect{100, 100, 1, 1}},
+        {3, Rect{100, 100, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
+        screen::DrawMaskedSprite(4, 100, 100, 4, &s.image, &s.mask, 0, 0, false, c.style);
+        EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()),
+                  c.drawn.width * c.drawn.height)
+            << "style " << c.style;
+        EXPECT_EQ(Back(c.drawn.x, c.drawn.y), Px(Blue)) << "style " << c.style;
+        EXPECT_EQ(Back(c.drawn.Right() - 1, c.drawn.Bottom() - 1), Px(Blue)) << "style " << c.style;
+    }
+    // Style 15 takes one source pixel: a cell of two colours comes out in the first one only.
+    screen::BitmapPair two = SpritePair(4, 4, Blue, Rect{0, 0, 4, 4});
+    platform::FillRect(two.image, Rect{1, 0, 3, 4}, Green);
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
+    screen::DrawMaskedSprite(4, 100, 100, 4, &two.image, &two.mask, 0, 0, false, 15);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{104, 104, 32, 32}), 32 * 32);
+    screen::DrawMaskedSprite(4, 100, 100, 4, &two.image, &two.mask, 0, 0, false, 7);
+    EXPECT_EQ(Back(104 + 31, 104), Px(Green));
+}
+
+}  // namespace

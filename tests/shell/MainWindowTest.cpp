@@ -1,0 +1,173 @@
+// The windowed program's main window, offscreen: the first paint draws the entry screen into a
+// whole back buffer, a size change ends every modal loop and lays the screen out again, a quit ends
+// every loop out to the top one, and the end lets every drawing object go with its log line.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ProgramLog.h"
+#include "gfx/Blitting.h"
+#include "gfx/WindowToolkit.h"
+#include "shell/MainWindow.h"
+#include "tests/gfx/GfxTestSupport.h"
+
+namespace {
+
+using namespace gfxtest;
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sdltest::UseOffscreenDrivers();
+        ResetTextTable();
+        ResetToolkitState();
+        DataFolder = scratch.Path();
+        SetGraphicsFolders("");
+        ASSERT_TRUE(platform::InitPlatform());
+        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
+        gfx::InstallToolkit(&toolkit);
+        ASSERT_TRUE(OpenMainWindow());
+    }
+    void TearDown() override {
+        ResetToolkitState();
+        gfx::InstallToolkit(nullptr);
+        platform::SetWindowProcedure(nullptr);
+        platform::ShutdownPlatform();
+        DataFolder = ".";
+        SetGraphicsFolders("");
+    }
+    // Runs what waits (the paint included) without waiting for more.
+    static void RunWaiting() {
+        platform::Message m;
+        for (int n = 0; n < 1000 && platform::PeekMessage(m, 0, 0, platform::PM_REMOVE); ++n) {
+            platform::TranslateMessage(m);
+            platform::DispatchMessage(m);
+        }
+    }
+    // Gold pixels of the window image inside and outside a box around the client's centre.
+    static std::pair<int, int> GoldAroundCentre(int32_t halfW, int32_t halfH) {
+        const platform::Size client = platform::ClientSize();
+        const Rect box{client.width / 2 - halfW, client.height / 2 - halfH, 2 * halfW, 2 * halfH};
+        const Pixel gold = Px(screen::GoldColor);
+        const int inside = CountOf(platform::WindowImage(), gold, box);
+        return {inside, CountOf(platform::WindowImage(), gold, platform::WindowImage().Bounds()) - inside};
+    }
+
+    ScratchFolder scratch;
+    gfx::CWindowToolkit toolkit;
+};
+
+TEST_F(MainWindowTest, TheFirstPaintDrawsTheEntryScreen) {
+    EXPECT_EQ(screen::BackBufferBitmap.Width(), 800);
+    EXPECT_TRUE(screen::SavedScreenBitmap.Valid());
+    EXPECT_EQ(screen::BackBufferValid, 0);
+    RunWaiting();
+    EXPECT_EQ(screen::BackBufferValid, 1);
+    const platform::Size client = platform::ClientSize();
+    EXPECT_EQ(Shown(0, 0), Px(0x181818));
+    EXPECT_EQ(Shown(client.width - 1, client.height - 1), Px(0x181818));
+    EXPECT_EQ(Back(799, 599), Px(0x181818)) << "the whole work area";
+    // "Vardane 3" in the medium font's gold, centred, with its shadow.
+    const auto [inside, outside] = GoldAroundCentre(60, 12);
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle).width < 120, true);
+}
+
+TEST_F(MainWindowTest, ASizeChangeEndsModalLoopsLaysOutAgainAndRepaints) {
+    RunWaiting();
+    screen::ScreenActive = 1;
+    platform::SetWindowClientSize(700, 500);
+    RunWaiting();
+    EXPECT_EQ(screen::ScreenActive, 0);
+    EXPECT_EQ(screen::ClientWidth, 700);
+    EXPECT_EQ(screen::ControlPanelX, 700 - 168);
+    EXPECT_EQ(screen::BackBufferValid, 1) << "painted again";
+    const auto [inside, outside] = GoldAroundCentre(60, 12);
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0) << "the title centred in the new client";
+}
+
+// Modal loops as the widgets run them: each one flushes, then takes messages while screens are
+// active. A private message opens one more loop inside the current one.
+class NestedLoopTest : public MainWindowTest {
+protected:
+    static constexpr uint32_t OpenLoop = platform::WM_USER + 50;
+    static constexpr uint32_t Trigger = platform::WM_USER + 51;
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        RunWaiting();
+        platform::SetWindowProcedure([this](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+            if (m == OpenLoop) {
+                RunModal(++depth);
+                --depth;
+                return 0;
+            }
+            if (m == Trigger) {
+                trigger();
+                return 0;
+            }
+            return MainWindowProcedure(m, w, l);
+        });
+    }
+    void RunModal(int level) {
+        screen::FlushUserMessages();
+        platform::Message m;
+        while (screen::ScreenActive) {
+            if (!platform::GetMessage(m)) {
+                ended.push_back(std::to_string(level) + " quit");
+                return;
+            }
+            platform::TranslateMessage(m);
+            platform::DispatchMessage(m);
+        }
+        ended.push_back(std::to_string(level) + " size");
+    }
+    void OpenThreeLoopsThenTrigger() {
+        for (int i = 0; i < 3; ++i) platform::PostMessage(OpenLoop, 0, 0);
+        platform::PostMessage(Trigger, 0, 0);
+    }
+
+    int depth = 0;
+    std::function<void()> trigger;
+    std::vector<std::string> ended;
+};
+
+TEST_F(NestedLoopTest, ASizeChangeEndsEveryModalLoop) {
+    trigger = [] { platform::PostMessage(platform::WM_SIZE, platform::SIZE_RESTORED, platform::MakeLParam(700, 500)); };
+    OpenThreeLoopsThenTrigger();
+    // The top loop goes on until the window is closed.
+    platform::PostMessage(platform::WM_CLOSE, 0, 0);
+    EXPECT_EQ(RunMessageLoop(), 0);
+    EXPECT_EQ(ended, (std::vector<std::string>{"3 size", "2 size", "1 size"}));
+    EXPECT_FALSE(platform::MainWindowExists());
+}
+
+TEST_F(NestedLoopTest, AQuitEndsEveryLoopOutToTheTopOne) {
+    trigger = [] { platform::PostQuitMessage(4); };
+    OpenThreeLoopsThenTrigger();
+    EXPECT_EQ(RunMessageLoop(), 4);
+    EXPECT_EQ(ended, (std::vector<std::string>{"3 quit", "2 quit", "1 quit"}));
+}
+
+TEST_F(MainWindowTest, ClosingTheGraphicsLetsEverythingGoAndSaysSo) {
+    RunWaiting();
+    const int32_t savedLogSwitch = LogSwitch;
+    LogSwitch = 1;
+    OpenLogFile();
+    screen::TextureBitmap = screen::Bitmap(2, 2);
+    CloseGraphics();
+    CloseLogFile();
+    LogSwitch = savedLogSwitch;
+    EXPECT_NE(scratch.Read("qenz_log.txt").find("Closing Graphics\r\n"), std::string::npos);
+    EXPECT_FALSE(screen::TextureBitmap.Valid());
+    EXPECT_FALSE(screen::SavedScreenBitmap.Valid());
+    EXPECT_FALSE(screen::BackBufferBitmap.Valid());
+    for (screen::FontRecord* r : {&screen::SmallFontRecord, &screen::MediumFontRecord, &screen::DocumentFontRecord,
+                                  &screen::ObjectiveFontRecord})
+        EXPECT_EQ(r->font, nullptr);
+}
+
+}  // namespace
