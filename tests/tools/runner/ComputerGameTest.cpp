@@ -111,6 +111,7 @@ public:
     void DrawWaitBanner(bool on) override { inner_.DrawWaitBanner(on); }
     void ReloadGraphics(GraphicsReload what, bool editorSheets) override { inner_.ReloadGraphics(what, editorSheets); }
     void ReleaseGraphics() override { inner_.ReleaseGraphics(); }
+    void ReloadFontsAndCursors() override { inner_.ReloadFontsAndCursors(); }
     bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                     size_t titleBytes) override {
         return inner_.FileDialog(request, path, pathBytes, fileTitle, titleBytes);
