@@ -1,7 +1,8 @@
 #include "core/IniFile.h"
 
+#include <algorithm>
 #include <cstring>
-#include <sstream>
+#include <utility>
 
 #include "platform/posix/Files.h"
 
@@ -48,9 +49,15 @@ bool CIniFile::IniLoad(const std::string& fileName, std::vector<IniRecord>& reco
 
 void CIniFile::IniParseText(const std::string& content, std::vector<IniRecord>& records) {
     records.clear();
-    std::istringstream in(content);
+    // One record a line at most: no record is moved as the table grows.
+    records.reserve(static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 2);
     std::string raw, comments, section;
-    while (std::getline(in, raw)) {
+    // Line by line as a stream's getline splits them: at each '\n', the last line with or without it.
+    for (size_t start = 0; start < content.size();) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        raw.assign(content, start, end - start);
+        start = end + 1;
         std::string line = IniTrim(raw, Blanks);
         IniRecord rec;
         if (!line.empty() && (line[0] == '#' || line[0] == ';')) {
@@ -59,7 +66,7 @@ void CIniFile::IniParseText(const std::string& content, std::vector<IniRecord>& 
                 rec.commented = line[0];
                 rec.comments = comments;
                 comments.clear();
-                records.push_back(rec);
+                records.push_back(std::move(rec));
             } else {
                 comments += line + "\n";
             }
@@ -69,7 +76,7 @@ void CIniFile::IniParseText(const std::string& content, std::vector<IniRecord>& 
             if (rec.key.empty()) section = rec.section;
             rec.comments = comments;
             comments.clear();
-            records.push_back(rec);
+            records.push_back(std::move(rec));
         } else {
             // Blank and stray lines are kept with the comments so that a rewrite keeps them.
             comments += line + "\n";
