@@ -16,6 +16,7 @@
 #include "platform/sdl/MessageBox.h"
 #include "services/Files.h"
 #include "services/Shell.h"
+#include "state/HexPredicates.h"
 #include "state/UndoSnapshot.h"
 
 namespace gfx::screen {

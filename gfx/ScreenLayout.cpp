@@ -28,17 +28,6 @@ ScreenRect MouseRegions[8];
 int32_t ControlPanelY = 0, ControlPanelRows = 2;
 int32_t HexTileWidth = 51, HexTileHeight = 44, HexColumnStep = 40, HexRowStep = 44;
 
-int32_t ZoomScaleDivisor() {
-    switch (ZoomMode) {
-        case 1:
-        case 3: return 4;
-        case 4: return 8;
-        case 5: return 1;
-        case 6: return 16;
-        default: return 2;
-    }
-}
-
 void ComputeScreenLayout() {
     ClientWidth = std::max(std::min(ClientWidth, WorkAreaWidth), 0);
     ClientHeight = std::max(std::min(ClientHeight, WorkAreaHeight), 0);

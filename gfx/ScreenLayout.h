@@ -37,10 +37,6 @@ extern int32_t ControlPanelY, ControlPanelRows;
 // from one hex column and one hex row to the next. The large 2-D view's at start.
 extern int32_t HexTileWidth, HexTileHeight, HexColumnStep, HexRowStep;
 
-// By ZoomMode: 4 for the small views (1, 3), 8 for the tiny view (4), 1 for the huge view (5),
-// 16 for mode 6, 2 for the large views (0, 2).
-int32_t ZoomScaleDivisor();
-
 // Recomputes every value above (but the hex metrics and ControlPanelY) from ClientWidth and
 // ClientHeight, which it first cuts to the work area (never below 0).
 void ComputeScreenLayout();

@@ -196,4 +196,16 @@ void DrawCentredText(FontRecord& record, const char* text, int32_t x, int32_t y,
     DrawCentredTextInStyle(record, text, x, y, 0, noPresent);
 }
 
+void DrawCentredHeading(const char* text, int32_t x, int32_t y) {
+    DrawCentredTextInStyle(MediumFontRecord, text, x, y, 1, true);
+}
+
+void DrawCentredMediumText(const char* text, int32_t x, int32_t y, bool noPresent) {
+    DrawCentredTextInStyle(MediumFontRecord, text, x, y, 2, noPresent);
+}
+
+void DrawCentredSmallText(const char* text, int32_t x, int32_t y) {
+    DrawCentredTextInStyle(SmallFontRecord, text, x, y, 6, true);
+}
+
 }  // namespace gfx::screen

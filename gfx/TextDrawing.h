@@ -65,6 +65,12 @@ platform::Size TextWidth(FontRecord& record, const char* text);
 void DrawCentredText(FontRecord& record, const char* text, int32_t x, int32_t y, bool noPresent);
 void DrawCentredTextInStyle(FontRecord& record, const char* text, int32_t x, int32_t y, int32_t style,
                             bool noPresent);
+// Fixed records and styles, centred on x: a heading (medium, style 1, not presented), a medium
+// text (style 2, presented unless noPresent), a small text on the background (style 6, not
+// presented).
+void DrawCentredHeading(const char* text, int32_t x, int32_t y);
+void DrawCentredMediumText(const char* text, int32_t x, int32_t y, bool noPresent);
+void DrawCentredSmallText(const char* text, int32_t x, int32_t y);
 
 // Every TrueType text output, as drawn: for tests that check where the copies of a text fall.
 struct TextOutRecord {

@@ -92,13 +92,15 @@ public:
     virtual void DrawPanelIndicator(int32_t state, bool noPresent) = 0;
     // False when the picture is missing; the caller then clears the area instead.
     virtual bool LoadScreenPicture(const char* name) = 0;
-    virtual void DrawScreenPicture(int32_t x, int32_t y) = 0;
+    // The picture last loaded, stretched to width x height at (x, y).
+    virtual void DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
     // Sheets are named by number (SheetId); the toolkit owns the bitmaps behind them. Both draw
     // on the back buffer and present nothing.
     virtual void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) = 0;
     virtual void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet,
                                   int32_t sourceX, int32_t sourceY, int32_t flags) = 0;
-    virtual void DrawCounterBase(int32_t x, int32_t y) = 0;
+    // The unit's counter base (its row by the icon word), centred on (x, y).
+    virtual void DrawCounterBase(int32_t unit, int32_t x, int32_t y) = 0;
     virtual void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) = 0;
 
     // The drawing objects that a change of language or scenario reloads.
@@ -146,7 +148,9 @@ inline void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state
 inline void DrawMapOptionButton(MapOptionButton button, int32_t state) { Toolkit().DrawMapOptionButton(button, state); }
 inline void DrawPanelIndicator(int32_t state, bool noPresent) { Toolkit().DrawPanelIndicator(state, noPresent); }
 inline bool LoadScreenPicture(const char* name) { return Toolkit().LoadScreenPicture(name); }
-inline void DrawScreenPicture(int32_t x, int32_t y) { Toolkit().DrawScreenPicture(x, y); }
+inline void DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) {
+    Toolkit().DrawScreenPicture(x, y, width, height);
+}
 inline void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) {
     Toolkit().DrawTransparent(sheet, cellX, cellY, target);
 }
@@ -154,7 +158,7 @@ inline void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y
                              int32_t sourceY, int32_t flags) {
     Toolkit().DrawMaskedSprite(width, height, x, y, sheet, sourceX, sourceY, flags);
 }
-inline void DrawCounterBase(int32_t x, int32_t y) { Toolkit().DrawCounterBase(x, y); }
+inline void DrawCounterBase(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawCounterBase(unit, x, y); }
 inline void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawUnitForceMarker(unit, x, y); }
 
 }  // namespace gfx

@@ -2,9 +2,18 @@
 #include "gfx/WindowToolkit.h"
 
 #include "gfx/Blitting.h"
+#include "gfx/Buttons.h"
+#include "gfx/CounterPieces.h"
 #include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/InterfaceBitmaps.h"
+#include "gfx/PanelDial.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/TileSets.h"
+#include "gfx/UnitSheets.h"
+#include "gfx/ViewOptionButtons.h"
 
 namespace gfx {
 
@@ -73,26 +82,50 @@ int32_t CWindowToolkit::Utf8TextExtent(const char* text) {
     return screen::Utf8TextExtent(screen::MediumFontRecord, text).width;
 }
 
-// Not built yet: the recording toolkit's answers, its record dropped at once.
 ScreenRect CWindowToolkit::LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                                          bool saveScreen) {
-    const ScreenRect r = fallback_.LabelWithHelp(title, width, height, moveCursor, saveScreen);
-    fallback_.calls.clear();
+    ScreenRect r{0, 0, width, height};
+    screen::OpenFramedPanel(title, r.width, r.height, r.x, r.y, 0, 0, moveCursor, saveScreen ? 1 : 0,
+                            screen::SavedScreenWidth, screen::SavedScreenHeight);
     return r;
 }
-void CWindowToolkit::DrawButton(int32_t, int32_t, int32_t, bool, bool) {}
-void CWindowToolkit::DrawButtonHoverImage(int32_t, int32_t, int32_t) {}
-void CWindowToolkit::DrawTextButton(int32_t, int32_t, const char*, int32_t) {}
-void CWindowToolkit::DrawMapOptionButton(MapOptionButton, int32_t) {}
-void CWindowToolkit::DrawPanelIndicator(int32_t, bool) {}
-bool CWindowToolkit::LoadScreenPicture(const char* name) {
-    const bool found = fallback_.LoadScreenPicture(name);
-    fallback_.calls.clear();
-    return found;
+
+void CWindowToolkit::DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) {
+    screen::DrawButton(x, y, image, withFrame, !present);
 }
-void CWindowToolkit::DrawScreenPicture(int32_t, int32_t) {}
-void CWindowToolkit::DrawCounterBase(int32_t, int32_t) {}
-void CWindowToolkit::DrawUnitForceMarker(int32_t, int32_t, int32_t) {}
+
+void CWindowToolkit::DrawButtonHoverImage(int32_t x, int32_t y, int32_t) { screen::DrawButtonHoverImage(x, y); }
+
+void CWindowToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
+    const int32_t face = state >= 0 && state < sheet::TextButtonFaceCount ? state : sheet::TextFaceNormal;
+    screen::DrawTextButton(x, y, face, text, 0, false);
+}
+
+void CWindowToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {
+    using screen::ViewOption;
+    ViewOption option = ViewOption::Grid;
+    switch (button) {
+        case MapOptionButton::UnitIcons: option = ViewOption::UnitIcons; break;
+        case MapOptionButton::SupplyView: option = ViewOption::Supply; break;
+        case MapOptionButton::Possession: option = ViewOption::Possession; break;
+        case MapOptionButton::PlaceNames: option = ViewOption::PlaceNames; break;
+        case MapOptionButton::UnitValueMode: option = ViewOption::UnitValueMode; break;
+        case MapOptionButton::Grid: option = ViewOption::Grid; break;
+    }
+    screen::DrawViewOptionButton(option, state, false);
+}
+
+void CWindowToolkit::DrawPanelIndicator(int32_t state, bool noPresent) { screen::DrawPanelIndicator(state, noPresent); }
+bool CWindowToolkit::LoadScreenPicture(const char* name) { return screen::LoadScreenPicture(name); }
+void CWindowToolkit::DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) {
+    screen::DrawScreenPicture(x, y, false, width, height);
+}
+void CWindowToolkit::DrawCounterBase(int32_t unit, int32_t x, int32_t y) {
+    screen::DrawCounterBase(static_cast<uint32_t>(unit), x, y);
+}
+void CWindowToolkit::DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) {
+    screen::DrawUnitForceMarker(static_cast<uint32_t>(unit), x, y, false);
+}
 
 void CWindowToolkit::DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) {
     if (const screen::Bitmap* plain = screen::PlainSheet(sheet)) {
@@ -114,9 +147,9 @@ void CWindowToolkit::DrawMaskedSprite(int32_t width, int32_t height, int32_t x, 
 }
 
 void CWindowToolkit::ReleaseAllGdiObjects() { screen::ReleaseAllGdiObjects(); }
-void CWindowToolkit::LoadInterfaceBitmaps() { screen::CreateSavedScreenBitmaps(); }
-void CWindowToolkit::LoadCounterBaseSheet() {}
-void CWindowToolkit::LoadTileSets() {}
-void CWindowToolkit::LoadUnitIconSheets(bool) {}
+void CWindowToolkit::LoadInterfaceBitmaps() { screen::LoadInterfaceBitmaps(); }
+void CWindowToolkit::LoadCounterBaseSheet() { screen::LoadCounterBaseSheet(); }
+void CWindowToolkit::LoadTileSets() { screen::LoadTileSets(); }
+void CWindowToolkit::LoadUnitIconSheets(bool editor) { screen::LoadUnitIconSheets(editor); }
 
 }  // namespace gfx

@@ -1,14 +1,11 @@
 // The toolkit of the windowed program: the drawing interface of the screen rooms answered on the
-// back buffer. What is not built yet (panels, buttons, pictures, counter pieces, the sheet
-// loaders) keeps the recording toolkit's answers without recording them: panels are placed as it
-// places them and nothing is drawn.
+// back buffer, with the panels, buttons, pictures, counter pieces and sheet loaders of gfx/.
 #pragma once
 #include <cstdint>
 #include <map>
 
 #include "gfx/Bitmap.h"
 #include "gfx/Toolkit.h"
-#include "gfx/headless/RecordingToolkit.h"
 
 namespace gfx {
 
@@ -34,23 +31,26 @@ public:
     // In the medium font, the one panel titles are measured in.
     int32_t Utf8TextExtent(const char* text) override;
 
+    // The panel screen of the reports: no help box or button strip, at most 632 x 434.
     ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                              bool saveScreen) override;
     void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) override;
     void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) override;
+    // State s draws face s of the text button sheet (0 normal, 1 pressed, 2 marked ...); a state
+    // outside the sheet's faces draws the normal face.
     void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;
+    // The option's button showing value state.
     void DrawMapOptionButton(MapOptionButton button, int32_t state) override;
     void DrawPanelIndicator(int32_t state, bool noPresent) override;
     bool LoadScreenPicture(const char* name) override;
-    void DrawScreenPicture(int32_t x, int32_t y) override;
+    void DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) override;
     void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet, int32_t sourceX,
                           int32_t sourceY, int32_t flags) override;
-    void DrawCounterBase(int32_t x, int32_t y) override;
+    void DrawCounterBase(int32_t unit, int32_t x, int32_t y) override;
     void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) override;
 
     void ReleaseAllGdiObjects() override;
-    // For now the screen-save bitmaps only; the interface sheets come with their loader.
     void LoadInterfaceBitmaps() override;
     void LoadCounterBaseSheet() override;
     void LoadTileSets() override;
@@ -64,7 +64,6 @@ public:
     const screen::Bitmap& AnimationBackground() const { return animationBackground_; }
 
 private:
-    CRecordingToolkit fallback_;
     std::map<int32_t, screen::Bitmap> copies_;
     int32_t nextCopy_ = 1;
     screen::Bitmap animationBackground_;

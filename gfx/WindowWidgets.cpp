@@ -2,30 +2,62 @@
 #include "gfx/WindowWidgets.h"
 
 #include "gfx/BitmapFiles.h"
+#include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
+#include "gfx/EntryBoxes.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/HelpLine.h"
 #include "gfx/Input.h"
+#include "gfx/InterfaceBitmaps.h"
+#include "gfx/SheetLayout.h"
+#include "gfx/ModalMessageBox.h"
+#include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/Toolkit.h"
+#include "gfx/WindowToolkit.h"
+#include "platform/posix/Clock.h"
+#include "platform/sdl/Window.h"
 
 namespace gfx {
 
 int CWindowWidgets::ModalMessageBox(const char* title, const char* text, const char* const labels[9]) {
-    return notBuilt_.ModalMessageBox(title, text, labels);
+    return screen::ModalMessageBox(title, text, labels);
 }
 int32_t CWindowWidgets::NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                                        int32_t maximum) {
-    return notBuilt_.NumberEntryBox(initial, title, prompt, minimum, maximum);
+    return screen::NumberEntryBox(initial, title, prompt, minimum, maximum);
 }
 void CWindowWidgets::TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
-    notBuilt_.TextEntryBox(title, prompt, buffer, maxBytes);
+    screen::TextEntryBox(title, prompt, buffer, maxBytes, 1);
 }
 void CWindowWidgets::ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) {
-    notBuilt_.ShowHelpLine(text, fontKind, noPresent, lineOffset);
+    screen::ShowHelpLine(text, CWindowToolkit::Record(fontKind), noPresent ? 1 : 0, lineOffset);
 }
-void CWindowWidgets::ReloadFontsAndCursors() { notBuilt_.ReloadFontsAndCursors(); }
-void CWindowWidgets::Pause(uint32_t milliseconds) { notBuilt_.Pause(milliseconds); }
-void CWindowWidgets::BlankWindow() { notBuilt_.BlankWindow(); }
-void CWindowWidgets::DrawWaitBanner(bool on) { notBuilt_.DrawWaitBanner(on); }
+
+void CWindowWidgets::Pause(uint32_t milliseconds) {
+    if (screen::IsSkipDelay()) return;
+    platform::FlushFrame();
+    platform::SleepMs(milliseconds);
+}
+
+void CWindowWidgets::BlankWindow() {
+    screen::ClearRectToBackground(0, 0, screen::ClientWidth, screen::ClientHeight, true);
+    const int32_t valid = screen::BackBufferValid;
+    screen::BackBufferValid = 1;
+    screen::PresentAll();
+    screen::BackBufferValid = valid;
+}
+
+void CWindowWidgets::DrawWaitBanner(bool on) { screen::DrawWaitBanner(on ? 1 : 0); }
+
+void CWindowWidgets::ReloadFontsAndCursors() {
+    // Each is copied out of the module: the library may be released at the next switch.
+    screen::GoldFontBitmap = screen::LoadFontResource(sheet::GoldFontResource);
+    screen::SilverFontBitmap = screen::LoadFontResource(sheet::SilverFontResource);
+    screen::RedFontBitmap = screen::LoadFontResource(sheet::RedFontResource);
+    screen::LoadResourceCursors();
+}
+
 bool CWindowWidgets::FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                                 size_t titleBytes) {
     return notBuilt_.FileDialog(request, path, pathBytes, fileTitle, titleBytes);

@@ -57,7 +57,7 @@ void SlideCounter(CMapViewServices& view, uint32_t unit, int32_t fromX, int32_t 
         if (k != AnimationFrames) RestoreBackground(view, fromX, fromY, toX, toY);
         const ScreenPoint at{start.x + (end.x - start.x) / k, start.y + (end.y - start.y) / k};
         if (Is3dView()) {
-            if (FigureBasesMode == 2) gfx::DrawCounterBase(at.x, at.y);
+            if (FigureBasesMode == 2) gfx::DrawCounterBase(static_cast<int32_t>(unit), at.x, at.y);
             gfx::DrawUnitForceMarker(static_cast<int32_t>(unit), at.x, at.y);
         }
         view.DrawUnitCounter(static_cast<int32_t>(unit), at, 0, ZoomMode);

@@ -2,17 +2,20 @@
 
 #include <cstdio>
 
+#include "core/DataFolders.h"
 #include "core/ProgramLog.h"
 #include "core/TextTable.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
+#include "gfx/InterfaceBitmaps.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/Toolkit.h"
 #include "gfx/WorkArea.h"
+#include "platform/sdl/MessageBox.h"
 #include "platform/sdl/Window.h"
 
 namespace screen = gfx::screen;
@@ -22,9 +25,13 @@ bool OpenMainWindow() {
     if (!platform::CreateMainWindow(Text(10), screen::SavedScreenWidth, screen::SavedScreenHeight, true)) return false;
     platform::SetWindowProcedure(MainWindowProcedure);
     screen::LoadSystemCursors();
+    screen::LoadResourceCursors();
     const platform::Size client = platform::ClientSize();
     if (client.width < screen::SavedScreenWidth || client.height < screen::SavedScreenHeight) screen::WarnWindowSize();
-    gfx::Toolkit().LoadInterfaceBitmaps();
+    if (!screen::LoadInterfaceBitmaps()) {
+        ReportMissingInterfacePicture(screen::MissingInterfacePicture());
+        return false;
+    }
     if (!screen::RecreateBackBuffer(true)) {
         std::fprintf(stderr, "vardane3: no room for the %d x %d back buffer\n", screen::WorkAreaWidth,
                      screen::WorkAreaHeight);
@@ -34,9 +41,39 @@ bool OpenMainWindow() {
     return true;
 }
 
+void ReportMissingInterfacePicture(const char* name) {
+    char text[700];
+    std::snprintf(text, sizeof text,
+                  "The picture %s.bmp is missing from the graphics folder %s.\nCastrelle cannot draw its screens "
+                  "without it.",
+                  name ? name : "", GraphicsFolder.c_str());
+    LogLine(text);
+    std::fprintf(stderr, "vardane3: %s\n", text);
+    platform::MessageBox(text, Text(10), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+}
+
+void DrawEntryScreenFrames() {
+    using screen::FrameCell;
+    // The texture under the whole work area, then the boxes of the screen's layout.
+    screen::ClearRectToBackground(0, 0, screen::WorkAreaWidth, screen::WorkAreaHeight, true);
+    screen::DrawFramedBox(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth, screen::ScreenHeight,
+                          FrameCell::A, true);
+    screen::DrawFramedBox(screen::HelpBoxLeft, screen::HelpBoxTop, screen::HelpBoxWidth, screen::HelpBoxHeight,
+                          FrameCell::A, true);
+    screen::DrawFramedBox(screen::MapFrameLeft, screen::MapFrameTop, screen::MapFrameWidth, screen::MapFrameHeight,
+                          FrameCell::A, true);
+    screen::DrawFramedBox(screen::MapAreaLeft - 4, screen::MapAreaTop - 4, screen::MapAreaWidth + 8,
+                          screen::MapAreaHeight + 8, FrameCell::B, true);
+    screen::DrawFramedBox(screen::UnitBoxLeft, screen::UnitBoxTop, screen::UnitBoxWidth, screen::UnitBoxHeight,
+                          FrameCell::B, true);
+    screen::DrawFramedBox(screen::TurnPanelLeft, screen::TurnPanelTop, screen::TurnPanelWidth,
+                          screen::TurnPanelHeight, FrameCell::B, true);
+    screen::DrawFramedBox(screen::MicroviewBoxLeft, screen::MicroviewBoxTop, screen::SidePanelWidth,
+                          screen::MicroviewHeight, FrameCell::B, true);
+}
+
 void RepaintScreen() {
-    // One pixel more each way: the fill leaves out its right and bottom edges.
-    screen::FillSolidRect(0, 0, screen::WorkAreaWidth + 1, screen::WorkAreaHeight + 1, screen::SolidBackgroundColour);
+    DrawEntryScreenFrames();
     const platform::Size title = screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle);
     screen::DrawTextAt(screen::MediumFontRecord, EntryScreenTitle, 0, screen::ClientWidth / 2 - title.width / 2,
                        screen::ClientHeight / 2 - title.height / 2);

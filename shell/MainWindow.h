@@ -6,14 +6,20 @@
 
 #include "platform/sdl/Messages.h"
 
-// What the window shows until the screens exist: the work area in the solid background colour
-// with the program's name centred in the medium font.
+// What the window shows until the map view draws the screen frame: the background texture with
+// framed boxes at the layout's rectangles (the screen, the help bar, the map window and its map
+// area, the unit box, the turn panel and the microview box), and the program's name centred in
+// the medium font.
 constexpr const char* EntryScreenTitle = "Vardane 3";
 
-// Makes the window, the cursors, the screen-save bitmaps and the back buffer, and asks for the
-// first paint. False (with the reason on stderr) when the window or the back buffer cannot be
-// made.
+// Makes the window, the cursors, the interface bitmaps and the back buffer, and asks for the first
+// paint. False (with the reason on stderr) when the window, a picture every screen needs or the
+// back buffer cannot be made.
 bool OpenMainWindow();
+// The texture, frame or font picture that could not be found, told in a box, the log and stderr.
+void ReportMissingInterfacePicture(const char* name);
+// The boxes of the screen's layout over the texture, not presented.
+void DrawEntryScreenFrames();
 // The window's messages: a paint copies the back buffer while it holds the screen and otherwise
 // draws the screen afresh; a size change ends modal loops, lays the screen out again and repaints;
 // the window's end quits.

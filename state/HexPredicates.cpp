@@ -153,3 +153,14 @@ int UnitCounterInset() {
 }
 int UnitCounterScale() { return SmallCounterMode() ? 1 : 2; }
 bool IsMapView3dMode() { return ZoomMode == 2 || ZoomMode == 3; }
+
+int32_t ZoomScaleDivisor() {
+    switch (ZoomMode) {
+        case 1:
+        case 3: return 4;
+        case 4: return 8;
+        case 5: return 1;
+        case 6: return 16;
+        default: return 2;
+    }
+}

@@ -67,3 +67,7 @@ int UnitCounterHeight();
 int UnitCounterInset();
 int UnitCounterScale();
 bool IsMapView3dMode();
+// The divisor by which a sheet of the view size is scaled from its neighbour: 4 in the small
+// views (1, 3), 8 in the tiny view (4), 1 in the huge view (5), 16 in mode 6, 2 in the large
+// views (0, 2) and for any other mode.
+int32_t ZoomScaleDivisor();

@@ -19,3 +19,13 @@ void SetMapExtent(int32_t maxX, int32_t maxY) {
 bool IsHexPlayable(int32_t x, int32_t y) { return IsHexOnMap(x, y) && !(Hex(x, y).HexFlags & HexNonPlayable); }
 
 const HexRecord* PlayableHex(int32_t x, int32_t y) { return IsHexPlayable(x, y) ? &Hex(x, y) : nullptr; }
+
+bool MapHasTerrain(int layer) {
+    if (layer < 0 || layer >= static_cast<int>(sizeof(HexRecord))) return false;
+    const int32_t lastX = MapMaxX < MapGridSize ? MapMaxX : MapGridSize - 1;
+    const int32_t lastY = MapMaxY < MapGridSize ? MapMaxY : MapGridSize - 1;
+    for (int32_t x = 0; x <= lastX; ++x)
+        for (int32_t y = 0; y <= lastY; ++y)
+            if (reinterpret_cast<const uint8_t*>(&Hex(x, y))[layer] != 0) return true;
+    return false;
+}

@@ -15,6 +15,7 @@
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
+#include "state/EditorTools.h"
 #include "state/Environment.h"
 #include "state/EventRules.h"
 #include "state/Formations.h"
@@ -105,6 +106,7 @@ void ResetScenarioDefaults() {
     PlaybackEvents[0].Type = PlaybackEndOfLog;
 
     ScenarioEnded = 0;
+    ExtendedPaletteFlag = 0;
     std::memset(&PbemRecord, 0, sizeof PbemRecord);
     for (auto& password : PbemRecord.passwords) CopyUtf8Clipped(password, sizeof password, Text(TextId::Undefined));
 

@@ -93,7 +93,9 @@ bool CRecordingToolkit::LoadScreenPicture(const char* name) {
     Record("LoadScreenPicture", name, {});
     return false;  // no pictures: callers take their fallback
 }
-void CRecordingToolkit::DrawScreenPicture(int32_t x, int32_t y) { Record("DrawScreenPicture", nullptr, {x, y}); }
+void CRecordingToolkit::DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) {
+    Record("DrawScreenPicture", nullptr, {x, y, width, height});
+}
 void CRecordingToolkit::DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) {
     Record("DrawTransparent", nullptr, {sheet, cellX, cellY, target.x, target.y, target.width, target.height});
 }
@@ -101,7 +103,9 @@ void CRecordingToolkit::DrawMaskedSprite(int32_t width, int32_t height, int32_t 
                                          int32_t sourceX, int32_t sourceY, int32_t flags) {
     Record("DrawMaskedSprite", nullptr, {width, height, x, y, sheet, sourceX, sourceY, flags});
 }
-void CRecordingToolkit::DrawCounterBase(int32_t x, int32_t y) { Record("DrawCounterBase", nullptr, {x, y}); }
+void CRecordingToolkit::DrawCounterBase(int32_t unit, int32_t x, int32_t y) {
+    Record("DrawCounterBase", nullptr, {unit, x, y});
+}
 void CRecordingToolkit::DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) {
     Record("DrawUnitForceMarker", nullptr, {unit, x, y});
 }

@@ -49,11 +49,11 @@ public:
     void DrawMapOptionButton(MapOptionButton button, int32_t state) override;
     void DrawPanelIndicator(int32_t state, bool noPresent) override;
     bool LoadScreenPicture(const char* name) override;
-    void DrawScreenPicture(int32_t x, int32_t y) override;
+    void DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) override;
     void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet, int32_t sourceX,
                           int32_t sourceY, int32_t flags) override;
-    void DrawCounterBase(int32_t x, int32_t y) override;
+    void DrawCounterBase(int32_t unit, int32_t x, int32_t y) override;
     void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) override;
 
     void ReleaseAllGdiObjects() override;

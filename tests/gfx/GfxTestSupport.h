@@ -12,6 +12,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
 #include "gfx/BitmapFiles.h"
+#include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
@@ -45,13 +46,20 @@ inline void ResetToolkitState() {
     screen::CursorShown = 1;
     screen::BusyCursorOn = 0;
     screen::CurrentCursor = screen::SavedCursor = screen::WaitCursor = screen::ArrowCursor = screen::FingerCursor =
-        nullptr;
+        screen::NullCursor = nullptr;
     screen::ControlPanelY = 0;
     screen::HexTileWidth = 51;
     screen::HexTileHeight = 44;
     screen::HexColumnStep = 40;
     screen::HexRowStep = 44;
     screen::SetTextOutHook(nullptr);
+    screen::LastFrameSetting = 3;
+    screen::ScreenPictureName[0] = '\0';
+    screen::ScreenPictureWidth = screen::ScreenPictureHeight = 0;
+    screen::CounterBaseWidth = 56;
+    screen::CounterBaseHeight = 32;
+    screen::FigureSheetHeight = 900;
+    screen::DialCentreX = screen::DialCentreY = screen::DialDiameter = 0;
     TextContrast = 0;
     ZoomMode = 0;
     NoDelaySwitch = 0;

@@ -4,8 +4,11 @@
 // as the engine pumps it.
 #include "tests/gfx/GfxTestSupport.h"
 
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/posix/Clock.h"
 
 #include "gfx/WindowMessageQueue.h"
 #include "gfx/WindowToolkit.h"
@@ -86,13 +89,50 @@ TEST_F(ProvidersTest, DrawingThroughTheToolkitInterface) {
     screen::MediumFontRecord.windowsFont = 0;
     EXPECT_EQ(toolkit.TextWidth("Supply", FontMedium), 48);
 
-    // What is not built keeps the recording toolkit's answers.
+    // The report panel: placed as the recording toolkit places it for a 632 x 434 client, at most
+    // 632 x 434, framed; with the save flag the screen under it is kept and nothing is presented.
+    screen::CreateSavedScreenBitmaps();
+    screen::FrameSheet = screen::BitmapPair{screen::Bitmap(99, 111, Px(0x0000FF)),
+                                            screen::Bitmap(99, 111, platform::BlackPixel)};
+    screen::ClientWidth = 632;
+    screen::ClientHeight = 434;
     gfx::CRecordingToolkit recording;
-    const ScreenRect placed = toolkit.LabelWithHelp("NEWS SUMMARY", 632, 434, false, true);
-    const ScreenRect expected = recording.LabelWithHelp("NEWS SUMMARY", 632, 434, false, true);
+    const ScreenRect placed = toolkit.LabelWithHelp("NEWS SUMMARY", 700, 500, false, true);
+    const ScreenRect expected = recording.LabelWithHelp("NEWS SUMMARY", 700, 500, false, true);
     EXPECT_EQ(placed.x, expected.x);
-    EXPECT_EQ(placed.width, expected.width);
-    EXPECT_FALSE(toolkit.LoadScreenPicture("xvnews"));
+    EXPECT_EQ(placed.y, expected.y);
+    EXPECT_EQ(placed.width, 632);
+    EXPECT_EQ(placed.height, 434);
+    EXPECT_EQ(Back(placed.x + 20, placed.y), Px(0x0000FF));
+    EXPECT_EQ(screen::SavedScreenX, placed.x);
+    EXPECT_FALSE(toolkit.LoadScreenPicture("xvnews")) << "no such picture in this data folder";
+}
+
+TEST_F(ProvidersTest, TextButtonStatesAreFacesAndMapOptionsAreViewButtons) {
+    ShowFilledScreen(0xFF0000);
+    screen::WideTextButtonsBitmap = screen::Bitmap(408, 51, platform::WhitePixel);
+    platform::FillRect(screen::WideTextButtonsBitmap, Rect{0, 17, 136, 17}, 0x000010);
+    platform::FillRect(screen::WideTextButtonsBitmap, Rect{272, 17, 136, 17}, 0x000030);
+    platform::FillRect(screen::WideTextButtonsBitmap, Rect{272, 34, 136, 17}, 0x000060);
+    toolkit.DrawTextButton(10, 10, "", 0);
+    toolkit.DrawTextButton(10, 40, "", 2);
+    toolkit.DrawTextButton(10, 70, "", 5);
+    toolkit.DrawTextButton(10, 100, "", 9);  // no such face: the normal one
+    EXPECT_EQ(Back(10, 10), Px(0x000010));
+    EXPECT_EQ(Back(10, 40), Px(0x000030));
+    EXPECT_EQ(Back(10, 70), Px(0x000060));
+    EXPECT_EQ(Back(10, 100), Px(0x000010));
+    EXPECT_EQ(Shown(10, 40), Px(0x000030)) << "presented";
+
+    // A map option button shows the value it is given, where the game's panel puts it.
+    screen::StandardButtonsBitmap = screen::Bitmap(400, 275, Px(0x000001));
+    platform::FillRect(screen::StandardButtonsBitmap, Rect{225, 200, 25, 25}, 0x0000A0);  // image 97
+    AppMode = 0;
+    screen::ControlPanelRows = 3;
+    screen::ControlPanelY = 100;
+    toolkit.DrawMapOptionButton(gfx::MapOptionButton::Grid, 0);
+    EXPECT_EQ(Back(screen::ControlPanelX + 13, 100 + 74), Px(0x0000A0));
+    EXPECT_EQ(Shown(screen::ControlPanelX + 13, 100 + 74), Px(0x0000A0));
 }
 
 TEST_F(ProvidersTest, TheWidgetSeamAnswersWhatItHasAndLeavesTheRest) {
@@ -107,9 +147,23 @@ TEST_F(ProvidersTest, TheWidgetSeamAnswersWhatItHasAndLeavesTheRest) {
     NoDelaySwitch = 1;
     EXPECT_TRUE(widgets.IsSkipDelay());
 
-    // The boxes are not built yet: the headless provider answers them.
-    EXPECT_EQ(::ModalMessageBox("DEBUG", "text", {"Continue"}), 1);
-    EXPECT_EQ(Headless().messageBoxes.size(), 1u);
+    // The boxes run in the window: the headless provider is not asked.
+    platform::PostMessage(platform::WM_CHAR, '2', 0);
+    EXPECT_EQ(::ModalMessageBox("DEBUG", "text", {"Continue", "Stop"}), 2);
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+    // The number box in the seam's order: initial, title, prompt, minimum, maximum.
+    platform::PostMessage(platform::WM_CHAR, 13, 0);
+    EXPECT_EQ(::NumberEntryBox(12, "VALUE", "A value", 1, 10), 10);
+    for (uint32_t unit : {0x73u, 0xE9u, 0x73u, 0x61u, 0x6Du, 0x65u, 0x78u, 13u})
+        platform::PostMessage(platform::WM_CHAR, unit, 0);
+    char password[8] = {};
+    ::TextEntryBox("PASSWORD", "Your password", password, 7);
+    EXPECT_STREQ(password, "s\xC3\xA9same") << "every character, seven bytes at most";
+    EXPECT_EQ(Headless().calls["NumberEntryBox"] + Headless().calls["TextEntryBox"], 0);
+    // The pause waits for nothing while delays are skipped.
+    const uint32_t before = platform::TickCount();
+    widgets.Pause(2000);
+    EXPECT_LT(platform::TickCount() - before, 1000u);
 
     // A full reload releases first, then loads through the installed toolkit.
     widgets.ReloadGraphics(GraphicsReload::All, true);
@@ -129,6 +183,50 @@ TEST_F(ProvidersTest, TheWidgetSeamAnswersWhatItHasAndLeavesTheRest) {
     EXPECT_FALSE(screen::TextureBitmap.Valid());
     EXPECT_FALSE(screen::BackBufferBitmap.Valid());
     EXPECT_EQ(screen::CurrentPalette, nullptr);
+}
+
+TEST_F(ProvidersTest, TheBlankWindowTheHelpLineAndTheBannerThroughTheSeam) {
+    gfx::CWindowWidgets widgets(WidgetServices());
+    InstallWidgetServices(&widgets);
+    ShowFilledScreen(0x0000FF);
+    // The blank window: the client cleared to the texture and shown, also while the back buffer
+    // does not hold a whole screen; the back buffer's flag stays as it was.
+    screen::TextureBitmap = screen::Bitmap(800, 600, Px(0x203040));
+    screen::BackBufferValid = 0;
+    widgets.BlankWindow();
+    EXPECT_EQ(screen::BackBufferValid, 0);
+    EXPECT_EQ(Shown(5, 5), Px(0x203040));
+    EXPECT_EQ(Shown(screen::ClientWidth - 1, screen::ClientHeight - 1), Px(0x203040));
+    TextContrast = 2;  // textures off: the solid background
+    widgets.BlankWindow();
+    EXPECT_EQ(Shown(5, 5), Px(screen::SolidBackgroundColour));
+    TextContrast = 0;
+
+    // The help line in the main screen's help box, presented: its strip cleared to the texture
+    // and the text drawn in gold over it.
+    ShowFilledScreen(0x0000FF);
+    const int32_t y = screen::HelpBoxTop + 7;
+    widgets.ShowHelpLine("Scroll north.", 1, 0, 7);
+    const Rect strip{screen::HelpBoxLeft + 8, y - 1, screen::HelpBoxWidth - 16, 10};
+    EXPECT_EQ(Shown(strip.x, strip.y), Px(0x203040));
+    EXPECT_GT(CountOf(platform::WindowImage(), Px(screen::GoldColor),
+                      Rect{strip.x, strip.y + platform::MenuBandHeight(), strip.width, strip.height}), 0);
+    // The lower line not presented: the window keeps what it showed below the upper strip (as
+    // high as the record's text and two more with a TrueType font).
+    screen::FontRecord& record = gfx::CWindowToolkit::Record(1);
+    const int32_t upperHeight = record.windowsFont ? screen::TextWidth(record, "Scroll north.").height + 2 : 10;
+    const int32_t below = y - 1 + upperHeight;
+    ASSERT_GE(below, screen::HelpBoxTop + 18);
+    widgets.ShowHelpLine("", 1, 1, 19);
+    EXPECT_EQ(Shown(strip.x, below), Px(0x0000FF));
+    EXPECT_EQ(Back(strip.x, below), Px(0x203040));
+
+    // The wait banner framed and presented at the centre: its outer frame's top edge.
+    screen::FrameSheet = screen::BitmapPair{screen::Bitmap(99, 111, Px(0x00FF00)), screen::Bitmap(99, 111, Px(0))};
+    widgets.DrawWaitBanner(true);
+    EXPECT_EQ(Shown(screen::ClientWidth / 2, (screen::ClientHeight - 24) / 2 + 1), Px(0x00FF00));
+    EXPECT_EQ(Headless().calls["BlankWindow"] + Headless().calls["ShowHelpLine"] + Headless().calls["DrawWaitBanner"],
+              0);
 }
 
 class QueueTest : public ToolkitTest {

@@ -129,14 +129,6 @@ TEST(ScreenLayout, PanelRowsAreCutToTwoThroughSeven) {
     screen::ControlPanelY = 0;
 }
 
-TEST(ScreenLayout, ZoomScaleDivisorByMode) {
-    const int32_t expected[] = {2, 4, 2, 4, 8, 1, 16, 2};
-    for (int32_t mode = 0; mode < 8; ++mode) {
-        ZoomMode = mode;
-        EXPECT_EQ(screen::ZoomScaleDivisor(), expected[mode]) << "mode " << mode;
-    }
-    ZoomMode = 0;
-}
 
 TEST(WorkArea, MemoryAndScreenChooseTheWorkAreaAndTheLargeSetUp) {
     const struct {

@@ -72,8 +72,8 @@ TEST_F(CounterSlideTest, The3dViewsWidenTheBoxAndDrawBasesAndMarkers) {
     EXPECT_EQ(toolkit_.Named("CopyBackBufferToBitmap")[0].args, (Args{0, 0, 68, 68}));
     const auto bases = toolkit_.Named("DrawCounterBase");
     ASSERT_EQ(bases.size(), 5u);
-    EXPECT_EQ(bases[0].args, (Args{20, 20}));
-    EXPECT_EQ(bases[4].args, (Args{34, 34}));
+    EXPECT_EQ(bases[0].args, (Args{static_cast<int32_t>(u), 20, 20}));
+    EXPECT_EQ(bases[4].args, (Args{static_cast<int32_t>(u), 34, 34}));
     const auto markers = toolkit_.Named("DrawUnitForceMarker");
     ASSERT_EQ(markers.size(), 5u);
     EXPECT_EQ(markers[3].args, (Args{static_cast<int32_t>(u), 25, 25}));

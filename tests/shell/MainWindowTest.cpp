@@ -24,6 +24,8 @@ protected:
         ResetToolkitState();
         DataFolder = scratch.Path();
         SetGraphicsFolders("");
+        // The pictures the build drew: the texture and frames every screen needs.
+        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
         ASSERT_TRUE(platform::InitPlatform());
         screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
         gfx::InstallToolkit(&toolkit);
@@ -59,15 +61,29 @@ protected:
 };
 
 TEST_F(MainWindowTest, TheFirstPaintDrawsTheEntryScreen) {
-    EXPECT_EQ(screen::BackBufferBitmap.Width(), 800);
+    // The interface bitmaps fit the work area to the display's size.
+    EXPECT_EQ(screen::BackBufferBitmap.Width(), screen::WorkAreaWidth);
+    EXPECT_GE(screen::WorkAreaWidth, 800);
     EXPECT_TRUE(screen::SavedScreenBitmap.Valid());
     EXPECT_EQ(screen::BackBufferValid, 0);
     RunWaiting();
     EXPECT_EQ(screen::BackBufferValid, 1);
-    const platform::Size client = platform::ClientSize();
-    EXPECT_EQ(Shown(0, 0), Px(0x181818));
-    EXPECT_EQ(Shown(client.width - 1, client.height - 1), Px(0x181818));
-    EXPECT_EQ(Back(799, 599), Px(0x181818)) << "the whole work area";
+    // The texture under the whole work area, addressed from the screen's origin.
+    const auto texture = [](int32_t x, int32_t y) {
+        return screen::TextureBitmap.At(x - screen::ScreenOriginX, y - screen::ScreenOriginY);
+    };
+    const int32_t lastX = screen::WorkAreaWidth - 1, lastY = screen::WorkAreaHeight - 1;
+    EXPECT_EQ(Back(lastX, lastY), texture(lastX, lastY)) << "the whole work area";
+    const int32_t mapX = screen::MapAreaLeft + 10, mapY = screen::MapAreaTop + 10;
+    EXPECT_EQ(Back(mapX, mapY), texture(mapX, mapY)) << "inside the map area";
+    EXPECT_EQ(Shown(mapX, mapY), texture(mapX, mapY));
+    // The screen's box in cell A: its left strip, one pixel in, 10 rows down, is the sheet's
+    // (1, 10); the map area's box in cell B: its top strip from row 55.
+    const int32_t sx = screen::ScreenOriginX, sy = screen::ScreenOriginY;
+    EXPECT_EQ(Back(sx + 1, sy + 10), screen::FrameBitmap.At(1, 10));
+    EXPECT_EQ(Back(screen::MapAreaLeft + 20, screen::MapAreaTop - 3),
+              screen::FrameBitmap.At(5 + (screen::MapAreaLeft + 20 - (screen::MapAreaLeft - 4) - 4), 56));
+    EXPECT_NE(Back(sx + 1, sy + 10), texture(sx + 1, sy + 10));
     // "Vardane 3" in the medium font's gold, centred, with its shadow.
     const auto [inside, outside] = GoldAroundCentre(60, 12);
     EXPECT_GT(inside, 20);

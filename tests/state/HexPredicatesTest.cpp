@@ -201,4 +201,38 @@ TEST_F(HexPredicatesTest, CounterMetricsByZoomMode) {
     }
 }
 
+TEST_F(HexPredicatesTest, ScaleDivisorByZoomMode) {
+    // Modes 0..6 and two that are none of them.
+    const int32_t expected[] = {2, 4, 2, 4, 8, 1, 16, 2};
+    for (int32_t mode = 0; mode < 8; ++mode) {
+        ZoomMode = mode;
+        EXPECT_EQ(ZoomScaleDivisor(), expected[mode]) << "mode " << mode;
+    }
+    ZoomMode = -1;
+    EXPECT_EQ(ZoomScaleDivisor(), 2);
+    ZoomMode = 0;
+}
+
+TEST_F(HexPredicatesTest, MapHasTerrainLooksOnlyAtHexesInPlay) {
+    LoadMapArt({"....",
+                ".~..",
+                "...."});
+    EXPECT_TRUE(MapHasTerrain(LayerRiver));
+    EXPECT_FALSE(MapHasTerrain(LayerShallowWater));
+    EXPECT_FALSE(MapHasTerrain(LayerRiver + 1));
+    // A layer beyond the map's last column or row does not count.
+    AddLayer(MapMaxX + 1, 0, LayerShallowWater);
+    AddLayer(0, MapMaxY + 1, LayerDeepWater);
+    EXPECT_FALSE(MapHasTerrain(LayerShallowWater));
+    EXPECT_FALSE(MapHasTerrain(LayerDeepWater));
+    // The last column and row do count.
+    AddLayer(MapMaxX, MapMaxY, LayerEscarpment);
+    EXPECT_TRUE(MapHasTerrain(LayerEscarpment));
+    // Any byte of the record, not only the terrain layers; nothing outside it.
+    Hex(0, 0).VictoryPoints = 5;
+    EXPECT_TRUE(MapHasTerrain(44));
+    EXPECT_FALSE(MapHasTerrain(47));
+    EXPECT_FALSE(MapHasTerrain(-1));
+}
+
 }  // namespace

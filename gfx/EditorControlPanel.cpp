@@ -1,0 +1,131 @@
+// The scenario editor's control panel.
+#include "gfx/EditorControlPanel.h"
+
+#include <algorithm>
+
+#include "core/ProgramState.h"
+#include "core/TextTable.h"
+#include "gfx/Blitting.h"
+#include "gfx/Buttons.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/HelpLine.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/Sheets.h"
+#include "gfx/TerrainSheetLayout.h"
+#include "gfx/TextDrawing.h"
+#include "opponent/OpponentState.h"
+#include "services/MapView.h"
+#include "services/Widgets.h"
+#include "state/EditorTools.h"
+
+namespace gfx::screen {
+
+int32_t SelectedTerrainCode = 0;
+int32_t PaletteLeft = 0, PaletteTop = 0, PaletteRows = 0, PaletteFirstTile = 0, PaletteBoxHeight = 0,
+        PaletteTitleLeft = 0, PaletteTitleWidth = 144;
+
+namespace {
+
+constexpr int32_t CurrentTerrainTextId = 1607;
+constexpr int32_t TerrainPaletteTextId = 1608;
+// The help texts of tools 5..13 follow one another from this id.
+constexpr int32_t FirstToolTextId = 79;
+
+const BitmapPair& TileSetOfCode(int32_t code) {
+    const int32_t slot = code >= 0 && code <= 36 ? terrainsheet::TileSetSlotOfByte[code] : -1;
+    if (slot == terrainsheet::MajorRiverSlot) return MajorRiverTiles;
+    return TileSets[slot >= 0 && slot < TileSetCount ? slot : 0];
+}
+
+// Cell (column, row) of a tile sheet of the current size, tileWidth x rowStep drawn at (x, y).
+void DrawTile(const BitmapPair& sheetPair, terrainsheet::SheetCell cell, int32_t x, int32_t y) {
+    DrawMaskedSprite(HexTileWidth, x, y, HexRowStep, &sheetPair.image, &sheetPair.mask, cell.column * HexTileWidth,
+                     cell.row * HexTileHeight, false, 0);
+}
+
+}  // namespace
+
+void DrawCurrentTerrainBox() {
+    const int32_t top = SidePanelTop;
+    DrawFramedBox(ControlPanelX, top, 160, 76, FrameCell::B, true);
+    const int32_t code = SelectedTerrainCode;
+    if (code > 44) return;
+    const int32_t x = ControlPanelX + 80 - HexTileWidth / 2, y = top + 15;
+    // Open ground under every terrain but the ground types themselves.
+    const terrainsheet::SheetCell openGround = terrainsheet::WholeHexVariantCell(0);
+    if (code == 0) {
+        DrawTile(TileSets[0], openGround, x, y);
+    } else if (code <= 34) {
+        if (code >= 12) DrawTile(TileSets[0], openGround, x, y);
+        DrawTile(TileSetOfCode(code), terrainsheet::PaletteIconCell, x, y);
+    } else if (code >= 38) {
+        // The hex flags' marks, in column 0 of the base sheet from the anchorage down.
+        DrawTile(TileSets[0], openGround, x, y);
+        DrawTile(TileSets[0], terrainsheet::SheetCell{0, (code - 37) % 8}, x, y);
+    }
+    DrawCentredTextInStyle(MediumFontRecord, Text(CurrentTerrainTextId), ControlPanelX + 80, top + 6, 2, true);
+    DrawCentredTextInStyle(MediumFontRecord, TerrainName(code <= 34 ? code : code - 3), ControlPanelX + 80, top + 61,
+                           0, true);
+}
+
+void LayOutTerrainPalette() {
+    PaletteTitleLeft = ControlPanelX + 10;
+    PaletteTitleWidth = 144;
+    const int32_t boxTop = ControlPanelY + 33;
+    const int32_t largest = 12 * HexTileHeight + HexTileHeight / 2 + 78;
+    int32_t height = std::max(std::min(largest, ScreenHeight - 48 - 160 - boxTop + 4), 5 * HexTileHeight / 2);
+    const bool mayReachBottom = AppMode == ModePlayback ||
+                                ((AppMode == ModeScenarioEditor || AppMode == ModeForceEditor) &&
+                                 MicroviewBoxTop < boxTop + height);
+    if (mayReachBottom)
+        height = std::max(std::min(largest, ScreenHeight - 48 - boxTop + 4), 7 * HexTileHeight / 2);
+    PaletteBoxHeight = height;
+    PaletteRows = HexRowStep > 0 ? std::clamp((height - HexTileHeight / 2 - 28) / HexRowStep, 0, 12) : 0;
+    PaletteLeft = PaletteTitleLeft + 72 - (HexTileWidth + 2 * HexColumnStep) / 2;
+    PaletteTop = boxTop + 20;
+    // The tiles themselves are the map view's (DrawTerrainPalette).
+    DrawCentredTextInStyle(MediumFontRecord, Text(TerrainPaletteTextId), PaletteTitleLeft + 72, boxTop + 7, 2, true);
+}
+
+void DrawControlPanel() {
+    ControlPanelY = SidePanelTop + 92;
+    DrawCurrentTerrainBox();
+    LayOutTerrainPalette();
+    MapViewServices().DrawMicroview();
+    DrawButton(ControlPanelX + 13, ControlPanelY, 4, true, true);
+    DrawButton(ControlPanelX + 50, ControlPanelY, 10, true, true);
+    DrawButton(ControlPanelX + 87, ControlPanelY, 11, true, true);
+    // Column 3 holds the tool's icon, which the map view draws (DrawEditorToolIcon).
+}
+
+void NextEditorTool() {
+    EditorTool = NextEditorToolNumber(EditorTool);
+    PresentRect(ControlPanelX + 124, ControlPanelY, 25, 25);
+    if (!ComputerPlayerRunning)
+        ShowHelpLine(Text(FirstToolTextId + EditorTool - ToolPoint), MediumFontRecord, 0, HelpLineUpper);
+}
+
+int32_t PaletteTileAtMouse(int32_t pick) {
+    int32_t found = NoPaletteTile;
+    for (int32_t c = 0; c < 3 && found == NoPaletteTile; ++c)
+        for (int32_t r = 0; r < PaletteRows; ++r) {
+            const int32_t p = PaletteFirstTile + c + 3 * r;
+            const int32_t left = PaletteLeft + c * HexColumnStep;
+            const int32_t top = PaletteTop + r * HexTileHeight + (c % 2 == 1 ? HexTileHeight / 2 : 0);
+            if (p > 44) continue;
+            if (CursorPoint.x >= left && CursorPoint.x <= left + HexColumnStep && CursorPoint.y >= top &&
+                CursorPoint.y <= top + HexTileHeight) {
+                found = p;
+                break;
+            }
+        }
+    if (found != NoPaletteTile && pick) {
+        SelectedTerrainCode = found <= 34 ? found : found + 3;
+        DrawCurrentTerrainBox();
+        PresentAll();
+    }
+    return found;
+}
+
+}  // namespace gfx::screen

@@ -1,0 +1,32 @@
+// The scenario editor's control panel, the column right of the map: a box showing the terrain
+// chosen for painting, a row of framed buttons ending in the current tool's icon, the terrain
+// palette the tiles are picked from, and the microview at the bottom. The map view draws the
+// palette's tiles and the tool's icon from the layout kept here.
+#pragma once
+#include <cstdint>
+
+namespace gfx::screen {
+
+// The terrain code chosen for painting: the palette position, or position + 3 above 34 (positions
+// 35..44 stand for codes 38..47). Above 44 the current-terrain box shows only its frame.
+extern int32_t SelectedTerrainCode;
+// The palette's layout: the top-left of its tile grid, its rows (0..12), the first palette position
+// shown, the height of its box, and its title's left and width.
+extern int32_t PaletteLeft, PaletteTop, PaletteRows, PaletteFirstTile, PaletteBoxHeight, PaletteTitleLeft,
+    PaletteTitleWidth;
+// The position PaletteTileAtMouse answers when no tile is under the mouse.
+constexpr int32_t NoPaletteTile = 45;
+
+// The whole column on the back buffer, not presented.
+void DrawControlPanel();
+// The framed box at the column's top with the chosen terrain's tile and name.
+void DrawCurrentTerrainBox();
+// The palette's layout from the screen and hex sizes, and its title.
+void LayOutTerrainPalette();
+// The next painting tool (EditorTool), its icon's square presented and its text on the help line.
+void NextEditorTool();
+// The palette position under MousePosition (45 when none); with pick, that tile is chosen, the
+// current-terrain box drawn again and the screen presented.
+int32_t PaletteTileAtMouse(int32_t pick);
+
+}  // namespace gfx::screen

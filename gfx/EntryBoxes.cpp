@@ -1,0 +1,233 @@
+// The text and number entry boxes.
+#include "gfx/EntryBoxes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/TextHelpers.h"
+#include "core/Utf8.h"
+#include "gfx/Blitting.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/HelpLine.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TextDrawing.h"
+#include "opponent/OpponentState.h"
+#include "services/Widgets.h"
+
+namespace gfx::screen {
+
+namespace {
+
+constexpr size_t EntryLineBytes = 132;
+
+// One UTF-16 unit of WM_CHAR as UTF-8; a high surrogate waits for its low half.
+class CharacterReader {
+public:
+    // The UTF-8 bytes of the character the unit completes; empty while half of one is waiting.
+    std::string Take(uint32_t unit) {
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            high_ = unit;
+            return std::string();
+        }
+        uint32_t c = unit;
+        if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            if (!high_) return std::string();
+            c = 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00);
+        }
+        high_ = 0;
+        std::string out;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return out;
+    }
+
+private:
+    uint32_t high_ = 0;
+};
+
+// Drops the last character (all its bytes).
+void RemoveLastCharacter(char* buffer) {
+    size_t n = std::strlen(buffer);
+    if (n == 0) return;
+    --n;
+    while (n > 0 && (static_cast<unsigned char>(buffer[n]) & 0xC0) == 0x80) --n;
+    buffer[n] = '\0';
+}
+
+int32_t DecimalLength(int32_t v) {
+    char text[16];
+    return static_cast<int32_t>(std::snprintf(text, sizeof text, "%d", v));
+}
+
+}  // namespace
+
+int32_t EntryBoxWidth(const char* title, int32_t maximumLength) {
+    const int32_t forTitle = static_cast<int32_t>(std::strlen(title ? title : "")) * 8 + 32;
+    const int32_t forField = std::min(maximumLength * 8 + 40, 612);
+    return std::max(forTitle, forField);
+}
+
+void FitInitialEntryText(char* buffer, int32_t maximumLength) {
+    const size_t most = static_cast<size_t>(std::max(maximumLength, 0));
+    if (std::strlen(buffer) <= most) return;
+    if (most > 3) {
+        const FixedText<1024> cut = TruncateWithEllipsis(buffer, maximumLength);
+        // The ellipsis is put after whole characters; a text of wide characters may still be
+        // longer in bytes than the field.
+        if (std::strlen(cut.text) <= most) {
+            std::memcpy(buffer, cut.text, std::strlen(cut.text) + 1);
+            return;
+        }
+        const size_t keep = Utf8PrefixLength(buffer, most - 3);
+        std::memcpy(buffer + keep, "...", 4);
+        return;
+    }
+    // A field of 3 or fewer has no room for an ellipsis: cut plainly.
+    buffer[Utf8PrefixLength(buffer, most)] = '\0';
+}
+
+void DrawEntryTextLine(int32_t stripWidth, const char* text, int32_t centreX, int32_t y) {
+    char line[EntryLineBytes];
+    CopyUtf8Clipped(line, sizeof line - 1, text ? text : "");
+    std::strcat(line, "_");
+    ClearRectToBackground(centreX - stripWidth / 2, y - 1, stripWidth, 10, true);
+    const int32_t width = TextWidth(MediumFontRecord, line).width;
+    const int32_t x = centreX - width / 2;
+    DrawTextAt(MediumFontRecord, line, 0, x, y);
+    PresentRect(x - 1, y - 1, width + 2, 10);
+}
+
+void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maximumLength,
+                  int32_t anyCharacter) {
+    if (!buffer) return;
+    if (!title) title = "";
+    maximumLength = std::max(maximumLength, 0);
+    const int32_t width = EntryBoxWidth(title, maximumLength);
+    const int32_t left = (ClientWidth - width) / 2;
+    const int32_t top = (ClientHeight - 40) / 2;
+    const int32_t centreX = left + width / 2, textY = top + 22, stripWidth = width - 32;
+    const bool cursorWasShown = CursorShown != 0;
+    HideMouseCursor();
+    auto showCursorAgain = [cursorWasShown] {
+        if (cursorWasShown) ShowMouseCursor();
+    };
+
+    SaveScreenRegion(left, top);
+    DrawFramedPanel(title, left, top, width, 40, 0, 0, 1);
+    if (!ComputerPlayerRunning) ShowHelpLine(prompt ? prompt : "", MediumFontRecord, 1, HelpLineUpper);
+    PresentAll();
+    FitInitialEntryText(buffer, maximumLength);
+    DrawEntryTextLine(stripWidth, buffer, centreX, textY);
+    FlushUserMessages();
+
+    CharacterReader reader;
+    bool firstKey = true;
+    platform::Message m;
+    for (;;) {
+        if (!platform::GetMessage(m) || m.message == MessageEndModal) break;
+        switch (m.message) {
+            case platform::WM_COMMAND:
+            case platform::WM_DESTROY:
+                if (ScreenActive) {
+                    RestoreSavedScreen();
+                    PresentAll();
+                }
+                showCursorAgain();
+                return;
+            case platform::WM_SIZE:
+                // Sizes arrive queued here: the window lays itself out again, and every modal
+                // loop ends.
+                ScreenActive = 0;
+                platform::DispatchMessage(m);
+                ScreenActive = 0;
+                showCursorAgain();
+                return;
+            case platform::WM_CHAR: {
+                const uint32_t c = static_cast<uint32_t>(m.wParam);
+                if (c == 13 || c == 27) {
+                    // Both keys keep the text as edited: there is no cancel.
+                    RestoreSavedScreen();
+                    PresentAll();
+                    platform::PostMessage(MessageEndModal, 0, 0);
+                } else if (c == 8 || c == 127) {
+                    RemoveLastCharacter(buffer);
+                    DrawEntryTextLine(stripWidth, buffer, centreX, textY);
+                } else {
+                    const std::string typed = reader.Take(c);
+                    if (typed.empty()) break;  // half a character: the first key is still to come
+                    const size_t length = std::strlen(buffer);
+                    if (firstKey) {
+                        // The first key replaces the initial text, whatever it is; one that does
+                        // not fit the field leaves it empty.
+                        buffer[0] = '\0';
+                        if (typed.size() <= static_cast<size_t>(maximumLength))
+                            std::memcpy(buffer, typed.c_str(), typed.size() + 1);
+                        DrawEntryTextLine(stripWidth, buffer, centreX, textY);
+                    } else if (length + typed.size() <= static_cast<size_t>(maximumLength)) {
+                        const bool digit = typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9';
+                        const bool leadingMinus = typed == "-" && length == 0;
+                        if (anyCharacter || digit || leadingMinus) {
+                            std::memcpy(buffer + length, typed.c_str(), typed.size() + 1);
+                            DrawEntryTextLine(stripWidth, buffer, centreX, textY);
+                        }
+                    }
+                }
+                firstKey = false;
+                break;
+            }
+            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
+            default:
+                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
+                platform::TranslateMessage(m);
+                platform::DispatchMessage(m);
+                break;
+        }
+        if (!ScreenActive) break;
+    }
+    ShowHelpLine("", SmallFontRecord, 0, HelpLineUpper);
+    ShowHelpLine("", SmallFontRecord, 1, HelpLineLower);
+    showCursorAgain();
+}
+
+int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum, int32_t maximum) {
+    // Room for the longer end of the range, so that a negative minimum can be typed.
+    const int32_t length = std::max(DecimalLength(minimum), DecimalLength(maximum));
+    char buffer[EntryLineBytes] = {};
+    if (initial != 0) {
+        // Shown within the range, so that the field holds it whole.
+        const int32_t shown = std::max(std::min(initial, maximum), minimum);
+        std::snprintf(buffer, sizeof buffer, "%d", shown);
+    }
+    TextEntryBox(title, prompt, buffer, length, 0);
+    bool negative = false;
+    if (buffer[0] == '-') {
+        negative = true;
+        buffer[0] = '0';
+    }
+    int64_t value = 0;
+    for (const char* p = buffer; *p >= '0' && *p <= '9' && value < 10000000000LL; ++p) value = value * 10 + (*p - '0');
+    if (negative) value = -value;
+    // The sign first, then the range: "-5" in 1..99 is 1.
+    value = std::min<int64_t>(value, maximum);
+    value = std::max<int64_t>(value, minimum);
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace gfx::screen

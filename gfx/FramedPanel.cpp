@@ -1,0 +1,84 @@
+// The framed panel, the panel screen and the wait banner.
+#include "gfx/FramedPanel.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/TextTable.h"
+#include "gfx/Blitting.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/HelpLine.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TextDrawing.h"
+#include "opponent/OpponentState.h"
+#include "platform/sdl/Cursor.h"
+#include "services/Widgets.h"
+
+namespace gfx::screen {
+
+namespace {
+
+constexpr int32_t WaitTextId = 938;
+
+}  // namespace
+
+void DrawFramedPanel(const char* title, int32_t x, int32_t y, int32_t width, int32_t height, int32_t bottomReserve,
+                     int32_t buttonStrip, uint8_t noPresent) {
+    if (!title) title = "";
+    const bool quiet = noPresent != 0;
+    DrawFramedBox(x, y, width, height, FrameCell::A, quiet);
+    if (bottomReserve != 0) {
+        DrawFramedBox(x + 6, y + height - 4 - HelpBoxHeight, width - 12, HelpBoxHeight, FrameCell::B, quiet);
+        DrawFramedBox(x + 6, y + 16, width - 12, height - HelpBoxHeight - bottomReserve - 28, FrameCell::B, quiet);
+    } else {
+        if (buttonStrip != 0) height -= 40;
+        DrawFramedBox(x + 6, y + 16, width - 12, height - 20, FrameCell::B, quiet);
+    }
+    const int32_t titleWidth = TextWidth(MediumFontRecord, title).width;
+    const int32_t left = x + width / 2 - titleWidth / 2;
+    DrawTextAt(MediumFontRecord, title, 2, left, y + 6);
+    if (!quiet) PresentRect(left - 1, y + 5, titleWidth + 2, 10);
+}
+
+void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t& x, int32_t& y,
+                     int32_t bottomReserve, int32_t buttonStrip, bool placeCursor, uint8_t save, int32_t maxWidth,
+                     int32_t maxHeight) {
+    if (!title) title = "";
+    if (!ScreenPanelActive && !ComputerPlayerRunning) {
+        ShowHelpLine("", MediumFontRecord, 0, HelpLineUpper);
+        if (!ComputerPlayerRunning) ShowHelpLine("", SmallFontRecord, 0, HelpLineLower);
+    }
+    const int32_t titleWidth = static_cast<int32_t>(std::strlen(title)) * 8 + 16;
+    width = std::max(titleWidth, std::min(width, maxWidth));
+    height = std::max(40, std::min(height, maxHeight));
+    x = (ClientWidth - width) / 2;
+    y = (ClientHeight - height) / 2;
+    SetPanelTextArea(x, y, width, height);
+    if (save) SaveScreenRegion(x, y);
+    DrawFramedPanel(title, x, y, width, height, bottomReserve, buttonStrip, save);
+    if (placeCursor) {
+        const int32_t cx = x + width / 2;
+        const int32_t cy = bottomReserve != 0 ? y + height - 8 - HelpBoxHeight - bottomReserve / 2 : y + height - 25;
+        CursorPoint = ScreenPoint{cx, cy};
+        MoveCursorToClientPoint(cx, cy);
+    }
+    CurrentCursor = ArrowCursor;
+    platform::SetCursor(ArrowCursor);
+}
+
+void DrawWaitBanner(uint8_t framed) {
+    const char* text = Text(WaitTextId);
+    const int32_t width = static_cast<int32_t>(std::strlen(text)) * 8 + 16;
+    const int32_t x = ClientWidth / 2 - width / 2;
+    const int32_t y = (ClientHeight - 24) / 2;
+    if (framed) {
+        DrawFramedBox(x, y, width, 24, FrameCell::A, true);
+        DrawFramedBox(x + 4, y + 4, width - 8, 16, FrameCell::B, true);
+    }
+    const int32_t textWidth = TextWidth(MediumFontRecord, text).width;
+    DrawTextAt(MediumFontRecord, text, 0, ClientWidth / 2 - textWidth / 2, y + 8);
+    PresentRect(x, y, width, 24);
+}
+
+}  // namespace gfx::screen

@@ -1,0 +1,18 @@
+// The help line: two rows of hints at the bottom of the screen, or in the help box of the open
+// panel screen. A text is centred on its row over a freshly cleared strip; one too long for the
+// strip is cut and ends in "...". The empty text clears the row.
+#pragma once
+#include <cstdint>
+
+namespace gfx::screen {
+
+struct FontRecord;
+
+// Writes text on the row lineOffset pixels below the top of the help box (HelpLineUpper 7,
+// HelpLineLower 19), in the record's Windows font or the gold bitmap font. The strip is 8 pixels
+// in from the help box on each side (12 in a panel's), at most one character per 8 pixels of it;
+// with room for fewer than 4 the text is cut plainly, with no strip at all nothing is drawn.
+// Presented unless noPresent.
+void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32_t lineOffset);
+
+}  // namespace gfx::screen

@@ -1,0 +1,21 @@
+// The map view mode switch.
+#include "gfx/MapViewMode.h"
+
+#include "core/SettingsFile.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TileSets.h"
+
+namespace gfx::screen {
+
+void SetMapViewMode(int32_t mode, bool reloadTiles) {
+    ZoomMode = mode >= 1 && mode <= 6 ? mode : 0;
+    const HexMetrics& m = MapViewModeMetrics[ZoomMode];
+    HexTileWidth = m.tileWidth;
+    HexTileHeight = m.tileHeight;
+    HexColumnStep = m.columnStep;
+    HexRowStep = m.rowStep;
+    ComputeScreenLayout();
+    if (reloadTiles) LoadTileSets();
+}
+
+}  // namespace gfx::screen

@@ -1,0 +1,30 @@
+// The one question-and-answer box of the program: a small framed panel centred in the window
+// with a title, up to four lines of text and a column of up to nine text buttons, running its own
+// message loop until a button is chosen.
+#pragma once
+#include <cstdint>
+
+namespace gfx::screen {
+
+// Where the parts of a box stand for a text ('|' between lines) and nine labels, in a client area
+// of the current size.
+struct MessageBoxLayout {
+    char lines[4][132] = {};  // each cut to 131 bytes on a character boundary
+    char labels[9][132] = {};
+    int32_t lineCount = 0;    // L: the non-empty lines
+    int32_t buttonCount = 0;  // K: the non-empty labels
+    int32_t lastButton = 1;   // N: the position of the last non-empty label, 1 when there is none
+    int32_t left = 0, top = 0, width = 160, height = 0;  // height 36 + 9 L + 17 K
+    int32_t firstButtonTop = 0;  // B = top + 28 + 9 L; slot i at (left + 12, B + 17 i), 136 x 17
+};
+MessageBoxLayout LayOutMessageBox(const char* text, const char* const labels[9]);
+// The slot (0..N-1) under the mouse position, or -1.
+int32_t MessageBoxSlotAt(const MessageBoxLayout& layout, int32_t x, int32_t y);
+
+// Shows the box and answers the button chosen: 1..N, N + k for button k clicked with Shift held,
+// 1 when the box ended without a choice (a command, the window's end or a size change, which also
+// ends every enclosing modal loop). Digits choose buttons by number; Enter and Escape answer a
+// box of one slot. A null label is an empty one.
+int32_t ModalMessageBox(const char* title, const char* text, const char* const labels[9]);
+
+}  // namespace gfx::screen

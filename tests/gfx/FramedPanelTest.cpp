@@ -1,0 +1,173 @@
+// The framed panel, the panel screen and the wait banner, worked out by hand: where the boxes of a
+// panel stand, how the panel screen sizes and centres itself, what is presented when.
+#include <string>
+
+#include "core/SettingsFile.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/InterfaceBitmaps.h"
+#include "tests/gfx/WidgetTestSupport.h"
+
+namespace {
+
+using namespace gfxtest;
+
+class FramedPanelTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        screen::FrameSheet = CodedPair(99, 111);
+        screen::TextureBitmap = screen::Bitmap(800, 600, Px(Texture));
+        ValidScreen(Blue);
+    }
+    static Pixel Sheet(int32_t x, int32_t y) { return Px(CellColour(x, y)); }
+    static constexpr platform::ColorRef Texture = 0x00A000;
+    static constexpr platform::ColorRef Blue = 0xA00000;
+};
+
+TEST_F(FramedPanelTest, APanelWithoutReserveOrStrip) {
+    screen::DrawFramedPanel("", 236, 173, 160, 88, 0, 0, 1);
+    // The outer box of cell A: its top edge in two pieces of 88 and 64 from (5, 0).
+    EXPECT_EQ(Back(240 + 87, 173), Sheet(92, 0));
+    EXPECT_EQ(Back(240 + 88, 173), Sheet(5, 0));
+    EXPECT_EQ(Back(240 + 150, 173), Sheet(67, 0));
+    EXPECT_EQ(Back(236, 173), Sheet(0, 0));
+    // The content box of cell B at (242, 189), 148 x 68: corners and edges from the lower cell.
+    EXPECT_EQ(Back(242, 189), Sheet(0, 55));
+    EXPECT_EQ(Back(242 + 147, 189), Sheet(98, 55));
+    EXPECT_EQ(Back(242, 189 + 67), Sheet(0, 110));
+    EXPECT_EQ(Back(250, 189), Sheet(9, 55));
+    EXPECT_EQ(Back(242, 195), Sheet(0, 61));
+    EXPECT_EQ(Back(247, 194), Px(Texture)) << "inside the content box";
+    EXPECT_EQ(Back(241, 180), Px(Texture)) << "between the two boxes";
+    // Nothing was presented.
+    EXPECT_EQ(Shown(236, 173), Px(Blue));
+}
+
+TEST_F(FramedPanelTest, AHelpBoxWithItsReserveAndAButtonStrip) {
+    // Reserve 10: help box at (x + 6, y + h - 36), (w - 12) x 32; content from y + 16 to
+    // y + h - 44 - 10.
+    screen::DrawFramedPanel("", 100, 100, 200, 150, 10, 0, 1);
+    EXPECT_EQ(Back(106, 100 + 150 - 36), Sheet(0, 55)) << "help box's top-left corner";
+    EXPECT_EQ(Back(106 + 187, 100 + 150 - 36 + 31), Sheet(98, 110)) << "its bottom-right";
+    EXPECT_EQ(Back(106, 116), Sheet(0, 55)) << "content box's top-left corner";
+    const int32_t contentBottom = 116 + 150 - 32 - 10 - 28 - 1;  // y + h - 44 - reserve - 1
+    EXPECT_EQ(contentBottom, 100 + 150 - 44 - 10 - 1);
+    EXPECT_EQ(Back(106, contentBottom), Sheet(0, 110));
+    EXPECT_EQ(Back(150, contentBottom + 1), Px(Texture)) << "the reserve between the boxes";
+
+    // A button strip: the content box ends 40 pixels higher; a reserve overrides the strip.
+    ValidScreen(Blue);
+    screen::DrawFramedPanel("", 100, 100, 200, 150, 0, 1, 1);
+    EXPECT_EQ(Back(106, 116 + 150 - 40 - 20 - 1), Sheet(0, 110));
+    EXPECT_EQ(Back(150, 100 + 150 - 30), Px(Texture)) << "the strip is the outer box's texture";
+}
+
+TEST_F(FramedPanelTest, TheTitleIsCentredInSilverAndPresentedWithTheBoxes) {
+    screen::DrawFramedPanel("NEWS", 100, 100, 201, 150, 0, 0, 0);
+    const int32_t width = screen::TextWidth(screen::MediumFontRecord, "NEWS").width;
+    ASSERT_EQ(Placed("NEWS").size(), 1u);
+    EXPECT_EQ(Placed("NEWS")[0].x, 100 + 100 - width / 2);
+    EXPECT_EQ(Placed("NEWS")[0].y, 106);
+    EXPECT_EQ(Shown(100, 100), Sheet(0, 0)) << "presented as drawn";
+    EXPECT_EQ(Shown(150, 150), Px(Texture));
+}
+
+TEST_F(FramedPanelTest, TexturesOffFillSolidFromTheBlackFrame) {
+    UseBuiltArt();
+    TextContrast = 2;
+    screen::ReloadFrameBitmap();
+    screen::TextureBitmap = screen::Bitmap();  // nothing to read
+    screen::DrawFramedPanel("", 100, 100, 160, 88, 0, 0, 1);
+    EXPECT_EQ(Back(120, 110), Px(screen::SolidBackgroundColour));
+    EXPECT_EQ(Back(120, 130), Px(screen::SolidBackgroundColour));
+    // (2, 2) of cell A is its third ring: dark grey on the black frame, bronze on the neutral one.
+    EXPECT_EQ(Back(102, 102), Px(0x444444));
+    TextContrast = 0;
+    screen::ReloadFrameBitmap();
+    screen::DrawFramedPanel("", 100, 100, 160, 88, 0, 0, 1);
+    EXPECT_EQ(Back(102, 102), Px(platform::Rgb(0x85, 0x7A, 0x5C)));
+}
+
+TEST_F(FramedPanelTest, APanelScreenSizesAndCentresItself) {
+    struct Row {
+        const char* title;
+        int32_t width, height, maxWidth, maxHeight;
+        int32_t expectWidth, expectHeight;
+    } rows[] = {
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 100, 200, 632, 434, 256, 200},  // 30 x 8 + 16
+        {"T", 300, 20, 632, 434, 300, 40},
+        {"T", 700, 500, 632, 434, 632, 434},
+        {"T", 400, 300, 350, 250, 350, 250},
+    };
+    for (const Row& r : rows) {
+        int32_t w = r.width, h = r.height, x = -1, y = -1;
+        screen::OpenFramedPanel(r.title, w, h, x, y, 0, 0, false, 0, r.maxWidth, r.maxHeight);
+        EXPECT_EQ(w, r.expectWidth) << r.title << " " << r.width;
+        EXPECT_EQ(h, r.expectHeight) << r.title << " " << r.height;
+        EXPECT_EQ(x, (640 - w) / 2);
+        EXPECT_EQ(y, (480 - h) / 2);
+        const ScreenRect area = screen::GetPanelTextArea();
+        EXPECT_EQ(area.x, x);
+        EXPECT_EQ(area.width, w);
+        EXPECT_EQ(area.height, h);
+    }
+    EXPECT_EQ(screen::CurrentCursor, screen::ArrowCursor);
+}
+
+TEST_F(FramedPanelTest, ASavedPanelKeepsTheScreenUnderItAndPresentsNothing) {
+    screen::CreateSavedScreenBitmaps();
+    int32_t w = 200, h = 100, x = 0, y = 0;
+    screen::OpenFramedPanel("SAVE", w, h, x, y, 0, 0, true, 1, 632, 434);
+    EXPECT_EQ(screen::SavedScreenX, x);
+    EXPECT_EQ(screen::SavedScreenY, y);
+    EXPECT_EQ(screen::SavedScreenBitmap.At(0, 0), Px(Blue));
+    EXPECT_EQ(Shown(x, y), Px(Blue)) << "the caller presents";
+    EXPECT_EQ(Back(x, y), Sheet(0, 0));
+    // The cursor at the centre, 25 above the bottom without a reserve.
+    EXPECT_EQ(screen::CursorPoint.x, x + 100);
+    EXPECT_EQ(screen::CursorPoint.y, y + 75);
+    int32_t w2 = 200, h2 = 100;
+    screen::OpenFramedPanel("SAVE", w2, h2, x, y, 20, 0, true, 1, 632, 434);
+    EXPECT_EQ(screen::CursorPoint.y, y + 100 - 8 - 32 - 10) << "above the help box, half the reserve up";
+}
+
+TEST_F(FramedPanelTest, OpeningAPanelClearsTheHelpLinesOfTheMainScreen) {
+    screen::ScreenPanelActive = 0;
+    int32_t w = 200, h = 100, x = 0, y = 0;
+    screen::OpenFramedPanel("P", w, h, x, y, 0, 0, false, 1, 632, 434);
+    // Both rows of the main help box cleared to the texture and presented.
+    EXPECT_EQ(Back(screen::HelpBoxLeft + 20, screen::HelpBoxTop + 7), Px(Texture));
+    EXPECT_EQ(Shown(screen::HelpBoxLeft + 20, screen::HelpBoxTop + 19), Px(Texture));
+    // With a panel already open they stay.
+    ValidScreen(Blue);
+    screen::ScreenPanelActive = 1;
+    screen::OpenFramedPanel("P", w, h, x, y, 0, 0, false, 1, 632, 434);
+    EXPECT_EQ(Back(screen::HelpBoxLeft + 20, screen::HelpBoxTop + 7), Px(Blue));
+    screen::ScreenPanelActive = 0;
+}
+
+TEST_F(FramedPanelTest, TheWaitBanner) {
+    // In a 632 x 434 client the English banner is 256 x 24 at (188, 205).
+    screen::ClientWidth = 632;
+    screen::ClientHeight = 434;
+    screen::DrawWaitBanner(1);
+    EXPECT_EQ(Back(188, 205), Sheet(0, 0));
+    // The bottom corners of cell A are 5 rows from row 51: their last row is the sheet's 55.
+    EXPECT_EQ(Back(188 + 255, 205 + 23), Sheet(98, 55)) << "outer box's bottom-right corner";
+    EXPECT_EQ(Back(192, 209), Sheet(0, 55)) << "inner box of cell B";
+    EXPECT_EQ(Back(187, 205), Px(Blue));
+    EXPECT_EQ(Shown(188, 205), Sheet(0, 0)) << "presented";
+    const char* text = "This may take a few seconds...";
+    const int32_t width = screen::TextWidth(screen::MediumFontRecord, text).width;
+    ASSERT_EQ(Placed(text).size(), 1u);
+    EXPECT_EQ(Placed(text)[0].x, 316 - width / 2);
+    EXPECT_EQ(Placed(text)[0].y, 213);
+    // Unframed: the text alone over what is there.
+    ValidScreen(Blue);
+    screen::DrawWaitBanner(0);
+    EXPECT_EQ(Back(188, 205), Px(Blue));
+    EXPECT_EQ(Placed(text).size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The modal message box: its layout worked out by hand from its rule (height 36 + 9 L + 17 K,
+// lines from top + 24, buttons from top + 28 + 9 L), its loop fed messages posted before it opens
+// (digits, Enter and Escape, clicks with and without Shift, a command, a size change, the end of
+// the program), and the cut of over-long lines.
+#include <string>
+#include <vector>
+
+#include "gfx/DrawingSurface.h"
+#include "gfx/ModalMessageBox.h"
+#include "tests/gfx/WidgetTestSupport.h"
+
+namespace {
+
+using namespace gfxtest;
+using platform::MakeLParam;
+using platform::PostMessage;
+
+class MessageBoxTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        // The normal face of the text buttons in a colour of its own, the rest of the sheet white.
+        screen::WideTextButtonsBitmap = screen::Bitmap(408, 51, platform::WhitePixel);
+        platform::FillRect(screen::WideTextButtonsBitmap, Rect{0, 17, 136, 17}, FaceColour);
+        ValidScreen();
+    }
+    // The box's answer for labels and messages posted before it opens.
+    int32_t Ask(const char* text, std::vector<const char*> labels) {
+        const char* l[9] = {};
+        for (size_t i = 0; i < labels.size() && i < 9; ++i) l[i] = labels[i];
+        return screen::ModalMessageBox("QUESTION", text, l);
+    }
+    static void Char(uint32_t c) { PostMessage(platform::WM_CHAR, c, 0); }
+    static void Click(int32_t x, int32_t y, bool shift = false) {
+        PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON | (shift ? platform::MK_SHIFT : 0),
+                    MakeLParam(x, y));
+    }
+    static constexpr platform::ColorRef FaceColour = 0x3060A0;
+};
+
+TEST_F(MessageBoxTest, LayoutWorkedOutByHand) {
+    // Client 640 x 480: left (640 - 160) / 2 = 240.
+    struct Row {
+        const char* text;
+        std::vector<const char*> labels;
+        int32_t lines, buttons, last, height, top;
+    } rows[] = {
+        {"First line|Second line", {"Yes", "No"}, 2, 2, 2, 88, 196},  // 36 + 18 + 34; (480 - 88) / 2
+        {"a|b|c|d|e|f", {"OK"}, 4, 1, 1, 89, 195},                     // the fifth and sixth parts dropped
+        {"a||b", {"OK"}, 2, 1, 1, 71, 204},                             // the empty line takes no row
+        {"", {}, 0, 0, 1, 36, 222},                                     // no label: still one slot
+        {"only", {"A", "", "C"}, 1, 2, 3, 79, 200},                     // N is the last label's place
+    };
+    for (const Row& r : rows) {
+        const char* l[9] = {};
+        for (size_t i = 0; i < r.labels.size(); ++i) l[i] = r.labels[i];
+        const screen::MessageBoxLayout b = screen::LayOutMessageBox(r.text, l);
+        EXPECT_EQ(b.lineCount, r.lines) << r.text;
+        EXPECT_EQ(b.buttonCount, r.buttons) << r.text;
+        EXPECT_EQ(b.lastButton, r.last) << r.text;
+        EXPECT_EQ(b.width, 160);
+        EXPECT_EQ(b.height, r.height) << r.text;
+        EXPECT_EQ(b.left, 240);
+        EXPECT_EQ(b.top, r.top) << r.text;
+        EXPECT_EQ(b.firstButtonTop, r.top + 28 + 9 * r.lines) << r.text;
+    }
+    const char* none[9] = {};
+    const screen::MessageBoxLayout five = screen::LayOutMessageBox("a|b|c|d|e", none);
+    EXPECT_STREQ(five.lines[3], "d");
+    // Slots are hit from left + 12 to left + 147 and over 17 rows each, empty ones below N too.
+    const char* three[9] = {"A", "", "C"};
+    const screen::MessageBoxLayout b = screen::LayOutMessageBox("only", three);
+    EXPECT_EQ(screen::MessageBoxSlotAt(b, 252, b.firstButtonTop), 0);
+    EXPECT_EQ(screen::MessageBoxSlotAt(b, 387, b.firstButtonTop + 16), 0);
+    EXPECT_EQ(screen::MessageBoxSlotAt(b, 388, b.firstButtonTop), -1);
+    EXPECT_EQ(screen::MessageBoxSlotAt(b, 251, b.firstButtonTop), -1);
+    EXPECT_EQ(screen::MessageBoxSlotAt(b, 300, b.firstButtonTop + 17), 1);
+    EXPECT_EQ(screen::MessageBoxSlotAt(b, 300, b.firstButtonTop + 50), 2);
+    EXPECT_EQ(screen::MessageBoxSlotAt(b, 300, b.firstButtonTop + 51), -1);
+}
+
+TEST_F(MessageBoxTest, TwoLinesAndTwoButtonsStandWhereTheRuleSays) {
+    Char('1');
+    EXPECT_EQ(Ask("First line|Second line", {"Yes", "No"}), 1);
+    // top 196: lines at 220 and 229, buttons at 242 and 259.
+    ASSERT_EQ(Placed("First line").size(), 1u);
+    EXPECT_EQ(Placed("First line")[0].y, 196 + 24);
+    ASSERT_EQ(Placed("Second line").size(), 1u);
+    EXPECT_EQ(Placed("Second line")[0].y, 196 + 33);
+    ASSERT_EQ(Placed("Yes").size(), 1u);
+    EXPECT_EQ(Placed("Yes")[0].y, 242 + 4);
+    EXPECT_EQ(Placed("No")[0].y, 259 + 4);
+    const int32_t yesWidth = screen::TextWidth(screen::MediumFontRecord, "Yes").width;
+    EXPECT_EQ(Placed("Yes")[0].x, 240 + 80 - yesWidth / 2);
+    ASSERT_EQ(Placed("QUESTION").size(), 1u);
+    EXPECT_EQ(Placed("QUESTION")[0].y, 196 + 6);
+}
+
+TEST_F(MessageBoxTest, TheFacesAreDrawnAndTheScreenComesBack) {
+    // A box left open by a command: the face is on the back buffer while it runs, the screen under
+    // it restored when it ends.
+    screen::CreateSavedScreenBitmaps();
+    std::vector<Pixel> whileOpen;
+    platform::SetWindowProcedure([&](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_USER + 7) {
+            whileOpen = {Back(252, 242), Back(387, 258), Back(252, 241), Back(252, 259 + 16), Back(252, 259 + 17)};
+            return 0;
+        }
+        return platform::DefWindowProc(m, w, l);
+    });
+    PostMessage(platform::WM_USER + 7, 0, 0);
+    PostMessage(platform::WM_COMMAND, 40001, 0);
+    EXPECT_EQ(Ask("First line|Second line", {"Yes", "No"}), 1);
+    ASSERT_EQ(whileOpen.size(), 5u);
+    EXPECT_EQ(whileOpen[0], Px(FaceColour)) << "first slot's top-left";
+    EXPECT_EQ(whileOpen[1], Px(FaceColour)) << "first slot's bottom-right";
+    EXPECT_NE(whileOpen[2], Px(FaceColour)) << "above the first slot";
+    EXPECT_EQ(whileOpen[3], Px(FaceColour)) << "second slot's last row";
+    EXPECT_NE(whileOpen[4], Px(FaceColour)) << "below the last slot";
+    EXPECT_EQ(Back(252, 242), Px(0x102030)) << "restored";
+    EXPECT_EQ(Shown(252, 242), Px(0x102030)) << "and shown";
+}
+
+TEST_F(MessageBoxTest, KeysChooseButtons) {
+    struct Row {
+        std::vector<const char*> labels;
+        std::vector<uint32_t> keys;
+        int32_t answer;
+    } rows[] = {
+        {{"OK"}, {13}, 1},
+        {{"OK"}, {27}, 1},
+        {{"OK"}, {'1'}, 1},
+        {{"Yes", "No"}, {13, '2'}, 2},        // Enter beeps in a box of two
+        {{"Yes", "No"}, {27, 'x', '1'}, 1},   // so do Escape and any other key
+        {{"A", "B"}, {'3', '2'}, 2},          // a digit beyond N beeps
+        {{"A", "", "C"}, {'2'}, 2},           // an empty slot below N is a number all the same
+        {{}, {13}, 1},                        // no label: N is 1
+        {{}, {27}, 1},
+        {{}, {'1'}, 1},
+        {{}, {'2', '1'}, 1},
+    };
+    for (const Row& r : rows) {
+        for (uint32_t k : r.keys) Char(k);
+        EXPECT_EQ(Ask("Choose", r.labels), r.answer) << r.labels.size() << " labels, first key " << r.keys[0];
+        platform::ResetMessageQueue();
+    }
+}
+
+TEST_F(MessageBoxTest, ClicksAnswerTheirSlotAndShiftAddsN) {
+    // One line and labels A, B, C: height 36 + 9 + 51 = 96, top (480 - 96) / 2 = 192, first slot at
+    // 192 + 28 + 9 = 229.
+    const int32_t b = 192 + 28 + 9;
+    Click(300, b + 17 + 5, true);
+    EXPECT_EQ(Ask("Pick one", {"A", "B", "C"}), 5);
+    Click(300, b + 34);
+    EXPECT_EQ(Ask("Pick one", {"A", "B", "C"}), 3);
+    // A click beside the buttons beeps and the box goes on.
+    Click(100, b);
+    Click(253, b + 16);
+    EXPECT_EQ(Ask("Pick one", {"A", "B", "C"}), 1);
+    // Without labels the first slot still answers a click.
+    Click(300, 222 + 28 + 3);
+    EXPECT_EQ(Ask("", {}), 1);
+}
+
+TEST_F(MessageBoxTest, TheMouseOverAButtonShowsTheFinger) {
+    const int32_t b = 192 + 28 + 9;
+    PostMessage(platform::WM_MOUSEMOVE, 0, MakeLParam(10, 10));
+    PostMessage(platform::WM_USER + 7, 0, 0);
+    PostMessage(platform::WM_MOUSEMOVE, 0, MakeLParam(300, b + 20));
+    PostMessage(platform::WM_USER + 8, 0, 0);
+    Char('1');
+    std::vector<platform::CursorHandle> cursors;
+    platform::SetWindowProcedure([&](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_USER + 7 || m == platform::WM_USER + 8) cursors.push_back(screen::CurrentCursor);
+        return platform::DefWindowProc(m, w, l);
+    });
+    EXPECT_EQ(Ask("Pick one", {"A", "B", "C"}), 1);
+    ASSERT_EQ(cursors.size(), 2u);
+    EXPECT_EQ(cursors[0], screen::NullCursor);
+    EXPECT_EQ(cursors[1], screen::FingerCursor);
+}
+
+TEST_F(MessageBoxTest, ASizeChangeEndsTheBoxAndEveryLoopAroundIt) {
+    // The box opens inside a modal loop of another screen; a size change ends both.
+    std::vector<std::string> events;
+    platform::SetWindowProcedure([&](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_USER + 20) {
+            events.push_back("box " + std::to_string(Ask("Sure?", {"Yes", "No"})));
+            return 0;
+        }
+        if (m == platform::WM_SIZE) events.push_back("size seen");
+        return platform::DefWindowProc(m, w, l);
+    });
+    screen::FlushUserMessages();
+    PostMessage(platform::WM_USER + 20, 0, 0);
+    PostMessage(platform::WM_SIZE, platform::SIZE_RESTORED, MakeLParam(700, 500));
+    PostMessage(platform::WM_USER + 21, 0, 0);  // never reached by the outer loop
+    platform::Message m;
+    int taken = 0;
+    while (screen::ScreenActive && platform::GetMessage(m)) {
+        ++taken;
+        platform::DispatchMessage(m);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"size seen", "box 1"}));
+    EXPECT_EQ(taken, 1) << "the outer loop ended after the message that opened the box";
+    EXPECT_EQ(screen::ScreenActive, 0);
+}
+
+TEST_F(MessageBoxTest, TheProgramsEndEndsTheBoxAndIsLeftForEveryLoop) {
+    platform::PostQuitMessage(0);
+    EXPECT_EQ(Ask("Sure?", {"Yes", "No"}), 1);
+    platform::Message m;
+    EXPECT_FALSE(platform::GetMessage(m)) << "the quit still waits for the loops outside";
+    // Closing the window while the box is open: the window goes, and so does the box.
+    platform::ResetMessageQueue();
+    PostMessage(platform::WM_CLOSE, 0, 0);
+    platform::SetWindowProcedure([](uint32_t msg, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (msg == platform::WM_DESTROY) platform::PostQuitMessage(0);
+        return platform::DefWindowProc(msg, w, l);
+    });
+    EXPECT_EQ(Ask("Sure?", {"Yes", "No"}), 1);
+    EXPECT_FALSE(platform::MainWindowExists());
+}
+
+TEST_F(MessageBoxTest, OverLongLinesAndLabelsAreCutOnACharacterBoundary) {
+    // 130 letters and an e with an acute accent (two bytes): 132 bytes, one too many.
+    const std::string line = std::string(130, 'x') + "\xC3\xA9";
+    const std::string label = std::string(129, 'y') + "\xE2\x82\xAC";  // a three-byte euro sign
+    const char* labels[9] = {label.c_str()};
+    const screen::MessageBoxLayout b = screen::LayOutMessageBox((line + "|tail").c_str(), labels);
+    EXPECT_EQ(std::string(b.lines[0]), std::string(130, 'x'));
+    EXPECT_STREQ(b.lines[1], "tail");
+    EXPECT_EQ(std::string(b.labels[0]), std::string(129, 'y'));
+    // The box stays 160 wide; a long line overhangs it on both sides.
+    Char('1');
+    EXPECT_EQ(Ask("A line much longer than the box is wide", {"OK"}), 1);
+    ASSERT_EQ(Placed("A line much longer than the box is wide").size(), 1u);
+    EXPECT_LT(Placed("A line much longer than the box is wide")[0].x, 240);
+}
+
+}  // namespace
