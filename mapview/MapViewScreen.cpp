@@ -3,6 +3,7 @@
 
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
+#include "mapview/ViewGeometry.h"
 #include "platform/posix/Clock.h"
 
 CMapViewScreen::CMapViewScreen(CMapViewServices& later, uint32_t (*clock)())
@@ -28,7 +29,7 @@ void CMapViewScreen::AnimateHexExplosion(int32_t x, int32_t y, const char* sound
     later_.AnimateHexExplosion(x, y, soundName);
 }
 void CMapViewScreen::CenterAndRedraw(int32_t x, int32_t y) { later_.CenterAndRedraw(x, y); }
-void CMapViewScreen::CenterViewOnHex(int32_t x, int32_t y) { later_.CenterViewOnHex(x, y); }
+void CMapViewScreen::CenterViewOnHex(int32_t x, int32_t y) { mapview::CenterViewOnHex(x, y); }
 void CMapViewScreen::CenterMicroviewOn(int32_t x, int32_t y) { later_.CenterMicroviewOn(x, y); }
 void CMapViewScreen::DrawMicroview() { later_.DrawMicroview(); }
 void CMapViewScreen::DrawScreenFrame() { later_.DrawScreenFrame(); }
@@ -51,10 +52,10 @@ void CMapViewScreen::RedrawUnitBox(int32_t unit) { later_.RedrawUnitBox(unit); }
 MapHex CMapViewScreen::HighlightHex() { return later_.HighlightHex(); }
 void CMapViewScreen::SetHighlightHex(int32_t x, int32_t y) { later_.SetHighlightHex(x, y); }
 void CMapViewScreen::MoveHexHighlight(int32_t oldX, int32_t oldY) { later_.MoveHexHighlight(oldX, oldY); }
-void CMapViewScreen::UpdateScrollLimits() { later_.UpdateScrollLimits(); }
-ScreenPoint CMapViewScreen::HexToScreen(int32_t x, int32_t y) { return later_.HexToScreen(x, y); }
-bool CMapViewScreen::IsHexOnScreen(int32_t x, int32_t y) { return later_.IsHexOnScreen(x, y); }
-MapHex CMapViewScreen::ScreenToHex() { return later_.ScreenToHex(); }
+void CMapViewScreen::UpdateScrollLimits() { mapview::UpdateScrollLimits(); }
+ScreenPoint CMapViewScreen::HexToScreen(int32_t x, int32_t y) { return mapview::HexToScreen(x, y); }
+bool CMapViewScreen::IsHexOnScreen(int32_t x, int32_t y) { return mapview::IsHexOnScreen(x, y); }
+MapHex CMapViewScreen::ScreenToHex() { return mapview::ScreenToHex(); }
 bool CMapViewScreen::ExportMapImageFull(const char* path, int32_t flag) { return later_.ExportMapImageFull(path, flag); }
 bool CMapViewScreen::ExportMapImageSmall(const char* path) { return later_.ExportMapImageSmall(path); }
 int32_t CMapViewScreen::TrackMoveAttackMenu(const MoveAttackMenu& menu) { return later_.TrackMoveAttackMenu(menu); }
