@@ -7,6 +7,7 @@
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/WorkArea.h"
+#include "mapview/HexRenderer.h"
 #include "mapview/ViewGeometry.h"
 
 namespace mapviewtest {
@@ -26,7 +27,46 @@ inline void ResetView() {
     gfx::screen::ClientWidth = gfx::screen::ClientHeight = 0;
     mapview::SetViewMode(0, false);
     mapview::ViewOriginX = mapview::ViewOriginY = 0;
+    mapview::HighlightHexX = mapview::HighlightHexY = 999;
     gfx::screen::CursorPoint = ScreenPoint{9999, 0};
+}
+
+}  // namespace mapviewtest
+
+namespace mapviewtest {
+
+// Every view option off (and the options' previous values kept), so a test turns on what it looks at.
+struct ViewOptionValues {
+    int32_t possession, unitIconMode, placeNames, formation, grid, path, supply, weather, airfields, ports,
+        objectives, units, contrast;
+};
+inline ViewOptionValues& SavedViewOptions() {
+    static ViewOptionValues saved{};
+    return saved;
+}
+inline void ClearViewOptions() {
+    SavedViewOptions() = {PossessionView, UnitIconMode, PlaceNameView, FormationHilightView, GridView,
+                          MovementPathView, SupplyView, WeatherView, AirfieldView, PortView,
+                          ObjectiveView, UnitVisibilityView, TextContrast};
+    PossessionView = UnitIconMode = PlaceNameView = FormationHilightView = GridView = MovementPathView = 0;
+    SupplyView = WeatherView = ObjectiveView = UnitVisibilityView = TextContrast = 0;
+    AirfieldView = PortView = 1;
+}
+inline void RestoreViewOptions() {
+    const ViewOptionValues& v = SavedViewOptions();
+    PossessionView = v.possession;
+    UnitIconMode = v.unitIconMode;
+    PlaceNameView = v.placeNames;
+    FormationHilightView = v.formation;
+    GridView = v.grid;
+    MovementPathView = v.path;
+    SupplyView = v.supply;
+    WeatherView = v.weather;
+    AirfieldView = v.airfields;
+    PortView = v.ports;
+    ObjectiveView = v.objectives;
+    UnitVisibilityView = v.units;
+    TextContrast = v.contrast;
 }
 
 }  // namespace mapviewtest
