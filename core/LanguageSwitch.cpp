@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DataFolders.h"
+#include "core/ProgramLog.h"
 #include "core/ProgramMenus.h"
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
@@ -16,13 +17,22 @@
 
 namespace {
 
+constexpr const char* kDefaultLibrary = "language";
+
+void LogRefusal(const std::string& why) {
+    const std::string line = "Language file refused: " + why;
+    LogLine(line.c_str());
+}
+
 // The platform's library search for a bare name: the program folder, then the current folder.
 platform::ModuleHandle LoadNamedLibrary(const std::string& name) {
-    std::string file = platform::SharedLibraryName(name);
+    std::string file = platform::LanguageFileName(name);
     for (const std::string& folder : {ProgramFolder, platform::CurrentFolder()}) {
         std::string path = folder + "/" + file;
         if (!platform::FileExists(path)) continue;
-        if (platform::ModuleHandle m = platform::LoadResourceLibrary(path)) return m;
+        std::string why;
+        if (platform::ModuleHandle m = platform::LoadResourceLibrary(path, &why)) return m;
+        LogRefusal(why);
     }
     return nullptr;
 }
@@ -34,18 +44,46 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+const char* const LanguageMenuNames[LanguageMenuCount] = {"ENTRY_MENU",      "GAME_MENU",     "EDITOR_MENU", "OOB_MENU",
+                                                          "DEPLOYMENT_MENU", "LOADGAME_MENU", "VCR_MENU"};
+const char* const LanguageFontNames[LanguageFontCount] = {"QENGFONT_BMP", "QENSFONT_BMP", "QENMFONT_BMP"};
+
+std::string MissingModeResource(platform::ModuleHandle module) {
+    for (const char* menu : LanguageMenuNames)
+        if (!platform::LoadResourceMenu(module, menu)) return std::string("the menu ") + menu;
+    for (const char* font : LanguageFontNames)
+        if (!platform::LoadResourceBlob(module, font)) return std::string("the font ") + font;
+    return "";
+}
+
 bool SwitchLanguage(const std::string& name) {
     std::string found;
     // A scenario title that could name a path outside the data folders names no library.
     if (!name.empty() && IsSafeFolderName(name)) {
         std::string path;
-        platform::File f = OpenDataFile(platform::SharedLibraryName(name), &path);
+        platform::File f = OpenDataFile(platform::LanguageFileName(name), &path);
         if (f.Valid()) found = path;
     }
     if (!ResourceModule) ResourceModule = ProgramInstance();
 
-    platform::ModuleHandle module = found.empty() ? nullptr : platform::LoadResourceLibrary(found);
-    if (!module) module = LoadNamedLibrary("language");
+    platform::ModuleHandle module = nullptr;
+    if (!found.empty()) {
+        std::string why;
+        module = platform::LoadResourceLibrary(found, &why);
+        if (!module) LogRefusal(why);
+        // A scenario's own library stands in for the program's resources in every mode: one that
+        // lacks a menu or a font would end the program later with advice about the wrong file, so
+        // it is refused here and the default library serves.
+        if (module && name != kDefaultLibrary) {
+            const std::string missing = MissingModeResource(module);
+            if (!missing.empty()) {
+                LogRefusal(found + ": it lacks " + missing);
+                platform::FreeResourceLibrary(module);
+                module = nullptr;
+            }
+        }
+    }
+    if (!module) module = LoadNamedLibrary(kDefaultLibrary);
     if (!module) module = ProgramInstance();
     if (!module) return false;
 
@@ -55,16 +93,18 @@ bool SwitchLanguage(const std::string& name) {
 
     const ResourceMenu* menu = platform::LoadResourceMenu(ResourceModule, ModeMenuName(AppMode));
     if (!menu) {
-        ShellServices().SystemMessageBox("CORRUPT LANGUAGE.DLL", "DELETE YOUR LANGUAGE.DLL FILE");
+        ShellServices().SystemMessageBox(LanguageFileFaultCaption, LanguageFileFaultText);
         ShellServices().ExitProgram(1);
     }
+    // The shell copies the menu; the library may be released at the next switch.
     SetMainMenu(menu);
+    WidgetServices().ReloadFontsAndCursors();
     return true;
 }
 
 void ChooseLanguage() {
     std::vector<std::string> slots{"English"};
-    std::string suffix = platform::SharedLibraryName("");
+    std::string suffix = platform::LanguageFileName("");
     platform::FolderListing listing = platform::ListFolder(platform::CurrentFolder(), "*" + suffix);
     if (listing.names.empty() || listing.error) return;
     const std::string skip[] = {"audiere", "language", "unicows", "english"};
@@ -89,16 +129,24 @@ void ChooseLanguage() {
         platform::FreeResourceLibrary(ResourceModule);
         ResourceModule = ProgramInstance();  // so that the file can be replaced
     }
-    std::string target = platform::CurrentFolder() + "/" + platform::SharedLibraryName("language");
+    std::string target = platform::CurrentFolder() + "/" + platform::LanguageFileName(kDefaultLibrary);
     if (choice == 1) {
         platform::DeleteFile(target);
     } else {
-        // The listing lower-cased the name; copy the file as it stands on disk.
+        // The listing lower-cased the name; copy the file as it stands on disk. A file our reader
+        // refuses never replaces a working language.lang, and the copy is written beside the
+        // target and renamed into place, so a failed copy leaves the old file whole.
         std::string source = platform::ResolveNoCase(platform::CurrentFolder() + "/" +
-                                                     platform::SharedLibraryName(slots[choice - 1]));
-        platform::CopyFileOver(source, target);
+                                                     platform::LanguageFileName(slots[choice - 1]));
+        std::string why;
+        if (platform::ModuleHandle check = platform::LoadResourceLibrary(source, &why)) {
+            platform::FreeResourceLibrary(check);
+            platform::CopyFileOver(source, target);
+        } else {
+            LogRefusal(why);
+        }
     }
-    SwitchLanguage("language");
+    SwitchLanguage(kDefaultLibrary);
 }
 
 void ReloadLanguageResources(const std::string& name) {

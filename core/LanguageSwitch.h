@@ -1,12 +1,30 @@
-// Switching the language library: the texts and the current mode's menu come from it.
+// Switching the language library: the texts, the current mode's menu, the fonts and the cursors
+// come from it.
 #pragma once
 #include <string>
 
-// Loads "<name>.so" found through the data-file search, else the library "language", else the
-// program's own resources; reloads the text table and the menu of the current mode.
+#include "platform/posix/Resources.h"
+
+// What a library must carry to stand in for the program's own resources in every mode.
+constexpr int LanguageMenuCount = 7;
+constexpr int LanguageFontCount = 3;
+extern const char* const LanguageMenuNames[LanguageMenuCount];
+extern const char* const LanguageFontNames[LanguageFontCount];
+// The first menu or font the module lacks ("the menu GAME_MENU"), "" when it has them all.
+std::string MissingModeResource(platform::ModuleHandle module);
+
+// The box that ends the program when language.lang lacks the current mode's menu.
+constexpr const char* LanguageFileFaultCaption = "Damaged language file";
+constexpr const char* LanguageFileFaultText =
+    "The language file language.lang in the data folder lacks the menu of this screen. Delete it or "
+    "choose another language: without it the program uses its own English.";
+
+// Loads "<name>.lang" found through the data-file search (a scenario's own library must carry
+// every menu and font, else it is refused), else the library "language", else the program's own
+// resources; reloads the text table, the menu of the current mode, the fonts and the cursors.
 // Returns false only when no module at all could be had.
 bool SwitchLanguage(const std::string& name);
-// Lets the player pick a language library in the data folder and makes it "language.so".
+// Lets the player pick a language file in the data folder and makes it "language.lang".
 void ChooseLanguage();
 // Everything that depends on a scenario's own resources, reloaded for that scenario name.
 void ReloadLanguageResources(const std::string& name);

@@ -12,3 +12,5 @@ enum AppModeCode : int32_t {
     ModePlayback = 5,
 };
 extern int32_t AppMode;
+// The mode the program was in before the last switch: where leaving a mode returns to.
+extern int32_t PreviousAppMode;

@@ -1,5 +1,6 @@
 #include "core/TextTable.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/EnglishTexts.h"
@@ -33,16 +34,36 @@ void LoadTextEntry(int id, int slot) {
     CopyUtf8Clipped(TextTable[slot], TextSlotBytes, text);
 }
 
-void LoadTextTable() {
-    for (int id = 0; id < LocalisedTextCount; ++id) LoadTextEntry(id, id);
-}
+namespace {
 
-void ResetTextTable() {
-    std::memset(TextTable, 0, sizeof TextTable);
+void PutEnglishIntoLocalisedIds() {
+    std::memset(TextTable, 0, sizeof(TextTable[0]) * LocalisedTextCount);
     for (int i = 0; i < EnglishTextCount; ++i) {
         int id = EnglishTexts[i].id;
         if (id >= 0 && id < LocalisedTextCount) CopyUtf8Clipped(TextTable[id], TextSlotBytes, EnglishTexts[i].text);
     }
+}
+
+}  // namespace
+
+bool IsLibraryTextId(int id) { return (id >= 0 && id < LibraryTextCount) || (id >= OwnTextFirst && id < OwnTextLimit); }
+
+const char* EnglishDefault(int id) {
+    const EnglishText* end = EnglishTexts + EnglishTextCount;
+    const EnglishText* it =
+        std::lower_bound(EnglishTexts, end, id, [](const EnglishText& t, int key) { return t.id < key; });
+    return it != end && it->id == id ? it->text : "";
+}
+
+void LoadTextTable() {
+    PutEnglishIntoLocalisedIds();
+    for (int id = 0; id < LibraryTextCount; ++id) LoadTextEntry(id, id);
+    for (int id = OwnTextFirst; id < OwnTextLimit; ++id) LoadTextEntry(id, id);
+}
+
+void ResetTextTable() {
+    std::memset(TextTable, 0, sizeof TextTable);
+    PutEnglishIntoLocalisedIds();
 }
 
 int32_t FindOrAddTextId(const char* text) {

@@ -1,12 +1,18 @@
-// The text table: every text the program shows, by id. Ids 0..4802 are the localised texts that
-// a language library replaces; the slots above take texts made at run time.
+// The text table: every text the program shows, by id. The localised texts (ids 0..4802 and our
+// own block above them) are the ones a language library replaces; the slots above them take texts
+// made at run time.
 #pragma once
 #include <cstdint>
 
 #include "platform/posix/Resources.h"
 
 constexpr int TextSlotCount = 10000;
-constexpr int LocalisedTextCount = 4803;
+constexpr int LibraryTextCount = 4803;  // ids 0..4802: the texts every language library carries
+// Our own block: texts the program shows that have no id below, in boxes whose other texts come
+// from the table, so that a library translates them too.
+constexpr int OwnTextFirst = 4850;
+constexpr int OwnTextLimit = 4900;  // one past the last id of the block
+constexpr int LocalisedTextCount = OwnTextLimit;  // run-time slots start here
 constexpr int TextSlotBytes = 255;  // 254 bytes of UTF-8 and the terminator
 
 extern char TextTable[TextSlotCount][TextSlotBytes];
@@ -22,8 +28,14 @@ extern platform::ModuleHandle ResourceModule;
 
 // Loads one text of ResourceModule into a slot; an id the module lacks keeps the slot's text.
 void LoadTextEntry(int id, int slot);
-// Loads ids 0..4802 in order.
+// Puts the English defaults back into every localised id (so that a library lacking an id never
+// leaves the previous library's text in it), then loads ids 0..4802 and our own block in order.
+// The run-time slots are left alone.
 void LoadTextTable();
+// Whether an id is one a language library may carry (0..4802 or our own block).
+bool IsLibraryTextId(int id);
+// The compiled-in English text of an id, "" when it has none.
+const char* EnglishDefault(int id);
 // The slot of a text kept at run time (equipment names and the like): the first slot holding
 // exactly that text (cut to 254 bytes at a character boundary), else a new slot after the highest
 // one in use but never a localised id, which the next language switch would overwrite; a full

@@ -1,7 +1,8 @@
 // The editors' provider of their seam. What it draws now: the "Set Calendar" panel's button and
 // status lines after a click changed the calendar. The rest of the seam (the unit display box,
-// the panel's message loop) comes with the editor screens themselves; until then each of those
-// calls is answered by the provider that was installed before this one.
+// the panel's message loop, the force editor's panels and colour picker) comes with the editor
+// screens themselves; until then each of those calls is answered by the provider that was
+// installed before this one.
 #pragma once
 #include <cstdint>
 
@@ -15,6 +16,9 @@ public:
 
     void DrawUnitBox(int32_t unit) override;
     void RunSetCalendarLoop() override;
+    void RedrawForceEditorPanels() override;
+    void RefreshForceEditorScreen() override;
+    int32_t ChooseIconColour(const char* title) override;
 
 private:
     CEditorServices& later_;

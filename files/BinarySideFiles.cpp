@@ -18,8 +18,11 @@
 #include "files/ScenarioWriter.h"
 #include "files/TableRecords.h"
 #include "platform/posix/Files.h"
+#include "services/Editors.h"
 #include "services/MapView.h"
+#include "services/Shell.h"
 #include "services/Widgets.h"
+#include "state/ForceDeployment.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
@@ -27,11 +30,11 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 
-UnitRecord UnitCopyBuffer{};
-
 namespace {
 
 constexpr uint32_t kOobUnitCount = 4000;
+// The menu command "&Forces": the force editor.
+constexpr int32_t ForcesCommand = 40022;
 constexpr uint32_t kStandardUnitCount = 1000;
 constexpr uint32_t kStandardUnitsPerForce = 500;
 constexpr uint32_t kStandardNoUnit = 1000;
@@ -260,7 +263,14 @@ int32_t ReadOobSideFile(ByteSource& file) {
     CurrentForce = 0;
     SelectedFormation = 0;
     PurgeFormationUnitLists();
-    RepaintWindow();
+    // The force editor shows the new forces at once; the deployment editor cannot go on with an
+    // incomplete order of battle and goes to the force editor instead.
+    if (AppMode == ModeForceEditor)
+        RefreshForceEditorScreen();
+    else if (AppMode == ModeDeploymentEditor && !CheckForcesComplete(false))
+        PostMenuCommand(ForcesCommand);
+    else
+        RepaintWindow();
     return 1;
 }
 

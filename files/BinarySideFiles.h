@@ -12,12 +12,11 @@
 #include <string>
 
 #include "files/ByteStreams.h"
+#include "state/ForceEditor.h"  // UnitCopyBuffer, which a .unt file fills
 #include "state/UnitTable.h"
 
 constexpr uint32_t SideFileVersion = 110;
 
-// The unit last read from a .unt file; the force editor takes it from here.
-extern UnitRecord UnitCopyBuffer;
 
 // Writers: each gives 1 when every byte was written, else 0. The sink forms write the bytes only;
 // the path forms also report a failed write ("WRITE ERROR").
@@ -34,7 +33,9 @@ int32_t SaveStandardOobSideFile(const std::string& path);
 int32_t SaveStandardMapSideFile(const std::string& path);
 
 // Readers with their aftermath (units off the map, the selection reset, the repaint); 1 when the
-// file was read whole and applied, else 0 with nothing changed. A wrong unit count or map size
+// file was read whole and applied, else 0 with nothing changed. After an order of battle the
+// force editor refreshes its screen; the deployment editor with forces that fail the check posts
+// "&Forces" (40022); any other mode repaints. A wrong unit count or map size
 // is named in a message box; a damaged file is named by "Read error" with the part that failed.
 int32_t ReadOobSideFile(ByteSource& file);
 int32_t ReadMapSideFile(ByteSource& file);

@@ -19,6 +19,8 @@ int32_t CScenarioFileServices::SaveGameCommand(int32_t kind) { return SaveGameFi
 
 bool CScenarioFileServices::LoadGameCommand() { return LoadGameFileCommand(0) != 0; }
 
+bool CScenarioFileServices::OpenUnitFileCommand() { return ::OpenUnitFileCommand() != 0; }
+
 CScenarioFileServices& ScenarioFileServicesProvider() {
     static CScenarioFileServices provider;
     return provider;

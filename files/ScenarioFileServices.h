@@ -13,6 +13,8 @@ public:
     int32_t SaveGameCommand(int32_t kind) override;
     // The open-scenario dialog and load.
     bool LoadGameCommand() override;
+    // The "Open Unit" dialog and read into UnitCopyBuffer.
+    bool OpenUnitFileCommand() override;
 };
 
 // The one provider; install it with InstallFileServices(&ScenarioFileServicesProvider()).

@@ -12,6 +12,8 @@
 #include "files/FileCommands.h"
 #include "files/MapXml.h"
 #include "files/OobXml.h"
+#include "services/Editors.h"
+#include "services/Shell.h"
 #include "services/Widgets.h"
 
 namespace {
@@ -50,7 +52,9 @@ void ReadOobText() {
         else
             ReadOobXml(path.c_str());
     }
+    RedrawForceEditorPanels();
     PresentAll();
+    UpdateHoverHelp();
 }
 
 void DumpEventsTextCommand() {

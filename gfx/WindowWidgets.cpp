@@ -48,6 +48,8 @@ void CWindowWidgets::BlankWindow() {
 
 void CWindowWidgets::DrawWaitBanner(bool on) { screen::DrawWaitBanner(on ? 1 : 0); }
 
+void CWindowWidgets::ReloadFontsAndCursors() { notBuilt_.ReloadFontsAndCursors(); }
+
 bool CWindowWidgets::FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                                 size_t titleBytes) {
     return notBuilt_.FileDialog(request, path, pathBytes, fileTitle, titleBytes);

@@ -36,6 +36,7 @@ public:
     void ReloadGraphics(GraphicsReload what, bool editorSheets) override;
     // Every bitmap, the back buffer and the palette let go.
     void ReleaseGraphics() override;
+    void ReloadFontsAndCursors() override;
     bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                     size_t titleBytes) override;
 

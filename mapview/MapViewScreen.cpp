@@ -80,3 +80,5 @@ int32_t CMapViewScreen::TrackObjectiveContextMenu(bool canInsert, bool canSequen
 void CMapViewScreen::DrawDeploymentPanel(const char* modeName, bool disabled) {
     later_.DrawDeploymentPanel(modeName, disabled);
 }
+int32_t CMapViewScreen::TrackMapPopupMenu(const PopupMenu& menu) { return later_.TrackMapPopupMenu(menu); }
+void CMapViewScreen::ZoomModeChanged() { later_.ZoomModeChanged(); }

@@ -43,6 +43,8 @@ public:
     int32_t TrackMoveAttackMenu(const MoveAttackMenu& menu) override;
     int32_t TrackObjectiveContextMenu(bool canInsert, bool canSequence) override;
     void DrawDeploymentPanel(const char* modeName, bool disabled) override;
+    int32_t TrackMapPopupMenu(const PopupMenu& menu) override;
+    void ZoomModeChanged() override;
 
 private:
     CMapViewServices& later_;

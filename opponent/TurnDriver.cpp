@@ -23,6 +23,7 @@
 #include "opponent/AirRebasing.h"
 #include "opponent/DefensivePositions.h"
 #include "opponent/TrackObjectives.h"
+#include "opponent/UnitMoveOrder.h"
 #include "opponent/UnitMoveExecution.h"
 #include "opponent/UnitObjectives.h"
 #include "engine/movement/UnitRoutes.h"
@@ -77,6 +78,8 @@ void PauseAfterFormation() {
         CenterAndRedraw(p.x, p.y);
     }
     RedrawMapAndPresent(0);
+    ShowUnitMoveOrder(k);
+    PresentAll();
     ModalMessageBox("Brannoc", "Pausing", {"Continue"});
     RedrawMapAndPresent(0);
 }

@@ -30,3 +30,6 @@ void CReportScreens::RunCombatPlanningDialog(int32_t unit, int32_t x, int32_t y,
 int32_t CReportScreens::RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) {
     return later_.RunCombatPlanningPanel(unit, x, y, firstOpen);
 }
+void CReportScreens::OpenUnitReport(uint32_t unit) { later_.OpenUnitReport(unit); }
+void CReportScreens::RunFormationReport(int force, uint32_t formation) { later_.RunFormationReport(force, formation); }
+void CReportScreens::RunGroupComposition(int32_t x, int32_t y) { later_.RunGroupComposition(x, y); }

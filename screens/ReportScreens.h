@@ -25,6 +25,9 @@ public:
     void ShowNewsReport(int32_t x, int32_t y, const char* text) override;
     void RunCombatPlanningDialog(int32_t unit, int32_t x, int32_t y, bool firstOpen) override;
     int32_t RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) override;
+    void OpenUnitReport(uint32_t unit) override;
+    void RunFormationReport(int force, uint32_t formation) override;
+    void RunGroupComposition(int32_t x, int32_t y) override;
 
 private:
     CReportServices& later_;

@@ -1,7 +1,7 @@
 // What the engine asks of the editors' screens: the unit display box of the control panel,
-// which the game, the deployment editor and the playback share, and the scenario editor's "Set
-// Calendar" panel after a click changed the calendar; the panel's message loop is asked by the
-// panel itself. The map tests, hex damage and victory points that the editors also hold are
+// which the game, the deployment editor and the playback share, the scenario editor's "Set
+// Calendar" panel after a click changed the calendar (the panel's message loop is asked by the
+// panel itself), and the force editor's panels after its rules changed what they show. The map tests, hex damage and victory points that the editors also hold are
 // engine rules, not services.
 #pragma once
 #include <cstdint>
@@ -16,6 +16,15 @@ public:
     virtual void RunSetCalendarLoop() = 0;
     // A click changed what the "Set Calendar" button shows: the button and the status lines again.
     virtual void ShowSetCalendarButton(int32_t button) = 0;
+
+    // The force editor's left panel (by ForceEditorPanelKind) and unit data panel drawn again
+    // into the back buffer; the caller presents.
+    virtual void RedrawForceEditorPanels() = 0;
+    // The same, presented, with the hover help refreshed: what a command of the editor ends with.
+    virtual void RefreshForceEditorScreen() = 0;
+    // The force editor's colour picker under the title: the chosen colour index 0..109, or -1 when
+    // it was closed without a choice.
+    virtual int32_t ChooseIconColour(const char* title) = 0;
 };
 
 CEditorServices& EditorServices();
@@ -24,3 +33,6 @@ void InstallEditorServices(CEditorServices* provider);
 inline void DrawUnitBox(int32_t unit) { EditorServices().DrawUnitBox(unit); }
 inline void RunSetCalendarLoop() { EditorServices().RunSetCalendarLoop(); }
 inline void ShowSetCalendarButton(int32_t button) { EditorServices().ShowSetCalendarButton(button); }
+inline void RedrawForceEditorPanels() { EditorServices().RedrawForceEditorPanels(); }
+inline void RefreshForceEditorScreen() { EditorServices().RefreshForceEditorScreen(); }
+inline int32_t ChooseIconColour(const char* title) { return EditorServices().ChooseIconColour(title); }

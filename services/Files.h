@@ -1,6 +1,6 @@
 // What the engine asks of the scenario and game files subsystem: the loaded scenario's title,
-// the reloads that follow a change of language or scenario, and the saves the turn sequence and
-// the PBEM hand-over make.
+// the reloads that follow a change of language or scenario, the saves the turn sequence and
+// the PBEM hand-over make, and the unit file the force editor inserts.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,6 +20,8 @@ public:
     // The "load file" command (scenario, saved game or order of battle, by the dialog); true
     // when something was loaded.
     virtual bool LoadGameCommand() = 0;
+    // The "Open Unit" dialog and read: true when a unit file was read into UnitCopyBuffer.
+    virtual bool OpenUnitFileCommand() = 0;
 };
 
 CFileServices& FileServices();

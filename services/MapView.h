@@ -7,6 +7,8 @@
 // grid, so no call names it.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "services/ScreenTypes.h"
 
@@ -31,6 +33,20 @@ struct MoveAttackMenu {
     int32_t bridgePercent = 0;           // "&Bridge attack" offered when above 0
     bool airfield = false;
     bool plan = false;  // "&Plan an attack"
+};
+
+// A pop-up menu as the engine describes it (the unit orders menu, the scenario editor's menu):
+// the map view builds the menu from it, tracks it at the mouse and answers the chosen id.
+struct PopupMenuItem {
+    int32_t id = 0;         // the command id; 0 for a separator and a submenu's own entry
+    std::string text;
+    bool checked = false;   // the radio check mark
+    bool greyed = false;    // greyed and disabled
+    bool separator = false;
+    std::vector<PopupMenuItem> submenu;  // not empty: the entry opens this submenu
+};
+struct PopupMenu {
+    std::vector<PopupMenuItem> items;
 };
 
 class CMapViewServices {
@@ -89,6 +105,14 @@ public:
     // The deployment editor's objective pop-up at the mouse: 1 remove, 2 insert (greyed unless
     // canInsert), 3 sequence (greyed unless canSequence), 4 abort; 0 when dismissed.
     virtual int32_t TrackObjectiveContextMenu(bool canInsert, bool canSequence) = 0;
+    // Shows the menu at the mouse with the finger cursor, tracks it with the right button and
+    // answers the chosen command id (0 when dismissed); the menu is gone, the buttons are up and
+    // the hover hint recomputed when it returns.
+    virtual int32_t TrackMapPopupMenu(const PopupMenu& menu) = 0;
+    // ZoomMode has changed: the cell metrics, the screen layout and the sheets the mode needs are
+    // set up again, the view stays centred where it was, and the whole screen is redrawn and
+    // presented.
+    virtual void ZoomModeChanged() = 0;
     // The deployment mode box of the control panel, showing the mode's name; its field is filled
     // dark while the panel is disabled.
     virtual void DrawDeploymentPanel(const char* modeName, bool disabled) = 0;
@@ -142,6 +166,8 @@ inline int32_t TrackMoveAttackMenu(const MoveAttackMenu& menu) { return MapViewS
 inline int32_t TrackObjectiveContextMenu(bool canInsert, bool canSequence) {
     return MapViewServices().TrackObjectiveContextMenu(canInsert, canSequence);
 }
+inline int32_t TrackMapPopupMenu(const PopupMenu& menu) { return MapViewServices().TrackMapPopupMenu(menu); }
+inline void ZoomModeChanged() { MapViewServices().ZoomModeChanged(); }
 inline void DrawDeploymentPanel(const char* modeName, bool disabled) {
     MapViewServices().DrawDeploymentPanel(modeName, disabled);
 }

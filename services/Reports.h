@@ -46,6 +46,13 @@ public:
     // attack, 1 the next attack, 0 closed. The engine has filled the state and opens the next or
     // previous attack itself.
     virtual int32_t RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) = 0;
+
+    // The report screens the unit orders menu and the control panel open, each run until closed
+    // and the screen under it put back: the unit report of the unit, the formation report of a
+    // force's formation, and the group composition of the stack on a hex.
+    virtual void OpenUnitReport(uint32_t unit) = 0;
+    virtual void RunFormationReport(int force, uint32_t formation) = 0;
+    virtual void RunGroupComposition(int32_t x, int32_t y) = 0;
 };
 
 CReportServices& ReportServices();
@@ -69,3 +76,6 @@ inline void RunCombatPlanningDialog(int32_t unit, int32_t x, int32_t y, bool fir
 inline int32_t RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) {
     return ReportServices().RunCombatPlanningPanel(unit, x, y, firstOpen);
 }
+inline void OpenUnitReport(uint32_t unit) { ReportServices().OpenUnitReport(unit); }
+inline void RunFormationReport(int force, uint32_t formation) { ReportServices().RunFormationReport(force, formation); }
+inline void RunGroupComposition(int32_t x, int32_t y) { ReportServices().RunGroupComposition(x, y); }

@@ -21,7 +21,9 @@ class CShellServices {
 public:
     virtual ~CShellServices() = default;
     // Puts the menu on the main window in place of the old one, refreshes every check mark and
-    // enabled state and redraws the menu bar. Without a main window it only remembers it.
+    // enabled state and redraws the menu bar. Without a main window it only remembers it. Either
+    // way the shell keeps its own copy: the library the menu came from may be released at the
+    // next language switch.
     virtual void SetMainMenu(const ResourceMenu* menu) = 0;
     // Refreshes the check marks and enabled states after the engine changed an option.
     virtual void UpdateMenuStates() = 0;
@@ -35,6 +37,9 @@ public:
     // Ends the program at once with that exit code.
     [[noreturn]] virtual void ExitProgram(int code) = 0;
     virtual void PostToMainWindow(MainWindowRequest request) = 0;
+    // Posts a menu command (WM_COMMAND with its id) to the main window, to run once the engine has
+    // returned to the message loop.
+    virtual void PostMenuCommand(int32_t commandId) = 0;
     // True once the main window is going away; long sequences stop early then.
     virtual bool IsClosing() = 0;
 
@@ -48,6 +53,12 @@ public:
 
     // Possession display: 0 invisible, 1 flags, 2 borders; updates the menu and redraws.
     virtual void SetPossessionView(int32_t mode) = 0;
+    // Unit display: 0 invisible, 1 visible (UnitVisibilityView, stored by the engine); updates
+    // the menu and redraws the map view and the microview.
+    virtual void SetUnitVisibility(int32_t mode) = 0;
+    // The two help lines and the cursor recomputed for the mouse where it rests, after a click
+    // or a command changed what lies under it.
+    virtual void UpdateHoverHelp() = 0;
 
     // The viewer of the opponent's recorded move (program mode 5) and the way back to the game.
     virtual void BeginPlaybackScreen() = 0;
@@ -79,11 +90,14 @@ inline void SystemMessageBox(const char* caption, const char* text) { ShellServi
     std::abort();  // a provider never returns; this only tells the compiler so
 }
 inline void PostToMainWindow(MainWindowRequest request) { ShellServices().PostToMainWindow(request); }
+inline void PostMenuCommand(int32_t commandId) { ShellServices().PostMenuCommand(commandId); }
 inline bool IsClosing() { return ShellServices().IsClosing(); }
 inline void PlayUiSound(const char* name) { ShellServices().PlayUiSound(name); }
 inline void PlaySoundEffect(const char* name) { ShellServices().PlaySoundEffect(name); }
 inline void PlayMusicTrack(const char* path) { ShellServices().PlayMusicTrack(path); }
 inline void SetPossessionView(int32_t mode) { ShellServices().SetPossessionView(mode); }
+inline void SetUnitVisibility(int32_t mode) { ShellServices().SetUnitVisibility(mode); }
+inline void UpdateHoverHelp() { ShellServices().UpdateHoverHelp(); }
 inline void BeginPlaybackScreen() { ShellServices().BeginPlaybackScreen(); }
 inline void RunPlaybackLoop() { ShellServices().RunPlaybackLoop(); }
 inline void EndPlaybackScreen() { ShellServices().EndPlaybackScreen(); }

@@ -30,6 +30,7 @@ enum class GraphicsReload : int32_t {
     All,        // every drawing object released, then the interface bitmaps, counter bases, tile
                 // sets and unit icon sheets loaded
     MapSheets,  // the tile sets and unit icon sheets of the scenario just loaded
+    CounterBases,  // the counter-base sheet of the 3-D views (the force editor leaves)
 };
 
 class CWidgetServices {
@@ -68,6 +69,10 @@ public:
     virtual void ReloadGraphics(GraphicsReload what, bool editorSheets) = 0;
     // Every drawing object let go: the program is about to stop.
     virtual void ReleaseGraphics() = 0;
+    // The three bitmap fonts and the cursors taken again from the language library in use (after
+    // a language switch), each copied so that nothing points into a library once it is released.
+    // Nothing without a window.
+    virtual void ReloadFontsAndCursors() = 0;
 
     // Runs a file dialog: true with the chosen full path and its name without folder, each with
     // its terminator; false when cancelled or when the path does not fit its buffer.
@@ -101,6 +106,7 @@ inline void BlankWindow() { WidgetServices().BlankWindow(); }
 inline void DrawWaitBanner(bool on) { WidgetServices().DrawWaitBanner(on); }
 inline void ReloadGraphics(GraphicsReload what, bool editorSheets) { WidgetServices().ReloadGraphics(what, editorSheets); }
 inline void ReleaseGraphics() { WidgetServices().ReleaseGraphics(); }
+inline void ReloadFontsAndCursors() { WidgetServices().ReloadFontsAndCursors(); }
 inline bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                        size_t titleBytes) {
     return WidgetServices().FileDialog(request, path, pathBytes, fileTitle, titleBytes);

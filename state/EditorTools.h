@@ -3,22 +3,10 @@
 #pragma once
 #include <cstdint>
 
-// The painting tools, EditorTool's values.
-enum EditorToolNumber : int32_t {
-    ToolPoint = 5,
-    ToolBlob = 6,
-    ToolLine = 7,
-    ToolFill = 8,
-    ToolErase = 9,
-    ToolPlaceName = 10,
-    ToolBorder = 11,
-    ToolRiver = 12,
-    ToolMajorRiver = 13,
-};
-extern int32_t EditorTool;  // 5 after a new scenario
-// Set once a river side has been painted on the map by hand (the river tools): the editor then
-// keeps offering the river tools although the map already has rivers. Kept with the scenario.
-extern int32_t ExtendedPaletteFlag;
+#include "state/EditorMapClicks.h"
+#include "state/MapEdits.h"
+
+// The painting tools and EditorTool are the map clicks'; ExtendedPaletteFlag is the map edits'.
 
 // The tool after `tool`: one more, back to the point tool past the last. The river tools (12, 13)
 // are skipped while the flag is clear and the map holds any river, super river, canal or Suez

@@ -8,21 +8,22 @@
 #include "core/Utf8.h"
 #include "state/EventTable.h"
 
-#define VD_T(id) TextTable[id]
+#define VD_T(k) TextTable[EventTriggerNameIds[k]]
 const char* const EventTriggerNames[EventTriggerKindCount] = {
-    VD_T(510),  VD_T(511),  VD_T(512),  VD_T(513),  VD_T(514), VD_T(515), VD_T(516),  VD_T(517),
-    VD_T(2051), VD_T(2052), VD_T(2033), VD_T(2034), VD_T(518), VD_T(519), VD_T(1767), VD_T(1768)};
-
-const char* const EventEffectNames[EventEffectKindCount] = {
-    VD_T(520),  VD_T(521),  VD_T(522),  VD_T(523),  VD_T(524),  VD_T(525),  VD_T(526),  VD_T(527),  VD_T(528),
-    VD_T(529),  VD_T(530),  VD_T(531),  VD_T(532),  VD_T(2053), VD_T(2054), VD_T(2035), VD_T(2036), VD_T(533),
-    VD_T(534),  VD_T(535),  VD_T(536),  VD_T(537),  VD_T(538),  VD_T(539),  VD_T(540),  VD_T(541),  VD_T(542),
-    VD_T(543),  VD_T(544),  VD_T(545),  VD_T(546),  VD_T(547),  VD_T(548),  VD_T(549),  VD_T(550),  VD_T(551),
-    VD_T(1056), VD_T(554),  VD_T(557),  VD_T(555),  VD_T(558),  VD_T(556),  VD_T(559),  VD_T(560),  VD_T(561),
-    VD_T(424),  VD_T(425),  VD_T(428),  VD_T(429),  VD_T(1784), VD_T(1785), VD_T(1786), VD_T(1787), VD_T(1788),
-    VD_T(1789), VD_T(1790), VD_T(1791), VD_T(1792), VD_T(1793), VD_T(1794), VD_T(1795), VD_T(1796), VD_T(1797),
-    VD_T(1798), VD_T(1822), VD_T(1863), VD_T(1864), VD_T(1865), VD_T(552),  VD_T(553)};
+    VD_T(0), VD_T(1), VD_T(2),  VD_T(3),  VD_T(4),  VD_T(5),  VD_T(6),  VD_T(7),
+    VD_T(8), VD_T(9), VD_T(10), VD_T(11), VD_T(12), VD_T(13), VD_T(14), VD_T(15)};
 #undef VD_T
+#define VD_E(k) TextTable[EventEffectNameIds[k]]
+const char* const EventEffectNames[EventEffectKindCount] = {
+    VD_E(0), VD_E(1), VD_E(2), VD_E(3), VD_E(4), VD_E(5), VD_E(6), VD_E(7), VD_E(8),
+    VD_E(9), VD_E(10), VD_E(11), VD_E(12), VD_E(13), VD_E(14), VD_E(15), VD_E(16), VD_E(17),
+    VD_E(18), VD_E(19), VD_E(20), VD_E(21), VD_E(22), VD_E(23), VD_E(24), VD_E(25), VD_E(26),
+    VD_E(27), VD_E(28), VD_E(29), VD_E(30), VD_E(31), VD_E(32), VD_E(33), VD_E(34), VD_E(35),
+    VD_E(36), VD_E(37), VD_E(38), VD_E(39), VD_E(40), VD_E(41), VD_E(42), VD_E(43), VD_E(44),
+    VD_E(45), VD_E(46), VD_E(47), VD_E(48), VD_E(49), VD_E(50), VD_E(51), VD_E(52), VD_E(53),
+    VD_E(54), VD_E(55), VD_E(56), VD_E(57), VD_E(58), VD_E(59), VD_E(60), VD_E(61), VD_E(62),
+    VD_E(63), VD_E(64), VD_E(65), VD_E(66), VD_E(67), VD_E(68), VD_E(69)};
+#undef VD_E
 
 const char* EventTriggerName(int32_t kind) {
     return kind >= 0 && kind < EventTriggerKindCount ? EventTriggerNames[kind] : "";
@@ -34,10 +35,15 @@ const char* EventEffectName(int32_t kind) {
 
 namespace {
 
-int32_t IndexOfName(const char* const* names, int count, const char* name) {
+// By the name in the table as it stands; a name written under another language (an events file
+// from a translated program, say) is then looked for among the English names.
+int32_t IndexOfName(const char* const* names, const int* ids, int count, const char* name) {
     if (!name) return -1;
     for (int i = 0; i < count; ++i)
         if (std::strcmp(names[i], name) == 0) return i;
+    if (!*name) return -1;
+    for (int i = 0; i < count; ++i)
+        if (std::strcmp(EnglishDefault(ids[i]), name) == 0) return i;
     return -1;
 }
 
@@ -49,8 +55,12 @@ bool EffectNeedsValue(uint32_t e) {
 
 }  // namespace
 
-int32_t EventTriggerIndex(const char* name) { return IndexOfName(EventTriggerNames, EventTriggerKindCount, name); }
-int32_t EventEffectIndex(const char* name) { return IndexOfName(EventEffectNames, EventEffectKindCount, name); }
+int32_t EventTriggerIndex(const char* name) {
+    return IndexOfName(EventTriggerNames, EventTriggerNameIds, EventTriggerKindCount, name);
+}
+int32_t EventEffectIndex(const char* name) {
+    return IndexOfName(EventEffectNames, EventEffectNameIds, EventEffectKindCount, name);
+}
 
 void InitEventTable() {
     std::memset(EventTable, 0, sizeof EventTable);

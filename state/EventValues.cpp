@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "state/EventTable.h"
+#include "state/Formations.h"
+#include "state/UnitTable.h"
 
 namespace {
 
@@ -57,4 +59,29 @@ int32_t EventNumericValue(int32_t event) {
     if (!plain) return 0;
     if (EventRadiusValue(event) != 0 || EventUnitNumber(event) != 4000 || EventFormationNumber(event) != 4000) return 0;
     return e.VALUE + 1;
+}
+
+void RenumberEventUnitRefs(int force, const uint32_t newNumber[]) {
+    if (force != 0 && force != 1) return;
+    const int32_t lo = force * UnitsPerForce;
+    for (int32_t i = 0; i < EventCount; ++i) {
+        const int32_t n = EventUnitNumber(i);
+        if (n >= lo && n < lo + UnitsPerForce) EventTable[i].VALUE = static_cast<int32_t>(newNumber[n - lo]);
+    }
+}
+
+void ShiftEventUnitRefs(int32_t delta, int32_t from) {
+    if (from < 0 || from >= UnitCount) return;
+    uint32_t newNumber[UnitsPerForce];
+    ShiftedUnitNumbers(from / UnitsPerForce, static_cast<uint32_t>(from), delta, newNumber);
+    RenumberEventUnitRefs(from / UnitsPerForce, newNumber);
+}
+
+void ShiftEventFormationRefs(int32_t delta, int force, int32_t from, int32_t limit) {
+    for (int32_t i = 0; i < EventCount; ++i) {
+        EventRecord& e = EventTable[i];
+        if (e.EFFECT != 51) continue;
+        const int32_t n = e.VALUE;
+        if (n >= from && n >= 0 && n / FormationsPerForce == force && n % FormationsPerForce < limit) e.VALUE += delta;
+    }
 }

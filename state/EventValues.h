@@ -15,3 +15,16 @@ int32_t EventRadiusValue(int32_t event);
 // VALUE + 1 when the value is a plain number (triggers 4, 5, 14; effects 1, 2, 15-22, 26-35,
 // 37-46, 58, 59, 62, 63, 67-69) and no radius, unit or formation; else 0.
 int32_t EventNumericValue(int32_t event);
+
+// Renumbering after unit records of a force were moved, inserted or deleted. newNumber[i] is the
+// new number of the force's record force x 2000 + i, 4000 when that record is gone; an event that
+// names a unit of the force follows it, one that named a record now gone names 4000.
+void RenumberEventUnitRefs(int force, const uint32_t newNumber[]);
+// The records of from's force at from and above moved by delta: the unit numbers from `from` to
+// the end of the force move by delta; with delta below 0 the records from + delta .. from - 1 are
+// the ones deleted, and events that named them name 4000. A number pushed past the force's end
+// becomes 4000 too.
+void ShiftEventUnitRefs(int32_t delta, int32_t from);
+// Formation numbers n of the force with n >= from and n mod 400 < limit move by delta. Only
+// effect 51 ("Form'n orders") holds a formation; effects 62 and 63 hold track numbers.
+void ShiftEventFormationRefs(int32_t delta, int force, int32_t from, int32_t limit);

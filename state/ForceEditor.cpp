@@ -12,12 +12,21 @@
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 
-uint32_t ForceEditorFirstItem = 0;
-int32_t ForceEditorPasteState = 0;
+int32_t ForceEditorPanelKind = PanelSystems;
+int32_t ListTop = 0;
+int32_t EquipmentListTop = 0;
+int32_t FormationListTop = 0;
+UnitRecord UnitCopyBuffer{};
+int32_t UnitCopyBufferFull = 0;
+EquipmentSlot EquipmentCopyBuffer[UnitSlotCount]{};
+int32_t EquipmentCopyBufferFull = 0;
+uint32_t CutFormationSlot = NoFormation;
+UnitRecord CutFormationBuffer[32]{};
+int32_t CutFormationUnitCount = 0;
 
 void EnterForceEditorMode() {
     AppMode = ModeForceEditor;
-    ForceEditorFirstItem = 0;
+    ListTop = 0;
     CurrentUnit = 0;
     SelectedFormation = 0;
     CurrentForce = 0;
@@ -31,7 +40,8 @@ void SwitchEditedForce() {
     CurrentForce = CurrentForce == 0 ? 1 : 0;
     CurrentUnit = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
     SelectedFormation = 0;
-    ForceEditorPasteState = 0;
+    CutFormationSlot = NoFormation;
+    CutFormationUnitCount = 0;
     SetMenuItemEnabled(PasteFormationCommand, false);
 }
 

@@ -1,21 +1,46 @@
-// The rules half of the force editor: entering the editor, switching the edited force, whether
-// an item may join the current unit, and the hover texts of the weapon panel. The panel's layout
-// and drawing are the editor screen's.
+// The rules half of the force editor: its state (panel, list tops, the copy and cut buffers),
+// entering the editor, switching the edited force, whether an item may join the current unit,
+// and the hover texts of the weapon panel. The panel's layout and drawing are the editor
+// screen's.
 #pragma once
 #include <cstdint>
 #include <string>
 
-// First equipment id shown in the weapon panel's list, and the paste state of the editor
-// (0 nothing cut).
-extern uint32_t ForceEditorFirstItem;
-extern int32_t ForceEditorPasteState;
+#include "state/UnitTable.h"
+
+// The left panel of the force editor.
+enum ForceEditorPanel : int32_t {
+    PanelSystems = 0,    // the available systems (equipment) list
+    PanelForce = 1,      // the force's units
+    PanelFormation = 2,  // the current formation
+};
+extern int32_t ForceEditorPanelKind;
+// First row of the left panel's list: an equipment id (systems) or a unit number (force).
+extern int32_t ListTop;
+// First equipment slot shown in the unit data panel (0 whenever the unit changes), and first
+// member slot shown in the formation panel.
+extern int32_t EquipmentListTop;
+extern int32_t FormationListTop;
+
+// One unit cut from the force panel (or read from a unit file) waiting to be pasted.
+extern UnitRecord UnitCopyBuffer;
+extern int32_t UnitCopyBufferFull;
+// The equipment list copied with the key G, pasted with the key A.
+extern EquipmentSlot EquipmentCopyBuffer[UnitSlotCount];
+extern int32_t EquipmentCopyBufferFull;
+// The last cut formation: its record (400 = nothing cut), its members' records and their count.
+extern uint32_t CutFormationSlot;
+extern UnitRecord CutFormationBuffer[32];
+extern int32_t CutFormationUnitCount;
+
 // The menu command "&Paste Formation".
 constexpr int32_t PasteFormationCommand = 40123;
 
 // AppMode 2, the first shown item, current unit, formation and force 0, the screen panel active.
 void EnterForceEditorMode();
 // Empties the pending formation, flips CurrentForce, makes the new force's first unit current,
-// forgets the formation and the paste state and greys "&Paste Formation".
+// forgets the formation and the cut formation (its units stay with the undo snapshot) and greys
+// "&Paste Formation".
 void SwitchEditedForce();
 // Whether the item may be given to CurrentUnit, by the item's class and the unit's movement class.
 bool IsEquipmentFitForUnit(uint32_t item);

@@ -11,6 +11,7 @@
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "state/EventTable.h"
+#include "state/ForceEditor.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
 #include "state/UnitEquipment.h"
@@ -136,13 +137,15 @@ void SortFormations() {
         for (uint32_t i = 0; i < NoFormation; ++i) sorted[i] = base[order[i]];
         std::memcpy(base, sorted, sizeof sorted);
 
-        // What names a formation follows it to its new place.
+        // What names a formation follows it to its new place. Effects 62 and 63 hold track
+        // numbers, not formations.
         if (CurrentForce == force) {
             if (SelectedFormation < NoFormation) SelectedFormation = newIndex[SelectedFormation];
             if (PendingFormation < NoFormation) PendingFormation = newIndex[PendingFormation];
+            if (CutFormationSlot < NoFormation) CutFormationSlot = newIndex[CutFormationSlot];
         }
         for (EventRecord& e : EventTable) {
-            if (e.EFFECT != 51 && e.EFFECT != 62 && e.EFFECT != 63) continue;
+            if (e.EFFECT != 51) continue;
             int64_t v = e.VALUE;
             if (v / FormationsPerForce != force || v < 0) continue;
             e.VALUE = static_cast<int32_t>(force * FormationsPerForce + newIndex[v % FormationsPerForce]);

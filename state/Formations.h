@@ -120,8 +120,8 @@ int FormationOccupiedSlotCount(int force, uint32_t formation);
 // Every member entry above 3999 or naming a unit that is not defined becomes 4000.
 void PurgeFormationUnitLists();
 // Reorders each force's 400 formations by their first member (empty formations last), keeping
-// the order of equal keys, and renumbers what names a formation: the selected and the pending
-// formation of CurrentForce and the formation numbers of events 51, 62 and 63.
+// the order of equal keys, and renumbers what names a formation: the selected, the pending and
+// the cut formation of CurrentForce and the formations named by events of effect 51.
 void SortFormations();
 // First formation of the force with a unit with equipment whose name equals name; 400 none.
 uint32_t FindFormationByName(int force, const char* name);

@@ -19,6 +19,7 @@
 #include "state/Environment.h"
 #include "state/EventRules.h"
 #include "state/Formations.h"
+#include "state/MapEdits.h"
 #include "state/MapGrid.h"
 #include "state/MapReset.h"
 #include "state/PlaybackLog.h"
@@ -72,6 +73,7 @@ void ResetScenarioDefaults() {
         ObjectiveTrackInUse[f] = 0;
     }
     SetHighlightHex(NoHex, NoHex);
+    ExtendedPaletteFlag = 0;
     // No unit of the last scenario is in the air any more.
     MarkedHexX = MarkedHexY = NoHex;
     ClearUnitMarkedHexes();

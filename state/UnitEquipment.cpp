@@ -163,22 +163,25 @@ void SetHqSupplyItemCount(uint32_t unit, int32_t percent) {
     UnitTable[unit].EQUIPMENT[s].MAX = static_cast<uint32_t>(n);
 }
 
+void RenumberUnitReferences(int force, const uint32_t newNumber[]) {
+    if (force != 0 && force != 1) return;
+    const uint32_t lo = static_cast<uint32_t>(force) * UnitsPerForce;
+    const uint32_t hi = lo + UnitsPerForce;
+    for (int16_t& top : UnitHexIndex) {
+        if (top < 0) continue;
+        const uint32_t t = static_cast<uint32_t>(top);
+        if (t >= lo && t < hi) top = static_cast<int16_t>(newNumber[t - lo]);
+    }
+    // Every record of the force: a unit below the first moved one may stand on top of a moved one.
+    for (uint32_t u = lo; u < hi; ++u) {
+        uint32_t& link = UnitTable[u].NextInStack;
+        if (link >= lo && link < hi) link = newNumber[link - lo];
+    }
+}
+
 void ShiftUnitReferences(uint32_t first, int32_t delta) {
     if (!IsUnitIndexValid(first)) return;
-    const int64_t lo = first / UnitsPerForce * UnitsPerForce;
-    const int64_t hi = lo + UnitsPerForce - 1;
-    auto shifted = [&](int64_t ref) -> int64_t {
-        int64_t r = ref + delta;
-        if (r >= NoUnit || r < lo || r > hi || !UnitHasEquipment(static_cast<uint32_t>(r), false)) return NoUnit;
-        return r;
-    };
-    for (int16_t& top : UnitHexIndex) {
-        int64_t t = top;
-        if (t < static_cast<int64_t>(first) || t > hi) continue;
-        top = static_cast<int16_t>(shifted(t));
-    }
-    for (int64_t u = first; u <= hi; ++u) {
-        uint32_t& link = UnitTable[u].NextInStack;
-        if (link >= first && link < NoUnit) link = static_cast<uint32_t>(shifted(link));
-    }
+    uint32_t newNumber[UnitsPerForce];
+    ShiftedUnitNumbers(UnitForce(first), first, delta, newNumber);
+    RenumberUnitReferences(UnitForce(first), newNumber);
 }

@@ -32,9 +32,13 @@ void SortUnitEquipment(uint32_t unit);
 // For a defined headquarters: its last supply item gets count and full count from the percent
 // and the unit's size.
 void SetHqSupplyItemCount(uint32_t unit, int32_t percent);
-// After unit records at first and above moved by delta within first's force: the hex index and
-// the stack links of the force's units follow, and a reference that leaves the force, passes
-// 3999 or names a unit without equipment becomes 4000.
+// After a force's unit records were moved: newNumber[i] is the new number of the record
+// force x 2000 + i, 4000 when it is gone. The hex index and the stack links of every record of
+// the force follow; a reference to a record that is gone becomes 4000.
+void RenumberUnitReferences(int force, const uint32_t newNumber[]);
+// The same after the records at first and above moved by delta within first's force (with delta
+// below 0 the records first + delta .. first - 1 are the deleted ones); a reference pushed out of
+// the force becomes 4000.
 void ShiftUnitReferences(uint32_t first, int32_t delta);
 
 // The size table of headquarters items: 1, 1, 3, 5, 15, 20, 40, 80, 120 for sizes 0..8 (a size

@@ -18,6 +18,17 @@ bool AnyNumber(const UnitRecord& u) {
 
 bool IsUnitIndexValid(uint32_t unit) { return unit < static_cast<uint32_t>(UnitCount); }
 
+void ShiftedUnitNumbers(int force, uint32_t first, int32_t delta, uint32_t newNumber[UnitsPerForce]) {
+    const int64_t lo = int64_t{force == 1 ? 1 : 0} * UnitsPerForce;
+    for (int64_t i = 0; i < UnitsPerForce; ++i) {
+        const int64_t n = lo + i;
+        int64_t to = n >= first ? n + delta : n;
+        if (n < first && n >= static_cast<int64_t>(first) + delta) to = NoUnit;  // deleted
+        if (to < lo || to >= lo + UnitsPerForce) to = NoUnit;
+        newNumber[i] = static_cast<uint32_t>(to);
+    }
+}
+
 int UnitForce(uint32_t unit) { return IsUnitIndexValid(unit) ? static_cast<int>(unit / UnitsPerForce) : 2; }
 
 // The low 7 bits, not a signed remainder: an icon word with its top bit set from a file must not

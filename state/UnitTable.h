@@ -139,6 +139,12 @@ constexpr uint32_t CharPostureSuperiority = 1u << 25;
 constexpr uint32_t CharPostureSupport = 1u << 26;
 constexpr uint32_t CharNoAirDrop = 1u << 28;
 
+// Where each record of the force goes when its records from first (force x 2000 .. force x 2000
+// + 2000) to its last number move by delta: newNumber[i] for the record force x 2000 + i. With
+// delta below 0 the records first + delta .. first - 1 are deleted (4000); a record pushed out of
+// the force is 4000 too.
+void ShiftedUnitNumbers(int force, uint32_t first, int32_t delta, uint32_t newNumber[UnitsPerForce]);
+
 // Index 0..3999 of a unit, or 4000 and above for none.
 bool IsUnitIndexValid(uint32_t unit);
 // The force of a unit: index / 2000; 2 for an index outside 0..3999.

@@ -318,24 +318,24 @@ int32_t TargetDefenseSum() { return TargetStrengthSum(4); }
 
 const char* SuccessEstimateFor(int32_t committed, int32_t attackWithSupport, int32_t defense) {
     if (committed == 0) return "";
-    if (defense == 0) return "The probability of success is impossible to predict.";
+    if (defense == 0) return Text(TextId::TheProbabilityOfSuccessIsImpossibleToPredict);
     const int32_t r = attackWithSupport / (defense + 1);
-    if (r < 2) return "The probability of success is very poor.";
-    if (r == 2) return "The probability of success is poor.";
-    if (r == 3) return "The probability of success is fair.";
-    if (r == 4) return "The probability of success is good.";
-    return "The probability of success is excellent.";
+    if (r < 2) return Text(TextId::TheProbabilityOfSuccessIsVeryPoor);
+    if (r == 2) return Text(TextId::TheProbabilityOfSuccessIsPoor);
+    if (r == 3) return Text(TextId::TheProbabilityOfSuccessIsFair);
+    if (r == 4) return Text(TextId::TheProbabilityOfSuccessIsGood);
+    return Text(TextId::TheProbabilityOfSuccessIsExcellent);
 }
 
 const char* LossesEstimateFor(int32_t ourDefense, int32_t enemyAttack) {
     if (ourDefense == 0) return "";
-    if (enemyAttack == 0) return "Our losses are impossible to predict.";
+    if (enemyAttack == 0) return Text(TextId::OurLossesAreImpossibleToPredict);
     const int32_t r = ourDefense / (enemyAttack + 1);
-    if (r < 1) return "Our losses will probably be very heavy.";
-    if (r == 1) return "Our losses will probably be heavy.";
-    if (r == 2) return "Our losses will probably be moderate.";
-    if (r == 3) return "Our losses will probably be light.";
-    return "Our losses will probably be very light.";
+    if (r < 1) return Text(TextId::OurLossesWillProbablyBeVeryHeavy);
+    if (r == 1) return Text(TextId::OurLossesWillProbablyBeHeavy);
+    if (r == 2) return Text(TextId::OurLossesWillProbablyBeModerate);
+    if (r == 3) return Text(TextId::OurLossesWillProbablyBeLight);
+    return Text(TextId::OurLossesWillProbablyBeVeryLight);
 }
 
 const char* SuccessEstimateText() {
@@ -410,8 +410,8 @@ void LeaveAttackFromPlan(uint32_t unit, bool rightClick) {
 void ShowCannotAttack(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     char text[160];
-    std::snprintf(text, sizeof text, "%s|%s.", DisplayName(UnitShortName(unit).c_str()).c_str(), "can not attack");
-    ModalMessageBox("No Attack", text, {Text(TextId::Continue)});
+    std::snprintf(text, sizeof text, "%s|%s.", DisplayName(UnitShortName(unit).c_str()).c_str(), Text(TextId::CanNotAttack));
+    ModalMessageBox(Text(TextId::NoAttack), text, {Text(TextId::Continue)});
 }
 
 bool CycleTargetStack() {

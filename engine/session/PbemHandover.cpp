@@ -55,9 +55,8 @@ bool SavePbemTurnFile() {
             if (SaveGameCommand(3)) return true;
         // Without the file the opponent cannot go on: going on without it is the player's choice,
         // never what a cancelled dialog or a full disk decides.
-        const int answer = ModalMessageBox("PBEM FILE NOT SAVED",
-                                           "The PBEM file|for your opponent|was not saved.",
-                                           {"Try again", "Go on without it"});
+        const int answer = ModalMessageBox(Text(TextId::PbemFileNotSaved), Text(TextId::ThePbemFileForYourOpponentWasNot),
+                                           {Text(TextId::TryAgain), Text(TextId::GoOnWithoutIt)});
         if (answer == 2) return false;
     }
 }

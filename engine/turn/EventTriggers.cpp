@@ -215,25 +215,6 @@ void ResetEventStatesAfterEdit() {
         if (EventRecord* e = Defined(i)) e->state = e->EFFECT == 25 ? EventRepeatable : EventArmed;
 }
 
-void ShiftEventUnitRefs(int32_t delta, int32_t from) {
-    if (from < 0 || from >= UnitCount) return;
-    const int32_t end = (from / UnitsPerForce + 1) * UnitsPerForce;
-    for (int32_t i = 0; i < EventCount; ++i) {
-        const int32_t n = EventUnitNumber(i);
-        if (n >= from && n < end) EventTable[i].VALUE += delta;
-    }
-}
-
-void ShiftEventFormationRefs(int32_t delta, int force, int32_t from, int32_t limit) {
-    for (int32_t i = 0; i < EventCount; ++i) {
-        const EventRecord& e = EventTable[i];
-        if (!In(e.EFFECT, {51, 62, 63})) continue;
-        const int32_t n = e.VALUE;
-        if (n >= from && n >= 0 && n / FormationsPerForce == force && n % FormationsPerForce < limit)
-            EventTable[i].VALUE += delta;
-    }
-}
-
 bool IsHexInAttackEventRadius(int32_t x, int32_t y, int force) {
     if (force != 0 && force != 1) return false;
     const uint32_t trigger = force == 0 ? 12 : 13;

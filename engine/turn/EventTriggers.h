@@ -10,7 +10,7 @@
 #include "core/TextTable.h"
 #include "state/EventRules.h"  // InitEventTable, IsEventComboValidForTrigger/Effect
 #include "state/EventTable.h"  // EventRecord, EventTable, IsEventDefined
-#include "state/EventValues.h"
+#include "state/EventValues.h"  // and the renumbering after order-of-battle edits
 
 constexpr uint32_t NoEvent = 999;
 
@@ -61,12 +61,6 @@ int CompareEventsByTurn(const int32_t a[2], const int32_t b[2]);
 int CompareKindNames(const char* nameA, int32_t sixthA, const char* nameB, int32_t sixthB);
 // Every event in use is armed again: 3 for effect 25 ("Enable event"), else 4.
 void ResetEventStatesAfterEdit();
-
-// Renumbering after units or formations were inserted or deleted: unit numbers from `from` to
-// the end of its force move by delta; formation numbers n of the force with n >= from and
-// n mod 400 < limit move by delta.
-void ShiftEventUnitRefs(int32_t delta, int32_t from);
-void ShiftEventFormationRefs(int32_t delta, int force, int32_t from, int32_t limit);
 
 // Some armed "attacks" event of the force (trigger 12 for force 0, 13 for force 1) lies within its
 // VALUE of the hex.

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core/IntegerRange.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "state/SavedGameValues.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
@@ -83,11 +85,11 @@ int VictoryLevel() {
 const char* VictoryLevelSentence(int32_t forOne) {
     int64_t level = RawVictoryLevel();
     if (!forOne) level = -level;
-    if (level < -2) return "This is an overwhelming defeat.";
-    if (level == -2) return "This is a significant defeat.";
-    if (level == -1) return "This is a marginal defeat.";
-    if (level == 0) return "This is a draw.";
-    if (level == 1) return "This is a marginal victory.";
-    if (level == 2) return "This is a significant victory.";
-    return "This is an overwhelming victory.";
+    if (level < -2) return Text(TextId::ThisIsAnOverwhelmingDefeat);
+    if (level == -2) return Text(TextId::ThisIsASignificantDefeat);
+    if (level == -1) return Text(TextId::ThisIsAMarginalDefeat);
+    if (level == 0) return Text(TextId::ThisIsADraw);
+    if (level == 1) return Text(TextId::ThisIsAMarginalVictory);
+    if (level == 2) return Text(TextId::ThisIsASignificantVictory);
+    return Text(TextId::ThisIsAnOverwhelmingVictory);
 }

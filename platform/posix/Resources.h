@@ -1,14 +1,10 @@
-// Resource modules: the program's own resource set, or a language library loaded from disk.
-//
-// A language library is a shared library that exports one table, named by
-// VARDANE_RESOURCE_SYMBOL, holding its strings, menus and named binary resources (bitmaps,
-// cursors). Nothing else crosses between the program and the library.
+// Resource modules: the program's own resource set, or a language library read from a language
+// file (.lang, language/LanguageFile.h). A language library is data only: its strings, menus,
+// dialog templates, named pictures and cursors. Nothing in it ever runs.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#define VARDANE_RESOURCE_SYMBOL "VardaneResources"
 
 extern "C" {
 
@@ -38,14 +34,59 @@ struct ResourceMenu {
     int32_t count;
 };
 
-// Named binary resources: bitmaps (BMP files as they stand) and cursors.
+// Named binary resources: bitmaps (BMP files as they stand).
 struct ResourceBlob {
     const char* name;
     const unsigned char* data;
     size_t size;
 };
 
-enum : uint32_t { ResourceTableMagic = 0x56524553u /* "VRES" */, ResourceTableVersion = 1 };
+// A dialog template, in dialog units. Control kinds and style bits as named below.
+enum : uint32_t { DialogControlEdit = 1, DialogControlButton = 2, DialogControlLabel = 3 };
+enum : uint32_t {
+    DialogStyleModal = 1,
+    DialogStyleCaption = 2,
+    EditStyleMultiLine = 1,
+    EditStyleBorder = 2,
+    EditStyleVerticalScroll = 4,
+    EditStyleAutoVerticalScroll = 8,
+    EditStyleWantReturn = 16,
+    ButtonStyleDefault = 1,
+};
+struct ResourceDialogControl {
+    uint32_t kind;
+    int32_t id;
+    int32_t x, y, cx, cy;
+    uint32_t style;
+    const char* text;
+};
+struct ResourceDialog {
+    const char* name;
+    const char* caption;
+    const char* fontFace;
+    int32_t fontPoints;
+    int32_t x, y, cx, cy;
+    uint32_t style;
+    const ResourceDialogControl* controls;
+    int32_t controlCount;
+};
+
+// A cursor: a cursor file of one 32-bit image and its mask, and its hot spot (which the file's
+// own directory holds too).
+struct ResourceCursor {
+    const char* name;
+    int32_t hotX, hotY;
+    const unsigned char* data;
+    size_t size;
+};
+
+// The version strings a module carries.
+struct ResourceVersion {
+    const char* fileVersion;
+    const char* productVersion;
+};
+
+enum : uint32_t { ResourceTableMagic = 0x56524553u /* "VRES" */, ResourceTableVersion = 2 };
 
 struct ResourceTable {
     uint32_t magic;
@@ -56,6 +97,11 @@ struct ResourceTable {
     int32_t menuCount;
     const ResourceBlob* blobs;
     int32_t blobCount;
+    const ResourceDialog* dialogs;
+    int32_t dialogCount;
+    const ResourceCursor* cursors;
+    int32_t cursorCount;
+    const ResourceVersion* versionInfo;  // nullptr when none
 };
 
 }  // extern "C"
@@ -68,9 +114,11 @@ using ModuleHandle = const ResourceModuleRec*;
 
 // A module over a table compiled into the program (the program's own resources).
 ModuleHandle ModuleFromTable(const ResourceTable* table);
-// Loads a language library by path; nullptr when it does not load or carries no valid table.
-ModuleHandle LoadResourceLibrary(const std::string& path);
-// Releases a module; the program's own is never released by its users.
+// Reads a language library from its file; nullptr when the file is missing or refused (why, when
+// asked, says which and what was wrong).
+ModuleHandle LoadResourceLibrary(const std::string& path, std::string* why = nullptr);
+// Releases a module; the program's own is never released by its users. Every pointer the module
+// gave out dies with it: whoever keeps a resource copies it.
 void FreeResourceLibrary(ModuleHandle module);
 bool IsLoadedLibrary(ModuleHandle module);
 
@@ -78,8 +126,13 @@ bool IsLoadedLibrary(ModuleHandle module);
 const char* LoadResourceString(ModuleHandle module, int id);
 const ResourceMenu* LoadResourceMenu(ModuleHandle module, const char* name);
 const ResourceBlob* LoadResourceBlob(ModuleHandle module, const char* name);
+const ResourceDialog* LoadResourceDialog(ModuleHandle module, const char* name);
+const ResourceCursor* LoadResourceCursor(ModuleHandle module, const char* name);
+const ResourceVersion* LoadResourceVersion(ModuleHandle module);
+// The module's whole table, to walk every resource (the language file writer does).
+const ResourceTable* ResourceTableOf(ModuleHandle module);
 
-// The platform's file name of a shared library: "name" -> "name.so".
-std::string SharedLibraryName(const std::string& name);
+// The file name of a language library: "name" -> "name.lang".
+std::string LanguageFileName(const std::string& name);
 
 }  // namespace platform

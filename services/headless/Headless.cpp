@@ -38,18 +38,22 @@ public:
         g_state.messageBoxes.push_back(box);
         return Next(g_state.messageBoxAnswers, 1);
     }
-    int32_t NumberEntryBox(int32_t initial, const char*, const char* prompt, int32_t minimum,
+    int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                            int32_t maximum) override {
         Count("NumberEntryBox");
         g_state.entryPrompts.push_back(Str(prompt));
+        g_state.entryBoxes.push_back({Str(title), Str(prompt), initial, minimum, maximum, {}});
         int32_t value = Next(g_state.numberAnswers, initial);
         if (value < minimum) value = minimum;
         if (value > maximum) value = maximum;
         return value;
     }
-    void TextEntryBox(const char*, const char* prompt, char* buffer, int32_t maxBytes) override {
+    void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
         Count("TextEntryBox");
         g_state.entryPrompts.push_back(Str(prompt));
+        const std::string opened =
+            buffer && maxBytes >= 0 ? std::string(buffer, strnlen(buffer, static_cast<size_t>(maxBytes))) : std::string();
+        g_state.entryBoxes.push_back({Str(title), Str(prompt), maxBytes, 0, 0, opened});
         std::string answer = Next(g_state.textAnswers, std::string());
         if (!buffer || maxBytes < 0) return;
         // Cut at a character boundary, as the box itself takes whole characters only.
@@ -79,10 +83,15 @@ public:
     void ReloadGraphics(GraphicsReload what, bool editorSheets) override {
         Count("ReloadGraphics");
         if (what == GraphicsReload::All) ++g_state.graphicsReloads;
+        else if (what == GraphicsReload::CounterBases) ++g_state.counterBaseReloads;
         else ++g_state.mapSheetReloads;
         g_state.editorIconSheets = editorSheets;
     }
     void ReleaseGraphics() override { Count("ReleaseGraphics"); }
+    void ReloadFontsAndCursors() override {
+        Count("ReloadFontsAndCursors");
+        ++g_state.fontAndCursorReloads;
+    }
 
     // The scripted answer stands for what the user picked: a name without an extension gets
     // the default one, as the dialog would add it.
@@ -120,10 +129,29 @@ public:
 
 class CHeadlessShell : public CShellServices {
 public:
+    // The menu is copied, as the windowed shell builds its own: the library it came from may be
+    // released at the next language switch.
     void SetMainMenu(const ResourceMenu* menu) override {
         Count("SetMainMenu");
-        g_state.menu = menu;
         ++g_state.menuSets;
+        if (!menu) {
+            g_state.menu = nullptr;
+            g_state.menuCopy.reset();
+            return;
+        }
+        auto copy = std::make_shared<HeadlessMenuCopy>();
+        copy->name = Str(menu->name);
+        const int32_t count = menu->items ? menu->count : 0;
+        copy->texts.reserve(static_cast<size_t>(count > 0 ? count : 0));
+        for (int32_t i = 0; i < count; ++i) copy->texts.push_back(Str(menu->items[i].text));
+        for (int32_t i = 0; i < count; ++i) {
+            ResourceMenuItem item = menu->items[i];
+            item.text = copy->texts[static_cast<size_t>(i)].c_str();
+            copy->items.push_back(item);
+        }
+        copy->menu = {copy->name.c_str(), copy->items.data(), static_cast<int32_t>(copy->items.size())};
+        g_state.menuCopy = copy;
+        g_state.menu = &copy->menu;
     }
     void UpdateMenuStates() override { Count("UpdateMenuStates"); }
     void SetMenuItemEnabled(int32_t commandId, bool enabled) override {
@@ -152,6 +180,11 @@ public:
         Count("PostToMainWindow");
         g_state.posted.push_back(request);
     }
+    void PostMenuCommand(int32_t commandId) override {
+        Count("PostMenuCommand");
+        g_state.postedCommands.push_back(commandId);
+    }
+    void UpdateHoverHelp() override { Count("UpdateHoverHelp"); }
     bool IsClosing() override { return g_state.closing; }
     void PlayUiSound(const char* name) override {
         Count("PlayUiSound");
@@ -166,6 +199,10 @@ public:
         g_state.musicTracks.push_back(Str(path));
     }
     void SetPossessionView(int32_t) override { Count("SetPossessionView"); }
+    void SetUnitVisibility(int32_t mode) override {
+        Count("SetUnitVisibility");
+        g_state.unitVisibilities.push_back(mode);
+    }
     void BeginPlaybackScreen() override { Count("BeginPlaybackScreen"); }
     void RunPlaybackLoop() override { Count("RunPlaybackLoop"); }
     void EndPlaybackScreen() override { Count("EndPlaybackScreen"); }
@@ -194,8 +231,9 @@ public:
     void CenterMicroviewOn(int32_t, int32_t) override { Count("CenterMicroviewOn"); }
     void DrawMicroview() override { Count("DrawMicroview"); }
     void DrawScreenFrame() override { Count("DrawScreenFrame"); }
-    void DrawArrowBetweenHexes(int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    void DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override {
         Count("DrawArrowBetweenHexes");
+        g_state.arrowsDrawn.push_back({colour, fromX, fromY, toX, toY});
     }
     void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t, int32_t) override {
         Count("DrawUnitCounter");
@@ -257,6 +295,12 @@ public:
         Count("TrackObjectiveContextMenu");
         return Next(g_state.objectiveMenuAnswers, 1);
     }
+    int32_t TrackMapPopupMenu(const PopupMenu& menu) override {
+        Count("TrackMapPopupMenu");
+        g_state.popupMenus.push_back(menu);
+        return Next(g_state.popupMenuAnswers, 0);
+    }
+    void ZoomModeChanged() override { Count("ZoomModeChanged"); }
     void DrawDeploymentPanel(const char* modeName, bool) override {
         Count("DrawDeploymentPanel");
         g_state.deploymentPanels.push_back(Str(modeName));
@@ -308,6 +352,18 @@ public:
         g_state.planningPanels.push_back({unit, x, y, firstOpen});
         return Next(g_state.planningAnswers, 0);
     }
+    void OpenUnitReport(uint32_t unit) override {
+        Count("OpenUnitReport");
+        g_state.unitReports.push_back(unit);
+    }
+    void RunFormationReport(int force, uint32_t formation) override {
+        Count("RunFormationReport");
+        g_state.formationReports.push_back({force, formation});
+    }
+    void RunGroupComposition(int32_t x, int32_t y) override {
+        Count("RunGroupComposition");
+        g_state.groupCompositions.push_back({x, y});
+    }
 };
 
 class CHeadlessEditors : public CEditorServices {
@@ -321,6 +377,13 @@ public:
     void ShowSetCalendarButton(int32_t button) override {
         Count("ShowSetCalendarButton");
         g_state.setCalendarButtonsShown.push_back(button);
+    }
+    void RedrawForceEditorPanels() override { Count("RedrawForceEditorPanels"); }
+    void RefreshForceEditorScreen() override { Count("RefreshForceEditorScreen"); }
+    int32_t ChooseIconColour(const char* title) override {
+        Count("ChooseIconColour");
+        g_state.colourPickers.push_back(Str(title));
+        return Next(g_state.colourAnswers, -1);
     }
 };
 
@@ -343,6 +406,10 @@ public:
     bool LoadGameCommand() override {
         Count("LoadGameCommand");
         return Next(g_state.loadAnswers, 0) != 0;
+    }
+    bool OpenUnitFileCommand() override {
+        Count("OpenUnitFileCommand");
+        return Next(g_state.unitFileAnswers, 0) != 0;
     }
 };
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/MapView.h"
@@ -16,7 +18,15 @@
 #include "services/Widgets.h"
 #include "services/headless/MemoryMessageQueue.h"
 
-struct ResourceMenu;
+#include "platform/posix/Resources.h"
+
+// A menu as the headless shell keeps it: its own copy, which outlives the library it came from.
+struct HeadlessMenuCopy {
+    std::string name;
+    std::vector<std::string> texts;
+    std::vector<ResourceMenuItem> items;
+    ResourceMenu menu{};
+};
 
 struct HeadlessMessageBox {
     std::string title;
@@ -68,6 +78,22 @@ struct HeadlessCounter {
     ScreenPoint at;
 };
 
+// A number or text entry box as the engine asked it (a text box has no range: 0, 0, its bytes).
+struct HeadlessEntryBox {
+    std::string title;
+    std::string prompt;
+    int32_t initial = 0;  // the number, or for a text box the bytes it may write
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    std::string text;  // the text the box opened with
+};
+
+// An arrow the map view drew between two hexes.
+struct HeadlessArrow {
+    int32_t colour;
+    int32_t fromX, fromY, toX, toY;
+};
+
 // Thrown by ExitProgram when the headless services run inside a test.
 struct HeadlessExit {
     int code;
@@ -86,9 +112,12 @@ struct HeadlessState {
     std::deque<int32_t> menuAnswers;  // command ids of the move and attack menu
     std::deque<int32_t> saveAnswers;
     std::deque<int32_t> loadAnswers;  // LoadGameCommand: nonzero = loaded; none queued = nothing
+    std::deque<int32_t> unitFileAnswers;  // OpenUnitFileCommand: nonzero = read; none queued = nothing
+    std::deque<int32_t> colourAnswers;  // ChooseIconColour: the index; none queued = closed (-1)
     std::deque<bool> computerPlayerAnswers;
     std::deque<int32_t> advanceAnswers;  // ShouldAdvanceInto
     std::deque<int32_t> objectiveMenuAnswers;  // TrackObjectiveContextMenu, then 1 (remove)
+    std::deque<int32_t> popupMenuAnswers;  // TrackMapPopupMenu: command ids; then 0 (dismissed)
     std::deque<int32_t> planningAnswers;  // RunCombatPlanningPanel: -1, 0 or 1; then 0 (closed)
     // File dialogs: the full path picked; "" or none queued = cancelled.
     std::deque<std::string> fileDialogAnswers;
@@ -97,6 +126,7 @@ struct HeadlessState {
     // What a player would have seen or heard.
     std::vector<HeadlessMessageBox> messageBoxes;
     std::vector<std::string> entryPrompts;        // number and text entry boxes, in order
+    std::vector<HeadlessEntryBox> entryBoxes;     // the same boxes with their titles and ranges
     std::vector<std::string> helpLines;           // every text written, in order
     std::map<int, std::string> helpLineShown;     // what each help line (7, 19) shows now
     std::vector<std::string> systemBoxes;         // caption + "|" + text
@@ -107,6 +137,7 @@ struct HeadlessState {
     std::vector<MapHex> redrawnHexes;             // hexes named by RedrawHex and RedrawHexAndNeighbours
     std::vector<int32_t> unitBoxes;               // units whose display box was drawn
     std::vector<std::vector<int32_t>> menusOffered;  // command ids of each move and attack menu
+    std::vector<PopupMenu> popupMenus;            // each pop-up menu the engine described, in order
     std::vector<std::string> newsReports;
     std::vector<HeadlessPlanningPanel> planningPanels;  // each combat planning panel opened
     std::vector<std::string> deploymentPanels;    // mode names the deployment box showed
@@ -117,6 +148,7 @@ struct HeadlessState {
     std::vector<int32_t> setCalendarButtonsShown; // "Set Calendar" buttons shown again
     std::vector<SidePanelDial> sidePanelDials;    // what the side panel's dial was asked to show
     std::vector<HeadlessCounter> countersDrawn;   // DrawUnitCounter, in order
+    std::vector<HeadlessArrow> arrowsDrawn;       // DrawArrowBetweenHexes, in order
     std::vector<HeadlessEquipmentLine> equipmentLines;  // DrawEquipmentLine, in order
     std::vector<uint32_t> playbackWaits;          // the waits continuous playback asked about
     int playbackClockRestarts = 0;
@@ -124,6 +156,8 @@ struct HeadlessState {
 
     // What would have been acted on or written.
     std::vector<MainWindowRequest> posted;
+    std::vector<int32_t> postedCommands;          // menu commands posted to the main window
+    std::vector<std::string> colourPickers;       // titles of the colour pickers opened
     std::vector<std::string> poLog;
     std::vector<bool> computerPlayerCalls;        // the firstMove flag of each call
     std::vector<std::string> equipmentLoads;
@@ -132,15 +166,22 @@ struct HeadlessState {
     std::vector<std::string> exportedMaps;
     std::vector<HeadlessFileDialog> fileDialogs;
     std::vector<std::string> openedDocuments;
+    std::vector<uint32_t> unitReports;            // units whose report was opened
+    std::vector<std::pair<int, uint32_t>> formationReports;  // force and formation of each
+    std::vector<MapHex> groupCompositions;        // hexes whose group composition was shown
+    std::vector<int32_t> unitVisibilities;        // each SetUnitVisibility value
 
     // The shell's and map view's state as the engine sees it.
     std::string windowTitle;
     std::map<int32_t, bool> menuItemEnabled;  // commands enabled or greyed by the engine
     int32_t screenPanelActive = 0;
-    const ResourceMenu* menu = nullptr;
+    const ResourceMenu* menu = nullptr;  // points into menuCopy
+    std::shared_ptr<const HeadlessMenuCopy> menuCopy;
     int menuSets = 0;
     int graphicsReloads = 0;  // full releases followed by reloads
     int mapSheetReloads = 0;  // tile sets and icon sheets reloaded after a scenario was read
+    int counterBaseReloads = 0;
+    int fontAndCursorReloads = 0;  // fonts and cursors taken again after a language switch
     bool editorIconSheets = false;
     std::string scenarioTitle;
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window

@@ -9,14 +9,15 @@
 #include "platform/posix/Files.h"
 #include "services/headless/Headless.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/core/TestLanguages.h"
 
 namespace {
 
 class LanguageSwitchTest : public CoreTest {
 protected:
-    void InstallLibrary(const std::string& as) {
+    void InstallLibrary(const std::string& as, const language::LanguageFile& file = FrenchLanguage()) {
         if (as.find('/') != std::string::npos) data.MakeFolder(as.substr(0, as.rfind('/')));
-        ASSERT_TRUE(platform::CopyFileOver(TEST_LANGUAGE_LIBRARY, data.File(as)));
+        WriteLanguage(data.File(as), file);
     }
     std::string MenuName() { return Headless().menu ? Headless().menu->name : ""; }
 };
@@ -31,7 +32,7 @@ TEST_F(LanguageSwitchTest, WithoutALibraryTheProgramsOwnEnglishAndMenusServe) {
 }
 
 TEST_F(LanguageSwitchTest, LoadsTheLanguageLibraryAndEachModesOwnMenu) {
-    InstallLibrary("language.so");
+    InstallLibrary("language.lang");
     const struct { int mode; const char* menu; } modes[] = {
         {ModeGame, "GAME_MENU"}, {ModeScenarioEditor, "EDITOR_MENU"}, {ModeForceEditor, "OOB_MENU"},
         {ModeDeploymentEditor, "DEPLOYMENT_MENU"}, {ModeEntryScreen, "ENTRY_MENU"}, {ModePlayback, "VCR_MENU"}};
@@ -50,19 +51,87 @@ TEST_F(LanguageSwitchTest, LoadsTheLanguageLibraryAndEachModesOwnMenu) {
     EXPECT_EQ(static_cast<unsigned char>(Text(1574)[252]), 0xC3);
 }
 
+// A library that lacks an id gets the English text there, never the previous library's; the texts
+// made at run time stay where they are.
+TEST_F(LanguageSwitchTest, ALibraryLackingAnIdShowsEnglishNotThePreviousLibrarysText) {
+    language::LanguageFile german = FrenchLanguage();
+    german.texts.insert(german.texts.begin() + 6, {1584, "Dezember"});  // after 1574
+    german.texts.push_back({OwnTextFirst + 3, "Unentschieden."});
+    InstallLibrary("language.lang", german);
+    const int32_t made = FindOrAddTextId("Ruritanian tank");
+    ASSERT_GE(made, LocalisedTextCount);
+    ASSERT_TRUE(SwitchLanguage("language"));
+    ASSERT_STREQ(Text(1584), "Dezember");
+    ASSERT_STREQ(Text(OwnTextFirst + 3), "Unentschieden.");
+
+    InstallLibrary("language.lang", FrenchLanguage());
+    ASSERT_TRUE(SwitchLanguage("language"));
+    EXPECT_STREQ(Text(1573), "janvier");
+    EXPECT_STREQ(Text(1584), "December");
+    EXPECT_STREQ(Text(OwnTextFirst + 3), "This is a draw.");
+    EXPECT_STREQ(Text(made), "Ruritanian tank");
+    EXPECT_EQ(FindOrAddTextId("Ruritanian tank"), made);
+}
+
+TEST_F(LanguageSwitchTest, EverySwitchReloadsTheFontsAndCursors) {
+    InstallLibrary("language.lang");
+    const int before = Headless().fontAndCursorReloads;
+    ASSERT_TRUE(SwitchLanguage("language"));
+    ASSERT_TRUE(SwitchLanguage("no such scenario"));
+    EXPECT_EQ(Headless().fontAndCursorReloads, before + 2);
+    EXPECT_EQ(Headless().calls["ReloadFontsAndCursors"], before + 2);
+}
+
 TEST_F(LanguageSwitchTest, AScenarioCanBringItsOwnLibrary) {
     SetGraphicsFolders("Kursk v.2");
-    InstallLibrary("graphics/Kursk v.2/Kursk v.2.so");
+    InstallLibrary("graphics/Kursk v.2/Kursk v.2.lang");
     ASSERT_TRUE(SwitchLanguage("Kursk v.2"));
     EXPECT_STREQ(Text(1573), "janvier");
     // A title that names a path elsewhere loads nothing of its own.
-    InstallLibrary("evil.so");
+    InstallLibrary("evil.lang");
     ASSERT_TRUE(SwitchLanguage("../evil"));
     EXPECT_STREQ(Text(1573), "January");
 }
 
+// A scenario's own library that could not serve every mode would end the program later with
+// advice about language.lang; it is refused at once and the default library serves instead.
+TEST_F(LanguageSwitchTest, AScenarioLibraryThatCannotServeEveryModeIsRefused) {
+    language::LanguageFile german = FrenchLanguage();
+    german.texts[4].text = "Januar";  // 1573
+    InstallLibrary("language.lang", german);
+    SetGraphicsFolders("Kursk");
+    struct Case {
+        const char* what;
+        language::LanguageFile file;
+    };
+    const Case cases[] = {
+        {"no game menu", FrenchLanguage("GAME_MENU")},
+        {"no playback menu", FrenchLanguage("VCR_MENU")},
+        {"no silver font", FrenchLanguage("", "QENSFONT_BMP")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstallLibrary("graphics/Kursk/Kursk.lang", c.file);
+        AppMode = ModeGame;
+        ASSERT_NO_THROW(SwitchLanguage("Kursk"));
+        EXPECT_STREQ(Text(1573), "Januar");
+        EXPECT_EQ(MenuName(), "GAME_MENU");
+        EXPECT_TRUE(Headless().systemBoxes.empty());
+    }
+    // A file our reader refuses is no library: the default one serves.
+    data.Write("graphics/Kursk/Kursk.lang", "VLNG and then nothing that holds");
+    ASSERT_NO_THROW(SwitchLanguage("Kursk"));
+    EXPECT_STREQ(Text(1573), "Januar");
+    // Without language.lang, the program's own resources.
+    platform::DeleteFile(data.File("language.lang"));
+    InstallLibrary("graphics/Kursk/Kursk.lang", FrenchLanguage("", "QENMFONT_BMP"));
+    ASSERT_NO_THROW(SwitchLanguage("Kursk"));
+    EXPECT_EQ(ResourceModule, ProgramInstance());
+    EXPECT_STREQ(Text(1573), "January");
+}
+
 TEST_F(LanguageSwitchTest, ALibraryWithoutTheModesMenuEndsTheProgram) {
-    ASSERT_TRUE(platform::CopyFileOver(TEST_BROKEN_LANGUAGE_LIBRARY, data.File("language.so")));
+    InstallLibrary("language.lang", FrenchLanguage("GAME_MENU"));
     AppMode = ModeGame;
     try {
         SwitchLanguage("language");
@@ -71,14 +140,30 @@ TEST_F(LanguageSwitchTest, ALibraryWithoutTheModesMenuEndsTheProgram) {
         EXPECT_EQ(e.code, 1);
     }
     ASSERT_EQ(Headless().systemBoxes.size(), 1u);
-    EXPECT_EQ(Headless().systemBoxes[0], "CORRUPT LANGUAGE.DLL|DELETE YOUR LANGUAGE.DLL FILE");
+    EXPECT_EQ(Headless().systemBoxes[0], std::string(LanguageFileFaultCaption) + "|" + LanguageFileFaultText);
+    EXPECT_NE(Headless().systemBoxes[0].find("language.lang"), std::string::npos);
+}
+
+// A menu taken from a library is the shell's own copy: it outlives the library.
+TEST_F(LanguageSwitchTest, TheShellKeepsItsOwnCopyOfTheMenu) {
+    InstallLibrary("language.lang");
+    AppMode = ModeGame;
+    ASSERT_TRUE(SwitchLanguage("language"));
+    ASSERT_TRUE(platform::IsLoadedLibrary(ResourceModule));
+    ReleaseLanguageLibrary();
+    ASSERT_NE(Headless().menu, nullptr);
+    EXPECT_EQ(MenuName(), "GAME_MENU");
+    ASSERT_EQ(Headless().menu->count, 2);
+    EXPECT_STREQ(Headless().menu->items[0].text, "&Fichier");
+    EXPECT_STREQ(Headless().menu->items[1].text, "&Quitter");
+    EXPECT_EQ(Headless().menu->items[1].id, 40004);
 }
 
 TEST_F(LanguageSwitchTest, ChooseLanguageOffersTheLibrariesOfTheFolder) {
-    InstallLibrary("French.so");
-    InstallLibrary("GERMAN.SO");
-    InstallLibrary("UnicoWS.so");
-    InstallLibrary("language.so");
+    InstallLibrary("French.lang");
+    InstallLibrary("GERMAN.LANG");
+    InstallLibrary("UnicoWS.lang");
+    InstallLibrary("language.lang");
     data.Write("readme.txt", "not a library");
     Headless().messageBoxAnswers = {3};  // German
     ChooseLanguage();
@@ -88,27 +173,51 @@ TEST_F(LanguageSwitchTest, ChooseLanguageOffersTheLibrariesOfTheFolder) {
     EXPECT_EQ(labels[1], "French");
     EXPECT_EQ(labels[2], "German");
     EXPECT_EQ(labels[3], "");
-    EXPECT_STREQ(Text(1573), "janvier");  // German.so is our French library under another name
+    EXPECT_STREQ(Text(1573), "janvier");  // German.lang is our French library under another name
     EXPECT_TRUE(platform::IsLoadedLibrary(ResourceModule));
 
     Headless().messageBoxAnswers = {1};  // English deletes the language library
     ChooseLanguage();
-    EXPECT_FALSE(data.Exists("language.so"));
+    EXPECT_FALSE(data.Exists("language.lang"));
     EXPECT_STREQ(Text(1573), "January");
     EXPECT_EQ(ResourceModule, ProgramInstance());
 }
 
 TEST_F(LanguageSwitchTest, ChooseLanguageMapsShiftedAnswersAndIgnoresOthers) {
-    InstallLibrary("French.so");
+    InstallLibrary("French.lang");
     Headless().messageBoxAnswers = {4};  // button 2 with Shift, of two
     ChooseLanguage();
-    EXPECT_TRUE(data.Exists("language.so"));
+    EXPECT_TRUE(data.Exists("language.lang"));
     EXPECT_STREQ(Text(1573), "janvier");
     for (int answer : {0, 5, -1, 99}) {
         Headless().messageBoxAnswers = {answer};
         ChooseLanguage();
-        EXPECT_TRUE(data.Exists("language.so")) << answer;
+        EXPECT_TRUE(data.Exists("language.lang")) << answer;
     }
+}
+
+// The chosen file goes in through a temporary file renamed into place, and a file that our
+// reader refuses never replaces a working language.lang.
+TEST_F(LanguageSwitchTest, ChooseLanguageNeverLeavesABrokenOrHalfWrittenLanguageFile) {
+    InstallLibrary("language.lang");
+    data.Write("Broken.lang", "VLNG\x01");
+    std::string before;
+    ASSERT_TRUE(platform::ReadWholeFile(data.File("language.lang"), before));
+    Headless().messageBoxAnswers = {2};  // Broken
+    ChooseLanguage();
+    ASSERT_EQ(Headless().messageBoxes.back().labels[1], "Broken");
+    std::string after;
+    ASSERT_TRUE(platform::ReadWholeFile(data.File("language.lang"), after));
+    EXPECT_EQ(after, before);
+    EXPECT_STREQ(Text(1573), "janvier");
+
+    language::LanguageFile german = FrenchLanguage();
+    german.texts[4].text = "Januar";
+    InstallLibrary("Deutsch.lang", german);
+    Headless().messageBoxAnswers = {3};  // English, Broken, Deutsch
+    ChooseLanguage();
+    EXPECT_STREQ(Text(1573), "Januar");
+    EXPECT_FALSE(data.Exists("language.lang.tmp"));
 }
 
 TEST_F(LanguageSwitchTest, ChooseLanguageWithoutLibrariesAsksNothing) {

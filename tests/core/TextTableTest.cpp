@@ -40,9 +40,38 @@ TEST_F(TextTableTest, EveryDefaultIsALocalisedIdOnceAndFitsItsSlot) {
     EXPECT_GT(EnglishTextCount, 500);
 }
 
+// The ids the combat planning, group composition, combat and loss report, air unit report and
+// replacement priorities screens read all hold their texts, but those that are empty in English
+// and six that no text of those screens is left for.
+TEST_F(TextTableTest, TheIdsTheReportScreensReadHoldTheirTexts) {
+    const std::pair<int, int> ranges[] = {{21, 27},     {122, 122},   {813, 813},   {972, 1017},  {1369, 1381},
+                                          {1404, 1416}, {1477, 1481}, {1531, 1537}, {1555, 1555}, {1561, 1567},
+                                          {1618, 1619}, {1830, 1839}, {2007, 2010}, {2022, 2025}, {4800, 4801}};
+    const std::set<int> empty = {22, 1618, 24, 1416};
+    for (const auto& [first, last] : ranges)
+        for (int id = first; id <= last; ++id) EXPECT_EQ(Text(id)[0] != 0, empty.count(id) == 0) << id;
+    for (int id : {245, 280, 1198, 1851}) EXPECT_STREQ(Text(id), "") << id;
+    // Each range takes its screens' texts in their order.
+    EXPECT_STREQ(Text(973), "Our Attack:");
+    EXPECT_STREQ(Text(1005), "is capable of limited cooperation in the attack");
+    EXPECT_STREQ(Text(1007), "can cooperate poorly in the attack");
+    EXPECT_STREQ(Text(4801), "Time expenditure is based on originally expended movement.");
+    EXPECT_STREQ(Text(1369), "GROUP COMPOSITION");
+    EXPECT_STREQ(Text(1372), "Full Report");
+    EXPECT_STREQ(Text(1404), "LOSS REPORT");
+    EXPECT_STREQ(Text(1531), "AIR UNIT REPORT");
+    EXPECT_STREQ(Text(1561), "This is the air unit list down scroll button.");
+    EXPECT_STREQ(Text(1477), "SPECIFIC UNIT REPLACEMENT PRIORITIES");
+    EXPECT_STREQ(Text(1832), "Replacement Priority");
+    EXPECT_STREQ(Text(1834), "Normal");
+    EXPECT_STREQ(Text(1839), "Low");
+    EXPECT_STREQ(Text(2025), "Left click to change unit reconstitution.");
+}
+
 TEST_F(TextTableTest, ReloadFromAModuleThatLacksSomeIdsKeepsTheDefaults) {
     static const ResourceString strings[] = {{16, "Deutsch"}, {1573, "Januar"}, {4802, "letzter"}};
-    static const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 3, nullptr, 0, nullptr, 0};
+    static const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 3, nullptr, 0, nullptr, 0,
+                                     nullptr,            0,                    nullptr, 0, nullptr};
     platform::ModuleHandle module = platform::ModuleFromTable(&table);
     ASSERT_NE(module, nullptr);
     ResourceModule = module;
@@ -58,9 +87,10 @@ TEST_F(TextTableTest, ReloadFromAModuleThatLacksSomeIdsKeepsTheDefaults) {
 
 TEST_F(TextTableTest, ATableOutOfOrderIsNoModule) {
     static const ResourceString strings[] = {{20, "b"}, {10, "a"}};
-    static const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 2, nullptr, 0, nullptr, 0};
+    static const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 2, nullptr, 0, nullptr, 0,
+                                     nullptr,            0,                    nullptr, 0, nullptr};
     EXPECT_EQ(platform::ModuleFromTable(&table), nullptr);
-    static const ResourceTable wrong{0, ResourceTableVersion, nullptr, 0, nullptr, 0, nullptr, 0};
+    static const ResourceTable wrong{0, ResourceTableVersion, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr};
     EXPECT_EQ(platform::ModuleFromTable(&wrong), nullptr);
 }
 

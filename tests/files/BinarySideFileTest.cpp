@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codec/MemoryCallbacks.h"
+#include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "files/BinarySideFiles.h"
 #include "files/EquipmentIdConversion.h"
@@ -91,6 +92,37 @@ TEST_F(BinarySideFileTest, OrderOfBattleRoundTripKeepsObjectivesAndSchedule) {
     EXPECT_EQ(HexTopUnit(1, 2), NoUnit);
     EXPECT_EQ(CurrentForce, 0);
     EXPECT_EQ(SelectedFormation, 0u);
+}
+
+TEST_F(BinarySideFileTest, AnOrderOfBattleReadIsShownByMode) {
+    BuildSampleScenario();
+    const std::vector<uint8_t> complete = Written(WriteOobSideFile);
+    AddUnit("force=0 rifles=3 name=Loose");  // in no formation: the forces are incomplete
+    const std::vector<uint8_t> incomplete = Written(WriteOobSideFile);
+    struct Case {
+        int32_t mode;
+        const std::vector<uint8_t>* file;
+        int refreshed;
+        std::vector<int32_t> posted;
+        int repainted;
+    };
+    const Case cases[] = {
+        {ModeForceEditor, &incomplete, 1, {}, 0},
+        {ModeDeploymentEditor, &incomplete, 0, {40022}, 0},  // to the force editor
+        {ModeDeploymentEditor, &complete, 0, {}, 1},
+        {ModeGame, &incomplete, 0, {}, 1},
+        {ModeScenarioEditor, &complete, 0, {}, 1},
+    };
+    for (const Case& c : cases) {
+        AppMode = c.mode;
+        Headless().calls.clear();
+        Headless().postedCommands.clear();
+        ASSERT_EQ(ReadWith(ReadOobSideFile, *c.file), 1);
+        EXPECT_EQ(Headless().calls["RefreshForceEditorScreen"], c.refreshed) << c.mode;
+        EXPECT_EQ(Headless().postedCommands, c.posted) << c.mode;
+        EXPECT_EQ(Headless().calls["DrawScreenFrame"], c.repainted) << c.mode;
+        EXPECT_EQ(Headless().calls["PresentAll"], c.repainted) << c.mode;
+    }
 }
 
 TEST_F(BinarySideFileTest, MapRoundTripClearsVictoryPointsUnlessUberdude) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/TextTable.h"
 #include "files/EventsXml.h"
 #include "files/SideXmlFiles.h"
 #include "services/headless/Headless.h"
@@ -185,6 +186,37 @@ TEST_F(EventsXmlTest, ABadFileChangesNothing) {
         EXPECT_TRUE(before.DifferFromLive().empty());
         EXPECT_EQ(BoxTitles(), std::vector<std::string>{"XML Parsing error"});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Kinds are written by their names in the table in use; a file written in English and read under
+// another language finds its kinds by their English names.
+TEST_F(EventsXmlTest, AFileFromAnotherLanguageKeepsItsEvents) {
+    std::memset(EventTable, 0, sizeof EventTable);
+    EventTable[0] = Event(3, 11);  // "Turn", "News only"
+    EventTable[0].TURN = 2;
+    EventTable[7] = Event(6, 1);  // "Event activated", "Victory 1+"
+    EventTable[7].CONTINGENCY = 0;
+    const std::string english = WriteXmlNodeText(BuildEventsXml());
+    const SideTables before = SideTables::Take();
+
+    // The same kinds under other names, as a language library would give them.
+    const int renamed[] = {EventTriggerNameIds[3], EventTriggerNameIds[6], EventEffectNameIds[11], EventEffectNameIds[1]};
+    for (int id : renamed) std::snprintf(TextTable[id], TextSlotBytes, "%s #%d", "Autre", id);
+    std::memset(EventTable, 0, sizeof EventTable);
+    ASSERT_TRUE(ImportText(english));
+    for (uint32_t i : {0u, 7u}) {
+        EXPECT_EQ(EventTable[i].TRIGGER, before.events[i].TRIGGER) << i;
+        EXPECT_EQ(EventTable[i].EFFECT, before.events[i].EFFECT) << i;
+    }
+    EXPECT_EQ(EventTable[0].TURN, 2u);
+    // Written again, the kinds carry the names of the language in use.
+    const std::string translated = WriteXmlNodeText(BuildEventsXml());
+    EXPECT_NE(translated.find("TRIGGER=\"Autre #513\""), std::string::npos) << translated;
+    ResetTextTable();
 }
 
 }  // namespace

@@ -64,11 +64,17 @@ TEST_F(DataHelpersTest, NameLookupsAreExactAndFollowTheTextTable) {
     EXPECT_STREQ(EventTriggerName(16), "");
     EXPECT_STREQ(EventEffectName(-1), "");
 
-    // A language library that translates a name changes what the lookup matches.
+    // A language library that translates a name changes what the lookup matches; the English
+    // name is still understood, so that an events file written in English (or under any other
+    // language, by its English names) keeps its events.
     std::snprintf(TextTable[1865], TextSlotBytes, "%s", "Attaque nucleaire");
-    EXPECT_EQ(EventEffectIndex("Nuclear Attack"), -1);
+    EXPECT_EQ(EventEffectIndex("Nuclear Attack"), 67);
     EXPECT_EQ(EventEffectIndex("Attaque nucleaire"), 67);
     EXPECT_STREQ(EventEffectName(67), "Attaque nucleaire");
+    // A translated name that is another kind's English name means the kind it names now.
+    std::snprintf(TextTable[510], TextSlotBytes, "%s", "Turn");
+    EXPECT_EQ(EventTriggerIndex("Turn"), 0);
+    EXPECT_EQ(EventTriggerIndex("Storms "), -1);
 }
 
 TEST_F(DataHelpersTest, PlaceNamesMoveDeleteAndFillFreedRecords) {

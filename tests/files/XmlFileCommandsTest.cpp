@@ -71,4 +71,19 @@ TEST_F(XmlFileCommandsTest, ReadersTakeTheirFiles) {
     EXPECT_EQ(BoxTitles(), std::vector<std::string>{"Read OOB text"});
 }
 
+TEST_F(XmlFileCommandsTest, ReadingOobTextEndsWithTheForcePanelsWhateverCameOfIt) {
+    BuildSampleScenario();
+    const std::string oob = SideTempPath("forces.oob");
+    Headless().fileDialogAnswers.push_back(oob);
+    DumpOobText(2);
+    for (bool cancel : {true, false}) {
+        Headless().calls.clear();
+        if (!cancel) Headless().fileDialogAnswers.push_back(oob);
+        ReadOobText();
+        EXPECT_EQ(Headless().calls["RedrawForceEditorPanels"], 1) << cancel;
+        EXPECT_EQ(Headless().calls["PresentAll"], 1) << cancel;
+        EXPECT_EQ(Headless().calls["UpdateHoverHelp"], 1) << cancel;
+    }
+}
+
 }  // namespace

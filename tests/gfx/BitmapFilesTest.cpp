@@ -82,7 +82,7 @@ TEST_F(BitmapFilesTest, ColourTablesAndThePalette) {
     EXPECT_EQ(screen::CurrentPalette, nullptr);
 
     // 8 bits with 16 colours used: 16 entries read, a palette of 256 whose last 240 are black.
-    BmpSpec b;
+    BmpShape b;
     b.width = 4;
     b.height = 1;
     b.bits = 8;
@@ -106,7 +106,7 @@ TEST_F(BitmapFilesTest, ColourTablesAndThePalette) {
     EXPECT_EQ(screen::CurrentPalette->entries.size(), 256u);
 
     // A 1-bit file without biClrUsed reads two entries; rows top-down with a negative height.
-    BmpSpec mono;
+    BmpShape mono;
     mono.width = 3;
     mono.height = -2;
     mono.bits = 1;
@@ -128,32 +128,32 @@ TEST_F(BitmapFilesTest, AFileThatCannotBeABitmapIsReportedNamingItAndNeverOverRe
         const char* name;
         std::string bytes;
     };
-    auto spec = [](int32_t w, int32_t h, uint16_t bits) {
-        BmpSpec b;
+    auto shape = [](int32_t w, int32_t h, uint16_t bits) {
+        BmpShape b;
         b.width = w;
         b.height = h;
         b.bits = bits;
         return b;
     };
-    BmpSpec rle = spec(4, 4, 8);
+    BmpShape rle = shape(4, 4, 8);
     rle.compression = 1;
     rle.table.resize(256);
-    BmpSpec shortTable = spec(4, 4, 8);
+    BmpShape shortTable = shape(4, 4, 8);
     shortTable.table.resize(256);
     shortTable.pixels = {};  // rows made, then everything after 54 + 100 bytes cut
     std::string shortTableBytes = MakeBmp(shortTable).substr(0, 54 + 100);
-    BmpSpec lying = spec(64, 64, 24);
+    BmpShape lying = shape(64, 64, 24);
     lying.pixels = std::vector<uint8_t>(100, 7);  // bfSize says so too: 100 bytes of rows for 64 x 64
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() - 1)},
         {"headless", good.substr(0, 40)},
-        {"wide", MakeBmp(spec(16385, 1, 24))},
-        {"tall", MakeBmp(spec(1, -16385, 24))},
-        {"negativewidth", MakeBmp(spec(-4, 4, 24))},
-        {"zeroheight", MakeBmp(spec(4, 0, 24))},
+        {"wide", MakeBmp(shape(16385, 1, 24))},
+        {"tall", MakeBmp(shape(1, -16385, 24))},
+        {"negativewidth", MakeBmp(shape(-4, 4, 24))},
+        {"zeroheight", MakeBmp(shape(4, 0, 24))},
         {"rle", MakeBmp(rle)},
-        {"sixteen", MakeBmp(spec(4, 4, 16))},
-        {"twobits", MakeBmp(spec(4, 4, 2))},
+        {"sixteen", MakeBmp(shape(4, 4, 16))},
+        {"twobits", MakeBmp(shape(4, 4, 2))},
         {"shorttable", shortTableBytes},
         {"lying", MakeBmp(lying)},
     };
@@ -165,7 +165,7 @@ TEST_F(BitmapFilesTest, AFileThatCannotBeABitmapIsReportedNamingItAndNeverOverRe
         EXPECT_EQ(box, want) << c.name;
     }
     // The largest sides are taken.
-    BmpSpec edge = spec(16384, 1, 1);
+    BmpShape edge = shape(16384, 1, 1);
     edge.table.resize(2);
     scratch.Write("graphics/edge.bmp", MakeBmp(edge));
     EXPECT_EQ(WidthRead("edge"), 16384);
@@ -250,7 +250,7 @@ TEST_F(BitmapFilesTest, MissingSizesOfASheetAreScaledFromTheirNeighbour) {
     ZoomMode = 0;
 
     // Only pixels still pure white after scaling are transparent.
-    BmpSpec b;
+    BmpShape b;
     b.width = 27;
     b.height = 24;
     b.pixels.assign(static_cast<size_t>(84) * 24, 0xFF);  // white; stride 84
@@ -269,7 +269,7 @@ TEST_F(BitmapFilesTest, MissingSizesOfASheetAreScaledFromTheirNeighbour) {
 }
 
 TEST_F(BitmapFilesTest, DecodingTakesTheRowsRightAfterTheColourTable) {
-    BmpSpec b;
+    BmpShape b;
     b.width = 2;
     b.height = 1;
     b.bits = 8;

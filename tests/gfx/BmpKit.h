@@ -10,7 +10,7 @@
 
 namespace gfxtest {
 
-struct BmpSpec {
+struct BmpShape {
     int32_t width = 1;
     int32_t height = 1;  // negative: rows top-down
     uint16_t bits = 24;
@@ -31,7 +31,7 @@ inline void Put32(std::string& s, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
 }
 
-inline std::string MakeBmp(const BmpSpec& b) {
+inline std::string MakeBmp(const BmpShape& b) {
     std::string s(54, '\0');
     const size_t table = b.table.size() * 4;
     std::string rows;
@@ -65,7 +65,7 @@ inline std::string MakeBmp(const BmpSpec& b) {
 
 // A 24-bit file of one colour (0xRRGGBB) everywhere.
 inline std::string SolidBmp(int32_t width, int32_t height, uint32_t rgb) {
-    BmpSpec b;
+    BmpShape b;
     b.width = width;
     b.height = height;
     const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;

@@ -16,6 +16,7 @@
 #include "core/TextTable.h"
 #include "state/Calendar.h"
 #include "state/Deployment.h"
+#include "state/EditorMapClicks.h"
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
 #include "state/EventTable.h"
@@ -23,6 +24,7 @@
 #include "state/HexJoints.h"
 #include "state/ForceEditor.h"
 #include "state/Formations.h"
+#include "state/MapEdits.h"
 #include "state/MapLookups.h"
 #include "state/MapReset.h"
 #include "state/PathSteps.h"
@@ -205,9 +207,23 @@ void ResetGameState() {
     OrderOfBattleResetDone = 0;
     PendingUnit = NoUnit;
     PendingFormation = NoFormation;
-    ForceEditorFirstItem = 0;
-    ForceEditorPasteState = 0;
+    ForceEditorPanelKind = PanelSystems;
+    ListTop = EquipmentListTop = FormationListTop = 0;
+    std::memset(&UnitCopyBuffer, 0, sizeof UnitCopyBuffer);
+    UnitCopyBufferFull = 0;
+    std::memset(EquipmentCopyBuffer, 0, sizeof EquipmentCopyBuffer);
+    EquipmentCopyBufferFull = 0;
+    CutFormationSlot = NoFormation;
+    CutFormationUnitCount = 0;
+    PreviousAppMode = ModeGame;
     DeploymentMode = 0;
+    CropCirclesMode = 0;
+    // The scenario editor's palette, tools and clicks.
+    SelectedTerrainTile = 0;
+    ExtendedPaletteFlag = 0;
+    EditorTool = ToolPoint;
+    PaletteFirstTile = 0;
+    EditorClickedHex = EditorPreviousHex = MapHex{};
 
     ResetCalendar();
     Environment = {4, 0, 1, 5, 999, 999};

@@ -19,18 +19,19 @@ class ForceEditorTest : public GameTest {};
 TEST_F(ForceEditorTest, EnterAndSwitchForces) {
     CurrentUnit = 77;
     SelectedFormation = 9;
-    ForceEditorFirstItem = 40;
+    ListTop = 40;
     EnterForceEditorMode();
     EXPECT_EQ(AppMode, ModeForceEditor);
     EXPECT_EQ(CurrentUnit, 0u);
     EXPECT_EQ(SelectedFormation, 0u);
-    EXPECT_EQ(ForceEditorFirstItem, 0u);
+    EXPECT_EQ(ListTop, 0);
     EXPECT_EQ(ScreenPanelActive(), 1);
 
     FormationTable[3].units[0] = 5;
     FormationTable[3].units[1] = 6;
     PendingFormation = 3;
-    ForceEditorPasteState = 1;
+    CutFormationSlot = 3;
+    CutFormationUnitCount = 2;
     SelectedFormation = 3;
     SwitchEditedForce();
     for (uint32_t entry : FormationTable[3].units) EXPECT_EQ(entry, NoUnit);
@@ -38,7 +39,8 @@ TEST_F(ForceEditorTest, EnterAndSwitchForces) {
     EXPECT_EQ(CurrentForce, 1);
     EXPECT_EQ(CurrentUnit, 2000u);
     EXPECT_EQ(SelectedFormation, 0u);
-    EXPECT_EQ(ForceEditorPasteState, 0);
+    EXPECT_EQ(CutFormationSlot, NoFormation);
+    EXPECT_EQ(CutFormationUnitCount, 0);
     ASSERT_EQ(Headless().menuItemEnabled.count(PasteFormationCommand), 1u);
     EXPECT_FALSE(Headless().menuItemEnabled[PasteFormationCommand]);
     SwitchEditedForce();

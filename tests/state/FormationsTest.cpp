@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "state/EquipmentTable.h"
 #include "state/EventTable.h"
+#include "state/ForceEditor.h"
 #include "state/Formations.h"
 #include "state/LocationText.h"
 #include "state/ScenarioValues.h"
@@ -150,6 +151,7 @@ TEST_F(FormationsTest, SortFormationsRenumbersWhatNamesThem) {
     CurrentForce = 0;
     SelectedFormation = 0;
     PendingFormation = 4;
+    CutFormationSlot = 1;  // an emptied formation
     EventTable[0].EFFECT = 51;
     EventTable[0].VALUE = 2;
     EventTable[1].EFFECT = 63;
@@ -166,8 +168,9 @@ TEST_F(FormationsTest, SortFormationsRenumbersWhatNamesThem) {
     EXPECT_EQ(FormationTable[400].units[0], 2005u);
     EXPECT_EQ(SelectedFormation, 2u);
     EXPECT_EQ(PendingFormation, 1u);
+    EXPECT_EQ(CutFormationSlot, 4u);  // the first empty one, after the four with units
     EXPECT_EQ(EventTable[0].VALUE, 0);
-    EXPECT_EQ(EventTable[1].VALUE, 400);
+    EXPECT_EQ(EventTable[1].VALUE, 401) << "a track number";
     EXPECT_EQ(EventTable[2].VALUE, 2);
 }
 

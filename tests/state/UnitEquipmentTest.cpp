@@ -177,12 +177,25 @@ TEST_F(UnitEquipmentTest, ShiftUnitReferencesFollowsMovedRecords) {
     EXPECT_EQ(HexTopUnit(0, 0), 4u);
     EXPECT_EQ(UnitTable[4].NextInStack, 3u);
     EXPECT_EQ(HexTopUnit(1, 0), 1u);  // below the first moved record: unchanged
-    // A reference that would name a unit without equipment, or leave the force, is dropped.
+    // A reference that would leave the force is dropped.
     AddUnit("id=1999 rifles=1 at=2,1");
     ShiftUnitReferences(1999, 1);
     EXPECT_EQ(HexTopUnit(2, 1), NoUnit);
-    ShiftUnitReferences(3, 5);
-    EXPECT_EQ(HexTopUnit(0, 0), NoUnit);
+    // A unit below the first moved record keeps its link to a moved one.
+    uint32_t low = AddUnit("id=0 rifles=1 at=0,0");  // on top of 4 now
+    ASSERT_EQ(UnitTable[low].NextInStack, 4u);
+    UnitTable[5] = UnitTable[4];
+    UnitTable[4] = UnitTable[3];
+    std::memset(&UnitTable[3], 0, sizeof UnitTable[3]);
+    ShiftUnitReferences(3, 1);
+    EXPECT_EQ(HexTopUnit(0, 0), low);
+    EXPECT_EQ(UnitTable[low].NextInStack, 5u);
+    EXPECT_EQ(UnitTable[5].NextInStack, 4u);
+    // A deletion: the link to the deleted record 4 is dropped, the one to 5 follows it down.
+    UnitTable[4] = UnitTable[5];
+    std::memset(&UnitTable[5], 0, sizeof UnitTable[5]);
+    ShiftUnitReferences(5, -1);
+    EXPECT_EQ(UnitTable[low].NextInStack, 4u);
     EXPECT_EQ(UnitTable[4].NextInStack, NoUnit);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds core/EnglishTexts.cpp, the compiled-in English defaults of the localised texts.
 
-Usage: extract_texts.py [--out EnglishTexts.cpp] [--report] SOURCE_DOCUMENT...
+Usage: extract_texts.py [--out EnglishTexts.cpp] [--own own_texts.txt] [--report] SOURCE_DOCUMENT...
 
 The source documents are Markdown files that quote the texts of the program by id. They
 do not ship with the program, so the build never runs this script; it does run
@@ -20,6 +20,9 @@ How a text is found:
     default is ...") rather than quoted next to the id;
   * CHOICE settles an id that the documents quote with two wordings;
   * WRITTEN holds the texts whose id is used without a wording given.
+Our own texts (those the program shows in boxes whose other texts come from the table, with no
+id in the documents) come from the hand-kept list --own (tools/texts/own_texts.txt, one
+`<id> "<text>"` a line, C escapes) and take the ids of our own block.
 The script fails when an id is left with two wordings, or a text does not fit its slot.
 """
 import argparse
@@ -27,7 +30,8 @@ import collections
 import re
 import sys
 
-MAX_ID = 4802          # ids 0..4802 are the localised texts
+MAX_ID = 4802          # ids 0..4802 are the localised texts every language library carries
+OWN_FIRST, OWN_LIMIT = 4850, 4900   # our own block (core/TextTable.h): OWN_FIRST <= id < OWN_LIMIT
 MAX_BYTES = 254        # a slot holds 254 bytes of UTF-8 and the terminator
 
 Q = r'"([^"]*)"'
@@ -133,6 +137,88 @@ LISTS.update(_seq(1457, ["Gray", "Olive", "Tan", "Yellow"]))
 # playback texts of event types 13..16, listed after the ids with words
 LISTS.update({1366: 'Your opponent used an "undo" at this point.', 1367: "End of turn.",
               1368: "End of scenario.", 1492: "End of playback"})
+
+# The id ranges that the combat planning, group composition, combat and loss report, air unit
+# report and replacement priorities screens read: each range takes the texts those screens quote,
+# in the order they quote them. Ids already holding a text keep it (the exit button's help, the
+# loss percentage, the replacements lines, the reconstitution heading and "Fixed"); a text with
+# its own id elsewhere keeps that id. Four ids of the ranges stay empty: no screen text is left
+# for them.
+def _fill(ids, names):
+    if len(ids) != len(names):
+        sys.exit(f'{len(ids)} ids for {len(names)} texts: {ids[0]}..')
+    return dict(zip(ids, names))
+
+COMBAT_PLANNING = [
+    "Our Attack:", "Our Defense:", "Enemy Attack:", "Enemy Defense:", "Unknown",
+    "The probability of success is impossible to predict.",
+    "The probability of success is very poor.", "The probability of success is poor.",
+    "The probability of success is fair.", "The probability of success is good.",
+    "The probability of success is excellent.",
+    "Our losses are impossible to predict.", "Our losses will probably be very heavy.",
+    "Our losses will probably be heavy.", "Our losses will probably be moderate.",
+    "Our losses will probably be light.", "Our losses will probably be very light.",
+    "No Attack", "can not attack",
+    "Plans for attack on location ", "Support", "Time Expended", "Showing combat planning dialog.",
+    "Click here to change the unit icon display.",
+    "Unit icons currently show attack and defense strengths.",
+    "Unit icons currently show movement allowances.",
+    "Show previous combat", "Show next combat", "Click here to exit the combat dialog.",
+    "is defending", "Click to cycle through defending units.",
+    "can cooperate freely in the attack", "is capable of limited cooperation in the attack",
+    "can cooperate poorly in the attack",
+    "is an enemy unit", "is committed to this attack", "will attack location",
+    "will make a limited attack", "is ready for orders",
+    "Left click to cancel commitment. Right click for options.",
+    "Left click to join this attack. Right click for options.",
+    "can support this attack", "is available",
+    "At least ", "0% of our turn will be expended after this attack.",
+    "Time expenditure is based on originally expended movement.",
+]
+GROUP_AND_COMBAT_REPORT = [
+    "GROUP COMPOSITION", "Group composition in location",
+    "Left click to make this the current unit. Right click for options.",
+    "Full Report", "This is the defender losses button.", "This is the attacker losses button.",
+    "This is the report up scroll button. (Earlier reports)",
+    "This is the report down scroll button. (Later reports)",
+    "Click here to examine defender losses.", "Click here to examine attacker losses.",
+    "Click here to exit the loss report.", "Click here to scroll the report list up.",
+    "Click here to scroll the report list down.",
+]
+LOSS_REPORT = [
+    "LOSS REPORT", "         Equipment            Engaged Disabled      Replacements",
+    "This is the equipment list up scroll button.", "This is the equipment list down scroll button.",
+    "This is the other loss list button.", "This is the return to combat report button.",
+    "Click here to scroll equipment list up.", "Click here to scroll equipment list down.",
+    "Click here to view the other force loss report.", "Click here to return to the combat report.",
+]
+AIR_UNIT_REPORT = [
+    "AIR UNIT REPORT", "       Unit            Mission         Location          Unit Info",
+    "This is the air unit list up scroll button.", "This is the air unit list down scroll button.",
+    "Click here to scroll air unit list up.", "Click here to scroll air unit list down.",
+    "Click here to turn the air staff assistant on or off.", "Click here to exit the air unit report.",
+    "Left click to select unit.", "Left click to select unit, right click for info.",
+]
+REPLACEMENT_PRIORITIES = [
+    "SPECIFIC UNIT REPLACEMENT PRIORITIES", "units are in theater.",
+    "Click here to exit unit replacements report.",
+    "This is the unit list up scroll button.", "This is the unit list down scroll button.",
+    "This is the switch sides button.",
+    "Click here to scroll unit list up.", "Click here to scroll unit list down.",
+    "Click here to exit unit replacements briefing.", "Click here to switch sides",
+    "Left click to change replacement priority.", "Left click to change unit reconstitution.",
+]
+# the column heads beside "Reconstitute?" (1833) and the six priority names after it
+REPLACEMENT_COLUMNS = ["Unit", "Formation", "Replacement Priority"]
+REPLACEMENT_PRIORITY_NAMES = ["Normal", "High", "Very High", "None", "Very Low", "Low"]
+
+LISTS.update(_fill([*range(973, 1006), *range(1007, 1018), 4800, 4801], COMBAT_PLANNING))
+LISTS.update(_fill(list(range(1369, 1382)), GROUP_AND_COMBAT_REPORT))
+LISTS.update(_fill(list(range(1404, 1414)), LOSS_REPORT))
+LISTS.update(_fill([1531, 1532, 1533, *range(1561, 1568)], AIR_UNIT_REPORT))
+LISTS.update(_fill([*range(1477, 1482), *range(2007, 2011), *range(2023, 2026)], REPLACEMENT_PRIORITIES))
+LISTS.update(_fill([1830, 1831, 1832], REPLACEMENT_COLUMNS))
+LISTS.update(_fill(list(range(1834, 1840)), REPLACEMENT_PRIORITY_NAMES))
 
 # Wordings told in prose.
 DESCRIBED = {
@@ -267,6 +353,27 @@ def build(paths):
     return table, conflicts, unresolved, mentions, dropped_high
 
 
+def read_own(path):
+    """Our own block: `<id> "<text>"` a line; '#' starts a comment line."""
+    own = {}
+    for n, line in enumerate(open(path, encoding='utf-8'), 1):
+        line = line.strip()
+        if not line or line.startswith('#'):
+            continue
+        m = re.fullmatch(r'(\d+)\s+"((?:[^"\\]|\\.)*)"', line)
+        if not m:
+            sys.exit(f'{path}:{n}: expected <id> "<text>"')
+        i = int(m.group(1))
+        if not OWN_FIRST <= i < OWN_LIMIT:
+            sys.exit(f'{path}:{n}: id {i} is outside our block {OWN_FIRST}..{OWN_LIMIT - 1}')
+        if i in own:
+            sys.exit(f'{path}:{n}: id {i} twice')
+        text = re.sub(r'\\(.)', lambda e: {'r': '\r', 'n': '\n', 't': '\t'}.get(e.group(1), e.group(1)),
+                      m.group(2))
+        own[i] = text
+    return own
+
+
 def c_literal(s):
     out = []
     for ch in s:
@@ -284,8 +391,9 @@ def c_literal(s):
 
 def write_cpp(table, out):
     with open(out, 'w', encoding='utf-8', newline='\n') as f:
-        f.write('// English defaults of the localised texts (ids 0..4802); the language library replaces them\n')
-        f.write('// at start-up, and ids without an entry stay empty. Generated by tools/texts/extract_texts.py.\n')
+        f.write('// English defaults of the localised texts (ids 0..4802 and our own block); the language library\n')
+        f.write('// replaces them at start-up, and ids without an entry stay empty. Generated by\n')
+        f.write('// tools/texts/extract_texts.py.\n')
         f.write('#include "core/EnglishTexts.h"\n\n')
         f.write('const EnglishText EnglishTexts[] = {\n')
         for n in sorted(table):
@@ -298,9 +406,15 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--out', help='C++ file to write')
     ap.add_argument('--report', action='store_true', help='print conflicts and ids without wording')
+    ap.add_argument('--own', help='our own texts, merged into our block')
     ap.add_argument('docs', nargs='+')
     a = ap.parse_args()
     table, conflicts, unresolved, mentions, high = build(a.docs)
+    if a.own:
+        for i, t in read_own(a.own).items():
+            if t in table.values():
+                sys.exit(f'our text {i} "{t}" already has an id in the table')
+            table[i] = t
     too_long = [n for n, t in table.items() if len(t.encode('utf-8')) > MAX_BYTES]
     if a.report:
         print(f'{len(table)} texts')

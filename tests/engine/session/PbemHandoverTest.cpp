@@ -226,6 +226,7 @@ public:
     explicit CFolderFiles(std::string folder) : folder_(std::move(folder)) {}
     std::string ScenarioTitle() override { return ""; }
     void LoadEquipmentFile(const char*) override {}
+    bool OpenUnitFileCommand() override { return false; }
     void AutoSave(const char* name) override {
         const std::string path = folder_ + "/" + name + ".sal";
         if (SaveGameFile(path, 1)) TrackPbemAutoSave(path.c_str());

@@ -487,16 +487,31 @@ TEST_F(EventTriggerTest, UnitAndFormationReferencesShiftWithinTheirForce) {
     EXPECT_EQ(EventTable[2].VALUE, 99);
     EXPECT_EQ(EventTable[3].VALUE, 150);
 
+    // A deletion: the records 105..106 are gone, those above move down by two.
+    SetEvent(7, Ev().effect(36).value(106));
+    SetEvent(8, Ev().effect(70).value(140));
+    ShiftEventUnitRefs(-2, 107);
+    EXPECT_EQ(EventTable[0].VALUE, 4000) << "named a deleted unit";
+    EXPECT_EQ(EventTable[7].VALUE, 4000) << "named a deleted unit";
+    EXPECT_EQ(EventTable[8].VALUE, 138);
+    EXPECT_EQ(EventTable[2].VALUE, 99) << "below the deleted records";
+    // An insertion that would push a number past the force's end.
+    SetEvent(9, Ev().effect(12).value(1999));
+    ShiftEventUnitRefs(1, 1000);
+    EXPECT_EQ(EventTable[9].VALUE, 4000);
+
     SetEvent(4, Ev().effect(51).value(410));
     SetEvent(5, Ev().effect(62).value(12));
     SetEvent(6, Ev().effect(63).value(420));
+    SetEvent(10, Ev().effect(51).value(420));
     ShiftEventFormationRefs(-2, 1, 405, 30);
     EXPECT_EQ(EventTable[4].VALUE, 408);
-    EXPECT_EQ(EventTable[5].VALUE, 12);
-    EXPECT_EQ(EventTable[6].VALUE, 418);
+    EXPECT_EQ(EventTable[5].VALUE, 12) << "a track number";
+    EXPECT_EQ(EventTable[6].VALUE, 420) << "a track number";
+    EXPECT_EQ(EventTable[10].VALUE, 418);
     ShiftEventFormationRefs(1, 1, 405, 10);
     EXPECT_EQ(EventTable[4].VALUE, 409);
-    EXPECT_EQ(EventTable[6].VALUE, 418) << "beyond the limit";
+    EXPECT_EQ(EventTable[10].VALUE, 418) << "beyond the limit";
 }
 
 TEST_F(EventTriggerTest, AttackEventRadiusForTheComputerOpponent) {

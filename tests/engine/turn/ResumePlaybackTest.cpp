@@ -54,11 +54,14 @@ public:
         std::abort();
     }
     void PostToMainWindow(MainWindowRequest request) override { inner_.PostToMainWindow(request); }
+    void PostMenuCommand(int32_t commandId) override { inner_.PostMenuCommand(commandId); }
+    void UpdateHoverHelp() override { inner_.UpdateHoverHelp(); }
     bool IsClosing() override { return inner_.IsClosing(); }
     void PlayUiSound(const char* name) override { inner_.PlayUiSound(name); }
     void PlaySoundEffect(const char* name) override { inner_.PlaySoundEffect(name); }
     void PlayMusicTrack(const char* path) override { inner_.PlayMusicTrack(path); }
     void SetPossessionView(int32_t mode) override { inner_.SetPossessionView(mode); }
+    void SetUnitVisibility(int32_t mode) override { inner_.SetUnitVisibility(mode); }
     void BeginPlaybackScreen() override { inner_.BeginPlaybackScreen(); }
     void EndPlaybackScreen() override { inner_.EndPlaybackScreen(); }
     void DrawPbemHandoverPanel(int32_t stage) override { inner_.DrawPbemHandoverPanel(stage); }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <set>
 #include <string>
@@ -242,9 +243,16 @@ TEST(ArtPixelsTest, ButtonsFlagsAndMarksStandWhereTheScreensReadThem) {
     EXPECT_EQ(frame.Pixel(98, 70), White);  // beside cell B's right strip (x 94..97), below its corner
 }
 
+// A picture of the program's own set by name: the fonts and the icon are blobs, the cursors
+// cursor entries (the same bytes).
 const ResourceBlob* Blob(const char* name) {
     static platform::ModuleHandle own = platform::ModuleFromTable(&ProgramResourceTable());
-    return platform::LoadResourceBlob(own, name);
+    if (const ResourceBlob* blob = platform::LoadResourceBlob(own, name)) return blob;
+    static std::deque<ResourceBlob> cursors;  // keeps every element where it is
+    const ResourceCursor* c = platform::LoadResourceCursor(own, name);
+    if (!c) return nullptr;
+    cursors.push_back({c->name, c->data, c->size});
+    return &cursors.back();
 }
 
 TEST(ArtResourcesTest, FontsAreEightBitSheetsWithGlyphsInTheirCells) {

@@ -1,0 +1,52 @@
+// The scenario editor's clicks on the map: the current tool applied to the clicked hex (point,
+// blob, line, fill, erase, place name, border, river, major river), the right-click menu that
+// picks a tool for one click or acts on the hex, the palette's page step, and the start of a new
+// scenario in the editor. The map view finds the hex and the hexside under the mouse and passes
+// them in; it builds and tracks the menu from the description given here.
+#pragma once
+#include <cstdint>
+
+#include "services/MapView.h"
+
+// The editor's tools.
+enum EditorToolCode : int32_t {
+    ToolPoint = 5,
+    ToolBlob = 6,
+    ToolLine = 7,
+    ToolFill = 8,
+    ToolErase = 9,
+    ToolPlaceName = 10,
+    ToolBorder = 11,
+    ToolRiver = 12,
+    ToolMajorRiver = 13,
+    EditorClickDone = 14,  // the menu acted itself, or was dismissed: no tool for this click
+};
+extern int32_t EditorTool;
+// The first palette tile shown (a multiple of 3: the palette shows rows of three tiles).
+extern int32_t PaletteFirstTile;
+constexpr int32_t PaletteRows = 14;
+constexpr int32_t PaletteColumns = 3;
+// The last clicked hex and the one clicked before it (the line tool draws from it); 999 none.
+extern MapHex EditorClickedHex;
+extern MapHex EditorPreviousHex;
+
+// The palette shows the next page of rowsShown rows; after the last page it starts again at the
+// first. The last page is shown whole, ending at the palette's last row.
+void NextPalettePage(int32_t rowsShown);
+
+// The right-click menu of the hex: the tools, the hex's distance, border, entrenchment (only where
+// ground units may stand), exclusion zones and bridges.
+PopupMenu EditorMenu(int32_t x, int32_t y);
+// Carries out a command id of that menu for the hex (side: the hexside under the mouse) and
+// answers the tool it chose for this click, or EditorClickDone.
+int32_t EditorMenuCommand(int32_t x, int32_t y, int side, int32_t commandId);
+// The menu shown and its choice carried out.
+int32_t EditorPopupMenu(int32_t x, int32_t y, int side);
+
+// A click on hex (x, y) of the map: the left button applies EditorTool, the right button the
+// tool the menu picks (nothing after "&Abort"). Always true.
+bool EditorMapClick(int32_t x, int32_t y, int side, bool rightButton);
+
+// A blank scenario in the scenario editor: the palette at its first tile with nothing chosen,
+// the point tool, every table at its new-scenario value and no undo.
+void StartNewScenarioEditing();

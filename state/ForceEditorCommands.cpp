@@ -1,0 +1,492 @@
+// The force editor's value commands, renames, recolouring, panel values and steps, and its exit.
+#include "state/ForceEditorCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "core/Utf8.h"
+#include "services/Editors.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/EquipmentTable.h"
+#include "state/ForceDeployment.h"
+#include "state/ForceEditor.h"
+#include "state/Formations.h"
+#include "state/OrderOfBattleEdits.h"
+#include "state/ScenarioHeader.h"
+#include "state/ScenarioValues.h"
+#include "state/UndoSnapshot.h"
+#include "state/UnitEquipment.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+constexpr int NameCharacters = 16;
+// The menu commands that take the program back to the mode the editor came from.
+constexpr int32_t GoToGameCommand = 40005;
+constexpr int32_t MapEditorCommand = 40006;
+constexpr int32_t DeploymentCommand = 40023;
+const char* const kTypePrompt = "Please enter a number using the keyboard.";
+
+enum class Field { UnitProficiency, UnitReadiness, UnitSupply, FormationProficiency, FormationSupply };
+
+bool IsForce(int force) { return force == 0 || force == 1; }
+uint32_t ForceBase(int force) { return static_cast<uint32_t>(force) * UnitsPerForce; }
+bool IsOperation(int32_t op) { return op >= OperationSubtract && op <= OperationRandomize; }
+bool IsFormationField(Field f) { return f == Field::FormationProficiency || f == Field::FormationSupply; }
+
+void Done() { RefreshForceEditorScreen(); }
+
+const char* OperationName(int32_t op) {
+    static const char* const names[4] = {"Subtract", "Set", "Add", "Randomize"};
+    return IsOperation(op) ? names[op] : "";
+}
+
+// "Yes" and "No"; true unless "No" (with or without Shift) was chosen.
+bool Confirm(const char* title, const char* text) {
+    const int answer = ModalMessageBox(title, text, {Text(TextId::Yes), Text(TextId::No)});
+    return answer != 2 && answer != 4;
+}
+
+// v, 1..100, asked under "<entry title> - <operation>".
+int32_t AskPercent(const char* entryTitle, int32_t op, const char* prompt) {
+    char title[128];
+    std::snprintf(title, sizeof title, "%s - %s", entryTitle, OperationName(op));
+    return NumberEntryBox(0, title, prompt, 1, 100);
+}
+
+// The units a unit command of the scope touches, in number order.
+int ScopeUnits(int32_t scope, uint32_t out[UnitsPerForce]) {
+    const int force = CurrentForce;
+    if (!IsForce(force)) return 0;
+    int n = 0;
+    if (scope == ScopeForce) {
+        for (uint32_t u = ForceBase(force); u < ForceBase(force) + UnitsPerForce; ++u) out[n++] = u;
+    } else if (scope == ScopeFormation) {
+        if (const FormationRecord* f = Formation(force, SelectedFormation))
+            for (uint32_t entry : f->units)
+                if (UnitForce(entry) == force && IsUnitDefined(entry)) out[n++] = entry;
+    } else if (scope == ScopeUnit && IsUnitIndexValid(CurrentUnit) && UnitForce(CurrentUnit) == force) {
+        out[n++] = CurrentUnit;
+    }
+    return n;
+}
+
+// The formations a formation command of the scope touches.
+int ScopeFormations(int32_t scope, uint32_t out[FormationsPerForce]) {
+    int n = 0;
+    if (scope == ScopeForce) {
+        for (uint32_t f = 0; f < NoFormation; ++f) out[n++] = f;
+    } else if (SelectedFormation < NoFormation) {
+        out[n++] = SelectedFormation;
+    }
+    return n;
+}
+
+void RunValueCommand(Field field, int32_t scope, int32_t op) {
+    if (!IsOperation(op) || scope < ScopeForce || scope > ScopeUnit || !IsForce(CurrentForce)) return Done();
+    const int s = static_cast<int>(scope);
+    const char* title = "";
+    const char* text = "";
+    const char* entry = "";
+    int32_t low = 1;
+    switch (field) {
+    case Field::UnitProficiency: {
+        static const char* const texts[3] = {nullptr, "Reset unit|proficiencies?", "Reset unit|proficiency?"};
+        title = "PROFICIENCY";
+        text = s == ScopeForce ? Text(TextId::ResetAllUnitProficiencies) : texts[s];
+        entry = "Unit Proficiency";
+        break;
+    }
+    case Field::UnitReadiness:
+        title = "READINESS";
+        text = "Reset unit|readiness|levels?";
+        entry = "Unit Readiness";
+        low = MinimumReadiness;
+        break;
+    case Field::UnitSupply:
+        title = "SUPPLY";
+        text = "Reset unit|supply levels?";
+        entry = "Unit Supply";
+        break;
+    case Field::FormationProficiency:
+        title = "PROFICIENCY";
+        text = s == ScopeForce ? Text(TextId::ResetAllFormationProficiencies) : "Reset|formation|proficiency?";
+        entry = "Formation Proficiency";
+        break;
+    case Field::FormationSupply:
+        title = "SUPPLY";
+        text = "Reset|formation|supply levels?";
+        entry = "Formation Supply";
+        break;
+    }
+    if (!Confirm(title, text)) return Done();
+    SaveUndoSnapshot();
+    const int32_t v = AskPercent(entry, op, "Please enter a number from 1 to 100.");
+    const int force = CurrentForce;
+    if (IsFormationField(field)) {
+        static uint32_t targets[FormationsPerForce];
+        const int n = ScopeFormations(scope, targets);
+        for (int i = 0; i < n; ++i) {
+            FormationRecord& f = *Formation(force, targets[i]);
+            if (field == Field::FormationProficiency)
+                f.proficiency = ApplyValueOperation(f.proficiency, op, v, low);
+            else
+                SetFormationSupply(targets[i], ApplyValueOperation(FormationSupply(force, targets[i]), op, v, low));
+        }
+    } else {
+        static uint32_t targets[UnitsPerForce];
+        const int n = ScopeUnits(scope, targets);
+        for (int i = 0; i < n; ++i) {
+            UnitRecord& u = UnitTable[targets[i]];
+            int32_t& value = field == Field::UnitProficiency ? u.PROFICIENCY
+                             : field == Field::UnitReadiness ? u.READINESS
+                                                             : u.SUPPLY;
+            value = ApplyValueOperation(value, op, v, low);
+        }
+    }
+    Done();
+}
+
+// A name typed or built into a field: at most 16 characters, cut at a character boundary so that
+// it ends within the field, the rest of the field cleared.
+void StoreName(char* field, size_t fieldBytes, const char* text) {
+    char clipped[256];
+    CopyUtf8Clipped(clipped, sizeof clipped, text);
+    clipped[Utf8Offset(clipped, NameCharacters)] = 0;
+    std::memset(field, 0, fieldBytes);
+    CopyUtf8Clipped(field, fieldBytes, clipped);
+}
+
+// A stored name as a terminated text, read within its field.
+void ReadName(char* out, size_t outBytes, const char* field, size_t fieldBytes) {
+    const size_t n = std::min(strnlen(field, fieldBytes), outBytes - 1);
+    std::memcpy(out, field, n);
+    out[n] = 0;
+}
+
+// The name entry of the renames: the old name in the box, 16 characters taken.
+void AskName(const char* title, const char* prompt, char* field, size_t fieldBytes) {
+    char text[4 * NameCharacters + 1];
+    ReadName(text, sizeof text, field, fieldBytes);
+    TextEntryBox(title, prompt, text, static_cast<int32_t>(sizeof text - 1));
+    StoreName(field, fieldBytes, text);
+}
+
+// Replaces the first occurrence of from by to in a stored name, built in a scratch buffer and
+// stored cut as every name.
+void ReplaceInName(char* field, size_t fieldBytes, const char* from, const char* to) {
+    char scratch[256];
+    ReadName(scratch, sizeof scratch, field, fieldBytes);
+    if (ReplaceFirstSubstring(to, scratch, from, sizeof scratch)) StoreName(field, fieldBytes, scratch);
+}
+
+// The two entries of a global rename; false when nothing is to be replaced.
+bool AskReplacement(int32_t firstCharacters, char* from, size_t fromBytes, char* to, size_t toBytes) {
+    const char* prompt = "Enter a name, from 0 to 16 characters.";
+    from[0] = to[0] = 0;
+    TextEntryBox("What name should be replaced?", prompt, from, static_cast<int32_t>(fromBytes - 1));
+    from[Utf8Offset(from, static_cast<size_t>(firstCharacters))] = 0;
+    TextEntryBox("What is the replacement name?", prompt, to, static_cast<int32_t>(toBytes - 1));
+    to[Utf8Offset(to, NameCharacters)] = 0;
+    return from[0] != 0;
+}
+
+}  // namespace
+
+int32_t ApplyValueOperation(int32_t value, int32_t operation, int32_t v, int32_t low) {
+    int64_t r = value;
+    switch (operation) {
+    case OperationSubtract: r = int64_t{value} - v; break;
+    case OperationSet: return v;
+    case OperationAdd: r = int64_t{value} + v; break;
+    case OperationRandomize: r = int64_t{value} - v + RandomInRange(0, 2 * v); break;
+    default: return value;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(r, low, 100));
+}
+
+void RandomizeEquipmentLevels(uint32_t unit, int32_t v) {
+    if (!IsUnitIndexValid(unit)) return;
+    for (EquipmentSlot& s : UnitTable[unit].EQUIPMENT) {
+        if (!IsUsableItem(s.ItemId) || s.NUMBER == 0) continue;
+        const int64_t c = std::min<uint32_t>(s.NUMBER, 9999999);
+        int64_t d = c * v / 100;
+        if (RandomInRange(1, 100) < (c % 100) * v) ++d;
+        int64_t count = c - d + RandomInRange(0, static_cast<int32_t>(std::min<int64_t>(2 * d, INT32_MAX)));
+        count = std::max<int64_t>(count, 1);
+        count = std::min<int64_t>(count, std::min<uint32_t>(s.MAX, 9999));
+        s.NUMBER = static_cast<uint32_t>(count);
+    }
+}
+
+void EditUnitProficiency(int32_t scope, int32_t operation) {
+    RunValueCommand(Field::UnitProficiency, scope, operation);
+}
+void EditUnitReadiness(int32_t scope, int32_t operation) { RunValueCommand(Field::UnitReadiness, scope, operation); }
+void EditUnitSupply(int32_t scope, int32_t operation) { RunValueCommand(Field::UnitSupply, scope, operation); }
+void EditFormationProficiency(int32_t scope, int32_t operation) {
+    RunValueCommand(Field::FormationProficiency, scope, operation);
+}
+void EditFormationSupply(int32_t scope, int32_t operation) {
+    RunValueCommand(Field::FormationSupply, scope, operation);
+}
+
+void EditUnitEquipmentLevels(int32_t scope, int32_t operation) {
+    if (operation == OperationRandomize) return RandomizeUnitEquipment(scope);
+    if (!IsOperation(operation) || !IsForce(CurrentForce)) return Done();
+    if (!Confirm("EQUIPMENT", "Reset|assigned unit|equipment levels?")) return Done();
+    SaveUndoSnapshot();
+    const int32_t v = AskPercent("Unit Assigned Equipment", operation, "Please enter a percentage from 1 to 100.");
+    static uint32_t targets[UnitsPerForce];
+    const int n = ScopeUnits(scope, targets);
+    for (int i = 0; i < n; ++i) {
+        const uint32_t u = targets[i];
+        if (operation == OperationSet)
+            SetUnitEquipmentPercent(u, v);
+        else
+            ScaleUnitEquipment(u, UnitEquipmentPercent(u) + (operation == OperationAdd ? v : -v));
+    }
+    Done();
+}
+
+void RandomizeUnitEquipment(int32_t scope) {
+    if (!IsForce(CurrentForce)) return Done();
+    if (!Confirm("RANDOMIZE", "Randomize|assigned unit|equipment levels?")) return Done();
+    SaveUndoSnapshot();
+    const int32_t v =
+        AskPercent("Unit Equipment Levels", OperationRandomize, "Please enter a percentage from 1 to 100.");
+    static uint32_t targets[UnitsPerForce];
+    const int n = ScopeUnits(scope, targets);
+    for (int i = 0; i < n; ++i) RandomizeEquipmentLevels(targets[i], v);
+    Done();
+}
+
+void RenameUnit() {
+    const uint32_t u = CurrentUnit;
+    if (!IsUnitIndexValid(u)) return Done();
+    SaveUndoSnapshot();
+    AskName("Unit Name", "Please type a new unit name", UnitTable[u].NAME, sizeof UnitTable[u].NAME);
+    Done();
+}
+
+void RenameFormation() {
+    FormationRecord* f = Formation(CurrentForce, SelectedFormation);
+    if (!f) return Done();
+    SaveUndoSnapshot();
+    AskName("Formation Name", "Please type a new formation name", f->name, sizeof f->name);
+    Done();
+}
+
+void RenameForce() {
+    const int force = CurrentForce;
+    if (!IsForce(force)) return Done();
+    SaveUndoSnapshot();
+    ForceRecord& r = ForceRecords[force];
+    AskName("Force Name", "Please type a new force name", r.name, sizeof r.name);
+    char name[ForceNameBytes + 1];
+    ReadName(name, sizeof name, r.name, sizeof r.name);
+    std::memset(ScenarioHeader.sideNames[force], 0, SideNameBytes);
+    CopyUtf8Clipped(ScenarioHeader.sideNames[force], SideNameBytes, name);
+    Done();
+}
+
+void GlobalRenameUnits(int32_t scope) {
+    if (!IsForce(CurrentForce) || (scope != ScopeForce && scope != ScopeFormation)) return Done();
+    const char* text = scope == ScopeForce ? "Rename|all units|in force?" : "Rename|all units|in formation?";
+    if (!Confirm("GLOBAL RENAME", text)) return Done();
+    SaveUndoSnapshot();
+    char from[4 * NameCharacters + 1], to[4 * NameCharacters + 1];
+    if (AskReplacement(NameCharacters, from, sizeof from, to, sizeof to)) {
+        static uint32_t targets[UnitsPerForce];
+        const int n = ScopeUnits(scope, targets);
+        for (int i = 0; i < n; ++i)
+            ReplaceInName(UnitTable[targets[i]].NAME, sizeof UnitTable[targets[i]].NAME, from, to);
+    }
+    Done();
+}
+
+void GlobalRenameFormations() {
+    const int force = CurrentForce;
+    if (!IsForce(force)) return Done();
+    if (!Confirm("GLOBAL RENAME", "Rename|all formations?")) return Done();
+    SaveUndoSnapshot();
+    char from[4 * (NameCharacters + 1) + 1], to[4 * NameCharacters + 1];
+    if (AskReplacement(NameCharacters + 1, from, sizeof from, to, sizeof to))
+        for (uint32_t f = 0; f < NoFormation; ++f) {
+            FormationRecord& rec = *Formation(force, f);
+            ReplaceInName(rec.name, sizeof rec.name, from, to);
+        }
+    Done();
+}
+
+void RecolorUnitIcons(int32_t scope) {
+    if (!IsForce(CurrentForce) || (scope != ScopeForce && scope != ScopeFormation)) return Done();
+    SaveUndoSnapshot();
+    const int32_t from = ChooseIconColour("Old Unit Colors");
+    if (from < 0) return Done();
+    const int32_t to = ChooseIconColour("New Unit Colors");
+    if (to < 0) return Done();
+    static uint32_t targets[UnitsPerForce];
+    const int n = ScopeUnits(scope, targets);
+    for (int i = 0; i < n; ++i) {
+        uint32_t& word = UnitTable[targets[i]].IconWord;
+        if (word >> 7 == static_cast<uint32_t>(from)) word = static_cast<uint32_t>(to) << 7 | (word & 0x7F);
+    }
+    Done();
+}
+
+void EditUnitData() {
+    const int answer = ModalMessageBox("Unit Data", "Which item|do you wish|to modify?",
+                                       {"Readiness", "Supply Level", "Proficiency", "Cancel"});
+    // With Shift held a button answers 4 more.
+    const int item = (answer > 4 ? answer - 4 : answer) - 1;
+    if (item < 0 || item > 2) return Done();
+    EditUnitDataValue(item);
+}
+
+void EditUnitDataValue(int32_t item) {
+    const uint32_t u = CurrentUnit;
+    if (!IsUnitIndexValid(u) || item < 0 || item > 2) return Done();
+    static const char* const words[3] = {"readiness", "supply", "proficiency"};
+    static const int32_t lows[3] = {MinimumReadiness, 0, 1};
+    static const int32_t highs[3] = {100, 150, 100};
+    UnitRecord& r = UnitTable[u];
+    int32_t& value = item == 0 ? r.READINESS : item == 1 ? r.SUPPLY : r.PROFICIENCY;
+    char name[UnitNameBytes + 1], title[128];
+    ReadName(name, sizeof name, r.NAME, sizeof r.NAME);
+    std::snprintf(title, sizeof title, "%s - %s", name, words[item]);
+    const int32_t typed = NumberEntryBox(value, title, kTypePrompt, lows[item], highs[item]);
+    SaveUndoSnapshot();
+    value = typed;
+    Done();
+}
+
+void EditFormationValue(int32_t item) {
+    const int force = CurrentForce;
+    FormationRecord* f = Formation(force, SelectedFormation);
+    if (!f || item < 0 || item > 1) return Done();
+    char name[FormationNameBytes + 1], title[128];
+    ReadName(name, sizeof name, f->name, sizeof f->name);
+    std::snprintf(title, sizeof title, "%s - %s", name, item == 0 ? "proficiency" : "supply");
+    const int32_t initial = item == 0 ? f->proficiency : FormationSupply(force, SelectedFormation);
+    const int32_t typed = NumberEntryBox(initial, title, kTypePrompt, item == 0 ? 1 : 0, 100);
+    SaveUndoSnapshot();
+    if (item == 0)
+        f->proficiency = typed;
+    else
+        SetFormationSupply(SelectedFormation, typed);
+    Done();
+}
+
+void CycleFormationSupportScope() {
+    FormationRecord* f = Formation(CurrentForce, SelectedFormation);
+    if (!f) return Done();
+    SaveUndoSnapshot();
+    f->supportScope = f->supportScope >= 3 ? 0 : f->supportScope + 1;
+    Done();
+}
+
+void StepUnit(int32_t direction) {
+    const int force = CurrentForce;
+    if (!IsForce(force) || (direction != 1 && direction != -1)) return Done();
+    const int64_t next = int64_t{CurrentUnit} + direction;
+    const bool inForce = next >= ForceBase(force) && next < ForceBase(force) + UnitsPerForce;
+    if (inForce && IsUnitDefined(static_cast<uint32_t>(next)))
+        CurrentUnit = static_cast<uint32_t>(next);
+    const uint32_t g = FormationOfUnit(CurrentUnit);
+    if (g < NoFormation) SelectedFormation = g;
+    EquipmentListTop = 0;
+    Done();
+}
+
+void StepFormation(int32_t direction) {
+    if (!IsForce(CurrentForce) || (direction != 1 && direction != -1)) return Done();
+    const int64_t next = int64_t{SelectedFormation} + direction;
+    if (next >= 0 && next < FormationsPerForce && FormationHasUnits(CurrentForce, static_cast<uint32_t>(next), false)) {
+        SelectedFormation = static_cast<uint32_t>(next);
+        FormationListTop = 0;
+    }
+    Done();
+}
+
+void SelectEditorUnit(uint32_t unit) {
+    if (!IsUnitIndexValid(unit) || UnitForce(unit) != CurrentForce || !IsUnitDefined(unit)) return Done();
+    CurrentUnit = unit;
+    const uint32_t g = FormationOfUnit(unit);
+    if (g < NoFormation) SelectedFormation = g;
+    EquipmentListTop = 0;
+    Done();
+}
+
+void LeaveForceEditor() {
+    ReloadGraphics(GraphicsReload::CounterBases, false);
+    int32_t back = PreviousAppMode;
+    if (!CheckForcesComplete(false)) back = ModeScenarioEditor;
+    SortFormations();
+    PostMenuCommand(back == ModeGame               ? GoToGameCommand
+                    : back == ModeDeploymentEditor ? DeploymentCommand
+                                                   : MapEditorCommand);
+}
+
+bool RunForceEditorMenuCommand(int32_t id) {
+    // The value items: each id's command, scope and operation.
+    enum Kind { UnitProf, UnitReady, UnitSup, Equip, FormProf, FormSup };
+    struct Item {
+        int32_t id;
+        Kind kind;
+        int32_t scope, op;
+    };
+    constexpr int32_t A = OperationAdd, S = OperationSubtract, T = OperationSet, R = OperationRandomize;
+    constexpr int32_t F = ScopeForce, M = ScopeFormation, U = ScopeUnit;
+    static const Item items[] = {
+        {40094, UnitProf, F, A},  {40095, UnitProf, F, S},  {40096, UnitProf, F, T},  {40133, UnitProf, F, R},
+        {40162, UnitProf, M, A},  {40163, UnitProf, M, S},  {40164, UnitProf, M, T},  {40165, UnitProf, M, R},
+        {40170, UnitProf, U, T},  {40171, UnitProf, U, R},
+        {40097, UnitReady, F, A}, {40098, UnitReady, F, S}, {40099, UnitReady, F, T}, {40134, UnitReady, F, R},
+        {40158, UnitReady, M, A}, {40159, UnitReady, M, S}, {40160, UnitReady, M, T}, {40161, UnitReady, M, R},
+        {40174, UnitReady, U, T}, {40175, UnitReady, U, R},
+        {40100, UnitSup, F, A},   {40101, UnitSup, F, S},   {40102, UnitSup, F, T},   {40135, UnitSup, F, R},
+        {40154, UnitSup, M, A},   {40155, UnitSup, M, S},   {40156, UnitSup, M, T},   {40157, UnitSup, M, R},
+        {40178, UnitSup, U, T},   {40179, UnitSup, U, R},
+        {40181, Equip, F, A},     {40182, Equip, F, S},     {40183, Equip, F, T},     {40138, Equip, F, R},
+        {40186, Equip, M, A},     {40185, Equip, M, S},     {40184, Equip, M, T},     {40166, Equip, M, R},
+        {40187, Equip, U, A},     {40188, Equip, U, S},     {40189, Equip, U, T},     {40167, Equip, U, R},
+        {40114, FormProf, F, A},  {40115, FormProf, F, S},  {40116, FormProf, F, T},  {40136, FormProf, F, R},
+        {40151, FormProf, M, T},  {40152, FormProf, M, R},
+        {40111, FormSup, F, A},   {40112, FormSup, F, S},   {40113, FormSup, F, T},   {40137, FormSup, F, R},
+        {40145, FormSup, M, T},   {40144, FormSup, M, R},
+    };
+    for (const Item& i : items) {
+        if (i.id != id) continue;
+        switch (i.kind) {
+        case UnitProf: EditUnitProficiency(i.scope, i.op); break;
+        case UnitReady: EditUnitReadiness(i.scope, i.op); break;
+        case UnitSup: EditUnitSupply(i.scope, i.op); break;
+        case Equip: EditUnitEquipmentLevels(i.scope, i.op); break;
+        case FormProf: EditFormationProficiency(i.scope, i.op); break;
+        case FormSup: EditFormationSupply(i.scope, i.op); break;
+        }
+        return true;
+    }
+    switch (id) {
+    case 40093: GlobalRenameUnits(ScopeForce); return true;
+    case 40153: GlobalRenameUnits(ScopeFormation); return true;
+    case 40180: RenameUnit(); return true;
+    case 40204: RecolorUnitIcons(ScopeForce); return true;
+    case 40205: RecolorUnitIcons(ScopeFormation); return true;
+    case 40117: GlobalRenameFormations(); return true;
+    case 40148: RenameFormation(); return true;
+    case 40118: CopyFormation(); return true;
+    case 40123: PasteFormation(); return true;
+    case 40124: CutFormation(); return true;
+    case 40190: OpenUnitFile(); return true;
+    default: return false;
+    }
+}

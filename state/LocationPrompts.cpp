@@ -1,0 +1,74 @@
+// The location prompts of the scenario editor's pop-up menu and place-name tool.
+#include "state/LocationPrompts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "services/Widgets.h"
+#include "state/Deployment.h"
+#include "state/MapGrid.h"
+#include "state/PlaceNames.h"
+
+namespace {
+
+constexpr int32_t PlaceNameChars = 24;
+constexpr int32_t MaxExtraDistance = 199;
+constexpr int32_t MaxEntrenchment = 100;
+
+int FirstFreePlaceRecord() {
+    for (int i = 0; i < PlaceNameCount; ++i)
+        if (PlaceNameTable[i].x == NoHex) return i;
+    return PlaceNameCount;
+}
+
+int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+}  // namespace
+
+bool PromptLocationName(int32_t row, int32_t column) {
+    if (!IsHexOnMap(column, row)) return false;
+    int record = FindPlaceName(column, row);
+    if (record >= PlaceNameCount) record = FirstFreePlaceRecord();
+    if (record >= PlaceNameCount) return false;
+    PlaceName& place = PlaceNameTable[record];
+    char prompt[96];
+    std::snprintf(prompt, sizeof prompt, "%s %d,%d.", "Please enter a name for location ", column, row);
+    // The box edits the stored name; the record's name field holds at most 24 characters.
+    char name[PlaceNameChars + 1] = {};
+    if (place.x != NoHex) std::memcpy(name, place.name, std::min<size_t>(sizeof place.name, PlaceNameChars));
+    name[PlaceNameChars] = 0;
+    TextEntryBox("Location Name", prompt, name, PlaceNameChars);
+    name[PlaceNameChars] = 0;
+    const PlaceName before = place;
+    if (name[0] == 0) {
+        place.x = NoHex;
+        std::memset(place.name, 0, sizeof place.name);
+    } else {
+        place.x = column;
+        place.y = row;
+        std::memset(place.name, 0, sizeof place.name);
+        std::memcpy(place.name, name, std::strlen(name));
+    }
+    return std::memcmp(&before, &place, sizeof place) != 0;
+}
+
+void PromptLocationDistance(int32_t column, int32_t row) {
+    if (!IsHexOnMap(column, row)) return;
+    HexRecord& h = Hex(column, row);
+    char prompt[96];
+    std::snprintf(prompt, sizeof prompt, "%s%d,%d.", "Please select a distance (0-999) to location ", column, row);
+    const int32_t answer = NumberEntryBox(h.ExtraDistance, "Distance to Location", prompt, 0, MaxExtraDistance);
+    // The byte holds 0..199 whatever the box answers.
+    h.ExtraDistance = static_cast<uint8_t>(Clamp(answer, 0, MaxExtraDistance));
+}
+
+void PromptLocationEntrenchment(int32_t column, int32_t row) {
+    if (!IsHexLandPassable(column, row)) return;
+    HexRecord& h = Hex(column, row);
+    char prompt[96];
+    std::snprintf(prompt, sizeof prompt, "%s%d,%d.", "Please set an entrenchment level (0-100) for location ", column,
+                  row);
+    const int32_t answer = NumberEntryBox(h.Entrenchment, "Location Entrenchment Level", prompt, 0, MaxEntrenchment);
+    h.Entrenchment = static_cast<uint8_t>(Clamp(answer, 0, MaxEntrenchment));
+}
