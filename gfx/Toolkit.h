@@ -117,6 +117,9 @@ public:
     virtual void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) = 0;
     // The pixels under the microview's viewport frame: kept, and put back where they were taken.
     virtual void SaveViewportPixels(ScreenRect rect) = 0;
+    // A framed box of the frame sheet's cell (0 the outer, 1 the inner) with the background
+    // texture inside (the solid colour with textures off); not presented.
+    virtual void DrawFramedBox(ScreenRect box, int32_t cell) = 0;
     virtual void RestoreViewportPixels() = 0;
 
     // The drawing objects that a change of language or scenario reloads.
@@ -180,6 +183,7 @@ inline void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) { Tool
 inline void ClipToRect(ScreenRect rect) { Toolkit().ClipToRect(rect); }
 inline void ClearClip() { Toolkit().ClearClip(); }
 inline void SaveViewportPixels(ScreenRect rect) { Toolkit().SaveViewportPixels(rect); }
+inline void DrawFramedBox(ScreenRect box, int32_t cell) { Toolkit().DrawFramedBox(box, cell); }
 inline void RestoreViewportPixels() { Toolkit().RestoreViewportPixels(); }
 inline void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) { Toolkit().ScrollBackBufferArea(area, dx, dy); }
 inline void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t colour) {

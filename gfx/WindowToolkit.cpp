@@ -184,6 +184,10 @@ void CWindowToolkit::SaveViewportPixels(ScreenRect r) {
     screen::CopyBackBufferToBitmap(r.width, r.height, r.x, r.y, viewportSave_);
 }
 
+void CWindowToolkit::DrawFramedBox(ScreenRect b, int32_t cell) {
+    screen::DrawFramedBox(b.x, b.y, b.width, b.height, cell == 1 ? screen::FrameCell::B : screen::FrameCell::A, true);
+}
+
 void CWindowToolkit::RestoreViewportPixels() {
     if (!viewportSave_.Valid()) return;
     screen::BlitToBackBuffer(viewportRect_.x, viewportRect_.y, viewportRect_.width, viewportRect_.height, viewportSave_,

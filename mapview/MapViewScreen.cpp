@@ -8,6 +8,10 @@
 #include "mapview/Microview.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
+#include "mapview/ScreenFrame.h"
+#include "mapview/UnitBox.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
 #include "core/SettingsFile.h"
 #include "mapview/HexRenderer.h"
 #include "platform/posix/Clock.h"
@@ -38,7 +42,7 @@ void CMapViewScreen::CenterAndRedraw(int32_t x, int32_t y) { mapview::CenterAndR
 void CMapViewScreen::CenterViewOnHex(int32_t x, int32_t y) { mapview::CenterViewOnHex(x, y); }
 void CMapViewScreen::CenterMicroviewOn(int32_t x, int32_t y) { mapview::CenterMicroviewOn(x, y); }
 void CMapViewScreen::DrawMicroview() { mapview::DrawMicroview(); }
-void CMapViewScreen::DrawScreenFrame() { later_.DrawScreenFrame(); }
+void CMapViewScreen::DrawScreenFrame() { mapview::DrawScreenFrame(); }
 void CMapViewScreen::DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
     // The seam's colour is a Windows colour word, 0x00BBGGRR.
     const uint32_t c = static_cast<uint32_t>(colour);
@@ -52,7 +56,7 @@ void CMapViewScreen::DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags
     ZoomMode = mode;
 }
 void CMapViewScreen::DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) {
-    later_.DrawHexCloseUp(x, y, left, top);
+    if (!mapview::DrawHexCloseUp(x, y, left, top)) mapview::DrawHexCloseUpFeatures(x, y, left, top);
 }
 void CMapViewScreen::RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
     mapview::RedrawHex(x, y, keepClip, counterPass);
@@ -60,7 +64,11 @@ void CMapViewScreen::RedrawHex(int32_t x, int32_t y, bool keepClip, bool counter
 void CMapViewScreen::RedrawHexAndNeighbours(int32_t x, int32_t y) { mapview::RedrawHexAndNeighbours(x, y); }
 void CMapViewScreen::RedrawMapView(int32_t flags) { mapview::RedrawMapView(flags); }
 void CMapViewScreen::RedrawMapAndPresent(int32_t mode) { mapview::RedrawMapAndPresent(mode); }
-void CMapViewScreen::RedrawUnitBox(int32_t unit) { later_.RedrawUnitBox(unit); }
+void CMapViewScreen::RedrawUnitBox(int32_t unit) {
+    // A unit without items stands for the current unit.
+    const uint32_t u = static_cast<uint32_t>(unit);
+    mapview::RedrawUnitBoxAndPresent(u < NoUnit && UnitHasEquipment(u, false) ? u : CurrentUnit);
+}
 MapHex CMapViewScreen::HighlightHex() { return MapHex{mapview::HighlightHexX, mapview::HighlightHexY}; }
 void CMapViewScreen::SetHighlightHex(int32_t x, int32_t y) {
     mapview::HighlightHexX = x;

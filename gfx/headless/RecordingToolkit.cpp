@@ -126,6 +126,9 @@ void CRecordingToolkit::DrawEllipse(ScreenRect b, int32_t width, uint32_t colour
 void CRecordingToolkit::SaveViewportPixels(ScreenRect r) {
     Record("SaveViewportPixels", nullptr, {r.x, r.y, r.width, r.height});
 }
+void CRecordingToolkit::DrawFramedBox(ScreenRect b, int32_t cell) {
+    Record("DrawFramedBox", nullptr, {b.x, b.y, b.width, b.height, cell});
+}
 void CRecordingToolkit::RestoreViewportPixels() { Record("RestoreViewportPixels", nullptr, {}); }
 void CRecordingToolkit::ScrollBackBufferArea(ScreenRect a, int32_t dx, int32_t dy) {
     Record("ScrollBackBufferArea", nullptr, {a.x, a.y, a.width, a.height, dx, dy});

@@ -63,6 +63,7 @@ public:
     void FillTriangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, uint32_t colour) override;
     void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) override;
     void SaveViewportPixels(ScreenRect rect) override;
+    void DrawFramedBox(ScreenRect box, int32_t cell) override;
     void RestoreViewportPixels() override;
 
     void ReleaseAllGdiObjects() override;
