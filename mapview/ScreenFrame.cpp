@@ -11,13 +11,16 @@
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "gfx/ViewOptionButtons.h"
+#include "mapview/HexRenderer.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/Microview.h"
 #include "mapview/TurnPanels.h"
 #include "mapview/UnitBox.h"
 #include "state/Deployment.h"
 #include "state/ScenarioValues.h"
+#include "state/MapGrid.h"
 #include "state/UnitSelection.h"
+#include "state/UnitTable.h"
 
 namespace mapview {
 
@@ -100,6 +103,22 @@ void DrawScreenFrame() {
     screen::BackBufferValid = 1;
 }
 
+void PrepareMainScreen() {
+    AppMode = ModeGame;
+    SetViewMode(ZoomMode, true);
+    gfx::Toolkit().LoadUnitIconSheets(false);
+    gfx::Toolkit().LoadCounterBaseSheet();
+    int32_t x = MapMaxX / 2, y = MapMaxY / 2;
+    if (CurrentUnit < NoUnit && UnitHasEquipment(CurrentUnit, true)) {
+        x = UnitTable[CurrentUnit].X;
+        y = UnitTable[CurrentUnit].Y;
+    }
+    CenterViewOnHex(x, y);
+    CenterMicroviewOn(x, y);
+    HighlightHexX = x;
+    HighlightHexY = y;
+}
+
 void RedrawAndPresent() {
     DrawScreenFrame();
     if (screen::BackBufferValid) gfx::PresentAll();
@@ -157,7 +176,9 @@ void DrawControlPanelButtons() {
         Button(3, 6, 149);
     }
     screen::DrawInfoPanel();
-    DrawTurnDatePanel(TurnPanel());
+    // The turn and date share their panel with the unit's values, which the unit box has drawn
+    // there when it shows a unit.
+    if (CurrentUnit >= NoUnit || !UnitHasEquipment(CurrentUnit, false)) DrawTurnDatePanel(TurnPanel());
     DrawMicroview();
 }
 

@@ -10,6 +10,9 @@ void DrawScreenFrame();
 // The screen rebuilt and the whole back buffer shown (also the body of a repaint).
 void RedrawAndPresent();
 void PaintScreen();
+// After a scenario was read: the game's mode, the sheets of the view size and of the units, and
+// the view and the microview centred on the current unit (the map's middle without one).
+void PrepareMainScreen();
 // The unit box and the control panel of the game, the deployment editor and playback.
 void DrawControlPanelButtons();
 // The icon of the scenario editor's current tool.
