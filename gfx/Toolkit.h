@@ -120,6 +120,12 @@ public:
     // A framed box of the frame sheet's cell (0 the outer, 1 the inner) with the background
     // texture inside (the solid colour with textures off); not presented.
     virtual void DrawFramedBox(ScreenRect box, int32_t cell) = 0;
+    // A white picture of width x height becomes the drawing target in place of the back buffer
+    // (false when there is no room for it); its rows are read back as blue, green, red bytes;
+    // ending puts the back buffer back.
+    virtual bool BeginOffscreenTarget(int32_t width, int32_t height) = 0;
+    virtual void ReadOffscreenRow(int32_t row, uint8_t* bgr) = 0;
+    virtual void EndOffscreenTarget() = 0;
     virtual void RestoreViewportPixels() = 0;
 
     // The drawing objects that a change of language or scenario reloads.
@@ -183,6 +189,9 @@ inline void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) { Tool
 inline void ClipToRect(ScreenRect rect) { Toolkit().ClipToRect(rect); }
 inline void ClearClip() { Toolkit().ClearClip(); }
 inline void SaveViewportPixels(ScreenRect rect) { Toolkit().SaveViewportPixels(rect); }
+inline bool BeginOffscreenTarget(int32_t width, int32_t height) { return Toolkit().BeginOffscreenTarget(width, height); }
+inline void ReadOffscreenRow(int32_t row, uint8_t* bgr) { Toolkit().ReadOffscreenRow(row, bgr); }
+inline void EndOffscreenTarget() { Toolkit().EndOffscreenTarget(); }
 inline void DrawFramedBox(ScreenRect box, int32_t cell) { Toolkit().DrawFramedBox(box, cell); }
 inline void RestoreViewportPixels() { Toolkit().RestoreViewportPixels(); }
 inline void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) { Toolkit().ScrollBackBufferArea(area, dx, dy); }

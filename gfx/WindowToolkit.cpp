@@ -188,6 +188,35 @@ void CWindowToolkit::DrawFramedBox(ScreenRect b, int32_t cell) {
     screen::DrawFramedBox(b.x, b.y, b.width, b.height, cell == 1 ? screen::FrameCell::B : screen::FrameCell::A, true);
 }
 
+bool CWindowToolkit::BeginOffscreenTarget(int32_t width, int32_t height) {
+    if (offscreenActive_ || width <= 0 || height <= 0) return false;
+    screen::Bitmap picture(width, height, platform::WhitePixel);
+    if (!picture.Valid()) return false;
+    std::swap(picture, screen::BackBufferBitmap);
+    offscreen_ = std::move(picture);
+    offscreenActive_ = true;
+    return true;
+}
+
+void CWindowToolkit::ReadOffscreenRow(int32_t row, uint8_t* bgr) {
+    const screen::Bitmap& picture = screen::BackBufferBitmap;
+    if (!offscreenActive_ || row < 0 || row >= picture.Height()) return;
+    for (int32_t x = 0; x < picture.Width(); ++x) {
+        const platform::Pixel p = picture.At(x, row);  // 0xAARRGGBB
+        bgr[3 * x] = static_cast<uint8_t>(p);
+        bgr[3 * x + 1] = static_cast<uint8_t>(p >> 8);
+        bgr[3 * x + 2] = static_cast<uint8_t>(p >> 16);
+    }
+}
+
+void CWindowToolkit::EndOffscreenTarget() {
+    if (!offscreenActive_) return;
+    screen::ClearBackBufferClip();
+    std::swap(offscreen_, screen::BackBufferBitmap);
+    offscreen_ = screen::Bitmap();
+    offscreenActive_ = false;
+}
+
 void CWindowToolkit::RestoreViewportPixels() {
     if (!viewportSave_.Valid()) return;
     screen::BlitToBackBuffer(viewportRect_.x, viewportRect_.y, viewportRect_.width, viewportRect_.height, viewportSave_,

@@ -58,6 +58,9 @@ public:
     void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) override;
     void SaveViewportPixels(ScreenRect rect) override;
     void DrawFramedBox(ScreenRect box, int32_t cell) override;
+    bool BeginOffscreenTarget(int32_t width, int32_t height) override;
+    void ReadOffscreenRow(int32_t row, uint8_t* bgr) override;
+    void EndOffscreenTarget() override;
     void RestoreViewportPixels() override;
 
     void ReleaseAllGdiObjects() override;
@@ -75,6 +78,8 @@ public:
 
 private:
     screen::Bitmap viewportSave_;
+    screen::Bitmap offscreen_;  // the back buffer while a picture is the target
+    bool offscreenActive_ = false;
     ScreenRect viewportRect_;
     std::map<int32_t, screen::Bitmap> copies_;
     int32_t nextCopy_ = 1;

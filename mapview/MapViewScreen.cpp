@@ -4,6 +4,7 @@
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
 #include "mapview/MapOverlays.h"
+#include "mapview/MapPictures.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/Microview.h"
 #include "mapview/UnitCounters.h"
@@ -79,8 +80,10 @@ void CMapViewScreen::UpdateScrollLimits() { mapview::UpdateScrollLimits(); }
 ScreenPoint CMapViewScreen::HexToScreen(int32_t x, int32_t y) { return mapview::HexToScreen(x, y); }
 bool CMapViewScreen::IsHexOnScreen(int32_t x, int32_t y) { return mapview::IsHexOnScreen(x, y); }
 MapHex CMapViewScreen::ScreenToHex() { return mapview::ScreenToHex(); }
-bool CMapViewScreen::ExportMapImageFull(const char* path, int32_t flag) { return later_.ExportMapImageFull(path, flag); }
-bool CMapViewScreen::ExportMapImageSmall(const char* path) { return later_.ExportMapImageSmall(path); }
+bool CMapViewScreen::ExportMapImageFull(const char* path, int32_t zoomMode) {
+    return mapview::ExportMapImageFull(path, zoomMode);
+}
+bool CMapViewScreen::ExportMapImageSmall(const char* path) { return mapview::ExportMapImageSmall(path); }
 int32_t CMapViewScreen::TrackMoveAttackMenu(const MoveAttackMenu& menu) { return later_.TrackMoveAttackMenu(menu); }
 int32_t CMapViewScreen::TrackObjectiveContextMenu(bool canInsert, bool canSequence) {
     return later_.TrackObjectiveContextMenu(canInsert, canSequence);

@@ -126,6 +126,16 @@ void CRecordingToolkit::DrawEllipse(ScreenRect b, int32_t width, uint32_t colour
 void CRecordingToolkit::SaveViewportPixels(ScreenRect r) {
     Record("SaveViewportPixels", nullptr, {r.x, r.y, r.width, r.height});
 }
+bool CRecordingToolkit::BeginOffscreenTarget(int32_t width, int32_t height) {
+    Record("BeginOffscreenTarget", nullptr, {width, height});
+    offscreenWidth_ = width;
+    return true;
+}
+// Nothing is drawn without a window: every row is the white the picture starts as.
+void CRecordingToolkit::ReadOffscreenRow(int32_t, uint8_t* bgr) {
+    for (int32_t i = 0; i < offscreenWidth_ * 3; ++i) bgr[i] = 0xFF;
+}
+void CRecordingToolkit::EndOffscreenTarget() { Record("EndOffscreenTarget", nullptr, {}); }
 void CRecordingToolkit::DrawFramedBox(ScreenRect b, int32_t cell) {
     Record("DrawFramedBox", nullptr, {b.x, b.y, b.width, b.height, cell});
 }

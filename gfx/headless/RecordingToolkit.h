@@ -64,6 +64,9 @@ public:
     void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) override;
     void SaveViewportPixels(ScreenRect rect) override;
     void DrawFramedBox(ScreenRect box, int32_t cell) override;
+    bool BeginOffscreenTarget(int32_t width, int32_t height) override;
+    void ReadOffscreenRow(int32_t row, uint8_t* bgr) override;
+    void EndOffscreenTarget() override;
     void RestoreViewportPixels() override;
 
     void ReleaseAllGdiObjects() override;
@@ -75,6 +78,7 @@ public:
 private:
     void Record(const char* name, const char* text, std::vector<int32_t> args);
     int32_t savedScreens_ = 0;
+    int32_t offscreenWidth_ = 0;
 };
 
 }  // namespace gfx
