@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -161,14 +162,39 @@ ScreenRect PlaceNameLabelRect(int32_t index) {
     return r;
 }
 
+namespace {
+struct KeptLabel {
+    int32_t index;
+    ScreenRect rect;
+};
+bool LabelsKept = false;
+std::vector<KeptLabel> KeptLabels;
+}  // namespace
+
+void KeepPlaceLabelsForPass() {
+    KeptLabels.clear();
+    for (int32_t i = 0; i < PlaceNameCount; ++i) {
+        const ScreenRect r = PlaceNameLabelRect(i);
+        if (r.x != 9999) KeptLabels.push_back({i, r});
+    }
+    LabelsKept = true;
+}
+
+void DropPlaceLabels() {
+    LabelsKept = false;
+    KeptLabels.clear();
+}
+
 void DrawPlaceNameLabels(int32_t sx, int32_t sy) {
     if (ZoomMode == 6) return;
     const ScreenRect cell{sx - 1, sy - 1, screen::HexTileWidth, screen::HexTileHeight};
     bool clipped = false;
-    for (int32_t i = 0; i < PlaceNameCount; ++i) {
+    const int32_t count = LabelsKept ? static_cast<int32_t>(KeptLabels.size()) : PlaceNameCount;
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t i = LabelsKept ? KeptLabels[k].index : k;
         const PlaceName& p = PlaceNameTable[i];
         if (p.x == NoHex || p.name[0] == '\0') continue;
-        const ScreenRect r = PlaceNameLabelRect(i);
+        const ScreenRect r = LabelsKept ? KeptLabels[k].rect : PlaceNameLabelRect(i);
         if (r.x == 9999) continue;
         if (r.x + r.width <= cell.x || cell.x + cell.width <= r.x || r.y + r.height <= cell.y ||
             cell.y + cell.height <= r.y)

@@ -24,6 +24,10 @@ ScreenRect PlaceNameLabelRect(int32_t index);
 // Every label that reaches into the cell at (sx, sy), clipped to the cell (so that redrawing one
 // hex never cuts a label), or whole in the large font with place names shown unclipped.
 void DrawPlaceNameLabels(int32_t sx, int32_t sy);
+// While a pass over many cells runs, the labels of the view are measured once and kept (names,
+// view and sizes must not change meanwhile); the pass ends by dropping them.
+void KeepPlaceLabelsForPass();
+void DropPlaceLabels();
 void DrawPrecipitation(int32_t x, int32_t y, int32_t sx, int32_t sy);
 // The route's arrow on a marked hex and the step's cost.
 void DrawPathStep(int32_t x, int32_t y, int32_t sx, int32_t sy);

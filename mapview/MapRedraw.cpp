@@ -60,10 +60,12 @@ bool Intersects(ScreenRect a, ScreenRect b) {
 void RepaintRect(ScreenRect rect) {
     if (rect.width <= 0 || rect.height <= 0) return;
     gfx::ClipToRect(rect);
+    KeepPlaceLabelsForPass();
     ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (Intersects(ScreenRect{sx, sy, screen::HexTileWidth, screen::HexTileHeight}, rect))
             DrawHexTerrain(x, y, sx, sy);
     });
+    DropPlaceLabels();
     gfx::ClearClip();
 }
 
@@ -73,9 +75,11 @@ void RedrawMapView(int32_t filter) {
     const int32_t circles = CropCirclesMode;
     CropCirclesMode = 0;
     gfx::ClipToRect(MapArea());
+    KeepPlaceLabelsForPass();
     ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (PassesFilter(x, y, filter)) PaintCell(x, y, sx, sy, filter);
     });
+    DropPlaceLabels();
     gfx::ClearClip();
     CropCirclesMode = circles;
     if (circles) DrawCropCircles(circles);
