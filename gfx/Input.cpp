@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "gfx/SheetLayout.h"
+#include "platform/posix/Resources.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Sheets.h"
@@ -20,6 +23,88 @@ int32_t BusyCursorOn = 0;
 platform::CursorHandle CurrentCursor = nullptr, SavedCursor = nullptr, WaitCursor = nullptr, ArrowCursor = nullptr,
                        FingerCursor = nullptr;
 platform::CursorHandle NullCursor = nullptr;
+platform::CursorHandle ScrollCursors[8] = {}, CrosshairCursor = nullptr, CirclesCursor = nullptr,
+                       BoxCursor = nullptr;
+
+namespace {
+
+uint32_t Read32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+
+// The slots of the thirteen resource cursors, in the order of the resource table.
+platform::CursorHandle* ResourceCursorSlot(int i) {
+    if (i < 8) return &ScrollCursors[i];
+    switch (i) {
+        case 8: return &FingerCursor;
+        case 9: return &NullCursor;
+        case 10: return &CrosshairCursor;
+        case 11: return &CirclesCursor;
+        default: return &BoxCursor;
+    }
+}
+
+}  // namespace
+
+bool DecodeResourceCursor(const unsigned char* data, size_t size, platform::CSurface& image) {
+    // The directory (6 bytes) and its one entry (16): size, hot spot, the image's bytes and offset.
+    if (!data || size < 22) return false;
+    const int32_t w = data[6] ? data[6] : 256, h = data[7] ? data[7] : 256;
+    const uint32_t offset = Read32(data + 18);
+    if (offset > size || size - offset < 40) return false;
+    const unsigned char* header = data + offset;
+    const uint32_t headerSize = Read32(header);
+    const int32_t bits = header[14] | header[15] << 8;
+    if (headerSize < 40 || bits != 32 || headerSize > size - offset) return false;
+    const size_t colourBytes = size_t(w) * size_t(h) * 4, maskStride = (size_t(w) + 31) / 32 * 4;
+    const size_t pixelsAt = size_t(offset) + headerSize;
+    if (size - pixelsAt < colourBytes + maskStride * size_t(h)) return false;
+    const unsigned char* colour = data + pixelsAt;
+    const unsigned char* mask = colour + colourBytes;
+    image = platform::CSurface(w, h);
+    for (int32_t y = 0; y < h; ++y) {
+        // Rows bottom-up, the mask's after the colours'.
+        const unsigned char* row = colour + size_t(h - 1 - y) * size_t(w) * 4;
+        const unsigned char* maskRow = mask + size_t(h - 1 - y) * maskStride;
+        for (int32_t x = 0; x < w; ++x) {
+            const bool seeThrough = (maskRow[x / 8] & (0x80 >> (x % 8))) != 0;
+            platform::ColorRef c = platform::ColorRef(row[4 * x + 2] | row[4 * x + 1] << 8 | row[4 * x] << 16);
+            if (seeThrough) c = CursorClearColour;
+            else if (c == CursorClearColour) c = CursorClearColour - 1;
+            image.Set(x, y, platform::PixelFromColorRef(c));
+        }
+    }
+    return true;
+}
+
+platform::CursorHandle CursorFromResource(const unsigned char* data, size_t size, int32_t hotX, int32_t hotY) {
+    platform::CSurface image;
+    if (!DecodeResourceCursor(data, size, image)) return nullptr;
+    return platform::CreateImageCursor(image, {hotX, hotY}, CursorClearColour);
+}
+
+bool LoadResourceCursors() {
+    platform::ModuleHandle module = ResourceModule ? ResourceModule : ProgramInstance();
+    bool all = true;
+    for (int i = 0; i < sheet::CursorCount; ++i) {
+        const ResourceCursor* c = platform::LoadResourceCursor(module, sheet::Cursors[i].name);
+        platform::CursorHandle made = c ? CursorFromResource(c->data, c->size, c->hotX, c->hotY) : nullptr;
+        if (!made) {
+            all = false;
+            continue;
+        }
+        platform::CursorHandle* slot = ResourceCursorSlot(i);
+        platform::CursorHandle old = *slot;
+        *slot = made;
+        const bool wasCurrent = old && CurrentCursor == old;
+        if (old && SavedCursor == old) SavedCursor = made;
+        if (wasCurrent) {
+            CurrentCursor = made;
+            platform::SetCursor(made);
+        }
+        // System shapes are shared and stay; an image cursor of the old module goes.
+        if (old) platform::DestroyCursor(old);
+    }
+    return all;
+}
 
 void LoadSystemCursors() {
     ArrowCursor = platform::LoadSystemCursor(platform::SystemCursor::Arrow);

@@ -29,9 +29,26 @@ constexpr uint32_t MessageWheelStepDown = platform::WM_USER + 5;  // 1029
 // The message a modal widget posts to end its loop.
 constexpr uint32_t MessageEndModal = platform::WM_USER;           // 1024
 
+// The cursors of the resource module: the eight scroll cursors (north, north-east ... north-west),
+// then (with FingerCursor and NullCursor) the crosshair, circles and box cursors.
+extern platform::CursorHandle ScrollCursors[8], CrosshairCursor, CirclesCursor, BoxCursor;
+
 // The system's arrow, wait, hand and blank cursors as the toolkit's cursors; the current one the
 // arrow.
 void LoadSystemCursors();
+// The thirteen cursors of the resource module (the language library, or the program's own set
+// when none is loaded), each made from its own copy of the pixels so that nothing points into a
+// library released later; the finger and null cursors replace the system's. A cursor current
+// (or saved by the busy cursor) before is replaced by the new one of the same name. A cursor the
+// module lacks or cannot be read keeps the one there was. False when any was missing.
+bool LoadResourceCursors();
+// A cursor file of the resource table (one 32-bit image with its mask) as an image whose
+// see-through pixels are CursorClearColour (an opaque pixel of that very colour is moved one step
+// off it); false when the bytes do not hold such an image.
+constexpr platform::ColorRef CursorClearColour = 0xFF00FF;
+bool DecodeResourceCursor(const unsigned char* data, size_t size, platform::CSurface& image);
+// The same as a cursor with its hot spot; null when the bytes do not hold such an image.
+platform::CursorHandle CursorFromResource(const unsigned char* data, size_t size, int32_t hotX, int32_t hotY);
 
 // CursorPoint inside the rectangle, all four edges included.
 bool PointInRect(int32_t left, int32_t top, int32_t right, int32_t bottom);

@@ -8,6 +8,8 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/HelpLine.h"
 #include "gfx/Input.h"
+#include "gfx/InterfaceBitmaps.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/ModalMessageBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
@@ -48,7 +50,13 @@ void CWindowWidgets::BlankWindow() {
 
 void CWindowWidgets::DrawWaitBanner(bool on) { screen::DrawWaitBanner(on ? 1 : 0); }
 
-void CWindowWidgets::ReloadFontsAndCursors() { notBuilt_.ReloadFontsAndCursors(); }
+void CWindowWidgets::ReloadFontsAndCursors() {
+    // Each is copied out of the module: the library may be released at the next switch.
+    screen::GoldFontBitmap = screen::LoadFontResource(sheet::GoldFontResource);
+    screen::SilverFontBitmap = screen::LoadFontResource(sheet::SilverFontResource);
+    screen::RedFontBitmap = screen::LoadFontResource(sheet::RedFontResource);
+    screen::LoadResourceCursors();
+}
 
 bool CWindowWidgets::FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                                 size_t titleBytes) {

@@ -25,6 +25,7 @@ bool OpenMainWindow() {
     if (!platform::CreateMainWindow(Text(10), screen::SavedScreenWidth, screen::SavedScreenHeight, true)) return false;
     platform::SetWindowProcedure(MainWindowProcedure);
     screen::LoadSystemCursors();
+    screen::LoadResourceCursors();
     const platform::Size client = platform::ClientSize();
     if (client.width < screen::SavedScreenWidth || client.height < screen::SavedScreenHeight) screen::WarnWindowSize();
     if (!screen::LoadInterfaceBitmaps()) {

@@ -1,0 +1,152 @@
+// The widgets' speed goals on SDL's drawing-nowhere driver, with the pictures the build drew: a
+// message box, a number entry box and a 632 x 434 panel each drawn and presented within 2 ms; the
+// interface bitmaps, the tile sets and the unit sheets of a sample scenario loaded within 300 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/DataFolders.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/TextTable.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/EntryBoxes.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/Input.h"
+#include "gfx/InterfaceBitmaps.h"
+#include "gfx/ModalMessageBox.h"
+#include "gfx/Sheets.h"
+#include "gfx/TextDrawing.h"
+#include "gfx/TileSets.h"
+#include "gfx/UnitSheets.h"
+#include "gfx/WorkArea.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Raster.h"
+#include "platform/sdl/Window.h"
+#include "tools/runner/RunnerCore.h"
+
+namespace {
+
+namespace screen = gfx::screen;
+
+constexpr uint64_t Plenty = uint64_t{1} << 30;
+
+// A data folder of its own for the fonts and colours file; gone when the program ends.
+struct BenchFolderHolder {
+    std::string path;
+    BenchFolderHolder() {
+        char name[] = "/tmp/vd-bench-widgets-XXXXXX";
+        const char* made = mkdtemp(name);
+        if (!made) std::abort();
+        path = made;
+    }
+    ~BenchFolderHolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::string& BenchFolder() {
+    static const BenchFolderHolder folder;
+    return folder.path;
+}
+
+void UseBuiltArt() {
+    GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
+        AltGraphicsShortTitleFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+}
+
+// A 640 x 480 window over the 800 x 600 work area with every interface picture, shown whole.
+void StartWidgets() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ResetTextTable();
+    DataFolder = BenchFolder();
+    SetGraphicsFolders("");
+    UseBuiltArt();
+    if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 640, 480, false)) std::abort();
+    screen::LoadSystemCursors();
+    if (!screen::LoadInterfaceBitmapsFor(800, 600, Plenty)) std::abort();
+    if (!screen::RecreateBackBuffer(true)) std::abort();
+    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        return platform::DefWindowProc(m, w, l);
+    });
+    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), 0x181818);
+    screen::BackBufferValid = 1;
+    screen::ScreenActive = 1;
+    screen::PresentAll();
+}
+
+void StopWidgets() {
+    screen::ReleaseAllGdiObjects();
+    screen::ReleasePair(screen::FrameSheet);
+    screen::LastFrameSetting = 3;
+    screen::DeleteCachedGdiObjects();
+    screen::DeleteBackBufferBitmap();
+    screen::BackBufferValid = 0;
+    platform::SetWindowProcedure(nullptr);
+    platform::ShutdownPlatform();
+}
+
+// Two lines and three buttons, answered by the key '2' waiting in the queue: the box is drawn,
+// presented, reads the key and puts the screen back.
+void BM_MessageBoxDrawnAndPresented(benchmark::State& state) {
+    StartWidgets();
+    const char* labels[9] = {"Attack", "Hold", "Withdraw"};
+    for (auto _ : state) {
+        platform::PostMessage(platform::WM_CHAR, '2', 0);
+        benchmark::DoNotOptimize(screen::ModalMessageBox("ORDERS", "The bridge is held.|What now?", labels));
+    }
+    StopWidgets();
+}
+BENCHMARK(BM_MessageBoxDrawnAndPresented)->Unit(benchmark::kMillisecond);
+
+// A number typed into the entry box and confirmed.
+void BM_NumberEntryBoxDrawnAndPresented(benchmark::State& state) {
+    StartWidgets();
+    for (auto _ : state) {
+        platform::PostMessage(platform::WM_CHAR, '4', 0);
+        platform::PostMessage(platform::WM_CHAR, '2', 0);
+        platform::PostMessage(platform::WM_CHAR, 13, 0);
+        benchmark::DoNotOptimize(screen::NumberEntryBox(7, "STRENGTH", "How many?", 1, 99));
+    }
+    StopWidgets();
+}
+BENCHMARK(BM_NumberEntryBoxDrawnAndPresented)->Unit(benchmark::kMillisecond);
+
+// The largest panel screen, drawn and presented box by box.
+void BM_Panel632x434DrawnAndPresented(benchmark::State& state) {
+    StartWidgets();
+    for (auto _ : state) {
+        int32_t w = 632, h = 434, x = 0, y = 0;
+        screen::OpenFramedPanel("REPORT", w, h, x, y, 0, 0, false, 0, 632, 434);
+    }
+    StopWidgets();
+}
+BENCHMARK(BM_Panel632x434DrawnAndPresented)->Unit(benchmark::kMillisecond);
+
+// What a scenario's load reads: the interface bitmaps, the tile sets its map needs and the unit
+// sheets its units use, with the counter bases and figure sheets.
+void BM_LoadSheetsOfASampleScenario(benchmark::State& state) {
+    PrepareRunnerProcess();
+    std::string error;
+    if (!LoadRunnerScenario(std::string(VD_DATA_FOLDER) + "/Caddow Gap.sce", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    StartWidgets();
+    AppMode = ModeGame;
+    for (auto _ : state) {
+        screen::ReleaseAllGdiObjects();
+        benchmark::DoNotOptimize(screen::LoadInterfaceBitmapsFor(800, 600, Plenty));
+        screen::LoadTileSets();
+        screen::LoadUnitIconSheets(false);
+        screen::LoadCounterBaseSheet();
+    }
+    StopWidgets();
+}
+BENCHMARK(BM_LoadSheetsOfASampleScenario)->Unit(benchmark::kMillisecond);
+
+}  // namespace
