@@ -1,5 +1,7 @@
 // The cell walk of the redraw family, inline because every full redraw and scroll runs it.
 #pragma once
+#include <algorithm>
+
 #include "gfx/ScreenLayout.h"
 #include "mapview/ViewGeometry.h"
 
@@ -7,8 +9,12 @@ namespace mapview {
 
 inline bool IsCellInView(ScreenPoint s) {
     namespace screen = gfx::screen;
+    // Half a row above the area, or, where the cell is taller than the row (the tiny view), as
+    // far up as its last row still reaches into the area.
+    const int32_t highest = std::min(screen::MapAreaTop - screen::HexRowStep / 2,
+                                     screen::MapAreaTop - screen::HexTileHeight + 1);
     return screen::MapAreaLeft - screen::HexOverlap <= s.x && s.x <= screen::MapAreaLeft + screen::MapAreaWidth - 1 &&
-           screen::MapAreaTop - screen::HexRowStep / 2 <= s.y && s.y <= screen::MapAreaTop + screen::MapAreaHeight - 1;
+           highest <= s.y && s.y <= screen::MapAreaTop + screen::MapAreaHeight - 1;
 }
 
 template <typename Fn>
