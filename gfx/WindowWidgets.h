@@ -36,6 +36,8 @@ public:
     void ReloadGraphics(GraphicsReload what, bool editorSheets) override;
     // Every bitmap, the back buffer and the palette let go.
     void ReleaseGraphics() override;
+    // The three bitmap fonts and the thirteen cursors of the resource module now loaded, copied
+    // out of it; the cursor shown follows.
     void ReloadFontsAndCursors() override;
     bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                     size_t titleBytes) override;

@@ -185,6 +185,50 @@ TEST_F(ProvidersTest, TheWidgetSeamAnswersWhatItHasAndLeavesTheRest) {
     EXPECT_EQ(screen::CurrentPalette, nullptr);
 }
 
+TEST_F(ProvidersTest, TheBlankWindowTheHelpLineAndTheBannerThroughTheSeam) {
+    gfx::CWindowWidgets widgets(WidgetServices());
+    InstallWidgetServices(&widgets);
+    ShowFilledScreen(0x0000FF);
+    // The blank window: the client cleared to the texture and shown, also while the back buffer
+    // does not hold a whole screen; the back buffer's flag stays as it was.
+    screen::TextureBitmap = screen::Bitmap(800, 600, Px(0x203040));
+    screen::BackBufferValid = 0;
+    widgets.BlankWindow();
+    EXPECT_EQ(screen::BackBufferValid, 0);
+    EXPECT_EQ(Shown(5, 5), Px(0x203040));
+    EXPECT_EQ(Shown(screen::ClientWidth - 1, screen::ClientHeight - 1), Px(0x203040));
+    TextContrast = 2;  // textures off: the solid background
+    widgets.BlankWindow();
+    EXPECT_EQ(Shown(5, 5), Px(screen::SolidBackgroundColour));
+    TextContrast = 0;
+
+    // The help line in the main screen's help box, presented: its strip cleared to the texture
+    // and the text drawn in gold over it.
+    ShowFilledScreen(0x0000FF);
+    const int32_t y = screen::HelpBoxTop + 7;
+    widgets.ShowHelpLine("Scroll north.", 1, 0, 7);
+    const Rect strip{screen::HelpBoxLeft + 8, y - 1, screen::HelpBoxWidth - 16, 10};
+    EXPECT_EQ(Shown(strip.x, strip.y), Px(0x203040));
+    EXPECT_GT(CountOf(platform::WindowImage(), Px(screen::GoldColor),
+                      Rect{strip.x, strip.y + platform::MenuBandHeight(), strip.width, strip.height}), 0);
+    // The lower line not presented: the window keeps what it showed below the upper strip (as
+    // high as the record's text and two more with a TrueType font).
+    screen::FontRecord& record = gfx::CWindowToolkit::Record(1);
+    const int32_t upperHeight = record.windowsFont ? screen::TextWidth(record, "Scroll north.").height + 2 : 10;
+    const int32_t below = y - 1 + upperHeight;
+    ASSERT_GE(below, screen::HelpBoxTop + 18);
+    widgets.ShowHelpLine("", 1, 1, 19);
+    EXPECT_EQ(Shown(strip.x, below), Px(0x0000FF));
+    EXPECT_EQ(Back(strip.x, below), Px(0x203040));
+
+    // The wait banner framed and presented at the centre: its outer frame's top edge.
+    screen::FrameSheet = screen::BitmapPair{screen::Bitmap(99, 111, Px(0x00FF00)), screen::Bitmap(99, 111, Px(0))};
+    widgets.DrawWaitBanner(true);
+    EXPECT_EQ(Shown(screen::ClientWidth / 2, (screen::ClientHeight - 24) / 2 + 1), Px(0x00FF00));
+    EXPECT_EQ(Headless().calls["BlankWindow"] + Headless().calls["ShowHelpLine"] + Headless().calls["DrawWaitBanner"],
+              0);
+}
+
 class QueueTest : public ToolkitTest {
 protected:
     void SetUp() override {
