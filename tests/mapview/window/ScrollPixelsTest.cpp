@@ -20,6 +20,7 @@
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Window.h"
 #include "state/MapGrid.h"
+#include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
 #include "tests/mapview/MapViewKit.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
@@ -51,10 +52,10 @@ protected:
         mapviewtest::RestoreViewOptions();
         mapviewtest::ResetView();
         gfx::InstallToolkit(nullptr);
-        toolkit_.ReleaseAllGdiObjects();
-        screen::DeleteBackBufferBitmap();
-        screen::BackBufferValid = 0;
+        gfxtest::ResetToolkitState();  // every sheet, font and buffer of the toolkit let go
         platform::ShutdownPlatform();
+        DataFolder = ".";
+        SetGraphicsFolders("");
         GameTest::TearDown();
     }
     std::vector<platform::Pixel> MapAreaPixels() const {
