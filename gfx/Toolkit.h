@@ -102,6 +102,31 @@ public:
     // The unit's counter base (its row by the icon word), centred on (x, y).
     virtual void DrawCounterBase(int32_t unit, int32_t x, int32_t y) = 0;
     virtual void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) = 0;
+    // Flag n of the flag sheet, 25 x 15 or 13 x 7 when small, at (x, y).
+    virtual void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) = 0;
+    // Limits the back buffer's drawing to the rectangle (width x height at x, y); ClearClip lifts it.
+    virtual void ClipToRect(ScreenRect rect) = 0;
+    virtual void ClearClip() = 0;
+    // Lines and shapes of the map's overlays, in 0xRRGGBB: a line of the pen width from (x1, y1)
+    // to (x2, y2), an ellipse inside the rectangle, a filled triangle.
+    virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t colour) = 0;
+    virtual void DrawEllipse(ScreenRect bounds, int32_t width, uint32_t colour) = 0;
+    virtual void FillTriangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, uint32_t colour) = 0;
+    // Moves the pixels inside the area by (dx, dy), what leaves the area dropped; the strip
+    // uncovered keeps its old pixels until the caller repaints it.
+    virtual void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) = 0;
+    // The pixels under the microview's viewport frame: kept, and put back where they were taken.
+    virtual void SaveViewportPixels(ScreenRect rect) = 0;
+    // A framed box of the frame sheet's cell (0 the outer, 1 the inner) with the background
+    // texture inside (the solid colour with textures off); not presented.
+    virtual void DrawFramedBox(ScreenRect box, int32_t cell) = 0;
+    // A white picture of width x height becomes the drawing target in place of the back buffer
+    // (false when there is no room for it); its rows are read back as blue, green, red bytes;
+    // ending puts the back buffer back.
+    virtual bool BeginOffscreenTarget(int32_t width, int32_t height) = 0;
+    virtual void ReadOffscreenRow(int32_t row, uint8_t* bgr) = 0;
+    virtual void EndOffscreenTarget() = 0;
+    virtual void RestoreViewportPixels() = 0;
 
     // The drawing objects that a change of language or scenario reloads.
     virtual void ReleaseAllGdiObjects() = 0;
@@ -160,5 +185,22 @@ inline void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y
 }
 inline void DrawCounterBase(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawCounterBase(unit, x, y); }
 inline void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawUnitForceMarker(unit, x, y); }
+inline void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) { Toolkit().DrawForceFlag(flag, x, y, small); }
+inline void ClipToRect(ScreenRect rect) { Toolkit().ClipToRect(rect); }
+inline void ClearClip() { Toolkit().ClearClip(); }
+inline void SaveViewportPixels(ScreenRect rect) { Toolkit().SaveViewportPixels(rect); }
+inline bool BeginOffscreenTarget(int32_t width, int32_t height) { return Toolkit().BeginOffscreenTarget(width, height); }
+inline void ReadOffscreenRow(int32_t row, uint8_t* bgr) { Toolkit().ReadOffscreenRow(row, bgr); }
+inline void EndOffscreenTarget() { Toolkit().EndOffscreenTarget(); }
+inline void DrawFramedBox(ScreenRect box, int32_t cell) { Toolkit().DrawFramedBox(box, cell); }
+inline void RestoreViewportPixels() { Toolkit().RestoreViewportPixels(); }
+inline void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) { Toolkit().ScrollBackBufferArea(area, dx, dy); }
+inline void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t colour) {
+    Toolkit().DrawLine(x1, y1, x2, y2, width, colour);
+}
+inline void DrawEllipse(ScreenRect bounds, int32_t width, uint32_t colour) { Toolkit().DrawEllipse(bounds, width, colour); }
+inline void FillTriangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, uint32_t colour) {
+    Toolkit().FillTriangle(a, b, c, colour);
+}
 
 }  // namespace gfx

@@ -1,6 +1,9 @@
 // The windowed program's toolkit.
 #include "gfx/WindowToolkit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
 #include "gfx/CounterPieces.h"
@@ -144,6 +147,114 @@ void CWindowToolkit::DrawMaskedSprite(int32_t width, int32_t height, int32_t x, 
     if (!pair) return;
     screen::DrawMaskedSprite(width, x, y, height, &pair->image, &pair->mask, sourceX, sourceY,
                              (flags & SpriteOutlined) != 0, flags & SpriteStyleMask);
+}
+
+void CWindowToolkit::DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) {
+    screen::DrawForceFlag(flag, x, y, small);
+}
+void CWindowToolkit::ClipToRect(ScreenRect rect) {
+    screen::ClipToRect(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
+}
+void CWindowToolkit::ClearClip() { screen::ClearBackBufferClip(); }
+
+void CWindowToolkit::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t colour) {
+    if (!screen::BackBufferBitmap.Valid()) return;
+    platform::DrawLine(screen::BackBufferBitmap, x1, y1, x2, y2, width, FromRgb(colour));
+}
+
+void CWindowToolkit::DrawEllipse(ScreenRect b, int32_t width, uint32_t colour) {
+    if (!screen::BackBufferBitmap.Valid() || b.width <= 0 || b.height <= 0) return;
+    // A polygon of 72 sides is a circle to the eye at the sizes the map draws.
+    constexpr int Sides = 72;
+    const double cx = b.x + b.width / 2.0, cy = b.y + b.height / 2.0, rx = b.width / 2.0, ry = b.height / 2.0;
+    int32_t px = static_cast<int32_t>(cx + rx), py = static_cast<int32_t>(cy);
+    for (int i = 1; i <= Sides; ++i) {
+        const double a = 6.283185307179586 * i / Sides;
+        const int32_t nx = static_cast<int32_t>(std::lround(cx + rx * std::cos(a)));
+        const int32_t ny = static_cast<int32_t>(std::lround(cy + ry * std::sin(a)));
+        platform::DrawLine(screen::BackBufferBitmap, px, py, nx, ny, width, FromRgb(colour));
+        px = nx;
+        py = ny;
+    }
+}
+
+void CWindowToolkit::SaveViewportPixels(ScreenRect r) {
+    viewportRect_ = r;
+    viewportSave_ = screen::Bitmap(std::max(r.width, 1), std::max(r.height, 1));
+    screen::CopyBackBufferToBitmap(r.width, r.height, r.x, r.y, viewportSave_);
+}
+
+void CWindowToolkit::DrawFramedBox(ScreenRect b, int32_t cell) {
+    screen::DrawFramedBox(b.x, b.y, b.width, b.height, cell == 1 ? screen::FrameCell::B : screen::FrameCell::A, true);
+}
+
+bool CWindowToolkit::BeginOffscreenTarget(int32_t width, int32_t height) {
+    if (offscreenActive_ || width <= 0 || height <= 0) return false;
+    screen::Bitmap picture(width, height, platform::WhitePixel);
+    if (!picture.Valid()) return false;
+    std::swap(picture, screen::BackBufferBitmap);
+    offscreen_ = std::move(picture);
+    offscreenActive_ = true;
+    return true;
+}
+
+void CWindowToolkit::ReadOffscreenRow(int32_t row, uint8_t* bgr) {
+    const screen::Bitmap& picture = screen::BackBufferBitmap;
+    if (!offscreenActive_ || row < 0 || row >= picture.Height()) return;
+    for (int32_t x = 0; x < picture.Width(); ++x) {
+        const platform::Pixel p = picture.At(x, row);  // 0xAARRGGBB
+        bgr[3 * x] = static_cast<uint8_t>(p);
+        bgr[3 * x + 1] = static_cast<uint8_t>(p >> 8);
+        bgr[3 * x + 2] = static_cast<uint8_t>(p >> 16);
+    }
+}
+
+void CWindowToolkit::EndOffscreenTarget() {
+    if (!offscreenActive_) return;
+    screen::ClearBackBufferClip();
+    std::swap(offscreen_, screen::BackBufferBitmap);
+    offscreen_ = screen::Bitmap();
+    offscreenActive_ = false;
+}
+
+void CWindowToolkit::RestoreViewportPixels() {
+    if (!viewportSave_.Valid()) return;
+    screen::BlitToBackBuffer(viewportRect_.x, viewportRect_.y, viewportRect_.width, viewportRect_.height, viewportSave_,
+                             0, 0, true);
+}
+
+void CWindowToolkit::ScrollBackBufferArea(ScreenRect a, int32_t dx, int32_t dy) {
+    const int32_t width = a.width - std::abs(dx), height = a.height - std::abs(dy);
+    if (width <= 0 || height <= 0) return;
+    const int32_t srcX = dx >= 0 ? a.x : a.x - dx, srcY = dy >= 0 ? a.y : a.y - dy;
+    screen::MoveBackBufferRect(srcX, srcY, srcX + dx, srcY + dy, width, height);
+}
+
+void CWindowToolkit::FillTriangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, uint32_t colour) {
+    if (!screen::BackBufferBitmap.Valid()) return;
+    // Scan lines from the top vertex down, each filled between the triangle's two edges.
+    const int32_t top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+    const ScreenPoint p[3] = {a, b, c};
+    for (int32_t y = top; y <= bottom; ++y) {
+        double lo = 1e9, hi = -1e9;
+        for (int i = 0; i < 3; ++i) {
+            const ScreenPoint u = p[i], v = p[(i + 1) % 3];
+            if ((y < u.y && y < v.y) || (y > u.y && y > v.y)) continue;
+            if (u.y == v.y) {
+                lo = std::min({lo, double(u.x), double(v.x)});
+                hi = std::max({hi, double(u.x), double(v.x)});
+                continue;
+            }
+            const double x = u.x + double(v.x - u.x) * (y - u.y) / (v.y - u.y);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        if (lo > hi) continue;
+        platform::FillRect(screen::BackBufferBitmap,
+                           platform::Rect{static_cast<int32_t>(std::lround(lo)), y,
+                                          static_cast<int32_t>(std::lround(hi)) - static_cast<int32_t>(std::lround(lo)) + 1, 1},
+                           FromRgb(colour));
+    }
 }
 
 void CWindowToolkit::ReleaseAllGdiObjects() { screen::ReleaseAllGdiObjects(); }

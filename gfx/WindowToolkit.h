@@ -49,6 +49,19 @@ public:
                           int32_t sourceY, int32_t flags) override;
     void DrawCounterBase(int32_t unit, int32_t x, int32_t y) override;
     void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) override;
+    void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) override;
+    void ClipToRect(ScreenRect rect) override;
+    void ClearClip() override;
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t colour) override;
+    void DrawEllipse(ScreenRect bounds, int32_t width, uint32_t colour) override;
+    void FillTriangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, uint32_t colour) override;
+    void ScrollBackBufferArea(ScreenRect area, int32_t dx, int32_t dy) override;
+    void SaveViewportPixels(ScreenRect rect) override;
+    void DrawFramedBox(ScreenRect box, int32_t cell) override;
+    bool BeginOffscreenTarget(int32_t width, int32_t height) override;
+    void ReadOffscreenRow(int32_t row, uint8_t* bgr) override;
+    void EndOffscreenTarget() override;
+    void RestoreViewportPixels() override;
 
     void ReleaseAllGdiObjects() override;
     void LoadInterfaceBitmaps() override;
@@ -64,6 +77,10 @@ public:
     const screen::Bitmap& AnimationBackground() const { return animationBackground_; }
 
 private:
+    screen::Bitmap viewportSave_;
+    screen::Bitmap offscreen_;  // the back buffer while a picture is the target
+    bool offscreenActive_ = false;
+    ScreenRect viewportRect_;
     std::map<int32_t, screen::Bitmap> copies_;
     int32_t nextCopy_ = 1;
     screen::Bitmap animationBackground_;

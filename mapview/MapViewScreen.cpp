@@ -3,6 +3,18 @@
 
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
+#include "mapview/MapOverlays.h"
+#include "mapview/MapPictures.h"
+#include "mapview/MapRedraw.h"
+#include "mapview/Microview.h"
+#include "mapview/UnitCounters.h"
+#include "mapview/ViewGeometry.h"
+#include "mapview/ScreenFrame.h"
+#include "mapview/UnitBox.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "core/SettingsFile.h"
+#include "mapview/HexRenderer.h"
 #include "platform/posix/Clock.h"
 
 CMapViewScreen::CMapViewScreen(CMapViewServices& later, uint32_t (*clock)())
@@ -25,38 +37,53 @@ void CMapViewScreen::RestartPlaybackClock() { lastEvent_ = clock_(); }
 
 // Built with the map view's own screens; answered by the provider installed before until then.
 void CMapViewScreen::AnimateHexExplosion(int32_t x, int32_t y, const char* soundName) {
-    later_.AnimateHexExplosion(x, y, soundName);
+    mapview::AnimateHexExplosion(x, y, soundName);
 }
-void CMapViewScreen::CenterAndRedraw(int32_t x, int32_t y) { later_.CenterAndRedraw(x, y); }
-void CMapViewScreen::CenterViewOnHex(int32_t x, int32_t y) { later_.CenterViewOnHex(x, y); }
-void CMapViewScreen::CenterMicroviewOn(int32_t x, int32_t y) { later_.CenterMicroviewOn(x, y); }
-void CMapViewScreen::DrawMicroview() { later_.DrawMicroview(); }
-void CMapViewScreen::DrawScreenFrame() { later_.DrawScreenFrame(); }
+void CMapViewScreen::CenterAndRedraw(int32_t x, int32_t y) { mapview::CenterAndRedraw(x, y); }
+void CMapViewScreen::CenterViewOnHex(int32_t x, int32_t y) { mapview::CenterViewOnHex(x, y); }
+void CMapViewScreen::CenterMicroviewOn(int32_t x, int32_t y) { mapview::CenterMicroviewOn(x, y); }
+void CMapViewScreen::DrawMicroview() { mapview::DrawMicroview(); }
+void CMapViewScreen::DrawScreenFrame() { mapview::DrawScreenFrame(); }
 void CMapViewScreen::DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-    later_.DrawArrowBetweenHexes(colour, fromX, fromY, toX, toY);
+    // The seam's colour is a Windows colour word, 0x00BBGGRR.
+    const uint32_t c = static_cast<uint32_t>(colour);
+    mapview::DrawArrowBetweenHexes(fromX, fromY, toX, toY, (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF));
 }
 void CMapViewScreen::DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t zoomMode) {
-    later_.DrawUnitCounter(unit, at, flags, zoomMode);
+    // A counter of another view size (the reports'): the metrics of that size for the call.
+    const int32_t mode = ZoomMode;
+    ZoomMode = zoomMode;
+    mapview::DrawUnitCounter(static_cast<uint32_t>(unit), at.x, at.y, flags);
+    ZoomMode = mode;
 }
 void CMapViewScreen::DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) {
-    later_.DrawHexCloseUp(x, y, left, top);
+    if (!mapview::DrawHexCloseUp(x, y, left, top)) mapview::DrawHexCloseUpFeatures(x, y, left, top);
 }
 void CMapViewScreen::RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
-    later_.RedrawHex(x, y, keepClip, counterPass);
+    mapview::RedrawHex(x, y, keepClip, counterPass);
 }
-void CMapViewScreen::RedrawHexAndNeighbours(int32_t x, int32_t y) { later_.RedrawHexAndNeighbours(x, y); }
-void CMapViewScreen::RedrawMapView(int32_t flags) { later_.RedrawMapView(flags); }
-void CMapViewScreen::RedrawMapAndPresent(int32_t mode) { later_.RedrawMapAndPresent(mode); }
-void CMapViewScreen::RedrawUnitBox(int32_t unit) { later_.RedrawUnitBox(unit); }
-MapHex CMapViewScreen::HighlightHex() { return later_.HighlightHex(); }
-void CMapViewScreen::SetHighlightHex(int32_t x, int32_t y) { later_.SetHighlightHex(x, y); }
-void CMapViewScreen::MoveHexHighlight(int32_t oldX, int32_t oldY) { later_.MoveHexHighlight(oldX, oldY); }
-void CMapViewScreen::UpdateScrollLimits() { later_.UpdateScrollLimits(); }
-ScreenPoint CMapViewScreen::HexToScreen(int32_t x, int32_t y) { return later_.HexToScreen(x, y); }
-bool CMapViewScreen::IsHexOnScreen(int32_t x, int32_t y) { return later_.IsHexOnScreen(x, y); }
-MapHex CMapViewScreen::ScreenToHex() { return later_.ScreenToHex(); }
-bool CMapViewScreen::ExportMapImageFull(const char* path, int32_t flag) { return later_.ExportMapImageFull(path, flag); }
-bool CMapViewScreen::ExportMapImageSmall(const char* path) { return later_.ExportMapImageSmall(path); }
+void CMapViewScreen::RedrawHexAndNeighbours(int32_t x, int32_t y) { mapview::RedrawHexAndNeighbours(x, y); }
+void CMapViewScreen::RedrawMapView(int32_t flags) { mapview::RedrawMapView(flags); }
+void CMapViewScreen::RedrawMapAndPresent(int32_t mode) { mapview::RedrawMapAndPresent(mode); }
+void CMapViewScreen::RedrawUnitBox(int32_t unit) {
+    // A unit without items stands for the current unit.
+    const uint32_t u = static_cast<uint32_t>(unit);
+    mapview::RedrawUnitBoxAndPresent(u < NoUnit && UnitHasEquipment(u, false) ? u : CurrentUnit);
+}
+MapHex CMapViewScreen::HighlightHex() { return MapHex{mapview::HighlightHexX, mapview::HighlightHexY}; }
+void CMapViewScreen::SetHighlightHex(int32_t x, int32_t y) {
+    mapview::HighlightHexX = x;
+    mapview::HighlightHexY = y;
+}
+void CMapViewScreen::MoveHexHighlight(int32_t oldX, int32_t oldY) { mapview::MoveHexHighlight(oldX, oldY); }
+void CMapViewScreen::UpdateScrollLimits() { mapview::UpdateScrollLimits(); }
+ScreenPoint CMapViewScreen::HexToScreen(int32_t x, int32_t y) { return mapview::HexToScreen(x, y); }
+bool CMapViewScreen::IsHexOnScreen(int32_t x, int32_t y) { return mapview::IsHexOnScreen(x, y); }
+MapHex CMapViewScreen::ScreenToHex() { return mapview::ScreenToHex(); }
+bool CMapViewScreen::ExportMapImageFull(const char* path, int32_t zoomMode) {
+    return mapview::ExportMapImageFull(path, zoomMode);
+}
+bool CMapViewScreen::ExportMapImageSmall(const char* path) { return mapview::ExportMapImageSmall(path); }
 int32_t CMapViewScreen::TrackMoveAttackMenu(const MoveAttackMenu& menu) { return later_.TrackMoveAttackMenu(menu); }
 int32_t CMapViewScreen::TrackObjectiveContextMenu(bool canInsert, bool canSequence) {
     return later_.TrackObjectiveContextMenu(canInsert, canSequence);

@@ -10,7 +10,11 @@
 #include "gfx/WindowMessageQueue.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WindowWidgets.h"
+#include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
+#include "mapview/MapViewScreen.h"
+#include "mapview/ScreenFrame.h"
+#include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
 #include "platform/posix/System.h"
 #include "platform/sdl/Window.h"
@@ -64,11 +68,24 @@ int main(int argc, char** argv) {
     gfx::CWindowMessageQueue queue;
     InstallMessageQueueServices(&queue);
 
+    // The map view draws the main screen once a scenario is open.
+    CMapViewServices& headlessMapView = MapViewServices();
+    CMapViewScreen mapView(headlessMapView);
+    InstallMapViewServices(&mapView);
+
     int code = 1;
     if (OpenMainWindow()) {
         PlayIntroMovies();
         OpenAudioDevice();
         StartMusic("");
+        // A scenario or saved game named on the command line opens on the game's main screen.
+        for (const std::string& file : arguments)
+            if (LoadScenarioFile(file.c_str(), 0) == 1) {
+                mapview::PrepareMainScreen();
+                ScreenPainter = mapview::DrawScreenFrame;
+                gfx::screen::BackBufferValid = 0;
+                break;
+            }
         code = RunMessageLoop();
         LogLine("Closing Sound");
         CloseSound();
@@ -76,8 +93,10 @@ int main(int argc, char** argv) {
         std::fputs("vardane3: the main window could not be made\n", stderr);
         LogLine("The main window could not be made.");
     }
+    ScreenPainter = nullptr;
     CloseGraphics();
     platform::ShutdownPlatform();
+    InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);
     ShutDown();
     return code;

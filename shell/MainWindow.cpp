@@ -75,7 +75,15 @@ void DrawEntryScreenFrames() {
                           screen::MicroviewHeight, FrameCell::B, true);
 }
 
+void (*ScreenPainter)() = nullptr;
+
 void RepaintScreen() {
+    if (ScreenPainter) {
+        ScreenPainter();
+        screen::BackBufferValid = 1;
+        screen::PresentAll();
+        return;
+    }
     DrawEntryScreenFrames();
     const platform::Size title = screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle);
     screen::DrawTextAt(screen::MediumFontRecord, EntryScreenTitle, 0, screen::ClientWidth / 2 - title.width / 2,

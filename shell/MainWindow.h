@@ -26,6 +26,9 @@ void DrawEntryScreenFrames();
 platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam, platform::LParam lParam);
 // Draws the screen the program is on into the back buffer, marks it whole and presents it.
 void RepaintScreen();
+// The screen's painter once a scenario is open (the map view's screen frame); null until then,
+// when the entry frames are drawn.
+extern void (*ScreenPainter)();
 // Runs the messages until the quit; its code.
 int RunMessageLoop();
 // "Closing Graphics" in the log, every bitmap released, the back buffer, the palette and the

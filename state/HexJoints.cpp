@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
+#include "state/PathSteps.h"
 
 uint8_t AutoContouring = 1;
 
@@ -134,4 +135,73 @@ void UpdateHexJoints(int32_t x, int32_t y, int layer) {
     for (int32_t bx = x - 1; bx <= x + 1; ++bx)
         for (int32_t by = y - 1; by <= y + 1; ++by)
             if (IsHexOnMap(bx, by)) UpdateShores(bx, by);
+}
+
+namespace {
+
+// The side (0..5) of (x, y) that faces the adjacent hex (tx, ty); -1 when not adjacent.
+int SideToward(int32_t x, int32_t y, int32_t tx, int32_t ty) {
+    for (int k = 0; k < HexSideCount; ++k) {
+        int32_t nx = 0, ny = 0;
+        HexNeighbour(x, y, k, nx, ny);
+        if (nx == tx && ny == ty) return k;
+    }
+    return -1;
+}
+
+void CellOfCode(int code, int32_t x, int32_t y, int32_t& column, int32_t& row) {
+    if (code == 63) {
+        const int v = (x % 4) + (y % 4) * 4;
+        column = 8 + v / 8;
+        row = v % 8;
+        return;
+    }
+    column = (code - 1) / 8;
+    row = (code - 1) % 8;
+}
+
+bool HasWeatherMark(int32_t mask, int32_t x, int32_t y) {
+    if (!IsHexOnMap(x, y)) return false;
+    const HexRecord& h = Hex(x, y);
+    return mask < 9 ? (h.GroundBits & 0x08) != 0 : (h.HexFlags & mask) != 0;
+}
+
+}  // namespace
+
+void NeighbourShapeCell(int32_t mask, int32_t x, int32_t y, int32_t& column, int32_t& row) {
+    int code = 64;
+    for (int k = 0; k < HexSideCount; ++k) {
+        int32_t nx = 0, ny = 0;
+        HexNeighbour(x, y, k, nx, ny);
+        if (HasWeatherMark(mask, nx, ny)) code |= 1 << k;
+    }
+    if (code != 64) code &= ~64;
+    CellOfCode(code, x, y, column, row);
+}
+
+bool PathStepShape(int32_t n, int32_t& column, int32_t& row) {
+    if (n < 0 || n >= PathStepScanLimit) return false;
+    const PathStep& step = PathStepList[n];
+    if (!IsHexOnMap(step.x, step.y)) return false;
+    int bits = 0;
+    int previousSide = -1;
+    if (n > 0) {
+        previousSide = SideToward(step.x, step.y, PathStepList[n - 1].x, PathStepList[n - 1].y);
+        if (previousSide >= 0) bits |= 1 << previousSide;
+    }
+    const bool goesOn = PathStepList[n + 1].x != NoHex && PathStepList[n + 1].cost < 254;
+    if (goesOn) {
+        const int nextSide = SideToward(step.x, step.y, PathStepList[n + 1].x, PathStepList[n + 1].y);
+        if (nextSide >= 0) bits |= 1 << nextSide;
+    }
+    if (!goesOn) {
+        // The arrow head points the way the route came in: the side opposite the previous step.
+        column = 3;
+        row = previousSide < 0 ? 6 : (previousSide + 3) % 6;
+        return true;
+    }
+    if (bits == 0) return false;
+    column = (bits - 1) / 8;
+    row = (bits - 1) % 8;
+    return true;
 }

@@ -29,3 +29,15 @@ uint8_t LinearFeatureLinkCode(int32_t x, int32_t y, int layer);
 // water the shore bytes (35, 36) of its six neighbours, for every other terrain layer the linked
 // layers of the 3 x 3 block around it, and then the shores of that block.
 void UpdateHexJoints(int32_t x, int32_t y, int layer);
+
+// The cell (column, row of the 10 x 8 sheet) of a weather mark shaped to its neighbours: the side
+// bit toward every adjacent hex on the map that carries the mark (mask below 9: frozen ground,
+// GroundBits bit 3; else the HexFlags bits of the mask), starting from 64 and dropping it when a
+// side was set; 63 takes the hex's position variant.
+void NeighbourShapeCell(int32_t mask, int32_t x, int32_t y, int32_t& column, int32_t& row);
+// The cell of step n of PathStepList on the movement-arrow sheet: the sides toward the step
+// before and, while the route goes on (step n + 1 costed below 254), the one after; a route's end
+// lies in column 3, its row by the direction from the step before (north 0, north-east 1,
+// south-east 2, south 3, south-west 4, north-west 5; 6 when that step is not adjacent). False for
+// a step off the list or off the map.
+bool PathStepShape(int32_t n, int32_t& column, int32_t& row);

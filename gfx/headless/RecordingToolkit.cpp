@@ -110,6 +110,43 @@ void CRecordingToolkit::DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) 
     Record("DrawUnitForceMarker", nullptr, {unit, x, y});
 }
 
+void CRecordingToolkit::DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) {
+    Record("DrawForceFlag", nullptr, {flag, x, y, small ? 1 : 0});
+}
+void CRecordingToolkit::ClipToRect(ScreenRect rect) {
+    Record("ClipToRect", nullptr, {rect.x, rect.y, rect.width, rect.height});
+}
+void CRecordingToolkit::ClearClip() { Record("ClearClip", nullptr, {}); }
+void CRecordingToolkit::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t colour) {
+    Record("DrawLine", nullptr, {x1, y1, x2, y2, width, static_cast<int32_t>(colour)});
+}
+void CRecordingToolkit::DrawEllipse(ScreenRect b, int32_t width, uint32_t colour) {
+    Record("DrawEllipse", nullptr, {b.x, b.y, b.width, b.height, width, static_cast<int32_t>(colour)});
+}
+void CRecordingToolkit::SaveViewportPixels(ScreenRect r) {
+    Record("SaveViewportPixels", nullptr, {r.x, r.y, r.width, r.height});
+}
+bool CRecordingToolkit::BeginOffscreenTarget(int32_t width, int32_t height) {
+    Record("BeginOffscreenTarget", nullptr, {width, height});
+    offscreenWidth_ = width;
+    return true;
+}
+// Nothing is drawn without a window: every row is the white the picture starts as.
+void CRecordingToolkit::ReadOffscreenRow(int32_t, uint8_t* bgr) {
+    for (int32_t i = 0; i < offscreenWidth_ * 3; ++i) bgr[i] = 0xFF;
+}
+void CRecordingToolkit::EndOffscreenTarget() { Record("EndOffscreenTarget", nullptr, {}); }
+void CRecordingToolkit::DrawFramedBox(ScreenRect b, int32_t cell) {
+    Record("DrawFramedBox", nullptr, {b.x, b.y, b.width, b.height, cell});
+}
+void CRecordingToolkit::RestoreViewportPixels() { Record("RestoreViewportPixels", nullptr, {}); }
+void CRecordingToolkit::ScrollBackBufferArea(ScreenRect a, int32_t dx, int32_t dy) {
+    Record("ScrollBackBufferArea", nullptr, {a.x, a.y, a.width, a.height, dx, dy});
+}
+void CRecordingToolkit::FillTriangle(ScreenPoint a, ScreenPoint b, ScreenPoint c, uint32_t colour) {
+    Record("FillTriangle", nullptr, {a.x, a.y, b.x, b.y, c.x, c.y, static_cast<int32_t>(colour)});
+}
+
 void CRecordingToolkit::ReleaseAllGdiObjects() { Record("ReleaseAllGdiObjects", nullptr, {}); }
 void CRecordingToolkit::LoadInterfaceBitmaps() { Record("LoadInterfaceBitmaps", nullptr, {}); }
 void CRecordingToolkit::LoadCounterBaseSheet() { Record("LoadCounterBaseSheet", nullptr, {}); }

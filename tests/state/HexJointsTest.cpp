@@ -5,7 +5,9 @@
 
 #include "core/ProgramState.h"
 #include "state/HexJoints.h"
+#include "state/HexGeometry.h"
 #include "state/MapGrid.h"
+#include "state/PathSteps.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
@@ -166,6 +168,76 @@ TEST_F(HexJointsTest, TheEditorsSwitchAndTheLayersOutsideTheTerrain) {
     EXPECT_FALSE(FindLinkedLinearFeature(TerrainLayerCount, 2, 2, linked));
     EXPECT_FALSE(FindLinkedLinearFeature(LayerRiver, 300, 2, linked));
     EXPECT_EQ(linked, -1);
+}
+
+}  // namespace
+
+namespace {
+
+class ShapeCellTest : public GameTest {};
+
+// Route (2, 2) -> (2, 3) -> (3, 3) -> (4, 3): the middle steps join their neighbours' sides; the
+// end takes column 3 by the way the route came in; a step with x 999 after it ends the route.
+TEST_F(ShapeCellTest, PathStepsJoinTheStepsBeforeAndAfter) {
+    LoadMapArt({"......", "......", "......", "......", "......"});
+    PathStepList[0] = PathStep{2, 2, 0};
+    PathStepList[1] = PathStep{2, 3, 5};
+    PathStepList[2] = PathStep{3, 3, 5};
+    PathStepList[3] = PathStep{4, 3, 5};
+    PathStepList[4] = PathStep{NoHex, NoHex, 0};
+    int32_t column = -1, row = -1;
+    // Step 0: only the side toward step 1 (south, bit 8): cell 7 -> (0, 7).
+    ASSERT_TRUE(PathStepShape(0, column, row));
+    EXPECT_EQ(column, 0);
+    EXPECT_EQ(row, 7);
+    // Step 1 at (2, 3), even column: north (1) to step 0 and north-east (row 3, bit 2) to (3, 3):
+    // bits 3 -> cell 2 -> (0, 2).
+    ASSERT_TRUE(PathStepShape(1, column, row));
+    EXPECT_EQ(column, 0);
+    EXPECT_EQ(row, 2);
+    // Step 3 ends the route, entered from (3, 3), odd, whose south-east neighbour is (4, 3): the
+    // direction from the step before is south-east, row 2.
+    ASSERT_TRUE(PathStepShape(3, column, row));
+    EXPECT_EQ(column, 3);
+    EXPECT_EQ(row, 2);
+    // A route that jumps: the end's row is 6.
+    PathStepList[3] = PathStep{5, 0, 5};
+    ASSERT_TRUE(PathStepShape(3, column, row));
+    EXPECT_EQ(row, 6);
+    // A step not costed yet (254) ends the route before it.
+    PathStepList[3] = PathStep{4, 3, 254};
+    ASSERT_TRUE(PathStepShape(2, column, row));
+    EXPECT_EQ(column, 3);
+    EXPECT_FALSE(PathStepShape(4, column, row));
+    EXPECT_FALSE(PathStepShape(-1, column, row));
+    EXPECT_FALSE(PathStepShape(PathStepScanLimit, column, row));
+    PathStepList[0] = PathStep{NoHex, NoHex, 0};
+}
+
+// A weather mark joins the neighbours that have it; alone it is the isolated cell; ringed it
+// takes the hex's position variant.
+TEST_F(ShapeCellTest, WeatherMarksJoinTheirNeighbours) {
+    LoadMapArt({"......", "......", "......", "......", "......"});
+    int32_t column = -1, row = -1;
+    NeighbourShapeCell(HexMuddy, 2, 2, column, row);
+    EXPECT_EQ(column, 7);  // 64: (63 / 8, 63 % 8)
+    EXPECT_EQ(row, 7);
+    Hex(2, 1).HexFlags |= HexMuddy;  // north of (2, 2)
+    NeighbourShapeCell(HexMuddy, 2, 2, column, row);
+    EXPECT_EQ(column, 0);
+    EXPECT_EQ(row, 0);
+    Hex(2, 3).GroundBits |= 0x08;  // frozen, south: read with a mask below 9
+    NeighbourShapeCell(8, 2, 2, column, row);
+    EXPECT_EQ(column, 0);  // code 8 -> (0, 7)
+    EXPECT_EQ(row, 7);
+    for (int k = 0; k < 6; ++k) {
+        int32_t nx = 0, ny = 0;
+        HexNeighbour(2, 2, k, nx, ny);
+        Hex(nx, ny).HexFlags |= HexSnowy;
+    }
+    NeighbourShapeCell(HexSnowy, 2, 2, column, row);  // 63: variant 2 + 2 * 4 = 10 -> (9, 2)
+    EXPECT_EQ(column, 9);
+    EXPECT_EQ(row, 2);
 }
 
 }  // namespace

@@ -1,0 +1,260 @@
+// The hex painter.
+#include "mapview/HexRenderer.h"
+
+#include <cstdio>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "engine/turn/Supply.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TerrainSheetLayout.h"
+#include "gfx/Toolkit.h"
+#include "gfx/WorkArea.h"
+#include "mapview/MapOverlays.h"
+#include "mapview/UnitCounters.h"
+#include "mapview/ViewGeometry.h"
+#include "state/Environment.h"
+#include "state/HexJoints.h"
+#include "state/HexPredicates.h"
+#include "state/MapGrid.h"
+#include "state/PathSteps.h"
+#include "state/ScenarioValues.h"
+#include "state/SupplyPoints.h"
+#include "state/UnitStacks.h"
+
+namespace mapview {
+
+namespace screen = gfx::screen;
+namespace ts = terrainsheet;
+
+int32_t HighlightHexX = NoHex, HighlightHexY = NoHex;
+
+bool ShapeCellOfByte(uint8_t code, int32_t x, int32_t y, int32_t& column, int32_t& row) {
+    if (code == 0 || code > 64) return false;  // a byte from a file never reaches past the sheet
+    const ts::SheetCell c =
+        code == LayerAllSides ? ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)) : ts::ShapeCodeCell(code);
+    column = c.column;
+    row = c.row;
+    return true;
+}
+
+namespace {
+
+constexpr int32_t BaseSheet = gfx::SheetTileSet0;  // the base sheet is tile set slot 0
+
+void DrawCell(int32_t sheet, ts::SheetCell c, int32_t sx, int32_t sy) {
+    const int32_t w = screen::HexTileWidth, h = screen::HexTileHeight;
+    gfx::DrawMaskedSprite(w, h, sx, sy, sheet, c.column * w, c.row * h, 0);
+}
+
+int32_t SheetOfByte(int b) {
+    const int slot = ts::TileSetSlotOfByte[b];
+    return slot < 0 ? -1 : gfx::SheetTileSet0 + slot;
+}
+
+// A layer byte by its shape code, from the byte's own sheet or the one given.
+void DrawShaped(int b, uint8_t code, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sheet = -1) {
+    int32_t column = 0, row = 0;
+    if (!ShapeCellOfByte(code, x, y, column, row)) return;
+    if (sheet < 0) sheet = SheetOfByte(b);
+    if (sheet < 0) return;
+    DrawCell(sheet, ts::SheetCell{column, row}, sx, sy);
+}
+
+// The plain rule: the code's own cell, 63 included, without a position variant.
+void DrawPlain(int b, uint8_t code, int32_t sx, int32_t sy) {
+    if (code == 0 || code > 64) return;
+    DrawCell(SheetOfByte(b), ts::ShapeCodeCell(code), sx, sy);
+}
+
+void DrawLayer(const HexRecord& h, int b, int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    DrawShaped(b, h.TerrainLayers[b], x, y, sx, sy);
+}
+
+bool WeatherMarksShown() { return WeatherInForce() && !StandardRules; }
+
+bool IsHexChurnedOrSnowy(int32_t x, int32_t y) {
+    if (!WeatherInForce() || !IsHexOnMap(x, y)) return false;
+    return (Hex(x, y).HexFlags & (HexMuddy | HexSnowy)) != 0;
+}
+
+// The supply level printed on a hex the force owns: its side's level taken whole, at three
+// quarters, half or a quarter by the first supply-distance bit set; the lower two cut to two
+// thirds on hard ground.
+int32_t HexSupplyFigure(int32_t x, int32_t y, int force) {
+    const HexRecord& h = Hex(x, y);
+    const int32_t level = SideSupplyLevel(h.TerrainLayers[0], force, 0);
+    const uint8_t bits = h.SupplyBits;
+    int32_t figure = -1;
+    bool cut = false;
+    if (bits & (1 << force)) figure = level;
+    else if (bits & (4 << force)) figure = level * 3 / 4;
+    else if (bits & (16 << force)) figure = level / 2, cut = true;
+    else if (bits & (64 << force)) figure = level / 4, cut = true;
+    if (figure < 0) return -1;
+    if (cut && (IsMarshHex(x, y) || IsFloodedMarshHex(x, y) || IsMountainHex(x, y) || IsHexChurnedOrSnowy(x, y)))
+        figure = figure * 2 / 3;
+    return figure;
+}
+
+void DrawCentredNumber(int32_t value, int32_t sx, int32_t sy) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 5, FontSmall);
+}
+
+void DrawSupply(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    if (AppMode == ModeDeploymentEditor) {
+        for (int force = 0; force < 2; ++force)
+            if (ReentryPoints[force].x == x && ReentryPoints[force].y == y)
+                DrawCell(gfx::SheetSupply, ts::ReentryPointCell(force), sx, sy);
+        return;
+    }
+    if (AppMode != ModeGame) return;
+    const int force = ViewingForce();
+    if (SupplyView == 2) {
+        if (!IsLandHex(x, y) || HexOwner(x, y) != force) return;
+        if (GameOptionFlags[OptionFogOfWar] && !IsHexSeenByViewer(x, y)) return;
+        DrawCell(gfx::SheetSupply, ts::SupplyTraceCell(force), sx, sy);
+        const int32_t figure = HexSupplyFigure(x, y, force);
+        if (figure >= 0) DrawCentredNumber(figure, sx, sy);
+    } else if (SupplyView == 1 && IsForceSupplyPointHex(x, y, force)) {
+        DrawCell(gfx::SheetSupply, ts::SupplySourceCell(force), sx, sy);
+    }
+}
+
+}  // namespace
+
+void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    // 1. Off the map: the blank cell and nothing else.
+    if (!IsHexOnMap(x, y)) {
+        DrawCell(BaseSheet, ts::OffMapCell, sx, sy);
+        return;
+    }
+    const HexRecord& h = Hex(x, y);
+    const uint8_t* layer = h.TerrainLayers;
+    const bool inPlay = !(h.HexFlags & HexNonPlayable);
+    const bool weather = WeatherMarksShown();
+
+    // 2. Open ground, unless a ground layer fills the hex.
+    bool filled = false;
+    for (int b = 1; b <= 11; ++b) filled |= layer[b] == LayerAllSides;
+    if (!filled) DrawCell(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)), sx, sy);
+
+    // 3. Relief and marsh, then fields.
+    for (int b = 1; b <= 9; ++b) DrawLayer(h, b, x, y, sx, sy);
+    for (int b = 12; b <= 13; ++b) DrawLayer(h, b, x, y, sx, sy);
+
+    // 4. Frozen, muddy and snowy ground.
+    if (weather) {
+        if (h.GroundBits & 0x08) DrawCell(BaseSheet, ts::FrostCell, sx, sy);
+        if (h.HexFlags & HexMuddy) DrawCell(BaseSheet, ts::MudCell, sx, sy);
+        if (h.HexFlags & HexSnowy) DrawCell(BaseSheet, ts::SnowCell, sx, sy);
+    }
+
+    // 5. Woods, towns and their ruins, rocky ground and escarpments.
+    for (int b = 26; b <= 29; ++b) DrawLayer(h, b, x, y, sx, sy);
+    for (int b = 14; b <= 17; ++b) DrawLayer(h, b, x, y, sx, sy);
+    DrawLayer(h, 18, x, y, sx, sy);
+    for (int b = 18; b <= 20; ++b) DrawPlain(b, layer[b], sx, sy);
+
+    // 6. Drawn borders, a side at a time.
+    for (int k = 0; k < 6; ++k)
+        if (h.BorderSides & (1 << k)) DrawCell(BaseSheet, ts::DrawnBorderCell(k), sx, sy);
+
+    // 7. The fortified line, or the entrenchment the viewer may see.
+    if (layer[LayerFortified]) {
+        DrawLayer(h, LayerFortified, x, y, sx, sy);
+    } else if (IsHexSeenByViewer(x, y)) {
+        if (h.Entrenchment >= 67) DrawCell(BaseSheet, ts::FortifiedCell, sx, sy);
+        else if (h.Entrenchment >= 34) DrawCell(BaseSheet, ts::EntrenchedCell, sx, sy);
+    }
+
+    // 8. Wadis, rivers and canals.
+    for (int b = 21; b <= 25; ++b) DrawLayer(h, b, x, y, sx, sy);
+
+    // 9. Shallow water and its ice.
+    const int temperature = weather ? HexTemperatureState(x, y) : 4;
+    const bool muddy = (h.HexFlags & HexMuddy) != 0;
+    DrawLayer(h, LayerShallowWater, x, y, sx, sy);
+    if (weather && inPlay && !muddy &&
+        ((layer[LayerShallowWater] && temperature < 2) ||
+         ((layer[LayerSuperRiver] || layer[LayerSuezCanal]) && temperature == 0)))
+        DrawCell(BaseSheet, ts::FrostCell, sx, sy);
+
+    // 10. The shallow shore, deep water, the deep shore. Shores are the codes 1..62 only: a shore
+    // of 63 or 64 would paint open water over the land.
+    if (h.ShallowShore >= 1 && h.ShallowShore <= 62) DrawShaped(35, h.ShallowShore, x, y, sx, sy);
+    if (weather && h.ShallowShore >= 1 && h.ShallowShore <= 62 && temperature == 0 && !muddy)
+        DrawCell(BaseSheet, ts::FrostCell, sx, sy);
+    DrawLayer(h, LayerDeepWater, x, y, sx, sy);
+    if (h.DeepShore >= 1 && h.DeepShore <= 62) DrawShaped(36, h.DeepShore, x, y, sx, sy);
+
+    // 11. Roads and rail, from the broken-bridge sheets where the bridge is down.
+    const bool brokenBridge = HexHasBridge(x, y, 1);
+    for (int b = 31; b <= 34; ++b) {
+        const int32_t sheet = brokenBridge ? gfx::SheetTileSet0 + ts::DestroyedBridgeSlotOfByte[b - 31] : -1;
+        DrawShaped(b, layer[b], x, y, sx, sy, sheet);
+    }
+
+    // 12. Map symbols.
+    if (h.HexFlags & HexPeak) DrawCell(BaseSheet, ts::PeakCell, sx, sy);
+    if (h.HexFlags & HexContaminated) DrawCell(BaseSheet, ts::ContaminatedCell, sx, sy);
+    if (h.HexFlags & HexNonPlayable) DrawCell(BaseSheet, ts::NonPlayableCell, sx, sy);
+    if ((h.HexFlags & HexAnchorage) && PortView != 2) DrawCell(BaseSheet, ts::PortCell, sx, sy);
+    if ((h.HexFlags & HexAirfield) && AirfieldView != 2) DrawCell(BaseSheet, ts::AirfieldCell, sx, sy);
+
+    // 13. The grid.
+    if (GridView == 1 && inPlay) DrawCell(gfx::SheetHexOutline, ts::GridOutlineCell, sx, sy);
+
+    // 14. A hex with an extra distance.
+    if (h.ExtraDistance) DrawCell(BaseSheet, ts::ExtraDistanceCell, sx, sy);
+
+    // 15. Possession and, with objectives drawn with the hex, the objective marker.
+    const bool land = !layer[LayerShallowWater] && !layer[LayerDeepWater];
+    const bool possessionMode = AppMode == ModeForceEditor || AppMode == ModeDeploymentEditor ||
+                                AppMode == ModeEntryScreen ||
+                                (AppMode == ModeGame && (!GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)));
+    if (inPlay && land && possessionMode) {
+        if (PossessionView == 1) DrawPossessionFlag(x, y, sx, sy);
+        else if (PossessionView == 2) DrawOwnershipBorder(x, y, sx, sy);
+    }
+    if (inPlay && land && ObjectiveView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback &&
+        (AppMode != ModeGame || !GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)))
+        DrawObjectiveMarker(x, y, sx, sy);
+
+    // 16. The highlighted hex.
+    if (x == HighlightHexX && y == HighlightHexY && AppMode != ModeScenarioEditor) {
+        bool shown = true;
+        if (AppMode == ModeGame || AppMode == ModePlayback) {
+            const uint32_t top = HexOccupant(x, y);
+            shown = IsHexSeenByViewer(x, y) || (top < 4000 && UnitForce(top) == ViewingForce());
+        }
+        if (shown) DrawCell(gfx::SheetBrassCursor, ts::CursorFrameCell, sx, sy);
+    }
+
+    // 17. Supply trace and sources; re-entry hexes in the deployment editor.
+    if (inPlay) DrawSupply(x, y, sx, sy);
+
+    // 18. Exclusion zones.
+    if (h.ChangeBits & 0x08) DrawCell(BaseSheet, ts::ExclusionZoneCell(0), sx, sy);
+    if (h.ChangeBits & 0x10) DrawCell(BaseSheet, ts::ExclusionZoneCell(1), sx, sy);
+
+    // 19. Place names drawn with the hex.
+    if (PlaceNameView == 1 || PlaceNameView == 3) DrawPlaceNameLabels(sx, sy);
+
+    // 20. Precipitation drawn with the hex.
+    if (WeatherView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback) DrawPrecipitation(x, y, sx, sy);
+
+    // 21. The movement path drawn with the hex.
+    if (MovementPathView == 1 && h.RouteMark && ZoomMode != 4 && ZoomMode != 6) DrawPathStep(x, y, sx, sy);
+
+    // 22. The counters.
+    DrawHexUnitCounter(x, y, sx, sy);
+
+    // 23. Crop circles, when a single hex is drawn outside a whole redraw.
+    if (CropCirclesMode) DrawCropCircles(CropCirclesMode);
+}
+
+}  // namespace mapview

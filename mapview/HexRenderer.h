@@ -1,0 +1,21 @@
+// One hex cell of the map view, painted from the ground up in a fixed order: ground, relief,
+// weather marks, woods and towns, edges, fortification, rivers, water and shores, roads and rail,
+// map symbols, grid, possession, the highlighted hex, supply, exclusion zones, place names,
+// precipitation, the movement path and the unit counters. Every tile is a masked copy of a cell
+// of the current view size's sheets through the toolkit.
+#pragma once
+#include <cstdint>
+
+namespace mapview {
+
+// The map cursor: the hex the player last pointed at with a click; 999 when none.
+extern int32_t HighlightHexX, HighlightHexY;
+
+// Paints hex (x, y) with its cell's top-left at (sx, sy). A hex off the map gets the blank cell.
+void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy);
+
+// The cell of a layer byte by its shape code: 1..62 the sides, 63 one of 16 variants by the
+// hex's position, 64 the isolated cell; any other value has no cell (false).
+bool ShapeCellOfByte(uint8_t code, int32_t x, int32_t y, int32_t& column, int32_t& row);
+
+}  // namespace mapview

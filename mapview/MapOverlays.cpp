@@ -1,0 +1,394 @@
+// Map overlays and the view options' texts.
+#include "mapview/MapOverlays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TerrainSheetLayout.h"
+#include "gfx/Toolkit.h"
+#include "mapview/HexRenderer.h"
+#include "mapview/ViewGeometry.h"
+#include "state/Deployment.h"
+#include "state/Environment.h"
+#include "state/Formations.h"
+#include "state/HexGeometry.h"
+#include "state/HexJoints.h"
+#include "state/HexPredicates.h"
+#include "state/HexQueries.h"
+#include "state/MapGrid.h"
+#include "state/MapLookups.h"
+#include "state/ObjectiveTracks.h"
+#include "state/PathSteps.h"
+#include "state/PlaceNames.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
+#include "state/UnitMovement.h"
+#include "state/UnitStacks.h"
+#include "state/UnitTable.h"
+
+namespace mapview {
+
+namespace screen = gfx::screen;
+namespace ts = terrainsheet;
+
+namespace {
+
+constexpr uint32_t White = 0xFFFFFF, Red = 0xFF0000, Yellow = 0xFFFF00, Cyan = 0x00FFFF;
+constexpr int32_t PlaceLabelHeight = 10;
+
+void DrawCell(int32_t sheet, ts::SheetCell c, int32_t sx, int32_t sy) {
+    const int32_t w = screen::HexTileWidth, h = screen::HexTileHeight;
+    gfx::DrawMaskedSprite(w, h, sx, sy, sheet, c.column * w, c.row * h, 0);
+}
+
+ScreenRect MapAreaRect() {
+    return ScreenRect{screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight};
+}
+
+void DrawCentredNumber(int32_t value, int32_t sx, int32_t sy) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 5, FontSmall);
+}
+
+// The middle of a hex as the arrows and circles take it.
+ScreenPoint HexMiddle(int32_t x, int32_t y) {
+    const ScreenPoint s = HexToScreen(x, y);
+    return ScreenPoint{s.x + screen::HexColumnStep / 2 + 4, s.y + screen::HexRowStep / 2};
+}
+
+// A circle of r hexes around the hex's cell, as the loss report and the range circles draw it.
+ScreenRect CircleAround(int32_t x, int32_t y, int32_t r) {
+    const ScreenPoint s = HexToScreen(x, y);
+    const int32_t left = s.x - r * screen::HexColumnStep + 4;
+    const int32_t top = s.y - r * screen::HexRowStep;
+    const int32_t right = s.x + r * screen::HexColumnStep + 4 + 2 * (screen::HexColumnStep / 2);
+    const int32_t bottom = s.y + r * screen::HexRowStep + 2 * (screen::HexRowStep / 2);
+    return ScreenRect{left, top, right - left, bottom - top};
+}
+
+// The step of the route on the hex: its mark, or past the 255 a byte holds, the step's own index
+// found on the route.
+int32_t RouteStepOfHex(int32_t x, int32_t y) {
+    const int32_t mark = Hex(x, y).RouteMark;
+    if (mark < 255) return mark;
+    for (int32_t n = 255; n < PathStepScanLimit && PathStepList[n].x != NoHex; ++n)
+        if (PathStepList[n].x == x && PathStepList[n].y == y) return n;
+    return mark;
+}
+
+const char* StatusText(char* buffer, size_t size, const char* first, const char* second) {
+    if (second) std::snprintf(buffer, size, "%s %s.", first, second);
+    return buffer;
+}
+
+}  // namespace
+
+void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    const int owner = HexOwner(x, y);
+    gfx::DrawForceFlag(static_cast<int32_t>(ForceRecords[owner].flagIndex), sx + (screen::HexTileWidth - 13) / 2,
+                       sy + (screen::HexRowStep - 7) / 2, true);
+}
+
+void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
+    for (int k = 0; k < HexSideCount; ++k) {
+        int32_t nx = 0, ny = 0;
+        HexNeighbour(x, y, k, nx, ny);
+        if (!IsHexOnMap(nx, ny) || !IsHexPlayable(nx, ny)) continue;
+        const HexRecord& n = Hex(nx, ny);
+        if (n.TerrainLayers[LayerShallowWater] || n.TerrainLayers[LayerDeepWater]) continue;
+        if ((n.GroundBits & 1) != own) DrawCell(gfx::SheetBorders, ts::BorderSideCell(k), sx, sy);
+    }
+}
+
+void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    if (AppMode == ModeGame) {
+        if (HexObjectiveValue(x, y) == 0) return;
+    } else if (AppMode == ModeDeploymentEditor) {
+        if (FindObjectivePointAnyForce(x, y).point >= 39) return;
+    } else {
+        return;
+    }
+    const int owner = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
+    const int32_t flag = static_cast<int32_t>(ForceRecords[owner].flagIndex);
+    if (ZoomMode == 0 || ZoomMode == 2 || ZoomMode == 5)
+        gfx::DrawForceFlag(flag, sx + (screen::HexTileWidth - 25) / 2, sy + (screen::HexRowStep - 15) / 2, false);
+    else
+        gfx::DrawForceFlag(flag, sx + (screen::HexTileWidth - 13) / 2, sy + (screen::HexRowStep - 7) / 2, true);
+    if (AppMode == ModeGame && (ZoomMode == 0 || ZoomMode == 1 || ZoomMode == 2 || ZoomMode == 5)) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", HexObjectiveValue(x, y));
+        gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 6, FontLarge);
+    }
+}
+
+void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY) {
+    if (AppMode != ModeDeploymentEditor) return;
+    const int point = FindObjectivePoint(CurrentForce, x, y, SelectedFormation);
+    if (point >= 39) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %d", "Obj", point + 1);
+    gfx::DrawCentredText(text, centreX, centreY - 5, FontSmall);
+}
+
+ScreenRect PlaceNameLabelRect(int32_t index) {
+    ScreenRect r{9999, 0, 0, 0};
+    if (index < 0 || index >= PlaceNameCount) return r;
+    const PlaceName& p = PlaceNameTable[index];
+    if (p.x == NoHex || p.name[0] == '\0') return r;
+    char name[sizeof p.name + 1];
+    std::memcpy(name, p.name, sizeof p.name);
+    name[sizeof p.name] = '\0';
+    const int32_t width = gfx::TextWidth(name, FontSmall);
+    const int32_t step = std::max(screen::HexColumnStep, 1);
+    const int32_t margin = (width / 2) / step + 1;
+    if (p.x < ViewOriginX - margin || p.x > ViewOriginX + screen::VisibleHexColumns + margin) return r;
+    if (p.y < ViewOriginY - 1 || p.y > ViewOriginY + screen::VisibleHexRows + 2) return r;
+    const ScreenPoint s = HexToScreen(p.x, p.y);
+    r.x = s.x + screen::HexTileWidth / 2 - width / 2;
+    r.y = s.y + screen::HexRowStep / 2 - PlaceLabelHeight / 2;
+    r.width = width;
+    r.height = PlaceLabelHeight;
+    return r;
+}
+
+namespace {
+struct KeptLabel {
+    int32_t index;
+    ScreenRect rect;
+};
+bool LabelsKept = false;
+std::vector<KeptLabel> KeptLabels;
+}  // namespace
+
+void KeepPlaceLabelsForPass() {
+    KeptLabels.clear();
+    for (int32_t i = 0; i < PlaceNameCount; ++i) {
+        const ScreenRect r = PlaceNameLabelRect(i);
+        if (r.x != 9999) KeptLabels.push_back({i, r});
+    }
+    LabelsKept = true;
+}
+
+void DropPlaceLabels() {
+    LabelsKept = false;
+    KeptLabels.clear();
+}
+
+void DrawPlaceNameLabels(int32_t sx, int32_t sy) {
+    if (ZoomMode == 6) return;
+    const ScreenRect cell{sx - 1, sy - 1, screen::HexTileWidth, screen::HexTileHeight};
+    bool clipped = false;
+    const int32_t count = LabelsKept ? static_cast<int32_t>(KeptLabels.size()) : PlaceNameCount;
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t i = LabelsKept ? KeptLabels[k].index : k;
+        const PlaceName& p = PlaceNameTable[i];
+        if (p.x == NoHex || p.name[0] == '\0') continue;
+        const ScreenRect r = LabelsKept ? KeptLabels[k].rect : PlaceNameLabelRect(i);
+        if (r.x == 9999) continue;
+        if (r.x + r.width <= cell.x || cell.x + cell.width <= r.x || r.y + r.height <= cell.y ||
+            cell.y + cell.height <= r.y)
+            continue;
+        char name[sizeof p.name + 1];
+        std::memcpy(name, p.name, sizeof p.name);
+        name[sizeof p.name] = '\0';
+        if (PlaceNameView == 3) {
+            gfx::DrawTextAt(name, r.x, r.y, FontLarge, 0);
+            continue;
+        }
+        // The overlap of the cell and the map area.
+        const int32_t left = std::max(cell.x, screen::MapAreaLeft), top = std::max(cell.y, screen::MapAreaTop);
+        const int32_t right = std::min(cell.x + cell.width, screen::MapAreaLeft + screen::MapAreaWidth);
+        const int32_t bottom = std::min(cell.y + cell.height, screen::MapAreaTop + screen::MapAreaHeight);
+        if (right <= left || bottom <= top) continue;
+        gfx::ClipToRect(ScreenRect{left, top, right - left, bottom - top});
+        clipped = true;
+        gfx::DrawTextAt(name, r.x, r.y, FontSmall, 0);
+    }
+    if (clipped) gfx::ClipToRect(MapAreaRect());
+}
+
+void DrawPrecipitation(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    const int p = HexPrecipitation(x, y);
+    if (p == 1) DrawCell(gfx::SheetTileSet0, ts::LightPrecipitationCell, sx, sy);
+    else if (p == 2) DrawCell(gfx::SheetTileSet0, ts::HeavyPrecipitationCell, sx, sy);
+}
+
+void DrawPathStep(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    const int32_t n = RouteStepOfHex(x, y);
+    int32_t column = 0, row = 0;
+    if (PathStepShape(n, column, row)) DrawCell(gfx::SheetMovementArrows, ts::SheetCell{column, row}, sx, sy);
+    if (n >= 0 && n < PathStepCount && PathStepList[n].cost < 254) DrawCentredNumber(PathStepList[n].cost, sx, sy);
+}
+
+void DrawFloatingOverlays(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    if (!IsHexOnMap(x, y)) return;
+    const HexRecord& h = Hex(x, y);
+    if (PortView == 2 && HexHasAnchorage(x, y)) DrawCell(gfx::SheetTileSet0, ts::PortCell, sx, sy);
+    if (AirfieldView == 2 && HexHasAirfield(x, y)) DrawCell(gfx::SheetTileSet0, ts::AirfieldCell, sx, sy);
+    if (WeatherView == 2 && AppMode != ModeScenarioEditor && AppMode != ModePlayback) DrawPrecipitation(x, y, sx, sy);
+    if (PlaceNameView == 2) DrawPlaceNameLabels(sx, sy);
+    if (AppMode == ModeDeploymentEditor)
+        DrawObjectiveNumber(x, y, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2);
+    else if (ObjectiveView == 2)
+        DrawObjectiveMarker(x, y, sx, sy);
+    if (MovementPathView == 2 && h.RouteMark) DrawPathStep(x, y, sx, sy);
+}
+
+void DrawUnitHighlightCircle(uint32_t unit, int32_t kind, int32_t shown) {
+    if (unit >= NoUnit) return;
+    const UnitRecord& r = UnitTable[unit];
+    if (!IsHexOnMap(r.X, r.Y)) return;
+    const bool current = unit == CurrentUnit;
+    int32_t radius = 0;
+    uint32_t colour = White;
+    if (kind == 0) {
+        radius = UnitFireRange(unit);
+        if (!current) {
+            const bool ordered = r.STATUS != StatusTacticalReserve && r.STATUS != StatusLocalReserve &&
+                                 r.STATUS != StatusAttack && r.STATUS != StatusLimitedAttack &&
+                                 (r.GOINGTOX != NoHex && r.GOINGTOX != r.X);
+            if (!ordered) return;
+            colour = Red;
+        }
+    } else if (kind == 1 && shown == 1) {
+        radius = UnitFireRange(unit);
+        if (!current) colour = Yellow;
+    } else if (kind == 2 && shown == 1) {
+        radius = UnitMaxRangeInHexes(unit) + 1;
+        if (!current) colour = Cyan;
+    } else {
+        return;
+    }
+    gfx::ClipToRect(MapAreaRect());
+    gfx::DrawEllipse(CircleAround(r.X, r.Y, radius), 1, colour);
+    gfx::ClearClip();
+}
+
+void DrawCropCircles(int32_t mode) {
+    if (screen::ScreenPanelActive || NoUpdateSwitch) return;
+    auto circles = [](uint32_t u) {
+        if (IsGroundUnit(u) && UnitFireRange(u) > 0) DrawUnitHighlightCircle(u, 0);
+        if (IsAirUnit(u)) DrawUnitHighlightCircle(u, 1);
+        if (UnitMaxRangeInHexes(u) >= 1) DrawUnitHighlightCircle(u, 2);
+    };
+    if (mode == 1) {
+        const uint32_t u = CurrentUnit;
+        if (u >= NoUnit || !IsUnitDefined(u) || !IsUnitOnMap(u)) return;
+        if (AppMode == ModeGame && !IsHexSeenByViewer(UnitTable[u].X, UnitTable[u].Y) && UnitForce(u) != ViewingForce())
+            return;
+        circles(u);
+    } else if (mode == 2) {
+        const uint32_t first = static_cast<uint32_t>(CurrentForce) * 2000;
+        for (uint32_t u = first; u < first + 2000; ++u) {
+            if (!UnitHasEquipment(u, true)) continue;
+            if (IsGroundUnit(u) && UnitFireRange(u) > 0) DrawUnitHighlightCircle(u, 0);
+            if (IsAirUnit(u)) DrawUnitHighlightCircle(u, 1);
+            if (UnitMaxRangeInHexes(u) > 0) {
+                gfx::ClipToRect(MapAreaRect());
+                gfx::DrawEllipse(CircleAround(UnitTable[u].X, UnitTable[u].Y, 1), 1, White);
+                gfx::ClearClip();
+            }
+        }
+    }
+}
+
+void DrawHexCircle(int32_t x, int32_t y) {
+    gfx::ClipToRect(MapAreaRect());
+    gfx::DrawEllipse(CircleAround(x, y, 3), 2, White);
+    gfx::ClearClip();
+}
+
+void DrawArrowHead(const ArrowHead& head, ScreenPoint from, ScreenPoint tip, uint32_t colour) {
+    const double dx = tip.x - from.x, dy = tip.y - from.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0) return;
+    const double back = head.length / (std::tan(head.angle) * length);
+    const double bx = tip.x - dx * back, by = tip.y - dy * back;
+    const double side = head.length / (2 * length);
+    const ScreenPoint base{static_cast<int32_t>(bx), static_cast<int32_t>(by)};
+    const ScreenPoint wing1{static_cast<int32_t>(bx - dy * side), static_cast<int32_t>(by + dx * side)};
+    const ScreenPoint wing2{static_cast<int32_t>(bx + dy * side), static_cast<int32_t>(by - dx * side)};
+    if (head.filled) {
+        gfx::DrawLine(from.x, from.y, base.x, base.y, 2, colour);
+        gfx::FillTriangle(tip, wing1, wing2, colour);
+        return;
+    }
+    gfx::DrawLine(from.x, from.y, base.x, base.y, 2, colour);
+    gfx::DrawLine(base.x, base.y, wing1.x, wing1.y, 2, colour);
+    gfx::DrawLine(wing1.x, wing1.y, tip.x, tip.y, 2, colour);
+    gfx::DrawLine(tip.x, tip.y, wing2.x, wing2.y, 2, colour);
+    gfx::DrawLine(wing2.x, wing2.y, base.x, base.y, 2, colour);
+}
+
+void DrawArrowBetweenHexes(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, uint32_t colour) {
+    if ((fromX == toX && fromY == toY) || fromX == NoHex || toX == NoHex) return;
+    gfx::ClipToRect(MapAreaRect());
+    DrawArrowHead(ArrowHead{}, HexMiddle(fromX, fromY), HexMiddle(toX, toY), colour);
+    gfx::ClearClip();
+}
+
+void DrawObjectiveTracks() {
+    if (AppMode != ModeDeploymentEditor || DeploymentMode != 3) return;
+    // The engine walks the tracks and asks for each arrow through the seam.
+    if (CropCirclesMode == 1) DrawObjectiveTrack();
+    else if (CropCirclesMode == 2) DrawAllObjectiveTracks();
+}
+
+const char* ObjectivesStatusText() {
+    static char b[96];
+    const char* v[3] = {"not floating", "not floating", "floating"};
+    return StatusText(b, sizeof b, "Objectives are currently", ObjectiveView >= 0 && ObjectiveView <= 2 ? v[ObjectiveView] : nullptr);
+}
+const char* PortsStatusText() {
+    static char b[96];
+    return StatusText(b, sizeof b, "Ports are currently",
+                      PortView == 1 ? "not floating" : PortView == 2 ? "floating" : nullptr);
+}
+const char* AirfieldsStatusText() {
+    static char b[96];
+    return StatusText(b, sizeof b, "Airfields are currently",
+                      AirfieldView == 1 ? "not floating" : AirfieldView == 2 ? "floating" : nullptr);
+}
+const char* WeatherStatusText() {
+    static char b[96];
+    return StatusText(b, sizeof b, "Weather is currently",
+                      WeatherView == 0 ? "invisible" : WeatherView == 2 ? "visible" : nullptr);
+}
+const char* UnitIconsStatusText() {
+    static char b[96];
+    return StatusText(b, sizeof b, "Unit icons are currently",
+                      UnitVisibilityView == 0 ? "invisible" : UnitVisibilityView == 1 ? "visible" : nullptr);
+}
+const char* SupplyStatusText() {
+    static char b[96];
+    const char* v[3] = {"invisible", "sources", "trace"};
+    return StatusText(b, sizeof b, "Current supply view option:", SupplyView >= 0 && SupplyView <= 2 ? v[SupplyView] : nullptr);
+}
+const char* PossessionStatusText() {
+    static char b[96];
+    const char* v[3] = {"invisible", "visible", "borders"};
+    return StatusText(b, sizeof b, "Current possession view option:",
+                      PossessionView >= 0 && PossessionView <= 2 ? v[PossessionView] : nullptr);
+}
+const char* PlaceNamesStatusText() {
+    static char b[96];
+    const char* v[3] = {"invisible", "visible", "floating"};
+    return StatusText(b, sizeof b, "Place names are", PlaceNameView >= 0 && PlaceNameView <= 2 ? v[PlaceNameView] : nullptr);
+}
+const char* GridStatusText() {
+    static char b[96];
+    return StatusText(b, sizeof b, "Grid overlay is", GridView == 0 ? "invisible" : GridView == 1 ? "visible" : nullptr);
+}
+
+}  // namespace mapview

@@ -1,0 +1,70 @@
+// What the map view draws over its hexes: possession flags and borders, objective markers and
+// numbers, place-name labels, precipitation, the movement path, the overlays that float above the
+// counters, range circles, the hex circle and the arrows of objective tracks; and the short texts
+// that tell the state of each view option.
+#pragma once
+#include <cstdint>
+
+#include "services/ScreenTypes.h"
+
+namespace mapview {
+
+void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// A border on each side whose neighbour (on the map, in play, not water) has the other owner.
+void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// The owner's flag on an objective hex (with its value in the game's larger views); in the
+// deployment editor on a hex of an objective track.
+void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// The deployment editor's number of the current formation's objective point on the hex, centred
+// on (centreX, centreY).
+void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY);
+// Where place name `index` is written on the screen; x 9999 when it is not in use or lies outside
+// the visible columns (with half the label's width to spare) and rows.
+ScreenRect PlaceNameLabelRect(int32_t index);
+// Every label that reaches into the cell at (sx, sy), clipped to the cell (so that redrawing one
+// hex never cuts a label), or whole in the large font with place names shown unclipped.
+void DrawPlaceNameLabels(int32_t sx, int32_t sy);
+// While a pass over many cells runs, the labels of the view are measured once and kept (names,
+// view and sizes must not change meanwhile); the pass ends by dropping them.
+void KeepPlaceLabelsForPass();
+void DropPlaceLabels();
+void DrawPrecipitation(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// The route's arrow on a marked hex and the step's cost.
+void DrawPathStep(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// Ports, airfields, weather, names, objectives and the path when they float above the counters.
+void DrawFloatingOverlays(int32_t x, int32_t y, int32_t sx, int32_t sy);
+
+// The range circles of the current unit (mode 1) or of the current force's units (mode 2).
+void DrawCropCircles(int32_t mode);
+// A circle of the unit's range around its hex: kind 0 its fire range (white for the current
+// unit, red for a unit with an order), 1 its fire range (white or yellow), 2 its longest range
+// plus one (white or cyan). Kinds 1 and 2 only when `shown` is 1.
+void DrawUnitHighlightCircle(uint32_t unit, int32_t kind, int32_t shown = 1);
+// A white circle three hexes across around the hex.
+void DrawHexCircle(int32_t x, int32_t y);
+// A line of the colour (0xRRGGBB) from the middle of one hex to the middle of the other, ending in
+// a filled head; nothing for the same hex or a hex x of 999.
+void DrawArrowBetweenHexes(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, uint32_t colour);
+struct ArrowHead {
+    int32_t length = 12;
+    double angle = 0.7853981633974483;
+    bool filled = true;
+};
+// The head from `from` to its tip.
+void DrawArrowHead(const ArrowHead& head, ScreenPoint from, ScreenPoint tip, uint32_t colour);
+// The deployment editor's objective tracks as arrows (objective mode only).
+void DrawObjectiveTracks();
+
+// The texts of the view options, "%s %s." in a static buffer each; a value without a text leaves
+// the buffer as it was.
+const char* ObjectivesStatusText();
+const char* PortsStatusText();
+const char* AirfieldsStatusText();
+const char* WeatherStatusText();
+const char* UnitIconsStatusText();
+const char* SupplyStatusText();
+const char* PossessionStatusText();
+const char* PlaceNamesStatusText();
+const char* GridStatusText();
+
+}  // namespace mapview

@@ -1,0 +1,24 @@
+// The main screen of the game, the editors and playback as one composition: the framed boxes,
+// the map window with its eight scroll arrows, the control panel by mode and the map itself.
+#pragma once
+#include <cstdint>
+
+namespace mapview {
+
+// Rebuilds the whole screen in the back buffer and marks it complete.
+void DrawScreenFrame();
+// The screen rebuilt and the whole back buffer shown (also the body of a repaint).
+void RedrawAndPresent();
+void PaintScreen();
+// After a scenario was read: the game's mode, the sheets of the view size and of the units, and
+// the view and the microview centred on the current unit (the map's middle without one).
+void PrepareMainScreen();
+// The unit box and the control panel of the game, the deployment editor and playback.
+void DrawControlPanelButtons();
+// The icon of the scenario editor's current tool.
+void DrawEditorToolIcon(int32_t tool);
+// The columns and rows of the control panel's 25 x 25 buttons.
+int32_t ControlButtonX(int32_t column);
+int32_t ControlButtonY(int32_t row);
+
+}  // namespace mapview

@@ -1,0 +1,355 @@
+// The unit display box.
+#include "mapview/UnitBox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "engine/actions/UnitStatusTexts.h"
+#include "engine/moves/AirmobileBoarding.h"
+#include "engine/moves/UnitOnMap.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
+#include "gfx/TerrainSheetLayout.h"
+#include "gfx/Toolkit.h"
+#include "mapview/MapRedraw.h"
+#include "mapview/TurnPanels.h"
+#include "mapview/UnitCounters.h"
+#include "mapview/ViewGeometry.h"
+#include "services/Reports.h"
+#include "state/AirmobileLift.h"
+#include "state/FogOfWar.h"
+#include "state/HexPredicates.h"
+#include "state/Formations.h"
+#include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
+#include "state/StackTop.h"
+#include "state/UnitClasses.h"
+#include "state/UnitEquipment.h"
+#include "state/UnitMovement.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+
+namespace mapview {
+
+namespace screen = gfx::screen;
+namespace ts = terrainsheet;
+
+uint32_t UnitBoxUnit = NoUnit;
+
+namespace {
+
+constexpr int32_t StackLimit = 9;
+constexpr int32_t CounterPitch = 4;
+constexpr int32_t GuerrillaIcon = 111;
+
+bool HasItems(uint32_t unit) { return unit < NoUnit && UnitHasEquipment(unit, false); }
+
+// The force the box shows secrets to: the other one when the computer plays CurrentForce.
+int32_t BoxViewer() { return ComputerPlayerSetting == CurrentForce ? 1 - CurrentForce : CurrentForce; }
+
+bool IsHiddenEnemy(uint32_t unit) {
+    if (AppMode != ModeGame || ComputerPlayerSetting == 3) return false;
+    const UnitRecord& r = UnitTable[unit];
+    return !IsHexVisibleToSide(r.X, r.Y, BoxViewer()) && UnitForce(unit) != BoxViewer();
+}
+
+template <size_t N>
+void CopyName(char (&out)[N], const char* name, size_t bytes) {
+    const size_t n = std::min(bytes, N - 1);
+    std::memcpy(out, name, n);
+    out[n] = '\0';
+    out[strnlen(out, n)] = '\0';
+}
+
+void CentredLine(const char* text, int32_t y) {
+    const ScreenRect b = UnitBoxRect();
+    gfx::DrawCentredText(text, b.x + b.width / 2, y, FontSmall);
+}
+
+void Icon(sheet::Cell c, int32_t x, int32_t y) {
+    gfx::DrawTransparent(gfx::SheetUnitView, c.x, c.y, ScreenRect{x, y, c.w, c.h});
+}
+
+// The units of the stack the box shows, first drawn first: from the stack's top down the links,
+// at most 9, stopping at a unit without items (or after the first when it is lifted by helicopter),
+// the moving ones left out and, on a hidden hex, the guerrillas; the unit itself last.
+int32_t StackOfBox(uint32_t unit, uint32_t out[StackLimit]) {
+    const bool hidden = IsHiddenEnemy(unit) || (AppMode == ModeGame && !IsHexVisibleToSide(UnitTable[unit].X,
+                                                                                          UnitTable[unit].Y, BoxViewer()));
+    int32_t n = 0;
+    uint32_t u = ResolveHexUnit(unit);
+    bool sawUnit = false;
+    for (int32_t walked = 0; walked < StackLimit && u < NoUnit; ++walked) {
+        if (!HasItems(u)) break;
+        const UnitRecord& r = UnitTable[u];
+        const bool skip = r.STATUS == StatusMoving || (hidden && static_cast<int32_t>(r.IconWord % 128) == GuerrillaIcon);
+        if (!skip && u != unit) out[n++] = u;
+        if (u == unit) sawUnit = true;
+        if (UnitTable[unit].STATUS == StatusEmbarkedAirmobile) break;
+        u = r.NextInStack;
+    }
+    (void)sawUnit;
+    if (n < StackLimit) out[n++] = unit;  // the given unit last, on top
+    return n;
+}
+
+}  // namespace
+
+ScreenRect UnitBoxRect() {
+    return ScreenRect{screen::UnitBoxLeft, screen::UnitBoxTop, screen::UnitBoxWidth, screen::UnitBoxHeight};
+}
+ScreenRect UnitBoxIconColumn() {
+    const ScreenRect b = UnitBoxRect();
+    return ScreenRect{b.x + 8, b.y + 8, 12, 4 * 16};
+}
+ScreenRect UnitBoxTransportColumn() {
+    const ScreenRect b = UnitBoxRect();
+    return ScreenRect{b.x + b.width - 44, b.y + 8, 36, 4 * 16};
+}
+ScreenPoint UnitBoxCounterAt(int32_t k) {
+    const ScreenRect b = UnitBoxRect();
+    return ScreenPoint{b.x + 64 + CounterPitch * k, b.y + 12 + CounterPitch * k};
+}
+
+bool DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) {
+    const ScreenRect at{left, top, ts::CloseUpWidth, ts::CloseUpHeight};
+    if (!IsHexOnMap(x, y)) {
+        gfx::DrawTransparent(gfx::SheetHexCloseUpBackground0, 0, 0, at);
+        return false;
+    }
+    const HexRecord& h = Hex(x, y);
+    bool drawn = false;
+    // Ground and water backgrounds, then fields, rivers and roads over them.
+    for (int b = 0; b < ts::CloseUpBackgroundCount; ++b)
+        if (b == 0 || h.TerrainLayers[b]) {
+            gfx::DrawTransparent(gfx::SheetHexCloseUpBackground0 + b, 0, 0, at);
+            drawn |= b != 0;
+        }
+    for (int b : {12, 13, 22, 23, 31, 32, 33})
+        if (h.TerrainLayers[b] && ts::CloseUpOverlayNames[b - 12][0]) {
+            gfx::DrawMaskedSprite(at.width, at.height, left, top, gfx::SheetHexCloseUpOverlay0 + (b - 12), 0, 0, 0);
+            drawn = true;
+        }
+    DrawHexCloseUpFeatures(x, y, left, top);
+    return drawn;
+}
+
+void DrawHexCloseUpFeatures(int32_t x, int32_t y, int32_t left, int32_t top) {
+    if (!IsHexOnMap(x, y)) return;
+    const HexRecord& h = Hex(x, y);
+    auto overlay = [&](int b) {
+        if (b - 12 < 0 || b - 12 >= ts::CloseUpOverlaySlotCount || !ts::CloseUpOverlayNames[b - 12][0]) return;
+        gfx::DrawMaskedSprite(ts::CloseUpWidth, ts::CloseUpHeight, left, top, gfx::SheetHexCloseUpOverlay0 + (b - 12), 0,
+                              0, 0);
+    };
+    bool urban = false;
+    for (int b = 14; b <= 17; ++b) urban |= h.TerrainLayers[b] != 0;
+    if (!urban)
+        for (int b = 26; b <= 30; ++b)
+            if (h.TerrainLayers[b]) overlay(b);
+    for (int b = 17; b >= 12; --b)
+        if (h.TerrainLayers[b]) {
+            overlay(b);
+            break;
+        }
+}
+
+void DrawUnitBox(uint32_t unit) {
+    UnitBoxUnit = unit;
+    const ScreenRect box = UnitBoxRect();
+    gfx::DrawFramedBox(box, 1);
+    if (unit >= NoUnit || !HasItems(unit)) return;
+    const UnitRecord& r = UnitTable[unit];
+    if (TextContrast != 2) {
+        if (!DrawHexCloseUp(r.X, r.Y, box.x + 4, box.y + 4)) DrawHexCloseUpFeatures(r.X, r.Y, box.x + 4, box.y + 4);
+        const int32_t cx = box.x + 4 + ts::CloseUpWidth / 2, cy = box.y + 4 + ts::CloseUpHeight / 2;
+        gfx::DrawUnitForceMarker(static_cast<int32_t>(unit), cx, cy);
+        if (IsAirUnit(unit) || IsAttackHelicopter(unit)) gfx::DrawUnitForceMarker(static_cast<int32_t>(unit), cx, cy);
+    }
+    const int force = UnitForce(unit) & 1;
+    char forceName[ForceNameBytes + 1];
+    CopyName(forceName, ForceRecords[force].name, ForceNameBytes);
+    auto drawStack = [&] {
+        uint32_t stack[StackLimit];
+        const int32_t n = StackOfBox(unit, stack);
+        for (int32_t k = 0; k < n; ++k) {
+            const ScreenPoint at = UnitBoxCounterAt(k);
+            DrawUnitCounter(stack[k], at.x, at.y, CounterStyleMap);
+        }
+    };
+    const ScreenRect turn{screen::TurnPanelLeft, screen::TurnPanelTop, screen::TurnPanelWidth, screen::TurnPanelHeight};
+    if (IsHiddenEnemy(unit)) {
+        CentredLine(forceName, box.y + box.height - 30);
+        CentredLine(TypeNameOfUnit(unit).c_str(), box.y + box.height - 20);
+        drawStack();
+        DrawTurnStatusPanel(unit, turn);
+        return;
+    }
+    // The icon column: condition, attack, defence, movement.
+    const ScreenRect icons = UnitBoxIconColumn();
+    const int level = std::clamp(UnitConditionLevel(unit), 0, 4);
+    Icon(sheet::ConditionIconCell(level), icons.x, icons.y);
+    Icon(sheet::AttackIconCell, icons.x, icons.y + 16);
+    Icon(sheet::DefenceIconCell, icons.x, icons.y + 32);
+    Icon(sheet::MovementIconCell, icons.x, icons.y + 48);
+    char line[64];
+    const int32_t range = UnitFireRange(unit);
+    if (range >= 1) std::snprintf(line, sizeof line, "%d R:%d", DisplayedUnitStrength(unit, 1), range);
+    else std::snprintf(line, sizeof line, "%d+%d", DisplayedUnitStrength(unit, 1), DisplayedUnitStrength(unit, 0));
+    gfx::DrawTextAt(line, icons.x + 16, icons.y + 16, FontSmall, 0);
+    std::snprintf(line, sizeof line, "%d", DisplayedUnitStrength(unit, 4));
+    gfx::DrawTextAt(line, icons.x + 16, icons.y + 32, FontSmall, 0);
+    const int32_t left = AppMode == ModeGame ? r.MovementLeft : UnitMovementAllowance(unit, 0);
+    std::snprintf(line, sizeof line, "%d%s%d", left, " of ", UnitMovementAllowance(unit, 0));
+    gfx::DrawTextAt(line, icons.x + 16, icons.y + 48, FontSmall, 0);
+    // The transport column.
+    const bool own = force == CurrentForce || AppMode != ModeGame;
+    if (own) {
+        const ScreenRect t = UnitBoxTransportColumn();
+        const bool canBoard[4] = {CanBoardAirmobileLift(unit), CanBoardTrain(unit), CanBoardAircraft(unit),
+                                  CanBoardShip(unit)};
+        const bool embarked[4] = {IsUnitEmbarkedAirmobile(unit), IsUnitEmbarkedByRail(unit), IsUnitEmbarkedByAir(unit),
+                                  IsUnitEmbarkedBySea(unit)};
+        const bool mayLeave = CanUnitDisembark(unit);
+        for (int row = 0; row < 4; ++row) {
+            const sheet::Cell c = canBoard[row]                 ? sheet::BoardImageCell(row)
+                                  : embarked[row] && mayLeave ? sheet::DisembarkImageCell(row)
+                                                              : sheet::TransportBlankCell;
+            Icon(c, t.x, t.y + 16 * row);
+        }
+    }
+    // Force, formation and status (the type for the other force in the game).
+    CentredLine(forceName, box.y + box.height - 32);
+    const uint32_t formation = FormationOfUnit(unit);
+    if (formation < FormationsPerForce) {
+        char name[FormationNameBytes + 1];
+        CopyName(name, FormationTable[force * FormationsPerForce + formation].name, FormationNameBytes);
+        CentredLine(name, box.y + box.height - 22);
+    }
+    CentredLine(own ? UnitStatusText(unit).c_str() : TypeNameOfUnit(unit).c_str(), box.y + box.height - 12);
+    drawStack();
+    DrawTurnStatusPanel(unit, turn);
+}
+
+void RedrawUnitBoxOfCurrentUnit() { DrawUnitBox(CurrentUnit); }
+
+void RedrawUnitBoxAndPresent(uint32_t unit) {
+    DrawUnitBox(unit);
+    gfx::PresentRect(UnitBoxRect());
+}
+
+uint32_t UnitBoxUnitAtMouse() {
+    const uint32_t unit = UnitBoxUnit < NoUnit ? UnitBoxUnit : CurrentUnit;
+    if (unit >= NoUnit || !HasItems(unit) || IsHiddenEnemy(unit)) return CurrentUnit;
+    uint32_t stack[StackLimit];
+    const int32_t n = StackOfBox(unit, stack);
+    const int32_t size = UnitCounterWidth();
+    // The last drawn lies on top: look from the top down.
+    for (int32_t k = n - 1; k >= 0; --k) {
+        const ScreenPoint at = UnitBoxCounterAt(k);
+        if (screen::MouseInBox(at.x, at.y, size, size)) return stack[k];
+    }
+    return CurrentUnit;
+}
+
+void UnitPanelHint(char* text, int32_t size) {
+    const ScreenRect b = UnitBoxRect();
+    if (!screen::MouseInBox(b.x, b.y, b.width, b.height) || size <= 0) return;
+    text[0] = '\0';
+    const uint32_t unit = CurrentUnit;
+    if (unit >= NoUnit || !HasItems(unit)) return;
+    const ScreenRect icons = UnitBoxIconColumn(), t = UnitBoxTransportColumn();
+    char second[160] = "";
+    const char* first = "Current Unit";
+    char name[160];
+    std::snprintf(name, sizeof name, "%s", FullUnitName(unit).c_str());
+    const uint32_t under = UnitBoxUnitAtMouse();
+    if (screen::MouseInBox(icons.x, icons.y, icons.width, icons.height)) {
+        const int32_t row = (screen::CursorPoint.y - icons.y) / 16;
+        const UnitRecord& r = UnitTable[unit];
+        if (row == 0) std::snprintf(second, sizeof second, "%s %d%%", "Combined supply and readiness:",
+                                    (r.SUPPLY + r.READINESS) / 2);
+        else if (row == 1) std::snprintf(second, sizeof second, "%s %d.", "Attack strength:", DisplayedUnitStrength(unit, 1));
+        else if (row == 2) std::snprintf(second, sizeof second, "%s %d.", "Defense strength:", DisplayedUnitStrength(unit, 4));
+        else std::snprintf(second, sizeof second, "%s %d.", "Movement capability:", UnitMovementAllowance(unit, 0));
+        std::snprintf(text, size, "%s", second);
+        return;
+    }
+    if (screen::MouseInBox(t.x, t.y, t.width, t.height)) {
+        const int32_t row = (screen::CursorPoint.y - t.y) / 16;
+        static const char* const board[4] = {
+            "Click here to board helicopters. Lift capacity required/available:",
+            "Click here to board train. Rail capacity required/available:",
+            "Click here to board aircraft. Airlift capacity required/available:",
+            "Click here to board ship. Sealift capacity required/available:"};
+        const bool embarked[4] = {IsUnitEmbarkedAirmobile(unit), IsUnitEmbarkedByRail(unit), IsUnitEmbarkedByAir(unit),
+                                  IsUnitEmbarkedBySea(unit)};
+        if (row >= 0 && row < 4) {
+            if (embarked[row]) std::snprintf(text, size, "%s", "Click here to disembark.");
+            else std::snprintf(text, size, "%s", board[row]);
+        }
+        return;
+    }
+    if (under != unit && UnitForce(under) == UnitForce(unit)) {
+        std::snprintf(text, size, "%s : %s.", "Grouped unit", "Click here to examine the grouped unit in detail.");
+        return;
+    }
+    const char* click = AppMode == ModeGame && StandardRules
+                            ? "Left click to center on unit."
+                            : "Left click to center on unit. Right click to examine unit in detail.";
+    std::snprintf(text, size, "%s : %s. %s", first, name, click);
+}
+
+void HandleUnitPanelClick(bool rightButton) {
+    const ScreenRect b = UnitBoxRect();
+    if (!screen::PressPanelButton(b.x, b.y, b.width, b.height, false)) return;
+    const uint32_t under = UnitBoxUnitAtMouse();
+    if (under != CurrentUnit && under < NoUnit && UnitForce(under) == UnitForce(CurrentUnit)) {
+        SelectUnit(under, false);
+        const ScreenPoint at = UnitBoxCounterAt(0);
+        screen::MoveCursorToClientPoint(at.x + 8, at.y + 8);
+        RedrawUnitBoxAndPresent(CurrentUnit);
+        return;
+    }
+    const uint32_t unit = CurrentUnit;
+    if (unit >= NoUnit || !HasItems(unit)) return;
+    const ScreenRect icons = UnitBoxIconColumn(), t = UnitBoxTransportColumn();
+    if (screen::MouseInBox(icons.x, icons.y, icons.width, icons.height)) {
+        OpenUnitReport(unit);
+        return;
+    }
+    if (screen::MouseInBox(t.x, t.y, t.width, t.height) && (UnitForce(unit) == CurrentForce || AppMode != ModeGame)) {
+        const int32_t row = (screen::CursorPoint.y - t.y) / 16;
+        switch (row) {
+            case 0:
+                if (CanBoardAirmobileLift(unit)) BoardAirmobileLift(unit);
+                else if (IsUnitEmbarkedAirmobile(unit) && CanUnitDisembark(unit)) RefreshUnitOnMap(unit, true);
+                break;
+            case 1:
+                if (CanBoardTrain(unit)) BoardTrain(unit);
+                else if (IsUnitEmbarkedByRail(unit) && CanUnitDisembark(unit)) RefreshUnitOnMap(unit, true);
+                break;
+            case 2:
+                if (CanBoardAircraft(unit)) BoardAircraft(unit);
+                else if (IsUnitEmbarkedByAir(unit) && CanUnitDisembark(unit)) RefreshUnitOnMap(unit, true);
+                break;
+            case 3:
+                if (CanBoardShip(unit)) BoardShip(unit);
+                else if (IsUnitEmbarkedBySea(unit) && CanUnitDisembark(unit)) RefreshUnitOnMap(unit, true);
+                break;
+            default: return;
+        }
+        RedrawUnitBoxAndPresent(unit);
+        RedrawHex(UnitTable[unit].X, UnitTable[unit].Y, false, false);
+        return;
+    }
+    if (!rightButton) CenterAndRedraw(UnitTable[unit].X, UnitTable[unit].Y);
+    else if (!(AppMode == ModeGame && StandardRules)) OpenUnitReport(unit);
+}
+
+}  // namespace mapview

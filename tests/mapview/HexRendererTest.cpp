@@ -1,0 +1,322 @@
+// The hex painter and the redraw family through the recording toolkit, in the large 2d view of
+// the 1152 x 864 work area (map area at (22, 22), origin (0, 0)): which sheets and cells are drawn
+// in which order for one hex, the counters of a stack, and what each redraw paints.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "gfx/TerrainSheetLayout.h"
+#include "mapview/HexRenderer.h"
+#include "mapview/MapRedraw.h"
+#include "mapview/MapViewScreen.h"
+#include "mapview/UnitCounters.h"
+#include "mapview/ViewGeometry.h"
+#include "state/MapGrid.h"
+#include "state/PathSteps.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "tests/kit/ScreenKit.h"
+#include "tests/mapview/MapViewKit.h"
+
+namespace {
+
+using Args = std::vector<int32_t>;
+
+// A sprite as recorded: sheet and source cell (in cells of the mode's tile), and where.
+struct Sprite {
+    int32_t sheet, column, row, x, y;
+};
+
+class HexRendererTest : public ScreenTest<CMapViewScreen, CMapViewServices> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        mapviewtest::LayOutWorkArea(1152, 864, 0);
+        mapviewtest::ClearViewOptions();
+        LoadMapArt({"........", "........", "........", "........", "........"});
+        SetMapExtent(19, 19);
+    }
+    void TearDown() override {
+        mapviewtest::RestoreViewOptions();
+        mapviewtest::ResetView();
+        ScreenTest::TearDown();
+    }
+    // The tile sprites (cells of the mode's tile size) drawn so far.
+    std::vector<Sprite> Tiles() const {
+        std::vector<Sprite> out;
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite"))
+            if (c.args[0] == gfx::screen::HexTileWidth && c.args[1] == gfx::screen::HexTileHeight)
+                out.push_back({c.args[4], c.args[5] / c.args[0], c.args[6] / c.args[1], c.args[2], c.args[3]});
+        return out;
+    }
+    // The counters drawn (large or small icon sheets): where each top-left went.
+    std::vector<std::pair<int32_t, int32_t>> Counters() const {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite"))
+            if (c.args[4] >= gfx::SheetUnitIcons0 && c.args[4] < gfx::SheetSmallUnitIcons0 + 110)
+                out.push_back({c.args[2], c.args[3]});
+        return out;
+    }
+    void DrawHex(int32_t x, int32_t y) {
+        const ScreenPoint s = mapview::HexToScreen(x, y);
+        mapview::DrawHexTerrain(x, y, s.x, s.y);
+    }
+};
+
+// Hex (2, 2) lies at (91, 88): 40 x 2 - 11 + 22, and a row less one plus half a row, 44 + 22 + 22.
+TEST_F(HexRendererTest, OneHexIsPaintedFromTheGroundUp) {
+    EXPECT_EQ(mapview::HexToScreen(2, 2).x, 91);
+    EXPECT_EQ(mapview::HexToScreen(2, 2).y, 88);
+    HexRecord& h = Hex(2, 2);
+    h.TerrainLayers[LayerHills] = 5;          // sides north and south-east: cell (0, 4)
+    h.TerrainLayers[LayerForest] = 64;        // isolated: cell (7, 7)
+    h.TerrainLayers[LayerRiver] = 9;          // cell (1, 0)
+    h.TerrainLayers[LayerShallowWater] = 63;  // whole hex: variant (2 % 4) * 4 + 2 = 10, cell (9, 2)
+    h.TerrainLayers[LayerRoad] = 18;          // cell (2, 1)
+    h.HexFlags |= HexAnchorage;
+    GridView = 1;
+    mapview::HighlightHexX = 2;
+    mapview::HighlightHexY = 2;
+    AppMode = ModeDeploymentEditor;
+    DrawHex(2, 2);
+    const std::vector<Sprite> tiles = Tiles();
+    // The whole-hex water leaves out the open ground.
+    const std::vector<std::vector<int32_t>> expected = {
+        {1, 0, 4},                    // hills (tile set slot 1)
+        {5, 7, 7},                    // forest (slot 5)
+        {9, 1, 0},                    // river (slot 9)
+        {2, 9, 2},                    // shallow water (slot 2)
+        {15, 2, 1},                   // road (slot 15)
+        {0, 0, 1},                    // the port symbol of the base sheet
+        {gfx::SheetHexOutline, 7, 7}, // the grid
+        {gfx::SheetBrassCursor, 7, 7} // the highlighted hex
+    };
+    ASSERT_EQ(tiles.size(), expected.size());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ((std::vector<int32_t>{tiles[i].sheet, tiles[i].column, tiles[i].row}), expected[i]) << i;
+        EXPECT_EQ(tiles[i].x, 91);
+        EXPECT_EQ(tiles[i].y, 88);
+    }
+}
+
+TEST_F(HexRendererTest, OpenGroundShowsUnlessAGroundLayerFillsTheHex) {
+    DrawHex(3, 1);  // variant (1 % 4) * 4 + 3 = 7: column 8, row 7
+    ASSERT_EQ(Tiles().size(), 1u);
+    EXPECT_EQ(Tiles()[0].sheet, 0);
+    EXPECT_EQ(Tiles()[0].column, 8);
+    EXPECT_EQ(Tiles()[0].row, 7);
+    for (int b : {1, 5, 9, 10, 11}) {
+        toolkit_.calls.clear();
+        Hex(3, 1) = HexRecord{};
+        Hex(3, 1).TerrainLayers[b] = 63;
+        DrawHex(3, 1);
+        ASSERT_FALSE(Tiles().empty()) << b;
+        EXPECT_NE(Tiles()[0].sheet, 0) << b;
+    }
+    // A filled layer beyond byte 11 (cropland) keeps the ground under it.
+    toolkit_.calls.clear();
+    Hex(3, 1) = HexRecord{};
+    Hex(3, 1).TerrainLayers[LayerCropland] = 63;
+    DrawHex(3, 1);
+    EXPECT_EQ(Tiles()[0].sheet, 0);
+}
+
+// Bytes from a file never send a read outside a sheet: a shape code above 64 draws nothing, a
+// shore of 63 or 64 (which would flood the land) neither, an unknown colour takes sheet 24.
+TEST_F(HexRendererTest, OutOfRangeBytesDrawNothingOrTheFallbackSheet) {
+    Hex(3, 1).TerrainLayers[LayerHills] = 65;
+    Hex(3, 1).TerrainLayers[LayerRoad] = 200;
+    Hex(3, 1).ShallowShore = 64;
+    Hex(3, 1).DeepShore = 63;
+    DrawHex(3, 1);
+    ASSERT_EQ(Tiles().size(), 1u);  // the open ground alone
+    UnitVisibilityView = 1;
+    const uint32_t u = AddUnit("force=0 type=10 at=3,1 rifles=10");
+    UnitTable[u].IconWord = 10 + 128 * 300;  // colour 300: no such sheet
+    toolkit_.calls.clear();
+    DrawHex(3, 1);
+    bool fallback = false;
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite"))
+        fallback |= c.args[4] == gfx::SheetUnitIcons0 + 24;
+    EXPECT_TRUE(fallback);
+    UnitTable[u].IconWord = 10 + 128 * 7;
+    EXPECT_EQ(mapview::CounterColourOfUnit(u), 7);
+}
+
+// Counters of a stack in mode 0 at hex (2, 2) (cell at (91, 88)): one at (102, 95); two 4 pixels
+// apart, three 2, four and five 1, the bottom one pushed half a step down-right; five of six shown.
+TEST_F(HexRendererTest, StacksShowUpToTheirInsetWithShrinkingOffsets) {
+    UnitVisibilityView = 1;
+    struct Case {
+        int units;
+        std::vector<std::pair<int32_t, int32_t>> at;  // bottom first
+    };
+    const std::vector<Case> cases = {
+        {1, {{102, 95}}},
+        {2, {{104, 97}, {100, 93}}},
+        {3, {{103, 96}, {101, 94}, {99, 92}}},
+        {4, {{103, 96}, {102, 95}, {101, 94}, {100, 93}}},
+        {6, {{103, 96}, {102, 95}, {101, 94}, {100, 93}, {99, 92}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        ResetGameState();
+        LoadMapArt({"........", "........", "........", "........", "........"});
+        UnitVisibilityView = 1;
+        for (int i = 0; i < c.units; ++i) AddUnit("force=0 type=10 at=2,2 rifles=10");
+        toolkit_.calls.clear();
+        DrawHex(2, 2);
+        EXPECT_EQ(Counters(), c.at);
+    }
+    // The tiny view shows one counter.
+    mapview::SetViewMode(4, false);
+    toolkit_.calls.clear();
+    DrawHex(2, 2);
+    EXPECT_EQ(Counters().size(), 1u);
+}
+
+// An enemy guerrilla under a friendly unit on a hex the viewer has not seen is left out; once
+// seen it shows.
+TEST_F(HexRendererTest, AnUnseenGuerrillaIsSkippedInTheStack) {
+    UnitVisibilityView = 1;
+    AppMode = ModeGame;
+    ComputerPlayerSetting = 2;
+    CurrentForce = 0;
+    AddUnit("force=1 type=111 at=2,2 rifles=10");
+    AddUnit("force=0 type=10 at=2,2 rifles=10");
+    Hex(2, 2).SideBits = 0;
+    DrawHex(2, 2);
+    EXPECT_EQ(Counters().size(), 1u);
+    Hex(2, 2).SideBits = 1;
+    toolkit_.calls.clear();
+    DrawHex(2, 2);
+    EXPECT_EQ(Counters().size(), 2u);
+}
+
+// With unit icons hidden no counter is drawn, and the floating port still is, after everything.
+TEST_F(HexRendererTest, FloatingOverlaysAreDrawnWithUnitsHidden) {
+    UnitVisibilityView = 0;
+    PortView = 2;
+    AddUnit("force=0 type=10 at=2,2 rifles=10");
+    Hex(2, 2).HexFlags |= HexAnchorage;
+    DrawHex(2, 2);
+    EXPECT_TRUE(Counters().empty());
+    const std::vector<Sprite> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles.back().sheet, 0);
+    EXPECT_EQ(tiles.back().column, 0);
+    EXPECT_EQ(tiles.back().row, 1);
+    // Not floating: drawn with the hex, before the counters.
+    PortView = 1;
+    UnitVisibilityView = 1;
+    toolkit_.calls.clear();
+    DrawHex(2, 2);
+    EXPECT_EQ(Tiles().size(), 2u);
+    EXPECT_EQ(Counters().size(), 1u);
+    EXPECT_EQ(toolkit_.Named("DrawMaskedSprite").back().args[4], gfx::SheetUnitIcons0);
+}
+
+// The 3d views draw the counters twice in a whole redraw: with their hex, then in the final pass.
+TEST_F(HexRendererTest, The3dViewsPaintCountersTwice) {
+    UnitVisibilityView = 1;
+    const uint32_t u = AddUnit("force=0 type=10 at=3,3 rifles=10");
+    for (int32_t mode : {2, 3}) {
+        mapview::SetViewMode(mode, false);
+        toolkit_.calls.clear();
+        mapview::RedrawMapView(0);
+        int markers = 0;
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawUnitForceMarker")) markers += c.args[0] == int32_t(u);
+        EXPECT_EQ(markers, 2) << mode;
+    }
+    mapview::SetViewMode(0, false);
+    toolkit_.calls.clear();
+    mapview::RedrawMapView(0);
+    EXPECT_EQ(toolkit_.Count("DrawUnitForceMarker"), 0);
+    EXPECT_EQ(Counters().size(), 1u);
+}
+
+// Filter 8 paints only counters; filter 1 only hexes with units; 0 every cell of the view.
+TEST_F(HexRendererTest, RedrawFiltersChooseTheCells) {
+    UnitVisibilityView = 1;
+    AddUnit("force=0 type=10 at=3,3 rifles=10");
+    mapview::RedrawMapView(8);
+    EXPECT_TRUE(Tiles().empty());
+    EXPECT_EQ(Counters().size(), 1u);
+    toolkit_.calls.clear();
+    mapview::RedrawMapView(1);
+    EXPECT_EQ(Tiles().size(), 1u);
+    toolkit_.calls.clear();
+    mapview::RedrawMapView(0);
+    // 25 columns (0..948 / 40 + 1) of 20 rows (0..788 / 44 + 2): those whose cell touches the area.
+    int cells = 0;
+    mapview::ForEachViewCell([&](int32_t, int32_t, int32_t, int32_t) { ++cells; });
+    EXPECT_EQ(toolkit_.Named("ClipToRect")[0].args, (Args{22, 22, 948, 788}));
+    EXPECT_GE(static_cast<int>(Tiles().size()), cells);
+    EXPECT_GT(cells, 23 * 17);
+}
+
+TEST_F(HexRendererTest, RedrawHexPresentsItsCellAndHonoursNoUpdate) {
+    auto cellPresented = [&] {
+        for (const gfx::ToolkitCall& c : toolkit_.Named("PresentRect"))
+            if (c.args == Args{91, 88, 51, 44}) return true;
+        return false;
+    };
+    mapview::RedrawHex(2, 2, false, false);
+    EXPECT_TRUE(cellPresented());
+    toolkit_.calls.clear();
+    mapview::RedrawHex(2, 2, true, false);
+    EXPECT_FALSE(cellPresented());
+    NoUpdateSwitch = 1;
+    toolkit_.calls.clear();
+    mapview::RedrawHex(2, 2, false, false);
+    EXPECT_TRUE(toolkit_.calls.empty());
+    NoUpdateSwitch = 0;
+    // The highlight moved nowhere: nothing drawn.
+    mapview::HighlightHexX = 4;
+    mapview::HighlightHexY = 4;
+    mapview::MoveHexHighlight(4, 4);
+    EXPECT_TRUE(toolkit_.calls.empty());
+}
+
+// The route past step 255: the byte holds 255, the hex's own step (280) is drawn with its cost.
+TEST_F(HexRendererTest, RouteStepsPast255ShowTheirOwnStep) {
+    MovementPathView = 1;
+    LoadMapArt({std::string(300, '.').c_str()});
+    for (int i = 0; i <= 290; ++i) PathStepList[i] = PathStep{i, 0, i == 280 ? 77 : 3};
+    PathStepList[291] = PathStep{NoHex, NoHex, 0};
+    Hex(280, 0).RouteMark = 255;
+    DrawHex(280, 0);
+    const auto texts = toolkit_.Named("DrawCentredText");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, "77");
+    PathStepList[0] = PathStep{NoHex, NoHex, 0};
+}
+
+// A scroll step moves the pixels as far as the hexes move: a diagonal step half a row, whatever the
+// parity of the origin (north-east from an even column also takes a row off the origin, from an
+// odd one only the column).
+TEST_F(HexRendererTest, ScrollingMovesTheOriginAndThePixelsTogether) {
+    SetMapExtent(99, 99);
+    struct Case {
+        int32_t direction, fromX, fromY, toX, toY, dx, dy;
+    };
+    for (Case c : {Case{0, 10, 10, 10, 9, 0, 44}, {4, 10, 10, 10, 11, 0, -44}, {2, 10, 10, 12, 10, -80, 0},
+                   {6, 10, 10, 8, 10, 80, 0}, {1, 10, 10, 11, 9, -40, 22}, {1, 11, 10, 12, 10, -40, 22},
+                   {3, 10, 10, 11, 10, -40, -22}, {3, 11, 10, 12, 11, -40, -22}, {5, 11, 10, 10, 11, 40, -22},
+                   {5, 10, 10, 9, 10, 40, -22}, {7, 11, 10, 10, 10, 40, 22}, {7, 10, 10, 9, 9, 40, 22}}) {
+        SCOPED_TRACE(c.direction);
+        mapview::ViewOriginX = c.fromX;
+        mapview::ViewOriginY = c.fromY;
+        toolkit_.calls.clear();
+        mapview::ScrollMapView(c.direction);
+        EXPECT_EQ(mapview::ViewOriginX, c.toX);
+        EXPECT_EQ(mapview::ViewOriginY, c.toY);
+        EXPECT_EQ(toolkit_.Named("ScrollBackBufferArea")[0].args, (Args{22, 22, 948, 788, c.dx, c.dy}));
+    }
+}
+
+}  // namespace

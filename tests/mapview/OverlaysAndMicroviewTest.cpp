@@ -1,0 +1,194 @@
+// The overlays (arrows, circles, place-name labels, the view options' texts) and the microview
+// (tile placement, scrolling limits, hints, the viewport frame) through the recording toolkit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "mapview/MapOverlays.h"
+#include "mapview/MapViewScreen.h"
+#include "mapview/Microview.h"
+#include "mapview/ViewGeometry.h"
+#include "platform/sdl/Keys.h"
+#include "state/MapGrid.h"
+#include "state/PlaceNames.h"
+#include "tests/kit/ScreenKit.h"
+#include "tests/mapview/MapViewKit.h"
+
+namespace {
+
+namespace screen = gfx::screen;
+using Args = std::vector<int32_t>;
+
+class OverlaysTest : public ScreenTest<CMapViewScreen, CMapViewServices> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        mapviewtest::LayOutWorkArea(1152, 864, 0);
+        mapviewtest::ClearViewOptions();
+        LoadMapArt({"........", "........", "........", "........", "........"});
+        SetMapExtent(99, 99);
+        mapview::MicroviewFirstColumn = mapview::MicroviewFirstRow = 0;
+    }
+    void TearDown() override {
+        for (auto& p : PlaceNameTable) p = PlaceName{NoHex, NoHex, {}};
+        mapviewtest::RestoreViewOptions();
+        mapviewtest::ResetView();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(OverlaysTest, TheViewOptionsTexts) {
+    struct Case {
+        int32_t* option;
+        int32_t value;
+        const char* (*text)();
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {&ObjectiveView, 0, mapview::ObjectivesStatusText, "Objectives are currently not floating."},
+        {&ObjectiveView, 2, mapview::ObjectivesStatusText, "Objectives are currently floating."},
+        {&PortView, 1, mapview::PortsStatusText, "Ports are currently not floating."},
+        {&AirfieldView, 2, mapview::AirfieldsStatusText, "Airfields are currently floating."},
+        {&WeatherView, 0, mapview::WeatherStatusText, "Weather is currently invisible."},
+        {&WeatherView, 2, mapview::WeatherStatusText, "Weather is currently visible."},
+        {&UnitVisibilityView, 1, mapview::UnitIconsStatusText, "Unit icons are currently visible."},
+        {&SupplyView, 1, mapview::SupplyStatusText, "Current supply view option: sources."},
+        {&SupplyView, 2, mapview::SupplyStatusText, "Current supply view option: trace."},
+        {&PossessionView, 2, mapview::PossessionStatusText, "Current possession view option: borders."},
+        {&PlaceNameView, 2, mapview::PlaceNamesStatusText, "Place names are floating."},
+        {&GridView, 0, mapview::GridStatusText, "Grid overlay is invisible."},
+    };
+    for (const Case& c : cases) {
+        *c.option = c.value;
+        EXPECT_EQ(std::string(c.text()), c.expected);
+    }
+    // A value without a text leaves the buffer as it was.
+    WeatherView = 1;
+    EXPECT_EQ(std::string(mapview::WeatherStatusText()), "Weather is currently visible.");
+    GridView = 7;
+    EXPECT_EQ(std::string(mapview::GridStatusText()), "Grid overlay is invisible.");
+}
+
+// From (2, 2) at (91, 88) to (4, 2) at (171, 88): middles at (115, 110) and (195, 110); the head's
+// base 12 / tan(pi / 4) = 12 pixels back from the tip, its wings 6 pixels either side.
+TEST_F(OverlaysTest, ArrowsRunFromMiddleToMiddle) {
+    mapview::DrawArrowBetweenHexes(2, 2, 2, 2, 0xFF0000);
+    mapview::DrawArrowBetweenHexes(2, 2, 999, 2, 0xFF0000);
+    EXPECT_TRUE(toolkit_.calls.empty());
+    mapview::DrawArrowBetweenHexes(2, 2, 4, 2, 0x00FFFF);
+    ASSERT_EQ(toolkit_.Count("DrawLine"), 1);
+    const Args line = toolkit_.Named("DrawLine")[0].args;
+    EXPECT_EQ(line[0], 115);
+    EXPECT_EQ(line[1], 110);
+    EXPECT_NEAR(line[2], 183, 1);  // cut toward zero from a product of doubles
+    EXPECT_EQ(line[3], 110);
+    const Args head = toolkit_.Named("FillTriangle")[0].args;
+    EXPECT_EQ(head[0], 195);
+    EXPECT_EQ(head[1], 110);
+    EXPECT_NEAR(head[2], 183, 1);
+    EXPECT_NEAR(head[3], 116, 1);
+    EXPECT_NEAR(head[4], 183, 1);
+    EXPECT_NEAR(head[5], 104, 1);
+    EXPECT_EQ(head[6], 0x00FFFF);
+    EXPECT_EQ(toolkit_.Named("ClipToRect")[0].args, (Args{22, 22, 948, 788}));
+}
+
+// Three hexes around (2, 2) at (91, 88): left 91 - 120 + 4, top 88 - 132, right 91 + 120 + 4 + 40,
+// bottom 88 + 132 + 44; white, 2 pixels.
+TEST_F(OverlaysTest, TheHexCircleSpansThreeHexes) {
+    mapview::DrawHexCircle(2, 2);
+    EXPECT_EQ(toolkit_.Named("DrawEllipse")[0].args, (Args{-25, -44, 280, 308, 2, 0xFFFFFF}));
+}
+
+// A label reaching into a cell is drawn again, clipped to the cell, when the cell is drawn; shown
+// unclipped it is drawn whole in the large font.
+TEST_F(OverlaysTest, PlaceNameLabelsAreClippedToTheCell) {
+    std::memset(PlaceNameTable, 0, sizeof PlaceNameTable);
+    for (auto& p : PlaceNameTable) p.x = NoHex;
+    PlaceNameTable[0] = PlaceName{3, 3, "Orlenburg"};
+    const ScreenRect r = mapview::PlaceNameLabelRect(0);
+    ASSERT_NE(r.x, 9999);
+    EXPECT_EQ(r.width, 9 * 8);  // the recording toolkit's 8 pixels a character
+    const ScreenPoint neighbour = mapview::HexToScreen(4, 3);
+    PlaceNameView = 1;
+    mapview::DrawPlaceNameLabels(neighbour.x, neighbour.y);
+    ASSERT_EQ(toolkit_.Count("DrawTextAt"), 1);
+    EXPECT_EQ(toolkit_.Named("DrawTextAt")[0].text, "Orlenburg");
+    EXPECT_EQ(toolkit_.Named("ClipToRect")[0].args, (Args{neighbour.x - 1, neighbour.y - 1, 51, 44}));
+    PlaceNameView = 3;
+    toolkit_.calls.clear();
+    mapview::DrawPlaceNameLabels(neighbour.x, neighbour.y);
+    EXPECT_EQ(toolkit_.Count("ClipToRect"), 0);
+    EXPECT_EQ(toolkit_.Named("DrawTextAt")[0].args[2], FontLarge);
+    // Far away, nothing.
+    toolkit_.calls.clear();
+    const ScreenPoint far = mapview::HexToScreen(15, 12);
+    mapview::DrawPlaceNameLabels(far.x, far.y);
+    EXPECT_EQ(toolkit_.Count("DrawTextAt"), 0);
+}
+
+// Tiles: 2 pixels a column, even columns a pixel lower; an odd first column lifts all by 2.
+TEST_F(OverlaysTest, MicroviewTilesAlternateByColumn) {
+    const ScreenRect g = mapview::MicroviewGrid();
+    EXPECT_EQ(mapview::MicroviewTileOrigin(0, 0).x, g.x);
+    EXPECT_EQ(mapview::MicroviewTileOrigin(0, 0).y, g.y - 1);
+    EXPECT_EQ(mapview::MicroviewTileOrigin(1, 0).y, g.y - 2);
+    EXPECT_EQ(mapview::MicroviewTileOrigin(1, 3).y, g.y + 4);
+    EXPECT_EQ(mapview::MicroviewTileOrigin(5, 0).x, g.x + 10);
+    mapview::MicroviewFirstColumn = 1;
+    EXPECT_EQ(mapview::MicroviewTileOrigin(1, 0).y, g.y - 4);
+    EXPECT_EQ(mapview::MicroviewTileOrigin(2, 0).y, g.y - 3);
+}
+
+// At the first column the west key and the left band do nothing, and the hint says so.
+TEST_F(OverlaysTest, TheMicroviewCannotScrollPastItsEdges) {
+    EXPECT_EQ(mapview::ScrollDirectionForKey(platform::VK_LEFT), 8);
+    EXPECT_EQ(mapview::ScrollDirectionForKey(platform::VK_UP), 8);
+    EXPECT_EQ(mapview::ScrollDirectionForKey(platform::VK_RIGHT), 2);
+    EXPECT_EQ(mapview::ScrollDirectionForKey(platform::VK_DOWN), 4);
+    const ScreenRect p = mapview::MicroviewPanel(), g = mapview::MicroviewGrid();
+    screen::CursorPoint = ScreenPoint{p.x + 3, g.y + 20};
+    EXPECT_EQ(mapview::ScrollDirectionForKey(0), 8);
+    char first[128] = "", second[128] = "";
+    mapview::MicroviewHint(first, second, sizeof first);
+    EXPECT_STREQ(first, "The microview can not scroll in this direction.");
+    screen::CursorPoint = ScreenPoint{g.x + g.width + 3, g.y + 20};
+    EXPECT_EQ(mapview::ScrollDirectionForKey(0), 2);
+    mapview::MicroviewHint(first, second, sizeof first);
+    EXPECT_STREQ(first, "Scroll microview east.");
+    screen::CursorPoint = ScreenPoint{g.x + 7, g.y + 9};
+    EXPECT_EQ(mapview::ScrollDirectionForKey(0), 8);
+    mapview::MicroviewHint(first, second, sizeof first);
+    EXPECT_STREQ(first, "Click to center on this location.");
+    EXPECT_STREQ(second, "Location 3,5, ");
+    // A scroll east moves the first column by 2 and the grid's pixels 4 to the left.
+    mapview::ScrollMicroview(2);
+    EXPECT_EQ(mapview::MicroviewFirstColumn, 2);
+    EXPECT_EQ(toolkit_.Named("ScrollBackBufferArea")[0].args, (Args{g.x, g.y, g.width, g.height, -4, 0}));
+}
+
+// The viewport frame keeps the pixels under it, and erasing puts them back; a second erase does
+// nothing.
+TEST_F(OverlaysTest, TheViewportFrameIsErasedFromItsSavedPixels) {
+    AppMode = ModeGame;
+    mapview::ViewOriginX = 10;
+    mapview::ViewOriginY = 6;
+    mapview::DrawMicroviewViewport();
+    ASSERT_EQ(toolkit_.Count("SaveViewportPixels"), 1);
+    const ScreenPoint o = mapview::MicroviewTileOrigin(10, 6);
+    const Args saved = toolkit_.Named("SaveViewportPixels")[0].args;
+    EXPECT_EQ(saved[0], o.x);
+    EXPECT_EQ(saved[1], o.y);
+    EXPECT_EQ(toolkit_.Count("DrawLine"), 4);
+    mapview::EraseMicroviewViewport();
+    mapview::EraseMicroviewViewport();
+    EXPECT_EQ(toolkit_.Count("RestoreViewportPixels"), 1);
+}
+
+}  // namespace

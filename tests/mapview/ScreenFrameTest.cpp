@@ -1,0 +1,214 @@
+// The screen frame, the control panel and the unit display box through the recording toolkit:
+// what each mode draws, the rows of buttons the screen has room for, and what the box shows of a
+// unit by who is looking.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
+#include "mapview/MapViewScreen.h"
+#include "mapview/ScreenFrame.h"
+#include "mapview/UnitBox.h"
+#include "state/AirmobileLift.h"
+#include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitStacks.h"
+#include "state/UnitTable.h"
+#include "tests/kit/ScreenKit.h"
+#include "tests/mapview/MapViewKit.h"
+
+namespace {
+
+namespace screen = gfx::screen;
+
+class ScreenFrameTest : public ScreenTest<CMapViewScreen, CMapViewServices> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        mapviewtest::LayOutWorkArea(1152, 864, 0);
+        mapviewtest::ClearViewOptions();
+        LoadMapArt({"..........", "..........", "..........", "..........", ".........."});
+    }
+    void TearDown() override {
+        screen::BackBufferValid = 0;
+        mapviewtest::RestoreViewOptions();
+        mapviewtest::ResetView();
+        ScreenTest::TearDown();
+    }
+    std::vector<int32_t> ButtonImages() const {
+        std::vector<int32_t> out;
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawButton")) out.push_back(c.args[2]);
+        return out;
+    }
+    bool DrewFrom(int32_t sheet, int32_t x, int32_t y) const {
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTransparent"))
+            if (c.args[0] == sheet && c.args[1] == x && c.args[2] == y) return true;
+        return false;
+    }
+    int Texts(const std::string& text) const {
+        int n = 0;
+        for (const gfx::ToolkitCall& c : toolkit_.calls) n += c.text == text;
+        return n;
+    }
+};
+
+// The entry screen: the work area's and the help bar's boxes, no map, no arrows, no panel.
+TEST_F(ScreenFrameTest, TheEntryScreenDrawsNoMap) {
+    AppMode = ModeEntryScreen;
+    screen::BackBufferValid = 0;
+    mapview::DrawScreenFrame();
+    EXPECT_EQ(toolkit_.Count("DrawFramedBox"), 2);
+    EXPECT_EQ(toolkit_.Count("DrawMaskedSprite"), 0);
+    EXPECT_EQ(toolkit_.Count("DrawButton"), 0);
+    EXPECT_EQ(screen::BackBufferValid, 1);
+}
+
+// The game's screen: the boxes (work area, help bar, map window, the frame around the map area,
+// then the unit box), eight arrows and every row of buttons on the tall screen.
+TEST_F(ScreenFrameTest, TheGameScreenHasItsFramesArrowsAndButtons) {
+    AppMode = ModeGame;
+    mapview::DrawScreenFrame();
+    const auto boxes = toolkit_.Named("DrawFramedBox");
+    ASSERT_GE(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].args, (std::vector<int32_t>{0, 0, 1152, 864, 0}));
+    EXPECT_EQ(boxes[3].args, (std::vector<int32_t>{18, 18, 956, 796, 1}));
+    int arrows = 0;
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite"))
+        if (c.args[4] == gfx::SheetArrowheads && c.args[0] == 10) ++arrows;
+    EXPECT_EQ(arrows, 8);
+    const std::vector<int32_t> images = ButtonImages();
+    for (int32_t image : {91, 90, 12, 93, 92, 85, 4, 89, 138, 110, 111, 112, 113, 114, 115, 116, 149})
+        EXPECT_NE(std::find(images.begin(), images.end(), image), images.end()) << image;
+    EXPECT_EQ(screen::ControlPanelY, screen::SidePanelTop + 155);
+    EXPECT_EQ(screen::BackBufferValid, 1);
+}
+
+// The smallest screen has room for two rows: only rows 0 and 1 are drawn in the game.
+TEST_F(ScreenFrameTest, ASmallScreenShowsTwoButtonRows) {
+    mapviewtest::LayOutWorkArea(632, 434, 0);
+    AppMode = ModeGame;
+    mapview::DrawControlPanelButtons();
+    EXPECT_EQ(screen::ControlPanelRows, 2);
+    std::vector<int32_t> images = ButtonImages();
+    std::sort(images.begin(), images.end());
+    EXPECT_EQ(images, (std::vector<int32_t>{4, 12, 85, 90, 91, 92, 93}));
+    const auto buttons = toolkit_.Named("DrawButton");
+    EXPECT_EQ(buttons[0].args[0], screen::ControlPanelX + 13);
+    EXPECT_EQ(buttons[0].args[1], screen::ControlPanelY);
+    EXPECT_EQ(buttons.back().args[0], screen::ControlPanelX + 124);
+    EXPECT_EQ(buttons.back().args[1], screen::ControlPanelY + 37);
+}
+
+TEST_F(ScreenFrameTest, EditorToolIcons) {
+    struct Case {
+        int32_t tool, image;
+    };
+    for (Case c : {Case{5, 5}, {9, 9}, {10, 94}, {11, 105}, {12, 152}, {13, 153}, {4, 29}, {14, 29}}) {
+        toolkit_.calls.clear();
+        mapview::DrawEditorToolIcon(c.tool);
+        EXPECT_EQ(toolkit_.Named("DrawButton")[0].args[2], c.image) << c.tool;
+    }
+}
+
+// An enemy unit on a hex the viewer does not see: the force and type names and the counter, no
+// figures; once seen, the icon column and the figures.
+TEST_F(ScreenFrameTest, TheUnitBoxHidesAnUnseenEnemy) {
+    AppMode = ModeGame;
+    ComputerPlayerSetting = 2;
+    CurrentForce = 0;
+    GameOptionFlags[OptionFogOfWar] = 1;
+    const uint32_t u = AddUnit("force=1 type=10 at=3,3 rifles=10");
+    Hex(3, 3).SideBits = 0;
+    mapview::DrawUnitBox(u);
+    EXPECT_FALSE(DrewFrom(gfx::SheetUnitView, sheet::AttackIconCell.x, sheet::AttackIconCell.y));
+    EXPECT_EQ(toolkit_.Count("DrawTextAt"), 0);
+    EXPECT_GE(toolkit_.Count("DrawCentredText"), 2);
+    Hex(3, 3).SideBits = 1;
+    toolkit_.calls.clear();
+    mapview::DrawUnitBox(u);
+    EXPECT_TRUE(DrewFrom(gfx::SheetUnitView, sheet::AttackIconCell.x, sheet::AttackIconCell.y));
+    EXPECT_EQ(toolkit_.Count("DrawTextAt"), 3);  // attack, defence and movement lines
+    GameOptionFlags[OptionFogOfWar] = 0;
+}
+
+// A stack of ten shows nine counters, the unit itself last; four pixels apart.
+TEST_F(ScreenFrameTest, TheUnitBoxShowsNineOfTenCounters) {
+    AppMode = ModeDeploymentEditor;
+    uint32_t first = NoUnit, last = NoUnit;
+    for (int i = 0; i < 9; ++i) {
+        last = AddUnit("force=0 type=10 at=4,2 rifles=10");
+        if (i == 0) first = last;
+    }
+    // A tenth below the first, linked by hand as a broken file might hold it.
+    const uint32_t tenth = AddUnit("force=0 type=10 at=5,2 rifles=10");
+    RemoveUnitFromMap(tenth);
+    UnitTable[tenth].X = 4;
+    UnitTable[tenth].Y = 2;
+    UnitTable[first].NextInStack = tenth;
+    mapview::DrawUnitBox(last);
+    std::vector<gfx::ToolkitCall> counters;
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite"))
+        if (c.args[4] >= gfx::SheetUnitIcons0 && c.args[4] < gfx::SheetSmallUnitIcons0 + 110) counters.push_back(c);
+    ASSERT_EQ(counters.size(), 9u);
+    for (size_t k = 1; k < counters.size(); ++k) {
+        EXPECT_EQ(counters[k].args[2] - counters[k - 1].args[2], 4);
+        EXPECT_EQ(counters[k].args[3] - counters[k - 1].args[3], 4);
+    }
+}
+
+// The transport column by the unit's state: on a train that it may leave, the disembark image in
+// the train's row; a unit that can board nothing shows the blank image in every row.
+TEST_F(ScreenFrameTest, TheTransportColumnShowsTheUnitsState) {
+    AppMode = ModeDeploymentEditor;
+    const uint32_t u = AddUnit("force=0 type=10 at=4,2 rifles=10");
+    mapview::DrawUnitBox(u);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_FALSE(DrewFrom(gfx::SheetUnitView, sheet::DisembarkImageCell(row).x, sheet::DisembarkImageCell(row).y));
+    EXPECT_TRUE(DrewFrom(gfx::SheetUnitView, sheet::TransportBlankCell.x, sheet::TransportBlankCell.y));
+    UnitTable[u].STATUS = StatusEmbarkedRail;
+    toolkit_.calls.clear();
+    mapview::DrawUnitBox(u);
+    EXPECT_EQ(DrewFrom(gfx::SheetUnitView, sheet::DisembarkImageCell(1).x, sheet::DisembarkImageCell(1).y),
+              CanUnitDisembark(u));
+}
+
+// With textures off the box is filled, and no close-up is drawn.
+TEST_F(ScreenFrameTest, TexturesOffLeaveOutTheCloseUp) {
+    AppMode = ModeDeploymentEditor;
+    const uint32_t u = AddUnit("force=0 type=10 at=4,2 rifles=10");
+    mapview::DrawUnitBox(u);
+    EXPECT_TRUE(DrewFrom(gfx::SheetHexCloseUpBackground0, 0, 0));
+    TextContrast = 2;
+    toolkit_.calls.clear();
+    mapview::DrawUnitBox(u);
+    EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args[4], 1);
+    for (int b = 0; b < 12; ++b) EXPECT_FALSE(DrewFrom(gfx::SheetHexCloseUpBackground0 + b, 0, 0));
+}
+
+// Under the standard rules the hint offers no right click.
+TEST_F(ScreenFrameTest, TheStandardRulesHintOffersOnlyTheLeftClick) {
+    AppMode = ModeGame;
+    const uint32_t u = AddUnit("force=0 type=10 at=4,2 rifles=10");
+    CurrentUnit = u;
+    mapview::DrawUnitBox(u);
+    const ScreenRect box = mapview::UnitBoxRect();
+    screen::CursorPoint = ScreenPoint{box.x + 80, box.y + 100};
+    char text[256] = "";
+    StandardRules = 0;
+    mapview::UnitPanelHint(text, sizeof text);
+    EXPECT_NE(std::string(text).find("Right click to examine unit in detail."), std::string::npos) << text;
+    StandardRules = 1;
+    mapview::UnitPanelHint(text, sizeof text);
+    EXPECT_EQ(std::string(text).find("Right click"), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find("Left click to center on unit."), std::string::npos);
+    StandardRules = 0;
+}
+
+}  // namespace
