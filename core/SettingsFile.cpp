@@ -232,6 +232,8 @@ void ApplySettingsAtStartup(bool readOk, bool noIntroSwitchOn) {
     if (!readOk) SetDefaultSettings();
     if (noIntroSwitchOn) NoIntroSwitch = 1;
     if (MusicMode == 5) MusicMode = 4;
+    // A device missing on the last run must not leave the effects neither on nor off.
+    if (SoundEffectsState == 5) SoundEffectsState = 4;
     ThreeWayViewSetting = 0;
 }
 

@@ -42,7 +42,7 @@ bool ReadSettingsFile();
 void SetDefaultSettings();
 bool WriteSettingsFile();
 // What start-up does after the read: defaults on failure, "nointro" kept when switched on,
-// music mode 5 becomes 4, the three-way view word reset.
+// music mode 5 and sound effects state 5 become 4, the three-way view word reset.
 void ApplySettingsAtStartup(bool readOk, bool noIntroSwitchOn);
 // Binds the process to the first processor unless "multicpu" is on; the masks go to "affinity.txt".
 void PinToFirstCpu();

@@ -25,6 +25,20 @@ public:
     // The force editor's colour picker under the title: the chosen colour index 0..109, or -1 when
     // it was closed without a choice.
     virtual int32_t ChooseIconColour(const char* title) = 0;
+
+    // The editors' screens the shell's menu commands and keys open, each run until closed. Until
+    // their screens exist they show nothing.
+    virtual void OpenMapBoundaries() {}
+    virtual void OpenSetEvents() {}
+    virtual void OpenScenarioProperties() {}
+    virtual void OpenCalendar() {}
+    // The briefing text dialog 0 (scenario), 1 and 2 (the forces' victories), 3 (draw).
+    virtual void OpenBriefingTextDialog(int32_t which) { (void)which; }
+    // The force whose icons the microview shows.
+    virtual void ChooseMicroviewIcons() {}
+    // The force editor's equipment buffer: the current unit's copied (G) or pasted (A).
+    virtual void CopyUnitEquipment() {}
+    virtual void PasteUnitEquipment() {}
 };
 
 CEditorServices& EditorServices();

@@ -116,6 +116,27 @@ public:
     // The deployment mode box of the control panel, showing the mode's name; its field is filled
     // dark while the panel is disabled.
     virtual void DrawDeploymentPanel(const char* modeName, bool disabled) = 0;
+
+    // What the shell's keys, menus and setters ask of the view beyond the calls above; until the
+    // view draws them they do what can be done without it.
+    // The eleven control-panel buttons again (the menu states changed an option they show).
+    virtual void DrawControlPanelButtons(int32_t drawFlag) { (void)drawFlag; }
+    // ZoomMode was set: its metrics and sheets, and with redraw the screen, keeping the hex under
+    // the mouse there when asked (else the centre hex).
+    virtual void ApplyZoomMode(bool redraw, bool keepMouseHex) {
+        (void)redraw;
+        (void)keepMouseHex;
+        ZoomModeChanged();
+    }
+    // The map scrolled one step (0 north .. 7 north-west), or the microview's frame moved.
+    virtual void ScrollMapStep(int32_t direction) { (void)direction; }
+    virtual void MoveMicroviewFrame(int32_t direction) { (void)direction; }
+    // The main screen drawn again, clearing what overlays it (the space bar).
+    virtual void RedrawMainScreen() {}
+    // The map filled at random (a command no menu carries).
+    virtual void RandomizeMap() {}
+    // Whether the mouse rests inside the map view.
+    virtual bool IsMouseInMapView() { return false; }
 };
 
 CMapViewServices& MapViewServices();

@@ -53,6 +53,29 @@ public:
     virtual void OpenUnitReport(uint32_t unit) = 0;
     virtual void RunFormationReport(int force, uint32_t formation) = 0;
     virtual void RunGroupComposition(int32_t x, int32_t y) = 0;
+
+    // The report and briefing screens the shell's menu commands and keys open, each run until
+    // closed and the screen under it put back. Until their screens exist they show nothing.
+    virtual void OpenSituationBriefing() {}
+    virtual void OpenNewsSummary() {}
+    virtual void OpenWeatherBriefing() {}
+    virtual void OpenExpectedReinforcements() {}
+    virtual void OpenRecentReinforcements() {}
+    virtual void OpenAirBriefing() {}
+    virtual void OpenAirUnitReport() {}
+    virtual void OpenAllUnitsReport() {}
+    virtual void OpenInventoryScreen() {}
+    virtual void OpenTheaterOptions() {}
+    virtual void OpenReplacementPriorities() {}
+    virtual void OpenSetEnvironment() {}
+    // The scenario briefing under its title ("<title> - SCENARIO BRIEFING").
+    virtual void OpenScenarioBriefing(const char* title) { (void)title; }
+    // The default replacement level prompt of force 0 or 1.
+    virtual void PromptDefaultReplacements(int force) { (void)force; }
+    // The end-of-scenario screen (message 1025).
+    virtual void OpenEndOfScenario() {}
+    // Combat planning for the current unit toward its target hex (key P).
+    virtual void OpenCombatPlanningFor(uint32_t unit) { (void)unit; }
 };
 
 CReportServices& ReportServices();

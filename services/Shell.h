@@ -75,6 +75,13 @@ public:
     virtual void OpenDocument(const char* path) = 0;
     // Runs the scenario picker; the chosen scenario's full path, empty when none was chosen.
     virtual std::string OpenScenarioSelection() = 0;
+
+    // The screens of the shell's later half, silent until they exist: the background sound after
+    // a change of music mode (4 stops it), the about box, the advanced game options with the
+    // lock word (0 locks the options of a PBEM game in play).
+    virtual void MusicModeChanged(int32_t mode) { (void)mode; }
+    virtual void ShowAboutBox() {}
+    virtual void RunAdvancedOptions(int32_t allOptionsEditable) { (void)allOptionsEditable; }
 };
 
 CShellServices& ShellServices();

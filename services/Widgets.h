@@ -73,6 +73,8 @@ public:
     // a language switch), each copied so that nothing points into a library once it is released.
     // Nothing without a window.
     virtual void ReloadFontsAndCursors() = 0;
+    // The frame sheet of the text contrast in force loaded again.
+    virtual void ReloadFrameBitmap() {}
 
     // Runs a file dialog: true with the chosen full path and its name without folder, each with
     // its terminator; false when cancelled or when the path does not fit its buffer.

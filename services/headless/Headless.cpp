@@ -18,6 +18,16 @@ HeadlessState g_state;
 CMemoryMessageQueue g_queue;
 
 void Count(const char* call) { ++g_state.calls[call]; }
+// A screen opened: counted and listed with its argument.
+void Screen(const char* call) {
+    Count(call);
+    g_state.screensOpened.push_back(call);
+}
+void Screen(const char* call, const std::string& argument) {
+    Count(call);
+    g_state.screensOpened.push_back(std::string(call) + ":" + argument);
+}
+void Screen(const char* call, int argument) { Screen(call, std::to_string(argument)); }
 
 std::string Str(const char* text) { return text ? text : ""; }
 
@@ -92,6 +102,7 @@ public:
         Count("ReloadFontsAndCursors");
         ++g_state.fontAndCursorReloads;
     }
+    void ReloadFrameBitmap() override { Count("ReloadFrameBitmap"); }
 
     // The scripted answer stands for what the user picked: a name without an extension gets
     // the default one, as the dialog would add it.
@@ -217,6 +228,9 @@ public:
         Count("OpenScenarioSelection");
         return Next(g_state.scenarioSelectionAnswers, std::string());
     }
+    void MusicModeChanged(int32_t mode) override { Screen("MusicModeChanged", mode); }
+    void ShowAboutBox() override { Screen("ShowAboutBox"); }
+    void RunAdvancedOptions(int32_t allOptionsEditable) override { Screen("RunAdvancedOptions", allOptionsEditable); }
 };
 
 class CHeadlessMapView : public CMapViewServices {
@@ -301,6 +315,15 @@ public:
         return Next(g_state.popupMenuAnswers, 0);
     }
     void ZoomModeChanged() override { Count("ZoomModeChanged"); }
+    void DrawControlPanelButtons(int32_t) override { Count("DrawControlPanelButtons"); }
+    void ApplyZoomMode(bool redraw, bool keepMouseHex) override {
+        Count(keepMouseHex ? "ApplyZoomModeAtMouse" : redraw ? "ApplyZoomMode" : "ApplyZoomModeQuietly");
+    }
+    void ScrollMapStep(int32_t direction) override { Screen("ScrollMapStep", direction); }
+    void MoveMicroviewFrame(int32_t direction) override { Screen("MoveMicroviewFrame", direction); }
+    void RedrawMainScreen() override { Count("RedrawMainScreen"); }
+    void RandomizeMap() override { Screen("RandomizeMap"); }
+    bool IsMouseInMapView() override { return g_state.mouseInMapView; }
     void DrawDeploymentPanel(const char* modeName, bool) override {
         Count("DrawDeploymentPanel");
         g_state.deploymentPanels.push_back(Str(modeName));
@@ -364,6 +387,22 @@ public:
         Count("RunGroupComposition");
         g_state.groupCompositions.push_back({x, y});
     }
+    void OpenSituationBriefing() override { Screen("OpenSituationBriefing"); }
+    void OpenNewsSummary() override { Screen("OpenNewsSummary"); }
+    void OpenWeatherBriefing() override { Screen("OpenWeatherBriefing"); }
+    void OpenExpectedReinforcements() override { Screen("OpenExpectedReinforcements"); }
+    void OpenRecentReinforcements() override { Screen("OpenRecentReinforcements"); }
+    void OpenAirBriefing() override { Screen("OpenAirBriefing"); }
+    void OpenAirUnitReport() override { Screen("OpenAirUnitReport"); }
+    void OpenAllUnitsReport() override { Screen("OpenAllUnitsReport"); }
+    void OpenInventoryScreen() override { Screen("OpenInventoryScreen"); }
+    void OpenTheaterOptions() override { Screen("OpenTheaterOptions"); }
+    void OpenReplacementPriorities() override { Screen("OpenReplacementPriorities"); }
+    void OpenSetEnvironment() override { Screen("OpenSetEnvironment"); }
+    void OpenScenarioBriefing(const char* title) override { Screen("OpenScenarioBriefing", Str(title)); }
+    void PromptDefaultReplacements(int force) override { Screen("PromptDefaultReplacements", force); }
+    void OpenEndOfScenario() override { Screen("OpenEndOfScenario"); }
+    void OpenCombatPlanningFor(uint32_t unit) override { Screen("OpenCombatPlanningFor", static_cast<int>(unit)); }
 };
 
 class CHeadlessEditors : public CEditorServices {
@@ -385,6 +424,14 @@ public:
         g_state.colourPickers.push_back(Str(title));
         return Next(g_state.colourAnswers, -1);
     }
+    void OpenMapBoundaries() override { Screen("OpenMapBoundaries"); }
+    void OpenSetEvents() override { Screen("OpenSetEvents"); }
+    void OpenScenarioProperties() override { Screen("OpenScenarioProperties"); }
+    void OpenCalendar() override { Screen("OpenCalendar"); }
+    void OpenBriefingTextDialog(int32_t which) override { Screen("OpenBriefingTextDialog", which); }
+    void ChooseMicroviewIcons() override { Screen("ChooseMicroviewIcons"); }
+    void CopyUnitEquipment() override { Screen("CopyUnitEquipment"); }
+    void PasteUnitEquipment() override { Screen("PasteUnitEquipment"); }
 };
 
 class CHeadlessFiles : public CFileServices {

@@ -170,6 +170,9 @@ struct HeadlessState {
     std::vector<std::pair<int, uint32_t>> formationReports;  // force and formation of each
     std::vector<MapHex> groupCompositions;        // hexes whose group composition was shown
     std::vector<int32_t> unitVisibilities;        // each SetUnitVisibility value
+    // The report, editor and shell screens opened by name ("OpenAirBriefing"), an argument after
+    // a colon where the call has one ("OpenBriefingTextDialog:2"), in order.
+    std::vector<std::string> screensOpened;
 
     // The shell's and map view's state as the engine sees it.
     std::string windowTitle;
@@ -187,6 +190,7 @@ struct HeadlessState {
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window
     uint8_t placement[44] = {};
     bool closing = false;
+    bool mouseInMapView = false;       // what IsMouseInMapView answers
     bool computerPlayerRunning = false;  // what IsComputerPlayerRunning answers
     MapHex highlight;                  // 999, 999: none
     MapHex hexUnderCursor{300, 300};  // none

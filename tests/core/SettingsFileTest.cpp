@@ -113,10 +113,13 @@ TEST_F(SettingsFileTest, NothingIsWrittenWithoutAWindowOrWithABrokenCheckWord) {
 TEST_F(SettingsFileTest, StartUpAdjustments) {
     SetDefaultSettings();
     MusicMode = 5;
+    SoundEffectsState = 5;
     ThreeWayViewSetting = 2;
     NoIntroSwitch = 0;
     ApplySettingsAtStartup(true, true);
     EXPECT_EQ(MusicMode, 4);
+    // Neither on (3) nor off (4) would leave both menu items unchecked where sound works.
+    EXPECT_EQ(SoundEffectsState, 4);
     EXPECT_EQ(ThreeWayViewSetting, 0);
     EXPECT_EQ(NoIntroSwitch, 1);
     ZoomMode = 4;

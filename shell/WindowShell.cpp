@@ -1,0 +1,91 @@
+// The shell's window and the messages it takes from the main window procedure.
+#include "shell/WindowShell.h"
+
+#include "core/ProgramState.h"
+#include "gfx/Blitting.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "gfx/Toolkit.h"
+#include "gfx/WorkArea.h"
+#include "platform/posix/Clock.h"
+#include "platform/sdl/Keys.h"
+#include "platform/sdl/Window.h"
+#include "services/MapView.h"
+#include "services/Reports.h"
+#include "shell/KeyTable.h"
+#include "shell/MenuCommands.h"
+#include "shell/Modes.h"
+#include "shell/ShellState.h"
+#include "shell/ViewSetters.h"
+
+namespace {
+
+CWheelNotches g_wheel;
+
+}  // namespace
+
+bool CWindowShellWindow::SetMenu(const ResourceMenu* menu) { return bar_.SetMenu(menu); }
+
+void CWindowShellWindow::PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    platform::PostMessage(message, wParam, lParam);
+}
+
+uint32_t CWindowShellWindow::TickCount() { return platform::TickCount(); }
+
+void CWindowShellWindow::FillClientBlack() {
+    gfx::screen::FillSolidRect(0, 0, gfx::screen::WorkAreaWidth + 1, gfx::screen::WorkAreaHeight + 1, 0);
+    gfx::PresentAll();
+}
+
+void CWindowShellWindow::EndScreenLoops() { gfx::screen::ScreenActive = 0; }
+
+CWindowShellWindow& WindowShell() {
+    static CWindowShellWindow window;
+    return window;
+}
+
+void InstallWindowShell() { InstallShellWindow(&WindowShell()); }
+
+platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, platform::LParam lParam, bool& handled) {
+    using namespace platform;
+    handled = false;
+    RunAutosaveCheck(ShellWindow().TickCount());
+    if (WindowShell().Bar().HandleMessage(message, wParam, lParam)) {
+        handled = true;
+        return 0;
+    }
+    handled = true;
+    switch (message) {
+        case WM_KEYDOWN:
+            // Keys are ignored while the mouse cursor is hidden (animations, movies, busy phases).
+            if (!gfx::screen::CursorShown) return 0;
+            HandleKeyDown(KeyPress{static_cast<int32_t>(wParam), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0});
+            return 0;
+        case WM_CHAR:
+            HandleCharacter(static_cast<uint32_t>(wParam));
+            return 0;
+        case WM_COMMAND:
+            RunWindowCommand(LowWord(wParam));
+            return 0;
+        case WM_CLOSE:
+            RequestClose();
+            return 0;
+        case WM_MOUSEWHEEL:
+            PostWheelSteps(g_wheel, WheelDelta(wParam));
+            return 0;
+        case WM_XBUTTONDOWN:
+            PostWheelSteps(g_wheel, HighWord(wParam) == XBUTTON1 ? WHEEL_DELTA : -WHEEL_DELTA);
+            return 1;
+        case ShellZoomIn:
+        case ShellZoomOut:
+            RunZoomStep(message, MapViewServices().IsMouseInMapView());
+            return 0;
+        case ShellEndOfScenario:
+            if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
+            ReportServices().OpenEndOfScenario();
+            return 0;
+        default:
+            handled = false;
+            return 0;
+    }
+}

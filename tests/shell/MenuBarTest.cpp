@@ -1,0 +1,286 @@
+// The menu bar offscreen: the band it takes, clicks and keys that post the chosen command, greyed
+// items that post nothing, and the marks the states set.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ProgramMenus.h"
+#include "core/TextTable.h"
+#include "platform/posix/Resources.h"
+#include "platform/sdl/Keys.h"
+#include "platform/sdl/MenuModel.h"
+#include "platform/sdl/MenuTracking.h"
+#include "platform/sdl/Window.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "services/headless/Headless.h"
+#include "gfx/Input.h"
+#include "shell/MenuBar.h"
+#include "shell/Modes.h"
+#include "shell/ShellState.h"
+#include "shell/WindowShell.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
+
+using namespace platform;
+using namespace sdltest;
+
+namespace {
+
+class MenuBarTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ResourceModule = ProgramInstance();
+        ASSERT_TRUE(bar_.SetMenu(LoadResourceMenu(ResourceModule, "GAME_MENU")));
+        Drain();
+    }
+    void TearDown() override {
+        bar_.SetMenu(nullptr);
+        WindowTest::TearDown();
+    }
+    CMenuBar bar_;
+
+    int32_t Title(const char* text) {
+        for (int32_t i = 0; i < GetMenuItemCount(bar_.Handle()); ++i)
+            if (GetMenuString(bar_.Handle(), static_cast<uint32_t>(i), MF_BYPOSITION) == text) return i;
+        return -1;
+    }
+    // Where the title's drop-down lies and the centre of its item at a position.
+    Point ItemCentre(int32_t title, int32_t position) {
+        const Rect t = bar_.TitleRects()[static_cast<size_t>(title)];
+        DropDownLayout l = LayoutDropDown(GetSubMenu(bar_.Handle(), title), Point{t.x, MenuBandHeight()},
+                                          WindowImage().Bounds());
+        const Rect r = l.items[static_cast<size_t>(position)];
+        return Point{r.x + r.width / 2, r.y + r.height / 2};
+    }
+    Point TitleCentre(int32_t title) {
+        const Rect t = bar_.TitleRects()[static_cast<size_t>(title)];
+        return Point{t.x + t.width / 2, t.y + t.height / 2};
+    }
+    // The command the bar posted, 0 for none.
+    static uint32_t Posted() {
+        Message m;
+        return PeekMessage(m, WM_COMMAND, WM_COMMAND, PM_REMOVE) ? LowWord(m.wParam) : 0;
+    }
+    static int32_t Position(MenuHandle menu, uint32_t id) {
+        for (int32_t i = 0; i < GetMenuItemCount(menu); ++i)
+            if (GetMenuItemID(menu, i) == id) return i;
+        return -1;
+    }
+    bool Press(uint32_t message, WParam w, LParam l = 0) { return bar_.HandleMessage(message, w, l); }
+    static void Escapes() {
+        for (int i = 0; i < 4; ++i) PushKey(SDLK_ESCAPE);
+    }
+    // The safety net's leftovers dropped before the next tracking.
+    static void Flush() {
+        ResetMessageQueue();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuBarTest, TheBarTakesItsHeightFromTheClientAndDrawsItsTitles) {
+    const int32_t band = CMenuBar::BarHeight();
+    EXPECT_EQ(MenuBandHeight(), band);
+    EXPECT_EQ(ClientSize().height, WindowSize().height - band);
+    const std::vector<Rect> titles = bar_.TitleRects();
+    ASSERT_EQ(titles.size(), 7u);  // File, Edit, Game, Reports, View, Options, Help
+    EXPECT_EQ(titles[0].x, 2);
+    EXPECT_EQ(titles[1].x, titles[0].Right());
+    // The band's face, and dark text pixels inside the first title.
+    CSurface& image = WindowImage();
+    EXPECT_EQ(image.Row(3)[WindowSize().width - 3] & 0xFFFFFF, 0xF0F0F0u);
+    int dark = 0;
+    for (int32_t y = 0; y < band; ++y)
+        for (int32_t x = titles[0].x; x < titles[0].Right(); ++x) dark += (image.Row(y)[x] & 0xFF) < 0x60;
+    EXPECT_GT(dark, 5);
+    // No menu, no band.
+    bar_.SetMenu(nullptr);
+    EXPECT_EQ(MenuBandHeight(), 0);
+}
+
+TEST_F(MenuBarTest, AClickOnATitleAndAnItemPostsItsCommand) {
+    const int32_t file = Title("&File");
+    ASSERT_EQ(file, 0);
+    MenuHandle sub = GetSubMenu(bar_.Handle(), file);
+    const Point save = ItemCentre(file, Position(sub, 40014));
+    PushClick(SDL_BUTTON_LEFT, save.x, save.y);
+    Escapes();
+    const Point t = TitleCentre(file);
+    EXPECT_TRUE(Press(WM_NCLBUTTONDOWN, HTMENU, MakeLParam(t.x, t.y)));
+    EXPECT_EQ(Posted(), 40014u);
+}
+
+TEST_F(MenuBarTest, AGreyedItemPostsNothing) {
+    bar_.ApplyStates({MenuItemState{40079, -1, 1, false}});
+    EXPECT_TRUE(GetMenuState(bar_.Handle(), 40079, MF_BYCOMMAND) & MF_GRAYED);
+    const int32_t game = Title("&Game");
+    MenuHandle sub = GetSubMenu(bar_.Handle(), game);
+    const Point end = ItemCentre(game, Position(sub, 40079));
+    PushClick(SDL_BUTTON_LEFT, end.x, end.y);
+    Escapes();
+    const Point t = TitleCentre(game);
+    Press(WM_NCLBUTTONDOWN, HTMENU, MakeLParam(t.x, t.y));
+    EXPECT_EQ(Posted(), 0u);
+    Flush();
+    // By the keys: Alt+G opens Game with its first item selected; Down to "&End Scenario", Enter.
+    PushKey(SDLK_DOWN);
+    PushKey(SDLK_RETURN);
+    Escapes();
+    Press(WM_KEYDOWN, VK_MENU);
+    EXPECT_TRUE(Press(WM_KEYDOWN, 'G'));
+    EXPECT_EQ(Posted(), 0u);
+}
+
+TEST_F(MenuBarTest, AltAndALetterOpenATitleAndEnterChooses) {
+    PushKey(SDLK_RETURN);
+    Escapes();
+    Press(WM_KEYDOWN, VK_MENU);
+    EXPECT_TRUE(Press(WM_KEYDOWN, 'G'));  // "&Game": its first item is "End &Turn"
+    EXPECT_EQ(Posted(), 40200u);
+    Flush();
+    // An item's letter inside the drop-down: Alt+R, then "&News"... "Recent &News" is N.
+    PushKey(SDLK_n);
+    Escapes();
+    Press(WM_KEYDOWN, VK_MENU);
+    EXPECT_TRUE(Press(WM_KEYDOWN, 'R'));
+    EXPECT_EQ(Posted(), 40069u);
+}
+
+TEST_F(MenuBarTest, AltAloneLightsTheBarAndTheArrowsMoveBetweenTitles) {
+    Press(WM_KEYDOWN, VK_MENU);
+    Press(WM_KEYUP, VK_MENU);
+    EXPECT_EQ(bar_.KeyboardTitle(), 0);
+    EXPECT_TRUE(Press(WM_KEYDOWN, VK_RIGHT));
+    EXPECT_EQ(bar_.KeyboardTitle(), 1);  // "&Edit"
+    PushKey(SDLK_RETURN);
+    Escapes();
+    EXPECT_TRUE(Press(WM_KEYDOWN, VK_RETURN));
+    EXPECT_EQ(Posted(), 40015u);  // "&Undo"
+    EXPECT_EQ(bar_.KeyboardTitle(), -1);
+    Flush();
+    // Escape leaves the lit bar; other keys go on to the window.
+    Press(WM_KEYDOWN, VK_MENU);
+    Press(WM_KEYUP, VK_MENU);
+    EXPECT_TRUE(Press(WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_EQ(bar_.KeyboardTitle(), -1);
+    EXPECT_FALSE(Press(WM_KEYDOWN, 'N'));
+}
+
+TEST_F(MenuBarTest, RightFromADropDownOpensTheNextTitleAndSubmenusOpenWithRight) {
+    // File's drop-down, Right: Edit's, first item Undo.
+    PushKey(SDLK_RIGHT);
+    PushKey(SDLK_RETURN);
+    Escapes();
+    Press(WM_KEYDOWN, VK_MENU);
+    Press(WM_KEYDOWN, 'F');
+    EXPECT_EQ(Posted(), 40015u);
+    Flush();
+    // View > Possession (its first item, a submenu): Right opens it at "&Flags".
+    PushKey(SDLK_RIGHT);
+    PushKey(SDLK_RETURN);
+    Escapes();
+    Press(WM_KEYDOWN, VK_MENU);
+    Press(WM_KEYDOWN, 'V');
+    EXPECT_EQ(Posted(), 40035u);
+}
+
+TEST_F(MenuBarTest, StatesSetRadioDotsAndTicks) {
+    bar_.ApplyStates({MenuItemState{40064, 1, -1, true}, MenuItemState{40065, 0, -1, true},
+                      MenuItemState{40230, 1, 0, true}, MenuItemState{40202, -1, 1, false}});
+    const uint32_t large = GetMenuState(bar_.Handle(), 40064, MF_BYCOMMAND);
+    EXPECT_TRUE(large & MF_CHECKED);
+    EXPECT_TRUE(large & MFT_RADIOCHECK);
+    EXPECT_FALSE(GetMenuState(bar_.Handle(), 40065, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(bar_.Handle(), 40202, MF_BYCOMMAND) & MF_GRAYED);
+    bar_.ApplyStates({MenuItemState{40202, -1, 0, false}});
+    EXPECT_FALSE(GetMenuState(bar_.Handle(), 40202, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+// The messages the window procedure hands to the shell, with the shell's window installed.
+namespace {
+
+class ShellFeedTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ResourceModule = ProgramInstance();
+        InstallWindowShell();
+        AppMode = ModeEntryScreen;
+        AutosaveDisabled = 1;
+        ASSERT_TRUE(SwapMenu("ENTRY_MENU", true));
+        Drain();
+    }
+    void TearDown() override {
+        InstallShellWindow(nullptr);
+        WindowShell().SetMenu(nullptr);
+        AutosaveDisabled = 0;
+        WindowTest::TearDown();
+    }
+    static LResult Feed(uint32_t message, WParam w, LParam l, bool& handled) {
+        return FeedShellMessage(message, w, l, handled);
+    }
+    static int Count(uint32_t message) {
+        int n = 0;
+        Message m;
+        while (PeekMessage(m, message, message, PM_REMOVE)) ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellFeedTest, TheWheelAndTheSideButtonsBecomeZoomSteps) {
+    bool handled = false;
+    Feed(WM_MOUSEWHEEL, MakeWParam(0, static_cast<uint16_t>(360)), 0, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Count(ShellZoomIn), 3);
+    EXPECT_EQ(Feed(WM_XBUTTONDOWN, MakeWParam(0, XBUTTON2), 0, handled), 1);
+    EXPECT_EQ(Count(ShellZoomOut), 1);
+    // Outside the map view a step changes nothing.
+    ZoomMode = 0;
+    Feed(ShellZoomOut, 0, 0, handled);
+    EXPECT_EQ(ZoomMode, 0);
+}
+
+TEST_F(ShellFeedTest, CommandsReachTheTableAndTheMenuShowsTheirState) {
+    SoundEffectsState = 4;
+    UpdateMenuStates(false, 0);
+    bool handled = false;
+    Feed(WM_COMMAND, MakeWParam(40091, 0), 0, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(SoundEffectsState, 3);
+    EXPECT_TRUE(GetMenuState(WindowShell().Bar().Handle(), 40091, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(WindowShell().Bar().Handle(), 40092, MF_BYCOMMAND) & MF_CHECKED);
+    // 1025: the menu states, then the end-of-scenario screen.
+    Feed(ShellEndOfScenario, 0, 0, handled);
+    EXPECT_EQ(Headless().screensOpened.back(), "OpenEndOfScenario");
+    // A message the shell leaves alone.
+    Feed(WM_PAINT, 0, 0, handled);
+    EXPECT_FALSE(handled);
+}
+
+TEST_F(ShellFeedTest, AltAndALetterReachTheBarBeforeTheKeyTable) {
+    PushKey(SDLK_RETURN);
+    for (int i = 0; i < 4; ++i) PushKey(SDLK_ESCAPE);
+    bool handled = false;
+    Feed(WM_KEYDOWN, VK_MENU, 0, handled);
+    Feed(WM_KEYDOWN, 'F', 0, handled);  // "&File": "Choose &Language" first
+    EXPECT_TRUE(handled);
+    Message m;
+    ASSERT_TRUE(PeekMessage(m, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+    EXPECT_EQ(LowWord(m.wParam), 40237);
+}
+
+TEST_F(ShellFeedTest, KeysAreIgnoredWhileTheCursorIsHidden) {
+    bool handled = false;
+    LastKeyDown = 0;
+    gfx::screen::CursorShown = 0;
+    Feed(WM_KEYDOWN, 'Q', 0, handled);
+    EXPECT_EQ(LastKeyDown, 0);
+    gfx::screen::CursorShown = 1;
+    Feed(WM_KEYDOWN, 'Q', 0, handled);
+    EXPECT_EQ(LastKeyDown, 'Q');
+}

@@ -1,0 +1,598 @@
+// The shell's rules, headless: menu states, the command table against the menus, the key table
+// per mode, the window's small rules, the setters, the leave question and the picker's lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/ProgramMenus.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "services/headless/Headless.h"
+#include "shell/HoverHelp.h"
+#include "shell/KeyTable.h"
+#include "shell/MenuCommands.h"
+#include "shell/Modes.h"
+#include "shell/ScenarioList.h"
+#include "shell/ShellState.h"
+#include "shell/ShellWindow.h"
+#include "shell/ViewSetters.h"
+#include "shell/WindowRules.h"
+#include "state/Formations.h"
+#include "state/ScenarioHeader.h"
+#include "state/ScenarioValues.h"
+#include "state/MapGrid.h"
+#include "state/UndoSnapshot.h"
+#include "state/UnitTable.h"
+#include "tests/kit/GameKit.h"
+
+namespace {
+
+class ShellRulesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ResourceModule = ProgramInstance();
+        RecordingShellWindow() = CRecordingShellWindow{};
+        InstallShellWindow(nullptr);
+        ResetShellState();
+        GameTypeLetter = 'x';
+        AutosaveDisabled = 0;
+        HugeMapSwitch = 0;
+    }
+    CRecordingShellWindow& Window() { return RecordingShellWindow(); }
+    int Calls(const char* name) { return Headless().calls[name]; }
+};
+
+// --- Menu states ---------------------------------------------------------------------------------
+
+TEST_F(ShellRulesTest, MenuStatesFollowTheOptionsAndTheMode) {
+    AppMode = ModeGame;
+    ASSERT_TRUE(SwapMenu("GAME_MENU", true));
+    MusicMode = 5;
+    SoundEffectsState = 4;
+    ZoomMode = 4;
+    StandardRules = 1;
+    ScenarioEnded = 1;
+    MovementPathView = 2;
+    UpdateMenuStates(false, 0);
+    CRecordingShellWindow& w = Window();
+    for (int id : {40087, 40088, 40089, 40090}) EXPECT_EQ(w.Grey(id), 1) << id;
+    EXPECT_EQ(w.Check(40092), 1);
+    EXPECT_EQ(w.Check(40091), 0);
+    // 2d tiny carries the mark.
+    EXPECT_EQ(w.Check(40240), 1);
+    for (int id : {40063, 40064, 40065, 40066, 40067}) EXPECT_EQ(w.Check(id), 0) << id;
+    EXPECT_EQ(w.Grey(40079), 1);
+    EXPECT_EQ(w.Check(40230), 1);
+    for (int id : {40202, 40075, 40076, 40073, 40072, 40074, 40070, 40223}) EXPECT_EQ(w.Grey(id), 1) << id;
+    EXPECT_EQ(w.Check(40061), 1);
+    // A PBEM game greys new, open, go to editor and the computer player.
+    GameTypeLetter = 'y';
+    StandardRules = 0;
+    UpdateMenuStates(false, 0);
+    for (int id : {40010, 40011, 40006, 40080}) EXPECT_EQ(w.Grey(id), 1) << id;
+    for (int id : {40202, 40075, 40223}) EXPECT_EQ(w.Grey(id), 0) << id;
+    EXPECT_EQ(w.Check(40231), 1);
+    EXPECT_EQ(w.Check(40230), 0);
+    // The smallest view has no item: the marks stay as they were.
+    ZoomMode = 6;
+    UpdateMenuStates(false, 0);
+    EXPECT_EQ(w.Check(40240), 1);
+    // Step 10 only outside the entry screen and playback, and only when asked.
+    EXPECT_EQ(Calls("DrawControlPanelButtons"), 0);
+    UpdateMenuStates(true, 0);
+    EXPECT_EQ(Calls("DrawControlPanelButtons"), 1);
+    AppMode = ModeEntryScreen;
+    UpdateMenuStates(true, 0);
+    EXPECT_EQ(Calls("DrawControlPanelButtons"), 1);
+}
+
+TEST_F(ShellRulesTest, StepsApplyOnlyInTheirModes) {
+    auto ids = [](int mode) {
+        AppMode = mode;
+        std::set<int> out;
+        for (const MenuItemState& s : ComputeMenuStates()) out.insert(s.id);
+        return out;
+    };
+    const std::set<int> entry = ids(ModeEntryScreen), game = ids(ModeGame), deploy = ids(ModeDeploymentEditor),
+                        oob = ids(ModeForceEditor);
+    EXPECT_TRUE(entry.count(40207) && entry.count(40211) && !entry.count(40064) && !entry.count(40035));
+    EXPECT_TRUE(oob.count(40091) && !oob.count(40207) && !oob.count(40042));
+    EXPECT_TRUE(deploy.count(40225) && !game.count(40225));
+    EXPECT_TRUE(game.count(40073) && !deploy.count(40073));
+    EXPECT_TRUE(game.count(40079) && !deploy.count(40079));
+}
+
+TEST_F(ShellRulesTest, AMenuThatFailsToLoadLeavesNoMenuAndSkipsTheStates) {
+    Window().failNextMenu = true;
+    EXPECT_FALSE(SwapMenu("GAME_MENU", true));
+    EXPECT_FALSE(Window().HasMenu());
+    EXPECT_EQ(Window().stateUpdates, 0);
+    EXPECT_FALSE(SwapMenu("NO_SUCH_MENU", true));
+    EXPECT_FALSE(Window().HasMenu());
+    // The force editor's swap sets no states.
+    AppMode = ModeScenarioEditor;
+    EnterForceEditorFromMenu();
+    EXPECT_EQ(Window().MenuName(), "OOB_MENU");
+    EXPECT_EQ(Window().stateUpdates, 0);
+    EXPECT_EQ(PreviousAppMode, ModeScenarioEditor);
+}
+
+// Every id of the command table in exactly the menus its letters name (E entry, G game, S scenario
+// editor, F force editor, D deployment; "all" also the loading and playback menus).
+TEST_F(ShellRulesTest, EveryCommandIsInExactlyTheMenusItsLettersName) {
+    const std::map<int, std::string> letters = {
+        {40005, "SFD"}, {40006, "GFD"}, {40008, "EGSFDLV"}, {40010, "SFG"}, {40011, "DSFG"}, {40012, "GSFD"},
+        {40014, "GSFD"}, {40015, "GSFD"}, {40020, "S"}, {40021, "SD"}, {40022, "SD"}, {40023, "SF"},
+        {40026, "S"}, {40028, "SFD"}, {40029, "D"}, {40030, "SD"}, {40031, "SD"}, {40032, "D"}, {40034, "SD"},
+        {40035, "GD"}, {40038, "GSD"}, {40041, "GSD"}, {40042, "GSD"}, {40045, "GD"}, {40047, "GSD"},
+        {40059, "G"}, {40062, "EGSFDLV"}, {40063, "G"}, {40068, "G"}, {40069, "G"}, {40070, "G"}, {40071, "G"},
+        {40072, "G"}, {40075, "G"}, {40078, "G"}, {40079, "G"}, {40080, "G"}, {40081, "G"}, {40082, "SD"},
+        {40083, "FD"}, {40087, "EGSFDLV"}, {40091, "EGSFDLV"}, {40103, "S"}, {40107, "S"}, {40118, "F"},
+        {40119, "FD"}, {40121, "SD"}, {40123, "F"}, {40124, "F"}, {40125, "SFD"}, {40131, "SD"}, {40190, "F"},
+        {40191, "F"}, {40192, "FD"}, {40193, "GD"}, {40194, "G"}, {40195, "GSD"}, {40196, "GSD"},
+        {40198, "GSD"}, {40200, "G"}, {40201, "FD"}, {40202, "G"}, {40203, "GSD"}, {40207, "EGSFD"},
+        {40211, "EGSFD"}, {40214, "S"}, {40216, "F"}, {40223, "G"}, {40224, "SD"}, {40225, "D"}, {40228, "D"},
+        {40230, "G"}, {40232, "D"}, {40237, "E"}, {40238, "SD"}, {40240, "G"},
+    };
+    const std::map<char, std::string> menuOf = {{'E', "ENTRY_MENU"}, {'G', "GAME_MENU"}, {'S', "EDITOR_MENU"},
+                                                {'F', "OOB_MENU"},   {'D', "DEPLOYMENT_MENU"}, {'L', "LOADGAME_MENU"},
+                                                {'V', "VCR_MENU"}};
+    for (const auto& [id, in] : letters) {
+        for (const auto& [letter, name] : menuOf) {
+            const ResourceMenu* menu = platform::LoadResourceMenu(ResourceModule, name.c_str());
+            ASSERT_NE(menu, nullptr) << name;
+            int count = 0;
+            for (int i = 0; i < menu->count; ++i) count += menu->items[i].id == id;
+            EXPECT_EQ(count, in.find(letter) != std::string::npos ? 1 : 0) << id << " in " << name;
+        }
+    }
+}
+
+TEST_F(ShellRulesTest, TheTableHoldsOneHandlerPerIdAndNoneWhereNoneIsGiven) {
+    std::set<int> none = {40007, 40009, 40013, 40024, 40027, 40033, 40044, 40077, 40129, 40130, 40146, 40147,
+                          40149, 40150, 40168, 40169, 40172, 40173, 40176, 40177, 40206, 40210, 40213};
+    for (int id = 40016; id <= 40019; ++id) none.insert(id);
+    for (int id = 40052; id <= 40058; ++id) none.insert(id);
+    for (int id = 40084; id <= 40086; ++id) none.insert(id);
+    for (int id = 40139; id <= 40143; ++id) none.insert(id);
+    EXPECT_EQ(CommandTableSize, 236);
+    for (int id = FirstTableCommand; id <= LastTableCommand; ++id)
+        EXPECT_EQ(CommandHandlerFor(id) == nullptr, none.count(id) == 1) << id;
+    EXPECT_EQ(CommandHandlerFor(40004), nullptr);
+    EXPECT_EQ(CommandHandlerFor(40241), nullptr);
+}
+
+TEST_F(ShellRulesTest, CommandsOfLaterScreensCallOneServiceEach) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {40068, "OpenSituationBriefing"}, {40069, "OpenNewsSummary"}, {40070, "OpenWeatherBriefing"},
+        {40071, "OpenExpectedReinforcements"}, {40078, "OpenAirBriefing"}, {40193, "OpenAirUnitReport"},
+        {40194, "OpenRecentReinforcements"}, {40203, "OpenAllUnitsReport"}, {40223, "OpenTheaterOptions"},
+        {40224, "OpenReplacementPriorities"}, {40021, "OpenSetEnvironment"}, {40030, "OpenCalendar"},
+        {40034, "OpenScenarioProperties"}, {40127, "OpenBriefingTextDialog:2"}, {40132, "PromptDefaultReplacements:1"},
+        {40192, "ChooseMicroviewIcons"}, {40008, "ShowAboutBox"}, {40202, "RunAdvancedOptions:1"},
+    };
+    for (const auto& [id, screen] : cases) {
+        Headless().screensOpened.clear();
+        RunWindowCommand(id);
+        EXPECT_EQ(Headless().screensOpened, std::vector<std::string>{screen}) << id;
+    }
+    // The advanced options are locked in a PBEM game in play.
+    AppMode = ModeGame;
+    GameTypeLetter = 'y';
+    Headless().screensOpened.clear();
+    RunWindowCommand(40202);
+    EXPECT_EQ(Headless().screensOpened, std::vector<std::string>{"RunAdvancedOptions:0"});
+}
+
+TEST_F(ShellRulesTest, BeginNewGameBeginsPlayOnlyAfterAScenarioWasOpened) {
+    AppMode = ModeGame;
+    ASSERT_TRUE(SwapMenu("GAME_MENU", true));
+    UndoSnapshotValid = 0;
+    Headless().messageBoxAnswers = {3};  // "Open"
+    RunWindowCommand(40010);             // nothing chosen in the picker
+    for (const std::string& line : Headless().helpLines) EXPECT_NE(line, "Opening scenario. Please Wait");
+    EXPECT_EQ(Calls("OpenScenarioSelection"), 1);
+    EXPECT_EQ(Window().stateUpdates, 1);  // the swap's, none after
+}
+
+TEST_F(ShellRulesTest, ForceValuesAreAskedWithTheirBoundsAndStored) {
+    AppMode = ModeForceEditor;
+    CurrentForce = 1;
+    Headless().numberAnswers = {150};
+    RunWindowCommand(40233);
+    ASSERT_EQ(Headless().entryBoxes.size(), 1u);
+    EXPECT_EQ(Headless().entryBoxes[0].title, "FORCE MOVEMENT BIAS");
+    EXPECT_EQ(Headless().entryBoxes[0].minimum, 50);
+    EXPECT_EQ(Headless().entryBoxes[0].maximum, 150);
+    EXPECT_EQ(MovePercent[1], 150);
+}
+
+// --- Keys ----------------------------------------------------------------------------------------
+
+TEST_F(ShellRulesTest, EachKeyActsInTheModesItsRowNames) {
+    struct Row {
+        int key;
+        bool shift, control;
+        const char* modes;  // the modes 0..5 where it acts
+    };
+    const Row rows[] = {
+        {0x70, false, false, "012345"}, {0x71, false, false, "03"}, {'C', false, false, "03"},
+        {0x72, false, false, "012345"}, {0x73, false, false, "2"},   {0x73, true, true, "02"},
+        {0x74, false, false, "2"},      {0x75, false, false, "12345"}, {0x76, false, false, "12345"},
+        {0x78, false, false, "0"},      {0x7B, false, false, "012345"}, {0x25, false, false, "013"},
+        {0x67, false, false, "013"},    {'A', false, false, "023"},  {'D', false, false, "03"},
+        {'E', false, false, "0"},       {'F', false, false, "03"},   {'G', false, false, "023"},
+        {'H', false, false, "0"},       {'I', false, false, "013"},  {'L', false, false, "03"},
+        {'M', false, false, "013"},     {'N', false, false, "012345"}, {43, false, false, "012345"},
+        {61, false, false, "012345"},   {95, false, false, "012345"}, {0x2D, false, false, "012345"},
+        {'O', false, false, "0"},       {'P', false, false, "0"},    {'T', false, false, "03"},
+        {'U', false, false, "03"},      {'W', false, false, "0"},    {'Z', false, false, "013"},
+        {0xBE, false, false, "0"},      {0xBC, false, false, "03"},  {'B', false, false, ""},
+        {'Q', false, false, ""},
+    };
+    for (const Row& r : rows)
+        for (int mode = 0; mode <= 5; ++mode)
+            EXPECT_EQ(KeyActsInMode(KeyPress{r.key, r.shift, r.control}, mode),
+                      std::strchr(r.modes, '0' + mode) != nullptr)
+                << "key " << r.key << " mode " << mode;
+}
+
+TEST_F(ShellRulesTest, KeysOpenTheirScreensAndHTwiceBringsTheGunsUp) {
+    AppMode = ModeGame;
+    HandleKeyDown(KeyPress{'A', true, false});
+    HandleKeyDown(KeyPress{'A', false, false});
+    HandleKeyDown(KeyPress{'O', false, false});
+    HandleKeyDown(KeyPress{'T', true, false});
+    EXPECT_EQ(Headless().screensOpened,
+              (std::vector<std::string>{"OpenAirBriefing", "OpenAirUnitReport", "OpenAllUnitsReport", "OpenTheaterOptions"}));
+    EXPECT_EQ(LastKeyDown, 'T');
+    // H after another key: headquarters; H again: the guns. Both redraw the tops.
+    HandleKeyDown(KeyPress{'H', false, false});
+    EXPECT_EQ(LastKeyDown, 'H');
+    HandleKeyDown(KeyPress{'H', false, false});
+    EXPECT_EQ(Calls("RedrawMapAndPresent"), 2);
+    // A key that does nothing is remembered too.
+    HandleKeyDown(KeyPress{'Q', false, false});
+    EXPECT_EQ(LastKeyDown, 'Q');
+    AppMode = ModeForceEditor;
+    HandleKeyDown(KeyPress{'G', false, false});
+    HandleKeyDown(KeyPress{'A', false, false});
+    EXPECT_EQ(Headless().screensOpened.back(), "PasteUnitEquipment");
+}
+
+// --- The window's small rules --------------------------------------------------------------------
+
+TEST_F(ShellRulesTest, CommandLinesNameTheFirstNonSwitchArgumentKeepingItsCase) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string path;
+        CommandLineFileKind kind;
+    };
+    const Case cases[] = {
+        {{"nointro", "/Home/My Games/Varn Crossing.SCE"}, "/Home/My Games/Varn Crossing.SCE", CommandLineFileKind::Scenario},
+        {{"/x/Save.Sal", "qenzlog"}, "/x/Save.Sal", CommandLineFileKind::SavedGame},
+        {{"/x/turn.PBL"}, "/x/turn.PBL", CommandLineFileKind::PbemFile},
+        {{"/x/Scenarios/UpdateMe.SC9"}, "/x/Scenarios/UpdateMe.SC9", CommandLineFileKind::BatchUpdate},
+        {{"/x/notes.txt", "/x/b.sce"}, "/x/notes.txt", CommandLineFileKind::None},
+        {{"nointro", "norandom"}, "", CommandLineFileKind::None},
+        {{"/x/a.sce.bak"}, "/x/a.sce.bak", CommandLineFileKind::None},
+    };
+    for (const Case& c : cases) {
+        const CommandLineFile f = ChooseCommandLineFile(c.arguments);
+        EXPECT_EQ(f.path, c.path);
+        EXPECT_EQ(f.kind, c.kind) << c.path;
+    }
+}
+
+TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
+    AppMode = ModeEntryScreen;
+    for (CommandLineFileKind kind : {CommandLineFileKind::Scenario, CommandLineFileKind::SavedGame,
+                                     CommandLineFileKind::PbemFile, CommandLineFileKind::BatchUpdate,
+                                     CommandLineFileKind::None})
+        EXPECT_FALSE(OpenCommandLineFile(CommandLineFile{"/no/such/file", kind}));
+    EXPECT_EQ(AppMode, ModeEntryScreen);
+    EXPECT_EQ(Window().blackFills, 0);
+    EXPECT_TRUE(Window().menusSet.empty());
+}
+
+TEST_F(ShellRulesTest, TheAutosaveFiresAfterFiveMinutesInTheGameOnly) {
+    AppMode = ModeGame;
+    AutosaveClock = 4000000000u;
+    EXPECT_FALSE(RunAutosaveCheck(4000000000u + 299999));
+    // The tick count wrapped: the difference is unsigned.
+    EXPECT_TRUE(RunAutosaveCheck(4000000000u + 300000));
+    EXPECT_EQ(Headless().autoSaves, std::vector<std::string>{"auto"});
+    EXPECT_EQ(AutosaveClock, 4000000000u + 300000);
+    AutosaveClock = 0;
+    AppMode = ModeScenarioEditor;
+    EXPECT_FALSE(RunAutosaveCheck(400000));
+    AppMode = ModeGame;
+    SetScreenPanelActive(1);
+    EXPECT_FALSE(RunAutosaveCheck(400000));
+    SetScreenPanelActive(0);
+    AutosaveDisabled = 1;
+    EXPECT_FALSE(RunAutosaveCheck(400000));
+}
+
+TEST_F(ShellRulesTest, ZoomStepsFollowTheirTableInsideTheMapView) {
+    const int in[7] = {0, 0, 2, 3, 1, 5, 4}, inHuge[7] = {5, 0, 2, 3, 1, 5, 4}, out[7] = {1, 4, 3, 3, 6, 0, 6};
+    for (int m = 0; m <= 6; ++m) {
+        EXPECT_EQ(ZoomInTarget(m, false), in[m]) << m;
+        EXPECT_EQ(ZoomInTarget(m, true), inHuge[m]) << m;
+        EXPECT_EQ(ZoomOutTarget(m), out[m]) << m;
+    }
+    AppMode = ModeGame;
+    ZoomMode = 0;
+    EXPECT_FALSE(RunZoomStep(ShellZoomIn, true));  // no huge maps
+    EXPECT_FALSE(RunZoomStep(ShellZoomOut, false));  // outside the map view
+    EXPECT_TRUE(RunZoomStep(ShellZoomOut, true));
+    EXPECT_EQ(ZoomMode, 1);
+    EXPECT_EQ(Calls("ApplyZoomModeAtMouse"), 1);
+    HugeMapSwitch = 1;
+    ZoomMode = 0;
+    EXPECT_TRUE(RunZoomStep(ShellZoomIn, true));
+    EXPECT_EQ(ZoomMode, 5);
+}
+
+TEST_F(ShellRulesTest, WheelDeltasAddUpToWholeNotches) {
+    CWheelNotches wheel;
+    EXPECT_EQ(PostWheelSteps(wheel, 360), 3);
+    EXPECT_EQ(Window().posted.size(), 3u);
+    EXPECT_EQ(Window().posted[0].message, static_cast<uint32_t>(ShellZoomIn));
+    EXPECT_EQ(PostWheelSteps(wheel, 119), 0);
+    EXPECT_EQ(PostWheelSteps(wheel, 1), 1);
+    EXPECT_EQ(PostWheelSteps(wheel, 60), 0);
+    // A turn the other way forgets the rest.
+    EXPECT_EQ(PostWheelSteps(wheel, -119), 0);
+    EXPECT_EQ(PostWheelSteps(wheel, -121), -2);
+    EXPECT_EQ(Window().posted.back().message, static_cast<uint32_t>(ShellZoomOut));
+    EXPECT_EQ(Window().posted.size(), 6u);
+}
+
+TEST_F(ShellRulesTest, TheScrollDirectionIsCutAtOneHexBeyondTheMap) {
+    ScrollView v;
+    v.visibleColumns = 10;
+    v.visibleRows = 8;
+    v.mapMaxX = 29;
+    v.mapMaxY = 19;
+    v.originX = 5;
+    v.originY = 5;
+    const int keypad[10] = {8, 5, 4, 3, 6, 8, 2, 7, 0, 1};
+    for (int d = 1; d <= 9; ++d) EXPECT_EQ(CursorScreenArea(d, v), keypad[d]) << d;
+    // At the top-left limit: north and west are blocked, north-east keeps east, north-west none.
+    v.originX = -1;
+    v.originY = -1;
+    EXPECT_EQ(CursorScreenArea(8, v), ScrollNone);
+    EXPECT_EQ(CursorScreenArea(9, v), 2);
+    EXPECT_EQ(CursorScreenArea(7, v), ScrollNone);
+    EXPECT_EQ(CursorScreenArea(1, v), 4);
+    // At the bottom-right limit (29 - 10 + 1, 19 - 8 + 1).
+    v.originX = 20;
+    v.originY = 12;
+    EXPECT_EQ(CursorScreenArea(3, v), ScrollNone);
+    EXPECT_EQ(CursorScreenArea(9, v), 0);
+    v.originX = 19;
+    EXPECT_EQ(CursorScreenArea(6, v), 2);
+    // The mouse: none inside the view or outside the frame, else its arrow's direction.
+    v.originX = v.originY = 5;
+    v.mapView = ScrollRect{20, 20, 100, 100};
+    v.outerFrame = ScrollRect{0, 0, 140, 140};
+    v.arrows[4] = ScrollRect{20, 120, 100, 20};
+    v.mouseX = 50, v.mouseY = 50;
+    EXPECT_EQ(CursorScreenArea(0, v), ScrollNone);
+    v.mouseY = 130;
+    EXPECT_EQ(CursorScreenArea(0, v), 4);
+    v.mouseY = 150;
+    EXPECT_EQ(CursorScreenArea(0, v), ScrollNone);
+}
+
+TEST_F(ShellRulesTest, ARefusedPbemFileClosesWithoutTheClosePrompt) {
+    GameTypeLetter = 'y';
+    AppMode = ModeGame;
+    PostMainWindowRequest(MainWindowRequest::Close);
+    EXPECT_EQ(ClosingFlag, 1);
+    ASSERT_EQ(Window().posted.size(), 1u);
+    EXPECT_EQ(Window().posted[0].message, static_cast<uint32_t>(ShellDestroy));
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+    PostMainWindowRequest(MainWindowRequest::RecentNews);
+    EXPECT_EQ(Window().posted[1].message, static_cast<uint32_t>(ShellCommand));
+    EXPECT_EQ(Window().posted[1].wParam, 40069u);
+}
+
+// --- Setters, prompts, leave and close -----------------------------------------------------------
+
+TEST_F(ShellRulesTest, SettersRedrawByTheirTableAndNothingWhenUnchanged) {
+    AppMode = ModeGame;
+    SwapMenu("GAME_MENU", true);
+    GridView = 0;
+    SetGridView(0);
+    EXPECT_EQ(Calls("RedrawMapAndPresent"), 0);
+    SetGridView(1);
+    EXPECT_EQ(Calls("RedrawMapAndPresent"), 1);
+    EXPECT_EQ(Calls("DrawMicroview"), 0);
+    EXPECT_EQ(Calls("DrawWaitBanner"), 1);
+    EXPECT_EQ(Window().Check(40047), 1);
+    UnitVisibilityView = 1;
+    shell::SetUnitVisibility(0);
+    EXPECT_EQ(Calls("DrawMicroview"), 1);
+    EXPECT_EQ(Calls("DrawWaitBanner"), 1);  // no banner for the unit display
+    TextContrast = 0;
+    SetTextContrast(2);
+    EXPECT_EQ(Calls("ReloadFrameBitmap"), 1);
+    EXPECT_EQ(Calls("DrawScreenFrame"), 1);
+    // Rules in a PBEM game: a box, nothing changed.
+    GameTypeLetter = 'y';
+    StandardRules = 0;
+    SetGameRules(1);
+    EXPECT_EQ(StandardRules, 0);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].title, "PBEM Game");
+    // Music: the sound follows.
+    MusicMode = 0;
+    SetMusicMode(4);
+    EXPECT_EQ(Headless().screensOpened.back(), "MusicModeChanged:4");
+}
+
+TEST_F(ShellRulesTest, TheLeaveQuestionAsksInItsOrder) {
+    // Nothing to lose outside the game: no question.
+    AppMode = ModeScenarioEditor;
+    UndoSnapshotValid = 0;
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveClose), 1);
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+    // In the game: Cancel stays, the second button saves, the third goes.
+    AppMode = ModeGame;
+    Headless().messageBoxAnswers = {1, 2, 3};
+    Headless().saveAnswers = {0};
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveToEditor), 0);
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveToEditor), 0);  // the save failed
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveToEditor), 1);
+    ASSERT_EQ(Headless().messageBoxes.size(), 3u);
+    EXPECT_EQ(Headless().messageBoxes[0].title, Text(1150));
+    EXPECT_EQ(Headless().messageBoxes[0].labels[0], "Cancel");
+    EXPECT_EQ(Headless().messageBoxes[0].labels[1], Text(1154));
+    EXPECT_EQ(Headless().messageBoxes[0].labels[2], Text(1156));
+    // Closing a PBEM game offers Cancel and "Save and close" only.
+    GameTypeLetter = 'y';
+    Headless().messageBoxAnswers = {3};
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveClose), 0);
+    EXPECT_EQ(Headless().messageBoxes.back().labels[1], Text(1153));
+    EXPECT_EQ(Headless().messageBoxes.back().labels[2], "");
+    // A new scenario in a PBEM game is refused; an ended scenario or a saved turn never asks.
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveNewScenario), 0);
+    ScenarioEnded = 1;
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveNewScenario), 1);
+    EXPECT_EQ(Headless().messageBoxes.size(), 4u);
+}
+
+TEST_F(ShellRulesTest, TheCloseWritesTheSettingsAndPostsTheDestroy) {
+    AppMode = ModeScenarioEditor;
+    UndoSnapshotValid = 0;
+    RequestClose();
+    EXPECT_EQ(Window().screenLoopEnds, 1);
+    ASSERT_EQ(Window().posted.size(), 1u);
+    EXPECT_EQ(Window().posted[0].message, static_cast<uint32_t>(ShellDestroy));
+    AppMode = ModeGame;
+    Headless().messageBoxAnswers = {1};
+    RequestClose();
+    EXPECT_EQ(Window().posted.size(), 1u);
+}
+
+TEST_F(ShellRulesTest, TheFirstForceButtonMarksTheForceThatMovesFirst) {
+    std::strcpy(ForceRecords[0].name, "Northern Alliance Corps");  // 23 characters
+    std::strcpy(ForceRecords[1].name, "Red");
+    ScenarioHeader.firstForce = 0;
+    Headless().messageBoxAnswers = {2};
+    FirstForcePrompt();
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].labels[0], "Northern Allian*");
+    EXPECT_EQ(Headless().messageBoxes[0].labels[1], "Red");
+    EXPECT_EQ(ScenarioHeader.firstForce, 1u);
+}
+
+// --- The picker's lists --------------------------------------------------------------------------
+
+TEST_F(ShellRulesTest, NamesSortFoldingOnlyTheLettersAToZ) {
+    std::vector<std::string> names = {"beta.sce", "Alpha.SCE", "_under.sce", "alpha2.sce", "Zulu.sce", "\xc3\x89tape.sce"};
+    std::sort(names.begin(), names.end(), ScenarioNameLess);
+    // Folded, "_" (0x5F) comes before every letter; bytes above 0x7F are left as they are.
+    EXPECT_EQ(names, (std::vector<std::string>{"_under.sce", "Alpha.SCE", "alpha2.sce", "beta.sce", "Zulu.sce",
+                                               "\xc3\x89tape.sce"}));
+    EXPECT_EQ(ScenarioListMaxTop(15), 0);
+    EXPECT_EQ(ScenarioListMaxTop(16), 1);
+    EXPECT_EQ(ScenarioListMaxTop(999), 984);
+    EXPECT_EQ(ScenarioRowText(ScenarioListEntry{"Caddow Gap v.1.2.sce", 0, 0}), "Caddow Gap");
+    EXPECT_EQ(ScenarioRowText(ScenarioListEntry{"Big.SCE", 0, 1}), "Big [HUGE]");
+}
+
+TEST_F(ShellRulesTest, BriefingLinesBreakAtReturnsBlanksOrThirtySevenCharacters) {
+    const std::string text = "Short line\r Then a long sentence that runs past the edge of the line.\r ";
+    const std::vector<BriefingLine> lines = LayoutBriefing(text.c_str(), text.size() + 1);
+    std::vector<std::string> shown;
+    for (const BriefingLine& l : lines) shown.push_back(text.substr(static_cast<size_t>(l.start), static_cast<size_t>(l.length)));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Short line", "Then a long sentence that runs past", "the edge of the line."}));
+    // Thirty-seven characters without a blank go on with the next character.
+    const std::string word(40, 'x');
+    const std::vector<BriefingLine> cut = LayoutBriefing(word.c_str(), word.size() + 1);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].length, 37);
+    EXPECT_EQ(cut[1].start, 37);
+    EXPECT_EQ(cut[1].length, 3);
+    // A final carriage return does not skip past the terminator into what follows it.
+    const char tail[] = "Last\r\0garbage";
+    const std::vector<BriefingLine> end = LayoutBriefing(tail, sizeof tail);
+    ASSERT_EQ(end.size(), 1u);
+    // An unterminated full buffer is read no further than its end.
+    std::string full(BriefingBytes, 'y');
+    const std::vector<BriefingLine> whole = LayoutBriefing(full.data(), full.size());
+    EXPECT_EQ(static_cast<size_t>(whole.back().start + whole.back().length), BriefingBytes);
+    EXPECT_EQ(BriefingMaxTop(14), 0);
+    EXPECT_EQ(BriefingMaxTop(20), 6);
+}
+
+TEST_F(ShellRulesTest, AnIncompleteScenarioShowsTheCautionWithinTheBuffer) {
+    const std::string briefing(BriefingBytes - 1, 'b');
+    const std::string shown = BriefingShown(briefing.c_str(), false, ModeEntryScreen);
+    EXPECT_EQ(shown.size(), BriefingBytes - 1);
+    EXPECT_EQ(shown.rfind("***Incomplete Scenario***\r *        CAUTION        *\r ", 0), 0u);
+    const std::vector<BriefingLine> lines = LayoutBriefing(shown.c_str(), shown.size() + 1);
+    // The blank after each carriage return is skipped: the second line starts at its "*".
+    EXPECT_EQ(shown.substr(static_cast<size_t>(lines[1].start), static_cast<size_t>(lines[1].length)), "*        CAUTION        *");
+    EXPECT_EQ(BriefingShown("x", false, ModeScenarioEditor), "x");
+    EXPECT_EQ(BriefingShown("x", true, ModeGame), "x");
+}
+
+TEST_F(ShellRulesTest, PictureNamesAreBoundedAndStayInTheGraphicsFolders) {
+    EXPECT_EQ(ScenarioPictureNames("Varn Crossing v.2"),
+              (std::vector<std::string>{"Varn Crossing v.2/Varn Crossing v.2", "Varn Crossing v.2", "Varn Crossing/Varn Crossing",
+                                        "Varn Crossing", "xvts_bitmap"}));
+    EXPECT_EQ(ScenarioPictureNames("../../etc"), std::vector<std::string>{"xvts_bitmap"});
+    EXPECT_EQ(ScenarioPictureNames("a/b"), std::vector<std::string>{"xvts_bitmap"});
+    char unterminated[264];
+    std::memset(unterminated, 'T', sizeof unterminated);
+    EXPECT_EQ(ScenarioPictureNames(unterminated, sizeof unterminated), std::vector<std::string>{"xvts_bitmap"});
+}
+
+TEST_F(ShellRulesTest, LeavingThePickerWithAChoiceSetsThePlayMode) {
+    GameTypeLetter = 'w';
+    ComputerPlayerSetting = 2;
+    FinishScenarioSelection("");
+    EXPECT_EQ(ComputerPlayerSetting, 2);
+    FinishScenarioSelection("/data/Varn Crossing.sce");
+    EXPECT_EQ(ComputerPlayerSetting, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellRulesTest, HelpLinesAreDrawnOnlyWhenTheirBytesChange) {
+    EXPECT_TRUE(ShowHoverTexts("Hex 4,5 clear", "Click here to select", false));
+    EXPECT_EQ(Headless().helpLines.size(), 2u);
+    // The mouse moved within the hex: the same texts draw nothing.
+    EXPECT_FALSE(ShowHoverTexts("Hex 4,5 clear", "Click here to select", false));
+    EXPECT_EQ(Headless().helpLines.size(), 2u);
+    EXPECT_FALSE(ShowHoverTexts("Hex 4,5 clear", "", false));
+    EXPECT_EQ(Headless().helpLines.size(), 3u);
+    // A screen closed over the help line: both drawn again, even the empty one.
+    EXPECT_TRUE(ShowHoverTexts("Hex 4,5 clear", "", true));
+    EXPECT_EQ(Headless().helpLines.size(), 5u);
+}
+
+TEST_F(ShellRulesTest, ANewFirstHelpLineRunsTheRepairPassInTheEditors) {
+    LoadMapArt({"...", "..."});
+    AppMode = ModeForceEditor;
+    const uint32_t u = AddUnit("at=1,1 rifles=5");
+    UnitHexIndex[1 * MapGridSize + 1] = static_cast<int16_t>(NoUnit);
+    ShowHoverTexts("Unit panel", "", false);
+    EXPECT_EQ(UnitTable[u].X, 999);
+}
+
+}  // namespace
