@@ -15,6 +15,9 @@
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
+#include "shell/Modes.h"
+#include "shell/ShellServices.h"
+#include "shell/WindowRules.h"
 #include "shell/StartUp.h"
 #include "state/ScenarioContext.h"
 
@@ -60,16 +63,20 @@ int main(int argc, char** argv) {
     gfx::CWindowMessageQueue queue;
     InstallMessageQueueServices(&queue);
 
+    CWindowShellServices shell;
+    InstallShellServices(&shell);
+
     int code = 1;
     if (OpenMainWindow()) {
+        if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
+        OpenCommandLineFile(ChooseCommandLineFile(arguments));
         code = RunMessageLoop();
     } else {
         std::fputs("vardane3: the main window could not be made\n", stderr);
         LogLine("The main window could not be made.");
     }
-    CloseGraphics();
-    platform::ShutdownPlatform();
+    shell.RememberPlacement();
+    RunShutdownSteps();
     gfx::InstallToolkit(nullptr);
-    ShutDown();
     return code;
 }
