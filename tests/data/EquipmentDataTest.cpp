@@ -1,6 +1,7 @@
 // The shipped equipment database: the compiled-in table and the built Equipment.eqp agree after
 // loading, every item can move or is meant not to, the notes the rules read are carried, the
-// texts are our own, and a few items' derived values worked out by hand.
+// texts are our own, every item shows a flag and a 3-D figure of its kind, and a few items'
+// derived values worked out by hand.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,6 +22,7 @@
 #include "core/TextTable.h"
 #include "files/EquipmentChecksum.h"
 #include "files/EquipmentDatabase.h"
+#include "gfx/SheetLayout.h"
 #include "state/BuiltInEquipment.h"
 #include "state/EquipmentTable.h"
 
@@ -67,6 +69,69 @@ protected:
             if (std::strcmp(Text(static_cast<int>(e.NAME)), name) == 0) return e;
         ADD_FAILURE() << "no item named " << name;
         return EquipmentTable[0];
+    }
+    // The year of an item: the last word of its country, "Nation - year".
+    static int ItemYear(int entry) {
+        const std::string country = Text(static_cast<int>(EquipmentTable[entry].COUNTRY));
+        const size_t dash = country.rfind(" - ");
+        return dash == std::string::npos ? 0 : std::atoi(country.c_str() + dash + 3);
+    }
+    // What the figure of an item shows: by its icon, and where one icon serves several kinds, by
+    // its notes (armour, tracks, towing, feet, wheels) and its year.
+    static sheet::FigureClass KindOfFigure(int entry) {
+        using namespace sheet;
+        const EquipmentRecord& e = EquipmentTable[entry];
+        const bool armoured = e.Flags1 & EqArmoured, tracked = e.Flags1 & EqMotorizedSlow;
+        switch (e.EQUIP1) {
+            case IconRifleSquad: case IconMachineGun: case IconLightMortar: case IconAntiTankRifle:
+            case IconShoulderMissile: case IconRaiders: case IconPioneers:
+                return FigureInfantry;
+            case IconCavalry: case IconHorseTeam: return FigureCavalry;
+            case IconFieldGun: case IconAntiTankGun: return FigureFieldGun;
+            case IconLightHowitzer: case IconHeavyHowitzer: return FigureHowitzer;
+            case IconSelfPropelledHowitzer: return FigureSelfPropelledGun;
+            case IconMortar:
+                return armoured                           ? FigureSelfPropelledGun
+                       : (e.Flags1 & EqNeedsTransport) ? FigureHowitzer
+                                                         : FigureInfantry;
+            case IconTruckRockets: case IconTowedRockets: return FigureRocketLauncher;
+            case IconTacticalMissile: case IconMissileCarrier: return FigureMissileLauncher;
+            case IconTankDestroyer: return armoured ? FigureTankDestroyer : FigureLightCar;
+            case IconAntiAircraftGun: return FigureAntiAircraftGun;
+            case IconLightTank: return FigureLightTank;
+            case IconMediumTank: return FigureMediumTank;
+            case IconHeavyTank: case IconBattleTank: return FigureHeavyTank;
+            case IconScoutCar: return FigureArmouredCar;
+            case IconHalftrack:
+                return tracked ? FigureTrackedCarrier : ItemYear(entry) <= 1945 ? FigureHalftrack : FigureArmouredCar;
+            case IconFightingVehicle: return tracked ? FigureTrackedCarrier : FigureArmouredCar;
+            case IconTruck: case IconTractor: return FigureTruck;
+            case IconLightCar: return FigureLightCar;
+            case IconMotorcycle: return (e.Flags1 & EqSlow) ? FigureInfantry : FigureLightCar;
+            case IconWagon: return FigureWagon;
+            case IconTrain: case IconArmouredTrain: case IconRailwayGun: return FigureTrain;
+            case IconLandingCraft: return (e.Flags1 & (1u << 14)) ? FigureSmallBoat : FigureTransportShip;
+            case IconFreighter: return FigureTransportShip;
+            case IconFighter: case IconJetFighter: return FigureFighter;
+            case IconCarrierFighter: return (e.Flags1 & EqActiveDefender) ? FigureFighter : FigureBomber;
+            case IconBomber: case IconAttackAircraft: case IconJetBomber: return FigureBomber;
+            case IconTransportAircraft: case IconReconAircraft: return FigureTransportAircraft;
+            case IconAttackHelicopter: case IconTransportHelicopter: case IconScoutHelicopter: return FigureHelicopter;
+            case IconGunboat: case IconRiverBoat: return FigureSmallBoat;
+            case IconDestroyer: return FigureDestroyer;
+            case IconCruiser: return FigureCruiser;
+            case IconBattleship: return FigureBattleship;
+            case IconCarrier: return FigureCarrier;
+            case IconHeadquarters: return FigureHeadquarters;
+            case IconSupplyColumn: return FigureSupply;
+            case IconPolice: return (e.Flags1 & EqMotorizedFast) ? FigureLightCar : FigureInfantry;
+            case IconEngineerVehicle: return FigureEngineerVehicle;
+            case IconRailwayTroops: return (e.Flags1 & (1u << 28)) ? FigureTrain : FigureInfantry;
+            case IconCoastalBattery: return FigureFortification;
+            case IconRadar: return FigureRadar;
+            default: ADD_FAILURE() << EquipmentName(entry) << ": icon " << e.EQUIP1 << " shows no known kind";
+        }
+        return FigureClassCount;
     }
     // Entry number and record of every shipped entry that is an item, not a category row.
     std::vector<int> ItemEntries() const {
@@ -247,7 +312,7 @@ TEST_F(EquipmentDataTest, EveryNoteTheRulesReadIsCarried) {
     }
 }
 
-TEST_F(EquipmentDataTest, NamesAreUniqueOurOwnAndCountriesInvented) {
+TEST_F(EquipmentDataTest, NamesAreUniqueAndOurOwn) {
     std::set<std::string> interfaceTexts;
     for (int i = 0; i < EnglishTextCount; ++i) interfaceTexts.insert(EnglishTexts[i].text);
     std::map<std::string, int> seen;
@@ -264,16 +329,113 @@ TEST_F(EquipmentDataTest, NamesAreUniqueOurOwnAndCountriesInvented) {
     for (int i : ItemEntries()) {
         const std::string country = Text(static_cast<int>(EquipmentTable[i].COUNTRY));
         EXPECT_EQ(interfaceTexts.count(country), 0u) << country;
-        // "Nation - year", from the 1930s to the 2000s; no nation of the flag table.
-        const size_t dash = country.rfind(" - ");
-        ASSERT_NE(dash, std::string::npos) << EquipmentName(i) << ": " << country;
-        const int year = std::atoi(country.c_str() + dash + 3);
+        const int year = ItemYear(i);
         EXPECT_TRUE(year >= 1930 && year <= 2009) << EquipmentName(i) << ": " << country;
-        EXPECT_EQ(CountryFlagIndex(country.c_str()), 118) << country;
         ++perDecade[year / 10 * 10];
     }
     for (int decade = 1930; decade <= 2000; decade += 10)
         EXPECT_GE(perDecade[decade], 10) << "few items of the " << decade << "s";
+}
+
+// The equipment screens show the flag of an item's country: each names a nation of the flag
+// table and its year, as "Norway - 1942", and the nation without its year answers a flag as well
+// (so the year only picks among a nation's flags). The makes and models stay our own: no name carries
+// an adjective of the invented nations the database began with.
+TEST_F(EquipmentDataTest, EveryCountryIsANationOfTheFlagTableWithItsYear) {
+    const char* inventedNations[] = {"Kaldori", "Veskari", "Tarvoni", "Morrland", "Morrish", "Sundara", "Brevon"};
+    std::map<int, int> perFlag;
+    int items = 0;
+    for (int i : ItemEntries()) {
+        ++items;
+        const std::string name = EquipmentName(i), country = Text(static_cast<int>(EquipmentTable[i].COUNTRY));
+        const size_t dash = country.rfind(" - ");
+        ASSERT_NE(dash, std::string::npos) << name << ": " << country;
+        const std::string nation = country.substr(0, dash), year = country.substr(dash + 3);
+        EXPECT_TRUE(year.size() == 4 && year.find_first_not_of("0123456789") == std::string::npos)
+            << name << ": " << country;
+        const int flag = CountryFlagIndex(country.c_str());
+        EXPECT_TRUE(flag >= 0 && flag < 118) << name << ": " << country << " shows no flag";
+        EXPECT_LT(CountryFlagIndex((nation + " - ").c_str()), 118)
+            << name << ": " << nation << " is no nation of the table";
+        ++perFlag[flag];
+        for (const char* invented : inventedNations) {
+            EXPECT_EQ(name.find(invented), std::string::npos) << name;
+            EXPECT_EQ(country.find(invented), std::string::npos) << country;
+        }
+    }
+    // Spread over the table: many flags, none holding more than a tenth of the items.
+    EXPECT_GE(perFlag.size(), 20u);
+    for (const auto& [flag, count] : perFlag) EXPECT_LE(count * 10, items) << "flag " << flag;
+}
+
+// A few items' flags, worked out by hand from the table: the first name in table order that occurs
+// in the text answers, so a year picks among a nation's flags.
+TEST_F(EquipmentDataTest, FlagsOfShippedItemsWorkedOutByHand) {
+    struct Case {
+        const char* name;
+        const char* country;
+        int flag;
+    };
+    const Case cases[] = {
+        {"Line Rifle Squad 31", "Germany - 1931", 39},                   // "Germany - 193"
+        {"Motor Rifle Squad 63", "Germany - 1963", 41},                  // no year entry: "Germany"
+        {"Parachute Squad 40", "Romania - 1940", 83},                    // "Romania - 194" before "Romania"
+        {"Kessmar Battle Tank 65", "Austria - 1965", 6},                 // "Austria -", not "Austria Hungary -"
+        {"Tarnek Long Range SAM 83", "Czechoslovakia - 1983", 30},       // "Czech" occurs in it
+        {"Grenadier Squad 42", "Italy - 1942", 53},
+        {"Vellis Self-Propelled Howitzer 92", "Brazil - 1992", 14},
+        {"Castamor Fleet Carrier 43", "United States - 1943", 104},
+    };
+    for (const Case& c : cases) {
+        const EquipmentRecord& e = Item(c.name);
+        EXPECT_STREQ(Text(static_cast<int>(e.COUNTRY)), c.country) << c.name;
+        EXPECT_EQ(CountryFlagIndex(Text(static_cast<int>(e.COUNTRY))), c.flag) << c.name;
+    }
+}
+
+// A few items' figures, worked out by hand from the figure table and items.txt: the items of a
+// kind take its figures in turn in entry order, those of 1950 and later the later figures (i50...)
+// where the kind has any; figure 0 and a repeated name are skipped.
+TEST_F(EquipmentDataTest, FiguresOfShippedItemsWorkedOutByHand) {
+    struct Case {
+        const char* name;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {"Line Rifle Squad 31", "i00001"},     // the first foot troops of before 1950: i00000 is skipped
+        {"Grenadier Squad 42", "i00002"},      // the second
+        {"Motor Rifle Squad 63", "i50171"},    // the first later foot troops: i50171..i50182
+        {"Assault Rifle Squad 88", "i50172"},  // the second
+        {"Fusilier Squad 34", "i00003"},       // the third earlier one
+        {"Division Staff 39", "i99301"},       // the one headquarters figure
+        {"Kessmar Battleship 39", "i99113"},   // battleships i99113..i99115, the first
+        {"Pellam Battlecruiser 36", "i99115"}, // the third
+        {"Vellis Supercarrier 76", "i99116"},  // carriers i99116 and i99118 in turn; no later ones
+    };
+    for (const Case& c : cases) {
+        const EquipmentRecord& e = Item(c.name);
+        ASSERT_TRUE(e.EQUIP2 > 0 && e.EQUIP2 < sheet::FigureCount) << c.name;
+        EXPECT_STREQ(sheet::FigureNames[e.EQUIP2], c.figure) << c.name;
+    }
+    EXPECT_EQ(Item("Division Staff 39").EQUIP2, sheet::FigureOfHeadquarters);
+    EXPECT_EQ(Item("Line Rifle Squad 31").EQUIP2, 1);
+}
+
+// The 3-D views draw an item's figure (EQUIP2): every item has one of its kind, never figure 0
+// (the picture a missing figure falls back to), and the items spread over the figures.
+TEST_F(EquipmentDataTest, EveryItemHasAFigureOfItsKind) {
+    std::set<int32_t> figures;
+    int items = 0;
+    for (int i : ItemEntries()) {
+        ++items;
+        const EquipmentRecord& e = EquipmentTable[i];
+        ASSERT_TRUE(e.EQUIP2 > 0 && e.EQUIP2 < sheet::FigureCount) << EquipmentName(i) << ": figure " << e.EQUIP2;
+        EXPECT_EQ(sheet::FigureClassOf(e.EQUIP2), KindOfFigure(i))
+            << EquipmentName(i) << ": figure " << e.EQUIP2 << " (" << sheet::FigureNames[e.EQUIP2] << ")";
+        figures.insert(e.EQUIP2);
+    }
+    EXPECT_GE(static_cast<int>(figures.size()) * 2, items) << "few figures for so many items";
+    EXPECT_EQ(EquipmentTable[0].EQUIP2, 0) << "a category row has no figure";
 }
 
 TEST_F(EquipmentDataTest, ValuesFitTheirScales) {
@@ -314,7 +476,7 @@ TEST_F(EquipmentDataTest, DerivedValuesWorkedOutByHand) {
     };
     const Case cases[] = {
         // foot squad, AP 48: (48 + 4) / 8 = 6; DF stays 6
-        {"Kaldorian Grenadier Squad 42", 6, 6, 6},
+        {"Grenadier Squad 42", 6, 6, 6},
         // towed long gun, AP 264: 268 / 8 = 33; DF 2 + 13 / 10 = 3
         {"Brenholt HH-36 Heavy Howitzer", 33, 3, 2},
         // tank, armour 330: DF 330 / 10 + 5 = 38; the raw DF (its 55 tonnes) stays as early range
@@ -357,18 +519,19 @@ TEST_F(EquipmentDataTest, WeaponsTextLinesOfShippedItems) {
     // AP (112 + 4) / 8 = 14, DF 420 / 10 + 5 = 47; composite armour 420 x 11 / 10 and x 15 / 10;
     // notes 1 24 30 32 34 36 44; cross section sqrt(28 / 24) x 100 = 108
     EXPECT_EQ(line("Kessmar Battle Tank 98"),
-              "Kessmar Battle Tank 98~Kaldoria - 1998~650~kinetic, targeting++++~14~2~47~462, 630 vs. HEAT~"
+              "Kessmar Battle Tank 98~Germany - 1998~650~kinetic, targeting++++~14~2~47~462, 630 vs. HEAT~"
               "1,24,30,32,34,36,44~108\r\n");
     // AP 308 / 8 = 38, DF 9 + 24 / 5 = 13; plain armour; the range and shell; cross section 100
     EXPECT_EQ(line("Vellis Self-Propelled Howitzer 92"),
-              "Vellis Self-Propelled Howitzer 92~Veskaria - 1992~24~HEAT, targeting++~38~0~13~40~"
+              "Vellis Self-Propelled Howitzer 92~Brazil - 1992~24~HEAT, targeting++~38~0~13~40~"
               "1,13,30,34,42,55, range=24, shell weight=44kg~100\r\n");
     // laminate armour 330 x 12 / 10 and x 20 / 10, reactive adds 30 against HEAT
     EXPECT_EQ(line("Gorvath Battle Tank 85"),
-              "Gorvath Battle Tank 85~Tarvonia - 1985~550~kinetic, targeting+++~13~2~38~396, 690 vs. HEAT~"
+              "Gorvath Battle Tank 85~Czechoslovakia - 1985~550~kinetic, targeting+++~13~2~38~396, 690 vs. HEAT~"
               "1,30,33,34,36,37,43,48~95\r\n");
     EXPECT_EQ(line("Tarnek Long Range SAM 83"),
-              "Tarnek Long Range SAM 83~Tarvonia - 1983~0~None~0~88~2~None~10,12,23,24,37,54, aa range=100~n/a\r\n");
+              "Tarnek Long Range SAM 83~Czechoslovakia - 1983~0~None~0~88~2~None~10,12,23,24,37,54, "
+              "aa range=100~n/a\r\n");
 }
 
 // The armour and gun scales span the eras: a modern tank gun goes through an early light tank,

@@ -73,19 +73,19 @@ TEST_F(EquipmentInRulesTest, MovementNotesGiveTheIntendedClasses) {
         int movementClass;
     };
     const Case cases[] = {
-        {"rifle squads walk", 10, {{"Kaldorian Grenadier Squad 42", 9}}, 2},
-        {"squads in lorries", 21, {{"Kaldorian Grenadier Squad 42", 9}, {"Arvik Three-Ton Truck 38", 6}}, 4},
-        {"too few lorries: mixed", 21, {{"Kaldorian Grenadier Squad 42", 9}, {"Arvik Three-Ton Truck 38", 2}}, 3},
+        {"rifle squads walk", 10, {{"Grenadier Squad 42", 9}}, 2},
+        {"squads in lorries", 21, {{"Grenadier Squad 42", 9}, {"Arvik Three-Ton Truck 38", 6}}, 4},
+        {"too few lorries: mixed", 21, {{"Grenadier Squad 42", 9}, {"Arvik Three-Ton Truck 38", 2}}, 3},
         {"mounted squads in their carriers", 4,
-         {{"Kaldorian Motor Rifle Squad 63", 9}, {"Tarnek Tracked Fighting Vehicle 68", 9}}, 4},
+         {{"Motor Rifle Squad 63", 9}, {"Tarnek Tracked Fighting Vehicle 68", 9}}, 4},
         {"one carrier for three squads: mixed", 4,
-         {{"Kaldorian Motor Rifle Squad 63", 9}, {"Tarnek Tracked Fighting Vehicle 68", 3}}, 3},
+         {{"Motor Rifle Squad 63", 9}, {"Tarnek Tracked Fighting Vehicle 68", 3}}, 3},
         {"towed guns without a tow", 16, {{"Brenholt HH-36 Heavy Howitzer", 4}}, 1},
         {"towed guns behind tractors", 27, {{"Brenholt HH-36 Heavy Howitzer", 4}, {"Arvik Heavy Tractor 42", 4}}, 4},
         {"towed guns behind horses", 17,
-         {{"Brenholt HH-36 Heavy Howitzer", 4}, {"Kaldorian Draught Horse Team 30", 8}}, 2},
+         {{"Brenholt HH-36 Heavy Howitzer", 4}, {"Draught Horse Team 30", 8}}, 2},
         {"tracked tanks", 3, {{"Kessmar Battle Tank 79", 10}}, 4},
-        {"cavalry rides", 13, {{"Kaldorian Dragoon Troop 32", 6}}, 2},
+        {"cavalry rides", 13, {{"Dragoon Troop 32", 6}}, 2},
         {"fighters fly", 41, {{"Arvik AV-41 Fighter", 12}}, 8},
         {"carrier fighters travel with their ships", 46, {{"Castamor Carrier Fighter 43", 12}}, 9},
         {"destroyers sail", 74, {{"Kessmar Destroyer 36", 1}}, 7},
@@ -104,7 +104,7 @@ TEST_F(EquipmentInRulesTest, MovementNotesGiveTheIntendedClasses) {
 TEST_F(EquipmentInRulesTest, RawScalesGiveTheIntendedStrengthsAndLoads) {
     // Raw sums (context 4): nine squads of derived AP 6 give 54 anti-personnel; four howitzers
     // of derived AP 33 give 132 artillery.
-    uint32_t squads = Unit(10, {{"Kaldorian Grenadier Squad 42", 9}});
+    uint32_t squads = Unit(10, {{"Grenadier Squad 42", 9}});
     EXPECT_EQ(UnitStrength(squads, 1, 4, 0), 54);
     EXPECT_EQ(UnitStrength(squads, 6, 4, 0), 0) << "squads have no bombardment";
     uint32_t guns = Unit(16, {{"Brenholt HH-36 Heavy Howitzer", 4}});

@@ -1,4 +1,5 @@
-"""The equipment tool: what it refuses in an item list, and how it writes the flag bytes."""
+"""The equipment tool: what it refuses in an item list, how it writes the flag bytes, and which
+3-D figure it gives each item."""
 
 import os
 import sys
@@ -40,6 +41,9 @@ class RefusedSources(unittest.TestCase):
             ("not a number", HEAD + GOOD.replace(" 40 ", " forty "), "invalid literal"),
             ("negative value", HEAD + GOOD.replace(" 40 ", " -40 "), "negative"),
             ("missing country", HEAD + GOOD.replace("Nowhere - 1950", ""), "name and a country"),
+            ("country without its year", HEAD + GOOD.replace("Nowhere - 1950", "Nowhere"), "'Nation - year'"),
+            ("year of two digits", HEAD + GOOD.replace("Nowhere - 1950", "Nowhere - 50"), "'Nation - year'"),
+            ("icon of no kind", HEAD + GOOD.replace("| 1 |", "| 9 |"), "no figure class for icon 9"),
             ("empty category title", "=\n", "needs a title"),
             ("name too long", HEAD + GOOD.replace("Test Rifle Squad", "x" * 255), "longer than 254"),
         ]
@@ -73,6 +77,40 @@ class WrittenDatabase(unittest.TestCase):
         cpp = make_equipment.write_cpp(entries)
         self.assertIn('{1, "Test Gun", "N - 1940", 10, 0, 0x00002010u, 0x80000100u, '
                       "20, 96, 0, 2, 11, 2, 0, 0, 6, 2, 6, 0},", cpp)
+
+
+class FigureChoice(unittest.TestCase):
+    # Figure i is names[i]: 0 the fallback, 3 a repeat of 2, 4 a later foot figure, 5 an early
+    # light tank, 6 the headquarters.
+    NAMES = ["i00000", "i00001", "i00002", "i00002", "i50171", "i01001", "i99301"]
+
+    def figures(self, lines):
+        entries = parse_text(HEAD + "".join(lines))
+        make_equipment.assign_figures(entries, self.NAMES)
+        return [e["figure"] for e in entries]
+
+    def squad(self, name, year):
+        return f"{name} | Nowhere - {year} | 1 | 1 40 1 5 0 0 0 0 4 1 0 | foot\n"
+
+    def test_kinds_periods_and_turns(self):
+        tank = "Tank | Nowhere - 1960 | 30 | 40 48 0 13 0 0 0 0 12 13 38 | armored motorslow\n"
+        staff = "Staff | Nowhere - 1970 | 120 | 0 8 0 2 0 0 0 0 4 2 0 | foot command\n"
+        got = self.figures([self.squad("A", 1940), self.squad("B", 1960), self.squad("C", 1941), tank,
+                            self.squad("D", 1949), staff, self.squad("E", 1950)])
+        # The category row keeps 0; early squads go round 1, 2 (0 and the repeat 3 skipped), later
+        # ones take 4; the later tank falls back to the early tank figure.
+        self.assertEqual(got, [0, 1, 4, 2, 5, 1, 6, 4])
+
+    def test_a_kind_without_figures_is_refused(self):
+        with self.assertRaises(make_equipment.SourceError) as caught:
+            self.figures(["Boat | Nowhere - 1940 | 110 | 0 16 8 4 5 0 0 0 20 100 0 | lightnaval long\n"])
+        self.assertIn("no figure shows a SmallBoat", str(caught.exception))
+
+    def test_the_figure_names_are_read_from_the_sheets_header(self):
+        header = os.path.join(os.path.dirname(__file__), "..", "..", "gfx", "SheetLayout.h")
+        names = make_equipment.read_figure_names(header)
+        self.assertEqual(len(names), 387)
+        self.assertEqual((names[0], names[181], names[386]), ("i00000", "i99301", "i50190"))
 
 
 if __name__ == "__main__":

@@ -54,7 +54,7 @@ const char* const kMapArt =
     "victory 10 7 12\n";
 
 // A unit of the order of battle; x < 0 for none.
-std::string Unit(int id, const char* name, int x, int y, const char* item = "Kaldorian Line Rifle Squad 31",
+std::string Unit(int id, const char* name, int x, int y, const char* item = "Line Rifle Squad 31",
                  const char* icon = "Infantry") {
     std::string s = "<UNIT ID=\"" + std::to_string(id) + "\" NAME=\"" + name + "\" ICON=\"" + icon +
                     "\" SIZE=\"Battalion\" STATUS=\"8\"";
@@ -88,7 +88,7 @@ const char* const kSource =
     "force 2 track 1\n"
     "supply 1 0 7\n"
     "supply 2 19 7\n"
-    "replacements 2 15 3 2 none Kaldorian Line Rifle Squad 31\n"
+    "replacements 2 15 3 2 none Line Rifle Squad 31\n"
     "ownership deployments\n"
     "begin briefing\n"
     "Hold the ford.\n"
@@ -153,7 +153,7 @@ TEST_F(ScenarioBuilderTest, FillsTheTablesFromTheSourceAndWritesALoadableScenari
     // The replacement pool entry of the named item.
     int32_t rifle = -1;
     for (int32_t id = 0; id < EquipmentCount && rifle < 0; ++id)
-        if (std::string(Text(static_cast<int>(EquipmentTable[id].NAME))) == "Kaldorian Line Rifle Squad 31") rifle = id;
+        if (std::string(Text(static_cast<int>(EquipmentTable[id].NAME))) == "Line Rifle Squad 31") rifle = id;
     ASSERT_GE(rifle, 0);
     const ReplacementPoolEntry& pool = ReplacementPool[EquipmentCount + rifle];
     EXPECT_EQ(pool.available, 15u);
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"ForceOutOfRange", "scenario.txt", SourceWith("first-force 2", "first-force 3"), "first-force"},
         Fault{"CalendarOutOfRange", "scenario.txt", SourceWith("calendar 1 2 3 4", "calendar 1 2 3 13"), "13"},
         Fault{"SupplyOffTheMap", "scenario.txt", SourceWith("supply 2 19 7", "supply 2 25 7"), "not on the map"},
-        Fault{"UnknownReplacementItem", "scenario.txt", SourceWith("Kaldorian Line Rifle Squad 31", "Nonesuch Rifle"), "Nonesuch Rifle"},
+        Fault{"UnknownReplacementItem", "scenario.txt", SourceWith("Line Rifle Squad 31", "Nonesuch Rifle"), "Nonesuch Rifle"},
         Fault{"TextWithoutEnd", "scenario.txt", SourceWith("Both lines.\nend\n", "Both lines.\n"), "no end"},
         Fault{"MissingOob", "scenario.txt", SourceWith("oob forces.oob", "oob nowhere.oob"), "nowhere.oob"},
         Fault{"UnknownEquipment", "forces.oob", Oob(Unit(1, "1st Levy Bn", 4, 7, "Nonesuch Rifle"), Unit(1, "1st Guard Bn", 15, 7)),

@@ -92,7 +92,11 @@ TEST_F(PresentTest, TheScreenshotFileIsWrittenWhenTheQueueGoesIdle) {
     PresentRect(back, Rect{0, 0, 640, 480});
     ASSERT_TRUE(SetTimer(1, 5));
     Message m;
-    ASSERT_TRUE(GetMessage(m));  // waits for the timer, and before waiting writes the file
+    // Each wait on an empty queue writes the file first. On a busy machine the timer may already
+    // have fired before the first call, which then returns without waiting; the timer repeats, so
+    // a later call waits.
+    for (int i = 0; i < 20 && !folder.Exists("window.bmp"); ++i) ASSERT_TRUE(GetMessage(m));
+    KillTimer(1);
     ASSERT_TRUE(folder.Exists("window.bmp"));
     std::string file = folder.Read("window.bmp");
     ASSERT_EQ(file.size(), 54u + 640u * 3u * 480u);
