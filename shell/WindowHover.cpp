@@ -19,9 +19,12 @@ void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
         haveTexts = false;
     } else if (AppMode == ModeEntryScreen) {
         TitleScreenHover(first, chosen);
+    } else if (AppMode != ModePlayback) {
+        // The map view's and the force editor's hover handlers give their texts and cursors once
+        // those screens are drawn; until then their modes show empty lines and the arrow. The
+        // playback viewer shows no cursor over the window.
+        chosen = screen::ArrowCursor;
     }
-    // The map view's and the force editor's hover handlers give their texts once those screens
-    // are drawn; until then those modes show empty lines and no cursor.
     if (chosen != screen::CurrentCursor) {
         screen::CurrentCursor = chosen;
         platform::SetCursor(chosen);

@@ -168,6 +168,14 @@ TEST_F(TitleScreenTest, HoverNamesEachButtonWithTheFingerElseTheWelcome) {
     UpdateWindowHoverHelp(nullptr, false);
     EXPECT_EQ(Headless().helpLines, (std::vector<std::string>{"Click here to play a new game."}));
     EXPECT_EQ(screen::CurrentCursor, screen::FingerCursor);
+    // Modes whose screens give no hover texts yet keep the arrow; the playback viewer shows none.
+    AppMode = ModeGame;
+    UpdateWindowHoverHelp(nullptr, false);
+    EXPECT_EQ(screen::CurrentCursor, screen::ArrowCursor);
+    AppMode = ModePlayback;
+    UpdateWindowHoverHelp(nullptr, false);
+    EXPECT_EQ(screen::CurrentCursor, nullptr);
+    AppMode = ModeEntryScreen;
 }
 
 TEST_F(TitleScreenTest, ClicksPostTheirCommandsAndNothingBetweenButtons) {
