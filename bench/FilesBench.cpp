@@ -22,13 +22,16 @@
 
 namespace {
 
-uint32_t g_seed = 2024;
+constexpr uint32_t MapSeed = 2024;
+uint32_t g_seed = MapSeed;
 uint32_t Next() {
     g_seed = g_seed * 1664525u + 1013904223u;
     return g_seed >> 8;
 }
 
+// The same tables every time it is built: each repetition of a benchmark measures the same file.
 void BuildMaximumScenario() {
+    g_seed = MapSeed;
     InstallHeadlessServices();
     AppMode = ModeScenarioEditor;
     ResetScenarioDefaults();
@@ -85,6 +88,7 @@ void BM_SaveMaximumScenario(benchmark::State& state) {
         benchmark::DoNotOptimize(sink.bytes.data());
     }
     state.counters["file_kb"] = static_cast<double>(bytes) / 1024.0;
+    state.counters["units"] = NoUnit;
 }
 BENCHMARK(BM_SaveMaximumScenario)->Unit(benchmark::kMillisecond);
 
@@ -96,6 +100,7 @@ void BM_LoadMaximumScenario(benchmark::State& state) {
         if (LoadScenarioFromSource(source, 1, "") != 1) state.SkipWithError("load failed");
     }
     state.counters["file_kb"] = static_cast<double>(file.size()) / 1024.0;
+    state.counters["units"] = NoUnit;
 }
 BENCHMARK(BM_LoadMaximumScenario)->Unit(benchmark::kMillisecond);
 

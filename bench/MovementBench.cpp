@@ -1,10 +1,12 @@
 // Movement on the largest map: a 300 x 300 scenario of mixed terrain with roads, rivers, lakes,
 // the other force's ground and enemy units in the east. Goals: a unit's route from corner to
-// corner within 20 ms, a 30-hex route within 1 ms; the reachability of every hex in a mechanized
-// unit's full allowance is reported.
+// corner within 20 ms, a 30-hex route within 1 ms, a computer-played unit's route to a hex it can
+// never reach within 0.1 ms; the reachability of every hex in a mechanized unit's full allowance
+// is reported. Each prints the hexes its searches explored.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "BenchMap.h"
 #include "core/ProgramState.h"
@@ -12,6 +14,8 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "engine/movement/HexEntryCost.h"
+#include "engine/movement/LandAreas.h"
+#include "engine/movement/PathSearch.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/UnitRoutes.h"
 #include "services/headless/Headless.h"
@@ -148,6 +152,7 @@ void BM_CanUnitReachHex_FullAllowance(benchmark::State& state) {
     const int32_t full = UnitTable[g_mover].MovementFull;
     PlaceMover(100, 150, full);
     int64_t reachable = 0, asked = 0;
+    const uint64_t explored = PathHexesExplored;
     for (auto _ : state) {
         ForgetPathSearches();
         reachable = asked = 0;
@@ -161,8 +166,61 @@ void BM_CanUnitReachHex_FullAllowance(benchmark::State& state) {
     state.counters["allowance"] = full;
     state.counters["asked"] = static_cast<double>(asked);
     state.counters["reachable"] = static_cast<double>(reachable);
+    state.counters["hexes_explored"] =
+        benchmark::Counter(static_cast<double>(PathHexesExplored - explored), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CanUnitReachHex_FullAllowance)->Unit(benchmark::kMillisecond);
+
+// A computer-played unit's route to a lake hex a few hexes off, as the computer asks it during
+// its move (the land areas labelled once for the move, timed apart). Goal: 0.1 ms. Without the
+// areas the search explores all the unit's budget can reach: the figure beside it.
+void RouteIntoTheLake(benchmark::State& state, bool areas) {
+    BuildScenario();
+    int32_t lakeX = NoHex, lakeY = NoHex, sx = NoHex, sy = NoHex;
+    for (int32_t x = 60; x < 180 && lakeX == NoHex; ++x)
+        for (int32_t y = 60; y < 240 && lakeX == NoHex; ++y) {
+            const HexRecord& h = Hex(x, y);
+            if (!h.TerrainLayers[LayerDeepWater] || h.TerrainLayers[LayerRoad] || h.TerrainLayers[LayerImprovedRoad] ||
+                h.TerrainLayers[LayerRiver] || h.TerrainLayers[LayerSuperRiver])
+                continue;
+            for (int side = 0; side < 6 && lakeX == NoHex; ++side) {
+                int32_t ax, ay, bx, by;
+                HexNeighbour(x, y, side, ax, ay);
+                HexNeighbour(ax, ay, side, bx, by);  // two hexes off
+                if (!IsHexOnMap(bx, by) || Hex(bx, by).TerrainLayers[LayerDeepWater] ||
+                    Hex(bx, by).TerrainLayers[LayerShallowWater] || HexTopUnit(bx, by) != NoUnit)
+                    continue;
+                lakeX = x, lakeY = y, sx = bx, sy = by;
+            }
+        }
+    if (lakeX == NoHex) {
+        state.SkipWithError("no lake on the map");
+        return;
+    }
+    PlaceMover(sx, sy, 40);
+    ComputerPlayerSetting = 0;  // the mover's force
+    auto scope = areas ? std::make_unique<LandAreaScope>() : nullptr;
+    PathStepList[0] = {sx, sy, 0};
+    bool reached = FindUnitRoute(g_mover, sx, sy, lakeX, lakeY, 1);  // the first labels the areas
+    const uint64_t before = PathHexesExplored;
+    for (auto _ : state) {
+        ForgetPathSearches();  // every request anew: none reads the one before
+        PathStepList[0] = {sx, sy, 0};
+        reached = FindUnitRoute(g_mover, sx, sy, lakeX, lakeY, 1);
+        benchmark::DoNotOptimize(PathStepList[1]);
+    }
+    if (reached) state.SkipWithError("the lake was reached");
+    state.counters["distance"] = HexDistance(sx, sy, lakeX, lakeY);
+    state.counters["hexes_explored_per_request"] =
+        benchmark::Counter(static_cast<double>(PathHexesExplored - before), benchmark::Counter::kAvgIterations);
+    scope.reset();
+    ComputerPlayerSetting = 2;
+    ForgetPathSearches();
+}
+void BM_FindUnitRoute_Unreachable(benchmark::State& state) { RouteIntoTheLake(state, true); }
+void BM_FindUnitRoute_UnreachableSearched(benchmark::State& state) { RouteIntoTheLake(state, false); }
+BENCHMARK(BM_FindUnitRoute_Unreachable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindUnitRoute_UnreachableSearched)->Unit(benchmark::kMicrosecond);
 
 // Whether two hexes far apart are joined by land (the supply and reconstitution question).
 void BM_FindLandPath_AcrossTheMap(benchmark::State& state) {

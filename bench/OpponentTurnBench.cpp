@@ -1,25 +1,173 @@
-// One computer move of one force on the shipped scenarios: the scenario is loaded afresh outside
-// the timing, then the game begins with the computer playing force 0, which moves first in both; the
-// timing covers the turn's start, the computer's whole move (orders, objectives, moves, assaults,
-// air missions) and the hand-over to the other, human-played force.
+// The computer's moves on the shipped scenarios, played as a player's program plays them: the
+// scenario is loaded afresh and the game begins with the computer playing the force that moves
+// first. The time counted is the computer's move alone (its orders, objectives, moves, assaults,
+// air missions and the hand-over), not the game's start before it nor the turns between moves;
+// each run checks that the move moved units, and prints the moves, the units moved and the hexes
+// the route searches explored. The game start of the largest scenario is timed on its own.
+//
+// Goals (one core): a move of the maximum scenario within 3 s, 5 s with the weather in force; a
+// move of the medium scenario within 0.3 s over a 20-turn game; the maximum game start within
+// 100 ms. The maximum move with the weather in force, and a maximum move deep in a game of the
+// computer against itself, take minutes, as do the maximum moves with every route search made
+// (the reference for the searches spared): a full run sets VD_BENCH_LONG=1 to time them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "engine/movement/PathFinders.h"
+#include "engine/movement/PathSearch.h"
 #include "state/Calendar.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
 #include "tools/runner/RunnerCore.h"
 
 namespace {
 
-void ComputerMove(benchmark::State& state, const char* title) {
+using Clock = std::chrono::steady_clock;
+
+// Times every computer move: the calls that play one force in one turn (a move and its follow-ups
+// after assaults), each counted without the calls made inside it (the follow-ups run within the
+// assaults at the end of a move, and while the computer plays both forces each move runs the next
+// within its hand-over). A move's units moved are those of its force that stand elsewhere after it.
+class CMoveClock : public CRunnerWatcher {
+public:
+    struct Move {
+        int32_t turn;
+        int force;
+        double seconds;
+        int64_t unitsMoved;
+    };
+    std::vector<Move> moves;  // in the order the moves began
+
+    bool RunComputerPlayer(bool firstMove) override {
+        const bool plays = AppMode == ModeGame && IsSideComputerPlayed(CurrentForce) && !ScenarioEnded;
+        const int32_t turn = Calendar.currentTurn;
+        const int force = CurrentForce;
+        size_t index = moves.size();
+        if (plays) {
+            for (size_t i = 0; i < moves.size(); ++i)
+                if (moves[i].turn == turn && moves[i].force == force) index = i;
+            if (index == moves.size()) moves.push_back({turn, force, 0.0, 0});
+        }
+        frames_.push_back({Clock::now(), 0.0, Positions()});
+        const bool again = inner->RunComputerPlayer(firstMove);
+        const Frame frame = frames_.back();
+        frames_.pop_back();
+        const double total = std::chrono::duration<double>(Clock::now() - frame.start).count();
+        if (!frames_.empty()) frames_.back().nested += total;
+        if (plays) {
+            int64_t moved = 0;
+            for (uint32_t u = static_cast<uint32_t>(force) * UnitsPerForce;
+                 u < static_cast<uint32_t>(force + 1) * UnitsPerForce; ++u)
+                moved += UnitTable[u].X != frame.positions[u * 2] || UnitTable[u].Y != frame.positions[u * 2 + 1];
+            moves[index].seconds += total - frame.nested;
+            moves[index].unitsMoved = std::max(moves[index].unitsMoved, moved);
+        }
+        return again;
+    }
+
+private:
+    struct Frame {
+        Clock::time_point start;
+        double nested;
+        std::vector<int32_t> positions;
+    };
+    std::vector<Frame> frames_;
+    static std::vector<int32_t> Positions() {
+        std::vector<int32_t> p(NoUnit * 2);
+        for (uint32_t u = 0; u < NoUnit; ++u) p[u * 2] = UnitTable[u].X, p[u * 2 + 1] = UnitTable[u].Y;
+        return p;
+    }
+};
+
+// Plays the scenario for the turns given (0: only the first move) with the computer playing the
+// forces given, and counts as the iteration's time the computer's moves only.
+// With lastOnly the iteration's time is that of the last move alone.
+// With spare off every route search is made as requested: the reference the move is compared with.
+void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, int32_t turns, bool weather,
+                   bool lastOnly = false, bool spare = true) {
     PrepareRunnerProcess();
+    SpareRouteSearches = spare;
     NoDelaySwitch = 1;
     PoLogSwitch = UnitPoLogSwitch = 0;
     const std::string path = std::string(VD_DATA_FOLDER) + "/" + title + ".sce";
-    int64_t handedOver = 0;
+    int64_t moves = 0, unitsMoved = 0;
+    uint64_t explored = 0;
+    double last = 0, all = 0;
+    for (auto _ : state) {
+        std::string error;
+        if (!LoadRunnerScenario(path, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        if (weather) {
+            GameOptionFlags[OptionWeather] = 1;
+            StandardRules = 0;
+        }
+        RunnerOptions options;
+        options.turns = turns;
+        options.noRandom = true;
+        options.computerForces = forces;
+        CMoveClock clock;
+        options.watcher = &clock;
+        const uint64_t before = PathHexesExplored;
+        const RunnerResult result = PlayScenario(options);
+        benchmark::DoNotOptimize(result);
+        explored += PathHexesExplored - before;
+        double seconds = 0;
+        for (const CMoveClock::Move& m : clock.moves) {
+            seconds += m.seconds;
+            unitsMoved += m.unitsMoved;
+        }
+        moves += static_cast<int64_t>(clock.moves.size());
+        if (clock.moves.empty() || clock.moves.front().unitsMoved == 0) {
+            state.SkipWithError("the computer moved no unit");
+            break;
+        }
+        last = clock.moves.back().seconds;
+        all += seconds;
+        state.SetIterationTime(lastOnly ? last : seconds);
+    }
+    SpareRouteSearches = true;
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["moves"] = benchmark::Counter(static_cast<double>(moves), perIteration);
+    state.counters["units_moved"] = benchmark::Counter(static_cast<double>(unitsMoved), perIteration);
+    state.counters["hexes_explored"] = benchmark::Counter(static_cast<double>(explored), perIteration);
+    if (moves > 0) state.counters["ms_per_move"] = all * 1000 / static_cast<double>(moves);
+    state.counters["last_move_ms"] = last * 1000;
+}
+
+// Force 1 moves first in "Caddow Gap", force 0 in "Long Frontier".
+void BM_ComputerMoveMedium(benchmark::State& state) { ComputerMoves(state, "Caddow Gap", 1, 0, false); }
+void BM_ComputerGameMedium(benchmark::State& state) { ComputerMoves(state, "Caddow Gap", 3, 20, false); }
+void BM_ComputerMoveMaximum(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 0, 0, false); }
+void BM_ComputerMoveMaximumWeather(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 0, 0, true); }
+void BM_ComputerMoveMaximumEverySearch(benchmark::State& state) {
+    ComputerMoves(state, "Long Frontier", 0, 0, false, false, false);
+}
+void BM_ComputerMoveMaximumWeatherEverySearch(benchmark::State& state) {
+    ComputerMoves(state, "Long Frontier", 0, 0, true, false, false);
+}
+// The computer against itself for five turns: the last move timed is the tenth.
+void BM_ComputerMoveMaximumDeep(benchmark::State& state) {
+    ComputerMoves(state, "Long Frontier", 3, 5, false, true);
+}
+
+// The game start of the largest scenario before the first move: every unit faced toward the
+// enemy, the first turn's processing and its prompt.
+void BM_GameStartMaximum(benchmark::State& state) {
+    PrepareRunnerProcess();
+    NoDelaySwitch = 1;
+    const std::string path = std::string(VD_DATA_FOLDER) + "/Long Frontier.sce";
+    int64_t units = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::string error;
@@ -28,25 +176,46 @@ void ComputerMove(benchmark::State& state, const char* title) {
             break;
         }
         RunnerOptions options;
-        options.turns = 0;  // only the first move: the game stops when the human's move begins
-        options.noRandom = true;
-        options.computerForces = 0;
+        options.turns = 0;
+        options.computerForces = 2;
         state.ResumeTiming();
-        const RunnerResult result = PlayScenario(options);
-        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(PlayScenario(options));
         state.PauseTiming();
-        // The computer's force moved and handed over: the other force is to move.
-        handedOver += CurrentForce == 1 ? 1 : 0;
+        units = 0;
+        for (uint32_t u = 0; u < NoUnit; ++u) units += UnitHasEquipment(u, true);
         state.ResumeTiming();
     }
-    state.counters["handed_over"] =
-        benchmark::Counter(static_cast<double>(handedOver), benchmark::Counter::kAvgIterations);
+    state.counters["units_faced"] = static_cast<double>(units);
 }
-
-void BM_ComputerMoveMedium(benchmark::State& state) { ComputerMove(state, "Caddow Gap"); }
-void BM_ComputerMoveMaximum(benchmark::State& state) { ComputerMove(state, "Long Frontier"); }
 
 }  // namespace
 
-BENCHMARK(BM_ComputerMoveMedium)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ComputerMoveMaximum)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ComputerMoveMedium)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ComputerGameMedium)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ComputerMoveMaximum)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_GameStartMaximum)->Unit(benchmark::kMillisecond);
+
+namespace {
+[[maybe_unused]] const bool LongRegistered = [] {
+    if (std::getenv("VD_BENCH_LONG")) {
+        benchmark::RegisterBenchmark("BM_ComputerMoveMaximumWeather", BM_ComputerMoveMaximumWeather)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_ComputerMoveMaximumEverySearch", BM_ComputerMoveMaximumEverySearch)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_ComputerMoveMaximumWeatherEverySearch",
+                                     BM_ComputerMoveMaximumWeatherEverySearch)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_ComputerMoveMaximumDeep", BM_ComputerMoveMaximumDeep)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+    }
+    return true;
+}();
+}  // namespace

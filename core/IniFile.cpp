@@ -1,7 +1,8 @@
 #include "core/IniFile.h"
 
+#include <algorithm>
 #include <cstring>
-#include <sstream>
+#include <utility>
 
 #include "platform/posix/Files.h"
 
@@ -42,9 +43,21 @@ bool CIniFile::IniLoad(const std::string& fileName, std::vector<IniRecord>& reco
     records.clear();
     std::string content;
     if (!platform::ReadWholeFile(fileName, content)) return false;
-    std::istringstream in(content);
+    IniParseText(content, records);
+    return true;
+}
+
+void CIniFile::IniParseText(const std::string& content, std::vector<IniRecord>& records) {
+    records.clear();
+    // One record a line at most: no record is moved as the table grows.
+    records.reserve(static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) + 2);
     std::string raw, comments, section;
-    while (std::getline(in, raw)) {
+    // Line by line as a stream's getline splits them: at each '\n', the last line with or without it.
+    for (size_t start = 0; start < content.size();) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        raw.assign(content, start, end - start);
+        start = end + 1;
         std::string line = IniTrim(raw, Blanks);
         IniRecord rec;
         if (!line.empty() && (line[0] == '#' || line[0] == ';')) {
@@ -53,7 +66,7 @@ bool CIniFile::IniLoad(const std::string& fileName, std::vector<IniRecord>& reco
                 rec.commented = line[0];
                 rec.comments = comments;
                 comments.clear();
-                records.push_back(rec);
+                records.push_back(std::move(rec));
             } else {
                 comments += line + "\n";
             }
@@ -63,7 +76,7 @@ bool CIniFile::IniLoad(const std::string& fileName, std::vector<IniRecord>& reco
             if (rec.key.empty()) section = rec.section;
             rec.comments = comments;
             comments.clear();
-            records.push_back(rec);
+            records.push_back(std::move(rec));
         } else {
             // Blank and stray lines are kept with the comments so that a rewrite keeps them.
             comments += line + "\n";
@@ -75,10 +88,14 @@ bool CIniFile::IniLoad(const std::string& fileName, std::vector<IniRecord>& reco
         tail.trailer = true;
         records.push_back(tail);
     }
-    return true;
 }
 
 bool CIniFile::IniSave(const std::string& fileName, const std::vector<IniRecord>& records) {
+    const std::string out = IniWriteText(records);
+    return platform::WriteFileAtomically(fileName, out.data(), out.size());
+}
+
+std::string CIniFile::IniWriteText(const std::vector<IniRecord>& records) {
     std::string out;
     for (const IniRecord& r : records) {
         out += r.comments;
@@ -88,7 +105,7 @@ bool CIniFile::IniSave(const std::string& fileName, const std::vector<IniRecord>
         else out += r.key + "=" + r.value;
         out += "\n";
     }
-    return platform::WriteFileAtomically(fileName, out.data(), out.size());
+    return out;
 }
 
 int CIniFile::IniLookupSection(const std::vector<IniRecord>& records, const std::string& section) {
@@ -126,6 +143,12 @@ bool CIniFile::IniSetValue(const std::string& key, const std::string& value, con
                            const std::string& fileName) {
     std::vector<IniRecord> records;
     IniLoad(fileName, records);  // a missing file is an empty one
+    IniSetRecord(records, key, value, section);
+    return IniSave(fileName, records);
+}
+
+void CIniFile::IniSetRecord(std::vector<IniRecord>& records, const std::string& key, const std::string& value,
+                            const std::string& section) {
     if (IniLookupSection(records, section) < 0) {
         IniRecord header;
         header.section = section;
@@ -133,21 +156,24 @@ bool CIniFile::IniSetValue(const std::string& key, const std::string& value, con
         auto at = records.end();
         if (!records.empty() && records.back().trailer) --at;
         records.insert(at, header);
-        if (!IniSave(fileName, records)) return false;
-        IniLoad(fileName, records);
+        // The records as the file with the new header reads back.
+        IniParseText(IniWriteText(records), records);
     }
     if (IniRecord* r = IniFindRecord(records, key, section)) {
         r->value = value;
     } else {
-        // A new key goes after the last line of its section.
+        // A new key goes after the last line of its section. A disabled header of the same name
+        // further down belongs to the section above it: a key after it would read as that one's.
         size_t pos = 0;
-        for (size_t i = 0; i < records.size(); ++i)
-            if (!records[i].trailer && records[i].section == section) pos = i + 1;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const IniRecord& r = records[i];
+            const bool disabledHeader = r.commented != ' ' && r.key.empty();
+            if (!r.trailer && !disabledHeader && r.section == section) pos = i + 1;
+        }
         IniRecord rec;
         rec.section = section;
         rec.key = key;
         rec.value = value;
         records.insert(records.begin() + static_cast<long>(pos), rec);
     }
-    return IniSave(fileName, records);
 }

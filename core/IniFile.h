@@ -23,6 +23,13 @@ public:
     bool IniLoad(const std::string& fileName, std::vector<IniRecord>& records);
     // Rewrites the file from the records, through a temporary file so a failed write keeps the old one.
     bool IniSave(const std::string& fileName, const std::vector<IniRecord>& records);
+    // The records of a file's text, and the text a file is written with.
+    static void IniParseText(const std::string& content, std::vector<IniRecord>& records);
+    static std::string IniWriteText(const std::vector<IniRecord>& records);
+    // Sets key in section as IniSetValue does the file's records: a missing section is added
+    // before any trailing comments, a missing key after the last line of its section.
+    static void IniSetRecord(std::vector<IniRecord>& records, const std::string& key, const std::string& value,
+                             const std::string& section);
     // The live record of key in section, nullptr when none.
     static IniRecord* IniFindRecord(std::vector<IniRecord>& records, const std::string& key,
                                     const std::string& section);

@@ -167,9 +167,17 @@ bool ReadSettingsFile() {
     SettingsLoaded = 0;
     platform::File f = platform::Open(SettingsPath(), platform::OpenMode::Read);
     if (!f.Valid()) return false;
+    SettingsRecord r;
+    const size_t got = f.Read(&r, sizeof r);
+    return ReadSettingsBytes(reinterpret_cast<const uint8_t*>(&r), got);
+}
+
+bool ReadSettingsBytes(const uint8_t* data, size_t size) {
+    SettingsLoaded = 0;
     // Read into a staging record: a rejected file changes none of the settings.
     SettingsRecord r;
-    if (f.Read(&r, sizeof r) != sizeof r) return false;
+    if (size < sizeof r) return false;
+    std::memcpy(&r, data, sizeof r);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
     uint32_t words[27];
     for (int i = 0; i < 27; ++i) std::memcpy(&words[i], bytes + CheckWordOffsets[i], 4);

@@ -1,6 +1,7 @@
 // The settings file "qen.cfg" in the data folder: display, sound and game options between runs,
 // one fixed record of 557 bytes whose check words guard against old or foreign files.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 extern int32_t PossessionView, UnitIconMode, PlaceNameView, FormationHilightView, GridView, MovementPathView,
@@ -39,6 +40,8 @@ extern const uint32_t SettingsCheckValues[27];
 constexpr int SettingsFileBytes = 557;
 
 bool ReadSettingsFile();
+// The same check and take-over from the file's bytes: only the first SettingsFileBytes count.
+bool ReadSettingsBytes(const uint8_t* data, size_t size);
 void SetDefaultSettings();
 bool WriteSettingsFile();
 // What start-up does after the read: defaults on failure, "nointro" kept when switched on,

@@ -105,22 +105,20 @@ void RepaintWindow() {
     PresentAll();
 }
 
-// The order-of-battle tables as a file holds them, before they replace the live ones.
-struct OobStaging {
-    UnitRecord units[UnitCount];
-    FormationRecord formations[2 * FormationsPerForce];
-    ForceRecord forces[2];
-    ReplacementPoolEntry pool[2 * EquipmentCount];
-};
+}  // namespace
 
-// What no reader of the tables expects is made harmless before the tables take it.
-void CheckOobStaging(OobStaging& s) {
-    for (uint32_t i = 0; i < static_cast<uint32_t>(UnitCount); ++i) {
+void CheckOobStaging(OobStaging& s, uint32_t version, size_t units, size_t formations) {
+    const int count = static_cast<int>(std::min<size_t>(units, UnitCount));
+    if (version >= 57 && version <= 63) UpgradeEquipmentIds(s.units, s.pool, count);
+    if (version < 66) RemapEquipmentIds(s.units, s.pool, count);
+    // What no reader of the tables expects is made harmless before the tables take it.
+    for (uint32_t i = 0; i < static_cast<uint32_t>(count); ++i) {
         UnitRecord& u = s.units[i];
         Terminate(u.NAME, sizeof u.NAME);
         if (u.PARENT >= NoUnit || static_cast<uint32_t>(UnitForce(u.PARENT)) != i / UnitsPerForce) u.PARENT = i;
     }
-    for (FormationRecord& f : s.formations) {
+    for (size_t i = 0; i < std::min<size_t>(formations, 2 * FormationsPerForce); ++i) {
+        FormationRecord& f = s.formations[i];
         Terminate(f.name, sizeof f.name);
         for (uint32_t& m : f.units)
             if (m > NoUnit) m = NoUnit;
@@ -128,7 +126,9 @@ void CheckOobStaging(OobStaging& s) {
     for (ForceRecord& f : s.forces) Terminate(f.name, sizeof f.name);
 }
 
-}  // namespace
+void TerminatePlaceNames(PlaceName* places, size_t count) {
+    for (size_t i = 0; i < count; ++i) TerminatePlaceName(places[i]);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Writers
@@ -251,9 +251,7 @@ int32_t ReadOobSideFile(ByteSource& file) {
         ShowReadError(failed);
         return 0;
     }
-    if (version >= 57 && version <= 63) UpgradeEquipmentIds(s->units, s->pool);
-    if (version < 66) RemapEquipmentIds(s->units, s->pool);
-    CheckOobStaging(*s);
+    CheckOobStaging(*s, version);
 
     std::memcpy(UnitTable, s->units, sizeof UnitTable);
     std::memcpy(FormationTable, s->formations, sizeof FormationTable);
@@ -300,7 +298,7 @@ int32_t ReadMapSideFile(ByteSource& file) {
         ShowReadError(failed);
         return 0;
     }
-    for (int i = 0; i < PlaceNameCount; ++i) TerminatePlaceName(places[i]);
+    TerminatePlaceNames(places.get(), PlaceNameCount);
 
     std::memcpy(MapGrid, map.get(), sizeof MapGrid);
     std::memcpy(PlaceNameTable, places.get(), sizeof PlaceNameTable);

@@ -8,11 +8,15 @@
 // read and checked, so a damaged file leaves the scenario as it was. Writers go through a
 // temporary file renamed over the target, so a failed write leaves the old file.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "files/ByteStreams.h"
 #include "state/ForceEditor.h"  // UnitCopyBuffer, which a .unt file fills
+#include "state/Formations.h"
+#include "state/PlaceNames.h"
+#include "state/ReplacementPool.h"
 #include "state/UnitTable.h"
 
 constexpr uint32_t SideFileVersion = 110;
@@ -44,6 +48,21 @@ int32_t ReadUnitSideFile(ByteSource& file);
 int32_t OpenOobSideFile(const char* path);
 int32_t OpenMapSideFile(const char* path);
 int32_t OpenUnitSideFile(const char* path);
+
+// The order-of-battle tables of a .OOL file as read, before they replace the live ones.
+struct OobStaging {
+    UnitRecord units[UnitCount];
+    FormationRecord formations[2 * FormationsPerForce];
+    ForceRecord forces[2];
+    ReplacementPoolEntry pool[2 * EquipmentCount];
+};
+// What a .OOL file of the version holds is made fit for the tables: old equipment numbers carried
+// to the current ones, texts ended inside their fields, parents and members that name no unit of
+// their force made harmless; over the first units and formations (all by default).
+void CheckOobStaging(OobStaging& s, uint32_t version, size_t units = UnitCount,
+                     size_t formations = 2 * FormationsPerForce);
+// Place names keep 25 characters and a terminator, whatever the record's room.
+void TerminatePlaceNames(PlaceName* places, size_t count);
 
 // ".oob" names both the binary standard order of battle and the order-of-battle XML: the binary
 // file opens with the version word 110 and the unit count 1000, the XML with '<', a blank or a

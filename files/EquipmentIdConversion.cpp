@@ -37,8 +37,8 @@ uint32_t ConvertEquipmentIndexFrom1050(uint32_t id) { return Lookup(equipment_ta
 uint32_t ConvertEquipmentIndexFrom1220(uint32_t id) { return Lookup(equipment_tables::kFrom1220, id, NoEquipment); }
 uint32_t LegacyEquipmentIndex(uint32_t id) { return Lookup(equipment_tables::kLegacy, id, NoEquipment); }
 
-void ConvertUnitSlots(UnitRecord* units, EquipmentIdTable table) {
-    for (int u = 0; u < UnitCount; ++u)
+void ConvertUnitSlots(UnitRecord* units, EquipmentIdTable table, int count) {
+    for (int u = 0; u < count && u < UnitCount; ++u)
         for (EquipmentSlot& slot : units[u].EQUIPMENT)
             if (slot.ItemId != NoEquipment) slot.ItemId = table(slot.ItemId);
 }
@@ -54,13 +54,13 @@ void MovePoolThrough(const ReplacementPoolEntry* oldPool, uint32_t entriesPerFor
         }
 }
 
-void RemapEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool) {
-    ConvertUnitSlots(units, ConvertEquipmentIndex);
+void RemapEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool, int count) {
+    ConvertUnitSlots(units, ConvertEquipmentIndex, count);
     MoveLivePoolThrough(pool, EquipmentCount, ConvertEquipmentIndex);
 }
 
-void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool) {
-    for (int u = 0; u < UnitCount; ++u)
+void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool, int count) {
+    for (int u = 0; u < count && u < UnitCount; ++u)
         for (EquipmentSlot& slot : units[u].EQUIPMENT)
             if (slot.ItemId >= 172 && slot.ItemId <= 434) ++slot.ItemId;
     ShiftPoolUp(pool);
@@ -69,36 +69,38 @@ void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool) {
 void RemapEquipmentIds() { RemapEquipmentIds(UnitTable, ReplacementPool); }
 void UpgradeEquipmentIds() { UpgradeEquipmentIds(UnitTable, ReplacementPool); }
 
-void ConvertOldEquipmentIds(ScenarioImage& image, uint32_t version, bool qenmSignature) {
+void ConvertOldEquipmentIds(ScenarioImage& image, uint32_t version, bool qenmSignature, int unitCount, bool pools) {
     UnitRecord* units = image.units;
+    if (unitCount > UnitCount) unitCount = UnitCount;
     ReplacementPoolEntry* pool = image.pool;
     if (version >= 102) return;
     if (version < 57) {
-        ConvertUnitSlots(units, ConvertEquipmentIndexFrom692);
-        MovePoolThrough(image.oldPool, 691, pool, ConvertEquipmentIndexFrom692);
-        RemapEquipmentIds(units, pool);
-        ConvertUnitSlots(units, ConvertEquipmentIndexFrom1050);
-        MoveLivePoolThrough(pool, 1049, ConvertEquipmentIndexFrom1050);
+        ConvertUnitSlots(units, ConvertEquipmentIndexFrom692, unitCount);
+        if (pools) MovePoolThrough(image.oldPool, 691, pool, ConvertEquipmentIndexFrom692);
+        ConvertUnitSlots(units, ConvertEquipmentIndex, unitCount);
+        if (pools) MoveLivePoolThrough(pool, EquipmentCount, ConvertEquipmentIndex);
+        ConvertUnitSlots(units, ConvertEquipmentIndexFrom1050, unitCount);
+        if (pools) MoveLivePoolThrough(pool, 1049, ConvertEquipmentIndexFrom1050);
     } else if (version <= 99 && qenmSignature) {
-        ConvertUnitSlots(units, ConvertEquipmentIndexFrom1050);
-        MovePoolThrough(image.oldPool, 1049, pool, ConvertEquipmentIndexFrom1050);
+        ConvertUnitSlots(units, ConvertEquipmentIndexFrom1050, unitCount);
+        if (pools) MovePoolThrough(image.oldPool, 1049, pool, ConvertEquipmentIndexFrom1050);
     } else if (version <= 99) {
         if (version <= 63) {
             // The file's own pool is shifted with the slots, so that both keep naming the same items.
-            for (int u = 0; u < UnitCount; ++u)
+            for (int u = 0; u < unitCount; ++u)
                 for (EquipmentSlot& slot : units[u].EQUIPMENT)
                     if (slot.ItemId >= 172 && slot.ItemId <= 434) ++slot.ItemId;
-            ShiftPoolUp(image.oldPool);
+            if (pools) ShiftPoolUp(image.oldPool);
         }
-        ConvertUnitSlots(units, ConvertEquipmentIndexFrom1220);
-        MovePoolThrough(image.oldPool, 1219, pool, ConvertEquipmentIndexFrom1220);
+        ConvertUnitSlots(units, ConvertEquipmentIndexFrom1220, unitCount);
+        if (pools) MovePoolThrough(image.oldPool, 1219, pool, ConvertEquipmentIndexFrom1220);
     } else if (version == 100) {
-        for (int u = 0; u < UnitCount; ++u)
+        for (int u = 0; u < unitCount; ++u)
             for (EquipmentSlot& slot : units[u].EQUIPMENT)
                 if (slot.ItemId == 1918) slot.ItemId = NoEquipment;
     }
-    ConvertUnitSlots(units, LegacyEquipmentIndex);
-    MoveLivePoolThrough(pool, EquipmentCount, LegacyEquipmentIndex);
+    ConvertUnitSlots(units, LegacyEquipmentIndex, unitCount);
+    if (pools) MoveLivePoolThrough(pool, EquipmentCount, LegacyEquipmentIndex);
 }
 
 void FixUpOldMapHexes(HexRecord* map, int32_t maxX, int32_t maxY) {

@@ -23,23 +23,25 @@ using EquipmentIdTable = uint32_t (*)(uint32_t);
 
 // Every slot item other than 2,018 of the units goes through the table (an item the table
 // drops becomes 2,018 and keeps its counts).
-void ConvertUnitSlots(UnitRecord* units, EquipmentIdTable table);
+void ConvertUnitSlots(UnitRecord* units, EquipmentIdTable table, int count = UnitCount);
 // Moves a pool of entriesPerForce entries per force (forces 2,018 entries apart in oldPool)
 // into pool through the table; entries no old id reaches keep what they held, and when two old
 // ids reach one entry the later one wins. oldPool may not be pool.
 void MovePoolThrough(const ReplacementPoolEntry* oldPool, uint32_t entriesPerForce, ReplacementPoolEntry* pool,
                      EquipmentIdTable table);
-// The reorder of the 1,050-entry database over the given units and pools.
-void RemapEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool);
+// The reorder of the 1,050-entry database over the given units (the first count) and pools.
+void RemapEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool, int count = UnitCount);
 // The 1,220-entry database gained an item at 172: slot items 172..434 gain 1, and pool entries
 // 434..172 move one place up (highest first), entry 172 keeping its value.
-void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool);
+void UpgradeEquipmentIds(UnitRecord* units, ReplacementPoolEntry* pool, int count = UnitCount);
 // The same over the live unit table and pools (the order-of-battle reader uses them).
 void RemapEquipmentIds();
 void UpgradeEquipmentIds();
 
-// The chains of the file's version and signature over an image whose pools were just read.
-void ConvertOldEquipmentIds(ScenarioImage& image, uint32_t version, bool qenmSignature);
+// The chains of the file's version and signature over an image whose pools were just read, over
+// its first units (all by default) and, unless told not to, its pools.
+void ConvertOldEquipmentIds(ScenarioImage& image, uint32_t version, bool qenmSignature, int units = UnitCount,
+                            bool pools = true);
 
 // Maps older than version 61 kept a hex-side bit (byte 43) on one side of a border only: every
 // set bit is mirrored onto the neighbour across it. Bits are only added; only the 300 x 300

@@ -115,10 +115,48 @@ bool Walk(const BodyContext& c, int first, int last, Visit visit) {
     return run(kTailPieces, std::size(kTailPieces));
 }
 
+// The first count records of a piece, group by group, from its file bytes into the image.
+void DecodeRecords(const Piece& p, const CompiledRecord& record, const uint8_t* bytes, size_t count,
+                   ScenarioImage& image) {
+    auto* base = reinterpret_cast<uint8_t*>(&image);
+    const uint32_t memorySize = p.layout().memorySize;
+    const size_t groupBytes = static_cast<size_t>(record.FileSize()) * p.perGroup;
+    for (uint32_t g = 0; g < p.groups && count > 0; ++g) {
+        const size_t n = count < p.perGroup ? count : p.perGroup;
+        record.Decode(bytes + g * groupBytes, base + p.imageOffset + static_cast<size_t>(g) * p.groupStride * memorySize,
+                      n, memorySize);
+        count -= n;
+    }
+}
+
 }  // namespace
 
+std::vector<BodyPieceInfo> ListBodyPieces(const BodyContext& context, int first, int last) {
+    std::vector<BodyPieceInfo> list;
+    Walk(context, first, last, [&](const Piece& p) {
+        const CompiledRecord record(p.layout(), context.version);
+        list.push_back({p.number, p.form == Form::Block, record.FileSize(), p.groups * p.perGroup});
+        return true;
+    });
+    return list;
+}
+
+size_t DecodeBodyPiece(const BodyContext& context, int first, int last, size_t index, const uint8_t* bytes,
+                       size_t size, ScenarioImage& image) {
+    size_t at = 0, decoded = 0;
+    Walk(context, first, last, [&](const Piece& p) {
+        if (at++ != index) return true;
+        const CompiledRecord record(p.layout(), context.version);
+        const size_t whole = record.FileSize() ? size / record.FileSize() : 0;
+        const size_t total = static_cast<size_t>(p.groups) * p.perGroup;
+        decoded = whole < total ? whole : total;
+        DecodeRecords(p, record, bytes, decoded, image);
+        return false;
+    });
+    return decoded;
+}
+
 bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& context, int first, int last) {
-    auto* base = reinterpret_cast<uint8_t*>(&image);
     return Walk(context, first, last, [&](const Piece& p) {
         const RecordLayoutTable& layout = p.layout();
         const CompiledRecord record(layout, context.version);
@@ -131,10 +169,7 @@ bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& c
         } else if (!file.ReadExact(buffer.data(), bytes)) {
             return false;
         }
-        for (uint32_t g = 0; g < p.groups; ++g)
-            record.Decode(buffer.data() + g * groupBytes,
-                          base + p.imageOffset + static_cast<size_t>(g) * p.groupStride * layout.memorySize, p.perGroup,
-                          layout.memorySize);
+        DecodeRecords(p, record, buffer.data(), static_cast<size_t>(p.groups) * p.perGroup, image);
         return true;
     });
 }

@@ -3,7 +3,9 @@
 // of the staging image it fills. Nothing in a file names its pieces: this order and these sizes
 // are the format. One walk reads a body and one writes it, for the huge and the standard layout.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "files/ByteStreams.h"
 #include "files/ScenarioImage.h"
@@ -30,6 +32,21 @@ constexpr int LastSavePiece = 64;
 bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& context, int first, int last);
 // Writes them from the image; false at the first failed write.
 bool WriteBodyPieces(ByteSink& file, const ScenarioImage& image, const BodyContext& context, int first, int last);
+
+// One piece as a file of the context holds it: its number in the byte map, whether it is a
+// compressed block, and its records, each of recordBytes in the file.
+struct BodyPieceInfo {
+    int number;
+    bool block;
+    uint32_t recordBytes;
+    uint32_t records;
+};
+// The pieces first..last that exist in the context, in file order.
+std::vector<BodyPieceInfo> ListBodyPieces(const BodyContext& context, int first, int last);
+// Decodes into the image, as the reader does, the records of the index-th piece of that list
+// whose file bytes the first size bytes hold whole; gives how many.
+size_t DecodeBodyPiece(const BodyContext& context, int first, int last, size_t index, const uint8_t* bytes,
+                       size_t size, ScenarioImage& image);
 
 // Bytes of the header in a file of the version (the old form below 47 and in 57 to 62).
 uint32_t ScenarioHeaderFileSize(uint32_t version);

@@ -108,6 +108,19 @@ struct ScenarioImage {
     uint32_t oldPoolEntries = 0;  // entries per force held in oldPool
 };
 
+// How many of the first records of each table a step over an image covers: all of them, unless a
+// caller that filled only the first records of one table (the fuzzer) asks for no more.
+struct ImageExtent {
+    size_t hexes = MapGridSize * MapGridSize;  // of the map and of the top-unit index
+    size_t units = UnitCount;
+    size_t formations = 2 * FormationsPerForce;
+    size_t forces = 2;
+    size_t events = EventCount;
+    size_t places = PlaceNameCount;
+    bool header = true;  // the header's texts
+    bool pools = true;   // the replacement pools
+};
+
 std::unique_ptr<ScenarioImage> NewScenarioImage();
 // Copies every table and value the files carry from the live state into the image, and back.
 void CaptureLiveState(ScenarioImage& image);

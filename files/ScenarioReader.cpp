@@ -16,6 +16,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
+#include "files/AirmobileLiftRecord.h"
 #include "files/CompressedBlock.h"
 #include "files/EquipmentChecksum.h"
 #include "files/EquipmentIdConversion.h"
@@ -111,9 +112,24 @@ T Clamped(T value, T lo, T hi) {
     return value < lo ? lo : value > hi ? hi : value;
 }
 
-// Old-version conversions and the checks of everything used as an index. False when the file
-// names a force that does not exist.
-bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bool standard, bool qenm) {
+// A title that names the language library, the equipment file and the graphics folders only
+// when it is a plain file name of reasonable length.
+bool IsPlainTitle(const char* title) {
+    const size_t n = strnlen(title, ScenarioTitleBytes);
+    return n > 0 && n < 200 && IsSafeFolderName(std::string(title, n));
+}
+
+void ShowNotLoadable() {
+    ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
+}
+
+}  // namespace
+
+bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bool standard, bool qenm,
+                        const ImageExtent& extent) {
+    const size_t hexes = std::min<size_t>(extent.hexes, MapGridSize * MapGridSize);
+    const size_t units = std::min<size_t>(extent.units, UnitCount);
+    const size_t formations = std::min<size_t>(extent.formations, 2 * FormationsPerForce);
     SavedValuesImage& v = image.values;
     const bool savePart = kind == 1 || kind == 3;
 
@@ -122,12 +138,14 @@ bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bo
     if (savePart && (v.currentForce < 0 || v.currentForce > 1)) return false;
 
     if (!standard) {
-        if (version < 61) FixUpOldMapHexes(image.map, MapGridSize - 1, MapGridSize - 1);
-        ConvertOldEquipmentIds(image, version, qenm);
+        // The columns the extent reaches into, whole.
+        if (version < 61 && hexes > 0)
+            FixUpOldMapHexes(image.map, static_cast<int32_t>((hexes - 1) / MapGridSize), MapGridSize - 1);
+        ConvertOldEquipmentIds(image, version, qenm, static_cast<int>(units), extent.pools);
     }
     if (version < 107) {
         // 500 events: an event or theater number of 499 or more named none.
-        for (int i = 0; i < 500; ++i) {
+        for (size_t i = 0; i < std::min<size_t>(500, extent.events); ++i) {
             EventRecord& e = image.events[i];
             if ((e.EFFECT == 60 || e.EFFECT == 61) && e.VALUE >= 499) e.VALUE = 999;
             if (e.CONTINGENCY >= 500) e.CONTINGENCY = 999;
@@ -144,7 +162,8 @@ bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bo
                                            47, 49, 50, 51, 52, 53, 55,  56,  57,  58, 59,  63,  66,  70,  71,  73, 74,
                                            77, 79, 81, 84, 85, 91, 94,  95,  96,  23, 99,  101, 100, 102, 104, 103, 106,
                                            107, 109, 38, 39, 105, 54, 96, 5, 19, 92, 113, 112, 111, 41};
-        for (ForceRecord& f : image.forces) f.flagIndex = flags[std::min<uint32_t>(f.flagIndex, 64)];
+        for (size_t f = 0; f < std::min<size_t>(extent.forces, 2); ++f)
+            image.forces[f].flagIndex = flags[std::min<uint32_t>(image.forces[f].flagIndex, 64)];
     } else if (c.startYear < 100) {
         c.startYear += 1900;
     }
@@ -180,19 +199,22 @@ bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bo
     if (v.selectedFormation > NoFormation) v.selectedFormation = 0;
     v.mapMaxX = Clamped(v.mapMaxX, MapMinLastIndex, MapGridSize - 1);
     v.mapMaxY = Clamped(v.mapMaxY, MapMinLastIndex, MapGridSize - 1);
-    for (FormationRecord& f : image.formations)
-        for (uint32_t& member : f.units)
+    for (size_t f = 0; f < formations; ++f)
+        for (uint32_t& member : image.formations[f].units)
             if (member > NoUnit) member = NoUnit;
-    for (int16_t& top : image.hexIndex)
+    for (size_t i = 0; i < hexes; ++i) {
+        int16_t& top = image.hexIndex[i];
         if (top < 0 || top > static_cast<int16_t>(NoUnit)) top = static_cast<int16_t>(NoUnit);
-    for (UnitRecord& u : image.units)
-        if (u.PARENT > NoUnit) u.PARENT = NoUnit;
+    }
+    for (size_t u = 0; u < units; ++u)
+        if (image.units[u].PARENT > NoUnit) image.units[u].PARENT = NoUnit;
     return true;
 }
 
-// Every unit with equipment must link to no unit or to a unit with equipment.
-void CheckUnitChains(ScenarioImage& image, int32_t kind) {
-    for (UnitRecord& u : image.units) {
+void CheckUnitChains(ScenarioImage& image, int32_t kind, const ImageExtent& extent) {
+    const size_t units = std::min<size_t>(extent.units, UnitCount);
+    for (size_t i = 0; i < units; ++i) {
+        UnitRecord& u = image.units[i];
         if (!HoldsEquipment(u)) continue;
         const uint32_t next = u.NextInStack;
         if (next == NoUnit || (next < NoUnit && HoldsEquipment(image.units[next]))) continue;
@@ -204,22 +226,11 @@ void CheckUnitChains(ScenarioImage& image, int32_t kind) {
     if (kind != 2) return;
     const SavedValuesImage& v = image.values;
     auto onMap = [&](int32_t x, int32_t y) { return x >= 0 && x <= v.mapMaxX && y >= 0 && y <= v.mapMaxY; };
-    for (UnitRecord& u : image.units)
+    for (size_t i = 0; i < units; ++i) {
+        UnitRecord& u = image.units[i];
         if (onMap(u.X, u.Y) && HoldsEquipment(u) && onMap(u.GOINGTOX, u.GOINGTOY)) u.GOINGTOX = NoHex;
+    }
 }
-
-// A title that names the language library, the equipment file and the graphics folders only
-// when it is a plain file name of reasonable length.
-bool IsPlainTitle(const char* title) {
-    const size_t n = strnlen(title, ScenarioTitleBytes);
-    return n > 0 && n < 200 && IsSafeFolderName(std::string(title, n));
-}
-
-void ShowNotLoadable() {
-    ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
-}
-
-}  // namespace
 
 uint32_t ReadScenarioSignature(ByteSource& file, ScenarioHeaderRecord& header) {
     uint32_t version = 0;
@@ -315,8 +326,9 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     CheckUnitChains(*image, kind);
     CommitLiveState(*image);
     image.reset();
-    // The file keeps only the last marked hex; the per-unit pickup hexes stay as the reset at the
-    // top left them (none), so a unit in the air falls back to that last one.
+    // Who made each lift booking and where each unit in the air took off, where the file kept
+    // them; otherwise a unit in the air falls back on the last marked hex.
+    RestoreAirmobileLiftState(HeadRecord);
 
     RepairRestoredNewsItems();
     ClearBrokenRailOnRailHexes();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/ByteStreams.h"
+#include "files/ScenarioImage.h"
 #include "files/ScenarioRecords.h"
 
 // Probe results (a numbering of their own): 0 refused, 1 plain signature, 2 ending " T", 3 " K".
@@ -22,3 +23,11 @@ uint32_t ReadScenarioSignature(ByteSource& file, ScenarioHeaderRecord& header);
 int32_t LoadScenarioFile(const char* path, int32_t kind);
 // The same from an open stream; path names the file for the reload tracking (may be empty).
 int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path);
+
+// The steps of a load between reading and taking the tables, over the records of the extent:
+// the old-version conversions and the checks of everything used as an index (false when the file
+// names a force that does not exist), then, after the texts, the unit chain check: every unit with
+// equipment links to no unit or to a unit with equipment.
+bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bool standard, bool qenm,
+                        const ImageExtent& extent = {});
+void CheckUnitChains(ScenarioImage& image, int32_t kind, const ImageExtent& extent = {});

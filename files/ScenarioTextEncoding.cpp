@@ -29,17 +29,24 @@ void ConvertField(char* field, size_t bytes, Direction direction) {
     }
 }
 
-void ConvertAll(ScenarioImage& image, Direction d) {
+void ConvertAll(ScenarioImage& image, Direction d, const ImageExtent& extent) {
     ScenarioHeaderRecord& h = image.header;
     if (IsUtf8TaggedBriefing(h.texts[0])) return;
-    ConvertField(h.texts[0], sizeof h.texts[0], d);
-    for (auto& name : h.sideNames) ConvertField(name, sizeof name, d);
-    for (int t = 1; t < 4; ++t) ConvertField(h.texts[t], sizeof h.texts[t], d);
-    for (UnitRecord& u : image.units) ConvertField(u.NAME, sizeof u.NAME, d);
-    for (FormationRecord& f : image.formations) ConvertField(f.name, sizeof f.name, d);
-    for (ForceRecord& f : image.forces) ConvertField(f.name, sizeof f.name, d);
-    for (PlaceName& p : image.placeNames) ConvertField(p.name, sizeof p.name, d);
-    for (EventRecord& e : image.events) ConvertField(e.NEWS, sizeof e.NEWS, d);
+    if (extent.header) {
+        ConvertField(h.texts[0], sizeof h.texts[0], d);
+        for (auto& name : h.sideNames) ConvertField(name, sizeof name, d);
+        for (int t = 1; t < 4; ++t) ConvertField(h.texts[t], sizeof h.texts[t], d);
+    }
+    for (size_t i = 0; i < std::min<size_t>(extent.units, UnitCount); ++i)
+        ConvertField(image.units[i].NAME, sizeof image.units[i].NAME, d);
+    for (size_t i = 0; i < std::min<size_t>(extent.formations, 2 * FormationsPerForce); ++i)
+        ConvertField(image.formations[i].name, sizeof image.formations[i].name, d);
+    for (size_t i = 0; i < std::min<size_t>(extent.forces, 2); ++i)
+        ConvertField(image.forces[i].name, sizeof image.forces[i].name, d);
+    for (size_t i = 0; i < std::min<size_t>(extent.places, PlaceNameCount); ++i)
+        ConvertField(image.placeNames[i].name, sizeof image.placeNames[i].name, d);
+    for (size_t i = 0; i < std::min<size_t>(extent.events, EventCount); ++i)
+        ConvertField(image.events[i].NEWS, sizeof image.events[i].NEWS, d);
 }
 
 }  // namespace
@@ -51,5 +58,8 @@ bool IsUtf8TaggedBriefing(const char* briefing) {
     return text.find("utf-8") != std::string_view::npos || text.find("UTF-8") != std::string_view::npos;
 }
 
-void ScenarioTextToAnsi(ScenarioImage& image) { ConvertAll(image, Direction::ToCodePage); }
-void ScenarioTextToUtf8(ScenarioImage& image) { ConvertAll(image, Direction::ToUtf8); }
+void ScenarioTextToAnsi(ScenarioImage& image) { ConvertAll(image, Direction::ToCodePage, ImageExtent{}); }
+void ScenarioTextToUtf8(ScenarioImage& image) { ConvertAll(image, Direction::ToUtf8, ImageExtent{}); }
+void ScenarioTextToUtf8(ScenarioImage& image, const ImageExtent& extent) {
+    ConvertAll(image, Direction::ToUtf8, extent);
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 struct ScenarioImage;
+struct ImageExtent;
 
 // The tag test: "utf-8" or "UTF-8" anywhere in the briefing.
 bool IsUtf8TaggedBriefing(const char* briefing);
@@ -12,3 +13,5 @@ bool IsUtf8TaggedBriefing(const char* briefing);
 // reading); nothing with the tag. Each result is cut to end inside its field.
 void ScenarioTextToAnsi(ScenarioImage& image);
 void ScenarioTextToUtf8(ScenarioImage& image);
+// Back to UTF-8 over the records of the extent only.
+void ScenarioTextToUtf8(ScenarioImage& image, const ImageExtent& extent);

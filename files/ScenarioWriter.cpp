@@ -10,6 +10,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "files/AirmobileLiftRecord.h"
 #include "files/EquipmentChecksum.h"
 #include "files/ScenarioBody.h"
 #include "files/ScenarioCompleteness.h"
@@ -78,6 +79,9 @@ int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     // Everything is written from a copy: the texts are converted there, never in memory.
     std::unique_ptr<ScenarioImage> image = NewScenarioImage();
     CaptureLiveState(*image);
+    // The lift bookings go with the save-game part, and who made them and where the units in the
+    // air took off go with them.
+    if (savePart) KeepAirmobileLiftState(image->head);
     image->header.version = ScenarioFileVersion;
     image->pbem.pbemStarted = kind == 3 ? 1 : 0;
     ScenarioTextToAnsi(*image);

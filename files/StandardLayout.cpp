@@ -1,6 +1,8 @@
 // Unit numbering of the standard layout, both ways, and its body reader.
 #include "files/StandardLayout.h"
 
+#include <limits>
+
 #include "files/ScenarioBody.h"
 #include "files/ScenarioImage.h"
 #include "state/EventRules.h"
@@ -112,16 +114,20 @@ void FromStandardNumbering(ScenarioImage& image) {
         if (top < 0) return;
         image.hexIndex[i] = static_cast<int16_t>(LinkFromStandard(static_cast<uint32_t>(top)));
     });
-    // The writer lowered the events' unit and formation numbers; add back what it took.
+    // The writer lowered the events' unit and formation numbers; add back what it took. A number
+    // too large to have been lowered names nothing and is kept, not wrapped round to a negative.
+    auto raise = [](int32_t& value, int32_t from, uint32_t shift) {
+        if (value >= from && value <= std::numeric_limits<int32_t>::max() - static_cast<int32_t>(shift))
+            value += static_cast<int32_t>(shift);
+    };
     for (EventRecord& e : image.events) {
         if (!EventInUse(e)) continue;
-        if (IsUnitEffect(e.EFFECT)) {
-            if (e.VALUE >= 500) e.VALUE += kForceOneShift;
-        } else if (e.EFFECT == 51) {
-            if (e.VALUE >= 100) e.VALUE += kFormationShift;
-        } else if (e.TRIGGER == 15) {
-            if (e.VALUE >= 500) e.VALUE += kForceOneShift;
-        }
+        if (IsUnitEffect(e.EFFECT))
+            raise(e.VALUE, 500, kForceOneShift);
+        else if (e.EFFECT == 51)
+            raise(e.VALUE, 100, kFormationShift);
+        else if (e.TRIGGER == 15)
+            raise(e.VALUE, 500, kForceOneShift);
     }
 }
 

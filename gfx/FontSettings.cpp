@@ -2,6 +2,7 @@
 #include "gfx/FontSettings.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "core/DataFolders.h"
 #include "core/IniFile.h"
@@ -40,16 +41,25 @@ platform::ColorRef ParseSettingsColour(const std::string& text) {
     return static_cast<platform::ColorRef>((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
 }
 
-void LoadFontSettings() {
+bool LoadFontSettingsFromText(std::string& text) {
     DeleteCachedGdiObjects();
-    const std::string path = FontSettingsPath();
-    // Made empty when missing, so that the defaults below have a file to go into.
-    { platform::File touch = platform::Open(path, platform::OpenMode::Append); }
+    // The records are read once and the defaults set among them, as each key read and written
+    // back through the file would leave them.
+    std::vector<IniRecord> records;
+    CIniFile::IniParseText(text, records);
+    bool changed = false;
+    auto value = [&](const char* section, const char* key, const char* defaultValue) -> std::string {
+        const IniRecord* r = CIniFile::IniFindRecord(records, key, section);
+        if (r && !r->value.empty()) return r->value;
+        CIniFile::IniSetRecord(records, key, defaultValue, section);
+        changed = true;
+        return defaultValue;
+    };
 
-    SilverColor = ParseSettingsColour(IniGetOrDefault(path, "Colors", "Silver", "0xFFFFFF"));
-    RedColor = ParseSettingsColour(IniGetOrDefault(path, "Colors", "Red", "0xFF0000"));
-    GoldColor = ParseSettingsColour(IniGetOrDefault(path, "Colors", "Gold", "0xFFD700"));
-    BackgroundColor = ParseSettingsColour(IniGetOrDefault(path, "Colors", "Background", "0x7F7F7F"));
+    SilverColor = ParseSettingsColour(value("Colors", "Silver", "0xFFFFFF"));
+    RedColor = ParseSettingsColour(value("Colors", "Red", "0xFF0000"));
+    GoldColor = ParseSettingsColour(value("Colors", "Gold", "0xFFD700"));
+    BackgroundColor = ParseSettingsColour(value("Colors", "Background", "0x7F7F7F"));
 
     const FontSection sections[4] = {
         {"DocumentFont", &DocumentFontRecord, {"Arial", "10", "700", "0", "Y", "N", "Y"}},
@@ -59,13 +69,24 @@ void LoadFontSettings() {
     };
     for (const FontSection& s : sections) {
         std::string values[7];
-        for (int k = 0; k < 7; ++k) values[k] = IniGetOrDefault(path, s.section, FontKeys[k], s.defaults[k]);
+        for (int k = 0; k < 7; ++k) values[k] = value(s.section, FontKeys[k], s.defaults[k]);
         FontRecord& record = *s.record;
         record.windowsFont = values[6] != "N";
         record.font.reset();
         record.dc = &BackBufferDC;
         CreateTextFont(record, values[0], values[1], values[2], values[3], values[4], values[5]);
     }
+    if (changed) text = CIniFile::IniWriteText(records);
+    return changed;
+}
+
+void LoadFontSettings() {
+    const std::string path = FontSettingsPath();
+    std::string text;
+    const bool found = platform::ReadWholeFile(path, text);
+    if (!found) text.clear();
+    // One write with every default the file lacked; a missing file is made, even when empty.
+    if (LoadFontSettingsFromText(text) || !found) platform::WriteFileAtomically(path, text.data(), text.size());
 }
 
 }  // namespace gfx::screen

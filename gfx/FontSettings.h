@@ -21,5 +21,8 @@ std::string IniGetOrDefault(const std::string& file, const std::string& section,
 platform::ColorRef ParseSettingsColour(const std::string& text);
 // Reads the file (made when missing) into the colours and the four font records.
 void LoadFontSettings();
+// The same from the file's text, in which every missing or empty key is set to its default; true
+// when that changed the text, which is then what the file should hold.
+bool LoadFontSettingsFromText(std::string& text);
 
 }  // namespace gfx::screen

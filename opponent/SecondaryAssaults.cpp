@@ -148,9 +148,9 @@ bool SecondaryUnitStrike(uint32_t unit) {
         if (!ResolveOverrun(&sound, unit, nx[i], ny[i], 0)) continue;
         MoveUnitOneHex(&sound, unit, nx[i], ny[i], MoveStepAdvance, 1, 1, 0);
         if (UnitTable[unit].STATUS == StatusAdvanced) UnitTable[unit].STATUS = StatusMobile;
+        // The overrun wrote its own line to the situation log.
         POUnitLog("PO unit %s overruns location %d,%d during secondary assaults.", POUnitName(unit).c_str(), nx[i],
                   ny[i]);
-        ReportOverrun(nx[i], ny[i]);
         return true;
     }
     for (int i = 0; i < n; ++i) {

@@ -11,6 +11,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/movement/LandAreas.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/UnitOnMap.h"
 #include "engine/turn/TurnSequence.h"
@@ -61,11 +62,16 @@ namespace {
 constexpr uint32_t CharContinuedAttack = 1u << 30;
 int Depth = 0;
 
-// Leaves one call: the messages set aside are posted again once the outermost call is done.
-bool Leave(bool answer) {
+// Leaves one move: the messages set aside are posted again once the outermost move is done.
+bool Leave(bool answer, bool outermost) {
     ComputerPlayerRunning = 0;
-    if (--Depth == 0) RepostDeferredMessages();
+    if (outermost) RepostDeferredMessages();
     return answer;
+}
+
+bool IsComputerMoveDue() {
+    return AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == CurrentForce) &&
+           !ScenarioEnded;
 }
 
 void PauseAfterFormation() {
@@ -336,10 +342,16 @@ void RunPOFormationPass() {
     if (AppMode == ModeGame) DrawIdleThinkingDial();
 }
 
-bool opponent::RunComputerPlayer(bool firstMove) {
-    if (AppMode != ModeGame || (ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce) || ScenarioEnded)
-        return false;
-    ++Depth;
+namespace {
+
+// What one move came to: the follow-up moves it waits for, or its answer to the loop that started it.
+struct MoveOutcome {
+    bool followUpsDue = false;
+    bool answer = false;
+};
+
+// One move of the phasing force, repeated while the same force moves on, up to the end of turn.
+MoveOutcome PlayComputerMove(bool firstMove, bool outermost) {
     const int force = CurrentForceIndex();
     ShowHelpLine(Text(TextId::ClickAnywhereInTheGameWindowToInterrupt), FontSmall, 0, HelpLineLower);
     char designation[160];
@@ -364,15 +376,22 @@ bool opponent::RunComputerPlayer(bool firstMove) {
         if (firstMove) SettlePOEmbarkedUnits();
         SetGeneralOrders();
         if (POGeneralOrders > 1) RepairPOBridges();
-        BuildPOFormationList();
-        RunPOFormationPass();
+        {
+            // The formations' moves edit no map: the land areas answer their hopeless route
+            // questions. (Bridges are repaired before them and blown after them.)
+            const LandAreaScope areas;
+            BuildPOFormationList();
+            RunPOFormationPass();
+        }
         if (POIntelligenceLevel() >= 1 && ComputerPlayerRunning && POGeneralOrders <= 1) BlowBridgesInRetreat();
         if (!StandardRules) PlanAirMissions();
         CancelBlockedAirStrikes();
         POLog("End PO move.");
         ClosePOLog();
         if (!ComputerPlayerRunning) break;
-        const bool sameForceMovesOn = EndPlayerTurn(false, true);
+        const ComputerMoveEnd end = EndComputerMove();
+        if (end == ComputerMoveEnd::FollowUpsDue) return {true, false};
+        const bool sameForceMovesOn = end == ComputerMoveEnd::SameForceMovesOn;
         if (sameForceMovesOn && !ScenarioEnded) {
             if (ComputerPlayerRunning) continue;
             break;
@@ -382,10 +401,51 @@ bool opponent::RunComputerPlayer(bool firstMove) {
             // to call again, which plays the other force when the computer plays it; a follow-up
             // ends its caller's loop.
             const bool again = firstMove && !ScenarioEnded && !sameForceMovesOn;
-            return Leave(again);
+            return {false, Leave(again, outermost)};
         }
         break;
     }
     ClearAssaultsForExit();
-    return Leave(!ScenarioEnded);
+    return {false, Leave(!ScenarioEnded, outermost)};
+}
+
+// The end of a move that waited for its follow-up moves, once their loop is over: the end of turn
+// has answered that the same force moved on. Every move leaves the running flag clear, so it is
+// still set only when the first follow-up could not start because the game had ended; the move
+// then leaves at once, as a move handed over does.
+bool FinishAfterFollowUps(bool outermost) {
+    if (ComputerPlayerRunning && ScenarioEnded) return Leave(false, outermost);
+    ClearAssaultsForExit();
+    return Leave(!ScenarioEnded, outermost);
+}
+
+}  // namespace
+
+bool opponent::RunComputerPlayer(bool firstMove) {
+    if (!IsComputerMoveDue()) return false;
+    ++Depth;
+    // The follow-up moves are played in this loop, not inside the move that called for them:
+    // waiting counts the moves that wait for their follow-ups' loop to end. A move that answers
+    // true to its follow-up loop is followed by another follow-up; one that answers false ends
+    // that loop, and the move that waited for it finishes.
+    int waiting = 0;
+    for (;;) {
+        bool answer = false;
+        if (IsComputerMoveDue()) {
+            const MoveOutcome move = PlayComputerMove(waiting == 0 && firstMove, waiting == 0 && Depth == 1);
+            if (move.followUpsDue) {
+                ++waiting;
+                continue;
+            }
+            answer = move.answer;
+        }
+        while (!answer && waiting > 0) {
+            --waiting;
+            answer = FinishAfterFollowUps(waiting == 0 && Depth == 1);
+        }
+        if (waiting == 0) {
+            --Depth;
+            return answer;
+        }
+    }
 }

@@ -27,5 +27,6 @@ void DivideExposedPOUnits();
 void RecombinePOFormationUnits();
 // Units falling back blow the intact bridges they stand on when enemy ground units close in.
 void BlowBridgesInRetreat();
-// How many calls of RunComputerPlayer are under way (nested follow-ups count).
+// How many calls of RunComputerPlayer are under way: one while the computer moves, however many
+// follow-up moves it plays.
 int ComputerPlayerDepth();

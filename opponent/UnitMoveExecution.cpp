@@ -149,8 +149,8 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t /*value*/) {
             UnitTable[unit].STATUS = StatusAdvanced;
             StepInto(unit, chosen.x, chosen.y);
             if (UnitTable[unit].STATUS == StatusAdvanced) UnitTable[unit].STATUS = StatusMobile;
+            // The overrun wrote its own line to the situation log.
             POUnitLog("     PO unit %s overruns location %d,%d.", POUnitName(unit).c_str(), chosen.x, chosen.y);
-            ReportOverrun(chosen.x, chosen.y);
         } else if (IsUnitTardy(unit)) {
             POUnitLog("     PO unit %s is tardy for attack on location %d,%d.", POUnitName(unit).c_str(), chosen.x, chosen.y);
         } else {

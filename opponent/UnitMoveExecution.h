@@ -8,5 +8,6 @@ bool ExecutePOMove(int32_t x, int32_t y, int32_t value);
 // The overrun search around CurrentUnit toward (x, y): sets POChosenHex and a one-step route.
 bool FindOverrunHex(int32_t x, int32_t y);
 // "%s Turn %d Overrun at %s" for the phasing force's overrun of (x, y), to the situation report
-// (which copies it into the opponent's log).
+// (which copies it into the opponent's log): for the unconditional overrun, whose step writes no
+// line of its own; an overrun through ResolveOverrun has written it already.
 void ReportOverrun(int32_t x, int32_t y);

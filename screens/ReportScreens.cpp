@@ -33,3 +33,4 @@ int32_t CReportScreens::RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t 
 void CReportScreens::OpenUnitReport(uint32_t unit) { later_.OpenUnitReport(unit); }
 void CReportScreens::RunFormationReport(int force, uint32_t formation) { later_.RunFormationReport(force, formation); }
 void CReportScreens::RunGroupComposition(int32_t x, int32_t y) { later_.RunGroupComposition(x, y); }
+void CReportScreens::RunWeaponSystemInfo(uint32_t item) { later_.RunWeaponSystemInfo(item); }

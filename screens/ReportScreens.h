@@ -19,6 +19,7 @@ public:
     void ShowLossEmphasis(uint32_t unit) override;
 
     void DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) override;
+    void RunWeaponSystemInfo(uint32_t item) override;
     void DrawSituationBriefing() override;
     void RunSituationBriefingLoop() override;
     void RestoreSituationBriefingBackground() override;

@@ -33,6 +33,10 @@ public:
     // One row of a unit's equipment list: icon, name and "%d/%d " counts, at (x, y) of a screen;
     // the unit report, the force editor and the loss report share it.
     virtual void DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) = 0;
+    // The weapon-system sheet of an equipment type (its lines: engine/actions/EquipmentSheet.h),
+    // drawn, waited on until closed and the screen put back; nothing for a category row or an id
+    // of 2018 or more. The unit report, the inventory and the force editor open it.
+    virtual void RunWeaponSystemInfo(uint32_t item) = 0;
     // The SITUATION BRIEFING panel: drawn, waited on until closed, and the screen put back.
     virtual void DrawSituationBriefing() = 0;
     virtual void RunSituationBriefingLoop() = 0;
@@ -89,6 +93,7 @@ inline void ShowLossEmphasis(uint32_t unit) { ReportServices().ShowLossEmphasis(
 inline void DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) {
     ReportServices().DrawEquipmentLine(x, y, item, number, max);
 }
+inline void RunWeaponSystemInfo(uint32_t item) { ReportServices().RunWeaponSystemInfo(item); }
 inline void DrawSituationBriefing() { ReportServices().DrawSituationBriefing(); }
 inline void RunSituationBriefingLoop() { ReportServices().RunSituationBriefingLoop(); }
 inline void RestoreSituationBriefingBackground() { ReportServices().RestoreSituationBriefingBackground(); }

@@ -46,6 +46,9 @@ public:
     virtual void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) = 0;
     // Writes a line on the help line (HelpLineUpper or HelpLineLower); the empty text clears it.
     virtual void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) = 0;
+    // Whether a line written on the help line now could be seen at all: a progress line written
+    // thousands of times is made only when it could.
+    virtual bool IsHelpLineSeen() { return true; }
     // True while pauses and animation frames are skipped (minimised window, Shift, Caps Lock,
     // the nodelay switch).
     virtual bool IsSkipDelay() = 0;
@@ -96,6 +99,7 @@ inline void TextEntryBox(const char* title, const char* prompt, char* buffer, in
 inline void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) {
     WidgetServices().ShowHelpLine(text, fontKind, noPresent, lineOffset);
 }
+inline bool IsHelpLineSeen() { return WidgetServices().IsHelpLineSeen(); }
 inline bool IsSkipDelay() { return WidgetServices().IsSkipDelay(); }
 inline void Pause(uint32_t milliseconds) { WidgetServices().Pause(milliseconds); }
 inline void SetBusyCursor(bool on) { WidgetServices().SetBusyCursor(on); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ProgramLog.h"
+#include "engine/session/Sounds.h"
 #include "gfx/WindowMessageQueue.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WindowWidgets.h"
@@ -16,7 +17,9 @@
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
 #include "shell/Modes.h"
+#include "shell/Movies.h"
 #include "shell/ShellServices.h"
+#include "shell/Sound.h"
 #include "shell/WindowRules.h"
 #include "shell/StartUp.h"
 #include "state/ScenarioContext.h"
@@ -31,6 +34,10 @@ int main(int argc, char** argv) {
     // The seams whose screens are not built yet answer without a window.
     InstallHeadlessServices();
     Headless().exitThrows = false;
+    // The shell's own answers, with the sound player wrapped round them.
+    CWindowShellServices shell;
+    InstallShellServices(&shell);
+    InstallSoundServices();
     // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
     InstallScenarioContext();
 
@@ -63,11 +70,11 @@ int main(int argc, char** argv) {
     gfx::CWindowMessageQueue queue;
     InstallMessageQueueServices(&queue);
 
-    CWindowShellServices shell;
-    InstallShellServices(&shell);
-
     int code = 1;
     if (OpenMainWindow()) {
+        PlayIntroMovies();
+        OpenAudioDevice();
+        StartMusic("");
         if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
         OpenCommandLineFile(ChooseCommandLineFile(arguments));
         code = RunMessageLoop();

@@ -5,6 +5,7 @@
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
 #include "core/TextTable.h"
+#include "engine/session/Sounds.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
@@ -27,6 +28,8 @@
 #include "shell/WindowShell.h"
 #include "shell/Modes.h"
 #include "core/SettingsFile.h"
+#include "shell/Sound.h"
+#include "shell/SoundPlayer.h"
 
 namespace screen = gfx::screen;
 
@@ -166,6 +169,12 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
             PostQuitMessage(0);
             return 0;
         }
+        case WM_TIMER:
+            if (wParam == MusicTimerId) MusicTimerProc(wParam);
+            return 0;
+        case NextMusicTrackMessage:
+            StartMusic("");
+            return 0;
         default: return DefWindowProc(message, wParam, lParam);
     }
 }

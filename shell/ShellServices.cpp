@@ -12,6 +12,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Modes.h"
 #include "shell/ShellState.h"
+#include "shell/Sound.h"
 #include "shell/StartUp.h"
 #include "shell/ViewSetters.h"
 #include "shell/WindowHover.h"
@@ -58,6 +59,7 @@ void CWindowShellServices::SystemMessageBox(const char* caption, const char* tex
 
 void RunShutdownSteps() {
     LogLine("Closing Sound");
+    CloseSound();
     // The menu goes while the platform that made it is still there.
     WindowShell().SetMenu(nullptr);
     CloseGraphics();

@@ -13,7 +13,10 @@
 #include "services/Shell.h"
 #include "services/Widgets.h"
 
-CalendarRecord Calendar = {4, 0, 6, 9, 1939, 0, 11};
+// What a new scenario starts with.
+constexpr CalendarRecord NewScenarioCalendar = {4, 0, 6, 9, 1939, 0, 11};
+
+CalendarRecord Calendar = NewScenarioCalendar;
 
 namespace {
 
@@ -60,7 +63,9 @@ int64_t StartQuarterDay(const CalendarRecord& calendar) {
 }
 
 bool IsDefaultStartDate() {
-    return Calendar.startYear == 1939 && Calendar.startMonth == 1 && Calendar.startDay == 1;
+    // The start date a new scenario gets; the title screen's theme plays while it stands.
+    return Calendar.startYear == NewScenarioCalendar.startYear && Calendar.startMonth == NewScenarioCalendar.startMonth &&
+           Calendar.startDay == NewScenarioCalendar.startDay;
 }
 
 TurnDate DateOfTurn(const CalendarRecord& calendar, int32_t turn) {
@@ -152,7 +157,7 @@ FixedText<160> FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool
     return out;
 }
 
-void ResetCalendar() { Calendar = {4, 0, 6, 9, 1939, 0, 11}; }
+void ResetCalendar() { Calendar = NewScenarioCalendar; }
 
 void CycleTurnLength() {
     Calendar.turnLengthCode = Calendar.turnLengthCode >= 4 || Calendar.turnLengthCode < 0 ? 0 : Calendar.turnLengthCode + 1;

@@ -28,7 +28,8 @@ static_assert(offsetof(CalendarRecord, lastTurn) == 24);
 
 extern CalendarRecord Calendar;
 
-// True for a calendar that starts on 1 January 1939.
+// True for a calendar that still starts on the date a new scenario gets (stored start day 6,
+// month 9, year 1939).
 bool IsDefaultStartDate();
 
 // 1, 2, 4, 14, 28 for codes 0..4; any other code counts as 1.

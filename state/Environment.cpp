@@ -89,6 +89,39 @@ void SetUpWeatherZones() {
         ZoneWeather[z] = {Saturate(P), Clamp32(T + step * z, 0, 7), 0};
 }
 
+namespace {
+
+// value + 1, or 0 past last (and from anything beyond it).
+template <typename T>
+void StepAndWrap(T& value, int64_t last) {
+    const int64_t v = value;
+    value = static_cast<T>(v < 0 || v >= last ? 0 : v + 1);
+}
+
+}  // namespace
+
+void CycleEnvironmentSetting(int row) {
+    switch (row) {
+    case 0: StepAndWrap(Environment.MapScale, 6); break;
+    case 1: StepAndWrap(Environment.climateArea, 2); break;
+    case 2: StepAndWrap(Environment.precipitation, 4); break;
+    case 3: StepAndWrap(Environment.temperature, 7); break;
+    default: return;
+    }
+    SetUpWeatherZones();
+}
+
+void CycleZoneWeatherValue(int zone, int row) {
+    if (zone < 0 || zone > 2) return;
+    ZoneWeatherState& w = ZoneWeather[zone];
+    switch (row) {
+    case 0: StepAndWrap(w.precipitation, 4); break;
+    case 1: StepAndWrap(w.temperature, 7); break;
+    case 2: StepAndWrap(w.trend, 2); break;
+    default: break;
+    }
+}
+
 void ResetEnvironmentDefaults() {
     Environment = {4, 0, 1, 5, 999, 999};
     SetUpWeatherZones();

@@ -56,6 +56,16 @@ int32_t ZoneEdgeRow(int zone, int k);
 // Zone rows from the map's height and scale (none in the equatorial climate) and each zone's
 // starting weather from the scenario's precipitation and temperature.
 void SetUpWeatherZones();
+// The Set Environment screen's four settings: row 0 the map scale (0..6), 1 the climate area
+// (0..2), 2 the precipitation (0..4), 3 the temperature (0..7). A click steps the value on and
+// wraps to 0 after the last (a value beyond it read from a file also gives 0); the zones and their
+// starting weather are then set up again. The hexes keep their weather until the next turn's
+// weather step writes it.
+void CycleEnvironmentSetting(int row);
+// A zone's own weather on that screen: row 0 its precipitation (0..4), 1 its temperature (0..7),
+// 2 its cloud cover (0..2), stepped and wrapped the same way; the scenario's settings and the
+// other zones stay as they are. Nothing for a zone or row outside 0..2.
+void CycleZoneWeatherValue(int zone, int row);
 // The new-scenario environment: 20 km per hex, northern climate, moderate precipitation,
 // temperate; zones set up and every front gone.
 void ResetEnvironmentDefaults();

@@ -30,7 +30,9 @@
 #include "state/SupplyPoints.h"
 #include "state/TheaterOptions.h"
 #include "state/UndoSnapshot.h"
+#include "state/UnitLoad.h"
 #include "state/UnitMarkedHexes.h"
+#include "state/UnitTable.h"
 
 void InitScenarioHeader() {
     ScenarioHeaderRecord& h = ScenarioHeader;
@@ -77,6 +79,12 @@ void ResetScenarioDefaults() {
     // No unit of the last scenario is in the air any more.
     MarkedHexX = MarkedHexY = NoHex;
     ClearUnitMarkedHexes();
+    // Nor on anyone's lift.
+    AirmobileLiftCount = 0;
+    for (int i = 0; i < AirmobileLiftMax; ++i) {
+        AirmobileLiftList[i] = {NoUnit, 0};
+        AirmobileLiftOwner[i] = NoUnit;
+    }
 
     ClearTheaterOptions();
     ClearMap();

@@ -194,7 +194,7 @@ void AssignOwnershipFromDeployments(bool progress) {
     for (int32_t x = maxX; x >= 0; --x)
         for (int32_t y = maxY; y >= 0; --y) {
             if (!IsHexPlayable(x, y) || IsWaterHex(x, y)) continue;
-            if (progress) {
+            if (progress && IsHelpLineSeen()) {
                 char line[64];
                 std::snprintf(line, sizeof line, "%s %d,%d.", "Evaluating location ", x, y);
                 ShowHelpLine(line, FontSmall, 0, HelpLineUpper);

@@ -1,9 +1,12 @@
 #include "state/UnitFacing.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/Random.h"
+#include "state/HexGeometry.h"
 #include "state/HexLines.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
@@ -11,52 +14,123 @@
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
+namespace {
+
+// A hex a unit of the force may face: enemy ground in play, not water.
+bool IsFacingCandidate(int32_t x, int32_t y, int enemy) {
+    return IsHexOnMap(x, y) && HexOwner(x, y) == enemy && IsHexPlayable(x, y) && !IsDeepWaterHex(x, y) &&
+           !IsShallowWaterHex(x, y);
+}
+
+// Turns the unit toward the best candidate of the first ring from firstRing to lastRing that holds
+// one; false when none does. Rings before firstRing must hold no candidate: asking them would
+// change nothing, as a ring without a candidate neither draws nor chooses.
+bool FaceFirstRingWithEnemy(uint32_t unit, bool wholeMap, int32_t firstRing, int32_t lastRing) {
+    UnitRecord& u = UnitTable[unit];
+    const int force = UnitForce(unit), enemy = 1 - force;
+    const uint8_t seenMask = static_cast<uint8_t>((1u << force) | (4u << force));
+    const bool running = AppMode == ModeGame && !ScenarioEnded;
+    int64_t best = 0;
+    int32_t facing = -1;
+    auto consider = [&](int32_t hx, int32_t hy) {
+        if (!IsFacingCandidate(hx, hy, enemy)) return;
+        int64_t p;
+        if (running)
+            p = ((Hex(hx, hy).SideBits & seenMask) || wholeMap) ? StackHeight(hx, hy, enemy) + 1 : 2;
+        else
+            p = StackHeight(hx, hy, enemy) + 1;
+        if (p > best || (p == best && RandomInRange(1, 100) <= 50)) {
+            best = p;
+            facing = HexDirection(u.X, u.Y, hx, hy);
+        }
+    };
+    // The hexes at distance exactly k, columns and then rows ascending. In a column at dq from the
+    // unit the hexes within k form one run of rows; those exactly k away are its two ends, or the
+    // whole run in the two outermost columns. (Walking the ring, not its square, keeps a search
+    // over the whole map affordable.)
+    auto slant = [](int32_t x) { return (x + (x & 1)) >> 1; };
+    for (int32_t k = firstRing; k <= lastRing && facing < 0; ++k)
+        for (int32_t hx = std::max(0, u.X - k); hx <= std::min(MapMaxX, u.X + k); ++hx) {
+            const int32_t dq = hx - u.X;
+            const int32_t base = slant(hx) + u.Y - slant(u.X);
+            const int32_t lo = base + std::max(-k, -k - dq), hi = base + std::min(k, k - dq);
+            if (dq == k || dq == -k) {
+                for (int32_t hy = std::max(0, lo); hy <= std::min(MapMaxY, hi); ++hy) consider(hx, hy);
+            } else {
+                consider(hx, lo);
+                consider(hx, hi);
+            }
+        }
+    if (facing < 0) return false;
+    SetUnitFacing(facing, unit, false);
+    return true;
+}
+
+int32_t WholeMapRings() { return std::max(MapMaxX, MapMaxY); }
+
+}  // namespace
+
 void SetUnitFacing(int32_t code, uint32_t unit, bool wholeMap) {
     if (!UnitHasEquipment(unit, true)) return;
-    UnitRecord& u = UnitTable[unit];
     if (code == FaceTheEnemy) {
-        const int force = UnitForce(unit), enemy = 1 - force;
-        const int32_t rings = wholeMap ? std::max(MapMaxX, MapMaxY) : 6;
-        const uint8_t seenMask = static_cast<uint8_t>((1u << force) | (4u << force));
-        const bool running = AppMode == ModeGame && !ScenarioEnded;
-        int64_t best = 0;
-        int32_t facing = -1;
-        auto consider = [&](int32_t hx, int32_t hy) {
-            if (!IsHexOnMap(hx, hy) || HexOwner(hx, hy) != enemy || !IsHexPlayable(hx, hy) || IsDeepWaterHex(hx, hy) ||
-                IsShallowWaterHex(hx, hy))
-                return;
-            int64_t p;
-            if (running)
-                p = ((Hex(hx, hy).SideBits & seenMask) || wholeMap) ? StackHeight(hx, hy, enemy) + 1 : 2;
-            else
-                p = StackHeight(hx, hy, enemy) + 1;
-            if (p > best || (p == best && RandomInRange(1, 100) <= 50)) {
-                best = p;
-                facing = HexDirection(u.X, u.Y, hx, hy);
-            }
-        };
-        // The hexes at distance exactly k, columns and then rows ascending. In a column at dq
-        // from the unit the hexes within k form one run of rows; those exactly k away are its two
-        // ends, or the whole run in the two outermost columns. (Walking the ring, not its square,
-        // keeps a search over the whole map affordable.)
-        auto slant = [](int32_t x) { return (x + (x & 1)) >> 1; };
-        for (int32_t k = 1; k <= rings && facing < 0; ++k)
-            for (int32_t hx = std::max(0, u.X - k); hx <= std::min(MapMaxX, u.X + k); ++hx) {
-                const int32_t dq = hx - u.X;
-                const int32_t base = slant(hx) + u.Y - slant(u.X);
-                const int32_t lo = base + std::max(-k, -k - dq), hi = base + std::min(k, k - dq);
-                if (dq == k || dq == -k) {
-                    for (int32_t hy = std::max(0, lo); hy <= std::min(MapMaxY, hi); ++hy) consider(hx, hy);
-                } else {
-                    consider(hx, lo);
-                    consider(hx, hi);
-                }
-            }
-        if (facing < 0) return;
-        code = facing;
+        FaceFirstRingWithEnemy(unit, wholeMap, 1, wholeMap ? WholeMapRings() : 6);
+        return;
     }
     // Facing bits 13..18 in hexside order; a code that names no hexside faces north-west.
+    UnitRecord& u = UnitTable[unit];
     const int side = HexSideOfDirection(code);
     const int bit = 13 + (side < 0 ? 5 : side);
     u.CHARACTERISTICS = (u.CHARACTERISTICS & ~FacingBits) | (1u << bit);
+}
+
+void FaceEveryUnitTowardTheEnemy() {
+    // Every unit asks for its nearest ring with enemy ground; far behind the lines that is a walk of
+    // dozens of rings. One pass from the candidates of each force's enemy gives every hex's distance
+    // to the nearest of them (through the map's rectangle, which holds a shortest line between any
+    // two of its hexes), so that each unit walks only that ring. Facing changes no candidate.
+    constexpr int32_t None = INT32_MAX;
+    const int32_t columns = MapMaxX + 1, rows = MapMaxY + 1;
+    const bool mapValid = columns > 0 && rows > 0 && columns <= MapGridSize && rows <= MapGridSize;
+    std::vector<int32_t> distance[2];
+    if (mapValid) {
+        std::vector<int32_t> queue;
+        queue.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+        for (int force = 0; force < 2; ++force) {
+            std::vector<int32_t>& d = distance[force];
+            d.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), None);
+            queue.clear();
+            for (int32_t x = 0; x < columns; ++x)
+                for (int32_t y = 0; y < rows; ++y)
+                    if (IsFacingCandidate(x, y, 1 - force)) {
+                        d[static_cast<size_t>(x * rows + y)] = 0;
+                        queue.push_back(x * rows + y);
+                    }
+            for (size_t head = 0; head < queue.size(); ++head) {
+                const int32_t h = queue[head], x = h / rows, y = h % rows;
+                const int32_t next = d[static_cast<size_t>(h)] + 1;
+                for (int side = 0; side < HexSideCount; ++side) {
+                    int32_t nx, ny;
+                    HexNeighbour(x, y, side, nx, ny);
+                    if (nx < 0 || nx >= columns || ny < 0 || ny >= rows) continue;
+                    int32_t& dn = d[static_cast<size_t>(nx * rows + ny)];
+                    if (dn != None) continue;
+                    dn = next;
+                    queue.push_back(nx * rows + ny);
+                }
+            }
+        }
+    }
+    for (uint32_t unit = 0; unit < NoUnit; ++unit) {
+        if (!UnitHasEquipment(unit, true)) continue;
+        const UnitRecord& u = UnitTable[unit];
+        const int force = UnitForce(unit);
+        // A unit on a candidate hex has its nearest other candidate unknown: it walks every ring.
+        if (!mapValid || (force != 0 && force != 1) || IsFacingCandidate(u.X, u.Y, 1 - force)) {
+            SetUnitFacing(FaceTheEnemy, unit, true);
+            continue;
+        }
+        const int32_t nearest = distance[force][static_cast<size_t>(u.X * rows + u.Y)];
+        if (nearest == None || nearest > WholeMapRings()) continue;  // no ring holds a candidate
+        FaceFirstRingWithEnemy(unit, true, nearest, nearest);
+    }
 }

@@ -28,6 +28,16 @@ UnitMarkedHex MarkedHexOfUnit(uint32_t unit) {
     return {MarkedHexX, MarkedHexY};
 }
 
+UnitMarkedHex OwnMarkedHexOfUnit(uint32_t unit) {
+    if (IsUnitIndexValid(unit) && IsHexOnMap(UnitMarkedHexes[unit].x, UnitMarkedHexes[unit].y))
+        return UnitMarkedHexes[unit];
+    return {NoHex, NoHex};
+}
+
+void RestoreUnitMarkedHex(uint32_t unit, int32_t x, int32_t y) {
+    if (IsUnitIndexValid(unit)) UnitMarkedHexes[unit] = {x, y};
+}
+
 void SetUnitMarkedHex(uint32_t unit, int32_t x, int32_t y) {
     MarkedHexX = x;
     MarkedHexY = y;

@@ -459,6 +459,10 @@ bool ParseStartTag(Parser& p, XmlNodeData* node, bool& finished) {
             }
         } else {
             if (tok.kind != Tok::Word && tok.kind != Tok::Quoted) return p.Fail(XmlErrorUnexpectedToken, tok.start);
+            // A value that opens a quote and meets markup or the end before the quote closes is
+            // refused, not kept with its quote as part of the value.
+            if (tok.kind == Tok::Word && (t[tok.start] == '"' || t[tok.start] == '\''))
+                return p.Fail(XmlErrorUnmatchedQuote, tok.start);
             size_t vs = tok.start, ve = tok.end;
             if (declaration && t[ve - 1] == '?') --ve;
             if (tok.kind == Tok::Quoted) {

@@ -143,14 +143,17 @@ FixedText<256> UnitStatusDescription(uint32_t unit) {
             return out;
         }
         break;
+    // A mission is described by the test of that mission, as its name and its action text are:
+    // a unit that cannot fly the mission of its code holds the ground posture of the same code.
     case StatusDefending:
-        text = flies ? "The unit has an interdiction mission." : "The unit is in a defensive position.";
+        text = UnitFliesInterdiction(unit) ? "The unit has an interdiction mission." : "The unit is in a defensive position.";
         break;
     case StatusEntrenched:
-        text = CanFlyAnyMission(unit) ? "The unit has an air superiority mission." : "The unit is in an entrenched position.";
+        text = UnitFliesAirSuperiority(unit) ? "The unit has an air superiority mission."
+                                             : "The unit is in an entrenched position.";
         break;
     case StatusFortified:
-        text = flies ? "The unit has a combat support mission." : "The unit is in a fortified position.";
+        text = UnitFliesInterdiction(unit) ? "The unit has a combat support mission." : "The unit is in a fortified position.";
         break;
     case StatusTacticalReserve: text = "The unit is in tactical reserve status."; break;
     case StatusLocalReserve: text = "The unit is in local reserve status."; break;

@@ -10,6 +10,7 @@
 #include "engine/combat/Morale.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
 #include "state/UnitStacks.h"
 #include "state/UnitStrength.h"
@@ -56,7 +57,11 @@ AirReactionStrength AirReactionStrengthAt(int32_t x, int32_t y, int force, uint3
     return r;
 }
 
-int32_t SideAirSuperiorityStrength(int force) {
+namespace {
+
+// Air units on a mission count, those on air superiority in full; with announce each counted
+// unit is announced first, as a unit about to fight.
+int32_t AirSuperiorityStrength(int force, bool announce) {
     if (force != 0 && force != 1) return 0;
     int64_t sum = 0;
     const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
@@ -64,11 +69,22 @@ int32_t SideAirSuperiorityStrength(int force) {
         if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit)) continue;
         const uint32_t status = UnitTable[unit].STATUS;
         if (status != StatusInterdiction && status != StatusAirSuperiority && status != StatusCombatSupport) continue;
-        AnnounceCombatant(unit, 1);
+        if (announce) AnnounceCombatant(unit, 1);
         const int64_t s = UnitStrengthAgainstHex(unit, NoHex, NoHex, 2);
         sum += status == StatusAirSuperiority ? s : s / 4;
     }
     return Saturate(sum);
+}
+
+}  // namespace
+
+int32_t SideAirSuperiorityStrength(int force) { return AirSuperiorityStrength(force, true); }
+
+int32_t QuietSideAirSuperiorityStrength(int force) {
+    const int32_t jet = JetAircraftFlag;
+    const int32_t sum = AirSuperiorityStrength(force, false);
+    JetAircraftFlag = jet;
+    return sum;
 }
 
 void AttemptPenetration(uint32_t striker, int32_t x, int32_t y) {

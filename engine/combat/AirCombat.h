@@ -18,5 +18,8 @@ AirReactionStrength AirReactionStrengthAt(int32_t x, int32_t y, int force, uint3
 // Kind-2 strength of the force's air units on the map: in full on "Air Superiority", a quarter
 // on "Interdiction" or "Combat Support"; each counted unit announced.
 int32_t SideAirSuperiorityStrength(int force);
+// The same sum for a report to show: no unit is announced (so none turns veteran or has its
+// proficiency rolled), no die is drawn and the jet mark of the sound choice is left as it was.
+int32_t QuietSideAirSuperiorityStrength(int force);
 // The furball of a strike by the unit at (x, y).
 void AttemptPenetration(uint32_t striker, int32_t x, int32_t y);

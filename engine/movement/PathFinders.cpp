@@ -3,9 +3,14 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include <cstring>
+
+#include "core/Random.h"
 #include "engine/movement/HexEntryCost.h"
+#include "engine/movement/LandAreas.h"
 #include "engine/movement/ReachFlood.h"
 #include "state/Deployment.h"
+#include "state/Environment.h"
 #include "state/HexGeometry.h"
 #include "state/HexQueries.h"
 #include "state/MapGrid.h"
@@ -43,7 +48,26 @@ int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int
 
 int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t, uint8_t, int32_t,
                               int32_t, int32_t, int32_t, int32_t& stepCost) {
-    return LandPathStepCost(fromX, fromY, x, y, stepCost);
+    if (!memoOn_ || !IsHexOnMap(x, y) || !AreHexesAdjacent(fromX, fromY, x, y))
+        return LandPathStepCost(fromX, fromY, x, y, stepCost);
+    const int32_t h = x * MapGridSize + y;
+    if (memoStamp_[h] != memoNow_) {
+        memoStamp_[h] = memoNow_;
+        int32_t ignored;
+        memoOpen_[h] = LandPathStepCost(fromX, fromY, x, y, ignored) == 1;
+    }
+    stepCost = memoOpen_[h] ? 1 : 255;
+    return stepCost;
+}
+
+void CVDLandPath::BeginSearch() {
+    // Without the weather (or outside a game) nothing a step asks draws dice, and nothing changes
+    // during a search.
+    memoOn_ = AppMode != ModeGame || !WeatherInForce();
+    if (++memoNow_ == 0) {
+        std::memset(memoStamp_, 0, sizeof memoStamp_);
+        memoNow_ = 1;
+    }
 }
 
 int32_t UnitPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
@@ -116,13 +140,36 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
     return UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
 }
 
-bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) {
-    if (!IsHexOnMap(startX, startY) || !IsHexOnMap(targetX, targetY)) return false;
-    // The steps depend on the current force (its ferries and its ground), so a search made for
-    // the other force is not reused.
+bool SpareRouteSearches = true;
+
+namespace {
+
+// A search spared because the areas show it cannot arrive and draws no dice. It stands for the
+// state that search would have left in its finder, which a later request may read (the reuse
+// tests ask whether the target was closed): such a request makes it first, on the map as it was,
+// since whatever changed the map since forgot it. A request the kept state cannot answer, and
+// ForgetPathSearches, drop it.
+struct SparedLandSearch {
+    bool pending = false;
+    int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
+    int32_t force = -1;
+};
+SparedLandSearch SparedLand;
+
+struct SparedUnitSearch {
+    bool pending = false;
+    uint32_t unit = 4000;
+    int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
+    int32_t mode = -1, movementClass = -1, reconnaissance = -1, purpose = -1, budget = -1;
+    uint8_t moving = 0;
+    UnitRecord record{};
+};
+SparedUnitSearch SparedUnit[4];
+
+SparedUnitSearch& SparedOf(const CVDLandUnitPath& path) { return SparedUnit[&path - UnitPathFinders]; }
+
+bool SearchLand(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) {
     CVDLandPath& p = LandPathFinder;
-    if (p.IsClosed(targetX, targetY) && p.startX == startX && p.startY == startY && p.force == CurrentForce)
-        return true;
     p.startX = startX;
     p.startY = startY;
     p.targetX = targetX;
@@ -130,6 +177,107 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
     p.force = CurrentForce;
     return SearchPathGrid(p, startX, startY, targetX, targetY, 0, 0, 0, 0, 0, 1, 0, 260);
 }
+
+void MakeSparedLandSearch() {
+    SparedLandSearch& s = SparedLand;
+    if (!s.pending) return;
+    s.pending = false;
+    const int32_t force = CurrentForce;
+    const uint32_t dice = RandomState;
+    CurrentForce = s.force;
+    SearchLand(s.startX, s.startY, s.targetX, s.targetY);
+    CurrentForce = force;
+    RandomState = dice;  // it drew nothing when it was spared, and the map is as it was then
+}
+
+bool LandSearchDrawsNothing(const AreaVerdict& v) { return AppMode != ModeGame || !WeatherInForce() || v.drawsNothing; }
+
+}  // namespace
+
+bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) {
+    if (!IsHexOnMap(startX, startY) || !IsHexOnMap(targetX, targetY)) return false;
+    // The steps depend on the current force (its ferries and its ground), so a search made for
+    // the other force is not reused.
+    CVDLandPath& p = LandPathFinder;
+    bool reuse = true;
+    if (SparedLand.pending) {
+        const SparedLandSearch& s = SparedLand;
+        if (s.startX != startX || s.startY != startY || s.force != CurrentForce) {
+            // The spared search's state is what would be kept, and it does not answer: search.
+            SparedLand.pending = false;
+            reuse = false;
+        } else if (startX == targetX && startY == targetY) {
+            return true;  // every search closes its start
+        } else {
+            const AreaVerdict v = LandPathAreaVerdict(startX, startY, targetX, targetY);
+            if (v.known && v.unreachable && LandSearchDrawsNothing(v)) {
+                SparedLand.targetX = targetX;
+                SparedLand.targetY = targetY;
+                return false;
+            }
+            MakeSparedLandSearch();
+        }
+    }
+    if (reuse && p.IsClosed(targetX, targetY) && p.startX == startX && p.startY == startY && p.force == CurrentForce)
+        return true;
+    // A target no land step sequence enters is answered at once when the search would draw no
+    // dice: it would only have explored all it can reach.
+    if (SpareRouteSearches && LandAreasOpen()) {
+        const AreaVerdict v = LandPathAreaVerdict(startX, startY, targetX, targetY);
+        if (v.known && v.unreachable && LandSearchDrawsNothing(v)) {
+            SparedLand = {true, startX, startY, targetX, targetY, CurrentForce};
+            return false;
+        }
+    }
+    return SearchLand(startX, startY, targetX, targetY);
+}
+
+namespace {
+
+void KeepUnitSearchKeys(CVDLandUnitPath& path, const SparedUnitSearch& s, bool reached) {
+    path.startX = s.startX;
+    path.startY = s.startY;
+    path.unit = s.unit;
+    path.mode = s.mode;
+    path.moving = s.moving;
+    path.movementClass = s.movementClass;
+    path.purpose = s.purpose;
+    path.searchedTargetX = s.targetX;
+    path.searchedTargetY = s.targetY;
+    path.searchedBudget = s.budget;
+    path.searchedReached = reached;
+    std::memcpy(&path.searchedRecord, &s.record, sizeof(UnitRecord));
+}
+
+void MakeSparedUnitSearch(CVDLandUnitPath& path) {
+    SparedUnitSearch& s = SparedOf(path);
+    if (!s.pending) return;
+    s.pending = false;
+    // The search as it would have been made: with the unit's record and the purpose of then, and
+    // the route list left as the requests since have made it.
+    static PathStep kept[PathStepCount];
+    std::memcpy(kept, PathStepList, sizeof PathStepList);
+    const UnitRecord now = UnitTable[s.unit];
+    UnitTable[s.unit] = s.record;
+    const int32_t purpose = RoutePurpose;
+    RoutePurpose = s.purpose;
+    const uint32_t dice = RandomState;
+    const bool reached = SearchPathGrid(path, s.startX, s.startY, s.targetX, s.targetY, s.unit, s.mode,
+                                        s.movementClass, s.reconnaissance, s.moving, 1, 1, s.budget);
+    RandomState = dice;  // it drew nothing when it was spared, and the map is as it was then
+    RoutePurpose = purpose;
+    UnitTable[s.unit] = now;
+    std::memcpy(PathStepList, kept, sizeof PathStepList);
+    KeepUnitSearchKeys(path, s, reached);
+    path.targetX = s.targetX;
+    path.targetY = s.targetY;
+}
+
+// Whether the unit's search from start may draw dice while it prices steps: never when no step
+// can, else only when the areas it can reach have a step that may.
+bool UnitSearchDrawsNothing(int32_t cls, const AreaVerdict& v) { return !EntryCostsMayDrawDice(cls) || v.drawsNothing; }
+
+}  // namespace
 
 bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
                     int32_t targetY, uint8_t moving) {
@@ -141,10 +289,37 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
     const int32_t mode = UnitTable[unit].STATUS == StatusRouted ? 3 : 1;
     const int32_t reconnaissance = UnitStrength(unit, 7, 0, 1);
     const int force = UnitForce(unit);
+    const bool computer = IsSideComputerPlayed(force);
+    // The areas are asked once per request, and only where they can spare something.
+    AreaVerdict areas;
+    bool asked = false;
+    auto verdict = [&]() -> const AreaVerdict& {
+        if (!asked) areas = UnitRouteAreaVerdict(unit, cls, moving, startX, startY, targetX, targetY);
+        asked = true;
+        return areas;
+    };
+
+    bool reuse = true;
+    SparedUnitSearch& spared = SparedOf(path);
+    if (spared.pending) {
+        if (spared.startX != startX || spared.startY != startY || spared.unit != unit || spared.mode != mode ||
+            spared.moving != moving || spared.movementClass != cls || spared.purpose != RoutePurpose) {
+            // The spared search's state is what would be kept, and its keys do not answer: search.
+            spared.pending = false;
+            reuse = false;
+        } else if (computer && (startX != targetX || startY != targetY) && verdict().known && verdict().unreachable &&
+                   UnitSearchDrawsNothing(cls, verdict())) {
+            // Not closed by the spared search either: the request goes on as a new search would.
+            reuse = false;
+        } else {
+            MakeSparedUnitSearch(path);
+        }
+    }
 
     bool reached;
-    if (path.IsClosed(targetX, targetY) && path.startX == startX && path.startY == startY && path.unit == unit &&
-        path.mode == mode && path.moving == moving && path.movementClass == cls && path.purpose == RoutePurpose) {
+    if (reuse && path.IsClosed(targetX, targetY) && path.startX == startX && path.startY == startY &&
+        path.unit == unit && path.mode == mode && path.moving == moving && path.movementClass == cls &&
+        path.purpose == RoutePurpose) {
         ExtractPath(path, targetX, targetY, startX, startY);
         reached = true;
     } else {
@@ -155,13 +330,40 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         // budget would give it only the answer: it is not run, and the object keeps no search to
         // reuse. (In modes 1 and 3 a step's price is the raw code or an even multiple of the raw
         // cost, so the search refuses a step, 255, exactly where the raw cost the flood reads is 255.)
-        if (IsSideComputerPlayed(force) &&
-            RouteCannotArriveWithinBudget(unit, startX, startY, targetX, targetY, moving, cls, reconnaissance, budget)) {
+        // A search that may draw dice is run: skipping it would change every roll after it.
+        const bool drawsNothing =
+            SpareRouteSearches && computer &&
+            (!EntryCostsMayDrawDice(cls) || (LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())));
+        if (drawsNothing && RouteCannotArriveWithinBudget(unit, startX, startY, targetX, targetY, moving, cls,
+                                                          reconnaissance, budget, true)) {
             // The computer's rule below writes "no route".
+            spared.pending = false;
             path.startX = -1;
             PathStepList[1].y = NoHex;
             reached = false;
+        } else if (drawsNothing && (startX != targetX || startY != targetY) && verdict().known &&
+                   verdict().unreachable) {
+            // No step sequence enters the target: the search would only have explored all it can
+            // reach. It is spared, and stands for the state it would have left.
+            spared = {true, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, RoutePurpose, budget,
+                      moving, {}};
+            std::memcpy(&spared.record, &UnitTable[unit], sizeof(UnitRecord));
+            PathStepList[1].y = NoHex;
+            reached = false;
+        } else if (SpareRouteSearches && path.startX == startX && path.startY == startY && path.unit == unit &&
+                   path.mode == mode && path.moving == moving && path.movementClass == cls &&
+                   path.purpose == RoutePurpose && path.searchedTargetX == targetX && path.searchedTargetY == targetY &&
+                   !path.searchedReached && path.searchedBudget == budget &&
+                   std::memcmp(&path.searchedRecord, &UnitTable[unit], sizeof(UnitRecord)) == 0 &&
+                   (!EntryCostsMayDrawDice(cls) ||
+                    (computer && LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())))) {
+            // The search the finder made last, which missed: made again, with nothing changed since
+            // and no dice drawn, it would leave the same state and the same route.
+            spared.pending = false;
+            WriteSearchRoute(path, startX, startY, targetX, targetY, false);
+            reached = false;
         } else {
+            spared.pending = false;
             reached = SearchPathGrid(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, 1,
                                      1, budget);
             path.startX = startX;
@@ -171,12 +373,17 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             path.moving = moving;
             path.movementClass = cls;
             path.purpose = RoutePurpose;
+            path.searchedTargetX = targetX;
+            path.searchedTargetY = targetY;
+            path.searchedBudget = budget;
+            path.searchedReached = reached;
+            std::memcpy(&path.searchedRecord, &UnitTable[unit], sizeof(UnitRecord));
         }
     }
     path.targetX = targetX;
     path.targetY = targetY;
 
-    if (!reached && IsSideComputerPlayed(force)) PathStepList[1] = {NoHex, PathStepList[1].y, 255};
+    if (!reached && computer) PathStepList[1] = {NoHex, PathStepList[1].y, 255};
     // A route ends before its first refused step.
     for (int i = 1; i < PathStepScanLimit; ++i) {
         if (PathStepList[i].x == NoHex) break;
@@ -188,8 +395,15 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
     return reached;
 }
 
+void SettleSparedSearches() {
+    MakeSparedLandSearch();
+    for (CVDLandUnitPath& p : UnitPathFinders) MakeSparedUnitSearch(p);
+}
+
 void ForgetPathSearches() {
     ForgetReachFloods();
+    SparedLand.pending = false;
+    for (SparedUnitSearch& s : SparedUnit) s.pending = false;
     LandPathFinder.startX = -1;
     for (CVDLandUnitPath& p : UnitPathFinders) p.startX = -1;
 }

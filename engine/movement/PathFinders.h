@@ -7,6 +7,7 @@
 
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/PathSearch.h"
+#include "state/UnitTable.h"
 
 // Joined-by-land search: every step costs 1.
 class CVDLandPath : public CVDPath {
@@ -14,8 +15,17 @@ public:
     int32_t StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
                      int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t reserved,
                      int32_t& stepCost) override;
+    void BeginSearch() override;
     // The force whose crossings the last search used; reuse needs the same force.
     int32_t force = -1;
+
+private:
+    // A step's answer depends on the hex entered alone, and one search enters a hex from up to six
+    // sides: each hex is asked once per search, unless asking may draw dice (the weather in force).
+    uint32_t memoStamp_[PathGridHexes] = {};
+    uint8_t memoOpen_[PathGridHexes] = {};
+    uint32_t memoNow_ = 0;
+    bool memoOn_ = false;
 };
 
 // A unit's route: steps priced by the hex entry cost and the route purpose.
@@ -31,6 +41,11 @@ public:
     uint8_t moving = 0;
     int32_t movementClass = -1;
     int32_t purpose = -1;
+    // What else the last search made depended on: its target, whether it arrived, its budget and
+    // the unit's record. The same request again, with nothing changed, would make it again.
+    int32_t searchedTargetX = -1, searchedTargetY = -1, searchedBudget = -1;
+    bool searchedReached = false;
+    UnitRecord searchedRecord{};
 
 private:
     // The moving unit's facts, gathered at the first step of a search.
@@ -73,6 +88,15 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
 // Answers whether the target was reached.
 bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
                     int32_t targetY, uint8_t moving);
+
+// Whether the finders may answer a request without its search where the answer and the dice are
+// the same either way (on by default). Turned off, every search is made as requested: the
+// reference the spared answers are checked against.
+extern bool SpareRouteSearches;
+
+// Makes the searches that the land areas spared and that a later request could read: a scope of
+// the areas calls it as it closes.
+void SettleSparedSearches();
 
 // Makes every path finder search afresh on its next request: for callers that changed the map or
 // the units since the last search, which the reuse keys do not see.

@@ -46,6 +46,8 @@ inline bool IsSquareCorner(int32_t cx, int32_t cy, int32_t nx, int32_t ny) {
 
 }  // namespace
 
+uint64_t PathHexesExplored = 0;
+
 void CVDPath::NewStamp() {
     if (++stamp == 0) {
         // After four thousand million searches the stamps start over from a cleared grid.
@@ -122,6 +124,7 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
         }
         current.closed = 1;
         current.open = 0;
+        ++PathHexesExplored;
         if (path.closedCount < PathGridHexes) path.closedHexes[path.closedCount++] = cur;
         if (cx == targetX && cy == targetY) {
             reached = true;
@@ -146,37 +149,39 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
         cy = e.y;
     }
 
-    if (nearest) {
-        int32_t endX = targetX, endY = targetY;
-        if (!reached) {
-            // The closed hex nearest the target; among equals the first in the order columns 299
-            // down to 0, rows 299 down to 0, that is the highest column, then the highest row.
-            int32_t best = 99999, bestHex = start;
-            if (path.sumsValid) {
-                for (int32_t i = 0; i < path.closedCount; ++i) {
-                    const int32_t h = path.closedHexes[i];
-                    const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
-                    if (d < best || (d == best && h > bestHex)) {
-                        best = d;
-                        bestHex = h;
-                    }
-                }
-            } else {
-                for (int32_t h = PathGridHexes - 1; h >= 0; --h) {
-                    if (!path.Closed(h)) continue;
-                    const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
-                    if (d < best) {
-                        best = d;
-                        bestHex = h;
-                    }
+    if (nearest) WriteSearchRoute(path, startX, startY, targetX, targetY, reached);
+    return reached;
+}
+
+void WriteSearchRoute(CVDPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, bool reached) {
+    int32_t endX = targetX, endY = targetY;
+    if (!reached) {
+        // The closed hex nearest the target; among equals the first in the order columns 299
+        // down to 0, rows 299 down to 0, that is the highest column, then the highest row.
+        int32_t best = 99999, bestHex = startX * MapGridSize + startY;
+        if (path.sumsValid) {
+            for (int32_t i = 0; i < path.closedCount; ++i) {
+                const int32_t h = path.closedHexes[i];
+                const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
+                if (d < best || (d == best && h > bestHex)) {
+                    best = d;
+                    bestHex = h;
                 }
             }
-            endX = bestHex / MapGridSize;
-            endY = bestHex % MapGridSize;
+        } else {
+            for (int32_t h = PathGridHexes - 1; h >= 0; --h) {
+                if (!path.Closed(h)) continue;
+                const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
+                if (d < best) {
+                    best = d;
+                    bestHex = h;
+                }
+            }
         }
-        ExtractPath(path, endX, endY, startX, startY);
+        endX = bestHex / MapGridSize;
+        endY = bestHex % MapGridSize;
     }
-    return reached;
+    ExtractPath(path, endX, endY, startX, startY);
 }
 
 bool ExtractPath(CVDPath& path, int32_t endX, int32_t endY, int32_t startX, int32_t startY) {

@@ -83,6 +83,10 @@ public:
     bool IsClosed(int32_t x, int32_t y) const { return IsHexOnGrid(x, y) && Closed(x * MapGridSize + y); }
 };
 
+// Hexes expanded by every search since the program started: the work the searches did, for the
+// benchmarks to print beside their times.
+extern uint64_t PathHexesExplored;
+
 // The step a budget counts for a raw step cost: 253, 254 and 0 count 1.
 inline int32_t BudgetStep(int32_t raw) { return (raw == 253 || raw == 254 || raw == 0) ? 1 : raw; }
 
@@ -95,6 +99,11 @@ inline int32_t BudgetStep(int32_t raw) { return (raw == 253 || raw == 254 || raw
 bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, uint32_t unit,
                     int32_t mode, int32_t classOverride, int32_t reconnaissance, uint8_t moving, uint8_t reset,
                     uint8_t nearest, int32_t budget);
+
+// Writes the route of the path's last search from start toward target into PathStepList, as a
+// search with nearest writes it: to the target when it was reached, else to the closed hex
+// nearest to it.
+void WriteSearchRoute(CVDPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, bool reached);
 
 // Writes the parent chain from start to end into PathStepList entries 1..n with each step's raw
 // cost, and the end mark (999, 999, 0) after it. Entry 0 is the caller's. A chain longer than

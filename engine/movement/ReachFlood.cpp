@@ -157,10 +157,11 @@ void ForgetReachFloods() {
 }
 
 bool RouteCannotArriveWithinBudget(uint32_t unit, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
-                                   uint8_t moving, int32_t movementClass, int32_t reconnaissance, int32_t budget) {
+                                   uint8_t moving, int32_t movementClass, int32_t reconnaissance, int32_t budget,
+                                   bool drawsNothing) {
     if (!IsHexOnMap(startX, startY) || !IsHexOnMap(targetX, targetY) || !IsUnitIndexValid(unit)) return false;
     // A search that may draw dice is always run: skipping it would change the rolls after it.
-    if (EntryCostsMayDrawDice(movementClass)) return false;
+    if (!drawsNothing && EntryCostsMayDrawDice(movementClass)) return false;
     if (HexDistance(startX, startY, targetX, targetY) > budget) return true;
     if (ScopeDepth == 0 || FocusRadius < 0 || HexDistance(targetX, targetY, FocusX, FocusY) > FocusRadius) return false;
     const Flood& f = FloodFor(unit, startX, startY, moving, movementClass, reconnaissance, budget);

@@ -34,9 +34,12 @@ private:
 
 // True when the unit's route search from start, with these keys and budget, cannot arrive at the
 // target within the budget (both hexes on the map). Outside a scope, or for a target outside the
-// scope's area, only the distance test is made.
+// scope's area, only the distance test is made. False where pricing a step may draw dice, unless
+// the caller knows the search draws nothing (drawsNothing: the land areas it can reach hold no
+// step that may draw), in which case the flood draws nothing either.
 bool RouteCannotArriveWithinBudget(uint32_t unit, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
-                                   uint8_t moving, int32_t movementClass, int32_t reconnaissance, int32_t budget);
+                                   uint8_t moving, int32_t movementClass, int32_t reconnaissance, int32_t budget,
+                                   bool drawsNothing = false);
 
 // Drops the kept floods.
 void ForgetReachFloods();

@@ -164,7 +164,7 @@ void CancelUnitAttack(uint32_t unit) {
     u.GOINGTOX = 999;
     if (IsAirOrAttackHelicopter(unit)) {
         u.STATUS = StatusCombatSupport;
-    } else if (IsGroundUnit(unit) && IsDeepWaterHex(u.X, u.Y) && !HexHasPassableRoad(u.X, u.Y)) {
+    } else if (IsGroundUnitAtSea(unit)) {
         // Still at sea: back aboard its ships.
         u.STATUS = StatusEmbarkedSea;
         u.MovementLeft = 0;
@@ -172,6 +172,12 @@ void CancelUnitAttack(uint32_t unit) {
     } else {
         u.STATUS = StatusMobile;
     }
+}
+
+bool IsGroundUnitAtSea(uint32_t unit) {
+    if (!IsGroundUnit(unit)) return false;
+    const UnitRecord& u = UnitTable[unit];
+    return IsDeepWaterHex(u.X, u.Y) && !HexHasPassableRoad(u.X, u.Y);
 }
 
 bool IsCommittedElsewhere(uint32_t unit, int32_t x, int32_t y) {

@@ -38,6 +38,8 @@ void AssignUnitToAttack(uint32_t unit, int32_t x, int32_t y, uint32_t kind);
 // Releases the unit from its attack: air units go back to combat support, a ground unit on open
 // water without a road back aboard its ships, every other unit becomes mobile.
 void CancelUnitAttack(uint32_t unit);
+// A ground unit standing on deep water without a passable road: it can only be aboard its ships.
+bool IsGroundUnitAtSea(uint32_t unit);
 // On the map with items, assaulting, and its target is not (x, y).
 bool IsCommittedElsewhere(uint32_t unit, int32_t x, int32_t y);
 // (CanSupportAttackOnHex is a game-state rule: state/AttackSupport.h.)

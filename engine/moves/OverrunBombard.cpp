@@ -108,9 +108,7 @@ void ExecuteOverrunOrder(uint32_t unit, int32_t x, int32_t y) {
         const MapHex old = HighlightHex();
         SetHighlightHex(x, y);
         MoveHexHighlight(old.x, old.y);
-        AppendSitrepLog(CombatText("%s Turn %d Overrun at %s", ForcePhrase(CurrentForce).c_str(),
-                                   Calendar.currentTurn + 1, FormatLocation(x, y).c_str())
-                            .c_str());
+        // The overrun wrote its own line to the situation log.
         return;
     }
     const int32_t choice = ShowMoveAttackMenu(unit, x, y, MenuKindOverrun);

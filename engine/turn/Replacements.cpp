@@ -1,4 +1,4 @@
-// Replacements by priority, veteran loss, reconstitution and the pool's totals.
+// Replacements by priority, veteran loss and reconstitution.
 #include "engine/turn/Replacements.h"
 
 #include <algorithm>
@@ -33,11 +33,6 @@
 #include "state/UnitStacks.h"
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
-
-int32_t ForceEquipmentCount[EquipmentCount];
-uint32_t InventoryEquipmentList[EquipmentCount];
-int32_t InventoryEquipmentCount;
-int32_t InventoryScrollLimit;
 
 namespace {
 
@@ -417,48 +412,4 @@ void ScheduleReinforcement(uint32_t unit, int32_t delay) {
 
 void ClearReplacementPool() {
     for (ReplacementPoolEntry& e : ReplacementPool) e = {0, 0, 0, 999, 0};
-}
-
-void CountForceEquipment() {
-    std::fill(ForceEquipmentCount, ForceEquipmentCount + EquipmentCount, 0);
-    if (CurrentForce != 0 && CurrentForce != 1) return;
-    const uint32_t first = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
-    for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
-        if (!UnitHasEquipment(unit, true)) continue;
-        for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
-            if (IsUsableItem(s.ItemId)) ForceEquipmentCount[s.ItemId] += static_cast<int32_t>(s.NUMBER);
-    }
-}
-
-void TotalForceEquipmentIntoPool() {
-    for (int force = 0; force < 2; ++force) {
-        for (int e = 0; e < EquipmentCount; ++e) Pool(force, e).losses = 0;
-        const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
-        for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
-            if (!UnitHasEquipment(unit, false)) continue;
-            for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
-                if (IsUsableItem(s.ItemId)) Pool(force, s.ItemId).losses += s.NUMBER;
-        }
-    }
-}
-
-void BuildInventoryEquipmentList() {
-    if (AppMode == ModeGame)
-        CountForceEquipment();
-    else
-        TotalForceEquipmentIntoPool();
-    std::vector<bool> carried(EquipmentCount, false);
-    if (CurrentForce == 0 || CurrentForce == 1) {
-        const uint32_t first = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
-        for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
-            if (!IsUnitDefined(unit)) continue;
-            for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
-                if (IsUsableItem(s.ItemId)) carried[s.ItemId] = true;
-        }
-    }
-    InventoryEquipmentCount = 0;
-    for (int e = 0; e < EquipmentCount; ++e)
-        if (carried[e]) InventoryEquipmentList[InventoryEquipmentCount++] = static_cast<uint32_t>(e);
-    std::fill(InventoryEquipmentList + InventoryEquipmentCount, InventoryEquipmentList + EquipmentCount, NoEquipment);
-    InventoryScrollLimit = Clamp32(int64_t{InventoryEquipmentCount} - 15, 0, 2003);
 }

@@ -1,8 +1,8 @@
 // The replacement pool at work: each new turn the pool grows by its scheduled rates, units in
 // supply ask for what they lack, the pool is shared out by chance weighted by each unit's
 // replacement priority, units that absorb many new items may lose their veteran status, and
-// eliminated units may be rebuilt and scheduled to return. Also the pool's totals for the
-// inventory screen and the editors.
+// eliminated units may be rebuilt and scheduled to return. (The inventory screen's counts are
+// engine/turn/Inventory.h.)
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -31,14 +31,3 @@ void ScheduleReinforcement(uint32_t unit, int32_t delay);
 // Every entry empty: nothing available, no rate, window 0 .. 999, no losses.
 void ClearReplacementPool();
 
-// The current force's items on the map per equipment id (the inventory screen's counts).
-extern int32_t ForceEquipmentCount[EquipmentCount];
-void CountForceEquipment();
-// The editors' word 4 of every entry: the force's total of that equipment.
-void TotalForceEquipmentIntoPool();
-// The equipment ids that the current force's units carry, ascending, padded with 2018; and the
-// inventory list's last first row.
-extern uint32_t InventoryEquipmentList[EquipmentCount];
-extern int32_t InventoryEquipmentCount;
-extern int32_t InventoryScrollLimit;
-void BuildInventoryEquipmentList();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/Utf8.h"
 #include "engine/turn/EventTriggers.h"
 #include "state/Calendar.h"
 
@@ -27,6 +28,25 @@ int TheaterOptionCount(int force) {
 
 bool IsTheaterOptionNamed(int force, int index) {
     return ValidForce(force) && index >= 0 && index < TheaterOptionsPerForce && TheaterOptionTable[force][index].name[0];
+}
+
+void ToggleTheaterOption(int force, int index) {
+    if (!IsTheaterOptionNamed(force, index)) return;
+    uint32_t& enabled = TheaterOptionTable[force][index].enabled;
+    enabled = enabled ? 0 : 1;
+}
+
+std::string TheaterOptionRowText(int force, int index) {
+    if (!IsTheaterOptionNamed(force, index)) return "";
+    const TheaterOptionRecord& r = TheaterOptionTable[force][index];
+    const std::string name(r.name, strnlen(r.name, sizeof r.name));
+    return name.substr(0, Utf8Offset(name.c_str(), TheaterOptionRowChars));
+}
+
+const char* TheaterOptionAction(int force, int index) {
+    if (!IsTheaterOptionNamed(force, index)) return "";
+    return TheaterOptionTable[force][index].enabled ? "Click here to deselect the option."
+                                                    : "Click here to select the option.";
 }
 
 void AddTheaterOption(int force, const char* name, uint32_t event) {

@@ -3,6 +3,7 @@
 // the front of its 16 records; an empty name ends the list.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "state/TheaterOptions.h"
 
@@ -22,6 +23,15 @@ void RemoveTheaterOptionAt(int force, int index);
 void RemoveTheaterOptionByName(int force, const char* name);
 // A value below 998 adds the option firing that event; 998 or more removes it by name.
 void SetTheaterOption(int force, const char* name, int32_t value);
+// The theater options screen's toggle: the named option's enabled flag flips (any nonzero value
+// counts as on and becomes 0); its name and event stay. Nothing for an unnamed record.
+void ToggleTheaterOption(int force, int index);
+// The theater options screen's row: the option's name cut to 67 characters, which is what fits
+// beside its toggle in the list; empty for an unnamed record.
+constexpr int TheaterOptionRowChars = 67;
+std::string TheaterOptionRowText(int force, int index);
+// Its action row: "Click here to deselect the option." while it is on, else "... select ...".
+const char* TheaterOptionAction(int force, int index);
 // Once per turn before the events are tested: the event of every enabled option becomes a "Turn"
 // event due now (its own trigger and turn kept as a linked event's delay keeps them, so it is
 // restored when it fires) and the option is spent; spent options leave the list.

@@ -168,7 +168,7 @@ void BeginGamePlay() {
         AirTransportCapacity[force] = SeaTransportCapacity[force] = RailTransportCapacity[force] = {0, 0, 0};
     }
     CenterMicroviewOn(MapMaxX / 2, MapMaxY / 2);
-    for (uint32_t i = 0; i < NoUnit; ++i) SetUnitFacing(FaceTheEnemy, i, true);
+    FaceEveryUnitTowardTheEnemy();
     ClearNewsItems();
     MarkNewsShown();
     ProcessNewTurn();
@@ -420,7 +420,10 @@ void EndOfMoveInterdiction() {
     }
 }
 
-bool EndPlayerTurn(bool resume, bool noHandover) {
+namespace {
+
+// followUpsDue set: the follow-up moves of a computer-played force are the caller's, told through it.
+bool EndMove(bool resume, bool noHandover, bool* followUpsDue) {
     const bool handoverOnly = AppMode != ModeGame || ScenarioEnded;
     if (!handoverOnly) {
         bool skipToPictures = false;
@@ -442,8 +445,12 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
             }
             EndOfMoveInterdiction();
             if (ResolveAssaults()) {
-                if (IsSideComputerPlayed(CurrentForce))
-                    RunComputerPlayerUntilDone(false);
+                if (IsSideComputerPlayed(CurrentForce)) {
+                    if (followUpsDue)
+                        *followUpsDue = true;
+                    else
+                        RunComputerPlayerUntilDone(false);
+                }
                 else if (PlansHumanAirMissions())
                     PlanAirMissions();
                 return true;
@@ -527,4 +534,14 @@ bool EndPlayerTurn(bool resume, bool noHandover) {
     }
     SelectFormation(1 - CurrentForce, savedFormation);
     return false;
+}
+
+}  // namespace
+
+bool EndPlayerTurn(bool resume, bool noHandover) { return EndMove(resume, noHandover, nullptr); }
+
+ComputerMoveEnd EndComputerMove() {
+    bool followUpsDue = false;
+    if (!EndMove(false, true, &followUpsDue)) return ComputerMoveEnd::HandedOver;
+    return followUpsDue ? ComputerMoveEnd::FollowUpsDue : ComputerMoveEnd::SameForceMovesOn;
 }

@@ -44,3 +44,9 @@ void EndOfMoveInterdiction();
 // Ends the phasing player's move: assaults, follow-up moves, turn pictures, the hand-over to the
 // other force or the next turn. True when the same force moves on.
 bool EndPlayerTurn(bool resume, bool noHandover);
+// How the computer player's own end of a move came out.
+enum class ComputerMoveEnd { HandedOver, SameForceMovesOn, FollowUpsDue };
+// EndPlayerTurn(false, true) as the computer player calls it, except that the follow-up moves of a
+// computer-played force are left to the caller (FollowUpsDue) instead of being played inside this
+// call, so that a long game does not play each move inside the one before.
+ComputerMoveEnd EndComputerMove();

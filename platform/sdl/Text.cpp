@@ -213,7 +213,9 @@ int32_t GlyphAdvance(const CFont& font, char32_t character) { return FontAccess:
 Size MeasureText(const CFont& font, std::u16string_view text, int32_t characterExtra) {
     int64_t width = 0;
     ForEachCodePoint(text, [&](char32_t c) { width += FontAccess::GlyphOf(font, c).advance + int64_t{characterExtra}; });
-    return Size{static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX)), font.Height()};
+    // A spacing that pulls each character back past its advance leaves a text of no width, never
+    // of less: a box sized or a rectangle shown from it stays a rectangle.
+    return Size{static_cast<int32_t>(std::clamp<int64_t>(width, 0, INT32_MAX)), font.Height()};
 }
 
 Size MeasureTextUtf8(const CFont& font, std::string_view text, int32_t characterExtra) {

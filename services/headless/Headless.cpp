@@ -77,6 +77,7 @@ public:
         g_state.helpLines.push_back(Str(text));
         g_state.helpLineShown[lineOffset] = Str(text);
     }
+    bool IsHelpLineSeen() override { return g_state.helpLineSeen; }
     bool IsSkipDelay() override { return g_state.skipDelays; }
     void Pause(uint32_t milliseconds) override {
         Count("Pause");
@@ -361,6 +362,10 @@ public:
     void DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) override {
         Count("DrawEquipmentLine");
         g_state.equipmentLines.push_back({x, y, item, number, max});
+    }
+    void RunWeaponSystemInfo(uint32_t item) override {
+        Count("RunWeaponSystemInfo");
+        g_state.weaponSheets.push_back(item);
     }
     void DrawSituationBriefing() override { Count("DrawSituationBriefing"); }
     void RunSituationBriefingLoop() override { Count("RunSituationBriefingLoop"); }

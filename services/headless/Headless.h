@@ -150,6 +150,7 @@ struct HeadlessState {
     std::vector<HeadlessCounter> countersDrawn;   // DrawUnitCounter, in order
     std::vector<HeadlessArrow> arrowsDrawn;       // DrawArrowBetweenHexes, in order
     std::vector<HeadlessEquipmentLine> equipmentLines;  // DrawEquipmentLine, in order
+    std::vector<uint32_t> weaponSheets;           // items whose weapon-system sheet was opened
     std::vector<uint32_t> playbackWaits;          // the waits continuous playback asked about
     int playbackClockRestarts = 0;
     uint64_t skippedPauseMs = 0;                  // pauses asked for and skipped
@@ -198,6 +199,8 @@ struct HeadlessState {
     // What IsSkipDelay answers: pauses and animation frames skipped, unless a test wants the
     // animations asked for (the pauses are then counted, never waited).
     bool skipDelays = true;
+    // Whether a help line could be seen (no window: no); a test may say yes to see progress lines.
+    bool helpLineSeen = false;
 };
 
 HeadlessState& Headless();

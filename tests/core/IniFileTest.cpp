@@ -91,3 +91,17 @@ TEST(IniFile, ALineWithoutAKeyIsKeptButNamesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IniFile, ANewKeyGoesIntoItsLiveSectionNotAfterADisabledHeaderOfTheSameName) {
+    ScratchFolder dir;
+    std::string path = dir.Write("d.ini", "[Options]\na=1\n[Other]\nx=1\n;[Options]\n");
+    CIniFile ini;
+    ASSERT_TRUE(ini.IniSetValue("nodelay", "Y", "Options", path));
+    EXPECT_EQ(ini.IniGetValue("nodelay", "Options", path), "Y");
+    EXPECT_EQ(ini.IniGetValue("nodelay", "Other", path), "");
+    EXPECT_EQ(dir.Read("d.ini"), "[Options]\na=1\nnodelay=Y\n[Other]\nx=1\n;[Options]\n");
+}
+
+}  // namespace

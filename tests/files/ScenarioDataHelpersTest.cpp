@@ -174,12 +174,27 @@ TEST_F(DataHelpersTest, StripExtensionAndDefaultStartDate) {
     EXPECT_STREQ(StripExtension("a.b").c_str(), "a.b");
     EXPECT_STREQ(StripExtension(nullptr).c_str(), "");
 
+    // The date a new scenario gets counts; the first of the first month of 1939 does not.
+    ResetCalendar();
+    EXPECT_TRUE(IsDefaultStartDate());
+    Calendar.startYear = 1939;
+    Calendar.startMonth = 9;
+    Calendar.startDay = 6;
+    Calendar.turnLengthCode = 2;  // only the date is compared
+    EXPECT_TRUE(IsDefaultStartDate());
+    Calendar.startDay = 5;
+    EXPECT_FALSE(IsDefaultStartDate());
+    Calendar.startDay = 6;
+    Calendar.startMonth = 8;
+    EXPECT_FALSE(IsDefaultStartDate());
+    Calendar.startMonth = 9;
+    Calendar.startYear = 1940;
+    EXPECT_FALSE(IsDefaultStartDate());
     Calendar.startYear = 1939;
     Calendar.startMonth = 1;
     Calendar.startDay = 1;
-    EXPECT_TRUE(IsDefaultStartDate());
-    Calendar.startDay = 0;
     EXPECT_FALSE(IsDefaultStartDate());
+    ResetCalendar();
 }
 
 TEST_F(DataHelpersTest, YearFoldersCountDownFromTheYearAfterTheStart) {

@@ -1,6 +1,9 @@
 // The standard layout: its numbering both ways, its round trip, and what it leaves out.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+
 #include <cstring>
 
 #include "files/ScenarioReader.h"
@@ -124,6 +127,30 @@ TEST_F(StandardLayoutTest, TheReaderTranslatesNumbersAsTheByteMapGivesThem) {
     EXPECT_EQ(image->events[3].VALUE, 450);
     EXPECT_EQ(image->events[4].VALUE, 2200);
     EXPECT_EQ(image->events[5].VALUE, 700);
+}
+
+TEST_F(StandardLayoutTest, EventNumbersNearTheTopOfTheirRangeAreReadWithoutOverflow) {
+    // Numbers this large name no unit or formation; a file from elsewhere may still hold them.
+    auto image = NewScenarioImage();
+    CaptureLiveState(*image);
+    const int32_t top = std::numeric_limits<int32_t>::max();
+    const struct {
+        uint32_t trigger, effect;
+        int32_t value, read;
+    } cases[] = {
+        {3, 12, top, top},            // a unit effect
+        {3, 51, top - 100, top - 100},  // a formation effect
+        {15, 11, top - 1499, top - 1499},  // a destroyed-unit trigger
+        {3, 12, top - 1500, top},     // the largest number the writer can have lowered
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        image->events[i] = {};
+        image->events[i].TRIGGER = cases[i].trigger;
+        image->events[i].EFFECT = cases[i].effect;
+        image->events[i].VALUE = cases[i].value;
+    }
+    FromStandardNumbering(*image);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(image->events[i].VALUE, cases[i].read) << i;
 }
 
 TEST_F(StandardLayoutTest, StandardFilesBeforeVersion101AreRefused) {

@@ -20,6 +20,8 @@
 #include "state/SupplyPoints.h"
 #include "state/TheaterOptions.h"
 #include "state/UnitLoad.h"
+#include "state/UnitMarkedHexes.h"
+#include "state/UnitTable.h"
 #include "tests/files/FilesTestKit.h"
 
 namespace {
@@ -340,6 +342,69 @@ TEST_F(VersionBandTest, SavedGamesOfEveryBandBoundaryReadExactly) {
         std::vector<uint8_t> shorter = file.Build();
         shorter.pop_back();
         EXPECT_EQ(LoadFromBytes(shorter, 1), 0) << "a file one byte short";
+    }
+}
+
+TEST_F(VersionBandTest, TheHeadRecordsTextFieldCarriesTheLiftStateInEveryBand) {
+    // The field at 432 of the head record: a text of an older file stays as it is and tells
+    // nothing of the lift; the lift record (made here by hand from its byte map) gives back the
+    // owner of a booking and the pickup hex of a unit in the air, in every band with bookings.
+    auto record = [](Table& head) {
+        uint8_t* f = head.data() + 432;
+        const uint8_t tag[4] = {0xA7, 'L', 'F', 0x01};
+        std::memcpy(f, tag, 4);
+        f[4] = 1;                                    // made for one booking
+        f[5] = 7;                                    // its owner: unit 7
+        f[6] = 0;
+        for (int i = 1; i < 20; ++i) f[5 + 2 * i] = 0xA0, f[6 + 2 * i] = 0x0F;  // 4000: none
+        f[45] = 1;                                   // one pickup hex
+        const uint32_t packed = 7u | 3u << 12 | 4u << 21;  // unit 7 took off at 3,4
+        for (int i = 0; i < 4; ++i) f[46 + i] = static_cast<uint8_t>(packed >> (8 * i));
+        unsigned sum = 0;
+        for (int i = 0; i < 131; ++i) sum += f[i];
+        f[131] = static_cast<uint8_t>(sum);
+    };
+    for (uint32_t version : {46u, 48u, 56u, 62u, 63u, 107u, 110u}) {
+        SCOPED_TRACE(version);
+        for (const bool withRecord : {false, true}) {
+            SetUp();
+            OldFile file(version);
+            file.savePart = true;
+            file.edits[1] = [&](Table& head) {
+                if (withRecord)
+                    record(head);
+                else
+                    PokeText(head, 432, "Some kept words");
+            };
+            // Unit 7 is on airmobile lift (STATUS at 352 in both record sizes).
+            file.edits[3] = [version](Table& units) { Poke32(units, 7 * (version < 57 ? 380 : 392) + 352, 26); };
+            file.edits[13] = [](Table& raw) { Poke32(raw, 0, 29); Poke32(raw, 4, 29); };
+            if (version >= 48) {
+                const size_t flags = ((version >= 69 && version <= 99) || version >= 110) ? 52
+                                     : version >= 108                                 ? 44
+                                     : version >= 103                                 ? 28
+                                                                                      : 48;
+                file.edits[57] = [flags](Table& raw) {
+                    const size_t count = 8 + 4 + flags + 8 + 12;
+                    Poke32(raw, count, 1);
+                    Poke32(raw, count + 4, 5);   // booked on unit 5
+                    Poke32(raw, count + 8, 10);  // 10 of its lift
+                };
+            }
+            ASSERT_EQ(LoadFromBytes(file.Build(), 1), 1);
+            EXPECT_EQ(UnitTable[7].STATUS, StatusEmbarkedAirmobile);
+            const bool taken = withRecord && version >= 48;
+            EXPECT_EQ(AirmobileLiftCount, version >= 48 ? 1 : 0);
+            EXPECT_EQ(AirmobileLiftOwner[0], taken ? 7u : NoUnit);
+            EXPECT_EQ(OwnMarkedHexOfUnit(7).x, taken ? 3 : NoHex);
+            EXPECT_EQ(OwnMarkedHexOfUnit(7).y, taken ? 4 : NoHex);
+            if (withRecord) {
+                // Taken up or, where the game has no booking to fit it, dropped: either way gone.
+                EXPECT_EQ(HeadRecord.keptText[0], 0);
+            } else {
+                EXPECT_STREQ(HeadRecord.keptText, "Some kept words");
+            }
+        }
     }
 }
 

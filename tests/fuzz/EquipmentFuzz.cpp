@@ -38,6 +38,27 @@ void Install() {
         }
 }
 
+// The harness's own sweeps over the 10,000 text slots and the 2,018 records carry no coverage
+// hooks: they are not the code under test, and with the hooks they cost more than the import.
+#define VD_HARNESS __attribute__((no_sanitize("coverage")))
+
+VD_HARNESS void ClearAddedTexts() {
+    for (int i = g_highestSlot + 1; i < TextSlotCount - 1; ++i) TextTable[i][0] = 0;
+}
+
+VD_HARNESS bool AnyTextAdded() {
+    for (int i = g_highestSlot + 1; i < TextSlotCount - 1; ++i)
+        if (TextTable[i][0]) return true;
+    return false;
+}
+
+VD_HARNESS bool EveryEntryNamesATextSlot() {
+    for (const EquipmentRecord& e : EquipmentTable)
+        if (e.NAME >= static_cast<uint32_t>(TextSlotCount) || e.COUNTRY >= static_cast<uint32_t>(TextSlotCount))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         installed = true;
     }
     // Texts added by the previous input go, so every input meets the same text table.
-    for (int i = g_highestSlot + 1; i < TextSlotCount - 1; ++i) TextTable[i][0] = 0;
+    ClearAddedTexts();
     RestoreBuiltInEquipment();
     std::memcpy(g_before, EquipmentTable, sizeof g_before);
     Headless().systemBoxes.clear();
@@ -63,18 +84,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::fprintf(stderr, "a refused file was not reported once\n");
             std::abort();
         }
-        for (int i = g_highestSlot + 1; i < TextSlotCount - 1; ++i)
-            if (TextTable[i][0]) {
-                std::fprintf(stderr, "a refused file added a text\n");
-                std::abort();
-            }
-        return 0;
-    }
-    for (const EquipmentRecord& e : EquipmentTable)
-        if (e.NAME >= static_cast<uint32_t>(TextSlotCount) || e.COUNTRY >= static_cast<uint32_t>(TextSlotCount)) {
-            std::fprintf(stderr, "an imported entry names no text slot\n");
+        if (AnyTextAdded()) {
+            std::fprintf(stderr, "a refused file added a text\n");
             std::abort();
         }
+        return 0;
+    }
+    if (!EveryEntryNamesATextSlot()) {
+        std::fprintf(stderr, "an imported entry names no text slot\n");
+        std::abort();
+    }
     // Importing the same file again gives the same table: nothing is derived twice.
     std::memcpy(g_before, EquipmentTable, sizeof g_before);
     if (ImportEquipmentXmlText(text.c_str(), "fuzz.eqp") != 1 || std::memcmp(g_before, EquipmentTable, sizeof g_before) != 0) {

@@ -1,43 +1,41 @@
-// Any bytes as the fonts and colours file: it is read (and completed with defaults) without
-// failing, and every font record it makes measures and draws a text within the back buffer.
+// Any bytes as the fonts and colours file's text: it is read (and completed with defaults) without
+// failing, the completed text needs nothing more, and every font record it makes measures and
+// draws a text within the back buffer.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "core/DataFolders.h"
+#include "core/IniFile.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/FontSettings.h"
 #include "gfx/TextDrawing.h"
-#include "platform/posix/Files.h"
 #include "tests/fuzz/FuzzStart.h"
+
+namespace {
+
+void Expect(std::vector<IniRecord>& records, const char* section, const char* key) {
+    const IniRecord* r = CIniFile::IniFindRecord(records, key, section);
+    if (!r || r->value.empty()) std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFuzzRun();
-    // In memory where the system has it: the file is written and synced several times a run. The
-    // folder goes when the run ends.
-    struct Folder {
-        std::string path;
-        Folder() {
-            char shm[] = "/dev/shm/vd-fuzz-fonts-XXXXXX";
-            char tmp[] = "/tmp/vd-fuzz-fonts-XXXXXX";
-            const char* made = mkdtemp(shm);
-            if (!made) made = mkdtemp(tmp);
-            path = made ? made : "/tmp";
-        }
-        ~Folder() {
-            if (path == "/tmp") return;
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Folder scratch;
-    const std::string& folder = scratch.path;
-    DataFolder = folder;
     namespace screen = gfx::screen;
-    if (!platform::WriteFileAtomically(screen::FontSettingsPath(), data, size)) return 0;
     if (!screen::BackBufferBitmap.Valid()) screen::BackBufferBitmap = screen::Bitmap(64, 32);
-    screen::LoadFontSettings();
+    // The file's text in memory, as the file read would give it: no file per input.
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (screen::LoadFontSettingsFromText(text)) {
+        // What was written back is complete: read again, every key has its value.
+        std::vector<IniRecord> records;
+        CIniFile::IniParseText(text, records);
+        for (const char* key : {"Silver", "Red", "Gold", "Background"}) Expect(records, "Colors", key);
+        for (const char* section : {"DocumentFont", "MediumFont", "SmallFont", "ObjectiveFont"})
+            for (const char* key : {"Font", "Size", "Weight", "Spacing", "Background", "Outline", "windowsFont"})
+                Expect(records, section, key);
+    }
     for (screen::FontRecord* r : {&screen::SmallFontRecord, &screen::MediumFontRecord, &screen::DocumentFontRecord,
                                   &screen::ObjectiveFontRecord}) {
         if (r->dc != &screen::BackBufferDC) std::abort();

@@ -1,6 +1,7 @@
 // Fuzz target for the XML parser and writer. Any input must parse or fail cleanly; a tree
 // that parses must be written, read back without error, and written again to the same text.
-// The first byte picks the character mode, so both modes are covered.
+// The first byte picks the character mode, so both modes are covered. An attribute whose quote
+// never closes, followed by the input, must be refused.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DetectXmlEncoding(text.data(), text.size());
     Utf8ToCodePage(text.c_str());
     CodePageToUtf8(text.c_str());
+
+    // Whatever follows an attribute's opening quote, with no such quote to close it, the
+    // document is refused for its unmatched quote, at that quote.
+    const char quote = (data[0] & 4) ? '\'' : '"';
+    std::string unclosed = std::string("<x y=") + quote;
+    for (char ch : text)
+        if (ch != quote && ch != '\0') unclosed += ch;
+    XmlParseResult q;
+    XmlNode refused = ParseXmlString(unclosed.c_str(), nullptr, &q);
+    Check(refused.IsEmpty() && q.error == XmlErrorUnmatchedQuote && q.line == 1 && q.column == 6,
+          "an unclosed quote was not refused at the quote", unclosed, XmlErrorText(q.error));
 
     XmlParseResult r;
     XmlNode tree = ParseXmlString(text.c_str(), firstTag, &r);

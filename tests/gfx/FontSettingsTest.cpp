@@ -77,6 +77,16 @@ TEST_F(FontSettingsTest, AnEmptyKeyTakesItsDefaultAndTheUsersValuesStay) {
     EXPECT_EQ(screen::MediumFontRecord.font->Height(), 27) << "20 points, 26.67 pixels, rounded";
 }
 
+TEST_F(FontSettingsTest, ASpacingThatPullsTheTextBackMeasuresItAtNoWidth) {
+    // Two-point letters pulled back three pixels each: the text measures nothing, never less.
+    scratch.Write("Vardane 3 Fonts.ini", "[SmallFont]\nSize=2\nSpacing=-3\n[MediumFont]\nSpacing=-3\n");
+    screen::LoadFontSettings();
+    ASSERT_EQ(screen::SmallFontRecord.characterExtra, -3);
+    EXPECT_EQ(screen::TextWidth(screen::SmallFontRecord, "Ag").width, 0);
+    EXPECT_GT(screen::TextWidth(screen::MediumFontRecord, "Ag").width, 0) << "eight points are wider than 3 a letter";
+    screen::DrawTextAt(screen::SmallFontRecord, "Ag", 5, 10, 10);
+}
+
 TEST_F(FontSettingsTest, ColoursAreReadAsCLiterals) {
     const struct {
         const char* text;

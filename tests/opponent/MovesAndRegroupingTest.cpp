@@ -4,6 +4,8 @@
 // the rule over every unit of the force on seeded random maps.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
@@ -13,6 +15,7 @@
 #include "opponent/OpponentState.h"
 #include "opponent/Regrouping.h"
 #include "opponent/UnitMoveExecution.h"
+#include "services/headless/Headless.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
@@ -46,6 +49,24 @@ TEST_F(MovesAndRegroupingTest, NoUnconditionalOverrunWhileFallingBack) {
         EXPECT_FALSE(FindOverrunHex(5, 1)) << posture;
         EXPECT_EQ(POChosenHex.x, NoHex) << posture;
     }
+}
+
+TEST_F(MovesAndRegroupingTest, AnOverrunOfTheChosenHexIsReportedOnce) {
+    LoadMapArt({".......", ".......", "......."});
+    OwnAll(0);
+    SeeEverything();
+    const uint32_t unit = AddUnit("force=0 type=10 rifles=100 left=30 full=30 formation=0 at=2,1");
+    CurrentUnit = unit;
+    AddUnit("force=1 type=10 trucks=6 formation=0 at=3,1");  // transport only: a passive stack
+    SetHexOwner(3, 1, 1);
+    // Falling back: no unconditional overrun on the way; the chosen hex is overrun after the move.
+    POLocalPosture = 10;
+    POChosenHex = {3, 1, 0};
+    EXPECT_TRUE(ExecutePOMove(3, 1, 0));
+    EXPECT_EQ(UnitTable[unit].X, 3);
+    int logged = 0;
+    for (const std::string& l : Headless().poLog) logged += l.find("Turn 1 Overrun at 3,1") != std::string::npos;
+    EXPECT_EQ(logged, 1) << "one overrun, one line";
 }
 
 TEST_F(MovesAndRegroupingTest, RangedUnitBombardsRatherThanMoves) {

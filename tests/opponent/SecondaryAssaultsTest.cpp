@@ -13,6 +13,7 @@
 #include "opponent/OpponentState.h"
 #include "opponent/SecondaryAssaults.h"
 #include "core/SettingsFile.h"
+#include "services/headless/Headless.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
@@ -143,6 +144,9 @@ TEST_F(SecondaryAssaultsTest, AStackOfPassiveDefendersIsOverrunBeforeAnyAssaultI
     EXPECT_NE(UnitTable[u].STATUS, StatusAttack);
     EXPECT_NE(UnitTable[u].STATUS, StatusAdvanced);
     EXPECT_EQ(HexTopUnit(2, 1), u);
+    int logged = 0;
+    for (const std::string& l : Headless().poLog) logged += l.find("Turn 1 Overrun at 2,1") != std::string::npos;
+    EXPECT_EQ(logged, 1) << "one overrun, one line";
 }
 
 }  // namespace

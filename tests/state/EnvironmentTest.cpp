@@ -1,6 +1,8 @@
 // Map scale conversions, calendar night turns and the weather queries the unit rules read.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "state/Calendar.h"
@@ -119,6 +121,62 @@ TEST_F(EnvironmentTest, TemperatureAndFrozenWater) {
     StandardRules = 1;
     EXPECT_FALSE(IsHexFrozenCrossable(1, 0));
     EXPECT_FALSE(IsHexFrozenGround(1, 1));
+}
+
+TEST_F(EnvironmentTest, SettingsStepAndWrapThenZonesAreSetUp) {
+    LoadMapArt({"....", "....", "...."});
+    const struct {
+        int row;
+        uint32_t from, to;
+    } cases[] = {{0, 2, 3}, {0, 6, 0}, {0, 40, 0}, {1, 0, 1}, {1, 2, 0}, {2, 3, 4}, {2, 4, 0}, {3, 6, 7}, {3, 7, 0}};
+    for (const auto& c : cases) {
+        uint32_t* fields[] = {&Environment.MapScale, &Environment.climateArea, &Environment.precipitation,
+                              &Environment.temperature};
+        *fields[c.row] = c.from;
+        for (ZoneWeatherState& z : ZoneWeather) z = {0, 0, 2};
+        CycleEnvironmentSetting(c.row);
+        EXPECT_EQ(*fields[c.row], c.to) << "row " << c.row << " from " << c.from;
+        // The zones' weather starts again from the scenario's settings.
+        EXPECT_EQ(ZoneWeather[0].precipitation, static_cast<int32_t>(Environment.precipitation)) << c.row;
+        EXPECT_EQ(ZoneWeather[0].trend, 0) << c.row;
+    }
+    CycleEnvironmentSetting(4);  // no such row: nothing
+    EXPECT_EQ(Environment.temperature, 0u);
+}
+
+TEST_F(EnvironmentTest, EquatorialClimateLeavesOneZone) {
+    Environment = {6, 1, 1, 5, 999, 999};  // 300 rows of 50 km: three zones in the south
+    ASSERT_EQ(MapMaxY, 299);
+    SetUpWeatherZones();
+    ASSERT_LE(int64_t{Environment.zoneBoundary1}, MapMaxY);
+    CycleEnvironmentSetting(1);  // southern -> equatorial
+    EXPECT_EQ(Environment.climateArea, 2u);
+    EXPECT_EQ(Environment.zoneBoundary1, 999u);
+    EXPECT_EQ(Environment.zoneBoundary2, 999u);
+}
+
+TEST_F(EnvironmentTest, ZoneValuesStepAndWrapAlone) {
+    const struct {
+        int row;
+        int32_t from, to;
+    } cases[] = {{0, 3, 4}, {0, 4, 0}, {1, 6, 7}, {1, 7, 0}, {2, 1, 2}, {2, 2, 0}, {2, -5, 0}, {1, 12, 0}};
+    for (const auto& c : cases) {
+        ZoneWeather[1] = {2, 5, 1};
+        int32_t* fields[] = {&ZoneWeather[1].precipitation, &ZoneWeather[1].temperature, &ZoneWeather[1].trend};
+        *fields[c.row] = c.from;
+        const EnvironmentRecord scenario = Environment;
+        const ZoneWeatherState others[2] = {ZoneWeather[0], ZoneWeather[2]};
+        CycleZoneWeatherValue(1, c.row);
+        EXPECT_EQ(*fields[c.row], c.to) << "row " << c.row << " from " << c.from;
+        EXPECT_EQ(std::memcmp(&scenario, &Environment, sizeof scenario), 0);
+        EXPECT_EQ(std::memcmp(&others[0], &ZoneWeather[0], sizeof others[0]), 0);
+        EXPECT_EQ(std::memcmp(&others[1], &ZoneWeather[2], sizeof others[1]), 0);
+    }
+    const ZoneWeatherState kept[3] = {ZoneWeather[0], ZoneWeather[1], ZoneWeather[2]};
+    CycleZoneWeatherValue(3, 0);
+    CycleZoneWeatherValue(-1, 0);
+    CycleZoneWeatherValue(0, 3);
+    EXPECT_EQ(std::memcmp(kept, ZoneWeather, sizeof kept), 0);
 }
 
 }  // namespace

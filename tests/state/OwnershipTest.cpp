@@ -159,13 +159,20 @@ TEST_F(OwnershipTest, AutoOwnershipAsksFirstAndTakesAnUndoSnapshot) {
     EXPECT_EQ(Headless().messageBoxes[0].text, "Determine|ownership based|on deployments?");
     EXPECT_EQ(Headless().messageBoxes[0].labels[1], "Cancel");
 
+    Headless().helpLineSeen = true;  // a window shows the help line
     AutoAssignOwnership();  // the first button confirms
     EXPECT_EQ(UndoSnapshotValid, 1);
     for (int32_t x = 0; x < 4; ++x)
         for (int32_t y = 0; y < 2; ++y) EXPECT_EQ(HexOwner(x, y), 1) << x << "," << y;
     EXPECT_EQ(Headless().helpLines.front(), "Evaluating location  3,1.");  // last column first
+    EXPECT_EQ(Headless().helpLines.size(), 9u);  // a line for each of the eight hexes, and the last
     EXPECT_EQ(Headless().helpLines.back(), "Automatic ownership calculation is complete.");
     EXPECT_EQ(PossessionView, 1);
+    // Where no help line can be seen, the line of each hex is not even made.
+    Headless().helpLineSeen = false;
+    Headless().helpLines.clear();
+    AutoAssignOwnership();
+    EXPECT_EQ(Headless().helpLines, std::vector<std::string>{"Automatic ownership calculation is complete."});
 }
 
 TEST_F(OwnershipTest, AutoOwnershipSpreadsAroundBothForcesAndLeavesWaterAlone) {

@@ -268,6 +268,12 @@ TEST_F(XmlParse, ErrorsAndTheirPositions) {
         {"<a b=>", XmlErrorUnexpectedToken, 1, 6},
         {"<a =1>", XmlErrorUnexpectedToken, 1, 4},
         {"<a b <c>", XmlErrorUnexpectedToken, 1, 6},
+        {"<a b=\"c>", XmlErrorUnmatchedQuote, 1, 6},   // an attribute's quote never closed
+        {"<a b='c/>", XmlErrorUnmatchedQuote, 1, 6},
+        {"<a b=\"", XmlErrorUnmatchedQuote, 1, 6},
+        {"<a x='1' b=\"c d='e'/>", XmlErrorUnmatchedQuote, 1, 12},  // the other quote kind closes nothing
+        {"<a>\n<b c=\"d></b></a>", XmlErrorUnmatchedQuote, 2, 6},  // markup ends the search
+        {"<?xml version=\"1.0?><a/>", XmlErrorUnmatchedQuote, 1, 15},
         {"<a></>", XmlErrorMissingEndTagName, 1, 6},
         {"<a></a", XmlErrorMissingEndTagName, 1, 7},
         {"<a>\n\n  </a b>", XmlErrorMissingEndTagName, 3, 7},
@@ -354,7 +360,8 @@ TEST_F(XmlParse, InvalidUtf8NeverSwallowsMarkup) {
     EXPECT_EQ(r.error, XmlWarningUnmatchedEndTag);
     EXPECT_EQ(r.column, 5);
     Parse("<a b=\"\xE2", r);
-    EXPECT_EQ(r.error, XmlErrorUnexpectedToken);
+    EXPECT_EQ(r.error, XmlErrorUnmatchedQuote);  // the quote never closes
+    EXPECT_EQ(r.column, 6);
 }
 
 TEST_F(XmlParse, NestingIsCappedInsteadOfOverflowingTheStack) {

@@ -135,6 +135,11 @@ RunnerResult PlayScenario(const RunnerOptions& options) {
     CLogTap tap;
     tap.log = &result.log;
     if (computer != 2) InstallComputerOpponent();
+    COpponentServices* beneath = &OpponentServices();
+    if (options.watcher) {
+        options.watcher->inner = beneath;
+        InstallOpponentServices(options.watcher);
+    }
     tap.inner = &OpponentServices();
     InstallOpponentServices(&tap);
 
@@ -156,7 +161,7 @@ RunnerResult PlayScenario(const RunnerOptions& options) {
     }
     if (ScenarioEnded) result.log.push_back(MoveLine(Calendar.currentTurn, CurrentForce, "- the scenario has ended"));
 
-    InstallOpponentServices(tap.inner);
+    InstallOpponentServices(beneath);
     result.lastTurn = Calendar.currentTurn;
     result.scenarioEnded = ScenarioEnded != 0;
     return result;

@@ -8,11 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "services/Opponent.h"
+
+// A seam the runner puts beneath its own and above the computer opponent, passing everything on to
+// it (the runner sets inner): for benchmarks that time or count the computer's moves.
+class CRunnerWatcher : public COpponentServices {
+public:
+    COpponentServices* inner = nullptr;
+    void POLogLine(const char* text) override { inner->POLogLine(text); }
+    bool RunComputerPlayer(bool firstMove) override { return inner->RunComputerPlayer(firstMove); }
+    void PlanAirMissions() override { inner->PlanAirMissions(); }
+    void PrepareSideUnits() override { inner->PrepareSideUnits(); }
+    int32_t ShouldAdvanceInto(int32_t unit, int32_t x, int32_t y) override {
+        return inner->ShouldAdvanceInto(unit, x, y);
+    }
+    bool IsComputerPlayerRunning() override { return inner->IsComputerPlayerRunning(); }
+};
+
 struct RunnerOptions {
     int32_t turns = 10;          // new turns to reach: the run stops when turn index turns begins
     bool noRandom = true;        // the "norandom" start: the generator starts from state 1
     uint32_t seed = 1;           // otherwise the generator's initial state
     int32_t computerForces = 2;  // as ComputerPlayerSetting: 0 force 0, 1 force 1, 2 neither, 3 both
+    CRunnerWatcher* watcher = nullptr;  // put above the computer opponent for the run
 };
 
 struct RunnerResult {

@@ -92,6 +92,37 @@ TEST_F(UnitStatusTextsTest, AirUnitsReadTheirMissions) {
     EXPECT_EQ(std::string(UnitStrengthLine(plane).c_str()).find(",Range "), std::string(UnitStrengthLine(plane).c_str()).find(','));
 }
 
+TEST_F(UnitStatusTextsTest, MissionTextsFollowTheMissionItsCodeNames) {
+    const uint32_t interceptor = AddUnit("type=41 at=2,2 flak=4");   // air superiority only
+    const uint32_t striker = AddUnit("type=43 at=2,2 mortars=4");    // interdiction only
+    ASSERT_TRUE(UnitFliesAnyMission(interceptor));
+    ASSERT_TRUE(UnitFliesAnyMission(striker));
+    ASSERT_FALSE(UnitFliesInterdiction(interceptor));
+    ASSERT_FALSE(UnitFliesAirSuperiority(striker));
+    const struct {
+        uint32_t unit, status;
+        const char* name;
+        const char* action;
+        const char* description;
+    } cases[] = {
+        {interceptor, 3, "Defending", "Click here to change unit fortification/reserve status.",
+         "The unit is in a defensive position."},
+        {interceptor, 4, "Air Superiority", "Click here to change unit mission.", "The unit has an air superiority mission."},
+        {interceptor, 5, "Fortified", "Click here to change unit fortification/reserve status.",
+         "The unit is in a fortified position."},
+        {striker, 3, "Interdiction", "Click here to change unit mission.", "The unit has an interdiction mission."},
+        {striker, 4, "Entrenched", "Click here to change unit fortification/reserve status.",
+         "The unit is in an entrenched position."},
+        {striker, 5, "Combat Support", "Click here to change unit mission.", "The unit has a combat support mission."},
+    };
+    for (const auto& c : cases) {
+        UnitTable[c.unit].STATUS = c.status;
+        EXPECT_STREQ(UnitStatusText(c.unit).c_str(), c.name) << c.unit << " " << c.status;
+        EXPECT_STREQ(UnitStatusActionText(c.unit), c.action) << c.unit << " " << c.status;
+        EXPECT_STREQ(UnitStatusDescription(c.unit).c_str(), c.description) << c.unit << " " << c.status;
+    }
+}
+
 TEST_F(UnitStatusTextsTest, LocationTexts) {
     const uint32_t u = AddUnit("type=10 size=3 at=3,1 rifles=30");
     EXPECT_STREQ(UnitLocationText(u).c_str(), "Location 3,1");

@@ -2,6 +2,7 @@
 // striker, rebasing and the new-turn air phase.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/Random.h"
@@ -143,6 +144,28 @@ TEST_F(AirOperationsTest, AirSuperiorityStrengthCountsPostures) {
     AddUnit("force=0 type=41 fighters=4 status=4 chars=1");  // off the map
     EXPECT_EQ(SideAirSuperiorityStrength(0), full + full / 4);
     EXPECT_EQ(SideAirSuperiorityStrength(1), 0);
+}
+
+TEST_F(AirOperationsTest, QuietSuperiorityStrengthChangesNothing) {
+    // Untried units: the counting sum announces them (veteran, proficiency rolled); the quiet one
+    // gives the same sum of the units as they stand and leaves them, the dice and the jet mark be.
+    const uint32_t a = AddUnit("force=1 type=41 at=1,1 fighters=4 status=4 prof=60");
+    const uint32_t b = AddUnit("force=1 type=41 at=2,1 fighters=4 status=5 prof=60");
+    const int32_t sa = UnitStrengthAgainstHex(a, 999, 999, 2), sb = UnitStrengthAgainstHex(b, 999, 999, 2);
+    ASSERT_GT(sb, 3);
+    JetAircraftFlag = 0;
+    const uint32_t dice = RandomState;
+    const UnitRecord before[2] = {UnitTable[a], UnitTable[b]};
+    EXPECT_EQ(QuietSideAirSuperiorityStrength(1), sa + sb / 4);
+    EXPECT_EQ(RandomState, dice);
+    EXPECT_EQ(JetAircraftFlag, 0);
+    EXPECT_EQ(std::memcmp(&before[0], &UnitTable[a], sizeof(UnitRecord)), 0);
+    EXPECT_EQ(std::memcmp(&before[1], &UnitTable[b], sizeof(UnitRecord)), 0);
+    EXPECT_EQ(QuietSideAirSuperiorityStrength(2), 0);
+
+    SideAirSuperiorityStrength(1);
+    EXPECT_TRUE(UnitTable[a].CHARACTERISTICS & CharVeteran);
+    EXPECT_NE(RandomState, dice);
 }
 
 TEST_F(AirOperationsTest, RebaseToTheNearestOwnAirfieldColumnByColumn) {

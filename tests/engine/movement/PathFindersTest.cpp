@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <queue>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/PathFinders.h"
@@ -20,6 +24,7 @@
 #include "state/UnitMovement.h"
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
+#include "tests/engine/movement/ReferencePathSearch.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
@@ -220,6 +225,119 @@ TEST_F(PathFindersTest, RepeatedRequestReusesTheSearchUnderTheSameKeys) {
     RoutePurpose = 0;
     ForgetPathSearches();
     EXPECT_FALSE(Route(u, 4, 1));
+}
+
+// The literal route request of one finder: the last search kept with its keys, a target it closed
+// answered by walking back along the parents, anything else searched afresh; no partial route for
+// the computer; the route cut before its first refused step.
+struct LiteralUnitFinder {
+    std::unique_ptr<ReferencePathState> state = std::make_unique<ReferencePathState>();
+    bool valid = false;
+    int32_t startX = -1, startY = -1, mode = -1, cls = -1, purpose = -1;
+    uint32_t unit = 4000;
+    uint8_t moving = 0;
+    bool Find(CVDPath& op, uint32_t u, int32_t sx, int32_t sy, int32_t tx, int32_t ty, uint8_t mv) {
+        const int32_t c = UnitMovementClass(u, false);
+        const int32_t m = UnitTable[u].STATUS == StatusRouted ? 3 : 1;
+        const int32_t recon = UnitStrength(u, 7, 0, 1);
+        const int force = UnitForce(u);
+        bool reached;
+        if (valid && state->closed[tx * 300 + ty] && startX == sx && startY == sy && unit == u && mode == m &&
+            moving == mv && cls == c && purpose == RoutePurpose) {
+            ReferenceExtractPath(*state, tx, ty, sx, sy);
+            reached = true;
+        } else {
+            int32_t budget = UnitMovementAllowance(u, 2);
+            if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force) && budget < 106)
+                budget = 106;
+            reached = ReferenceSearchPathGrid(*state, op, sx, sy, tx, ty, u, m, c, recon, mv, 1, 1, budget);
+            valid = true;
+            startX = sx, startY = sy, unit = u, mode = m, moving = mv, cls = c, purpose = RoutePurpose;
+        }
+        if (!reached && IsSideComputerPlayed(force)) PathStepList[1] = {NoHex, PathStepList[1].y, 255};
+        for (int i = 1; i < PathStepScanLimit; ++i) {
+            if (PathStepList[i].x == NoHex) break;
+            if (PathStepList[i].cost == 253) {
+                PathStepList[i].x = NoHex;
+                break;
+            }
+        }
+        return reached;
+    }
+};
+
+TEST_F(PathFindersTest, RepeatedRequestsAnswerAsTheLiteralRequestsOnSeededMaps) {
+    // Requests asked again and again, as the computer's scans ask them: the same missed request
+    // answers as a new search of it would, until the searches are forgotten or the unit's record
+    // or budget changes. Human- and computer-played units, with the weather in force on some maps.
+    auto op = std::make_unique<CVDLandUnitPath>();
+    int repeated = 0, reached = 0, missed = 0, drawn = 0, unsearched = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("map seed " + std::to_string(seed));
+        ResetGameState();
+        ComputerPlayerSetting = seed % 2 ? 0 : 2;
+        GameOptionFlags[OptionWeather] = seed % 3 == 0 ? 1 : 0;
+        std::mt19937 rng(seed * 53);
+        auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+        const int32_t width = 20 + below(30), height = 16 + below(24);
+        LoadRandomMap(seed, width, height);
+        for (int i = 0; i < width * height / 40; ++i)
+            AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(below(width)) + "," + std::to_string(below(height)));
+        std::vector<uint32_t> units;
+        for (int i = 0; i < 4; ++i) {
+            const int32_t left = 3 + below(40);
+            units.push_back(AddUnit(std::string(i % 2 ? "type=21 rifles=10 trucks=5" : "type=10 rifles=10") + " at=" +
+                                    std::to_string(below(width)) + "," + std::to_string(below(height)) +
+                                    " left=" + std::to_string(left) + " full=" + std::to_string(left)));
+        }
+        LiteralUnitFinder literal[4];
+        uint32_t u = units[0];
+        int32_t tx = 0, ty = 0;
+        uint8_t mv = 1;
+        for (int q = 0; q < 120; ++q) {
+            if (below(3)) {  // a new request; else the last one again
+                u = units[static_cast<size_t>(below(4))];
+                tx = below(width), ty = below(height), mv = static_cast<uint8_t>(below(3) != 0);
+                const int32_t purposes[4] = {0, 3, 4, 5};
+                RoutePurpose = purposes[below(4)];
+            } else {
+                ++repeated;
+            }
+            if (below(20) == 0) {
+                ForgetPathSearches();
+                for (LiteralUnitFinder& l : literal) l.valid = false;
+            }
+            if (below(15) == 0) UnitTable[u].MovementLeft += 1;  // the budget changes
+            const int index = static_cast<int>(&UnitPathFinderFor(RoutePurpose) - UnitPathFinders);
+            const UnitRecord& r = UnitTable[u];
+            const uint32_t dice = RandomState, stamp = UnitPathFinderFor(RoutePurpose).stamp;
+            PathStepList[0] = {r.X, r.Y, 0};
+            const bool a = FindPathCached(UnitPathFinderFor(RoutePurpose), u, r.X, r.Y, tx, ty, mv);
+            unsearched += !a && UnitPathFinderFor(RoutePurpose).stamp == stamp;
+            const std::vector<PathStep> route(PathStepList, PathStepList + PathStepCount);
+            const uint32_t after = RandomState;
+            RandomState = dice;
+            PathStepList[0] = {r.X, r.Y, 0};
+            const bool b = literal[index].Find(*op, u, r.X, r.Y, tx, ty, mv);
+            SCOPED_TRACE("request " + std::to_string(q));
+            ASSERT_EQ(a, b);
+            ASSERT_EQ(after, RandomState) << "the dice differ";
+            for (int i = 1; i < PathStepScanLimit; ++i) {
+                ASSERT_EQ(route[i].x, PathStepList[i].x) << "step " << i;
+                ASSERT_EQ(route[i].cost, PathStepList[i].cost) << "step " << i;
+                if (route[i].x == NoHex) break;
+                ASSERT_EQ(route[i].y, PathStepList[i].y) << "step " << i;
+            }
+            (a ? reached : missed) += 1;
+            drawn += after != dice;
+        }
+        RoutePurpose = 0;
+    }
+    EXPECT_GT(repeated, 300);
+    EXPECT_GT(reached, 300);
+    EXPECT_GT(missed, 200);
+    EXPECT_GT(unsearched, 40) << "too few missed requests were asked again unchanged";
+    EXPECT_GT(drawn, 50);
 }
 
 TEST_F(PathFindersTest, LandPathNeedsLandOrTheForceCrossing) {

@@ -42,9 +42,9 @@ TEST_F(OverrunOrderTest, OverrunOfAPassiveStackMovesTheUnitIn) {
     EXPECT_EQ(HexOwner(3, 2), 0);
     EXPECT_NE(UnitTable[lorries].X, 3) << "the overrun stack is gone from the hex";
     EXPECT_EQ(DrawnRoute.SoundPlayed, 1u) << "the step played the move's sound";
-    bool logged = false;
-    for (const std::string& l : Headless().poLog) logged |= l.find("Turn 1 Overrun at 3,2") != std::string::npos;
-    EXPECT_TRUE(logged);
+    int logged = 0;
+    for (const std::string& l : Headless().poLog) logged += l.find("Turn 1 Overrun at 3,2") != std::string::npos;
+    EXPECT_EQ(logged, 1) << "one overrun, one line";
     EXPECT_EQ(HighlightHex().x, 3);
     EXPECT_EQ(HighlightHex().y, 2);
 }

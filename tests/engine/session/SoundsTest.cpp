@@ -126,15 +126,21 @@ TEST_F(SoundsTest, NamedTracksAndTheDefaultDateDrawNothing) {
     const uint32_t generator = RandomState;
     EXPECT_EQ(ChooseMusicTrack("Main Theme"), MusicFolder + "Main Theme.ogg");
     EXPECT_EQ(ChooseMusicTrack("missing"), "");
+    // The title screen's calendar is the one a new scenario gets.
+    ResetCalendar();
+    EXPECT_EQ(ChooseMusicTrack(""), MusicFolder + "Main Theme.ogg");
+    EXPECT_EQ(RandomState, generator);
+    // The first of the first month of 1939 is a date like any other: a track is drawn.
     Calendar.startYear = 1939;
     Calendar.startMonth = 1;
     Calendar.startDay = 1;
-    EXPECT_EQ(ChooseMusicTrack(""), MusicFolder + "Main Theme.ogg");
-    EXPECT_EQ(RandomState, generator);
+    EXPECT_EQ(ChooseMusicTrack(""), "");
+    EXPECT_NE(RandomState, generator);
 }
 
 TEST_F(SoundsTest, NoTrackAfterTenThousandDrawsStartsNothing) {
     MusicMode = 0;
+    Calendar.startYear = 1943;  // a scenario's date: tracks are drawn
     InstallHeadlessServices();
     std::vector<int32_t> misses(10000, 7);
     QueueScriptedDraws(misses.data(), static_cast<int>(misses.size()));

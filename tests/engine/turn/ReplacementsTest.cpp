@@ -1,5 +1,5 @@
 // Replacements: deliveries, requests and shares by priority (with scripted dice), veteran loss,
-// reconstitution and its hex choice, and the pool's totals.
+// reconstitution and its hex choice.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -321,27 +321,6 @@ TEST_F(ReplacementsTest, NearestUnitFieldEqualsTheRingSearch) {
                 EXPECT_EQ(differences, 0) << "seed " << seed << " radius " << radius << " skipWater " << skipWater;
             }
     }
-}
-
-TEST_F(ReplacementsTest, InventoryTotals) {
-    LoadMapArt({"...."});
-    AddUnit("force=0 type=10 rifles=5 trucks=2 at=0,0");
-    AddUnit("force=0 type=10 rifles=3 tanks=0/4");  // off the map
-    AddUnit("force=1 type=10 rifles=7 at=2,0");
-    CurrentForce = 0;
-    BuildInventoryEquipmentList();
-    EXPECT_EQ(ForceEquipmentCount[KitRifles], 5);
-    EXPECT_EQ(ForceEquipmentCount[KitTrucks], 2);
-    EXPECT_EQ(InventoryEquipmentCount, 3);
-    EXPECT_EQ(InventoryEquipmentList[0], static_cast<uint32_t>(KitRifles));
-    EXPECT_EQ(InventoryEquipmentList[2], static_cast<uint32_t>(KitTanks));
-    EXPECT_EQ(InventoryEquipmentList[3], 2018u);
-    EXPECT_EQ(InventoryScrollLimit, 0);
-    AppMode = ModeScenarioEditor;
-    BuildInventoryEquipmentList();
-    EXPECT_EQ(Pool(0, KitRifles).losses, 8u);
-    EXPECT_EQ(Pool(1, KitRifles).losses, 7u);
-    EXPECT_EQ(Pool(0, KitTanks).losses, 0u);
 }
 
 }  // namespace

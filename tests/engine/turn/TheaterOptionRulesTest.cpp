@@ -89,4 +89,44 @@ TEST_F(TheaterOptionRulesTest, EnabledOptionsFireTheirArmedEventsAndLeave) {
     EXPECT_EQ(EventTable[11].TRIGGER, 14u);
 }
 
+TEST_F(TheaterOptionRulesTest, ToggleChangesOnlyTheEnabledFlag) {
+    AddTheaterOption(0, "Call up the reserve", 12);
+    AddTheaterOption(0, "Bridge the river", 13);
+    AddTheaterOption(1, "Call up the reserve", 40);
+    const TheaterOptionRecord before = TheaterOptionTable[0][1];
+    ToggleTheaterOption(0, 1);
+    EXPECT_EQ(TheaterOptionTable[0][1].enabled, 1u);
+    EXPECT_STREQ(TheaterOptionTable[0][1].name, before.name);
+    EXPECT_EQ(TheaterOptionTable[0][1].event, before.event);
+    ToggleTheaterOption(0, 1);
+    EXPECT_EQ(std::memcmp(&before, &TheaterOptionTable[0][1], sizeof before), 0);  // twice: as it was
+    TheaterOptionTable[0][0].enabled = 7;  // any nonzero value is on
+    ToggleTheaterOption(0, 0);
+    EXPECT_EQ(TheaterOptionTable[0][0].enabled, 0u);
+    EXPECT_EQ(TheaterOptionTable[1][0].enabled, 0u);  // the other force's options untouched
+    ToggleTheaterOption(0, 2);                         // no option there
+    ToggleTheaterOption(0, 16);
+    ToggleTheaterOption(2, 0);
+    EXPECT_EQ(TheaterOptionTable[0][2].enabled, 0u);
+    EXPECT_FALSE(IsTheaterOptionNamed(0, 2));
+    ClearTheaterOptions();
+    EXPECT_FALSE(IsTheaterOptionNamed(0, 0));  // the screen's "No theater options" case
+}
+
+TEST_F(TheaterOptionRulesTest, RowsFitBesideTheirToggles) {
+    const std::string seventy(70, 'x');
+    AddTheaterOption(0, seventy.c_str(), 12);
+    AddTheaterOption(0, "Bridge the river", 13);
+    EXPECT_EQ(TheaterOptionRowText(0, 0), std::string(67, 'x'));
+    EXPECT_EQ(TheaterOptionRowText(0, 1), "Bridge the river");
+    EXPECT_EQ(TheaterOptionRowText(0, 2), "");
+    EXPECT_STREQ(TheaterOptionAction(0, 1), "Click here to select the option.");
+    ToggleTheaterOption(0, 1);
+    EXPECT_STREQ(TheaterOptionAction(0, 1), "Click here to deselect the option.");
+    // The cut counts characters, not bytes: a two-byte letter at the 67th place stays whole.
+    const std::string accented = std::string(66, 'x') + "\xC3\xA9" + "yy";
+    AddTheaterOption(1, accented.c_str(), 14);
+    EXPECT_EQ(TheaterOptionRowText(1, 0), std::string(66, 'x') + "\xC3\xA9");
+}
+
 }  // namespace

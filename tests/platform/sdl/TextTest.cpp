@@ -2,6 +2,7 @@
 // placement with the extra spacing, the opaque box and clipping.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/sdl/Raster.h"
@@ -84,6 +85,10 @@ TEST_F(TextTest, EachCharacterAdvancesByItsGlyphAdvancePlusTheExtraSpacing) {
     EXPECT_EQ(MeasureTextUtf8(*font, "AW", extra).width, a + w + 2 * extra);
     EXPECT_EQ(MeasureTextUtf8(*font, "AW", 0).height, font->Height());
     EXPECT_EQ(MeasureTextUtf8(*font, "", extra).width, 0);
+    // Pulled back further than the glyphs advance, the text measures nothing, not less.
+    EXPECT_EQ(MeasureTextUtf8(*font, "AW", -(a + w) / 2).width, a + w - 2 * ((a + w) / 2));
+    EXPECT_EQ(MeasureTextUtf8(*font, "AW", -a - w).width, 0);
+    EXPECT_EQ(MeasureTextUtf8(*font, "AW", INT32_MIN).width, 0);
 
     // The pair drawn at once equals each letter drawn on its own where the pen puts it.
     TextStyle style;

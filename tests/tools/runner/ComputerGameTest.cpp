@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -13,7 +18,13 @@
 #include <vector>
 
 #include "core/DataFolders.h"
+#include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "engine/movement/PathFinders.h"
+#include "opponent/TurnDriver.h"
+#include "services/Widgets.h"
 #include "state/Calendar.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
@@ -57,16 +68,76 @@ std::vector<std::string> ReadOpponentLog(const std::string& path) {
     return lines;
 }
 
+// The widgets seam as the game sees it, passed on to the provider underneath; each computer move
+// announces itself on the help line, and the probe notes how deep in the stack it stood then and
+// how many calls of the computer player were under way.
+class CMoveStartProbe : public CWidgetServices {
+public:
+    explicit CMoveStartProbe(CWidgetServices& inner) : inner_(inner) { InstallWidgetServices(this); }
+    ~CMoveStartProbe() override { InstallWidgetServices(&inner_); }
+    CMoveStartProbe(const CMoveStartProbe&) = delete;
+    CMoveStartProbe& operator=(const CMoveStartProbe&) = delete;
+
+    std::vector<uintptr_t> frames;  // the stack address of each move's announcement
+    std::vector<int> depths;        // ComputerPlayerDepth at each move's announcement
+    bool tell = false;              // each move's figures on stderr as it starts
+
+    int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
+        return inner_.ModalMessageBox(title, text, labels);
+    }
+    int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
+                           int32_t maximum) override {
+        return inner_.NumberEntryBox(initial, title, prompt, minimum, maximum);
+    }
+    void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
+        inner_.TextEntryBox(title, prompt, buffer, maxBytes);
+    }
+    void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override {
+        if (text && std::strcmp(text, Text(TextId::ClickAnywhereInTheGameWindowToInterrupt)) == 0) {
+            frames.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
+            depths.push_back(ComputerPlayerDepth());
+            if (tell)
+                std::fprintf(stderr, "move %zu: turn %d, force %d, depth %d, %td bytes below the first move\n",
+                             frames.size(), Calendar.currentTurn + 1, CurrentForce, depths.back(),
+                             static_cast<ptrdiff_t>(frames.front() - frames.back()));
+        }
+        inner_.ShowHelpLine(text, fontKind, noPresent, lineOffset);
+    }
+    bool IsSkipDelay() override { return inner_.IsSkipDelay(); }
+    void Pause(uint32_t milliseconds) override { inner_.Pause(milliseconds); }
+    void SetBusyCursor(bool on) override { inner_.SetBusyCursor(on); }
+    void WaitMouseButtonsUp() override { inner_.WaitMouseButtonsUp(); }
+    int32_t ScreenPanelActive() override { return inner_.ScreenPanelActive(); }
+    void SetScreenPanelActive(int32_t active) override { inner_.SetScreenPanelActive(active); }
+    void PresentAll() override { inner_.PresentAll(); }
+    void BlankWindow() override { inner_.BlankWindow(); }
+    void DrawWaitBanner(bool on) override { inner_.DrawWaitBanner(on); }
+    void ReloadGraphics(GraphicsReload what, bool editorSheets) override { inner_.ReloadGraphics(what, editorSheets); }
+    void ReleaseGraphics() override { inner_.ReleaseGraphics(); }
+    void ReloadFontsAndCursors() override { inner_.ReloadFontsAndCursors(); }
+    bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                    size_t titleBytes) override {
+        return inner_.FileDialog(request, path, pathBytes, fileTitle, titleBytes);
+    }
+
+private:
+    CWidgetServices& inner_;
+};
+
 struct ComputerGame {
     RunnerResult result;
     std::vector<std::string> opponentLog;
     std::vector<std::string> digest;
+    std::vector<uintptr_t> moveFrames;
+    std::vector<int> moveDepths;
 };
 
 // The computer plays the forces given (as ComputerPlayerSetting: 0 or 1 that force, 3 both) for the
 // turns given (0: only the first move, the game stopping when the other force's move begins),
-// polog and unitpolog on, no delays.
-ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t forces) {
+// polog and unitpolog on, no delays; with weather the weather in force, and without spare every
+// route search made as requested (the reference the spared searches are held against).
+ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t forces, bool weather = false,
+                              bool spare = true) {
     ComputerGame game;
     SavesFolder saves;
     PrepareRunnerProcess();
@@ -75,14 +146,30 @@ ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t f
         ADD_FAILURE() << error;
         return game;
     }
+    const uint32_t weatherOption = GameOptionFlags[OptionWeather];
+    const int32_t standardRules = StandardRules;
+    if (weather) {
+        GameOptionFlags[OptionWeather] = 1;
+        StandardRules = 0;
+    }
+    const bool spared = SpareRouteSearches;
+    SpareRouteSearches = spare;
     const int32_t saved[] = {PoLogSwitch, UnitPoLogSwitch, NoDelaySwitch};
     PoLogSwitch = UnitPoLogSwitch = NoDelaySwitch = 1;
     RunnerOptions options;
     options.turns = turns;
     options.noRandom = true;
     options.computerForces = forces;
-    game.result = PlayScenario(options);
+    {
+        CMoveStartProbe probe(WidgetServices());
+        game.result = PlayScenario(options);
+        game.moveFrames = probe.frames;
+        game.moveDepths = probe.depths;
+    }
     game.digest = TableDigest();
+    GameOptionFlags[OptionWeather] = weatherOption;
+    StandardRules = standardRules;
+    SpareRouteSearches = spared;
     PoLogSwitch = saved[0];
     UnitPoLogSwitch = saved[1];
     NoDelaySwitch = saved[2];
@@ -156,6 +243,48 @@ void ExpectWorkedOutValues(const ComputerGame& game) {
               std::count(po.begin(), po.end(), "Close PO log.  (ms)"));
     EXPECT_EQ(po.back(), "Close PO log.  (ms)");
     for (const std::string& line : po) ASSERT_EQ(line.find("ms)"), line.size() - 3) << line;
+
+    // One line for every overrun: the opponent's log holds 154 unconditional overruns and two of a
+    // hex a chooser named, and the situation log holds those and 39 more from the assaults.
+    auto overruns = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find(" Overrun at ") != std::string::npos; });
+    };
+    EXPECT_EQ(overruns(po), 156);
+    EXPECT_EQ(overruns(log), 195);
+    // The overrun of a named hex writes its line as it happens, before the unit's own line, and
+    // the move goes on with no second line.
+    const struct {
+        const char* line;
+        const char* unit;
+        const char* next;
+    } named[] = {
+        {" Ostmere Pact Turn 3 Overrun at 50,40 (Caddow)  (ms)",
+         "     PO unit 21 Mot 1st Bn overruns location 50,40.  (ms)",
+         "      Seek PO unit 21 Mot 2nd Bn push forward objective near:31,22.  (ms)"},
+        {" Corland Federation Turn 19 Overrun at 49,40  (ms)", "     PO unit 5 Mech Arty Rgt overruns location 49,40.  (ms)",
+         "    PO optimizing assaults for 5th Mech Div.  (ms)"},
+    };
+    for (const auto& n : named) {
+        const size_t at = FindLine(po, n.unit);
+        ASSERT_LT(at, po.size()) << n.unit;
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(po[at - 1], n.line);
+        ASSERT_LT(at + 1, po.size());
+        EXPECT_EQ(po[at + 1], n.next);
+    }
+
+    // Every move, follow-ups and the other force's moves included, starts as deep in the stack as
+    // the first: the game does not play each move inside the one before.
+    const size_t starts = static_cast<size_t>(std::count_if(po.begin(), po.end(), [](const std::string& line) {
+        return line.rfind("Begin PO ", 0) == 0;
+    }));
+    ASSERT_EQ(game.moveFrames.size(), starts);
+    ASSERT_GT(starts, 2u * kTurns);
+    for (size_t i = 0; i < starts; ++i) {
+        ASSERT_EQ(game.moveFrames[i], game.moveFrames[0]) << "move " << i + 1 << " of " << starts;
+        ASSERT_EQ(game.moveDepths[i], 1) << "move " << i + 1 << " of " << starts;
+    }
 }
 
 // A stored opponent's log compared line by line, so that a change shows where the game first went
@@ -211,6 +340,57 @@ TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
     if (HasFailure()) return;
     ExpectMatchesGolden("long-frontier-computer-first-move.txt", RunnerTranscript(game.result.log, game.digest));
     ExpectLinesMatchGolden("long-frontier-computer-first-move-po-log.txt", po);
+}
+
+// The same game as the program that makes every route search plays it: transcript, tables and the
+// opponent's log line for line.
+void ExpectSameGame(const ComputerGame& a, const ComputerGame& b) {
+    EXPECT_EQ(RunnerTranscript(a.result.log, a.digest), RunnerTranscript(b.result.log, b.digest));
+    ASSERT_EQ(a.opponentLog.size(), b.opponentLog.size());
+    for (size_t i = 0; i < a.opponentLog.size(); ++i)
+        ASSERT_EQ(a.opponentLog[i], b.opponentLog[i]) << "opponent's log line " << i + 1;
+}
+
+// The largest scenario's first move with the weather in force, against the program that makes
+// every search: each takes tens of minutes of one core in a Release build (nearly every search
+// there prices a step that asks the weather and so is made), too long for the test runs.
+// VD_LONG_GAMES=1 plays it.
+TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherPlaysAsEverySearchMade) {
+    if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with weather";
+    const ComputerGame spared = PlayComputerGame("Long Frontier", 0, 0, true);
+    ASSERT_FALSE(spared.opponentLog.empty());
+    EXPECT_EQ(CurrentForce, 1);
+    const ComputerGame literal = PlayComputerGame("Long Frontier", 0, 0, true, false);
+    ExpectSameGame(spared, literal);
+}
+
+// A whole game of the largest scenario, the computer against itself, every turn to the scenario's
+// end: every move starts as deep in the stack as the first. Hours in the sanitizer build, so it is
+// run by hand (--gtest_also_run_disabled_tests); each move's figures go to stderr as it starts.
+TEST(ComputerGameTest, DISABLED_MaximumScenarioWholeGameKeepsItsDepth) {
+    PrepareRunnerProcess();
+    std::string error;
+    ASSERT_TRUE(LoadRunnerScenario(std::string(VD_DATA_FOLDER) + "/Long Frontier.sce", error)) << error;
+    const int32_t lastTurn = Calendar.lastTurn;
+    const int32_t saved = NoDelaySwitch;
+    NoDelaySwitch = 1;
+    RunnerOptions options;
+    options.turns = lastTurn + 1;
+    options.noRandom = true;
+    options.computerForces = 3;
+    CMoveStartProbe probe(WidgetServices());
+    probe.tell = true;
+    const RunnerResult result = PlayScenario(options);
+    NoDelaySwitch = saved;
+    EXPECT_TRUE(result.scenarioEnded);
+    EXPECT_EQ(result.lastTurn, lastTurn + 1);
+    ASSERT_GT(probe.frames.size(), 2u * static_cast<size_t>(lastTurn + 1));
+    for (size_t i = 0; i < probe.frames.size(); ++i) {
+        ASSERT_EQ(probe.frames[i], probe.frames[0]) << "move " << i + 1;
+        ASSERT_EQ(probe.depths[i], 1) << "move " << i + 1;
+    }
+    std::fprintf(stderr, "%zu moves in %d turns, every one at depth 1 and at the first move's stack address\n",
+                 probe.frames.size(), result.lastTurn);
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+// The weapon-system sheet's lines and height.
+#include "engine/actions/EquipmentSheet.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "state/Environment.h"
+#include "state/EquipmentTable.h"
+
+namespace {
+
+// Word 1 bit 13 marks an aircraft on the sheet.
+constexpr uint32_t SheetAircraft = 1u << 13;
+constexpr uint32_t SheetBomber = EqLowAircraft | EqHighAircraft;
+constexpr uint32_t SheetAnyAltitude = 1u << 23;
+constexpr uint32_t SheetLowAltitude = 1u << 12;
+constexpr uint32_t SheetSmallWarship = 1u << 14;
+constexpr uint32_t SheetWarship = 1u << 15;
+constexpr uint32_t SheetLargeWarship = 1u << 16;
+constexpr uint32_t Sheet2NbcProtection = 1u << 2;
+constexpr uint32_t Sheet2Targeting = 0xFu << 9;  // bits 9..12
+constexpr uint32_t Sheet2EnhancedArmour = Eq2ArmourLayoutA | Eq2ArmourLayoutB | Eq2EnhancedArmour;
+
+// The flag bits the panel's height counts, one 9-pixel row each.
+constexpr uint32_t CountedBits1 = (1u << 1) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 8) | (1u << 9) |
+                                  (1u << 10) | (1u << 13) | (1u << 14) | (1u << 15) | (1u << 16) |
+                                  (1u << 17) | (1u << 18) | (1u << 19) | (1u << 21) | (1u << 24) |
+                                  (1u << 30) | (1u << 31);
+constexpr uint32_t CountedBits2 = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 5) | (1u << 6) |
+                                  (1u << 9) | (1u << 10) | (1u << 11) | (1u << 12) | (1u << 16) |
+                                  (1u << 21) | (1u << 22) | (1u << 23) | (1u << 26);
+
+bool ShowsSheet(uint32_t item) { return IsUsableItem(item); }
+
+int BitCount(uint32_t v) {
+    int n = 0;
+    for (; v; v &= v - 1) ++n;
+    return n;
+}
+
+std::string Format(const char* format, ...) {
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
+
+}  // namespace
+
+int32_t AircraftAntiShippingValue(uint32_t item) {
+    if (!ShowsSheet(item)) return 0;
+    const EquipmentRecord& e = EquipmentTable[item];
+    return (e.Flags1 & SheetAircraft) ? e.AT : 0;
+}
+
+int32_t WeaponSheetHeight(uint32_t item) {
+    if (!ShowsSheet(item)) return 0;
+    const EquipmentRecord& e = EquipmentTable[item];
+    const int n = BitCount(e.Flags1 & CountedBits1) + BitCount(e.Flags2 & CountedBits2);
+    return 141 + 9 * n + (AircraftAntiShippingValue(item) != 0 ? 9 : 0);
+}
+
+WeaponSheet BuildWeaponSheet(uint32_t item) {
+    WeaponSheet sheet;
+    if (!ShowsSheet(item)) return sheet;
+    const EquipmentRecord& e = EquipmentTable[item];
+    const uint32_t w1 = e.Flags1, w2 = e.Flags2;
+    sheet.shown = true;
+    sheet.title = EquipmentName(item);
+    sheet.height = WeaponSheetHeight(item);
+    std::vector<std::string>& out = sheet.lines;
+
+    const bool aircraft = (w1 & SheetAircraft) != 0;
+    const bool bomber = aircraft && (w1 & SheetBomber) != 0;
+    const int32_t rangeHexes = RangeToHexes(e.ARTY_RNG);
+    const bool rangedAircraft = aircraft && rangeHexes >= 1;
+
+    // Strengths.
+    if ((w2 & Eq2Heat) && e.AT != 0) {
+        out.push_back(Format("%s: %d %s", Text(TextId::AntiArmorStrength), e.AT, "(HEAT)"));
+    } else {
+        out.push_back(Format("%s: %d", Text(TextId::AntiArmorStrength), e.AT));
+    }
+    out.push_back(Format("%s: %d", Text(TextId::AntiPersonnelStrength), e.AP));
+    if (bomber && rangedAircraft) {
+        out.push_back(Format("%s: %d", Text(TextId::AntiAirStrength), e.AA));
+        out.push_back(Format("%s: %d", Text(TextId::DefenseStrength), e.DF));
+    } else {
+        const char* altitude = (w1 & SheetAnyAltitude)                                  ? " (Any Altitude)"
+                               : ((w1 & SheetLowAltitude) || e.AA == 0) ? " (Low Altitude)"
+                                                                                        : " (High Altitude)";
+        const char* defender = (w1 & EqActiveDefender) ? " (Active defender)" : " (Passive defender)";
+        out.push_back(Format("%s%s: %d", Text(TextId::AntiAirStrength), altitude, e.AA));
+        out.push_back(Format("%s%s: %d", Text(TextId::DefenseStrength), defender, e.DF));
+    }
+
+    // Ranges.
+    if (rangedAircraft) {
+        out.push_back(Format("%s: %d %s (%d %s).", bomber ? "Combat radius" : "Bombardment range", e.ARTY_RNG,
+                             "kilometers", rangeHexes, "hexes"));
+    }
+    if (w2 & Eq2LongerFire) {
+        const int32_t hexes = aircraft ? RangeToHexes(e.ARTY_RNG / 2) : rangeHexes;
+        out.push_back(Format("%s: (%d %s).", "Extended bombardment range", hexes, "hexes"));
+    }
+    if (e.SAM_RNG != 0) {
+        out.push_back(Format("%s: %d %s (%d %s).", "Anti air range", e.SAM_RNG, "kilometers", RangeToHexes(e.SAM_RNG),
+                             "hexes"));
+    }
+    if (w2 & Eq2Nuclear) out.push_back(Format("%s: (%s %d).", "May make nuclear attacks", "Strength", e.NUKE));
+
+    // Armour as the combat rules meet it: the front most weapons strike, the side that HEAT
+    // strikes, and with enhanced armour the front without its enhancement, which aircraft meet.
+    if ((w1 & EqArmoured) || (w2 & Sheet2EnhancedArmour)) {
+        int64_t side = e.ARMOR, front = e.ARMOR;
+        if (w2 & Eq2ArmourLayoutA) {
+            side = int64_t{e.ARMOR} * 11 / 10;
+            front = int64_t{e.ARMOR} * 15 / 10;
+        } else if (w2 & Eq2ArmourLayoutB) {
+            side = int64_t{e.ARMOR} * 12 / 10;
+            front = int64_t{e.ARMOR} * 20 / 10;
+        }
+        if (w2 & Eq2EnhancedArmour) {
+            out.push_back(Format("%s: %d, %d %s, %d %s", "Armor", static_cast<int>(front + 30), static_cast<int>(side),
+                                 "vs. HEAT", static_cast<int>(front), "vs. aircraft"));
+        } else {
+            out.push_back(
+                Format("%s: %d, %d %s", "Armor", static_cast<int>(front), static_cast<int>(side), "vs. HEAT"));
+        }
+    }
+
+    // Aircraft and ships.
+    if (aircraft) {
+        if ((w1 & EqActiveDefender) && e.AT == 0 && e.AP == 0) {
+            out.push_back("This is an interceptor aircraft.");
+        } else if (w1 & EqHighAircraft) {
+            out.push_back("This is a high altitude bomber.");
+        } else if (w1 & EqLowAircraft) {
+            out.push_back("This is a low altitude bomber.");
+        }
+        if (w1 & EqAllWeather) out.push_back("This aircraft has a night/all weather capability.");
+        if (w1 & EqCarrierBased) out.push_back("This aircraft can be carrier based.");
+    }
+    if (w1 & SheetSmallWarship) out.push_back("This is a small warship.");
+    if (w1 & SheetWarship) out.push_back("This is a warship.");
+    if (w1 & SheetLargeWarship) out.push_back("This is a large warship.");
+    if (w1 & EqCarrier) out.push_back("This warship can be used to base aircraft.");
+    if (const int32_t ships = AircraftAntiShippingValue(item); ships != 0) {
+        out.push_back(Format("%s: %d",
+                             e.AP != 0 ? "This equipment has an anti-shipping capability"
+                                       : "This aircraft can only attack naval units",
+                             ships));
+    }
+
+    // Capabilities.
+    const struct {
+        bool set;
+        const char* sentence;
+    } capabilities[] = {
+        {(w1 & EqRecon) != 0, "This equipment has a recon capability."},
+        {(w1 & EqNeedsTransport) != 0, "This equipment requires transport."},
+        {(w1 & EqEngineering) != 0, "This equipment has an engineering capability."},
+        {(w1 & EqTransport) != 0, "This equipment has a transport capability."},
+        {(w1 & EqSlow) != 0, "This equipment moves slowly."},
+        {(w1 & EqMotorized) != 0, "This equipment is motorized."},
+        {(w1 & EqMotorizedSlow) != 0, "This equipment is motorized (slow)."},
+        {(w1 & EqMotorizedFast) != 0, "This equipment is motorized (fast)."},
+        {(w2 & Eq2RailRepair) != 0, "This equipment can repair rails."},
+        {(w2 & Sheet2Targeting) != 0, "This equipment has enhanced targeting."},
+        {(w2 & Sheet2EnhancedArmour) != 0, "This equipment has enhanced armor."},
+        {(w2 & Sheet2NbcProtection) != 0, "This equipment has NBC protection."},
+        {(w2 & Eq2Refuels) != 0, "This equipment may refuel in flight."},
+        {(w2 & Eq2Guided) != 0, "This equipment may use precision guided weapons."},
+        {(w2 & Eq2Agile) != 0, "This equipment is particularly agile."},
+        {(w2 & Eq2Roadbound) != 0, "This equipment moves poorly off roads."},
+    };
+    for (const auto& c : capabilities) {
+        if (c.set) out.push_back(c.sentence);
+    }
+    return sheet;
+}

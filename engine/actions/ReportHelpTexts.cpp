@@ -1,0 +1,124 @@
+// Help-row lines of the report screens.
+#include "engine/actions/ReportHelpTexts.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "engine/actions/UnitReplacementRules.h"
+#include "engine/actions/UnitReportRules.h"
+#include "engine/actions/UnitStatusTexts.h"
+#include "state/EquipmentTable.h"
+#include "state/Formations.h"
+#include "state/ReplacementPool.h"
+#include "state/UnitClasses.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+#include "state/UnitTexts.h"
+
+namespace {
+
+std::string Line(const char* format, ...) {
+    char buffer[640];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
+
+}  // namespace
+
+std::string UnitRowHelpText(uint32_t unit) {
+    return Line("%s (%s)", FullUnitName(unit).c_str(), TypeNameOfUnit(unit).c_str());
+}
+
+std::string AirUnitInfoHelpText(uint32_t unit) {
+    return Line("%s:%d, %s:%d, %s:%d.", Text(TextId::AntiAirHigh), DisplayedUnitStrength(unit, 2),
+                Text(TextId::AntiPersonnel), DisplayedUnitStrength(unit, 1), Text(TextId::Defense),
+                DisplayedUnitStrength(unit, 4));
+}
+
+std::string ReplacementPriorityHelpText(uint32_t unit) {
+    return Line("%s (%s:%s)", FullUnitName(unit).c_str(), Text(TextId::ReplacementPriority),
+                ReplacementPriorityName(unit));
+}
+
+std::string ReconstitutionHelpText(uint32_t unit) {
+    const std::string name = FullUnitName(unit).c_str();
+    switch (UnitReconstitution(unit)) {
+    case Reconstitution::No: return Line("%s (%s %s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::No));
+    case Reconstitution::Fixed:
+        return Line("%s (%s %s:%s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::ReconstituteFixedPoint),
+                    ReconstitutionPointText(unit).c_str());
+    case Reconstitution::Yes: break;
+    }
+    return Line("%s (%s %s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::Yes));
+}
+
+std::string FormationOrdersHelpText(int force, uint32_t formation) {
+    const FormationRecord* f = Formation(force, formation);
+    if (!f) return "";
+    return Line("%s %s (%s).", "Current formation orders (emphasis):", FormationOrderName(f->orders),
+                LossEmphasisName(f->lossEmphasis));
+}
+
+std::string ActivationTurnHelpText(int force, uint32_t formation) {
+    const FormationRecord* f = Formation(force, formation);
+    if (!f) return "";
+    return Line("%s %d.", "Current formation activation turn: ", static_cast<int>(int64_t{f->releaseTurn} + 1));
+}
+
+std::string DeploymentBoxDescription(uint32_t unit) {
+    return Line("%s %s.", "Current deployment or mission:", UnitStatusText(unit).c_str());
+}
+
+const char* DeploymentBoxAction(uint32_t unit) {
+    return IsDeploymentBoxEnabled(unit) ? "Click here to set unit deployment or mission."
+                                        : "Deployment or mission may not be changed at this time.";
+}
+
+std::string EmphasisBoxDescription(uint32_t unit) {
+    const uint32_t emphasis = IsUnitIndexValid(unit) ? UnitTable[unit].EMPHASIS : 1;
+    return Line("%s %s.", "Current unit orders emphasis:", LossEmphasisName(emphasis));
+}
+
+bool IsLossRowShown(uint32_t item) { return IsUsableItem(item); }
+
+const char* LossRowReplacementsText(int force, uint32_t item) {
+    if ((force != 0 && force != 1) || !IsUsableItem(item)) return Text(TextId::NoReplacementsAreAvailable);
+    const ReplacementPoolEntry& e = ReplacementPool[force * EquipmentCount + static_cast<int>(item)];
+    return e.available != 0 || e.rate != 0 ? Text(TextId::ReplacementsAreAvailable)
+                                            : Text(TextId::NoReplacementsAreAvailable);
+}
+
+std::string UnitsInTheaterText(int32_t count) { return Line("%d %s", count, Text(TextId::UnitsAreInTheater)); }
+
+std::string UnitFormationNameText(uint32_t unit) {
+    const uint32_t formation = FormationOfUnit(unit);
+    const FormationRecord* f = IsUnitIndexValid(unit) ? Formation(UnitForce(unit), formation) : nullptr;
+    if (!f) return Text(TextId::Unassigned);
+    return std::string(f->name, strnlen(f->name, sizeof f->name));
+}
+
+std::string ForceListTitle(const char* title, int force) {
+    std::string line =
+        Line("%s - %s", title, Line("%s %s", Text(TextId::ForcePhrasePrefix), ForceName(force).c_str()).c_str());
+    for (char& c : line)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return line;
+}
+
+std::string UnitReportTitle(uint32_t unit) { return Line("%s %s", "UNIT REPORT -", FullUnitName(unit).c_str()); }
+
+std::string FormationReportTitle(int force, uint32_t formation) {
+    const FormationRecord* f = Formation(force, formation);
+    const std::string subject =
+        f ? Line("%s %s", ForceName(force).c_str(),
+                 DisplayName(std::string(f->name, strnlen(f->name, sizeof f->name)).c_str()).c_str())
+          : std::string();
+    return Line("%s %s", "FORMATION REPORT -", subject.c_str());
+}

@@ -1,0 +1,66 @@
+// The unit report's "Strengths" and "Special Abilities" panels.
+#include "engine/actions/UnitReportPanels.h"
+
+#include <cstdio>
+
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "state/AirmobileLift.h"
+#include "state/UnitMovement.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTexts.h"
+
+namespace {
+
+constexpr int AirmobileLiftKind = 15;
+
+std::string NameAndValue(const char* format, const char* name, int32_t value) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, name, value);
+    return line;
+}
+
+}  // namespace
+
+const char* MovementClassLabel(int movementClass) {
+    static const char* const labels[16] = {
+        "Invalid Movement",   "Very Slow Movement", "Foot Movement",     "Mixed Movement",
+        "Motorized Movement", "",                   "",                  "Naval Movement",
+        "Air Movement",       "Naval Air Movement", "Riverine Movement", "Railroad Movement",
+        "Airborne Movement",  "Airmobile Movement", "Seaborne Movement", "Invalid Movement"};
+    return movementClass >= 0 && movementClass < 16 ? labels[movementClass] : labels[0];
+}
+
+UnitReportPanelText UnitStrengthsPanel(uint32_t unit) {
+    UnitReportPanelText panel;
+    panel.height = 90;
+    for (int kind : {0, 1, 2, 3, 4, 6}) {
+        if (kind == 6 && UnitStrength(unit, 6, 0, 1) != 0) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s, %s:%d", StrengthKindName(6), "Range", UnitFireRange(unit));
+            panel.lines.push_back(line);
+        } else {
+            panel.lines.push_back(NameAndValue("%s:%d", StrengthKindName(kind), DisplayedUnitStrength(unit, kind)));
+        }
+    }
+    return panel;
+}
+
+UnitReportPanelText UnitSpecialAbilitiesPanel(uint32_t unit) {
+    UnitReportPanelText panel;
+    panel.lines.push_back(MovementClassLabel(UnitMovementClass(unit, false)));
+    for (int kind : {7, 8, 9, 11, 12, 15, 17}) {
+        const int32_t strength = DisplayedUnitStrength(unit, kind);
+        if (strength == 0) continue;
+        if (kind == AirmobileLiftKind) {
+            panel.lines.push_back(NameAndValue("%s:%d", Text(TextId::AirmobileLift), strength));
+            panel.lines.push_back(NameAndValue("%s:%d", "Airmobile Range", UnitAirmobileRange(unit)));
+        } else {
+            panel.lines.push_back(NameAndValue("%s:%d%%", StrengthKindName(kind), strength));
+        }
+    }
+    const FixedText<256> abilities = UnitSpecialAbilitiesText(unit);
+    if (abilities.c_str()[0] != '\0') panel.lines.push_back(abilities.c_str());
+    panel.height = 30 + 10 * static_cast<int32_t>(panel.lines.size() - 1);
+    return panel;
+}

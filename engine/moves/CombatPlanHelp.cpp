@@ -1,0 +1,171 @@
+// The combat planning screen's figures and help lines.
+#include "engine/moves/CombatPlanHelp.h"
+
+#include <cstdio>
+
+#include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "engine/combat/SupportStrength.h"
+#include "engine/movement/MoveEligibility.h"
+#include "engine/moves/CombatPlanning.h"
+#include "state/AssaultStatus.h"
+#include "state/FogOfWar.h"
+#include "state/Formations.h"
+#include "state/ScenarioValues.h"
+#include "state/SupportRelation.h"
+#include "state/UnitClasses.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+std::string Sentence(const char* name, const char* words) {
+    char line[600];
+    std::snprintf(line, sizeof line, "%s %s.", name, words);
+    return line;
+}
+
+bool TargetsPlanHex(uint32_t unit) {
+    const CombatPlanRecord& s = CombatPlanState;
+    return UnitTable[unit].GOINGTOX == s.PlanX && UnitTable[unit].GOINGTOY == s.PlanY;
+}
+
+bool CanJoinPlan(uint32_t unit) {
+    const CombatPlanRecord& s = CombatPlanState;
+    return CanUnitMoveTo(unit, s.PlanX, s.PlanY, 0) || CanUnitAttackHex(unit, s.PlanX, s.PlanY);
+}
+
+// The action row over one of the force's units: leave or join this attack; otherwise it stays.
+void ApplyCommitmentAction(PlanHelpText& help, uint32_t unit) {
+    if (IsUnitAssaulting(unit) && TargetsPlanHex(unit)) {
+        help.lower = Text(TextId::LeftClickToCancelCommitmentRightClickFor);
+    } else if (CanJoinPlan(unit)) {
+        help.lower = Text(TextId::LeftClickToJoinThisAttackRightClick);
+    }
+}
+
+std::string AttackElsewhere(uint32_t unit) {
+    char line[600];
+    std::snprintf(line, sizeof line, "%s %s %d,%d.", FullUnitName(unit).c_str(), Text(TextId::WillAttackLocation),
+                  UnitTable[unit].GOINGTOX, UnitTable[unit].GOINGTOY);
+    return line;
+}
+
+}  // namespace
+
+PlanHelpText PlanHelpStart() {
+    PlanHelpText help;
+    help.upper = LossesEstimateText();
+    help.lower = SuccessEstimateText();
+    return help;
+}
+
+void ApplyPlanButtonHelp(PlanHelpText& help, int button) {
+    static const int actions[4] = {TextId::ClickHereToChangeTheUnitIconDisplay, TextId::ShowPreviousCombat,
+                                   TextId::ShowNextCombat, TextId::ClickHereToExitTheCombatDialog};
+    if (button < 0 || button > 3) return;
+    help.hand = true;
+    help.lower = Text(actions[button]);
+    if (button == 0) {
+        help.upper = UnitIconMode == 2 ? Text(TextId::UnitIconsCurrentlyShowMovementAllowances)
+                                       : Text(TextId::UnitIconsCurrentlyShowAttackAndDefenseStrengths);
+    }
+}
+
+void ApplyPlanTargetHelp(PlanHelpText& help, bool inside) {
+    const CombatPlanRecord& s = CombatPlanState;
+    const uint32_t top = HexTopUnit(s.PlanX, s.PlanY);
+    if (!UnitHasEquipment(top, true)) return;
+    if (inside) {
+        help.upper = IsHexVisibleToSide(s.PlanX, s.PlanY, CurrentForce)
+                         ? Sentence(FullUnitName(top).c_str(), Text(TextId::IsDefending))
+                         : Sentence(TypeNameOfUnit(top).c_str(), Text(TextId::IsDefending));
+    }
+    if (UnitHasEquipment(UnitTable[top].NextInStack, true)) {
+        help.lower = Text(TextId::ClickToCycleThroughDefendingUnits);
+        help.hand = true;
+    }
+}
+
+void ApplyPlanCooperationHelp(PlanHelpText& help, uint32_t unit) {
+    if (!UnitHasEquipment(unit, true) || UnitForce(unit) != CurrentForce) return;
+    static const int relations[3] = {TextId::CanCooperateFreelyInTheAttack,
+                                     TextId::IsCapableOfLimitedCooperationInTheAttack,
+                                     TextId::CanCooperatePoorlyInTheAttack};
+    int relation = SupportRelation(unit, CombatPlanState.PlanUnit);
+    if (relation < 0 || relation > 2) relation = 2;
+    help.upper = Sentence(DisplayName(UnitTable[unit].NAME).c_str(), Text(relations[relation]));
+}
+
+void ApplyPlanNeighbourUnitHelp(PlanHelpText& help, uint32_t unit) {
+    if (!UnitHasEquipment(unit, true)) return;
+    help.hand = true;
+    const UnitRecord& u = UnitTable[unit];
+    if (UnitForce(unit) != CurrentForce) {
+        // An enemy is named only while its hex is in sight; it has no action to offer.
+        help.upper = IsHexVisibleToSide(u.X, u.Y, CurrentForce)
+                         ? Sentence(FullUnitName(unit).c_str(), Text(TextId::IsAnEnemyUnit))
+                         : TypeNameOfUnit(unit).c_str() + std::string(".");
+        return;
+    }
+    const std::string name = FullUnitName(unit).c_str();
+    if (u.STATUS == StatusAttack) {
+        help.upper = TargetsPlanHex(unit) ? Sentence(name.c_str(), Text(TextId::IsCommittedToThisAttack))
+                                          : AttackElsewhere(unit);
+    } else if (u.STATUS == StatusLimitedAttack) {
+        help.upper =
+            TargetsPlanHex(unit) ? Sentence(name.c_str(), Text(TextId::WillMakeALimitedAttack)) : AttackElsewhere(unit);
+    } else {
+        help.upper =
+            Sentence(name.c_str(), CanJoinPlan(unit) ? Text(TextId::IsReadyForOrders) : Text(TextId::CanNotAttack));
+    }
+    ApplyCommitmentAction(help, unit);
+}
+
+void ApplyPlanSupportUnitHelp(PlanHelpText& help, uint32_t unit) {
+    if (!UnitHasEquipment(unit, true)) return;
+    const CombatPlanRecord& s = CombatPlanState;
+    const UnitRecord& u = UnitTable[unit];
+    const int words = u.STATUS == StatusAttack && TargetsPlanHex(unit)          ? TextId::IsCommittedToThisAttack
+                      : u.STATUS == StatusLimitedAttack && TargetsPlanHex(unit) ? TextId::WillMakeALimitedAttack
+                      : IsSupportAllowed(1, unit, s.PlanX, s.PlanY)             ? TextId::CanSupportThisAttack
+                                                                                : TextId::IsAvailable;
+    help.upper = Sentence(FullUnitName(unit).c_str(), Text(words));
+    help.hand = true;
+    ApplyCommitmentAction(help, unit);
+}
+
+void ApplyPlanTimeHelp(PlanHelpText& help) {
+    const int32_t boxes = CombatPlanState.TimeBoxes;
+    if (boxes == 0) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "%s%d%s", Text(TextId::AtLeast), boxes,
+                  Text(TextId::TurnExpendedAfterAttack));
+    help.upper = line;
+    help.lower = Text(TextId::TimeExpenditureIsBasedOnOriginallyExpendedMovement);
+}
+
+PlanFigureLines PlanFigures() {
+    const CombatPlanRecord& s = CombatPlanState;
+    PlanFigureLines f;
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %d+%d", Text(TextId::OurAttack), AttackerStrengthSum(true, 1),
+                  AttackerStrengthSum(true, 0));
+    f.ourAttack = line;
+    std::snprintf(line, sizeof line, "%s %d", Text(TextId::OurDefense), AttackerStrengthSum(false, 4));
+    f.ourDefense = line;
+    if (!IsHexVisibleToSide(s.PlanX, s.PlanY, CurrentForce)) {
+        std::snprintf(line, sizeof line, "%s %s", Text(TextId::EnemyAttack), Text(TextId::Unknown));
+        f.enemyAttack = line;
+        std::snprintf(line, sizeof line, "%s %s", Text(TextId::EnemyDefense), Text(TextId::Unknown));
+        f.enemyDefense = line;
+        return f;
+    }
+    std::snprintf(line, sizeof line, "%s %d+%d?", Text(TextId::EnemyAttack), TargetStrengthSum(1),
+                  TargetStrengthSum(0));
+    f.enemyAttack = line;
+    std::snprintf(line, sizeof line, "%s %d?", Text(TextId::EnemyDefense), TargetDefenseSum());
+    f.enemyDefense = line;
+    return f;
+}

@@ -1,0 +1,20 @@
+// The windowed program's sound: one player on SDL's mixer, used by the main window (start-up, the
+// music poll's timer, shutdown) and by the engine through the shell's seam.
+#pragma once
+#include <cstdint>
+
+class CSoundPlayer;
+
+// The program's one player.
+CSoundPlayer& ProgramSound();
+// At start-up, once the window is up: the device in the large set-up unless "nosound" is given;
+// otherwise music and effects are switched off.
+void OpenAudioDevice();
+// WM_TIMER of the main window: the music poll's (id 1) asks for the next track once the music
+// has ended.
+void MusicTimerProc(uintptr_t id);
+// At shutdown, after the log line "Closing Sound".
+void CloseSound();
+// Puts the program's sound behind the shell's seam: the provider installed now keeps answering
+// everything else, while interface sounds, effects and music tracks play through ProgramSound.
+void InstallSoundServices();
