@@ -20,8 +20,11 @@
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
+#include "shell/Modes.h"
 #include "shell/Movies.h"
+#include "shell/ShellServices.h"
 #include "shell/Sound.h"
+#include "shell/WindowRules.h"
 #include "shell/StartUp.h"
 #include "state/ScenarioContext.h"
 
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
     // The seams whose screens are not built yet answer without a window.
     InstallHeadlessServices();
     Headless().exitThrows = false;
+    // The shell's own answers, with the sound player wrapped round them.
+    CWindowShellServices shell;
+    InstallShellServices(&shell);
     InstallSoundServices();
     // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
     InstallScenarioContext();
@@ -78,26 +84,22 @@ int main(int argc, char** argv) {
         PlayIntroMovies();
         OpenAudioDevice();
         StartMusic("");
+        if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
         // A scenario or saved game named on the command line opens on the game's main screen.
-        for (const std::string& file : arguments)
-            if (LoadScenarioFile(file.c_str(), 0) == 1) {
-                mapview::PrepareMainScreen();
-                ScreenPainter = mapview::DrawScreenFrame;
-                gfx::screen::BackBufferValid = 0;
-                break;
-            }
+        if (OpenCommandLineFile(ChooseCommandLineFile(arguments))) {
+            mapview::PrepareMainScreen();
+            ScreenPainter = mapview::DrawScreenFrame;
+            gfx::screen::BackBufferValid = 0;
+        }
         code = RunMessageLoop();
-        LogLine("Closing Sound");
-        CloseSound();
     } else {
         std::fputs("vardane3: the main window could not be made\n", stderr);
         LogLine("The main window could not be made.");
     }
     ScreenPainter = nullptr;
-    CloseGraphics();
-    platform::ShutdownPlatform();
+    shell.RememberPlacement();
+    RunShutdownSteps();
     InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);
-    ShutDown();
     return code;
 }

@@ -18,17 +18,49 @@
 #include "gfx/WorkArea.h"
 #include "platform/sdl/MessageBox.h"
 #include "platform/sdl/Window.h"
+#include "core/ProgramState.h"
+#include "platform/sdl/Desktop.h"
+#include "gfx/SheetLayout.h"
+#include "platform/posix/Resources.h"
+#include "shell/TitleScreen.h"
+#include "shell/WindowHover.h"
+#include "shell/WindowPlacement.h"
+#include "shell/WindowShell.h"
+#include "shell/Modes.h"
+#include "core/SettingsFile.h"
 #include "shell/Sound.h"
 #include "shell/SoundPlayer.h"
 
 namespace screen = gfx::screen;
 
+bool SetProgramIcon() {
+    // From the program's own resources, never from a language library.
+    const ResourceBlob* blob = platform::LoadResourceBlob(ProgramInstance(), sheet::WindowIconResource);
+    if (!blob) return false;
+    screen::DecodedBmp icon;
+    if (!screen::DecodeBmp(blob->data, blob->size, icon)) return false;
+    return platform::SetWindowIcon(icon.bitmap);
+}
+
 bool OpenMainWindow() {
     // Maximised until the settings' window placement is applied.
     if (!platform::CreateMainWindow(Text(10), screen::SavedScreenWidth, screen::SavedScreenHeight, true)) return false;
     platform::SetWindowProcedure(MainWindowProcedure);
+    SetProgramIcon();
+    // The place the settings kept, when it still lies on a display; else the window stays maximised.
+    const SavedWindowPlacement saved = DecodeWindowPlacement(WindowPlacement);
+    if (saved.valid) {
+        const platform::Rect frame{saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top};
+        if (platform::RectOnDisplay(frame)) platform::SetWindowPlace(platform::WindowPlace{frame, saved.maximised});
+    }
     screen::LoadSystemCursors();
     screen::LoadResourceCursors();
+    screen::CurrentCursor = screen::ArrowCursor;
+    platform::SetCursor(screen::ArrowCursor);
+    screen::ShowMouseCursor();
+    // The entry screen's menu; a library without it leaves the window without a menu.
+    InstallWindowShell();
+    SwapMenu("ENTRY_MENU", false);
     const platform::Size client = platform::ClientSize();
     if (client.width < screen::SavedScreenWidth || client.height < screen::SavedScreenHeight) screen::WarnWindowSize();
     if (!screen::LoadInterfaceBitmaps()) {
@@ -78,16 +110,26 @@ void DrawEntryScreenFrames() {
 void (*ScreenPainter)() = nullptr;
 
 void RepaintScreen() {
-    if (ScreenPainter) {
+    if (ScreenPainter && AppMode != ModeEntryScreen) {
         ScreenPainter();
         screen::BackBufferValid = 1;
         screen::PresentAll();
         return;
     }
-    DrawEntryScreenFrames();
-    const platform::Size title = screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle);
-    screen::DrawTextAt(screen::MediumFontRecord, EntryScreenTitle, 0, screen::ClientWidth / 2 - title.width / 2,
-                       screen::ClientHeight / 2 - title.height / 2);
+    if (AppMode == ModeEntryScreen) {
+        // No map on the entry screen: the texture, the screen's box and the help bar under the title.
+        screen::ClearRectToBackground(0, 0, screen::WorkAreaWidth, screen::WorkAreaHeight, true);
+        screen::DrawFramedBox(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                              screen::ScreenHeight, screen::FrameCell::A, true);
+        screen::DrawFramedBox(screen::HelpBoxLeft, screen::HelpBoxTop, screen::HelpBoxWidth,
+                              screen::HelpBoxHeight, screen::FrameCell::A, true);
+        DrawTitleScreen();
+    } else {
+        DrawEntryScreenFrames();
+        const platform::Size title = screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle);
+        screen::DrawTextAt(screen::MediumFontRecord, EntryScreenTitle, 0, screen::ClientWidth / 2 - title.width / 2,
+                           screen::ClientHeight / 2 - title.height / 2);
+    }
     screen::BackBufferValid = 1;
     screen::PresentAll();
 }
@@ -96,7 +138,19 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
     using namespace platform;
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && message != WM_MOUSEWHEEL)
         screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
+    bool handled = false;
+    const LResult result = FeedShellMessage(message, wParam, lParam, handled);
+    if (handled) return result;
     switch (message) {
+        case WM_MOUSEMOVE:
+            if (screen::CursorShown) UpdateWindowHoverHelp(nullptr, false);
+            return 0;
+        case WM_LBUTTONDOWN:
+            DispatchClickByMode(false);
+            return 0;
+        case WM_RBUTTONDOWN:
+            DispatchClickByMode(true);
+            return 0;
         case WM_PAINT: {
             const PaintInfo paint = BeginPaint();
             if (screen::BackBufferValid) screen::PresentOnPaint(false, paint);
@@ -109,9 +163,20 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
             screen::RecreateBackBuffer(false);
             screen::InvalidateClient();
             return 0;
-        case WM_DESTROY:
+        case WM_DESTROY: {
+            // Posted by the close: the window is taken down first, which sends the message again.
+            static bool destroying = false;
+            if (!destroying && MainWindowExists()) {
+                destroying = true;
+                DestroyMainWindow();
+                destroying = false;
+                if (!MainWindowExists()) return 0;
+            }
+            // The nested screen loops see WM_USER and leave; the top loop sees the quit.
+            PostMessage(WM_USER, 0, 0);
             PostQuitMessage(0);
             return 0;
+        }
         case WM_TIMER:
             if (wParam == MusicTimerId) MusicTimerProc(wParam);
             return 0;

@@ -16,6 +16,8 @@ constexpr const char* EntryScreenTitle = "Vardane 3";
 // paint. False (with the reason on stderr) when the window, a picture every screen needs or the
 // back buffer cannot be made.
 bool OpenMainWindow();
+// The window icon from the program's own resources; false when it is missing or unreadable.
+bool SetProgramIcon();
 // The texture, frame or font picture that could not be found, told in a box, the log and stderr.
 void ReportMissingInterfacePicture(const char* name);
 // The boxes of the screen's layout over the texture, not presented.

@@ -9,7 +9,11 @@
 #include "core/ProgramLog.h"
 #include "gfx/Blitting.h"
 #include "gfx/WindowToolkit.h"
+#include "core/ProgramState.h"
+#include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowShell.h"
+#include "shell/TitleScreen.h"
 #include "tests/gfx/GfxTestSupport.h"
 
 namespace {
@@ -20,6 +24,9 @@ class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         sdltest::UseOffscreenDrivers();
+        // The shell's close and settings reach the seams; their windowed providers are not tested here.
+        InstallHeadlessServices();
+        AppMode = ModeEntryScreen;
         ResetTextTable();
         ResetToolkitState();
         DataFolder = scratch.Path();
@@ -35,7 +42,11 @@ protected:
         ResetToolkitState();
         gfx::InstallToolkit(nullptr);
         platform::SetWindowProcedure(nullptr);
+        WindowShell().SetMenu(nullptr);
         platform::ShutdownPlatform();
+        // The platform let the resource cursors go: the next window loads them afresh.
+        for (auto& c : screen::ScrollCursors) c = nullptr;
+        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
         DataFolder = ".";
         SetGraphicsFolders("");
     }
@@ -60,6 +71,19 @@ protected:
     gfx::CWindowToolkit toolkit;
 };
 
+// The texture under the whole work area and the screen's box in cell A: its left strip, one pixel
+// in, 10 rows down, is the sheet's (1, 10).
+void ExpectTextureAndScreenBox() {
+    const auto texture = [](int32_t x, int32_t y) {
+        return screen::TextureBitmap.At(x - screen::ScreenOriginX, y - screen::ScreenOriginY);
+    };
+    const int32_t lastX = screen::WorkAreaWidth - 1, lastY = screen::WorkAreaHeight - 1;
+    EXPECT_EQ(Back(lastX, lastY), texture(lastX, lastY)) << "the whole work area";
+    const int32_t sx = screen::ScreenOriginX, sy = screen::ScreenOriginY;
+    EXPECT_EQ(Back(sx + 1, sy + 10), screen::FrameBitmap.At(1, 10));
+    EXPECT_NE(Back(sx + 1, sy + 10), texture(sx + 1, sy + 10));
+}
+
 TEST_F(MainWindowTest, TheFirstPaintDrawsTheEntryScreen) {
     // The interface bitmaps fit the work area to the display's size.
     EXPECT_EQ(screen::BackBufferBitmap.Width(), screen::WorkAreaWidth);
@@ -68,27 +92,38 @@ TEST_F(MainWindowTest, TheFirstPaintDrawsTheEntryScreen) {
     EXPECT_EQ(screen::BackBufferValid, 0);
     RunWaiting();
     EXPECT_EQ(screen::BackBufferValid, 1);
-    // The texture under the whole work area, addressed from the screen's origin.
+    ExpectTextureAndScreenBox();
+    // The entry screen shows the title picture in its area over the screen, the help bar below.
+    int32_t w = 0, h = 0;
+    const screen::Bitmap title = screen::ReadBmpFile("xvtitle", "", &w, &h);
+    ASSERT_TRUE(title.Valid());
+    const int32_t left = screen::ScreenOriginX + (screen::ScreenWidth - 580) / 2;
+    const int32_t top = screen::ScreenOriginY + (screen::ScreenHeight - screen::HelpBoxHeight - 276) / 2;
+    EXPECT_GE(left, screen::ScreenOriginX) << "the whole title on the smallest screen";
+    EXPECT_EQ(Back(left + 20, top + 20), title.At(20, 20));
+    EXPECT_EQ(Shown(left + 20, top + 20), title.At(20, 20));
+    EXPECT_EQ(Back(left + 570, top + 270), title.At(570, 270));
+}
+
+TEST_F(MainWindowTest, OutsideTheEntryScreenTheFramesAndTheNameInGoldShow) {
+    AppMode = ModeGame;
+    RunWaiting();
+    ExpectTextureAndScreenBox();
+    // Until the map view draws: the texture inside the map area, the map area's box in cell B (its
+    // top strip from row 55) and "Vardane 3" in the medium font's gold, centred, with its shadow.
     const auto texture = [](int32_t x, int32_t y) {
         return screen::TextureBitmap.At(x - screen::ScreenOriginX, y - screen::ScreenOriginY);
     };
-    const int32_t lastX = screen::WorkAreaWidth - 1, lastY = screen::WorkAreaHeight - 1;
-    EXPECT_EQ(Back(lastX, lastY), texture(lastX, lastY)) << "the whole work area";
     const int32_t mapX = screen::MapAreaLeft + 10, mapY = screen::MapAreaTop + 10;
     EXPECT_EQ(Back(mapX, mapY), texture(mapX, mapY)) << "inside the map area";
     EXPECT_EQ(Shown(mapX, mapY), texture(mapX, mapY));
-    // The screen's box in cell A: its left strip, one pixel in, 10 rows down, is the sheet's
-    // (1, 10); the map area's box in cell B: its top strip from row 55.
-    const int32_t sx = screen::ScreenOriginX, sy = screen::ScreenOriginY;
-    EXPECT_EQ(Back(sx + 1, sy + 10), screen::FrameBitmap.At(1, 10));
     EXPECT_EQ(Back(screen::MapAreaLeft + 20, screen::MapAreaTop - 3),
               screen::FrameBitmap.At(5 + (screen::MapAreaLeft + 20 - (screen::MapAreaLeft - 4) - 4), 56));
-    EXPECT_NE(Back(sx + 1, sy + 10), texture(sx + 1, sy + 10));
-    // "Vardane 3" in the medium font's gold, centred, with its shadow.
     const auto [inside, outside] = GoldAroundCentre(60, 12);
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle).width < 120, true);
+    AppMode = ModeEntryScreen;
 }
 
 TEST_F(MainWindowTest, ASizeChangeEndsModalLoopsLaysOutAgainAndRepaints) {
@@ -100,9 +135,10 @@ TEST_F(MainWindowTest, ASizeChangeEndsModalLoopsLaysOutAgainAndRepaints) {
     EXPECT_EQ(screen::ClientWidth, 700);
     EXPECT_EQ(screen::ControlPanelX, 700 - 168);
     EXPECT_EQ(screen::BackBufferValid, 1) << "painted again";
-    const auto [inside, outside] = GoldAroundCentre(60, 12);
-    EXPECT_GT(inside, 20);
-    EXPECT_EQ(outside, 0) << "the title centred in the new client";
+    EXPECT_EQ(CurrentTitleLayout().left, screen::ScreenOriginX + (screen::ScreenWidth - 580) / 2)
+        << "the title laid out in the new client";
+    EXPECT_EQ(CurrentTitleLayout().top,
+              screen::ScreenOriginY + (screen::ScreenHeight - screen::HelpBoxHeight - 276) / 2);
 }
 
 // Modal loops as the widgets run them: each one flushes, then takes messages while screens are

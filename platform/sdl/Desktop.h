@@ -1,0 +1,30 @@
+// What the main window asks of the desktop around it: its icon, its placement on the displays
+// (kept in the settings file between runs) and the user's browser for documents and the manual.
+#pragma once
+#include <cstdint>
+
+#include "platform/sdl/Geometry.h"
+#include "platform/sdl/Surface.h"
+
+namespace platform {
+
+// The picture the desktop shows for the window (white pixels transparent). False without a window.
+bool SetWindowIcon(const CSurface& image);
+
+// Where the window stands: its frame in desktop coordinates while neither maximised nor
+// minimised, and whether it is maximised.
+struct WindowPlace {
+    Rect normal;
+    bool maximised = false;
+};
+// False without a window.
+bool GetWindowPlace(WindowPlace& place);
+// True when the rectangle lies whole on one of the displays.
+bool RectOnDisplay(Rect rect);
+// Moves and sizes the window to place.normal, maximised when asked. False without a window.
+bool SetWindowPlace(const WindowPlace& place);
+
+// Opens a document or web address with the user's default program; false when the desktop refused.
+bool OpenUrl(const char* url);
+
+}  // namespace platform

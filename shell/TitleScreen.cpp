@@ -1,0 +1,113 @@
+#include "shell/TitleScreen.h"
+
+#include <algorithm>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/TextTable.h"
+#include "gfx/BitmapFiles.h"
+#include "gfx/Blitting.h"
+#include "gfx/Buttons.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Raster.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+
+namespace screen = gfx::screen;
+
+namespace {
+
+TitleLayout g_layout;
+
+// The entry screen shows no map: its map area is the whole laid-out screen, and its information
+// panel the help bar along the bottom.
+platform::Rect InfoPanelRect() {
+    return platform::Rect{screen::HelpBoxLeft, screen::HelpBoxTop, screen::HelpBoxWidth, screen::HelpBoxHeight};
+}
+
+}  // namespace
+
+TitleLayout ComputeTitleLayout(int32_t mapLeft, int32_t mapTop, int32_t mapWidth, int32_t mapHeight,
+                               int32_t infoPanelHeight) {
+    TitleLayout l;
+    l.left = mapLeft + (mapWidth - TitleAreaWidth) / 2;
+    l.top = mapTop + (mapHeight - infoPanelHeight - TitleAreaHeight) / 2;
+    l.buttonsX = l.left + 198;
+    l.buttonsY = (l.top - 25) / 2 + l.top + 272;
+    return l;
+}
+
+const TitleLayout& CurrentTitleLayout() { return g_layout; }
+
+int32_t TitleButtonAt(const TitleLayout& layout, int32_t x, int32_t y) {
+    for (int32_t i = 0; i < TitleButtonCount; ++i) {
+        const int32_t bx = layout.buttonsX + i * TitleButtonStep;
+        if (x >= bx && x <= bx + 25 && y >= layout.buttonsY && y <= layout.buttonsY + 25) return i;
+    }
+    return -1;
+}
+
+void DrawTitleScreen() {
+    g_layout = ComputeTitleLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                  screen::ScreenHeight, screen::HelpBoxHeight);
+    const TitleLayout& l = g_layout;
+    if (TextContrast != 2) {
+        screen::ClearRectToBackground(l.left, l.top, TitleAreaWidth, TitleAreaHeight, true);
+        screen::DrawFramedBox(l.left - 4, l.top - 4, TitleAreaWidth + 8, TitleAreaHeight + 8, screen::FrameCell::A,
+                              true);
+    } else {
+        // The fill leaves out its right and bottom edges: one more each way covers the area.
+        screen::FillSolidRect(l.left, l.top, TitleAreaWidth + 1, TitleAreaHeight + 1, TitleFlatColour);
+    }
+    // Read here rather than through the screen picture slot, which stays empty with textures off.
+    int32_t width = 0, height = 0;
+    screen::Bitmap title = screen::ReadBmpFile("xvtitle", "", &width, &height);
+    if (title.Valid() && screen::BackBufferBitmap.Valid())
+        platform::Blit(screen::BackBufferBitmap, l.left, l.top, std::min(title.Width(), TitleAreaWidth),
+                       std::min(title.Height(), TitleAreaHeight), title, 0, 0,
+                       platform::RasterOp::Copy);
+    for (int32_t i = 0; i < TitleButtonCount; ++i)
+        screen::DrawButton(l.buttonsX + i * TitleButtonStep, l.buttonsY, TitleButtonImages[i], false, true);
+}
+
+void TitleScreenHover(std::string& text, platform::CursorHandle& cursor) {
+    const ScreenPoint p = screen::CursorPoint;
+    text = Text(73);
+    cursor = screen::NullCursor;
+    if (InfoPanelRect().Contains(platform::Point{p.x, p.y})) text = Text(269);
+    const int32_t button = TitleButtonAt(g_layout, p.x, p.y);
+    if (button >= 0) {
+        text = Text(68 + button);
+        cursor = screen::FingerCursor;
+    }
+}
+
+void ChooseGameRules() {
+    const int answer = ModalMessageBox("GAME RULES", "Which game rules|do you wish to|play with?",
+                                       {"Standard Rules", "Advanced Rules"});
+    if (answer == 1) {
+        StandardRules = 1;
+        return;
+    }
+    if (answer == 2) StandardRules = 0;
+    // Opened from the title screen: every option may be changed.
+    ShellServices().RunAdvancedOptions(1);
+}
+
+void RunTitleScreenClick() {
+    const ScreenPoint p = screen::CursorPoint;
+    const int32_t button = TitleButtonAt(g_layout, p.x, p.y);
+    if (button < 0) return;
+    screen::PressPanelButton(g_layout.buttonsX + button * TitleButtonStep, g_layout.buttonsY, 25, 25, true);
+    switch (button) {
+        case 0: PostMenuCommand(40005); break;
+        case 1: PostMenuCommand(101); break;
+        case 2: PostMenuCommand(102); break;
+        case 3: ChooseGameRules(); break;
+        case 4: PostMenuCommand(40006); break;
+        default: break;
+    }
+}

@@ -1,0 +1,41 @@
+#include "shell/WindowHover.h"
+
+#include <string>
+
+#include "core/ProgramState.h"
+#include "gfx/Input.h"
+#include "shell/HoverHelp.h"
+#include "shell/ShellState.h"
+#include "shell/TitleScreen.h"
+
+namespace screen = gfx::screen;
+
+void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
+    std::string first, second;
+    platform::CursorHandle chosen = nullptr;
+    bool haveTexts = true;
+    if (cursor) {
+        chosen = *cursor;
+        haveTexts = false;
+    } else if (AppMode == ModeEntryScreen) {
+        TitleScreenHover(first, chosen);
+    } else if (AppMode != ModePlayback) {
+        // The map view's and the force editor's hover handlers give their texts and cursors once
+        // those screens are drawn; until then their modes show empty lines and the arrow. The
+        // playback viewer shows no cursor over the window.
+        chosen = screen::ArrowCursor;
+    }
+    if (chosen != screen::CurrentCursor) {
+        screen::CurrentCursor = chosen;
+        platform::SetCursor(chosen);
+    }
+    if (haveTexts) ShowHoverTexts(first, second, force);
+}
+
+void DispatchClickByMode(bool right) {
+    if (!screen::CursorShown) return;
+    RightClick = right ? 1 : 0;
+    if (AppMode == ModeEntryScreen) {
+        if (!right) RunTitleScreenClick();
+    }
+}

@@ -1,0 +1,228 @@
+// The entry screen's title, offscreen: its place worked out by hand from the screen, the flat
+// area with textures off, the picture at its corner, the hover texts and cursors, and what each
+// button click asks of the program.
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/TextTable.h"
+#include "gfx/BitmapFiles.h"
+#include "gfx/Input.h"
+#include "gfx/WindowToolkit.h"
+#include "services/headless/Headless.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowShell.h"
+#include "shell/TitleScreen.h"
+#include "shell/WindowHover.h"
+#include "tests/gfx/GfxTestSupport.h"
+
+namespace {
+
+using namespace gfxtest;
+
+TEST(TitleLayoutTest, TheAreaAndButtonsSitWhereTheMapAreaPutsThem) {
+    struct Case {
+        int32_t mapLeft, mapTop, mapWidth, mapHeight, info;
+        TitleLayout expected;
+    };
+    // left = mapLeft + (w - 580) / 2; top = mapTop + (h - info - 276) / 2; buttons at left + 198
+    // and (top - 25) / 2 + top + 272, divisions truncated toward zero.
+    const Case cases[] = {
+        {8, 8, 800, 560, 60, {118, 120, 316, 439}},
+        {4, 4, 455, 380, 45, {-58, 33, 140, 309}},
+        {0, 0, 580, 276, 0, {0, 0, 198, 260}},  // (0 - 25) / 2 is -12
+    };
+    for (const Case& c : cases) {
+        const TitleLayout l = ComputeTitleLayout(c.mapLeft, c.mapTop, c.mapWidth, c.mapHeight, c.info);
+        EXPECT_EQ(l.left, c.expected.left);
+        EXPECT_EQ(l.top, c.expected.top);
+        EXPECT_EQ(l.buttonsX, c.expected.buttonsX);
+        EXPECT_EQ(l.buttonsY, c.expected.buttonsY);
+    }
+}
+
+TEST(TitleLayoutTest, ButtonBoxesIncludeTheirEdgesAndNothingBetweenThem) {
+    const TitleLayout l{100, 50, 300, 400};
+    EXPECT_EQ(TitleButtonAt(l, 300, 400), 0);
+    EXPECT_EQ(TitleButtonAt(l, 325, 425), 0) << "the far edges belong to the button";
+    EXPECT_EQ(TitleButtonAt(l, 326, 400), -1) << "between two buttons";
+    EXPECT_EQ(TitleButtonAt(l, 336, 400), -1);
+    EXPECT_EQ(TitleButtonAt(l, 337, 412), 1);
+    EXPECT_EQ(TitleButtonAt(l, 300 + 4 * 37 + 25, 425), 4);
+    EXPECT_EQ(TitleButtonAt(l, 299, 410), -1);
+    EXPECT_EQ(TitleButtonAt(l, 310, 426), -1);
+}
+
+class TitleScreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sdltest::UseOffscreenDrivers();
+        InstallHeadlessServices();
+        ResetTextTable();
+        ResetToolkitState();
+        DataFolder = scratch.Path();
+        SetGraphicsFolders("");
+        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+        ASSERT_TRUE(platform::InitPlatform());
+        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
+        gfx::InstallToolkit(&toolkit);
+        ASSERT_TRUE(OpenMainWindow());
+        savedContrast = TextContrast;
+        savedRules = StandardRules;
+        AppMode = ModeEntryScreen;
+    }
+    void TearDown() override {
+        TextContrast = savedContrast;
+        StandardRules = savedRules;
+        ResetToolkitState();
+        gfx::InstallToolkit(nullptr);
+        platform::SetWindowProcedure(nullptr);
+        WindowShell().SetMenu(nullptr);
+        platform::ShutdownPlatform();
+        // The platform let the resource cursors go: the next window loads them afresh.
+        for (auto& c : screen::ScrollCursors) c = nullptr;
+        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
+        DataFolder = ".";
+        SetGraphicsFolders("");
+    }
+    // The layout of the screen the window has now, worked out as the test expects it.
+    static TitleLayout Expected() {
+        TitleLayout l;
+        l.left = screen::ScreenOriginX + (screen::ScreenWidth - 580) / 2;
+        l.top = screen::ScreenOriginY + (screen::ScreenHeight - screen::HelpBoxHeight - 276) / 2;
+        l.buttonsX = l.left + 198;
+        l.buttonsY = (l.top - 25) / 2 + l.top + 272;
+        return l;
+    }
+    static void MouseAt(int32_t x, int32_t y) { screen::CursorPoint = ScreenPoint{x, y}; }
+
+    ScratchFolder scratch;
+    gfx::CWindowToolkit toolkit;
+    int32_t savedContrast = 0, savedRules = 0;
+};
+
+TEST_F(TitleScreenTest, WithTexturesOffTheAreaIsFlatDarkWithoutAFrameAndThePictureOnIt) {
+    TextContrast = 2;
+    screen::FillSolidRect(0, 0, screen::WorkAreaWidth, screen::WorkAreaHeight, 0x0000FF);
+    const TitleLayout l = Expected();
+    // Without the picture first: the flat colour shows over the whole area.
+    GraphicsFolder = AltGraphicsFolder = scratch.Path() + "/";
+    DrawTitleScreen();
+    EXPECT_EQ(CurrentTitleLayout().left, l.left);
+    EXPECT_EQ(CurrentTitleLayout().buttonsY, l.buttonsY);
+    EXPECT_EQ(Back(l.left + 1, l.top + 1), Px(0x181818));
+    EXPECT_EQ(Back(l.left + 579, l.top + 150), Px(0x181818));
+    EXPECT_EQ(Back(l.left + 580, l.top + 150), Px(0x0000FF)) << "nothing past the area";
+    EXPECT_EQ(Back(l.left + 300, l.top + 275), Px(0x181818));
+    EXPECT_EQ(Back(l.left + 300, l.top + 276), Px(0x0000FF));
+    for (int d = 1; d <= 4; ++d) {
+        EXPECT_EQ(Back(l.left - d, l.top + 100), Px(0x0000FF)) << "no frame around the flat area";
+        EXPECT_EQ(Back(l.left + 200, l.top - d), Px(0x0000FF));
+    }
+    // With the picture: its pixels at the area's corner.
+    GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+    int32_t w = 0, h = 0;
+    const screen::Bitmap title = screen::ReadBmpFile("xvtitle", "", &w, &h);
+    ASSERT_TRUE(title.Valid());
+    DrawTitleScreen();
+    EXPECT_EQ(Back(l.left + 10, l.top + 10), title.At(10, 10));
+    EXPECT_EQ(Back(l.left + 400, l.top + 200), title.At(400, 200));
+}
+
+TEST_F(TitleScreenTest, WithTexturesOnTheAreaHasItsFourPixelFrame) {
+    TextContrast = 0;
+    screen::FillSolidRect(0, 0, screen::WorkAreaWidth, screen::WorkAreaHeight, 0x0000FF);
+    DrawTitleScreen();
+    const TitleLayout l = Expected();
+    // The frame's four pixels around the area are drawn over the red; a pixel beyond them is not.
+    for (int d = 1; d <= 4; ++d) EXPECT_NE(Back(l.left + 200, l.top - d), Px(0x0000FF)) << d;
+    EXPECT_EQ(Back(l.left + 200, l.top - 5), Px(0x0000FF));
+}
+
+TEST_F(TitleScreenTest, HoverNamesEachButtonWithTheFingerElseTheWelcome) {
+    DrawTitleScreen();
+    const TitleLayout l = Expected();
+    std::string text;
+    platform::CursorHandle cursor = nullptr;
+    const char* const expected[5] = {"Click here to play a new game.", "Click here to resume a saved game.",
+                                     "Click here to resume a play by email (PBEM) game.",
+                                     "Click here set game options.", "Click here to edit a scenario."};
+    for (int b = 0; b < 5; ++b) {
+        MouseAt(l.buttonsX + b * 37 + 25, l.buttonsY);
+        TitleScreenHover(text, cursor);
+        EXPECT_EQ(text, expected[b]);
+        EXPECT_EQ(cursor, screen::FingerCursor);
+    }
+    MouseAt(l.buttonsX + 30, l.buttonsY + 5);
+    TitleScreenHover(text, cursor);
+    EXPECT_EQ(text, "Welcome to Castrelle");
+    EXPECT_EQ(cursor, screen::NullCursor);
+    MouseAt(screen::HelpBoxLeft + 3, screen::HelpBoxTop + 3);
+    TitleScreenHover(text, cursor);
+    EXPECT_EQ(text, "This is the information panel.");
+    // Through the window's hover help: the first help line shows the text, drawn once.
+    MouseAt(l.buttonsX, l.buttonsY);
+    Headless().helpLines.clear();
+    UpdateWindowHoverHelp(nullptr, false);
+    UpdateWindowHoverHelp(nullptr, false);
+    EXPECT_EQ(Headless().helpLines, (std::vector<std::string>{"Click here to play a new game."}));
+    EXPECT_EQ(screen::CurrentCursor, screen::FingerCursor);
+    // Modes whose screens give no hover texts yet keep the arrow; the playback viewer shows none.
+    AppMode = ModeGame;
+    UpdateWindowHoverHelp(nullptr, false);
+    EXPECT_EQ(screen::CurrentCursor, screen::ArrowCursor);
+    AppMode = ModePlayback;
+    UpdateWindowHoverHelp(nullptr, false);
+    EXPECT_EQ(screen::CurrentCursor, nullptr);
+    AppMode = ModeEntryScreen;
+}
+
+TEST_F(TitleScreenTest, ClicksPostTheirCommandsAndNothingBetweenButtons) {
+    DrawTitleScreen();
+    const TitleLayout l = Expected();
+    const int buttons[4] = {0, 1, 2, 4};
+    for (int b : buttons) {
+        MouseAt(l.buttonsX + b * 37 + 12, l.buttonsY + 12);
+        DispatchClickByMode(false);
+    }
+    EXPECT_EQ(Headless().postedCommands, (std::vector<int32_t>{40005, 101, 102, 40006}));
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>(4, "click")));
+    MouseAt(l.buttonsX + 30, l.buttonsY + 12);
+    DispatchClickByMode(false);
+    EXPECT_EQ(Headless().postedCommands.size(), 4u);
+    EXPECT_EQ(Headless().sounds.size(), 4u) << "a click between buttons makes no sound";
+}
+
+TEST_F(TitleScreenTest, TheRulesButtonAsksAndOnlyAdvancedRulesOpenTheOptions) {
+    DrawTitleScreen();
+    const TitleLayout l = Expected();
+    MouseAt(l.buttonsX + 3 * 37 + 5, l.buttonsY + 5);
+    StandardRules = 0;
+    Headless().messageBoxAnswers = {1};
+    DispatchClickByMode(false);
+    EXPECT_EQ(StandardRules, 1);
+    EXPECT_TRUE(Headless().screensOpened.empty()) << "standard rules never open the options";
+    Headless().messageBoxAnswers = {2};
+    DispatchClickByMode(false);
+    EXPECT_EQ(StandardRules, 0);
+    EXPECT_EQ(Headless().screensOpened, (std::vector<std::string>{"RunAdvancedOptions:1"}));
+    EXPECT_TRUE(Headless().postedCommands.empty());
+}
+
+}  // namespace
+
+#include "shell/ShellServices.h"
+
+namespace {
+
+TEST(DocumentUrlTest, FilesBecomeEscapedFileAddressesAndWebAddressesStand) {
+    EXPECT_EQ(DocumentUrl("/data/vardane xv help.html"), "file:///data/vardane%20xv%20help.html");
+    EXPECT_EQ(DocumentUrl("/a/b#c?d%e.pdf"), "file:///a/b%23c%3Fd%25e.pdf");
+    EXPECT_EQ(DocumentUrl("https://example.org/x"), "https://example.org/x");
+    const std::string relative = DocumentUrl("manual.html");
+    EXPECT_EQ(relative.rfind("file:///", 0), 0u);
+    EXPECT_EQ(relative.substr(relative.size() - 12), "/manual.html");
+}
+
+}  // namespace
