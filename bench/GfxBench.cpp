@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "core/DataFolders.h"
 #include "core/TextTable.h"
 #include "gfx/BitmapFiles.h"
@@ -27,25 +28,9 @@ namespace {
 
 namespace screen = gfx::screen;
 
-// A data folder of its own, so that the fonts and colours file and the sheets land there; gone
-// when the program ends.
-struct BenchFolderHolder {
-    std::string path;
-    BenchFolderHolder() {
-        char name[] = "/tmp/vd-bench-gfx-XXXXXX";
-        const char* made = mkdtemp(name);
-        if (!made) std::abort();
-        path = made;
-    }
-    ~BenchFolderHolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 const std::string& BenchFolder() {
-    static const BenchFolderHolder folder;
-    return folder.path;
+    static const CBenchFolder folder("gfx");
+    return folder.Path();
 }
 
 // SDL without a display, a window and a back buffer of the work area, the fonts loaded.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -33,24 +34,9 @@ namespace screen = gfx::screen;
 
 constexpr uint64_t Plenty = uint64_t{1} << 30;
 
-// A data folder of its own for the fonts and colours file; gone when the program ends.
-struct BenchFolderHolder {
-    std::string path;
-    BenchFolderHolder() {
-        char name[] = "/tmp/vd-bench-widgets-XXXXXX";
-        const char* made = mkdtemp(name);
-        if (!made) std::abort();
-        path = made;
-    }
-    ~BenchFolderHolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 const std::string& BenchFolder() {
-    static const BenchFolderHolder folder;
-    return folder.path;
+    static const CBenchFolder folder("widgets");
+    return folder.Path();
 }
 
 void UseBuiltArt() {
