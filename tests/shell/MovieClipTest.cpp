@@ -24,12 +24,12 @@ uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uin
 
 TEST(MovieClipTest, OpensWithItsSizeItsPicturesTimesAndItsSound) {
     ScratchFolder scratch;
-    movietest::ClipSpec spec;
-    spec.width = 64;
-    spec.height = 36;
-    spec.frames = 10;
-    spec.withSound = true;
-    const std::string path = movietest::WriteClip(scratch.File("clip.avi"), spec);
+    movietest::ClipShape shape;
+    shape.width = 64;
+    shape.height = 36;
+    shape.frames = 10;
+    shape.withSound = true;
+    const std::string path = movietest::WriteClip(scratch.File("clip.avi"), shape);
     CMovieClip clip;
     ASSERT_TRUE(clip.OpenFile(path));
     EXPECT_EQ(clip.Width(), 64);
@@ -55,7 +55,7 @@ TEST(MovieClipTest, OpensWithItsSizeItsPicturesTimesAndItsSound) {
     EXPECT_EQ(Le16(wav, 22), 2);
     EXPECT_EQ(Le32(wav, 24), 44100u);
     EXPECT_EQ(std::memcmp(wav.data() + 36, "data", 4), 0);
-    const std::vector<int16_t> written = movietest::SoundOf(spec);
+    const std::vector<int16_t> written = movietest::SoundOf(shape);
     ASSERT_EQ(Le32(wav, 40), written.size() * 2);
     ASSERT_EQ(wav.size(), 44 + written.size() * 2);
     for (size_t i = 0; i < written.size(); i += 97)
@@ -64,15 +64,15 @@ TEST(MovieClipTest, OpensWithItsSizeItsPicturesTimesAndItsSound) {
 
 TEST(MovieClipTest, PicturesComeOutInTheirColoursAsArgb) {
     ScratchFolder scratch;
-    movietest::ClipSpec spec;
-    spec.width = 48;
-    spec.height = 32;
-    spec.frames = 4;
-    const std::string path = movietest::WriteClip(scratch.File("colours.avi"), spec);
+    movietest::ClipShape shape;
+    shape.width = 48;
+    shape.height = 32;
+    shape.frames = 4;
+    const std::string path = movietest::WriteClip(scratch.File("colours.avi"), shape);
     CMovieClip clip;
     ASSERT_TRUE(clip.OpenFile(path));
     std::vector<uint32_t> pixels(48 * 32);
-    for (int n = 0; n < spec.frames; ++n) {
+    for (int n = 0; n < shape.frames; ++n) {
         ASSERT_TRUE(clip.DecodeNextFrame(pixels.data(), 48));
         // The middle of a flat picture: its colour within what JPEG changes.
         const uint32_t want = movietest::FrameColour(n), got = pixels[16 * 48 + 24];
@@ -86,7 +86,7 @@ TEST(MovieClipTest, PicturesComeOutInTheirColoursAsArgb) {
 
 TEST(MovieClipTest, WhatIsNoMovieWeCanShowDoesNotOpen) {
     ScratchFolder scratch;
-    movietest::ClipSpec good;
+    movietest::ClipShape good;
     good.width = 32;
     good.height = 18;
     good.frames = 6;
@@ -96,7 +96,7 @@ TEST(MovieClipTest, WhatIsNoMovieWeCanShowDoesNotOpen) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 2000u);
 
-    movietest::ClipSpec wide = good, tall = good;
+    movietest::ClipShape wide = good, tall = good;
     wide.width = LargestMovieSide + 8;
     wide.height = 8;
     tall.width = 8;
@@ -118,7 +118,7 @@ TEST(MovieClipTest, WhatIsNoMovieWeCanShowDoesNotOpen) {
         EXPECT_FALSE(clip.NextFrameTime(t));
     }
     // Exactly the largest size still opens.
-    movietest::ClipSpec largest = wide;
+    movietest::ClipShape largest = wide;
     largest.width = LargestMovieSide;
     CMovieClip clip;
     EXPECT_TRUE(clip.OpenFile(movietest::WriteClip(scratch.File("largest.avi"), largest)));
@@ -127,12 +127,12 @@ TEST(MovieClipTest, WhatIsNoMovieWeCanShowDoesNotOpen) {
 
 TEST(MovieClipTest, AClipCutShortInItsPicturesPlaysWhatItHoldsAndEnds) {
     ScratchFolder scratch;
-    movietest::ClipSpec spec;
-    spec.width = 64;
-    spec.height = 36;
-    spec.frames = 20;
-    spec.withSound = true;
-    const std::string whole = movietest::WriteClip(scratch.File("whole.avi"), spec);
+    movietest::ClipShape shape;
+    shape.width = 64;
+    shape.height = 36;
+    shape.frames = 20;
+    shape.withSound = true;
+    const std::string whole = movietest::WriteClip(scratch.File("whole.avi"), shape);
     std::ifstream in(whole, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string cut = scratch.Write("cut.avi", bytes.substr(0, bytes.size() * 6 / 10));
@@ -148,8 +148,8 @@ TEST(MovieClipTest, AClipCutShortInItsPicturesPlaysWhatItHoldsAndEnds) {
         ++shown;
     }
     EXPECT_GT(shown, 0);
-    EXPECT_LT(shown, spec.frames);
-    EXPECT_LE(clip.EndTime(), spec.frames * 40);
+    EXPECT_LT(shown, shape.frames);
+    EXPECT_LE(clip.EndTime(), shape.frames * 40);
 }
 
 TEST(MovieClipTest, RandomBytesNeverOpen) {

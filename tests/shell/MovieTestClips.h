@@ -11,7 +11,7 @@
 
 namespace movietest {
 
-struct ClipSpec {
+struct ClipShape {
     int width = 32;
     int height = 18;
     int frames = 4;
@@ -26,24 +26,24 @@ inline uint32_t FrameColour(int n) {
 }
 
 // The clip's sound: 44.1 kHz stereo, as long as the pictures.
-inline std::vector<int16_t> SoundOf(const ClipSpec& spec) {
-    const size_t frames = static_cast<size_t>(spec.frames) * 44100 / static_cast<size_t>(spec.framesPerSecond);
+inline std::vector<int16_t> SoundOf(const ClipShape& shape) {
+    const size_t frames = static_cast<size_t>(shape.frames) * 44100 / static_cast<size_t>(shape.framesPerSecond);
     std::vector<int16_t> samples(frames * 2);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(static_cast<int>(i * 37 % 20000) - 10000);
     return samples;
 }
 
 // Writes the clip and answers its path; a test fails when it cannot be written.
-inline std::string WriteClip(const std::string& path, const ClipSpec& spec, movies::DrawFrame draw = {}) {
+inline std::string WriteClip(const std::string& path, const ClipShape& shape, movies::DrawFrame draw = {}) {
     movies::ClipFormat format;
-    format.width = spec.width;
-    format.height = spec.height;
-    format.frames = spec.frames;
-    format.framesPerSecond = spec.framesPerSecond;
+    format.width = shape.width;
+    format.height = shape.height;
+    format.frames = shape.frames;
+    format.framesPerSecond = shape.framesPerSecond;
     if (!draw)
         draw = [](int n, std::vector<uint32_t>& pixels) { std::fill(pixels.begin(), pixels.end(), FrameColour(n)); };
     std::string error;
-    if (!movies::WriteClip(path, format, draw, spec.withSound ? SoundOf(spec) : std::vector<int16_t>(), &error))
+    if (!movies::WriteClip(path, format, draw, shape.withSound ? SoundOf(shape) : std::vector<int16_t>(), &error))
         ADD_FAILURE() << "the clip " << path << " could not be written: " << error;
     return path;
 }

@@ -72,11 +72,11 @@ protected:
         gfx::screen::LargeSetup = 0;
     }
     std::string Clip(const std::string& name, int frames, int width = 32, int height = 18) {
-        movietest::ClipSpec spec;
-        spec.frames = frames;
-        spec.width = width;
-        spec.height = height;
-        return movietest::WriteClip(scratch.File(name), spec);
+        movietest::ClipShape shape;
+        shape.frames = frames;
+        shape.width = width;
+        shape.height = height;
+        return movietest::WriteClip(scratch.File(name), shape);
     }
     // The messages left in the queue, taken.
     static std::vector<uint32_t> Waiting() {
@@ -113,11 +113,11 @@ protected:
 TEST_F(MoviesTest, AWideMovieSitsCentredAndIsCutAtTheEdges) {
     // Edge bands of their own colours, so that the cut can be seen: red down the first 8 columns,
     // blue down the last 8, yellow along the top 8 rows, green elsewhere.
-    movietest::ClipSpec spec;
-    spec.width = 640;
-    spec.height = 360;
-    spec.frames = 2;
-    const std::string path = movietest::WriteClip(scratch.File("wide.avi"), spec, [](int, std::vector<uint32_t>& px) {
+    movietest::ClipShape shape;
+    shape.width = 640;
+    shape.height = 360;
+    shape.frames = 2;
+    const std::string path = movietest::WriteClip(scratch.File("wide.avi"), shape, [](int, std::vector<uint32_t>& px) {
         for (int y = 0; y < 360; ++y)
             for (int x = 0; x < 640; ++x)
                 px[static_cast<size_t>(y) * 640 + x] = x < 8 ? 0xD02020 : x >= 632 ? 0x2020D0 : y < 8 ? 0xE0E020 : 0x20A020;
@@ -183,7 +183,7 @@ TEST_F(MoviesTest, OtherKeysAreDroppedAndTheMoviePlaysToItsEnd) {
 }
 
 TEST_F(MoviesTest, FilesThatCannotBeShownArePassedOverAndTheInputDropped) {
-    movietest::ClipSpec big;
+    movietest::ClipShape big;
     big.width = 4100;
     big.height = 8;
     big.frames = 1;
@@ -280,10 +280,10 @@ TEST_F(MoviesTest, APaintDuringAMovieShowsTheMovieAndASizeChangeReachesTheWindow
 }
 
 TEST_F(MoviesTest, TheSoundPlaysThroughTheMixerInTheLargeSetUp) {
-    movietest::ClipSpec spec;
-    spec.frames = 5;
-    spec.withSound = true;
-    movietest::WriteClip(scratch.File("sounding.avi"), spec);
+    movietest::ClipShape shape;
+    shape.frames = 5;
+    shape.withSound = true;
+    movietest::WriteClip(scratch.File("sounding.avi"), shape);
     gfx::screen::LargeSetup = 1;
     PostMessage(WM_CHAR, 27, 0);
     EXPECT_TRUE(PlayMovieFile("sounding.avi"));
