@@ -39,14 +39,20 @@ bool ShapeCellOfByte(uint8_t code, int32_t x, int32_t y, int32_t& column, int32_
     return true;
 }
 
-namespace {
-
-constexpr int32_t BaseSheet = gfx::SheetTileSet0;  // the base sheet is tile set slot 0
-
-void DrawCell(int32_t sheet, ts::SheetCell c, int32_t sx, int32_t sy) {
+void DrawHexSheetCell(int32_t sheet, ts::SheetCell c, int32_t sx, int32_t sy) {
     const int32_t w = screen::HexTileWidth, h = screen::HexTileHeight;
     gfx::DrawMaskedSprite(w, h, sx, sy, sheet, c.column * w, c.row * h, 0);
 }
+
+void DrawHexCentredNumber(int32_t value, int32_t sx, int32_t sy) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 5, FontSmall);
+}
+
+namespace {
+
+constexpr int32_t BaseSheet = gfx::SheetTileSet0;  // the base sheet is tile set slot 0
 
 int32_t SheetOfByte(int b) {
     const int slot = ts::TileSetSlotOfByte[b];
@@ -59,13 +65,13 @@ void DrawShaped(int b, uint8_t code, int32_t x, int32_t y, int32_t sx, int32_t s
     if (!ShapeCellOfByte(code, x, y, column, row)) return;
     if (sheet < 0) sheet = SheetOfByte(b);
     if (sheet < 0) return;
-    DrawCell(sheet, ts::SheetCell{column, row}, sx, sy);
+    DrawHexSheetCell(sheet, ts::SheetCell{column, row}, sx, sy);
 }
 
 // The plain rule: the code's own cell, 63 included, without a position variant.
 void DrawPlain(int b, uint8_t code, int32_t sx, int32_t sy) {
     if (code == 0 || code > 64) return;
-    DrawCell(SheetOfByte(b), ts::ShapeCodeCell(code), sx, sy);
+    DrawHexSheetCell(SheetOfByte(b), ts::ShapeCodeCell(code), sx, sy);
 }
 
 void DrawLayer(const HexRecord& h, int b, int32_t x, int32_t y, int32_t sx, int32_t sy) {
@@ -98,17 +104,11 @@ int32_t HexSupplyFigure(int32_t x, int32_t y, int force) {
     return figure;
 }
 
-void DrawCentredNumber(int32_t value, int32_t sx, int32_t sy) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 5, FontSmall);
-}
-
 void DrawSupply(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (AppMode == ModeDeploymentEditor) {
         for (int force = 0; force < 2; ++force)
             if (ReentryPoints[force].x == x && ReentryPoints[force].y == y)
-                DrawCell(gfx::SheetSupply, ts::ReentryPointCell(force), sx, sy);
+                DrawHexSheetCell(gfx::SheetSupply, ts::ReentryPointCell(force), sx, sy);
         return;
     }
     if (AppMode != ModeGame) return;
@@ -116,11 +116,11 @@ void DrawSupply(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (SupplyView == 2) {
         if (!IsLandHex(x, y) || HexOwner(x, y) != force) return;
         if (GameOptionFlags[OptionFogOfWar] && !IsHexSeenByViewer(x, y)) return;
-        DrawCell(gfx::SheetSupply, ts::SupplyTraceCell(force), sx, sy);
+        DrawHexSheetCell(gfx::SheetSupply, ts::SupplyTraceCell(force), sx, sy);
         const int32_t figure = HexSupplyFigure(x, y, force);
-        if (figure >= 0) DrawCentredNumber(figure, sx, sy);
+        if (figure >= 0) DrawHexCentredNumber(figure, sx, sy);
     } else if (SupplyView == 1 && IsForceSupplyPointHex(x, y, force)) {
-        DrawCell(gfx::SheetSupply, ts::SupplySourceCell(force), sx, sy);
+        DrawHexSheetCell(gfx::SheetSupply, ts::SupplySourceCell(force), sx, sy);
     }
 }
 
@@ -129,7 +129,7 @@ void DrawSupply(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     // 1. Off the map: the blank cell and nothing else.
     if (!IsHexOnMap(x, y)) {
-        DrawCell(BaseSheet, ts::OffMapCell, sx, sy);
+        DrawHexSheetCell(BaseSheet, ts::OffMapCell, sx, sy);
         return;
     }
     const HexRecord& h = Hex(x, y);
@@ -140,7 +140,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     // 2. Open ground, unless a ground layer fills the hex.
     bool filled = false;
     for (int b = 1; b <= 11; ++b) filled |= layer[b] == LayerAllSides;
-    if (!filled) DrawCell(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)), sx, sy);
+    if (!filled) DrawHexSheetCell(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)), sx, sy);
 
     // 3. Relief and marsh, then fields.
     for (int b = 1; b <= 9; ++b) DrawLayer(h, b, x, y, sx, sy);
@@ -148,9 +148,9 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 
     // 4. Frozen, muddy and snowy ground.
     if (weather) {
-        if (h.GroundBits & 0x08) DrawCell(BaseSheet, ts::FrostCell, sx, sy);
-        if (h.HexFlags & HexMuddy) DrawCell(BaseSheet, ts::MudCell, sx, sy);
-        if (h.HexFlags & HexSnowy) DrawCell(BaseSheet, ts::SnowCell, sx, sy);
+        if (h.GroundBits & 0x08) DrawHexSheetCell(BaseSheet, ts::FrostCell, sx, sy);
+        if (h.HexFlags & HexMuddy) DrawHexSheetCell(BaseSheet, ts::MudCell, sx, sy);
+        if (h.HexFlags & HexSnowy) DrawHexSheetCell(BaseSheet, ts::SnowCell, sx, sy);
     }
 
     // 5. Woods, towns and their ruins, rocky ground and escarpments.
@@ -161,14 +161,14 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 
     // 6. Drawn borders, a side at a time.
     for (int k = 0; k < 6; ++k)
-        if (h.BorderSides & (1 << k)) DrawCell(BaseSheet, ts::DrawnBorderCell(k), sx, sy);
+        if (h.BorderSides & (1 << k)) DrawHexSheetCell(BaseSheet, ts::DrawnBorderCell(k), sx, sy);
 
     // 7. The fortified line, or the entrenchment the viewer may see.
     if (layer[LayerFortified]) {
         DrawLayer(h, LayerFortified, x, y, sx, sy);
     } else if (IsHexSeenByViewer(x, y)) {
-        if (h.Entrenchment >= 67) DrawCell(BaseSheet, ts::FortifiedCell, sx, sy);
-        else if (h.Entrenchment >= 34) DrawCell(BaseSheet, ts::EntrenchedCell, sx, sy);
+        if (h.Entrenchment >= 67) DrawHexSheetCell(BaseSheet, ts::FortifiedCell, sx, sy);
+        else if (h.Entrenchment >= 34) DrawHexSheetCell(BaseSheet, ts::EntrenchedCell, sx, sy);
     }
 
     // 8. Wadis, rivers and canals.
@@ -181,13 +181,13 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (weather && inPlay && !muddy &&
         ((layer[LayerShallowWater] && temperature < 2) ||
          ((layer[LayerSuperRiver] || layer[LayerSuezCanal]) && temperature == 0)))
-        DrawCell(BaseSheet, ts::FrostCell, sx, sy);
+        DrawHexSheetCell(BaseSheet, ts::FrostCell, sx, sy);
 
     // 10. The shallow shore, deep water, the deep shore. Shores are the codes 1..62 only: a shore
     // of 63 or 64 would paint open water over the land.
     if (h.ShallowShore >= 1 && h.ShallowShore <= 62) DrawShaped(35, h.ShallowShore, x, y, sx, sy);
     if (weather && h.ShallowShore >= 1 && h.ShallowShore <= 62 && temperature == 0 && !muddy)
-        DrawCell(BaseSheet, ts::FrostCell, sx, sy);
+        DrawHexSheetCell(BaseSheet, ts::FrostCell, sx, sy);
     DrawLayer(h, LayerDeepWater, x, y, sx, sy);
     if (h.DeepShore >= 1 && h.DeepShore <= 62) DrawShaped(36, h.DeepShore, x, y, sx, sy);
 
@@ -199,17 +199,17 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 
     // 12. Map symbols.
-    if (h.HexFlags & HexPeak) DrawCell(BaseSheet, ts::PeakCell, sx, sy);
-    if (h.HexFlags & HexContaminated) DrawCell(BaseSheet, ts::ContaminatedCell, sx, sy);
-    if (h.HexFlags & HexNonPlayable) DrawCell(BaseSheet, ts::NonPlayableCell, sx, sy);
-    if ((h.HexFlags & HexAnchorage) && PortView != 2) DrawCell(BaseSheet, ts::PortCell, sx, sy);
-    if ((h.HexFlags & HexAirfield) && AirfieldView != 2) DrawCell(BaseSheet, ts::AirfieldCell, sx, sy);
+    if (h.HexFlags & HexPeak) DrawHexSheetCell(BaseSheet, ts::PeakCell, sx, sy);
+    if (h.HexFlags & HexContaminated) DrawHexSheetCell(BaseSheet, ts::ContaminatedCell, sx, sy);
+    if (h.HexFlags & HexNonPlayable) DrawHexSheetCell(BaseSheet, ts::NonPlayableCell, sx, sy);
+    if ((h.HexFlags & HexAnchorage) && PortView != 2) DrawHexSheetCell(BaseSheet, ts::PortCell, sx, sy);
+    if ((h.HexFlags & HexAirfield) && AirfieldView != 2) DrawHexSheetCell(BaseSheet, ts::AirfieldCell, sx, sy);
 
     // 13. The grid.
-    if (GridView == 1 && inPlay) DrawCell(gfx::SheetHexOutline, ts::GridOutlineCell, sx, sy);
+    if (GridView == 1 && inPlay) DrawHexSheetCell(gfx::SheetHexOutline, ts::GridOutlineCell, sx, sy);
 
     // 14. A hex with an extra distance.
-    if (h.ExtraDistance) DrawCell(BaseSheet, ts::ExtraDistanceCell, sx, sy);
+    if (h.ExtraDistance) DrawHexSheetCell(BaseSheet, ts::ExtraDistanceCell, sx, sy);
 
     // 15. Possession and, with objectives drawn with the hex, the objective marker.
     const bool land = !layer[LayerShallowWater] && !layer[LayerDeepWater];
@@ -231,15 +231,15 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
             const uint32_t top = HexOccupant(x, y);
             shown = IsHexSeenByViewer(x, y) || (top < 4000 && UnitForce(top) == ViewingForce());
         }
-        if (shown) DrawCell(gfx::SheetBrassCursor, ts::CursorFrameCell, sx, sy);
+        if (shown) DrawHexSheetCell(gfx::SheetBrassCursor, ts::CursorFrameCell, sx, sy);
     }
 
     // 17. Supply trace and sources; re-entry hexes in the deployment editor.
     if (inPlay) DrawSupply(x, y, sx, sy);
 
     // 18. Exclusion zones.
-    if (h.ChangeBits & 0x08) DrawCell(BaseSheet, ts::ExclusionZoneCell(0), sx, sy);
-    if (h.ChangeBits & 0x10) DrawCell(BaseSheet, ts::ExclusionZoneCell(1), sx, sy);
+    if (h.ChangeBits & 0x08) DrawHexSheetCell(BaseSheet, ts::ExclusionZoneCell(0), sx, sy);
+    if (h.ChangeBits & 0x10) DrawHexSheetCell(BaseSheet, ts::ExclusionZoneCell(1), sx, sy);
 
     // 19. Place names drawn with the hex.
     if (PlaceNameView == 1 || PlaceNameView == 3) DrawPlaceNameLabels(sx, sy);

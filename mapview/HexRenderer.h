@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx/TerrainSheetLayout.h"
+
 namespace mapview {
 
 // The map cursor: the hex the player last pointed at with a click; 999 when none.
@@ -17,5 +19,10 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy);
 // The cell of a layer byte by its shape code: 1..62 the sides, 63 one of 16 variants by the
 // hex's position, 64 the isolated cell; any other value has no cell (false).
 bool ShapeCellOfByte(uint8_t code, int32_t x, int32_t y, int32_t& column, int32_t& row);
+
+// A masked copy of one hex-sized cell of a sheet, its top-left at (sx, sy).
+void DrawHexSheetCell(int32_t sheet, terrainsheet::SheetCell c, int32_t sx, int32_t sy);
+// A number in the small font, centred on the hex's cell at (sx, sy).
+void DrawHexCentredNumber(int32_t value, int32_t sx, int32_t sy);
 
 }  // namespace mapview

@@ -45,21 +45,6 @@ namespace {
 constexpr uint32_t White = 0xFFFFFF, Red = 0xFF0000, Yellow = 0xFFFF00, Cyan = 0x00FFFF;
 constexpr int32_t PlaceLabelHeight = 10;
 
-void DrawCell(int32_t sheet, ts::SheetCell c, int32_t sx, int32_t sy) {
-    const int32_t w = screen::HexTileWidth, h = screen::HexTileHeight;
-    gfx::DrawMaskedSprite(w, h, sx, sy, sheet, c.column * w, c.row * h, 0);
-}
-
-ScreenRect MapAreaRect() {
-    return ScreenRect{screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight};
-}
-
-void DrawCentredNumber(int32_t value, int32_t sx, int32_t sy) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 5, FontSmall);
-}
-
 // The middle of a hex as the arrows and circles take it.
 ScreenPoint HexMiddle(int32_t x, int32_t y) {
     const ScreenPoint s = HexToScreen(x, y);
@@ -107,7 +92,7 @@ void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (!IsHexOnMap(nx, ny) || !IsHexPlayable(nx, ny)) continue;
         const HexRecord& n = Hex(nx, ny);
         if (n.TerrainLayers[LayerShallowWater] || n.TerrainLayers[LayerDeepWater]) continue;
-        if ((n.GroundBits & 1) != own) DrawCell(gfx::SheetBorders, ts::BorderSideCell(k), sx, sy);
+        if ((n.GroundBits & 1) != own) DrawHexSheetCell(gfx::SheetBorders, ts::BorderSideCell(k), sx, sy);
     }
 }
 
@@ -220,22 +205,22 @@ void DrawPlaceNameLabels(int32_t sx, int32_t sy) {
 
 void DrawPrecipitation(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const int p = HexPrecipitation(x, y);
-    if (p == 1) DrawCell(gfx::SheetTileSet0, ts::LightPrecipitationCell, sx, sy);
-    else if (p == 2) DrawCell(gfx::SheetTileSet0, ts::HeavyPrecipitationCell, sx, sy);
+    if (p == 1) DrawHexSheetCell(gfx::SheetTileSet0, ts::LightPrecipitationCell, sx, sy);
+    else if (p == 2) DrawHexSheetCell(gfx::SheetTileSet0, ts::HeavyPrecipitationCell, sx, sy);
 }
 
 void DrawPathStep(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const int32_t n = RouteStepOfHex(x, y);
     int32_t column = 0, row = 0;
-    if (PathStepShape(n, column, row)) DrawCell(gfx::SheetMovementArrows, ts::SheetCell{column, row}, sx, sy);
-    if (n >= 0 && n < PathStepCount && PathStepList[n].cost < 254) DrawCentredNumber(PathStepList[n].cost, sx, sy);
+    if (PathStepShape(n, column, row)) DrawHexSheetCell(gfx::SheetMovementArrows, ts::SheetCell{column, row}, sx, sy);
+    if (n >= 0 && n < PathStepCount && PathStepList[n].cost < 254) DrawHexCentredNumber(PathStepList[n].cost, sx, sy);
 }
 
 void DrawFloatingOverlays(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (!IsHexOnMap(x, y)) return;
     const HexRecord& h = Hex(x, y);
-    if (PortView == 2 && HexHasAnchorage(x, y)) DrawCell(gfx::SheetTileSet0, ts::PortCell, sx, sy);
-    if (AirfieldView == 2 && HexHasAirfield(x, y)) DrawCell(gfx::SheetTileSet0, ts::AirfieldCell, sx, sy);
+    if (PortView == 2 && HexHasAnchorage(x, y)) DrawHexSheetCell(gfx::SheetTileSet0, ts::PortCell, sx, sy);
+    if (AirfieldView == 2 && HexHasAirfield(x, y)) DrawHexSheetCell(gfx::SheetTileSet0, ts::AirfieldCell, sx, sy);
     if (WeatherView == 2 && AppMode != ModeScenarioEditor && AppMode != ModePlayback) DrawPrecipitation(x, y, sx, sy);
     if (PlaceNameView == 2) DrawPlaceNameLabels(sx, sy);
     if (AppMode == ModeDeploymentEditor)

@@ -13,6 +13,7 @@
 #include "mapview/MapOverlays.h"
 #include "mapview/Microview.h"
 #include "mapview/UnitCounters.h"
+#include "mapview/ViewGeometry.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
 #include "state/HexGeometry.h"
@@ -27,10 +28,6 @@ namespace mapview {
 namespace screen = gfx::screen;
 
 namespace {
-
-ScreenRect MapArea() {
-    return ScreenRect{screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight};
-}
 
 bool PassesFilter(int32_t x, int32_t y, int32_t filter) {
     if (filter == RedrawAll) return true;
@@ -74,7 +71,7 @@ void RepaintRect(ScreenRect rect) {
 void RedrawMapView(int32_t filter) {
     const int32_t circles = CropCirclesMode;
     CropCirclesMode = 0;
-    gfx::ClipToRect(MapArea());
+    gfx::ClipToRect(MapAreaRect());
     KeepPlaceLabelsForPass();
     ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (PassesFilter(x, y, filter)) PaintCell(x, y, sx, sy, filter);
@@ -89,7 +86,7 @@ void RedrawMapView(int32_t filter) {
 
 void RedrawMapAndPresent(int32_t filter) {
     RedrawMapView(filter);
-    gfx::PresentRect(MapArea());
+    gfx::PresentRect(MapAreaRect());
 }
 
 void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
@@ -97,7 +94,7 @@ void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
     if (!IsHexOnMap(x, y)) return;
     const ScreenPoint s = HexToScreen(x, y);
     if (IsCellInView(s)) {
-        gfx::ClipToRect(MapArea());
+        gfx::ClipToRect(MapAreaRect());
         DrawHexTerrain(x, y, s.x, s.y);
         gfx::ClearClip();
         if (!keepClip) gfx::PresentRect(ScreenRect{s.x, s.y, screen::HexTileWidth, screen::HexTileHeight});
@@ -148,7 +145,7 @@ void ScrollMapView(int32_t direction) {
     // The pixels move as the hexes do: the old origin's cell before and after.
     const ScreenPoint after = HexToScreen(oldX, oldY);
     const int32_t dx = after.x - before.x, dy = after.y - before.y;
-    const ScreenRect area = MapArea();
+    const ScreenRect area = MapAreaRect();
     gfx::ScrollBackBufferArea(area, dx, dy);
     const int32_t w = std::min(std::abs(dx), area.width), h = std::min(std::abs(dy), area.height);
     // The uncovered strips: the columns on the side the view moved to, then the rows.
@@ -170,12 +167,10 @@ void AnimateHexExplosion(int32_t x, int32_t y, const char* soundName) {
     if (!IsCellInView(s)) return;
     PlayUiSound(soundName);
     const ScreenRect cell{s.x, s.y, screen::HexTileWidth, screen::HexTileHeight};
-    gfx::ClipToRect(MapArea());
+    gfx::ClipToRect(MapAreaRect());
     for (int32_t k = 0; k < terrainsheet::ExplosionFrameCount; ++k) {
         DrawHexTerrain(x, y, s.x, s.y);
-        const terrainsheet::SheetCell c = terrainsheet::ExplosionCell(k);
-        gfx::DrawMaskedSprite(cell.width, cell.height, s.x, s.y, gfx::SheetTileSet0, c.column * cell.width,
-                              c.row * cell.height, 0);
+        DrawHexSheetCell(gfx::SheetTileSet0, terrainsheet::ExplosionCell(k), s.x, s.y);
         gfx::PresentRect(cell);
         if (!IsSkipDelay()) Pause(SlowAnimationSwitch ? 250 : 25);
     }

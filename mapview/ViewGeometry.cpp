@@ -35,6 +35,10 @@ void UpdateScrollLimits() {
     ScrollLimitY = MapMaxY - screen::VisibleHexRows;
 }
 
+ScreenRect MapAreaRect() {
+    return ScreenRect{screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight};
+}
+
 ScreenPoint HexToScreen(int32_t x, int32_t y) {
     const int32_t dx = x - ViewOriginX;
     const int32_t originOdd = ViewOriginX & 1;

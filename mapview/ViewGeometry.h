@@ -21,6 +21,9 @@ void SetViewMode(int32_t mode, bool reloadTiles);
 // Recomputes ScrollLimitX and ScrollLimitY from the map's extent and the visible columns and rows.
 void UpdateScrollLimits();
 
+// The map area of the screen layout as a rectangle.
+ScreenRect MapAreaRect();
+
 // Top-left pixel of the hex's cell in the back buffer. Columns left of the origin take the same
 // half-row shift as those right of it, whatever the sign of their distance.
 ScreenPoint HexToScreen(int32_t x, int32_t y);
