@@ -223,17 +223,13 @@ void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (AppMode != ModeScenarioEditor && AppMode != ModePlayback && ComputerPlayerSetting != CurrentForce &&
             ComputerPlayerSetting != 3 && FormationHilightView == 1 && IsFormationHighlightHex(x, y) &&
             !(x == HighlightHexX && y == HighlightHexY))
-            gfx::DrawMaskedSprite(screen::HexTileWidth, screen::HexTileHeight, sx, sy, gfx::SheetSteelCursor,
-                                  ts::CursorFrameCell.column * screen::HexTileWidth,
-                                  ts::CursorFrameCell.row * screen::HexTileHeight, 0);
+            DrawHexSheetCell(gfx::SheetSteelCursor, ts::CursorFrameCell, sx, sy);
         // Stacking density above 100 per cent.
         if (AppMode != ModePlayback && seen && !StandardRules) {
             const bool onPath = MovementPathView != 0 && Hex(x, y).RouteMark != 0;
             const int32_t d = HexDensityPercent(x, y, onPath ? CurrentUnit : NoUnit, 0, 0);
             if (d > 100) {
-                const ts::SheetCell c = ts::DensityCell(std::min(6, std::max(3, d / 100 + 2)));
-                gfx::DrawMaskedSprite(screen::HexTileWidth, screen::HexTileHeight, sx, sy, gfx::SheetTileSet0,
-                                      c.column * screen::HexTileWidth, c.row * screen::HexTileHeight, 0);
+                DrawHexSheetCell(gfx::SheetTileSet0, ts::DensityCell(std::min(6, std::max(3, d / 100 + 2))), sx, sy);
             }
         }
         if (IsMapView3dMode()) {
@@ -244,9 +240,7 @@ void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
                                          sy + screen::HexRowStep / 2);
                 const int height = StackHeight(x, y, 3);
                 if (height - 2 >= 0) {
-                    const ts::SheetCell c = ts::StackHeightCell(std::min(height, 9));
-                    gfx::DrawMaskedSprite(screen::HexTileWidth, screen::HexTileHeight, sx, sy, gfx::SheetTileSet0,
-                                          c.column * screen::HexTileWidth, c.row * screen::HexTileHeight, 0);
+                    DrawHexSheetCell(gfx::SheetTileSet0, ts::StackHeightCell(std::min(height, 9)), sx, sy);
                 }
             }
         } else if (AppMode != ModePlayback &&
