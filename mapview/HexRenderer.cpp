@@ -94,10 +94,10 @@ int32_t HexSupplyFigure(int32_t x, int32_t y, int force) {
     const uint8_t bits = h.SupplyBits;
     int32_t figure = -1;
     bool cut = false;
-    if (bits & (1 << force)) figure = level;
-    else if (bits & (4 << force)) figure = level * 3 / 4;
-    else if (bits & (16 << force)) figure = level / 2, cut = true;
-    else if (bits & (64 << force)) figure = level / 4, cut = true;
+    if (bits & SupplyLevelBit(1, force)) figure = level;
+    else if (bits & SupplyLevelBit(2, force)) figure = level * 3 / 4;
+    else if (bits & SupplyLevelBit(3, force)) figure = level / 2, cut = true;
+    else if (bits & SupplyLevelBit(4, force)) figure = level / 4, cut = true;
     if (figure < 0) return -1;
     if (cut && (IsMarshHex(x, y) || IsFloodedMarshHex(x, y) || IsMountainHex(x, y) || IsHexChurnedOrSnowy(x, y)))
         figure = figure * 2 / 3;
