@@ -10,6 +10,7 @@
 #include "platform/posix/Files.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Messages.h"
+#include "platform/sdl/Raster.h"
 #include "platform/sdl/Window.h"
 #include "shell/MovieClip.h"
 #include "shell/SoundPlayer.h"
@@ -45,18 +46,9 @@ void ShowMovie() {
     CSurface client = WindowClientView();
     if (!client.Valid()) return;
     const Rect all = client.Bounds();
-    const Rect at{p.origin.x, p.origin.y, p.picture.Width(), p.picture.Height()};
-    const Rect visible = Intersect(at, all);
-    for (int32_t y = 0; y < all.height; ++y) {
-        Pixel* row = client.Row(y);
-        const bool inside = y >= visible.y && y < visible.Bottom() && !visible.Empty();
-        for (int32_t x = 0; x < all.width; ++x) {
-            if (inside && x >= visible.x && x < visible.Right())
-                row[x] = p.picture.Row(y - at.y)[x - at.x] | OpaqueAlpha;
-            else
-                row[x] = BlackPixel;
-        }
-    }
+    FillRect(client, all, Rgb(0, 0, 0));
+    // Or onto black: the picture's pixels made opaque.
+    Blit(client, p.origin.x, p.origin.y, p.picture.Width(), p.picture.Height(), p.picture, 0, 0, RasterOp::Or);
     UpdateClientRect(all);
 }
 
@@ -279,8 +271,7 @@ void PlayIntroMovies() {
     if (!MainWindowExists()) return;
     CSurface client = WindowClientView();
     if (client.Valid()) {
-        for (int32_t y = 0; y < client.Height(); ++y)
-            for (int32_t x = 0; x < client.Width(); ++x) client.Row(y)[x] = BlackPixel;
+        FillRect(client, client.Bounds(), Rgb(0, 0, 0));
         UpdateClientRect(client.Bounds());
     }
     // The window lays itself out for the size it took while the movies played.

@@ -197,16 +197,7 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
     return choice == 3 && !third.empty() ? 1 : 0;
 }
 
-int32_t LeavePrompt() {
-    if (PbemTurnSaved || ScenarioEnded) return 1;
-    if (IsPbemGame()) return 0;
-    if (!UndoSnapshotValid && AppMode != ModeGame) return 1;
-    const std::string title = TextOf(TextNewScenario), question = TextOf(TextWhatToDo), save = TextOf(TextSaveAndOpen),
-                      open = TextOf(TextOpen);
-    const int choice = ModalMessageBox(title.c_str(), question.c_str(), {"Cancel", save.c_str(), open.c_str()});
-    if (choice == 2) return FileServices().SaveGameCommand(AppMode == ModeGame ? 1 : 0) != 0 ? 1 : 0;
-    return choice == 3 ? 1 : 0;
-}
+int32_t LeavePrompt() { return ConfirmLeaveScenario(LeaveNewScenario); }
 
 void RequestClose() {
     if (!ConfirmLeaveScenario(LeaveClose)) return;
