@@ -164,9 +164,8 @@ POHex SeaborneObjective(uint32_t unit, bool lastChance) {
     if (!IsOnMapWithEquipment(unit)) return {};
     CurrentUnitScope scope(unit);
     SeaTrial trial(unit);
-    char place[64];
-    std::snprintf(place, sizeof place, "%s", FormatLocation(UnitTable[unit].X, UnitTable[unit].Y).c_str());
-    POUnitLog("        PO unit %s at %s seeks seaborne objective.", POUnitName(unit).c_str(), place);
+    POUnitLog("        PO unit %s at %s seeks seaborne objective.", POUnitName(unit).c_str(),
+              FormatLocation(UnitTable[unit].X, UnitTable[unit].Y).c_str());
     return Search(unit, lastChance);
 }
 
@@ -240,9 +239,8 @@ void BoardShipsForFormation() {
             if (HasSeaborneObjective(unit)) {
                 BoardShip(unit);
             } else {
-                char place[64];
-                std::snprintf(place, sizeof place, "%s", FormatLocation(u.X, u.Y).c_str());
-                POUnitLog("          PO unit %s at %s sees no seaborne objective.", POUnitName(unit).c_str(), place);
+                POUnitLog("          PO unit %s at %s sees no seaborne objective.", POUnitName(unit).c_str(),
+                          FormatLocation(u.X, u.Y).c_str());
             }
         }
     }

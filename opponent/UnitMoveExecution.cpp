@@ -51,12 +51,9 @@ void StepInto(uint32_t unit, int32_t x, int32_t y) {
 }  // namespace
 
 void ReportOverrun(int32_t x, int32_t y) {
-    char force[256];
-    std::snprintf(force, sizeof force, "%s", ForceNamePhrase(CurrentForceIndex()).c_str());
-    char place[256];
-    std::snprintf(place, sizeof place, "%s", FormatLocation(x, y).c_str());
     char line[600];
-    std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", force, Calendar.currentTurn + 1, place);
+    std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", ForceNamePhrase(CurrentForceIndex()).c_str(),
+                  Calendar.currentTurn + 1, FormatLocation(x, y).c_str());
     AppendSitrepLog(line);
 }
 

@@ -132,12 +132,18 @@ constexpr uint32_t CharInSupply = 1u << 3;
 constexpr uint32_t CharAttackDirections = 0x3F0u;
 constexpr uint32_t CharMovementUsed = 1u << 10;
 constexpr uint32_t CharFormationHold = 1u << 11;
+// Withdrawn by an event and due back, or arrived as a reinforcement; both are cleared each turn.
+constexpr uint32_t CharMayReturn = 1u << 19;
+constexpr uint32_t CharArrivedThisTurn = 1u << 20;
 constexpr uint32_t CharDemoralised = 1u << 22;
 // The mission an air unit keeps while it is not flying it.
 constexpr uint32_t CharPostureInterdiction = 1u << 24;
 constexpr uint32_t CharPostureSuperiority = 1u << 25;
 constexpr uint32_t CharPostureSupport = 1u << 26;
 constexpr uint32_t CharNoAirDrop = 1u << 28;
+// How an eliminated unit comes back: at its objective, or never.
+constexpr uint32_t CharReturnAtObjective = 1u << 29;
+constexpr uint32_t CharNeverReconstitute = 1u << 31;
 
 // Where each record of the force goes when its records from first (force x 2000 .. force x 2000
 // + 2000) to its last number move by delta: newNumber[i] for the record force x 2000 + i. With

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint32_t CharRecentlyWithdrawn = 1u << 19;
-constexpr uint32_t CharRecentlyArrived = 1u << 20;
-
 bool IsForce(int force) { return force == 0 || force == 1; }
 
 // Walks the force's units in number order and keeps those that qualify.
@@ -56,7 +53,7 @@ int CollectAirReportUnits(int force, uint32_t units[ReportListCapacity]) {
 int CollectRecentReinforcements(int force, uint32_t units[ReportListCapacity]) {
     return CollectByNumber(force, units, [](uint32_t u) {
         return UnitHasEquipment(u, false) &&
-               (UnitTable[u].CHARACTERISTICS & (CharRecentlyWithdrawn | CharRecentlyArrived)) != 0;
+               (UnitTable[u].CHARACTERISTICS & (CharMayReturn | CharArrivedThisTurn)) != 0;
     });
 }
 
@@ -66,7 +63,7 @@ int32_t RecentReinforcementsScrollLimit(int32_t count) {
 }
 
 bool RecentReinforcementHasNameButton(uint32_t unit) {
-    return IsUnitIndexValid(unit) && !(UnitTable[unit].CHARACTERISTICS & CharRecentlyArrived);
+    return IsUnitIndexValid(unit) && !(UnitTable[unit].CHARACTERISTICS & CharArrivedThisTurn);
 }
 
 int32_t CombatReportScrollLimit() {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint32_t CharReturnAtObjective = 1u << 29;
-constexpr uint32_t CharNeverReconstitute = 1u << 31;
 constexpr uint32_t HighestPriority = 5;
 
 // The names of priorities 0..5.

@@ -63,7 +63,7 @@ bool Enterable(Kind kind, const HexRecord& h, bool weather) {
         const bool amphibious = kind == KindFootAmphibious || kind == KindMotorAmphibious;
         const bool motor = kind == KindMotor || kind == KindMotorAmphibious;
         if (AnyRoad(h)) return true;  // a road step pays no terrain
-        if ((deep || shallow || anchorage) && !anchorage && !(shallow && (amphibious || weather))) return false;
+        if ((deep || shallow) && !anchorage && !(shallow && (amphibious || weather))) return false;
         if (Has(h, LayerAlpine)) return false;
         if (Has(h, LayerFloodedMarsh)) return amphibious || weather;
         if (motor && (Has(h, LayerDunes) || Has(h, LayerBadlands))) return false;

@@ -135,10 +135,8 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
         case PlaybackBombard:
         case PlaybackDefence: {
             const int id = r.Type == PlaybackAttack ? 728 : r.Type == PlaybackBombard ? 729 : 731;
-            // The location text and the force label share no buffer; copy the label first all the same.
-            char label[128];
-            std::snprintf(label, sizeof label, "%s", ForceNamePhrase(UnitForce(r.Unit)).c_str());
-            std::snprintf(text, size, "%d - %s %s %s.", number, label, Text(id), FormatLocation(x, y).c_str());
+            std::snprintf(text, size, "%d - %s %s %s.", number, ForceNamePhrase(UnitForce(r.Unit)).c_str(), Text(id),
+                          FormatLocation(x, y).c_str());
             break;
         }
         case PlaybackExit:

@@ -41,7 +41,6 @@ uint32_t EventExecuting[999];
 namespace {
 
 constexpr uint32_t CharWithdrawn = 1u << 31;
-constexpr uint32_t CharMayReturn = 1u << 19;
 
 // The 16 order names of a formation, in code order.
 const char* OrdersName(uint32_t orders) {

@@ -32,8 +32,6 @@ int32_t ExpectedReinforcementScrollLimit = 0;
 
 namespace {
 
-constexpr uint32_t CharArrivedThisTurn = 1u << 20;
-
 bool HasItems(uint32_t unit) { return UnitHasEquipment(unit, false); }
 
 bool IsUsableEvent(uint32_t event) { return event < NoEvent && IsEventDefined(event); }

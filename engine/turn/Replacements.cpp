@@ -37,8 +37,6 @@
 namespace {
 
 constexpr uint32_t CharReconstituted = 1u << 28;
-constexpr uint32_t CharReturnAtObjective = 1u << 29;
-constexpr uint32_t CharNeverReconstitute = 1u << 31;
 
 ReplacementPoolEntry& Pool(int force, uint32_t item) { return ReplacementPool[force * EquipmentCount + static_cast<int>(item)]; }
 

@@ -66,8 +66,6 @@
 
 namespace {
 
-constexpr uint32_t CharMayReturn = 1u << 19;
-constexpr uint32_t CharArrivedThisTurn = 1u << 20;
 // Bits a new turn clears: action spent, attack directions, movement used, 12, 23 and 27.
 constexpr uint32_t CharPerTurnBits = CharActionSpent | CharAttackDirections | CharMovementUsed | (1u << 12) |
                                      (1u << 23) | (1u << 27);
