@@ -216,6 +216,7 @@ void TrackMicroviewDrag(int32_t direction) {
             h.Sleep(std::min<uint32_t>(pace.Remaining(h.Now()), 10));
         }
     } else {
+        if (ScrollDirectionForKey(0) == 8) return;  // the mouse is on no band that can scroll
         for (;;) {
             const int32_t band = ScrollDirectionForKey(0);
             if (band == 8) {

@@ -52,8 +52,8 @@ constexpr uint32_t FirstScrollDelay = 200, ScrollDelayStep = 50, ShortestScrollD
 // messages are dropped.
 void AutoScrollMap(int32_t direction);
 // The microview's loop: direction 0, 2, 4, 6 while the arrow key is held, the window active and
-// the way open; 8 while the mouse rests on a scroll band of the panel. Not started while the
-// private message waits.
+// the way open; 8 while the mouse rests on a scroll band of the panel that can scroll (nothing at
+// all when it rests on none). Not started while the private message waits.
 void TrackMicroviewDrag(int32_t direction);
 // One step of the map as a key makes it: the view scrolls, the microview's frame follows, and the
 // window shows both.

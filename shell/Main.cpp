@@ -20,6 +20,7 @@
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
+#include "shell/MapScrolling.h"
 #include "shell/Modes.h"
 #include "shell/Movies.h"
 #include "shell/ShellServices.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    InstallMapScrolling();
 
     int code = 1;
     if (OpenMainWindow()) {
