@@ -27,6 +27,7 @@
 #include "shell/Sound.h"
 #include "shell/WindowRules.h"
 #include "shell/StartUp.h"
+#include "shell/TitleScreen.h"
 #include "state/ScenarioContext.h"
 
 int main(int argc, char** argv) {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
     InstallMapScrolling();
+    mapview::EntryScreenPainter = DrawTitleScreen;
 
     int code = 1;
     if (OpenMainWindow()) {
