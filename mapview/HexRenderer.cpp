@@ -217,8 +217,10 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
                                 AppMode == ModeEntryScreen ||
                                 (AppMode == ModeGame && (!GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)));
     if (inPlay && land && possessionMode) {
-        if (PossessionView == 1) DrawPossessionFlag(x, y, sx, sy);
-        else if (PossessionView == 2) DrawOwnershipBorder(x, y, sx, sy);
+        // A view whose columns are narrower than the small flag would bury every hex under its
+        // neighbours' flags: there the owners show as borders.
+        if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) DrawPossessionFlag(x, y, sx, sy);
+        else if (PossessionView == 1 || PossessionView == 2) DrawOwnershipBorder(x, y, sx, sy);
     }
     if (inPlay && land && ObjectiveView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback &&
         (AppMode != ModeGame || !GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)))

@@ -103,6 +103,25 @@ TEST_F(HexRendererTest, OneHexIsPaintedFromTheGroundUp) {
     }
 }
 
+// Possession flags where the small flag (13 pixels) fits a column of the view; in the views whose
+// columns are narrower (4 and 6) every flag would cover its neighbours, so the owners show as the
+// borders of the other possession view.
+TEST_F(HexRendererTest, PossessionFlagsOnlyWhereTheyFitAColumn) {
+    AppMode = ModeDeploymentEditor;
+    PossessionView = 1;
+    Hex(3, 2).GroundBits |= 1;  // a neighbour of (2, 2) held by the other force
+    for (int32_t mode = 0; mode <= 6; ++mode) {
+        mapviewtest::LayOutWorkArea(1152, 864, mode);
+        toolkit_.calls.clear();
+        DrawHex(2, 2);
+        const bool flags = mode != 4 && mode != 6;
+        EXPECT_EQ(toolkit_.Count("DrawForceFlag"), flags ? 1 : 0) << mode;
+        int borders = 0;
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite")) borders += c.args[4] == gfx::SheetBorders;
+        EXPECT_EQ(borders, flags ? 0 : 1) << mode;
+    }
+}
+
 TEST_F(HexRendererTest, OpenGroundShowsUnlessAGroundLayerFillsTheHex) {
     DrawHex(3, 1);  // variant (1 % 4) * 4 + 3 = 7: column 8, row 7
     ASSERT_EQ(Tiles().size(), 1u);
