@@ -146,11 +146,28 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     for (int b = 1; b <= 9; ++b) DrawLayer(h, b, x, y, sx, sy);
     for (int b = 12; b <= 13; ++b) DrawLayer(h, b, x, y, sx, sy);
 
-    // 4. Frozen, muddy and snowy ground.
+    // 4. Frozen, muddy and snowy ground; in the large set-up's large views shaped to the
+    // neighbours that carry the same mark, from the weather tile sets.
     if (weather) {
-        if (h.GroundBits & 0x08) DrawHexSheetCell(BaseSheet, ts::FrostCell, sx, sy);
-        if (h.HexFlags & HexMuddy) DrawHexSheetCell(BaseSheet, ts::MudCell, sx, sy);
-        if (h.HexFlags & HexSnowy) DrawHexSheetCell(BaseSheet, ts::SnowCell, sx, sy);
+        const bool shaped = gfx::screen::LargeSetup && (ZoomMode == 0 || ZoomMode == 2);
+        struct Mark {
+            bool set;
+            int32_t mask, slot;
+            ts::SheetCell plain;
+        };
+        const Mark marks[3] = {{(h.GroundBits & 0x08) != 0, 8, ts::FrozenSlot, ts::FrostCell},
+                               {(h.HexFlags & HexMuddy) != 0, HexMuddy, ts::MudSlot, ts::MudCell},
+                               {(h.HexFlags & HexSnowy) != 0, HexSnowy, ts::SnowSlot, ts::SnowCell}};
+        for (const Mark& m : marks) {
+            if (!m.set) continue;
+            if (shaped) {
+                int32_t column = 0, row = 0;
+                NeighbourShapeCell(m.mask, x, y, column, row);
+                DrawHexSheetCell(gfx::SheetTileSet0 + m.slot, ts::SheetCell{column, row}, sx, sy);
+            } else {
+                DrawHexSheetCell(BaseSheet, m.plain, sx, sy);
+            }
+        }
     }
 
     // 5. Woods, towns and their ruins, rocky ground and escarpments.

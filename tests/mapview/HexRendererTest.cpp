@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "gfx/TerrainSheetLayout.h"
+#include "gfx/WorkArea.h"
 #include "mapview/HexRenderer.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/MapViewScreen.h"
@@ -120,6 +121,39 @@ TEST_F(HexRendererTest, PossessionFlagsOnlyWhereTheyFitAColumn) {
         for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite")) borders += c.args[4] == gfx::SheetBorders;
         EXPECT_EQ(borders, flags ? 0 : 1) << mode;
     }
+}
+
+// Mud on (2, 2) with mud to its north: in the large set-up's large views the mark is shaped to
+// that neighbour (side 1: cell 0, 0 of the mud tile set); elsewhere the plain mark of the base sheet.
+TEST_F(HexRendererTest, WeatherMarksAreShapedInTheLargeSetUpsLargeViews) {
+    const uint8_t weather = GameOptionFlags[OptionWeather];
+    const int32_t large = gfx::screen::LargeSetup;
+    GameOptionFlags[OptionWeather] = 1;
+    StandardRules = 0;
+    AppMode = ModeScenarioEditor;
+    Hex(2, 2).HexFlags |= HexMuddy;
+    Hex(2, 1).HexFlags |= HexMuddy;
+    struct Case {
+        int32_t largeSetup, mode;
+        std::vector<int32_t> cell;  // sheet, column, row
+    };
+    const Case cases[] = {
+        {1, 0, {gfx::SheetTileSet0 + terrainsheet::MudSlot, 0, 0}},
+        {1, 2, {gfx::SheetTileSet0 + terrainsheet::MudSlot, 0, 0}},
+        {1, 1, {gfx::SheetTileSet0, 0, 6}},
+        {0, 0, {gfx::SheetTileSet0, 0, 6}},
+    };
+    for (const Case& c : cases) {
+        gfx::screen::LargeSetup = c.largeSetup;
+        mapviewtest::LayOutWorkArea(1152, 864, c.mode);
+        toolkit_.calls.clear();
+        DrawHex(2, 2);
+        const std::vector<Sprite> tiles = Tiles();
+        ASSERT_EQ(tiles.size(), 2u) << c.mode;  // open ground, then the mark
+        EXPECT_EQ((std::vector<int32_t>{tiles[1].sheet, tiles[1].column, tiles[1].row}), c.cell) << c.mode;
+    }
+    gfx::screen::LargeSetup = large;
+    GameOptionFlags[OptionWeather] = weather;
 }
 
 TEST_F(HexRendererTest, OpenGroundShowsUnlessAGroundLayerFillsTheHex) {
