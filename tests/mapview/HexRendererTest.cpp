@@ -156,6 +156,34 @@ TEST_F(HexRendererTest, WeatherMarksAreShapedInTheLargeSetUpsLargeViews) {
     GameOptionFlags[OptionWeather] = weather;
 }
 
+// The small views' 17 x 16 counter keeps the marks that fit around its icon: the condition at the
+// top right, the supply state at the top left, the deployment in the right margin; no size
+// symbol and no figures.
+TEST_F(HexRendererTest, SmallCountersCarryTheMarksThatFit) {
+    mapviewtest::LayOutWorkArea(1152, 864, 1);
+    AppMode = ModeGame;
+    UnitVisibilityView = 1;
+    UnitIconMode = 1;
+    AddUnit("force=0 type=10 at=2,2 rifles=10 status=3");
+    DrawHex(2, 2);
+    const auto counters = Counters();
+    ASSERT_EQ(counters.size(), 1u);
+    const auto [cx, cy] = counters[0];
+    std::vector<std::vector<int32_t>> marks;  // where each mark went, relative to the counter, and its size
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTransparent"))
+        if (c.args[0] == gfx::SheetNumbers) marks.push_back({c.args[3] - cx, c.args[4] - cy, c.args[5], c.args[6]});
+    // Condition, the supply state the unit shows, then the deployment.
+    const std::vector<std::vector<int32_t>> expected = {{12, 0, 5, 5}, {0, 0, 5, 5}, {14, 6, 3, 5}};
+    EXPECT_EQ(marks, expected);
+    // The full counter of the large view carries its figures as well.
+    mapviewtest::LayOutWorkArea(1152, 864, 0);
+    toolkit_.calls.clear();
+    DrawHex(2, 2);
+    int drawn = 0;
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTransparent")) drawn += c.args[0] == gfx::SheetNumbers;
+    EXPECT_GT(drawn, 4);
+}
+
 TEST_F(HexRendererTest, OpenGroundShowsUnlessAGroundLayerFillsTheHex) {
     DrawHex(3, 1);  // variant (1 % 4) * 4 + 3 = 7: column 8, row 7
     ASSERT_EQ(Tiles().size(), 1u);
