@@ -183,7 +183,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     // 7. The fortified line, or the entrenchment the viewer may see.
     if (layer[LayerFortified]) {
         DrawLayer(h, LayerFortified, x, y, sx, sy);
-    } else if (IsHexSeenByViewer(x, y)) {
+    } else if (h.Entrenchment >= 34 && IsHexSeenByViewer(x, y)) {
         if (h.Entrenchment >= 67) DrawHexSheetCell(BaseSheet, ts::FortifiedCell, sx, sy);
         else if (h.Entrenchment >= 34) DrawHexSheetCell(BaseSheet, ts::EntrenchedCell, sx, sy);
     }
@@ -209,7 +209,8 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (h.DeepShore >= 1 && h.DeepShore <= 62) DrawShaped(36, h.DeepShore, x, y, sx, sy);
 
     // 11. Roads and rail, from the broken-bridge sheets where the bridge is down.
-    const bool brokenBridge = HexHasBridge(x, y, 1);
+    const bool brokenBridge =
+        (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) && HexHasBridge(x, y, 1);
     for (int b = 31; b <= 34; ++b) {
         const int32_t sheet = brokenBridge ? gfx::SheetTileSet0 + ts::DestroyedBridgeSlotOfByte[b - 31] : -1;
         DrawShaped(b, layer[b], x, y, sx, sy, sheet);

@@ -92,8 +92,9 @@ void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     for (int k = 0; k < HexSideCount; ++k) {
         int32_t nx = 0, ny = 0;
         HexNeighbour(x, y, k, nx, ny);
-        if (!IsHexOnMap(nx, ny) || !IsHexPlayable(nx, ny)) continue;
+        if (!IsHexOnMap(nx, ny)) continue;
         const HexRecord& n = Hex(nx, ny);
+        if (n.HexFlags & HexNonPlayable) continue;
         if (n.TerrainLayers[LayerShallowWater] || n.TerrainLayers[LayerDeepWater]) continue;
         if ((n.GroundBits & 1) != own) DrawHexSheetCell(gfx::SheetBorders, ts::BorderSideCell(k), sx, sy);
     }
