@@ -26,6 +26,7 @@ struct GroupState {
     int32_t exitX = 0, exitY = 0;
 } G;
 ReportPanel Panel;
+constexpr int32_t ButtonRowAboveHelp = 27;
 
 bool EntryShown(int i) { return G.stack[i] < 4000 && UnitHasEquipment(G.stack[i], true); }
 
@@ -105,13 +106,15 @@ void RunGroupCompositionScreen(int32_t x, int32_t y) {
     G = GroupState{};
     G.x = x;
     G.y = y;
-    OpenReportPanel(Panel, "GROUP COMPOSITION", HexPaneWidth + 48, HexPaneHeight + 90, false);
+    // The panel is a button row taller than the pane and its exit button need, so that the two
+    // help rows in its bottom strip never cover the button.
+    OpenReportPanel(Panel, "GROUP COMPOSITION", HexPaneWidth + 48, HexPaneHeight + 90 + ButtonRowAboveHelp, false);
     const ScreenRect& r = Panel.rect;
     G.paneX = r.x + (r.width - HexPaneWidth) / 2;
     G.paneY = r.y + (r.height - HexPaneHeight) / 2 - 16;
     DrawGroupPane(true);
     G.exitX = r.x + (r.width - 25) / 2;
-    G.exitY = r.y + r.height - 37;
+    G.exitY = r.y + r.height - 37 - ButtonRowAboveHelp;
     gfx::DrawButton(G.exitX, G.exitY, 0, false, false);
     Panel.savedCopy = gfx::CopySavedScreen();
     const std::string where = std::string("Group composition in location ") + FormatLocation(x, y).c_str();

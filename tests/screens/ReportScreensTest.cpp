@@ -374,4 +374,33 @@ TEST_F(ReportScreensTest, ThePlanningPanelLaysOutItsPanes) {
     EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].text, "Plans for attack on location 2,2");
 }
 
+// The group composition of an own stack of two: the panel of 208 x 227 lands at (212, 103), the
+// pane at (212 + 24, 103 + 58 - 16) = (236, 145); the counters stand 48 pixels apart from
+// (244, 152), each own one with its cooperation marker at (+33, +2). A left click on the second
+// makes it the current unit.
+TEST_F(ReportScreensTest, TheGroupCompositionShowsTheStackAndSelectsAUnit) {
+    LoadMapArt({".....", "....."});
+    const uint32_t a = AddUnit("force=0 type=10 formation=0 at=1,1 rifles=5");
+    const uint32_t b = AddUnit("force=0 type=10 formation=0 at=1,1 rifles=5");
+    CurrentUnit = b;
+    Click(244 + 48 + 5, 152 + 5);
+    RunGroupComposition(1, 1);
+    const std::vector<HeadlessCounter>& drawn = Headless().countersDrawn;
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].at.x, 244);
+    EXPECT_EQ(drawn[0].at.y, 152);
+    EXPECT_EQ(drawn[1].at.x, 244 + 48);
+    int markers = 0;
+    for (const auto& m : toolkit_.Named("DrawMaskedSprite"))
+        markers += m.args[0] == 14 && m.args[1] == 24 && m.args[3] == 152 + 2;
+    EXPECT_GE(markers, 2);
+    EXPECT_EQ(CurrentUnit, drawn[1].unit == static_cast<int32_t>(a) ? a : b);
+    EXPECT_EQ(host_.beeps, 0);
+    // The exit button stands above the two help rows.
+    const auto buttons = toolkit_.Named("DrawButton");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].args[0], 212 + (208 - 25) / 2);
+    EXPECT_EQ(buttons[0].args[1], 103 + 227 - 37 - 27);
+}
+
 }  // namespace
