@@ -244,9 +244,9 @@ void DrawUnitReport(uint32_t unit, bool moveCursor) {
     gfx::DrawFramedBox({X0() + 6, Y0() + 337, 144, 38}, 1);
     gfx::DrawFramedBox({X0() + 462, Y0() + 337, 144, 38}, 1);
     const bool flies = IsAirUnit(unit) || IsAttackHelicopter(unit);
-    gfx::DrawCentredText(flies ? "Mission" : "Deployment", X0() + 78, Y0() + ButtonRowY - 4, FontMedium);
+    gfx::DrawCentredText(flies ? "Mission" : "Deployment", X0() + 78, Y0() + ButtonRowY, FontMedium);
     DrawDeploymentBox(unit, true);
-    gfx::DrawCentredText("Orders Emphasis", X0() + 534, Y0() + ButtonRowY - 4, FontMedium);
+    gfx::DrawCentredText("Orders Emphasis", X0() + 534, Y0() + ButtonRowY, FontMedium);
     DrawLossEmphasisButton(unit, 0);
     // The frame around the list and the side panels.
     gfx::DrawFramedBox({X0() + 6, Y0() + 52, PanelWidth - 12, 282}, 0);

@@ -403,4 +403,42 @@ TEST_F(ReportScreensTest, TheGroupCompositionShowsTheStackAndSelectsAUnit) {
     EXPECT_EQ(buttons[0].args[1], 103 + 227 - 37 - 27);
 }
 
+// The formation report takes no wheel: the notches are dropped, never handed to the main window
+// (which would zoom the map under the panel). Formation 400 (none selected) shows an empty report.
+TEST_F(ReportScreensTest, TheFormationReportDropsTheWheelAndShowsNoFormationEmpty) {
+    LoadMapArt({"....................", "...................."});
+    AddListedUnits(3);
+    static int dispatched = 0;
+    dispatched = 0;
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam, platform::LParam) -> platform::LResult {
+        if (message == gfx::screen::MessageWheelStepUp || message == gfx::screen::MessageWheelStepDown) ++dispatched;
+        return 0;
+    });
+    PostMessage(gfx::screen::MessageWheelStepDown, 0, 0);
+    PostMessage(gfx::screen::MessageWheelStepUp, 0, 0);
+    RunFormationReport(0, 0);
+    EXPECT_EQ(dispatched, 0);
+
+    toolkit_.calls.clear();
+    RunFormationReport(0, 400);
+    platform::SetWindowProcedure(nullptr);
+    const auto opened = toolkit_.Named("LabelWithHelp");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args[1], 140);  // no rows
+    EXPECT_EQ(toolkit_.Count("DrawTextButton"), 0);
+}
+
+// The air unit report's third button switches the air staff assistant on and off again.
+TEST_F(ReportScreensTest, TheAirStaffButtonTogglesTheAssistant) {
+    GameOptionFlags[OptionAirStaffAssistant] = 0;
+    // Four buttons from 10 + (612 - 148) / 2 = 242 at y 11 + 412 - 68: the third at 316.
+    Click(316 + 5, 355 + 5);
+    ReportServices().OpenAirUnitReport();
+    EXPECT_NE(GameOptionFlags[OptionAirStaffAssistant], 0u);
+    Click(316 + 5, 355 + 5);
+    ReportServices().OpenAirUnitReport();
+    EXPECT_EQ(GameOptionFlags[OptionAirStaffAssistant], 0u);
+    EXPECT_EQ(host_.beeps, 0);
+}
+
 }  // namespace

@@ -60,6 +60,9 @@ protected:
         toolkit_.LoadUnitIconSheets(false);
         toolkit_.LoadTileSets();
         mapviewtest::LayOutWorkArea(632, 434, 0);
+        previousWidgets_ = &WidgetServices();
+        widgets_ = std::make_unique<gfx::CWindowWidgets>(*previousWidgets_);
+        InstallWidgetServices(widgets_.get());
         previousMapView_ = &MapViewServices();
         mapView_ = std::make_unique<CMapViewScreen>(*previousMapView_);
         InstallMapViewServices(mapView_.get());
@@ -82,6 +85,7 @@ protected:
         platform::SetWindowProcedure(nullptr);
         InstallReportServices(previousReports_);
         InstallMapViewServices(previousMapView_);
+        InstallWidgetServices(previousWidgets_);
         mapviewtest::ResetView();
         gfx::InstallToolkit(nullptr);
         gfxtest::ResetToolkitState();
@@ -98,6 +102,8 @@ protected:
     }
 
     gfx::CWindowToolkit toolkit_;
+    CWidgetServices* previousWidgets_ = nullptr;
+    std::unique_ptr<gfx::CWindowWidgets> widgets_;
     CMapViewServices* previousMapView_ = nullptr;
     std::unique_ptr<CMapViewScreen> mapView_;
     CReportServices* previousReports_ = nullptr;
@@ -155,6 +161,30 @@ TEST_F(ReportPixelsTest, TheReportsArePicturedOpen) {
     ShootThenClose("air");
     ReportServices().OpenAirUnitReport();
     EXPECT_TRUE(LastShot.Valid());
+}
+
+// The weapon-system sheet of 464 x 141 centred on a 632 x 434 client, at (84, 146): the 632 x 434
+// kept from its origin reaches past the client's right and bottom edges, so the copy and the
+// restore take only what lies inside; after the close every pixel of the back buffer is what it
+// was before the panel opened.
+TEST_F(ReportPixelsTest, ClosingAPanelAtTheClientsEdgePutsBackEveryPixel) {
+    platform::CSurface& back = *screen::BackBufferDC.Surface();
+    for (int32_t y = 0; y < back.Height(); ++y)
+        for (int32_t x = 0; x < back.Width(); ++x)
+            back.Row(y)[x] = static_cast<platform::Pixel>(0xFF000000u | static_cast<uint32_t>(x * 7 + y * 13) % 0xFFFFFFu);
+    platform::CSurface before(back.Width(), back.Height());
+    platform::Blit(before, 0, 0, back.Width(), back.Height(), back, 0, 0);
+    ShootThenClose("weapon-sheet");
+    RunWeaponSystemInfo(KitRifles);
+    ASSERT_TRUE(LastShot.Valid());
+    EXPECT_NE(LastShot.At(316, 200), before.At(316, 200));  // the sheet stood there
+    int32_t differing = 0;
+    for (int32_t y = 0; y < back.Height(); ++y)
+        for (int32_t x = 0; x < back.Width(); ++x) {
+            if (back.At(x, y) == before.At(x, y)) continue;
+            if (differing++ < 3) ADD_FAILURE() << "differs at " << x << "," << y;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
