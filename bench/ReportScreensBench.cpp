@@ -15,6 +15,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/InterfaceBitmaps.h"
+#include "gfx/ScreenLayout.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"

@@ -8,6 +8,7 @@
 #include "engine/moves/CombatPlanHelp.h"
 #include "engine/moves/CombatPlanning.h"
 #include "gfx/MapViewMode.h"
+#include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/HexPanes.h"
 #include "screens/ReportFrame.h"
@@ -99,7 +100,7 @@ void DrawNeighbourPane(int slot) {
 
 void DrawSupportIcons() {
     gfx::DrawFramedBox(P.support, 1);
-    gfx::DrawCentredText("Support", P.support.x + P.support.width / 2, P.y0 + 28, FontMedium);
+    gfx::DrawCentredText(Text(993), P.support.x + P.support.width / 2, P.y0 + 28, FontMedium);
     for (int i = 0; i < S().SupportCount && i < PlanSupportSlots; ++i) {
         const int32_t entry = S().SupportList[i];
         const uint32_t unit = static_cast<uint32_t>(entry < 0 ? -entry : entry);
@@ -115,6 +116,8 @@ void DrawSupportIcons() {
 
 void DrawTargetPane(bool noPresent) {
     const ScreenRect& t = P.target;
+    // In the large flat view the pane gets the frame sheet's cell frame around the hex.
+    if (ZoomMode == 0) gfx::DrawMaskedSprite(t.width, t.height, t.x - 4, t.y - 3, gfx::SheetFrame, 0, 110, 0);
     DrawHexCell(S().PlanX, S().PlanY, {t.x, t.y});
     if (!noPresent) gfx::PresentRect({t.x - 4, t.y - 3, t.width, t.height});
 }
@@ -151,7 +154,7 @@ void DrawCombatPlan(bool moveCursor) {
     const int32_t mode = ZoomMode >= 0 && ZoomMode <= 6 ? ZoomMode : 0;
     P.tw = gfx::screen::MapViewModeMetrics[mode].tileWidth + 6;
     P.th = gfx::screen::MapViewModeMetrics[mode].tileHeight + 6;
-    const std::string title = std::string("Plans for attack on location ") + FormatLocation(S().PlanX, S().PlanY).c_str();
+    const std::string title = std::string(Text(992)) + FormatLocation(S().PlanX, S().PlanY).c_str();
     if (!IsComputerPlayerRunning()) {
         ShowHelpLine("", FontSmall, 0, HelpLineUpper);
         ShowHelpLine("", FontSmall, 0, HelpLineLower);
@@ -159,7 +162,7 @@ void DrawCombatPlan(bool moveCursor) {
     OpenReportPanel(Panel, title.c_str(), 612, 412, moveCursor);
     LayOut();
     gfx::DrawFramedBox(P.time, 1);
-    gfx::DrawCentredText("Time Expended", P.time.x + P.time.width / 2, P.y0 + 28, FontMedium);
+    gfx::DrawCentredText(Text(994), P.time.x + P.time.width / 2, P.y0 + 28, FontMedium);
     CollectNeighbourHexes();
     for (int slot = 0; slot < PlanNeighbourSlots; ++slot) DrawNeighbourPane(slot);
     BuildSupportList(true);
@@ -169,8 +172,8 @@ void DrawCombatPlan(bool moveCursor) {
     DrawEstimatePanes();
     DrawTimeExpended();
     Panel.savedCopy = gfx::CopySavedScreen();
-    WriteReportHelpRow(Panel, HelpLineUpper, "Showing combat planning dialog.", FontMedium);
-    WriteReportHelpRow(Panel, HelpLineLower, "Click here to exit.", FontSmall);
+    WriteReportHelpRow(Panel, HelpLineUpper, Text(995), FontMedium);
+    WriteReportHelpRow(Panel, HelpLineLower, Text(21), FontSmall);
     gfx::PresentAll();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/actions/ReportHelpTexts.h"
 #include "engine/actions/ReportUnitLists.h"
 #include "engine/combat/CombatInventory.h"
+#include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/EquipmentSheet.h"
 #include "screens/ReportFrame.h"
@@ -135,14 +136,14 @@ public:
         return true;
     }
     void OnHover(ReportPanel& panel) override {
-        static const char* const Descriptions[5] = {
-            "This is the defender losses button.", "This is the attacker losses button.", "This is the exit button.",
-            "This is the report up scroll button. (Earlier reports)",
-            "This is the report down scroll button. (Later reports)"};
-        static const char* const Actions[5] = {
-            "Click here to examine defender losses.", "Click here to examine attacker losses.",
-            "Click here to exit the loss report.", "Click here to scroll the report list up.",
-            "Click here to scroll the report list down."};
+        const char* const Descriptions[5] = {
+            Text(1373), Text(1374), Text(972),
+            Text(1375),
+            Text(1376)};
+        const char* const Actions[5] = {
+            Text(1377), Text(1378),
+            Text(1379), Text(1380),
+            Text(1381)};
         std::string upper, lower;
         const int button = ButtonUnderCursor(C.buttonX, C.buttonY, C.buttonCount);
         if (button >= 0) {
@@ -178,7 +179,7 @@ void DrawLossRow(int32_t row) {
 
 void DrawLossList() {
     gfx::ClearRectToBackground({Lo.listX, Lo.listY - 17, 592, 302});
-    gfx::DrawTextAt("         Equipment            Engaged Disabled      Replacements", Lo.listX, Lo.listY - 14,
+    gfx::DrawTextAt(Text(1405), Lo.listX, Lo.listY - 14,
                     FontMedium, 2);
     for (int32_t i = 0; i < LossRows; ++i) DrawLossRow(Lo.first + i);
 }
@@ -199,7 +200,7 @@ void DrawLossReport() {
         ShowHelpLine("", FontSmall, 0, HelpLineUpper);
         ShowHelpLine("", FontSmall, 0, HelpLineLower);
     }
-    OpenReportPanel(LossPanel, ForceListTitle("LOSS REPORT", Lo.force).c_str(), PanelWidth, PanelHeight, false);
+    OpenReportPanel(LossPanel, ForceListTitle(Text(1404), Lo.force).c_str(), PanelWidth, PanelHeight, false);
     SetBusyCursor(true);
     const ScreenRect& r = LossPanel.rect;
     Lo.buttonX = r.x + (r.width - 185) / 2;
@@ -257,14 +258,14 @@ public:
         return true;
     }
     void OnHover(ReportPanel& panel) override {
-        static const char* const Descriptions[5] = {
-            "This is the equipment list up scroll button.", "This is the equipment list down scroll button.",
-            "This is the other loss list button.", "This is the return to combat report button.",
-            "This is the exit button."};
-        static const char* const Actions[5] = {
-            "Click here to scroll equipment list up.", "Click here to scroll equipment list down.",
-            "Click here to view the other force loss report.", "Click here to return to the combat report.",
-            "Click here to exit."};
+        const char* const Descriptions[5] = {
+            Text(1406), Text(1407),
+            Text(1408), Text(1409),
+            Text(972)};
+        const char* const Actions[5] = {
+            Text(1410), Text(1411),
+            Text(1412), Text(1413),
+            Text(21)};
         std::string upper, lower;
         const int button = ButtonUnderCursor(Lo.buttonX, Lo.buttonY, 5);
         if (button >= 0) {

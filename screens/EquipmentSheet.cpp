@@ -6,6 +6,7 @@
 
 #include "core/Utf8.h"
 #include "engine/actions/EquipmentSheet.h"
+#include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/ReportFrame.h"
 #include "services/Widgets.h"
@@ -38,7 +39,7 @@ public:
     }
     void OnHover(ReportPanel& panel) override {
         const bool over = CursorInBox(buttonX, buttonY, ReportButtonSize, ReportButtonSize);
-        ShowReportHelp(panel, "Showing weapon system info.", "Click here to exit.",
+        ShowReportHelp(panel, "Showing weapon system info.", Text(21),
                        over ? ReportCursor::Hand : ReportCursor::Default);
     }
 };
@@ -83,7 +84,7 @@ void RunWeaponSystemSheet(uint32_t item) {
     gfx::DrawButton(screen.buttonX, screen.buttonY, 0, true, false);
     FinishReportPanel(panel);
     WriteReportHelpRow(panel, HelpLineUpper, "Showing weapon system info.", FontMedium);
-    WriteReportHelpRow(panel, HelpLineLower, "Click here to exit.", FontSmall);
+    WriteReportHelpRow(panel, HelpLineLower, Text(21), FontSmall);
     RunReportLoop(panel, screen);
     CloseReportPanel(panel);
 }

@@ -14,6 +14,7 @@
 #include "engine/actions/UnitStatusChooser.h"
 #include "engine/actions/UnitStatusTexts.h"
 #include "engine/moves/UnitOnMap.h"
+#include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/ReportFrame.h"
 #include "screens/UnitReport.h"
@@ -108,7 +109,7 @@ void DrawEditorBoxes() {
         const ScreenRect a = ActivationBox();
         gfx::DrawTextButton(a.x, a.y, ActivationBoxLabel(S.force, S.formation).c_str(), 0);
     } else {
-        gfx::DrawCentredText("General Orders", o.x + 68, S.buttonY, FontMedium);
+        gfx::DrawCentredText(Text(308), o.x + 68, S.buttonY, FontMedium);
     }
     gfx::DrawCentredText("Orders Emphasis", e.x + 68, S.buttonY, FontMedium);
 }
@@ -233,13 +234,13 @@ bool CFormationReportScreen::OnClick(ReportPanel& panel) {
 void CFormationReportScreen::OnHover(ReportPanel& panel) {
     std::string upper, lower;
     bool hand = false;
-    static const char* const Actions[5] = {
+    const char* const Actions[5] = {
         "Click here to examine the previous formation.", "Click here to examine the next formation.",
         "Click here to exit the formation report.", "Click here to scroll formation unit list up.",
         "Click here to scroll formation unit list down."};
-    static const char* const Descriptions[5] = {
-        "This is the previous formation button.", "This is the next formation button.", "This is the exit button.",
-        "This is the unit list up scroll button.", "This is the unit list down scroll button."};
+    const char* const Descriptions[5] = {
+        "This is the previous formation button.", "This is the next formation button.", Text(972),
+        Text(1480), Text(1481)};
     const int button = ButtonUnderCursor(S.buttonX, S.buttonY, S.buttonCount);
     if (button >= 0) {
         upper = Descriptions[button];
@@ -269,7 +270,7 @@ void CFormationReportScreen::OnHover(ReportPanel& panel) {
         const int32_t y = RowY(index);
         if (CursorInBox(S.listX, y, 136, RowStep)) {
             upper = FullUnitName(unit).c_str();
-            lower = StandardRules ? "Left click to select unit." : "Left click to select unit, right click for info.";
+            lower = StandardRules ? Text(1566) : Text(1567);
             hand = true;
         } else if (CanChangeUnitDeployment(unit) && CursorInBox(S.listX + 136, y, 136, RowStep)) {
             upper = UnitStatusDescription(unit).c_str();

@@ -5,6 +5,7 @@
 
 #include "engine/actions/ReportUnitLists.h"
 #include "engine/mapclicks/GroupComposition.h"
+#include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/HexPanes.h"
 #include "screens/ReportFrame.h"
@@ -84,7 +85,7 @@ public:
         std::string upper, lower;
         bool hand = false;
         if (CursorInBox(G.exitX, G.exitY, 25, 25)) {
-            lower = "Click here to exit.";
+            lower = Text(21);
             hand = true;
         }
         for (int i = 0; i < StackLimit; ++i) {
@@ -108,7 +109,7 @@ void RunGroupCompositionScreen(int32_t x, int32_t y) {
     G.y = y;
     // The panel is a button row taller than the pane and its exit button need, so that the two
     // help rows in its bottom strip never cover the button.
-    OpenReportPanel(Panel, "GROUP COMPOSITION", HexPaneWidth + 48, HexPaneHeight + 90 + ButtonRowAboveHelp, false);
+    OpenReportPanel(Panel, Text(1369), HexPaneWidth + 48, HexPaneHeight + 90 + ButtonRowAboveHelp, false);
     const ScreenRect& r = Panel.rect;
     G.paneX = r.x + (r.width - HexPaneWidth) / 2;
     G.paneY = r.y + (r.height - HexPaneHeight) / 2 - 16;
@@ -119,7 +120,7 @@ void RunGroupCompositionScreen(int32_t x, int32_t y) {
     Panel.savedCopy = gfx::CopySavedScreen();
     const std::string where = std::string("Group composition in location ") + FormatLocation(x, y).c_str();
     WriteReportHelpRow(Panel, HelpLineUpper, where.c_str(), FontMedium);
-    WriteReportHelpRow(Panel, HelpLineLower, "Click here to exit.", FontSmall);
+    WriteReportHelpRow(Panel, HelpLineLower, Text(21), FontSmall);
     gfx::PresentAll();
     CGroupScreen screen;
     screen.OnHover(Panel);

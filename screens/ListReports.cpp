@@ -14,6 +14,7 @@
 #include "engine/actions/UnitReportRules.h"
 #include "engine/actions/UnitStatusTexts.h"
 #include "engine/mapclicks/ReportSides.h"
+#include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/ReportFrame.h"
 #include "services/Opponent.h"
@@ -125,21 +126,21 @@ void DrawList() {
     switch (L.kind) {
         case ListKind::AllUnits:
             ClearListArea("xvall_units", 592, 304);
-            gfx::DrawCentredTextInStyle("Unit", L.listX + 68, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle("Formation", L.listX + 204, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle("Location", L.listX + 340, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(854), L.listX + 68, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(859), L.listX + 204, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(813), L.listX + 340, L.listY - 14, FontMedium, 2);
             break;
         case ListKind::AirUnits:
             gfx::ClearRectToBackground({L.listX, L.listY - 17, 584, 302});
-            gfx::DrawTextAt("       Unit            Mission         Location          Unit Info", L.listX, L.listY - 14,
+            gfx::DrawTextAt(Text(1532), L.listX, L.listY - 14,
                             FontMedium, 2);
             break;
         case ListKind::Replacements:
             ClearListArea("xvunit_replacements", 592, 304);
-            gfx::DrawCentredTextInStyle("Unit", L.listX + 68, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle("Formation", L.listX + 204, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle("Replacement Priority", L.listX + 340, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle("Reconstitute?", L.listX + 500, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(854), L.listX + 68, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(859), L.listX + 204, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(1832), L.listX + 340, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(1833), L.listX + 500, L.listY - 14, FontMedium, 2);
             break;
     }
     for (int32_t i = 0; i < Rows; ++i) DrawRow(L.first + i);
@@ -174,8 +175,8 @@ void Collect() {
 std::string Title() {
     switch (L.kind) {
         case ListKind::AllUnits: return ForceListTitle("ORDER OF BATTLE", CurrentForce);
-        case ListKind::AirUnits: return "AIR UNIT REPORT";
-        case ListKind::Replacements: return ForceListTitle("SPECIFIC UNIT REPLACEMENT PRIORITIES", CurrentForce);
+        case ListKind::AirUnits: return Text(1531);
+        case ListKind::Replacements: return ForceListTitle(Text(1477), CurrentForce);
     }
     return "";
 }
@@ -212,7 +213,7 @@ void DrawListReport() {
     FinishReportPanel(Panel);
     if (L.kind == ListKind::AllUnits) WriteReportHelpRow(Panel, HelpLineLower, "Click here to exit all_units report.", FontSmall);
     if (L.kind == ListKind::Replacements)
-        WriteReportHelpRow(Panel, HelpLineLower, "Click here to exit unit replacements report.", FontSmall);
+        WriteReportHelpRow(Panel, HelpLineLower, Text(1479), FontSmall);
 }
 
 class CListReportScreen : public CReportScreen {
@@ -302,22 +303,22 @@ void CListReportScreen::OnHover(ReportPanel& panel) {
     const int32_t button = ButtonUnderCursor(L.buttonX, L.buttonY, L.buttonCount);
     const char* const* descriptions = nullptr;
     const char* const* actions = nullptr;
-    static const char* const AllDescriptions[4] = {"This is the unit list up scroll button.",
-                                                   "This is the unit list down scroll button.",
-                                                   "This is the exit button.", "This is the switch sides button."};
-    static const char* const AllActions[4] = {"Click here to scroll unit list up.", "Click here to scroll unit list down.",
-                                              "Click here to exit order of battle briefing.", "Click here to switch sides"};
-    static const char* const ReplacementActions[4] = {"Click here to scroll unit list up.",
-                                                      "Click here to scroll unit list down.",
-                                                      "Click here to exit unit replacements briefing.",
-                                                      "Click here to switch sides"};
-    static const char* const AirDescriptions[4] = {"This is the air unit list up scroll button.",
-                                                   "This is the air unit list down scroll button.", "",
-                                                   "This is the exit button."};
-    static const char* const AirActions[4] = {"Click here to scroll air unit list up.",
-                                              "Click here to scroll air unit list down.",
-                                              "Click here to turn the air staff assistant on or off.",
-                                              "Click here to exit the air unit report."};
+    const char* const AllDescriptions[4] = {Text(1480),
+                                                   Text(1481),
+                                                   Text(972), Text(2007)};
+    const char* const AllActions[4] = {Text(2008), Text(2009),
+                                              "Click here to exit order of battle briefing.", Text(2023)};
+    const char* const ReplacementActions[4] = {Text(2008),
+                                                      Text(2009),
+                                                      Text(2010),
+                                                      Text(2023)};
+    const char* const AirDescriptions[4] = {Text(1533),
+                                                   Text(1561), "",
+                                                   Text(972)};
+    const char* const AirActions[4] = {Text(1562),
+                                              Text(1563),
+                                              Text(1467),
+                                              Text(1565)};
     switch (L.kind) {
         case ListKind::AllUnits: descriptions = AllDescriptions; actions = AllActions; break;
         case ListKind::Replacements: descriptions = AllDescriptions; actions = ReplacementActions; break;
@@ -327,10 +328,10 @@ void CListReportScreen::OnHover(ReportPanel& panel) {
         upper = descriptions[button];
         lower = actions[button];
         if (L.kind == ListKind::AirUnits && button == 2)
-            upper = std::string("Air Staff Assistant ") + (GameOptionFlags[OptionAirStaffAssistant] ? "On" : "Off");
+            upper = std::string("Air Staff Assistant ") + (GameOptionFlags[OptionAirStaffAssistant] ? Text(1536) : Text(1537));
         if ((button == 0 && L.first == 0) || (button == 1 && L.first >= L.limit)) lower.clear();
     }
-    const char* selectText = StandardRules ? "Left click to select unit." : "Left click to select unit, right click for info.";
+    const char* selectText = StandardRules ? Text(1566) : Text(1567);
     for (int32_t i = 0; i < Rows; ++i) {
         const int32_t index = L.first + i;
         if (!EntryHasUnit(index)) continue;
@@ -351,10 +352,10 @@ void CListReportScreen::OnHover(ReportPanel& panel) {
             return;
         } else if (L.kind == ListKind::Replacements && CursorInBox(L.listX + 272, y, 136, RowStep)) {
             upper = ReplacementPriorityHelpText(unit);
-            lower = "Left click to change replacement priority.";
+            lower = Text(2024);
         } else if (L.kind == ListKind::Replacements && CursorInBox(L.listX + 432, y, 136, RowStep)) {
             upper = ReconstitutionHelpText(unit);
-            lower = "Left click to change unit reconstitution.";
+            lower = Text(2025);
         }
     }
     ShowReportHelp(panel, upper, lower, lower.empty() ? ReportCursor::Default : ReportCursor::Hand);

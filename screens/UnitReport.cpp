@@ -12,6 +12,7 @@
 #include "engine/actions/UnitReportRules.h"
 #include "engine/actions/UnitStatusTexts.h"
 #include "engine/moves/UnitOnMap.h"
+#include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/FormationReport.h"
 #include "screens/ReportFrame.h"
@@ -183,14 +184,14 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
         lower = "Click here for weapon system information.";
         hand = true;
     }
-    static const char* const Actions[7] = {
+    const char* const Actions[7] = {
         "Click here to examine the previous unit.", "Click here to examine the next unit.",
         "Click here to examine the next grouped unit.", "Click here to scroll to previous equipment.",
         "Click here to scroll to next equipment.", "Click here to exit the unit report.",
         "Click here to display current formation."};
-    static const char* const Descriptions[7] = {
+    const char* const Descriptions[7] = {
         "This is the previous unit button.", "This is the next unit button.", "This is the next in group button.",
-        "This is the previous equipment button.", "This is the next equipment button.", "This is the exit button.",
+        "This is the previous equipment button.", "This is the next equipment button.", Text(972),
         "This is the formation display button."};
     const int32_t button = ButtonUnderCursor(L.buttonX, Y0() + ButtonRowY, L.buttonCount);
     if (button >= 0 && button < 7) {
@@ -213,7 +214,7 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
         lower = UnitReportEighthButtonAction(unit);
         hand = !lower.empty();
     }
-    static const char* const TransportHelp[6] = {"",
+    const char* const TransportHelp[6] = {"",
                                                  "Click here to disembark.",
                                                  "Click here to order your unit to board a train.",
                                                  "Click here to order your unit to board aircraft.",
@@ -244,7 +245,7 @@ void DrawUnitReport(uint32_t unit, bool moveCursor) {
     gfx::DrawFramedBox({X0() + 6, Y0() + 337, 144, 38}, 1);
     gfx::DrawFramedBox({X0() + 462, Y0() + 337, 144, 38}, 1);
     const bool flies = IsAirUnit(unit) || IsAttackHelicopter(unit);
-    gfx::DrawCentredText(flies ? "Mission" : "Deployment", X0() + 78, Y0() + ButtonRowY, FontMedium);
+    gfx::DrawCentredText(flies ? "Mission" : Text(1519), X0() + 78, Y0() + ButtonRowY, FontMedium);
     DrawDeploymentBox(unit, true);
     gfx::DrawCentredText("Orders Emphasis", X0() + 534, Y0() + ButtonRowY, FontMedium);
     DrawLossEmphasisButton(unit, 0);

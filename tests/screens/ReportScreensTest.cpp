@@ -441,4 +441,18 @@ TEST_F(ReportScreensTest, TheAirStaffButtonTogglesTheAssistant) {
     EXPECT_EQ(host_.beeps, 0);
 }
 
+// The editors' order of battle of a full force of 2,000 units: its last page starts at row 1,983,
+// however often the down arrow pages on (four buttons from 10 + (612 - 148) / 2 = 242; the names
+// centred on 18 + 68 at 49 + 4).
+TEST_F(ReportScreensTest, TheLastPageOfTwoThousandUnitsStartsAt1983) {
+    AppMode = ModeScenarioEditor;
+    for (int i = 0; i < 2000; ++i) AddUnit("force=0 type=10 rifles=1 name=U" + std::to_string(i));
+    for (int i = 0; i < 120; ++i) RightClick(242 + 37 + 5, 355 + 5);
+    ReportServices().OpenAllUnitsReport();
+    std::string top;
+    for (const auto& t : toolkit_.Named("DrawCentredTextInStyle"))
+        if (t.args[0] == 86 && t.args[1] == 53) top = t.text;
+    EXPECT_EQ(top, "U1983");
+}
+
 }  // namespace
