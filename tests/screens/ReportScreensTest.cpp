@@ -455,4 +455,22 @@ TEST_F(ReportScreensTest, TheLastPageOfTwoThousandUnitsStartsAt1983) {
     EXPECT_EQ(top, "U1983");
 }
 
+// A unit that could fire at the target but may not support the attack stands in the support list
+// crossed out: two red 2-pixel lines over its 31 x 31 cell (support icon 0 at (10 + 496 + 4,
+// 11 + 40)), from (+1, +1) to (+30, +30) and from (+1, +32) to (+30, -1).
+TEST_F(ReportScreensTest, ACandidateThatMayNotSupportIsCrossedOut) {
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    const uint32_t attacker = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=20");
+    AddUnit("force=1 type=10 at=3,3 rifles=5");
+    AddUnit("force=0 type=16 formation=0 at=3,5 mortars=10 status=8");  // guns on the move
+    RunCombatPlanning(attacker, 3, 3, 1);
+    ASSERT_GE(CombatPlanState.SupportCount, 1) << "no candidate";
+    ASSERT_LT(CombatPlanState.SupportList[0], 0) << "the candidate may support";
+    const auto lines = toolkit_.Named("DrawLine");
+    ASSERT_EQ(lines.size(), 2u);
+    const int32_t x = 510, y = 51;
+    EXPECT_EQ(lines[0].args, (Args{x + 1, y + 1, x + 30, y + 30, 2, 0xFF0000}));
+    EXPECT_EQ(lines[1].args, (Args{x + 1, y + 32, x + 30, y - 1, 2, 0xFF0000}));
+}
+
 }  // namespace
