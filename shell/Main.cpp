@@ -19,6 +19,7 @@
 #include "platform/posix/System.h"
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
+#include "shell/FileDialogScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/Modes.h"
 #include "shell/Movies.h"
@@ -26,6 +27,7 @@
 #include "shell/Sound.h"
 #include "shell/WindowRules.h"
 #include "shell/StartUp.h"
+#include "shell/UiState.h"
 #include "state/ScenarioContext.h"
 
 int main(int argc, char** argv) {
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
 
     gfx::CWindowToolkit toolkit;
     gfx::InstallToolkit(&toolkit);
-    gfx::CWindowWidgets widgets(WidgetServices());
+    CShellWidgets widgets(WidgetServices());
     InstallWidgetServices(&widgets);
     gfx::CWindowMessageQueue queue;
     InstallMessageQueueServices(&queue);
@@ -80,15 +82,16 @@ int main(int argc, char** argv) {
     InstallMapViewServices(&mapView);
 
     int code = 1;
-    if (OpenMainWindow()) {
-        PlayIntroMovies();
+    InstallUiStateWriter();
+    if (OpenMainWindow(true)) {
         OpenAudioDevice();
         StartMusic("");
         if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
         // A scenario or saved game named on the command line opens on the game's main screen.
+        // Once a scenario is open (from here, the picker or a dialog) the map view paints it.
+        ScreenPainter = mapview::DrawScreenFrame;
         if (OpenCommandLineFile(ChooseCommandLineFile(arguments))) {
             mapview::PrepareMainScreen();
-            ScreenPainter = mapview::DrawScreenFrame;
             gfx::screen::BackBufferValid = 0;
         }
         code = RunMessageLoop();
