@@ -99,7 +99,10 @@ FileDialogResolution ResolveFileDialogName(const std::string& folder, const std:
 
 CFileDialogModel::CFileDialogModel(const std::string& folder, const std::string& pattern, const std::string& name)
     : pattern_(pattern) {
-    SetFolder(folder);
+    // A folder that is not there (yet) opens at the nearest one above it that is.
+    std::string start = Plain(folder.empty() ? platform::CurrentFolder() : folder);
+    while (start != "/" && !platform::FolderExists(start)) start = ParentFolder(start);
+    SetFolder(start);
     SetName(name);
 }
 

@@ -13,6 +13,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "opponent/OpponentProvider.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
@@ -28,6 +29,7 @@
 #include "shell/WindowRules.h"
 #include "shell/StartUp.h"
 #include "shell/UiState.h"
+#include "shell/MapClickFallback.h"
 #include "state/ScenarioContext.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     // The seams whose screens are not built yet answer without a window.
     InstallHeadlessServices();
     Headless().exitThrows = false;
+    // The computer opponent plays the forces the play mode gives it.
+    InstallComputerOpponent();
     // The shell's own answers, with the sound player wrapped round them.
     CWindowShellServices shell;
     InstallShellServices(&shell);
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
 
     int code = 1;
     InstallUiStateWriter();
+    InstallMapClickFallback();
     if (OpenMainWindow(true)) {
         OpenAudioDevice();
         StartMusic("");

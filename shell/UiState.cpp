@@ -13,6 +13,7 @@
 #include "shell/PickerScreen.h"
 #include "shell/ShellWindow.h"
 #include "shell/TitleScreen.h"
+#include "state/Calendar.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -80,6 +81,7 @@ std::string DescribeUiState() {
     }
     if (AppMode == ModeGame || AppMode == ModeScenarioEditor) {
         out << "force=" << CurrentForce << '\n';
+        out << "turn=" << Calendar.currentTurn << '\n';
         out << "view.origin=" << mapview::ViewOriginX << ',' << mapview::ViewOriginY << '\n';
         out << "unit=" << CurrentUnit << '\n';
         if (CurrentUnit < UnitCount) {
@@ -102,6 +104,11 @@ std::string DescribeUiState() {
                 }
             }
         }
+    }
+    if (AppMode == ModeGame) {
+        // Where every unit with equipment stands, so that a test finds a unit it moved again.
+        for (uint32_t u = 0; u < static_cast<uint32_t>(UnitCount); ++u)
+            if (UnitHasEquipment(u, false)) out << "at." << u << '=' << UnitTable[u].X << ',' << UnitTable[u].Y << '\n';
     }
     return out.str();
 }
