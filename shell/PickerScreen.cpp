@@ -355,6 +355,15 @@ bool HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
             screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
             UpdatePickerHover();
             return false;
+        case WM_KEYDOWN: {
+            // Keys become characters here; the main window's key table does not run under the picker.
+            Message m{};
+            m.message = message;
+            m.wParam = wParam;
+            m.lParam = lParam;
+            TranslateMessage(m);
+            return false;
+        }
         case WM_CHAR:
             if (wParam == 13) {
                 if (!g_state.selectedName.empty()) {
