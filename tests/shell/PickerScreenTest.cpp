@@ -20,7 +20,9 @@
 #include "shell/MainWindow.h"
 #include "shell/Modes.h"
 #include "shell/PickerScreen.h"
+#include "shell/ShellState.h"
 #include "shell/ShellWindow.h"
+#include "shell/WindowHover.h"
 #include "shell/WindowShell.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
@@ -255,6 +257,63 @@ TEST(FileDialogLayoutTest, PartsAreHitWithTheirEdgesAndNothingBetween) {
     EXPECT_EQ(FileDialogHitAt(l, l.CancelX(), l.ButtonsY()).kind, FileDialogHitCancel);
     EXPECT_EQ(FileDialogHitAt(l, l.ScrollX() + 25, l.ScrollDownY() + 25).kind, FileDialogHitScrollDown);
     EXPECT_EQ(FileDialogHitAt(l, l.ParentX(), l.ParentY()).kind, FileDialogHitParent);
+}
+
+}  // namespace
+
+namespace {
+
+int g_mapClicks = 0, g_editorClicks = 0, g_scrolls = 0;
+int32_t g_lastRight = -1;
+
+TEST_F(WindowScreensTest, ClicksAndHoverGoToTheHandlersTheModesScreensRegistered) {
+    g_mapClicks = g_editorClicks = g_scrolls = 0;
+    ModeMouseHandlers map;
+    map.click = [] {
+        ++g_mapClicks;
+        g_lastRight = RightClick;
+    };
+    map.hover = [](std::string& first, std::string& second, platform::CursorHandle& cursor) {
+        first = "map first";
+        second = "map second";
+        cursor = screen::FingerCursor;
+    };
+    ModeMouseHandlers editor;
+    editor.click = [] { ++g_editorClicks; };
+    SetMapViewMouseHandlers(map);
+    SetForceEditorMouseHandlers(editor);
+    screen::ShowMouseCursor();
+    for (int32_t mode : {ModeGame, ModeScenarioEditor, ModeDeploymentEditor}) {
+        AppMode = mode;
+        DispatchClickByMode(true);
+    }
+    EXPECT_EQ(g_mapClicks, 3);
+    EXPECT_EQ(g_lastRight, 1);
+    AppMode = ModeForceEditor;
+    DispatchClickByMode(false);
+    EXPECT_EQ(g_editorClicks, 1);
+    AppMode = ModePlayback;
+    DispatchClickByMode(false);
+    screen::HideMouseCursor();
+    AppMode = ModeGame;
+    DispatchClickByMode(false);
+    EXPECT_EQ(g_mapClicks, 3) << "a click while the cursor is hidden is dropped";
+    EXPECT_EQ(g_editorClicks, 1);
+    screen::ShowMouseCursor();
+    // The map's texts: the first on the lower line, the second on the upper.
+    screen::CursorPoint = ScreenPoint{9999, 9999};
+    UpdateWindowHoverHelp(nullptr, true);
+    EXPECT_EQ(Headless().helpLineShown[HelpLineLower], "map first");
+    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "map second");
+    EXPECT_EQ(screen::CurrentCursor, screen::FingerCursor);
+    // The force editor without a hover handler shows empty lines and the arrow.
+    AppMode = ModeForceEditor;
+    UpdateWindowHoverHelp(nullptr, false);
+    EXPECT_EQ(Headless().helpLineShown[HelpLineLower], "");
+    EXPECT_EQ(screen::CurrentCursor, screen::ArrowCursor);
+    SetMapViewMouseHandlers(ModeMouseHandlers());
+    SetForceEditorMouseHandlers(ModeMouseHandlers());
+    AppMode = ModeEntryScreen;
 }
 
 }  // namespace
