@@ -14,6 +14,7 @@
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
 #include "opponent/OpponentProvider.h"
+#include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    // The report screens answer the engine's reports and the report commands.
+    CReportServices& headlessReports = ReportServices();
+    CReportScreens reports(headlessReports);
+    InstallReportServices(&reports);
 
     int code = 1;
     InstallUiStateWriter();
@@ -107,6 +112,7 @@ int main(int argc, char** argv) {
     ScreenPainter = nullptr;
     shell.RememberPlacement();
     RunShutdownSteps();
+    InstallReportServices(&headlessReports);
     InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);
     return code;
