@@ -13,6 +13,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "opponent/OpponentProvider.h"
 #include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
@@ -20,6 +21,7 @@
 #include "platform/posix/System.h"
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
+#include "shell/FileDialogScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/MapScrolling.h"
 #include "shell/Modes.h"
@@ -29,6 +31,8 @@
 #include "shell/WindowRules.h"
 #include "shell/StartUp.h"
 #include "shell/TitleScreen.h"
+#include "shell/UiState.h"
+#include "shell/MapClickFallback.h"
 #include "state/ScenarioContext.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
     // The seams whose screens are not built yet answer without a window.
     InstallHeadlessServices();
     Headless().exitThrows = false;
+    // The computer opponent plays the forces the play mode gives it.
+    InstallComputerOpponent();
     // The shell's own answers, with the sound player wrapped round them.
     CWindowShellServices shell;
     InstallShellServices(&shell);
@@ -72,7 +78,7 @@ int main(int argc, char** argv) {
 
     gfx::CWindowToolkit toolkit;
     gfx::InstallToolkit(&toolkit);
-    gfx::CWindowWidgets widgets(WidgetServices());
+    CShellWidgets widgets(WidgetServices());
     InstallWidgetServices(&widgets);
     gfx::CWindowMessageQueue queue;
     InstallMessageQueueServices(&queue);
@@ -89,15 +95,17 @@ int main(int argc, char** argv) {
     InstallReportServices(&reports);
 
     int code = 1;
-    if (OpenMainWindow()) {
-        PlayIntroMovies();
+    InstallUiStateWriter();
+    InstallMapClickFallback();
+    if (OpenMainWindow(true)) {
         OpenAudioDevice();
         StartMusic("");
         if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
         // A scenario or saved game named on the command line opens on the game's main screen.
+        // Once a scenario is open (from here, the picker or a dialog) the map view paints it.
+        ScreenPainter = mapview::DrawScreenFrame;
         if (OpenCommandLineFile(ChooseCommandLineFile(arguments))) {
             mapview::PrepareMainScreen();
-            ScreenPainter = mapview::DrawScreenFrame;
             gfx::screen::BackBufferValid = 0;
         }
         code = RunMessageLoop();

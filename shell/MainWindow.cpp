@@ -22,6 +22,7 @@
 #include "platform/sdl/Desktop.h"
 #include "gfx/SheetLayout.h"
 #include "platform/posix/Resources.h"
+#include "shell/Movies.h"
 #include "shell/TitleScreen.h"
 #include "shell/WindowHover.h"
 #include "shell/WindowPlacement.h"
@@ -42,7 +43,7 @@ bool SetProgramIcon() {
     return platform::SetWindowIcon(icon.bitmap);
 }
 
-bool OpenMainWindow() {
+bool OpenMainWindow(bool playIntro) {
     // Maximised until the settings' window placement is applied.
     if (!platform::CreateMainWindow(Text(10), screen::SavedScreenWidth, screen::SavedScreenHeight, true)) return false;
     platform::SetWindowProcedure(MainWindowProcedure);
@@ -58,10 +59,20 @@ bool OpenMainWindow() {
     screen::CurrentCursor = screen::ArrowCursor;
     platform::SetCursor(screen::ArrowCursor);
     screen::ShowMouseCursor();
-    // The entry screen's menu; a library without it leaves the window without a menu.
     InstallWindowShell();
+    // The intro plays in the bare window; the entry menu comes after it.
+    if (playIntro) {
+        PlayIntroMovies();
+        screen::ShowMouseCursor();
+        screen::CurrentCursor = screen::ArrowCursor;
+        platform::SetCursor(screen::ArrowCursor);
+    }
+    // The entry screen's menu; a library without it leaves the window without a menu.
     SwapMenu("ENTRY_MENU", false);
     const platform::Size client = platform::ClientSize();
+    // The mouse waits at the centre of the client area.
+    screen::CursorPoint = ScreenPoint{client.width / 2, client.height / 2};
+    screen::MoveCursorToClientPoint(client.width / 2, client.height / 2);
     if (client.width < screen::SavedScreenWidth || client.height < screen::SavedScreenHeight) screen::WarnWindowSize();
     if (!screen::LoadInterfaceBitmaps()) {
         ReportMissingInterfacePicture(screen::MissingInterfacePicture());

@@ -14,8 +14,9 @@ constexpr const char* EntryScreenTitle = "Vardane 3";
 
 // Makes the window, the cursors, the interface bitmaps and the back buffer, and asks for the first
 // paint. False (with the reason on stderr) when the window, a picture every screen needs or the
-// back buffer cannot be made.
-bool OpenMainWindow();
+// back buffer cannot be made. With playIntro the intro movies play in the bare window before the
+// entry menu is put on it.
+bool OpenMainWindow(bool playIntro = false);
 // The window icon from the program's own resources; false when it is missing or unreadable.
 bool SetProgramIcon();
 // The texture, frame or font picture that could not be found, told in a box, the log and stderr.

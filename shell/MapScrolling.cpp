@@ -5,6 +5,8 @@
 #include "gfx/ScreenLayout.h"
 #include "mapview/ScrollLoops.h"
 #include "mapview/ViewGeometry.h"
+#include "services/MapView.h"
+#include "shell/WindowHover.h"
 #include "shell/WindowRules.h"
 #include "state/MapGrid.h"
 
@@ -39,4 +41,13 @@ int32_t ScrollRule(int32_t digit) { return CursorScreenArea(digit, CurrentScroll
 void InstallMapScrolling() {
     SetScrollViewSource(DrawnMapView);
     mapview::SetScrollDirectionRule(ScrollRule);
+    // The mouse resting at the map's edge scrolls the map, on the microview's bands the microview,
+    // each in a loop of its own until the mouse leaves.
+    ModeScrollHandlers scroll;
+    scroll.scrollMap = [](int32_t) { MapViewServices().AutoScrollMap(8); };
+    scroll.scrollMicroview = [] {
+        MapViewServices().TrackMicroviewDrag(8);
+        return true;
+    };
+    SetMapViewScrollHandlers(scroll);
 }

@@ -11,6 +11,7 @@
 #include "platform/sdl/Window.h"
 #include "shell/MainWindow.h"
 #include "shell/Modes.h"
+#include "shell/PickerScreen.h"
 #include "shell/ShellState.h"
 #include "shell/Sound.h"
 #include "shell/StartUp.h"
@@ -116,7 +117,5 @@ void CWindowShellServices::OpenDocument(const char* path) {
 }
 
 std::string CWindowShellServices::OpenScenarioSelection() {
-    // The picker's screen is not drawn yet: no scenario is chosen.
-    LogLine("The scenario picker is not available.");
-    return std::string();
+    return RunScenarioPicker();
 }

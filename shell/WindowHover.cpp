@@ -4,38 +4,61 @@
 
 #include "core/ProgramState.h"
 #include "gfx/Input.h"
+#include "opponent/OpponentState.h"
+#include "opponent/PlayerSelection.h"
 #include "shell/HoverHelp.h"
 #include "shell/ShellState.h"
 #include "shell/TitleScreen.h"
 #include "shell/WindowRules.h"
-#include "services/MapView.h"
 
 namespace screen = gfx::screen;
+
+namespace {
+
+ModeMouseHandlers g_map, g_forceEditor;
+ModeScrollHandlers g_scroll;
+
+bool IsMapMode(int32_t mode) { return mode == ModeGame || mode == ModeScenarioEditor || mode == ModeDeploymentEditor; }
+
+}  // namespace
+
+void SetMapViewMouseHandlers(const ModeMouseHandlers& handlers) { g_map = handlers; }
+void SetForceEditorMouseHandlers(const ModeMouseHandlers& handlers) { g_forceEditor = handlers; }
+void SetMapViewScrollHandlers(const ModeScrollHandlers& handlers) { g_scroll = handlers; }
 
 void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
     std::string first, second;
     platform::CursorHandle chosen = nullptr;
     bool haveTexts = true;
+    bool scrolling = false;
     if (cursor) {
         chosen = *cursor;
         haveTexts = false;
     } else if (AppMode == ModeEntryScreen) {
         TitleScreenHover(first, chosen);
-    } else if (AppMode != ModePlayback) {
-        // The map view's and the force editor's hover handlers give their texts and cursors once
-        // those screens are drawn; until then their modes show empty lines and the arrow. The
-        // playback viewer shows no cursor over the window.
-        chosen = screen::ArrowCursor;
+    } else if (IsMapMode(AppMode)) {
+        if (g_map.hover) g_map.hover(first, second, chosen);
+        else chosen = screen::ArrowCursor;
+        scrolling = true;
+    } else if (AppMode == ModeForceEditor) {
+        if (g_forceEditor.hover) g_forceEditor.hover(first, second, chosen);
+        else chosen = screen::ArrowCursor;
     }
+    // The playback viewer shows no cursor over the window.
     if (chosen != screen::CurrentCursor) {
         screen::CurrentCursor = chosen;
         platform::SetCursor(chosen);
     }
-    // The mouse resting at the map's edge scrolls the map, on the microview's bands the microview,
-    // each in a loop of its own until the mouse leaves.
-    if (!cursor && (AppMode == ModeGame || AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor)) {
-        if (CursorScreenArea(0, CurrentScrollView()) != ScrollNone) MapViewServices().AutoScrollMap(8);
-        else MapViewServices().TrackMicroviewDrag(8);
+    if (scrolling) {
+        ScrollView view = CurrentScrollView();
+        view.mouseX = screen::CursorPoint.x;
+        view.mouseY = screen::CursorPoint.y;
+        const int32_t direction = CursorScreenArea(0, view);
+        if (direction != ScrollNone) {
+            if (g_scroll.scrollMap) g_scroll.scrollMap(direction);
+        } else if (g_scroll.scrollMicroview) {
+            g_scroll.scrollMicroview();
+        }
     }
     if (haveTexts) ShowHoverTexts(first, second, force);
 }
@@ -43,7 +66,13 @@ void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
 void DispatchClickByMode(bool right) {
     if (!screen::CursorShown) return;
     RightClick = right ? 1 : 0;
+    // The toolkit draws at once: no part of the window waits for a repaint here.
+    if (ComputerPlayerRunning) ChooseComputerPlayer();
     if (AppMode == ModeEntryScreen) {
         if (!right) RunTitleScreenClick();
+    } else if (IsMapMode(AppMode)) {
+        if (g_map.click) g_map.click();
+    } else if (AppMode == ModeForceEditor) {
+        if (g_forceEditor.click) g_forceEditor.click();
     }
 }

@@ -63,4 +63,26 @@ FolderListing ListFolder(const std::string& folder, const std::string& pattern) 
     return out;
 }
 
+FolderListing ListSubfolders(const std::string& folder) {
+    FolderListing out;
+    std::string base = folder.empty() ? "." : folder;
+    DIR* d = opendir(base.c_str());
+    if (!d) {
+        out.error = true;
+        return out;
+    }
+    errno = 0;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        struct stat st;
+        std::string full = base + "/" + e->d_name;
+        if (stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) out.names.push_back(e->d_name);
+        errno = 0;
+    }
+    if (errno != 0) out.error = true;
+    closedir(d);
+    std::sort(out.names.begin(), out.names.end());
+    return out;
+}
+
 }  // namespace platform

@@ -19,5 +19,7 @@ struct FolderListing {
 };
 // Regular files of a folder whose names match a shell wildcard ('*', '?'), ignoring case.
 FolderListing ListFolder(const std::string& folder, const std::string& pattern);
+// The folders inside a folder (never "." or ".." nor hidden ones starting with a dot), sorted.
+FolderListing ListSubfolders(const std::string& folder);
 
 }  // namespace platform

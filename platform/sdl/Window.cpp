@@ -217,7 +217,10 @@ void RemoveOverlay(int32_t id) {
     }
 }
 
+void (*g_idleHook)() = nullptr;
+
 void BeforeWait() {
+    if (g_idleHook) g_idleHook();
     FlushFrame();
     WindowState& s = Window();
     if (s.imageChanges != s.imageWritten && std::getenv(WindowImageEnvironment)) WriteWindowImageFile();
@@ -383,6 +386,8 @@ void UpdateWindowImageRect(Rect rect) { UploadWindowRect(rect); }
 void FlushFrame() {
     if (Window().framePending) RenderFrame();
 }
+
+void SetIdleHook(void (*hook)()) { detail::g_idleHook = hook; }
 
 bool WriteWindowImageFile() {
     const char* path = std::getenv(WindowImageEnvironment);

@@ -83,6 +83,9 @@ void UpdateClientRect(Rect rect);
 void UpdateWindowImageRect(Rect rect);
 // Shows what was uploaded but not yet shown.
 void FlushFrame();
+// A function run each time the program goes idle (GetMessage about to wait), before the window
+// image is written: the end-to-end tests' state file. Null for none.
+void SetIdleHook(void (*hook)());
 // Writes the window image to the file named by WindowImageEnvironment now; false when none is
 // named or it could not be written.
 bool WriteWindowImageFile();

@@ -19,7 +19,8 @@ void Usage(bool withFixture) {
                  "  --computer F    the computer plays force 0, 1 or both (default: two players)\n"
                  "  --digest        print the digest of the game tables after the log\n"
                  "%s"
-                 "  --scenario PATH play a scenario file (.sce)\n",
+                 "  --scenario PATH play a scenario file (.sce)\n"
+                 "  --load PATH     read a saved game (.sal) and print where its units stand, playing nothing\n",
                  withFixture ? "(--fixture | --scenario PATH)" : "--scenario PATH",
                  withFixture ? "  --fixture       play the built-in test scenario\n" : "");
 }
@@ -39,6 +40,7 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
     const bool withFixture = buildFixture != nullptr;
     RunnerOptions options;
     std::string scenario;
+    std::string saved;
     bool fixture = false, digest = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -67,6 +69,9 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             digest = true;
         } else if (arg == "--fixture" && withFixture) {
             fixture = true;
+        } else if (arg == "--load" && next) {
+            saved = next;
+            ++i;
         } else if (arg == "--scenario" && next) {
             scenario = next;
             ++i;
@@ -74,6 +79,20 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             Usage(withFixture);
             return 2;
         }
+    }
+    if (!saved.empty()) {
+        if (fixture || !scenario.empty()) {
+            Usage(withFixture);
+            return 2;
+        }
+        PrepareRunnerProcess();
+        std::string error;
+        if (!LoadRunnerSavedGame(saved, error)) {
+            std::fprintf(stderr, "vardane3-runner: %s\n", error.c_str());
+            return 1;
+        }
+        for (const std::string& line : UnitPositionLines()) std::printf("%s\n", line.c_str());
+        return 0;
     }
     if (fixture == !scenario.empty()) {
         Usage(withFixture);

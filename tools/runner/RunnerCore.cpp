@@ -110,6 +110,27 @@ bool LoadRunnerScenario(const std::string& path, std::string& error) {
     return false;
 }
 
+bool LoadRunnerSavedGame(const std::string& path, std::string& error) {
+    const size_t before = Headless().messageBoxes.size(), systemBefore = Headless().systemBoxes.size();
+    if (LoadScenarioFile(path.c_str(), 1) == 1) return true;
+    error = path + ": not loaded" + MessageBoxesSince(before);
+    const auto& system = Headless().systemBoxes;
+    for (size_t i = systemBefore; i < system.size(); ++i) error += " (" + system[i] + ")";
+    return false;
+}
+
+std::vector<std::string> UnitPositionLines() {
+    std::vector<std::string> lines;
+    for (uint32_t u = 0; u < static_cast<uint32_t>(UnitCount); ++u) {
+        if (!UnitHasEquipment(u, false)) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "unit %u force %u at %d,%d", u, u / UnitsPerForce, UnitTable[u].X,
+                      UnitTable[u].Y);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 RunnerResult PlayScenario(const RunnerOptions& options) {
     RunnerResult result;
     // The dice: "norandom" starts from state 1, a seed from that state.

@@ -45,6 +45,10 @@ struct RunnerResult {
 void PrepareRunnerProcess();
 // Loads a scenario file (.sce) for play; false with a message when it was refused.
 bool LoadRunnerScenario(const std::string& path, std::string& error);
+// The same for a saved game (read as a saved game, not a scenario).
+bool LoadRunnerSavedGame(const std::string& path, std::string& error);
+// "unit N force F at X,Y" for every unit with equipment, in unit order (X 999 off the map).
+std::vector<std::string> UnitPositionLines();
 // Plays the scenario in the tables from turn 0 (BeginGamePlay) until the turn index
 // options.turns begins or the scenario ends.
 RunnerResult PlayScenario(const RunnerOptions& options);

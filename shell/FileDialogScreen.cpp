@@ -1,0 +1,349 @@
+// The open and save dialog's screen and loop.
+#include "shell/FileDialogScreen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "gfx/Blitting.h"
+#include "gfx/Buttons.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/Input.h"
+#include "gfx/TextDrawing.h"
+#include "gfx/WorkArea.h"
+#include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Raster.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+
+namespace screen = gfx::screen;
+
+namespace {
+
+FileDialogScreenState g_state;
+
+constexpr int32_t FolderLineChars = 52;
+
+bool In(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
+    return x >= left && x <= left + width && y >= top && y <= top + height;
+}
+
+// One UTF-16 unit of WM_CHAR as UTF-8 (the halves of a pair are dropped: no file name needs them).
+std::string Utf8Of(uint32_t c) {
+    std::string out;
+    if (c >= 0xD800 && c <= 0xDFFF) return out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+class CDialog {
+public:
+    CDialog(const FileDialogRequest& request)
+        : request_(request),
+          model_(request.initialFolder ? request.initialFolder : "", FilterPattern(request.filter),
+                 request.initialName ? request.initialName : "") {
+        layout_ = ComputeFileDialogLayout(screen::ClientWidth, screen::ClientHeight);
+        g_state.open = true;
+        g_state.save = request.save;
+        g_state.layout = layout_;
+        g_state.model = &model_;
+    }
+    ~CDialog() { g_state = FileDialogScreenState(); }
+
+    bool Run(std::string& path) {
+        // The screen under the panel, kept apart: a question asked over the dialog uses the saved
+        // screen of its own.
+        under_ = screen::Bitmap(layout_.width + 1, layout_.height + 1);
+        screen::CopyBackBufferToBitmap(layout_.width + 1, layout_.height + 1, layout_.x, layout_.y, under_);
+        const bool cursorWasShown = screen::CursorShown != 0;
+        screen::ShowMouseCursor();
+        Draw();
+        screen::PresentAll();
+        screen::FlushUserMessages();
+        platform::Message m;
+        for (;;) {
+            if (!platform::GetMessage(m)) {
+                platform::PostQuitMessage(static_cast<int>(m.wParam));
+                taken_ = false;
+                break;
+            }
+            if (m.message == screen::MessageEndModal) break;
+            Handle(m);
+            if (!screen::ScreenActive) {
+                taken_ = false;
+                break;
+            }
+        }
+        if (under_.Valid() && screen::BackBufferBitmap.Valid())
+            platform::Blit(screen::BackBufferBitmap, layout_.x, layout_.y, layout_.width + 1, layout_.height + 1,
+                           under_, 0, 0, platform::RasterOp::Copy);
+        screen::PresentAll();
+        if (!cursorWasShown) screen::HideMouseCursor();
+        if (taken_) path = taken_path_;
+        return taken_;
+    }
+
+private:
+    void Draw() {
+        const FileDialogLayout& l = layout_;
+        screen::DrawFramedPanel(request_.title ? request_.title : "", l.x, l.y, l.width, l.height, 0, 0, 1);
+        DrawFolderLine();
+        screen::DrawTextButton(l.ParentX(), l.ParentY(), 0, "Parent Folder", 0, true);
+        DrawRows();
+        screen::DrawButton(l.ScrollX(), l.ScrollUpY(), 10, false, true);
+        screen::DrawButton(l.ScrollX(), l.ScrollDownY(), 11, false, true);
+        screen::DrawTextAt(screen::MediumFontRecord, "File name:", 2, l.x + 16, l.NameY());
+        DrawName();
+        screen::DrawTextButton(l.OkX(), l.ButtonsY(), 0, request_.save ? "Save" : "Open", 0, true);
+        screen::DrawTextButton(l.CancelX(), l.ButtonsY(), 0, "Cancel", 0, true);
+    }
+    void DrawFolderLine() {
+        const FileDialogLayout& l = layout_;
+        screen::ClearRectToBackground(l.x + 14, l.y + 21, l.ParentX() - l.x - 18, 19, true);
+        std::string folder = model_.Folder();
+        // A long folder keeps its end, where the folder's own name is.
+        if (folder.size() > FolderLineChars) folder = "..." + folder.substr(folder.size() - (FolderLineChars - 3));
+        screen::DrawTextAt(screen::MediumFontRecord, folder.c_str(), 0, l.x + 16, l.y + 26);
+    }
+    void DrawRows() {
+        const FileDialogLayout& l = layout_;
+        screen::ClearRectToBackground(l.RowX(0), l.RowY(0), 2 * 272, FileDialogRowsShown * 19, true);
+        for (int32_t c = 0; c < FileDialogColumns; ++c)
+            for (int32_t r = 0; r < FileDialogRowsShown; ++r) {
+                const int32_t index = model_.EntryAt(c, r);
+                if (index < 0) continue;
+                const FileDialogEntry& e = model_.Entries()[static_cast<size_t>(index)];
+                const std::string label = e.folder ? "[" + e.name + "]" : e.name;
+                screen::DrawDoubleWideTextButton(l.RowX(c), l.RowY(r), index == model_.Selected() ? 2 : 0,
+                                                 label.c_str(), e.folder ? 2 : 0, true);
+            }
+    }
+    void DrawName() {
+        const FileDialogLayout& l = layout_;
+        screen::ClearRectToBackground(l.NameX() - 2, l.NameY() - 2, l.x + l.width - 14 - l.NameX(), 13, true);
+        std::string shown = model_.Name() + "_";
+        // The end of a long name stays in view.
+        const size_t most = static_cast<size_t>((l.x + l.width - 20 - l.NameX()) / 8);
+        if (shown.size() > most) shown = shown.substr(shown.size() - most);
+        screen::DrawTextAt(screen::MediumFontRecord, shown.c_str(), 0, l.NameX(), l.NameY());
+    }
+    void Redraw() {
+        Draw();
+        screen::PresentRect(layout_.x, layout_.y, layout_.width + 1, layout_.height + 1);
+    }
+
+    void Take(const std::string& path) {
+        taken_ = true;
+        taken_path_ = path;
+        platform::PostMessage(screen::MessageEndModal, 0, 0);
+    }
+    void Cancel() {
+        taken_ = false;
+        platform::PostMessage(screen::MessageEndModal, 0, 0);
+    }
+    void Ok() {
+        const FileDialogResolution r = ResolveFileDialogName(model_.Folder(), model_.Name(), request_.save,
+                                                             request_.defaultExtension ? request_.defaultExtension : "");
+        const char* title = request_.title ? request_.title : "";
+        switch (r.outcome) {
+            case FileDialogOutcome::Nothing: platform::MessageBeep(0); return;
+            case FileDialogOutcome::EnterFolder:
+                model_.SetFolder(r.path);
+                model_.SetName("");
+                Redraw();
+                return;
+            case FileDialogOutcome::Accept: Take(r.path); return;
+            case FileDialogOutcome::AskReplace: {
+                const std::string text = r.path.substr(r.path.rfind('/') + 1) + " already exists.|Do you want to replace it?";
+                const int answer = ModalMessageBox(title, text.c_str(), {"Yes", "No"});
+                Redraw();
+                if (answer == 1) Take(r.path);
+                return;
+            }
+            case FileDialogOutcome::Missing: {
+                const std::string text = request_.save ? "That folder does not exist." : r.path.substr(r.path.rfind('/') + 1) + "|File not found.|Check the file name and try again.";
+                ModalMessageBox(title, text.c_str(), {"Continue"});
+                Redraw();
+                return;
+            }
+        }
+    }
+
+    void Click() {
+        const ScreenPoint p = screen::CursorPoint;
+        const FileDialogHit hit = FileDialogHitAt(layout_, p.x, p.y);
+        switch (hit.kind) {
+            case FileDialogHitEntry: {
+                const int32_t index = model_.EntryAt(hit.column, hit.row);
+                if (index < 0) return;
+                PlayUiSound("click");
+                // A second click on the file already chosen takes it.
+                const bool again = index == model_.Selected();
+                model_.Pick(index);
+                Redraw();
+                if (again) Ok();
+                return;
+            }
+            case FileDialogHitParent:
+                PlayUiSound("click");
+                model_.GoToParent();
+                Redraw();
+                return;
+            case FileDialogHitScrollUp:
+            case FileDialogHitScrollDown:
+                PlayUiSound("click");
+                if (model_.Scroll(hit.kind == FileDialogHitScrollUp ? -1 : 1)) Redraw();
+                return;
+            case FileDialogHitOk:
+                PlayUiSound("click");
+                Ok();
+                return;
+            case FileDialogHitCancel:
+                PlayUiSound("click");
+                Cancel();
+                return;
+            default: return;
+        }
+    }
+
+    void Hover() {
+        const ScreenPoint p = screen::CursorPoint;
+        const FileDialogHit hit = FileDialogHitAt(layout_, p.x, p.y);
+        const bool onSomething = hit.kind != FileDialogHitNone &&
+                                 (hit.kind != FileDialogHitEntry || model_.EntryAt(hit.column, hit.row) >= 0);
+        const platform::CursorHandle cursor = onSomething ? screen::FingerCursor : screen::ArrowCursor;
+        if (cursor != screen::CurrentCursor) {
+            screen::CurrentCursor = cursor;
+            platform::SetCursor(cursor);
+        }
+    }
+
+    void Handle(platform::Message& m) {
+        using namespace platform;
+        switch (m.message) {
+            case WM_COMMAND:
+            case WM_DESTROY:
+                Cancel();
+                if (m.message == WM_DESTROY) DispatchMessage(m);
+                return;
+            case WM_SIZE:
+                screen::ScreenActive = 0;
+                DispatchMessage(m);
+                screen::ScreenActive = 0;
+                return;
+            case WM_MOUSEMOVE:
+                screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
+                Hover();
+                return;
+            case WM_LBUTTONDOWN:
+                screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
+                Click();
+                return;
+            case WM_KEYDOWN:
+                switch (static_cast<int32_t>(m.wParam)) {
+                    case VK_UP: model_.MoveSelection(-1); Redraw(); return;
+                    case VK_DOWN: model_.MoveSelection(1); Redraw(); return;
+                    case VK_PRIOR: if (model_.Scroll(-1)) Redraw(); return;
+                    case VK_NEXT: if (model_.Scroll(1)) Redraw(); return;
+                    default: TranslateMessage(m); return;
+                }
+            case WM_CHAR: {
+                const uint32_t c = static_cast<uint32_t>(m.wParam);
+                if (c == 13) {
+                    Ok();
+                } else if (c == 27) {
+                    Cancel();
+                } else if (c == 8 || c == 127) {
+                    model_.Backspace();
+                    DrawName();
+                    screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
+                } else if (c >= 32) {
+                    model_.Type(Utf8Of(c));
+                    DrawName();
+                    screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
+                }
+                return;
+            }
+            case screen::MessageWheelStepUp:
+            case screen::MessageWheelStepDown:
+                if (model_.Scroll(m.message == screen::MessageWheelStepUp ? -1 : 1)) Redraw();
+                return;
+            default: break;
+        }
+        // The wheel goes to the main window, which posts its steps back here; other mouse
+        // messages are this dialog's and are dropped.
+        if (m.message >= WM_MOUSEMOVE && m.message <= WM_MBUTTONDBLCLK) return;
+        TranslateMessage(m);
+        DispatchMessage(m);
+    }
+
+    const FileDialogRequest& request_;
+    CFileDialogModel model_;
+    FileDialogLayout layout_;
+    screen::Bitmap under_;
+    bool taken_ = false;
+    std::string taken_path_;
+};
+
+}  // namespace
+
+FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeight) {
+    FileDialogLayout l;
+    l.x = (clientWidth - l.width) / 2;
+    l.y = (clientHeight - l.height) / 2;
+    return l;
+}
+
+FileDialogHit FileDialogHitAt(const FileDialogLayout& l, int32_t x, int32_t y) {
+    FileDialogHit hit;
+    if (In(x, y, l.ParentX(), l.ParentY(), 136, 17)) hit.kind = FileDialogHitParent;
+    else if (In(x, y, l.ScrollX(), l.ScrollUpY(), 25, 25)) hit.kind = FileDialogHitScrollUp;
+    else if (In(x, y, l.ScrollX(), l.ScrollDownY(), 25, 25)) hit.kind = FileDialogHitScrollDown;
+    else if (In(x, y, l.OkX(), l.ButtonsY(), 136, 17)) hit.kind = FileDialogHitOk;
+    else if (In(x, y, l.CancelX(), l.ButtonsY(), 136, 17)) hit.kind = FileDialogHitCancel;
+    else
+        for (int32_t c = 0; c < FileDialogColumns && hit.kind == FileDialogHitNone; ++c)
+            for (int32_t r = 0; r < FileDialogRowsShown; ++r)
+                if (In(x, y, l.RowX(c), l.RowY(r), 264, 17)) {
+                    hit.kind = FileDialogHitEntry;
+                    hit.column = c;
+                    hit.row = r;
+                    break;
+                }
+    return hit;
+}
+
+const FileDialogScreenState& CurrentFileDialogState() { return g_state; }
+
+bool RunFileDialogScreen(const FileDialogRequest& request, std::string& path) {
+    CDialog dialog(request);
+    return dialog.Run(path);
+}
+
+bool CShellWidgets::FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                               size_t titleBytes) {
+    std::string chosen;
+    if (!RunFileDialogScreen(request, chosen)) return false;
+    if (!path || chosen.size() >= pathBytes) return false;
+    std::memcpy(path, chosen.c_str(), chosen.size() + 1);
+    if (fileTitle && titleBytes > 0) {
+        const std::string title = chosen.substr(chosen.rfind('/') + 1);
+        const size_t n = std::min(title.size(), titleBytes - 1);
+        std::memcpy(fileTitle, title.data(), n);
+        fileTitle[n] = 0;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+// The open and save dialog in the window, drawn with the program's own panels and buttons: the
+// folder line with a button to its parent, the folder's folders and matching files in two
+// columns, the name field, OK and Cancel; Enter, Escape, the arrows and the page keys. Its rules
+// are FileDialogRules'.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "gfx/WindowWidgets.h"
+#include "services/Widgets.h"
+#include "shell/FileDialogRules.h"
+
+// Where the dialog's parts lie, from the panel's corner.
+struct FileDialogLayout {
+    int32_t x = 0, y = 0;  // the panel's corner
+    int32_t width = 600, height = 400;
+    int32_t RowX(int32_t column) const { return x + 16 + column * 272; }
+    int32_t RowY(int32_t row) const { return y + 46 + row * 19; }
+    int32_t ParentX() const { return x + width - 16 - 136; }
+    int32_t ParentY() const { return y + 22; }
+    int32_t ScrollX() const { return x + 560; }
+    int32_t ScrollUpY() const { return y + 46; }
+    int32_t ScrollDownY() const { return y + 304; }
+    int32_t NameX() const { return x + 104; }
+    int32_t NameY() const { return y + 342; }
+    int32_t OkX() const { return x + width / 2 - 144; }
+    int32_t CancelX() const { return x + width / 2 + 8; }
+    int32_t ButtonsY() const { return y + 366; }
+};
+// The panel centred in the client area.
+FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeight);
+
+enum FileDialogHitKind : int32_t {
+    FileDialogHitNone,
+    FileDialogHitEntry,
+    FileDialogHitParent,
+    FileDialogHitScrollUp,
+    FileDialogHitScrollDown,
+    FileDialogHitOk,
+    FileDialogHitCancel,
+};
+struct FileDialogHit {
+    FileDialogHitKind kind = FileDialogHitNone;
+    int32_t column = -1, row = -1;
+};
+// Rows 264 x 17 and text buttons 136 x 17, scroll buttons 25 x 25, edges included.
+FileDialogHit FileDialogHitAt(const FileDialogLayout& layout, int32_t x, int32_t y);
+
+// What the open dialog holds, for the tests and the window's state file.
+struct FileDialogScreenState {
+    bool open = false;
+    bool save = false;
+    FileDialogLayout layout;
+    const CFileDialogModel* model = nullptr;
+};
+const FileDialogScreenState& CurrentFileDialogState();
+
+// Runs the dialog until a file is taken (true with its full path) or it is cancelled.
+bool RunFileDialogScreen(const FileDialogRequest& request, std::string& path);
+
+// The window's widgets with the program's own file dialog.
+class CShellWidgets : public gfx::CWindowWidgets {
+public:
+    using gfx::CWindowWidgets::CWindowWidgets;
+    bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                    size_t titleBytes) override;
+};

@@ -1,0 +1,449 @@
+// The scenario picker's screen and loop.
+#include "shell/PickerScreen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "core/DataFolders.h"
+#include "core/ProgramLog.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "engine/session/GameType.h"
+#include "files/ByteStreams.h"
+#include "files/ScenarioDataHelpers.h"
+#include "files/ScenarioReader.h"
+#include "gfx/BitmapFiles.h"
+#include "gfx/Blitting.h"
+#include "gfx/Buttons.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TextDrawing.h"
+#include "platform/posix/Clock.h"
+#include "platform/posix/Files.h"
+#include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Raster.h"
+#include "platform/sdl/Window.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "shell/HoverHelp.h"
+#include "shell/Modes.h"
+#include "shell/ShellWindow.h"
+#include "state/ScenarioHeader.h"
+
+namespace screen = gfx::screen;
+
+std::string (*BrowseScenarioFolderHook)(const std::string& start) = nullptr;
+
+namespace {
+
+constexpr const char* PanelTitle = "SELECT NEW GAME";
+constexpr const char* ListHeading = "Available Scenarios";
+
+PickerScreenState g_state;
+std::string g_chosen;
+bool g_previewComplete = true;
+
+std::string CutAtVersion(const std::string& s) {
+    const size_t at = s.find(" v.");
+    return at == std::string::npos ? s : s.substr(0, at);
+}
+
+int32_t ButtonImage(int32_t action) {
+    switch (action) {
+        case PickListUp:
+        case PickBriefingUp: return 10;
+        case PickListDown:
+        case PickBriefingDown: return 11;
+        case PickFolder: return 138;
+        case PickPlayMode: return PlayModeButtonImage(GameTypeLetter);
+        case PickCancel: return 4;
+        case PickPlay: return 0;
+        case PickDocument: {
+            if (g_state.selectedName.empty()) return 29;
+            char path[600];
+            const FixedText<264> name = StripExtension(g_state.selectedName.c_str());
+            return FindScenarioDocument(name.text, path, sizeof path) ? 110 : 29;
+        }
+        default: return 29;
+    }
+}
+
+void DrawPickerButton(int32_t action, bool present) {
+    const PickerLayout& l = g_state.layout;
+    screen::DrawButton(l.buttonX[static_cast<size_t>(action)], l.buttonsY, ButtonImage(action), false, !present);
+}
+
+void DrawRows() {
+    const PickerLayout& l = g_state.layout;
+    screen::ClearRectToBackground(l.rowsX, l.rowsY, PickerRowWidth + 1, ScenarioRowsShown * PickerRowStep, true);
+    for (int32_t r = 0; r < ScenarioRowsShown; ++r) {
+        const int32_t index = g_state.listTop + r;
+        if (index >= static_cast<int32_t>(g_state.entries.size())) break;
+        const ScenarioListEntry& e = g_state.entries[static_cast<size_t>(index)];
+        const int32_t face = index == g_state.selectedEntry ? 2 : 0;
+        screen::DrawDoubleWideTextButton(l.rowsX, l.rowsY + r * PickerRowStep, face, ScenarioRowText(e).c_str(),
+                                         static_cast<int32_t>(e.signatureKind), true);
+    }
+}
+
+// The picture's corner: 20 left of and 14 above the briefing area's.
+void DrawBriefing() {
+    const PickerLayout& l = g_state.layout;
+    const int32_t left = l.briefingX - 20, top = l.briefingY - 14;
+    screen::ClearRectToBackground(left, top, PickerBriefingWidth + 20, PickerBriefingHeight + 14, true);
+    if (!g_state.picture.empty()) {
+        int32_t w = 0, h = 0;
+        screen::Bitmap picture = screen::ReadBmpFile(g_state.picture.c_str(), "", &w, &h);
+        if (picture.Valid() && screen::BackBufferBitmap.Valid())
+            platform::Blit(screen::BackBufferBitmap, left, top, std::min(picture.Width(), PickerBriefingWidth + 20),
+                           std::min(picture.Height(), PickerBriefingHeight + 14), picture, 0, 0,
+                           platform::RasterOp::Copy);
+    }
+    for (int32_t i = 0; i < BriefingLinesShown; ++i) {
+        const size_t index = static_cast<size_t>(g_state.briefingTop + i);
+        if (index >= g_state.lines.size()) break;
+        const BriefingLine& line = g_state.lines[index];
+        const std::string text = g_state.briefing.substr(static_cast<size_t>(line.start),
+                                                         static_cast<size_t>(line.length));
+        screen::DrawCentredTextInStyle(screen::MediumFontRecord, text.c_str(), l.briefingX + 148,
+                                       l.briefingY + i * PickerRowStep, 0, true);
+    }
+}
+
+void PresentBriefing() {
+    const PickerLayout& l = g_state.layout;
+    screen::PresentRect(l.briefingX - 20, l.briefingY - 14, PickerBriefingWidth + 20, PickerBriefingHeight + 14);
+}
+
+void PresentRows() {
+    const PickerLayout& l = g_state.layout;
+    screen::PresentRect(l.rowsX, l.rowsY, PickerRowWidth + 1, ScenarioRowsShown * PickerRowStep);
+}
+
+// The picture of the scenario in the header: the first of its names that loads.
+std::string ChoosePicture() {
+    for (const std::string& name : ScenarioPictureNames(ScenarioHeader.title, sizeof ScenarioHeader.title)) {
+        int32_t w = 0, h = 0;
+        if (screen::ReadBmpFile(name.c_str(), "", &w, &h).Valid()) return name;
+    }
+    return std::string();
+}
+
+// Scrolls by step and, while the left button stays down, again and again, faster each round.
+void RepeatScroll(int32_t action, bool right) {
+    const bool list = action == PickListUp || action == PickListDown;
+    const int32_t sign = action == PickListUp || action == PickBriefingUp ? -1 : 1;
+    const int32_t step = sign * (right ? 15 : 1);
+    auto scroll = [&] { return list ? ScrollPickerList(step) : ScrollPickerBriefing(step); };
+    scroll();
+    const PickerLayout& l = g_state.layout;
+    const int32_t x = l.buttonX[static_cast<size_t>(action)];
+    uint32_t delay = 200;
+    platform::FlushFrame();
+    while (platform::GetAsyncKeyState(platform::VK_LBUTTON) < 0 &&
+           !(right && platform::GetAsyncKeyState(platform::VK_RBUTTON) >= 0)) {
+        if (scroll()) screen::DrawButtonPressedImage(x, l.buttonsY);
+        platform::SleepMs(delay);
+        delay = std::max<uint32_t>(100, delay - 5);
+    }
+    DrawPickerButton(action, true);
+}
+
+void RunAction(int32_t action, bool right) {
+    switch (action) {
+        case PickListUp:
+        case PickListDown:
+        case PickBriefingUp:
+        case PickBriefingDown: RepeatScroll(action, right); return;
+        case PickFolder:
+            if (BrowseScenarioFolderHook) {
+                const std::string chosen = BrowseScenarioFolderHook(g_state.folder);
+                if (!chosen.empty() && chosen.size() < sizeof LastFileFolder) {
+                    std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", chosen.c_str());
+                    OpenPickerPanel(chosen);
+                    screen::PresentAll();
+                    return;
+                }
+            } else {
+                LogLine("The folder browser is not available.");
+            }
+            break;
+        case PickPlayMode:
+            GameTypeLetter = NextGameTypeLetter(GameTypeLetter, g_previewComplete);
+            break;
+        case PickCancel:
+            g_chosen.clear();
+            platform::PostMessage(screen::MessageEndModal, 0, 0);
+            break;
+        case PickPlay:
+            if (!g_state.selectedName.empty()) {
+                g_chosen = g_state.folder + "/" + g_state.selectedName;
+                platform::PostMessage(screen::MessageEndModal, 0, 0);
+            }
+            break;
+        case PickDocument:
+            if (!g_state.selectedName.empty()) OpenScenarioDocument(StripExtension(g_state.selectedName.c_str()).text);
+            break;
+        default: break;
+    }
+    DrawPickerButton(action, true);
+}
+
+}  // namespace
+
+const PickerScreenState& CurrentPickerState() { return g_state; }
+
+std::string DefaultScenarioFolder() {
+    const std::string tutorials = DataFolder + "/Scenarios/Tutorials";
+    return platform::FolderExists(tutorials) ? tutorials : DataFolder;
+}
+
+void OpenPickerPanel(const std::string& folder) {
+    g_state = PickerScreenState();
+    g_state.open = true;
+    g_state.folder = folder;
+    g_state.entries = ListScenarioFiles(folder);
+    g_state.listMaxTop = ScenarioListMaxTop(static_cast<int32_t>(g_state.entries.size()));
+    g_state.panelTitle = PanelTitle;
+    g_state.layout = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                         screen::ScreenHeight);
+    g_previewComplete = true;
+    screen::ScreenPanelActive = 1;
+    DrawPickerPanel();
+}
+
+void DrawPickerPanel() {
+    const PickerLayout& l = g_state.layout;
+    screen::DrawFramedPanel(g_state.panelTitle.c_str(), l.panelX, l.panelY, PickerPanelWidth, PickerPanelHeight, 0,
+                            0, 1);
+    screen::DrawCentredHeading(ListHeading, l.headingCentreX, l.headingY);
+    DrawRows();
+    DrawBriefing();
+    for (int32_t a = 0; a < PickActionCount; ++a) DrawPickerButton(a, false);
+}
+
+void SelectPickerEntry(int32_t entry) {
+    if (entry < 0 || entry >= static_cast<int32_t>(g_state.entries.size())) return;
+    g_state.selectedEntry = entry;
+    g_state.selectedName = g_state.entries[static_cast<size_t>(entry)].name;
+    const std::string path = g_state.folder + "/" + g_state.selectedName;
+    platform::File file = platform::Open(path, platform::OpenMode::Read);
+    bool read = false;
+    if (file.Valid()) {
+        FileSource source(file);
+        auto header = std::make_unique<ScenarioHeaderRecord>();
+        std::memset(header.get(), 0, sizeof *header);
+        if (ReadScenarioSignature(source, *header) != 0) {
+            ScenarioHeader = *header;
+            read = true;
+        }
+    }
+    if (read) {
+        const std::string title(ScenarioHeader.title, strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title));
+        g_state.panelTitle = std::string(PanelTitle) + " - " + CutAtVersion(title);
+        g_previewComplete = ScenarioHeader.completeness == ScenarioComplete;
+        const std::string briefingField(ScenarioHeader.texts[0],
+                                        strnlen(ScenarioHeader.texts[0], sizeof ScenarioHeader.texts[0]));
+        g_state.briefing = BriefingShown(briefingField.c_str(), g_previewComplete, AppMode);
+        g_state.lines = LayoutBriefing(g_state.briefing.c_str(), g_state.briefing.size() + 1);
+        g_state.briefingTop = 0;
+        g_state.briefingMaxTop = BriefingMaxTop(g_state.lines.size());
+        g_state.picture = ChoosePicture();
+    }
+    DrawPickerPanel();
+    const PickerLayout& l = g_state.layout;
+    screen::PresentRect(l.panelX, l.panelY, PickerPanelWidth, PickerPanelHeight);
+}
+
+bool ScrollPickerList(int32_t step) {
+    const int32_t top = ScrollPickerTop(g_state.listTop, step, g_state.listMaxTop);
+    if (top == g_state.listTop) return false;
+    g_state.listTop = top;
+    DrawRows();
+    PresentRows();
+    return true;
+}
+
+bool ScrollPickerBriefing(int32_t step) {
+    const int32_t top = ScrollPickerTop(g_state.briefingTop, step, g_state.briefingMaxTop);
+    if (top == g_state.briefingTop) return false;
+    g_state.briefingTop = top;
+    DrawBriefing();
+    PresentBriefing();
+    return true;
+}
+
+void UpdatePickerHover() {
+    const ScreenPoint p = screen::CursorPoint;
+    const PickerHit hit = PickerHitAt(g_state.layout, p.x, p.y);
+    bool huge = false;
+    if (hit.row >= 0) {
+        const int32_t index = g_state.listTop + hit.row;
+        if (index < static_cast<int32_t>(g_state.entries.size())) huge = g_state.entries[static_cast<size_t>(index)].huge;
+    }
+    const char letter = GameTypeLetter;
+    const int force = letter == 'v' ? 1 : 0;
+    const std::string side(ScenarioHeader.sideNames[force], strnlen(ScenarioHeader.sideNames[force], SideNameBytes));
+    const PickerHoverTexts texts = PickerHover(hit, letter, side, huge);
+    const platform::CursorHandle cursor = texts.finger ? screen::FingerCursor : screen::ArrowCursor;
+    if (cursor != screen::CurrentCursor) {
+        screen::CurrentCursor = cursor;
+        platform::SetCursor(cursor);
+    }
+    // The first text stands on the lower line, the second on the upper.
+    ShowHoverTexts(texts.lower, texts.upper, false);
+}
+
+bool RunPickerClick(bool right) {
+    const ScreenPoint p = screen::CursorPoint;
+    const PickerLayout& l = g_state.layout;
+    const PickerHit hit = PickerHitAt(l, p.x, p.y);
+    if (hit.action >= 0) {
+        screen::DrawButtonPressedImage(l.buttonX[static_cast<size_t>(hit.action)], l.buttonsY);
+        PlayUiSound("click");
+        RunAction(hit.action, right);
+    } else if (hit.row >= 0) {
+        PlayUiSound("click");
+        const int32_t y = l.rowsY + hit.row * PickerRowStep;
+        screen::DrawDoubleWideButtonPressedImage(l.rowsX, y);
+        screen::WaitMouseButtonsUp();
+        screen::DrainWindowMessages();
+        SelectPickerEntry(g_state.listTop + hit.row);
+    } else {
+        platform::MessageBeep(0);
+    }
+    UpdatePickerHover();
+    return false;
+}
+
+bool HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    using namespace platform;
+    switch (message) {
+        case WM_USER: return true;
+        case WM_COMMAND:
+        case WM_DESTROY:
+            g_chosen.clear();
+            PostMessage(WM_USER, 0, 0);
+            // The command or the window's end is the main window's to act on as well.
+            if (message == WM_DESTROY) {
+                Message m{};
+                m.message = message;
+                m.wParam = wParam;
+                m.lParam = lParam;
+                DispatchMessage(m);
+            }
+            return true;
+        case WM_SIZE: {
+            screen::ScreenActive = 0;
+            Message m{};
+            m.message = message;
+            m.wParam = wParam;
+            m.lParam = lParam;
+            DispatchMessage(m);
+            screen::ScreenActive = 0;
+            g_chosen.clear();
+            PostMessage(WM_USER, 0, 0);
+            return true;
+        }
+        case WM_MOUSEMOVE:
+            screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
+            UpdatePickerHover();
+            return false;
+        case WM_KEYDOWN: {
+            // Keys become characters here; the main window's key table does not run under the picker.
+            Message m{};
+            m.message = message;
+            m.wParam = wParam;
+            m.lParam = lParam;
+            TranslateMessage(m);
+            return false;
+        }
+        case WM_CHAR:
+            if (wParam == 13) {
+                if (!g_state.selectedName.empty()) {
+                    g_chosen = g_state.folder + "/" + g_state.selectedName;
+                    PostMessage(WM_USER, 0, 0);
+                }
+            } else if (wParam == 27) {
+                g_chosen.clear();
+                PostMessage(WM_USER, 0, 0);
+            }
+            return false;
+        case screen::MessageWheelStepUp:
+        case screen::MessageWheelStepDown: {
+            const int32_t step = message == screen::MessageWheelStepUp ? -1 : 1;
+            const ScreenPoint p = screen::CursorPoint;
+            if (InPickerBriefingWheelArea(g_state.layout, p.x, p.y)) ScrollPickerBriefing(step);
+            else ScrollPickerList(step);
+            return false;
+        }
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+            screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
+            return RunPickerClick(message == WM_RBUTTONDOWN);
+        default: break;
+    }
+    Message m{};
+    m.message = message;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    // The wheel goes to the main window, which posts its steps back to this loop.
+    if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) return false;
+    TranslateMessage(m);
+    DispatchMessage(m);
+    return false;
+}
+
+std::string ClosePickerPanel() {
+    g_state.open = false;
+    if (screen::ScreenActive) screen::RestoreSavedScreen();
+    screen::ScreenPanelActive = 0;
+    screen::PresentAll();
+    return g_chosen;
+}
+
+std::string RunScenarioPicker() {
+    // Previewing reads other headers over the scenario's: it is put back at the end.
+    auto kept = std::make_unique<ScenarioHeaderRecord>(ScenarioHeader);
+    if (LastFileFolder[0] == 0) {
+        const std::string folder = DefaultScenarioFolder();
+        if (folder.size() < sizeof LastFileFolder) std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", folder.c_str());
+    }
+    g_chosen.clear();
+    screen::SaveScreenRegion(screen::ScreenOriginX, screen::ScreenOriginY);
+    OpenPickerPanel(LastFileFolder);
+    screen::PresentAll();
+    const std::string keptMenu = ShellWindow().MenuName();
+    SwapMenu("LOADGAME_MENU", true);
+
+    screen::FlushUserMessages();
+    UpdatePickerHover();
+    platform::Message m;
+    for (;;) {
+        if (!platform::GetMessage(m)) {
+            // The quit belongs to the program's own loop.
+            platform::PostQuitMessage(static_cast<int>(m.wParam));
+            g_chosen.clear();
+            break;
+        }
+        if (HandlePickerMessage(m.message, m.wParam, m.lParam)) {
+            if (m.message == platform::WM_USER) break;
+            continue;
+        }
+        if (!screen::ScreenActive) {
+            g_chosen.clear();
+            break;
+        }
+    }
+    if (!keptMenu.empty()) SwapMenu(keptMenu.c_str(), true);
+    const std::string chosen = ClosePickerPanel();
+    ScenarioHeader = *kept;
+    FinishScenarioSelection(chosen);
+    return chosen;
+}

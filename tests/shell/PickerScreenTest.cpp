@@ -1,0 +1,319 @@
+// The scenario picker and the file dialog in the window, offscreen: the picker's list of a folder
+// of sample scenarios, its loop driven by posted clicks and keys (a row picked and played, the
+// play mode cycled, the wheel, Escape), and the file dialog saving and opening on a temporary
+// folder, the screen under it given back.
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/WindowToolkit.h"
+#include "platform/sdl/Messages.h"
+#include "services/headless/Headless.h"
+#include "shell/FileDialogScreen.h"
+#include "shell/MainWindow.h"
+#include "shell/Modes.h"
+#include "shell/PickerScreen.h"
+#include "shell/ShellState.h"
+#include "shell/ShellWindow.h"
+#include "shell/WindowHover.h"
+#include "shell/WindowShell.h"
+#include "state/ScenarioHeader.h"
+#include "state/ScenarioValues.h"
+#include "tests/gfx/GfxTestSupport.h"
+
+namespace {
+
+using namespace gfxtest;
+
+void CopyFile(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    out << in.rdbuf();
+}
+
+class WindowScreensTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sdltest::UseOffscreenDrivers();
+        InstallHeadlessServices();
+        ResetTextTable();
+        ResetToolkitState();
+        DataFolder = scratch.Path();
+        SetGraphicsFolders("");
+        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+        ASSERT_TRUE(platform::InitPlatform());
+        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
+        gfx::InstallToolkit(&toolkit);
+        ASSERT_TRUE(OpenMainWindow());
+        AppMode = ModeEntryScreen;
+        std::snprintf(savedFolder, sizeof savedFolder, "%s", LastFileFolder);
+        savedLetter = GameTypeLetter;
+        savedSetting = ComputerPlayerSetting;
+        scratch.MakeFolder("scenarios");
+        folder = scratch.Path() + "/scenarios";
+        for (const char* name : {"Varn Crossing.sce", "Caddow Gap.sce", "Long Frontier.sce"})
+            CopyFile(std::string(VD_SAMPLE_FOLDER) + "/" + name, folder + "/" + name);
+        scratch.Write("scenarios/broken.SCE", "not a scenario");
+        scratch.Write("scenarios/notes.txt", "x");
+        std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", folder.c_str());
+    }
+    void TearDown() override {
+        std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", savedFolder);
+        GameTypeLetter = savedLetter;
+        ComputerPlayerSetting = savedSetting;
+        ResetToolkitState();
+        gfx::InstallToolkit(nullptr);
+        platform::SetWindowProcedure(nullptr);
+        WindowShell().SetMenu(nullptr);
+        platform::ShutdownPlatform();
+        for (auto& c : screen::ScrollCursors) c = nullptr;
+        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
+        DataFolder = ".";
+        SetGraphicsFolders("");
+    }
+    static void Post(uint32_t message, uintptr_t w = 0, intptr_t l = 0) { platform::PostMessage(message, w, l); }
+    static void ClickAt(int32_t x, int32_t y) {
+        Post(platform::WM_MOUSEMOVE, 0, platform::MakeLParam(x, y));
+        Post(platform::WM_LBUTTONDOWN, 1, platform::MakeLParam(x, y));
+        Post(platform::WM_LBUTTONUP, 0, platform::MakeLParam(x, y));
+    }
+
+    // A row click drops what waits in the queue once the button is up, as a person's hurried
+    // clicks are dropped: what comes after it is posted in stages, one stage a timer tick later.
+    struct Posted {
+        uint32_t message;
+        uintptr_t w;
+        intptr_t l;
+    };
+    void PostInStages(std::vector<std::vector<Posted>> stages) {
+        stages_ = std::move(stages);
+        platform::SetWindowProcedure([this](uint32_t message, platform::WParam w, platform::LParam l) {
+            if (message == platform::WM_TIMER && w == StageTimer) {
+                if (!stages_.empty()) {
+                    for (const Posted& p : stages_.front()) Post(p.message, p.w, p.l);
+                    stages_.erase(stages_.begin());
+                }
+                if (stages_.empty()) platform::KillTimer(StageTimer);
+                return platform::LResult{0};
+            }
+            return MainWindowProcedure(message, w, l);
+        });
+        platform::SetTimer(StageTimer, 100);
+    }
+    static std::vector<Posted> Click(int32_t x, int32_t y) {
+        return {{platform::WM_MOUSEMOVE, 0, platform::MakeLParam(x, y)},
+                {platform::WM_LBUTTONDOWN, 1, platform::MakeLParam(x, y)},
+                {platform::WM_LBUTTONUP, 0, platform::MakeLParam(x, y)}};
+    }
+    static constexpr uintptr_t StageTimer = 0x7E57;
+    std::vector<std::vector<Posted>> stages_;
+
+    ScratchFolder scratch;
+    std::string folder;
+    gfx::CWindowToolkit toolkit;
+    char savedFolder[261] = {};
+    char savedLetter = 'x';
+    int32_t savedSetting = 0;
+};
+
+TEST_F(WindowScreensTest, ThePickerListsTheFoldersScenariosSortedInItsCentredPanel) {
+    screen::SaveScreenRegion(screen::ScreenOriginX, screen::ScreenOriginY);
+    OpenPickerPanel(folder);
+    const PickerScreenState& s = CurrentPickerState();
+    ASSERT_EQ(s.entries.size(), 3u) << "the file the probe refuses and the text file are not listed";
+    EXPECT_EQ(s.entries[0].name, "Caddow Gap.sce");
+    EXPECT_EQ(s.entries[1].name, "Long Frontier.sce");
+    EXPECT_EQ(s.entries[2].name, "Varn Crossing.sce");
+    EXPECT_EQ(s.listMaxTop, 0) << "three rows do not scroll";
+    EXPECT_EQ(s.panelTitle, "SELECT NEW GAME");
+    // Centred in the laid-out screen, the list 20 in and 40 down.
+    EXPECT_EQ(s.layout.panelX, screen::ScreenOriginX + (screen::ScreenWidth - 612) / 2);
+    EXPECT_EQ(s.layout.panelY, screen::ScreenOriginY + (screen::ScreenHeight - 412) / 2);
+    EXPECT_EQ(s.layout.rowsX, s.layout.panelX + 20);
+    EXPECT_EQ(s.layout.rowsY, s.layout.panelY + 40);
+    // A row's face covers the row; below the last row the background shows again.
+    EXPECT_NE(Back(s.layout.rowsX + 5, s.layout.rowsY + 8), Back(s.layout.rowsX + 5, s.layout.rowsY + 3 * 19 + 8));
+    EXPECT_TRUE(s.selectedName.empty());
+    ClosePickerPanel();
+    EXPECT_FALSE(CurrentPickerState().open);
+    EXPECT_EQ(screen::ScreenPanelActive, 0);
+}
+
+TEST_F(WindowScreensTest, APickedRowIsPlayedWithEnterAndTheHeaderIsPutBack) {
+    std::snprintf(ScenarioHeader.title, sizeof ScenarioHeader.title, "%s", "The scenario open before");
+    GameTypeLetter = 'x';
+    const std::string menuBefore = ShellWindow().MenuName();
+    const PickerLayout l = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                               screen::ScreenHeight);
+    // The third row is "Varn Crossing"; Enter plays it.
+    PostInStages({Click(l.rowsX + 100, l.rowsY + 2 * 19 + 8), {{platform::WM_CHAR, 13, 0}}});
+    const std::string chosen = RunScenarioPicker();
+    EXPECT_EQ(chosen, folder + "/Varn Crossing.sce");
+    EXPECT_STREQ(ScenarioHeader.title, "The scenario open before") << "the previewed header is put back";
+    EXPECT_EQ(ComputerPlayerSetting, 2) << "the play mode on the button is the game's";
+    EXPECT_EQ(ShellWindow().MenuName(), menuBefore) << "the kept menu is given back";
+    EXPECT_FALSE(CurrentPickerState().open);
+    EXPECT_GE(Headless().calls["PlayUiSound"], 1);
+}
+
+TEST_F(WindowScreensTest, ThePlayModeCyclesTheWheelScrollsTheBriefingAndEscapeChoosesNothing) {
+    GameTypeLetter = 'x';
+    const PickerLayout l = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                               screen::ScreenHeight);
+    const int32_t modeX = l.buttonX[PickPlayMode] + 12, modeY = l.buttonsY + 12;
+    std::vector<Posted> after = Click(modeX, modeY);  // x -> y
+    for (const Posted& p : Click(modeX, modeY)) after.push_back(p);  // y -> u
+    // The wheel over the briefing scrolls the briefing one line, elsewhere the list (which cannot).
+    after.push_back({platform::WM_MOUSEMOVE, 0, platform::MakeLParam(l.briefingX + 100, l.briefingY + 100)});
+    after.push_back({screen::MessageWheelStepDown, 0, 0});
+    after.push_back({platform::WM_MOUSEMOVE, 0, platform::MakeLParam(modeX, modeY)});
+    after.push_back({platform::WM_CHAR, 27, 0});
+    // The first row picked first: a complete scenario offers all five modes.
+    PostInStages({Click(l.rowsX + 100, l.rowsY + 2 * 19 + 8), after});
+    const std::string chosen = RunScenarioPicker();
+    EXPECT_EQ(chosen, "");
+    EXPECT_EQ(GameTypeLetter, 'u');
+    // The play mode's hover text set the computer's side for 'u'.
+    EXPECT_EQ(ComputerPlayerSetting, 0);
+    bool named = false;
+    for (const std::string& line : Headless().helpLines)
+        if (line.find(" computer vs. human player is selected.") != std::string::npos) named = true;
+    EXPECT_TRUE(named);
+    EXPECT_EQ(CurrentPickerState().briefingTop, 1);
+    EXPECT_EQ(CurrentPickerState().listTop, 0);
+}
+
+TEST_F(WindowScreensTest, TheFileDialogSavesATypedNameAndGivesTheScreenBack) {
+    scratch.Write("scenarios/Old.SAL", "x");
+    screen::FillSolidRect(0, 0, screen::WorkAreaWidth, screen::WorkAreaHeight, 0x0000FF);
+    const FileDialogLayout l = ComputeFileDialogLayout(screen::ClientWidth, screen::ClientHeight);
+    const char filter[] = "Saved Games\0*.sal\0";
+    FileDialogRequest request;
+    request.save = true;
+    request.title = "Save Game As";
+    request.filter = filter;
+    request.initialName = "Varn Crossing 1.sal";
+    request.defaultExtension = "SAL";
+    request.initialFolder = folder.c_str();
+    // The initial name cleared, a new one typed.
+    for (int i = 0; i < 19; ++i) Post(platform::WM_CHAR, 8);
+    for (char c : std::string("new")) Post(platform::WM_CHAR, static_cast<uintptr_t>(c));
+    Post(platform::WM_CHAR, 13);
+    std::string path;
+    ASSERT_TRUE(RunFileDialogScreen(request, path));
+    EXPECT_EQ(path, folder + "/new.SAL");
+    EXPECT_FALSE(CurrentFileDialogState().open);
+    EXPECT_EQ(Back(l.x + 300, l.y + 200), Px(0x0000FF)) << "the screen under the dialog is given back";
+    EXPECT_EQ(Back(l.x + l.width, l.y + l.height), Px(0x0000FF));
+
+    // Escape cancels.
+    Post(platform::WM_CHAR, 27);
+    EXPECT_FALSE(RunFileDialogScreen(request, path));
+}
+
+TEST_F(WindowScreensTest, TheFileDialogOpensAFileClickedInItsList) {
+    scratch.Write("scenarios/Old.SAL", "x");
+    scratch.MakeFolder("scenarios/more");
+    const FileDialogLayout l = ComputeFileDialogLayout(screen::ClientWidth, screen::ClientHeight);
+    const char filter[] = "Saved Games\0*.sal\0";
+    FileDialogRequest request;
+    request.title = "Open Saved Game";
+    request.filter = filter;
+    request.defaultExtension = "sal";
+    request.initialFolder = folder.c_str();
+    // The folder comes first, the file second; a second click on the file takes it.
+    ClickAt(l.RowX(0) + 50, l.RowY(1) + 8);
+    ClickAt(l.RowX(0) + 50, l.RowY(1) + 8);
+    std::string path;
+    ASSERT_TRUE(RunFileDialogScreen(request, path));
+    EXPECT_EQ(path, folder + "/Old.SAL");
+    // The folder entered, then the parent button back out, the file and OK.
+    ClickAt(l.RowX(0) + 50, l.RowY(0) + 8);
+    ClickAt(l.ParentX() + 5, l.ParentY() + 5);
+    ClickAt(l.RowX(0) + 50, l.RowY(1) + 8);
+    ClickAt(l.OkX() + 5, l.ButtonsY() + 5);
+    path.clear();
+    ASSERT_TRUE(RunFileDialogScreen(request, path));
+    EXPECT_EQ(path, folder + "/Old.SAL");
+}
+
+TEST(FileDialogLayoutTest, PartsAreHitWithTheirEdgesAndNothingBetween) {
+    const FileDialogLayout l = ComputeFileDialogLayout(800, 600);
+    EXPECT_EQ(l.x, 100);
+    EXPECT_EQ(l.y, 100);
+    EXPECT_EQ(FileDialogHitAt(l, l.RowX(1), l.RowY(14) + 17).kind, FileDialogHitEntry);
+    EXPECT_EQ(FileDialogHitAt(l, l.RowX(1), l.RowY(14) + 17).column, 1);
+    EXPECT_EQ(FileDialogHitAt(l, l.RowX(1), l.RowY(14) + 17).row, 14);
+    EXPECT_EQ(FileDialogHitAt(l, l.RowX(0) + 265, l.RowY(0) + 5).kind, FileDialogHitNone) << "between the columns";
+    EXPECT_EQ(FileDialogHitAt(l, l.RowX(0) + 5, l.RowY(0) + 18).kind, FileDialogHitNone) << "between two rows";
+    EXPECT_EQ(FileDialogHitAt(l, l.OkX() + 136, l.ButtonsY() + 17).kind, FileDialogHitOk);
+    EXPECT_EQ(FileDialogHitAt(l, l.CancelX(), l.ButtonsY()).kind, FileDialogHitCancel);
+    EXPECT_EQ(FileDialogHitAt(l, l.ScrollX() + 25, l.ScrollDownY() + 25).kind, FileDialogHitScrollDown);
+    EXPECT_EQ(FileDialogHitAt(l, l.ParentX(), l.ParentY()).kind, FileDialogHitParent);
+}
+
+}  // namespace
+
+namespace {
+
+int g_mapClicks = 0, g_editorClicks = 0, g_scrolls = 0;
+int32_t g_lastRight = -1;
+
+TEST_F(WindowScreensTest, ClicksAndHoverGoToTheHandlersTheModesScreensRegistered) {
+    g_mapClicks = g_editorClicks = g_scrolls = 0;
+    ModeMouseHandlers map;
+    map.click = [] {
+        ++g_mapClicks;
+        g_lastRight = RightClick;
+    };
+    map.hover = [](std::string& first, std::string& second, platform::CursorHandle& cursor) {
+        first = "map first";
+        second = "map second";
+        cursor = screen::FingerCursor;
+    };
+    ModeMouseHandlers editor;
+    editor.click = [] { ++g_editorClicks; };
+    SetMapViewMouseHandlers(map);
+    SetForceEditorMouseHandlers(editor);
+    screen::ShowMouseCursor();
+    for (int32_t mode : {ModeGame, ModeScenarioEditor, ModeDeploymentEditor}) {
+        AppMode = mode;
+        DispatchClickByMode(true);
+    }
+    EXPECT_EQ(g_mapClicks, 3);
+    EXPECT_EQ(g_lastRight, 1);
+    AppMode = ModeForceEditor;
+    DispatchClickByMode(false);
+    EXPECT_EQ(g_editorClicks, 1);
+    AppMode = ModePlayback;
+    DispatchClickByMode(false);
+    screen::HideMouseCursor();
+    AppMode = ModeGame;
+    DispatchClickByMode(false);
+    EXPECT_EQ(g_mapClicks, 3) << "a click while the cursor is hidden is dropped";
+    EXPECT_EQ(g_editorClicks, 1);
+    screen::ShowMouseCursor();
+    // The map's texts: the first on the lower line, the second on the upper.
+    screen::CursorPoint = ScreenPoint{9999, 9999};
+    UpdateWindowHoverHelp(nullptr, true);
+    EXPECT_EQ(Headless().helpLineShown[HelpLineLower], "map first");
+    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "map second");
+    EXPECT_EQ(screen::CurrentCursor, screen::FingerCursor);
+    // The force editor without a hover handler shows empty lines and the arrow.
+    AppMode = ModeForceEditor;
+    UpdateWindowHoverHelp(nullptr, false);
+    EXPECT_EQ(Headless().helpLineShown[HelpLineLower], "");
+    EXPECT_EQ(screen::CurrentCursor, screen::ArrowCursor);
+    SetMapViewMouseHandlers(ModeMouseHandlers());
+    SetForceEditorMouseHandlers(ModeMouseHandlers());
+    AppMode = ModeEntryScreen;
+}
+
+}  // namespace
