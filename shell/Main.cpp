@@ -12,6 +12,7 @@
 #include "gfx/WindowWidgets.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
+#include "editors/EditorScreens.h"
 #include "mapview/MapViewScreen.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    // The editors' screens (the force editor) over the headless answers of what they lack.
+    CEditorServices& headlessEditors = EditorServices();
+    CEditorScreens editors(headlessEditors);
+    InstallEditorServices(&editors);
 
     int code = 1;
     if (OpenMainWindow()) {
@@ -100,6 +105,7 @@ int main(int argc, char** argv) {
     shell.RememberPlacement();
     RunShutdownSteps();
     InstallMapViewServices(&headlessMapView);
+    InstallEditorServices(&headlessEditors);
     gfx::InstallToolkit(nullptr);
     return code;
 }
