@@ -14,6 +14,7 @@
 #include "files/EquipmentDatabase.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/InterfaceBitmaps.h"
+#include "gfx/ScreenLayout.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
