@@ -9,7 +9,9 @@ namespace screen = gfx::screen;
 
 namespace {
 
-constexpr int32_t PanelTop = 34;            // below the box's title band
+// Below the box's title band; the panels end where the help lines' strip at the box's bottom
+// begins.
+constexpr int32_t PanelTop = 22;
 constexpr int32_t PanelWidth = BoxWidth / 2 - 24;
 constexpr int32_t PanelHeight = BoxHeight - 52;
 constexpr int32_t SystemsListTop = 28, ForceListTop = 30, MemberListTop = 46;

@@ -14,7 +14,8 @@ constexpr int32_t ButtonPitch = 37;  // the 25 x 25 buttons of a row
 constexpr int32_t SystemsRowHeight = 19, UnitRowHeight = 17, EquipmentRowHeight = 19;
 constexpr int32_t EquipmentRows = 13, MemberRows = 16;
 
-// The box, 10 and 11 pixels in from the screen's origin so that it fills the smallest screen.
+// The box, 10 and 11 pixels in from the screen's origin so that it fills the smallest screen; the
+// help lines are written along its bottom.
 ScreenRect Box();
 // The left panel (the left half of the box less 24 pixels, 52 pixels shorter than the box) and
 // the unit data panel beside it, of the same size.

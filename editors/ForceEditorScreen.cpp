@@ -714,7 +714,9 @@ std::string FlagHover(int32_t c) { return Format("National Flag - %d", c); }
 void DrawForceEditorTitle() {
     const ScreenRect box = Box();
     gfx::DrawFramedBox(box, OuterFrame);
-    gfx::DrawCentredText("FORCE EDITOR", box.x + box.width / 2, box.y + 10, FontLarge);
+    gfx::DrawCentredText("FORCE EDITOR", box.x + box.width / 2, box.y + 5, FontLarge);
+    // The box covers the help bar of the smallest screen: the help lines go along its bottom.
+    screen::SetPanelTextArea(box.x, box.y, box.width, box.height);
     EquipmentListTop = 0;
     RedrawForceEditorPanels();
 }

@@ -1,10 +1,10 @@
 // The force editor's screen drawn by the editors, against positions worked out by hand on the
-// smallest screen (origin 0, 0): the box at (10, 11) 612 x 412; the left panel at (22, 45) and
-// the unit data panel at (328, 45), each 282 x 360; 13 systems rows of 19 from y 73, 14 unit rows
-// of 17 from y 75 (names at x 26, the second column at x 164), the buttons under a left panel at
-// (38 + 37 i, 368); the unit panel's name at (336, 53), its seven buttons at (336 + 37 i, 81), its
-// lines at (336, 113), (474, 113), (336, 127), (474, 127) and its equipment rows from (336, 145),
-// 19 apart. Then the hover texts and cursors by point, clicks, held buttons and a picker's loop.
+// smallest screen (origin 0, 0): the box at (10, 11) 612 x 412; the left panel at (22, 33) and
+// the unit data panel at (328, 33), each 282 x 360 (ending where the help lines' strip at the
+// box's bottom begins, 393); 13 systems rows of 19 from y 61, 14 unit rows of 17 from y 63 (names
+// at x 26, the second column at x 164), the buttons under a left panel at (38 + 37 i, 356); the
+// unit panel's name at (336, 41), its seven buttons at (336 + 37 i, 69), its lines at (336, 101),
+// (474, 101), (336, 115), (474, 115) and its equipment rows from (336, 133), 19 apart. Then the hover texts and cursors by point, clicks, held buttons and a picker's loop.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "editors/EditorScreens.h"
 #include "editors/ForceEditorLayout.h"
 #include "editors/ForceEditorScreen.h"
+#include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "platform/sdl/Messages.h"
 #include "services/headless/Headless.h"
@@ -72,19 +73,21 @@ TEST_F(ForceEditorScreenTest, LayoutWorkedOutByHand) {
     EXPECT_EQ(fe::Box().x, 10);
     EXPECT_EQ(fe::Box().y, 11);
     EXPECT_EQ(fe::LeftPanel().x, 22);
-    EXPECT_EQ(fe::LeftPanel().y, 45);
+    EXPECT_EQ(fe::LeftPanel().y, 33);
     EXPECT_EQ(fe::LeftPanel().width, 282);  // 612 / 2 - 24
     EXPECT_EQ(fe::LeftPanel().height, 360);  // 412 - 52
     EXPECT_EQ(fe::UnitPanel().x, 328);
+    // The help lines' strip starts a pixel above the upper line, 36 - 7 above the box's bottom.
+    EXPECT_EQ(fe::LeftPanel().y + fe::LeftPanel().height, 11 + 412 - 36 + 7 - 1);
     EXPECT_EQ(fe::SystemsRows(), 13);  // (360 - 112) / 19
     EXPECT_EQ(fe::ForceRows(), 14);    // (360 - 112) / 17
     EXPECT_EQ(fe::PanelButton(5).x, 38 + 185);
-    EXPECT_EQ(fe::PanelButton(5).y, 368);
+    EXPECT_EQ(fe::PanelButton(5).y, 356);
     EXPECT_EQ(fe::FormationScroll(1).y - fe::FormationScroll(0).y, 251);
-    EXPECT_EQ(fe::EquipmentCountButton(12).y, 145 + 12 * 19);
+    EXPECT_EQ(fe::EquipmentCountButton(12).y, 133 + 12 * 19);
     EXPECT_EQ(fe::EquipmentCountButton(12).width, 55);
     // The last equipment row and the last member row stay inside their panels.
-    EXPECT_LE(fe::EquipmentRow(12).y + 19, 45 + 360);
+    EXPECT_LE(fe::EquipmentRow(12).y + 19, 33 + 360);
     EXPECT_LE(fe::MemberName(15).y + 17, fe::PanelButton(0).y);
     // Held buttons: 200 ms, then 5 ms sooner each step, never under 100.
     const int32_t delays[][2] = {{0, 200}, {1, 195}, {10, 150}, {20, 100}, {40, 100}};
@@ -102,24 +105,26 @@ TEST_F(ForceEditorScreenTest, TitleForcePanelAndUnitDataPanel) {
     const auto boxes = toolkit_.Named("DrawFramedBox");
     ASSERT_GE(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].args, (Args{10, 11, 612, 412, 0}));
-    EXPECT_EQ(boxes[1].args, (Args{22, 45, 282, 360, 1}));
-    EXPECT_EQ(boxes[2].args, (Args{328, 45, 282, 360, 1}));
+    EXPECT_EQ(boxes[1].args, (Args{22, 33, 282, 360, 1}));
+    EXPECT_EQ(boxes[2].args, (Args{328, 33, 282, 360, 1}));
     EXPECT_EQ(toolkit_.Named("DrawCentredText")[0].text, "FORCE EDITOR");
+    const ScreenRect helpArea = gfx::screen::GetPanelTextArea();
+    EXPECT_EQ((Args{helpArea.x, helpArea.y, helpArea.width, helpArea.height}), (Args{10, 11, 612, 412}));
 
     // The force panel: the force's name at the top, one 17-pixel row per unit from ListTop, the
     // current unit pressed, the formation beside a listed unit, a blank button beside an
     // unassigned one, "Divided" beside a divided one; free records leave their rows empty.
     const auto alpha = TextButtons("Alpha");
     ASSERT_EQ(alpha.size(), 2u);  // the row and the unit data panel's name
-    EXPECT_EQ(alpha[0].args, (Args{26, 75, 1}));
-    EXPECT_EQ(alpha[1].args, (Args{336, 53, 0}));
-    EXPECT_EQ(TextButtons("Bravo")[0].args, (Args{26, 92, 0}));
+    EXPECT_EQ(alpha[0].args, (Args{26, 63, 1}));
+    EXPECT_EQ(alpha[1].args, (Args{336, 41, 0}));
+    EXPECT_EQ(TextButtons("Bravo")[0].args, (Args{26, 80, 0}));
     const auto formation = TextButtons("1st Rifles");
     ASSERT_EQ(formation.size(), 3u);
-    EXPECT_EQ(formation[0].args, (Args{164, 75, 0}));
-    EXPECT_EQ(formation[2].args, (Args{164, 109, 0}));
-    EXPECT_EQ(TextButtons("")[0].args, (Args{164, 126, 0}));  // Loose: no formation
-    EXPECT_EQ(TextButtons("Divided")[0].args, (Args{164, 143, 3}));
+    EXPECT_EQ(formation[0].args, (Args{164, 63, 0}));
+    EXPECT_EQ(formation[2].args, (Args{164, 97, 0}));
+    EXPECT_EQ(TextButtons("")[0].args, (Args{164, 114, 0}));  // Loose: no formation
+    EXPECT_EQ(TextButtons("Divided")[0].args, (Args{164, 131, 3}));
     EXPECT_TRUE(TextButtons("Cadre").empty());
     int32_t rows = 0;
     for (const auto& c : toolkit_.Named("DrawTextButton"))
@@ -127,27 +132,27 @@ TEST_F(ForceEditorScreenTest, TitleForcePanelAndUnitDataPanel) {
     EXPECT_EQ(rows, 5);
     // The flag in place 0, then the six buttons 37 apart.
     EXPECT_EQ(toolkit_.Named("DrawForceFlag")[0].args[1], 38);
-    EXPECT_TRUE(ButtonAt(38 + 37, 368, 10));
-    EXPECT_TRUE(ButtonAt(38 + 6 * 37, 368, 0));
+    EXPECT_TRUE(ButtonAt(38 + 37, 356, 10));
+    EXPECT_TRUE(ButtonAt(38 + 6 * 37, 356, 0));
 
     // The unit data panel: seven buttons, the lines and the equipment rows with their counts.
     const int32_t images[7] = {91, 90, 10, 11, 144, 122, 125};
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(ButtonAt(336 + 37 * i, 81, images[i])) << i;
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(ButtonAt(336 + 37 * i, 69, images[i])) << i;
     std::vector<std::string> lines;
     for (const auto& c : toolkit_.Named("DrawTextAt"))
         if (c.args[0] >= 336) lines.push_back(c.text + "@" + std::to_string(c.args[0]) + "," + std::to_string(c.args[1]));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0].substr(0, 7), "Attack:");
-    EXPECT_NE(lines[0].find("@336,113"), std::string::npos);
+    EXPECT_NE(lines[0].find("@336,101"), std::string::npos);
     EXPECT_NE(lines[1].find("Defend: "), std::string::npos);
-    EXPECT_NE(lines[1].find("@474,113"), std::string::npos);
+    EXPECT_NE(lines[1].find("@474,101"), std::string::npos);
     EXPECT_NE(lines[2].find("Movement: "), std::string::npos);
-    EXPECT_NE(lines[2].find("@336,127"), std::string::npos);
-    EXPECT_NE(lines[3].find("@474,127"), std::string::npos);
+    EXPECT_NE(lines[2].find("@336,115"), std::string::npos);
+    EXPECT_NE(lines[3].find("@474,115"), std::string::npos);
     int counts = 0;
     for (const auto& c : toolkit_.Named("DrawCentredText"))
         if (c.args[0] == 336 + 27) {
-            EXPECT_EQ(c.args[1], 145 + 19 * counts + 5);
+            EXPECT_EQ(c.args[1], 133 + 19 * counts + 5);
             ++counts;
         }
     EXPECT_EQ(counts, 2);  // rifles and trucks
@@ -167,7 +172,7 @@ TEST_F(ForceEditorScreenTest, ForcePanelNeverListsPastItsForce) {
     EXPECT_EQ(ListTop, 4000 - fe::ForceRows());
     const auto last = TextButtons("Last");
     ASSERT_EQ(last.size(), 1u);
-    EXPECT_EQ(last[0].args[1], 75 + 17 * 13);  // the last row
+    EXPECT_EQ(last[0].args[1], 63 + 17 * 13);  // the last row
 }
 
 TEST_F(ForceEditorScreenTest, HoverTextsAndCursorsByPoint) {
@@ -181,23 +186,23 @@ TEST_F(ForceEditorScreenTest, HoverTextsAndCursorsByPoint) {
         {1, 5, 5, "This area of the screen is not currently active.", "", false},
         {1, 15, 30, "This is the Force Editor panel.", "", false},
         {1, 400, 300, "This is the Force Editor panel.", "This is the unit control panel.", false},
-        {1, 340, 56, "Left click to change name.", nullptr, true},
-        {1, 336 + 37 + 3, 85, "Click here to go to next unit.", nullptr, true},
-        {1, 336 + 4 * 37 + 3, 85, "Click here to set unit proficiency, readiness, or supply.",
+        {1, 340, 44, "Left click to change name.", nullptr, true},
+        {1, 336 + 37 + 3, 73, "Click here to go to next unit.", nullptr, true},
+        {1, 336 + 4 * 37 + 3, 73, "Click here to set unit proficiency, readiness, or supply.",
          "Alpha - proficiency:50%, readiness:100%, supply:100%", true},
-        {1, 340, 150, "Left click to change assigned number, right click for information.", nullptr, true},
-        {1, 40, 375, "Click here to change the force flag.", nullptr, true},
-        {1, 38 + 6 * 37 + 3, 372, "Click here to exit the force editor.", nullptr, true},
-        {1, 30, 78, "Left click to select unit, right click to cut.", nullptr, true},
-        {1, 170, 78, "Left click to unassign unit, right click to cut formation.", nullptr, true},
-        {1, 170, 129, "Left click to assign unit.", nullptr, true},
+        {1, 340, 138, "Left click to change assigned number, right click for information.", nullptr, true},
+        {1, 40, 363, "Click here to change the force flag.", nullptr, true},
+        {1, 38 + 6 * 37 + 3, 360, "Click here to exit the force editor.", nullptr, true},
+        {1, 30, 66, "Left click to select unit, right click to cut.", nullptr, true},
+        {1, 170, 66, "Left click to unassign unit, right click to cut formation.", nullptr, true},
+        {1, 170, 117, "Left click to assign unit.", nullptr, true},
         {1, 30, 300, "This is the Force Editor panel.", "This is the force control panel.", false},
-        {0, 38 + 3, 372, "Left click to scroll to previous weapon. Right click for previous page.", nullptr, true},
+        {0, 38 + 3, 360, "Left click to scroll to previous weapon. Right click for previous page.", nullptr, true},
         {0, 100, 330, "Click to select a system category.", "This is the weapon control panel.", true},
-        {2, 30, 10 + 45, "Left click to change name.", "This is the formation control panel.", true},
-        {2, 170, 55, "Left click to change formation support scope.", nullptr, true},
-        {2, 30, 45 + 46 + 3, "Left click to select unit, right click for info.", nullptr, true},
-        {2, 30, 45 + 46 + 17 * 5, "This is the Force Editor panel.", "This is the formation control panel.", false},
+        {2, 30, 45, "Left click to change name.", "This is the formation control panel.", true},
+        {2, 170, 45, "Left click to change formation support scope.", nullptr, true},
+        {2, 30, 33 + 46 + 3, "Left click to select unit, right click for info.", nullptr, true},
+        {2, 30, 33 + 46 + 17 * 5, "This is the Force Editor panel.", "This is the formation control panel.", false},
     };
     UnitTable[a_].PROFICIENCY = 50;
     UnitTable[a_].READINESS = 100;
@@ -216,7 +221,7 @@ TEST_F(ForceEditorScreenTest, HoverTextsAndCursorsByPoint) {
     ForceEditorPanelKind = PanelForce;
     UnitCopyBuffer = UnitTable[b_];
     UnitCopyBufferFull = 1;
-    At(30, 78);
+    At(30, 66);
     std::string hint, info;
     EditorServices().ForceEditorHoverHelp(hint, info);
     EXPECT_EQ(hint, "Left click to select unit, right click to paste.");
@@ -226,20 +231,20 @@ TEST_F(ForceEditorScreenTest, HoverTextsAndCursorsByPoint) {
 TEST_F(ForceEditorScreenTest, ClicksRunTheRules) {
     ForceEditorPanelKind = PanelSystems;
     // Next unit.
-    At(336 + 37 + 3, 85);
+    At(336 + 37 + 3, 73);
     EXPECT_TRUE(EditorServices().ForceEditorClick(false));
     EXPECT_EQ(CurrentUnit, b_);
     // The force panel from the systems panel, listed from the force's first number.
     ListTop = 77;
-    At(38 + 2 * 37 + 3, 372);
+    At(38 + 2 * 37 + 3, 360);
     EXPECT_TRUE(EditorServices().ForceEditorClick(false));
     EXPECT_EQ(ForceEditorPanelKind, PanelForce);
     EXPECT_EQ(ListTop, 0);
     // A unit row selects it; a right click cuts it into the buffer.
-    At(30, 75 + 2 * 17 + 3);
+    At(30, 63 + 2 * 17 + 3);
     EXPECT_TRUE(EditorServices().ForceEditorClick(false));
     EXPECT_EQ(CurrentUnit, c_);
-    At(30, 75 + 3 * 17 + 3);
+    At(30, 63 + 3 * 17 + 3);
     EXPECT_TRUE(EditorServices().ForceEditorClick(true));
     EXPECT_EQ(UnitCopyBufferFull, 1);
     EXPECT_STREQ(UnitCopyBuffer.NAME, "Loose");
@@ -274,7 +279,7 @@ TEST_F(ForceEditorScreenTest, HeldButtonsRepeatSoonerEachTime) {
     UnitTable[a_].EQUIPMENT[0] = EquipmentSlot{UnitTable[a_].EQUIPMENT[0].ItemId, 1, 1};
     FakeNow = 0;
     EquipmentListTop = 0;
-    At(336 + 3 * 37 + 3, 85);
+    At(336 + 3 * 37 + 3, 73);
     EXPECT_TRUE(EditorServices().ForceEditorClick(true));
     EXPECT_EQ(EquipmentListTop, 11);
 }
