@@ -21,6 +21,7 @@
 #include "services/Reports.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "state/CountryFlags.h"
 #include "state/EquipmentTable.h"
 #include "state/ForceEditor.h"
 #include "state/ForceEditorCommands.h"
@@ -705,7 +706,11 @@ std::string IconHover(int32_t c) {
     std::string text = NameOfUnitType(c).c_str();
     return text + " - " + Format("Typical use for this icon: %s", NameOfUnitType(c).c_str());
 }
-std::string FlagHover(int32_t c) { return Format("National Flag - %d", c); }
+// A flag that no country of the equipment leads to is named by its number.
+std::string FlagHover(int32_t c) {
+    const std::string country = FlagCountryName(c);
+    return "National Flag - " + (country.empty() ? Format("%d", c) : country);
+}
 
 }  // namespace
 
