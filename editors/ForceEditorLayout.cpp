@@ -155,7 +155,7 @@ ScreenRect UnitSizeChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 7 + 26 *
 ScreenRect UnitIconChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 31 * (c % 16), b.y + PickerTop + 31 * (c / 16), 31, 31); }
 ScreenRect IconColourChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 25 * (c % 22), b.y + PickerTop + 25 * (c / 22), 25, 25); }
 // Ten rows of 23 fill the box from just under its top edge (the title shows over the frame).
-ScreenRect ForceFlagChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 33 * (c % 13), b.y + 3 + 23 * (c / 13), 33, 23); }
+ScreenRect ForceFlagChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 33 * (c % 13), b.y + 4 + 23 * (c / 13), 33, 23); }
 ScreenRect SystemCategoryChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8, b.y + 22 + 19 * c, 55, 19); }
 
 int32_t PickerChoiceAt(ScreenRect (*choice)(ScreenPoint, int32_t), int32_t count, ScreenPoint box, ScreenPoint p) {

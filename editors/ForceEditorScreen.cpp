@@ -603,6 +603,10 @@ void ShowLowerHelp(const std::string& text) { ShowHelpLine(text.c_str(), FontSma
 // returns.
 int32_t RunPicker(const Picker& p) {
     const ScreenRect box = gfx::LabelWithHelp(p.shape.title, p.shape.width, p.shape.height, false, true);
+    // The instruction and the hover texts stay on the editor's help lines: the flags fill their
+    // box to its bottom.
+    const ScreenRect editor = Box();
+    screen::SetPanelTextArea(editor.x, editor.y, editor.width, editor.height);
     const ScreenPoint at{box.x, box.y};
     for (int32_t c = 0; c < p.shape.count; ++c) p.drawChoice(p.choice(at, c), c);
     gfx::PresentRect(box);

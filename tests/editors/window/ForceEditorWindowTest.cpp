@@ -19,6 +19,7 @@
 #include "gfx/WindowToolkit.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "platform/sdl/Messages.h"
 #include "platform/sdl/Surface.h"
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
@@ -129,6 +130,54 @@ TEST_F(ForceEditorWindowTest, EachPanelKindOnTheTutorial) {
         EXPECT_GT(Distinct(fe::UnitIconBox()), 100);
         EXPECT_GT(Distinct(fe::PanelButton(kind == PanelForce ? 1 : 0)), 100);
     }
+}
+
+// Each picker over the screen, kept while its loop runs: the window's procedure takes a message
+// posted before the picker opened and keeps the picture, then Escape ends the picker.
+TEST_F(ForceEditorWindowTest, ThePickersOverTheScreen) {
+    uint32_t unit = 0;
+    while (unit < 2000 && !IsUnitEditable(unit)) ++unit;
+    ASSERT_LT(unit, 2000u);
+    CurrentUnit = unit;
+    ForceEditorPanelKind = PanelForce;
+    ResetForceUnitList(fe::ForceRows());
+    fe::DrawForceEditorTitle();
+    static const char* kept = "";
+    static int distinct = 0;
+    static ScreenRect cell{};
+    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_USER + 7) {
+            Keep(kept);
+            distinct = Distinct(cell);
+            return 0;
+        }
+        return platform::DefWindowProc(m, w, l);
+    });
+    struct Picker {
+        const char* name;
+        void (*run)();
+        ScreenRect cell;  // a choice, as the picker places it in its centred box
+    } pickers[] = {
+        {"picker-size", fe::ChooseUnitSize, fe::UnitSizeChoice({(800 - 91) / 2, (600 - 103) / 2}, 4)},
+        {"picker-icon", fe::ChooseUnitIcon, fe::UnitIconChoice({(800 - 512) / 2, (600 - 276) / 2}, 17)},
+        {"picker-colour", [] { fe::ChooseIconColour("Set Unit Colors"); },
+         fe::IconColourChoice({(800 - 566) / 2, (600 - 153) / 2}, 30)},
+        {"picker-flag", fe::ChooseForceFlag, fe::ForceFlagChoice({(800 - 445) / 2, (600 - 235) / 2}, 40)},
+    };
+    const uint32_t before = UnitTable[unit].IconWord, size = UnitTable[unit].SIZE;
+    for (const Picker& p : pickers) {
+        SCOPED_TRACE(p.name);
+        kept = p.name;
+        cell = p.cell;
+        distinct = 0;
+        platform::PostMessage(platform::WM_USER + 7, 0, 0);
+        platform::PostMessage(platform::WM_CHAR, 27, 0);
+        p.run();
+        EXPECT_GT(distinct, 60);  // the choice is drawn in its cell
+    }
+    EXPECT_EQ(UnitTable[unit].IconWord, before);
+    EXPECT_EQ(UnitTable[unit].SIZE, size);
+    platform::SetWindowProcedure(nullptr);
 }
 
 }  // namespace
