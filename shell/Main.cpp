@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/ProgramLog.h"
+#include "editors/EditorScreens.h"
 #include "engine/session/Sounds.h"
 #include "gfx/WindowMessageQueue.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WindowWidgets.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
-#include "editors/EditorScreens.h"
 #include "mapview/MapViewScreen.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
-    // The editors' screens (the force editor) over the headless answers of what they lack.
+    // The editors' screens that exist; the rest of their seam still answers without a window.
     CEditorServices& headlessEditors = EditorServices();
     CEditorScreens editors(headlessEditors);
     InstallEditorServices(&editors);
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
     ScreenPainter = nullptr;
     shell.RememberPlacement();
     RunShutdownSteps();
-    InstallMapViewServices(&headlessMapView);
     InstallEditorServices(&headlessEditors);
+    InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);
     return code;
 }
