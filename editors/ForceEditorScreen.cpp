@@ -706,10 +706,8 @@ void DrawCategoryChoice(ScreenRect r, int32_t c) {
     gfx::DrawTextAt(EquipmentName(CategoryIds[c]), r.x + 60, r.y + 5, FontSmall, 0);
 }
 
-std::string IconHover(int32_t c) {
-    std::string text = NameOfUnitType(c).c_str();
-    return text + " - " + Format("Typical use for this icon: %s", NameOfUnitType(c).c_str());
-}
+// The type's name (no table says more of a type's typical use).
+std::string IconHover(int32_t c) { return NameOfUnitType(c).c_str(); }
 // A flag that no country of the equipment leads to is named by its number.
 std::string FlagHover(int32_t c) {
     const std::string country = FlagCountryName(c);
