@@ -254,6 +254,51 @@ TEST_F(ForceEditorScreenTest, ClicksRunTheRules) {
     EXPECT_GE(Headless().calls["WaitMouseButtonsUp"], 2);
 }
 
+// A designer's session by clicks alone: rename a unit from its name line, cut its formation from
+// the force panel's second column and paste it back there, add an item from the systems panel,
+// then leave through the exit button.
+TEST_F(ForceEditorScreenTest, ADesignersSessionByClicks) {
+    ForceEditorPanelKind = PanelForce;
+    ListTop = 0;
+    // The unit data panel's name line: the text entry's answer becomes the name.
+    Headless().textAnswers = {"Anvil"};
+    At(340, 44);
+    EXPECT_TRUE(EditorServices().ForceEditorClick(false));
+    EXPECT_STREQ(UnitTable[a_].NAME, "Anvil");
+    // A right click on the formation column cuts the formation: its three units go to the
+    // buffer and the unassigned unit moves up to the force's first number.
+    At(170, 66);
+    EXPECT_TRUE(EditorServices().ForceEditorClick(true));
+    EXPECT_EQ(CutFormationUnitCount, 3);
+    EXPECT_STREQ(UnitTable[0].NAME, "Loose");
+    // Pasted back at the first row: the units return in their formation, each marked a copy.
+    At(170, 66);
+    EXPECT_TRUE(EditorServices().ForceEditorClick(true));
+    EXPECT_STREQ(UnitTable[0].NAME, "Anvil+");
+    EXPECT_STREQ(UnitTable[2].NAME, "Charlie+");
+    EXPECT_EQ(FormationOfUnit(0), 0u);
+    EXPECT_STREQ(UnitTable[3].NAME, "Loose");
+    // The systems panel from the force panel (button 3), then a row: the unit gets the item
+    // with the count typed.
+    At(38 + 3 * 37 + 3, 360);
+    EXPECT_TRUE(EditorServices().ForceEditorClick(false));
+    EXPECT_EQ(ForceEditorPanelKind, PanelSystems);
+    CurrentUnit = 0;
+    const uint32_t item = UnitTable[0].EQUIPMENT[1].ItemId;  // trucks: an item it may take
+    ListTop = static_cast<int32_t>(item);
+    Headless().numberAnswers = {9};
+    At(40, 61 + 3);
+    EXPECT_TRUE(EditorServices().ForceEditorClick(false));
+    EXPECT_EQ(UnitTable[0].EQUIPMENT[1].NUMBER, 9u);
+    // The exit button leaves for the mode the editor came from.
+    PreviousAppMode = ModeScenarioEditor;
+    Headless().postedCommands.clear();
+    At(38 + 5 * 37 + 3, 360);
+    EXPECT_TRUE(EditorServices().ForceEditorClick(false));
+    ASSERT_FALSE(Headless().postedCommands.empty());
+    EXPECT_EQ(Headless().postedCommands.back(), 40006);
+}
+
 // A fake mouse held for a second and a clock that moves only when waited on.
 uint32_t FakeNow = 0;
 int StepCalls = 0;
