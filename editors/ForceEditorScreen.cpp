@@ -750,23 +750,12 @@ void DrawAvailableSystemsPanel(bool reset) {
     static const int32_t images[6] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonForcePanel,
                                       sheet::ButtonFormation, sheet::ButtonSwitchSides, sheet::ButtonDone};
     for (int32_t i = 0; i < 6; ++i) Button(PanelButton(i), images[i]);
+    // The list offers items, not counts: every row is drawn as a line without counts.
     for (int32_t row = 0; row < SystemsRows(); ++row) {
         const uint32_t item = SystemsRowItem(row);
         if (item >= static_cast<uint32_t>(EquipmentCount)) break;
         const ScreenRect r = SystemsRow(row);
-        if (!IsUsableItem(item)) {
-            DrawEquipmentLine(r.x, r.y, static_cast<int32_t>(item), 9999, 0);
-            continue;
-        }
-        // The count the current unit holds of the item.
-        int32_t count = 0, full = 0;
-        if (CurrentUnit < static_cast<uint32_t>(UnitCount))
-            for (const EquipmentSlot& s : UnitTable[CurrentUnit].EQUIPMENT)
-                if (s.ItemId == item) {
-                    count = static_cast<int32_t>(s.NUMBER);
-                    full = static_cast<int32_t>(s.MAX);
-                }
-        DrawEquipmentLine(r.x, r.y, static_cast<int32_t>(item), count, full);
+        DrawEquipmentLine(r.x, r.y, static_cast<int32_t>(item), 9999, 0);
     }
 }
 

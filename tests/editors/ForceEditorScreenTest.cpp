@@ -159,6 +159,23 @@ TEST_F(ForceEditorScreenTest, TitleForcePanelAndUnitDataPanel) {
     EXPECT_EQ(Headless().calls["DrawUnitCounter"], 1);
 }
 
+// The systems panel: one equipment line per id from ListTop, 19 pixels apart from (30, 61),
+// items as offers without counts; the list ends at the last id.
+TEST_F(ForceEditorScreenTest, SystemsPanelRows) {
+    ForceEditorPanelKind = PanelSystems;
+    ListTop = 2010;
+    fe::RedrawForceEditorPanels();
+    const auto& lines = Headless().equipmentLines;
+    ASSERT_EQ(lines.size(), 8u);  // ids 2010..2017
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].x, 30);
+        EXPECT_EQ(lines[i].y, 61 + 19 * static_cast<int32_t>(i));
+        EXPECT_EQ(lines[i].item, 2010 + static_cast<int32_t>(i));
+        EXPECT_EQ(lines[i].number, 9999);
+    }
+    EXPECT_EQ(toolkit_.Named("DrawCentredText")[0].text, "Available Systems");
+}
+
 TEST_F(ForceEditorScreenTest, ForcePanelNeverListsPastItsForce) {
     // Force 1 with its last unit at 3999: the list stops at 3999 (the reset puts the list at
     // 4000 - rows, never half a page further).
