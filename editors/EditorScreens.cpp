@@ -1,7 +1,9 @@
 // The editors' provider.
 #include "editors/EditorScreens.h"
 
+#include "editors/ForceEditorScreen.h"
 #include "editors/SetCalendarPanel.h"
+#include "state/OrderOfBattleEdits.h"
 #include "state/Calendar.h"
 
 void CEditorScreens::ShowSetCalendarButton(int32_t button) {
@@ -10,9 +12,17 @@ void CEditorScreens::ShowSetCalendarButton(int32_t button) {
     DrawSetCalendarStatus(true);
 }
 
-// Built with the editor screens themselves; answered by the provider installed before until then.
+// Answered by the provider installed before until their screens are built.
 void CEditorScreens::DrawUnitBox(int32_t unit) { later_.DrawUnitBox(unit); }
 void CEditorScreens::RunSetCalendarLoop() { later_.RunSetCalendarLoop(); }
-void CEditorScreens::RedrawForceEditorPanels() { later_.RedrawForceEditorPanels(); }
-void CEditorScreens::RefreshForceEditorScreen() { later_.RefreshForceEditorScreen(); }
-int32_t CEditorScreens::ChooseIconColour(const char* title) { return later_.ChooseIconColour(title); }
+
+void CEditorScreens::RedrawForceEditorPanels() { forceeditor::RedrawForceEditorPanels(); }
+void CEditorScreens::RefreshForceEditorScreen() { forceeditor::RefreshForceEditorScreen(); }
+int32_t CEditorScreens::ChooseIconColour(const char* title) { return forceeditor::ChooseIconColour(title); }
+void CEditorScreens::CopyUnitEquipment() { CopyUnitEquipmentToBuffer(); }
+void CEditorScreens::PasteUnitEquipment() { PasteUnitEquipmentFromBuffer(); }
+void CEditorScreens::DrawForceEditorTitle() { forceeditor::DrawForceEditorTitle(); }
+bool CEditorScreens::ForceEditorHoverHelp(std::string& hint, std::string& info) {
+    return forceeditor::ForceEditorHoverHelp(hint, info);
+}
+bool CEditorScreens::ForceEditorClick(bool right) { return forceeditor::ForceEditorClick(right); }

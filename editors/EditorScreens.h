@@ -1,8 +1,8 @@
-// The editors' provider of their seam. What it draws now: the "Set Calendar" panel's button and
-// status lines after a click changed the calendar. The rest of the seam (the unit display box,
-// the panel's message loop, the force editor's panels and colour picker) comes with the editor
-// screens themselves; until then each of those calls is answered by the provider that was
-// installed before this one.
+// The editors' provider of their seam, installed by the windowed program: the "Set Calendar"
+// panel's button and status lines after a click changed the calendar, and the force editor's
+// screen (its frame and panels, their refresh, hover help, clicks, the equipment keys and the
+// colour picker). What it does not draw yet (the unit display box, the panel's message loop) is
+// answered by the provider that was installed before this one.
 #pragma once
 #include <cstdint>
 
@@ -19,6 +19,11 @@ public:
     void RedrawForceEditorPanels() override;
     void RefreshForceEditorScreen() override;
     int32_t ChooseIconColour(const char* title) override;
+    void CopyUnitEquipment() override;
+    void PasteUnitEquipment() override;
+    void DrawForceEditorTitle() override;
+    bool ForceEditorHoverHelp(std::string& hint, std::string& info) override;
+    bool ForceEditorClick(bool right) override;
 
 private:
     CEditorServices& later_;

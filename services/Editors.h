@@ -5,6 +5,7 @@
 // engine rules, not services.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class CEditorServices {
 public:
@@ -41,6 +42,16 @@ public:
     // The force editor's equipment buffer: the current unit's copied (G) or pasted (A).
     virtual void CopyUnitEquipment() {}
     virtual void PasteUnitEquipment() {}
+
+    // The force editor's screen as the window's procedure reaches it: the hover help of the point
+    // under the mouse (the hint, the info line and whether the pointing finger shows), and a
+    // click there (true when a panel took it).
+    virtual bool ForceEditorHoverHelp(std::string& hint, std::string& info) {
+        hint.clear();
+        info.clear();
+        return false;
+    }
+    virtual bool ForceEditorClick(bool right) { return (void)right, false; }
 };
 
 CEditorServices& EditorServices();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ProgramLog.h"
+#include "editors/EditorScreens.h"
 #include "engine/session/Sounds.h"
 #include "gfx/WindowMessageQueue.h"
 #include "gfx/WindowToolkit.h"
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
     CReportServices& headlessReports = ReportServices();
     CReportScreens reports(headlessReports);
     InstallReportServices(&reports);
+    // The editors' screens that exist; the rest of their seam still answers without a window.
+    CEditorServices& headlessEditors = EditorServices();
+    CEditorScreens editors(headlessEditors);
+    InstallEditorServices(&editors);
 
     int code = 1;
     InstallUiStateWriter();
@@ -116,6 +121,7 @@ int main(int argc, char** argv) {
     ScreenPainter = nullptr;
     shell.RememberPlacement();
     RunShutdownSteps();
+    InstallEditorServices(&headlessEditors);
     InstallReportServices(&headlessReports);
     InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);

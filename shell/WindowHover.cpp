@@ -6,6 +6,7 @@
 #include "gfx/Input.h"
 #include "opponent/OpponentState.h"
 #include "opponent/PlayerSelection.h"
+#include "services/Editors.h"
 #include "shell/HoverHelp.h"
 #include "shell/ShellState.h"
 #include "shell/TitleScreen.h"
@@ -42,7 +43,7 @@ void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
         scrolling = true;
     } else if (AppMode == ModeForceEditor) {
         if (g_forceEditor.hover) g_forceEditor.hover(first, second, chosen);
-        else chosen = screen::ArrowCursor;
+        else chosen = EditorServices().ForceEditorHoverHelp(first, second) ? screen::FingerCursor : screen::ArrowCursor;
     }
     // The playback viewer shows no cursor over the window.
     if (chosen != screen::CurrentCursor) {
@@ -74,5 +75,6 @@ void DispatchClickByMode(bool right) {
         if (g_map.click) g_map.click();
     } else if (AppMode == ModeForceEditor) {
         if (g_forceEditor.click) g_forceEditor.click();
+        else EditorServices().ForceEditorClick(right);
     }
 }
