@@ -22,6 +22,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Modes.h"
 #include "shell/Movies.h"
+#include "shell/ShellScreens.h"
 #include "shell/ShellServices.h"
 #include "shell/Sound.h"
 #include "shell/WindowRules.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     CWindowShellServices shell;
     InstallShellServices(&shell);
     InstallSoundServices();
+    InstallShellScreens();
     // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
     InstallScenarioContext();
 
