@@ -39,7 +39,7 @@ void DrawPicture() {
     screen::Bitmap picture = screen::ReadBmpFile("xvqen_about", "", &pw, &ph);
     if (picture.Valid() && screen::BackBufferBitmap.Valid())
         platform::Blit(screen::BackBufferBitmap, g_layout.pictureX, g_layout.pictureY, std::min(pw, 400),
-                       std::min(ph, AboutBoxHeight - 21 - 46), picture, 0, 0, platform::RasterOp::Copy);
+                       std::min(ph, AboutBoxHeight - 21 - 67), picture, 0, 0, platform::RasterOp::Copy);
 }
 
 void DrawFrameAndPicture() {
@@ -57,7 +57,8 @@ AboutBoxLayout ComputeAboutBoxLayout(int32_t clientWidth, int32_t clientHeight) 
     l.pictureY = l.top + 21;
     l.centreX = l.left + AboutBoxWidth / 2;
     l.exitX = l.left + (AboutBoxWidth - 25) / 2;
-    l.exitY = l.top + AboutBoxHeight - 37;
+    // Its lower edge 37 above the bottom, clear of the panel's help lines.
+    l.exitY = l.top + AboutBoxHeight - 37 - 25;
     return l;
 }
 

@@ -81,7 +81,8 @@ AdvancedOptionsLayout ComputeAdvancedOptionsLayout(int32_t clientWidth, int32_t 
     l.namesX = l.left + (l.width - names - 152) / 2;
     l.valuesX = l.namesX + names + 16;
     l.exitX = l.left + (l.width - 37) / 2;
-    l.exitY = l.top + l.height - 37;
+    // Its lower edge 37 above the bottom, clear of the panel's help lines.
+    l.exitY = l.top + l.height - 37 - 25;
     return l;
 }
 

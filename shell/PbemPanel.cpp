@@ -45,7 +45,9 @@ PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight
     l.pictureY = l.top + 30;
     const int32_t lines[4] = {131, 149, 158, 167};
     for (int i = 0; i < 4; ++i) l.lineY[i] = l.top + lines[i];
-    l.buttonY = l.top + PbemPanelHeight - 37;
+    // 37 pixels above the bottom edge is the button's lower edge: the panel's help lines
+    // (29 and 17 above the bottom) stay clear of it.
+    l.buttonY = l.top + PbemPanelHeight - 37 - 25;
     if (KindIndex(kind) < 2)
         l.exitX = l.left + (PbemPanelWidth - 259) / 2 + 115;
     else
@@ -75,7 +77,7 @@ void DrawPbemHandoverPanel(int32_t kind) {
     // The picture is the about box's backdrop: its middle 256 columns, down to the button row.
     if (picture.Valid() && screen::BackBufferBitmap.Valid())
         platform::Blit(screen::BackBufferBitmap, g_layout.pictureX, g_layout.pictureY, std::min(pw, 256),
-                       std::min(ph, PbemPanelHeight - 30 - 46), picture, std::max(0, (pw - 256) / 2), 0,
+                       std::min(ph, PbemPanelHeight - 30 - 62 - 4), picture, std::max(0, (pw - 256) / 2), 0,
                        platform::RasterOp::Copy);
     const char* lines[4] = {PbemPanelMessage(g_kind), Text(1186), Text(1187), Text(1188)};
     for (int i = 0; i < 4; ++i)

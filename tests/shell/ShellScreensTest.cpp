@@ -78,7 +78,8 @@ TEST(PbemPanelLayoutTest, ExitAt177OrContinueAt179FromTheLeftAndTheFourLines) {
         const PbemPanelLayout l = ComputePbemPanelLayout(632, 434, kind);
         EXPECT_EQ(l.left, 124);
         EXPECT_EQ(l.top, 44);
-        EXPECT_EQ(l.buttonY, 44 + 346 - 37);
+        // The button's lower edge 37 above the bottom: its top 62 above.
+        EXPECT_EQ(l.buttonY, 44 + 346 - 62);
         EXPECT_EQ(l.centreX, 124 + 192);
         EXPECT_EQ(l.pictureX, 124 + 64);
         EXPECT_EQ(l.pictureY, 74);
@@ -93,10 +94,11 @@ TEST(PbemPanelLayoutTest, ExitAt177OrContinueAt179FromTheLeftAndTheFourLines) {
         }
     }
     const PbemPanelLayout exit = ComputePbemPanelLayout(632, 434, 1);
-    EXPECT_TRUE(PbemPanelButtonAt(exit, 301, 353));
-    EXPECT_TRUE(PbemPanelButtonAt(exit, 326, 378));
-    EXPECT_FALSE(PbemPanelButtonAt(exit, 327, 378));
-    EXPECT_FALSE(PbemPanelButtonAt(exit, 300, 360));
+    EXPECT_TRUE(PbemPanelButtonAt(exit, 301, 328));
+    EXPECT_TRUE(PbemPanelButtonAt(exit, 326, 353));
+    EXPECT_FALSE(PbemPanelButtonAt(exit, 327, 353));
+    EXPECT_FALSE(PbemPanelButtonAt(exit, 300, 340));
+    EXPECT_FALSE(PbemPanelButtonAt(exit, 310, 354));
 }
 
 TEST(AdvancedOptionsLayoutTest, NamesAt16ValuesAt216AndTheRows) {
@@ -109,7 +111,7 @@ TEST(AdvancedOptionsLayoutTest, NamesAt16ValuesAt216AndTheRows) {
     EXPECT_EQ(l.namesX, 132 + 16);
     EXPECT_EQ(l.valuesX, 132 + 216);
     EXPECT_EQ(l.exitX, 132 + 165);
-    EXPECT_EQ(l.exitY, 38 + 320);
+    EXPECT_EQ(l.exitY, 38 + 295);
     EXPECT_EQ(OptionRowTop(l, 0), 72);
     EXPECT_EQ(OptionRowTop(l, 11), 72 + 187);
     EXPECT_EQ(OpponentRowTop(l, 1), 38 + 279);
@@ -121,7 +123,7 @@ TEST(AdvancedOptionsLayoutTest, NamesAt16ValuesAt216AndTheRows) {
     EXPECT_EQ(AdvancedOptionsHit(l, 347, 80), -1);
     EXPECT_EQ(AdvancedOptionsHit(l, 350, 300), OpponentHitBase);
     EXPECT_EQ(AdvancedOptionsHit(l, 350, 317), OpponentHitBase + 1);
-    EXPECT_EQ(AdvancedOptionsHit(l, 297 + 25, 358 + 25), OptionsExitHit);
+    EXPECT_EQ(AdvancedOptionsHit(l, 297 + 25, 333 + 25), OptionsExitHit);
     const bool lockedChangeable[12] = {false, false, false, false, true, false, true, false, true, false, true, false};
     for (int32_t row = 0; row < 12; ++row) {
         EXPECT_TRUE(IsOptionRowChangeable(row, 1)) << row;
@@ -137,7 +139,7 @@ TEST(AboutBoxLayoutTest, LinesPictureAndExit) {
     EXPECT_EQ(l.pictureX, 106 + 11);
     EXPECT_EQ(l.pictureY, 65);
     EXPECT_EQ(l.exitX, 106 + 197);
-    EXPECT_EQ(l.exitY, 44 + 309);
+    EXPECT_EQ(l.exitY, 44 + 284);
     const std::vector<AboutLine> lines = AboutBoxLines("Version 3,0,0,0", 656, 480);
     ASSERT_EQ(lines.size(), 6u);
     const int32_t ys[6] = {144, 153, 162, 171, 180, 189};
