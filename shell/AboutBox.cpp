@@ -34,12 +34,15 @@ AboutBoxLayout g_layout;
 shellpanel::CPanelHover g_hover;
 std::vector<std::string> g_credits;
 
+// The picture covers every place a credits line may be drawn, so that each step wipes the last;
+// the exit button sits on its lower edge and is drawn again over it.
 void DrawPicture() {
     int32_t pw = 0, ph = 0;
     screen::Bitmap picture = screen::ReadBmpFile("xvqen_about", "", &pw, &ph);
     if (picture.Valid() && screen::BackBufferBitmap.Valid())
         platform::Blit(screen::BackBufferBitmap, g_layout.pictureX, g_layout.pictureY, std::min(pw, 400),
-                       std::min(ph, AboutBoxHeight - 21 - 67), picture, 0, 0, platform::RasterOp::Copy);
+                       std::min(ph, AboutBoxHeight - 21 - 29), picture, 0, 0, platform::RasterOp::Copy);
+    screen::DrawButton(g_layout.exitX, g_layout.exitY, 0, false, true);
 }
 
 void DrawFrameAndPicture() {
