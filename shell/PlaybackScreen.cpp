@@ -93,6 +93,8 @@ void BeginPlaybackScreen() {
     g_layout = ComputePlaybackLayout(g_keptArea);
     const ScreenRect& p = g_layout.panel;
     screen::DrawFramedPanel(PlaybackPanelTitle().c_str(), p.x, p.y, p.width, p.height, 0, 0, 1);
+    // The event texts and the buttons' help go to the panel's help lines, under the buttons.
+    screen::SetPanelTextArea(p.x, p.y, p.width, p.height);
     SetScreenPanelActive(1);
     mapview::SetMapViewRect(g_layout.view);
     screen::SetBusyCursor(false);
