@@ -3,6 +3,7 @@
 // PBEM-locked rows, the about box's lines and credits window, each placed by hand from the
 // screen's numbers; what clicks and keys do in each loop.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "gfx/Input.h"
 #include "gfx/WindowToolkit.h"
 #include "platform/sdl/Messages.h"
+#include "platform/sdl/Surface.h"
 #include "services/headless/Headless.h"
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
+#include "shell/FolderBrowser.h"
 #include "shell/MainWindow.h"
 #include "shell/PanelScreens.h"
 #include "shell/PbemPanel.h"
@@ -131,6 +134,29 @@ TEST(AdvancedOptionsLayoutTest, NamesAt16ValuesAt216AndTheRows) {
     }
 }
 
+TEST(FolderBrowserLayoutTest, RowsButtonsAndTheStatusLine) {
+    // 312 x 400 centred in 632 x 434: (160, 17); rows 264 wide centred, from 40 below the top.
+    const FolderBrowserLayout l = ComputeFolderBrowserLayout(632, 434);
+    EXPECT_EQ(l.left, 160);
+    EXPECT_EQ(l.top, 17);
+    EXPECT_EQ(l.rowsX, 184);
+    EXPECT_EQ(l.rowsY, 57);
+    EXPECT_EQ(l.statusY, 41);
+    EXPECT_EQ(l.centreX, 316);
+    EXPECT_EQ(l.buttonsX, 160 + (312 - 136) / 2);
+    EXPECT_EQ(l.buttonsY, 17 + 340);
+    EXPECT_EQ(FolderBrowserHit(l, 184, 57), 0);
+    EXPECT_EQ(FolderBrowserHit(l, 447, 73), 0);
+    EXPECT_EQ(FolderBrowserHit(l, 300, 74), -1) << "between two rows";
+    EXPECT_EQ(FolderBrowserHit(l, 300, 57 + 19 * 14), 14);
+    EXPECT_EQ(FolderBrowserHit(l, 248 + 2 * 37, 357), FolderButtonBase + 2);
+    EXPECT_EQ(FolderBrowserHit(l, 248 + 3 * 37 + 25, 382), FolderButtonBase + 3);
+    // A long path shows its end.
+    const std::string path = "/home/player/games/castrelle/scenarios/operational/east";
+    EXPECT_EQ(FolderStatusText(path), "..." + path.substr(path.size() - 36));
+    EXPECT_EQ(FolderStatusText("/short"), "/short");
+}
+
 TEST(AboutBoxLayoutTest, LinesPictureAndExit) {
     ResetTextTable();
     const AboutBoxLayout l = ComputeAboutBoxLayout(632, 434);
@@ -232,12 +258,13 @@ protected:
             if (m.message == message) found = true;
         return found;
     }
-    // A timer whose message, dispatched by the loop to the window, ends it.
-    static void EndLoopSoon() {
-        platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam) -> platform::LResult {
-            if (message == platform::WM_TIMER && w == 77) {
+    // A timer whose message, dispatched by the loop to the window, posts the message that ends it.
+    static void EndLoopSoon(uint32_t message = platform::WM_USER, platform::WParam wParam = 0) {
+        platform::SetWindowProcedure([message, wParam](uint32_t m, platform::WParam w, platform::LParam)
+                                         -> platform::LResult {
+            if (m == platform::WM_TIMER && w == 77) {
                 platform::KillTimer(77);
-                platform::PostMessage(platform::WM_USER, 0, 0);
+                platform::PostMessage(message, wParam, 0);
             }
             return 0;
         });
@@ -428,6 +455,56 @@ TEST_F(ShellScreensTest, AboutBoxReadsTheCreditsOnTheFirstTickAndScrollsOnTheNex
     EXPECT_EQ(LineAt(l.pictureY + 113)->style, 1);
     CloseAboutBox();
     CreditsFileName = "Credits.txt";
+}
+
+TEST_F(ShellScreensTest, TheFolderBrowserOpensAFolderByAClickAndEnterChoosesIt) {
+    namespace fs = std::filesystem;
+    const fs::path root = scratch.Path() + "/tree";
+    fs::create_directories(root / "Operational" / "East");
+    fs::create_directories(root / "Tutorials");
+    std::fclose(std::fopen((root / "notes.txt").c_str(), "w"));
+    EXPECT_EQ(FolderBrowserRows(root.string()), (std::vector<std::string>{"..", "Operational", "Tutorials"}));
+
+    const FolderBrowserLayout l = ComputeFolderBrowserLayout(screen::ClientWidth, screen::ClientHeight);
+    // Row 1 (the first folder) clicked, then Enter: that folder is chosen.
+    Post(platform::WM_LBUTTONDOWN, 0, l.rowsX + 10, l.rowsY + 19 + 5);
+    // Before Enter, the browser as it stands goes to the screenshots to be looked at.
+    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam) -> platform::LResult {
+        if (m == platform::WM_TIMER && w == 77) {
+            platform::KillTimer(77);
+            platform::SaveSurfaceBmp(screen::BackBufferBitmap, std::string(VD_SCREENSHOT_DIR) + "/folder-browser.bmp");
+            platform::PostMessage(platform::WM_CHAR, 13, 0);
+        }
+        return 0;
+    });
+    platform::SetTimer(77, 30);
+    EXPECT_EQ(BrowseScenarioFolder(root.string()), (root / "Operational").string());
+    EXPECT_EQ(ScreenPanelActive(), 0);
+    // The browser as it stood: its path line and its rows.
+    bool status = false;
+    for (const auto& line : lines) status |= line.text == FolderStatusText((root / "Operational").string());
+    EXPECT_TRUE(status);
+    // ".." goes up; Escape chooses nothing.
+    Post(platform::WM_LBUTTONDOWN, 0, l.rowsX + 10, l.rowsY + 5);
+    EndLoopSoon(platform::WM_CHAR, 27);
+    EXPECT_EQ(BrowseScenarioFolder((root / "Operational").string()), "");
+    // OK takes the folder open; a folder that does not exist opens the data folder.
+    Post(platform::WM_LBUTTONDOWN, 0, l.buttonsX + 2 * 37 + 3, l.buttonsY + 3);
+    EXPECT_EQ(BrowseScenarioFolder((root / "missing").string()), DataFolder);
+}
+
+TEST_F(ShellScreensTest, TheFirstRunOffersTheTutorialsFolderAndKeepsItWhenNothingIsChosen) {
+    const std::string kept = LastFileFolder;
+    LastFileFolder[0] = '\0';
+    Post(platform::WM_CHAR, 27);
+    OfferScenarioFolderOnFirstRun();
+    EXPECT_EQ(std::string(LastFileFolder), DataFolder + "/Scenarios/Tutorials");
+    // With a folder set nothing is offered.
+    Post(platform::WM_CHAR, 13);
+    OfferScenarioFolderOnFirstRun();
+    EXPECT_EQ(std::string(LastFileFolder), DataFolder + "/Scenarios/Tutorials");
+    platform::ResetMessageQueue();
+    std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", kept.c_str());
 }
 
 }  // namespace
