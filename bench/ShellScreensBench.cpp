@@ -31,6 +31,8 @@ double ProcessSeconds() {
 
 bool LoadMaximumWithRecord(benchmark::State& state) {
     PrepareRunnerProcess();
+    // Loaded as a game at one machine (no passwords asked), then recorded as a PBEM turn.
+    GameTypeLetter = 'x';
     std::string error;
     if (!LoadRunnerScenario(std::string(VD_DATA_FOLDER) + "/Long Frontier.sce", error)) {
         state.SkipWithError(error.c_str());
@@ -57,12 +59,12 @@ void ViewerLoopShare(benchmark::State& state, bool playing) {
     if (!LoadMaximumWithRecord(state)) return;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 800, 600, false)) std::abort();
-    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam) -> platform::LResult {
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
         if (message == platform::WM_TIMER && w == 77) {
             platform::KillTimer(77);
             platform::PostMessage(platform::WM_USER, 0, 0);
         }
-        return 0;
+        return platform::DefWindowProc(message, w, l);
     });
     RewindPlayback(false);
     double share = 0;

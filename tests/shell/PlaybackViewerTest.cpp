@@ -137,12 +137,12 @@ TEST_P(PlaybackViewerTest, ThePanelItsViewAndButtonsStepAndLeave) {
     Shoot("playback-viewer-");
 
     // The step button plays one event; a timer then ends the loop.
-    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam) -> platform::LResult {
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
         if (message == platform::WM_TIMER && w == 77) {
             platform::KillTimer(77);
             platform::PostMessage(platform::WM_USER, 0, 0);
         }
-        return 0;
+        return platform::DefWindowProc(message, w, l);
     });
     platform::PostMessage(platform::WM_LBUTTONDOWN, 0,
                           platform::MakeLParam(l.buttonsX + 2 * RecorderButtonStep + 25, l.buttonsY + 25));

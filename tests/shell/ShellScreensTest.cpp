@@ -260,13 +260,13 @@ protected:
     }
     // A timer whose message, dispatched by the loop to the window, posts the message that ends it.
     static void EndLoopSoon(uint32_t message = platform::WM_USER, platform::WParam wParam = 0) {
-        platform::SetWindowProcedure([message, wParam](uint32_t m, platform::WParam w, platform::LParam)
+        platform::SetWindowProcedure([message, wParam](uint32_t m, platform::WParam w, platform::LParam l)
                                          -> platform::LResult {
             if (m == platform::WM_TIMER && w == 77) {
                 platform::KillTimer(77);
                 platform::PostMessage(message, wParam, 0);
             }
-            return 0;
+            return platform::DefWindowProc(m, w, l);
         });
         platform::SetTimer(77, 30);
     }
@@ -469,13 +469,13 @@ TEST_F(ShellScreensTest, TheFolderBrowserOpensAFolderByAClickAndEnterChoosesIt) 
     // Row 1 (the first folder) clicked, then Enter: that folder is chosen.
     Post(platform::WM_LBUTTONDOWN, 0, l.rowsX + 10, l.rowsY + 19 + 5);
     // Before Enter, the browser as it stands goes to the screenshots to be looked at.
-    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam) -> platform::LResult {
+    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
         if (m == platform::WM_TIMER && w == 77) {
             platform::KillTimer(77);
             platform::SaveSurfaceBmp(screen::BackBufferBitmap, std::string(VD_SCREENSHOT_DIR) + "/folder-browser.bmp");
             platform::PostMessage(platform::WM_CHAR, 13, 0);
         }
-        return 0;
+        return platform::DefWindowProc(m, w, l);
     });
     platform::SetTimer(77, 30);
     EXPECT_EQ(BrowseScenarioFolder(root.string()), (root / "Operational").string());
