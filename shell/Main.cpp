@@ -13,6 +13,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    // The report screens answer the engine's reports and the report commands.
+    CReportServices& headlessReports = ReportServices();
+    CReportScreens reports(headlessReports);
+    InstallReportServices(&reports);
 
     int code = 1;
     if (OpenMainWindow()) {
@@ -101,6 +106,7 @@ int main(int argc, char** argv) {
     ScreenPainter = nullptr;
     shell.RememberPlacement();
     RunShutdownSteps();
+    InstallReportServices(&headlessReports);
     InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);
     return code;
