@@ -41,6 +41,16 @@ ScreenRect MapAreaRect() {
     return ScreenRect{screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight};
 }
 
+void SetMapViewRect(ScreenRect area) {
+    screen::MapAreaLeft = area.x;
+    screen::MapAreaTop = area.y;
+    screen::MapAreaWidth = area.width;
+    screen::MapAreaHeight = area.height;
+    screen::VisibleHexColumns = screen::HexColumnStep != 0 ? area.width / screen::HexColumnStep : 0;
+    screen::VisibleHexRows = screen::HexRowStep != 0 ? area.height / screen::HexRowStep : 0;
+    UpdateScrollLimits();
+}
+
 ScreenPoint HexToScreen(int32_t x, int32_t y) {
     const int32_t dx = x - ViewOriginX;
     const int32_t originOdd = ViewOriginX & 1;

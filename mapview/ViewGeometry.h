@@ -23,6 +23,10 @@ void UpdateScrollLimits();
 
 // The map area of the screen layout as a rectangle.
 ScreenRect MapAreaRect();
+// The map view drawn into another rectangle (a panel's inner view): the map area becomes the
+// rectangle, the whole hex columns and rows that fit in it are shown and the scroll limits follow.
+// The next layout of the screen puts the usual area back.
+void SetMapViewRect(ScreenRect area);
 
 // Top-left pixel of the hex's cell in the back buffer. Columns left of the origin take the same
 // half-row shift as those right of it, whatever the sign of their distance.

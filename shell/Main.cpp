@@ -27,6 +27,7 @@
 #include "shell/MapScrolling.h"
 #include "shell/Modes.h"
 #include "shell/Movies.h"
+#include "shell/ShellScreens.h"
 #include "shell/ShellServices.h"
 #include "shell/Sound.h"
 #include "shell/WindowRules.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     CWindowShellServices shell;
     InstallShellServices(&shell);
     InstallSoundServices();
+    InstallShellScreens();
     // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
     InstallScenarioContext();
 

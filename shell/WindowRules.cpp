@@ -14,6 +14,7 @@
 #include "services/Files.h"
 #include "services/Widgets.h"
 #include "shell/Modes.h"
+#include "shell/ScenarioFolders.h"
 #include "shell/ShellState.h"
 #include "shell/ShellWindow.h"
 #include "shell/StartUp.h"
@@ -86,8 +87,8 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
             return true;
         }
         case CommandLineFileKind::BatchUpdate:
-            // The batch update of the scenario folders comes with the folder tools.
-            LogLine("The batch update is not available in this version.");
+            // Every scenario of the tree read once; the program stays on the entry screen.
+            UpdateScenarioTree(file.path);
             return false;
         case CommandLineFileKind::None:
             return false;

@@ -1,0 +1,209 @@
+#include "shell/AboutBox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/TextTable.h"
+#include "engine/session/Sounds.h"
+#include "gfx/BitmapFiles.h"
+#include "gfx/Buttons.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TextDrawing.h"
+#include "platform/posix/Folders.h"
+#include "platform/sdl/Audio.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Raster.h"
+#include "platform/sdl/Window.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "shell/AboutRecords.h"
+#include "shell/PanelScreens.h"
+
+namespace screen = gfx::screen;
+
+int32_t CreditsScroll = 0;
+std::string CreditsFileName = "Credits.txt";
+
+namespace {
+
+AboutBoxLayout g_layout;
+shellpanel::CPanelHover g_hover;
+std::vector<std::string> g_credits;
+
+// The picture covers every place a credits line may be drawn, so that each step wipes the last;
+// the exit button sits on its lower edge and is drawn again over it.
+void DrawPicture() {
+    int32_t pw = 0, ph = 0;
+    screen::Bitmap picture = screen::ReadBmpFile("xvqen_about", "", &pw, &ph);
+    if (picture.Valid() && screen::BackBufferBitmap.Valid())
+        platform::Blit(screen::BackBufferBitmap, g_layout.pictureX, g_layout.pictureY, std::min(pw, 400),
+                       std::min(ph, AboutBoxHeight - 21 - 29), picture, 0, 0, platform::RasterOp::Copy);
+    screen::DrawButton(g_layout.exitX, g_layout.exitY, 0, false, true);
+}
+
+void DrawFrameAndPicture() {
+    screen::DrawFramedPanel(Text(12), g_layout.left, g_layout.top, AboutBoxWidth, AboutBoxHeight, 0, 0, 1);
+    DrawPicture();
+}
+
+}  // namespace
+
+AboutBoxLayout ComputeAboutBoxLayout(int32_t clientWidth, int32_t clientHeight) {
+    AboutBoxLayout l;
+    l.left = (clientWidth - AboutBoxWidth) / 2;
+    l.top = (clientHeight - AboutBoxHeight) / 2;
+    l.pictureX = l.left + (AboutBoxWidth - 400) / 2 + 1;
+    l.pictureY = l.top + 21;
+    l.centreX = l.left + AboutBoxWidth / 2;
+    l.exitX = l.left + (AboutBoxWidth - 25) / 2;
+    // Its lower edge 37 above the bottom, clear of the panel's help lines.
+    l.exitY = l.top + AboutBoxHeight - 37 - 25;
+    return l;
+}
+
+std::vector<AboutLine> AboutBoxLines(const std::string& versionLine, int32_t windowWidth, int32_t windowHeight) {
+    std::vector<AboutLine> lines = {
+        {versionLine, 144}, {Text(13), 153}, {Text(1677), 162}, {Text(20), 171}, {Text(14), 180}};
+    if (std::strcmp(Text(16), "English") == 0) {
+        char size[96];
+        std::snprintf(size, sizeof size, "Current window size: %d,%d.", windowWidth, windowHeight);
+        lines.push_back({size, 189});
+    }
+    return lines;
+}
+
+const AboutBoxLayout& CurrentAboutBoxLayout() { return g_layout; }
+
+void DrawCreditsStep(const AboutBoxLayout& l, const std::vector<std::string>& lines, int32_t scroll) {
+    if (lines.empty()) return;
+    const int32_t count = static_cast<int32_t>(lines.size());
+    for (int32_t i = 0; i < 30 * count; ++i) {
+        const int32_t y = l.pictureY + 114 - scroll + 9 * i;
+        if (y <= l.top + 33) continue;
+        if (y >= l.top + AboutBoxHeight - 67) break;
+        const CreditsLineShown shown = CreditsLineToShow(lines[static_cast<size_t>(i % count)]);
+        switch (shown.style) {
+            case CreditsStyle::Starred:
+                shellpanel::DrawPanelLine(screen::MediumFontRecord, shown.text, l.centreX, y, 2);
+                break;
+            case CreditsStyle::Heading:
+                shellpanel::DrawPanelLine(screen::MediumFontRecord, shown.text, l.centreX, y, 1);
+                break;
+            case CreditsStyle::Plain: shellpanel::DrawPanelLine(screen::MediumFontRecord, shown.text, l.centreX, y, 0); break;
+        }
+    }
+}
+
+void DrawAboutBox() {
+    int32_t width = AboutBoxWidth, height = AboutBoxHeight, x = 0, y = 0;
+    screen::OpenFramedPanel(Text(12), width, height, x, y, 0, 0, false, 1, screen::SavedScreenWidth,
+                            screen::SavedScreenHeight);
+    SetScreenPanelActive(1);
+    g_layout = ComputeAboutBoxLayout(screen::ClientWidth, screen::ClientHeight);
+    DrawPicture();
+    VersionInfoBlock block;
+    const std::string program = platform::ExecutablePath();
+    ReadFileVersionInfo(program, program, block);
+    const platform::Size window = platform::WindowSize();
+    for (const AboutLine& line : AboutBoxLines(AboutVersionLine(Text(0), block), window.width, window.height))
+        shellpanel::DrawPanelLine(screen::MediumFontRecord, line.text.c_str(), g_layout.centreX, g_layout.top + line.y, 0);
+    screen::DrawButton(g_layout.exitX, g_layout.exitY, 0, false, true);
+    g_hover.Forget();
+    screen::PresentAll();
+}
+
+void RunCreditsScroller() {
+    // The box as drawn stays until the credits are found: without them it shows its fixed lines.
+    PlayUiSound("advance");
+    screen::FlushUserMessages();
+    g_credits.clear();
+    CreditsScroll = 0;
+    platform::SetTimer(CreditsTimerId, CreditsFirstDelayMs);
+    platform::Message m;
+    for (;;) {
+        if (!platform::GetMessage(m)) break;
+        bool leave = false;
+        switch (m.message) {
+            case platform::WM_USER:
+            case platform::WM_COMMAND:
+            case platform::WM_DESTROY: leave = true; break;
+            case platform::WM_SIZE:
+                screen::ScreenActive = 0;
+                leave = true;
+                break;
+            case platform::WM_MOUSEMOVE: {
+                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
+                const bool over = shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX,
+                                                    g_layout.exitY, 25, 25);
+                g_hover.Show("", over ? Text(21) : "", over ? screen::FingerCursor : screen::NullCursor);
+                break;
+            }
+            case platform::WM_LBUTTONDOWN:
+                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
+                if (shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX, g_layout.exitY, 25,
+                                      25)) {
+                    shellpanel::PressButton(g_layout.exitX, g_layout.exitY);
+                    platform::PostMessage(platform::WM_USER, 0, 0);
+                } else {
+                    platform::Beep(0, 0);
+                }
+                break;
+            case platform::WM_CHAR:
+                if (m.wParam == 13 || m.wParam == 27) platform::PostMessage(platform::WM_USER, 0, 0);
+                break;
+            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
+            case platform::WM_TIMER:
+                if (m.wParam != CreditsTimerId) {
+                    platform::DispatchMessage(m);
+                    break;
+                }
+                if (g_credits.empty()) {
+                    // Nothing to show yet: the next tick looks again.
+                    g_credits = ReadCreditsFile(CreditsFileName);
+                    if (g_credits.empty()) break;
+                    StartMusic("Credits");
+                    platform::KillTimer(CreditsTimerId);
+                    platform::SetTimer(CreditsTimerId, CreditsStepMs);
+                    DrawFrameAndPicture();
+                    screen::DrawButton(g_layout.exitX, g_layout.exitY, 0, false, true);
+                    screen::PresentAll();
+                    break;
+                }
+                if (CreditsScroll > CreditsLastStep) {
+                    platform::PostMessage(platform::WM_USER, 0, 0);
+                    break;
+                }
+                DrawPicture();
+                DrawCreditsStep(g_layout, g_credits, CreditsScroll);
+                screen::PresentAll();
+                ++CreditsScroll;
+                break;
+            default:
+                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
+                platform::TranslateMessage(m);
+                platform::DispatchMessage(m);
+                break;
+        }
+        if (leave || !screen::ScreenActive) break;
+    }
+    platform::KillTimer(CreditsTimerId);
+    // The music poll takes its timer back.
+    StartMusic("");
+}
+
+void CloseAboutBox() {
+    SetScreenPanelActive(0);
+    screen::RestoreSavedScreen();
+    screen::PresentAll();
+    g_hover.Forget();
+}
+
+void RunAboutBox() {
+    DrawAboutBox();
+    RunCreditsScroller();
+    CloseAboutBox();
+}

@@ -1,0 +1,158 @@
+#include "shell/PbemPanel.h"
+
+#include <algorithm>
+
+#include "core/ProgramState.h"
+#include "core/TextTable.h"
+#include "gfx/BitmapFiles.h"
+#include "gfx/Buttons.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TextDrawing.h"
+#include "platform/sdl/Audio.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Raster.h"
+#include "services/Widgets.h"
+#include "shell/Modes.h"
+#include "shell/PanelScreens.h"
+#include "shell/ShellState.h"
+
+namespace screen = gfx::screen;
+
+namespace {
+
+PbemPanelLayout g_layout;
+int32_t g_kind = 0;
+shellpanel::CPanelHover g_hover;
+
+int32_t KindIndex(int32_t kind) { return std::clamp(kind, 0, 3); }
+
+void EndProgram() {
+    ClosingFlag = 1;
+    platform::PostMessage(platform::WM_DESTROY, 0, 0);
+}
+
+}  // namespace
+
+PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight, int32_t kind) {
+    PbemPanelLayout l;
+    l.left = (clientWidth - PbemPanelWidth) / 2;
+    l.top = (clientHeight - PbemPanelHeight) / 2;
+    l.centreX = l.left + PbemPanelWidth / 2;
+    l.pictureX = l.left + (PbemPanelWidth - 256) / 2;
+    l.pictureY = l.top + 30;
+    const int32_t lines[4] = {131, 149, 158, 167};
+    for (int i = 0; i < 4; ++i) l.lineY[i] = l.top + lines[i];
+    // 37 pixels above the bottom edge is the button's lower edge: the panel's help lines
+    // (29 and 17 above the bottom) stay clear of it.
+    l.buttonY = l.top + PbemPanelHeight - 37 - 25;
+    if (KindIndex(kind) < 2)
+        l.exitX = l.left + (PbemPanelWidth - 259) / 2 + 115;
+    else
+        l.continueX = l.left + (PbemPanelWidth - 25) / 2;
+    return l;
+}
+
+const char* PbemPanelTitle(int32_t kind) { return Text(1172 + KindIndex(kind)); }
+const char* PbemPanelMessage(int32_t kind) { return Text(1176 + KindIndex(kind)); }
+
+bool PbemPanelButtonAt(const PbemPanelLayout& l, int32_t x, int32_t y) {
+    const int32_t bx = l.exitX != NoPbemButton ? l.exitX : l.continueX;
+    return shellpanel::InBox(x, y, bx, l.buttonY, 25, 25);
+}
+
+const PbemPanelLayout& CurrentPbemPanelLayout() { return g_layout; }
+
+void DrawPbemHandoverPanel(int32_t kind) {
+    g_kind = KindIndex(kind);
+    int32_t width = PbemPanelWidth, height = PbemPanelHeight, x = 0, y = 0;
+    screen::OpenFramedPanel(PbemPanelTitle(g_kind), width, height, x, y, 0, 0, false, 1, screen::SavedScreenWidth,
+                            screen::SavedScreenHeight);
+    SetScreenPanelActive(1);
+    g_layout = ComputePbemPanelLayout(screen::ClientWidth, screen::ClientHeight, g_kind);
+    int32_t pw = 0, ph = 0;
+    screen::Bitmap picture = screen::ReadBmpFile("xvqen_about", "", &pw, &ph);
+    // The picture is the about box's backdrop: its middle 256 columns, down to the button row.
+    if (picture.Valid() && screen::BackBufferBitmap.Valid())
+        platform::Blit(screen::BackBufferBitmap, g_layout.pictureX, g_layout.pictureY, std::min(pw, 256),
+                       std::min(ph, PbemPanelHeight - 30 - 62 - 4), picture, std::max(0, (pw - 256) / 2), 0,
+                       platform::RasterOp::Copy);
+    const char* lines[4] = {PbemPanelMessage(g_kind), Text(1186), Text(1187), Text(1188)};
+    for (int i = 0; i < 4; ++i)
+        shellpanel::DrawPanelLine(screen::MediumFontRecord, lines[i], g_layout.centreX, g_layout.lineY[i], 0);
+    const int32_t bx = g_layout.exitX != NoPbemButton ? g_layout.exitX : g_layout.continueX;
+    screen::DrawButton(bx, g_layout.buttonY, g_layout.exitX != NoPbemButton ? 0 : 2, false, true);
+    g_hover.Forget();
+    screen::PresentAll();
+}
+
+void UpdatePbemPanelHover() {
+    const ScreenPoint p = screen::CursorPoint;
+    if (g_layout.continueX != NoPbemButton)
+        g_hover.Show(Text(22), Text(1185), screen::FingerCursor);
+    else if (PbemPanelButtonAt(g_layout, p.x, p.y))
+        g_hover.Show(Text(22), Text(1184), screen::FingerCursor);
+    else
+        g_hover.Show(Text(22), Text(22), screen::ArrowCursor);
+}
+
+void RunPbemPanelLoop() {
+    screen::FlushUserMessages();
+    platform::Message m;
+    for (;;) {
+        if (!platform::GetMessage(m)) return;
+        switch (m.message) {
+            case platform::WM_USER: return;
+            case platform::WM_COMMAND:
+            case platform::WM_DESTROY: EndProgram(); return;
+            case platform::WM_SIZE:
+                screen::ScreenActive = 0;
+                EndProgram();
+                return;
+            case platform::WM_MOUSEMOVE:
+                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
+                UpdatePbemPanelHover();
+                break;
+            case platform::WM_CHAR:
+                if (m.wParam == 13 || m.wParam == 27) {
+                    ClosingFlag = 1;
+                    platform::PostMessage(platform::WM_USER, 0, 0);
+                    platform::PostMessage(platform::WM_DESTROY, 0, 0);
+                }
+                break;
+            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
+            case platform::WM_LBUTTONDOWN: {
+                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
+                if (!PbemPanelButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y)) {
+                    platform::Beep(0, 0);
+                    break;
+                }
+                const bool exitButton = g_layout.exitX != NoPbemButton;
+                shellpanel::PressButton(exitButton ? g_layout.exitX : g_layout.continueX, g_layout.buttonY);
+                platform::PostMessage(platform::WM_USER, 0, 0);
+                // After the hand-over of a turn the program ends: the other player has the move.
+                if (exitButton) EndProgram();
+                break;
+            }
+            default:
+                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
+                platform::TranslateMessage(m);
+                platform::DispatchMessage(m);
+                break;
+        }
+        if (!screen::ScreenActive) {
+            EndProgram();
+            return;
+        }
+    }
+}
+
+void RestoreGameMenu() {
+    SetScreenPanelActive(0);
+    screen::RestoreSavedScreen();
+    screen::PresentAll();
+    g_hover.Forget();
+    SwapMenu("GAME_MENU", true);
+}

@@ -1,0 +1,33 @@
+// The panel shown once a PBEM turn file has been saved for the opponent: the about picture, what
+// happened, the request to send the file, and one button: exit (the turn is over, the program
+// ends) or continue (the scenario has ended and stays open to look at).
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int32_t PbemPanelWidth = 384;
+constexpr int32_t PbemPanelHeight = 346;
+// The continue button's x of a panel with the exit button: none.
+constexpr int32_t NoPbemButton = 9999;
+
+struct PbemPanelLayout {
+    int32_t left = 0, top = 0;
+    int32_t exitX = NoPbemButton, continueX = NoPbemButton, buttonY = 0;
+    int32_t pictureX = 0, pictureY = 0;
+    int32_t lineY[4] = {};
+    int32_t centreX = 0;
+};
+// Centred in the client area; kinds 0 and 1 carry the exit button, 2 and 3 the continue button.
+PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight, int32_t kind);
+// The panel's title and first line by kind.
+const char* PbemPanelTitle(int32_t kind);
+const char* PbemPanelMessage(int32_t kind);
+// The panel's button under the point, edges included.
+bool PbemPanelButtonAt(const PbemPanelLayout& layout, int32_t x, int32_t y);
+
+void DrawPbemHandoverPanel(int32_t kind);
+void RunPbemPanelLoop();
+void UpdatePbemPanelHover();
+// The screen under the panel back and the game's menu on the window.
+void RestoreGameMenu();
+const PbemPanelLayout& CurrentPbemPanelLayout();

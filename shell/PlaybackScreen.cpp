@@ -1,0 +1,200 @@
+#include "shell/PlaybackScreen.h"
+
+#include <algorithm>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/TextTable.h"
+#include "engine/session/Playback.h"
+#include "gfx/Blitting.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/Input.h"
+#include "gfx/Buttons.h"
+#include "gfx/ScreenLayout.h"
+#include "mapview/ViewGeometry.h"
+#include "platform/sdl/Audio.h"
+#include "platform/sdl/Messages.h"
+#include "services/Widgets.h"
+#include "shell/Modes.h"
+#include "shell/PanelScreens.h"
+#include "state/Formations.h"
+#include "state/PlaybackLog.h"
+
+namespace screen = gfx::screen;
+
+namespace {
+
+constexpr int32_t SmallViewMode = 1;
+constexpr int32_t RecorderHelpTexts[RecorderButtonCount] = {1355, 1357, 1491, 1356, 1358};
+
+PlaybackLayout g_layout;
+shellpanel::CPanelHover g_hover;
+// The game's view, put back on leaving.
+int32_t g_keptZoom = 0;
+ScreenRect g_keptArea{};
+int32_t g_keptOriginX = 0, g_keptOriginY = 0;
+bool g_timerOn = false;
+
+void SetTick(bool on) {
+    if (on == g_timerOn) return;
+    g_timerOn = on;
+    if (on)
+        platform::SetTimer(shellpanel::PlaybackTickTimer, shellpanel::PlaybackTickMs);
+    else
+        platform::KillTimer(shellpanel::PlaybackTickTimer);
+}
+
+}  // namespace
+
+PlaybackLayout ComputePlaybackLayout(ScreenRect area) {
+    PlaybackLayout l;
+    const int32_t width = std::max(0, (area.width - 20) / 21 * 21);
+    const int32_t height = std::max(0, (area.height - 36) / 24 * 24);
+    l.panel = ScreenRect{area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
+    l.columns = std::max(0, (width - 24) / 21);
+    l.rows = std::max(0, (height - 82) / 24);
+    const int32_t viewWidth = l.columns * 21;
+    l.view = ScreenRect{l.panel.x + (width - viewWidth) / 2, l.panel.y + 19, viewWidth, l.rows * 24};
+    l.buttonsX = l.panel.x + (width - 185) / 2;
+    l.buttonsY = l.panel.y + height - 68;
+    return l;
+}
+
+int32_t RecorderButtonAt(const PlaybackLayout& l, int32_t x, int32_t y) {
+    for (int32_t i = 0; i < RecorderButtonCount; ++i)
+        if (shellpanel::InBox(x, y, l.buttonsX + i * RecorderButtonStep, l.buttonsY, 25, 25)) return i;
+    return -1;
+}
+
+std::string PlaybackPanelTitle() {
+    const int force = PlaybackEvents[0].Type == PlaybackTurnStart + 1 ? 1 : 0;
+    return std::string(Text(1352)) + ForceName(force).c_str() + Text(1353);
+}
+
+const PlaybackLayout& CurrentPlaybackLayout() { return g_layout; }
+
+void BeginPlaybackScreen() {
+    AppMode = ModePlayback;
+    SwapMenu("VCR_MENU", true);
+    g_keptZoom = ZoomMode;
+    g_keptOriginX = mapview::ViewOriginX;
+    g_keptOriginY = mapview::ViewOriginY;
+    if (ZoomMode != SmallViewMode) {
+        ZoomMode = SmallViewMode;
+        mapview::SetViewMode(SmallViewMode, true);
+        UpdateMenuStates(false, 0);
+    }
+    g_keptArea = mapview::MapAreaRect();
+    screen::FillSolidRect(0, 0, screen::ClientWidth + 1, screen::ClientHeight + 1, 0x000000);
+    screen::PresentAll();
+
+    screen::SetBusyCursor(true);
+    g_layout = ComputePlaybackLayout(g_keptArea);
+    const ScreenRect& p = g_layout.panel;
+    screen::DrawFramedPanel(PlaybackPanelTitle().c_str(), p.x, p.y, p.width, p.height, 0, 0, 1);
+    // The event texts and the buttons' help go to the panel's help lines, under the buttons.
+    screen::SetPanelTextArea(p.x, p.y, p.width, p.height);
+    SetScreenPanelActive(1);
+    mapview::SetMapViewRect(g_layout.view);
+    screen::SetBusyCursor(false);
+
+    for (int32_t i = 0; i < RecorderButtonCount; ++i)
+        screen::DrawButton(g_layout.buttonsX + i * RecorderButtonStep, g_layout.buttonsY, RecorderButtonImages[i],
+                           false, true);
+    g_hover.Forget();
+    screen::PresentAll();
+}
+
+void UpdatePlaybackHover() {
+    const ScreenPoint p = screen::CursorPoint;
+    const int32_t button = RecorderButtonAt(g_layout, p.x, p.y);
+    if (button >= 0)
+        g_hover.Show("", Text(RecorderHelpTexts[button]), screen::FingerCursor);
+    else
+        g_hover.Show("", "", screen::NullCursor);
+}
+
+void RunPlaybackLoop() {
+    screen::FlushUserMessages();
+    platform::Message m;
+    for (;;) {
+        RunPlaybackRound();
+        if (!screen::ScreenActive) break;
+        if (platform::PeekMessage(m, platform::WM_USER, platform::WM_USER, 1)) break;
+        // While the record plays, a tick wakes the wait; stopped, the loop sleeps until the player
+        // does something.
+        SetTick(PlaybackPlaying != 0);
+        if (!platform::GetMessage(m)) break;
+        bool leave = false;
+        switch (m.message) {
+            case platform::WM_USER: leave = true; break;
+            case platform::WM_COMMAND:
+            case platform::WM_DESTROY:
+                // Any command ends the viewer and is then run by the window.
+                platform::PostMessage(m.message, m.wParam, m.lParam);
+                leave = true;
+                break;
+            case platform::WM_SIZE:
+                screen::ScreenActive = 0;
+                platform::PostMessage(m.message, m.wParam, m.lParam);
+                leave = true;
+                break;
+            case platform::WM_TIMER:
+                if (m.wParam != shellpanel::PlaybackTickTimer) platform::DispatchMessage(m);
+                break;
+            case platform::WM_MOUSEMOVE:
+                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
+                UpdatePlaybackHover();
+                break;
+            case platform::WM_CHAR:
+                if (m.wParam == 13 || m.wParam == 27) platform::PostMessage(platform::WM_USER, 0, 0);
+                break;
+            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
+            case platform::WM_LBUTTONDOWN:
+            case platform::WM_RBUTTONDOWN: {
+                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
+                PlaybackRightClick = m.message == platform::WM_RBUTTONDOWN ? 1 : 0;
+                const int32_t button = RecorderButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y);
+                if (button < 0) {
+                    platform::Beep(0, 0);
+                    break;
+                }
+                shellpanel::PressButton(g_layout.buttonsX + button * RecorderButtonStep, g_layout.buttonsY);
+                PressRecorderButton(button);
+                if (button == RecorderButtonCount - 1) platform::PostMessage(platform::WM_USER, 0, 0);
+                break;
+            }
+            default:
+                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
+                platform::TranslateMessage(m);
+                platform::DispatchMessage(m);
+                break;
+        }
+        if (leave) break;
+    }
+    SetTick(false);
+}
+
+void EndPlaybackScreen() {
+    SetScreenPanelActive(0);
+    ShowHelpLine("", FontSmall, 0, HelpLineLower);
+    AppMode = ModeGame;
+    SwapMenu("GAME_MENU", true);
+    mapview::SetMapViewRect(g_keptArea);
+    mapview::ViewOriginX = g_keptOriginX;
+    mapview::ViewOriginY = g_keptOriginY;
+    screen::FillSolidRect(0, 0, screen::ClientWidth + 1, screen::ClientHeight + 1, 0x000000);
+    screen::PresentAll();
+    if (g_keptZoom != ZoomMode) {
+        ZoomMode = g_keptZoom;
+        mapview::SetViewMode(g_keptZoom, true);
+        mapview::ViewOriginX = g_keptOriginX;
+        mapview::ViewOriginY = g_keptOriginY;
+        UpdateMenuStates(false, 0);
+    }
+    g_hover.Forget();
+    // The engine puts its tables back once this returns: the whole screen is drawn afterwards.
+    screen::BackBufferValid = 0;
+    platform::InvalidateClient();
+}

@@ -1,0 +1,78 @@
+#include "shell/ScenarioFolders.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "core/DataFolders.h"
+#include "core/ProgramLog.h"
+#include "files/ScenarioReader.h"
+#include "shell/ScenarioList.h"
+
+namespace {
+
+bool IsRealFolder(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> Subfolders(const std::string& folder, bool followLinks) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+    if (!dir) return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string path = folder + "/" + name;
+        if (followLinks ? IsFolder(path) : IsRealFolder(path)) names.push_back(name);
+    }
+    ::closedir(dir);
+    // The disk's order is no order: the same tree is always walked the same way.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void UpdateFolder(const std::string& folder, int depth, std::vector<std::string>& read) {
+    for (const ScenarioListEntry& entry : ListScenarioFiles(folder)) {
+        const std::string path = folder + "/" + entry.name;
+        if (path.size() > UpdateTreeMaxPath) continue;
+        if (ProbeScenarioFile(path.c_str()) == 0) continue;
+        LoadScenarioFile(path.c_str(), 0);
+        read.push_back(path);
+    }
+    // Links are not followed (a link to a folder above would loop for ever) and the walk stops
+    // 16 levels down.
+    if (depth + 1 >= UpdateTreeMaxDepth) return;
+    for (const std::string& name : Subfolders(folder, false)) {
+        const std::string sub = folder + "/" + name;
+        if (sub.size() + std::string("/updateme.sc9").size() > UpdateTreeMaxPath) continue;
+        UpdateFolder(sub, depth + 1, read);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ListSubfolders(const std::string& folder) { return Subfolders(folder, true); }
+
+std::string ParentFolder(const std::string& folder) {
+    const size_t slash = folder.find_last_of('/');
+    if (slash == std::string::npos) return folder;
+    if (slash == 0) return "/";
+    return folder.substr(0, slash);
+}
+
+std::vector<std::string> UpdateScenarioTree(const std::string& path) {
+    std::vector<std::string> read;
+    const size_t slash = path.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    if (folder.size() > UpdateTreeMaxPath) return read;
+    UpdateFolder(folder, 0, read);
+    return read;
+}
+
+std::string DefaultScenarioFolder() { return DataFolder + "/Scenarios/Tutorials"; }

@@ -1,0 +1,172 @@
+// The playback viewer in the window's toolkit with the art the build drew and the real map view:
+// a recorded move and attack on a small seeded map, viewed in two work areas. The panel, its
+// inner view and the recorder buttons stand where the layout (worked out by hand in
+// ShellScreensTest) puts them, the rest of the screen is black, the step button plays one event,
+// and leaving gives back the game's view, zoom and tables. The window images are written under
+// the build's screenshots folder to be looked at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DataFolders.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "engine/session/Playback.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/WindowToolkit.h"
+#include "gfx/WorkArea.h"
+#include "mapview/MapViewScreen.h"
+#include "mapview/ViewGeometry.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Surface.h"
+#include "platform/sdl/Window.h"
+#include "services/MapView.h"
+#include "shell/PlaybackScreen.h"
+#include "state/MapGrid.h"
+#include "state/PlaybackLog.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "tests/gfx/GfxTestSupport.h"
+#include "tests/kit/GameKit.h"
+#include "tests/mapview/MapViewKit.h"
+#include "tests/platform/sdl/SdlTestSupport.h"
+
+namespace {
+
+namespace screen = gfx::screen;
+
+class PlaybackViewerTest : public GameTest, public testing::WithParamInterface<int32_t> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        sdltest::UseOffscreenDrivers();
+        ResetTextTable();
+        ASSERT_TRUE(platform::InitPlatform());
+        const int32_t width = GetParam(), height = width * 3 / 4;
+        ASSERT_TRUE(platform::CreateMainWindow("test", width, height, false));
+        GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
+            AltGraphicsShortTitleFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+        screen::SetWorkArea(screen::WorkAreaChoice{width, height, 1, 500});
+        ASSERT_TRUE(screen::RecreateBackBuffer(true));
+        gfx::InstallToolkit(&toolkit_);
+        gfx::Toolkit().LoadInterfaceBitmaps();
+        mapviewtest::LayOutWorkArea(width, height, 0);
+        mapviewtest::ClearViewOptions();
+        UnitVisibilityView = 1;  // the counters shown, as a player has them
+        InstallMapViewServices(&mapView_);
+        platform::ResetMessageQueue();
+        LoadRandomMap(7, 40, 30);
+        for (HexRecord& h : MapGrid) h.SideBits |= 0x0F;  // both forces see everything
+        mover_ = AddUnit("force=0 type=10 size=3 at=10,10 rifles=30 trucks=10");
+        AddUnit("force=1 type=10 size=3 at=13,12 rifles=30");
+        GameTypeLetter = 'y';
+        CurrentForce = 0;
+        ZoomMode = 0;
+        mapview::SetViewMode(0, true);
+        gfx::Toolkit().LoadUnitIconSheets(false);
+        mapview::CenterViewOnHex(11, 11);
+        BeginPlaybackTurn();
+        RecordPlaybackEvent(PlaybackMove, mover_, 0x0F, 10, 10, 0x0F, 11, 10, 2, NoUnit);
+        RecordPlaybackEvent(PlaybackAttack, 0, 0x0F, 12, 11, 0, NoHex, NoHex, 0, NoUnit);
+    }
+    void TearDown() override {
+        InstallMapViewServices(nullptr);
+        mapviewtest::RestoreViewOptions();
+        mapviewtest::ResetView();
+        gfx::InstallToolkit(nullptr);
+        gfxtest::ResetToolkitState();
+        platform::ResetMessageQueue();
+        platform::SetWindowProcedure(nullptr);
+        platform::ShutdownPlatform();
+        DataFolder = ".";
+        SetGraphicsFolders("");
+        GameTypeLetter = 'x';
+        GameTest::TearDown();
+    }
+    static platform::Pixel Back(int32_t x, int32_t y) { return screen::BackBufferBitmap.At(x, y); }
+    void Shoot(const char* name) const {
+        const std::string folder = std::string(VD_SCREENSHOT_DIR);
+        platform::SaveSurfaceBmp(screen::BackBufferBitmap, folder + "/" + name + std::to_string(GetParam()) + ".bmp");
+    }
+
+    gfx::CWindowToolkit toolkit_;
+    CMapViewScreen mapView_{MapViewServices()};
+    uint32_t mover_ = NoUnit;
+};
+
+TEST_P(PlaybackViewerTest, ThePanelItsViewAndButtonsStepAndLeave) {
+    const ScreenRect gameArea = mapview::MapAreaRect();
+    const int32_t gameOriginX = mapview::ViewOriginX;
+    const int32_t force = CurrentForce;
+    BeginPlaybackScreen();
+    ASSERT_TRUE(EnterPlayback());
+    EXPECT_EQ(AppMode, ModePlayback);
+    EXPECT_EQ(ZoomMode, 1) << "the small 2-D view";
+    EXPECT_EQ(CurrentForce, 1) << "the viewer is the force that did not move";
+
+    // The inner view is the map area while the viewer runs.
+    const PlaybackLayout& l = CurrentPlaybackLayout();
+    const ScreenRect view = mapview::MapAreaRect();
+    EXPECT_EQ(view.x, l.view.x);
+    EXPECT_EQ(view.y, l.view.y);
+    EXPECT_EQ(view.width, l.view.width);
+    EXPECT_EQ(view.height, l.view.height);
+    EXPECT_EQ(screen::VisibleHexColumns, l.columns);
+    EXPECT_EQ(screen::VisibleHexRows, l.rows);
+    EXPECT_EQ(l.view.y, l.panel.y + 19);
+    EXPECT_EQ(l.buttonsY, l.panel.y + l.panel.height - 68);
+
+    const platform::Pixel black = gfxtest::Px(0x000000);
+    // Black around the panel, not inside it; the map drawn in the inner view.
+    EXPECT_EQ(Back(l.panel.x - 2, l.panel.y + 40), black);
+    EXPECT_EQ(Back(l.panel.x + 40, l.panel.y + l.panel.height + 2), black);
+    EXPECT_NE(Back(l.panel.x + 2, l.panel.y + 40), black);
+    int drawn = 0;
+    for (int32_t x = l.view.x; x < l.view.x + l.view.width; x += 7) drawn += Back(x, l.view.y + l.view.height / 2) != black;
+    EXPECT_GT(drawn, l.view.width / 7 / 2) << "terrain in the inner view";
+    // Each recorder button's face differs from the gap beside it.
+    for (int32_t b = 0; b < RecorderButtonCount; ++b) {
+        const int32_t x = l.buttonsX + b * RecorderButtonStep;
+        EXPECT_NE(Back(x + 12, l.buttonsY + 1), Back(x + 30, l.buttonsY + 1)) << b;
+    }
+    EXPECT_EQ(PlaybackCursor, PlaybackFirstEvent);
+    Shoot("playback-viewer-");
+
+    // The step button plays one event; a timer then ends the loop.
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (message == platform::WM_TIMER && w == 77) {
+            platform::KillTimer(77);
+            platform::PostMessage(platform::WM_USER, 0, 0);
+        }
+        return platform::DefWindowProc(message, w, l);
+    });
+    platform::PostMessage(platform::WM_LBUTTONDOWN, 0,
+                          platform::MakeLParam(l.buttonsX + 2 * RecorderButtonStep + 25, l.buttonsY + 25));
+    platform::SetTimer(77, 300);
+    RunPlaybackLoop();
+    EXPECT_EQ(PlaybackCursor, PlaybackFirstEvent + 1);
+    EXPECT_EQ(PlaybackPlaying, 0);
+    EXPECT_EQ(HexTopUnit(11, 10), mover_) << "the move was played";
+    Shoot("playback-stepped-");
+
+    EndPlaybackScreen();
+    LeavePlayback();
+    CurrentForce = force;
+    EXPECT_EQ(AppMode, ModeGame);
+    EXPECT_EQ(ZoomMode, 0);
+    EXPECT_EQ(mapview::ViewOriginX, gameOriginX);
+    const ScreenRect back = mapview::MapAreaRect();
+    EXPECT_EQ(back.x, gameArea.x);
+    EXPECT_EQ(back.width, gameArea.width);
+    EXPECT_EQ(back.height, gameArea.height);
+    EXPECT_EQ(HexTopUnit(10, 10), mover_) << "the tables as they were before the viewer";
+    EXPECT_EQ(screen::BackBufferValid, 0) << "the whole screen is drawn again";
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkAreas, PlaybackViewerTest, testing::Values(800, 1152));
+
+}  // namespace

@@ -1,0 +1,510 @@
+// The shell's own panels, offscreen: the playback viewer's panel, inner view and recorder buttons
+// for two map areas, the PBEM hand-over panel of each kind, the advanced options' columns and
+// PBEM-locked rows, the about box's lines and credits window, each placed by hand from the
+// screen's numbers; what clicks and keys do in each loop.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "core/TextTable.h"
+#include "gfx/Input.h"
+#include "gfx/WindowToolkit.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Surface.h"
+#include "services/headless/Headless.h"
+#include "shell/AboutBox.h"
+#include "shell/AdvancedOptions.h"
+#include "shell/FolderBrowser.h"
+#include "shell/MainWindow.h"
+#include "shell/PanelScreens.h"
+#include "shell/PbemPanel.h"
+#include "shell/PlaybackScreen.h"
+#include "shell/ShellState.h"
+#include "shell/WindowShell.h"
+#include "tests/gfx/GfxTestSupport.h"
+
+namespace {
+
+using namespace gfxtest;
+
+TEST(PlaybackLayoutTest, PanelViewAndButtonsForTwoMapAreas) {
+    struct Case {
+        ScreenRect area;
+        ScreenRect panel, view;
+        int32_t columns, rows, buttonsX, buttonsY;
+    };
+    // Width: the largest multiple of 21 within the area less 20; height of 24 within it less 36;
+    // centred. Columns (w - 24) / 21, rows (h - 82) / 24; the view centred across, 19 below the
+    // top; buttons at (w - 185) / 2 from the left, 68 above the bottom.
+    const Case cases[] = {
+        // 596 - 20 = 576 -> 567; 524 - 36 = 488 -> 480; 543 / 21 = 25 columns, 398 / 24 = 16 rows.
+        {{30, 30, 596, 524}, {44, 52, 567, 480}, {65, 71, 525, 384}, 25, 16, 235, 464},
+        // 928 -> 924, 752 -> 744; 900 / 21 = 42 columns, 662 / 24 = 27 rows.
+        {{22, 22, 948, 788}, {34, 44, 924, 744}, {55, 63, 882, 648}, 42, 27, 403, 720},
+    };
+    for (const Case& c : cases) {
+        const PlaybackLayout l = ComputePlaybackLayout(c.area);
+        EXPECT_EQ(l.panel.x, c.panel.x);
+        EXPECT_EQ(l.panel.y, c.panel.y);
+        EXPECT_EQ(l.panel.width, c.panel.width);
+        EXPECT_EQ(l.panel.height, c.panel.height);
+        EXPECT_EQ(l.view.x, c.view.x);
+        EXPECT_EQ(l.view.y, c.view.y);
+        EXPECT_EQ(l.view.width, c.view.width);
+        EXPECT_EQ(l.view.height, c.view.height);
+        EXPECT_EQ(l.columns, c.columns);
+        EXPECT_EQ(l.rows, c.rows);
+        EXPECT_EQ(l.buttonsX, c.buttonsX);
+        EXPECT_EQ(l.buttonsY, c.buttonsY);
+    }
+}
+
+TEST(PlaybackLayoutTest, RecorderButtonsIncludeTheirEdgesAndNothingBetweenThem) {
+    const PlaybackLayout l = ComputePlaybackLayout(ScreenRect{22, 22, 948, 788});
+    EXPECT_EQ(RecorderButtonAt(l, 403, 720), 0);
+    EXPECT_EQ(RecorderButtonAt(l, 428, 745), 0) << "the far edges belong to the button";
+    EXPECT_EQ(RecorderButtonAt(l, 429, 730), -1);
+    EXPECT_EQ(RecorderButtonAt(l, 439, 730), -1);
+    EXPECT_EQ(RecorderButtonAt(l, 440, 730), 1);
+    EXPECT_EQ(RecorderButtonAt(l, 403 + 4 * 37 + 25, 745), 4);
+    EXPECT_EQ(RecorderButtonAt(l, 402, 730), -1);
+    EXPECT_EQ(RecorderButtonAt(l, 410, 746), -1);
+}
+
+TEST(PbemPanelLayoutTest, ExitAt177OrContinueAt179FromTheLeftAndTheFourLines) {
+    for (int32_t kind = 0; kind < 4; ++kind) {
+        // Centred in 632 x 434: left (632 - 384) / 2 = 124, top (434 - 346) / 2 = 44.
+        const PbemPanelLayout l = ComputePbemPanelLayout(632, 434, kind);
+        EXPECT_EQ(l.left, 124);
+        EXPECT_EQ(l.top, 44);
+        // The button's lower edge 37 above the bottom: its top 62 above.
+        EXPECT_EQ(l.buttonY, 44 + 346 - 62);
+        EXPECT_EQ(l.centreX, 124 + 192);
+        EXPECT_EQ(l.pictureX, 124 + 64);
+        EXPECT_EQ(l.pictureY, 74);
+        const int32_t lines[4] = {175, 193, 202, 211};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(l.lineY[i], lines[i]);
+        if (kind < 2) {
+            EXPECT_EQ(l.exitX, 124 + 177);
+            EXPECT_EQ(l.continueX, NoPbemButton);
+        } else {
+            EXPECT_EQ(l.continueX, 124 + 179);
+            EXPECT_EQ(l.exitX, NoPbemButton);
+        }
+    }
+    const PbemPanelLayout exit = ComputePbemPanelLayout(632, 434, 1);
+    EXPECT_TRUE(PbemPanelButtonAt(exit, 301, 328));
+    EXPECT_TRUE(PbemPanelButtonAt(exit, 326, 353));
+    EXPECT_FALSE(PbemPanelButtonAt(exit, 327, 353));
+    EXPECT_FALSE(PbemPanelButtonAt(exit, 300, 340));
+    EXPECT_FALSE(PbemPanelButtonAt(exit, 310, 354));
+}
+
+TEST(AdvancedOptionsLayoutTest, NamesAt16ValuesAt216AndTheRows) {
+    ResetTextTable();
+    // 8 x 23 + 184 = 368 wide, 357 high, centred in 632 x 434: (132, 38).
+    const AdvancedOptionsLayout l = ComputeAdvancedOptionsLayout(632, 434);
+    EXPECT_EQ(l.width, 368);
+    EXPECT_EQ(l.left, 132);
+    EXPECT_EQ(l.top, 38);
+    EXPECT_EQ(l.namesX, 132 + 16);
+    EXPECT_EQ(l.valuesX, 132 + 216);
+    EXPECT_EQ(l.exitX, 132 + 165);
+    EXPECT_EQ(l.exitY, 38 + 295);
+    EXPECT_EQ(OptionRowTop(l, 0), 72);
+    EXPECT_EQ(OptionRowTop(l, 11), 72 + 187);
+    EXPECT_EQ(OpponentRowTop(l, 1), 38 + 279);
+    // A value box is 136 x 17: x from the column to 135 further, y 0..16 in its row.
+    EXPECT_EQ(AdvancedOptionsHit(l, 348, 72), 0);
+    EXPECT_EQ(AdvancedOptionsHit(l, 483, 88), 0);
+    EXPECT_EQ(AdvancedOptionsHit(l, 484, 88), -1);
+    EXPECT_EQ(AdvancedOptionsHit(l, 400, 89), 1);
+    EXPECT_EQ(AdvancedOptionsHit(l, 347, 80), -1);
+    EXPECT_EQ(AdvancedOptionsHit(l, 350, 300), OpponentHitBase);
+    EXPECT_EQ(AdvancedOptionsHit(l, 350, 317), OpponentHitBase + 1);
+    EXPECT_EQ(AdvancedOptionsHit(l, 297 + 25, 333 + 25), OptionsExitHit);
+    const bool lockedChangeable[12] = {false, false, false, false, true, false, true, false, true, false, true, false};
+    for (int32_t row = 0; row < 12; ++row) {
+        EXPECT_TRUE(IsOptionRowChangeable(row, 1)) << row;
+        EXPECT_EQ(IsOptionRowChangeable(row, 0), lockedChangeable[row]) << row;
+    }
+}
+
+TEST(FolderBrowserLayoutTest, RowsButtonsAndTheStatusLine) {
+    // 312 x 400 centred in 632 x 434: (160, 17); rows 264 wide centred, from 40 below the top.
+    const FolderBrowserLayout l = ComputeFolderBrowserLayout(632, 434);
+    EXPECT_EQ(l.left, 160);
+    EXPECT_EQ(l.top, 17);
+    EXPECT_EQ(l.rowsX, 184);
+    EXPECT_EQ(l.rowsY, 57);
+    EXPECT_EQ(l.statusY, 41);
+    EXPECT_EQ(l.centreX, 316);
+    EXPECT_EQ(l.buttonsX, 160 + (312 - 136) / 2);
+    EXPECT_EQ(l.buttonsY, 17 + 340);
+    EXPECT_EQ(FolderBrowserHit(l, 184, 57), 0);
+    EXPECT_EQ(FolderBrowserHit(l, 447, 73), 0);
+    EXPECT_EQ(FolderBrowserHit(l, 300, 74), -1) << "between two rows";
+    EXPECT_EQ(FolderBrowserHit(l, 300, 57 + 19 * 14), 14);
+    EXPECT_EQ(FolderBrowserHit(l, 248 + 2 * 37, 357), FolderButtonBase + 2);
+    EXPECT_EQ(FolderBrowserHit(l, 248 + 3 * 37 + 25, 382), FolderButtonBase + 3);
+    // A long path shows its end.
+    const std::string path = "/home/player/games/castrelle/scenarios/operational/east";
+    EXPECT_EQ(FolderStatusText(path), "..." + path.substr(path.size() - 36));
+    EXPECT_EQ(FolderStatusText("/short"), "/short");
+}
+
+TEST(AboutBoxLayoutTest, LinesPictureAndExit) {
+    ResetTextTable();
+    const AboutBoxLayout l = ComputeAboutBoxLayout(632, 434);
+    EXPECT_EQ(l.left, 106);
+    EXPECT_EQ(l.top, 44);
+    EXPECT_EQ(l.pictureX, 106 + 11);
+    EXPECT_EQ(l.pictureY, 65);
+    EXPECT_EQ(l.exitX, 106 + 197);
+    EXPECT_EQ(l.exitY, 44 + 284);
+    const std::vector<AboutLine> lines = AboutBoxLines("Version 3,0,0,0", 656, 480);
+    ASSERT_EQ(lines.size(), 6u);
+    const int32_t ys[6] = {144, 153, 162, 171, 180, 189};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(lines[i].y, ys[i]);
+    EXPECT_EQ(lines[0].text, "Version 3,0,0,0");
+    EXPECT_EQ(lines[2].text, "*** Huge Map Version ***");
+    EXPECT_EQ(lines[5].text, "Current window size: 656,480.");
+    // In another language the window's size is not shown.
+    std::snprintf(TextTable[16], TextSlotBytes, "%s", "Deutsch");
+    EXPECT_EQ(AboutBoxLines("v", 1, 1).size(), 5u);
+    ResetTextTable();
+}
+
+TEST(AboutBoxLayoutTest, CreditsWindowAndStyles) {
+    const AboutBoxLayout l = ComputeAboutBoxLayout(632, 434);
+    std::vector<shellpanel::PanelLine> drawn;
+    shellpanel::SetPanelLineHook([&](const shellpanel::PanelLine& line) { drawn.push_back(line); });
+    const std::vector<std::string> credits = {"%Head", "*    Star", "Plain", "*ab"};
+    // Line i at 65 + 114 - scroll + 9 i, drawn when above 44 + 33 and below 44 + 346 - 67 = 323.
+    DrawCreditsStep(l, credits, 0);
+    // 179 + 9 i < 323: i up to 15, 16 lines.
+    ASSERT_EQ(drawn.size(), 16u);
+    EXPECT_EQ(drawn[0].text, "Head");
+    EXPECT_EQ(drawn[0].style, 1);
+    EXPECT_EQ(drawn[0].y, 179);
+    EXPECT_EQ(drawn[0].centreX, 316);
+    EXPECT_EQ(drawn[1].text, "Star");
+    EXPECT_EQ(drawn[1].style, 2);
+    EXPECT_EQ(drawn[2].text, "Plain");
+    EXPECT_EQ(drawn[2].style, 0);
+    EXPECT_EQ(drawn[3].text, "") << "a '*' line shorter than six characters is drawn from its end";
+    EXPECT_EQ(drawn[15].y, 179 + 135);
+    drawn.clear();
+    // Scrolled 200: line i at 9 i - 21, shown above 77 (i = 11, y 78) and below 323 (i = 38,
+    // y 321); line 11 of a list of four is its fourth, line 12 its first.
+    DrawCreditsStep(l, credits, 200);
+    ASSERT_EQ(drawn.size(), 28u);
+    EXPECT_EQ(drawn[0].y, 78);
+    EXPECT_EQ(drawn[0].text, "");
+    EXPECT_EQ(drawn[1].text, "Head");
+    EXPECT_EQ(drawn.back().y, 321);
+    shellpanel::SetPanelLineHook(nullptr);
+}
+
+class ShellScreensTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sdltest::UseOffscreenDrivers();
+        InstallHeadlessServices();
+        ResetTextTable();
+        ResetToolkitState();
+        DataFolder = scratch.Path();
+        SetGraphicsFolders("");
+        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+        ASSERT_TRUE(platform::InitPlatform());
+        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
+        gfx::InstallToolkit(&toolkit);
+        ASSERT_TRUE(OpenMainWindow());
+        platform::ResetMessageQueue();
+        shellpanel::SetPanelLineHook([this](const shellpanel::PanelLine& line) { lines.push_back(line); });
+        AppMode = ModeEntryScreen;
+        ClosingFlag = 0;
+        for (uint32_t& f : GameOptionFlags) f = 0;
+    }
+    void TearDown() override {
+        shellpanel::SetPanelLineHook(nullptr);
+        platform::ResetMessageQueue();
+        ResetToolkitState();
+        gfx::InstallToolkit(nullptr);
+        platform::SetWindowProcedure(nullptr);
+        WindowShell().SetMenu(nullptr);
+        platform::ShutdownPlatform();
+        for (auto& c : screen::ScrollCursors) c = nullptr;
+        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
+        DataFolder = ".";
+        SetGraphicsFolders("");
+        ClosingFlag = 0;
+        AppMode = ModeEntryScreen;
+        GameTypeLetter = 'u';
+        for (uint32_t& f : GameOptionFlags) f = 0;
+    }
+    static void Post(uint32_t message, platform::WParam w = 0, int32_t x = 0, int32_t y = 0) {
+        platform::PostMessage(message, w, platform::MakeLParam(x, y));
+    }
+    // Whether the message waits in the queue (taken, so that nothing else runs it).
+    static bool Waiting(uint32_t message) {
+        platform::Message m;
+        bool found = false;
+        while (platform::PeekMessage(m, 0, 0, platform::PM_REMOVE))
+            if (m.message == message) found = true;
+        return found;
+    }
+    // A timer whose message, dispatched by the loop to the window, posts the message that ends it.
+    static void EndLoopSoon(uint32_t message = platform::WM_USER, platform::WParam wParam = 0) {
+        platform::SetWindowProcedure([message, wParam](uint32_t m, platform::WParam w, platform::LParam l)
+                                         -> platform::LResult {
+            if (m == platform::WM_TIMER && w == 77) {
+                platform::KillTimer(77);
+                platform::PostMessage(message, wParam, 0);
+            }
+            return platform::DefWindowProc(m, w, l);
+        });
+        platform::SetTimer(77, 30);
+    }
+    const shellpanel::PanelLine* LineAt(int32_t y) const {
+        for (const auto& l : lines)
+            if (l.y == y) return &l;
+        return nullptr;
+    }
+
+    ScratchFolder scratch;
+    gfx::CWindowToolkit toolkit;
+    std::vector<shellpanel::PanelLine> lines;
+};
+
+TEST_F(ShellScreensTest, PbemPanelDrawsItsLinesAndTheExitButtonEndsTheProgram) {
+    DrawPbemHandoverPanel(0);
+    const PbemPanelLayout l = CurrentPbemPanelLayout();
+    EXPECT_EQ(l.left, (screen::ClientWidth - 384) / 2);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].text, "Your turn is complete.");
+    EXPECT_EQ(lines[0].y, l.top + 131);
+    EXPECT_EQ(lines[1].text, "Please select one of the options");
+    EXPECT_EQ(lines[3].y, l.top + 167);
+    for (const auto& line : lines) EXPECT_EQ(line.centreX, l.left + 192);
+    EXPECT_EQ(ScreenPanelActive(), 1);
+    // The exit button's face is drawn where the layout puts it: not the panel's background.
+    EXPECT_NE(Back(l.exitX + 12, l.buttonY + 12), Back(l.exitX - 40, l.buttonY + 12));
+
+    // Hover: the exit's text only over it.
+    Headless().helpLines.clear();
+    screen::CursorPoint = ScreenPoint{l.exitX + 25, l.buttonY + 25};
+    UpdatePbemPanelHover();
+    EXPECT_EQ(Headless().helpLines.back(), "Click here to exit the game.");
+    screen::CursorPoint = ScreenPoint{l.exitX + 26, l.buttonY};
+    UpdatePbemPanelHover();
+    EXPECT_EQ(Headless().helpLines.back(), "");
+
+    // A click beside it beeps; on it: the click, and the program ends after the panel.
+    Headless().sounds.clear();
+    Post(platform::WM_LBUTTONDOWN, 0, l.exitX - 2, l.buttonY);
+    Post(platform::WM_LBUTTONDOWN, 0, l.exitX, l.buttonY + 25);
+    RunPbemPanelLoop();
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click"}));
+    EXPECT_EQ(ClosingFlag, 1);
+    EXPECT_TRUE(Waiting(platform::WM_DESTROY));
+    RestoreGameMenu();
+    EXPECT_EQ(ScreenPanelActive(), 0);
+}
+
+TEST_F(ShellScreensTest, PbemContinuePanelNamesItselfEverywhereAndEnterStillEndsTheProgram) {
+    DrawPbemHandoverPanel(3);
+    const PbemPanelLayout l = CurrentPbemPanelLayout();
+    EXPECT_EQ(l.continueX, l.left + 179);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].text, "The scenario has ended by mutual agreement.");
+    screen::CursorPoint = ScreenPoint{l.left + 3, l.top + 3};
+    UpdatePbemPanelHover();
+    EXPECT_EQ(Headless().helpLines.back(), "Click here to continue.");
+    EXPECT_EQ(screen::CurrentCursor, screen::FingerCursor);
+    // The continue button leaves the program running.
+    Post(platform::WM_LBUTTONDOWN, 0, l.continueX + 12, l.buttonY + 12);
+    RunPbemPanelLoop();
+    EXPECT_EQ(ClosingFlag, 0);
+    EXPECT_FALSE(Waiting(platform::WM_DESTROY));
+    // Enter ends it for every kind.
+    DrawPbemHandoverPanel(2);
+    Post(platform::WM_CHAR, 13);
+    RunPbemPanelLoop();
+    EXPECT_EQ(ClosingFlag, 1);
+    EXPECT_TRUE(Waiting(platform::WM_DESTROY));
+}
+
+TEST_F(ShellScreensTest, AdvancedOptionsInAPbemGameLockAllButFourRows) {
+    AllOptionsEditable = 0;
+    RunAdvancedOptionsScreen();
+    const AdvancedOptionsLayout l = CurrentAdvancedOptionsLayout();
+    EXPECT_EQ(l.namesX, l.left + 16);
+    EXPECT_EQ(l.valuesX, l.left + 216);
+    // Locked rows show their word as text centred 68 right of the value column, 3 down.
+    int locked = 0;
+    for (const auto& line : lines)
+        if (line.centreX == l.valuesX + 68 && line.text == "Off" && line.y < l.top + 241) ++locked;
+    EXPECT_EQ(locked, 8);
+    EXPECT_NE(LineAt(OptionRowTop(l, 0) + 3), nullptr);
+    EXPECT_EQ(LineAt(OptionRowTop(l, 4) + 3), nullptr) << "a changeable row is a button";
+    EXPECT_NE(LineAt(l.top + 24), nullptr);
+    EXPECT_EQ(LineAt(l.top + 24)->text, "Rules Effects Options");
+    EXPECT_EQ(LineAt(l.top + 252)->text, "Programmed Opponent Options");
+
+    // A locked row gives no help text and does not change; row 4 does.
+    Headless().helpLines.clear();
+    screen::CursorPoint = ScreenPoint{l.valuesX + 5, OptionRowTop(l, 0) + 5};
+    UpdateAdvancedOptionsHover();
+    EXPECT_EQ(Headless().helpLines, (std::vector<std::string>{"Command & Control Off"}))
+        << "the upper line names the row; the lower stays empty";
+    screen::CursorPoint = ScreenPoint{l.valuesX + 5, OptionRowTop(l, 4) + 5};
+    UpdateAdvancedOptionsHover();
+    EXPECT_EQ(Headless().helpLines.back(), "Click here to turn detailed combat reporting on or off.");
+    Headless().sounds.clear();
+    Post(platform::WM_LBUTTONDOWN, 0, l.valuesX + 5, OptionRowTop(l, 0) + 5);
+    Post(platform::WM_CHAR, 27);
+    RunAdvancedOptionsLoop();
+    EXPECT_EQ(GameOptionFlags[0], 0u);
+    EXPECT_TRUE(Headless().sounds.empty()) << "a locked row only beeps";
+    // A press drops what was queued behind it: the loop is ended later, by a timer.
+    Post(platform::WM_LBUTTONDOWN, 0, l.valuesX + 135, OptionRowTop(l, 4) + 16);
+    EndLoopSoon();
+    RunAdvancedOptionsLoop();
+    EXPECT_EQ(GameOptionFlags[4], 1u);
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click"}));
+    CloseAdvancedOptions();
+    EXPECT_EQ(ScreenPanelActive(), 0);
+}
+
+TEST_F(ShellScreensTest, AirStaffPlansAtOnceAndTheOpponentSettingsCycle) {
+    AllOptionsEditable = 1;
+    RunAdvancedOptionsScreen();
+    AppMode = ModeGame;
+    StandardRules = 0;
+    Headless().calls.clear();
+    ToggleGameOption(OptionAirStaffAssistant);  // on: planned
+    EXPECT_EQ(Headless().calls["PlanAirMissions"], 1);
+    ToggleGameOption(OptionAirStaffAssistant);  // off under advanced rules: not
+    EXPECT_EQ(Headless().calls["PlanAirMissions"], 1);
+    StandardRules = 1;
+    ToggleGameOption(OptionAirStaffAssistant);
+    ToggleGameOption(OptionAirStaffAssistant);  // any change under standard rules
+    EXPECT_EQ(Headless().calls["PlanAirMissions"], 3);
+    AppMode = ModeEntryScreen;
+    ToggleGameOption(OptionAirStaffAssistant);
+    EXPECT_EQ(Headless().calls["PlanAirMissions"], 3) << "only in the game";
+
+    POCheatLevel = 4;
+    CycleOpponentSetting(1);
+    EXPECT_EQ(POCheatLevel, 0u) << "from Computer +2 back to Human +2";
+    POIntelligence = 4 | 2;
+    CycleOpponentSetting(0);
+    EXPECT_EQ(POIntelligence, 4u) << "Strong to Weak, the flag bit kept";
+    const AdvancedOptionsLayout l = CurrentAdvancedOptionsLayout();
+    screen::CursorPoint = ScreenPoint{l.valuesX + 1, OpponentRowTop(l, 1) + 1};
+    UpdateAdvancedOptionsHover();
+    const auto& help = Headless().helpLines;
+    ASSERT_GE(help.size(), 2u);
+    EXPECT_EQ(help[help.size() - 2], "Handicap/Cheat Human +2");
+    EXPECT_EQ(help.back(), "Click here to set programmed opponent handicap.");
+    CloseAdvancedOptions();
+}
+
+TEST_F(ShellScreensTest, AboutBoxReadsTheCreditsOnTheFirstTickAndScrollsOnTheNext) {
+    DrawAboutBox();
+    const AboutBoxLayout l = CurrentAboutBoxLayout();
+    ASSERT_NE(LineAt(l.top + 144), nullptr);
+    EXPECT_EQ(LineAt(l.top + 144)->text.rfind("Version ", 0), 0u);
+    EXPECT_EQ(LineAt(l.top + 153)->text, Text(13));
+    EXPECT_EQ(LineAt(l.top + 180)->text, Text(14));
+    lines.clear();
+    const std::string credits = scratch.Path() + "/Credits.txt";
+    CreditsFileName = credits;
+    // Without the file a tick finds nothing: the box keeps its fixed lines until it is closed.
+    Headless().sounds.clear();
+    Post(platform::WM_TIMER, CreditsTimerId);
+    Post(platform::WM_CHAR, 27);
+    RunCreditsScroller();
+    EXPECT_EQ(CreditsScroll, 0);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"advance"}));
+    {
+        FILE* f = std::fopen(credits.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("%Makers\nOne\n", f);
+        std::fclose(f);
+    }
+    // The first tick reads them, each later one scrolls a pixel.
+    Post(platform::WM_TIMER, CreditsTimerId);
+    Post(platform::WM_TIMER, CreditsTimerId);
+    Post(platform::WM_TIMER, CreditsTimerId);
+    Post(platform::WM_CHAR, 13);
+    RunCreditsScroller();
+    EXPECT_EQ(CreditsScroll, 2);
+    ASSERT_FALSE(Headless().sounds.empty());
+    EXPECT_EQ(Headless().sounds.front(), "advance");
+    // The second step: line i at picture top + 114 - 1 + 9 i, the last below top + 279 (i = 16).
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().y, l.pictureY + 114 - 1 + 9 * 16);
+    EXPECT_EQ(LineAt(l.pictureY + 113)->text, "Makers");
+    EXPECT_EQ(LineAt(l.pictureY + 113)->style, 1);
+    CloseAboutBox();
+    CreditsFileName = "Credits.txt";
+}
+
+TEST_F(ShellScreensTest, TheFolderBrowserOpensAFolderByAClickAndEnterChoosesIt) {
+    namespace fs = std::filesystem;
+    const fs::path root = scratch.Path() + "/tree";
+    fs::create_directories(root / "Operational" / "East");
+    fs::create_directories(root / "Tutorials");
+    std::fclose(std::fopen((root / "notes.txt").c_str(), "w"));
+    EXPECT_EQ(FolderBrowserRows(root.string()), (std::vector<std::string>{"..", "Operational", "Tutorials"}));
+
+    const FolderBrowserLayout l = ComputeFolderBrowserLayout(screen::ClientWidth, screen::ClientHeight);
+    // Row 1 (the first folder) clicked, then Enter: that folder is chosen.
+    Post(platform::WM_LBUTTONDOWN, 0, l.rowsX + 10, l.rowsY + 19 + 5);
+    // Before Enter, the browser as it stands goes to the screenshots to be looked at.
+    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_TIMER && w == 77) {
+            platform::KillTimer(77);
+            platform::SaveSurfaceBmp(screen::BackBufferBitmap, std::string(VD_SCREENSHOT_DIR) + "/folder-browser.bmp");
+            platform::PostMessage(platform::WM_CHAR, 13, 0);
+        }
+        return platform::DefWindowProc(m, w, l);
+    });
+    platform::SetTimer(77, 30);
+    EXPECT_EQ(BrowseScenarioFolder(root.string()), (root / "Operational").string());
+    EXPECT_EQ(ScreenPanelActive(), 0);
+    // The browser as it stood: its path line and its rows.
+    bool status = false;
+    for (const auto& line : lines) status |= line.text == FolderStatusText((root / "Operational").string());
+    EXPECT_TRUE(status);
+    // ".." goes up; Escape chooses nothing.
+    Post(platform::WM_LBUTTONDOWN, 0, l.rowsX + 10, l.rowsY + 5);
+    EndLoopSoon(platform::WM_CHAR, 27);
+    EXPECT_EQ(BrowseScenarioFolder((root / "Operational").string()), "");
+    // OK takes the folder open; a folder that does not exist opens the data folder.
+    Post(platform::WM_LBUTTONDOWN, 0, l.buttonsX + 2 * 37 + 3, l.buttonsY + 3);
+    EXPECT_EQ(BrowseScenarioFolder((root / "missing").string()), DataFolder);
+}
+
+TEST_F(ShellScreensTest, TheFirstRunOffersTheTutorialsFolderAndKeepsItWhenNothingIsChosen) {
+    const std::string kept = LastFileFolder;
+    LastFileFolder[0] = '\0';
+    Post(platform::WM_CHAR, 27);
+    OfferScenarioFolderOnFirstRun();
+    EXPECT_EQ(std::string(LastFileFolder), DataFolder + "/Scenarios/Tutorials");
+    // With a folder set nothing is offered.
+    Post(platform::WM_CHAR, 13);
+    OfferScenarioFolderOnFirstRun();
+    EXPECT_EQ(std::string(LastFileFolder), DataFolder + "/Scenarios/Tutorials");
+    platform::ResetMessageQueue();
+    std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", kept.c_str());
+}
+
+}  // namespace
