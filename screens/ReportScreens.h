@@ -30,6 +30,19 @@ public:
     void RunFormationReport(int force, uint32_t formation) override;
     void RunGroupComposition(int32_t x, int32_t y) override;
 
+    // The briefings, the weather and environment, the inventory, the theater options, the recent
+    // reinforcements and the scenario's texts.
+    void OpenSituationBriefing() override;
+    void OpenWeatherBriefing() override;
+    void OpenAirBriefing() override;
+    void OpenRecentReinforcements() override;
+    void OpenInventoryScreen() override;
+    void OpenTheaterOptions() override;
+    void OpenSetEnvironment() override;
+    void OpenScenarioBriefing(const char* title) override;
+    void PromptDefaultReplacements(int force) override;
+    void OpenEndOfScenario() override;
+
 private:
     CReportServices& later_;
 };

@@ -18,6 +18,7 @@
 #include "platform/posix/Folders.h"
 #include "platform/posix/System.h"
 #include "platform/sdl/Window.h"
+#include "screens/ReportScreens.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
 #include "shell/Modes.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    // The report screens built so far; the rest of their seam stays headless.
+    CReportServices& headlessReports = ReportServices();
+    CReportScreens reports(headlessReports);
+    InstallReportServices(&reports);
 
     int code = 1;
     if (OpenMainWindow()) {
@@ -100,6 +105,7 @@ int main(int argc, char** argv) {
     shell.RememberPlacement();
     RunShutdownSteps();
     InstallMapViewServices(&headlessMapView);
+    InstallReportServices(&headlessReports);
     gfx::InstallToolkit(nullptr);
     return code;
 }
