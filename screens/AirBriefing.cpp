@@ -45,6 +45,8 @@ void CVDAirDialog::OnMouseMove() {
     if (!lower_ || std::strcmp(lower_, text) != 0) {
         lower_ = text;
         ShowHelpLine(text, 0, 0, HelpLineLower);
+        // The exit button stands in the help rows' strip, which the new text cleared.
+        gfx::DrawButton(exitX, exitY, sheet::ButtonDone, false, true);
     }
     if (over != hand_) ReportFrameHost().SetCursor(CursorFor(over));
     hand_ = over;

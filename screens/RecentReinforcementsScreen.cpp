@@ -43,9 +43,10 @@ void DrawList() {
     const ScreenRect list{p.x + ListLeft - 2, p.y + ListTop - 2, Width - 2 * ListLeft + 4, RowStep * RecentReinforcementRows + 4};
     if (gfx::LoadScreenPicture("xvreinforcements")) gfx::DrawScreenPicture(p.x + 10, p.y + 22, 592, 312);
     else gfx::ClearRectToBackground(list);
-    gfx::DrawTextAt("       Unit           Status          Location            Unit Info", p.x + ListLeft,
-                    p.y + 26, FontSmall, 1);
     const int32_t x = p.x + ListLeft;
+    // The column headers over their columns, whatever the font's width of a blank.
+    static const char* const headers[4] = {"Unit", "Status", "Location", "Unit Info"};
+    for (int c = 0; c < 4; ++c) gfx::DrawCentredTextInStyle(headers[c], x + 68 + 136 * c, p.y + 26, FontSmall, 1);
     for (int row = 0; row < RecentReinforcementRows; ++row) {
         const uint32_t unit = RowUnit(row);
         if (unit >= NoUnit) break;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/SettingsFile.h"
 #include "core/FixedText.h"
@@ -25,11 +26,17 @@ ReportPanel Weather;
 WeatherBriefingLayout Layout;
 ScreenRect ExitButton;
 
+// The exit button stands in the help rows' strip, which a help text clears: it is drawn again
+// over each new text.
+void DrawExitButton() { gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::ButtonDone, false, true); }
+
 class CWeatherScreen : public CReportScreen {
 public:
     void OnHover(ReportPanel&) override {
         const bool over = InBox(ExitButton);
+        const std::string lower = Weather.lower;
         ShowHelpOf(Weather, Weather.upper.c_str(), over ? "Click here to exit." : "", over);
+        if (Weather.lower != lower) DrawExitButton();
     }
     bool OnClick(ReportPanel&) override {
         if (!PressBox(ExitButton)) return false;
@@ -77,7 +84,8 @@ void DrawWeatherBriefing() {
     DrawZoneMap(p);
 
     const int32_t centre = p.x + p.width / 2;
-    int32_t y = p.y + 14 - LineStep;
+    // Each line moves down before it is drawn: the first stands 9 pixels below the 14-pixel start.
+    int32_t y = p.y + 14;
     const int n = LastWeatherZoneInUse();
     for (int z = 0; z <= n; ++z) {
         if (Layout.labelled) gfx::DrawCentredTextInStyle(ZoneLabel(z).c_str(), centre, y += LineStep, FontSmall, 1);
@@ -92,6 +100,7 @@ void DrawWeatherBriefing() {
     FinishReportPanel(Weather);
     WriteReportHelpRow(Weather, HelpLineUpper, "Showing weather briefing.", FontSmall);
     WriteReportHelpRow(Weather, HelpLineLower, "Click here to exit.", FontSmall);
+    DrawExitButton();
     SetBusyCursor(false);
 }
 

@@ -114,7 +114,7 @@ TEST_F(WeatherScreensTest, OneZoneHasNoHeadingAndAFrontDueDecidesTheForecast) {
     EXPECT_EQ(lines, (std::vector<std::string>{"Weather: Hazy,temperate,light precipitation.",
                                                "A weather front will bring cooler weather."}));
     const ScreenRect p = WeatherBriefingPanel();
-    EXPECT_EQ(toolkit_.Named("DrawCentredTextInStyle")[0].args, (Args{p.x + p.width / 2, p.y + 14, FontSmall, 0}));
+    EXPECT_EQ(toolkit_.Named("DrawCentredTextInStyle")[0].args, (Args{p.x + p.width / 2, p.y + 23, FontSmall, 0}));
     // The panel is as wide as the forecast sentence: 8 pixels a character and 24.
     EXPECT_EQ(p.width, 8 * 64 + 24);
     EXPECT_TRUE(Headless().sounds.empty());
