@@ -1,8 +1,10 @@
-// The report screens' provider of their seam. What it draws now: the new-turn panels and the
-// unit report's list and emphasis button after a rule changed them. The rest of the seam (the
-// situation briefing, the combat report, combat planning, the equipment row) comes with the
-// report screens themselves; until then each of those calls is answered by the provider that was
-// installed before this one.
+// The report screens' provider of their seam: the new-turn panels, the unit report and its list
+// and emphasis button, the formation report, the order of battle, the air unit and replacement
+// priority reports, the group composition, combat planning, combat and loss report screens, the
+// equipment row and the weapon-system sheet; the situation, air, weather and scenario briefings,
+// the end of the scenario, Set Environment, the inventory, the theater options and the recent
+// reinforcements. The news summary and the expected reinforcements are answered by the provider
+// that was installed before this one until their screens exist.
 #pragma once
 #include <cstdint>
 
@@ -43,6 +45,21 @@ public:
     void PromptDefaultReplacements(int force) override;
     void OpenEndOfScenario() override;
 
+    void OpenNewsSummary() override { later_.OpenNewsSummary(); }
+    void OpenExpectedReinforcements() override { later_.OpenExpectedReinforcements(); }
+    void OpenAirUnitReport() override;
+    void OpenAllUnitsReport() override;
+    void OpenReplacementPriorities() override;
+    void OpenCombatPlanningFor(uint32_t unit) override;
+
 private:
     CReportServices& later_;
 };
+
+// The entry operations of the report screens, as the shell's keys and commands reach them.
+void OpenUnitReportScreen(uint32_t unit);
+void RunFormationReportEntry(int force, uint32_t formation);
+void RunAllUnitsReport();
+void RunGroupCompositionEntry(int32_t x, int32_t y);
+void RunAirUnitReport();
+void RunUnitReplacementsReport();

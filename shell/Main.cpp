@@ -13,6 +13,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
-    // The report screens built so far; the rest of their seam stays headless.
+    // The report screens answer the engine's reports and the report commands.
     CReportServices& headlessReports = ReportServices();
     CReportScreens reports(headlessReports);
     InstallReportServices(&reports);
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     ScreenPainter = nullptr;
     shell.RememberPlacement();
     RunShutdownSteps();
+    InstallReportServices(&headlessReports);
     InstallMapViewServices(&headlessMapView);
     InstallReportServices(&headlessReports);
     gfx::InstallToolkit(nullptr);

@@ -16,6 +16,7 @@
 #include "screens/ReportScreens.h"
 #include "screens/ScenarioBriefingScreen.h"
 #include "services/headless/Headless.h"
+#include "state/EquipmentTable.h"
 #include "state/ReplacementPool.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
@@ -65,13 +66,14 @@ TEST_F(ListScreensTest, TheInventoryListsTheForcesItemsInTheGameColumns) {
     EXPECT_EQ(headers[1].args[0], 303);
     EXPECT_EQ(headers[5].text, "Lost");
     EXPECT_EQ(headers[5].args[0], 559);
-    // One equipment line a row, 19 apart from 11 + 48.
-    const auto& lines = Headless().equipmentLines;
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].item, static_cast<int32_t>(KitRifles));
-    EXPECT_EQ(lines[0].x, 20);
-    EXPECT_EQ(lines[0].y, 59);
-    EXPECT_EQ(lines[1].y, 78);
+    // One equipment line a row, 19 apart from 11 + 48: its name 60 pixels in and 5 down, after
+    // the 55-pixel button under its icon.
+    const auto names = toolkit_.Named("DrawTextAt");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].text, EquipmentName(KitRifles));
+    EXPECT_EQ(names[0].args, (Args{80, 64, FontSmall, 0}));
+    EXPECT_EQ(names[1].text, EquipmentName(KitTrucks));
+    EXPECT_EQ(names[1].args, (Args{80, 83, FontSmall, 0}));
     // Rifles: 30 on the map, 10 lacking; trucks 10 and none lacking; no replacements ("--").
     EXPECT_EQ(Texts("DrawCentredText"), (std::vector<std::string>{"0", "0", "--", "30", "10", "0", "0", "--", "10", "0"}));
 }
@@ -83,12 +85,14 @@ TEST_F(ListScreensTest, TheInventoryScrollsWithinItsRowsAndOpensAnItemsSheet) {
     AddUnit("force=0 type=10 at=2,1 fortressguns=1 flak=1 carriers=1 atomics=1 scouts=1 helicopters=1 riverboats=1 mechinf=1");
     for (int i = 0; i < 5; ++i) Post(gfx::screen::MessageWheelStepDown);
     Click(30, 59 + 19 * 3 + 5);  // the fourth row's item button: rows 2..16 shown, so item of row 5
+    Escape();                    // the weapon-system sheet
     Escape();
     provider_->OpenInventoryScreen();
     EXPECT_EQ(InventoryShown().rowCount, 17);
     EXPECT_EQ(InventoryTop(), 2);
-    ASSERT_EQ(Headless().weaponSheets.size(), 1u);
-    EXPECT_EQ(Headless().weaponSheets[0], InventoryShown().rows[5]);
+    const auto panels = toolkit_.Named("LabelWithHelp");
+    ASSERT_GE(panels.size(), 2u);
+    EXPECT_EQ(panels[1].text, EquipmentName(InventoryShown().rows[5]));
 }
 
 TEST_F(ListScreensTest, DecliningTheDefaultReplacementsChangesNothingAndOpensNothing) {
