@@ -455,4 +455,50 @@ TEST_F(ReportScreensTest, TheLastPageOfTwoThousandUnitsStartsAt1983) {
     EXPECT_EQ(top, "U1983");
 }
 
+// A unit that could fire at the target but may not support the attack stands in the support list
+// crossed out: two red 2-pixel lines over its 31 x 31 cell (support icon 0 at (10 + 496 + 4,
+// 11 + 40)), from (+1, +1) to (+30, +30) and from (+1, +32) to (+30, -1).
+TEST_F(ReportScreensTest, ACandidateThatMayNotSupportIsCrossedOut) {
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    const uint32_t attacker = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=20");
+    AddUnit("force=1 type=10 at=3,3 rifles=5");
+    AddUnit("force=0 type=16 formation=0 at=3,5 mortars=10 status=8");  // guns on the move
+    RunCombatPlanning(attacker, 3, 3, 1);
+    ASSERT_GE(CombatPlanState.SupportCount, 1) << "no candidate";
+    ASSERT_LT(CombatPlanState.SupportList[0], 0) << "the candidate may support";
+    const auto lines = toolkit_.Named("DrawLine");
+    ASSERT_EQ(lines.size(), 2u);
+    const int32_t x = 510, y = 51;
+    EXPECT_EQ(lines[0].args, (Args{x + 1, y + 1, x + 30, y + 30, 2, 0xFF0000}));
+    EXPECT_EQ(lines[1].args, (Args{x + 1, y + 32, x + 30, y - 1, 2, 0xFF0000}));
+}
+
+// The help rules apply in their order, later ones over earlier ones: the target pane (57 x 50 in
+// the large flat view, at (10 + 16 + (480 - 57) / 2, 11 + 13 + (330 - 50) / 2) = (237, 164)) has a
+// 40-pixel margin reaching up to y 124, where the north pane's third icon row stands (icon 6 at
+// (182 + 8, 31 + 7 + 66) = (190, 104)); over that icon the unit's line wins over the location line.
+TEST_F(ReportScreensTest, ANeighbourIconInTheTargetsMarginNamesTheUnit) {
+    ZoomMode = 0;
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    uint32_t units[7];
+    for (uint32_t& u : units) u = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=5 name=North");
+    AddUnit("force=1 type=10 at=3,3 rifles=5");
+    Move(200, 130);  // icon 6, the north pane and the margin: the unit
+    Move(260, 130);  // the north pane and the margin: the north hex
+    Move(300, 150);  // the margin alone: the target hex
+    RunCombatPlanning(units[0], 3, 3, 1);
+    const std::vector<std::string>& lines = Headless().helpLines;
+    int unitLine = -1, northLine = -1, targetLine = -1;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (lines[i].find("North") != std::string::npos && unitLine < 0) unitLine = i;
+        if (lines[i].rfind("Location 3,2", 0) == 0) northLine = i;
+        if (lines[i].rfind("Location 3,3", 0) == 0) targetLine = i;
+    }
+    ASSERT_GE(unitLine, 0);
+    ASSERT_GE(northLine, 0);
+    ASSERT_GE(targetLine, 0);
+    EXPECT_LT(unitLine, northLine);
+    EXPECT_LT(northLine, targetLine);
+}
+
 }  // namespace
