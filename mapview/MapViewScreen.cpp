@@ -45,6 +45,15 @@ void CMapViewScreen::CenterAndRedraw(int32_t x, int32_t y) { mapview::CenterAndR
 void CMapViewScreen::CenterViewOnHex(int32_t x, int32_t y) { mapview::CenterViewOnHex(x, y); }
 void CMapViewScreen::CenterMicroviewOn(int32_t x, int32_t y) { mapview::CenterMicroviewOn(x, y); }
 void CMapViewScreen::DrawMicroview() { mapview::DrawMicroview(); }
+void CMapViewScreen::DrawWeatherZoneMap(ScreenPoint origin, int32_t pixels, int32_t hexes, ScreenRect clip) {
+    // The weather shown under the unit markers, and no markers: the map is about the weather.
+    const int32_t weather = WeatherView, units = UnitVisibilityView;
+    WeatherView = 1;
+    UnitVisibilityView = 0;
+    mapview::DrawMicroviewBlock(origin, pixels, hexes, clip);
+    WeatherView = weather;
+    UnitVisibilityView = units;
+}
 void CMapViewScreen::DrawScreenFrame() { mapview::DrawScreenFrame(); }
 void CMapViewScreen::DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
     // The seam's colour is a Windows colour word, 0x00BBGGRR.

@@ -22,6 +22,7 @@ public:
     void CenterViewOnHex(int32_t x, int32_t y) override;
     void CenterMicroviewOn(int32_t x, int32_t y) override;
     void DrawMicroview() override;
+    void DrawWeatherZoneMap(ScreenPoint origin, int32_t pixels, int32_t hexes, ScreenRect clip) override;
     void DrawScreenFrame() override;
     void DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override;
     void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t zoomMode) override;

@@ -40,9 +40,12 @@ namespace {
 
 constexpr int32_t MiscSheet = 4;  // the sheet of open ground, roads, flags, weather and markers
 bool ViewportSaved = false;
+// The tiles' scale style: 0 their own 2 x 2 pixels, 8 half that (one pixel a hex).
+int32_t TileScale = 0;
 
 void DrawTile(int32_t sheet, int32_t px, int32_t py, int32_t left, int32_t top) {
-    gfx::DrawMaskedSprite(ts::MicrotileSize, ts::MicrotileSize, left, top, gfx::SheetMicrotiles0 + sheet, px, py, 0);
+    gfx::DrawMaskedSprite(ts::MicrotileSize, ts::MicrotileSize, left, top, gfx::SheetMicrotiles0 + sheet, px, py,
+                          TileScale);
 }
 
 // A terrain byte's tile, in its variant row when asked.
@@ -160,6 +163,24 @@ void DrawMicroviewBlock(int32_t firstColumn, int32_t firstRow, int32_t columns, 
             const ScreenPoint p = MicroviewTileOrigin(x, y);
             DrawMicroviewHex(x, y, p.x, p.y);
         }
+    gfx::ClearClip();
+}
+
+void DrawMicroviewBlock(ScreenPoint origin, int32_t pixels, int32_t hexes, ScreenRect clip) {
+    if (pixels < 1 || hexes < 1) return;
+    gfx::ClipToRect(clip);
+    if (pixels >= 2 && hexes == 1) {
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                DrawMicroviewHex(x, y, origin.x + 2 * x, origin.y + 2 * y + ((x & 1) ? 0 : 1));
+    } else {
+        // One pixel for every hexes-th hex of every hexes-th column.
+        TileScale = 8;
+        for (int32_t i = 0; int64_t{i} * hexes <= MapMaxX; ++i)
+            for (int32_t j = 0; int64_t{j} * hexes <= MapMaxY; ++j)
+                DrawMicroviewHex(i * hexes, j * hexes, origin.x + i, origin.y + j);
+        TileScale = 0;
+    }
     gfx::ClearClip();
 }
 

@@ -32,6 +32,10 @@ ScreenPoint MicroviewTileOrigin(int32_t x, int32_t y);
 // One hex's tile at (left, top): terrain, roads, flags, weather and the unit marker.
 void DrawMicroviewHex(int32_t x, int32_t y, int32_t left, int32_t top);
 void DrawMicroviewBlock(int32_t firstColumn, int32_t firstRow, int32_t columns, int32_t rows);
+// The whole map with its top-left hex at origin, at pixels per hexes: 2 per 1 with the microview's
+// own tiles (even columns half a hex lower), 1 per 1 with each tile at half size, 1 per k with
+// every k-th hex of every k-th column; nothing drawn outside clip.
+void DrawMicroviewBlock(ScreenPoint origin, int32_t pixels, int32_t hexes, ScreenRect clip);
 void DrawMicroview();
 void RedrawMicroviewAndPresent();
 // One hex's tile again (the viewport frame taken off and put back around it), presented unless

@@ -4,15 +4,23 @@
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/CombatPlanning.h"
 #include "gfx/Toolkit.h"
+#include "screens/AirBriefing.h"
 #include "screens/CombatPlanningScreen.h"
 #include "screens/CombatReports.h"
+#include "screens/EnvironmentScreen.h"
 #include "screens/EquipmentSheet.h"
 #include "screens/FormationReport.h"
 #include "screens/GroupComposition.h"
+#include "screens/InventoryScreen.h"
 #include "screens/ListReports.h"
 #include "screens/NewTurnPanels.h"
+#include "screens/RecentReinforcementsScreen.h"
+#include "screens/ScenarioBriefingScreen.h"
+#include "screens/SituationBriefing.h"
+#include "screens/TheaterOptionsScreen.h"
 #include "screens/UnitReport.h"
 #include "screens/UnitReportPanel.h"
+#include "screens/WeatherBriefingScreen.h"
 #include "state/UnitTable.h"
 
 void CReportScreens::OpenNewTurnPanel(NewTurnPanel panel, const char* title) { OpenNewTurnPanelScreen(panel, title); }
@@ -30,11 +38,6 @@ void CReportScreens::DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32
     DrawEquipmentRow(x, y, item, number, max);
 }
 void CReportScreens::RunWeaponSystemInfo(uint32_t item) { RunWeaponSystemSheet(item); }
-
-// The situation briefing is another report issue's: answered by the provider installed before.
-void CReportScreens::DrawSituationBriefing() { later_.DrawSituationBriefing(); }
-void CReportScreens::RunSituationBriefingLoop() { later_.RunSituationBriefingLoop(); }
-void CReportScreens::RestoreSituationBriefingBackground() { later_.RestoreSituationBriefingBackground(); }
 
 void CReportScreens::ShowNewsReport(int32_t x, int32_t y, const char* text) { RunCombatReportScreen(x, y, text); }
 
@@ -68,3 +71,19 @@ void RunAllUnitsReport() { RunAllUnitsReportScreen(); }
 void RunGroupCompositionEntry(int32_t x, int32_t y) { RunGroupCompositionScreen(x, y); }
 void RunAirUnitReport() { RunAirUnitReportScreen(); }
 void RunUnitReplacementsReport() { RunUnitReplacementsReportScreen(); }
+
+void CReportScreens::DrawSituationBriefing() { DrawSituationBriefingScreen(); }
+void CReportScreens::RunSituationBriefingLoop() { RunSituationBriefingScreenLoop(); }
+void CReportScreens::RestoreSituationBriefingBackground() { RestoreSituationBriefingScreen(); }
+void CReportScreens::OpenSituationBriefing() { RunSituationBriefing(); }
+void CReportScreens::OpenWeatherBriefing() { RunWeatherBriefing(); }
+void CReportScreens::OpenAirBriefing() { AirDialog().Show(); }
+void CReportScreens::OpenRecentReinforcements() { RunReinforcementsReport(); }
+void CReportScreens::OpenInventoryScreen() { RunInventoryReplacementsScreen(); }
+void CReportScreens::OpenTheaterOptions() { RunTheaterOptionsScreen(); }
+void CReportScreens::OpenSetEnvironment() { RunSetEnvironment(); }
+void CReportScreens::OpenScenarioBriefing(const char* title) { RunScenarioBriefing(title); }
+// The shell's two default-replacement commands pass 0 for the 1 % level and 1 for the 2 % level;
+// both set the level for both forces.
+void CReportScreens::PromptDefaultReplacements(int level) { RunDefaultReplacementLevel(level + 1); }
+void CReportScreens::OpenEndOfScenario() { RunEndOfScenario(); }

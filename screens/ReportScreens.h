@@ -1,8 +1,10 @@
 // The report screens' provider of their seam: the new-turn panels, the unit report and its list
 // and emphasis button, the formation report, the order of battle, the air unit and replacement
 // priority reports, the group composition, combat planning, combat and loss report screens, the
-// equipment row and the weapon-system sheet. The briefings and the other reports are answered by
-// the provider that was installed before this one until their screens exist.
+// equipment row and the weapon-system sheet; the situation, air, weather and scenario briefings,
+// the end of the scenario, Set Environment, the inventory, the theater options and the recent
+// reinforcements. The news summary and the expected reinforcements are answered by the provider
+// that was installed before this one until their screens exist.
 #pragma once
 #include <cstdint>
 
@@ -30,21 +32,24 @@ public:
     void RunFormationReport(int force, uint32_t formation) override;
     void RunGroupComposition(int32_t x, int32_t y) override;
 
-    void OpenSituationBriefing() override { later_.OpenSituationBriefing(); }
+    // The briefings, the weather and environment, the inventory, the theater options, the recent
+    // reinforcements and the scenario's texts.
+    void OpenSituationBriefing() override;
+    void OpenWeatherBriefing() override;
+    void OpenAirBriefing() override;
+    void OpenRecentReinforcements() override;
+    void OpenInventoryScreen() override;
+    void OpenTheaterOptions() override;
+    void OpenSetEnvironment() override;
+    void OpenScenarioBriefing(const char* title) override;
+    void PromptDefaultReplacements(int force) override;
+    void OpenEndOfScenario() override;
+
     void OpenNewsSummary() override { later_.OpenNewsSummary(); }
-    void OpenWeatherBriefing() override { later_.OpenWeatherBriefing(); }
     void OpenExpectedReinforcements() override { later_.OpenExpectedReinforcements(); }
-    void OpenRecentReinforcements() override { later_.OpenRecentReinforcements(); }
-    void OpenAirBriefing() override { later_.OpenAirBriefing(); }
     void OpenAirUnitReport() override;
     void OpenAllUnitsReport() override;
-    void OpenInventoryScreen() override { later_.OpenInventoryScreen(); }
-    void OpenTheaterOptions() override { later_.OpenTheaterOptions(); }
     void OpenReplacementPriorities() override;
-    void OpenSetEnvironment() override { later_.OpenSetEnvironment(); }
-    void OpenScenarioBriefing(const char* title) override { later_.OpenScenarioBriefing(title); }
-    void PromptDefaultReplacements(int force) override { later_.PromptDefaultReplacements(force); }
-    void OpenEndOfScenario() override { later_.OpenEndOfScenario(); }
     void OpenCombatPlanningFor(uint32_t unit) override;
 
 private:

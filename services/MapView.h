@@ -155,6 +155,11 @@ public:
     virtual bool ClearMapCommand() { return false; }
     // The box that asks which force the microview shows in red.
     virtual void ChooseMicroviewIconForce() {}
+    // The weather briefing's map: the whole map with its weather, at pixels per hexes (2 per 1,
+    // 1 per 1 or 1 per k) from origin, nothing outside clip.
+    virtual void DrawWeatherZoneMap(ScreenPoint origin, int32_t pixels, int32_t hexes, ScreenRect clip) {
+        (void)origin, (void)pixels, (void)hexes, (void)clip;
+    }
 };
 
 CMapViewServices& MapViewServices();

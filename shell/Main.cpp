@@ -21,6 +21,7 @@
 #include "platform/posix/Folders.h"
 #include "platform/posix/System.h"
 #include "platform/sdl/Window.h"
+#include "screens/ReportScreens.h"
 #include "services/headless/Headless.h"
 #include "shell/FileDialogScreen.h"
 #include "shell/MainWindow.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     InstallEditorServices(&headlessEditors);
     InstallReportServices(&headlessReports);
     InstallMapViewServices(&headlessMapView);
+    InstallReportServices(&headlessReports);
     gfx::InstallToolkit(nullptr);
     return code;
 }

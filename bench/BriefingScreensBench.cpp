@@ -1,0 +1,110 @@
+// The briefings' speed goals (see briefing-screens.cmake) on "Long Frontier.sce" under SDL's
+// drawing-nowhere driver, with the art the build made in the data folder. Each screen is opened,
+// drawn, shown and closed by an Escape posted before it opens.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/DataFolders.h"
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/TextTable.h"
+#include "files/ScenarioReader.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "gfx/InterfaceBitmaps.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/WindowToolkit.h"
+#include "gfx/WorkArea.h"
+#include "mapview/MapViewScreen.h"
+#include "platform/sdl/Messages.h"
+#include "platform/sdl/Window.h"
+#include "screens/ReportScreens.h"
+#include "services/headless/Headless.h"
+#include "state/Environment.h"
+#include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
+
+namespace {
+
+namespace screen = gfx::screen;
+
+bool Started = false;
+
+void Start() {
+    if (Started) return;
+    Started = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    InstallHeadlessServices();
+    Headless().exitThrows = false;
+    ResetTextTable();
+    DataFolder = VD_DATA_FOLDER;
+    SetGraphicsFolders("");
+    if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 1152, 864, false)) std::abort();
+    screen::SetWorkArea(screen::WorkAreaChoice{1152, 864, 1, 500});
+    static gfx::CWindowToolkit toolkit;
+    gfx::InstallToolkit(&toolkit);
+    static CMapViewScreen view(MapViewServices());
+    InstallMapViewServices(&view);
+    static CReportScreens reports(ReportServices());
+    InstallReportServices(&reports);
+    if (!screen::LoadInterfaceBitmaps()) std::abort();
+    screen::ClientWidth = 1152;
+    screen::ClientHeight = 864;
+    if (!screen::RecreateBackBuffer(true)) std::abort();
+    screen::BackBufferValid = 1;
+    const std::string path = std::string(VD_DATA_FOLDER) + "/Long Frontier.sce";
+    if (LoadScenarioFile(path.c_str(), 0) != 1) std::abort();
+    AppMode = ModeGame;
+    toolkit.LoadUnitIconSheets(false);
+    toolkit.LoadTileSets();
+    CurrentForce = 0;
+}
+
+void CloseWhenDrawn() {
+    platform::PostMessage(platform::WM_CHAR, 27, 0);
+    screen::ScreenActive = 1;
+}
+
+template <void (CReportServices::*Open)()>
+void BM_Screen(benchmark::State& state) {
+    Start();
+    for (auto _ : state) {
+        CloseWhenDrawn();
+        (ReportServices().*Open)();
+    }
+}
+
+// The weather briefing with three zones: the map of the whole 300 x 300 hexes at the scale that
+// fits, its markers and labels.
+void BM_WeatherBriefingThreeZones(benchmark::State& state) {
+    Start();
+    Environment.zoneBoundary1 = static_cast<uint32_t>(MapMaxY / 3);
+    Environment.zoneBoundary2 = static_cast<uint32_t>(2 * MapMaxY / 3);
+    for (auto _ : state) {
+        CloseWhenDrawn();
+        ReportServices().OpenWeatherBriefing();
+    }
+}
+
+void BM_ScenarioBriefing(benchmark::State& state) {
+    Start();
+    for (auto _ : state) {
+        CloseWhenDrawn();
+        ReportServices().OpenScenarioBriefing("Long Frontier - SCENARIO BRIEFING");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Screen<&CReportServices::OpenSituationBriefing>)->Name("SituationBriefing")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen<&CReportServices::OpenAirBriefing>)->Name("AirBriefing")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen<&CReportServices::OpenWeatherBriefing>)->Name("WeatherBriefing")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeatherBriefingThreeZones)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen<&CReportServices::OpenSetEnvironment>)->Name("SetEnvironment")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen<&CReportServices::OpenInventoryScreen>)->Name("Inventory")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen<&CReportServices::OpenTheaterOptions>)->Name("TheaterOptions")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen<&CReportServices::OpenRecentReinforcements>)->Name("RecentReinforcements")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScenarioBriefing)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,118 @@
+// The air briefing dialog.
+#include "screens/AirBriefing.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "engine/turn/Briefings.h"
+#include "gfx/SheetLayout.h"
+#include "gfx/Toolkit.h"
+#include "screens/PanelControls.h"
+#include "screens/ReportFrame.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/ScenarioValues.h"
+
+namespace {
+
+constexpr int32_t LineStep = 9, BoxPadding = 6, BoxGap = 6;
+
+class CAirLoop : public CReportScreen {
+public:
+    explicit CAirLoop(CVDAirDialog& d) : d_(d) {}
+    void OnHover(ReportPanel&) override { d_.OnMouseMove(); }
+    bool OnClick(ReportPanel& panel) override {
+        if (!PressBox({d_.exitX, d_.exitY, 25, 25})) return false;
+        EndReportLoop(panel, 0);
+        return true;
+    }
+
+private:
+    CVDAirDialog& d_;
+};
+
+}  // namespace
+
+CVDAirDialog& AirDialog() {
+    static CVDAirDialog dialog;
+    return dialog;
+}
+
+void CVDAirDialog::OnMouseMove() {
+    const bool over = CursorInBox(exitX, exitY, 25, 25);
+    const char* text = over ? "Click here to exit." : "";
+    if (!lower_ || std::strcmp(lower_, text) != 0) {
+        lower_ = text;
+        ShowHelpLine(text, 0, 0, HelpLineLower);
+        // The exit button stands in the help rows' strip, which the new text cleared.
+        gfx::DrawButton(exitX, exitY, sheet::ButtonDone, false, true);
+    }
+    if (over != hand_) ReportFrameHost().SetCursor(CursorFor(over));
+    hand_ = over;
+}
+
+void CVDAirDialog::RunMessageLoop() {
+    CAirLoop loop(*this);
+    ReportPanel panel;
+    panel.rect = {x, y, width, height};
+    RunReportLoop(panel, loop);
+}
+
+void CVDAirDialog::Draw() {
+    k = DrawAirBriefingFactor();
+    SetScreenPanelActive(1);
+    const ScreenRect p = gfx::LabelWithHelp("AIR BRIEFING", width, height, false, true);
+    x = p.x;
+    y = p.y;
+    const int32_t centre = x + width / 2;
+    const std::array<BriefingBox, 3> boxes = AirBriefingBoxes(static_cast<int>(CurrentForce), k);
+    int32_t top = y + 20;
+    for (const BriefingBox& box : boxes) {
+        const int32_t lines = static_cast<int32_t>(box.lines.size()) + 1;
+        const ScreenRect frame{x + 16, top, width - 32, LineStep * lines + 2 * BoxPadding};
+        gfx::DrawFramedBox(frame, 1);
+        int32_t line = top + BoxPadding;
+        gfx::DrawCentredTextInStyle(box.heading.c_str(), centre, line, FontSmall, 1);
+        for (const std::string& text : box.lines) {
+            line += LineStep;
+            gfx::DrawCentredTextInStyle(text.c_str(), centre, line, FontSmall, 0);
+        }
+        top = frame.y + frame.height + BoxGap;
+    }
+    lower_ = "Click here to exit.";
+    ShowHelpLine("Showing air report.", 0, 0, HelpLineUpper);
+    ShowHelpLine(lower_, 0, 0, HelpLineLower);
+}
+
+void CVDAirDialog::BeginShow() {
+    width = 480;
+    height = 204;
+    SetBusyCursor(true);
+}
+
+void CVDAirDialog::RestoreBackground() {
+    SetScreenPanelActive(0);
+    gfx::SaveScreen(savedScreen, x, y);
+    savedScreen = 0;
+    gfx::RestoreSavedScreen();
+    gfx::PresentAll();
+}
+
+void CVDAirDialog::FinishShow() {
+    exitX = x + (width - 25) / 2;
+    exitY = y + height - 37;
+    gfx::DrawButton(exitX, exitY, sheet::ButtonDone, false, false);
+    savedScreen = gfx::CopySavedScreen();
+    gfx::PresentAll();
+    SetBusyCursor(false);
+}
+
+void CVDAirDialog::Show() {
+    BeginShow();
+    Draw();
+    FinishShow();
+    RunMessageLoop();
+    RestoreBackground();
+    UpdateHoverHelp();
+}

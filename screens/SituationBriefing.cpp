@@ -1,0 +1,89 @@
+// The situation briefing.
+#include "screens/SituationBriefing.h"
+
+#include <array>
+#include <string>
+
+#include "state/ScenarioValues.h"
+#include "engine/turn/Briefings.h"
+#include "gfx/SheetLayout.h"
+#include "gfx/Toolkit.h"
+#include "screens/PanelControls.h"
+#include "screens/ReportFrame.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+
+namespace {
+
+constexpr int32_t Width = 612, Height = 412;
+constexpr int32_t LineStep = 9, BoxPadding = 6, BoxGap = 6;
+constexpr int StyleNormal = 0, StyleHighlight = 1;
+
+ReportPanel Situation;
+ScreenRect ExitButton;
+
+class CSituationScreen : public CReportScreen {
+public:
+    void OnHover(ReportPanel&) override {
+        if (InBox(ExitButton)) ShowHelpOf(Situation, Situation.upper.c_str(), "Click here to exit.", true);
+        else ShowHelpOf(Situation, Situation.upper.c_str(), "", false);
+    }
+    bool OnClick(ReportPanel&) override {
+        if (!PressBox(ExitButton)) return false;
+        EndReportLoop(Situation, Situation.result);
+        return true;
+    }
+};
+
+}  // namespace
+
+ScreenRect SituationBriefingPanel() { return Situation.rect; }
+ScreenRect SituationBriefingExit() { return ExitButton; }
+
+void DrawSituationBriefingScreen() {
+    const ScreenRect p = OpenPanel(Situation, "SITUATION BRIEFING", Width, Height);
+    SetBusyCursor(true);
+    const std::array<BriefingBox, 5> boxes = SituationBriefingBoxes(static_cast<int>(CurrentForce));
+    const int32_t centre = p.x + p.width / 2;
+    int32_t top = p.y + 20;
+    for (size_t b = 0; b < boxes.size(); ++b) {
+        const BriefingBox& box = boxes[b];
+        const int32_t lines = static_cast<int32_t>(box.lines.size()) + (box.heading.empty() ? 0 : 1);
+        const ScreenRect frame{p.x + 16, top, p.width - 32, LineStep * lines + 2 * BoxPadding};
+        gfx::DrawFramedBox(frame, 1);
+        int32_t y = top + BoxPadding;
+        if (!box.heading.empty()) {
+            gfx::DrawCentredTextInStyle(box.heading.c_str(), centre, y, FontSmall, StyleHighlight);
+            y += LineStep;
+        }
+        // The first box, whose turn it is, stands out.
+        const int style = b == 0 ? StyleHighlight : StyleNormal;
+        for (const std::string& line : box.lines) {
+            gfx::DrawCentredTextInStyle(line.c_str(), centre, y, FontSmall, style);
+            y += LineStep;
+        }
+        top = frame.y + frame.height + BoxGap;
+    }
+    ExitButton = ScreenRect{p.x + (Width - 25) / 2, p.y + Height - 68, 25, 25};
+    gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::ButtonDone, false, false);
+    FinishReportPanel(Situation);
+    WriteReportHelpRow(Situation, HelpLineUpper, "Showing situation briefing.", FontSmall);
+    WriteReportHelpRow(Situation, HelpLineLower, "Click here to exit.", FontSmall);
+    SetBusyCursor(false);
+}
+
+void RunSituationBriefingScreenLoop() {
+    CSituationScreen screen;
+    RunReportLoop(Situation, screen);
+}
+
+void RestoreSituationBriefingScreen() {
+    CloseReportPanel(Situation);
+    UpdateHoverHelp();
+}
+
+void RunSituationBriefing() {
+    DrawSituationBriefingScreen();
+    RunSituationBriefingScreenLoop();
+    RestoreSituationBriefingScreen();
+}

@@ -1,0 +1,117 @@
+// The weather briefing.
+#include "screens/WeatherBriefingScreen.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/SettingsFile.h"
+#include "core/FixedText.h"
+#include "core/Utf8.h"
+#include "gfx/SheetLayout.h"
+#include "gfx/Toolkit.h"
+#include "screens/PanelControls.h"
+#include "screens/ReportFrame.h"
+#include "services/MapView.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+
+namespace {
+
+constexpr int32_t LineStep = 9, ZoneGap = 5;
+constexpr uint32_t MarkerColour = 0xC01818, FlatBackground = 0x181818;
+const char* const WidthSentence = "Precipitation and cloud cover should remain unchanged next turn.";
+
+ReportPanel Weather;
+WeatherBriefingLayout Layout;
+ScreenRect ExitButton;
+
+// The exit button stands in the help rows' strip, which a help text clears: it is drawn again
+// over each new text.
+void DrawExitButton() { gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::ButtonDone, false, true); }
+
+class CWeatherScreen : public CReportScreen {
+public:
+    void OnHover(ReportPanel&) override {
+        const bool over = InBox(ExitButton);
+        const std::string lower = Weather.lower;
+        ShowHelpOf(Weather, Weather.upper.c_str(), over ? "Click here to exit." : "", over);
+        if (Weather.lower != lower) DrawExitButton();
+    }
+    bool OnClick(ReportPanel&) override {
+        if (!PressBox(ExitButton)) return false;
+        EndReportLoop(Weather, Weather.result);
+        return true;
+    }
+};
+
+FixedText<32> ZoneLabel(int zone) {
+    FixedText<32> label;
+    std::snprintf(label.text, sizeof label.text, "Weather zone %d", zone + 1);
+    return label;
+}
+
+void DrawZoneMap(const ScreenRect& p) {
+    const ScreenRect map{p.x + Layout.mapLeft, p.y + Layout.mapTop, Layout.mapWidth, Layout.mapHeight};
+    // Everything of the map stays inside the panel.
+    gfx::ClipToRect(p);
+    gfx::DrawFramedBox({map.x - 4, map.y - 4, map.width + 8, map.height + 8}, 1);
+    if (TextContrast == 2) gfx::FillSolidRect(map, FlatBackground);
+    gfx::ClearClip();
+    MapViewServices().DrawWeatherZoneMap({map.x, map.y}, Layout.pixels, Layout.hexes, map);
+    if (!Layout.labelled) return;
+    gfx::ClipToRect(p);
+    for (int i = 0; i < Layout.markerCount; ++i) {
+        const int32_t x = p.x + Layout.markerX, y = p.y + Layout.markerY[i];
+        gfx::FillTriangle({x, y + 5}, {x + 10, y}, {x + 10, y + 10}, MarkerColour);
+    }
+    for (int z = 0; z <= LastWeatherZoneInUse(); ++z)
+        gfx::DrawTextAt(ZoneLabel(z).c_str(), p.x + Layout.labelX, p.y + Layout.labelY[z], FontSmall, 0);
+    gfx::ClearClip();
+}
+
+}  // namespace
+
+ScreenRect WeatherBriefingPanel() { return Weather.rect; }
+const WeatherBriefingLayout& WeatherBriefingLayoutShown() { return Layout; }
+
+void DrawWeatherBriefing() {
+    ShowHelpLine("Generating weather report...", 0, 0, HelpLineUpper);
+    const int32_t textWidth = 8 * static_cast<int32_t>(Utf8Length(WidthSentence)) + 24;
+    Layout = LayOutWeatherBriefing(textWidth, gfx::TextWidth(ZoneLabel(2).c_str(), FontSmall));
+    const ScreenRect p = OpenPanel(Weather, "WEATHER BRIEFING", Layout.width, Layout.height);
+    SetBusyCursor(true);
+    DrawZoneMap(p);
+
+    const int32_t centre = p.x + p.width / 2;
+    // Each line moves down before it is drawn: the first stands 9 pixels below the 14-pixel start.
+    int32_t y = p.y + 14;
+    const int n = LastWeatherZoneInUse();
+    for (int z = 0; z <= n; ++z) {
+        if (Layout.labelled) gfx::DrawCentredTextInStyle(ZoneLabel(z).c_str(), centre, y += LineStep, FontSmall, 1);
+        gfx::DrawCentredTextInStyle(ZoneWeatherText(z).c_str(), centre, y += LineStep, FontSmall, 0);
+        if (const char* front = ZoneFrontText(z); front && *front)
+            gfx::DrawCentredTextInStyle(front, centre, y += LineStep, FontSmall, 0);
+        gfx::DrawCentredTextInStyle(ZoneForecastText(ForecastOfZone(z)), centre, y += LineStep, FontSmall, 0);
+        y += ZoneGap;
+    }
+    ExitButton = ScreenRect{p.x + Layout.exitX, p.y + Layout.exitY, 25, 25};
+    gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::ButtonDone, false, false);
+    FinishReportPanel(Weather);
+    WriteReportHelpRow(Weather, HelpLineUpper, "Showing weather briefing.", FontSmall);
+    WriteReportHelpRow(Weather, HelpLineLower, "Click here to exit.", FontSmall);
+    DrawExitButton();
+    SetBusyCursor(false);
+}
+
+void RunWeatherBriefingLoop() {
+    CWeatherScreen screen;
+    RunReportLoop(Weather, screen);
+}
+
+void RunWeatherBriefing() {
+    DrawWeatherBriefing();
+    RunWeatherBriefingLoop();
+    CloseReportPanel(Weather);
+    UpdateHoverHelp();
+}

@@ -1,0 +1,236 @@
+// The inventory, the theater options, the recent reinforcements and the scenario's text panels
+// through the recording toolkit, their loops fed with posted window messages. Their 612 x 412
+// panels stand at (10, 11) in the 632 x 434 window.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "engine/turn/TheaterOptionRules.h"
+#include "gfx/Input.h"
+#include "platform/sdl/Messages.h"
+#include "screens/InventoryScreen.h"
+#include "screens/RecentReinforcementsScreen.h"
+#include "screens/ReportScreens.h"
+#include "screens/ScenarioBriefingScreen.h"
+#include "services/headless/Headless.h"
+#include "state/EquipmentTable.h"
+#include "state/ReplacementPool.h"
+#include "state/ScenarioHeader.h"
+#include "state/ScenarioValues.h"
+#include "state/TheaterOptions.h"
+#include "state/UnitTable.h"
+#include "tests/kit/ScreenKit.h"
+
+namespace {
+
+using Args = std::vector<int32_t>;
+
+class ListScreensTest : public ScreenTest<CReportScreens, CReportServices> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        platform::ResetMessageQueue();
+        LoadMapArt({"........", "........", "........", "........"});
+    }
+    void TearDown() override {
+        platform::ResetMessageQueue();
+        ScreenTest::TearDown();
+    }
+    static void Post(uint32_t message, int32_t x = 0, int32_t y = 0) {
+        platform::PostMessage(message, 0, platform::MakeLParam(x, y));
+    }
+    static void Click(int32_t x, int32_t y) { Post(platform::WM_LBUTTONDOWN, x, y); }
+    static void Escape() { platform::PostMessage(platform::WM_CHAR, 27, 0); }
+    std::vector<std::string> Texts(const std::string& call) const {
+        std::vector<std::string> out;
+        for (const gfx::ToolkitCall& c : toolkit_.Named(call)) out.push_back(c.text);
+        return out;
+    }
+};
+
+TEST_F(ListScreensTest, TheInventoryListsTheForcesItemsInTheGameColumns) {
+    AppMode = ModeGame;
+    AddUnit("force=0 type=10 at=1,1 rifles=30/40 trucks=10");
+    Escape();
+    provider_->OpenInventoryScreen();
+    const auto panels = toolkit_.Named("LabelWithHelp");
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].text, "INVENTORY AND REPLACEMENTS");
+    // Headers centred at the list's left (20) + 283 + 64 x column.
+    const auto headers = toolkit_.Named("DrawCentredTextInStyle");
+    ASSERT_EQ(headers.size(), 6u);
+    EXPECT_EQ(headers[1].text, "On Hand");
+    EXPECT_EQ(headers[1].args[0], 303);
+    EXPECT_EQ(headers[5].text, "Lost");
+    EXPECT_EQ(headers[5].args[0], 559);
+    // One equipment line a row, 19 apart from 11 + 48: its name 60 pixels in and 5 down, after
+    // the 55-pixel button under its icon.
+    const auto names = toolkit_.Named("DrawTextAt");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].text, EquipmentName(KitRifles));
+    EXPECT_EQ(names[0].args, (Args{80, 64, FontSmall, 0}));
+    EXPECT_EQ(names[1].text, EquipmentName(KitTrucks));
+    EXPECT_EQ(names[1].args, (Args{80, 83, FontSmall, 0}));
+    // Rifles: 30 on the map, 10 lacking; trucks 10 and none lacking; no replacements ("--").
+    EXPECT_EQ(Texts("DrawCentredText"), (std::vector<std::string>{"0", "0", "--", "30", "10", "0", "0", "--", "10", "0"}));
+}
+
+TEST_F(ListScreensTest, TheInventoryScrollsWithinItsRowsAndOpensAnItemsSheet) {
+    AppMode = ModeGame;
+    // 17 item types: two rows beyond the 15 shown.
+    AddUnit("force=0 type=10 at=1,1 rifles=1 mortars=1 trucks=1 tanks=1 sappers=1 trackgang=1 horses=1 bridging=1 police=1");
+    AddUnit("force=0 type=10 at=2,1 fortressguns=1 flak=1 carriers=1 atomics=1 scouts=1 helicopters=1 riverboats=1 mechinf=1");
+    for (int i = 0; i < 5; ++i) Post(gfx::screen::MessageWheelStepDown);
+    Click(30, 59 + 19 * 3 + 5);  // the fourth row's item button: rows 2..16 shown, so item of row 5
+    Escape();                    // the weapon-system sheet
+    Escape();
+    provider_->OpenInventoryScreen();
+    EXPECT_EQ(InventoryShown().rowCount, 17);
+    EXPECT_EQ(InventoryTop(), 2);
+    const auto panels = toolkit_.Named("LabelWithHelp");
+    ASSERT_GE(panels.size(), 2u);
+    EXPECT_EQ(panels[1].text, EquipmentName(InventoryShown().rows[5]));
+}
+
+TEST_F(ListScreensTest, DecliningTheDefaultReplacementsChangesNothingAndOpensNothing) {
+    AppMode = ModeScenarioEditor;
+    AddUnit("force=0 type=10 at=1,1 rifles=50");
+    const std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(ReplacementPool),
+                                      reinterpret_cast<const uint8_t*>(ReplacementPool) + sizeof ReplacementPool);
+    Headless().messageBoxAnswers = {2};
+    provider_->PromptDefaultReplacements(1);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].text, "Set replacements| at 2%| level?");
+    EXPECT_EQ(toolkit_.Count("LabelWithHelp"), 0);
+    EXPECT_EQ(0, std::memcmp(before.data(), ReplacementPool, sizeof ReplacementPool));
+}
+
+TEST_F(ListScreensTest, TheEditorsTypeTurnsFromOne) {
+    AppMode = ModeScenarioEditor;
+    AddUnit("force=0 type=10 at=1,1 rifles=50");
+    Headless().numberAnswers = {4};
+    // Row 0's "Begin" entry button, centred at 20 + 283 + 128.
+    Click(431, 59 + 5);
+    Escape();
+    provider_->OpenInventoryScreen();
+    ASSERT_EQ(Headless().entryBoxes.size(), 1u);
+    EXPECT_EQ(Headless().entryBoxes[0].minimum, 1);
+    EXPECT_EQ(ReplacementPool[KitRifles].firstTurn, 3u);
+}
+
+TEST_F(ListScreensTest, TogglingATheaterOptionTwiceLeavesItAsItWas) {
+    AddTheaterOption(0, "Call in the reserve division", 12);
+    AddTheaterOption(1, "Enemy option", 13);
+    CurrentForce = 0;
+    // The first toggle at the list's corner (18, 37).
+    Click(20, 40);
+    Click(20, 40);
+    Click(20, 37 + 19 + 5);  // no second option: a beep
+    Escape();
+    provider_->OpenTheaterOptions();
+    EXPECT_EQ(TheaterOptionTable[0][0].enabled, 0);
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(Texts("DrawTextAt").back(), "Call in the reserve division");
+    for (const std::string& t : Texts("DrawTextAt")) EXPECT_NE(t, "Enemy option");
+    EXPECT_EQ(TheaterOptionTable[1][0].enabled, 0);
+}
+
+TEST_F(ListScreensTest, AForceWithoutTheaterOptionsReadsTheSentence) {
+    CurrentForce = 1;
+    Click(20, 40);
+    Escape();
+    provider_->OpenTheaterOptions();
+    EXPECT_EQ(Texts("DrawCentredText"), (std::vector<std::string>{"No theater options are currently available."}));
+    EXPECT_EQ(toolkit_.Count("DrawTransparent"), 0);
+    EXPECT_TRUE(Headless().sounds.empty());
+}
+
+TEST_F(ListScreensTest, ThirtyRecentArrivalsOpenOnTheirLastEighteen) {
+    std::vector<uint32_t> units;
+    for (int i = 0; i < 30; ++i) units.push_back(AddUnit("force=0 type=10 rifles=5 chars=80000 name=Arrival"));
+    AddUnit("force=0 type=10 rifles=5");  // no recent change
+    Escape();
+    provider_->OpenRecentReinforcements();
+    EXPECT_EQ(RecentReinforcementCount(), 30);
+    EXPECT_EQ(RecentReinforcementTop(), 12);
+    EXPECT_EQ(toolkit_.Count("DrawTextButton"), 18);
+    EXPECT_EQ(toolkit_.Named("DrawTextButton")[0].args, (Args{22, 51, 0}));
+}
+
+TEST_F(ListScreensTest, AClickOnAnArrivalsNameSelectsItAndOnlyDrawnButtonsTakeClicks) {
+    const uint32_t first = AddUnit("force=0 type=10 at=3,2 rifles=5 chars=80000 name=First");
+    AddUnit("force=0 type=10 at=4,2 rifles=5 chars=100000 name=Gone");
+    CurrentUnit = NoUnit;
+    Click(30, 51 + 17 + 5);  // the second row has no name button: a beep
+    Click(30, 55);
+    provider_->OpenRecentReinforcements();
+    EXPECT_EQ(toolkit_.Count("DrawTextButton"), 1);
+    EXPECT_EQ(CurrentUnit, first);
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click"}));
+}
+
+class ScenarioTextTest : public ListScreensTest {
+protected:
+    void SetUp() override {
+        ListScreensTest::SetUp();
+        std::strcpy(ScenarioHeader.title, "No Such Scenario Here");
+        std::strcpy(ScenarioHeader.texts[1], "The first force wins.");
+        std::strcpy(ScenarioHeader.texts[2], "The second force wins.");
+        std::strcpy(ScenarioHeader.texts[3], "A draw.");
+    }
+};
+
+TEST_F(ScenarioTextTest, TheEndOfTheScenarioShowsTheTextOfTheOutcome) {
+    struct Case {
+        int32_t points0, points1;
+        const char* text;
+    };
+    for (const Case& c : {Case{5, 0, "The first force wins."}, Case{0, 5, "The second force wins."},
+                          Case{0, 0, "A draw."}}) {
+        toolkit_.calls.clear();
+        EventVictoryPoints[0] = c.points0;
+        EventVictoryPoints[1] = c.points1;
+        Escape();
+        provider_->OpenEndOfScenario();
+        EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].text, "END OF SCENARIO");
+        EXPECT_EQ(BriefingTextBox().Lines(), (std::vector<std::string>{c.text}));
+    }
+}
+
+TEST_F(ScenarioTextTest, AnEmptyBriefingStillShowsItsPanelAndNoDocumentButtonWithoutAFile) {
+    ScenarioHeader.texts[0][0] = '\0';
+    Click(10 + (612 - 25) / 2 - 37 + 5, 11 + 412 - 68 + 5);  // where a documentation button would be
+    Escape();
+    provider_->OpenScenarioBriefing("Test - SCENARIO BRIEFING");
+    EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].text, "Test - SCENARIO BRIEFING");
+    EXPECT_FALSE(BriefingHasDocument());
+    EXPECT_TRUE(BriefingTextBox().Lines().empty());
+    EXPECT_EQ(toolkit_.Count("DrawButton"), 3);
+    EXPECT_TRUE(Headless().sounds.empty());
+}
+
+TEST_F(ScenarioTextTest, ALongBriefingWrapsToItsBoxAndScrollsALineAStep) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "Line " + std::to_string(i) + " of the briefing.\n";
+    std::strcpy(ScenarioHeader.texts[0], text.c_str());
+    Post(gfx::screen::MessageWheelStepDown);
+    Post(gfx::screen::MessageWheelStepDown);
+    Post(gfx::screen::MessageWheelStepUp);
+    Escape();
+    provider_->OpenScenarioBriefing("T");
+    const gfx::CScrollingTextBox& box = BriefingTextBox();
+    EXPECT_EQ(box.Lines().size(), 40u);
+    EXPECT_EQ(box.VisibleLines(), 292 / 13);
+    EXPECT_EQ(box.FirstLine(), 1);
+    // The last draw shows line 1 at the box's top, 20 and 40 in from the panel's corner.
+    const auto drawn = toolkit_.Named("DrawTextAt");
+    ASSERT_GE(drawn.size(), 22u);
+    const gfx::ToolkitCall& top = drawn[drawn.size() - 22];
+    EXPECT_EQ(top.text, "Line 1 of the briefing.");
+    EXPECT_EQ(top.args, (Args{30, 51, FontMedium, 0}));
+}
+
+}  // namespace
