@@ -24,6 +24,8 @@
 #include "screens/ReportScreens.h"
 #include "services/headless/Headless.h"
 #include "shell/FileDialogScreen.h"
+#include "shell/FolderBrowser.h"
+#include "shell/PickerScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/MapScrolling.h"
 #include "shell/Modes.h"
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
     InstallShellServices(&shell);
     InstallSoundServices();
     InstallShellScreens();
+    // The picker's folder button and its first-run offer open the folder browser.
+    BrowseScenarioFolderHook = BrowseScenarioFolder;
+    OfferScenarioFolderHook = OfferScenarioFolderOnFirstRun;
     // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
     InstallScenarioContext();
 

@@ -39,6 +39,7 @@
 namespace screen = gfx::screen;
 
 std::string (*BrowseScenarioFolderHook)(const std::string& start) = nullptr;
+void (*OfferScenarioFolderHook)() = nullptr;
 
 namespace {
 
@@ -198,11 +199,6 @@ void RunAction(int32_t action, bool right) {
 }  // namespace
 
 const PickerScreenState& CurrentPickerState() { return g_state; }
-
-std::string DefaultScenarioFolder() {
-    const std::string tutorials = DataFolder + "/Scenarios/Tutorials";
-    return platform::FolderExists(tutorials) ? tutorials : DataFolder;
-}
 
 void OpenPickerPanel(const std::string& folder) {
     g_state = PickerScreenState();
@@ -411,6 +407,7 @@ std::string ClosePickerPanel() {
 std::string RunScenarioPicker() {
     // Previewing reads other headers over the scenario's: it is put back at the end.
     auto kept = std::make_unique<ScenarioHeaderRecord>(ScenarioHeader);
+    if (LastFileFolder[0] == 0 && OfferScenarioFolderHook) OfferScenarioFolderHook();
     if (LastFileFolder[0] == 0) {
         const std::string folder = DefaultScenarioFolder();
         if (folder.size() < sizeof LastFileFolder) std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", folder.c_str());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/PickerLayout.h"
+#include "shell/ScenarioFolders.h"
 #include "shell/ScenarioList.h"
 
 // What the open picker holds, for the tests and the window's state file.
@@ -27,9 +28,9 @@ struct PickerScreenState {
 };
 const PickerScreenState& CurrentPickerState();
 
-// The folder listed when none was kept: the data folder's "Scenarios/Tutorials" when it exists,
-// else the data folder, where the samples lie.
-std::string DefaultScenarioFolder();
+// The folder listed when none was kept: DefaultScenarioFolder (shell/ScenarioFolders.h), or the
+// one the first-run offer gives when the program sets it.
+extern void (*OfferScenarioFolderHook)();
 
 // The whole screen: the header kept and put back, the loading menu on the window meanwhile, the
 // screen under the panel restored afterwards. The chosen file's full path, or empty.

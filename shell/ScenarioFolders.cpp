@@ -59,13 +59,6 @@ void UpdateFolder(const std::string& folder, int depth, std::vector<std::string>
 
 std::vector<std::string> ListSubfolders(const std::string& folder) { return Subfolders(folder, true); }
 
-std::string ParentFolder(const std::string& folder) {
-    const size_t slash = folder.find_last_of('/');
-    if (slash == std::string::npos) return folder;
-    if (slash == 0) return "/";
-    return folder.substr(0, slash);
-}
-
 std::vector<std::string> UpdateScenarioTree(const std::string& path) {
     std::vector<std::string> read;
     const size_t slash = path.find_last_of("/\\");
@@ -75,4 +68,7 @@ std::vector<std::string> UpdateScenarioTree(const std::string& path) {
     return read;
 }
 
-std::string DefaultScenarioFolder() { return DataFolder + "/Scenarios/Tutorials"; }
+std::string DefaultScenarioFolder() {
+    const std::string tutorials = DataFolder + "/Scenarios/Tutorials";
+    return platform::FolderExists(tutorials) ? tutorials : DataFolder;
+}

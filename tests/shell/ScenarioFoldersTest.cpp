@@ -71,7 +71,9 @@ TEST(ScenarioFoldersTest, PathsOverTheLimitAreSkipped) {
     const std::vector<std::string> read = UpdateScenarioTree((root / "updateme.sc9").string());
     for (const std::string& path : read) EXPECT_LE(path.size(), 260u) << path;
     EXPECT_EQ(read.back(), (root / "x" / "Short.sce").string());
-    EXPECT_EQ(DefaultScenarioFolder(), DataFolder + "/Scenarios/Tutorials");
+    // The tutorials folder when the data folder has one, else the data folder, where the samples lie.
+    const std::string tutorials = DataFolder + "/Scenarios/Tutorials";
+    EXPECT_EQ(DefaultScenarioFolder(), fs::is_directory(tutorials) ? tutorials : DataFolder);
 }
 
 }  // namespace
