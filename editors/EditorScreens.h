@@ -1,5 +1,6 @@
-// The editors' provider of their seam. What it draws now: the "Set Calendar" panel's button and
-// status lines after a click changed the calendar. The rest of the seam (the unit display box,
+// The editors' provider of their seam. What it draws now: the "Set Calendar" panel (its button and
+// status lines after a click changed the calendar, and its loop), the "Set Events" screen, the
+// "Scenario Properties" screen and the four briefing text dialogs. The rest of the seam (the unit display box,
 // the panel's message loop, the force editor's panels and colour picker) comes with the editor
 // screens themselves; until then each of those calls is answered by the provider that was
 // installed before this one.
@@ -19,6 +20,11 @@ public:
     void RedrawForceEditorPanels() override;
     void RefreshForceEditorScreen() override;
     int32_t ChooseIconColour(const char* title) override;
+
+    void OpenSetEvents() override;
+    void OpenScenarioProperties() override;
+    void OpenCalendar() override;
+    void OpenBriefingTextDialog(int32_t which) override;
 
 private:
     CEditorServices& later_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ProgramLog.h"
+#include "editors/EditorScreens.h"
 #include "engine/session/Sounds.h"
 #include "gfx/WindowMessageQueue.h"
 #include "gfx/WindowToolkit.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    // The editors' screens that exist; the rest of their seam still answers without a window.
+    CEditorServices& headlessEditors = EditorServices();
+    CEditorScreens editors(headlessEditors);
+    InstallEditorServices(&editors);
 
     int code = 1;
     if (OpenMainWindow()) {
@@ -99,6 +104,7 @@ int main(int argc, char** argv) {
     ScreenPainter = nullptr;
     shell.RememberPlacement();
     RunShutdownSteps();
+    InstallEditorServices(&headlessEditors);
     InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);
     return code;
