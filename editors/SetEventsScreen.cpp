@@ -7,6 +7,7 @@
 #include "engine/turn/EventEditorHelp.h"
 #include "engine/turn/EventTriggers.h"
 #include "gfx/Input.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "platform/posix/Clock.h"
 #include "platform/sdl/Keys.h"
@@ -16,9 +17,8 @@
 
 ScreenRect SetEventsPanel;
 
-// No sort pictures on the button sheet: the two sort buttons carry the trigger and effect
-// numbers' faces.
-const int32_t EventButtonImages[5] = {10, 11, 0, 17, 18};
+const int32_t EventButtonImages[5] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonDone,
+                                      sheet::ButtonSortByTrigger, sheet::ButtonSortByEffect};
 
 std::function<bool(bool)> EventMouseButtonDown = [](bool right) {
     return platform::GetAsyncKeyState(right ? platform::VK_RBUTTON : platform::VK_LBUTTON) < 0;

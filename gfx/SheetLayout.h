@@ -47,6 +47,8 @@ enum StandardButton : int {
     ButtonSwitchSides = 12,     // end of turn in the game's panel
     ButtonSystemsPanel = 13,
     ButtonForcePanel = 14,
+    ButtonSortByTrigger = 15,   // the event editor's sorts: a list ordered by time
+    ButtonSortByEffect = 16,    // ... and by what happens
     ButtonSizeFirst = 20,       // the nine unit size symbols, Section .. Army: 20 + SIZE
     ButtonSizeLast = 28,
     ButtonNothing = 29,         // no tool, no document
