@@ -130,17 +130,13 @@ namespace {
 void ChooseKind(int32_t event, bool effect) {
     const std::vector<EventKindMenuItem> items = EventKindMenu(event, effect);
     platform::MenuHandle menu = platform::CreatePopupMenu();
-    bool breakNext = false;
     for (const EventKindMenuItem& item : items) {
-        uint32_t flags = platform::MF_STRING;
-        if (item.columnBreak || breakNext) flags |= platform::MF_MENUBREAK;
-        breakNext = false;
+        const uint32_t column = item.columnBreak ? platform::MF_MENUBREAK : 0;
         if (item.separator) {
-            // A separator cannot open a column: the break passes to the entry after it.
-            if (item.columnBreak) breakNext = true;
-            platform::AppendMenu(menu, platform::MF_SEPARATOR, 0, nullptr);
+            platform::AppendMenu(menu, platform::MF_SEPARATOR | column, 0, nullptr);
             continue;
         }
+        uint32_t flags = platform::MF_STRING | column;
         if (!item.enabled) flags |= platform::MF_GRAYED;
         if (item.checked) flags |= platform::MF_CHECKED;
         platform::AppendMenu(menu, flags, static_cast<uintptr_t>(item.kind) + 1, item.name.c_str());

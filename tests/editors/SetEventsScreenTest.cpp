@@ -37,12 +37,14 @@ protected:
             const int32_t n = platform::GetMenuItemCount(menu);
             menuTexts_.clear();
             menuGreyed_.clear();
+            menuBreaks_.clear();
             for (int32_t i = 0; i < n; ++i) {
                 const uint32_t state = platform::GetMenuState(menu, static_cast<uint32_t>(i), platform::MF_BYPOSITION);
                 menuTexts_.push_back((state & platform::MF_SEPARATOR) ? "-"
                                                                      : platform::GetMenuString(menu, static_cast<uint32_t>(i),
                                                                                                platform::MF_BYPOSITION));
                 menuGreyed_.push_back((state & platform::MF_GRAYED) != 0);
+                menuBreaks_.push_back((state & platform::MF_MENUBREAK) != 0);
             }
             return menuChoice_;
         };
@@ -76,6 +78,7 @@ protected:
     int32_t menuChoice_ = 0;
     std::vector<std::string> menuTexts_;
     std::vector<bool> menuGreyed_;
+    std::vector<bool> menuBreaks_;
     std::deque<char> held_;
     std::vector<uint32_t> waits_;
     std::function<int32_t(platform::MenuHandle, int32_t, int32_t)> savedTrack_;
@@ -169,7 +172,10 @@ TEST_F(SetEventsScreenTest, KindMenuGreysWhatDoesNotFit) {
     ASSERT_EQ(menuTracked_, 1);
     const std::vector<EventKindMenuItem> items = EventKindMenu(0, true);
     ASSERT_EQ(menuTexts_.size(), items.size());
+    int breaks = 0;
     for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(menuBreaks_[i], items[i].columnBreak) << i;
+        breaks += menuBreaks_[i];
         if (items[i].separator) {
             EXPECT_EQ(menuTexts_[i], "-") << i;
             continue;
@@ -177,6 +183,9 @@ TEST_F(SetEventsScreenTest, KindMenuGreysWhatDoesNotFit) {
         EXPECT_EQ(menuTexts_[i], items[i].name.c_str()) << i;
         EXPECT_EQ(menuGreyed_[i], !items[i].enabled) << i;
     }
+    // 70 kinds: kind 0, then 69 in columns of 20 after it, the new columns opening with the two
+    // separators.
+    EXPECT_EQ(breaks, 3);
     EXPECT_EQ(EventTable[0].EFFECT, 1u) << "nothing chosen, nothing changed";
 }
 
