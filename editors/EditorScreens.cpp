@@ -2,10 +2,12 @@
 #include "editors/EditorScreens.h"
 
 #include "editors/BriefingDialogs.h"
+#include "editors/ForceEditorScreen.h"
 #include "editors/ScenarioPropertiesScreen.h"
 #include "editors/SetCalendarPanel.h"
 #include "editors/SetEventsScreen.h"
 #include "state/Calendar.h"
+#include "state/OrderOfBattleEdits.h"
 
 void CEditorScreens::ShowSetCalendarButton(int32_t button) {
     if (button < 0 || button >= SetCalendarButtonCount) return;
@@ -13,11 +15,19 @@ void CEditorScreens::ShowSetCalendarButton(int32_t button) {
     DrawSetCalendarStatus(true);
 }
 
-// Built with the editor screens themselves; answered by the provider installed before until then.
+// Answered by the provider installed before until their screens are built.
 void CEditorScreens::DrawUnitBox(int32_t unit) { later_.DrawUnitBox(unit); }
-void CEditorScreens::RedrawForceEditorPanels() { later_.RedrawForceEditorPanels(); }
-void CEditorScreens::RefreshForceEditorScreen() { later_.RefreshForceEditorScreen(); }
-int32_t CEditorScreens::ChooseIconColour(const char* title) { return later_.ChooseIconColour(title); }
+
+void CEditorScreens::RedrawForceEditorPanels() { forceeditor::RedrawForceEditorPanels(); }
+void CEditorScreens::RefreshForceEditorScreen() { forceeditor::RefreshForceEditorScreen(); }
+int32_t CEditorScreens::ChooseIconColour(const char* title) { return forceeditor::ChooseIconColour(title); }
+void CEditorScreens::CopyUnitEquipment() { CopyUnitEquipmentToBuffer(); }
+void CEditorScreens::PasteUnitEquipment() { PasteUnitEquipmentFromBuffer(); }
+void CEditorScreens::DrawForceEditorTitle() { forceeditor::DrawForceEditorTitle(); }
+bool CEditorScreens::ForceEditorHoverHelp(std::string& hint, std::string& info) {
+    return forceeditor::ForceEditorHoverHelp(hint, info);
+}
+bool CEditorScreens::ForceEditorClick(bool right) { return forceeditor::ForceEditorClick(right); }
 
 void CEditorScreens::RunSetCalendarLoop() { RunSetCalendarPanelLoop(); }
 void CEditorScreens::OpenCalendar() { RunSetCalendar(); }

@@ -1,9 +1,9 @@
-// The editors' provider of their seam. What it draws now: the "Set Calendar" panel (its button and
-// status lines after a click changed the calendar, and its loop), the "Set Events" screen, the
-// "Scenario Properties" screen and the four briefing text dialogs. The rest of the seam (the unit display box,
-// the panel's message loop, the force editor's panels and colour picker) comes with the editor
-// screens themselves; until then each of those calls is answered by the provider that was
-// installed before this one.
+// The editors' provider of their seam, installed by the windowed program: the "Set Calendar"
+// panel (its button and status lines after a click changed the calendar, and its loop), the force
+// editor's screen (its frame and panels, their refresh, hover help, clicks, the equipment keys and
+// the colour picker), the "Set Events" screen, the "Scenario Properties" screen and the four
+// briefing text dialogs. What it does not draw yet (the unit display box) is answered by the
+// provider that was installed before this one.
 #pragma once
 #include <cstdint>
 
@@ -20,6 +20,11 @@ public:
     void RedrawForceEditorPanels() override;
     void RefreshForceEditorScreen() override;
     int32_t ChooseIconColour(const char* title) override;
+    void CopyUnitEquipment() override;
+    void PasteUnitEquipment() override;
+    void DrawForceEditorTitle() override;
+    bool ForceEditorHoverHelp(std::string& hint, std::string& info) override;
+    bool ForceEditorClick(bool right) override;
 
     void OpenSetEvents() override;
     void OpenScenarioProperties() override;

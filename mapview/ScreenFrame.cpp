@@ -16,6 +16,7 @@
 #include "mapview/Microview.h"
 #include "mapview/TurnPanels.h"
 #include "mapview/UnitBox.h"
+#include "services/Editors.h"
 #include "state/Deployment.h"
 #include "state/ScenarioValues.h"
 #include "state/MapGrid.h"
@@ -100,6 +101,11 @@ void DrawScreenFrame() {
         default: break;
     }
     RedrawMapView(0);
+    // The force editor's box covers the map.
+    if (AppMode == ModeForceEditor) {
+        EditorServices().DrawForceEditorTitle();
+        screen::SetBusyCursor(false);
+    }
     screen::BackBufferValid = 1;
 }
 

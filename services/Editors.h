@@ -5,6 +5,7 @@
 // engine rules, not services.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class CEditorServices {
 public:
@@ -39,6 +40,18 @@ public:
     // The force editor's equipment buffer: the current unit's copied (G) or pasted (A).
     virtual void CopyUnitEquipment() {}
     virtual void PasteUnitEquipment() {}
+
+    // The force editor's screen as the screen frame and the window's procedure reach it: its
+    // 612 x 412 frame with both panels (the frame's last step in the force editor's mode), the
+    // hover help of the point under the mouse (the hint, the info line and whether the pointing
+    // finger shows), and a click there (true when a panel took it).
+    virtual void DrawForceEditorTitle() {}
+    virtual bool ForceEditorHoverHelp(std::string& hint, std::string& info) {
+        hint.clear();
+        info.clear();
+        return false;
+    }
+    virtual bool ForceEditorClick(bool right) { return (void)right, false; }
 };
 
 CEditorServices& EditorServices();

@@ -11,6 +11,7 @@
 #include "platform/posix/Resources.h"
 #include "services/Editors.h"
 #include "services/MapView.h"
+#include "services/Shell.h"
 #include "services/Widgets.h"
 #include "shell/ShellState.h"
 #include "shell/ViewSetters.h"
@@ -98,7 +99,10 @@ void EnterForceEditorFromMenu() {
     PreviousAppMode = AppMode;
     EnterForceEditorMode();
     SwapMenu("OOB_MENU", false);
-    RefreshForceEditorScreen();
+    // The whole screen again: in this mode the frame ends with the force editor's box.
+    DrawScreenFrame();
+    PresentAll();
+    UpdateHoverHelp();
 }
 
 void EnterDeploymentFromMenu() {

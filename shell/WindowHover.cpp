@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "gfx/Input.h"
+#include "services/Editors.h"
 #include "shell/HoverHelp.h"
 #include "shell/ShellState.h"
 #include "shell/TitleScreen.h"
@@ -19,6 +20,8 @@ void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
         haveTexts = false;
     } else if (AppMode == ModeEntryScreen) {
         TitleScreenHover(first, chosen);
+    } else if (AppMode == ModeForceEditor) {
+        chosen = EditorServices().ForceEditorHoverHelp(first, second) ? screen::FingerCursor : screen::ArrowCursor;
     } else if (AppMode != ModePlayback) {
         // The map view's and the force editor's hover handlers give their texts and cursors once
         // those screens are drawn; until then their modes show empty lines and the arrow. The
@@ -37,5 +40,7 @@ void DispatchClickByMode(bool right) {
     RightClick = right ? 1 : 0;
     if (AppMode == ModeEntryScreen) {
         if (!right) RunTitleScreenClick();
+    } else if (AppMode == ModeForceEditor) {
+        EditorServices().ForceEditorClick(right);
     }
 }

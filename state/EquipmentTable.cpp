@@ -1,5 +1,6 @@
 // The equipment table and the queries over an item's fields and flag bits.
 #include "state/EquipmentTable.h"
+#include "state/CountryFlags.h"
 
 #include <cmath>
 #include <cstdio>
@@ -195,12 +196,14 @@ int32_t EquipmentBaseAccuracy(uint32_t weapon, int32_t x, int32_t y) {
     return accuracy < 0 ? 0 : accuracy > 100 ? 100 : accuracy;
 }
 
-int CountryFlagIndex(const char* country) {
-    struct Entry {
-        const char* name;
-        int flag;
-    };
-    static const Entry entries[] = {
+namespace {
+
+struct CountryFlag {
+    const char* name;
+    int flag;
+};
+// The first entry that a country text contains names its flag: the longer names come first.
+const CountryFlag CountryFlags[] = {
         {"Argentina", 3}, {"Australia", 4}, {"Austria Hungary -", 5}, {"Austria -", 6}, {"Belgium", 10},
         {"Bosnia", 12}, {"Brazil", 14}, {"Bulgaria", 15}, {"Canada", 19}, {"China", 22}, {"Czech", 30},
         {"Egypt", 33}, {"Finland", 36}, {"France", 37}, {"Germany - 18", 38}, {"Germany - 190", 38},
@@ -211,9 +214,23 @@ int CountryFlagIndex(const char* country) {
         {"South Africa", 89}, {"South Korea", 58}, {"Soviet Union", 105}, {"Spain", 92}, {"Sweden", 94},
         {"Switzerland", 95}, {"Syria", 96}, {"Taiwan", 23}, {"Turkey", 99}, {"Ukraine", 101},
         {"United Kingdom", 100}, {"United States", 104}, {"Yugoslavia", 109}};
-    static_assert(sizeof entries / sizeof entries[0] == 49);
+static_assert(sizeof CountryFlags / sizeof CountryFlags[0] == 49);
+
+}  // namespace
+
+int CountryFlagIndex(const char* country) {
     if (!country) return 118;
-    for (const Entry& e : entries)
+    for (const CountryFlag& e : CountryFlags)
         if (std::strstr(country, e.name)) return e.flag;
     return 118;
+}
+
+std::string FlagCountryName(int flag) {
+    for (const CountryFlag& e : CountryFlags) {
+        if (e.flag != flag) continue;
+        // "Germany - 193" and "Austria -" name the country before their year mark.
+        const char* mark = std::strstr(e.name, " -");
+        return mark ? std::string(e.name, static_cast<size_t>(mark - e.name)) : std::string(e.name);
+    }
+    return std::string();
 }

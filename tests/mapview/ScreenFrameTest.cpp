@@ -21,6 +21,7 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
+#include "services/headless/Headless.h"
 #include "tests/kit/ScreenKit.h"
 #include "tests/mapview/MapViewKit.h"
 
@@ -88,6 +89,18 @@ TEST_F(ScreenFrameTest, TheGameScreenHasItsFramesArrowsAndButtons) {
         EXPECT_NE(std::find(images.begin(), images.end(), image), images.end()) << image;
     EXPECT_EQ(screen::ControlPanelY, screen::SidePanelTop + 155);
     EXPECT_EQ(screen::BackBufferValid, 1);
+}
+
+// The force editor's box is the frame's last drawing, over the map; outside it the game's panel
+// (or the scenario editor's, when the editor came from there) stays.
+TEST_F(ScreenFrameTest, TheForceEditorsBoxComesLast) {
+    AppMode = ModeForceEditor;
+    PreviousAppMode = ModeGame;
+    mapview::DrawScreenFrame();
+    EXPECT_EQ(Headless().calls["DrawForceEditorTitle"], 1);
+    AppMode = ModeGame;
+    mapview::DrawScreenFrame();
+    EXPECT_EQ(Headless().calls["DrawForceEditorTitle"], 1);
 }
 
 // The smallest screen has room for two rows: only rows 0 and 1 are drawn in the game.

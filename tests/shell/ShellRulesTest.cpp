@@ -123,6 +123,8 @@ TEST_F(ShellRulesTest, AMenuThatFailsToLoadLeavesNoMenuAndSkipsTheStates) {
     EXPECT_EQ(Window().MenuName(), "OOB_MENU");
     EXPECT_EQ(Window().stateUpdates, 0);
     EXPECT_EQ(PreviousAppMode, ModeScenarioEditor);
+    // The screen frame drawn again (its last step is the force editor's box) and shown.
+    EXPECT_EQ(Headless().calls["DrawScreenFrame"], 1);
 }
 
 // Every id of the command table in exactly the menus its letters name (E entry, G game, S scenario

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "state/Environment.h"
+#include "state/CountryFlags.h"
 #include "state/EquipmentTable.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -250,6 +251,13 @@ TEST_F(EquipmentTest, CountryFlags) {
     EXPECT_EQ(CountryFlagIndex("Nowhere"), 118);
     EXPECT_EQ(CountryFlagIndex(""), 118);
     EXPECT_EQ(CountryFlagIndex(nullptr), 118);
+    // Back from a flag to its country, without the year mark.
+    const struct {
+        int flag;
+        const char* country;
+    } names[] = {{73, "Norway"}, {38, "Germany"}, {39, "Germany"}, {41, "Germany"}, {5, "Austria Hungary"},
+                 {6, "Austria"}, {83, "Romania"}, {105, "Soviet Union"}, {0, ""}, {117, ""}, {-1, ""}, {118, ""}};
+    for (const auto& n : names) EXPECT_EQ(FlagCountryName(n.flag), n.country) << n.flag;
 }
 
 TEST_F(EquipmentTest, NamesComeFromTheTextTable) {

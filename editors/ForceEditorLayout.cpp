@@ -1,0 +1,172 @@
+// The force editor's layout.
+#include "editors/ForceEditorLayout.h"
+
+#include "gfx/ScreenLayout.h"
+
+namespace forceeditor {
+
+namespace screen = gfx::screen;
+
+namespace {
+
+// Below the box's title band; the panels end where the help lines' strip at the box's bottom
+// begins.
+constexpr int32_t PanelTop = 22;
+constexpr int32_t PanelWidth = BoxWidth / 2 - 24;
+constexpr int32_t PanelHeight = BoxHeight - 52;
+constexpr int32_t SystemsListTop = 28, ForceListTop = 30, MemberListTop = 46;
+constexpr int32_t ButtonRowFromBottom = 37;
+constexpr int32_t UnitListTop = 100;
+constexpr int32_t PickerTop = 24;  // the picker boxes' grids start under their title band
+
+ScreenRect Rect(int32_t x, int32_t y, int32_t w, int32_t h) { return ScreenRect{x, y, w, h}; }
+
+}  // namespace
+
+bool Contains(ScreenRect r, ScreenPoint p) {
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
+
+ScreenRect Box() { return Rect(screen::ScreenOriginX + 10, screen::ScreenOriginY + 11, BoxWidth, BoxHeight); }
+ScreenRect LeftPanel() { return Rect(Box().x + 12, Box().y + PanelTop, PanelWidth, PanelHeight); }
+ScreenRect UnitPanel() { return Rect(Box().x + BoxWidth / 2 + 12, Box().y + PanelTop, PanelWidth, PanelHeight); }
+int32_t SystemsRows() { return (PanelHeight - 112) / SystemsRowHeight; }
+int32_t ForceRows() { return (PanelHeight - 112) / UnitRowHeight; }
+
+ScreenRect SystemsRow(int32_t row) {
+    const ScreenRect p = LeftPanel();
+    return Rect(p.x + 8, p.y + SystemsListTop + SystemsRowHeight * row, p.width - 16, SystemsRowHeight);
+}
+ScreenRect ForceNameBox() {
+    const ScreenRect p = LeftPanel();
+    return Rect(p.x + (p.width - 136) / 2, p.y + 7, 136, 17);
+}
+ScreenRect ForceUnitName(int32_t row) {
+    const ScreenRect p = LeftPanel();
+    return Rect(p.x + 4, p.y + ForceListTop + UnitRowHeight * row, 136, UnitRowHeight);
+}
+ScreenRect ForceUnitSecond(int32_t row) {
+    const ScreenRect n = ForceUnitName(row);
+    return Rect(n.x + 138, n.y, 136, UnitRowHeight);
+}
+ScreenRect PanelButton(int32_t place) {
+    const ScreenRect p = LeftPanel();
+    return Rect(p.x + 16 + ButtonPitch * place, p.y + p.height - ButtonRowFromBottom, 25, 25);
+}
+ScreenRect FormationName() {
+    const ScreenRect p = LeftPanel();
+    return Rect(p.x + 4, p.y + 7, 136, 17);
+}
+ScreenRect FormationScope() {
+    const ScreenRect n = FormationName();
+    return Rect(n.x + 138, n.y, 136, 17);
+}
+ScreenPoint FormationValuesAt() { return ScreenPoint{LeftPanel().x + 8, LeftPanel().y + 29}; }
+ScreenRect FormationScroll(int32_t which) {
+    const ScreenRect p = LeftPanel();
+    return Rect(p.x + p.width - 31, p.y + MemberListTop + 251 * which, 25, 25);
+}
+ScreenRect MemberName(int32_t row) {
+    const ScreenRect p = LeftPanel();
+    return Rect(p.x + 4, p.y + MemberListTop + UnitRowHeight * row, 136, UnitRowHeight);
+}
+ScreenPoint MemberValuesAt(int32_t row) {
+    const ScreenRect n = MemberName(row);
+    return ScreenPoint{n.x + 144, n.y + 3};
+}
+
+ScreenRect UnitName() { return Rect(UnitPanel().x + 8, UnitPanel().y + 8, 136, 17); }
+ScreenRect UnitSizeButton() { return Rect(UnitPanel().x + 156, UnitPanel().y + 4, 25, 25); }
+ScreenRect UnitColourButton() { return Rect(UnitPanel().x + 193, UnitPanel().y + 4, 25, 25); }
+ScreenRect UnitIconBox() { return Rect(UnitPanel().x + UnitPanel().width - 42, UnitPanel().y + 2, 30, 30); }
+ScreenRect UnitButton(int32_t index) {
+    return Rect(UnitPanel().x + 8 + ButtonPitch * index, UnitPanel().y + 36, 25, 25);
+}
+ScreenPoint UnitLineAt(int32_t line) {
+    return ScreenPoint{UnitPanel().x + 8 + (line % 2) * 138, UnitPanel().y + 68 + 14 * (line / 2)};
+}
+ScreenRect EquipmentRow(int32_t row) {
+    return Rect(UnitPanel().x + 8, UnitPanel().y + UnitListTop + EquipmentRowHeight * row, UnitPanel().width - 16,
+                EquipmentRowHeight);
+}
+ScreenRect EquipmentCountButton(int32_t row) {
+    const ScreenRect r = EquipmentRow(row);
+    return Rect(r.x, r.y, 55, 19);
+}
+ScreenPoint EquipmentNameAt(int32_t row) { return ScreenPoint{EquipmentRow(row).x + 60, EquipmentRow(row).y + 5}; }
+ScreenPoint EquipmentAuthorisedAt(int32_t row) {
+    const ScreenRect r = EquipmentRow(row);
+    return ScreenPoint{r.x + r.width - 30, r.y + 5};
+}
+
+Hit HitTest(ScreenPoint p, int32_t kind) {
+    if (!Contains(Box(), p)) return {Spot::Outside, 0};
+    if (Contains(UnitPanel(), p)) {
+        if (Contains(UnitName(), p)) return {Spot::UnitName, 0};
+        if (Contains(UnitSizeButton(), p)) return {Spot::UnitSize, 0};
+        if (Contains(UnitColourButton(), p)) return {Spot::UnitColour, 0};
+        if (Contains(UnitIconBox(), p)) return {Spot::UnitIcon, 0};
+        for (int32_t i = 0; i < 7; ++i)
+            if (Contains(UnitButton(i), p)) return {Spot::UnitButton, i};
+        for (int32_t r = 0; r < EquipmentRows; ++r)
+            if (Contains(EquipmentCountButton(r), p)) return {Spot::UnitEquipment, r};
+        return {Spot::UnitPanel, 0};
+    }
+    if (!Contains(LeftPanel(), p)) return {Spot::Box, 0};
+    switch (kind) {
+        case 0:
+            for (int32_t i = 0; i < 6; ++i)
+                if (Contains(PanelButton(i), p)) return {Spot::SystemsButton, i};
+            for (int32_t r = 0; r < SystemsRows(); ++r)
+                if (Contains(SystemsRow(r), p)) return {Spot::SystemsRow, r};
+            return {Spot::SystemsPanel, 0};
+        case 1:
+            if (Contains(PanelButton(0), p)) return {Spot::ForceFlag, 0};
+            for (int32_t i = 1; i < 7; ++i)
+                if (Contains(PanelButton(i), p)) return {Spot::ForceButton, i};
+            if (Contains(ForceNameBox(), p)) return {Spot::ForceName, 0};
+            for (int32_t r = 0; r < ForceRows(); ++r) {
+                if (Contains(ForceUnitName(r), p)) return {Spot::ForceUnitName, r};
+                if (Contains(ForceUnitSecond(r), p)) return {Spot::ForceUnitSecond, r};
+            }
+            return {Spot::ForcePanel, 0};
+        default:
+            if (Contains(FormationName(), p)) return {Spot::FormationName, 0};
+            if (Contains(FormationScope(), p)) return {Spot::FormationScope, 0};
+            for (int32_t i = 0; i < 2; ++i)
+                if (Contains(FormationScroll(i), p)) return {Spot::FormationScroll, i};
+            for (int32_t i = 0; i < 7; ++i)
+                if (Contains(PanelButton(i), p)) return {Spot::FormationButton, i};
+            for (int32_t r = 0; r < MemberRows; ++r)
+                if (Contains(MemberName(r), p)) return {Spot::FormationMember, r};
+            return {Spot::FormationPanel, 0};
+    }
+}
+
+PickerShape UnitSizePicker() { return {"Unit Size", 91, 103, 9}; }
+PickerShape UnitIconPicker() { return {"Unit Icon", 512, 276, 128}; }
+PickerShape IconColourPicker(const char* title) { return {title, 566, 153, 110}; }
+PickerShape ForceFlagPicker() { return {"Force Flags", 445, 235, 118}; }
+PickerShape SystemCategoryPicker(int32_t categories) {
+    return {"Available System Categories", 351, 19 * categories + 28, categories};
+}
+
+ScreenRect UnitSizeChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 7 + 26 * (c % 3), b.y + PickerTop + 26 * (c / 3), 25, 25); }
+ScreenRect UnitIconChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 31 * (c % 16), b.y + PickerTop + 31 * (c / 16), 31, 31); }
+ScreenRect IconColourChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 25 * (c % 22), b.y + PickerTop + 25 * (c / 22), 25, 25); }
+// Ten rows of 23 fill the box from just under its top edge (the title shows over the frame).
+ScreenRect ForceFlagChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 33 * (c % 13), b.y + 4 + 23 * (c / 13), 33, 23); }
+ScreenRect SystemCategoryChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8, b.y + 22 + 19 * c, 55, 19); }
+
+int32_t PickerChoiceAt(ScreenRect (*choice)(ScreenPoint, int32_t), int32_t count, ScreenPoint box, ScreenPoint p) {
+    for (int32_t c = 0; c < count; ++c)
+        if (Contains(choice(box, c), p)) return c;
+    return -1;
+}
+
+int32_t RepeatDelay(int32_t step) {
+    const int32_t d = 200 - 5 * (step < 0 ? 0 : step);
+    return d < 100 ? 100 : d;
+}
+
+}  // namespace forceeditor

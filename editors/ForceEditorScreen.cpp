@@ -1,0 +1,948 @@
+// The force editor's screen.
+#include "editors/ForceEditorScreen.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "core/ProgramState.h"
+#include "core/TextTable.h"
+#include "editors/ForceEditorLayout.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "platform/sdl/Audio.h"
+#include "gfx/SheetLayout.h"
+#include "gfx/Toolkit.h"
+#include "platform/posix/Clock.h"
+#include "platform/sdl/Keys.h"
+#include "platform/sdl/Messages.h"
+#include "services/Editors.h"
+#include "services/MapView.h"
+#include "services/Reports.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/CountryFlags.h"
+#include "state/EquipmentTable.h"
+#include "state/ForceEditor.h"
+#include "state/ForceEditorCommands.h"
+#include "state/ForceEditorPanels.h"
+#include "state/Formations.h"
+#include "state/OrderOfBattleEdits.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
+#include "state/UnitReportPanel.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+
+namespace forceeditor {
+
+namespace screen = gfx::screen;
+
+namespace {
+
+constexpr int32_t OuterFrame = 0, InnerFrame = 1;
+constexpr uint32_t NoFormationNumber = 400;
+constexpr int32_t SupportScopeTextId = 1597;  // "Internal Support" .. "Free Support"
+
+// A name field that may fill its bytes without a terminator.
+std::string Field(const char* bytes, size_t size) {
+    size_t n = 0;
+    while (n < size && bytes[n]) ++n;
+    return std::string(bytes, n);
+}
+std::string UnitNameOf(uint32_t unit) {
+    return unit < static_cast<uint32_t>(UnitCount) ? Field(UnitTable[unit].NAME, UnitNameBytes) : std::string();
+}
+std::string FormationNameOf(int force, uint32_t formation) {
+    const FormationRecord* f = Formation(force, formation);
+    return f ? Field(f->name, FormationNameBytes) : std::string();
+}
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+int Force() { return CurrentForce == 1 ? 1 : 0; }
+uint32_t ForceFirst() { return static_cast<uint32_t>(Force()) * 2000; }
+bool ForceHasDividedUnit() { return !RequireNoDividedUnits(false); }
+
+// The framed panel with its title centred in its top band.
+void Panel(ScreenRect r, const char* title) {
+    gfx::DrawFramedBox(r, InnerFrame);
+    if (title && *title) gfx::DrawCentredText(title, r.x + r.width / 2, r.y + 8, FontMedium);
+}
+void Button(ScreenRect r, int32_t image) { gfx::DrawButton(r.x, r.y, image, true, false); }
+
+// The unit shown on a force-panel row, NoUnit for a row past the force.
+uint32_t ForceRowUnit(int32_t row) {
+    const int64_t u = static_cast<int64_t>(ListTop) + row;
+    if (u < ForceFirst() || u >= ForceFirst() + 2000) return NoUnit;
+    return static_cast<uint32_t>(u);
+}
+// The member on a formation-panel row, NoUnit for an empty entry.
+uint32_t MemberRowUnit(int32_t row) {
+    const FormationRecord* f = Formation(Force(), SelectedFormation);
+    const int32_t slot = FormationListTop + row;
+    if (!f || slot < 0 || slot >= FormationUnitSlots) return NoUnit;
+    const uint32_t u = f->units[slot];
+    return u < static_cast<uint32_t>(UnitCount) && IsUnitListed(u) ? u : NoUnit;
+}
+// The slot an equipment row of the unit data panel shows, -1 for none.
+int EquipmentRowSlot(uint32_t unit, int32_t row) {
+    int slots[UnitSlotCount];
+    const int n = ListedEquipmentSlots(unit, slots);
+    const int i = EquipmentListTop + row;
+    return i >= 0 && i < n ? slots[i] : -1;
+}
+uint32_t SystemsRowItem(int32_t row) { return static_cast<uint32_t>(ListTop + row); }
+
+std::string AttackDefendMove(uint32_t unit) {
+    return Format("%d-%d-%d", DisplayedUnitStrength(unit, 1), DisplayedUnitStrength(unit, 4), EditorUnitMovement(unit));
+}
+
+// One row of the force panel (second column the formation) or of the formation panel (second
+// column the unit's values).
+void DrawUnitListRow(uint32_t unit, ScreenRect name, ScreenRect second, bool values) {
+    if (unit >= static_cast<uint32_t>(UnitCount) || !IsUnitListed(unit)) return;
+    gfx::DrawTextButton(name.x, name.y, UnitNameOf(unit).c_str(),
+                        unit == CurrentUnit ? sheet::TextFacePressed : sheet::TextFaceNormal);
+    const bool divided = UnitTable[unit].STATUS == StatusDivided;
+    if (values) {
+        gfx::DrawTextAt(divided ? Text(803) : AttackDefendMove(unit).c_str(), second.x + 6, second.y + 3, FontSmall, 0);
+        return;
+    }
+    if (divided) {
+        gfx::DrawTextButton(second.x, second.y, Text(803), sheet::TextFaceQuiet);
+        return;
+    }
+    const uint32_t f = FormationOfUnit(unit);
+    if (f >= NoFormationNumber) {
+        gfx::DrawTextButton(second.x, second.y, "", sheet::TextFaceNormal);
+        return;
+    }
+    const std::string formation = FormationNameOf(Force(), f);
+    if (UnitTable[unit].PARENT == unit)
+        gfx::DrawTextButton(second.x, second.y, formation.c_str(), sheet::TextFaceNormal);
+    else
+        gfx::DrawTextAt(formation.c_str(), second.x + 6, second.y + 3, FontSmall, 0);
+}
+
+void Present(ScreenRect r) { gfx::PresentRect(r); }
+
+// --- Held buttons -------------------------------------------------------------------------
+
+bool WindowHeld() {
+    return (platform::GetAsyncKeyState(platform::VK_LBUTTON) & 0x8000) ||
+           (platform::GetAsyncKeyState(platform::VK_RBUTTON) & 0x8000);
+}
+void WindowWait(uint32_t ms) {
+    platform::SleepMs(ms);
+    platform::Message m;
+    // Mouse movement and releases pile up while the button is held: the release is what ends
+    // the hold, which the key state already tells.
+    while (platform::PeekMessage(m, platform::WM_MOUSEMOVE, platform::WM_MBUTTONDBLCLK, 1)) {
+    }
+}
+const HoldSource WindowHold{WindowHeld, platform::TickCount, WindowWait};
+const HoldSource* Hold = &WindowHold;
+
+// --- Presses ----------------------------------------------------------------------------
+
+// The press of a panel button: the pressed face, the click, the wait for the buttons to come up
+// (what the mouse sent meanwhile is dropped), the raised face again.
+void PressButton(ScreenRect r, int32_t image) {
+    gfx::DrawTransparent(gfx::SheetStandardButtons, sheet::ButtonPressedFace.x, sheet::ButtonPressedFace.y, r);
+    Present(r);
+    PlayUiSound("click");
+    WaitMouseButtonsUp();
+    Button(r, image);
+    Present(r);
+}
+// A held scroll button: pressed while it repeats.
+void HoldButton(ScreenRect r, bool (*step)(int32_t), int32_t amount) {
+    gfx::DrawTransparent(gfx::SheetStandardButtons, sheet::ButtonPressedFace.x, sheet::ButtonPressedFace.y, r);
+    Present(r);
+    PlayUiSound("click");
+    RepeatWhileHeld(step, amount);
+}
+
+// Scroll steps that redraw what they moved.
+int32_t PageOf(int32_t rows, bool right) { return right ? rows : 1; }
+bool StepSystems(int32_t step) {
+    if (!ScrollSystemsList(step, SystemsRows())) return false;
+    DrawAvailableSystemsPanel(false);
+    Present(LeftPanel());
+    return true;
+}
+bool StepForceList(int32_t step) {
+    if (!ScrollForceUnitList(step, ForceRows())) return false;
+    DrawFormationListPanel(false);
+    Present(LeftPanel());
+    return true;
+}
+bool StepEquipment(int32_t step) {
+    if (!ScrollEditorEquipmentList(step)) return false;
+    DrawUnitDataPanel(CurrentUnit);
+    Present(UnitPanel());
+    return true;
+}
+bool StepMembers(int32_t step) {
+    if (!ScrollFormationMemberList(step)) return false;
+    DrawFormationControlPanel(false);
+    Present(LeftPanel());
+    return true;
+}
+
+void ShowPanel(int32_t kind) {
+    ForceEditorPanelKind = kind;
+    if (kind == PanelForce) ResetForceUnitList(ForceRows());
+    RefreshForceEditorScreen();
+}
+
+// --- Clicks by panel ------------------------------------------------------------------
+
+bool UnitPanelClick(const Hit& hit, bool right) {
+    const uint32_t unit = CurrentUnit;
+    const bool editable = unit < static_cast<uint32_t>(UnitCount) && IsUnitEditable(unit);
+    switch (hit.spot) {
+        case Spot::UnitButton: {
+            static const int32_t images[7] = {sheet::ButtonPreviousUnit, sheet::ButtonNextUnit, sheet::ButtonScrollUp,
+                                              sheet::ButtonScrollDown, sheet::ButtonGameOptions, sheet::ButtonNewGame,
+                                              sheet::ButtonStop};
+            const ScreenRect r = UnitButton(hit.index);
+            if (hit.index == 2 || hit.index == 3) {
+                HoldButton(r, StepEquipment, (hit.index == 2 ? -1 : 1) * PageOf(EquipmentRows, right));
+                Button(r, images[hit.index]);
+                Present(r);
+                UpdateHoverHelp();
+                return true;
+            }
+            if (hit.index >= 5 && !editable) return true;
+            PressButton(r, images[hit.index]);
+            switch (hit.index) {
+                case 0: StepUnit(-1); break;
+                case 1: StepUnit(1); break;
+                case 4: EditUnitData(); break;
+                case 5: DuplicateCurrentUnit(); break;
+                default: DeleteUnit(unit); break;
+            }
+            RefreshForceEditorScreen();
+            return true;
+        }
+        case Spot::UnitSize:
+            if (!editable) return true;
+            PressButton(UnitSizeButton(), sheet::ButtonSizeFirst + static_cast<int32_t>(UnitTable[unit].SIZE % 9));
+            ChooseUnitSize();
+            RefreshForceEditorScreen();
+            return true;
+        case Spot::UnitColour:
+            if (!editable) return true;
+            PressButton(UnitColourButton(), sheet::ButtonUnitsShown);
+            SetUnitColours();
+            RefreshForceEditorScreen();
+            return true;
+        case Spot::UnitIcon:
+            if (!editable) return true;
+            PlayUiSound("click");
+            ChooseUnitIcon();
+            RefreshForceEditorScreen();
+            return true;
+        case Spot::UnitEquipment: {
+            const int slot = EquipmentRowSlot(unit, hit.index);
+            if (slot < 0 || !editable) return true;
+            if (right) {
+                RunWeaponSystemInfo(UnitTable[unit].EQUIPMENT[slot].ItemId);
+                RefreshForceEditorScreen();
+                return true;
+            }
+            const ScreenRect r = EquipmentCountButton(hit.index);
+            gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonPressedFace.x, sheet::WideButtonPressedFace.y, r);
+            Present(r);
+            PlayUiSound("click");
+            WaitMouseButtonsUp();
+            EditEquipmentCount(slot, false);
+            RefreshForceEditorScreen();
+            return true;
+        }
+        case Spot::UnitName:
+            if (right || unit >= static_cast<uint32_t>(UnitCount) || !UnitNameAnswers(unit)) return true;
+            PlayUiSound("click");
+            RenameUnit();
+            RefreshForceEditorScreen();
+            return true;
+        default: return true;  // the panel itself takes the click
+    }
+}
+
+bool FormationPanelClick(const Hit& hit, bool right) {
+    switch (hit.spot) {
+        case Spot::FormationScroll: {
+            const ScreenRect r = FormationScroll(hit.index);
+            HoldButton(r, StepMembers, (hit.index == 0 ? -1 : 1) * PageOf(MemberRows, right));
+            Button(r, hit.index == 0 ? sheet::ButtonScrollUp : sheet::ButtonScrollDown);
+            Present(r);
+            UpdateHoverHelp();
+            return true;
+        }
+        case Spot::FormationButton: {
+            static const int32_t images[7] = {sheet::ButtonPreviousFormation, sheet::ButtonNextFormation,
+                                              sheet::ButtonForcePanel, sheet::ButtonSystemsPanel,
+                                              sheet::ButtonGameOptions, sheet::ButtonSupplySources, sheet::ButtonDone};
+            PressButton(PanelButton(hit.index), images[hit.index]);
+            switch (hit.index) {
+                case 0: StepFormation(-1); break;
+                case 1: StepFormation(1); break;
+                case 2: ShowPanel(PanelForce); return true;
+                case 3: ShowPanel(PanelSystems); return true;
+                case 4: EditFormationValue(0); break;
+                case 5: EditFormationValue(1); break;
+                default: LeaveForceEditor(); return true;
+            }
+            RefreshForceEditorScreen();
+            return true;
+        }
+        case Spot::FormationName:
+            PlayUiSound("click");
+            if (right) RunFormationReport(Force(), SelectedFormation);
+            else RenameFormation();
+            RefreshForceEditorScreen();
+            return true;
+        case Spot::FormationScope:
+            PlayUiSound("click");
+            CycleFormationSupportScope();
+            RefreshForceEditorScreen();
+            return true;
+        case Spot::FormationMember: {
+            const uint32_t u = MemberRowUnit(hit.index);
+            if (u >= NoUnit) return true;
+            PlayUiSound("click");
+            SelectEditorUnit(u);
+            RefreshForceEditorScreen();
+            return true;
+        }
+        default: return true;
+    }
+}
+
+bool SystemsPanelClick(const Hit& hit, bool right) {
+    switch (hit.spot) {
+        case Spot::SystemsButton: {
+            static const int32_t images[6] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonForcePanel,
+                                              sheet::ButtonFormation, sheet::ButtonSwitchSides, sheet::ButtonDone};
+            const ScreenRect r = PanelButton(hit.index);
+            if (hit.index < 2) {
+                HoldButton(r, StepSystems, (hit.index == 0 ? -1 : 1) * PageOf(SystemsRows(), right));
+                Button(r, images[hit.index]);
+                Present(r);
+                UpdateHoverHelp();
+                return true;
+            }
+            PressButton(r, images[hit.index]);
+            switch (hit.index) {
+                case 2:
+                    ForceEditorPanelKind = PanelForce;
+                    ListTop = static_cast<int32_t>(ForceFirst());
+                    RefreshForceEditorScreen();
+                    return true;
+                case 3: ShowPanel(PanelFormation); return true;
+                case 4: SwitchEditedForce(); break;
+                default: LeaveForceEditor(); return true;
+            }
+            RefreshForceEditorScreen();
+            return true;
+        }
+        case Spot::SystemsRow: {
+            const uint32_t item = SystemsRowItem(hit.index);
+            // A category row answers neither button.
+            if (!IsUsableItem(item)) return true;
+            PlayUiSound("click");
+            if (right) RunWeaponSystemInfo(item);
+            else AddEquipmentToUnit(item);
+            RefreshForceEditorScreen();
+            return true;
+        }
+        default:
+            ChooseSystemCategory();
+            RefreshForceEditorScreen();
+            return true;
+    }
+}
+
+bool ForcePanelClick(const Hit& hit, bool right) {
+    switch (hit.spot) {
+        case Spot::ForceFlag:
+            PlayUiSound("click");
+            ChooseForceFlag();
+            RefreshForceEditorScreen();
+            return true;
+        case Spot::ForceButton: {
+            static const int32_t images[7] = {0, sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonSystemsPanel,
+                                              sheet::ButtonFormation, sheet::ButtonSwitchSides, sheet::ButtonDone};
+            const ScreenRect r = PanelButton(hit.index);
+            if (hit.index <= 2) {
+                HoldButton(r, StepForceList, (hit.index == 1 ? -1 : 1) * PageOf(ForceRows(), right));
+                Button(r, images[hit.index]);
+                Present(r);
+                UpdateHoverHelp();
+                return true;
+            }
+            PressButton(r, images[hit.index]);
+            switch (hit.index) {
+                case 3: ShowPanel(PanelSystems); return true;
+                case 4: ShowPanel(PanelFormation); return true;
+                case 5: SwitchEditedForce(); break;
+                default: LeaveForceEditor(); return true;
+            }
+            RefreshForceEditorScreen();
+            return true;
+        }
+        case Spot::ForceName:
+            if (right) return true;
+            PlayUiSound("click");
+            RenameForce();
+            RefreshForceEditorScreen();
+            return true;
+        case Spot::ForceUnitName:
+        case Spot::ForceUnitSecond: {
+            const uint32_t u = ForceRowUnit(hit.index);
+            if (u >= NoUnit || !IsUnitListed(u) || !IsUnitEditable(u)) return true;
+            PlayUiSound("click");
+            if (hit.spot == Spot::ForceUnitName) {
+                if (right) CutUnitToBuffer(u);
+                else SelectEditorUnit(u);
+            } else if (!right) {
+                ToggleUnitAssignment(u);
+            } else if (CutFormationSlot >= NoFormationNumber) {
+                CutFormationOfUnit(u);
+            } else {
+                PasteFormationAtUnit(u);
+            }
+            RefreshForceEditorScreen();
+            return true;
+        }
+        default: return true;
+    }
+}
+
+// --- Hover texts by panel ------------------------------------------------------------
+
+bool UnitPanelHover(const Hit& hit, std::string& hint, std::string& info) {
+    const uint32_t unit = CurrentUnit;
+    const bool valid = unit < static_cast<uint32_t>(UnitCount);
+    info = "This is the unit control panel.";
+    switch (hit.spot) {
+        case Spot::UnitName:
+            hint = "Left click to change name.";
+            if (valid) info = FullUnitName(unit).c_str();
+            return valid && UnitNameAnswers(unit);
+        case Spot::UnitButton: {
+            static const char* const hints[7] = {"Click here to go to previous unit.", "Click here to go to next unit.",
+                                                 "Click here to scroll to previous equipment.",
+                                                 "Click here to scroll to next equipment.",
+                                                 "Click here to set unit proficiency, readiness, or supply.",
+                                                 "Click here to copy the current unit.",
+                                                 "Click here to delete the current unit."};
+            hint = hints[hit.index];
+            if (hit.index == 4 && valid) {
+                const UnitRecord& r = UnitTable[unit];
+                info = Format("%s - %s:%d%%, %s:%d%%, %s:%d%%", UnitNameOf(unit).c_str(), "proficiency", r.PROFICIENCY,
+                              "readiness", r.READINESS, "supply", r.SUPPLY);
+            }
+            if (hit.index >= 5 && ForceHasDividedUnit()) {
+                hint = "Not allowed due to divided unit in oob.";
+                return false;
+            }
+            return true;
+        }
+        case Spot::UnitSize: hint = "Click here to set the unit size."; return valid && IsUnitEditable(unit);
+        case Spot::UnitColour: hint = "Click here to set the unit icon colors."; return valid && IsUnitEditable(unit);
+        case Spot::UnitIcon: hint = "Click here to set the unit icon."; return valid && IsUnitEditable(unit);
+        case Spot::UnitEquipment: {
+            const int slot = valid ? EquipmentRowSlot(unit, hit.index) : -1;
+            if (slot < 0) return false;
+            const EquipmentSlot& s = UnitTable[unit].EQUIPMENT[slot];
+            hint = "Left click to change assigned number, right click for information.";
+            info = Format("%s: %d %s, %d %s.", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER), "assigned",
+                          static_cast<int>(s.MAX), "authorized");
+            return true;
+        }
+        default: return false;
+    }
+}
+
+bool SystemsPanelHover(const Hit& hit, std::string& hint, std::string& info) {
+    WeaponPanelSpot spot = WeaponPanelSpot::Panel;
+    uint32_t item = 0;
+    bool finger = true;
+    switch (hit.spot) {
+        case Spot::SystemsButton: spot = static_cast<WeaponPanelSpot>(static_cast<int>(WeaponPanelSpot::PreviousButton) + hit.index); break;
+        case Spot::SystemsRow:
+            item = SystemsRowItem(hit.index);
+            if (IsUsableItem(item)) spot = WeaponPanelSpot::EquipmentRow;
+            else finger = false;
+            break;
+        default: break;
+    }
+    ForceEditorPanelHint(spot, item, hint, info);
+    return finger;
+}
+
+bool ForcePanelHover(const Hit& hit, std::string& hint, std::string& info) {
+    const int force = Force();
+    info = "This is the force control panel.";
+    const std::string forceName = ForceName(force).c_str();
+    switch (hit.spot) {
+        case Spot::ForceFlag:
+            hint = "Click here to change the force flag.";
+            info = Format("%s%d - %s.", Text(1454), force + 1, forceName.c_str());
+            return true;
+        case Spot::ForceName:
+            hint = "Left click to change name.";
+            info = Format("%s - %s:%d, %s:%d.", forceName.c_str(), "Proficiency", ForceRecords[force].proficiency,
+                          "Supply Level", ForceRecords[force].supplyLevel);
+            return true;
+        case Spot::ForceButton: {
+            static const char* const hints[7] = {"",
+                                                 "Left click to scroll to previous unit. Right click for previous page.",
+                                                 "Left click to scroll to next unit. Right click for next page.",
+                                                 "Click here to display weapons.",
+                                                 "Click here to display current formation.",
+                                                 "Click here to switch forces.",
+                                                 "Click here to exit the force editor."};
+            hint = hints[hit.index];
+            return true;
+        }
+        case Spot::ForceUnitName: {
+            const uint32_t u = ForceRowUnit(hit.index);
+            if (u >= NoUnit || !IsUnitListed(u)) return false;
+            const bool divided = ForceHasDividedUnit();
+            if (divided) hint = "Left click to select unit.";
+            else if (UnitCopyBufferFull) hint = "Left click to select unit, right click to paste.";
+            else hint = "Left click to select unit, right click to cut.";
+            const UnitRecord& r = UnitTable[u];
+            if (UnitCopyBufferFull && !divided)
+                info = Field(UnitCopyBuffer.NAME, UnitNameBytes);
+            else
+                info = Format("%s, %s %d, %s.", UnitNameOf(u).c_str(), "Proficiency", r.PROFICIENCY,
+                              AttackDefendMove(u).c_str());
+            return IsUnitEditable(u);
+        }
+        case Spot::ForceUnitSecond: {
+            const uint32_t u = ForceRowUnit(hit.index);
+            if (u >= NoUnit || !IsUnitListed(u)) return false;
+            info = FullUnitName(u).c_str();
+            if (ForceHasDividedUnit()) {
+                hint = "Not allowed due to divided unit in oob.";
+                return false;
+            }
+            const uint32_t f = FormationOfUnit(u);
+            if (f >= NoFormationNumber) hint = "Left click to assign unit.";
+            else if (!FormationHasNoPendingUnits(f)) hint = "Left click to unassign unit. (Formation may not be cut)";
+            else if (CutFormationSlot >= NoFormationNumber)
+                hint = "Left click to unassign unit, right click to cut formation.";
+            else hint = "Left click to unassign unit, right click to paste formation.";
+            return IsUnitEditable(u);
+        }
+        default: return false;
+    }
+}
+
+bool FormationPanelHover(const Hit& hit, std::string& hint, std::string& info) {
+    info = "This is the formation control panel.";
+    switch (hit.spot) {
+        case Spot::FormationName: hint = "Left click to change name."; return true;
+        case Spot::FormationScope: hint = "Left click to change formation support scope."; return true;
+        case Spot::FormationScroll:
+            hint = hit.index == 0 ? "Click here to scroll formation unit list up."
+                                  : "Click here to scroll formation unit list down.";
+            return true;
+        case Spot::FormationButton: {
+            static const char* const hints[7] = {"Click here to go to previous formation.",
+                                                 "Click here to go to next formation.",
+                                                 "Click here to display current force.",
+                                                 "Click here to display weapons.",
+                                                 "Click to change.",
+                                                 "Click to change.",
+                                                 "Click here to exit the force editor."};
+            hint = hints[hit.index];
+            return true;
+        }
+        case Spot::FormationMember: {
+            const uint32_t u = MemberRowUnit(hit.index);
+            if (u >= NoUnit) return false;
+            const UnitRecord& r = UnitTable[u];
+            hint = "Left click to select unit, right click for info.";
+            info = Format("%s %s : %d%%. %s", UnitNameOf(u).c_str(), "Proficiency", r.PROFICIENCY,
+                          AttackDefendMove(u).c_str());
+            return true;
+        }
+        default: return false;
+    }
+}
+
+// --- Pickers ----------------------------------------------------------------------------
+
+using ChoiceRect = ScreenRect (*)(ScreenPoint, int32_t);
+
+struct Picker {
+    PickerShape shape;
+    ChoiceRect choice;
+    const char* instruction;
+    void (*drawChoice)(ScreenRect, int32_t);
+    std::string (*hover)(int32_t);  // the lower help line over a choice, or null
+};
+
+void ShowLowerHelp(const std::string& text) { ShowHelpLine(text.c_str(), FontSmall, 0, HelpLineLower); }
+
+// Opens the box, runs the loop; the chosen index or -1. The screen under the box is back when it
+// returns.
+int32_t RunPicker(const Picker& p) {
+    const ScreenRect box = gfx::LabelWithHelp(p.shape.title, p.shape.width, p.shape.height, false, true);
+    // The instruction and the hover texts stay on the editor's help lines: the flags fill their
+    // box to its bottom.
+    const ScreenRect editor = Box();
+    screen::SetPanelTextArea(editor.x, editor.y, editor.width, editor.height);
+    const ScreenPoint at{box.x, box.y};
+    for (int32_t c = 0; c < p.shape.count; ++c) p.drawChoice(p.choice(at, c), c);
+    gfx::PresentRect(box);
+    ShowHelpLine(p.instruction, FontMedium, 0, HelpLineUpper);
+    screen::FlushUserMessages();
+    auto close = [] {
+        gfx::RestoreSavedScreen();
+        gfx::PresentAll();
+    };
+    int32_t chosen = -1;
+    int32_t shown = -2;
+    platform::Message m;
+    for (;;) {
+        if (!platform::GetMessage(m)) return -1;  // the program ends
+        switch (m.message) {
+            case screen::MessageEndModal: return chosen;
+            case platform::WM_COMMAND:
+            case platform::WM_DESTROY: close(); return -1;
+            case platform::WM_SIZE:
+                screen::ScreenActive = 0;
+                platform::DispatchMessage(m);
+                screen::ScreenActive = 0;
+                return -1;
+            case platform::WM_MOUSEMOVE: {
+                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
+                const int32_t c = PickerChoiceAt(p.choice, p.shape.count, at, screen::CursorPoint);
+                const platform::CursorHandle want = c >= 0 ? screen::FingerCursor : screen::ArrowCursor;
+                if (want != screen::CurrentCursor) {
+                    screen::CurrentCursor = want;
+                    platform::SetCursor(want);
+                }
+                if (p.hover && c != shown) ShowLowerHelp(c >= 0 ? p.hover(c) : std::string());
+                shown = c;
+                break;
+            }
+            case platform::WM_LBUTTONDOWN: {
+                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
+                const int32_t c = PickerChoiceAt(p.choice, p.shape.count, at, screen::CursorPoint);
+                if (c < 0) {
+                    platform::Beep(0, 0);
+                    break;
+                }
+                PlayUiSound("click");
+                const ScreenRect r = p.choice(at, c);
+                gfx::DrawFramedBox(r, InnerFrame);
+                p.drawChoice(r, c);
+                gfx::PresentRect(r);
+                WaitMouseButtonsUp();
+                chosen = c;
+                close();
+                platform::PostMessage(screen::MessageEndModal, 0, 0);
+                break;
+            }
+            case platform::WM_CHAR:
+                if (m.wParam == 13 || m.wParam == 27) {
+                    close();
+                    return -1;
+                }
+                break;
+            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
+            default:
+                // Mouse messages stay with the picker; the rest (paint, timers) run.
+                if (m.message >= platform::WM_LBUTTONUP && m.message <= platform::WM_MBUTTONDBLCLK) break;
+                platform::TranslateMessage(m);
+                platform::DispatchMessage(m);
+                break;
+        }
+    }
+}
+
+int32_t CurrentColour() {
+    const uint32_t c = CurrentUnit < static_cast<uint32_t>(UnitCount) ? UnitTable[CurrentUnit].IconWord >> 7 : 0;
+    return c < 110 ? static_cast<int32_t>(c) : 24;
+}
+int32_t CurrentIcon() {
+    return CurrentUnit < static_cast<uint32_t>(UnitCount) ? static_cast<int32_t>(UnitTable[CurrentUnit].IconWord & 0x7F)
+                                                          : 0;
+}
+void DrawCounterCell(int32_t icon, int32_t colour, int32_t x, int32_t y) {
+    const sheet::Cell cell = sheet::CounterCell(icon);
+    gfx::DrawMaskedSprite(cell.w, cell.h, x, y, gfx::SheetUnitIcons0 + colour, cell.x, cell.y, 0);
+}
+
+void DrawSizeChoice(ScreenRect r, int32_t c) { Button(r, sheet::ButtonSizeFirst + c); }
+void DrawIconChoice(ScreenRect r, int32_t c) { DrawCounterCell(c, CurrentColour(), r.x, r.y); }
+void DrawColourChoice(ScreenRect r, int32_t c) {
+    gfx::DrawMaskedSprite(sheet::SmallCounterWidth, sheet::SmallCounterHeight, r.x + 4, r.y + 4,
+                          gfx::SheetSmallUnitIcons0 + c, sheet::SmallCounterWidth * (CurrentIcon() % 16),
+                          sheet::SmallCounterHeight * (CurrentIcon() / 16), 0);
+}
+void DrawFlagChoice(ScreenRect r, int32_t c) { gfx::DrawForceFlag(c, r.x + 4, r.y + 4, false); }
+
+uint32_t CategoryIds[EquipmentCount];
+int32_t CategoryCount = 0;
+void DrawCategoryChoice(ScreenRect r, int32_t c) {
+    gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonFace.x, sheet::WideButtonFace.y, r);
+    gfx::DrawTextAt(EquipmentName(CategoryIds[c]), r.x + 60, r.y + 5, FontSmall, 0);
+}
+
+// The type's name (no table says more of a type's typical use).
+std::string IconHover(int32_t c) { return NameOfUnitType(c).c_str(); }
+// A flag that no country of the equipment leads to is named by its number.
+std::string FlagHover(int32_t c) {
+    const std::string country = FlagCountryName(c);
+    return "National Flag - " + (country.empty() ? Format("%d", c) : country);
+}
+
+}  // namespace
+
+// --- Drawing ----------------------------------------------------------------------------
+
+void DrawForceEditorTitle() {
+    const ScreenRect box = Box();
+    gfx::DrawFramedBox(box, OuterFrame);
+    gfx::DrawCentredText("FORCE EDITOR", box.x + box.width / 2, box.y + 5, FontLarge);
+    // The box covers the help bar of the smallest screen: the help lines go along its bottom.
+    screen::SetPanelTextArea(box.x, box.y, box.width, box.height);
+    EquipmentListTop = 0;
+    RedrawForceEditorPanels();
+}
+
+void RedrawForceEditorPanels() {
+    switch (ForceEditorPanelKind) {
+        case PanelSystems: DrawAvailableSystemsPanel(false); break;
+        case PanelForce: DrawFormationListPanel(false); break;
+        default: DrawFormationControlPanel(false); break;
+    }
+    DrawUnitDataPanel(CurrentUnit);
+}
+
+void RefreshForceEditorScreen() {
+    RedrawForceEditorPanels();
+    gfx::PresentRect(Box());
+    UpdateHoverHelp();
+}
+
+void DrawAvailableSystemsPanel(bool reset) {
+    const ScreenRect p = LeftPanel();
+    Panel(p, "Available Systems");
+    if (reset) ListTop = 0;
+    static const int32_t images[6] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonForcePanel,
+                                      sheet::ButtonFormation, sheet::ButtonSwitchSides, sheet::ButtonDone};
+    for (int32_t i = 0; i < 6; ++i) Button(PanelButton(i), images[i]);
+    for (int32_t row = 0; row < SystemsRows(); ++row) {
+        const uint32_t item = SystemsRowItem(row);
+        if (item >= static_cast<uint32_t>(EquipmentCount)) break;
+        const ScreenRect r = SystemsRow(row);
+        if (!IsUsableItem(item)) {
+            DrawEquipmentLine(r.x, r.y, static_cast<int32_t>(item), 9999, 0);
+            continue;
+        }
+        // The count the current unit holds of the item.
+        int32_t count = 0, full = 0;
+        if (CurrentUnit < static_cast<uint32_t>(UnitCount))
+            for (const EquipmentSlot& s : UnitTable[CurrentUnit].EQUIPMENT)
+                if (s.ItemId == item) {
+                    count = static_cast<int32_t>(s.NUMBER);
+                    full = static_cast<int32_t>(s.MAX);
+                }
+        DrawEquipmentLine(r.x, r.y, static_cast<int32_t>(item), count, full);
+    }
+}
+
+void DrawFormationListPanel(bool reset) {
+    const ScreenRect p = LeftPanel();
+    Panel(p, "");
+    const int force = Force();
+    const ScreenRect name = ForceNameBox();
+    gfx::DrawTextButton(name.x, name.y, ForceName(force).c_str(), sheet::TextFaceNormal);
+    if (reset) ResetForceUnitList(ForceRows());
+    const ScreenRect flag = PanelButton(0);
+    gfx::DrawForceFlag(static_cast<int32_t>(ForceRecords[force].flagIndex), flag.x, flag.y + 5, false);
+    static const int32_t images[7] = {0, sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonSystemsPanel,
+                                      sheet::ButtonFormation, sheet::ButtonSwitchSides, sheet::ButtonDone};
+    for (int32_t i = 1; i < 7; ++i) Button(PanelButton(i), images[i]);
+    for (int32_t row = 0; row < ForceRows(); ++row) {
+        const uint32_t u = ForceRowUnit(row);
+        if (u < NoUnit) DrawUnitListRow(u, ForceUnitName(row), ForceUnitSecond(row), false);
+    }
+}
+
+void DrawFormationControlPanel(bool reset) {
+    const ScreenRect p = LeftPanel();
+    Panel(p, "");
+    if (reset) FormationListTop = 0;
+    const int force = Force();
+    const FormationRecord* f = Formation(force, SelectedFormation);
+    const ScreenRect name = FormationName(), scope = FormationScope();
+    gfx::DrawTextButton(name.x, name.y, FormationNameOf(force, SelectedFormation).c_str(), sheet::TextFaceNormal);
+    const uint32_t scopeIndex = f ? f->supportScope : 0;
+    gfx::DrawTextButton(scope.x, scope.y, Text(SupportScopeTextId + static_cast<int>(scopeIndex < 4 ? scopeIndex : 0)),
+                        sheet::TextFaceNormal);
+    const ScreenPoint values = FormationValuesAt();
+    gfx::DrawTextAt(Format("%s: %d%%   %s: %d%%", "Proficiency", FormationProficiency(force, SelectedFormation),
+                           "Supply", FormationSupply(force, SelectedFormation))
+                        .c_str(),
+                    values.x, values.y, FontSmall, 0);
+    Button(FormationScroll(0), sheet::ButtonScrollUp);
+    Button(FormationScroll(1), sheet::ButtonScrollDown);
+    static const int32_t images[7] = {sheet::ButtonPreviousFormation, sheet::ButtonNextFormation, sheet::ButtonForcePanel,
+                                      sheet::ButtonSystemsPanel, sheet::ButtonGameOptions, sheet::ButtonSupplySources,
+                                      sheet::ButtonDone};
+    for (int32_t i = 0; i < 7; ++i) Button(PanelButton(i), images[i]);
+    for (int32_t row = 0; row < MemberRows; ++row) {
+        const uint32_t u = MemberRowUnit(row);
+        if (u >= NoUnit) continue;
+        const ScreenRect n = MemberName(row);
+        DrawUnitListRow(u, n, ScreenRect{n.x + 138, n.y, 100, UnitRowHeight}, true);
+    }
+}
+
+void DrawUnitDataPanel(uint32_t unit) {
+    const ScreenRect p = UnitPanel();
+    Panel(p, "");
+    static const int32_t images[7] = {sheet::ButtonPreviousUnit, sheet::ButtonNextUnit, sheet::ButtonScrollUp,
+                                      sheet::ButtonScrollDown, sheet::ButtonGameOptions, sheet::ButtonNewGame,
+                                      sheet::ButtonStop};
+    for (int32_t i = 0; i < 7; ++i) Button(UnitButton(i), images[i]);
+    if (unit >= static_cast<uint32_t>(UnitCount)) return;
+    const UnitRecord& r = UnitTable[unit];
+    const ScreenRect name = UnitName();
+    gfx::DrawTextButton(name.x, name.y, UnitNameOf(unit).c_str(), sheet::TextFaceNormal);
+    Button(UnitSizeButton(), sheet::ButtonSizeFirst + static_cast<int32_t>(r.SIZE <= 8 ? r.SIZE : 0));
+    Button(UnitColourButton(), sheet::ButtonUnitsShown);
+    const ScreenRect icon = UnitIconBox();
+    DrawUnitCounter(static_cast<int32_t>(unit), ScreenPoint{icon.x, icon.y}, 0, 0);
+
+    const EditorCapability capability = UnitCapabilityLine(unit);
+    const std::string lines[4] = {Format("%s: %d", "Attack", DisplayedUnitStrength(unit, 1)),
+                                  Format("%s: %d", "Defend", DisplayedUnitStrength(unit, 4)),
+                                  Format("%s: %d", "Movement", EditorUnitMovement(unit)),
+                                  Format("%s: %d%%", capability.label, capability.value)};
+    for (int32_t i = 0; i < 4; ++i) {
+        const ScreenPoint at = UnitLineAt(i);
+        gfx::DrawTextAt(lines[i].c_str(), at.x, at.y, FontSmall, 0);
+    }
+    for (int32_t row = 0; row < EquipmentRows; ++row) {
+        const int slot = EquipmentRowSlot(unit, row);
+        if (slot < 0) break;
+        const EquipmentSlot& s = r.EQUIPMENT[slot];
+        const ScreenRect b = EquipmentCountButton(row);
+        gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonFace.x, sheet::WideButtonFace.y, b);
+        gfx::DrawCentredText(Format("%d", static_cast<int>(s.NUMBER)).c_str(), b.x + b.width / 2, b.y + 5, FontSmall);
+        const ScreenPoint n = EquipmentNameAt(row), a = EquipmentAuthorisedAt(row);
+        std::string itemName = EquipmentName(s.ItemId);
+        if (itemName.size() > 26) itemName.resize(26);
+        gfx::DrawTextAt(itemName.c_str(), n.x, n.y, FontSmall, 0);
+        gfx::DrawTextAt(Format("%d", static_cast<int>(s.MAX)).c_str(), a.x, a.y, FontSmall, 0);
+    }
+}
+
+// --- Hover and clicks ------------------------------------------------------------------
+
+bool ForceEditorHoverHelp(std::string& hint, std::string& info) {
+    hint.clear();
+    info.clear();
+    const Hit hit = HitTest(screen::CursorPoint, ForceEditorPanelKind);
+    if (hit.spot == Spot::Outside) {
+        hint = "This area of the screen is not currently active.";
+        return false;
+    }
+    hint = "This is the Force Editor panel.";
+    if (Contains(UnitPanel(), screen::CursorPoint)) return UnitPanelHover(hit, hint, info);
+    if (!Contains(LeftPanel(), screen::CursorPoint)) return false;
+    switch (ForceEditorPanelKind) {
+        case PanelSystems: return SystemsPanelHover(hit, hint, info);
+        case PanelForce: return ForcePanelHover(hit, hint, info);
+        default: return FormationPanelHover(hit, hint, info);
+    }
+}
+
+bool ForceEditorClick(bool right) {
+    const Hit hit = HitTest(screen::CursorPoint, ForceEditorPanelKind);
+    if (Contains(UnitPanel(), screen::CursorPoint)) return UnitPanelClick(hit, right);
+    if (!Contains(LeftPanel(), screen::CursorPoint)) return false;
+    switch (ForceEditorPanelKind) {
+        case PanelFormation: return FormationPanelClick(hit, right);
+        case PanelSystems: return SystemsPanelClick(hit, right);
+        default: return ForcePanelClick(hit, right);
+    }
+}
+
+void SetHoldSource(const HoldSource* source) { Hold = source ? source : &WindowHold; }
+
+int32_t RepeatWhileHeld(bool (*step)(int32_t), int32_t amount) {
+    if (!step(amount)) return 0;
+    int32_t repeats = 0;
+    uint32_t due = Hold->now() + static_cast<uint32_t>(RepeatDelay(0));
+    while (Hold->held()) {
+        const uint32_t now = Hold->now();
+        if (static_cast<int32_t>(now - due) >= 0) {
+            if (!step(amount)) break;
+            ++repeats;
+            due = now + static_cast<uint32_t>(RepeatDelay(repeats));
+            continue;
+        }
+        const uint32_t left = due - now;
+        Hold->wait(left < 10 ? left : 10);
+    }
+    return repeats;
+}
+
+// --- Pickers -----------------------------------------------------------------------------
+
+void ChooseUnitSize() {
+    const int32_t c = RunPicker({UnitSizePicker(), UnitSizeChoice, "Click on a button to set the unit size symbol.",
+                                 DrawSizeChoice, nullptr});
+    if (c >= 0) ApplyUnitSize(c);
+}
+
+void ChooseUnitIcon() {
+    const int32_t c = RunPicker({UnitIconPicker(), UnitIconChoice, "Click on a button to set the unit type symbol.",
+                                 DrawIconChoice, IconHover});
+    if (c >= 0) ApplyUnitIcon(c);
+}
+
+int32_t ChooseIconColour(const char* title) {
+    return RunPicker({IconColourPicker(title ? title : ""), IconColourChoice,
+                      "Click on a button to set the unit icon colors.", DrawColourChoice, nullptr});
+}
+
+void ChooseForceFlag() {
+    const int32_t c = RunPicker({ForceFlagPicker(), ForceFlagChoice, "Click on a button to set the force flag.",
+                                 DrawFlagChoice, FlagHover});
+    if (c >= 0) ApplyForceFlag(c);
+}
+
+void ChooseSystemCategory() {
+    CategoryCount = SystemCategoryIds(CategoryIds, EquipmentCount);
+    if (CategoryCount <= 0) return;
+    const int32_t c = RunPicker({SystemCategoryPicker(CategoryCount), SystemCategoryChoice,
+                                 "Click on a button to jump to a system category.", DrawCategoryChoice, nullptr});
+    if (c < 0) return;
+    JumpToSystemCategory(CategoryIds[c], SystemsRows());
+    DrawAvailableSystemsPanel(false);
+    gfx::PresentRect(LeftPanel());
+}
+
+}  // namespace forceeditor
