@@ -168,9 +168,13 @@ int32_t RunBriefingTextDialog(int32_t which) {
             edit.ScrollLines(-3 * platform::WheelDelta(m.wParam) / platform::WHEEL_DELTA);
             edit.Draw(focus == 0);
             break;
-        case platform::WM_PAINT:
-        case platform::WM_TIMER: platform::DispatchMessage(m); break;
-        default: break;
+        default:
+            if (m.message >= platform::WM_LBUTTONUP && m.message <= platform::WM_MBUTTONDBLCLK) break;
+            // Paints, timers, the window's close: the window's, which may end every screen loop.
+            platform::TranslateMessage(m);
+            platform::DispatchMessage(m);
+            if (!gfx::screen::IsScreenActive()) result = 2;
+            break;
         }
     }
     if (result == 1) StoreBriefingText(which, edit.Text());

@@ -56,9 +56,13 @@ LoopMessage NextLoopMessage(platform::Message& m) {
         case WM_RBUTTONDOWN:
             gfx::screen::CursorPoint = MessagePoint(m);
             return LoopMessage::Mouse;
-        case WM_PAINT:
-        case WM_TIMER: DispatchMessage(m); return LoopMessage::Handled;
-        default: return LoopMessage::Other;
+        default:
+            // Button releases and the like are the screen's to ignore; the rest (paints, timers,
+            // the window's close) go to the window, which may end every screen loop.
+            if (m.message >= WM_LBUTTONUP && m.message <= WM_MBUTTONDBLCLK) return LoopMessage::Other;
+            TranslateMessage(m);
+            DispatchMessage(m);
+            return gfx::screen::IsScreenActive() ? LoopMessage::Handled : LoopMessage::Ended;
     }
 }
 

@@ -1,7 +1,8 @@
 // What the editors' modal screens share while they wait for the player: the beep of a click that
 // hits nothing, the cursor by what lies under the mouse, the help lines rewritten only when they
 // change, and the messages that end a screen (Enter and Escape, the end-modal message, a menu
-// command, the window's end, a resize, the end of the program).
+// command, the window's end, a resize, the end of the program, or a window message whose handling
+// ended every screen loop).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -26,7 +27,7 @@ struct HelpLines {
 // How a screen's loop treats a message before the screen's own handling.
 enum class LoopMessage {
     Ended,     // the screen closes (Enter, Escape, end-modal, command, destroy, resize, quit)
-    Handled,   // taken care of here (translated keys, paints and timers dispatched)
+    Handled,   // taken care of here (translated keys; paints, timers and the window's close dispatched)
     Mouse,     // a mouse move or press for the screen, with CursorPoint updated
     Other,     // nothing the loop needs
 };
