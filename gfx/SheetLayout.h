@@ -47,8 +47,10 @@ enum StandardButton : int {
     ButtonSwitchSides = 12,     // end of turn in the game's panel
     ButtonSystemsPanel = 13,
     ButtonForcePanel = 14,
-    ButtonSortByTrigger = 15,   // the event editor's sorts: a list ordered by time
-    ButtonSortByEffect = 16,    // ... and by what happens
+    ButtonVeteran = 15,         // the unit report's veteran / untried switch (editors)
+    ButtonSortByTrigger = 16,   // the event editor's sorts: a list ordered by time
+    ButtonSortByEffect = 17,    // ... and by what happens
+    ButtonDivide = 18,          // the unit report's divide / recombine button
     ButtonSizeFirst = 20,       // the nine unit size symbols, Section .. Army: 20 + SIZE
     ButtonSizeLast = 28,
     ButtonNothing = 29,         // no tool, no document
@@ -59,6 +61,7 @@ enum StandardButton : int {
     ButtonNextFormation = 92,
     ButtonPreviousFormation = 93,
     ButtonPlaceNamesShown = 94, // also the place name tool
+    ButtonNextInGroup = 95,     // the next unit of the stack
     ButtonGridShown = 96,
     ButtonGridHidden = 97,
     ButtonPlaceNamesFloating = 98,

@@ -59,6 +59,20 @@ void CMapViewScreen::DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags
 void CMapViewScreen::DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) {
     if (!mapview::DrawHexCloseUp(x, y, left, top)) mapview::DrawHexCloseUpFeatures(x, y, left, top);
 }
+void CMapViewScreen::DrawHexCell(int32_t x, int32_t y, ScreenPoint at) {
+    // The overlays of the map (names, weather, grid, possession) stay off the single cell, and the
+    // cell is drawn as in the flat view.
+    const int32_t names = PlaceNameView, weather = WeatherView, grid = GridView, possession = PossessionView;
+    const int32_t mode = ZoomMode;
+    PlaceNameView = WeatherView = GridView = PossessionView = 0;
+    ZoomMode = 0;
+    mapview::DrawHexTerrain(x, y, at.x, at.y);
+    ZoomMode = mode;
+    PlaceNameView = names;
+    WeatherView = weather;
+    GridView = grid;
+    PossessionView = possession;
+}
 void CMapViewScreen::RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
     mapview::RedrawHex(x, y, keepClip, counterPass);
 }

@@ -133,6 +133,13 @@ public:
     virtual void MoveMicroviewFrame(int32_t direction) { (void)direction; }
     // The main screen drawn again, clearing what overlays it (the space bar).
     virtual void RedrawMainScreen() {}
+    // One hex drawn as the map draws it with its cell's top-left at the point, in the view's cell
+    // size, without place names, weather, grid or possession marks (the planning screen's target).
+    virtual void DrawHexCell(int32_t x, int32_t y, ScreenPoint at) {
+        (void)x;
+        (void)y;
+        (void)at;
+    }
     // The map filled at random (a command no menu carries).
     virtual void RandomizeMap() {}
     // Whether the mouse rests inside the map view.
@@ -171,6 +178,7 @@ inline void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
 inline void RedrawHexAndNeighbours(int32_t x, int32_t y) { MapViewServices().RedrawHexAndNeighbours(x, y); }
 inline void RedrawMapView(int32_t flags) { MapViewServices().RedrawMapView(flags); }
 inline void RedrawMapAndPresent(int32_t mode) { MapViewServices().RedrawMapAndPresent(mode); }
+inline void DrawHexCell(int32_t x, int32_t y, ScreenPoint at) { MapViewServices().DrawHexCell(x, y, at); }
 inline void RedrawUnitBox(int32_t unit) { MapViewServices().RedrawUnitBox(unit); }
 inline MapHex HighlightHex() { return MapViewServices().HighlightHex(); }
 inline void SetHighlightHex(int32_t x, int32_t y) { MapViewServices().SetHighlightHex(x, y); }

@@ -14,6 +14,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    // The report screens answer the engine's reports and the report commands.
+    CReportServices& headlessReports = ReportServices();
+    CReportScreens reports(headlessReports);
+    InstallReportServices(&reports);
     // The editors' screens that exist; the rest of their seam still answers without a window.
     CEditorServices& headlessEditors = EditorServices();
     CEditorScreens editors(headlessEditors);
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
     shell.RememberPlacement();
     RunShutdownSteps();
     InstallEditorServices(&headlessEditors);
+    InstallReportServices(&headlessReports);
     InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);
     return code;

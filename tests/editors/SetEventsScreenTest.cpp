@@ -96,7 +96,7 @@ TEST_F(SetEventsScreenTest, LaidOutAsWorkedOutByHand) {
     EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].args, (Args{612, 412, 0, 1}));
     const auto buttons = toolkit_.Named("DrawButton");
     ASSERT_EQ(buttons.size(), 5u);
-    const int32_t images[5] = {10, 11, 0, 15, 16};
+    const int32_t images[5] = {10, 11, 0, 16, 17};
     for (int b = 0; b < 5; ++b) EXPECT_EQ(buttons[b].args, (Args{224 + 37 * b, 344, images[b], 0, 0})) << b;
 
     const auto boxes = toolkit_.Named("DrawFramedBox");
