@@ -3,10 +3,12 @@
 
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
+#include "mapview/MapCommands.h"
 #include "mapview/MapOverlays.h"
 #include "mapview/MapPictures.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/Microview.h"
+#include "mapview/ScrollLoops.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
 #include "mapview/ScreenFrame.h"
@@ -107,3 +109,19 @@ void CMapViewScreen::DrawDeploymentPanel(const char* modeName, bool disabled) {
 }
 int32_t CMapViewScreen::TrackMapPopupMenu(const PopupMenu& menu) { return later_.TrackMapPopupMenu(menu); }
 void CMapViewScreen::ZoomModeChanged() { later_.ZoomModeChanged(); }
+
+void CMapViewScreen::ScrollMapStep(int32_t direction) { mapview::ScrollMapStepAndPresent(direction); }
+void CMapViewScreen::MoveMicroviewFrame(int32_t direction) {
+    if (!mapview::IsMicroviewShown() || !mapview::CanScrollMicroview(direction)) return;
+    mapview::ScrollMicroview(direction);
+    gfx::PresentRect(mapview::MicroviewPanel());
+}
+void CMapViewScreen::AutoScrollMap(int32_t direction) { mapview::AutoScrollMap(direction); }
+void CMapViewScreen::TrackMicroviewDrag(int32_t direction) { mapview::TrackMicroviewDrag(direction); }
+void CMapViewScreen::RandomizeMap() { mapview::RandomizeMap(); }
+bool CMapViewScreen::ClearMapCommand() {
+    mapview::ClearMapCommand();
+    return true;
+}
+void CMapViewScreen::ChooseMicroviewIconForce() { mapview::ChooseMicroviewIconForce(); }
+bool CMapViewScreen::WasMapPictureRefused() { return mapview::LastPictureRefused; }

@@ -47,6 +47,16 @@ public:
     int32_t TrackMapPopupMenu(const PopupMenu& menu) override;
     void ZoomModeChanged() override;
 
+    // The scroll loops, the keys' single steps and the map view's commands.
+    void ScrollMapStep(int32_t direction) override;
+    void MoveMicroviewFrame(int32_t direction) override;
+    void AutoScrollMap(int32_t direction) override;
+    void TrackMicroviewDrag(int32_t direction) override;
+    void RandomizeMap() override;
+    bool ClearMapCommand() override;
+    void ChooseMicroviewIconForce() override;
+    bool WasMapPictureRefused() override;
+
 private:
     CMapViewServices& later_;
     uint32_t (*clock_)();

@@ -37,6 +37,8 @@ public:
     virtual void OpenBriefingTextDialog(int32_t which) { (void)which; }
     // The force whose icons the microview shows.
     virtual void ChooseMicroviewIcons() {}
+    // The force editor's title over the screen frame, drawn when the frame is drawn again.
+    virtual void DrawForceEditorTitle() {}
     // The force editor's equipment buffer: the current unit's copied (G) or pasted (A).
     virtual void CopyUnitEquipment() {}
     virtual void PasteUnitEquipment() {}
@@ -45,7 +47,6 @@ public:
     // 612 x 412 frame with both panels (the frame's last step in the force editor's mode), the
     // hover help of the point under the mouse (the hint, the info line and whether the pointing
     // finger shows), and a click there (true when a panel took it).
-    virtual void DrawForceEditorTitle() {}
     virtual bool ForceEditorHoverHelp(std::string& hint, std::string& info) {
         hint.clear();
         info.clear();

@@ -144,6 +144,17 @@ public:
     virtual void RandomizeMap() {}
     // Whether the mouse rests inside the map view.
     virtual bool IsMouseInMapView() { return false; }
+    // Whether the last map picture asked for was refused as too big (its own box told the player).
+    virtual bool WasMapPictureRefused() { return false; }
+    // The scroll loops: the map while the mouse rests at its edge (8) or a scroll key is held
+    // (0..7); the microview while the mouse rests on its bands (8) or an arrow key is held.
+    virtual void AutoScrollMap(int32_t direction) { (void)direction; }
+    virtual void TrackMicroviewDrag(int32_t direction) { (void)direction; }
+    // The map editor's clear command: every hex emptied, with the undo kept and the map redrawn;
+    // false when the view does not do it (the caller clears the map itself).
+    virtual bool ClearMapCommand() { return false; }
+    // The box that asks which force the microview shows in red.
+    virtual void ChooseMicroviewIconForce() {}
 };
 
 CMapViewServices& MapViewServices();

@@ -22,12 +22,14 @@
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
+#include "shell/MapScrolling.h"
 #include "shell/Modes.h"
 #include "shell/Movies.h"
 #include "shell/ShellServices.h"
 #include "shell/Sound.h"
 #include "shell/WindowRules.h"
 #include "shell/StartUp.h"
+#include "shell/TitleScreen.h"
 #include "state/ScenarioContext.h"
 
 int main(int argc, char** argv) {
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    InstallMapScrolling();
+    mapview::EntryScreenPainter = DrawTitleScreen;
     // The report screens answer the engine's reports and the report commands.
     CReportServices& headlessReports = ReportServices();
     CReportScreens reports(headlessReports);
