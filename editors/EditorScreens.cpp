@@ -1,10 +1,13 @@
 // The editors' provider.
 #include "editors/EditorScreens.h"
 
+#include "editors/BriefingDialogs.h"
 #include "editors/ForceEditorScreen.h"
+#include "editors/ScenarioPropertiesScreen.h"
 #include "editors/SetCalendarPanel.h"
-#include "state/OrderOfBattleEdits.h"
+#include "editors/SetEventsScreen.h"
 #include "state/Calendar.h"
+#include "state/OrderOfBattleEdits.h"
 
 void CEditorScreens::ShowSetCalendarButton(int32_t button) {
     if (button < 0 || button >= SetCalendarButtonCount) return;
@@ -14,7 +17,6 @@ void CEditorScreens::ShowSetCalendarButton(int32_t button) {
 
 // Answered by the provider installed before until their screens are built.
 void CEditorScreens::DrawUnitBox(int32_t unit) { later_.DrawUnitBox(unit); }
-void CEditorScreens::RunSetCalendarLoop() { later_.RunSetCalendarLoop(); }
 
 void CEditorScreens::RedrawForceEditorPanels() { forceeditor::RedrawForceEditorPanels(); }
 void CEditorScreens::RefreshForceEditorScreen() { forceeditor::RefreshForceEditorScreen(); }
@@ -26,3 +28,9 @@ bool CEditorScreens::ForceEditorHoverHelp(std::string& hint, std::string& info) 
     return forceeditor::ForceEditorHoverHelp(hint, info);
 }
 bool CEditorScreens::ForceEditorClick(bool right) { return forceeditor::ForceEditorClick(right); }
+
+void CEditorScreens::RunSetCalendarLoop() { RunSetCalendarPanelLoop(); }
+void CEditorScreens::OpenCalendar() { RunSetCalendar(); }
+void CEditorScreens::OpenSetEvents() { RunSetEventsScreen(); }
+void CEditorScreens::OpenScenarioProperties() { RunScenarioProperties(); }
+void CEditorScreens::OpenBriefingTextDialog(int32_t which) { RunBriefingTextDialog(which); }

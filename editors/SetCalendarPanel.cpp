@@ -1,11 +1,18 @@
 // The "Set Calendar" panel.
 #include "editors/SetCalendarPanel.h"
 
+#include "editors/EditorLoop.h"
+#include "gfx/Input.h"
 #include "gfx/Toolkit.h"
+#include "services/Widgets.h"
 #include "services/Editors.h"
 #include "state/Calendar.h"
 
 ScreenRect SetCalendarPanel;
+
+namespace {
+editors::HelpLines g_calendarHelp;
+}  // namespace
 
 ScreenRect SetCalendarButtonRect(int button) {
     return ScreenRect{SetCalendarPanel.x + (SetCalendarPanel.width - 136) / 2, SetCalendarPanel.y + 60 + 30 * button, 136,
@@ -23,6 +30,46 @@ void DrawSetCalendarStatus(bool clearFirst) {
     for (int line = 0; line < 3; ++line)
         gfx::DrawTextAt(SetCalendarStatusLine(line).c_str(), SetCalendarPanel.x + 20, SetCalendarPanel.y + 290 + 16 * line,
                         FontSmall, 0);
+}
+
+int SetCalendarButtonAtMouse() {
+    for (int b = 0; b < SetCalendarButtonCount; ++b) {
+        const ScreenRect r = SetCalendarButtonRect(b);
+        if (gfx::screen::MouseInBox(r.x, r.y, r.width, r.height)) return b;
+    }
+    return -1;
+}
+
+void SetCalendarHover() {
+    const int b = SetCalendarButtonAtMouse();
+    editors::WantFingerCursor(b >= 0);
+    g_calendarHelp.Show("Set Calendar", SetCalendarHint(b));
+}
+
+void RunSetCalendarPanelLoop() {
+    g_calendarHelp = editors::HelpLines{};
+    SetCalendarHover();
+    gfx::screen::FlushUserMessages();
+    platform::Message m;
+    for (;;) {
+        const editors::LoopMessage kind = editors::NextLoopMessage(m);
+        if (kind == editors::LoopMessage::Ended) return;
+        if (kind != editors::LoopMessage::Mouse) continue;
+        if (m.message == platform::WM_MOUSEMOVE) {
+            SetCalendarHover();
+        } else if (m.message == platform::WM_LBUTTONDOWN) {
+            const int b = SetCalendarButtonAtMouse();
+            if (b < 0) {
+                editors::MissBeep();
+                continue;
+            }
+            if (ClickSetCalendarButton(b)) {
+                WaitMouseButtonsUp();
+                return;
+            }
+            SetCalendarHover();
+        }
+    }
 }
 
 void RunSetCalendar() {

@@ -14,5 +14,12 @@ void DrawSetCalendarButton(int button, bool present);
 // The three status lines at (x + 20, y + 290), 16 pixels apart, in the small font; redrawn lines
 // are cleared first (the strip 40 pixels narrower than the panel, 48 high).
 void DrawSetCalendarStatus(bool clearFirst);
+// The button under CursorPoint, -1 for none.
+int SetCalendarButtonAtMouse();
+// The hint and cursor for the mouse where it is.
+void SetCalendarHover();
+// Waits for the panel's clicks until its exit button, Enter or Escape, a command, the window's end
+// or the program's; a click that hits no button beeps.
+void RunSetCalendarPanelLoop();
 // Opens the panel, runs its loop until it closes, and puts the screen back.
 void RunSetCalendar();

@@ -48,6 +48,8 @@ enum StandardButton : int {
     ButtonSystemsPanel = 13,
     ButtonForcePanel = 14,
     ButtonVeteran = 15,         // the unit report's veteran / untried switch (editors)
+    ButtonSortByTrigger = 16,   // the event editor's sorts: a list ordered by time
+    ButtonSortByEffect = 17,    // ... and by what happens
     ButtonDivide = 18,          // the unit report's divide / recombine button
     ButtonSizeFirst = 20,       // the nine unit size symbols, Section .. Army: 20 + SIZE
     ButtonSizeLast = 28,

@@ -86,6 +86,8 @@ public:
                                      bool saveScreen) = 0;
     virtual void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) = 0;
     virtual void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) = 0;
+    // The pressed face of a 25 x 25 button, straight on the window (shown while it is held).
+    virtual void DrawButtonPressedImage(int32_t x, int32_t y) = 0;
     virtual void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) = 0;  // 136 x 17
     virtual void DrawMapOptionButton(MapOptionButton button, int32_t state) = 0;
     // The side panel's dial in one of its states 0..5 (other states draw nothing).
@@ -167,6 +169,7 @@ inline void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool
     Toolkit().DrawButton(x, y, image, withFrame, present);
 }
 inline void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) { Toolkit().DrawButtonHoverImage(x, y, image); }
+inline void DrawButtonPressedImage(int32_t x, int32_t y) { Toolkit().DrawButtonPressedImage(x, y); }
 inline void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
     Toolkit().DrawTextButton(x, y, text, state);
 }

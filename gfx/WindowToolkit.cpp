@@ -99,6 +99,8 @@ void CWindowToolkit::DrawButton(int32_t x, int32_t y, int32_t image, bool withFr
 
 void CWindowToolkit::DrawButtonHoverImage(int32_t x, int32_t y, int32_t) { screen::DrawButtonHoverImage(x, y); }
 
+void CWindowToolkit::DrawButtonPressedImage(int32_t x, int32_t y) { screen::DrawButtonPressedImage(x, y); }
+
 void CWindowToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
     const int32_t face = state >= 0 && state < sheet::TextButtonFaceCount ? state : sheet::TextFaceNormal;
     screen::DrawTextButton(x, y, face, text, 0, false);

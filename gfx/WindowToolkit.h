@@ -36,6 +36,7 @@ public:
                              bool saveScreen) override;
     void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) override;
     void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) override;
+    void DrawButtonPressedImage(int32_t x, int32_t y) override;
     // State s draws face s of the text button sheet (0 normal, 1 pressed, 2 marked ...); a state
     // outside the sheet's faces draws the normal face.
     void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;

@@ -80,6 +80,9 @@ void CRecordingToolkit::DrawButton(int32_t x, int32_t y, int32_t image, bool wit
 void CRecordingToolkit::DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) {
     Record("DrawButtonHoverImage", nullptr, {x, y, image});
 }
+void CRecordingToolkit::DrawButtonPressedImage(int32_t x, int32_t y) {
+    Record("DrawButtonPressedImage", nullptr, {x, y});
+}
 void CRecordingToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
     Record("DrawTextButton", text, {x, y, state});
 }

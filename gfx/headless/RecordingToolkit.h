@@ -45,6 +45,7 @@ public:
                              bool saveScreen) override;
     void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) override;
     void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) override;
+    void DrawButtonPressedImage(int32_t x, int32_t y) override;
     void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;
     void DrawMapOptionButton(MapOptionButton button, int32_t state) override;
     void DrawPanelIndicator(int32_t state, bool noPresent) override;

@@ -62,4 +62,17 @@ bool SetWindowPlace(const WindowPlace& place) {
 
 bool OpenUrl(const char* url) { return url && *url && SDL_OpenURL(url) == 0; }
 
+bool SetClipboardText(const std::string& text) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::string GetClipboardText() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_HasClipboardText()) return {};
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 // What the main window asks of the desktop around it: its icon, its placement on the displays
 // (kept in the settings file between runs) and the user's browser for documents and the manual.
 #pragma once
+#include <string>
 #include <cstdint>
 
 #include "platform/sdl/Geometry.h"
@@ -26,5 +27,10 @@ bool SetWindowPlace(const WindowPlace& place);
 
 // Opens a document or web address with the user's default program; false when the desktop refused.
 bool OpenUrl(const char* url);
+
+// The system clipboard's text (UTF-8): set true when it took the text; read empty when it holds none
+// or SDL is not started.
+bool SetClipboardText(const std::string& text);
+std::string GetClipboardText();
 
 }  // namespace platform

@@ -439,7 +439,6 @@ public:
     void OpenCalendar() override { Screen("OpenCalendar"); }
     void OpenBriefingTextDialog(int32_t which) override { Screen("OpenBriefingTextDialog", which); }
     void ChooseMicroviewIcons() override { Screen("ChooseMicroviewIcons"); }
-    void DrawForceEditorTitle() override { Count("DrawForceEditorTitle"); }
     void CopyUnitEquipment() override { Screen("CopyUnitEquipment"); }
     void PasteUnitEquipment() override { Screen("PasteUnitEquipment"); }
 };

@@ -10,11 +10,12 @@
 #include "editors/SetCalendarPanel.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
+#include "tests/editors/EditorScreenKit.h"
 #include "tests/kit/ScreenKit.h"
 
 namespace {
 
-class SetCalendarPanelTest : public ScreenTest<CEditorScreens, CEditorServices> {};
+class SetCalendarPanelTest : public EditorScreenTest {};
 
 using Args = std::vector<int32_t>;
 
@@ -44,7 +45,8 @@ TEST_F(SetCalendarPanelTest, OpensRunsAndRestores) {
 
     // The panel shown once drawn, the loop run, then the screen under it put back and shown.
     EXPECT_EQ(toolkit_.Named("PresentRect").back().args, (Args{0, 0, 632, 434}));
-    EXPECT_EQ(Headless().calls["RunSetCalendarLoop"], 1);
+    // The loop is the editors' own now: it wrote its help line and ended with the empty queue.
+    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "Set Calendar");
     ASSERT_GE(toolkit_.calls.size(), 2u);
     EXPECT_EQ(toolkit_.calls[toolkit_.calls.size() - 2].name, "RestoreSavedScreen");
     EXPECT_EQ(toolkit_.calls.back().name, "PresentAll");
@@ -70,6 +72,47 @@ TEST_F(SetCalendarPanelTest, AClickRedrawsItsButtonAndTheStatusLines) {
     toolkit_.calls.clear();
     EXPECT_TRUE(ClickSetCalendarButton(SetCalendarExitButton));
     EXPECT_TRUE(toolkit_.calls.empty());
+}
+
+TEST_F(SetCalendarPanelTest, TheLoopHintsClicksAndEnds) {
+    SetCalendarPanel = ScreenRect{0, 0, 632, 434};
+    Move(300, 215);   // "Last turn" (button 5 at 248, 210)
+    Move(10, 10);     // nothing
+    Click(10, 10);    // a miss beeps
+    Headless().numberAnswers = {30};
+    Click(300, 215);  // the last turn asked and set
+    Click(300, 245);  // the exit button
+    Char('x');        // never reached
+    RunSetCalendarLoop();
+    EXPECT_EQ(Calendar.lastTurn, 29);
+    EXPECT_EQ(editors::BeepCount, 1);
+    const std::vector<std::string> hints = Headless().helpLines;
+    ASSERT_GE(hints.size(), 4u);
+    EXPECT_EQ(hints[0], "Set Calendar");
+    EXPECT_EQ(hints[1], "");
+    EXPECT_EQ(hints[2], "Click here to set the last turn of the scenario.");
+    EXPECT_EQ(hints[3], "");
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click", "click"}));
+    platform::Message m;
+    ASSERT_TRUE(platform::PeekMessage(m, 0, 0, platform::PM_REMOVE));
+    EXPECT_EQ(m.message, platform::WM_CHAR);
+}
+
+TEST_F(SetCalendarPanelTest, EnterEscapeAndCommandsEndTheLoop) {
+    SetCalendarPanel = ScreenRect{0, 0, 632, 434};
+    for (uint32_t ender : {13u, 27u}) {
+        platform::ResetMessageQueue();
+        Char(ender);
+        Click(300, 215);
+        RunSetCalendarLoop();
+        platform::Message m;
+        EXPECT_TRUE(platform::PeekMessage(m, 0, 0, platform::PM_REMOVE)) << "ended at " << ender;
+    }
+    platform::ResetMessageQueue();
+    platform::PostMessage(platform::WM_COMMAND, 40001, 0);
+    Click(300, 215);
+    RunSetCalendarLoop();
+    EXPECT_TRUE(Headless().entryBoxes.empty()) << "nothing asked after the command";
 }
 
 }  // namespace

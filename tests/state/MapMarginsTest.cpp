@@ -166,6 +166,29 @@ TEST_F(MapMarginsTest, NoNoticeWhenEverythingStaysOnTheMap) {
     EXPECT_EQ(SupplyPointList[1][3].x, 10u);
 }
 
+TEST_F(MapMarginsTest, NamesOnClippedColumnsAreFreedUnderOneNoticeAndSuppliesLeftAloneSayNothing) {
+    PlaceNameTable[0] = {30, 2, "Oskel"};
+    PlaceNameTable[5] = {39, 9, "Varn"};
+    PlaceNameTable[9] = {35, 29, "Ebro"};
+    PlaceNameTable[11] = {29, 4, "Cape"};     // on the last column kept
+    SupplyPointList[0][0] = {29, 29, 0};      // on the new corner
+    SupplyPointList[1][98] = {0, 0, 0};
+    Headless().numberAnswers = {10};
+    EXPECT_TRUE(EditRightMargin(true));
+    NoticePlaceNamesRemoved();
+    NoticeSupplyPointsRemoved();
+    EXPECT_EQ(MapMaxX, 29);
+    for (int i : {0, 5, 9}) {
+        EXPECT_EQ(PlaceNameTable[i].x, NoHex) << i;
+        EXPECT_EQ(PlaceNameTable[i].name[0], 0) << i;
+    }
+    EXPECT_EQ(PlaceNameTable[11].x, 29);
+    EXPECT_EQ(Notices("Off map|place names have|been removed."), 1);
+    EXPECT_EQ(Notices("Off map supply|points have|been removed."), 0);
+    EXPECT_EQ(SupplyPointList[0][0].x, 29u);
+    EXPECT_EQ(Headless().messageBoxes.size(), 1u);
+}
+
 TEST_F(MapMarginsTest, ShrinkingShowsTheUnitNoticeOnceInTheGameToo) {
     AppMode = ModeGame;
     const uint32_t a = AddUnit("force=0 type=10 at=38,5 rifles=5 status=3 formation=0");

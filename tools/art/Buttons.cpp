@@ -459,6 +459,19 @@ bool Pictogram(Canvas& c, int n) {
             return true;
         case ButtonPortsWithHex: Hexagon(c, 12.5, 12.5, 10, 1, kIconDim); Anchor(c, 12.5, 12.5, kIcon); return true;
         case ButtonPortsFloating: FloatShadow(c); Anchor(c, 12.5, 10, kIcon); return true;
+        case ButtonSortByTrigger:
+        case ButtonSortByEffect:
+            // Three lines growing longer over a downward arrow: a list put in order.
+            for (int k = 0; k < 3; ++k) c.Rect(4, 5 + 6 * k, 6 + 3 * k, 2, kIcon);
+            c.Line(18, 4, 18, 17, 1.8, kAccent);
+            Head(c, 18, 18, 2, 3.5, kAccent);
+            if (n == ButtonSortByTrigger) {
+                c.Ring(7, 20, 3.2, 1, kIcon);
+                c.Line(7, 20, 7, 18, 0.9, kIcon);
+            } else {
+                c.Disc(7, 20, 2.6, kAccent);
+            }
+            return true;
         case ButtonRiverTool: Wave(c, 12.5, 1.8, kWater); return true;
         case ButtonMajorRiverTool: Wave(c, 12.5, 4, kWater); return true;
         default: break;

@@ -1,0 +1,184 @@
+// The briefing text dialogs.
+#include "editors/BriefingDialogs.h"
+
+#include <string>
+
+#include "core/ProgramDialogs.h"
+#include "editors/EditorLoop.h"
+#include "gfx/Input.h"
+#include "gfx/MultiLineEdit.h"
+#include "gfx/Toolkit.h"
+#include "services/Widgets.h"
+#include "platform/sdl/Keys.h"
+#include "services/Shell.h"
+#include "state/BriefingTexts.h"
+
+namespace {
+
+constexpr int32_t kUnitX = 7, kUnitY = 14, kTitleBand = 20;
+constexpr uint32_t kFocusColour = 0xE0C060;
+
+int32_t Px(int32_t units) { return units * kUnitX / 4; }
+int32_t Py(int32_t units) { return units * kUnitY / 8; }
+
+DialogTemplate g_template;
+
+void DrawDialogButton(const ScreenRect& r, const char* label, bool focused, bool pressed) {
+    gfx::DrawFramedBox(r, pressed ? 0 : 1);
+    gfx::DrawCentredText(label, r.x + r.width / 2, r.y + (r.height - 8) / 2, FontMedium);
+    if (focused) {
+        const int32_t x0 = r.x + 3, y0 = r.y + 3, x1 = r.x + r.width - 4, y1 = r.y + r.height - 4;
+        gfx::DrawLine(x0, y0, x1, y0, 1, kFocusColour);
+        gfx::DrawLine(x0, y1, x1, y1, 1, kFocusColour);
+        gfx::DrawLine(x0, y0, x0, y1, 1, kFocusColour);
+        gfx::DrawLine(x1, y0, x1, y1, 1, kFocusColour);
+    }
+    gfx::PresentRect(r);
+}
+
+bool Inside(const ScreenRect& r, ScreenPoint p) {
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
+
+}  // namespace
+
+BriefingDialogLayout LayOutBriefingDialog(int32_t which) {
+    BriefingDialogLayout l;
+    g_template = DialogTemplate{};
+    BriefingDialogTemplate(BriefingDialogOf(which).templateName, g_template);
+    const int32_t width = Px(g_template.cx > 0 ? g_template.cx : 186);
+    const int32_t height = Py(g_template.cy > 0 ? g_template.cy : 95) + kTitleBand;
+    l.box = ScreenRect{(632 - width) / 2, (434 - height) / 2, width, height};
+    auto place = [&](const DialogTemplate::Control& c) {
+        return ScreenRect{l.box.x + Px(c.x), l.box.y + kTitleBand + Py(c.y), Px(c.cx), Py(c.cy)};
+    };
+    l.edit = ScreenRect{l.box.x + Px(7), l.box.y + kTitleBand + Py(7), Px(172), Py(60)};
+    l.ok = ScreenRect{l.box.x + Px(35), l.box.y + kTitleBand + Py(74), Px(50), Py(14)};
+    l.cancel = ScreenRect{l.box.x + Px(101), l.box.y + kTitleBand + Py(74), Px(50), Py(14)};
+    for (const DialogTemplate::Control& c : g_template.controls) {
+        if (c.id == BriefingEditControl) l.edit = place(c);
+        if (c.id == DialogOkButton) {
+            l.ok = place(c);
+            if (!c.text.empty()) l.okLabel = c.text.c_str();
+        }
+        if (c.id == DialogCancelButton) {
+            l.cancel = place(c);
+            if (!c.text.empty()) l.cancelLabel = c.text.c_str();
+        }
+    }
+    return l;
+}
+
+int32_t RunBriefingTextDialog(int32_t which) {
+    if (which < 0 || which >= BriefingTextCount) return 2;
+    const std::string initial = OpenBriefingText(which);
+    BriefingDialogLayout l = LayOutBriefingDialog(which);
+    const char* caption = g_template.caption.empty() ? BriefingDialogOf(which).caption : g_template.caption.c_str();
+    const ScreenRect planned = l.box;
+    l.box = gfx::LabelWithHelp(caption, l.box.width, l.box.height, false, true);
+    // The panel may have landed elsewhere than the layout assumed: its parts follow it.
+    const int32_t dx = l.box.x - planned.x, dy = l.box.y - planned.y;
+    for (ScreenRect* r : {&l.edit, &l.ok, &l.cancel}) {
+        r->x += dx;
+        r->y += dy;
+    }
+    gfx::CMultiLineEdit edit(l.edit, BriefingTextMaxBytes);
+    edit.SetText(initial);
+    int focus = 0;  // the field, OK, CANCEL
+    auto drawAll = [&] {
+        edit.Draw(focus == 0);
+        DrawDialogButton(l.ok, l.okLabel, focus == 1, false);
+        DrawDialogButton(l.cancel, l.cancelLabel, focus == 2, false);
+    };
+    drawAll();
+    gfx::PresentRect(l.box);
+    gfx::screen::FlushUserMessages();
+
+    int32_t result = 0;
+    bool dragging = false;
+    platform::Message m;
+    while (result == 0) {
+        if (!platform::GetMessage(m)) {
+            result = 2;
+            break;
+        }
+        switch (m.message) {
+        case gfx::screen::MessageEndModal:
+        case platform::WM_COMMAND:
+        case platform::WM_DESTROY: result = 2; break;
+        case platform::WM_SIZE:
+            platform::DispatchMessage(m);
+            result = 2;
+            break;
+        case platform::WM_KEYDOWN: {
+            if (platform::TranslateMessage(m)) break;
+            const bool shift = platform::GetKeyState(platform::VK_SHIFT) < 0;
+            const bool ctrl = platform::GetKeyState(platform::VK_CONTROL) < 0;
+            if (focus == 0 && edit.KeyDown(static_cast<int32_t>(m.wParam), shift, ctrl)) edit.Draw(true);
+            break;
+        }
+        case platform::WM_CHAR: {
+            const uint32_t c = static_cast<uint32_t>(m.wParam);
+            if (c == 27) {
+                result = 2;
+            } else if (c == 9) {
+                focus = (focus + (platform::GetKeyState(platform::VK_SHIFT) < 0 ? 2 : 1)) % 3;
+                drawAll();
+            } else if (focus != 0 && (c == 13 || c == ' ')) {
+                result = focus == 1 ? 1 : 2;
+            } else if (focus == 0) {
+                if (!edit.TypeCharacter(c)) editors::MissBeep();
+                edit.Draw(true);
+            }
+            break;
+        }
+        case platform::WM_LBUTTONDOWN: {
+            const ScreenPoint p = editors::MessagePoint(m);
+            gfx::screen::CursorPoint = p;
+            if (Inside(l.edit, p)) {
+                focus = 0;
+                edit.MouseDown(p, (m.wParam & platform::MK_SHIFT) != 0);
+                dragging = true;
+                drawAll();
+            } else if (Inside(l.ok, p) || Inside(l.cancel, p)) {
+                const bool ok = Inside(l.ok, p);
+                PlayUiSound("click");
+                DrawDialogButton(ok ? l.ok : l.cancel, ok ? l.okLabel : l.cancelLabel, true, true);
+                WaitMouseButtonsUp();
+                result = ok ? 1 : 2;
+            } else {
+                editors::MissBeep();
+            }
+            break;
+        }
+        case platform::WM_MOUSEMOVE: {
+            const ScreenPoint p = editors::MessagePoint(m);
+            gfx::screen::CursorPoint = p;
+            if (dragging && (m.wParam & platform::MK_LBUTTON)) {
+                edit.MouseDrag(p);
+                edit.Draw(focus == 0);
+            } else {
+                dragging = false;
+            }
+            editors::WantFingerCursor(Inside(l.ok, p) || Inside(l.cancel, p));
+            break;
+        }
+        case platform::WM_LBUTTONUP: dragging = false; break;
+        case platform::WM_MOUSEWHEEL:
+            edit.ScrollLines(-3 * platform::WheelDelta(m.wParam) / platform::WHEEL_DELTA);
+            edit.Draw(focus == 0);
+            break;
+        default:
+            if (m.message >= platform::WM_LBUTTONUP && m.message <= platform::WM_MBUTTONDBLCLK) break;
+            // Paints, timers, the window's close: the window's, which may end every screen loop.
+            platform::TranslateMessage(m);
+            platform::DispatchMessage(m);
+            if (!gfx::screen::IsScreenActive()) result = 2;
+            break;
+        }
+    }
+    if (result == 1) StoreBriefingText(which, edit.Text());
+    gfx::RestoreSavedScreen();
+    gfx::PresentAll();
+    return result;
+}

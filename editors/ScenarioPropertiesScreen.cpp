@@ -1,0 +1,93 @@
+// The "Scenario Properties" screen.
+#include "editors/ScenarioPropertiesScreen.h"
+
+#include <string>
+
+#include "editors/EditorLoop.h"
+#include "gfx/Input.h"
+#include "gfx/Toolkit.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/ScenarioProperties.h"
+
+ScreenRect ScenarioPropertiesBox;
+
+namespace {
+
+// The status line under the title band, the item lines 9 pixels apart under it.
+constexpr int kStatusTop = 22;
+constexpr int kFirstLineTop = 36;
+constexpr int kExitButtonSize = 25;
+constexpr int kExitButtonAbove = 37;  // its top above the box's bottom
+
+editors::HelpLines g_help;
+std::string g_exitHint;
+
+}  // namespace
+
+ScreenRect ScenarioPropertiesExitButton() {
+    const ScreenRect& b = ScenarioPropertiesBox;
+    return ScreenRect{b.x + b.width / 2 - kExitButtonSize / 2, b.y + b.height - kExitButtonAbove, kExitButtonSize,
+                      kExitButtonSize};
+}
+
+void DrawScenarioProperties() { DrawScenarioProperties(CheckScenarioComplete()); }
+
+void DrawScenarioProperties(CompletenessFlags flags) {
+    const ScenarioPropertiesView view = DescribeScenarioProperties(flags);
+    ScenarioPropertiesBox = gfx::LabelWithHelp(view.title.c_str(), ScenarioPropertiesWidth, view.boxHeight, false, true);
+    const ScreenRect& b = ScenarioPropertiesBox;
+    const int32_t centre = b.x + b.width / 2;
+    gfx::DrawCentredText(view.status, centre, b.y + kStatusTop, FontSmall);
+    for (int i = 0; i < view.lineCount; ++i)
+        gfx::DrawCentredText(view.lines[i], centre, b.y + kFirstLineTop + ScenarioPropertiesLineSpacing * i, FontSmall);
+    const ScreenRect exit = ScenarioPropertiesExitButton();
+    gfx::DrawButton(exit.x, exit.y, 0, false, false);
+    gfx::PresentRect(b);
+    g_help = editors::HelpLines{};
+    g_exitHint = view.exitHint;
+    g_help.Show(view.helpLine, view.exitHint);
+}
+
+bool ScenarioPropertiesHover() {
+    const ScreenRect exit = ScenarioPropertiesExitButton();
+    const bool over = gfx::screen::MouseInBox(exit.x, exit.y, exit.width, exit.height);
+    editors::WantFingerCursor(over);
+    g_help.Show(g_help.upper, over ? g_exitHint : std::string());
+    return over;
+}
+
+void ScenarioPropertiesLoop() {
+    gfx::screen::FlushUserMessages();
+    platform::Message m;
+    for (;;) {
+        const editors::LoopMessage kind = editors::NextLoopMessage(m);
+        if (kind == editors::LoopMessage::Ended) return;
+        if (kind != editors::LoopMessage::Mouse) continue;
+        if (m.message == platform::WM_MOUSEMOVE) {
+            ScenarioPropertiesHover();
+        } else if (m.message == platform::WM_LBUTTONDOWN) {
+            if (!ScenarioPropertiesHover()) {
+                editors::MissBeep();
+                continue;
+            }
+            const ScreenRect exit = ScenarioPropertiesExitButton();
+            PlayUiSound("click");
+            gfx::DrawButtonPressedImage(exit.x, exit.y);
+            WaitMouseButtonsUp();
+            return;
+        }
+    }
+}
+
+void RestoreScenarioPropertiesScreen() {
+    gfx::RestoreSavedScreen();
+    gfx::PresentAll();
+    SetScreenPanelActive(0);
+}
+
+void RunScenarioProperties() {
+    DrawScenarioProperties();
+    ScenarioPropertiesLoop();
+    RestoreScenarioPropertiesScreen();
+}

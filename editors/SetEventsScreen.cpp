@@ -1,0 +1,233 @@
+// The "Set Events" screen.
+#include "editors/SetEventsScreen.h"
+
+#include <cstdio>
+
+#include "editors/EditorLoop.h"
+#include "engine/turn/EventEditorHelp.h"
+#include "engine/turn/EventTriggers.h"
+#include "gfx/Input.h"
+#include "gfx/SheetLayout.h"
+#include "gfx/Toolkit.h"
+#include "platform/posix/Clock.h"
+#include "platform/sdl/Keys.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/EventTable.h"
+
+ScreenRect SetEventsPanel;
+
+const int32_t EventButtonImages[5] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonDone,
+                                      sheet::ButtonSortByTrigger, sheet::ButtonSortByEffect};
+
+std::function<bool(bool)> EventMouseButtonDown = [](bool right) {
+    return platform::GetAsyncKeyState(right ? platform::VK_RBUTTON : platform::VK_LBUTTON) < 0;
+};
+std::function<int32_t(platform::MenuHandle, int32_t, int32_t)> TrackEventKindMenu =
+    [](platform::MenuHandle menu, int32_t x, int32_t y) {
+        return platform::TrackPopupMenu(menu, platform::TPM_RETURNCMD | platform::TPM_RIGHTBUTTON, x, y);
+    };
+
+std::function<void(uint32_t)> EventRepeatWait = [](uint32_t ms) { platform::SleepMs(ms); };
+
+namespace {
+
+constexpr int kPanelInset = 12, kFirstPanelTop = 20;
+constexpr int kFieldsLeft = (EventPanelWidth - 3 * EventFieldWidth) / 2;  // 90
+constexpr int kFieldsTop = 20, kNewsBelow = 51;
+constexpr int kButtonSize = 25, kButtonPitch = 37, kButtonsLeft = SetEventsWidth / 2 - 92,
+              kButtonsTop = SetEventsHeight - 79;
+
+editors::HelpLines g_help;
+
+bool Inside(const ScreenRect& r, ScreenPoint p) {
+    return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+}
+
+int32_t PanelOfEvent(int32_t event) {
+    const int32_t k = event - ClampEventScrollTop(EventScrollTop);
+    return k >= 0 && k < EventPanelCount ? k : -1;
+}
+
+void ShowHelp(const EventHelpLines& h) { g_help.Show(h.upper.c_str(), h.lower.c_str()); }
+
+}  // namespace
+
+ScreenRect EventPanelRect(int panel) {
+    return ScreenRect{SetEventsPanel.x + kPanelInset, SetEventsPanel.y + kFirstPanelTop + EventPanelPitch * panel,
+                      EventPanelWidth, EventPanelHeight};
+}
+
+ScreenRect EventFieldRect(int panel, int field) {
+    const ScreenRect p = EventPanelRect(panel);
+    if (field == EventNewsField)
+        return ScreenRect{p.x + kFieldsLeft, p.y + kFieldsTop + kNewsBelow, 3 * EventFieldWidth, EventFieldHeight};
+    return ScreenRect{p.x + kFieldsLeft + EventFieldWidth * (field % 3), p.y + kFieldsTop + EventFieldHeight * (field / 3),
+                      EventFieldWidth, EventFieldHeight};
+}
+
+ScreenRect EventButtonRect(int button) {
+    return ScreenRect{SetEventsPanel.x + kButtonsLeft + kButtonPitch * button, SetEventsPanel.y + kButtonsTop,
+                      kButtonSize, kButtonSize};
+}
+
+EventScreenSpot EventSpotAt(ScreenPoint p) {
+    EventScreenSpot spot;
+    for (int b = 0; b < 5; ++b)
+        if (Inside(EventButtonRect(b), p)) spot.button = b;
+    if (spot.button >= 0) return spot;
+    for (int k = 0; k < EventPanelCount; ++k) {
+        if (!Inside(EventPanelRect(k), p)) continue;
+        spot.panel = k;
+        for (int f = 0; f < EventFieldCount; ++f)
+            if (Inside(EventFieldRect(k, f), p)) spot.field = f;
+    }
+    return spot;
+}
+
+void DrawEventListPanel(int32_t event, bool drawOnly) {
+    const int k = PanelOfEvent(event);
+    if (k < 0) return;
+    const ScreenRect p = EventPanelRect(k);
+    gfx::DrawFramedBox(p, 1);
+    char title[32];
+    std::snprintf(title, sizeof title, "%s %d", "Event", event + 1);
+    gfx::DrawCentredText(title, p.x + p.width / 2, p.y + 5, FontSmall);
+    for (int f = 0; f < EventNewsField; ++f) {
+        if (!IsEventFieldShown(event, f)) continue;
+        const ScreenRect r = EventFieldRect(k, f);
+        gfx::DrawTextButton(r.x, r.y, EventFieldText(event, f).c_str(), 0);
+    }
+    if (IsEventFieldShown(event, EventNewsField)) {
+        const ScreenRect r = EventFieldRect(k, EventNewsField);
+        gfx::DrawCentredText(EventFieldText(event, EventNewsField).c_str(), r.x + r.width / 2, r.y + 4, FontSmall);
+    }
+    if (!drawOnly) gfx::PresentRect(p);
+}
+
+void DrawEventPanels() {
+    const int32_t top = ClampEventScrollTop(EventScrollTop);
+    for (int k = 0; k < EventPanelCount; ++k) DrawEventListPanel(top + k);
+}
+
+void DrawEventPanel() { ShowHelp(EventScreenHelp(EventSpotAt(gfx::screen::CursorPoint))); }
+
+void DrawSetEventsScreen() {
+    SetEventsPanel = gfx::LabelWithHelp("Set Events", SetEventsWidth, SetEventsHeight, false, true);
+    for (int b = 0; b < 5; ++b) {
+        const ScreenRect r = EventButtonRect(b);
+        gfx::DrawButton(r.x, r.y, EventButtonImages[b], false, false);
+    }
+    const int32_t top = ClampEventScrollTop(EventScrollTop);
+    for (int k = 0; k < EventPanelCount; ++k) DrawEventListPanel(top + k, true);
+    gfx::PresentRect(SetEventsPanel);
+    g_help = editors::HelpLines{};
+    g_help.Show("Set Events", "Click here to exit set events.");
+}
+
+namespace {
+
+void ChooseKind(int32_t event, bool effect) {
+    const std::vector<EventKindMenuItem> items = EventKindMenu(event, effect);
+    platform::MenuHandle menu = platform::CreatePopupMenu();
+    for (const EventKindMenuItem& item : items) {
+        const uint32_t column = item.columnBreak ? platform::MF_MENUBREAK : 0;
+        if (item.separator) {
+            platform::AppendMenu(menu, platform::MF_SEPARATOR | column, 0, nullptr);
+            continue;
+        }
+        uint32_t flags = platform::MF_STRING | column;
+        if (!item.enabled) flags |= platform::MF_GRAYED;
+        if (item.checked) flags |= platform::MF_CHECKED;
+        platform::AppendMenu(menu, flags, static_cast<uintptr_t>(item.kind) + 1, item.name.c_str());
+    }
+    const int32_t chosen = TrackEventKindMenu(menu, gfx::screen::CursorPoint.x, gfx::screen::CursorPoint.y);
+    platform::DestroyMenu(menu);
+    if (chosen > 0 && ChooseEventKind(event, effect, chosen - 1)) DrawEventListPanel(event);
+    WaitMouseButtonsUp();
+    gfx::screen::DrainWindowMessages();
+    gfx::screen::CursorPoint.x = 9999;
+    DrawEventPanel();
+}
+
+}  // namespace
+
+void ChooseEventTriggerKind(int32_t event) { ChooseKind(event, false); }
+void ChooseEventEffectKind(int32_t event) { ChooseKind(event, true); }
+
+bool ClickSetEvents(bool rightButton) {
+    const EventScreenSpot spot = EventSpotAt(gfx::screen::CursorPoint);
+    const int32_t event = ClampEventScrollTop(EventScrollTop) + spot.panel;
+    switch (EventScreenClick(spot, rightButton)) {
+    case EventClick::Nothing: break;
+    case EventClick::Beep: editors::MissBeep(); break;
+    case EventClick::ChooseTrigger: ChooseEventTriggerKind(event); break;
+    case EventClick::ChooseEffect: ChooseEventEffectKind(event); break;
+    case EventClick::Prompt:
+        if (PromptEventValue(event, spot.field)) DrawEventListPanel(event);
+        DrawEventPanel();
+        break;
+    case EventClick::Copy:
+        if (!CopyEvent(event)) {
+            editors::MissBeep();
+            break;
+        }
+        DrawEventPanels();
+        g_help.Show(EventCopiedText(event).c_str(), EventCountsText().c_str());
+        break;
+    case EventClick::ScrollBack:
+    case EventClick::ScrollForward: {
+        const int dir = spot.button == 0 ? -1 : 1;
+        const ScreenRect r = EventButtonRect(spot.button);
+        PlayUiSound("click");
+        HeldEventButton held;
+        held.isDown = [](bool right) { return EventMouseButtonDown(right); };
+        held.showPressed = [r, spot](bool pressed) {
+            if (pressed)
+                gfx::DrawButtonPressedImage(r.x, r.y);
+            else
+                gfx::DrawButton(r.x, r.y, EventButtonImages[spot.button], false, true);
+        };
+        held.listMoved = [] { DrawEventPanels(); };
+        held.wait = [](uint32_t ms) { EventRepeatWait(ms); };
+        RepeatHeldEventButton(dir, rightButton, held);
+        DrawEventPanel();
+        break;
+    }
+    case EventClick::Exit: return false;
+    case EventClick::SortByTrigger:
+    case EventClick::SortByEffect:
+        PlayUiSound("click");
+        SortEvents(spot.button == 3 ? 0 : 1);
+        DrawEventPanels();
+        DrawEventPanel();
+        break;
+    }
+    return true;
+}
+
+void RunSetEventsLoop() {
+    gfx::screen::FlushUserMessages();
+    platform::Message m;
+    for (;;) {
+        const editors::LoopMessage kind = editors::NextLoopMessage(m);
+        if (kind == editors::LoopMessage::Ended) return;
+        if (kind != editors::LoopMessage::Mouse) continue;
+        if (m.message == platform::WM_MOUSEMOVE) {
+            const EventScreenSpot spot = EventSpotAt(gfx::screen::CursorPoint);
+            editors::WantFingerCursor(spot.button >= 0 || spot.panel >= 0);
+            DrawEventPanel();
+        } else if (!ClickSetEvents(m.message == platform::WM_RBUTTONDOWN)) {
+            WaitMouseButtonsUp();
+            return;
+        }
+    }
+}
+
+void RunSetEventsScreen() {
+    DrawSetEventsScreen();
+    RunSetEventsLoop();
+    ResetEventStatesAfterEdit();
+    gfx::RestoreSavedScreen();
+    gfx::PresentAll();
+}

@@ -1,0 +1,110 @@
+// The briefing text dialogs offscreen: the layout from the template's dialog units worked out by
+// hand (a quarter of 7 pixels across, an eighth of 14 down, under a 20-pixel title band, centred
+// in the 632 x 434 window), the default stored even on CANCEL, typed lines and "\r\n" kept on OK,
+// an emptied text given its default the next time, and the byte limit at a three-byte character.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/BriefingDialogs.h"
+#include "platform/sdl/Keys.h"
+#include "state/BriefingTexts.h"
+#include "tests/editors/EditorScreenKit.h"
+
+namespace {
+
+using Args = std::vector<int32_t>;
+
+class BriefingDialogsTest : public EditorScreenTest {
+protected:
+    static void ShiftClick(int32_t x, int32_t y) {
+        platform::PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON | platform::MK_SHIFT,
+                              platform::MakeLParam(x, y));
+    }
+    // Tab to the OK button, Enter presses it.
+    static void ConfirmWithKeys() {
+        Char(9);
+        Char(13);
+    }
+};
+
+TEST_F(BriefingDialogsTest, LaidOutFromItsTemplate) {
+    // 186 x 95 units: 325 x 166 pixels, 186 with the title band, at ((632 - 325) / 2, (434 - 186) / 2).
+    const BriefingDialogLayout l = LayOutBriefingDialog(2);
+    EXPECT_EQ((Args{l.box.x, l.box.y, l.box.width, l.box.height}), (Args{153, 124, 325, 186}));
+    EXPECT_EQ((Args{l.edit.x, l.edit.y, l.edit.width, l.edit.height}), (Args{165, 156, 301, 105}));
+    EXPECT_EQ((Args{l.ok.x, l.ok.y, l.ok.width, l.ok.height}), (Args{214, 273, 87, 24}));
+    EXPECT_EQ((Args{l.cancel.x, l.cancel.y}), (Args{329, 273}));
+
+    Char(27);
+    EXPECT_EQ(RunBriefingTextDialog(2), 2);
+    const auto panel = toolkit_.Named("LabelWithHelp");
+    ASSERT_EQ(panel.size(), 1u);
+    EXPECT_EQ(panel[0].text, "Player 2 Victory");
+    EXPECT_EQ(panel[0].args, (Args{325, 186, 0, 1}));
+    EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args, (Args{165, 156, 301, 105, 1}));
+    const auto labels = toolkit_.Named("DrawCentredText");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, "OK");
+    EXPECT_EQ(labels[0].args, (Args{257, 281, FontMedium}));
+    EXPECT_EQ(labels[1].text, "CANCEL");
+    EXPECT_EQ(labels[1].args, (Args{372, 281, FontMedium}));
+    EXPECT_EQ(toolkit_.calls.back().name, "PresentAll");
+}
+
+TEST_F(BriefingDialogsTest, CancelKeepsTheDefaultOfAnEmptyText) {
+    StoreBriefingText(BriefingForce1Victory, "");
+    Char(27);
+    EXPECT_EQ(RunBriefingTextDialog(BriefingForce1Victory), 2);
+    EXPECT_EQ(BriefingText(BriefingForce1Victory), BriefingTextDefault(BriefingForce1Victory));
+    // The CANCEL button does the same as Escape, and so does a menu command.
+    StoreBriefingText(BriefingNoVictory, "");
+    Click(340, 280);
+    EXPECT_EQ(RunBriefingTextDialog(BriefingNoVictory), 2);
+    EXPECT_EQ(BriefingText(BriefingNoVictory), "No Victory");
+    platform::PostMessage(platform::WM_COMMAND, 40001, 0);
+    EXPECT_EQ(RunBriefingTextDialog(BriefingNoVictory), 2);
+}
+
+TEST_F(BriefingDialogsTest, TypedLinesAreStoredWithTheirBreaksOnOk) {
+    StoreBriefingText(BriefingDescription, "Old");
+    Key(platform::VK_END);
+    Char(13);  // Enter in the field: a new line
+    Type("Second");
+    ConfirmWithKeys();
+    EXPECT_EQ(RunBriefingTextDialog(BriefingDescription), 1);
+    EXPECT_EQ(BriefingText(BriefingDescription), "Old\r\nSecond");
+    // Opened and confirmed untouched, the breaks come back as they were.
+    Click(220, 280);  // the OK button
+    EXPECT_EQ(RunBriefingTextDialog(BriefingDescription), 1);
+    EXPECT_EQ(BriefingText(BriefingDescription), "Old\r\nSecond");
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click"}));
+}
+
+TEST_F(BriefingDialogsTest, AnEmptiedTextGetsItsDefaultNextTime) {
+    StoreBriefingText(BriefingNoVictory, "A hard-won draw");
+    Click(171, 162);         // the field's start
+    ShiftClick(440, 255);    // below the last line, left of the scroll bar: all selected
+    Char(8);
+    ConfirmWithKeys();
+    EXPECT_EQ(RunBriefingTextDialog(BriefingNoVictory), 1);
+    EXPECT_EQ(BriefingText(BriefingNoVictory), "");
+    Char(27);
+    RunBriefingTextDialog(BriefingNoVictory);
+    EXPECT_EQ(BriefingText(BriefingNoVictory), "No Victory");
+}
+
+TEST_F(BriefingDialogsTest, TheByteLimitRefusesAThreeByteCharacterAtTheEdge) {
+    StoreBriefingText(BriefingDescription, std::string(BriefingTextMaxBytes - 1, 'x'));
+    Char(0x20AC);  // three bytes into one: refused with a beep
+    Char('y');     // one byte: fits
+    ConfirmWithKeys();
+    EXPECT_EQ(RunBriefingTextDialog(BriefingDescription), 1);
+    const std::string text = BriefingText(BriefingDescription);
+    EXPECT_EQ(text.size(), BriefingTextMaxBytes);
+    EXPECT_EQ(text[0], 'y');
+    EXPECT_EQ(editors::BeepCount, 1);
+}
+
+}  // namespace
