@@ -4,11 +4,21 @@
 
 #include "core/ProgramState.h"
 #include "gfx/Input.h"
+#include "mapview/MapClickFront.h"
+#include "mapview/MapHints.h"
+#include "mapview/Microview.h"
 #include "shell/HoverHelp.h"
 #include "shell/ShellState.h"
 #include "shell/TitleScreen.h"
 
 namespace screen = gfx::screen;
+
+namespace {
+// The modes whose screen is the map view with its control panel.
+bool IsMapViewMode(int32_t mode) {
+    return mode == ModeGame || mode == ModeScenarioEditor || mode == ModeDeploymentEditor;
+}
+}  // namespace
 
 void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
     std::string first, second;
@@ -19,10 +29,12 @@ void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
         haveTexts = false;
     } else if (AppMode == ModeEntryScreen) {
         TitleScreenHover(first, chosen);
+    } else if (IsMapViewMode(AppMode)) {
+        mapview::MouseHint(first, second, chosen);
     } else if (AppMode != ModePlayback) {
-        // The map view's and the force editor's hover handlers give their texts and cursors once
-        // those screens are drawn; until then their modes show empty lines and the arrow. The
-        // playback viewer shows no cursor over the window.
+        // The force editor's hover handler gives its texts and cursor once that screen is drawn;
+        // until then its mode shows empty lines and the arrow. The playback viewer shows no
+        // cursor over the window.
         chosen = screen::ArrowCursor;
     }
     if (chosen != screen::CurrentCursor) {
@@ -37,5 +49,10 @@ void DispatchClickByMode(bool right) {
     RightClick = right ? 1 : 0;
     if (AppMode == ModeEntryScreen) {
         if (!right) RunTitleScreenClick();
+    } else if (IsMapViewMode(AppMode)) {
+        // The microview has the first chance, then the map view and the panel of the mode.
+        if (mapview::IsMicroviewShown() && mapview::HandleMicroviewClick(right)) return;
+        if (AppMode == ModeScenarioEditor) mapview::HandleEditorScreenClick(right);
+        else mapview::HandleGameScreenClick(right);
     }
 }
