@@ -472,6 +472,21 @@ TEST_F(MapClicksScreenTest, HintsSayWhatAClickWouldDo) {
         EXPECT_EQ(second.rfind(c.secondStart, 0), 0u) << second;
         EXPECT_EQ(cursor, Fake(static_cast<uintptr_t>(c.cursor)));
     }
+    // A unit that can move: the destination and its cost, the circles cursor; its own hex offers
+    // its options.
+    const uint32_t mover = AddUnit("force=0 type=10 at=7,2 rifles=5 formation=0 left=10 full=10 name=Hussars");
+    CurrentUnit = mover;
+    AppMode = ModeGame;
+    {
+        mapview::ForgetHoverHex();
+        MouseOnHex(7, 3);
+        std::string first, second;
+        platform::CursorHandle cursor = nullptr;
+        mapview::MouseHint(first, second, cursor);
+        EXPECT_EQ(first, " Right click to order movement.");
+        EXPECT_NE(second.find(": Destination 7,3: move cost "), std::string::npos) << second;
+        EXPECT_EQ(cursor, Fake(4));
+    }
     // Off the buttons on the panel, and at the top of the map window's frame.
     AppMode = ModeGame;
     MouseAt(screen::ControlPanelX + 13 + 25 + 6, screen::ControlPanelY + 12);
