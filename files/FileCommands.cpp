@@ -348,5 +348,6 @@ int32_t OpenXmlMapCommand() {
 void ExportMapBitmapCommand() {
     std::string path, title;
     if (!RunDialog(MapBitmapDialog, FitFileName(ScenarioShortTitle(), ".bmp"), path, title)) return;
-    ExportMapImageFull(path.c_str(), ZoomMode);
+    // A picture refused as too big has had its own box; any other false means the file was not written.
+    if (!ExportMapImageFull(path.c_str(), ZoomMode) && !MapViewServices().WasMapPictureRefused()) ShowWriteError();
 }

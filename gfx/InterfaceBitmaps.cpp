@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
@@ -136,14 +137,42 @@ bool LoadScreenPicture(const char* name) {
     return ScreenPicture.Valid();
 }
 
+namespace {
+// The picture last stretched, kept at its stretched size: a list redrawn at every scroll step
+// copies it instead of averaging the picture down again.
+struct ScaledPictureCache {
+    Bitmap scaled;
+    std::string name;
+    const void* source = nullptr;
+    int32_t sourceWidth = 0, sourceHeight = 0;
+} Scaled;
+}  // namespace
+
 int32_t DrawScreenPicture(int32_t x, int32_t y, bool transparent, int32_t width, int32_t height) {
     if (!ScreenPicture.Valid() || !BackBufferBitmap.Valid()) return 1;
     if (transparent) {
         DrawTransparent(BackBufferDC, x, y, ScreenPicture, 0, 0, width, height);
-    } else {
-        platform::StretchBlit(BackBufferBitmap, platform::Rect{x, y, width, height}, ScreenPicture,
-                              ScreenPicture.Bounds(), platform::RasterOp::Copy, platform::StretchMode::HalfTone);
+        return 1;
     }
+    if (width <= 0 || height <= 0) return 1;
+    const bool kept = Scaled.scaled.Valid() && Scaled.scaled.Width() == width && Scaled.scaled.Height() == height &&
+                      Scaled.name == ScreenPictureName && Scaled.source == ScreenPicture.Row(0) &&
+                      Scaled.sourceWidth == ScreenPicture.Width() && Scaled.sourceHeight == ScreenPicture.Height();
+    if (!kept) {
+        Scaled.scaled = Bitmap(width, height);
+        if (!Scaled.scaled.Valid()) {
+            platform::StretchBlit(BackBufferBitmap, platform::Rect{x, y, width, height}, ScreenPicture,
+                                  ScreenPicture.Bounds(), platform::RasterOp::Copy, platform::StretchMode::HalfTone);
+            return 1;
+        }
+        platform::StretchBlit(Scaled.scaled, platform::Rect{0, 0, width, height}, ScreenPicture, ScreenPicture.Bounds(),
+                              platform::RasterOp::Copy, platform::StretchMode::HalfTone);
+        Scaled.name = ScreenPictureName;
+        Scaled.source = ScreenPicture.Row(0);
+        Scaled.sourceWidth = ScreenPicture.Width();
+        Scaled.sourceHeight = ScreenPicture.Height();
+    }
+    platform::Blit(BackBufferBitmap, x, y, width, height, Scaled.scaled, 0, 0);
     return 1;
 }
 

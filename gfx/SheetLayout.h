@@ -47,6 +47,8 @@ enum StandardButton : int {
     ButtonSwitchSides = 12,     // end of turn in the game's panel
     ButtonSystemsPanel = 13,
     ButtonForcePanel = 14,
+    ButtonVeteran = 15,         // the unit report's veteran / untried switch (editors)
+    ButtonDivide = 18,          // the unit report's divide / recombine button
     ButtonSizeFirst = 20,       // the nine unit size symbols, Section .. Army: 20 + SIZE
     ButtonSizeLast = 28,
     ButtonNothing = 29,         // no tool, no document
@@ -57,6 +59,7 @@ enum StandardButton : int {
     ButtonNextFormation = 92,
     ButtonPreviousFormation = 93,
     ButtonPlaceNamesShown = 94, // also the place name tool
+    ButtonNextInGroup = 95,     // the next unit of the stack
     ButtonGridShown = 96,
     ButtonGridHidden = 97,
     ButtonPlaceNamesFloating = 98,

@@ -146,11 +146,28 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     for (int b = 1; b <= 9; ++b) DrawLayer(h, b, x, y, sx, sy);
     for (int b = 12; b <= 13; ++b) DrawLayer(h, b, x, y, sx, sy);
 
-    // 4. Frozen, muddy and snowy ground.
+    // 4. Frozen, muddy and snowy ground; in the large set-up's large views shaped to the
+    // neighbours that carry the same mark, from the weather tile sets.
     if (weather) {
-        if (h.GroundBits & 0x08) DrawHexSheetCell(BaseSheet, ts::FrostCell, sx, sy);
-        if (h.HexFlags & HexMuddy) DrawHexSheetCell(BaseSheet, ts::MudCell, sx, sy);
-        if (h.HexFlags & HexSnowy) DrawHexSheetCell(BaseSheet, ts::SnowCell, sx, sy);
+        const bool shaped = gfx::screen::LargeSetup && (ZoomMode == 0 || ZoomMode == 2);
+        struct Mark {
+            bool set;
+            int32_t mask, slot;
+            ts::SheetCell plain;
+        };
+        const Mark marks[3] = {{(h.GroundBits & 0x08) != 0, 8, ts::FrozenSlot, ts::FrostCell},
+                               {(h.HexFlags & HexMuddy) != 0, HexMuddy, ts::MudSlot, ts::MudCell},
+                               {(h.HexFlags & HexSnowy) != 0, HexSnowy, ts::SnowSlot, ts::SnowCell}};
+        for (const Mark& m : marks) {
+            if (!m.set) continue;
+            if (shaped) {
+                int32_t column = 0, row = 0;
+                NeighbourShapeCell(m.mask, x, y, column, row);
+                DrawHexSheetCell(gfx::SheetTileSet0 + m.slot, ts::SheetCell{column, row}, sx, sy);
+            } else {
+                DrawHexSheetCell(BaseSheet, m.plain, sx, sy);
+            }
+        }
     }
 
     // 5. Woods, towns and their ruins, rocky ground and escarpments.
@@ -166,7 +183,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     // 7. The fortified line, or the entrenchment the viewer may see.
     if (layer[LayerFortified]) {
         DrawLayer(h, LayerFortified, x, y, sx, sy);
-    } else if (IsHexSeenByViewer(x, y)) {
+    } else if (h.Entrenchment >= 34 && IsHexSeenByViewer(x, y)) {
         if (h.Entrenchment >= 67) DrawHexSheetCell(BaseSheet, ts::FortifiedCell, sx, sy);
         else if (h.Entrenchment >= 34) DrawHexSheetCell(BaseSheet, ts::EntrenchedCell, sx, sy);
     }
@@ -192,7 +209,8 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (h.DeepShore >= 1 && h.DeepShore <= 62) DrawShaped(36, h.DeepShore, x, y, sx, sy);
 
     // 11. Roads and rail, from the broken-bridge sheets where the bridge is down.
-    const bool brokenBridge = HexHasBridge(x, y, 1);
+    const bool brokenBridge =
+        (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) && HexHasBridge(x, y, 1);
     for (int b = 31; b <= 34; ++b) {
         const int32_t sheet = brokenBridge ? gfx::SheetTileSet0 + ts::DestroyedBridgeSlotOfByte[b - 31] : -1;
         DrawShaped(b, layer[b], x, y, sx, sy, sheet);
@@ -217,8 +235,10 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
                                 AppMode == ModeEntryScreen ||
                                 (AppMode == ModeGame && (!GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)));
     if (inPlay && land && possessionMode) {
-        if (PossessionView == 1) DrawPossessionFlag(x, y, sx, sy);
-        else if (PossessionView == 2) DrawOwnershipBorder(x, y, sx, sy);
+        // A view whose columns are narrower than the small flag would bury every hex under its
+        // neighbours' flags: there the owners show as borders.
+        if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) DrawPossessionFlag(x, y, sx, sy);
+        else if (PossessionView == 1 || PossessionView == 2) DrawOwnershipBorder(x, y, sx, sy);
     }
     if (inPlay && land && ObjectiveView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback &&
         (AppMode != ModeGame || !GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)))

@@ -10,6 +10,8 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
@@ -71,8 +73,9 @@ int32_t RouteStepOfHex(int32_t x, int32_t y) {
     return mark;
 }
 
-const char* StatusText(char* buffer, size_t size, const char* first, const char* second) {
-    if (second) std::snprintf(buffer, size, "%s %s.", first, second);
+// "%s %s." of two texts of the table; a value without a text (-1) leaves the buffer as it was.
+const char* StatusText(char* buffer, size_t size, int first, int second) {
+    if (second >= 0) std::snprintf(buffer, size, "%s %s.", Text(first), Text(second));
     return buffer;
 }
 
@@ -89,8 +92,9 @@ void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     for (int k = 0; k < HexSideCount; ++k) {
         int32_t nx = 0, ny = 0;
         HexNeighbour(x, y, k, nx, ny);
-        if (!IsHexOnMap(nx, ny) || !IsHexPlayable(nx, ny)) continue;
+        if (!IsHexOnMap(nx, ny)) continue;
         const HexRecord& n = Hex(nx, ny);
+        if (n.HexFlags & HexNonPlayable) continue;
         if (n.TerrainLayers[LayerShallowWater] || n.TerrainLayers[LayerDeepWater]) continue;
         if ((n.GroundBits & 1) != own) DrawHexSheetCell(gfx::SheetBorders, ts::BorderSideCell(k), sx, sy);
     }
@@ -331,49 +335,49 @@ void DrawObjectiveTracks() {
 }
 
 const char* ObjectivesStatusText() {
-    static char b[96];
-    const char* v[3] = {"not floating", "not floating", "floating"};
-    return StatusText(b, sizeof b, "Objectives are currently", ObjectiveView >= 0 && ObjectiveView <= 2 ? v[ObjectiveView] : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    const int ids[3] = {TextId::NotFloating, TextId::NotFloating, TextId::Floating};
+    return StatusText(b, sizeof b, TextId::ObjectivesAreCurrently, ObjectiveView >= 0 && ObjectiveView <= 2 ? ids[ObjectiveView] : -1);
 }
 const char* PortsStatusText() {
-    static char b[96];
-    return StatusText(b, sizeof b, "Ports are currently",
-                      PortView == 1 ? "not floating" : PortView == 2 ? "floating" : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    return StatusText(b, sizeof b, TextId::PortsAreCurrently,
+                      PortView == 1 ? TextId::NotFloating : PortView == 2 ? TextId::Floating : -1);
 }
 const char* AirfieldsStatusText() {
-    static char b[96];
-    return StatusText(b, sizeof b, "Airfields are currently",
-                      AirfieldView == 1 ? "not floating" : AirfieldView == 2 ? "floating" : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    return StatusText(b, sizeof b, TextId::AirfieldsAreCurrently,
+                      AirfieldView == 1 ? TextId::NotFloating : AirfieldView == 2 ? TextId::Floating : -1);
 }
 const char* WeatherStatusText() {
-    static char b[96];
-    return StatusText(b, sizeof b, "Weather is currently",
-                      WeatherView == 0 ? "invisible" : WeatherView == 2 ? "visible" : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    return StatusText(b, sizeof b, TextId::WeatherIsCurrently,
+                      WeatherView == 0 ? TextId::Invisible : WeatherView == 2 ? TextId::Visible : -1);
 }
 const char* UnitIconsStatusText() {
-    static char b[96];
-    return StatusText(b, sizeof b, "Unit icons are currently",
-                      UnitVisibilityView == 0 ? "invisible" : UnitVisibilityView == 1 ? "visible" : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    return StatusText(b, sizeof b, TextId::UnitIconsAreCurrently,
+                      UnitVisibilityView == 0 ? TextId::Invisible : UnitVisibilityView == 1 ? TextId::Visible : -1);
 }
 const char* SupplyStatusText() {
-    static char b[96];
-    const char* v[3] = {"invisible", "sources", "trace"};
-    return StatusText(b, sizeof b, "Current supply view option:", SupplyView >= 0 && SupplyView <= 2 ? v[SupplyView] : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    const int ids[3] = {TextId::Invisible, TextId::Sources, TextId::Trace};
+    return StatusText(b, sizeof b, TextId::CurrentSupplyViewOption, SupplyView >= 0 && SupplyView <= 2 ? ids[SupplyView] : -1);
 }
 const char* PossessionStatusText() {
-    static char b[96];
-    const char* v[3] = {"invisible", "visible", "borders"};
-    return StatusText(b, sizeof b, "Current possession view option:",
-                      PossessionView >= 0 && PossessionView <= 2 ? v[PossessionView] : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    const int ids[3] = {TextId::Invisible, TextId::Visible, TextId::Borders};
+    return StatusText(b, sizeof b, TextId::CurrentPossessionViewOption,
+                      PossessionView >= 0 && PossessionView <= 2 ? ids[PossessionView] : -1);
 }
 const char* PlaceNamesStatusText() {
-    static char b[96];
-    const char* v[3] = {"invisible", "visible", "floating"};
-    return StatusText(b, sizeof b, "Place names are", PlaceNameView >= 0 && PlaceNameView <= 2 ? v[PlaceNameView] : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    const int ids[3] = {TextId::Invisible, TextId::Visible, TextId::Floating};
+    return StatusText(b, sizeof b, TextId::PlaceNamesAre, PlaceNameView >= 0 && PlaceNameView <= 2 ? ids[PlaceNameView] : -1);
 }
 const char* GridStatusText() {
-    static char b[96];
-    return StatusText(b, sizeof b, "Grid overlay is", GridView == 0 ? "invisible" : GridView == 1 ? "visible" : nullptr);
+    static char b[TextSlotBytes * 2 + 4];
+    return StatusText(b, sizeof b, TextId::GridOverlayIs, GridView == 0 ? TextId::Invisible : GridView == 1 ? TextId::Visible : -1);
 }
 
 }  // namespace mapview

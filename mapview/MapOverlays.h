@@ -9,6 +9,8 @@
 
 namespace mapview {
 
+// The owner's small flag, 13 x 7 pixels, centred in the cell.
+constexpr int32_t PossessionFlagWidth = 13;
 void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy);
 // A border on each side whose neighbour (on the map, in play, not water) has the other owner.
 void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy);

@@ -18,12 +18,15 @@
 #include "mapview/Microview.h"
 #include "mapview/ScreenFrame.h"
 #include "mapview/ViewGeometry.h"
+#include "services/Shell.h"
 #include "services/Widgets.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
 
 namespace mapview {
+
+bool LastPictureRefused = false;
 
 namespace screen = gfx::screen;
 
@@ -47,7 +50,8 @@ void PutU32(uint8_t* p, uint32_t v) {
 
 bool Refused(PictureSize size) {
     const uint64_t bytes = static_cast<uint64_t>(size.width) * static_cast<uint64_t>(size.height) * 3;
-    if (bytes <= MapPictureByteLimit && size.width > 0 && size.height > 0) return false;
+    LastPictureRefused = !(bytes <= MapPictureByteLimit && size.width > 0 && size.height > 0);
+    if (!LastPictureRefused) return false;
     ModalMessageBox("BMP too big", "Do it yourself!", {"Fine, I will"});
     return true;
 }
@@ -120,6 +124,7 @@ bool ExportMapImageFull(const char* fileName, int32_t zoomMode) {
     if (switched) {
         SetViewMode(zoomMode, true);
         if (IsMapView3dMode()) gfx::Toolkit().LoadCounterBaseSheet();
+        UpdateMenuStates();
     }
     const int32_t names = PlaceNameView, circles = CropCirclesMode;
     PlaceNameView = 0;
@@ -151,6 +156,7 @@ bool ExportMapImageFull(const char* fileName, int32_t zoomMode) {
     if (switched) {
         SetViewMode(previousMode, true);
         if (IsMapView3dMode()) gfx::Toolkit().LoadCounterBaseSheet();
+        UpdateMenuStates();
         CenterViewOnHex(middleX, middleY);
         DrawScreenFrame();
         gfx::PresentAll();

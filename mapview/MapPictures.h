@@ -15,6 +15,8 @@ PictureSize SmallPictureSize();
 // The largest picture written: width x height x 3 bytes.
 constexpr uint64_t MapPictureByteLimit = 1000000000;
 
+// Whether the last picture asked for was refused as too big (its box told the player so).
+extern bool LastPictureRefused;
 // False when refused ("BMP too big") or not written.
 bool ExportMapImageFull(const char* fileName, int32_t zoomMode);
 bool ExportMapImageSmall(const char* fileName);

@@ -4,11 +4,13 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
+#include "mapview/MapCommands.h"
 #include "mapview/MapMenus.h"
 #include "mapview/MapOverlays.h"
 #include "mapview/MapPictures.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/Microview.h"
+#include "mapview/ScrollLoops.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
 #include "mapview/ScreenFrame.h"
@@ -61,6 +63,20 @@ void CMapViewScreen::DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags
 void CMapViewScreen::DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) {
     if (!mapview::DrawHexCloseUp(x, y, left, top)) mapview::DrawHexCloseUpFeatures(x, y, left, top);
 }
+void CMapViewScreen::DrawHexCell(int32_t x, int32_t y, ScreenPoint at) {
+    // The overlays of the map (names, weather, grid, possession) stay off the single cell, and the
+    // cell is drawn as in the flat view.
+    const int32_t names = PlaceNameView, weather = WeatherView, grid = GridView, possession = PossessionView;
+    const int32_t mode = ZoomMode;
+    PlaceNameView = WeatherView = GridView = PossessionView = 0;
+    ZoomMode = 0;
+    mapview::DrawHexTerrain(x, y, at.x, at.y);
+    ZoomMode = mode;
+    PlaceNameView = names;
+    WeatherView = weather;
+    GridView = grid;
+    PossessionView = possession;
+}
 void CMapViewScreen::RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
     mapview::RedrawHex(x, y, keepClip, counterPass);
 }
@@ -106,3 +122,19 @@ void CMapViewScreen::DrawDeploymentPanel(const char* modeName, bool disabled) {
 }
 int32_t CMapViewScreen::TrackMapPopupMenu(const PopupMenu& menu) { return mapview::TrackPopupAtMouse(menu, false); }
 void CMapViewScreen::ZoomModeChanged() { later_.ZoomModeChanged(); }
+
+void CMapViewScreen::ScrollMapStep(int32_t direction) { mapview::ScrollMapStepAndPresent(direction); }
+void CMapViewScreen::MoveMicroviewFrame(int32_t direction) {
+    if (!mapview::IsMicroviewShown() || !mapview::CanScrollMicroview(direction)) return;
+    mapview::ScrollMicroview(direction);
+    gfx::PresentRect(mapview::MicroviewPanel());
+}
+void CMapViewScreen::AutoScrollMap(int32_t direction) { mapview::AutoScrollMap(direction); }
+void CMapViewScreen::TrackMicroviewDrag(int32_t direction) { mapview::TrackMicroviewDrag(direction); }
+void CMapViewScreen::RandomizeMap() { mapview::RandomizeMap(); }
+bool CMapViewScreen::ClearMapCommand() {
+    mapview::ClearMapCommand();
+    return true;
+}
+void CMapViewScreen::ChooseMicroviewIconForce() { mapview::ChooseMicroviewIconForce(); }
+bool CMapViewScreen::WasMapPictureRefused() { return mapview::LastPictureRefused; }

@@ -26,6 +26,7 @@ public:
     void DrawArrowBetweenHexes(int32_t colour, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override;
     void DrawUnitCounter(int32_t unit, ScreenPoint at, int32_t flags, int32_t zoomMode) override;
     void DrawHexCloseUp(int32_t x, int32_t y, int32_t left, int32_t top) override;
+    void DrawHexCell(int32_t x, int32_t y, ScreenPoint at) override;
     void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) override;
     void RedrawHexAndNeighbours(int32_t x, int32_t y) override;
     void RedrawMapView(int32_t flags) override;
@@ -45,6 +46,16 @@ public:
     void DrawDeploymentPanel(const char* modeName, bool disabled) override;
     int32_t TrackMapPopupMenu(const PopupMenu& menu) override;
     void ZoomModeChanged() override;
+
+    // The scroll loops, the keys' single steps and the map view's commands.
+    void ScrollMapStep(int32_t direction) override;
+    void MoveMicroviewFrame(int32_t direction) override;
+    void AutoScrollMap(int32_t direction) override;
+    void TrackMicroviewDrag(int32_t direction) override;
+    void RandomizeMap() override;
+    bool ClearMapCommand() override;
+    void ChooseMicroviewIconForce() override;
+    bool WasMapPictureRefused() override;
 
 private:
     CMapViewServices& later_;

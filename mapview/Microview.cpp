@@ -7,6 +7,8 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
@@ -18,6 +20,7 @@
 #include "platform/sdl/Keys.h"
 #include "state/Environment.h"
 #include "state/Formations.h"
+#include "state/LocationText.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
@@ -330,15 +333,16 @@ void MicroviewHint(char* first, char* second, int32_t size) {
     const bool inGrid = m.x >= g.x && m.y >= g.y && m.x < g.x + g.width && m.y < g.y + g.height;
     if (!inGrid) {
         const int32_t d = m.y < g.y ? 0 : m.y >= g.y + g.height ? 4 : m.x >= g.x + g.width ? 2 : 6;
-        const char* names[8] = {"north", "", "east", "", "south", "", "west", ""};
-        if (CanScrollMicroview(d)) std::snprintf(first, size, "Scroll microview %s.", names[d]);
-        else std::snprintf(first, size, "%s", "The microview can not scroll in this direction.");
+        const int ids[8] = {TextId::ScrollMicroviewNorth, 0, TextId::ScrollMicroviewEast, 0,
+                            TextId::ScrollMicroviewSouth, 0, TextId::ScrollMicroviewWest, 0};
+        if (CanScrollMicroview(d)) std::snprintf(first, size, "%s", Text(ids[d]));
+        else std::snprintf(first, size, "%s", Text(TextId::TheMicroviewCanNotScrollInThisDirection));
         return;
     }
     const MapHex h = MicroviewHexAtMouse();
     if (h.x == 300) return;
-    std::snprintf(second, size, "%s %d,%d, ", "Location", h.x, h.y);
-    std::snprintf(first, size, "%s", "Click to center on this location.");
+    std::snprintf(second, size, "%s %d,%d, %s", Text(TextId::Location), h.x, h.y, DescribeHex(h.x, h.y).c_str());
+    if (IsHexOnMap(h.x, h.y)) std::snprintf(first, size, "%s", Text(TextId::ClickToCenterOnThisLocation));
 }
 
 bool HandleMicroviewClick(bool rightButton) {

@@ -17,6 +17,7 @@
 #include "mapview/TurnPanels.h"
 #include "mapview/MapClickFront.h"
 #include "mapview/UnitBox.h"
+#include "services/Editors.h"
 #include "state/Deployment.h"
 #include "state/EditorMapClicks.h"
 #include "state/ScenarioValues.h"
@@ -69,12 +70,15 @@ ScreenRect TurnPanel() {
 int32_t ControlButtonX(int32_t column) { return screen::ControlPanelX + 13 + ButtonPitch * column; }
 int32_t ControlButtonY(int32_t row) { return screen::ControlPanelY + ButtonPitch * row; }
 
+void (*EntryScreenPainter)() = nullptr;
+
 void DrawScreenFrame() {
     gfx::DrawFramedBox(ScreenRect{screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth, screen::ScreenHeight},
                        OuterFrame);
     gfx::DrawFramedBox(ScreenRect{screen::HelpBoxLeft, screen::HelpBoxTop, screen::HelpBoxWidth, screen::HelpBoxHeight},
                        OuterFrame);
     if (AppMode == ModeEntryScreen) {
+        if (EntryScreenPainter) EntryScreenPainter();
         screen::BackBufferValid = 1;
         return;
     }
@@ -96,14 +100,18 @@ void DrawScreenFrame() {
             screen::SetBusyCursor(false);
             break;
         case ModeForceEditor:
+            // The busy cursor stays on over the map until the editor's title is drawn.
             screen::SetBusyCursor(true);
             if (PreviousAppMode == ModeScenarioEditor) screen::DrawControlPanel();
             else DrawControlPanelButtons();
-            screen::SetBusyCursor(false);
             break;
         default: break;
     }
     RedrawMapView(0);
+    if (AppMode == ModeForceEditor) {
+        EditorServices().DrawForceEditorTitle();
+        screen::SetBusyCursor(false);
+    }
     screen::BackBufferValid = 1;
 }
 

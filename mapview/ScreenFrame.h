@@ -5,6 +5,9 @@
 
 namespace mapview {
 
+// What the entry screen shows inside the frame (the shell's title screen); nothing when unset.
+extern void (*EntryScreenPainter)();
+
 // Rebuilds the whole screen in the back buffer and marks it complete.
 void DrawScreenFrame();
 // The screen rebuilt and the whole back buffer shown (also the body of a repaint).

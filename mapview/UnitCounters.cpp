@@ -71,6 +71,33 @@ void DrawNumber(int32_t value, int32_t band, int32_t centreX, int32_t top, int32
     }
 }
 
+// Ground units show Defending, Entrenched and Fortified to both sides and the reserves to their
+// own; air units and attack helicopters their three marks to their own side only.
+bool ShowsDeploymentMark(uint32_t unit, bool air) {
+    const uint32_t status = UnitTable[unit].STATUS;
+    if (air) return status >= StatusDefending && status <= StatusFortified && IsViewersUnit(unit);
+    return (status >= StatusDefending && status <= StatusFortified) ||
+           ((status == StatusTacticalReserve || status == StatusLocalReserve) && IsViewersUnit(unit));
+}
+
+// The mark of the formation's orders in the deployment editor: 0, 1, or -1 for none.
+int OrdersMarkKind(uint32_t unit) {
+    if (AppMode != ModeDeploymentEditor) return -1;
+    const uint32_t formation = FormationOfUnit(unit);
+    if (formation >= FormationsPerForce) return -1;
+    const uint32_t orders = FormationTable[UnitForce(unit) * FormationsPerForce + formation].orders;
+    if (orders == 4 || orders == 5 || orders == 6 || orders == 7 || orders == 9) return 0;
+    return orders == 11 ? 1 : -1;
+}
+
+// The 10 x 10 arrow toward the target of a unit of the viewer's that assaults.
+void DrawAssaultArrow(uint32_t unit, int32_t x, int32_t y) {
+    if (UnitForce(unit) != ViewingForce() || !IsUnitAssaulting(unit)) return;
+    const UnitRecord& r = UnitTable[unit];
+    const int32_t direction = HexDirection(r.X, r.Y, r.GOINGTOX, r.GOINGTOY);
+    gfx::DrawMaskedSprite(10, 10, x, y, gfx::SheetArrowheads, 0, direction * 10, 0);
+}
+
 void DrawCounterMarks(uint32_t unit, int32_t x, int32_t y, int32_t style) {
     const UnitRecord& r = UnitTable[unit];
     const int32_t scale = style == CounterStyleLarge ? 2 : 1;
@@ -83,14 +110,7 @@ void DrawCounterMarks(uint32_t unit, int32_t x, int32_t y, int32_t style) {
     // Deployment.
     const bool air = IsAirUnit(unit) || IsAttackHelicopter(unit);
     const uint32_t status = r.STATUS;
-    bool deployment = false;
-    if (!air) {
-        deployment = (status >= StatusDefending && status <= StatusFortified) ||
-                     ((status == StatusTacticalReserve || status == StatusLocalReserve) && IsViewersUnit(unit));
-    } else {
-        deployment = status >= StatusDefending && status <= StatusFortified && IsViewersUnit(unit);
-    }
-    if (deployment)
+    if (ShowsDeploymentMark(unit, air))
         DrawMark(sheet::DeploymentMarkCell(static_cast<int>(status), air), x + sheet::CounterDeploymentMark.x * scale,
                  y + sheet::CounterDeploymentMark.y * scale, scale);
     // Condition.
@@ -106,18 +126,10 @@ void DrawCounterMarks(uint32_t unit, int32_t x, int32_t y, int32_t style) {
             DrawMark(sheet::PipCell, x + sheet::CounterPipX * scale, top + i * sheet::CounterPipPitch * scale, scale);
     }
     // Orders of the formation, in the deployment editor.
-    if (AppMode == ModeDeploymentEditor) {
-        const uint32_t formation = FormationOfUnit(unit);
-        if (formation < FormationsPerForce) {
-            const uint32_t orders = FormationTable[UnitForce(unit) * FormationsPerForce + formation].orders;
-            int kind = -1;
-            if (orders == 4 || orders == 5 || orders == 6 || orders == 7 || orders == 9) kind = 0;
-            else if (orders == 11) kind = 1;
-            if (kind >= 0)
-                DrawMark(sheet::OrdersMarkCell(kind), x + sheet::CounterOrdersMark.x * scale,
-                         y + sheet::CounterOrdersMark.y * scale, scale);
-        }
-    }
+    const int orders = OrdersMarkKind(unit);
+    if (orders >= 0)
+        DrawMark(sheet::OrdersMarkCell(orders), x + sheet::CounterOrdersMark.x * scale,
+                 y + sheet::CounterOrdersMark.y * scale, scale);
     // Figures at the foot.
     const int32_t top = y + sheet::CounterNumberTop * scale;
     if (UnitIconMode == 1) {
@@ -131,12 +143,24 @@ void DrawCounterMarks(uint32_t unit, int32_t x, int32_t y, int32_t style) {
     if (state >= 1 && state <= 3)
         DrawMark(sheet::CounterMarkStateCell(state), x + sheet::CounterSupplyStateMark.x * scale,
                  y + sheet::CounterSupplyStateMark.y * scale, scale);
-    // The assault arrow toward the target.
-    if (UnitForce(unit) == ViewingForce() && IsUnitAssaulting(unit)) {
-        const int32_t direction = HexDirection(r.X, r.Y, r.GOINGTOX, r.GOINGTOY);
-        gfx::DrawMaskedSprite(10, 10, x + (31 * scale - 10) / 2, y + (31 * scale - 10) / 2, gfx::SheetArrowheads, 0,
-                              direction * 10, 0);
-    }
+    DrawAssaultArrow(unit, x + (31 * scale - 10) / 2, y + (31 * scale - 10) / 2);
+}
+
+// The marks that fit the 17 x 16 counter of the small views around its 11 x 10 icon: condition
+// and supply state in the top corners, the deployment in the right margin, the formation's orders
+// (deployment editor) at the bottom left, the assault arrow over the icon. The size symbol, the
+// pips and the figures need the room of the full counter and are left out.
+void DrawSmallCounterMarks(uint32_t unit, int32_t x, int32_t y) {
+    const UnitRecord& r = UnitTable[unit];
+    const int level = UnitConditionLevel(unit);
+    if (level >= 0 && level <= 4) DrawMark(sheet::ConditionMarkCell(level), x + 12, y, 1);
+    const int32_t state = UnitCounterMarkState(unit);
+    if (state >= 1 && state <= 3) DrawMark(sheet::CounterMarkStateCell(state), x, y, 1);
+    const bool air = IsAirUnit(unit) || IsAttackHelicopter(unit);
+    if (ShowsDeploymentMark(unit, air)) DrawMark(sheet::DeploymentMarkCell(static_cast<int>(r.STATUS), air), x + 14, y + 6, 1);
+    const int orders = OrdersMarkKind(unit);
+    if (orders >= 0) DrawMark(sheet::OrdersMarkCell(orders), x, y + 11, 1);
+    DrawAssaultArrow(unit, x + 3, y + 3);
 }
 
 }  // namespace
@@ -197,6 +221,7 @@ void DrawUnitCounter(uint32_t unit, int32_t x, int32_t y, int32_t style) {
         gfx::DrawMaskedSprite(sheet::SmallCounterWidth, sheet::SmallCounterHeight, x, y,
                               gfx::SheetSmallUnitIcons0 + colour, sheet::SmallCounterWidth * (icon % 16),
                               sheet::SmallCounterHeight * (icon / 16), 0);
+        if (UnitVisibilityView && IsUnitDefined(unit)) DrawSmallCounterMarks(unit, x, y);
         return;
     }
     const sheet::Cell cell = sheet::CounterCell(icon);

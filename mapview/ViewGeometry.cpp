@@ -7,6 +7,8 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "gfx/Input.h"
 #include "gfx/MapViewMode.h"
 #include "gfx/ScreenLayout.h"
@@ -148,11 +150,11 @@ int32_t UsedPlaceNameCount() {
 bool IsLargeZoomMode() { return ZoomMode == 0 || ZoomMode == 2; }
 
 const char* ZoomModeText() {
-    static char buffer[128];
-    static const char* const names[7] = {"large 2d mode", "small 2d mode", "large 3d mode", "small 3d mode",
-                                         nullptr,         "huge 2d mode",  nullptr};
-    if (ZoomMode < 0 || ZoomMode > 6 || !names[ZoomMode]) return buffer;
-    std::snprintf(buffer, sizeof buffer, "%s %s.", "The current mapview is", names[ZoomMode]);
+    static char buffer[TextSlotBytes * 2 + 4];
+    static const int names[7] = {TextId::Large2dMode, TextId::Small2dMode, TextId::Large3dMode, TextId::Small3dMode,
+                                 -1,                  TextId::Huge2dMode,  -1};
+    if (ZoomMode < 0 || ZoomMode > 6 || names[ZoomMode] < 0) return buffer;
+    std::snprintf(buffer, sizeof buffer, "%s %s.", Text(TextId::TheCurrentMapviewIs), Text(names[ZoomMode]));
     return buffer;
 }
 

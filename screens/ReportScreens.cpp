@@ -1,9 +1,19 @@
 // The report screens' provider.
 #include "screens/ReportScreens.h"
 
+#include "engine/movement/MoveEligibility.h"
+#include "engine/moves/CombatPlanning.h"
 #include "gfx/Toolkit.h"
+#include "screens/CombatPlanningScreen.h"
+#include "screens/CombatReports.h"
+#include "screens/EquipmentSheet.h"
+#include "screens/FormationReport.h"
+#include "screens/GroupComposition.h"
+#include "screens/ListReports.h"
 #include "screens/NewTurnPanels.h"
+#include "screens/UnitReport.h"
 #include "screens/UnitReportPanel.h"
+#include "state/UnitTable.h"
 
 void CReportScreens::OpenNewTurnPanel(NewTurnPanel panel, const char* title) { OpenNewTurnPanelScreen(panel, title); }
 void CReportScreens::ShowNewTurnPanelLine(int32_t line, const char* text) { DrawNewTurnPanelLine(line, text); }
@@ -16,21 +26,45 @@ void CReportScreens::ShowUnitEquipmentList(uint32_t unit) {
 
 void CReportScreens::ShowLossEmphasis(uint32_t unit) { RedrawLossEmphasisButton(unit); }
 
-// Built with the report screens themselves; answered by the provider installed before until then.
 void CReportScreens::DrawEquipmentLine(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) {
-    later_.DrawEquipmentLine(x, y, item, number, max);
+    DrawEquipmentRow(x, y, item, number, max);
 }
+void CReportScreens::RunWeaponSystemInfo(uint32_t item) { RunWeaponSystemSheet(item); }
+
+// The situation briefing is another report issue's: answered by the provider installed before.
 void CReportScreens::DrawSituationBriefing() { later_.DrawSituationBriefing(); }
 void CReportScreens::RunSituationBriefingLoop() { later_.RunSituationBriefingLoop(); }
 void CReportScreens::RestoreSituationBriefingBackground() { later_.RestoreSituationBriefingBackground(); }
-void CReportScreens::ShowNewsReport(int32_t x, int32_t y, const char* text) { later_.ShowNewsReport(x, y, text); }
+
+void CReportScreens::ShowNewsReport(int32_t x, int32_t y, const char* text) { RunCombatReportScreen(x, y, text); }
+
 void CReportScreens::RunCombatPlanningDialog(int32_t unit, int32_t x, int32_t y, bool firstOpen) {
-    later_.RunCombatPlanningDialog(unit, x, y, firstOpen);
+    if (unit < 0) return;
+    RunCombatPlanning(static_cast<uint32_t>(unit), x, y, firstOpen ? 1 : 0);
 }
-int32_t CReportScreens::RunCombatPlanningPanel(int32_t unit, int32_t x, int32_t y, bool firstOpen) {
-    return later_.RunCombatPlanningPanel(unit, x, y, firstOpen);
+int32_t CReportScreens::RunCombatPlanningPanel(int32_t, int32_t, int32_t, bool firstOpen) {
+    return RunCombatPlanningScreen(firstOpen);
 }
-void CReportScreens::OpenUnitReport(uint32_t unit) { later_.OpenUnitReport(unit); }
-void CReportScreens::RunFormationReport(int force, uint32_t formation) { later_.RunFormationReport(force, formation); }
-void CReportScreens::RunGroupComposition(int32_t x, int32_t y) { later_.RunGroupComposition(x, y); }
-void CReportScreens::RunWeaponSystemInfo(uint32_t item) { later_.RunWeaponSystemInfo(item); }
+
+void CReportScreens::OpenUnitReport(uint32_t unit) { OpenUnitReportScreen(unit); }
+void CReportScreens::RunFormationReport(int force, uint32_t formation) { RunFormationReportEntry(force, formation); }
+void CReportScreens::RunGroupComposition(int32_t x, int32_t y) { RunGroupCompositionEntry(x, y); }
+void CReportScreens::OpenAirUnitReport() { RunAirUnitReport(); }
+void CReportScreens::OpenAllUnitsReport() { RunAllUnitsReport(); }
+void CReportScreens::OpenReplacementPriorities() { RunUnitReplacementsReport(); }
+
+void CReportScreens::OpenCombatPlanningFor(uint32_t unit) {
+    // Only a unit with a planned assault has an attack to plan.
+    if (!IsUnitIndexValid(unit) || !(CanUnitMoveToTarget(unit) || IsAssaultBlocked(unit))) return;
+    RunCombatPlanning(unit, UnitTable[unit].GOINGTOX, UnitTable[unit].GOINGTOY, 1);
+}
+
+void OpenUnitReportScreen(uint32_t unit) {
+    if (!IsUnitIndexValid(unit)) return;
+    RunUnitReportScreen(unit, true);
+}
+void RunFormationReportEntry(int force, uint32_t formation) { RunFormationReportScreen(force, formation); }
+void RunAllUnitsReport() { RunAllUnitsReportScreen(); }
+void RunGroupCompositionEntry(int32_t x, int32_t y) { RunGroupCompositionScreen(x, y); }
+void RunAirUnitReport() { RunAirUnitReportScreen(); }
+void RunUnitReplacementsReport() { RunUnitReplacementsReportScreen(); }

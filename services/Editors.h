@@ -36,6 +36,8 @@ public:
     virtual void OpenBriefingTextDialog(int32_t which) { (void)which; }
     // The force whose icons the microview shows.
     virtual void ChooseMicroviewIcons() {}
+    // The force editor's title over the screen frame, drawn when the frame is drawn again.
+    virtual void DrawForceEditorTitle() {}
     // The force editor's equipment buffer: the current unit's copied (G) or pasted (A).
     virtual void CopyUnitEquipment() {}
     virtual void PasteUnitEquipment() {}

@@ -133,10 +133,28 @@ public:
     virtual void MoveMicroviewFrame(int32_t direction) { (void)direction; }
     // The main screen drawn again, clearing what overlays it (the space bar).
     virtual void RedrawMainScreen() {}
+    // One hex drawn as the map draws it with its cell's top-left at the point, in the view's cell
+    // size, without place names, weather, grid or possession marks (the planning screen's target).
+    virtual void DrawHexCell(int32_t x, int32_t y, ScreenPoint at) {
+        (void)x;
+        (void)y;
+        (void)at;
+    }
     // The map filled at random (a command no menu carries).
     virtual void RandomizeMap() {}
     // Whether the mouse rests inside the map view.
     virtual bool IsMouseInMapView() { return false; }
+    // Whether the last map picture asked for was refused as too big (its own box told the player).
+    virtual bool WasMapPictureRefused() { return false; }
+    // The scroll loops: the map while the mouse rests at its edge (8) or a scroll key is held
+    // (0..7); the microview while the mouse rests on its bands (8) or an arrow key is held.
+    virtual void AutoScrollMap(int32_t direction) { (void)direction; }
+    virtual void TrackMicroviewDrag(int32_t direction) { (void)direction; }
+    // The map editor's clear command: every hex emptied, with the undo kept and the map redrawn;
+    // false when the view does not do it (the caller clears the map itself).
+    virtual bool ClearMapCommand() { return false; }
+    // The box that asks which force the microview shows in red.
+    virtual void ChooseMicroviewIconForce() {}
 };
 
 CMapViewServices& MapViewServices();
@@ -171,6 +189,7 @@ inline void RedrawHex(int32_t x, int32_t y, bool keepClip, bool counterPass) {
 inline void RedrawHexAndNeighbours(int32_t x, int32_t y) { MapViewServices().RedrawHexAndNeighbours(x, y); }
 inline void RedrawMapView(int32_t flags) { MapViewServices().RedrawMapView(flags); }
 inline void RedrawMapAndPresent(int32_t mode) { MapViewServices().RedrawMapAndPresent(mode); }
+inline void DrawHexCell(int32_t x, int32_t y, ScreenPoint at) { MapViewServices().DrawHexCell(x, y, at); }
 inline void RedrawUnitBox(int32_t unit) { MapViewServices().RedrawUnitBox(unit); }
 inline MapHex HighlightHex() { return MapViewServices().HighlightHex(); }
 inline void SetHighlightHex(int32_t x, int32_t y) { MapViewServices().SetHighlightHex(x, y); }

@@ -13,6 +13,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
@@ -20,12 +21,14 @@
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
+#include "shell/MapScrolling.h"
 #include "shell/Modes.h"
 #include "shell/Movies.h"
 #include "shell/ShellServices.h"
 #include "shell/Sound.h"
 #include "shell/WindowRules.h"
 #include "shell/StartUp.h"
+#include "shell/TitleScreen.h"
 #include "state/ScenarioContext.h"
 
 int main(int argc, char** argv) {
@@ -78,6 +81,12 @@ int main(int argc, char** argv) {
     CMapViewServices& headlessMapView = MapViewServices();
     CMapViewScreen mapView(headlessMapView);
     InstallMapViewServices(&mapView);
+    InstallMapScrolling();
+    mapview::EntryScreenPainter = DrawTitleScreen;
+    // The report screens answer the engine's reports and the report commands.
+    CReportServices& headlessReports = ReportServices();
+    CReportScreens reports(headlessReports);
+    InstallReportServices(&reports);
 
     int code = 1;
     if (OpenMainWindow()) {
@@ -99,6 +108,7 @@ int main(int argc, char** argv) {
     ScreenPainter = nullptr;
     shell.RememberPlacement();
     RunShutdownSteps();
+    InstallReportServices(&headlessReports);
     InstallMapViewServices(&headlessMapView);
     gfx::InstallToolkit(nullptr);
     return code;

@@ -267,7 +267,10 @@ Table BuildTable() {
     Set(t, 40022, VD_CALL(EnterForceEditorFromMenu()));
     Set(t, 40023, VD_CALL(EnterDeploymentFromMenu()));
     Set(t, 40025, VD_CALL(MapViewServices().RandomizeMap()));
-    Set(t, 40026, VD_CALL(ClearMap(); RedrawMapAndPresent(0)));
+    Set(t, 40026, VD_CALL(if (!MapViewServices().ClearMapCommand()) {
+        ClearMap();
+        RedrawMapAndPresent(0);
+    }));
     Set(t, 40028, VD_CALL(SaveDumpCommand()));
     Set(t, 40029, VD_CALL(RemoveAllUnits()));
     Set(t, 40030, VD_CALL(EditorServices().OpenCalendar()));
@@ -335,7 +338,7 @@ Table BuildTable() {
     Set(t, 40131, VD_CALL(ReportServices().PromptDefaultReplacements(0)));
     Set(t, 40132, VD_CALL(ReportServices().PromptDefaultReplacements(1)));
     Set(t, 40191, VD_CALL(SaveUnitFileCommand()));
-    Set(t, 40192, VD_CALL(EditorServices().ChooseMicroviewIcons()));
+    Set(t, 40192, VD_CALL(MapViewServices().ChooseMicroviewIconForce()));
     Set(t, 40193, Report<&CReportServices::OpenAirUnitReport>);
     Set(t, 40194, Report<&CReportServices::OpenRecentReinforcements>);
     Set(t, 40195, VD_CALL(ExportMapBitmapCommand()));

@@ -10,6 +10,8 @@
 #include "shell/HoverHelp.h"
 #include "shell/ShellState.h"
 #include "shell/TitleScreen.h"
+#include "shell/WindowRules.h"
+#include "services/MapView.h"
 
 namespace screen = gfx::screen;
 
@@ -40,6 +42,12 @@ void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
     if (chosen != screen::CurrentCursor) {
         screen::CurrentCursor = chosen;
         platform::SetCursor(chosen);
+    }
+    // The mouse resting at the map's edge scrolls the map, on the microview's bands the microview,
+    // each in a loop of its own until the mouse leaves.
+    if (!cursor && (AppMode == ModeGame || AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor)) {
+        if (CursorScreenArea(0, CurrentScrollView()) != ScrollNone) MapViewServices().AutoScrollMap(8);
+        else MapViewServices().TrackMicroviewDrag(8);
     }
     if (haveTexts) ShowHoverTexts(first, second, force);
 }

@@ -293,7 +293,7 @@ public:
     bool ExportMapImageFull(const char* path, int32_t) override {
         Count("ExportMapImageFull");
         g_state.exportedMaps.push_back(Str(path));
-        return true;
+        return !g_state.mapPictureFails;
     }
     bool ExportMapImageSmall(const char* path) override {
         Count("ExportMapImageSmall");
@@ -325,6 +325,10 @@ public:
     void RedrawMainScreen() override { Count("RedrawMainScreen"); }
     void RandomizeMap() override { Screen("RandomizeMap"); }
     bool IsMouseInMapView() override { return g_state.mouseInMapView; }
+    bool WasMapPictureRefused() override { return g_state.mapPictureRefused; }
+    void AutoScrollMap(int32_t direction) override { Screen("AutoScrollMap", direction); }
+    void TrackMicroviewDrag(int32_t direction) override { Screen("TrackMicroviewDrag", direction); }
+    void ChooseMicroviewIconForce() override { Screen("ChooseMicroviewIconForce"); }
     void DrawDeploymentPanel(const char* modeName, bool) override {
         Count("DrawDeploymentPanel");
         g_state.deploymentPanels.push_back(Str(modeName));
@@ -435,6 +439,7 @@ public:
     void OpenCalendar() override { Screen("OpenCalendar"); }
     void OpenBriefingTextDialog(int32_t which) override { Screen("OpenBriefingTextDialog", which); }
     void ChooseMicroviewIcons() override { Screen("ChooseMicroviewIcons"); }
+    void DrawForceEditorTitle() override { Count("DrawForceEditorTitle"); }
     void CopyUnitEquipment() override { Screen("CopyUnitEquipment"); }
     void PasteUnitEquipment() override { Screen("PasteUnitEquipment"); }
 };

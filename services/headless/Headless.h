@@ -192,6 +192,8 @@ struct HeadlessState {
     uint8_t placement[44] = {};
     bool closing = false;
     bool mouseInMapView = false;       // what IsMouseInMapView answers
+    bool mapPictureFails = false;      // the map pictures answer false: not written
+    bool mapPictureRefused = false;    // what WasMapPictureRefused answers
     bool computerPlayerRunning = false;  // what IsComputerPlayerRunning answers
     MapHex highlight;                  // 999, 999: none
     MapHex hexUnderCursor{300, 300};  // none

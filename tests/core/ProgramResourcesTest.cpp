@@ -451,8 +451,10 @@ TEST(ProgramResourcesTest, OurOwnBlockLiesBetweenTheLibraryIdsAndTheRunTimeSlots
     EXPECT_EQ(LocalisedTextCount, OwnTextLimit);
     int own = 0;
     for (int id = OwnTextFirst; id < OwnTextLimit; ++id) own += Text(id)[0] != 0;
-    EXPECT_EQ(own, 11);
+    EXPECT_EQ(own, 45);
     EXPECT_STREQ(Text(4853), "This is a draw.");
+    EXPECT_STREQ(Text(4866), "The current mapview is");  // the map view's texts fill the block from the top
+    EXPECT_STREQ(Text(4899), "Map has been cleared.");
     EXPECT_STREQ(Text(4857), "PBEM FILE NOT SAVED");
     EXPECT_TRUE(IsLibraryTextId(4802));
     EXPECT_FALSE(IsLibraryTextId(4803));

@@ -163,6 +163,25 @@ TEST_F(FileCommandsTest, SavingAScenarioNamesItAfterTheFile) {
     EXPECT_EQ(ScenarioTitle(), "Desert Fox");
 }
 
+// The map picture that could not be written says so in the write error box; one refused as too
+// big has had its own box and shows no other.
+TEST_F(FileCommandsTest, AMapPictureNotWrittenShowsTheWriteError) {
+    struct Case {
+        bool fails, refused;
+        size_t boxes;
+    };
+    for (const Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 0}}) {
+        InstallHeadlessServices();
+        Headless().mapPictureFails = c.fails;
+        Headless().mapPictureRefused = c.refused;
+        Answer(folder_.File("Saves/map.bmp"));
+        ExportMapBitmapCommand();
+        ASSERT_EQ(Headless().exportedMaps.size(), 1u);
+        ASSERT_EQ(Headless().messageBoxes.size(), c.boxes) << c.fails << c.refused;
+        if (c.boxes) EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
+    }
+}
+
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFile) {
     const std::string path = folder_.Write("Saves/turn.sal", "the old saved game");
     folder_.MakeFolder("Saves/turn.sal.tmp~");  // the temporary file cannot be made

@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "gfx/TerrainSheetLayout.h"
+#include "gfx/WorkArea.h"
 #include "mapview/HexRenderer.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/MapViewScreen.h"
@@ -101,6 +102,86 @@ TEST_F(HexRendererTest, OneHexIsPaintedFromTheGroundUp) {
         EXPECT_EQ(tiles[i].x, 91);
         EXPECT_EQ(tiles[i].y, 88);
     }
+}
+
+// Possession flags where the small flag (13 pixels) fits a column of the view; in the views whose
+// columns are narrower (4 and 6) every flag would cover its neighbours, so the owners show as the
+// borders of the other possession view.
+TEST_F(HexRendererTest, PossessionFlagsOnlyWhereTheyFitAColumn) {
+    AppMode = ModeDeploymentEditor;
+    PossessionView = 1;
+    Hex(3, 2).GroundBits |= 1;  // a neighbour of (2, 2) held by the other force
+    for (int32_t mode = 0; mode <= 6; ++mode) {
+        mapviewtest::LayOutWorkArea(1152, 864, mode);
+        toolkit_.calls.clear();
+        DrawHex(2, 2);
+        const bool flags = mode != 4 && mode != 6;
+        EXPECT_EQ(toolkit_.Count("DrawForceFlag"), flags ? 1 : 0) << mode;
+        int borders = 0;
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite")) borders += c.args[4] == gfx::SheetBorders;
+        EXPECT_EQ(borders, flags ? 0 : 1) << mode;
+    }
+}
+
+// Mud on (2, 2) with mud to its north: in the large set-up's large views the mark is shaped to
+// that neighbour (side 1: cell 0, 0 of the mud tile set); elsewhere the plain mark of the base sheet.
+TEST_F(HexRendererTest, WeatherMarksAreShapedInTheLargeSetUpsLargeViews) {
+    const uint8_t weather = GameOptionFlags[OptionWeather];
+    const int32_t large = gfx::screen::LargeSetup;
+    GameOptionFlags[OptionWeather] = 1;
+    StandardRules = 0;
+    AppMode = ModeScenarioEditor;
+    Hex(2, 2).HexFlags |= HexMuddy;
+    Hex(2, 1).HexFlags |= HexMuddy;
+    struct Case {
+        int32_t largeSetup, mode;
+        std::vector<int32_t> cell;  // sheet, column, row
+    };
+    const Case cases[] = {
+        {1, 0, {gfx::SheetTileSet0 + terrainsheet::MudSlot, 0, 0}},
+        {1, 2, {gfx::SheetTileSet0 + terrainsheet::MudSlot, 0, 0}},
+        {1, 1, {gfx::SheetTileSet0, 0, 6}},
+        {0, 0, {gfx::SheetTileSet0, 0, 6}},
+    };
+    for (const Case& c : cases) {
+        gfx::screen::LargeSetup = c.largeSetup;
+        mapviewtest::LayOutWorkArea(1152, 864, c.mode);
+        toolkit_.calls.clear();
+        DrawHex(2, 2);
+        const std::vector<Sprite> tiles = Tiles();
+        ASSERT_EQ(tiles.size(), 2u) << c.mode;  // open ground, then the mark
+        EXPECT_EQ((std::vector<int32_t>{tiles[1].sheet, tiles[1].column, tiles[1].row}), c.cell) << c.mode;
+    }
+    gfx::screen::LargeSetup = large;
+    GameOptionFlags[OptionWeather] = weather;
+}
+
+// The small views' 17 x 16 counter keeps the marks that fit around its icon: the condition at the
+// top right, the supply state at the top left, the deployment in the right margin; no size
+// symbol and no figures.
+TEST_F(HexRendererTest, SmallCountersCarryTheMarksThatFit) {
+    mapviewtest::LayOutWorkArea(1152, 864, 1);
+    AppMode = ModeGame;
+    UnitVisibilityView = 1;
+    UnitIconMode = 1;
+    AddUnit("force=0 type=10 at=2,2 rifles=10 status=3");
+    DrawHex(2, 2);
+    const auto counters = Counters();
+    ASSERT_EQ(counters.size(), 1u);
+    const auto [cx, cy] = counters[0];
+    std::vector<std::vector<int32_t>> marks;  // where each mark went, relative to the counter, and its size
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTransparent"))
+        if (c.args[0] == gfx::SheetNumbers) marks.push_back({c.args[3] - cx, c.args[4] - cy, c.args[5], c.args[6]});
+    // Condition, the supply state the unit shows, then the deployment.
+    const std::vector<std::vector<int32_t>> expected = {{12, 0, 5, 5}, {0, 0, 5, 5}, {14, 6, 3, 5}};
+    EXPECT_EQ(marks, expected);
+    // The full counter of the large view carries its figures as well.
+    mapviewtest::LayOutWorkArea(1152, 864, 0);
+    toolkit_.calls.clear();
+    DrawHex(2, 2);
+    int drawn = 0;
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTransparent")) drawn += c.args[0] == gfx::SheetNumbers;
+    EXPECT_GT(drawn, 4);
 }
 
 TEST_F(HexRendererTest, OpenGroundShowsUnlessAGroundLayerFillsTheHex) {

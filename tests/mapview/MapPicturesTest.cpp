@@ -100,6 +100,7 @@ TEST_F(MapPicturesTest, APictureTooBigIsRefusedAndTheOldFileKept) {
     EXPECT_FALSE(mapview::ExportMapImageFull(path.c_str(), 5));
     ASSERT_EQ(Headless().messageBoxes.size(), boxes + 1);
     EXPECT_EQ(Headless().messageBoxes.back().title, "BMP too big");
+    EXPECT_TRUE(mapview::LastPictureRefused);  // the command shows no write error after this box
     EXPECT_EQ(folder_.Read("big.bmp"), "old picture");
     EXPECT_EQ(toolkit_.Count("BeginOffscreenTarget"), 0);
 }
@@ -108,6 +109,7 @@ TEST_F(MapPicturesTest, APictureTooBigIsRefusedAndTheOldFileKept) {
 TEST_F(MapPicturesTest, AFailedWriteIsReportedAndLeavesNothing) {
     const std::string path = folder_.File("no such folder/map.bmp");
     EXPECT_FALSE(mapview::ExportMapImageFull(path.c_str(), 1));
+    EXPECT_FALSE(mapview::LastPictureRefused);
     EXPECT_FALSE(folder_.Exists("no such folder/map.bmp.tmp"));
 }
 
@@ -132,6 +134,18 @@ TEST_F(MapPicturesTest, OddAndEvenOriginsGiveTheSamePicture) {
     }
     EXPECT_TRUE(odd);
     EXPECT_TRUE(even);
+}
+
+// A picture at another view size switches the menus' states with the view, there and back; one
+// at the current size leaves them alone.
+TEST_F(MapPicturesTest, ASwitchOfViewSizeUpdatesTheMenus) {
+    ZoomMode = 0;
+    Headless().calls["UpdateMenuStates"] = 0;
+    ASSERT_TRUE(mapview::ExportMapImageFull(folder_.File("map.bmp").c_str(), 0));
+    EXPECT_EQ(Headless().calls["UpdateMenuStates"], 0);
+    ASSERT_TRUE(mapview::ExportMapImageFull(folder_.File("map.bmp").c_str(), 1));
+    EXPECT_EQ(Headless().calls["UpdateMenuStates"], 2);
+    EXPECT_EQ(ZoomMode, 0);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(OverlaysTest, TheMicroviewCannotScrollPastItsEdges) {
     EXPECT_EQ(mapview::ScrollDirectionForKey(0), 8);
     mapview::MicroviewHint(first, second, sizeof first);
     EXPECT_STREQ(first, "Click to center on this location.");
-    EXPECT_STREQ(second, "Location 3,5, ");
+    EXPECT_STREQ(second, "Location 3,5, ");  // open ground: nothing to describe
     // A scroll east moves the first column by 2 and the grid's pixels 4 to the left.
     mapview::ScrollMicroview(2);
     EXPECT_EQ(mapview::MicroviewFirstColumn, 2);

@@ -11,11 +11,13 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "mapview/MapViewScreen.h"
 #include "mapview/ScreenFrame.h"
 #include "mapview/UnitBox.h"
+#include "services/headless/Headless.h"
 #include "state/AirmobileLift.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -68,6 +70,31 @@ TEST_F(ScreenFrameTest, TheEntryScreenDrawsNoMap) {
     EXPECT_EQ(toolkit_.Count("DrawMaskedSprite"), 0);
     EXPECT_EQ(toolkit_.Count("DrawButton"), 0);
     EXPECT_EQ(screen::BackBufferValid, 1);
+}
+
+// The entry screen's title is drawn by the painter the program installs, inside the frame.
+TEST_F(ScreenFrameTest, TheEntryScreenDrawsItsTitleInTheFrame) {
+    static int painted = 0;
+    painted = 0;
+    mapview::EntryScreenPainter = [] { ++painted; };
+    AppMode = ModeEntryScreen;
+    mapview::DrawScreenFrame();
+    mapview::EntryScreenPainter = nullptr;
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(toolkit_.Count("DrawButton"), 0);
+}
+
+// The force editor draws its title over the finished map and only then leaves the busy cursor.
+TEST_F(ScreenFrameTest, TheForceEditorsTitleComesAfterTheMap) {
+    AppMode = ModeForceEditor;
+    PreviousAppMode = ModeGame;
+    Headless().calls["DrawForceEditorTitle"] = 0;
+    mapview::DrawScreenFrame();
+    EXPECT_EQ(Headless().calls["DrawForceEditorTitle"], 1);
+    EXPECT_EQ(screen::BusyCursorOn, 0);
+    AppMode = ModeGame;
+    mapview::DrawScreenFrame();
+    EXPECT_EQ(Headless().calls["DrawForceEditorTitle"], 1);
 }
 
 // The game's screen: the boxes (work area, help bar, map window, the frame around the map area,

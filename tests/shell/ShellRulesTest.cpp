@@ -177,7 +177,7 @@ TEST_F(ShellRulesTest, CommandsOfLaterScreensCallOneServiceEach) {
         {40194, "OpenRecentReinforcements"}, {40203, "OpenAllUnitsReport"}, {40223, "OpenTheaterOptions"},
         {40224, "OpenReplacementPriorities"}, {40021, "OpenSetEnvironment"}, {40030, "OpenCalendar"},
         {40034, "OpenScenarioProperties"}, {40127, "OpenBriefingTextDialog:2"}, {40132, "PromptDefaultReplacements:1"},
-        {40192, "ChooseMicroviewIcons"}, {40008, "ShowAboutBox"}, {40202, "RunAdvancedOptions:1"},
+        {40192, "ChooseMicroviewIconForce"}, {40008, "ShowAboutBox"}, {40202, "RunAdvancedOptions:1"},
     };
     for (const auto& [id, screen] : cases) {
         Headless().screensOpened.clear();

@@ -6,7 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
 #include "services/headless/Headless.h"
+#include "state/ScenarioValues.h"
+#include "state/FogOfWar.h"
 #include "state/Formations.h"
 #include "state/HexQueries.h"
 #include "state/LocationText.h"
@@ -139,6 +144,61 @@ TEST_F(HexQueriesTest, MapExtentIsHeldBetween20And300Hexes) {
         EXPECT_EQ(MapMaxY, c.wantY);
         EXPECT_EQ(Headless().calls["UpdateScrollLimits"], ++calls);  // the view follows each change
     }
+}
+
+// The hint's description: the editors list every layer in byte order and number the exclusion
+// zones; the game puts the water first, the towns from their ruins down, and adds what the viewer
+// knows when fog hides things.
+TEST_F(HexQueriesTest, HexDescriptionsListTheHexByGroups) {
+    LoadMapArt({"h.U..", "....."});
+    const int32_t savedMode = AppMode;
+    const uint8_t savedFog = GameOptionFlags[OptionFogOfWar];
+    const int32_t savedRules = StandardRules;
+    HexRecord& a = Hex(0, 0);
+    a.TerrainLayers[LayerRiver] = 9;
+    a.TerrainLayers[LayerRoad] = 3;
+    a.HexFlags |= HexAnchorage;
+    a.ChangeBits |= 0x10;  // exclusion zone 2
+    a.VictoryPoints = 12;
+    a.Entrenchment = 25;   // hills add 15
+    a.ExtraDistance = 3;
+    AppMode = ModeScenarioEditor;
+    EXPECT_STREQ(DescribeHex(0, 0).c_str(),
+                 "hills,river,road,excluded(2),anchorage,objective(12),entrenchment:40%,distance+3");
+    EXPECT_STREQ(DescribeHex(5, 0).c_str(), "Off map");
+    EXPECT_STREQ(DescribeHex(-1, 3).c_str(), "Off map");
+    EXPECT_STREQ(DescribeHex(1, 1).c_str(), "");
+
+    // In the game: water first, the ruins before the towns, the zone without its number.
+    HexRecord& b = Hex(2, 0);
+    b.TerrainLayers[LayerUrbanRuin] = LayerWholeHex;
+    b.TerrainLayers[LayerShallowWater] = 5;
+    b.ChangeBits |= 0x08;
+    AppMode = ModeGame;
+    GameOptionFlags[OptionFogOfWar] = 0;
+    EXPECT_STREQ(DescribeHex(2, 0).c_str(), "shallow water,urban ruin,dense urban,excluded,entrenchment:30%");
+
+    // With fog: unknown, observed or spotted by the viewer.
+    GameOptionFlags[OptionFogOfWar] = 1;
+    StandardRules = 0;
+    const int savedForce = CurrentForce;
+    CurrentForce = 0;
+    Hex(1, 1).SideBits = 0;
+    EXPECT_STREQ(DescribeHex(1, 1).c_str(), "(unknown)");
+    Hex(1, 1).SideBits = SideObserved0;
+    EXPECT_STREQ(DescribeHex(1, 1).c_str(), "(observed)");
+    Hex(1, 1).SideBits = SideObserved0 | SideUnitsVisible0;
+    EXPECT_STREQ(DescribeHex(1, 1).c_str(), "(spotted)");
+
+    // Every layer and mark at once stays within a help line.
+    AppMode = ModeScenarioEditor;
+    for (int layer = 1; layer < TerrainLayerCount; ++layer) Hex(3, 1).TerrainLayers[layer] = 1;
+    Hex(3, 1).HexFlags = 0xFF;
+    EXPECT_EQ(std::strlen(DescribeHex(3, 1).c_str()), 131u);
+    CurrentForce = savedForce;
+    StandardRules = savedRules;
+    GameOptionFlags[OptionFogOfWar] = savedFog;
+    AppMode = savedMode;
 }
 
 }  // namespace

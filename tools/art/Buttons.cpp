@@ -231,6 +231,29 @@ bool Pictogram(Canvas& c, int n) {
             for (int k = 0; k < 4; ++k) c.Disc(7.5 + 3.3 * k, 17.3, 1.1, kIconDark);
             return true;
         case ButtonForcePanel: Flag(c, 8, 5, 0xB85A48); return true;
+        case ButtonVeteran:
+            // A five-pointed star: the veteran mark.
+            {
+                Pts star;
+                for (int k = 0; k < 10; ++k) {
+                    const double r = k % 2 ? 3.6 : 8.5, a = -M_PI / 2 + k * M_PI / 5;
+                    star.push_back({12.5 + r * std::cos(a), 13 + r * std::sin(a)});
+                }
+                c.Polygon(star, kAccent);
+            }
+            return true;
+        case ButtonDivide:
+            // One block split into three smaller ones.
+            c.Rect(8, 4, 9, 6, kIcon);
+            c.Rect(12, 10, 1, 3, kIcon);
+            for (int k = 0; k < 3; ++k) c.Rect(4 + 6.5 * k, 14, 4.5, 6, kAccent);
+            return true;
+        case ButtonNextInGroup:
+            // Three counters stacked, the top one going to the bottom.
+            for (int k = 2; k >= 0; --k) c.Rect(5 + 2.5 * k, 5 + 2.5 * k, 10, 8, k == 0 ? kAccent : kIcon);
+            Head(c, 21, 15, 2, 3.5, kIcon);
+            c.Line(21, 6, 21, 13, 1.6, kIcon);
+            return true;
         case ButtonNothing: c.Rect(8, 12, 9, 1.4, kIconDim); return true;
         case ButtonFormation:
             c.Rect(9.5, 4, 6, 4.5, kIcon);

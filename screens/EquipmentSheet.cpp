@@ -1,0 +1,90 @@
+// The equipment row and the weapon-system sheet.
+#include "screens/EquipmentSheet.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/Utf8.h"
+#include "engine/actions/EquipmentSheet.h"
+#include "core/TextTable.h"
+#include "gfx/Toolkit.h"
+#include "screens/ReportFrame.h"
+#include "services/Widgets.h"
+#include "state/EquipmentTable.h"
+
+namespace {
+
+constexpr int32_t RowTextChars = 26;
+constexpr int32_t SheetLinesTop = 28;
+constexpr int32_t SheetLineStep = 9;
+constexpr int32_t SheetButtonAboveBottom = 64;
+
+std::string CutToCharacters(const std::string& text, size_t characters) {
+    size_t bytes = 0;
+    for (size_t n = 0; n < characters && bytes < text.size(); ++n) {
+        ++bytes;
+        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
+    }
+    return text.substr(0, bytes);
+}
+
+class CWeaponSheetScreen : public CReportScreen {
+public:
+    int32_t buttonX = 0, buttonY = 0;
+    bool OnClick(ReportPanel& panel) override {
+        if (!CursorInBox(buttonX, buttonY, ReportButtonSize, ReportButtonSize)) return false;
+        PressImageButton(buttonX, buttonY);
+        EndReportLoop(panel, 0);
+        return true;
+    }
+    void OnHover(ReportPanel& panel) override {
+        const bool over = CursorInBox(buttonX, buttonY, ReportButtonSize, ReportButtonSize);
+        ShowReportHelp(panel, "Showing weapon system info.", Text(21),
+                       over ? ReportCursor::Hand : ReportCursor::Default);
+    }
+};
+
+}  // namespace
+
+void DrawEquipmentRow(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) {
+    if (item < 0 || item >= static_cast<int32_t>(EquipmentCount)) return;
+    const uint32_t id = static_cast<uint32_t>(item);
+    int32_t cellX = 0, cellY = 0;
+    EquipmentIconCell(id, cellX, cellY);
+    gfx::DrawTransparent(gfx::SheetEquipment, cellX, cellY, {x + 4, y + 3, 48, 12});
+    std::string text;
+    if (number == EquipmentHeadingCount) {
+        text = EquipmentName(id);
+    } else {
+        char counts[32];
+        std::snprintf(counts, sizeof counts, "%d/%d ", number, max);
+        text = std::string(counts) + EquipmentName(id);
+    }
+    gfx::DrawTextAt(CutToCharacters(text, RowTextChars).c_str(), x + 60, y + 5, FontSmall, 0);
+}
+
+void RunWeaponSystemSheet(uint32_t item) {
+    const WeaponSheet sheet = BuildWeaponSheet(item);
+    if (!sheet.shown) return;
+    ReportPanel panel;
+    OpenReportPanel(panel, sheet.title.c_str(), WeaponSheetWidth, sheet.height, false);
+    const ScreenRect& r = panel.rect;
+    // A sheet taller than the panel the window grants keeps to the panel.
+    gfx::ClipToRect({r.x, r.y, r.width, r.height - SheetButtonAboveBottom - 2});
+    const int32_t centre = r.x + r.width / 2;
+    int32_t y = r.y + SheetLinesTop;
+    for (const std::string& line : sheet.lines) {
+        gfx::DrawCentredText(line.c_str(), centre, y, FontSmall);
+        y += SheetLineStep;
+    }
+    gfx::ClearClip();
+    CWeaponSheetScreen screen;
+    screen.buttonX = r.x + (r.width - ReportButtonSize) / 2;
+    screen.buttonY = r.y + r.height - SheetButtonAboveBottom;
+    gfx::DrawButton(screen.buttonX, screen.buttonY, 0, true, false);
+    FinishReportPanel(panel);
+    WriteReportHelpRow(panel, HelpLineUpper, "Showing weapon system info.", FontMedium);
+    WriteReportHelpRow(panel, HelpLineLower, Text(21), FontSmall);
+    RunReportLoop(panel, screen);
+    CloseReportPanel(panel);
+}

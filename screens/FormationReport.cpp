@@ -1,0 +1,318 @@
+// The formation report.
+#include "screens/FormationReport.h"
+
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
+#include "engine/actions/FormationReportRules.h"
+#include "engine/actions/ReportHelpTexts.h"
+#include "engine/actions/ReportSelection.h"
+#include "engine/actions/UnitReportRules.h"
+#include "engine/actions/UnitStatusChooser.h"
+#include "engine/actions/UnitStatusTexts.h"
+#include "engine/moves/UnitOnMap.h"
+#include "core/TextTable.h"
+#include "gfx/Toolkit.h"
+#include "screens/ReportFrame.h"
+#include "screens/UnitReport.h"
+#include "services/MapView.h"
+#include "state/Formations.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
+#include "state/UnitSelection.h"
+#include "state/UnitTable.h"
+#include "state/UnitTexts.h"
+
+namespace {
+
+constexpr int32_t PanelWidth = 612;
+constexpr int32_t RowStep = 17;
+constexpr int32_t Rows = FormationReportRows;
+const int32_t ButtonImages[5] = {93, 92, 0, 10, 11};
+
+struct FormationReportState {
+    int force = 0;
+    uint32_t formation = 400;
+    uint32_t units[32] = {};
+    int count = 0;
+    int32_t first = 0;
+    int buttonCount = 3;
+    int32_t buttonX = 0, buttonY = 0;
+    int32_t listX = 0, listY = 0;
+} S;
+
+ReportPanel Panel;
+
+bool DeploymentEditor() { return AppMode == ModeDeploymentEditor; }
+bool InEditors() { return AppMode != ModeGame; }
+ScreenRect OrdersBox() { return {Panel.rect.x + PanelWidth / 4 - 93, S.buttonY + 11, 136, 17}; }
+ScreenRect EmphasisBox() { return {Panel.rect.x + PanelWidth * 3 / 4 - 43, S.buttonY + 11, 136, 17}; }
+ScreenRect ActivationBox() { return {OrdersBox().x, OrdersBox().y - 17, 136, 17}; }
+int32_t RowY(int index) { return S.listY + RowStep * (index - S.first); }
+
+bool RowHasUnit(int index) {
+    return index >= 0 && index < S.count && UnitHasEquipment(S.units[index], false);
+}
+
+void DrawUnitRow(int index) {
+    if (index < 0 || index >= S.count) return;
+    const uint32_t unit = S.units[index];
+    if (!IsUnitIndexValid(unit)) return;
+    const int32_t x = S.listX, y = RowY(index);
+    if (UnitHasEquipment(unit, false)) {
+        gfx::DrawTextButton(x, y, DisplayName(UnitTable[unit].NAME).c_str(), unit == CurrentUnit ? 2 : 0);
+        if (CanChangeUnitDeployment(unit)) gfx::DrawTextButton(x + 136, y, UnitStatusText(unit).c_str(), 0);
+        else gfx::DrawCentredText(UnitStatusText(unit).c_str(), x + 204, y + 4, FontMedium);
+        if (InEditors() && IsReinforcementInEditor(unit)) {
+            gfx::DrawTextButton(x + 272, y, UnitLocationText(unit).c_str(), 0);
+        } else {
+            gfx::DrawCentredText(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium);
+            if (!InEditors()) ReportFrameHost().DrawUnitPip(unit, x + 410, y + 5);
+        }
+        gfx::DrawTextAt(UnitStrengthLine(unit).c_str(), x + 416, y + 4, FontMedium, 0);
+        return;
+    }
+    if (!IsUnitDefined(unit)) return;
+    gfx::DrawCentredText(DisplayName(UnitTable[unit].NAME).c_str(), x + 68, y + 4, FontMedium);
+    const std::string status = UnitTable[unit].STATUS == 24 ? std::string(DividedUnitRowText(unit).c_str())
+                                                            : std::string(UnitStatusText(unit).c_str());
+    gfx::DrawCentredText(status.c_str(), x + 340, y + 4, FontMedium);
+}
+
+void DrawRows() {
+    for (int i = 0; i < Rows; ++i) DrawUnitRow(S.first + i);
+}
+
+void DrawHeaderLines() {
+    const std::vector<std::string> lines = FormationHeaderLines(S.force, S.formation);
+    const int32_t centre = Panel.rect.x + PanelWidth / 2;
+    if (lines.size() == 1) {
+        gfx::DrawCentredText(lines[0].c_str(), centre, Panel.rect.y + 30, FontMedium);
+        return;
+    }
+    for (size_t i = 0; i < lines.size() && i < 3; ++i)
+        gfx::DrawCentredText(lines[i].c_str(), centre, Panel.rect.y + 20 + 10 * static_cast<int32_t>(i), FontMedium);
+}
+
+void DrawEditorBoxes() {
+    if (!DeploymentEditor() || S.formation >= FormationsPerForce) return;
+    const FormationRecord& f = FormationTable[S.force * FormationsPerForce + S.formation];
+    const ScreenRect o = OrdersBox(), e = EmphasisBox();
+    gfx::DrawFramedBox({o.x - 4, o.y - 4, o.width + 8, o.height + 8}, 1);
+    gfx::DrawFramedBox({e.x - 4, e.y - 4, e.width + 8, e.height + 8}, 1);
+    gfx::DrawTextButton(o.x, o.y, FormationOrderName(f.orders), 0);
+    gfx::DrawTextButton(e.x, e.y, LossEmphasisName(f.lossEmphasis), 0);
+    if (FormationHasActivationTurn(S.force, S.formation)) {
+        const ScreenRect a = ActivationBox();
+        gfx::DrawTextButton(a.x, a.y, ActivationBoxLabel(S.force, S.formation).c_str(), 0);
+    } else {
+        gfx::DrawCentredText(Text(308), o.x + 68, S.buttonY, FontMedium);
+    }
+    gfx::DrawCentredText("Orders Emphasis", e.x + 68, S.buttonY, FontMedium);
+}
+
+void DrawFormationReport(bool open) {
+    S.count = CollectFormationReportUnits(S.force, S.formation, S.units);
+    S.buttonCount = FormationReportButtonCount(S.count);
+    const int shown = S.count < Rows ? S.count : Rows;
+    const int32_t height = 140 + RowStep * shown;
+    if (open) {
+        OpenReportPanel(Panel, FormationReportTitle(S.force, S.formation).c_str(), PanelWidth, height, true);
+    }
+    const ScreenRect& r = Panel.rect;
+    S.buttonY = r.y + r.height - 69;
+    S.buttonX = r.x + (PanelWidth - S.buttonCount * ReportButtonStep) / 2 + 4;
+    S.listX = r.x + 12;
+    S.listY = r.y + 60;
+    gfx::DrawFramedBox({r.x + 6, r.y + 52, PanelWidth - 12, RowStep * shown + 12}, 0);
+    for (int i = 0; i < S.buttonCount; ++i)
+        gfx::DrawButton(S.buttonX + ReportButtonStep * i, S.buttonY, ButtonImages[i], true, false);
+    DrawEditorBoxes();
+    DrawRows();
+    DrawHeaderLines();
+}
+
+// The list drawn again after a row changed, and shown.
+void PresentFormationRows() {
+    gfx::ClearRectToBackground({S.listX, S.listY, 592, RowStep * Rows});
+    DrawRows();
+    gfx::PresentRect(Panel.rect);
+}
+
+bool ScrollRows(int32_t step) {
+    const int32_t limit = FormationListScrollLimit(S.count);
+    int32_t first = S.first + step;
+    if (first > limit) first = limit;
+    if (first < 0) first = 0;
+    if (first == S.first) return false;
+    S.first = first;
+    gfx::ClearRectToBackground({S.listX, S.listY, 592, 271});
+    DrawRows();
+    gfx::PresentRect(Panel.rect);
+    return true;
+}
+
+class CFormationReportScreen : public CReportScreen {
+public:
+    bool TakesRightButton() const override { return true; }
+    bool OnChar(ReportPanel& panel, uint32_t c) override {
+        int direction = 0;
+        if (c == '=' || c == '+') direction = 1;
+        if (c == '-') direction = -1;
+        if (direction == 0 || !StepFormation(S.force, direction)) return false;
+        EndReportLoop(panel, 0);
+        return true;
+    }
+    bool OnClick(ReportPanel& panel) override;
+    void OnHover(ReportPanel& panel) override;
+};
+
+bool CFormationReportScreen::OnClick(ReportPanel& panel) {
+    bool hit = false;
+    const int button = ButtonUnderCursor(S.buttonX, S.buttonY, S.buttonCount);
+    if (button >= 0 && button <= 2) {
+        hit = true;
+        PressImageButton(S.buttonX + ReportButtonStep * button, S.buttonY);
+        if (button == 2) EndReportLoop(panel, 0);
+        else if (StepFormation(S.force, button == 0 ? -1 : 1)) EndReportLoop(panel, 0);
+    } else if (button >= 3) {
+        hit = true;
+        const int32_t step = (button == 3 ? -1 : 1) * (panel.rightButton ? Rows : 1);
+        RepeatScroll(S.buttonX + ReportButtonStep * button, S.buttonY, 200, 5, [step] { return ScrollRows(step); });
+    }
+    if (DeploymentEditor() && S.formation < FormationsPerForce) {
+        const ScreenRect o = OrdersBox(), e = EmphasisBox(), a = ActivationBox();
+        if (CursorInBox(o.x, o.y, o.width, o.height)) {
+            hit = true;
+            PressTextButton(o.x, o.y);
+            CycleFormationOrders(S.force, S.formation);
+            gfx::ClearRectToBackground({o.x - 4, a.y - 4, o.width + 8, o.y + o.height + 4 - (a.y - 4)});
+            DrawEditorBoxes();
+            gfx::PresentRect(Panel.rect);
+        } else if (CursorInBox(e.x, e.y, e.width, e.height)) {
+            hit = true;
+            PressTextButton(e.x, e.y);
+            CycleFormationEmphasis(S.force, S.formation);
+            DrawEditorBoxes();
+            gfx::PresentRect(Panel.rect);
+        } else if (FormationHasActivationTurn(S.force, S.formation) && CursorInBox(a.x, a.y, a.width, a.height)) {
+            hit = true;
+            PressTextButton(a.x, a.y);
+            CloseReportPanel(Panel);
+            AskActivationTurn(S.force, S.formation);
+            EndReportLoop(panel, 4);
+        }
+    }
+    bool changed = false;
+    for (int i = 0; i < Rows; ++i) {
+        const int index = S.first + i;
+        if (!RowHasUnit(index)) continue;
+        const uint32_t unit = S.units[index];
+        const int32_t y = RowY(index);
+        if (CursorInBox(S.listX, y, 136, RowStep)) {
+            hit = true;
+            PressTextButton(S.listX, y);
+            PickReportListUnit(unit);
+            EndReportLoop(panel, ListRowClickResult(panel.rightButton));
+        } else if (!hit && CanChangeUnitDeployment(unit) && CursorInBox(S.listX + 136, y, 136, RowStep)) {
+            hit = true;
+            PressTextButton(S.listX + 136, y);
+            changed = ChangeUnitDeployment(unit) || changed;
+        } else if (InEditors() && IsReinforcementInEditor(unit) && CursorInBox(S.listX + 272, y, 136, RowStep)) {
+            hit = true;
+            PressTextButton(S.listX + 272, y);
+            changed = AskUnitEntryLocation(unit) || changed;
+        }
+    }
+    if (changed) PresentFormationRows();
+    return hit;
+}
+
+void CFormationReportScreen::OnHover(ReportPanel& panel) {
+    std::string upper, lower;
+    bool hand = false;
+    const char* const Actions[5] = {
+        "Click here to examine the previous formation.", "Click here to examine the next formation.",
+        "Click here to exit the formation report.", "Click here to scroll formation unit list up.",
+        "Click here to scroll formation unit list down."};
+    const char* const Descriptions[5] = {
+        "This is the previous formation button.", "This is the next formation button.", Text(972),
+        Text(1480), Text(1481)};
+    const int button = ButtonUnderCursor(S.buttonX, S.buttonY, S.buttonCount);
+    if (button >= 0) {
+        upper = Descriptions[button];
+        lower = Actions[button];
+        hand = true;
+    }
+    if (DeploymentEditor() && S.formation < FormationsPerForce) {
+        const ScreenRect o = OrdersBox(), e = EmphasisBox(), a = ActivationBox();
+        if (CursorInBox(o.x, o.y, o.width, o.height)) {
+            upper = FormationOrdersHelpText(S.force, S.formation);
+            lower = "Click here to change formation orders.";
+            hand = true;
+        } else if (CursorInBox(e.x, e.y, e.width, e.height)) {
+            upper = FormationOrdersHelpText(S.force, S.formation);
+            lower = "Click here to change formation orders emphasis.";
+            hand = true;
+        } else if (FormationHasActivationTurn(S.force, S.formation) && CursorInBox(a.x, a.y, a.width, a.height)) {
+            upper = ActivationTurnHelpText(S.force, S.formation);
+            lower = "Click here to change the formation activation turn.";
+            hand = true;
+        }
+    }
+    for (int i = 0; i < Rows; ++i) {
+        const int index = S.first + i;
+        if (!RowHasUnit(index)) continue;
+        const uint32_t unit = S.units[index];
+        const int32_t y = RowY(index);
+        if (CursorInBox(S.listX, y, 136, RowStep)) {
+            upper = FullUnitName(unit).c_str();
+            lower = StandardRules ? Text(1566) : Text(1567);
+            hand = true;
+        } else if (CanChangeUnitDeployment(unit) && CursorInBox(S.listX + 136, y, 136, RowStep)) {
+            upper = UnitStatusDescription(unit).c_str();
+            lower = UnitStatusActionText(unit);
+            hand = true;
+        } else if (InEditors() && IsReinforcementInEditor(unit) && CursorInBox(S.listX + 272, y, 136, RowStep)) {
+            upper = FullUnitName(unit).c_str();
+            lower = "Click here to change the unit entry location.";
+            hand = true;
+        }
+    }
+    ShowReportHelp(panel, upper, lower, hand ? ReportCursor::Hand : ReportCursor::Default);
+}
+
+}  // namespace
+
+void RunFormationReportScreen(int force, uint32_t formation) {
+    for (;;) {
+        const uint32_t remembered = SelectedFormation;
+        FormationReportRequest = 400;
+        S = FormationReportState{};
+        S.force = force;
+        S.formation = formation;
+        DrawFormationReport(true);
+        FinishReportPanel(Panel);
+        WriteReportHelpRow(Panel, HelpLineUpper, "", FontSmall);
+        WriteReportHelpRow(Panel, HelpLineLower, "Click here to exit the formation report.", FontSmall);
+        CFormationReportScreen screen;
+        const int32_t result = RunReportLoop(Panel, screen);
+        if (result == 4) {
+            // The activation turn was asked with the screen put back: the report opens again.
+            RunFormationReportScreen(force, SelectedFormation);
+            return;
+        }
+        CloseReportPanel(Panel);
+        SelectUnit(CurrentUnit, true);
+        SelectFormation(CurrentForce, remembered);
+        ActOnReportResult(result);
+        if (FormationReportRequest == 400) return;
+        const uint32_t next = FormationReportRequest;
+        const uint32_t unit = FirstValidUnitOfFormation(force, next, AppMode == ModeGame, AppMode == ModeGame ? 1 : 0);
+        if (unit < 4000) SelectUnit(unit, true);
+        formation = next;
+    }
+}

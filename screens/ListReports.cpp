@@ -1,0 +1,384 @@
+// The list reports.
+#include "screens/ListReports.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
+#include "engine/actions/ReportHelpTexts.h"
+#include "engine/actions/ReportSelection.h"
+#include "engine/actions/ReportUnitLists.h"
+#include "engine/actions/UnitReplacementRules.h"
+#include "engine/actions/UnitReportRules.h"
+#include "engine/actions/UnitStatusTexts.h"
+#include "engine/mapclicks/ReportSides.h"
+#include "core/TextTable.h"
+#include "gfx/Toolkit.h"
+#include "screens/ReportFrame.h"
+#include "services/Opponent.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/Formations.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitClasses.h"
+#include "state/UnitTable.h"
+
+namespace {
+
+constexpr int32_t PanelWidth = 612;
+constexpr int32_t PanelHeight = 412;
+constexpr int32_t Rows = 17;
+constexpr int32_t RowStep = 17;
+constexpr int32_t ListCap = 1983;
+
+enum class ListKind { AllUnits, AirUnits, Replacements };
+
+// What the three lists share: the units, the first row, the panel's places, the buttons.
+struct ListState {
+    ListKind kind = ListKind::AllUnits;
+    uint32_t units[ReportListCapacity];
+    int32_t count = 0;
+    int32_t first = 0;
+    int32_t limit = 0;
+    int32_t buttonCount = 3;
+    int32_t buttonX = 0, buttonY = 0;
+    int32_t listX = 0, listY = 0;
+    const int32_t* images = nullptr;
+};
+ListState L;
+ReportPanel Panel;
+
+const int32_t AllUnitsImages[4] = {10, 11, 0, 12};
+const int32_t AirImages[4] = {10, 11, 113, 0};
+
+bool InGame() { return AppMode == ModeGame; }
+int32_t RowY(int32_t index) { return L.listY + RowStep * (index - L.first); }
+bool EntryHasUnit(int32_t index) {
+    return index >= 0 && index < L.count && L.units[index] < 4000 && UnitHasEquipment(L.units[index], false);
+}
+int32_t RowStyle(uint32_t unit) { return unit == CurrentUnit ? 2 : 0; }
+
+void DrawFlagBox(int32_t centreX, int32_t y) {
+    const uint32_t flag = ForceRecords[CurrentForce & 1].flagIndex;
+    if (flag >= 118) return;
+    gfx::DrawFramedBox({centreX - 16, y - 4, 33, 23}, 1);
+    gfx::DrawForceFlag(static_cast<int32_t>(flag), centreX - 12, y, false);
+}
+
+void DrawCountBox(int32_t centreX, int32_t y) {
+    const std::string text = UnitsInTheaterText(L.count);
+    const int32_t width = gfx::TextWidth(text.c_str(), FontMedium);
+    gfx::DrawFramedBox({centreX - width / 2 - 8, y - 6, width + 16, 20}, 1);
+    gfx::DrawCentredTextInStyle(text.c_str(), centreX, y, FontMedium, 2);
+}
+
+// The list area's background: the list's own picture when there is one, else the texture.
+void ClearListArea(const char* picture, int32_t width, int32_t height) {
+    const ScreenRect area{L.listX, L.listY - 17, width, height};
+    if (TextContrast != 2 && gfx::LoadScreenPicture(picture)) gfx::DrawScreenPicture(area.x, area.y, area.width, area.height);
+    else gfx::ClearRectToBackground(area);
+}
+
+void DrawRow(int32_t index) {
+    if (!EntryHasUnit(index)) return;
+    const uint32_t unit = L.units[index];
+    const int32_t x = L.listX, y = RowY(index), style = RowStyle(unit);
+    const std::string name = DisplayName(UnitTable[unit].NAME).c_str();
+    switch (L.kind) {
+        case ListKind::AllUnits:
+            if (InGame()) gfx::DrawTextButton(x, y, name.c_str(), style);
+            else gfx::DrawCentredTextInStyle(UnitTable[unit].NAME, x + 68, y + 4, FontMedium, style);
+            gfx::DrawCentredTextInStyle(UnitFormationNameText(unit).c_str(), x + 204, y + 4, FontMedium, style);
+            gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
+            ReportFrameHost().DrawUnitCaption(unit, x + 500, y + 4);
+            break;
+        case ListKind::AirUnits:
+            gfx::DrawTextButton(x, y, name.c_str(), style);
+            if (CanChangeAirMission(unit)) gfx::DrawTextButton(x + 136, y, UnitStatusText(unit).c_str(), style);
+            else gfx::DrawCentredTextInStyle(UnitStatusText(unit).c_str(), x + 204, y + 4, FontMedium, style);
+            if (InGame()) {
+                gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
+                ReportFrameHost().DrawUnitPip(unit, x + 410, y + 5);
+            } else if (IsReinforcementInEditor(unit)) {
+                gfx::DrawTextButton(x + 272, y, UnitLocationText(unit).c_str(), style);
+            } else {
+                gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
+            }
+            gfx::DrawTextAt(UnitStrengthLine(unit).c_str(), x + 416, y + 4, FontMedium, style);
+            break;
+        case ListKind::Replacements: {
+            if (InGame()) gfx::DrawTextButton(x, y, name.c_str(), style);
+            else gfx::DrawCentredTextInStyle(UnitTable[unit].NAME, x + 68, y + 4, FontMedium, style);
+            gfx::DrawCentredTextInStyle(UnitFormationNameText(unit).c_str(), x + 204, y + 4, FontMedium, style);
+            // A priority other than "Normal" and a unit never rebuilt stand on the pressed face.
+            gfx::DrawTextButton(x + 272, y, ReplacementPriorityName(unit),
+                                UnitTable[unit].REPLACEMENTPRIORITY == 0 ? 0 : 1);
+            const Reconstitution r = UnitReconstitution(unit);
+            gfx::DrawTextButton(x + 432, y, ReconstitutionLabel(unit).c_str(), r == Reconstitution::No ? 1 : 0);
+            break;
+        }
+    }
+}
+
+void DrawList() {
+    switch (L.kind) {
+        case ListKind::AllUnits:
+            ClearListArea("xvall_units", 592, 304);
+            gfx::DrawCentredTextInStyle(Text(854), L.listX + 68, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(859), L.listX + 204, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(813), L.listX + 340, L.listY - 14, FontMedium, 2);
+            break;
+        case ListKind::AirUnits:
+            gfx::ClearRectToBackground({L.listX, L.listY - 17, 584, 302});
+            gfx::DrawTextAt(Text(1532), L.listX, L.listY - 14,
+                            FontMedium, 2);
+            break;
+        case ListKind::Replacements:
+            ClearListArea("xvunit_replacements", 592, 304);
+            gfx::DrawCentredTextInStyle(Text(854), L.listX + 68, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(859), L.listX + 204, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(1832), L.listX + 340, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(1833), L.listX + 500, L.listY - 14, FontMedium, 2);
+            break;
+    }
+    for (int32_t i = 0; i < Rows; ++i) DrawRow(L.first + i);
+}
+
+void PresentList() { gfx::PresentRect({L.listX, L.listY - 9, L.kind == ListKind::AirUnits ? 584 : 592, 302}); }
+
+bool ScrollList(int32_t step) {
+    int32_t first = L.first + step;
+    if (first > L.limit) first = L.limit;
+    if (first < 0) first = 0;
+    if (first == L.first) return false;
+    L.first = first;
+    DrawList();
+    PresentList();
+    return true;
+}
+
+void RepeatListScroll(int32_t button, bool right) {
+    const int32_t step = (button == 0 ? -1 : 1) * (right ? Rows : 1);
+    RepeatScroll(L.buttonX + ReportButtonStep * button, L.buttonY, 200, 50, [step] { return ScrollList(step); });
+}
+
+void Collect() {
+    for (uint32_t& u : L.units) u = 4000;
+    L.count = L.kind == ListKind::AirUnits ? CollectAirReportUnits(CurrentForce, L.units)
+                                           : CollectForceReportUnits(CurrentForce, L.units);
+    L.limit = ListScrollLimit(L.count, Rows, ListCap);
+    L.first = 0;
+}
+
+std::string Title() {
+    switch (L.kind) {
+        case ListKind::AllUnits: return ForceListTitle("ORDER OF BATTLE", CurrentForce);
+        case ListKind::AirUnits: return Text(1531);
+        case ListKind::Replacements: return ForceListTitle(Text(1477), CurrentForce);
+    }
+    return "";
+}
+
+void DrawListReport() {
+    if (!IsComputerPlayerRunning()) {
+        ShowHelpLine("", FontSmall, 0, HelpLineUpper);
+        ShowHelpLine("", FontSmall, 0, HelpLineLower);
+    }
+    OpenReportPanel(Panel, Title().c_str(), PanelWidth, PanelHeight, L.kind == ListKind::AllUnits);
+    SetBusyCursor(true);
+    const ScreenRect& r = Panel.rect;
+    L.buttonCount = L.kind == ListKind::AirUnits ? 4 : (InGame() ? 3 : 4);
+    L.images = L.kind == ListKind::AirUnits ? AirImages : AllUnitsImages;
+    if (L.kind == ListKind::AllUnits) {
+        L.buttonX = r.x + (PanelWidth - L.buttonCount * ReportButtonStep) / 2;
+        L.buttonY = r.y + 344;
+    } else {
+        L.buttonX = r.x + (r.width - (L.kind == ListKind::AirUnits ? 148 : ReportButtonStep * L.buttonCount)) / 2;
+        L.buttonY = r.y + r.height - 68;
+    }
+    L.listX = r.x + 8;
+    L.listY = r.y + 38;
+    Collect();
+    DrawFlagBox(r.x + (L.buttonX - r.x) / 2, L.buttonY + 5);
+    DrawList();
+    for (int32_t i = 0; i < L.buttonCount; ++i)
+        gfx::DrawButton(L.buttonX + ReportButtonStep * i, L.buttonY, L.images[i], true, false);
+    if (L.kind == ListKind::AllUnits)
+        DrawCountBox(r.x + (L.buttonCount * ReportButtonStep + PanelWidth * 3) / 4, L.buttonY + 8);
+    else if (L.kind == ListKind::Replacements && InGame())
+        DrawCountBox(r.x + (3 * r.width + ReportButtonStep * L.buttonCount) / 4, L.buttonY + 8);
+    SetBusyCursor(false);
+    FinishReportPanel(Panel);
+    if (L.kind == ListKind::AllUnits) WriteReportHelpRow(Panel, HelpLineLower, "Click here to exit all_units report.", FontSmall);
+    if (L.kind == ListKind::Replacements)
+        WriteReportHelpRow(Panel, HelpLineLower, Text(1479), FontSmall);
+}
+
+class CListReportScreen : public CReportScreen {
+public:
+    bool TakesRightButton() const override { return true; }
+    void OnWheel(ReportPanel&, int32_t step) override { ScrollList(step); }
+    bool OnClick(ReportPanel& panel) override;
+    void OnHover(ReportPanel& panel) override;
+};
+
+// The last button of each list: exit, or the editors' switch sides; the air report's third is the
+// staff assistant.
+void ActOnButton(ReportPanel& panel, int32_t button) {
+    if (L.kind == ListKind::AirUnits) {
+        if (button == 2) {
+            if (ToggleAirStaffAssistant()) {
+                DrawList();
+                gfx::PresentAll();
+            }
+        } else if (button == 3) {
+            EndReportLoop(panel, 0);
+        }
+        return;
+    }
+    if (button == 2) EndReportLoop(panel, 0);
+    else if (button == 3) EndReportLoop(panel, ReportResultSwitchSides);
+}
+
+bool CListReportScreen::OnClick(ReportPanel& panel) {
+    const int32_t button = ButtonUnderCursor(L.buttonX, L.buttonY, L.buttonCount);
+    if (button == 0 || button == 1) {
+        PlayUiSound("click");
+        RepeatListScroll(button, panel.rightButton);
+        ForgetReportHelp(panel);
+        OnHover(panel);
+        return true;
+    }
+    if (button >= 2) {
+        PressImageButton(L.buttonX + ReportButtonStep * button, L.buttonY);
+        ActOnButton(panel, button);
+        OnHover(panel);
+        return true;
+    }
+    bool hit = false;
+    for (int32_t i = 0; i < Rows; ++i) {
+        const int32_t index = L.first + i;
+        if (!EntryHasUnit(index)) continue;
+        const uint32_t unit = L.units[index];
+        const int32_t y = RowY(index);
+        const bool nameButton = InGame() || L.kind == ListKind::AirUnits;
+        if (nameButton && CursorInBox(L.listX, y, 136, RowStep)) {
+            PressTextButton(L.listX, y);
+            CurrentUnit = unit;
+            EndReportLoop(panel, ListRowClickResult(panel.rightButton));
+            return true;
+        }
+        if (L.kind == ListKind::AirUnits && CanChangeAirMission(unit) && CursorInBox(L.listX + 136, y, 136, RowStep)) {
+            PressTextButton(L.listX + 136, y);
+            if (ChangeUnitDeployment(unit)) {
+                DrawList();
+                gfx::PresentAll();
+            }
+            hit = true;
+        }
+        if (L.kind == ListKind::Replacements) {
+            if (CursorInBox(L.listX + 272, y, 136, RowStep)) {
+                PressTextButton(L.listX + 272, y);
+                CycleReplacementPriority(unit);
+                hit = true;
+            } else if (CursorInBox(L.listX + 432, y, 136, RowStep)) {
+                PressTextButton(L.listX + 432, y);
+                CycleReconstitution(unit);
+                hit = true;
+            }
+            if (hit) {
+                DrawList();
+                PresentList();
+            }
+        }
+    }
+    if (hit) OnHover(panel);
+    return hit;
+}
+
+void CListReportScreen::OnHover(ReportPanel& panel) {
+    std::string upper, lower;
+    const int32_t button = ButtonUnderCursor(L.buttonX, L.buttonY, L.buttonCount);
+    const char* const* descriptions = nullptr;
+    const char* const* actions = nullptr;
+    const char* const AllDescriptions[4] = {Text(1480),
+                                                   Text(1481),
+                                                   Text(972), Text(2007)};
+    const char* const AllActions[4] = {Text(2008), Text(2009),
+                                              "Click here to exit order of battle briefing.", Text(2023)};
+    const char* const ReplacementActions[4] = {Text(2008),
+                                                      Text(2009),
+                                                      Text(2010),
+                                                      Text(2023)};
+    const char* const AirDescriptions[4] = {Text(1533),
+                                                   Text(1561), "",
+                                                   Text(972)};
+    const char* const AirActions[4] = {Text(1562),
+                                              Text(1563),
+                                              Text(1467),
+                                              Text(1565)};
+    switch (L.kind) {
+        case ListKind::AllUnits: descriptions = AllDescriptions; actions = AllActions; break;
+        case ListKind::Replacements: descriptions = AllDescriptions; actions = ReplacementActions; break;
+        case ListKind::AirUnits: descriptions = AirDescriptions; actions = AirActions; break;
+    }
+    if (button >= 0) {
+        upper = descriptions[button];
+        lower = actions[button];
+        if (L.kind == ListKind::AirUnits && button == 2)
+            upper = std::string("Air Staff Assistant ") + (GameOptionFlags[OptionAirStaffAssistant] ? Text(1536) : Text(1537));
+        if ((button == 0 && L.first == 0) || (button == 1 && L.first >= L.limit)) lower.clear();
+    }
+    const char* selectText = StandardRules ? Text(1566) : Text(1567);
+    for (int32_t i = 0; i < Rows; ++i) {
+        const int32_t index = L.first + i;
+        if (!EntryHasUnit(index)) continue;
+        const uint32_t unit = L.units[index];
+        const int32_t y = RowY(index);
+        const bool nameButton = InGame() || L.kind == ListKind::AirUnits;
+        if (nameButton && CursorInBox(L.listX, y, 136, RowStep)) {
+            upper = UnitRowHelpText(unit);
+            lower = selectText;
+        } else if (L.kind == ListKind::AirUnits && CanChangeAirMission(unit) &&
+                   CursorInBox(L.listX + 136, y, 136, RowStep)) {
+            upper = UnitStatusDescription(unit).c_str();
+            lower = UnitStatusActionText(unit);
+        } else if (L.kind == ListKind::AirUnits && CursorInBox(L.listX + 272, y, 408, RowStep)) {
+            upper = UnitRowHelpText(unit);
+            lower = AirUnitInfoHelpText(unit);
+            ShowReportHelp(panel, upper, lower, ReportCursor::Default);
+            return;
+        } else if (L.kind == ListKind::Replacements && CursorInBox(L.listX + 272, y, 136, RowStep)) {
+            upper = ReplacementPriorityHelpText(unit);
+            lower = Text(2024);
+        } else if (L.kind == ListKind::Replacements && CursorInBox(L.listX + 432, y, 136, RowStep)) {
+            upper = ReconstitutionHelpText(unit);
+            lower = Text(2025);
+        }
+    }
+    ShowReportHelp(panel, upper, lower, lower.empty() ? ReportCursor::Default : ReportCursor::Hand);
+}
+
+void RunListReport(ListKind kind) {
+    for (;;) {
+        const uint32_t unitAtEntry = CurrentUnit;
+        const uint32_t formationAtEntry = SelectedFormation;
+        L.kind = kind;
+        DrawListReport();
+        CListReportScreen screen;
+        const int32_t result = RunReportLoop(Panel, screen);
+        CloseReportPanel(Panel);
+        ReselectAfterReport(unitAtEntry, formationAtEntry);
+        ActOnReportResult(result);
+        if (result != ReportResultSwitchSides || kind == ListKind::AirUnits) return;
+        SwitchReportSides();
+    }
+}
+
+}  // namespace
+
+void RunAllUnitsReportScreen() { RunListReport(ListKind::AllUnits); }
+void RunAirUnitReportScreen() { RunListReport(ListKind::AirUnits); }
+void RunUnitReplacementsReportScreen() { RunListReport(ListKind::Replacements); }

@@ -1,0 +1,256 @@
+// The report screens' frame.
+#include "screens/ReportFrame.h"
+
+#include "gfx/Blitting.h"
+#include "gfx/Buttons.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "gfx/Toolkit.h"
+#include "platform/posix/Clock.h"
+#include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
+#include "platform/sdl/Messages.h"
+#include "services/Opponent.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+
+namespace {
+
+// The window's host: the cells straight on the window, the system's beep and cursors.
+class CWindowReportHost : public CReportFrameHost {
+public:
+    void DrawButtonPressed(int32_t x, int32_t y) override { gfx::screen::DrawButtonPressedImage(x, y); }
+    void DrawButtonHover(int32_t x, int32_t y) override { gfx::screen::DrawButtonHoverImage(x, y); }
+    void DrawTextButtonPressed(int32_t x, int32_t y) override { gfx::screen::DrawTextButtonPressedImage(x, y); }
+    void DrawTextButtonHover(int32_t x, int32_t y) override { gfx::screen::DrawTextButtonHoverImage(x, y); }
+    // The wide button sheet has no pressed cell of its own drawn by the toolkit: the hover cell
+    // serves as both.
+    void DrawWideButtonPressed(int32_t x, int32_t y) override { gfx::screen::DrawWideButtonHoverImage(x, y); }
+    void DrawWideButtonHover(int32_t x, int32_t y) override { gfx::screen::DrawWideButtonHoverImage(x, y); }
+    void Beep() override { platform::Beep(0, 0); }
+    void SetCursor(ReportCursor cursor) override {
+        using namespace gfx::screen;
+        const platform::CursorHandle wanted = cursor == ReportCursor::Hand ? FingerCursor : NullCursor;
+        if (wanted == CurrentCursor) return;
+        CurrentCursor = wanted;
+        platform::SetCursor(wanted);
+    }
+    void MoveCursorTo(int32_t x, int32_t y) override { gfx::screen::MoveCursorToClientPoint(x, y); }
+    void ShowCursor(bool shown) override {
+        if (shown) gfx::screen::ShowMouseCursor();
+        else gfx::screen::HideMouseCursor();
+    }
+    void Sleep(uint32_t milliseconds) override { platform::SleepMs(milliseconds); }
+    bool IsSpaceHeld() override { return (platform::GetAsyncKeyState(platform::VK_SPACE) & 0x8000) != 0; }
+    void DrawUnitPip(uint32_t unit, int32_t x, int32_t y) override { gfx::screen::DrawUnitPip(unit, x, y); }
+    void DrawUnitCaption(uint32_t unit, int32_t centreX, int32_t y) override {
+        gfx::screen::DrawUnitCaption(unit, centreX, y, true);
+    }
+};
+
+CWindowReportHost WindowHost;
+CReportFrameHost* InstalledHost = nullptr;
+bool ClickWasRight = false;
+
+constexpr int32_t SavedWidth = 632;
+constexpr int32_t SavedHeight = 434;
+
+}  // namespace
+
+CReportFrameHost& ReportFrameHost() { return InstalledHost ? *InstalledHost : WindowHost; }
+void InstallReportFrameHost(CReportFrameHost* host) { InstalledHost = host; }
+
+void OpenReportPanel(ReportPanel& panel, const char* title, int32_t width, int32_t height, bool moveCursor) {
+    SetScreenPanelActive(1);
+    panel.result = 0;
+    panel.rightButton = false;
+    panel.rect = gfx::LabelWithHelp(title, width, height, moveCursor, true);
+    ForgetReportHelp(panel);
+}
+
+void FinishReportPanel(ReportPanel& panel) {
+    panel.savedCopy = gfx::CopySavedScreen();
+    if (!IsComputerPlayerRunning()) {
+        ShowHelpLine("", FontSmall, 0, HelpLineUpper);
+        ShowHelpLine("", FontSmall, 0, HelpLineLower);
+    }
+    gfx::PresentAll();
+}
+
+void ReleaseReportCopy(ReportPanel& panel) {
+    SetScreenPanelActive(0);
+    // The saved screen holds 632 x 434 from the panel origin; the toolkit copies only what lies
+    // inside the back buffer, so a panel at the client's edge never reaches past it.
+    gfx::SaveScreen(panel.savedCopy, panel.rect.x, panel.rect.y);
+    panel.savedCopy = 0;
+}
+
+void CloseReportPanel(ReportPanel& panel) {
+    ReleaseReportCopy(panel);
+    gfx::RestoreSavedScreen();
+    gfx::PresentAll();
+}
+
+void EndReportLoop(ReportPanel& panel, int32_t result) {
+    panel.result = result;
+    platform::PostMessage(platform::WM_USER, 0, 0);
+}
+
+ScreenPoint ReportCursorPoint() { return gfx::screen::CursorPoint; }
+
+bool CursorInBox(int32_t x, int32_t y, int32_t width, int32_t height) {
+    const ScreenPoint p = gfx::screen::CursorPoint;
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+}
+
+int32_t ButtonUnderCursor(int32_t rowX, int32_t rowY, int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+        if (CursorInBox(rowX + ReportButtonStep * i, rowY, ReportButtonSize, ReportButtonSize)) return i;
+    return -1;
+}
+
+void PressImageButton(int32_t x, int32_t y) {
+    PlayUiSound("click");
+    ReportFrameHost().DrawButtonPressed(x, y);
+    WaitMouseButtonsUp();
+    ReportFrameHost().DrawButtonHover(x, y);
+}
+
+void PressTextButton(int32_t x, int32_t y) {
+    PlayUiSound("click");
+    ReportFrameHost().DrawTextButtonPressed(x, y);
+    WaitMouseButtonsUp();
+    ReportFrameHost().DrawTextButtonHover(x, y);
+}
+
+void PressWideButton(int32_t x, int32_t y) {
+    PlayUiSound("click");
+    ReportFrameHost().DrawWideButtonPressed(x, y);
+    WaitMouseButtonsUp();
+    ReportFrameHost().DrawWideButtonHover(x, y);
+}
+
+void ForgetReportHelp(ReportPanel& panel) {
+    panel.upper = "\x01";  // never a text: the next write goes through
+    panel.lower = "\x01";
+    panel.cursor = -1;
+}
+
+void ShowReportHelp(ReportPanel& panel, const std::string& upper, const std::string& lower, ReportCursor cursor) {
+    if (lower != panel.lower) {
+        ShowHelpLine(lower.c_str(), FontSmall, 0, HelpLineLower);
+        panel.lower = lower;
+    }
+    if (upper != panel.upper) {
+        ShowHelpLine(upper.c_str(), FontSmall, 0, HelpLineUpper);
+        panel.upper = upper;
+    }
+    if (static_cast<int32_t>(cursor) != panel.cursor) {
+        ReportFrameHost().SetCursor(cursor);
+        panel.cursor = static_cast<int32_t>(cursor);
+    }
+}
+
+void WriteReportHelpRow(ReportPanel& panel, int row, const char* text, int fontKind) {
+    if (IsComputerPlayerRunning()) return;
+    ShowHelpLine(text, fontKind, 0, row);
+    if (row == HelpLineUpper) panel.upper = text;
+    else panel.lower = text;
+}
+
+int32_t RunReportLoop(ReportPanel& panel, CReportScreen& screen) {
+    using namespace platform;
+    gfx::screen::FlushUserMessages();
+    bool peeking = false;
+    Message m;
+    while (GetMessage(m)) {
+        switch (m.message) {
+            case WM_USER:
+            case WM_COMMAND:
+            case WM_DESTROY: return panel.result;
+            case WM_SIZE:
+                // Every nested loop ends; the window lays itself out again.
+                gfx::screen::ScreenActive = 0;
+                DispatchMessage(m);
+                gfx::screen::ScreenActive = 0;
+                return panel.result;
+            default: break;
+        }
+        if (peeking) {
+            if (m.message == WM_KEYUP && m.wParam == VK_SPACE) {
+                peeking = false;
+                screen.OnSpaceUp(panel);
+            } else {
+                TranslateMessage(m);
+                DispatchMessage(m);
+            }
+            if (!gfx::screen::ScreenActive) break;
+            continue;
+        }
+        switch (m.message) {
+            case WM_MOUSEMOVE:
+                gfx::screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
+                screen.OnHover(panel);
+                break;
+            case WM_CHAR:
+                if (m.wParam == 13) {
+                    screen.OnEnter(panel);
+                    PostMessage(WM_USER, 0, 0);
+                } else if (m.wParam == 27) {
+                    screen.OnEscape(panel);
+                    PostMessage(WM_USER, 0, 0);
+                } else if (screen.OnChar(panel, static_cast<uint32_t>(m.wParam))) {
+                    return panel.result;
+                }
+                break;
+            case WM_KEYDOWN:
+                // The space key's repeats (bit 30: it was down before) do not peek again.
+                if (m.wParam == VK_SPACE && !(static_cast<uintptr_t>(m.lParam) & (1u << 30)) &&
+                    screen.OnSpaceDown(panel)) {
+                    peeking = true;
+                    break;
+                }
+                TranslateMessage(m);
+                break;
+            case WM_USER + 4: screen.OnWheel(panel, -1); break;
+            case WM_USER + 5: screen.OnWheel(panel, 1); break;
+            case WM_LBUTTONDOWN:
+            case WM_RBUTTONDOWN: {
+                const bool right = m.message == WM_RBUTTONDOWN;
+                if (right && !screen.TakesRightButton()) break;
+                panel.rightButton = right;
+                ClickWasRight = right;
+                gfx::screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
+                if (!screen.OnClick(panel)) ReportFrameHost().Beep();
+                break;
+            }
+            default:
+                if (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) break;
+                TranslateMessage(m);
+                DispatchMessage(m);
+                break;
+        }
+        if (!gfx::screen::ScreenActive) break;
+    }
+    return panel.result;
+}
+
+namespace report_detail {
+
+bool LeftReleasePending(bool remove) {
+    platform::Message m;
+    return platform::PeekMessage(m, platform::WM_LBUTTONUP, platform::WM_LBUTTONUP,
+                                 remove ? platform::PM_REMOVE : platform::PM_NOREMOVE);
+}
+
+bool RightReleasePending() {
+    platform::Message m;
+    return platform::PeekMessage(m, platform::WM_RBUTTONUP, platform::WM_RBUTTONUP, platform::PM_NOREMOVE);
+}
+
+void ScrollPressedCell(int32_t x, int32_t y) { ReportFrameHost().DrawButtonPressed(x, y); }
+void ScrollHoverCell(int32_t x, int32_t y) { ReportFrameHost().DrawButtonHover(x, y); }
+void ScrollPause(uint32_t milliseconds) { ReportFrameHost().Sleep(milliseconds); }
+bool ScrollClickWasRight() { return ClickWasRight; }
+
+}  // namespace report_detail

@@ -1,0 +1,504 @@
+// The report screens run offscreen: their loops fed by messages posted before they open, their
+// drawing recorded by the toolkit, the window's pieces (pressed cells, beeps, cursors) by a
+// recording frame host. The panel of 612 x 412 lands at (10, 11) of the 632 x 434 window; every
+// position below is worked out by hand from that origin.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "engine/combat/CombatInventory.h"
+#include "engine/moves/CombatPlanning.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/Input.h"
+#include "platform/sdl/Messages.h"
+#include "screens/CombatReports.h"
+#include "screens/ReportFrame.h"
+#include "screens/ReportScreens.h"
+#include "services/headless/Headless.h"
+#include "state/CombatReport.h"
+#include "state/Formations.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "tests/kit/ScreenKit.h"
+
+namespace {
+
+using Args = std::vector<int32_t>;
+using platform::MakeLParam;
+using platform::PostMessage;
+
+class CRecordingHost : public CReportFrameHost {
+public:
+    std::vector<std::string> calls;
+    int beeps = 0;
+    void DrawButtonPressed(int32_t x, int32_t y) override { Note("pressed", x, y); }
+    void DrawButtonHover(int32_t x, int32_t y) override { Note("hover", x, y); }
+    void DrawTextButtonPressed(int32_t x, int32_t y) override { Note("textPressed", x, y); }
+    void DrawTextButtonHover(int32_t x, int32_t y) override { Note("textHover", x, y); }
+    void DrawWideButtonPressed(int32_t x, int32_t y) override { Note("widePressed", x, y); }
+    void DrawWideButtonHover(int32_t x, int32_t y) override { Note("wideHover", x, y); }
+    void Beep() override { ++beeps; }
+    void SetCursor(ReportCursor c) override { calls.push_back(c == ReportCursor::Hand ? "hand" : "default"); }
+    void MoveCursorTo(int32_t x, int32_t y) override { Note("move", x, y); }
+    void ShowCursor(bool shown) override { calls.push_back(shown ? "show" : "hide"); }
+    void Sleep(uint32_t ms) override { calls.push_back("sleep " + std::to_string(ms)); }
+    bool IsSpaceHeld() override { return false; }
+    void DrawUnitPip(uint32_t, int32_t x, int32_t y) override { Note("pip", x, y); }
+    void DrawUnitCaption(uint32_t, int32_t x, int32_t y) override { Note("caption", x, y); }
+
+private:
+    void Note(const char* what, int32_t x, int32_t y) {
+        calls.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+};
+
+class ReportScreensTest : public ScreenTest<CReportScreens, CReportServices> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        platform::ResetMessageQueue();
+        InstallReportFrameHost(&host_);
+        gfx::screen::ScreenActive = 1;
+    }
+    void TearDown() override {
+        InstallReportFrameHost(nullptr);
+        platform::ResetMessageQueue();
+        ScreenTest::TearDown();
+    }
+    static void Click(int32_t x, int32_t y) {
+        PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, MakeLParam(x, y));
+        PostMessage(platform::WM_LBUTTONUP, 0, MakeLParam(x, y));
+    }
+    static void RightClick(int32_t x, int32_t y) {
+        PostMessage(platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, MakeLParam(x, y));
+        PostMessage(platform::WM_RBUTTONUP, 0, MakeLParam(x, y));
+    }
+    static void Move(int32_t x, int32_t y) { PostMessage(platform::WM_MOUSEMOVE, 0, MakeLParam(x, y)); }
+    static void Char(uint32_t c) { PostMessage(platform::WM_CHAR, c, 0); }
+    static std::string Shown(int row) { return Headless().helpLineShown[row]; }
+    std::vector<std::string> TextButtons() const {
+        std::vector<std::string> labels;
+        for (const auto& c : toolkit_.Named("DrawTextButton")) labels.push_back(c.text);
+        return labels;
+    }
+
+    CRecordingHost host_;
+};
+
+// A units list of the force on the map, 20 to a formation from formation 0.
+void AddListedUnits(int n) {
+    for (int i = 0; i < n; ++i)
+        AddUnit("force=0 type=10 formation=" + std::to_string(i / 20) + " at=" + std::to_string(i % 20) + "," +
+                std::to_string(i / 20) +
+                " rifles=5 name=U" + std::to_string(i));
+}
+
+// The frame: a pending end message of an earlier screen is dropped (the miss after it still
+// beeps), a miss beeps once, Escape ends the screen with result 0 (nothing more opens), and the
+// close puts the screen's copy back at the panel origin.
+TEST_F(ReportScreensTest, TheFrameDropsStaleEndsBeepsOnMissesAndClosesOnEscape) {
+    LoadMapArt({"....................", "....................", "...................."});
+    AddListedUnits(3);
+    CurrentUnit = 0;
+    PostMessage(platform::WM_USER, 0, 0);  // left from an earlier screen
+    Click(3, 3);                           // outside every control
+    Char(27);
+    ReportServices().OpenAllUnitsReport();
+    EXPECT_EQ(host_.beeps, 1);
+    const auto opened = toolkit_.Named("LabelWithHelp");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args, (Args{612, 412, 1, 1}));
+    const auto saved = toolkit_.Named("SaveScreen");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].args[1], 10);
+    EXPECT_EQ(saved[0].args[2], 11);
+    EXPECT_EQ(toolkit_.Count("RestoreSavedScreen"), 1);
+    EXPECT_EQ(ScreenPanelActive(), 0);
+    EXPECT_EQ(toolkit_.Count("LabelWithHelp"), 1);  // no unit report opened after it
+    EXPECT_EQ(CurrentUnit, 0u);
+}
+
+// Enter ends every screen with result 0 too; hover help writes the action row first, only when
+// it changed, and sets the hand over an active control.
+TEST_F(ReportScreensTest, EnterClosesAndHoverWritesOnlyChanges) {
+    LoadMapArt({"....................", "...................."});
+    AddListedUnits(3);
+    CurrentUnit = 0;
+    // The exit button of the order of battle: 3 buttons from 10 + (612 - 111) / 2 = 260, y 355.
+    Move(260 + 74 + 5, 360);
+    Move(260 + 74 + 6, 361);  // the same button: nothing written again
+    Move(3, 3);
+    Char(13);
+    ReportServices().OpenAllUnitsReport();
+    const std::vector<std::string>& lines = Headless().helpLines;
+    ASSERT_GE(lines.size(), 4u);
+    int exitWrites = 0;
+    for (const std::string& l : lines) exitWrites += l == "Click here to exit order of battle briefing.";
+    EXPECT_EQ(exitWrites, 1);
+    EXPECT_EQ(Shown(HelpLineLower), "");  // the pointer left the button
+    std::vector<std::string> cursors;
+    for (const std::string& c : host_.calls)
+        if (c == "hand" || c == "default") cursors.push_back(c);
+    EXPECT_EQ(cursors, (std::vector<std::string>{"hand", "default"}));
+    EXPECT_EQ(toolkit_.Count("LabelWithHelp"), 1);
+}
+
+// The unit report in the game: a unit that can neither divide nor recombine has 7 buttons centred
+// on the panel (10 + (612 - 7 x 37) / 2 = 186), at y 11 + 344; in the editors 8 from 168 with the
+// veteran button last.
+TEST_F(ReportScreensTest, TheUnitReportCentresSevenOrEightButtons) {
+    LoadMapArt({".....", "....."});
+    const uint32_t u = AddUnit("force=0 type=10 formation=0 at=1,1 rifles=5");
+    OpenUnitReport(u);
+    auto buttons = toolkit_.Named("DrawButton");
+    ASSERT_EQ(buttons.size(), 7u);
+    const int32_t images[7] = {91, 90, 95, 10, 11, 0, 85};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(buttons[i].args, (Args{186 + 37 * i, 355, images[i], 1, 0})) << i;
+
+    toolkit_.calls.clear();
+    AppMode = ModeScenarioEditor;
+    OpenUnitReport(u);
+    buttons = toolkit_.Named("DrawButton");
+    ASSERT_EQ(buttons.size(), 8u);
+    EXPECT_EQ(buttons[0].args[0], 168);
+    EXPECT_EQ(buttons[7].args, (Args{168 + 37 * 7, 355, 15, 1, 0}));
+}
+
+// One click on the deployment box (10 + 10, 11 + 355) cancels an attack order: Mobile, GOINGTOX
+// 999, the box drawn again with the new status and the summary lines in the small font.
+TEST_F(ReportScreensTest, TheDeploymentBoxCancelsAnAttackInOneClick) {
+    LoadMapArt({".....", "....."});
+    const uint32_t u = AddUnit("force=0 type=10 formation=0 at=1,1 status=10 rifles=5");
+    UnitTable[u].GOINGTOX = 2;
+    UnitTable[u].GOINGTOY = 1;
+    Click(20 + 5, 366 + 5);
+    OpenUnitReport(u);
+    EXPECT_EQ(UnitTable[u].STATUS, 8u);
+    EXPECT_EQ(UnitTable[u].GOINGTOX, 999);
+    EXPECT_EQ(host_.beeps, 0);
+    const auto boxes = toolkit_.Named("DrawTextButton");
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].args, (Args{20, 366, 0}));
+    EXPECT_EQ(boxes[0].text, "Attack:2,1");
+    bool redrawn = false;
+    for (const auto& b : boxes) redrawn = redrawn || (b.args == Args{20, 366, 0} && b.text == "Mobile");
+    EXPECT_TRUE(redrawn);
+    bool smallSummary = false;
+    for (const auto& t : toolkit_.Named("DrawCentredText"))
+        smallSummary = smallSummary || (t.args[0] == 10 + 306 && t.args[1] == 11 + 20 && t.args[2] == FontSmall);
+    EXPECT_TRUE(smallSummary);
+}
+
+// A unit on a train (STATUS 21) without the free-disembark mark is offered "Disembark" only.
+TEST_F(ReportScreensTest, AnEmbarkedUnitIsOfferedOnlyDisembark) {
+    LoadMapArt({"..#..", "..#.."});
+    const uint32_t u = AddUnit("force=0 type=10 formation=0 at=2,1 status=21 rifles=5");
+    OpenUnitReport(u);
+    int disembark = 0, boards = 0;
+    for (const auto& b : toolkit_.Named("DrawTextButton")) {
+        if (b.text == "Disembark") {
+            ++disembark;
+            EXPECT_EQ(b.args[0], 10 + 391);
+        }
+        boards += b.text.rfind("Board", 0) == 0;
+    }
+    EXPECT_EQ(disembark, 1);
+    EXPECT_EQ(boards, 0);
+    bool title = false;
+    for (const auto& t : toolkit_.Named("DrawCentredText")) title = title || t.text == "Rail Transport";
+    EXPECT_TRUE(title);
+}
+
+// Stepping to the next unit shows the report again for it without moving the mouse.
+TEST_F(ReportScreensTest, TheNextUnitReopensWithoutMovingTheCursor) {
+    LoadMapArt({".....", "....."});
+    const uint32_t a = AddUnit("force=0 type=10 formation=0 at=1,1 rifles=5");
+    const uint32_t b = AddUnit("force=0 type=10 formation=0 at=3,1 rifles=5");
+    CurrentUnit = a;
+    Click(186 + 37 + 5, 355 + 5);  // button 1: the next unit
+    OpenUnitReport(a);
+    EXPECT_EQ(CurrentUnit, b);
+    const auto opened = toolkit_.Named("LabelWithHelp");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].args[2], 1);
+    EXPECT_EQ(opened[1].args[2], 0);
+}
+
+// The formation report: 16 units give a panel of 140 + 16 x 17 and 3 buttons (from
+// 10 + (612 - 111) / 2 + 4 = 264 at y 11 + 412 - 69); 17 units the same height and 5 buttons.
+TEST_F(ReportScreensTest, TheFormationReportHasThreeOrFiveButtons) {
+    LoadMapArt({"....................", "...................."});
+    struct Case {
+        int units;
+        size_t buttons;
+        int32_t firstX;
+    } cases[] = {{16, 3, 264}, {17, 5, 10 + (612 - 185) / 2 + 4}};
+    for (const Case& c : cases) {
+        ResetGameState();
+        LoadMapArt({"....................", "...................."});
+        AddListedUnits(c.units);
+        toolkit_.calls.clear();
+        RunFormationReport(0, 0);
+        const auto opened = toolkit_.Named("LabelWithHelp");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].args[1], 140 + 17 * 16) << c.units;
+        const auto buttons = toolkit_.Named("DrawButton");
+        ASSERT_EQ(buttons.size(), c.buttons) << c.units;
+        EXPECT_EQ(buttons[0].args[0], c.firstX) << c.units;
+        EXPECT_EQ(buttons[0].args[1], 11 + 412 - 69) << c.units;
+    }
+}
+
+// The order of battle: a right click on the down arrow moves a page of 17 rows at once; the row
+// at the list's top (y 11 + 38) is then the 18th unit.
+TEST_F(ReportScreensTest, ARightClickOnTheArrowPagesTheOrderOfBattle) {
+    LoadMapArt({"....................", "....................", "...................."});
+    AddListedUnits(40);
+    CurrentUnit = 0;
+    RightClick(260 + 37 + 5, 355 + 5);
+    ReportServices().OpenAllUnitsReport();
+    const auto buttons = toolkit_.Named("DrawTextButton");
+    ASSERT_GE(buttons.size(), 34u);
+    EXPECT_EQ(buttons[17].text, "U17");
+    EXPECT_EQ(buttons[17].args, (Args{18, 49, 0}));
+    // The arrow's pressed and then its hover cell on the window.
+    std::vector<std::string> cells;
+    for (const std::string& c : host_.calls)
+        if (c.rfind("pressed", 0) == 0 || c.rfind("hover", 0) == 0) cells.push_back(c);
+    EXPECT_EQ(cells, (std::vector<std::string>{"pressed 297,355", "hover 297,355"}));
+}
+
+// The wheel moves the list one row per notch.
+TEST_F(ReportScreensTest, TheWheelScrollsTheOrderOfBattleARowANotch) {
+    LoadMapArt({"....................", "....................", "...................."});
+    AddListedUnits(40);
+    CurrentUnit = 0;
+    PostMessage(gfx::screen::MessageWheelStepDown, 0, 0);
+    PostMessage(gfx::screen::MessageWheelStepDown, 0, 0);
+    PostMessage(gfx::screen::MessageWheelStepUp, 0, 0);
+    ReportServices().OpenAllUnitsReport();
+    std::vector<std::string> tops;
+    for (const auto& b : toolkit_.Named("DrawTextButton"))
+        if (b.args[1] == 49) tops.push_back(b.text);
+    EXPECT_EQ(tops, (std::vector<std::string>{"U0", "U1", "U2", "U1"}));
+}
+
+// Replacement priorities in the editors: six clicks on a priority (list x 18 + 272, row y 49)
+// bring it back to "Normal"; a priority of 9 read from a file shows "?" and a click gives 0.
+TEST_F(ReportScreensTest, SixPriorityClicksReturnToNormalAndNineReadsAsQuestionMark) {
+    AppMode = ModeScenarioEditor;
+    const uint32_t u = AddUnit("force=0 type=10 rifles=5");
+    for (int i = 0; i < 6; ++i) Click(290 + 5, 49 + 5);
+    ReportServices().OpenReplacementPriorities();
+    EXPECT_EQ(UnitTable[u].REPLACEMENTPRIORITY, 0u);
+    std::vector<std::string> priorities;
+    for (const auto& b : toolkit_.Named("DrawTextButton"))
+        if (b.args[0] == 290) priorities.push_back(b.text);
+    EXPECT_EQ(priorities, (std::vector<std::string>{"Normal", "High", "Very High", "None", "Very Low", "Low", "Normal"}));
+
+    toolkit_.calls.clear();
+    UnitTable[u].REPLACEMENTPRIORITY = 9;
+    Click(290 + 5, 49 + 5);
+    ReportServices().OpenReplacementPriorities();
+    priorities.clear();
+    for (const auto& b : toolkit_.Named("DrawTextButton"))
+        if (b.args[0] == 290) priorities.push_back(b.text);
+    EXPECT_EQ(priorities, (std::vector<std::string>{"?", "Normal"}));
+    EXPECT_EQ(UnitTable[u].REPLACEMENTPRIORITY, 0u);
+}
+
+// The combat report: 16 lines or fewer give 3 buttons; 30 lines 5 buttons and the report opens
+// on its last 16 (line 14 at the top, y 11 + 27); a right click on the up arrow (button 3 at
+// 10 + (612 - 185) / 2 + 111 = 334) moves a page back to line 0.
+TEST_F(ReportScreensTest, TheCombatReportOpensOnItsLastPageAndPages) {
+    ClearCombatReport();
+    for (int i = 0; i < 5; ++i) AddCombatReportLine(("line " + std::to_string(i)).c_str(), 0);
+    ShowNewsReport(3, 3, "Battle");
+    EXPECT_EQ(toolkit_.Named("DrawButton").size(), 3u);
+    EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].text, "Full Report - Battle");
+
+    toolkit_.calls.clear();
+    ClearCombatReport();
+    for (int i = 0; i < 30; ++i) AddCombatReportLine(("line " + std::to_string(i)).c_str(), i == 14);
+    RightClick(334 + 5, 355 + 5);
+    ShowNewsReport(3, 3, "Battle");
+    EXPECT_EQ(toolkit_.Named("DrawButton").size(), 5u);
+    std::vector<std::string> tops;
+    for (const auto& t : toolkit_.Named("DrawCentredTextInStyle"))
+        if (t.args[1] == 38) tops.push_back(t.text + (t.args[3] == 2 ? " (marked)" : ""));
+    EXPECT_EQ(tops, (std::vector<std::string>{"line 14 (marked)", "line 0"}));
+}
+
+// A force that had nothing in the battle: an empty loss list, and neither scroll arrow offers to
+// scroll (its row of help stays empty, the cursor the default one).
+TEST_F(ReportScreensTest, AnEmptyLossListOffersNoScrolling) {
+    ResetBattleLossCounts();
+    // Buttons from 10 + (612 - 185) / 2 = 223: the down arrow at 260.
+    Move(260 + 5, 355 + 5);
+    RunLossReportScreen(1, 3, 3, "Battle");
+    EXPECT_EQ(Shown(HelpLineUpper), "This is the equipment list down scroll button.");
+    EXPECT_EQ(Shown(HelpLineLower), "");
+    EXPECT_EQ(toolkit_.Named("DrawTextAt").size(), 1u);  // the header alone
+}
+
+// The planning panel's rectangles for a target at (2, 2): the time area at (10 + 332, 11 + 20)
+// of 160 x 45, the support area at (10 + 496, 11 + 20) of 100 x 310, the north pane at
+// (10 + 172, 11 + 20); over the time area the help tells what the boxes mean.
+TEST_F(ReportScreensTest, ThePlanningPanelLaysOutItsPanes) {
+    LoadMapArt({".....", ".....", ".....", ".....", "....."});
+    const uint32_t attacker = AddUnit("force=0 type=10 formation=0 at=2,1 rifles=20");
+    AddUnit("force=1 type=10 at=2,2 rifles=5");
+    Move(342 + 20, 31 + 20);
+    RunCombatPlanning(attacker, 2, 2, 1);
+    bool time = false, support = false, north = false;
+    for (const auto& b : toolkit_.Named("DrawFramedBox")) {
+        time = time || b.args == Args{342, 31, 160, 45, 1};
+        support = support || b.args == Args{506, 31, 100, 310, 1};
+        north = north || b.args == Args{182, 31, 160, 110, 1};
+    }
+    EXPECT_TRUE(time);
+    EXPECT_TRUE(support);
+    EXPECT_TRUE(north);
+    // Written while the pointer was there (the close clears the action row).
+    const std::vector<std::string>& lines = Headless().helpLines;
+    bool meaning = false, share = false;
+    for (const std::string& l : lines) {
+        meaning = meaning || l == "Time expenditure is based on originally expended movement.";
+        share = share || l.rfind("At least ", 0) == 0;
+    }
+    EXPECT_TRUE(meaning);
+    EXPECT_TRUE(share);
+    EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].text, "Plans for attack on location 2,2");
+}
+
+// The group composition of an own stack of two: the panel of 208 x 227 lands at (212, 103), the
+// pane at (212 + 24, 103 + 58 - 16) = (236, 145); the counters stand 48 pixels apart from
+// (244, 152), each own one with its cooperation marker at (+33, +2). A left click on the second
+// makes it the current unit.
+TEST_F(ReportScreensTest, TheGroupCompositionShowsTheStackAndSelectsAUnit) {
+    LoadMapArt({".....", "....."});
+    const uint32_t a = AddUnit("force=0 type=10 formation=0 at=1,1 rifles=5");
+    const uint32_t b = AddUnit("force=0 type=10 formation=0 at=1,1 rifles=5");
+    CurrentUnit = b;
+    Click(244 + 48 + 5, 152 + 5);
+    RunGroupComposition(1, 1);
+    const std::vector<HeadlessCounter>& drawn = Headless().countersDrawn;
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].at.x, 244);
+    EXPECT_EQ(drawn[0].at.y, 152);
+    EXPECT_EQ(drawn[1].at.x, 244 + 48);
+    int markers = 0;
+    for (const auto& m : toolkit_.Named("DrawMaskedSprite"))
+        markers += m.args[0] == 14 && m.args[1] == 24 && m.args[3] == 152 + 2;
+    EXPECT_GE(markers, 2);
+    EXPECT_EQ(CurrentUnit, drawn[1].unit == static_cast<int32_t>(a) ? a : b);
+    EXPECT_EQ(host_.beeps, 0);
+    // The exit button stands above the two help rows.
+    const auto buttons = toolkit_.Named("DrawButton");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].args[0], 212 + (208 - 25) / 2);
+    EXPECT_EQ(buttons[0].args[1], 103 + 227 - 37 - 27);
+}
+
+// The formation report takes no wheel: the notches are dropped, never handed to the main window
+// (which would zoom the map under the panel). Formation 400 (none selected) shows an empty report.
+TEST_F(ReportScreensTest, TheFormationReportDropsTheWheelAndShowsNoFormationEmpty) {
+    LoadMapArt({"....................", "...................."});
+    AddListedUnits(3);
+    static int dispatched = 0;
+    dispatched = 0;
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam, platform::LParam) -> platform::LResult {
+        if (message == gfx::screen::MessageWheelStepUp || message == gfx::screen::MessageWheelStepDown) ++dispatched;
+        return 0;
+    });
+    PostMessage(gfx::screen::MessageWheelStepDown, 0, 0);
+    PostMessage(gfx::screen::MessageWheelStepUp, 0, 0);
+    RunFormationReport(0, 0);
+    EXPECT_EQ(dispatched, 0);
+
+    toolkit_.calls.clear();
+    RunFormationReport(0, 400);
+    platform::SetWindowProcedure(nullptr);
+    const auto opened = toolkit_.Named("LabelWithHelp");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args[1], 140);  // no rows
+    EXPECT_EQ(toolkit_.Count("DrawTextButton"), 0);
+}
+
+// The air unit report's third button switches the air staff assistant on and off again.
+TEST_F(ReportScreensTest, TheAirStaffButtonTogglesTheAssistant) {
+    GameOptionFlags[OptionAirStaffAssistant] = 0;
+    // Four buttons from 10 + (612 - 148) / 2 = 242 at y 11 + 412 - 68: the third at 316.
+    Click(316 + 5, 355 + 5);
+    ReportServices().OpenAirUnitReport();
+    EXPECT_NE(GameOptionFlags[OptionAirStaffAssistant], 0u);
+    Click(316 + 5, 355 + 5);
+    ReportServices().OpenAirUnitReport();
+    EXPECT_EQ(GameOptionFlags[OptionAirStaffAssistant], 0u);
+    EXPECT_EQ(host_.beeps, 0);
+}
+
+// The editors' order of battle of a full force of 2,000 units: its last page starts at row 1,983,
+// however often the down arrow pages on (four buttons from 10 + (612 - 148) / 2 = 242; the names
+// centred on 18 + 68 at 49 + 4).
+TEST_F(ReportScreensTest, TheLastPageOfTwoThousandUnitsStartsAt1983) {
+    AppMode = ModeScenarioEditor;
+    for (int i = 0; i < 2000; ++i) AddUnit("force=0 type=10 rifles=1 name=U" + std::to_string(i));
+    for (int i = 0; i < 120; ++i) RightClick(242 + 37 + 5, 355 + 5);
+    ReportServices().OpenAllUnitsReport();
+    std::string top;
+    for (const auto& t : toolkit_.Named("DrawCentredTextInStyle"))
+        if (t.args[0] == 86 && t.args[1] == 53) top = t.text;
+    EXPECT_EQ(top, "U1983");
+}
+
+// A unit that could fire at the target but may not support the attack stands in the support list
+// crossed out: two red 2-pixel lines over its 31 x 31 cell (support icon 0 at (10 + 496 + 4,
+// 11 + 40)), from (+1, +1) to (+30, +30) and from (+1, +32) to (+30, -1).
+TEST_F(ReportScreensTest, ACandidateThatMayNotSupportIsCrossedOut) {
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    const uint32_t attacker = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=20");
+    AddUnit("force=1 type=10 at=3,3 rifles=5");
+    AddUnit("force=0 type=16 formation=0 at=3,5 mortars=10 status=8");  // guns on the move
+    RunCombatPlanning(attacker, 3, 3, 1);
+    ASSERT_GE(CombatPlanState.SupportCount, 1) << "no candidate";
+    ASSERT_LT(CombatPlanState.SupportList[0], 0) << "the candidate may support";
+    const auto lines = toolkit_.Named("DrawLine");
+    ASSERT_EQ(lines.size(), 2u);
+    const int32_t x = 510, y = 51;
+    EXPECT_EQ(lines[0].args, (Args{x + 1, y + 1, x + 30, y + 30, 2, 0xFF0000}));
+    EXPECT_EQ(lines[1].args, (Args{x + 1, y + 32, x + 30, y - 1, 2, 0xFF0000}));
+}
+
+// The help rules apply in their order, later ones over earlier ones: the target pane (57 x 50 in
+// the large flat view, at (10 + 16 + (480 - 57) / 2, 11 + 13 + (330 - 50) / 2) = (237, 164)) has a
+// 40-pixel margin reaching up to y 124, where the north pane's third icon row stands (icon 6 at
+// (182 + 8, 31 + 7 + 66) = (190, 104)); over that icon the unit's line wins over the location line.
+TEST_F(ReportScreensTest, ANeighbourIconInTheTargetsMarginNamesTheUnit) {
+    ZoomMode = 0;
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    uint32_t units[7];
+    for (uint32_t& u : units) u = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=5 name=North");
+    AddUnit("force=1 type=10 at=3,3 rifles=5");
+    Move(200, 130);  // icon 6, the north pane and the margin: the unit
+    Move(260, 130);  // the north pane and the margin: the north hex
+    Move(300, 150);  // the margin alone: the target hex
+    RunCombatPlanning(units[0], 3, 3, 1);
+    const std::vector<std::string>& lines = Headless().helpLines;
+    int unitLine = -1, northLine = -1, targetLine = -1;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (lines[i].find("North") != std::string::npos && unitLine < 0) unitLine = i;
+        if (lines[i].rfind("Location 3,2", 0) == 0) northLine = i;
+        if (lines[i].rfind("Location 3,3", 0) == 0) targetLine = i;
+    }
+    ASSERT_GE(unitLine, 0);
+    ASSERT_GE(northLine, 0);
+    ASSERT_GE(targetLine, 0);
+    EXPECT_LT(unitLine, northLine);
+    EXPECT_LT(northLine, targetLine);
+}
+
+}  // namespace
