@@ -178,6 +178,8 @@ void MapViewHint(std::string& first, std::string& second, platform::CursorHandle
                 }
             }
         }
+        // Then what the hex holds.
+        second += DescribeHex(x, y).c_str();
         // The unit box follows the mouse: the hex's top unit where the viewer knows the hex.
         if (AppMode != ModeScenarioEditor) {
             const uint32_t top = HexTopUnit(x, y);
