@@ -21,9 +21,10 @@
 
 namespace gfx::screen {
 
-int32_t SelectedTerrainCode = 0;
-int32_t PaletteLeft = 0, PaletteTop = 0, PaletteRows = 0, PaletteFirstTile = 0, PaletteBoxHeight = 0,
-        PaletteTitleLeft = 0, PaletteTitleWidth = 144;
+int32_t& SelectedTerrainCode = ::SelectedTerrainTile;
+int32_t& PaletteFirstTile = ::PaletteFirstTile;
+int32_t PaletteLeft = 0, PaletteTop = 0, PaletteRows = 0, PaletteBoxHeight = 0, PaletteTitleLeft = 0,
+        PaletteTitleWidth = 144;
 
 namespace {
 

@@ -8,12 +8,14 @@
 namespace gfx::screen {
 
 // The terrain code chosen for painting: the palette position, or position + 3 above 34 (positions
-// 35..44 stand for codes 38..47). Above 44 the current-terrain box shows only its frame.
-extern int32_t SelectedTerrainCode;
-// The palette's layout: the top-left of its tile grid, its rows (0..12), the first palette position
-// shown, the height of its box, and its title's left and width.
-extern int32_t PaletteLeft, PaletteTop, PaletteRows, PaletteFirstTile, PaletteBoxHeight, PaletteTitleLeft,
-    PaletteTitleWidth;
+// 35..44 stand for codes 38..47). Above 44 the current-terrain box shows only its frame. It is the
+// painting tools' own SelectedTerrainTile, so that what the palette picks is what they paint.
+extern int32_t& SelectedTerrainCode;
+// The first palette position shown: the map edits' PaletteFirstTile, which their page step moves.
+extern int32_t& PaletteFirstTile;
+// The palette's layout: the top-left of its tile grid, its rows (0..12), the height of its box, and
+// its title's left and width.
+extern int32_t PaletteLeft, PaletteTop, PaletteRows, PaletteBoxHeight, PaletteTitleLeft, PaletteTitleWidth;
 // The position PaletteTileAtMouse answers when no tile is under the mouse.
 constexpr int32_t NoPaletteTile = 45;
 

@@ -186,6 +186,11 @@ bool DrainWindowMessages() {
             platform::PostQuitMessage(static_cast<int32_t>(m.wParam));
             break;
         }
+        // Nor is the window's closing, which a pop-up menu leaves waiting when it is dismissed by it.
+        if (m.message == platform::WM_CLOSE || m.message == platform::WM_DESTROY) {
+            platform::PostMessage(m.message, m.wParam, m.lParam);
+            break;
+        }
     }
     return false;
 }

@@ -1,9 +1,11 @@
 // The map view's provider.
 #include "mapview/MapViewScreen.h"
 
+#include "gfx/ScreenLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
 #include "mapview/MapCommands.h"
+#include "mapview/MapMenus.h"
 #include "mapview/MapOverlays.h"
 #include "mapview/MapPictures.h"
 #include "mapview/MapRedraw.h"
@@ -109,14 +111,25 @@ bool CMapViewScreen::ExportMapImageFull(const char* path, int32_t zoomMode) {
     return mapview::ExportMapImageFull(path, zoomMode);
 }
 bool CMapViewScreen::ExportMapImageSmall(const char* path) { return mapview::ExportMapImageSmall(path); }
-int32_t CMapViewScreen::TrackMoveAttackMenu(const MoveAttackMenu& menu) { return later_.TrackMoveAttackMenu(menu); }
+int32_t CMapViewScreen::TrackMoveAttackMenu(const MoveAttackMenu& menu) {
+    // Centred on the mouse, so that the choices fall either side of the hex clicked.
+    return mapview::TrackPopupAtMouse(mapview::MoveAttackPopupMenu(menu), true);
+}
 int32_t CMapViewScreen::TrackObjectiveContextMenu(bool canInsert, bool canSequence) {
-    return later_.TrackObjectiveContextMenu(canInsert, canSequence);
+    return mapview::TrackPopupAtMouse(mapview::ObjectivePopupMenu(canInsert, canSequence), false);
 }
 void CMapViewScreen::DrawDeploymentPanel(const char* modeName, bool disabled) {
-    later_.DrawDeploymentPanel(modeName, disabled);
+    // A 140 x 21 frame round the 136 x 17 field of the mode button, on the panel's third row.
+    const int32_t x = gfx::screen::ControlPanelX + 13, y = gfx::screen::ControlPanelY + 74;
+    gfx::DrawFramedBox(ScreenRect{x - 2, y - 2, 140, 21}, 1);
+    if (disabled) {
+        gfx::FillSolidRect(ScreenRect{x, y, 136, 17}, 0x202020);
+        gfx::PresentRect(ScreenRect{x - 2, y - 2, 140, 21});
+    } else {
+        gfx::DrawTextButton(x, y, modeName ? modeName : "", 0);
+    }
 }
-int32_t CMapViewScreen::TrackMapPopupMenu(const PopupMenu& menu) { return later_.TrackMapPopupMenu(menu); }
+int32_t CMapViewScreen::TrackMapPopupMenu(const PopupMenu& menu) { return mapview::TrackPopupAtMouse(menu, false); }
 void CMapViewScreen::ZoomModeChanged() { later_.ZoomModeChanged(); }
 
 void CMapViewScreen::ScrollMapStep(int32_t direction) { mapview::ScrollMapStepAndPresent(direction); }

@@ -15,9 +15,11 @@
 #include "mapview/MapRedraw.h"
 #include "mapview/Microview.h"
 #include "mapview/TurnPanels.h"
+#include "mapview/MapClickFront.h"
 #include "mapview/UnitBox.h"
 #include "services/Editors.h"
 #include "state/Deployment.h"
+#include "state/EditorMapClicks.h"
 #include "state/ScenarioValues.h"
 #include "state/MapGrid.h"
 #include "state/UnitSelection.h"
@@ -93,6 +95,8 @@ void DrawScreenFrame() {
         case ModeScenarioEditor:
             screen::SetBusyCursor(true);
             screen::DrawControlPanel();
+            DrawTerrainPalette();
+            DrawEditorToolIcon(EditorTool);
             screen::SetBusyCursor(false);
             break;
         case ModeForceEditor:

@@ -26,6 +26,9 @@ void DrawTurnAndDate(ScreenRect panel, int32_t top) {
 }  // namespace
 
 void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
+    // The box again first: the hover shows another unit's lines in it, which must not print over
+    // the last ones.
+    gfx::DrawFramedBox(panel, 1);
     const int32_t centre = panel.x + panel.width / 2;
     if (IsUnitIndexValid(unit)) {
         const UnitRecord& u = UnitTable[unit];

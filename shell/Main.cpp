@@ -37,7 +37,6 @@
 #include "shell/StartUp.h"
 #include "shell/TitleScreen.h"
 #include "shell/UiState.h"
-#include "shell/MapClickFallback.h"
 #include "state/ScenarioContext.h"
 
 int main(int argc, char** argv) {
@@ -109,7 +108,6 @@ int main(int argc, char** argv) {
 
     int code = 1;
     InstallUiStateWriter();
-    InstallMapClickFallback();
     if (OpenMainWindow(true)) {
         OpenAudioDevice();
         StartMusic("");

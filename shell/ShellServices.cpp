@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/ProgramLog.h"
+#include "mapview/MapHints.h"
 #include "platform/posix/Folders.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/MessageBox.h"
@@ -85,7 +86,11 @@ bool CWindowShellServices::IsClosing() { return ClosingFlag != 0; }
 void CWindowShellServices::SetPossessionView(int32_t mode) { shell::SetPossessionView(mode); }
 void CWindowShellServices::SetUnitVisibility(int32_t mode) { shell::SetUnitVisibility(mode); }
 
-void CWindowShellServices::UpdateHoverHelp() { UpdateWindowHoverHelp(nullptr, false); }
+void CWindowShellServices::UpdateHoverHelp() {
+    // Asked after something changed under the mouse: the map view's hint is worked out afresh.
+    mapview::ForgetHoverHex();
+    UpdateWindowHoverHelp(nullptr, false);
+}
 
 std::string DocumentUrl(const std::string& path) {
     if (path.find("://") != std::string::npos) return path;

@@ -7,6 +7,9 @@
 #include "opponent/OpponentState.h"
 #include "opponent/PlayerSelection.h"
 #include "services/Editors.h"
+#include "mapview/MapClickFront.h"
+#include "mapview/MapHints.h"
+#include "mapview/Microview.h"
 #include "shell/HoverHelp.h"
 #include "shell/ShellState.h"
 #include "shell/TitleScreen.h"
@@ -39,7 +42,7 @@ void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
         TitleScreenHover(first, chosen);
     } else if (IsMapMode(AppMode)) {
         if (g_map.hover) g_map.hover(first, second, chosen);
-        else chosen = screen::ArrowCursor;
+        else mapview::MouseHint(first, second, chosen);
         scrolling = true;
     } else if (AppMode == ModeForceEditor) {
         if (g_forceEditor.hover) g_forceEditor.hover(first, second, chosen);
@@ -72,7 +75,15 @@ void DispatchClickByMode(bool right) {
     if (AppMode == ModeEntryScreen) {
         if (!right) RunTitleScreenClick();
     } else if (IsMapMode(AppMode)) {
-        if (g_map.click) g_map.click();
+        if (g_map.click) {
+            g_map.click();
+        } else if (mapview::IsMicroviewShown() && mapview::HandleMicroviewClick(right)) {
+            // The microview has the first chance, then the map view and the panel of the mode.
+        } else if (AppMode == ModeScenarioEditor) {
+            mapview::HandleEditorScreenClick(right);
+        } else {
+            mapview::HandleGameScreenClick(right);
+        }
     } else if (AppMode == ModeForceEditor) {
         if (g_forceEditor.click) g_forceEditor.click();
         else EditorServices().ForceEditorClick(right);

@@ -8,6 +8,7 @@
 // or by command id; a search by command looks into the submenus too.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/posix/Resources.h"
@@ -88,5 +89,12 @@ MenuHandle LoadMenuFromItems(const ResourceMenuItem* items, int32_t count);
 // and the items' access letters. With TPM_RETURNCMD answers the chosen id (0 for none); otherwise
 // posts WM_COMMAND with the id and answers 1, or 0 when nothing was chosen.
 int32_t TrackPopupMenu(MenuHandle menu, uint32_t flags, int32_t clientX, int32_t clientY);
+
+// The tests' stand-in for the user of a pop-up menu: while one is set, TrackPopupMenu shows
+// nothing and asks it instead, with the menu as built (its items, states and submenus to be
+// read), the flags and the client point; its answer is the chosen id (0 for none), which
+// TrackPopupMenu then answers or posts as it would a choice. An empty script removes it.
+using PopupMenuScript = std::function<int32_t(MenuHandle menu, uint32_t flags, int32_t clientX, int32_t clientY)>;
+void SetPopupMenuScript(PopupMenuScript script);
 
 }  // namespace platform

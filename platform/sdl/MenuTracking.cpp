@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/Internal.h"
 #include "platform/sdl/Keys.h"
@@ -513,7 +514,23 @@ MenuTrackResult TrackDropDown(MenuHandle menu, Point at, uint32_t flags, const M
     return tracker.Run(menu, at, selectFirst);
 }
 
+namespace {
+PopupMenuScript& Script() {
+    static PopupMenuScript script;
+    return script;
+}
+}  // namespace
+
+void SetPopupMenuScript(PopupMenuScript script) { Script() = std::move(script); }
+
 int32_t TrackPopupMenu(MenuHandle menu, uint32_t flags, int32_t clientX, int32_t clientY) {
+    if (Script()) {
+        const int32_t id = IsMenu(menu) ? Script()(menu, flags, clientX, clientY) : 0;
+        if (flags & TPM_RETURNCMD) return id;
+        if (id == 0) return 0;
+        PostMessage(WM_COMMAND, MakeWParam(static_cast<uint32_t>(id), 0), 0);
+        return 1;
+    }
     MenuTrackResult r = TrackDropDown(menu, Point{clientX, clientY + MenuBandHeight()}, flags, nullptr, false);
     bool chosen = r.end == MenuTrackEnd::Chosen;
     if (flags & TPM_RETURNCMD) return chosen ? static_cast<int32_t>(r.id) : 0;

@@ -134,6 +134,14 @@ TEST_F(InputTest, DrainsDropTenThousandMessagesAtMost) {
     EXPECT_EQ(m.wParam, 6u);
     platform::ResetMessageQueue();
 
+    // Nor is the window's closing (a menu dismissed by it leaves it waiting for the loop).
+    platform::PostMessage(platform::WM_USER + 1, 0, 0);
+    platform::PostMessage(platform::WM_CLOSE, 0, 0);
+    platform::PostMessage(platform::WM_USER + 2, 0, 0);
+    screen::DrainWindowMessages();
+    EXPECT_EQ(Waiting(), (std::vector<uint32_t>{platform::WM_USER + 2, platform::WM_CLOSE}));
+    platform::ResetMessageQueue();
+
     // The wait for the buttons (both up here) drops what was queued during the press.
     platform::PostMessage(platform::WM_LBUTTONUP, 0, 0);
     platform::PostMessage(platform::WM_USER + 2, 0, 0);

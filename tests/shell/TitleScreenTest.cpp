@@ -10,6 +10,7 @@
 #include "gfx/BitmapFiles.h"
 #include "gfx/Input.h"
 #include "gfx/WindowToolkit.h"
+#include "mapview/MapHints.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowShell.h"
@@ -168,10 +169,17 @@ TEST_F(TitleScreenTest, HoverNamesEachButtonWithTheFingerElseTheWelcome) {
     UpdateWindowHoverHelp(nullptr, false);
     EXPECT_EQ(Headless().helpLines, (std::vector<std::string>{"Click here to play a new game."}));
     EXPECT_EQ(screen::CurrentCursor, screen::FingerCursor);
-    // Modes whose screens give no hover texts yet keep the arrow; the playback viewer shows none.
-    AppMode = ModeGame;
+    // The force editor gives no hover texts yet and keeps the arrow; the game's cursor is the map
+    // view's hint's; the playback viewer shows none.
+    AppMode = ModeForceEditor;
     UpdateWindowHoverHelp(nullptr, false);
     EXPECT_EQ(screen::CurrentCursor, screen::ArrowCursor);
+    AppMode = ModeGame;
+    UpdateWindowHoverHelp(nullptr, false);
+    std::string first, second;
+    platform::CursorHandle mapCursor = nullptr;
+    mapview::MouseHint(first, second, mapCursor);
+    EXPECT_EQ(screen::CurrentCursor, mapCursor);
     AppMode = ModePlayback;
     UpdateWindowHoverHelp(nullptr, false);
     EXPECT_EQ(screen::CurrentCursor, nullptr);

@@ -1,0 +1,351 @@
+// The main screen's hover hints.
+#include "mapview/MapHints.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "engine/combat/AssaultQueries.h"
+#include "engine/mapclicks/DeploymentClicks.h"
+#include "engine/movement/DrawnRoute.h"
+#include "engine/movement/MoveAnimation.h"
+#include "engine/movement/MoveEligibility.h"
+#include "engine/movement/RouteCost.h"
+#include "engine/movement/UnitRoutes.h"
+#include "gfx/EditorControlPanel.h"
+#include "gfx/Input.h"
+#include "gfx/PanelDial.h"
+#include "gfx/ScreenLayout.h"
+#include "mapview/MapClickFront.h"
+#include "mapview/MapOverlays.h"
+#include "mapview/Microview.h"
+#include "mapview/TurnPanels.h"
+#include "mapview/UnitBox.h"
+#include "mapview/ViewGeometry.h"
+#include "state/Deployment.h"
+#include "state/EditorTools.h"
+#include "state/FogOfWar.h"
+#include "state/Formations.h"
+#include "state/HexPredicates.h"
+#include "state/LocationText.h"
+#include "state/MapGrid.h"
+#include "state/SavedGameValues.h"
+#include "state/ScenarioValues.h"
+#include "state/UndoSnapshot.h"
+#include "state/UnitStrength.h"
+#include "state/UnitTable.h"
+
+namespace mapview {
+
+namespace screen = gfx::screen;
+
+namespace {
+
+constexpr int32_t InfoPanelOffset = 255;  // the information panel's top below the control panel's
+
+struct HoverMemory {
+    bool valid = false;
+    int32_t x = 0, y = 0, mode = 0, tool = 0, deploymentMode = 0;
+    uint32_t unit = 0;
+    std::string first, second;
+    platform::CursorHandle cursor = nullptr;
+};
+HoverMemory g_hover;
+
+bool MouseIn(int32_t left, int32_t top, int32_t width, int32_t height) {
+    const ScreenPoint p = screen::CursorPoint;
+    return p.x >= left && p.y >= top && p.x < left + width && p.y < top + height;
+}
+
+bool MouseInMapView() { return MouseIn(screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight); }
+
+std::string Format(const char* format, const char* a, const char* b) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+std::string CurrentUnitLine() {
+    return Format("%s : %s.", "Current Unit", CurrentUnit < NoUnit ? FullUnitName(CurrentUnit).c_str() : "");
+}
+std::string CurrentFormationLine() {
+    const uint32_t f = CurrentUnit < NoUnit ? FormationOfUnit(CurrentUnit) : SelectedFormation;
+    return Format("%s : %s.", "Current Formation", FormationTitle(CurrentForce, f).c_str());
+}
+
+const char* IconStateText() {
+    if (UnitVisibilityView == 0) return "Unit icons are currently invisible.";
+    if (IsMapView3dMode()) return FigureBasesMode == 1 ? "Unit icons currently show bases." : "Unit icons currently show no bases.";
+    return UnitIconMode == 2 ? "Unit icons currently show attack and defense strengths."
+                             : "Unit icons currently show movement allowances.";
+}
+
+// The scroll arrow region under the mouse: the map window's frame outside the map view, by the
+// compass point of the frame it lies in; 8 elsewhere.
+int32_t ScrollAreaAtMouse() {
+    const ScreenPoint p = screen::CursorPoint;
+    const int32_t l = screen::MapFrameLeft, t = screen::MapFrameTop, w = screen::MapFrameWidth, h = screen::MapFrameHeight;
+    if (!MouseIn(l, t, w, h) || MouseInMapView()) return 8;
+    const int32_t band = 24;  // the corners: as far along each edge as the arrows reach
+    const int32_t column = p.x < l + band ? 0 : p.x >= l + w - band ? 2 : 1;
+    const int32_t row = p.y < t + band ? 0 : p.y >= t + h - band ? 2 : 1;
+    static constexpr int32_t directions[3][3] = {{7, 0, 1}, {6, 8, 2}, {5, 4, 3}};
+    return directions[row][column];
+}
+
+// The map view's part: the hex under the mouse in the game, the deployment editor and the
+// scenario editor.
+void MapViewHint(std::string& first, std::string& second, platform::CursorHandle& cursor) {
+    const MapHex hex = ScreenToHex();
+    const int32_t x = hex.x, y = hex.y;
+    const uint32_t unit = CurrentUnit;
+    if (g_hover.valid && g_hover.x == x && g_hover.y == y && g_hover.mode == AppMode && g_hover.unit == unit &&
+        g_hover.tool == EditorTool && g_hover.deploymentMode == DeploymentMode) {
+        first = g_hover.first;
+        second = g_hover.second;
+        cursor = g_hover.cursor;
+        return;
+    }
+    bool routeDrawn = false;
+    if (IsHexOnMap(x, y)) {
+        std::string location = Format("%s %s: ", "Location", FormatLocation(x, y).c_str());
+        if (CeaseFireActive) location = Format("[%s] %s", "Cease Fire", location.c_str());
+        second = location;
+        if (AppMode == ModeScenarioEditor) {
+            static const char* const tools[9] = {
+                "Left click to draw a point.",    "Left click to draw a blob.",     "Left click to draw a line.",
+                "Left click to fill to border.",  "Left click to erase terrain.",   "Left click to draw place name.",
+                "Left click to place a border.",  "Left click to place a river.",   "Left click to place a major river."};
+            first = EditorTool >= ToolPoint && EditorTool <= ToolMajorRiver ? tools[EditorTool - ToolPoint] : "";
+            first += " Right click for options.";
+            cursor = screen::CrosshairCursor;
+        } else if (AppMode == ModeDeploymentEditor) {
+            HintCursor c = HintCursor::Unchanged;
+            DeploymentHint(x, y, first, c);
+            if (c != HintCursor::Unchanged) cursor = HintCursorHandle(c);
+        } else {
+            const uint32_t top = HexTopUnit(x, y);
+            if (IsSelectableUnit(top)) {
+                first = "Left click to select unit.";
+                cursor = screen::FingerCursor;
+            } else if (IsVisibleMultiUnitStack(x, y)) {
+                first = "Left click to change group order.";
+                cursor = screen::FingerCursor;
+            }
+            if (UnitHasEquipment(unit, false)) {
+                const UnitRecord& u = UnitTable[unit];
+                char text[256];
+                if (CanUnitMoveToTarget(unit)) {
+                    std::snprintf(text, sizeof text, "%s%s (%d,%d).", first.c_str(),
+                                  StandardRules ? " Right click to cancel attack." : " Right click for attack options.",
+                                  u.GOINGTOX, u.GOINGTOY);
+                    first = text;
+                    if (u.GOINGTOX == x && u.GOINGTOY == y) cursor = screen::CrosshairCursor;
+                } else if (IsAssaultBlocked(unit)) {
+                    std::snprintf(text, sizeof text, "%s%s (%d,%d).", first.c_str(), " Right click to cancel bombardment",
+                                  u.GOINGTOX, u.GOINGTOY);
+                    first = text;
+                    if (u.GOINGTOX == x && u.GOINGTOY == y) cursor = screen::CrosshairCursor;
+                } else if (CanUnitMoveTo(unit, x, y, 1)) {
+                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d+%d,", "Objective", x, y, "attack strength",
+                                  DisplayedUnitStrength(unit, 0), DisplayedUnitStrength(unit, 1));
+                    second = location + text;
+                    first += " Right click to order assault.";
+                    DrawRouteToCursor(x, y, u.X, u.Y, 1);
+                    routeDrawn = true;
+                    cursor = screen::CrosshairCursor;
+                } else if (CanUnitAttackHex(unit, x, y) || CanUnitBombardTransportHex(unit, x, y) ||
+                           CanUnitBombardHex(unit, x, y)) {
+                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", "Target", x, y, "attack strength",
+                                  UnitStrengthAgainstHex(unit, x, y, 6));
+                    second = location + text;
+                    first += " Right click to order bombardment.";
+                    DrawRouteToCursor(x, y, u.X, u.Y, 1);
+                    routeDrawn = true;
+                    cursor = screen::CrosshairCursor;
+                } else if (IsUnitOnMap(unit) && CanUnitReachHex(unit, x, y, 0)) {
+                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", "Destination", x, y, "move cost",
+                                  RouteCost(unit, 0));
+                    second = location + text;
+                    first += " Right click to order movement.";
+                    DrawRouteToCursor(x, y, u.X, u.Y, 0);
+                    routeDrawn = true;
+                    cursor = screen::CirclesCursor;
+                } else if (u.X == x && u.Y == y && !StandardRules) {
+                    first += " Right click for unit options.";
+                    cursor = screen::FingerCursor;
+                }
+            }
+        }
+        // Then what the hex holds.
+        second += DescribeHex(x, y).c_str();
+        // The unit box follows the mouse: the hex's top unit where the viewer knows the hex.
+        if (AppMode != ModeScenarioEditor) {
+            const uint32_t top = HexTopUnit(x, y);
+            const uint32_t shown =
+                UnitHasEquipment(top, true) && IsHexKnownToSide(x, y, ViewingForce()) ? top : CurrentUnit;
+            if (shown != UnitBoxUnit && shown < NoUnit) RedrawUnitBoxAndPresent(shown);
+        }
+    }
+    if (!routeDrawn && IsRouteDrawn()) EraseDrawnRoute(DrawnRoute);
+    g_hover = HoverMemory{true, x, y, AppMode, EditorTool, DeploymentMode, unit, first, second, cursor};
+}
+
+}  // namespace
+
+void ForgetHoverHex() { g_hover.valid = false; }
+
+platform::CursorHandle HintCursorHandle(HintCursor cursor) {
+    switch (cursor) {
+        case HintCursor::Null: return screen::NullCursor;
+        case HintCursor::Finger: return screen::FingerCursor;
+        case HintCursor::Crosshair: return screen::CrosshairCursor;
+        case HintCursor::Circles: return screen::CirclesCursor;
+        default: return nullptr;
+    }
+}
+
+void ControlPanelHint(std::string& first, std::string& second) {
+    const int32_t index = ControlPanelButtonAtMouse();
+    if (index < 0) return;
+    const bool game = AppMode == ModeGame;
+    switch (index) {
+        case 0: first = "Click here to go to previous unit."; second = CurrentUnitLine(); return;
+        case 1: first = "Click here to go to next unit."; second = CurrentUnitLine(); return;
+        case 2: first = "Click here to change the unit icon display."; second = IconStateText(); return;
+        case 3:
+            if (game && !ScenarioEnded)
+                first = AnyUnitAssaulting() ? "Click here to resolve all attacks." : "Click here to end your turn.";
+            else
+                first = "Click here to switch sides";
+            second = Format("%s : %s.", "Current force", ForceName(CurrentForce).c_str());
+            return;
+        case 4: first = "Click here to go to previous formation."; second = CurrentFormationLine(); return;
+        case 5: first = "Click here to go to next formation."; second = CurrentFormationLine(); return;
+        case 6: first = "Click here to display current formation."; second = CurrentFormationLine(); return;
+        case 7:
+            first = UndoSnapshotValid ? "Click here to undo previous action." : "Can not undo previous action.";
+            second = "This is the undo button.";
+            return;
+        case 8: first = "Click here to change the map grid view option."; second = GridStatusText(); return;
+        case 9: first = "Click here to change the place name view option."; second = PlaceNamesStatusText(); return;
+        case 10: first = "Click here to change the possession view option."; second = PossessionStatusText(); return;
+        case 11: first = "Click here to change the supply view option."; second = SupplyStatusText(); return;
+        case 12: first = "Click here to change unit visibility."; second = UnitIconsStatusText(); return;
+        case 13: first = "Click here to change weather visibility."; second = WeatherStatusText(); return;
+        case 14: first = "Click here to change the mapview size."; second = ZoomModeText(); return;
+        case 15: first = "Click here for help."; second = "This is the help button."; return;
+        case 16: first = "Click here to change airfield visibility."; second = AirfieldsStatusText(); return;
+        case 17: first = "Click here to change port visibility."; second = PortsStatusText(); return;
+        case 18: first = "Click here to change objective visibility."; second = ObjectivesStatusText(); return;
+        case 19: first = "Click here to reveal HQ units."; second = "This is the reveal HQ units button."; return;
+        default: break;
+    }
+    static const char* const briefings[8][2] = {
+        {"Click here to view the scenario briefing.", "This is the scenario briefing button."},
+        {"Click here to view the situation briefing.", "This is the situation briefing button."},
+        {"Click here to view the weather briefing.", "This is the weather briefing button."},
+        {"Click here to view the air briefing.", "This is the air briefing button."},
+        {"Click here to view recent news.", "This is the recent news button."},
+        {"Click here to view expected reinforcements.", "This is the expected reinforcements button."},
+        {"Click here to view the inventory and replacements briefing.", "This is the inventory and replacements button."},
+        {"Click here to view recent reinforcements.", "This is the recent reinforcements briefing button."}};
+    if (index >= 20 && index <= 27) {
+        first = briefings[index - 20][0];
+        second = briefings[index - 20][1];
+    }
+}
+
+void TilePaletteHint(std::string& first, std::string& second) {
+    const int32_t tile = screen::PaletteTileAtMouse(0);
+    const int32_t left = screen::ControlPanelX + 13, top = screen::ControlPanelY;
+    if (tile >= 1 && tile <= 44) {
+        first = Format("%s %s.", "Click here to select a new drawing tile:", TerrainName(tile));
+    } else if (tile == 0 || MouseIn(screen::PaletteTitleLeft, screen::ControlPanelY + 33, 160, screen::PaletteBoxHeight)) {
+        first = "This is the tile palette.";
+    } else if (MouseIn(left, top, 25, 25)) {
+        first = UndoSnapshotValid ? "Click here to undo previous action." : "Can not undo previous action.";
+        second = "This is the undo button.";
+    } else if (MouseIn(left + 37, top, 25, 25)) {
+        first = "Click here to scroll tile palette back one tile.";
+    } else if (MouseIn(left + 74, top, 25, 25)) {
+        first = "Click here to scroll tile palette forward one tile.";
+    } else if (MouseIn(left + 111, top, 25, 25)) {
+        first = "Click here to set the editor draw mode. ";
+    } else {
+        char a[256] = "", b[256] = "";
+        MicroviewHint(a, b, sizeof a);
+        if (a[0] || b[0]) {
+            first = a;
+            second = b;
+        }
+    }
+}
+
+void MouseHint(std::string& first, std::string& second, platform::CursorHandle& cursor) {
+    first.clear();
+    second.clear();
+    cursor = screen::NullCursor;
+    if (!MouseInMapView() && IsRouteDrawn()) EraseDrawnRoute(DrawnRoute);
+    if (screen::CursorPoint.x == 9999) ForgetHoverHex();
+    const int32_t direction = ScrollAreaAtMouse();
+    if (direction < 8) {
+        static const char* const scroll[8] = {"Scroll north.", "Scroll northeast.", "Scroll east.", "Scroll southeast.",
+                                              "Scroll south.", "Scroll southwest.", "Scroll west.", "Scroll northwest."};
+        first = scroll[direction];
+        cursor = screen::ScrollCursors[direction];
+        return;
+    }
+    const bool sevenRows = AppMode == ModeGame && screen::ControlPanelRows == 7;
+    if (sevenRows && MouseIn(screen::TurnPanelLeft, screen::TurnPanelTop, screen::TurnPanelWidth, screen::TurnPanelHeight)) {
+        DrawTurnStatusPanel(CurrentUnit, ScreenRect{screen::TurnPanelLeft, screen::TurnPanelTop, screen::TurnPanelWidth,
+                                                    screen::TurnPanelHeight});
+        char a[64], b[64];
+        std::snprintf(a, sizeof a, "Turn Used(%d0%%)", std::clamp(TurnTimeUsed, 0, 10));
+        std::snprintf(b, sizeof b, "Planned Combats(%d0%%)", std::clamp(AssaultTimeUsedAt(NoHex, NoHex), 0, 10));
+        first = a;
+        second = b;
+        return;
+    }
+    const int32_t infoTop = screen::ControlPanelY + InfoPanelOffset;
+    const bool overInfoPanel = sevenRows && screen::CursorPoint.x >= screen::ControlPanelX &&
+                               MouseIn(screen::ControlPanelX, infoTop, 160, screen::MicroviewBoxTop - infoTop);
+    if (!overInfoPanel && screen::CursorPoint.x >= screen::ControlPanelX && screen::CursorPoint.y >= screen::SidePanelTop &&
+        screen::CursorPoint.x < screen::ControlPanelX + screen::SidePanelWidth) {
+        first = "This is the control panel.";
+        cursor = screen::FingerCursor;
+        if (AppMode == ModeScenarioEditor) {
+            TilePaletteHint(first, second);
+            return;
+        }
+        ControlPanelHint(first, second);
+        if (AppMode == ModeDeploymentEditor &&
+            screen::MouseInBox(screen::ControlPanelX + 13, screen::ControlPanelY + 74, 136, 17))
+            DeploymentModeHint(first, second);
+        char box[256] = "";
+        UnitPanelHint(box, sizeof box);
+        if (box[0]) {
+            first = box;
+            second.clear();
+        }
+        char a[256] = "", b[256] = "";
+        MicroviewHint(a, b, sizeof a);
+        if (a[0] || b[0]) {
+            first = a;
+            second = b;
+        }
+        return;
+    }
+    if (MouseInMapView()) {
+        MapViewHint(first, second, cursor);
+        return;
+    }
+    if (overInfoPanel) {
+        first = "This is the information panel.";
+        DrawTurnStatusPanel(CurrentUnit, ScreenRect{screen::TurnPanelLeft, screen::TurnPanelTop, screen::TurnPanelWidth,
+                                                    screen::TurnPanelHeight});
+    }
+}
+
+}  // namespace mapview

@@ -1,0 +1,504 @@
+// The main screen's clicks, menus and hints through the recording toolkit, with the toolkit's
+// pop-up menus answered by a script that reads each menu as it was built: the orders, move and
+// attack, objective and editor menus; the control panel's buttons, the latch of the headquarters
+// button and the deployment mode button; the scenario editor's palette; and the hints with their
+// cursors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "engine/mapclicks/MapClicks.h"
+#include "engine/mapclicks/UnitOrdersMenu.h"
+#include "gfx/EditorControlPanel.h"
+#include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "mapview/MapClickFront.h"
+#include "mapview/MapHints.h"
+#include "mapview/MapMenus.h"
+#include "mapview/MapViewScreen.h"
+#include "mapview/ViewGeometry.h"
+#include "platform/sdl/Menu.h"
+#include "services/headless/Headless.h"
+#include "state/Deployment.h"
+#include "state/EditorMapClicks.h"
+#include "state/Formations.h"
+#include "state/ScenarioValues.h"
+#include "state/MapEdits.h"
+#include "state/MapGrid.h"
+#include "state/UndoSnapshot.h"
+#include "state/UnitStacks.h"
+#include "state/UnitTable.h"
+#include "tests/kit/ScreenKit.h"
+#include "tests/mapview/MapViewKit.h"
+
+namespace {
+
+namespace screen = gfx::screen;
+using platform::MenuHandle;
+
+// An item of a built menu as the script reads it.
+struct BuiltItem {
+    int32_t id = 0;  // 0 for separators and submenu entries
+    std::string text;
+    uint32_t state = 0;
+    std::vector<BuiltItem> submenu;
+};
+
+std::vector<BuiltItem> ReadMenu(MenuHandle menu) {
+    using namespace platform;
+    std::vector<BuiltItem> out;
+    for (int32_t i = 0; i < GetMenuItemCount(menu); ++i) {
+        BuiltItem item;
+        item.state = GetMenuState(menu, static_cast<uint32_t>(i), MF_BYPOSITION);
+        item.text = GetMenuString(menu, static_cast<uint32_t>(i), MF_BYPOSITION);
+        if (MenuHandle sub = GetSubMenu(menu, i)) {
+            item.submenu = ReadMenu(sub);
+        } else if (!(item.state & MF_SEPARATOR)) {
+            item.id = static_cast<int32_t>(GetMenuItemID(menu, i));
+        }
+        out.push_back(item);
+    }
+    return out;
+}
+
+// The command ids in menu order, submenus flattened, separators left out.
+void FlattenIds(const std::vector<BuiltItem>& items, std::vector<int32_t>& ids) {
+    for (const BuiltItem& i : items) {
+        if (!i.submenu.empty()) FlattenIds(i.submenu, ids);
+        else if (i.id != 0) ids.push_back(i.id);
+    }
+}
+
+// The built menu says what the engine's description says, item by item.
+void ExpectSameMenu(const std::vector<PopupMenuItem>& described, const std::vector<BuiltItem>& built) {
+    ASSERT_EQ(described.size(), built.size());
+    for (size_t k = 0; k < described.size(); ++k) {
+        const PopupMenuItem& d = described[k];
+        const BuiltItem& b = built[k];
+        SCOPED_TRACE(d.text);
+        EXPECT_EQ((b.state & platform::MF_SEPARATOR) != 0, d.separator);
+        if (d.separator) continue;
+        EXPECT_EQ(b.text, d.text);
+        EXPECT_EQ((b.state & platform::MF_GRAYED) != 0, d.greyed);
+        EXPECT_EQ((b.state & platform::MF_CHECKED) != 0, d.checked);
+        if (d.checked) EXPECT_NE(b.state & platform::MFT_RADIOCHECK, 0u);
+        if (d.submenu.empty()) EXPECT_EQ(b.id, d.id);
+        else ExpectSameMenu(d.submenu, b.submenu);
+    }
+}
+
+// What the script saw of each menu tracked.
+struct Tracked {
+    std::vector<BuiltItem> items;
+    uint32_t flags = 0;
+    int32_t x = 0, y = 0;
+    MenuHandle handle = nullptr;
+    platform::CursorHandle cursor = nullptr;
+};
+
+class MapClicksScreenTest : public ScreenTest<CMapViewScreen, CMapViewServices> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        mapviewtest::LayOutWorkArea(1152, 864, 0);
+        mapviewtest::ClearViewOptions();
+        LoadMapArt({"..........", "..........", "..........", "..........", "..........", ".........."});
+        screen::ControlPanelY = screen::SidePanelTop + 155;
+        screen::ControlPanelRows = 7;
+        screen::PaletteRows = 0;
+        mapview::LatchedControlButton = -1;
+        mapview::ForgetHoverHex();
+        // Cursors the test can tell apart (never shown: no window).
+        saved_ = {screen::NullCursor, screen::FingerCursor, screen::CrosshairCursor, screen::CirclesCursor,
+                  screen::CurrentCursor, screen::ScrollCursors[0]};
+        screen::NullCursor = Fake(1);
+        screen::FingerCursor = Fake(2);
+        screen::CrosshairCursor = Fake(3);
+        screen::CirclesCursor = Fake(4);
+        screen::CurrentCursor = Fake(5);
+        screen::ScrollCursors[0] = Fake(6);
+        platform::SetPopupMenuScript([this](MenuHandle menu, uint32_t flags, int32_t x, int32_t y) {
+            tracked_.push_back(Tracked{ReadMenu(menu), flags, x, y, menu, screen::CurrentCursor});
+            if (answers_.empty()) return 0;
+            const int32_t id = answers_.front();
+            answers_.erase(answers_.begin());
+            return id;
+        });
+    }
+    void TearDown() override {
+        platform::SetPopupMenuScript(nullptr);
+        screen::NullCursor = saved_[0];
+        screen::FingerCursor = saved_[1];
+        screen::CrosshairCursor = saved_[2];
+        screen::CirclesCursor = saved_[3];
+        screen::CurrentCursor = saved_[4];
+        screen::ScrollCursors[0] = saved_[5];
+        screen::PaletteRows = 0;
+        mapviewtest::RestoreViewOptions();
+        mapviewtest::ResetView();
+        ScreenTest::TearDown();
+    }
+    static platform::CursorHandle Fake(uintptr_t n) { return reinterpret_cast<platform::CursorHandle>(n * 16); }
+    static void MouseAt(int32_t x, int32_t y) { screen::CursorPoint = ScreenPoint{x, y}; }
+    // The mouse on the middle of a hex of the map view.
+    static void MouseOnHex(int32_t x, int32_t y) {
+        const ScreenPoint s = mapview::HexToScreen(x, y);
+        MouseAt(s.x + screen::HexTileWidth / 2, s.y + screen::HexRowStep / 2);
+        const MapHex under = mapview::ScreenToHex();
+        ASSERT_EQ(under.x, x);
+        ASSERT_EQ(under.y, y);
+    }
+    static void MouseOnButton(int32_t index) {
+        MouseAt(screen::ControlPanelX + 13 + 37 * (index % 4) + 12, screen::ControlPanelY + 37 * (index / 4) + 12);
+    }
+    std::vector<Tracked> tracked_;
+    std::vector<int32_t> answers_;
+    std::vector<platform::CursorHandle> saved_;
+};
+
+// The right click on the current unit's own hex opens its orders menu: built as the engine
+// describes it (group submenus, radio checks, greyed items), tracked at the mouse with the right
+// button choosing, under the finger cursor, then destroyed; the cursor comes back and the next
+// hover pass starts afresh. The group choice orders both units.
+TEST_F(MapClicksScreenTest, TheOrdersMenuIsBuiltTrackedAndDestroyed) {
+    const uint32_t under = AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 status=7");
+    const uint32_t top = AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 status=7");
+    CurrentUnit = top;
+    CurrentForce = 0;
+    MouseOnHex(3, 2);
+    const ScreenPoint at = screen::CursorPoint;
+    const PopupMenu described = UnitOrdersMenuItems(top, true);
+    answers_ = {36};  // "Deploy: Mobile", entire group
+    mapview::HandleGameScreenClick(true);
+
+    ASSERT_EQ(tracked_.size(), 1u);
+    const Tracked& t = tracked_[0];
+    ExpectSameMenu(described.items, t.items);
+    EXPECT_EQ(t.flags, platform::TPM_RIGHTBUTTON | platform::TPM_NONOTIFY | platform::TPM_RETURNCMD);
+    EXPECT_EQ(t.x, at.x);
+    EXPECT_EQ(t.y, at.y);
+    EXPECT_EQ(t.cursor, screen::FingerCursor);
+    // Pinned by hand: the local reserve item is a checked submenu of the two scopes.
+    bool found = false;
+    for (const BuiltItem& i : t.items)
+        if (i.text == "Deploy: Local Reserve") {
+            found = true;
+            EXPECT_NE(i.state & platform::MF_CHECKED, 0u);
+            ASSERT_EQ(i.submenu.size(), 2u);
+            EXPECT_EQ(i.submenu[0].text, "Single unit");
+            EXPECT_EQ(i.submenu[0].id, 22);
+            EXPECT_EQ(i.submenu[1].text, "Entire group");
+            EXPECT_EQ(i.submenu[1].id, 35);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(t.items.back().text, "&Abort");
+    EXPECT_EQ(t.items.back().id, 41);
+
+    EXPECT_FALSE(platform::IsMenu(t.handle)) << "the menu and its submenus are destroyed";
+    EXPECT_EQ(screen::CurrentCursor, Fake(5));
+    EXPECT_EQ(UnitTable[top].STATUS, 8u);
+    EXPECT_EQ(UnitTable[under].STATUS, 8u);
+    EXPECT_EQ(Headless().calls["UpdateHoverHelp"] > 0, true);
+}
+
+TEST_F(MapClicksScreenTest, AMenuDismissedChangesNothingAndTheCursorPointIsForgotten) {
+    const uint32_t u = AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 status=7");
+    CurrentUnit = u;
+    MouseOnHex(3, 2);
+    answers_ = {0};
+    EXPECT_EQ(mapview::TrackPopupAtMouse(UnitOrdersMenuItems(u, true), false), 0);
+    EXPECT_EQ(screen::CursorPoint.x, 9999);
+    EXPECT_EQ(UnitTable[u].STATUS, 7u);
+}
+
+MoveAttackMenu Attack(int32_t kind, bool group, bool all, bool limited) {
+    MoveAttackMenu m;
+    m.kind = kind;
+    m.attack = kind == 0 || kind == 2 || kind == 6 || kind == 1;
+    m.group = group;
+    m.all = all;
+    m.limited = limited;
+    return m;
+}
+
+// The windowed move and attack menu offers its ids in the order the engine's list gives them,
+// whatever the situation.
+TEST_F(MapClicksScreenTest, TheMoveAndAttackMenuFollowsTheEnginesOrder) {
+    std::vector<MoveAttackMenu> cases = {Attack(0, false, false, false), Attack(0, true, true, true),
+                                         Attack(2, true, false, false),  Attack(1, true, true, false),
+                                         Attack(3, true, false, false),  Attack(4, true, false, false),
+                                         Attack(4, false, false, false), Attack(6, false, true, true)};
+    MoveAttackMenu extras = Attack(0, true, false, true);
+    extras.nuclearYield = "2 kt";
+    extras.bridgePercent = 37;
+    extras.airfield = true;
+    extras.plan = true;
+    cases.push_back(extras);
+    MoveAttackMenu cancel = Attack(1, false, false, false);
+    cancel.attack = false;
+    cancel.plan = true;
+    cases.push_back(cancel);
+    for (const MoveAttackMenu& m : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << m.kind << " group " << m.group << " all " << m.all);
+        tracked_.clear();
+        answers_ = {};
+        MouseAt(400, 300);
+        EXPECT_EQ(MapViewServices().TrackMoveAttackMenu(m), 0);
+        ASSERT_EQ(tracked_.size(), 1u);
+        std::vector<int32_t> ids;
+        FlattenIds(tracked_[0].items, ids);
+        EXPECT_EQ(ids, MoveAttackMenuItems(m));
+        EXPECT_LT(tracked_[0].x, 400) << "centred on the mouse";
+    }
+    // The texts of the extra attacks, worked out by hand.
+    tracked_.clear();
+    MapViewServices().TrackMoveAttackMenu(extras);
+    std::vector<std::string> texts;
+    for (const BuiltItem& i : tracked_[0].items) texts.push_back(i.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "&Bridge attack (37%)"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "&Nuclear attack (2 kt)"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "S&ingle unit limited attack"), texts.end());
+    // A limited attack of a single group with Ignore Losses is answered as its own id.
+    answers_ = {34};
+    EXPECT_EQ(MapViewServices().TrackMoveAttackMenu(extras), 34);
+}
+
+TEST_F(MapClicksScreenTest, TheObjectiveMenuGreysWhatCannotBeDone) {
+    struct Case {
+        bool insert, sequence;
+    };
+    for (Case c : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        tracked_.clear();
+        answers_ = {3};
+        EXPECT_EQ(MapViewServices().TrackObjectiveContextMenu(c.insert, c.sequence), 3);
+        const std::vector<BuiltItem>& items = tracked_.at(0).items;
+        ASSERT_EQ(items.size(), 5u);
+        EXPECT_EQ(items[0].id, 1);
+        EXPECT_EQ((items[1].state & platform::MF_GRAYED) != 0, !c.insert);
+        EXPECT_EQ((items[2].state & platform::MF_GRAYED) != 0, !c.sequence);
+        EXPECT_EQ(items[4].text, "&Abort");
+    }
+}
+
+// The editor's right click: "&Abort" leaves the map and the tool as they were; a tool chosen for
+// the click is used once.
+TEST_F(MapClicksScreenTest, TheEditorMenuAbortChangesNothing) {
+    AppMode = ModeScenarioEditor;
+    EditorTool = ToolPoint;
+    SelectedTerrainTile = 5;  // hills
+    MouseOnHex(4, 3);
+    const HexRecord was = Hex(4, 3);
+    answers_ = {14};
+    mapview::HandleEditorScreenClick(true);
+    ASSERT_EQ(tracked_.size(), 1u);
+    EXPECT_EQ(tracked_[0].items.back().text, "&Abort");
+    EXPECT_EQ(std::memcmp(&Hex(4, 3), &was, sizeof was), 0);
+    EXPECT_EQ(EditorTool, ToolPoint);
+    // "Draw a &blob" paints this once and the tool stays the point.
+    EXPECT_EQ(screen::CursorPoint.x, 9999) << "the hint is worked out afresh after the menu";
+    MouseOnHex(4, 3);
+    answers_ = {2};
+    mapview::HandleEditorScreenClick(true);
+    EXPECT_NE(Hex(4, 3).TerrainLayers[5], 0);
+    EXPECT_NE(Hex(5, 3).TerrainLayers[5], 0) << "the blob reaches the neighbours";
+    EXPECT_EQ(EditorTool, ToolPoint);
+}
+
+// Buttons by index: the views they step and the commands they post; a gap between two buttons
+// does nothing; the map view size button goes from the tiny view to the small one.
+TEST_F(MapClicksScreenTest, ControlPanelButtons) {
+    MouseAt(screen::ControlPanelX + 13 + 25 + 6, screen::ControlPanelY + 12);  // between 0 and 1
+    EXPECT_EQ(mapview::ControlPanelButtonAtMouse(), -1);
+    const int32_t grid = GridView;
+    mapview::HandleGameScreenClick(false);
+    EXPECT_EQ(GridView, grid);
+    EXPECT_TRUE(Headless().postedCommands.empty());
+
+    struct Toggle {
+        int32_t button;
+        int32_t* option;
+        int32_t before, after;
+    };
+    for (const Toggle& t : {Toggle{8, &GridView, 0, 1}, Toggle{9, &PlaceNameView, 0, 1}, Toggle{10, &PossessionView, 0, 1},
+                            Toggle{11, &SupplyView, 0, 1}, Toggle{13, &WeatherView, 0, 2}, Toggle{16, &AirfieldView, 1, 2},
+                            Toggle{17, &PortView, 1, 2}, Toggle{18, &ObjectiveView, 0, 1}}) {
+        *t.option = t.before;
+        MouseOnButton(t.button);
+        EXPECT_EQ(mapview::ControlPanelButtonAtMouse(), t.button);
+        mapview::HandleGameScreenClick(false);
+        EXPECT_EQ(*t.option, t.after) << t.button;
+    }
+    const int32_t posted[] = {15, 20, 21, 22, 23, 24, 25, 26, 27};
+    const int32_t commands[] = {40062, 40081, 40068, 40070, 40078, 40069, 40071, 40041, 40194};
+    for (int32_t button : posted) {
+        MouseOnButton(button);
+        mapview::HandleGameScreenClick(false);
+    }
+    EXPECT_EQ(Headless().postedCommands, std::vector<int32_t>(std::begin(commands), std::end(commands)));
+
+    ZoomMode = 4;
+    MouseOnButton(14);
+    mapview::HandleGameScreenClick(false);
+    EXPECT_EQ(ZoomMode, 1);
+}
+
+// The headquarters button latches: a second press hides them (guns on top), another button in
+// between releases the latch so the next press reveals again.
+TEST_F(MapClicksScreenTest, TheHeadquartersButtonLatches) {
+    const uint32_t hq = AddUnit("force=0 type=0 at=2,1 rifles=5 formation=0");
+    const uint32_t guns = AddUnit("force=0 type=16 at=2,1 mortars=5 formation=0");
+    const uint32_t rifles = AddUnit("force=0 type=10 at=2,1 rifles=5 formation=0");
+    CurrentUnit = rifles;
+    CurrentForce = 0;
+    auto press = [](int32_t button) {
+        MouseOnButton(button);
+        mapview::HandleGameScreenClick(false);
+    };
+    press(19);
+    EXPECT_EQ(HexTopUnit(2, 1), hq);
+    press(19);
+    EXPECT_EQ(HexTopUnit(2, 1), guns);
+    press(19);
+    EXPECT_EQ(HexTopUnit(2, 1), hq);
+    press(8);
+    SendTopUnitToBottom(2, 1, false);
+    press(19);
+    EXPECT_EQ(HexTopUnit(2, 1), hq) << "another button released the latch: this press reveals";
+}
+
+// The deployment editor shows two rows and the mode button under them: the left button steps the
+// mode forward, the right one back round from "Place Unit" to "Toggle Ownership".
+TEST_F(MapClicksScreenTest, TheDeploymentModeButtonStepsBothWays) {
+    AppMode = ModeDeploymentEditor;
+    DeploymentMode = 0;
+    MouseOnButton(8);  // the third row is the mode button's, not a view option's
+    EXPECT_EQ(mapview::ControlPanelButtonAtMouse(), -1);
+    MouseAt(screen::ControlPanelX + 13 + 100, screen::ControlPanelY + 74 + 8);
+    mapview::HandleGameScreenClick(false);
+    EXPECT_EQ(DeploymentMode, 1);
+    mapview::HandleGameScreenClick(true);
+    mapview::HandleGameScreenClick(true);
+    EXPECT_EQ(DeploymentMode, 6);
+    MouseAt(screen::ControlPanelX + 13 + 100, screen::ControlPanelY + 74 + 18);  // just below it
+    mapview::HandleGameScreenClick(false);
+    EXPECT_EQ(DeploymentMode, 6);
+}
+
+// The palette scrolls a row at a time (a page with the right button), never past its last rows
+// and never back before the first; what it draws ends at the last position.
+TEST_F(MapClicksScreenTest, ThePaletteScrollsAndDraws) {
+    AppMode = ModeScenarioEditor;
+    screen::PaletteRows = 4;
+    PaletteFirstTile = 0;
+    mapview::ScrollTilePalette(-1, false);
+    EXPECT_EQ(PaletteFirstTile, 0);
+    mapview::ScrollTilePalette(1, false);
+    EXPECT_EQ(PaletteFirstTile, 3);
+    mapview::ScrollTilePalette(1, true);
+    EXPECT_EQ(PaletteFirstTile, 15);
+    mapview::ScrollTilePalette(1, true);
+    EXPECT_EQ(PaletteFirstTile, 27);
+    mapview::ScrollTilePalette(1, true);
+    EXPECT_EQ(PaletteFirstTile, 30) << "held at (14 - 4) x 3";
+    mapview::ScrollTilePalette(1, false);
+    EXPECT_EQ(PaletteFirstTile, 30) << "the last tile shown is 41: no further";
+    mapview::ScrollTilePalette(-1, true);
+    EXPECT_EQ(PaletteFirstTile, 18);
+
+    toolkit_.calls.clear();
+    PaletteFirstTile = 36;
+    mapview::DrawTerrainPalette();
+    EXPECT_EQ(mapview::LastPaletteTileDrawn, 44);
+    // Positions 36..44: each a button and its outline, the marks their symbol as well: 9 x 3.
+    EXPECT_EQ(toolkit_.Count("DrawMaskedSprite"), 27);
+    const auto sprites = toolkit_.Named("DrawMaskedSprite");
+    EXPECT_EQ(sprites[0].args[2], mapview::PaletteButtonLeft(0));
+    EXPECT_EQ(sprites[0].args[3], mapview::PaletteButtonTop(0, 0));
+    EXPECT_EQ(mapview::PaletteButtonTop(1, 0) - mapview::PaletteButtonTop(0, 0), screen::HexTileHeight / 2);
+
+    // A click on a tile chooses what the painting tools paint.
+    PaletteFirstTile = 3;
+    MouseAt(mapview::PaletteButtonLeft(2) + 10, mapview::PaletteButtonTop(2, 0) + 10);
+    mapview::HandleEditorScreenClick(false);
+    EXPECT_EQ(SelectedTerrainTile, 5);
+    EXPECT_EQ(screen::SelectedTerrainCode, 5);
+}
+
+struct HintCase {
+    const char* what;
+    int32_t mode;
+    int32_t button;  // -1: the hex below
+    int32_t hexX, hexY;
+    const char* first;
+    const char* secondStart;
+    int32_t cursor;  // the fake cursor's number
+};
+
+// Hints: the situation to the two lines and the cursor.
+TEST_F(MapClicksScreenTest, HintsSayWhatAClickWouldDo) {
+    const uint32_t a = AddUnit("force=0 type=10 at=1,1 rifles=5 formation=0 left=0 full=10 name=Lancers");
+    AddUnit("force=0 type=10 at=5,4 rifles=5 formation=0 left=0 full=10 name=Dragoons");
+    CurrentUnit = a;
+    CurrentForce = 0;
+    UndoSnapshotValid = 0;
+    const HintCase cases[] = {
+        {"previous unit", ModeGame, 0, 0, 0, "Click here to go to previous unit.", "Current Unit : ", 2},
+        {"end the turn", ModeGame, 3, 0, 0, "Click here to end your turn.", "Current force : ", 2},
+        {"switch sides", ModeDeploymentEditor, 3, 0, 0, "Click here to switch sides", "Current force : ", 2},
+        {"no undo", ModeGame, 7, 0, 0, "Can not undo previous action.", "This is the undo button.", 2},
+        {"reveal", ModeGame, 19, 0, 0, "Click here to reveal HQ units.", "This is the reveal HQ units button.", 2},
+        {"news", ModeGame, 24, 0, 0, "Click here to view recent news.", "This is the recent news button.", 2},
+        {"another unit", ModeGame, -1, 5, 4, "Left click to select unit.", "Location ", 2},
+        {"own hex", ModeGame, -1, 1, 1, "Left click to select unit. Right click for unit options.", "Location ", 2},
+        {"empty hex", ModeGame, -1, 8, 0, "", "Location ", 1},
+        {"editor line", ModeScenarioEditor, -1, 3, 3, "Left click to draw a line. Right click for options.", "Location ", 3},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppMode = c.mode;
+        EditorTool = ToolLine;
+        mapview::ForgetHoverHex();
+        if (c.button >= 0) MouseOnButton(c.button);
+        else MouseOnHex(c.hexX, c.hexY);
+        std::string first, second;
+        platform::CursorHandle cursor = nullptr;
+        mapview::MouseHint(first, second, cursor);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second.rfind(c.secondStart, 0), 0u) << second;
+        EXPECT_EQ(cursor, Fake(static_cast<uintptr_t>(c.cursor)));
+    }
+    // A unit that can move: the destination and its cost, the circles cursor; its own hex offers
+    // its options.
+    const uint32_t mover = AddUnit("force=0 type=10 at=7,2 rifles=5 formation=0 left=10 full=10 name=Hussars");
+    CurrentUnit = mover;
+    AppMode = ModeGame;
+    {
+        mapview::ForgetHoverHex();
+        MouseOnHex(7, 3);
+        std::string first, second;
+        platform::CursorHandle cursor = nullptr;
+        mapview::MouseHint(first, second, cursor);
+        EXPECT_EQ(first, " Right click to order movement.");
+        EXPECT_NE(second.find(": Destination 7,3: move cost "), std::string::npos) << second;
+        EXPECT_EQ(cursor, Fake(4));
+    }
+    // Off the buttons on the panel, and at the top of the map window's frame.
+    AppMode = ModeGame;
+    MouseAt(screen::ControlPanelX + 13 + 25 + 6, screen::ControlPanelY + 12);
+    std::string first, second;
+    platform::CursorHandle cursor = nullptr;
+    mapview::MouseHint(first, second, cursor);
+    EXPECT_EQ(first, "This is the control panel.");
+    EXPECT_EQ(cursor, Fake(2));
+    MouseAt(screen::MapFrameLeft + screen::MapFrameWidth / 2, screen::MapFrameTop + 2);
+    mapview::MouseHint(first, second, cursor);
+    EXPECT_EQ(first, "Scroll north.");
+    EXPECT_EQ(cursor, Fake(6));
+}
+
+}  // namespace
