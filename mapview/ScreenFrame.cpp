@@ -116,7 +116,6 @@ void DrawScreenFrame() {
 }
 
 void PrepareMainScreen() {
-    AppMode = ModeGame;
     SetViewMode(ZoomMode, true);
     gfx::Toolkit().LoadUnitIconSheets(false);
     gfx::Toolkit().LoadCounterBaseSheet();

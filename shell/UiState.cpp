@@ -9,6 +9,7 @@
 #include "gfx/ScreenLayout.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Window.h"
+#include "screens/SituationBriefing.h"
 #include "shell/FileDialogScreen.h"
 #include "shell/PickerScreen.h"
 #include "shell/ShellWindow.h"
@@ -40,6 +41,11 @@ std::string DescribeUiState() {
     out << "menu=" << ShellWindow().MenuName() << '\n';
     out << "client_top=" << platform::MenuBandHeight() << '\n';
     out << "gametype=" << GameTypeLetter << '\n';
+    out << "panel=" << ScreenPanelActive() << '\n';
+    if (ScreenPanelActive()) {
+        const ScreenRect exit = SituationBriefingExit();
+        if (exit.width > 0) Box(out, "briefing.exit", exit.x, exit.y, exit.width, exit.height);
+    }
     if (AppMode == ModeEntryScreen) {
         const TitleLayout& t = CurrentTitleLayout();
         for (int i = 0; i < TitleButtonCount; ++i)

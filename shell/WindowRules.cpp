@@ -74,6 +74,9 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
             SetGraphicsFolders("");
             if (!EnterEditorMode()) return false;
             if (!LoadScenarioFile(path, 0)) return false;
+            // The scenario opens for play on the game's screen: play begins in the game's mode, so
+            // the first turn activates the formations as it does after "Go To Game".
+            EnterGameMode();
             BeginGamePlay();
             return true;
         case CommandLineFileKind::SavedGame:

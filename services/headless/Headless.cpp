@@ -428,6 +428,7 @@ public:
     }
     void RedrawForceEditorPanels() override { Count("RedrawForceEditorPanels"); }
     void RefreshForceEditorScreen() override { Count("RefreshForceEditorScreen"); }
+    void DrawForceEditorTitle() override { Count("DrawForceEditorTitle"); }
     int32_t ChooseIconColour(const char* title) override {
         Count("ChooseIconColour");
         g_state.colourPickers.push_back(Str(title));

@@ -305,6 +305,24 @@ TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
     EXPECT_TRUE(Window().menusSet.empty());
 }
 
+TEST_F(ShellRulesTest, ASampleScenarioNamedOnTheCommandLineStartsPlayWithItsFormationsActivated) {
+    AppMode = ModeEntryScreen;
+    PreviousAppMode = ModeEntryScreen;
+    ASSERT_TRUE(OpenCommandLineFile(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
+    EXPECT_EQ(AppMode, ModeGame);
+    EXPECT_EQ(Window().menusSet.back(), "GAME_MENU");
+    // The first turn rolled every formation that has units: none is left in the state of a
+    // scenario that was never played.
+    int formations = 0;
+    for (int force = 0; force < 2; ++force)
+        for (uint32_t formation = 0; formation < 400; ++formation)
+            if (FormationHasUnits(force, formation, true)) {
+                ++formations;
+                EXPECT_NE(Formation(force, formation)->activationState, 0) << force << " " << formation;
+            }
+    EXPECT_GT(formations, 0);
+}
+
 TEST_F(ShellRulesTest, TheAutosaveFiresAfterFiveMinutesInTheGameOnly) {
     AppMode = ModeGame;
     AutosaveClock = 4000000000u;

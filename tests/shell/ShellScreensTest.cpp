@@ -19,6 +19,7 @@
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
 #include "shell/FolderBrowser.h"
+#include "shell/ScenarioFolders.h"
 #include "shell/MainWindow.h"
 #include "shell/PanelScreens.h"
 #include "shell/PbemPanel.h"
@@ -493,16 +494,16 @@ TEST_F(ShellScreensTest, TheFolderBrowserOpensAFolderByAClickAndEnterChoosesIt) 
     EXPECT_EQ(BrowseScenarioFolder((root / "missing").string()), DataFolder);
 }
 
-TEST_F(ShellScreensTest, TheFirstRunOffersTheTutorialsFolderAndKeepsItWhenNothingIsChosen) {
+TEST_F(ShellScreensTest, TheFirstRunOffersTheDefaultFolderAndKeepsItWhenNothingIsChosen) {
     const std::string kept = LastFileFolder;
     LastFileFolder[0] = '\0';
     Post(platform::WM_CHAR, 27);
     OfferScenarioFolderOnFirstRun();
-    EXPECT_EQ(std::string(LastFileFolder), DataFolder + "/Scenarios/Tutorials");
+    EXPECT_EQ(std::string(LastFileFolder), DefaultScenarioFolder());
     // With a folder set nothing is offered.
     Post(platform::WM_CHAR, 13);
     OfferScenarioFolderOnFirstRun();
-    EXPECT_EQ(std::string(LastFileFolder), DataFolder + "/Scenarios/Tutorials");
+    EXPECT_EQ(std::string(LastFileFolder), DefaultScenarioFolder());
     platform::ResetMessageQueue();
     std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", kept.c_str());
 }
