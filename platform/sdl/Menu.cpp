@@ -12,8 +12,10 @@ namespace platform {
 namespace {
 
 std::set<MenuHandle>& Live() {
-    static std::set<MenuHandle> live;
-    return live;
+    // Never destroyed: a window torn down by the exit handlers (the X server lost) still asks
+    // whether its menus are live after every other static is gone.
+    static auto* live = new std::set<MenuHandle>;
+    return *live;
 }
 
 MenuHandle NewMenu(bool bar) {
