@@ -477,9 +477,11 @@ TEST_F(ReportScreensTest, ACandidateThatMayNotSupportIsCrossedOut) {
 // the large flat view, at (10 + 16 + (480 - 57) / 2, 11 + 13 + (330 - 50) / 2) = (237, 164)) has a
 // 40-pixel margin reaching up to y 124, where the north pane's third icon row stands (icon 6 at
 // (182 + 8, 31 + 7 + 66) = (190, 104)); over that icon the unit's line wins over the location line.
+// The location lines describe their hexes.
 TEST_F(ReportScreensTest, ANeighbourIconInTheTargetsMarginNamesTheUnit) {
     ZoomMode = 0;
-    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    LoadMapArt({".......", ".......", ".......", "...h...", ".......", "......."});
+    GameOptionFlags[OptionFogOfWar] = 0;
     uint32_t units[7];
     for (uint32_t& u : units) u = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=5 name=North");
     AddUnit("force=1 type=10 at=3,3 rifles=5");
@@ -499,6 +501,9 @@ TEST_F(ReportScreensTest, ANeighbourIconInTheTargetsMarginNamesTheUnit) {
     ASSERT_GE(targetLine, 0);
     EXPECT_LT(unitLine, northLine);
     EXPECT_LT(northLine, targetLine);
+    // Both location lines go on to describe their hex: the target stands on hills.
+    EXPECT_EQ(lines[static_cast<size_t>(northLine)], "Location 3,2: .");
+    EXPECT_EQ(lines[static_cast<size_t>(targetLine)], "Location 3,3: hills,entrenchment:15%.");
 }
 
 }  // namespace
