@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/MovieClip.h"
@@ -82,6 +83,34 @@ TEST(MovieClipTest, PicturesComeOutInTheirColoursAsArgb) {
                 << "picture " << n << " channel " << shift;
     }
     EXPECT_TRUE(clip.SoundWav().empty()) << "written without sound";
+}
+
+// A picture is written into exactly its rows: the pixels after the last row (and after each row
+// where the pitch leaves room) keep what they held, whatever the width.
+TEST(MovieClipTest, PicturesStayInsideTheirRows) {
+    constexpr uint32_t Guard = 0x5A5A5A5Au;
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{13, 7}, {17, 9}, {30, 6}, {2, 2}}) {
+        ScratchFolder scratch;
+        movietest::ClipShape shape;
+        shape.width = w;
+        shape.height = h;
+        shape.frames = 2;
+        const std::string path = movietest::WriteClip(scratch.File("odd.avi"), shape);
+        CMovieClip clip;
+        ASSERT_TRUE(clip.OpenFile(path)) << w << "x" << h;
+        ASSERT_EQ(clip.Width(), w);
+        for (const int pitch : {w, w + 3}) {
+            std::vector<uint32_t> pixels(static_cast<size_t>(pitch) * h + 64, Guard);
+            ASSERT_TRUE(clip.DecodeNextFrame(pixels.data(), pitch));
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                const bool inside = i < static_cast<size_t>(pitch) * h && static_cast<int>(i % pitch) < w;
+                if (inside)
+                    EXPECT_EQ(pixels[i] >> 24, 0xFFu) << w << "x" << h << " pixel " << i;
+                else
+                    ASSERT_EQ(pixels[i], Guard) << w << "x" << h << " pitch " << pitch << " written at " << i;
+            }
+        }
+    }
 }
 
 TEST(MovieClipTest, WhatIsNoMovieWeCanShowDoesNotOpen) {
