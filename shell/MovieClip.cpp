@@ -144,7 +144,7 @@ struct CMovieClip::State {
 
     void TakeSound(const AVFrame* f) {
         const int channels = f->ch_layout.nb_channels;
-        if (channels < 1 || f->sample_rate < 1 || f->nb_samples < 1) return;
+        if (channels < 1 || f->sample_rate < 1 || f->sample_rate > HighestMovieSoundRate || f->nb_samples < 1) return;
         if (soundRate == 0) {
             soundRate = f->sample_rate;
             soundChannels = std::min(channels, 2);

@@ -4,6 +4,7 @@
 // short in its pictures plays what it holds and ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -111,6 +112,29 @@ TEST(MovieClipTest, PicturesStayInsideTheirRows) {
             }
         }
     }
+}
+
+// A sound stream claiming an absurd sample rate is left out; the pictures still play.
+TEST(MovieClipTest, SoundAtAnImpossibleRateIsLeftOut) {
+    ScratchFolder scratch;
+    movietest::ClipShape shape;
+    shape.frames = 3;
+    shape.withSound = true;
+    const std::string path = movietest::WriteClip(scratch.File("rate.avi"), shape);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The sound's format record: PCM, 2 channels, 44100 samples a second, written as a little
+    // endian record after its "strf" header; the rate becomes about 1.8 billion.
+    const uint8_t rate44100[] = {0x01, 0x00, 0x02, 0x00, 0x44, 0xAC, 0x00, 0x00};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(rate44100), std::end(rate44100));
+    ASSERT_NE(at, bytes.end()) << "the writer's sound format record was not found";
+    const uint8_t huge[] = {0x44, 0xAC, 0x00, 0x6D};
+    std::copy(std::begin(huge), std::end(huge), at + 4);
+    CMovieClip clip;
+    ASSERT_TRUE(clip.OpenMemory(bytes.data(), bytes.size()));
+    EXPECT_TRUE(clip.SoundWav().empty());
+    std::vector<uint32_t> pixels(static_cast<size_t>(shape.width) * shape.height);
+    EXPECT_TRUE(clip.DecodeNextFrame(pixels.data(), shape.width));
 }
 
 TEST(MovieClipTest, WhatIsNoMovieWeCanShowDoesNotOpen) {
