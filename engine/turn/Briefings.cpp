@@ -66,14 +66,16 @@ SituationFigures ComputeSituationFigures(int force) {
     s.air = AirTransportCapacity[force];
     s.sea = SeaTransportCapacity[force];
     s.rail = RailTransportCapacity[force];
-    s.enemyObjectives = SideHexVictoryPoints(enemy);
-    s.enemyLossPenalty = SideLossVictoryPoints(enemy);
-    s.friendlyObjectives = SideHexVictoryPoints(force);
-    s.friendlyLossPenalty = SideLossVictoryPoints(force);
-    const int64_t margin = VictoryPointMargin();
+    // One sweep of the map for all the points (a 300 x 300 map took one sweep per figure).
+    const VictoryPointSummary points = SummarizeVictoryPoints();
+    s.enemyObjectives = points.hexPoints[enemy];
+    s.enemyLossPenalty = points.lossPoints[enemy];
+    s.friendlyObjectives = points.hexPoints[force];
+    s.friendlyLossPenalty = points.lossPoints[force];
+    const int64_t margin = points.margin;
     s.margin = Saturate(force == 0 ? -margin : margin);
     s.totalObjectives = Saturate(int64_t{s.enemyObjectives} + s.friendlyObjectives);
-    s.levelSentence = VictoryLevelSentence(force == 1);
+    s.levelSentence = VictoryLevelSentenceOf(points, force == 1);
     return s;
 }
 
