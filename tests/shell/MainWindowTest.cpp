@@ -16,41 +16,14 @@
 #include "shell/WindowShell.h"
 #include "shell/TitleScreen.h"
 #include "tests/gfx/GfxTestSupport.h"
+#include "tests/kit/WindowScreenKit.h"
 
 namespace {
 
 using namespace gfxtest;
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public WindowScreenTest {
 protected:
-    void SetUp() override {
-        sdltest::UseOffscreenDrivers();
-        // The shell's close and settings reach the seams; their windowed providers are not tested here.
-        InstallHeadlessServices();
-        AppMode = ModeEntryScreen;
-        ResetTextTable();
-        ResetToolkitState();
-        DataFolder = scratch.Path();
-        SetGraphicsFolders("");
-        // The pictures the build drew: the texture and frames every screen needs.
-        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        ASSERT_TRUE(platform::InitPlatform());
-        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
-        gfx::InstallToolkit(&toolkit);
-        ASSERT_TRUE(OpenMainWindow());
-    }
-    void TearDown() override {
-        ResetToolkitState();
-        gfx::InstallToolkit(nullptr);
-        platform::SetWindowProcedure(nullptr);
-        WindowShell().SetMenu(nullptr);
-        platform::ShutdownPlatform();
-        // The platform let the resource cursors go: the next window loads them afresh.
-        for (auto& c : screen::ScrollCursors) c = nullptr;
-        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
-        DataFolder = ".";
-        SetGraphicsFolders("");
-    }
     // Runs what waits (the paint included) without waiting for more.
     static void RunWaiting() {
         platform::Message m;
@@ -67,9 +40,6 @@ protected:
         const int inside = CountOf(platform::WindowImage(), gold, box);
         return {inside, CountOf(platform::WindowImage(), gold, platform::WindowImage().Bounds()) - inside};
     }
-
-    ScratchFolder scratch;
-    gfx::CWindowToolkit toolkit;
 };
 
 // The texture under the whole work area and the screen's box in cell A: its left strip, one pixel
