@@ -20,6 +20,10 @@ struct BitmapPair {
     Bitmap mask;
 };
 
+// Counts every load and release of a sheet, so that what was drawn from the old pixels (the
+// composed sprite stacks) is not used with the new ones.
+inline uint32_t SheetGeneration = 0;
+
 // Lets a bitmap go. False when there was none: the release steps count that as a failed deletion.
 inline bool DeleteBitmap(Bitmap& bitmap) {
     if (!bitmap.Valid()) return false;
@@ -31,6 +35,7 @@ inline bool DeleteBitmap(Bitmap& bitmap) {
 // A pair without an image is left alone (its mask included) and counts as released.
 inline bool ReleasePair(Bitmap& image, Bitmap& mask) {
     if (!image.Valid()) return true;
+    ++SheetGeneration;
     image = Bitmap();
     if (mask.Valid()) mask = Bitmap();
     return true;

@@ -172,6 +172,7 @@ Bitmap MakeTransparencyMask(Bitmap& image) {
 }
 
 BitmapPair LoadSpriteSheet(const char* prefix, const char* name) {
+    ++SheetGeneration;
     const std::string p = prefix ? prefix : "";
     BitmapPair pair;
     pair.image = ReadBmpFile(name, p.c_str(), nullptr, nullptr);
@@ -187,6 +188,7 @@ BitmapPair LoadSpriteSheet(const char* prefix, const char* name) {
 }
 
 BitmapPair LoadScaledSpriteSheet(const char* prefix, const char* name, int32_t divisor) {
+    ++SheetGeneration;
     if (divisor < 1) return BitmapPair{};
     Bitmap sheet = ReadBmpFile(name, prefix, nullptr, nullptr);
     if (!sheet.Valid()) return BitmapPair{};

@@ -20,4 +20,11 @@ CToolkit& Toolkit() {
 
 void InstallToolkit(CToolkit* toolkit) { g_toolkit = toolkit; }
 
+int32_t CToolkit::DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteLayer* layers,
+                                        int32_t count, int32_t) {
+    for (int32_t i = 0; i < count; ++i)
+        DrawMaskedSprite(width, height, x, y, layers[i].sheet, layers[i].sourceX, layers[i].sourceY, 0);
+    return -1;
+}
+
 }  // namespace gfx

@@ -58,6 +58,12 @@ enum SheetId : int32_t {
 constexpr int32_t SpriteStyleMask = 0xFF;
 constexpr int32_t SpriteOutlined = 0x100;
 
+// One cell of a sprite stack: a sheet and the top-left of the cell in it.
+struct SpriteLayer {
+    int32_t sheet;
+    int32_t sourceX, sourceY;
+};
+
 class CToolkit {
 public:
     virtual ~CToolkit() = default;
@@ -101,6 +107,13 @@ public:
     virtual void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) = 0;
     virtual void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet,
                                   int32_t sourceX, int32_t sourceY, int32_t flags) = 0;
+    // Cells of one size drawn in order through their masks at (x, y), as that many plain
+    // DrawMaskedSprite calls would draw them. A toolkit may draw the stack as one composed cell; it
+    // then answers a number to give back as hint when the same stack is likely drawn again (where
+    // it was found quickest), else -1. Any hint is safe: a wrong one only costs a search. This one
+    // draws the cells one by one.
+    virtual int32_t DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y,
+                                          const SpriteLayer* layers, int32_t count, int32_t hint);
     // The unit's counter base (its row by the icon word), centred on (x, y).
     virtual void DrawCounterBase(int32_t unit, int32_t x, int32_t y) = 0;
     virtual void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) = 0;
@@ -185,6 +198,10 @@ inline void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenR
 inline void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet, int32_t sourceX,
                              int32_t sourceY, int32_t flags) {
     Toolkit().DrawMaskedSprite(width, height, x, y, sheet, sourceX, sourceY, flags);
+}
+inline int32_t DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteLayer* layers,
+                                     int32_t count, int32_t hint = -1) {
+    return Toolkit().DrawMaskedSpriteStack(width, height, x, y, layers, count, hint);
 }
 inline void DrawCounterBase(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawCounterBase(unit, x, y); }
 inline void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawUnitForceMarker(unit, x, y); }

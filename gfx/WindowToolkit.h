@@ -5,6 +5,7 @@
 #include <map>
 
 #include "gfx/Bitmap.h"
+#include "gfx/SpriteStacks.h"
 #include "gfx/Toolkit.h"
 
 namespace gfx {
@@ -48,6 +49,9 @@ public:
     void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) override;
     void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, int32_t sheet, int32_t sourceX,
                           int32_t sourceY, int32_t flags) override;
+    // Composed once per distinct stack and kept (gfx/SpriteStacks.h).
+    int32_t DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteLayer* layers,
+                                  int32_t count, int32_t hint) override;
     void DrawCounterBase(int32_t unit, int32_t x, int32_t y) override;
     void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) override;
     void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) override;
@@ -85,6 +89,7 @@ private:
     std::map<int32_t, screen::Bitmap> copies_;
     int32_t nextCopy_ = 1;
     screen::Bitmap animationBackground_;
+    screen::CComposedSprites stacks_;
 };
 
 }  // namespace gfx

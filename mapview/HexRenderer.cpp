@@ -15,6 +15,7 @@
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
 #include "state/Environment.h"
+#include "state/HexGeometry.h"
 #include "state/HexJoints.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
@@ -59,23 +60,56 @@ int32_t SheetOfByte(int b) {
     return slot < 0 ? -1 : gfx::SheetTileSet0 + slot;
 }
 
+// The number the toolkit gave for each hex's stack when last drawn, handed back as its hint: a
+// redraw finds each hex's composed stack at once. A hint is checked against the stack, so one
+// left from another map or view size costs only the search.
+int32_t StackHints[MapGridSize * MapGridSize];
+
+// The hex-sized cells of one hex gathered in drawing order and drawn as one stack: the toolkit
+// may compose a stack that comes back often into one cell. Anything else drawn on the hex waits
+// until the cells gathered so far are drawn.
+class CHexCells {
+public:
+    CHexCells(int32_t x, int32_t y, int32_t sx, int32_t sy)
+        : hint_(&StackHints[x * MapGridSize + y]), sx_(sx), sy_(sy) {}
+    void Add(int32_t sheet, ts::SheetCell c) {
+        if (count_ == Capacity) Draw();
+        layers_[count_++] = gfx::SpriteLayer{sheet, c.column * screen::HexTileWidth, c.row * screen::HexTileHeight};
+    }
+    void Draw() {
+        if (count_ == 0) return;
+        *hint_ = gfx::DrawMaskedSpriteStack(screen::HexTileWidth, screen::HexTileHeight, sx_, sy_, layers_, count_,
+                                            *hint_);
+        count_ = 0;
+    }
+
+private:
+    // More than one hex can gather (every layer, weather mark, border side and symbol).
+    static constexpr int32_t Capacity = 72;
+    gfx::SpriteLayer layers_[Capacity];
+    int32_t count_ = 0;
+    int32_t* hint_;
+    int32_t sx_, sy_;
+};
+
 // A layer byte by its shape code, from the byte's own sheet or the one given.
-void DrawShaped(int b, uint8_t code, int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t sheet = -1) {
+void AddShaped(CHexCells& cells, int b, uint8_t code, int32_t x, int32_t y, int32_t sheet = -1) {
     int32_t column = 0, row = 0;
     if (!ShapeCellOfByte(code, x, y, column, row)) return;
     if (sheet < 0) sheet = SheetOfByte(b);
     if (sheet < 0) return;
-    DrawHexSheetCell(sheet, ts::SheetCell{column, row}, sx, sy);
+    cells.Add(sheet, ts::SheetCell{column, row});
 }
 
 // The plain rule: the code's own cell, 63 included, without a position variant.
-void DrawPlain(int b, uint8_t code, int32_t sx, int32_t sy) {
+void AddPlain(CHexCells& cells, int b, uint8_t code) {
     if (code == 0 || code > 64) return;
-    DrawHexSheetCell(SheetOfByte(b), ts::ShapeCodeCell(code), sx, sy);
+    cells.Add(SheetOfByte(b), ts::ShapeCodeCell(code));
 }
 
-void DrawLayer(const HexRecord& h, int b, int32_t x, int32_t y, int32_t sx, int32_t sy) {
-    DrawShaped(b, h.TerrainLayers[b], x, y, sx, sy);
+// Most layer bytes of a hex are empty: those cost no call.
+inline void AddLayer(CHexCells& cells, const HexRecord& h, int b, int32_t x, int32_t y) {
+    if (h.TerrainLayers[b]) AddShaped(cells, b, h.TerrainLayers[b], x, y);
 }
 
 bool WeatherMarksShown() { return WeatherInForce() && !StandardRules; }
@@ -137,14 +171,16 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const bool inPlay = !(h.HexFlags & HexNonPlayable);
     const bool weather = WeatherMarksShown();
 
+    CHexCells cells(x, y, sx, sy);
+
     // 2. Open ground, unless a ground layer fills the hex.
     bool filled = false;
     for (int b = 1; b <= 11; ++b) filled |= layer[b] == LayerAllSides;
-    if (!filled) DrawHexSheetCell(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)), sx, sy);
+    if (!filled) cells.Add(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)));
 
     // 3. Relief and marsh, then fields.
-    for (int b = 1; b <= 9; ++b) DrawLayer(h, b, x, y, sx, sy);
-    for (int b = 12; b <= 13; ++b) DrawLayer(h, b, x, y, sx, sy);
+    for (int b = 1; b <= 9; ++b) AddLayer(cells, h, b, x, y);
+    for (int b = 12; b <= 13; ++b) AddLayer(cells, h, b, x, y);
 
     // 4. Frozen, muddy and snowy ground; in the large set-up's large views shaped to the
     // neighbours that carry the same mark, from the weather tile sets.
@@ -163,71 +199,71 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
             if (shaped) {
                 int32_t column = 0, row = 0;
                 NeighbourShapeCell(m.mask, x, y, column, row);
-                DrawHexSheetCell(gfx::SheetTileSet0 + m.slot, ts::SheetCell{column, row}, sx, sy);
+                cells.Add(gfx::SheetTileSet0 + m.slot, ts::SheetCell{column, row});
             } else {
-                DrawHexSheetCell(BaseSheet, m.plain, sx, sy);
+                cells.Add(BaseSheet, m.plain);
             }
         }
     }
 
     // 5. Woods, towns and their ruins, rocky ground and escarpments.
-    for (int b = 26; b <= 29; ++b) DrawLayer(h, b, x, y, sx, sy);
-    for (int b = 14; b <= 17; ++b) DrawLayer(h, b, x, y, sx, sy);
-    DrawLayer(h, 18, x, y, sx, sy);
-    for (int b = 18; b <= 20; ++b) DrawPlain(b, layer[b], sx, sy);
+    for (int b = 26; b <= 29; ++b) AddLayer(cells, h, b, x, y);
+    for (int b = 14; b <= 17; ++b) AddLayer(cells, h, b, x, y);
+    AddLayer(cells, h, 18, x, y);
+    for (int b = 18; b <= 20; ++b) AddPlain(cells, b, layer[b]);
 
     // 6. Drawn borders, a side at a time.
     for (int k = 0; k < 6; ++k)
-        if (h.BorderSides & (1 << k)) DrawHexSheetCell(BaseSheet, ts::DrawnBorderCell(k), sx, sy);
+        if (h.BorderSides & (1 << k)) cells.Add(BaseSheet, ts::DrawnBorderCell(k));
 
     // 7. The fortified line, or the entrenchment the viewer may see.
     if (layer[LayerFortified]) {
-        DrawLayer(h, LayerFortified, x, y, sx, sy);
+        AddLayer(cells, h, LayerFortified, x, y);
     } else if (h.Entrenchment >= 34 && IsHexSeenByViewer(x, y)) {
-        if (h.Entrenchment >= 67) DrawHexSheetCell(BaseSheet, ts::FortifiedCell, sx, sy);
-        else if (h.Entrenchment >= 34) DrawHexSheetCell(BaseSheet, ts::EntrenchedCell, sx, sy);
+        if (h.Entrenchment >= 67) cells.Add(BaseSheet, ts::FortifiedCell);
+        else if (h.Entrenchment >= 34) cells.Add(BaseSheet, ts::EntrenchedCell);
     }
 
     // 8. Wadis, rivers and canals.
-    for (int b = 21; b <= 25; ++b) DrawLayer(h, b, x, y, sx, sy);
+    for (int b = 21; b <= 25; ++b) AddLayer(cells, h, b, x, y);
 
     // 9. Shallow water and its ice.
     const int temperature = weather ? HexTemperatureState(x, y) : 4;
     const bool muddy = (h.HexFlags & HexMuddy) != 0;
-    DrawLayer(h, LayerShallowWater, x, y, sx, sy);
+    AddLayer(cells, h, LayerShallowWater, x, y);
     if (weather && inPlay && !muddy &&
         ((layer[LayerShallowWater] && temperature < 2) ||
          ((layer[LayerSuperRiver] || layer[LayerSuezCanal]) && temperature == 0)))
-        DrawHexSheetCell(BaseSheet, ts::FrostCell, sx, sy);
+        cells.Add(BaseSheet, ts::FrostCell);
 
     // 10. The shallow shore, deep water, the deep shore. Shores are the codes 1..62 only: a shore
     // of 63 or 64 would paint open water over the land.
-    if (h.ShallowShore >= 1 && h.ShallowShore <= 62) DrawShaped(35, h.ShallowShore, x, y, sx, sy);
+    if (h.ShallowShore >= 1 && h.ShallowShore <= 62) AddShaped(cells, 35, h.ShallowShore, x, y);
     if (weather && h.ShallowShore >= 1 && h.ShallowShore <= 62 && temperature == 0 && !muddy)
-        DrawHexSheetCell(BaseSheet, ts::FrostCell, sx, sy);
-    DrawLayer(h, LayerDeepWater, x, y, sx, sy);
-    if (h.DeepShore >= 1 && h.DeepShore <= 62) DrawShaped(36, h.DeepShore, x, y, sx, sy);
+        cells.Add(BaseSheet, ts::FrostCell);
+    AddLayer(cells, h, LayerDeepWater, x, y);
+    if (h.DeepShore >= 1 && h.DeepShore <= 62) AddShaped(cells, 36, h.DeepShore, x, y);
 
     // 11. Roads and rail, from the broken-bridge sheets where the bridge is down.
     const bool brokenBridge =
         (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) && HexHasBridge(x, y, 1);
     for (int b = 31; b <= 34; ++b) {
         const int32_t sheet = brokenBridge ? gfx::SheetTileSet0 + ts::DestroyedBridgeSlotOfByte[b - 31] : -1;
-        DrawShaped(b, layer[b], x, y, sx, sy, sheet);
+        AddShaped(cells, b, layer[b], x, y, sheet);
     }
 
     // 12. Map symbols.
-    if (h.HexFlags & HexPeak) DrawHexSheetCell(BaseSheet, ts::PeakCell, sx, sy);
-    if (h.HexFlags & HexContaminated) DrawHexSheetCell(BaseSheet, ts::ContaminatedCell, sx, sy);
-    if (h.HexFlags & HexNonPlayable) DrawHexSheetCell(BaseSheet, ts::NonPlayableCell, sx, sy);
-    if ((h.HexFlags & HexAnchorage) && PortView != 2) DrawHexSheetCell(BaseSheet, ts::PortCell, sx, sy);
-    if ((h.HexFlags & HexAirfield) && AirfieldView != 2) DrawHexSheetCell(BaseSheet, ts::AirfieldCell, sx, sy);
+    if (h.HexFlags & HexPeak) cells.Add(BaseSheet, ts::PeakCell);
+    if (h.HexFlags & HexContaminated) cells.Add(BaseSheet, ts::ContaminatedCell);
+    if (h.HexFlags & HexNonPlayable) cells.Add(BaseSheet, ts::NonPlayableCell);
+    if ((h.HexFlags & HexAnchorage) && PortView != 2) cells.Add(BaseSheet, ts::PortCell);
+    if ((h.HexFlags & HexAirfield) && AirfieldView != 2) cells.Add(BaseSheet, ts::AirfieldCell);
 
     // 13. The grid.
-    if (GridView == 1 && inPlay) DrawHexSheetCell(gfx::SheetHexOutline, ts::GridOutlineCell, sx, sy);
+    if (GridView == 1 && inPlay) cells.Add(gfx::SheetHexOutline, ts::GridOutlineCell);
 
     // 14. A hex with an extra distance.
-    if (h.ExtraDistance) DrawHexSheetCell(BaseSheet, ts::ExtraDistanceCell, sx, sy);
+    if (h.ExtraDistance) cells.Add(BaseSheet, ts::ExtraDistanceCell);
 
     // 15. Possession and, with objectives drawn with the hex, the objective marker.
     const bool land = !layer[LayerShallowWater] && !layer[LayerDeepWater];
@@ -237,9 +273,16 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (inPlay && land && possessionMode) {
         // A view whose columns are narrower than the small flag would bury every hex under its
         // neighbours' flags: there the owners show as borders.
-        if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) DrawPossessionFlag(x, y, sx, sy);
-        else if (PossessionView == 1 || PossessionView == 2) DrawOwnershipBorder(x, y, sx, sy);
+        if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) {
+            cells.Draw();
+            DrawPossessionFlag(x, y, sx, sy);
+        } else if (PossessionView == 1 || PossessionView == 2) {
+            const int sides = OwnershipBorderSides(x, y);
+            for (int k = 0; k < HexSideCount; ++k)
+                if (sides & (1 << k)) cells.Add(gfx::SheetBorders, ts::BorderSideCell(k));
+        }
     }
+    cells.Draw();
     if (inPlay && land && ObjectiveView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback &&
         (AppMode != ModeGame || !GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)))
         DrawObjectiveMarker(x, y, sx, sy);

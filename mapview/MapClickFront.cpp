@@ -18,6 +18,7 @@
 #include "mapview/MapHints.h"
 #include "mapview/UnitBox.h"
 #include "mapview/ViewGeometry.h"
+#include "platform/sdl/Cursor.h"
 #include "platform/sdl/Keys.h"
 #include "services/Shell.h"
 #include "state/EditorMapClicks.h"
@@ -31,6 +32,19 @@ int32_t LatchedControlButton = -1;
 int32_t LastPaletteTileDrawn = -1;
 
 namespace {
+
+MousePointSource MouseSource = nullptr;
+
+ScreenPoint MouseNow() {
+    if (MouseSource) return MouseSource();
+    const platform::Point p = platform::GetCursorPos();
+    return ScreenPoint{p.x, p.y};
+}
+
+bool InMapView(ScreenPoint p) {
+    return p.x >= screen::MapAreaLeft && p.y >= screen::MapAreaTop && p.x < screen::MapAreaLeft + screen::MapAreaWidth &&
+           p.y < screen::MapAreaTop + screen::MapAreaHeight;
+}
 
 constexpr int32_t ButtonSize = 25;
 constexpr int32_t ButtonPitch = 37;
@@ -96,10 +110,7 @@ void RunControlPanelButton(int32_t index, bool rightButton) {
 
 bool MapViewClick(bool rightButton) {
     ForgetHoverHex();
-    const ScreenPoint p = screen::CursorPoint;
-    if (p.x < screen::MapAreaLeft || p.y < screen::MapAreaTop || p.x >= screen::MapAreaLeft + screen::MapAreaWidth ||
-        p.y >= screen::MapAreaTop + screen::MapAreaHeight)
-        return false;
+    if (!InMapView(screen::CursorPoint)) return false;
     const MapHex hex = ScreenToHex();
     // The view answers the side as its bit (1 north .. 32 north-west); the edits take its number.
     const int32_t bit = HexSideAtCursor(hex.x, hex.y);
@@ -114,8 +125,14 @@ bool ClickDeploymentModeButton(bool rightButton) {
     return true;
 }
 
+void SetMousePointSource(MousePointSource source) { MouseSource = source; }
+
 void HandleGameScreenClick(bool rightButton) {
-    if (MapViewClick(rightButton)) return;
+    if (MapViewClick(rightButton)) {
+        // The click may have run a menu, a move or a scroll while the mouse went elsewhere.
+        if (!InMapView(MouseNow())) screen::CursorPoint.x = 9999;
+        return;
+    }
     const int32_t index = ControlPanelButtonAtMouse();
     if (index >= 0) {
         const int32_t column = index % ButtonsPerRow, row = index / ButtonsPerRow;

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "services/ScreenTypes.h"
+
 namespace mapview {
 
 // The game's control panel: 28 buttons of 25 x 25, four to a row 37 pixels apart; the index of
@@ -21,8 +23,14 @@ void RunControlPanelButton(int32_t index, bool rightButton);
 // modes without map clicks.
 bool MapViewClick(bool rightButton);
 // A click on the main screen in the game and the deployment editor: the map first, else the
-// control panel's buttons, the deployment mode button, the unit box; then the hover help.
+// control panel's buttons, the deployment mode button, the unit box; then the hover help. When
+// the map took the click and the mouse has since left the map view, CursorPoint.x becomes 9999 so
+// that the next hover pass recomputes its hint.
 void HandleGameScreenClick(bool rightButton);
+// Where the mouse is now, as against CursorPoint, where it was clicked: the window's pointer
+// unless a source is set (nullptr puts the window's back).
+using MousePointSource = ScreenPoint (*)();
+void SetMousePointSource(MousePointSource source);
 // The deployment mode button (136 x 17 at 13, 74 from the panel's origin): the left button steps
 // the mode forward, the right one back. False when the mouse is not on it.
 bool ClickDeploymentModeButton(bool rightButton);

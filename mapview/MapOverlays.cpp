@@ -87,8 +87,9 @@ void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy) {
                        sy + (screen::HexRowStep - 7) / 2, true);
 }
 
-void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+int OwnershipBorderSides(int32_t x, int32_t y) {
     const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
+    int sides = 0;
     for (int k = 0; k < HexSideCount; ++k) {
         int32_t nx = 0, ny = 0;
         HexNeighbour(x, y, k, nx, ny);
@@ -96,8 +97,15 @@ void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
         const HexRecord& n = Hex(nx, ny);
         if (n.HexFlags & HexNonPlayable) continue;
         if (n.TerrainLayers[LayerShallowWater] || n.TerrainLayers[LayerDeepWater]) continue;
-        if ((n.GroundBits & 1) != own) DrawHexSheetCell(gfx::SheetBorders, ts::BorderSideCell(k), sx, sy);
+        if ((n.GroundBits & 1) != own) sides |= 1 << k;
     }
+    return sides;
+}
+
+void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    const int sides = OwnershipBorderSides(x, y);
+    for (int k = 0; k < HexSideCount; ++k)
+        if (sides & (1 << k)) DrawHexSheetCell(gfx::SheetBorders, ts::BorderSideCell(k), sx, sy);
 }
 
 void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy) {
@@ -158,6 +166,35 @@ struct KeptLabel {
 };
 bool LabelsKept = false;
 std::vector<KeptLabel> KeptLabels;
+
+// The kept labels that reach into the cells at one left edge, in the table's order. A pass paints
+// a view column after another, every cell of a column at the same left edge, so each column's
+// labels are picked out once and the rows of the column look only at those.
+struct ColumnLabels {
+    int32_t sx;
+    std::vector<int32_t> kept;  // indexes into KeptLabels
+};
+std::vector<ColumnLabels> LabelColumns;
+size_t LastLabelColumn = 0;
+
+const std::vector<int32_t>& LabelsOfColumn(int32_t sx) {
+    if (LastLabelColumn < LabelColumns.size() && LabelColumns[LastLabelColumn].sx == sx)
+        return LabelColumns[LastLabelColumn].kept;
+    for (size_t c = 0; c < LabelColumns.size(); ++c)
+        if (LabelColumns[c].sx == sx) {
+            LastLabelColumn = c;
+            return LabelColumns[c].kept;
+        }
+    ColumnLabels column{sx, {}};
+    const int32_t left = sx - 1, right = left + screen::HexTileWidth;
+    for (size_t k = 0; k < KeptLabels.size(); ++k) {
+        const ScreenRect& r = KeptLabels[k].rect;
+        if (r.x + r.width > left && r.x < right) column.kept.push_back(static_cast<int32_t>(k));
+    }
+    LabelColumns.push_back(std::move(column));
+    LastLabelColumn = LabelColumns.size() - 1;
+    return LabelColumns.back().kept;
+}
 }  // namespace
 
 void KeepPlaceLabelsForPass() {
@@ -166,20 +203,25 @@ void KeepPlaceLabelsForPass() {
         const ScreenRect r = PlaceNameLabelRect(i);
         if (r.x != 9999) KeptLabels.push_back({i, r});
     }
+    LabelColumns.clear();
+    LastLabelColumn = 0;
     LabelsKept = true;
 }
 
 void DropPlaceLabels() {
     LabelsKept = false;
     KeptLabels.clear();
+    LabelColumns.clear();
 }
 
 void DrawPlaceNameLabels(int32_t sx, int32_t sy) {
     if (ZoomMode == 6) return;
     const ScreenRect cell{sx - 1, sy - 1, screen::HexTileWidth, screen::HexTileHeight};
     bool clipped = false;
-    const int32_t count = LabelsKept ? static_cast<int32_t>(KeptLabels.size()) : PlaceNameCount;
-    for (int32_t k = 0; k < count; ++k) {
+    const std::vector<int32_t>* column = LabelsKept ? &LabelsOfColumn(sx) : nullptr;
+    const int32_t count = column ? static_cast<int32_t>(column->size()) : PlaceNameCount;
+    for (int32_t n = 0; n < count; ++n) {
+        const int32_t k = column ? (*column)[static_cast<size_t>(n)] : n;
         const int32_t i = LabelsKept ? KeptLabels[k].index : k;
         const PlaceName& p = PlaceNameTable[i];
         if (p.x == NoHex || p.name[0] == '\0') continue;

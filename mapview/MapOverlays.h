@@ -14,6 +14,8 @@ constexpr int32_t PossessionFlagWidth = 13;
 void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy);
 // A border on each side whose neighbour (on the map, in play, not water) has the other owner.
 void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// Those sides, bit k for side k.
+int OwnershipBorderSides(int32_t x, int32_t y);
 // The owner's flag on an objective hex (with its value in the game's larger views); in the
 // deployment editor on a hex of an objective track.
 void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy);

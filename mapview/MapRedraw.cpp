@@ -58,11 +58,13 @@ void RepaintRect(ScreenRect rect) {
     if (rect.width <= 0 || rect.height <= 0) return;
     gfx::ClipToRect(rect);
     KeepPlaceLabelsForPass();
+    KeepUnitFormationsForPass();
     ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (Intersects(ScreenRect{sx, sy, screen::HexTileWidth, screen::HexTileHeight}, rect))
             DrawHexTerrain(x, y, sx, sy);
     });
     DropPlaceLabels();
+    DropUnitFormations();
     gfx::ClearClip();
 }
 
@@ -73,10 +75,12 @@ void RedrawMapView(int32_t filter) {
     CropCirclesMode = 0;
     gfx::ClipToRect(MapAreaRect());
     KeepPlaceLabelsForPass();
+    KeepUnitFormationsForPass();
     ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (PassesFilter(x, y, filter)) PaintCell(x, y, sx, sy, filter);
     });
     DropPlaceLabels();
+    DropUnitFormations();
     gfx::ClearClip();
     CropCirclesMode = circles;
     if (circles) DrawCropCircles(circles);

@@ -83,7 +83,7 @@ bool ShowsDeploymentMark(uint32_t unit, bool air) {
 // The mark of the formation's orders in the deployment editor: 0, 1, or -1 for none.
 int OrdersMarkKind(uint32_t unit) {
     if (AppMode != ModeDeploymentEditor) return -1;
-    const uint32_t formation = FormationOfUnit(unit);
+    const uint32_t formation = CounterFormationOfUnit(unit);
     if (formation >= FormationsPerForce) return -1;
     const uint32_t orders = FormationTable[UnitForce(unit) * FormationsPerForce + formation].orders;
     if (orders == 4 || orders == 5 || orders == 6 || orders == 7 || orders == 9) return 0;
@@ -139,7 +139,7 @@ void DrawCounterMarks(uint32_t unit, int32_t x, int32_t y, int32_t style) {
         DrawNumber(UnitMovementAllowance(unit, 0), band, x + sheet::CounterNumberCentre * scale, top, scale);
     }
     // Supply state.
-    const int32_t state = UnitCounterMarkState(unit);
+    const int32_t state = UnitCounterMarkStateWith(unit, CounterFormationOfUnit(unit));
     if (state >= 1 && state <= 3)
         DrawMark(sheet::CounterMarkStateCell(state), x + sheet::CounterSupplyStateMark.x * scale,
                  y + sheet::CounterSupplyStateMark.y * scale, scale);
@@ -154,7 +154,7 @@ void DrawSmallCounterMarks(uint32_t unit, int32_t x, int32_t y) {
     const UnitRecord& r = UnitTable[unit];
     const int level = UnitConditionLevel(unit);
     if (level >= 0 && level <= 4) DrawMark(sheet::ConditionMarkCell(level), x + 12, y, 1);
-    const int32_t state = UnitCounterMarkState(unit);
+    const int32_t state = UnitCounterMarkStateWith(unit, CounterFormationOfUnit(unit));
     if (state >= 1 && state <= 3) DrawMark(sheet::CounterMarkStateCell(state), x, y, 1);
     const bool air = IsAirUnit(unit) || IsAttackHelicopter(unit);
     if (ShowsDeploymentMark(unit, air)) DrawMark(sheet::DeploymentMarkCell(static_cast<int>(r.STATUS), air), x + 14, y + 6, 1);
@@ -164,6 +164,30 @@ void DrawSmallCounterMarks(uint32_t unit, int32_t x, int32_t y) {
 }
 
 }  // namespace
+
+namespace {
+int32_t FormationPassDepth = 0;
+uint32_t PassFormations[NoUnit];
+}  // namespace
+
+void KeepUnitFormationsForPass() {
+    if (FormationPassDepth++ > 0) return;
+    for (uint32_t& f : PassFormations) f = FormationsPerForce;
+    // The lowest formation of the unit's own force that lists it, as FormationOfUnit answers.
+    for (int force = 0; force < 2; ++force)
+        for (uint32_t f = FormationsPerForce; f-- > 0;)
+            for (uint32_t entry : FormationTable[force * FormationsPerForce + f].units)
+                if (IsUnitIndexValid(entry) && UnitForce(entry) == force) PassFormations[entry] = f;
+}
+
+void DropUnitFormations() {
+    if (FormationPassDepth > 0) --FormationPassDepth;
+}
+
+uint32_t CounterFormationOfUnit(uint32_t unit) {
+    if (FormationPassDepth == 0 || !IsUnitIndexValid(unit)) return FormationOfUnit(unit);
+    return PassFormations[unit];
+}
 
 bool StackShowsUnit(uint32_t unit, bool seen) {
     if (unit >= NoUnit) return false;
@@ -189,7 +213,7 @@ bool IsFormationHighlightHex(int32_t x, int32_t y) {
     if (top >= NoUnit || UnitForce(top) != CurrentForce || !UnitHasEquipment(top, true)) return false;
     uint32_t u = top;
     for (uint32_t walked = 0; walked < NoUnit && u < NoUnit; ++walked) {
-        if (FormationOfUnit(u) == SelectedFormation && UnitForce(u) == CurrentForce) return true;
+        if (CounterFormationOfUnit(u) == SelectedFormation && UnitForce(u) == CurrentForce) return true;
         u = UnitTable[u].NextInStack;
     }
     return false;

@@ -15,6 +15,12 @@ constexpr int32_t CounterStyleLarge = 5;
 // hex: an unseen guerrilla is passed over, a moving or empty unit shows, 9 units or the end of
 // the stack show nothing; a stack lifted by helicopter shows only when seen.
 bool StackShowsUnit(uint32_t unit, bool seen);
+// Which formation lists each unit, worked out once for a whole redraw pass (nothing changes the
+// formations while the view is drawn); passes nest. Outside a pass each counter asks the engine.
+void KeepUnitFormationsForPass();
+void DropUnitFormations();
+// FormationOfUnit, from the pass's table while one is kept.
+uint32_t CounterFormationOfUnit(uint32_t unit);
 // The hex's top unit is of CurrentForce, on the map with equipment, and some unit of its stack is
 // listed in CurrentFormation.
 bool IsFormationHighlightHex(int32_t x, int32_t y);

@@ -7,3 +7,6 @@
 // the map); 1: standard rules in force, or the unit is routed; 3: the unit is held by its
 // formation (CHARACTERISTICS bit 11); 2 otherwise. 0 for an index outside 0..3999.
 int32_t UnitCounterMarkState(uint32_t unit);
+// The same with the unit's formation (FormationOfUnit) already known, for callers that draw many
+// counters at once.
+int32_t UnitCounterMarkStateWith(uint32_t unit, uint32_t formation);

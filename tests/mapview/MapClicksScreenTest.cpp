@@ -132,6 +132,7 @@ protected:
     }
     void TearDown() override {
         platform::SetPopupMenuScript(nullptr);
+        mapview::SetMousePointSource(nullptr);
         screen::NullCursor = saved_[0];
         screen::FingerCursor = saved_[1];
         screen::CrosshairCursor = saved_[2];
@@ -345,6 +346,50 @@ TEST_F(MapClicksScreenTest, ControlPanelButtons) {
     MouseOnButton(14);
     mapview::HandleGameScreenClick(false);
     EXPECT_EQ(ZoomMode, 1);
+}
+
+// After a click the map took, the mouse no longer over the map view: CursorPoint.x becomes 9999 so
+// that the next hover pass recomputes its hint; with the mouse still over the view, or after a
+// click the map did not take, CursorPoint is left alone.
+ScreenPoint MouseNowForTest{0, 0};
+ScreenPoint MouseNowPoint() { return MouseNowForTest; }
+
+TEST_F(MapClicksScreenTest, AMapClickForgetsTheCursorPointWhenTheMouseHasLeftTheView) {
+    AppMode = ModeGame;
+    mapview::SetMousePointSource(&MouseNowPoint);
+    const int32_t left = screen::MapAreaLeft, top = screen::MapAreaTop;
+    const int32_t right = left + screen::MapAreaWidth, bottom = top + screen::MapAreaHeight;
+    struct Case {
+        ScreenPoint now;
+        bool forgotten;
+    };
+    const Case cases[] = {
+        {{left + 5, top + 5}, false},          // still over the map
+        {{right - 1, bottom - 1}, false},      // its last pixel
+        {{left - 1, top + 5}, true},           // just left of it
+        {{right, top + 5}, true},              // just right
+        {{left + 5, top - 1}, true},           // above
+        {{left + 5, bottom}, true},            // below
+        {{screen::ControlPanelX + 20, screen::ControlPanelY + 12}, true},  // on the control panel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.now.x << "," << c.now.y);
+        MouseOnHex(4, 3);  // an empty hex: the game's left click there is taken
+        const ScreenPoint clicked = screen::CursorPoint;
+        MouseNowForTest = c.now;
+        mapview::HandleGameScreenClick(false);
+        if (c.forgotten) {
+            EXPECT_EQ(screen::CursorPoint.x, 9999);
+        } else {
+            EXPECT_EQ(screen::CursorPoint.x, clicked.x);
+            EXPECT_EQ(screen::CursorPoint.y, clicked.y);
+        }
+    }
+    // A click off the map view is not the map's: the point stays, wherever the mouse went.
+    MouseAt(screen::ControlPanelX + 13 + 25 + 6, screen::ControlPanelY + 12);  // a gap of the panel
+    MouseNowForTest = ScreenPoint{left - 40, top - 40};
+    mapview::HandleGameScreenClick(false);
+    EXPECT_EQ(screen::CursorPoint.x, screen::ControlPanelX + 13 + 25 + 6);
 }
 
 // The headquarters button latches: a second press hides them (guns on top), another button in

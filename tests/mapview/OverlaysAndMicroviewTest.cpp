@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "mapview/MapOverlays.h"
+#include "mapview/MapRedraw.h"
 #include "mapview/MapViewScreen.h"
 #include "mapview/Microview.h"
 #include "mapview/ViewGeometry.h"
@@ -131,6 +133,40 @@ TEST_F(OverlaysTest, PlaceNameLabelsAreClippedToTheCell) {
     const ScreenPoint far = mapview::HexToScreen(15, 12);
     mapview::DrawPlaceNameLabels(far.x, far.y);
     EXPECT_EQ(toolkit_.Count("DrawTextAt"), 0);
+}
+
+// Within a redraw pass the labels are picked out per view column; every cell of the view still
+// draws the labels, clipped, in the order the plain scan of the whole table draws them (seeded
+// names of every length, many overlapping, some off the view).
+TEST_F(OverlaysTest, ALabelsPassDrawsWhatTheWholeTableScanDraws) {
+    std::mt19937 rng(5);
+    for (int i = 0; i < 80; ++i) {
+        PlaceName& p = PlaceNameTable[i];
+        p = PlaceName{static_cast<int32_t>(rng() % 30), static_cast<int32_t>(rng() % 24), {}};
+        const std::string name(1 + rng() % 20, static_cast<char>('A' + i % 26));
+        std::memcpy(p.name, name.data(), name.size());
+    }
+    PlaceNameTable[7].x = NoHex;
+    auto draw = [&] {
+        toolkit_.calls.clear();
+        mapview::ForEachViewCell([](int32_t, int32_t, int32_t sx, int32_t sy) { mapview::DrawPlaceNameLabels(sx, sy); });
+        std::vector<std::string> out;
+        for (const auto& c : toolkit_.calls) {
+            std::string line = c.name + " " + c.text;
+            for (int32_t a : c.args) line += " " + std::to_string(a);
+            out.push_back(line);
+        }
+        return out;
+    };
+    for (int32_t view : {1, 3}) {
+        PlaceNameView = view;
+        const std::vector<std::string> plain = draw();
+        mapview::KeepPlaceLabelsForPass();
+        const std::vector<std::string> kept = draw();
+        mapview::DropPlaceLabels();
+        EXPECT_GT(plain.size(), 100u);
+        EXPECT_EQ(kept, plain) << "place name view " << view;
+    }
 }
 
 // Tiles: 2 pixels a column, even columns a pixel lower; an odd first column lifts all by 2.

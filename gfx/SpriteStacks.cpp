@@ -1,0 +1,198 @@
+// Composed sprite stacks.
+#include "gfx/SpriteStacks.h"
+
+#include <algorithm>
+
+#include "gfx/Sheets.h"
+
+namespace gfx::screen {
+
+namespace {
+
+using platform::Pixel;
+
+const BitmapPair* DrawablePair(int32_t sheet) {
+    const BitmapPair* pair = SheetPair(sheet);
+    return pair && pair->image.Valid() && pair->mask.Valid() ? pair : nullptr;
+}
+
+// The cells one by one, as a single masked sprite each.
+void DrawEachLayer(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                   const SpriteLayer* layers, int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+        if (const BitmapPair* pair = DrawablePair(layers[i].sheet))
+            platform::BlitMasked(target, x, y, width, height, pair->mask, pair->image, layers[i].sourceX,
+                                 layers[i].sourceY);
+}
+
+// A cell as one word: sheet (from -1), column and row of the cell size. False for a cell off the
+// cell grid or too far out, which the stack then draws a cell at a time.
+bool PackLayer(const SpriteLayer& l, int32_t width, int32_t height, uint32_t& key) {
+    if (l.sheet < -1 || l.sheet > 0xFFFE || l.sourceX < 0 || l.sourceY < 0) return false;
+    if (l.sourceX % width != 0 || l.sourceY % height != 0) return false;
+    const int32_t column = l.sourceX / width, row = l.sourceY / height;
+    if (column > 0xFF || row > 0xFF) return false;
+    key = static_cast<uint32_t>(l.sheet + 1) << 16 | static_cast<uint32_t>(column) << 8 | static_cast<uint32_t>(row);
+    return true;
+}
+
+uint64_t KeyHash(const uint32_t* key, int32_t count) {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(count);
+    for (int32_t i = 0; i < count; ++i) {
+        h ^= key[i];
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+bool SameKey(const uint32_t* a, const uint32_t* b, int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The part of a width x height cell whose source pixels from (sx, sy) lie on a surface.
+struct Span {
+    int32_t left, top, right, bottom;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+Span SourceSpan(const platform::CSurface& s, int32_t sx, int32_t sy, int32_t width, int32_t height) {
+    return Span{static_cast<int32_t>(std::max<int64_t>(0, -int64_t{sx})),
+                static_cast<int32_t>(std::max<int64_t>(0, -int64_t{sy})),
+                static_cast<int32_t>(std::min<int64_t>(width, int64_t{s.Width()} - sx)),
+                static_cast<int32_t>(std::min<int64_t>(height, int64_t{s.Height()} - sy))};
+}
+
+}  // namespace
+
+void CComposedSprites::Forget() {
+    entries_.clear();
+    slots_.clear();
+    keys_.clear();
+    pixels_.clear();
+}
+
+int32_t CComposedSprites::Find(uint64_t hash, const uint32_t* key, int32_t count) const {
+    if (slots_.empty()) return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = hash & mask;; s = (s + 1) & mask) {
+        const int32_t i = slots_[s];
+        if (i < 0) return -1;
+        const Entry& e = entries_[static_cast<size_t>(i)];
+        if (e.hash == hash && e.keyLength == static_cast<uint32_t>(count) && SameKey(&keys_[e.keyStart], key, count))
+            return i;
+    }
+}
+
+void CComposedSprites::Insert(const Entry& e) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
+    entries_.push_back(e);
+    const size_t mask = slots_.size() - 1;
+    size_t s = e.hash & mask;
+    while (slots_[s] >= 0) s = (s + 1) & mask;
+    slots_[s] = static_cast<int32_t>(entries_.size() - 1);
+}
+
+void CComposedSprites::Grow() {
+    slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, -1);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        size_t s = entries_[i].hash & mask;
+        while (slots_[s] >= 0) s = (s + 1) & mask;
+        slots_[s] = static_cast<int32_t>(i);
+    }
+}
+
+void CComposedSprites::Compose(size_t pixelStart, const SpriteLayer* layers, int32_t count) {
+    Pixel* cell = &pixels_[pixelStart];
+    // The stack of no cell leaves every pixel as it is: a white mask and a picture of no bits.
+    for (int32_t p = 0; p < width_ * height_; ++p) {
+        cell[2 * p] = 0xFFFFFFFFu;
+        cell[2 * p + 1] = 0;
+    }
+    for (int32_t k = 0; k < count; ++k) {
+        const BitmapPair* pair = DrawablePair(layers[k].sheet);
+        if (!pair) continue;
+        const int32_t sx = layers[k].sourceX, sy = layers[k].sourceY;
+        // The mask's part and the picture's part each cut to their own surface, as the single
+        // copy cuts them.
+        const Span m = SourceSpan(pair->mask, sx, sy, width_, height_);
+        if (!m.Empty())
+            for (int32_t j = m.top; j < m.bottom; ++j) {
+                const Pixel* src = pair->mask.Row(sy + j) + sx;
+                Pixel* out = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
+                for (int32_t i = m.left; i < m.right; ++i) {
+                    out[2 * i] &= src[i];
+                    out[2 * i + 1] &= src[i];
+                }
+            }
+        const Span im = SourceSpan(pair->image, sx, sy, width_, height_);
+        if (!im.Empty())
+            for (int32_t j = im.top; j < im.bottom; ++j) {
+                const Pixel* src = pair->image.Row(sy + j) + sx;
+                Pixel* out = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
+                for (int32_t i = im.left; i < im.right; ++i) out[2 * i + 1] |= src[i];
+            }
+    }
+}
+
+int32_t CComposedSprites::Draw(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                               const SpriteLayer* layers, int32_t count, int32_t hint) {
+    if (count <= 0 || width <= 0 || height <= 0 || !target.Valid()) return -1;
+    uint32_t key[MaxLayers];
+    bool packed = count > 1 && count <= MaxLayers && int64_t{width} * height * 8 <= int64_t{MaxBytes};
+    for (int32_t i = 0; packed && i < count; ++i) packed = PackLayer(layers[i], width, height, key[i]);
+    if (!packed) {
+        DrawEachLayer(target, width, height, x, y, layers, count);
+        return -1;
+    }
+    if (generation_ != SheetGeneration || width != width_ || height != height_) {
+        Forget();
+        generation_ = SheetGeneration;
+        width_ = width;
+        height_ = height;
+        // Reserved once, so that the cells never move to a larger copy past the limit.
+        pixels_.reserve(MaxBytes / sizeof(Pixel));
+    }
+    // The hint first: the stack is known by its cells, so a hint naming the same cells is right.
+    int32_t index = -1;
+    if (hint >= 0 && static_cast<size_t>(hint) < entries_.size() &&
+        entries_[static_cast<size_t>(hint)].keyLength == static_cast<uint32_t>(count) &&
+        SameKey(&keys_[entries_[static_cast<size_t>(hint)].keyStart], key, count))
+        index = hint;
+    if (index < 0) {
+        const uint64_t hash = KeyHash(key, count);
+        index = Find(hash, key, count);
+        if (index < 0) {
+            const size_t cellPixels = 2 * static_cast<size_t>(width) * static_cast<size_t>(height);
+            // Full: start again rather than grow past the memory the program may take.
+            if ((pixels_.size() + cellPixels) * sizeof(Pixel) > MaxBytes) {
+                Forget();
+                generation_ = SheetGeneration;
+            }
+            const Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size()};
+            pixels_.resize(pixels_.size() + cellPixels);
+            Compose(e.pixelStart, layers, count);
+            keys_.insert(keys_.end(), key, key + count);
+            Insert(e);
+            index = static_cast<int32_t>(entries_.size() - 1);
+        }
+    }
+    const Pixel* cell = &pixels_[entries_[static_cast<size_t>(index)].pixelStart];
+    const platform::Rect d = platform::Intersect(platform::Rect{x, y, width, height}, target.DrawableRect());
+    if (d.Empty()) return index;
+    const int32_t offX = d.x - x, offY = d.y - y;
+    // Stacks come down a column of the map one under another: the rows of the next two cells
+    // are asked for ahead, since the picture's rows lie apart in memory.
+    for (int32_t j = d.y + 2 * height; j < d.y + d.height + 2 * height && j < target.Height(); ++j)
+        __builtin_prefetch(target.Row(j) + d.x, 1);
+    for (int32_t j = 0; j < d.height; ++j) {
+        Pixel* __restrict out = target.Row(d.y + j) + d.x;
+        const Pixel* __restrict in = cell + 2 * (static_cast<ptrdiff_t>(offY + j) * width + offX);
+        for (int32_t i = 0; i < d.width; ++i) out[i] = (out[i] & in[2 * i]) | in[2 * i + 1];
+    }
+    return index;
+}
+
+}  // namespace gfx::screen

@@ -1,0 +1,57 @@
+// Sprite stacks drawn as one cell. Drawing cells through their masks one after another folds into
+// a single mask and picture: after d = (d & m1) | i1 and d = (d & m2) | i2 the pixel is
+// (d & m1 & m2) | ((i1 & m2) | i2). A map hex is a stack of a dozen small cells and is drawn on
+// every redraw, so each distinct stack is composed once and drawn afterwards with one masked
+// copy: the pixels are those of drawing the cells one by one.
+//
+// A stack is known by its cells (sheet and cell in the sheet) and the cell size; a sheet loaded
+// or let go (SheetGeneration) drops every composed stack.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "gfx/Bitmap.h"
+#include "gfx/Toolkit.h"
+
+namespace gfx::screen {
+
+class CComposedSprites {
+public:
+    // Draws the stack on target at (x, y) within the target's clip. Sheets are looked up by
+    // SheetPair; a sheet that is not there draws nothing, as it does alone. Answers the composed
+    // stack's number (-1 when drawn a cell at a time), which as hint finds it again at once: a
+    // caller that draws the same places over and over keeps the number of each.
+    int32_t Draw(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                 const SpriteLayer* layers, int32_t count, int32_t hint = -1);
+    // Drops every composed stack.
+    void Forget();
+    size_t StackCount() const { return entries_.size(); }
+
+    // The composed cells take at most this many bytes; when full they start again.
+    static constexpr size_t MaxBytes = size_t{32} << 20;
+    // Stacks longer than this are drawn a cell at a time.
+    static constexpr int32_t MaxLayers = 96;
+
+private:
+    struct Entry {
+        uint64_t hash;
+        uint32_t keyStart;
+        uint32_t keyLength;
+        size_t pixelStart;  // mask and picture pixel by pixel, row after row
+    };
+
+    int32_t Find(uint64_t hash, const uint32_t* key, int32_t count) const;
+    void Compose(size_t pixelStart, const SpriteLayer* layers, int32_t count);
+    void Insert(const Entry& e);
+    void Grow();
+
+    int32_t width_ = 0, height_ = 0;
+    uint32_t generation_ = 0;
+    std::vector<Entry> entries_;
+    std::vector<int32_t> slots_;  // open addressing over entries_, -1 free; a power of two long
+    std::vector<uint32_t> keys_;  // a cell each: sheet, column and row
+    std::vector<platform::Pixel> pixels_;
+};
+
+}  // namespace gfx::screen

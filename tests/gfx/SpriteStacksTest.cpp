@@ -1,0 +1,181 @@
+// Sprite stacks composed once and drawn as one cell, against the cells drawn one by one through
+// the masked sprite (the literal way, written here apart): on seeded random sheets and stacks,
+// with cells partly off their sheets, sheets missing, a mask of another size than its picture,
+// masks that are not pure black and white, targets cut by the back buffer's edges and by a clip;
+// drawn again (the stack found after the last one, or by its hash) and after a sheet reloaded.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "gfx/Bitmap.h"
+#include "gfx/Blitting.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/SpriteStacks.h"
+#include "gfx/Sheets.h"
+#include "gfx/Toolkit.h"
+
+namespace {
+
+namespace screen = gfx::screen;
+using platform::Pixel;
+
+// The sheets the stacks draw from: tile set slots 0..3, the supply sheet; slot 4 stays unloaded.
+constexpr int32_t Sheets[] = {gfx::SheetTileSet0, gfx::SheetTileSet0 + 1, gfx::SheetTileSet0 + 2,
+                              gfx::SheetTileSet0 + 3, gfx::SheetSupply, gfx::SheetTileSet0 + 4, -1, 9999};
+
+class SpriteStacksTest : public testing::Test {
+protected:
+    void TearDown() override {
+        screen::ReleaseTileBitmaps();
+        screen::BackBufferBitmap = screen::Bitmap();
+    }
+
+    // A sheet of width x height pixels: random pictures on black, masks black where the picture is.
+    // An impure mask carries any bits, to show the folding does not lean on black and white.
+    static screen::BitmapPair RandomPair(std::mt19937& rng, int32_t width, int32_t height, bool pureMask,
+                                         int32_t maskWidth = 0) {
+        screen::BitmapPair p{screen::Bitmap(width, height), screen::Bitmap(maskWidth ? maskWidth : width, height)};
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < p.mask.Width(); ++x) {
+                const bool drawn = rng() % 3 != 0;
+                p.mask.Set(x, y, pureMask ? (drawn ? platform::BlackPixel : platform::WhitePixel) : Pixel(rng()));
+                if (x < width) p.image.Set(x, y, drawn ? (platform::OpaqueAlpha | (rng() & 0xFFFFFF)) : platform::BlackPixel);
+            }
+        return p;
+    }
+
+    void LoadSheets(std::mt19937& rng, int32_t cellW, int32_t cellH) {
+        screen::ReleaseTileBitmaps();
+        for (int slot = 0; slot < 4; ++slot)
+            screen::TileSets[slot] = RandomPair(rng, cellW * (3 + slot), cellH * 3 + slot, slot != 2,
+                                                slot == 3 ? cellW * 2 : 0);
+        screen::SupplySheet = RandomPair(rng, cellW * 4, cellH * 2, true);
+        // A pair assigned outside the loaders: what the loaders count, counted here.
+        ++screen::SheetGeneration;
+    }
+
+    static std::vector<gfx::SpriteLayer> RandomStack(std::mt19937& rng, int32_t cellW, int32_t cellH) {
+        std::vector<gfx::SpriteLayer> layers(2 + rng() % 12);
+        for (gfx::SpriteLayer& l : layers) {
+            l.sheet = Sheets[rng() % std::size(Sheets)];
+            // Mostly whole cells of the cell grid; now and then a cell reaching past the sheet's
+            // edges, or off the grid.
+            l.sourceX = static_cast<int32_t>(rng() % 6) * cellW;
+            l.sourceY = static_cast<int32_t>(rng() % 4) * cellH;
+            if (rng() % 7 == 0) l.sourceX -= cellW / 2 + 1;
+            if (rng() % 9 == 0) l.sourceY += 1;
+        }
+        return layers;
+    }
+
+    // The literal way: each cell a masked sprite of its own.
+    static void DrawOneByOne(int32_t w, int32_t h, int32_t x, int32_t y, const std::vector<gfx::SpriteLayer>& layers) {
+        for (const gfx::SpriteLayer& l : layers) {
+            const screen::BitmapPair* pair = screen::SheetPair(l.sheet);
+            if (pair) screen::DrawMaskedSprite(w, x, y, h, &pair->image, &pair->mask, l.sourceX, l.sourceY, false, 0);
+        }
+    }
+
+    static void FillRandom(screen::Bitmap& b, uint32_t seed) {
+        std::mt19937 rng(seed);
+        for (int32_t y = 0; y < b.Height(); ++y)
+            for (int32_t x = 0; x < b.Width(); ++x) b.Set(x, y, platform::OpaqueAlpha | (rng() & 0xFFFFFF));
+    }
+
+    static size_t Differences(const screen::Bitmap& a, const screen::Bitmap& b) {
+        size_t n = 0;
+        for (int32_t y = 0; y < a.Height(); ++y)
+            for (int32_t x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
+        return n;
+    }
+
+    // Draws the stack both ways on the same starting pixels; the number of pixels that differ.
+    size_t Compare(screen::CComposedSprites& stacks, int32_t w, int32_t h, int32_t x, int32_t y,
+                   const std::vector<gfx::SpriteLayer>& layers, uint32_t seed, const platform::Rect* clip) {
+        screen::Bitmap literal(96, 80);
+        FillRandom(literal, seed);
+        if (clip) literal.SetClip(*clip);
+        screen::BackBufferBitmap = std::move(literal);
+        DrawOneByOne(w, h, x, y, layers);
+        literal = std::move(screen::BackBufferBitmap);
+
+        screen::Bitmap composed(96, 80);
+        FillRandom(composed, seed);
+        if (clip) composed.SetClip(*clip);
+        stacks.Draw(composed, w, h, x, y, layers.data(), static_cast<int32_t>(layers.size()));
+        return Differences(literal, composed);
+    }
+};
+
+TEST_F(SpriteStacksTest, AStackDrawsTheCellsOneByOneWouldDraw) {
+    struct CellSize {
+        int32_t w, h;
+    };
+    for (const CellSize size : {CellSize{7, 6}, CellSize{14, 12}, CellSize{27, 24}, CellSize{1, 1}, CellSize{3, 70}}) {
+        std::mt19937 rng(1000u + static_cast<uint32_t>(size.w));
+        LoadSheets(rng, size.w, size.h);
+        screen::CComposedSprites stacks;
+        std::vector<std::vector<gfx::SpriteLayer>> drawn;
+        for (int round = 0; round < 120; ++round) {
+            // New stacks, and ones drawn before (found by their hash, or as the one after the last).
+            std::vector<gfx::SpriteLayer> layers =
+                drawn.empty() || rng() % 3 ? RandomStack(rng, size.w, size.h) : drawn[rng() % drawn.size()];
+            drawn.push_back(layers);
+            const int32_t x = static_cast<int32_t>(rng() % 110) - 10, y = static_cast<int32_t>(rng() % 100) - 10;
+            const platform::Rect clip{static_cast<int32_t>(rng() % 40), static_cast<int32_t>(rng() % 40), 50, 30};
+            SCOPED_TRACE(testing::Message() << "cell " << size.w << "x" << size.h << " round " << round);
+            EXPECT_EQ(Compare(stacks, size.w, size.h, x, y, layers, rng(), rng() % 4 == 0 ? &clip : nullptr), 0u);
+            EXPECT_EQ(Compare(stacks, size.w, size.h, x, y, layers, rng(), nullptr), 0u);
+        }
+        EXPECT_GT(stacks.StackCount(), 0u);
+    }
+}
+
+// The same stack after its sheet was let go and loaded with other pixels draws the new pixels.
+TEST_F(SpriteStacksTest, AReloadedSheetIsComposedAfresh) {
+    std::mt19937 rng(7);
+    LoadSheets(rng, 7, 6);
+    screen::CComposedSprites stacks;
+    const std::vector<gfx::SpriteLayer> layers = {{gfx::SheetTileSet0, 0, 0}, {gfx::SheetTileSet0 + 1, 7, 6}};
+    EXPECT_EQ(Compare(stacks, 7, 6, 10, 10, layers, 1, nullptr), 0u);
+    EXPECT_EQ(stacks.StackCount(), 1u);
+
+    screen::ReleasePair(screen::TileSets[1]);  // what every reload does first
+    screen::TileSets[1] = RandomPair(rng, 21, 18, true);
+    EXPECT_EQ(Compare(stacks, 7, 6, 10, 10, layers, 2, nullptr), 0u);
+
+    // A sheet gone draws nothing, in the stack as alone.
+    screen::ReleasePair(screen::TileSets[0]);
+    EXPECT_EQ(Compare(stacks, 7, 6, 10, 10, layers, 3, nullptr), 0u);
+}
+
+// More distinct stacks than the memory allowed: the composed cells start again, and what is drawn
+// stays right.
+TEST_F(SpriteStacksTest, TheComposedCellsStayWithinTheirMemory) {
+    std::mt19937 rng(11);
+    constexpr int32_t W = 51, H = 44;
+    screen::ReleaseTileBitmaps();
+    screen::TileSets[0] = RandomPair(rng, W * 40, H * 2, true);
+    screen::TileSets[1] = RandomPair(rng, W * 40, H * 2, true);
+    ++screen::SheetGeneration;
+    screen::CComposedSprites stacks;
+    const size_t cellBytes = size_t{W} * H * 2 * sizeof(Pixel);
+    const size_t most = screen::CComposedSprites::MaxBytes / cellBytes;
+    size_t highest = 0;
+    for (int32_t k = 0; k < static_cast<int32_t>(most) + 200; ++k) {
+        const std::vector<gfx::SpriteLayer> layers = {{gfx::SheetTileSet0, (k % 40) * W, ((k / 40) % 2) * H},
+                                                      {gfx::SheetTileSet0 + 1, ((k / 80) % 40) * W, 0}};
+        screen::Bitmap target(W, H);
+        stacks.Draw(target, W, H, 0, 0, layers.data(), 2);
+        highest = std::max(highest, stacks.StackCount());
+        if (k % 50 == 0) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(Compare(stacks, W, H, 5, 5, layers, static_cast<uint32_t>(k), nullptr), 0u);
+        }
+    }
+    EXPECT_LE(highest, most);
+    EXPECT_LT(stacks.StackCount(), most);
+}
+
+}  // namespace
