@@ -143,7 +143,8 @@ std::string DescribeUiState() {
                 const int64_t u = static_cast<int64_t>(ListTop) + row;
                 if (u < force * UnitsPerForce || u >= (force + 1) * UnitsPerForce) continue;
                 if (!IsUnitListed(static_cast<uint32_t>(u))) continue;
-                const std::string tail = std::to_string(u) + ',' + std::to_string(FormationOfUnit(static_cast<uint32_t>(u)));
+                const std::string tail = std::to_string(u) + ',' + std::to_string(FormationOfUnit(static_cast<uint32_t>(u))) +
+                                         ',' + Name(UnitTable[u].NAME);
                 rect("fe.row." + std::to_string(row), fe::ForceUnitName(row), tail);
                 rect("fe.second." + std::to_string(row), fe::ForceUnitSecond(row), tail);
             }
