@@ -5,19 +5,21 @@
 //   EDIT: select:U  rename-unit:NAME  rename-formation:NAME  cut:U  paste:U
 //
 // The original is opened as the scenario editor opens it (the open command's dialog answered with
-// its path, then the start of play), the force editor entered, the edits made through the same
-// rules the force editor's clicks call, the editor left, and the scenario saved through "Save
-// Scenario As" under the saved file's name into a folder of its own. The two files must agree
-// byte for byte; when they do not, both are read back and the tables that differ and the first
-// lines of the scenario dumps that differ are printed. The saved file is then read back and the
-// edits are looked for by name, and the tables no edit touches must be those of the original.
+// its path, then the start of play, the dice from 1 as the program's with "norandom"), the force
+// editor entered, the edits made through the same rules the force editor's clicks call, the
+// editor left, and the scenario saved through "Save Scenario As" under the saved file's name into
+// a folder of its own. The two files must agree byte for byte; when they do not, both are read
+// back and the tables, unit records and dump lines that differ are printed. Then the saved file,
+// read back, is held against the scenario as it was open before the edits: only the renamed unit,
+// the members of the cut formation (pasted back where they stood, as copies off the map) and the
+// renamed formation's name may differ, and no table but units, stacks, formations and the globals.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
