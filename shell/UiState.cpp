@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "editors/ForceEditorLayout.h"
 #include "gfx/ScreenLayout.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Window.h"
@@ -15,6 +17,9 @@
 #include "shell/ShellWindow.h"
 #include "shell/TitleScreen.h"
 #include "state/Calendar.h"
+#include "state/ForceEditor.h"
+#include "state/ForceEditorPanels.h"
+#include "state/Formations.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -31,6 +36,12 @@ void Box(std::ostringstream& out, const std::string& key, int x, int y, int w, i
     out << key << '=' << x << ',' << y + top << ',' << w << ',' << h;
     if (!name.empty()) out << ',' << name;
     out << '\n';
+}
+
+// A fixed name field as text (it need not end in a zero).
+template <size_t N>
+std::string Name(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
 }
 
 }  // namespace
@@ -109,6 +120,37 @@ std::string DescribeUiState() {
                     centre(nx, ny, "neighbour." + std::to_string(side));
                 }
             }
+        }
+    }
+    if (AppMode == ModeForceEditor) {
+        // The force editor: its panel, unit and formation, the unit's name line, the left panel's
+        // buttons, and by panel the force's unit rows or the formation's name line.
+        namespace fe = forceeditor;
+        auto rect = [&](const std::string& key, ScreenRect r, const std::string& name = "") {
+            Box(out, key, r.x, r.y, r.width, r.height, name);
+        };
+        const int force = CurrentForce == 1 ? 1 : 0;
+        out << "fe.panel=" << ForceEditorPanelKind << '\n';
+        out << "fe.force=" << force << '\n';
+        out << "fe.unit=" << CurrentUnit << '\n';
+        out << "fe.formation=" << SelectedFormation << '\n';
+        out << "fe.cut=" << CutFormationSlot << '\n';
+        if (CurrentUnit < static_cast<uint32_t>(UnitCount))
+            rect("fe.unitname", fe::UnitName(), Name(UnitTable[CurrentUnit].NAME));
+        for (int place = 0; place < 7; ++place) rect("fe.button." + std::to_string(place), fe::PanelButton(place));
+        if (ForceEditorPanelKind == PanelForce) {
+            for (int32_t row = 0; row < fe::ForceRows(); ++row) {
+                const int64_t u = static_cast<int64_t>(ListTop) + row;
+                if (u < force * UnitsPerForce || u >= (force + 1) * UnitsPerForce) continue;
+                if (!IsUnitListed(static_cast<uint32_t>(u))) continue;
+                const std::string tail = std::to_string(u) + ',' + std::to_string(FormationOfUnit(static_cast<uint32_t>(u))) +
+                                         ',' + Name(UnitTable[u].NAME);
+                rect("fe.row." + std::to_string(row), fe::ForceUnitName(row), tail);
+                rect("fe.second." + std::to_string(row), fe::ForceUnitSecond(row), tail);
+            }
+        } else if (ForceEditorPanelKind == PanelFormation) {
+            if (const FormationRecord* f = Formation(force, SelectedFormation))
+                rect("fe.formationname", fe::FormationName(), Name(f->name));
         }
     }
     if (AppMode == ModeGame) {
