@@ -234,14 +234,18 @@ void DrawUnitCounter(uint32_t unit, int32_t x, int32_t y, int32_t style) {
     if (UnitVisibilityView && IsUnitDefined(unit)) DrawCounterMarks(unit, x, y, style);
 }
 
+bool HexShowsCounters(int32_t x, int32_t y) {
+    const uint32_t top = HexOccupant(x, y);
+    if (UnitVisibilityView == 0 || top >= NoUnit || !IsUnitDefined(top)) return false;
+    const bool gameView = AppMode == ModeGame || AppMode == ModePlayback;
+    return !(gameView && GameOptionFlags[OptionFogOfWar] && ComputerPlayerSetting != 3 && !PbemGameOver() &&
+             !StandardRules && UnitForce(top) != ViewingForce() && !IsHexSeenByViewer(x, y));
+}
+
 void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const uint32_t top = HexOccupant(x, y);
     const bool seen = IsHexSeenByViewer(x, y);
-    const bool gameView = AppMode == ModeGame || AppMode == ModePlayback;
-    bool counters = UnitVisibilityView != 0 && top < NoUnit && IsUnitDefined(top);
-    if (counters && gameView && GameOptionFlags[OptionFogOfWar] && ComputerPlayerSetting != 3 && !PbemGameOver() &&
-        !StandardRules && UnitForce(top) != ViewingForce() && !seen)
-        counters = false;
+    const bool counters = HexShowsCounters(x, y);
 
     if (counters) {
         // Formation highlight under the counters.

@@ -17,6 +17,7 @@
 #include "opponent/OpponentProvider.h"
 #include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
+#include "files/ScenarioFileServices.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
 #include "platform/posix/System.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     OfferScenarioFolderHook = OfferScenarioFolderOnFirstRun;
     // The news, sitrep and year-folder texts of core read the scenario's calendar and forces.
     InstallScenarioContext();
+    // The engine's saves (the PBEM turn file, the autosaves) and reloads go through the real files
+    // and their dialogs, not the headless stand-in.
+    InstallFileServices(&ScenarioFileServicesProvider());
 
     std::string program = platform::ExecutablePath();
     if (program.empty()) program = argv[0];
