@@ -13,6 +13,7 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/HelpLine.h"
 #include "gfx/Input.h"
+#include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
 #include "opponent/OpponentState.h"
@@ -123,6 +124,7 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
     const int32_t left = (ClientWidth - width) / 2;
     const int32_t top = (ClientHeight - 40) / 2;
     const int32_t centreX = left + width / 2, textY = top + 22, stripWidth = width - 32;
+    const OpenBoxMark open(OpenBox{OpenBoxKind::TextEntry, title, left, top, width, 40, {}});
     const bool cursorWasShown = CursorShown != 0;
     HideMouseCursor();
     auto showCursorAgain = [cursorWasShown] {

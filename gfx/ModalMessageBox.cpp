@@ -8,6 +8,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
@@ -78,6 +79,7 @@ int32_t MessageBoxSlotAt(const MessageBoxLayout& b, int32_t x, int32_t y) {
 int32_t ModalMessageBox(const char* title, const char* text, const char* const labels[9]) {
     const MessageBoxLayout b = LayOutMessageBox(text, labels);
     int32_t result = 1;
+    const OpenBoxMark open(OpenBox{OpenBoxKind::Message, title ? title : "", b.left, b.top, b.width, b.height, b});
 
     SaveScreenRegion(b.left, b.top);
     DrawFramedPanel(title, b.left, b.top, b.width, b.height, 0, 0, 1);

@@ -258,14 +258,18 @@ void DrawUnitCounter(uint32_t unit, int32_t x, int32_t y, int32_t style) {
     if (UnitVisibilityView && IsUnitDefined(unit)) DrawCounterMarks(unit, x, y, style);
 }
 
+bool HexShowsCounters(int32_t x, int32_t y) {
+    const uint32_t top = HexOccupant(x, y);
+    if (UnitVisibilityView == 0 || top >= NoUnit || !IsUnitDefined(top)) return false;
+    const bool gameView = AppMode == ModeGame || AppMode == ModePlayback;
+    return !(gameView && GameOptionFlags[OptionFogOfWar] && ComputerPlayerSetting != 3 && !PbemGameOver() &&
+             !StandardRules && UnitForce(top) != ViewingForce() && !IsHexSeenByViewer(x, y));
+}
+
 void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const uint32_t top = HexOccupant(x, y);
     const bool seen = IsHexSeenByViewer(x, y);
-    const bool gameView = AppMode == ModeGame || AppMode == ModePlayback;
-    bool counters = UnitVisibilityView != 0 && top < NoUnit && IsUnitDefined(top);
-    if (counters && gameView && GameOptionFlags[OptionFogOfWar] && ComputerPlayerSetting != 3 && !PbemGameOver() &&
-        !StandardRules && UnitForce(top) != ViewingForce() && !seen)
-        counters = false;
+    const bool counters = HexShowsCounters(x, y);
 
     if (counters) {
         // Formation highlight under the counters.
@@ -292,17 +296,23 @@ void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
                     DrawHexSheetCell(gfx::SheetTileSet0, ts::StackHeightCell(std::min(height, 9)), sx, sy);
                 }
             }
-        } else if (AppMode != ModePlayback &&
-                   !(UnitTable[top].STATUS == StatusEmbarkedAirmobile && !seen)) {
+        } else if (!(UnitTable[top].STATUS == StatusEmbarkedAirmobile && !seen)) {
             uint32_t collected[5];
             int32_t n = 0;
-            const int32_t limit = std::min(UnitCounterInset(), 5);
-            uint32_t u = top;
-            for (uint32_t walked = 0; walked < StackWalkLimit && u < NoUnit && n < limit; ++walked) {
-                if (!HasEquipment(u)) break;
-                const bool hiddenGuerrilla = static_cast<int32_t>(UnitTable[u].IconWord % 128) == GuerrillaIcon && !seen;
-                if (!hiddenGuerrilla && u != SlidingUnit) collected[n++] = u;
-                u = UnitTable[u].NextInStack;
+            if (AppMode == ModePlayback) {
+                // The record knows each hex's top unit only: its counter alone, never the stack
+                // under it, which the tables hold as they stand now, not as the viewer saw them.
+                if (HasEquipment(top) && top != SlidingUnit) collected[n++] = top;
+            } else {
+                const int32_t limit = std::min(UnitCounterInset(), 5);
+                uint32_t u = top;
+                for (uint32_t walked = 0; walked < StackWalkLimit && u < NoUnit && n < limit; ++walked) {
+                    if (!HasEquipment(u)) break;
+                    const bool hiddenGuerrilla =
+                        static_cast<int32_t>(UnitTable[u].IconWord % 128) == GuerrillaIcon && !seen;
+                    if (!hiddenGuerrilla && u != SlidingUnit) collected[n++] = u;
+                    u = UnitTable[u].NextInStack;
+                }
             }
             if (n > 0) {
                 const int32_t scale = UnitCounterScale();

@@ -31,6 +31,9 @@ int32_t CounterIconOfUnit(uint32_t unit);
 int32_t CounterColourOfUnit(uint32_t unit);
 // One unit's counter with its top-left at (x, y).
 void DrawUnitCounter(uint32_t unit, int32_t x, int32_t y, int32_t style);
+// Whether hex (x, y) shows its stack's counters: a defined top unit while unit counters are on,
+// except, under fog in the game and the viewer, an enemy stack on a hex the viewer has not seen.
+bool HexShowsCounters(int32_t x, int32_t y);
 // The counters and the floating overlays of hex (x, y) whose cell is at (sx, sy).
 void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy);
 

@@ -25,6 +25,7 @@ namespace {
 
 PbemPanelLayout g_layout;
 int32_t g_kind = 0;
+bool g_open = false;
 shellpanel::CPanelHover g_hover;
 
 int32_t KindIndex(int32_t kind) { return std::clamp(kind, 0, 3); }
@@ -64,6 +65,7 @@ bool PbemPanelButtonAt(const PbemPanelLayout& l, int32_t x, int32_t y) {
 }
 
 const PbemPanelLayout& CurrentPbemPanelLayout() { return g_layout; }
+int32_t OpenPbemPanelKind() { return g_open ? g_kind : -1; }
 
 void DrawPbemHandoverPanel(int32_t kind) {
     g_kind = KindIndex(kind);
@@ -85,6 +87,7 @@ void DrawPbemHandoverPanel(int32_t kind) {
     const int32_t bx = g_layout.exitX != NoPbemButton ? g_layout.exitX : g_layout.continueX;
     screen::DrawButton(bx, g_layout.buttonY, g_layout.exitX != NoPbemButton ? 0 : 2, false, true);
     g_hover.Forget();
+    g_open = true;
     screen::PresentAll();
 }
 
@@ -150,6 +153,7 @@ void RunPbemPanelLoop() {
 }
 
 void RestoreGameMenu() {
+    g_open = false;
     SetScreenPanelActive(0);
     screen::RestoreSavedScreen();
     screen::PresentAll();

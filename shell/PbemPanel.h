@@ -31,3 +31,5 @@ void UpdatePbemPanelHover();
 // The screen under the panel back and the game's menu on the window.
 void RestoreGameMenu();
 const PbemPanelLayout& CurrentPbemPanelLayout();
+// The kind of the panel on the screen (from its drawing until the game's menu is back), -1 for none.
+int32_t OpenPbemPanelKind();

@@ -116,6 +116,8 @@ void UpdatePlaybackHover() {
 }
 
 void RunPlaybackLoop() {
+    // The rewind that opened the viewer drew the map after the panel was shown: show it whole.
+    screen::PresentAll();
     screen::FlushUserMessages();
     platform::Message m;
     for (;;) {

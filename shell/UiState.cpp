@@ -6,14 +6,20 @@
 #include <sstream>
 
 #include "core/ProgramState.h"
+#include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "editors/ForceEditorLayout.h"
+#include "engine/session/Playback.h"
+#include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
+#include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Window.h"
 #include "screens/SituationBriefing.h"
 #include "shell/FileDialogScreen.h"
+#include "shell/PbemPanel.h"
 #include "shell/PickerScreen.h"
+#include "shell/PlaybackScreen.h"
 #include "shell/ShellWindow.h"
 #include "shell/TitleScreen.h"
 #include "state/Calendar.h"
@@ -22,7 +28,10 @@
 #include "state/Formations.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
+#include "state/PlaybackLog.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
 namespace screen = gfx::screen;
@@ -95,6 +104,39 @@ std::string DescribeUiState() {
                 Box(out, "filedialog.entry." + std::to_string(index), l.RowX(c), l.RowY(r), 264, 17,
                     f.model->Entries()[static_cast<size_t>(index)].name);
             }
+    }
+    const screen::OpenBox& box = screen::CurrentOpenBox();
+    if (box.kind == screen::OpenBoxKind::TextEntry) {
+        out << "entrybox=" << box.title << '\n';
+    } else if (box.kind == screen::OpenBoxKind::Message) {
+        out << "messagebox=" << box.title << '\n';
+        for (int i = 0; i < 9; ++i)
+            if (box.layout.labels[i][0])
+                Box(out, "messagebox.button." + std::to_string(i + 1), box.layout.left + 12,
+                    box.layout.firstButtonTop + 17 * i, 136, 17, box.layout.labels[i]);
+    }
+    const int32_t pbemKind = OpenPbemPanelKind();
+    if (pbemKind >= 0) {
+        const PbemPanelLayout& l = CurrentPbemPanelLayout();
+        out << "pbem.panel=" << pbemKind << '\n';
+        Box(out, "pbem.button", l.exitX != NoPbemButton ? l.exitX : l.continueX, l.buttonY, 25, 25,
+            l.exitX != NoPbemButton ? "exit" : "continue");
+    }
+    if (AppMode == ModeGame || AppMode == ModePlayback) {
+        out << "pbem=" << PbemRecord.pbemStarted << ',' << PbemRecord.handoverKind << ',' << ScenarioEnded << '\n';
+        out << "fog=" << ((GameOptionFlags[OptionFogOfWar] && !StandardRules) ? 1 : 0) << '\n';
+        out << "viewer=" << mapview::ViewingForce() << '\n';
+        // The units whose counters the map shows this viewer (the top unit of each hex), so that a
+        // test can tell what one side is shown of the other's.
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                if (mapview::HexShowsCounters(x, y)) out << "shown." << HexOccupant(x, y) << '=' << x << ',' << y << '\n';
+    }
+    if (AppMode == ModePlayback) {
+        const PlaybackLayout& l = CurrentPlaybackLayout();
+        out << "playback=" << PlaybackCursor << ',' << PlaybackEventCount << '\n';
+        for (int i = 0; i < RecorderButtonCount; ++i)
+            Box(out, "playback.button." + std::to_string(i), l.buttonsX + i * RecorderButtonStep, l.buttonsY, 25, 25);
     }
     if (AppMode == ModeGame || AppMode == ModeScenarioEditor) {
         out << "force=" << CurrentForce << '\n';

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/ProgramState.h"
@@ -18,8 +19,10 @@
 #include "mapview/ViewGeometry.h"
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
+#include "tests/kit/GameKit.h"
 #include "tests/kit/ScreenKit.h"
 #include "tests/mapview/MapViewKit.h"
 
@@ -276,6 +279,61 @@ TEST_F(HexRendererTest, AnUnseenGuerrillaIsSkippedInTheStack) {
     toolkit_.calls.clear();
     DrawHex(2, 2);
     EXPECT_EQ(Counters().size(), 2u);
+}
+
+// Under fog an enemy stack shows only on a hex the viewer has looked at; the rule the state file
+// reports is the one the renderer draws by.
+TEST_F(HexRendererTest, AnEnemyStackShowsOnlyWhereTheViewerHasLooked) {
+    struct Case {
+        const char* what;
+        int force;
+        uint8_t bits;
+        bool fog, standard, pbemOver;
+        int32_t mode, computer, unitsView;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"an own unit on an unseen hex", 0, 0x00, true, false, false, ModeGame, 2, 1, true},
+        {"an enemy on an unseen hex", 1, 0x00, true, false, false, ModeGame, 2, 1, false},
+        {"an enemy where the viewer sees units", 1, 0x01, true, false, false, ModeGame, 2, 1, true},
+        {"an enemy on a hex the viewer observed", 1, 0x04, true, false, false, ModeGame, 2, 1, true},
+        {"an enemy seen by its own side only", 1, 0x0A, true, false, false, ModeGame, 2, 1, false},
+        {"an enemy in the viewer on an unseen hex", 1, 0x00, true, false, false, ModePlayback, 2, 1, false},
+        {"an enemy without fog", 1, 0x00, false, false, false, ModeGame, 2, 1, true},
+        {"an enemy under the standard rules", 1, 0x00, true, true, false, ModeGame, 2, 1, true},
+        {"an enemy once the PBEM game is over", 1, 0x00, true, false, true, ModeGame, 2, 1, true},
+        {"an enemy while the computer plays both", 1, 0x00, true, false, false, ModeGame, 3, 1, true},
+        {"an enemy in the scenario editor", 1, 0x00, true, false, false, ModeScenarioEditor, 2, 1, true},
+        {"an own unit with the counters hidden", 0, 0x0F, true, false, false, ModeGame, 2, 0, false},
+    };
+    const uint8_t fog = GameOptionFlags[OptionFogOfWar];
+    const int32_t standard = StandardRules;
+    const uint32_t gameType = PbemRecord.gameType, handover = PbemRecord.handoverKind;
+    CurrentForce = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameState();
+        LoadMapArt({"........", "........", "........", "........", "........"});
+        AddUnit(std::string("force=") + std::to_string(c.force) + " type=10 at=2,2 rifles=10");
+        Hex(2, 2).SideBits = c.bits;
+        GameOptionFlags[OptionFogOfWar] = c.fog ? 1 : 0;
+        StandardRules = c.standard ? 1 : 0;
+        PbemRecord.gameType = c.pbemOver ? 'y' : 'x';
+        PbemRecord.handoverKind = c.pbemOver ? 2 : 0;
+        AppMode = c.mode;
+        ComputerPlayerSetting = c.computer;
+        CurrentForce = 0;
+        UnitVisibilityView = c.unitsView;
+        EXPECT_EQ(mapview::HexShowsCounters(2, 2), c.shown);
+        toolkit_.calls.clear();
+        DrawHex(2, 2);
+        // The viewer draws no counter of its own outside its record; elsewhere the stack shows.
+        EXPECT_EQ(!Counters().empty(), c.shown);
+    }
+    GameOptionFlags[OptionFogOfWar] = fog;
+    StandardRules = standard;
+    PbemRecord.gameType = gameType;
+    PbemRecord.handoverKind = handover;
 }
 
 // With unit icons hidden no counter is drawn, and the floating port still is, after everything.

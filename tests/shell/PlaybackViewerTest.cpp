@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
@@ -19,6 +20,7 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WorkArea.h"
+#include "mapview/MapRedraw.h"
 #include "mapview/MapViewScreen.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Messages.h"
@@ -29,6 +31,7 @@
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
@@ -165,6 +168,34 @@ TEST_P(PlaybackViewerTest, ThePanelItsViewAndButtonsStepAndLeave) {
     EXPECT_EQ(back.height, gameArea.height);
     EXPECT_EQ(HexTopUnit(10, 10), mover_) << "the tables as they were before the viewer";
     EXPECT_EQ(screen::BackBufferValid, 0) << "the whole screen is drawn again";
+}
+
+TEST_P(PlaybackViewerTest, EachHexShowsTheCounterOfItsRecordedTopUnitAlone) {
+    // Now a second unit stands under the mover: the record knew the mover alone on its hex.
+    const uint32_t under = AddUnit("force=0 type=10 size=3 at=10,10 rifles=20");
+    RemoveUnitFromMap(mover_);
+    ASSERT_TRUE(PushUnitOnHex(mover_, 10, 10));
+    ASSERT_EQ(UnitTable[mover_].NextInStack, under);
+    BeginPlaybackScreen();
+    ASSERT_TRUE(EnterPlayback());
+    ASSERT_TRUE(mapview::IsHexOnScreen(10, 10));
+    const ScreenPoint at = mapview::HexToScreen(10, 10);
+    auto cell = [&] {
+        mapview::RedrawMapView(0);
+        std::vector<platform::Pixel> pixels;
+        for (int32_t y = 0; y < screen::HexTileHeight; ++y)
+            for (int32_t x = 0; x < screen::HexTileWidth; ++x) pixels.push_back(Back(at.x + x, at.y + y));
+        return pixels;
+    };
+    const auto shown = cell();
+    UnitTable[mover_].NextInStack = NoUnit;
+    EXPECT_EQ(cell(), shown) << "the stack under the recorded unit is not drawn";
+    UnitVisibilityView = 0;
+    EXPECT_NE(cell(), shown) << "the recorded unit's counter is drawn";
+    UnitVisibilityView = 1;
+    UnitTable[mover_].NextInStack = under;
+    EndPlaybackScreen();
+    LeavePlayback();
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkAreas, PlaybackViewerTest, testing::Values(800, 1152));

@@ -20,7 +20,10 @@ void Usage(bool withFixture) {
                  "  --digest        print the digest of the game tables after the log\n"
                  "%s"
                  "  --scenario PATH play a scenario file (.sce)\n"
-                 "  --load PATH     read a saved game (.sal) and print where its units stand, playing nothing\n",
+                 "  --load PATH     read a saved game (.sal) and print where its units stand, playing nothing\n"
+                 "  --password TEXT with --load: the PBEM password given when the file asks for one\n"
+                 "  --sides         with --load: also which force sees each unit's hex and the units\n"
+                 "                  of the turn's playback snapshot\n",
                  withFixture ? "(--fixture | --scenario PATH)" : "--scenario PATH",
                  withFixture ? "  --fixture       play the built-in test scenario\n" : "");
 }
@@ -41,7 +44,8 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
     RunnerOptions options;
     std::string scenario;
     std::string saved;
-    bool fixture = false, digest = false;
+    bool fixture = false, digest = false, sides = false, withPassword = false;
+    std::string password;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -72,6 +76,12 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
         } else if (arg == "--load" && next) {
             saved = next;
             ++i;
+        } else if (arg == "--password" && next) {
+            password = next;
+            withPassword = true;
+            ++i;
+        } else if (arg == "--sides") {
+            sides = true;
         } else if (arg == "--scenario" && next) {
             scenario = next;
             ++i;
@@ -80,18 +90,25 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             return 2;
         }
     }
+    if (saved.empty() && (sides || withPassword)) {
+        Usage(withFixture);
+        return 2;
+    }
     if (!saved.empty()) {
         if (fixture || !scenario.empty()) {
             Usage(withFixture);
             return 2;
         }
         PrepareRunnerProcess();
+        if (withPassword) AnswerPbemPasswords(password);
         std::string error;
         if (!LoadRunnerSavedGame(saved, error)) {
             std::fprintf(stderr, "vardane3-runner: %s\n", error.c_str());
             return 1;
         }
         for (const std::string& line : UnitPositionLines()) std::printf("%s\n", line.c_str());
+        if (sides)
+            for (const std::string& line : UnitSideLines()) std::printf("%s\n", line.c_str());
         return 0;
     }
     if (fixture == !scenario.empty()) {

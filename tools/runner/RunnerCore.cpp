@@ -21,6 +21,7 @@
 #include "state/EventTable.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
+#include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioContext.h"
@@ -129,6 +130,36 @@ std::vector<std::string> UnitPositionLines() {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string> UnitSideLines() {
+    std::vector<std::string> lines;
+    char line[96];
+    for (uint32_t u = 0; u < static_cast<uint32_t>(UnitCount); ++u) {
+        if (!UnitHasEquipment(u, false) || !IsHexOnMap(UnitTable[u].X, UnitTable[u].Y)) continue;
+        const uint8_t bits = Hex(UnitTable[u].X, UnitTable[u].Y).SideBits;
+        for (int force = 0; force < 2; ++force) {
+            if (!(bits & (force == 0 ? 5 : 10))) continue;
+            std::snprintf(line, sizeof line, "unit %u seen by %d", u, force);
+            lines.push_back(line);
+        }
+    }
+    // The snapshot runs from record 1 to its end marker.
+    const uint32_t held = std::min<uint32_t>(PlaybackEventCount, PlaybackEventRoom - 1);
+    for (uint32_t i = 1; i <= held && PlaybackEvents[i].Type != PlaybackSnapshotEnd; ++i) {
+        const PlaybackEventRecord& r = PlaybackEvents[i];
+        if (r.Type != PlaybackSnapshotUnit) continue;
+        std::snprintf(line, sizeof line, "snapshot unit %u at %d,%d", r.Unit, static_cast<int16_t>(r.X),
+                      static_cast<int16_t>(r.Y));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void AnswerPbemPasswords(const std::string& password) {
+    // A password asked anew is confirmed; a set one is given at each of its tries.
+    for (int i = 0; i < 3; ++i) Headless().textAnswers.push_back(password);
+    Headless().messageBoxAnswers.push_back(2);
 }
 
 RunnerResult PlayScenario(const RunnerOptions& options) {

@@ -49,6 +49,13 @@ bool LoadRunnerScenario(const std::string& path, std::string& error);
 bool LoadRunnerSavedGame(const std::string& path, std::string& error);
 // "unit N force F at X,Y" for every unit with equipment, in unit order (X 999 off the map).
 std::vector<std::string> UnitPositionLines();
+// What each force knows of the units: "unit N seen by F" for each force whose visibility bits
+// mark the hex of a unit with equipment on the map, then "snapshot unit N at X,Y" for each unit
+// the playback log's turn-start snapshot places (what the other player is first shown).
+std::vector<std::string> UnitSideLines();
+// The answers a PBEM file's password questions get on the next load: the text for every password
+// asked, "Yes, use it" when a new one is asked.
+void AnswerPbemPasswords(const std::string& password);
 // Plays the scenario in the tables from turn 0 (BeginGamePlay) until the turn index
 // options.turns begins or the scenario ends.
 RunnerResult PlayScenario(const RunnerOptions& options);
