@@ -69,6 +69,9 @@ BriefingDialogLayout LayOutBriefingDialog(int32_t which) {
     return l;
 }
 
+int32_t OpenBriefingDialog = -1;
+BriefingDialogLayout OpenBriefingDialogLayout;
+
 int32_t RunBriefingTextDialog(int32_t which) {
     if (which < 0 || which >= BriefingTextCount) return 2;
     const std::string initial = OpenBriefingText(which);
@@ -93,6 +96,8 @@ int32_t RunBriefingTextDialog(int32_t which) {
     drawAll();
     gfx::PresentRect(l.box);
     gfx::screen::FlushUserMessages();
+    OpenBriefingDialog = which;
+    OpenBriefingDialogLayout = l;
 
     int32_t result = 0;
     bool dragging = false;
@@ -177,6 +182,7 @@ int32_t RunBriefingTextDialog(int32_t which) {
             break;
         }
     }
+    OpenBriefingDialog = -1;
     if (result == 1) StoreBriefingText(which, edit.Text());
     gfx::RestoreSavedScreen();
     gfx::PresentAll();

@@ -20,3 +20,6 @@ BriefingDialogLayout LayOutBriefingDialog(int32_t which);
 // (1), CANCEL or Escape (2), or a command, the window's end or the program's (2). Tab moves between
 // the field and the buttons; Enter types a new line in the field and presses a focused button.
 int32_t RunBriefingTextDialog(int32_t which);
+// The dialog running (0..3, -1 none) and where its parts lie, for the end-to-end state file.
+extern int32_t OpenBriefingDialog;
+extern BriefingDialogLayout OpenBriefingDialogLayout;

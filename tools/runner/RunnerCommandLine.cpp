@@ -20,7 +20,8 @@ void Usage(bool withFixture) {
                  "  --digest        print the digest of the game tables after the log\n"
                  "%s"
                  "  --scenario PATH play a scenario file (.sce)\n"
-                 "  --load PATH     read a saved game (.sal) and print where its units stand, playing nothing\n",
+                 "  --load PATH     read a saved game (.sal) and print where its units stand, playing nothing\n"
+                 "  --contents      with --scenario: print the scenario's events, briefings and digest, playing nothing\n",
                  withFixture ? "(--fixture | --scenario PATH)" : "--scenario PATH",
                  withFixture ? "  --fixture       play the built-in test scenario\n" : "");
 }
@@ -41,7 +42,7 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
     RunnerOptions options;
     std::string scenario;
     std::string saved;
-    bool fixture = false, digest = false;
+    bool fixture = false, digest = false, contents = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -67,6 +68,8 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             ++i;
         } else if (arg == "--digest") {
             digest = true;
+        } else if (arg == "--contents") {
+            contents = true;
         } else if (arg == "--fixture" && withFixture) {
             fixture = true;
         } else if (arg == "--load" && next) {
@@ -94,7 +97,7 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
         for (const std::string& line : UnitPositionLines()) std::printf("%s\n", line.c_str());
         return 0;
     }
-    if (fixture == !scenario.empty()) {
+    if (fixture == !scenario.empty() || (contents && scenario.empty())) {
         Usage(withFixture);
         return 2;
     }
@@ -107,6 +110,10 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
         if (!LoadRunnerScenario(scenario, error)) {
             std::fprintf(stderr, "vardane3-runner: %s\n", error.c_str());
             return 1;
+        }
+        if (contents) {
+            for (const std::string& line : ScenarioContentLines()) std::printf("%s\n", line.c_str());
+            return 0;
         }
     }
 
