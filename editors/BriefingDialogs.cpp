@@ -71,6 +71,10 @@ BriefingDialogLayout LayOutBriefingDialog(int32_t which) {
 
 int32_t OpenBriefingDialog = -1;
 BriefingDialogLayout OpenBriefingDialogLayout;
+namespace {
+const gfx::CMultiLineEdit* g_openField = nullptr;
+}
+std::string OpenBriefingDialogText() { return g_openField ? g_openField->Text() : std::string(); }
 
 int32_t RunBriefingTextDialog(int32_t which) {
     if (which < 0 || which >= BriefingTextCount) return 2;
@@ -98,6 +102,7 @@ int32_t RunBriefingTextDialog(int32_t which) {
     gfx::screen::FlushUserMessages();
     OpenBriefingDialog = which;
     OpenBriefingDialogLayout = l;
+    g_openField = &edit;
 
     int32_t result = 0;
     bool dragging = false;
@@ -183,6 +188,7 @@ int32_t RunBriefingTextDialog(int32_t which) {
         }
     }
     OpenBriefingDialog = -1;
+    g_openField = nullptr;
     if (result == 1) StoreBriefingText(which, edit.Text());
     gfx::RestoreSavedScreen();
     gfx::PresentAll();

@@ -131,6 +131,14 @@ std::string DescribeUiState() {
         Box(out, "textdialog.edit", b.edit.x, b.edit.y, b.edit.width, b.edit.height);
         Box(out, "textdialog.ok", b.ok.x, b.ok.y, b.ok.width, b.ok.height);
         Box(out, "textdialog.cancel", b.cancel.x, b.cancel.y, b.cancel.width, b.cancel.height);
+        // The field's text on one line: a line break as "\n", a backslash doubled.
+        std::string text;
+        for (char c : OpenBriefingDialogText()) {
+            if (c == '\\') text += "\\\\";
+            else if (c == '\n') text += "\\n";
+            else if (c != '\r') text += c;
+        }
+        out << "textdialog.text=" << text << '\n';
     }
     if (gfx::screen::OpenEntryBoxTitle) out << "entry.open=" << gfx::screen::OpenEntryBoxTitle << '\n';
     if (AppMode == ModeGame || AppMode == ModeScenarioEditor) {
