@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/BenchFolder.h"
+#include "bench/BenchWindow.h"
 #include "core/DataFolders.h"
 #include "core/TextTable.h"
 #include "editors/ScenarioPropertiesScreen.h"
@@ -31,8 +32,6 @@ namespace {
 
 namespace screen = gfx::screen;
 
-constexpr uint64_t Plenty = uint64_t{1} << 30;
-
 const std::string& BenchFolder() {
     static const CBenchFolder folder("editors");
     return folder.Path();
@@ -41,38 +40,14 @@ const std::string& BenchFolder() {
 gfx::CWindowToolkit Toolkit;
 
 void StartScreens() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     InstallHeadlessServices();
-    ResetTextTable();
-    DataFolder = BenchFolder();
-    SetGraphicsFolders("");
-    GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
-        AltGraphicsShortTitleFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-    if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 640, 480, false)) std::abort();
-    screen::LoadSystemCursors();
-    if (!screen::LoadInterfaceBitmapsFor(800, 600, Plenty)) std::abort();
-    if (!screen::RecreateBackBuffer(true)) std::abort();
-    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
-        return platform::DefWindowProc(m, w, l);
-    });
-    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), 0x181818);
-    screen::BackBufferValid = 1;
-    screen::ScreenActive = 1;
-    screen::PresentAll();
+    benchwindow::StartSmallScreen(BenchFolder(), VD_ART_GRAPHICS_DIR);
     gfx::InstallToolkit(&Toolkit);
 }
 
 void StopScreens() {
     gfx::InstallToolkit(nullptr);
-    screen::ReleaseAllGdiObjects();
-    screen::ReleasePair(screen::FrameSheet);
-    screen::LastFrameSetting = 3;
-    screen::DeleteCachedGdiObjects();
-    screen::DeleteBackBufferBitmap();
-    screen::BackBufferValid = 0;
-    platform::SetWindowProcedure(nullptr);
-    platform::ShutdownPlatform();
+    benchwindow::StopSmallScreen();
 }
 
 // Three events in use with every field shown that their kinds allow.

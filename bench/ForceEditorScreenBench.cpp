@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BenchScenario.h"
+#include "bench/BenchWindow.h"
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
@@ -33,25 +34,10 @@ void StartForceEditor() {
     static bool started = false;
     if (started) return;
     started = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    InstallHeadlessServices();
-    Headless().exitThrows = false;
-    ResetTextTable();
-    DataFolder = VD_DATA_FOLDER;
-    SetGraphicsFolders("");
-    if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 1152, 864, false)) std::abort();
-    screen::SetWorkArea(screen::WorkAreaChoice{1152, 864, 1, 500});
-    static gfx::CWindowToolkit toolkit;
-    gfx::InstallToolkit(&toolkit);
-    static CMapViewScreen view(MapViewServices());
-    InstallMapViewServices(&view);
+    gfx::CWindowToolkit& toolkit = benchwindow::StartGameScreen(VD_DATA_FOLDER);
+    screen::BackBufferValid = 0;  // the drawing alone is measured: nothing presented
     static CEditorScreens editors(EditorServices());
     InstallEditorServices(&editors);
-    if (!screen::LoadInterfaceBitmaps()) std::abort();
-    screen::ClientWidth = 1152;
-    screen::ClientHeight = 864;
-    if (!screen::RecreateBackBuffer(true)) std::abort();
     GenerateBenchMaximumScenario();
     LoadEquipmentDatabase("");
     toolkit.LoadUnitIconSheets(true);

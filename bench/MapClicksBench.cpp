@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BenchScenario.h"
+#include "bench/BenchWindow.h"
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -42,25 +43,7 @@ gfx::CWindowToolkit* Toolkit = nullptr;
 // and the maximum scenario in play.
 void StartMapView(int32_t mode) {
     if (!Toolkit) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        InstallHeadlessServices();
-        Headless().exitThrows = false;
-        ResetTextTable();
-        DataFolder = VD_DATA_FOLDER;
-        SetGraphicsFolders("");
-        if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 1152, 864, false)) std::abort();
-        screen::SetWorkArea(screen::WorkAreaChoice{1152, 864, 1, 500});
-        static gfx::CWindowToolkit toolkit;
-        Toolkit = &toolkit;
-        gfx::InstallToolkit(Toolkit);
-        static CMapViewScreen view(MapViewServices());
-        InstallMapViewServices(&view);
-        if (!screen::LoadInterfaceBitmaps()) std::abort();
-        screen::ClientWidth = 1152;
-        screen::ClientHeight = 864;
-        if (!screen::RecreateBackBuffer(true)) std::abort();
-        screen::BackBufferValid = 1;
+        Toolkit = &benchwindow::StartGameScreen(VD_DATA_FOLDER);
         GenerateBenchMaximumScenario();
     }
     UnitVisibilityView = 1;
@@ -68,12 +51,7 @@ void StartMapView(int32_t mode) {
     GridView = 1;
     PossessionView = 1;
     MovementPathView = 0;  // the hover pass without its route
-    AppMode = ModeGame;
-    mapview::SetViewMode(mode, true);
-    Toolkit->LoadUnitIconSheets(false);
-    Toolkit->LoadCounterBaseSheet();
-    mapview::CenterViewOnHex(150, 150);
-    mapview::CenterMicroviewOn(150, 150);
+    benchwindow::ShowGameMapAt(mode, 150, 150);
 }
 
 // A left click of the blob tool on the map in the scenario editor: eight hexes painted, the joints

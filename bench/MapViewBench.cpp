@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BenchScenario.h"
+#include "bench/BenchWindow.h"
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -34,26 +35,8 @@ CMapViewScreen* MapView = nullptr;
 // SDL without a display, the 1152 x 864 screen laid out, the build's art and the map view in place.
 void StartMapView() {
     if (Toolkit) return;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    InstallHeadlessServices();
-    Headless().exitThrows = false;
-    ResetTextTable();
-    DataFolder = VD_DATA_FOLDER;
-    SetGraphicsFolders("");
-    if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 1152, 864, false)) std::abort();
-    screen::SetWorkArea(screen::WorkAreaChoice{1152, 864, 1, 500});
-    static gfx::CWindowToolkit toolkit;
-    Toolkit = &toolkit;
-    gfx::InstallToolkit(Toolkit);
-    static CMapViewScreen view(MapViewServices());
-    MapView = &view;
-    InstallMapViewServices(MapView);
-    if (!screen::LoadInterfaceBitmaps()) std::abort();
-    screen::ClientWidth = 1152;
-    screen::ClientHeight = 864;
-    if (!screen::RecreateBackBuffer(true)) std::abort();
-    screen::BackBufferValid = 1;
+    Toolkit = &benchwindow::StartGameScreen(VD_DATA_FOLDER);
+    MapView = &benchwindow::GameScreenMapView();
 }
 
 // The view options a player sees by default: units, grid and possession shown.
@@ -75,12 +58,7 @@ void LoadMaximumScenario(int32_t mode) {
         generated = true;
     }
     ShowDefaultOptions();
-    AppMode = ModeGame;
-    mapview::SetViewMode(mode, true);
-    Toolkit->LoadUnitIconSheets(false);
-    Toolkit->LoadCounterBaseSheet();
-    mapview::CenterViewOnHex(150, 150);
-    mapview::CenterMicroviewOn(150, 150);
+    benchwindow::ShowGameMapAt(mode, 150, 150);
 }
 
 void BM_RedrawMapView(benchmark::State& state) {

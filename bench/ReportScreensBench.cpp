@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/BenchWindow.h"
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -31,47 +32,19 @@
 
 namespace {
 
-namespace screen = gfx::screen;
-
 bool Started = false;
 
 void Start() {
     if (Started) return;
     Started = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    InstallHeadlessServices();
-    Headless().exitThrows = false;
-    ResetTextTable();
-    DataFolder = VD_DATA_FOLDER;
-    SetGraphicsFolders("");
-    if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 1152, 864, false)) std::abort();
-    screen::SetWorkArea(screen::WorkAreaChoice{1152, 864, 1, 500});
-    static gfx::CWindowToolkit toolkit;
-    gfx::InstallToolkit(&toolkit);
-    static CMapViewScreen view(MapViewServices());
-    InstallMapViewServices(&view);
+    benchwindow::StartScenarioScreen(VD_DATA_FOLDER, "Long Frontier.sce");
     static CReportScreens reports(ReportServices());
     InstallReportServices(&reports);
-    if (!screen::LoadInterfaceBitmaps()) std::abort();
-    screen::ClientWidth = 1152;
-    screen::ClientHeight = 864;
-    if (!screen::RecreateBackBuffer(true)) std::abort();
-    screen::BackBufferValid = 1;
-    const std::string path = std::string(VD_DATA_FOLDER) + "/Long Frontier.sce";
-    if (LoadScenarioFile(path.c_str(), 0) != 1) std::abort();
-    AppMode = ModeGame;
-    toolkit.LoadUnitIconSheets(false);
-    toolkit.LoadTileSets();
     UnitVisibilityView = 1;
     UnitIconMode = 1;
 }
 
-void CloseWhenDrawn(int wheelSteps = 0) {
-    for (int i = 0; i < wheelSteps; ++i) platform::PostMessage(screen::MessageWheelStepDown, 0, 0);
-    platform::PostMessage(platform::WM_CHAR, 27, 0);
-    screen::ScreenActive = 1;
-}
+void CloseWhenDrawn(int wheelSteps = 0) { benchwindow::CloseScreenWhenDrawn(wheelSteps); }
 
 // The order of battle of the force with the most units on the map: its list collected, drawn,
 // shown and the panel closed.

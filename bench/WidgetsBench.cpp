@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/BenchFolder.h"
+#include "bench/BenchWindow.h"
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -39,42 +40,10 @@ const std::string& BenchFolder() {
     return folder.Path();
 }
 
-void UseBuiltArt() {
-    GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
-        AltGraphicsShortTitleFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-}
-
 // A 640 x 480 window over the 800 x 600 work area with every interface picture, shown whole.
-void StartWidgets() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ResetTextTable();
-    DataFolder = BenchFolder();
-    SetGraphicsFolders("");
-    UseBuiltArt();
-    if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 640, 480, false)) std::abort();
-    screen::LoadSystemCursors();
-    if (!screen::LoadInterfaceBitmapsFor(800, 600, Plenty)) std::abort();
-    if (!screen::RecreateBackBuffer(true)) std::abort();
-    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
-        return platform::DefWindowProc(m, w, l);
-    });
-    platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), 0x181818);
-    screen::BackBufferValid = 1;
-    screen::ScreenActive = 1;
-    screen::PresentAll();
-}
+void StartWidgets() { benchwindow::StartSmallScreen(BenchFolder(), VD_ART_GRAPHICS_DIR); }
 
-void StopWidgets() {
-    screen::ReleaseAllGdiObjects();
-    screen::ReleasePair(screen::FrameSheet);
-    screen::LastFrameSetting = 3;
-    screen::DeleteCachedGdiObjects();
-    screen::DeleteBackBufferBitmap();
-    screen::BackBufferValid = 0;
-    platform::SetWindowProcedure(nullptr);
-    platform::ShutdownPlatform();
-}
+void StopWidgets() { benchwindow::StopSmallScreen(); }
 
 // Two lines and three buttons, answered by the key '2' waiting in the queue: the box is drawn,
 // presented, reads the key and puts the screen back.

@@ -122,8 +122,8 @@ int32_t RunBriefingTextDialog(int32_t which) {
             break;
         case platform::WM_KEYDOWN: {
             if (platform::TranslateMessage(m)) break;
-            const bool shift = platform::GetKeyState(platform::VK_SHIFT) < 0;
-            const bool ctrl = platform::GetKeyState(platform::VK_CONTROL) < 0;
+            const bool shift = platform::GetMessageKeyState(platform::VK_SHIFT) < 0;
+            const bool ctrl = platform::GetMessageKeyState(platform::VK_CONTROL) < 0;
             if (focus == 0 && edit.KeyDown(static_cast<int32_t>(m.wParam), shift, ctrl)) edit.Draw(true);
             break;
         }
@@ -132,7 +132,7 @@ int32_t RunBriefingTextDialog(int32_t which) {
             if (c == 27) {
                 result = 2;
             } else if (c == 9) {
-                focus = (focus + (platform::GetKeyState(platform::VK_SHIFT) < 0 ? 2 : 1)) % 3;
+                focus = (focus + (platform::GetMessageKeyState(platform::VK_SHIFT) < 0 ? 2 : 1)) % 3;
                 drawAll();
             } else if (focus != 0 && (c == 13 || c == ' ')) {
                 result = focus == 1 ? 1 : 2;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "state/ScenarioValues.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/turn/Briefings.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
@@ -25,7 +27,7 @@ ScreenRect ExitButton;
 class CSituationScreen : public CReportScreen {
 public:
     void OnHover(ReportPanel&) override {
-        if (InBox(ExitButton)) ShowHelpOf(Situation, Situation.upper.c_str(), "Click here to exit.", true);
+        if (InBox(ExitButton)) ShowHelpOf(Situation, Situation.upper.c_str(), Text(TextId::ClickHereToExit), true);
         else ShowHelpOf(Situation, Situation.upper.c_str(), "", false);
     }
     bool OnClick(ReportPanel&) override {
@@ -41,7 +43,7 @@ ScreenRect SituationBriefingPanel() { return Situation.rect; }
 ScreenRect SituationBriefingExit() { return ExitButton; }
 
 void DrawSituationBriefingScreen() {
-    const ScreenRect p = OpenPanel(Situation, "SITUATION BRIEFING", Width, Height);
+    const ScreenRect p = OpenPanel(Situation, Text(TextId::SituationBriefing), Width, Height);
     SetBusyCursor(true);
     const std::array<BriefingBox, 5> boxes = SituationBriefingBoxes(static_cast<int>(CurrentForce));
     const int32_t centre = p.x + p.width / 2;
@@ -67,8 +69,8 @@ void DrawSituationBriefingScreen() {
     ExitButton = ScreenRect{p.x + (Width - 25) / 2, p.y + Height - 68, 25, 25};
     gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::ButtonDone, false, false);
     FinishReportPanel(Situation);
-    WriteReportHelpRow(Situation, HelpLineUpper, "Showing situation briefing.", FontSmall);
-    WriteReportHelpRow(Situation, HelpLineLower, "Click here to exit.", FontSmall);
+    WriteReportHelpRow(Situation, HelpLineUpper, Text(TextId::ShowingSituationBriefing), FontSmall);
+    WriteReportHelpRow(Situation, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
     SetBusyCursor(false);
 }
 

@@ -59,7 +59,9 @@ platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, pl
         case WM_KEYDOWN:
             // Keys are ignored while the mouse cursor is hidden (animations, movies, busy phases).
             if (!gfx::screen::CursorShown) return 0;
-            HandleKeyDown(KeyPress{static_cast<int32_t>(wParam), GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0});
+            // Shift and control as they were when the key went down, not after later input.
+            HandleKeyDown(KeyPress{static_cast<int32_t>(wParam), GetMessageKeyState(VK_SHIFT) < 0,
+                                   GetMessageKeyState(VK_CONTROL) < 0});
             return 0;
         case WM_CHAR:
             HandleCharacter(static_cast<uint32_t>(wParam));

@@ -39,6 +39,15 @@ std::string Line(const char* format, ...) {
 // The state of the air briefing's own dice; the game's generator is set aside while they roll.
 uint32_t AirBriefingDiceState = 1;
 
+// A sentence with the number at its end ("... is 5."), or, when the table's entry after the
+// sentence is not empty, that entry, the number and the entry after it: languages whose sentence
+// goes on after the number fill those two. A per-cent sentence keeps its sign.
+std::string SentenceAroundNumber(int sentence, int32_t value, bool percent) {
+    const char* first = Text(sentence + 1);
+    if (first[0] == 0) return Line(percent ? "%s %d%%" : "%s %d.", Text(sentence), value);
+    return Line(percent ? "%s %d%%%s." : "%s %d%s.", first, value, Text(sentence + 2));
+}
+
 }  // namespace
 
 int32_t ShownInterdiction(int32_t enemyInterdictionLevel) {
@@ -66,14 +75,16 @@ SituationFigures ComputeSituationFigures(int force) {
     s.air = AirTransportCapacity[force];
     s.sea = SeaTransportCapacity[force];
     s.rail = RailTransportCapacity[force];
-    s.enemyObjectives = SideHexVictoryPoints(enemy);
-    s.enemyLossPenalty = SideLossVictoryPoints(enemy);
-    s.friendlyObjectives = SideHexVictoryPoints(force);
-    s.friendlyLossPenalty = SideLossVictoryPoints(force);
-    const int64_t margin = VictoryPointMargin();
+    // One sweep of the map for all the points (a 300 x 300 map took one sweep per figure).
+    const VictoryPointSummary points = SummarizeVictoryPoints();
+    s.enemyObjectives = points.hexPoints[enemy];
+    s.enemyLossPenalty = points.lossPoints[enemy];
+    s.friendlyObjectives = points.hexPoints[force];
+    s.friendlyLossPenalty = points.lossPoints[force];
+    const int64_t margin = points.margin;
     s.margin = Saturate(force == 0 ? -margin : margin);
     s.totalObjectives = Saturate(int64_t{s.enemyObjectives} + s.friendlyObjectives);
-    s.levelSentence = VictoryLevelSentence(force == 1);
+    s.levelSentence = VictoryLevelSentenceOf(points, force == 1);
     return s;
 }
 
@@ -112,45 +123,45 @@ std::array<BriefingBox, 5> SituationBriefingBoxes(int force) {
     const SituationFigures s = ComputeSituationFigures(force);
     const std::string name(ForceRecords[force].name,
                            strnlen(ForceRecords[force].name, sizeof ForceRecords[force].name));
+    using namespace TextId;
     std::vector<std::string>& turn = boxes[0].lines;
-    turn.push_back(Line("%s %s.", "Current Player:", name.c_str()));
+    turn.push_back(Line("%s %s.", Text(CurrentPlayer), name.c_str()));
     turn.push_back(
-        Line("%s %d (%s).", "This is turn", s.turn, FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str()));
-    turn.push_back(Line("%s %d (%s).", "This game should end on turn", s.lastTurn,
+        Line("%s %d (%s).", Text(ThisIsTurn), s.turn, FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str()));
+    turn.push_back(Line("%s %d (%s).", Text(ThisGameShouldEndOnTurn), s.lastTurn,
                         FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str()));
-    turn.push_back(Line("%s %d.", "Approximate turns remaining:", s.turnsRemaining));
+    turn.push_back(Line("%s %d.", Text(ApproximateTurnsRemaining), s.turnsRemaining));
 
     std::vector<std::string>& supply = boxes[1].lines;
-    supply.push_back(Line("%s %d%%", "Our overall force proficiency is", s.proficiency));
-    supply.push_back(Line("%s %d.", "Our force supply stockpile level is", s.supplyStockpile));
-    supply.push_back(Line("%s %d.", "Supply enhancement due to force transport asset sharing is", s.transportSharing));
-    supply.push_back(Line("%s %d%%", "Enemy interdiction reduces our supply capability by", s.interdiction));
-    supply.push_back(Line("%s %d.", "Our effective supply capability is", s.effectiveSupply));
+    supply.push_back(Line("%s %d%%", Text(OurOverallForceProficiencyIs), s.proficiency));
+    supply.push_back(Line("%s %d.", Text(OurForceSupplyStockpileLevelIs), s.supplyStockpile));
+    supply.push_back(SentenceAroundNumber(SupplyEnhancementDueToForceTransportAssetSharing, s.transportSharing, false));
+    supply.push_back(SentenceAroundNumber(EnemyInterdictionReducesOurSupplyCapabilityBy, s.interdiction, true));
+    supply.push_back(Line("%s %d.", Text(OurEffectiveSupplyCapabilityIs), s.effectiveSupply));
 
-    boxes[2].heading = "Special Weapons";
+    boxes[2].heading = Text(SpecialWeapons);
     std::vector<std::string>& weapons = boxes[2].lines;
-    weapons.push_back(s.ourChemicals ? "Our forces are using chemicals." : "Our forces are not using chemicals.");
-    weapons.push_back(s.enemyChemicals ? "Enemy forces are using chemicals." : "Enemy forces are not using chemicals.");
+    weapons.push_back(Text(s.ourChemicals ? OurForcesAreUsingChemicals : OurForcesAreNotUsingChemicals));
+    weapons.push_back(Text(s.enemyChemicals ? EnemyForcesAreUsingChemicals : EnemyForcesAreNotUsingChemicals));
     weapons.push_back(s.nuclearTotal != 0
-                          ? Line("%s %d/%d.", "Our nuclear weapon stockpile:", s.nuclearAvailable, s.nuclearTotal)
-                          : std::string("Our forces are not using nuclear weapons."));
-    weapons.push_back(s.enemyNuclear ? "Enemy forces are using nuclear weapons."
-                                     : "Enemy forces are not using nuclear weapons.");
+                          ? Line("%s %d/%d.", Text(OurNuclearWeaponStockpile), s.nuclearAvailable, s.nuclearTotal)
+                          : std::string(Text(OurForcesAreNotUsingNuclearWeapons)));
+    weapons.push_back(Text(s.enemyNuclear ? EnemyForcesAreUsingNuclearWeapons : EnemyForcesAreNotUsingNuclearWeapons));
 
-    boxes[3].heading = "Theater";
+    boxes[3].heading = Text(Theater);
     std::vector<std::string>& theater = boxes[3].lines;
-    theater.push_back(Line("%s %d%%", "Our theater reconnaissance capability is", s.recon));
-    theater.push_back(Line("%s %d/%d.", "Our air transport capacity is", s.air.available, s.air.capacity));
-    theater.push_back(Line("%s %d/%d.", "Our sea transport capacity is", s.sea.available, s.sea.capacity));
-    theater.push_back(Line("%s %d/%d.", "Our rail transport capacity is", s.rail.available, s.rail.capacity));
+    theater.push_back(Line("%s %d%%", Text(OurTheaterReconnaissanceCapabilityIs), s.recon));
+    theater.push_back(Line("%s %d/%d.", Text(OurAirTransportCapacityIs), s.air.available, s.air.capacity));
+    theater.push_back(Line("%s %d/%d.", Text(OurSeaTransportCapacityIs), s.sea.available, s.sea.capacity));
+    theater.push_back(Line("%s %d/%d.", Text(OurRailTransportCapacityIs), s.rail.available, s.rail.capacity));
 
-    boxes[4].heading = "Victory";
+    boxes[4].heading = Text(Victory);
     std::vector<std::string>& victory = boxes[4].lines;
-    victory.push_back(Line("%s%d,%s%d.", "Enemy held objectives value: ", s.enemyObjectives, "Enemy loss penalty: ",
+    victory.push_back(Line("%s%d,%s%d.", Text(EnemyHeldObjectivesValue), s.enemyObjectives, Text(EnemyLossPenalty),
                            s.enemyLossPenalty));
-    victory.push_back(Line("%s%d,%s%d.", "Friendly held objectives value: ", s.friendlyObjectives,
-                           "Friendly loss penalty: ", s.friendlyLossPenalty));
-    victory.push_back(Line("%s %d of %d. %s", "Our victory level is", s.margin, s.totalObjectives, s.levelSentence));
+    victory.push_back(Line("%s%d,%s%d.", Text(FriendlyHeldObjectivesValue), s.friendlyObjectives,
+                           Text(FriendlyLossPenalty), s.friendlyLossPenalty));
+    victory.push_back(Line("%s %d of %d. %s", Text(OurVictoryLevelIs), s.margin, s.totalObjectives, s.levelSentence));
     return boxes;
 }
 

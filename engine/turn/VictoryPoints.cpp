@@ -76,14 +76,14 @@ int32_t VictoryPointMargin() {
     return MarginOf(points);
 }
 
-int VictoryLevel() {
-    const int64_t r = RawVictoryLevel();
+namespace {
+
+int LevelOfRaw(int64_t r) {
     if (r < 0) return 0;
     return r >= 1 ? 1 : 2;
 }
 
-const char* VictoryLevelSentence(int32_t forOne) {
-    int64_t level = RawVictoryLevel();
+const char* SentenceOfRaw(int64_t level, int32_t forOne) {
     if (!forOne) level = -level;
     if (level < -2) return Text(TextId::ThisIsAnOverwhelmingDefeat);
     if (level == -2) return Text(TextId::ThisIsASignificantDefeat);
@@ -92,4 +92,29 @@ const char* VictoryLevelSentence(int32_t forOne) {
     if (level == 1) return Text(TextId::ThisIsAMarginalVictory);
     if (level == 2) return Text(TextId::ThisIsASignificantVictory);
     return Text(TextId::ThisIsAnOverwhelmingVictory);
+}
+
+}  // namespace
+
+int VictoryLevel() { return LevelOfRaw(RawVictoryLevel()); }
+
+const char* VictoryLevelSentence(int32_t forOne) { return SentenceOfRaw(RawVictoryLevel(), forOne); }
+
+VictoryPointSummary SummarizeVictoryPoints() {
+    int64_t points[2];
+    HexPointsOfBothForces(points);
+    VictoryPointSummary s;
+    const int64_t total = points[0] + points[1];
+    for (int f = 0; f < 2; ++f) {
+        s.hexPoints[f] = Saturate(points[f]);
+        s.lossPoints[f] = LossPoints(f, total);
+    }
+    s.margin = MarginOf(points);
+    s.rawLevel = 5 * static_cast<int64_t>(s.margin) / (total + 1);
+    s.level = LevelOfRaw(s.rawLevel);
+    return s;
+}
+
+const char* VictoryLevelSentenceOf(const VictoryPointSummary& summary, int32_t forOne) {
+    return SentenceOfRaw(summary.rawLevel, forOne);
 }

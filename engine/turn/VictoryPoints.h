@@ -18,3 +18,15 @@ int32_t VictoryPointMargin();
 int VictoryLevel();
 // One of seven sentences judging the margin for force 1 (forOne nonzero) or force 0.
 const char* VictoryLevelSentence(int32_t forOne);
+
+// Everything above from one sweep of the map, for screens that show several of them at once.
+struct VictoryPointSummary {
+    int32_t hexPoints[2] = {0, 0};   // SideHexVictoryPoints
+    int32_t lossPoints[2] = {0, 0};  // SideLossVictoryPoints
+    int32_t margin = 0;              // VictoryPointMargin
+    int level = 2;                   // VictoryLevel
+    int64_t rawLevel = 0;            // 5 x margin / (all hex points + 1)
+};
+VictoryPointSummary SummarizeVictoryPoints();
+// VictoryLevelSentence of a summary.
+const char* VictoryLevelSentenceOf(const VictoryPointSummary& summary, int32_t forOne);

@@ -74,5 +74,10 @@ enum : int32_t {
 // Both poll the devices (they pump SDL's events) without taking messages.
 int16_t GetKeyState(int32_t virtualKey);
 int16_t GetAsyncKeyState(int32_t virtualKey);
+// Shift, control and alt as they stood when the key message last taken from the queue happened,
+// for that message's handler: GetKeyState reads them now, and a quick chord (shift+T typed fast,
+// or sent by a tool) has let go of shift before the key is handled. Other keys, and keys posted
+// without a keyboard state, answer as GetKeyState.
+int16_t GetMessageKeyState(int32_t virtualKey);
 
 }  // namespace platform

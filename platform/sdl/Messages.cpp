@@ -54,6 +54,7 @@ struct QueueState {
     Uint32 timerEvent = 0;  // SDL user event type of timer wake-ups
     WindowProcedure procedure;
     uint32_t buttons = 0;   // MK_ button flags as the converted events left them
+    int32_t keyModifiers = -1;  // Message::keyModifiers of the key message taken last
 };
 
 QueueState& Q() {
@@ -230,7 +231,10 @@ bool TakeFromQueue(Message& out, uint32_t low, uint32_t high, bool remove, bool 
     for (auto it = q.queue.begin(); it != q.queue.end(); ++it) {
         if (!InRange(it->message, low, high)) continue;
         out = *it;
-        if (remove) q.queue.erase(it);
+        if (remove) {
+            if (out.message == WM_KEYDOWN || out.message == WM_KEYUP) q.keyModifiers = out.keyModifiers;
+            q.queue.erase(it);
+        }
         return true;
     }
     // GetMessage answers a quit whatever its filter, so that a filtered loop ends too.
@@ -351,6 +355,9 @@ void ConvertEvent(const SDL_Event& e) {
             if (vk == 0) break;
             bool down = e.type == SDL_KEYDOWN;
             QueueMessage(down ? WM_KEYDOWN : WM_KEYUP, static_cast<WParam>(vk), KeyLParam(e.key, down));
+            const Uint16 mod = e.key.keysym.mod;
+            q.queue.back().keyModifiers =
+                ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
             break;
         }
         case SDL_TEXTINPUT:
@@ -496,6 +503,7 @@ void ResetMessageQueue() {
         if (t.sdlId != 0 && SDL_WasInit(SDL_INIT_TIMER)) SDL_RemoveTimer(t.sdlId);
     q.timers.clear();
     q.queue.clear();
+    q.keyModifiers = -1;
     q.quitPending = q.quitDeferred = false;
     q.invalid = Rect{};
     q.buttons = 0;
@@ -602,6 +610,13 @@ int16_t GetKeyState(int32_t virtualKey) {
     StateOfKey(virtualKey, down, toggled);
     detail::RenderFrameIfDue();
     return static_cast<int16_t>((down ? 0x8000 : 0) | (toggled ? 1 : 0));
+}
+
+int16_t GetMessageKeyState(int32_t virtualKey) {
+    const int32_t held = Q().keyModifiers;
+    const int32_t bit = virtualKey == VK_SHIFT ? 1 : virtualKey == VK_CONTROL ? 2 : virtualKey == VK_MENU ? 4 : 0;
+    if (held < 0 || bit == 0) return GetKeyState(virtualKey);
+    return static_cast<int16_t>((held & bit) ? 0x8000 : 0);
 }
 
 int16_t GetAsyncKeyState(int32_t virtualKey) {

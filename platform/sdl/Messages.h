@@ -29,6 +29,9 @@ struct Message {
     WParam wParam = 0;
     LParam lParam = 0;
     uint32_t time = 0;  // platform::TickCount() when it was queued
+    // A key message made from the keyboard: shift (1), control (2) and alt (4) as they stood when
+    // the key went down or up; -1 for every other message.
+    int32_t keyModifiers = -1;
 };
 
 enum : uint32_t {

@@ -134,16 +134,33 @@ struct Tap {
 };
 
 // For destination index k of n (k relative to the destination rectangle), the source pixels of
-// [start, start + size) it covers and by how much, leaving out those outside 0..limit - 1.
-void AreaTaps(int64_t k, int64_t n, int64_t start, int64_t size, int64_t limit, std::vector<Tap>& taps) {
-    taps.clear();
+// [start, start + size) it covers and by how much, leaving out those outside 0..limit - 1; added to
+// the end of taps, their number returned.
+int32_t AreaTaps(int64_t k, int64_t n, int64_t start, int64_t size, int64_t limit, std::vector<Tap>& taps) {
+    int32_t added = 0;
     int64_t from = k * size;        // covered interval, scaled by n
     int64_t to = (k + 1) * size;
     for (int64_t j = from / n; j * n < to; ++j) {
         int64_t overlap = std::min(to, (j + 1) * n) - std::max(from, j * n);
         int64_t source = start + j;
-        if (overlap > 0 && source >= 0 && source < limit) taps.push_back(Tap{static_cast<int32_t>(source), overlap});
+        if (overlap > 0 && source >= 0 && source < limit) {
+            taps.push_back(Tap{static_cast<int32_t>(source), overlap});
+            ++added;
+        }
     }
+    return added;
+}
+
+// The stretches' working lists, kept between calls: the map's small tiles are stretched tens of
+// thousands of times a screen, and a fresh allocation for each one cost more than the copy.
+struct StretchScratch {
+    std::vector<int32_t> columns;
+    std::vector<Tap> columnTaps, rowTaps;
+    std::vector<int32_t> columnFirst, columnCount;
+};
+StretchScratch& Scratch() {
+    thread_local StretchScratch scratch;
+    return scratch;
 }
 
 }  // namespace
@@ -165,7 +182,8 @@ void StretchBlit(CSurface& dst, Rect dstRect, const CSurface& src, Rect srcRect,
     const int64_t dw = dstRect.width, dh = dstRect.height, sw = srcRect.width, sh = srcRect.height;
 
     if (mode == StretchMode::ColorOnColor) {
-        std::vector<int32_t> columns(static_cast<size_t>(clip.width));
+        std::vector<int32_t>& columns = Scratch().columns;
+        columns.resize(static_cast<size_t>(clip.width));
         for (int32_t i = 0; i < clip.width; ++i)
             columns[i] = ClampToInt32(srcRect.x + (int64_t{clip.x + i - dstRect.x} * sw) / dw);
         for (int32_t j = 0; j < clip.height; ++j) {
@@ -182,22 +200,54 @@ void StretchBlit(CSurface& dst, Rect dstRect, const CSurface& src, Rect srcRect,
         return;
     }
 
+    // Halving both ways with the whole source inside its surface (the map's one-pixel tiles): each
+    // pixel the rounded mean of its 2 x 2 block, which is what the weights below give.
+    if (sw == 2 * dw && sh == 2 * dh && srcRect.x >= 0 && srcRect.y >= 0 &&
+        int64_t{srcRect.x} + sw <= from->Width() && int64_t{srcRect.y} + sh <= from->Height()) {
+        for (int32_t j = 0; j < clip.height; ++j) {
+            const int32_t sy = srcRect.y + 2 * (clip.y + j - dstRect.y);
+            const Pixel* top = from->Row(sy) + srcRect.x;
+            const Pixel* bottom = from->Row(sy + 1) + srcRect.x;
+            Pixel* drow = dst.Row(clip.y + j) + clip.x;
+            for (int32_t i = 0; i < clip.width; ++i) {
+                const int32_t sx = 2 * (clip.x + i - dstRect.x);
+                const Pixel a = top[sx], b = top[sx + 1], c = bottom[sx], d = bottom[sx + 1];
+                auto mean = [&](int shift) {
+                    return static_cast<Pixel>(((a >> shift & 0xFF) + (b >> shift & 0xFF) + (c >> shift & 0xFF) +
+                                               (d >> shift & 0xFF) + 2) / 4)
+                           << shift;
+                };
+                drow[i] = Combine(drow[i], OpaqueAlpha | mean(16) | mean(8) | mean(0), op);
+            }
+        }
+        return;
+    }
+
     // Area averaging, separable: the weights of each column and each row are worked out once.
-    std::vector<std::vector<Tap>> columnTaps(static_cast<size_t>(clip.width));
-    for (int32_t i = 0; i < clip.width; ++i)
-        AreaTaps(clip.x + i - dstRect.x, dw, srcRect.x, sw, from->Width(), columnTaps[i]);
-    std::vector<Tap> rowTaps;
+    StretchScratch& scratch = Scratch();
+    std::vector<Tap>& columnTaps = scratch.columnTaps;
+    columnTaps.clear();
+    scratch.columnFirst.resize(static_cast<size_t>(clip.width));
+    scratch.columnCount.resize(static_cast<size_t>(clip.width));
+    for (int32_t i = 0; i < clip.width; ++i) {
+        scratch.columnFirst[i] = static_cast<int32_t>(columnTaps.size());
+        scratch.columnCount[i] = AreaTaps(clip.x + i - dstRect.x, dw, srcRect.x, sw, from->Width(), columnTaps);
+    }
+    std::vector<Tap>& rowTaps = scratch.rowTaps;
     for (int32_t j = 0; j < clip.height; ++j) {
+        rowTaps.clear();
         AreaTaps(clip.y + j - dstRect.y, dh, srcRect.y, sh, from->Height(), rowTaps);
         if (rowTaps.empty()) continue;
         Pixel* drow = dst.Row(clip.y + j) + clip.x;
         for (int32_t i = 0; i < clip.width; ++i) {
-            const std::vector<Tap>& cols = columnTaps[i];
-            if (cols.empty()) continue;
+            const int32_t count = scratch.columnCount[i];
+            if (count == 0) continue;
+            const Tap* cols = columnTaps.data() + scratch.columnFirst[i];
             uint64_t red = 0, green = 0, blue = 0, total = 0;
             for (const Tap& r : rowTaps) {
                 const Pixel* srow = from->Row(r.source);
-                for (const Tap& c : cols) {
+                for (int32_t t = 0; t < count; ++t) {
+                    const Tap& c = cols[t];
                     uint64_t w = static_cast<uint64_t>(r.weight) * static_cast<uint64_t>(c.weight);
                     Pixel p = srow[c.source];
                     red += (p >> 16 & 0xFF) * w;

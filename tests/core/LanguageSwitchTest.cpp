@@ -5,6 +5,7 @@
 #include "core/DataFolders.h"
 #include "core/LanguageSwitch.h"
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "platform/posix/Files.h"
 #include "services/headless/Headless.h"
@@ -56,19 +57,19 @@ TEST_F(LanguageSwitchTest, LoadsTheLanguageLibraryAndEachModesOwnMenu) {
 TEST_F(LanguageSwitchTest, ALibraryLackingAnIdShowsEnglishNotThePreviousLibrarysText) {
     language::LanguageFile german = FrenchLanguage();
     german.texts.insert(german.texts.begin() + 6, {1584, "Dezember"});  // after 1574
-    german.texts.push_back({OwnTextFirst + 3, "Unentschieden."});
+    german.texts.push_back({TextId::ThisIsADraw, "Unentschieden."});
     InstallLibrary("language.lang", german);
     const int32_t made = FindOrAddTextId("Ruritanian tank");
     ASSERT_GE(made, LocalisedTextCount);
     ASSERT_TRUE(SwitchLanguage("language"));
     ASSERT_STREQ(Text(1584), "Dezember");
-    ASSERT_STREQ(Text(OwnTextFirst + 3), "Unentschieden.");
+    ASSERT_STREQ(Text(TextId::ThisIsADraw), "Unentschieden.");
 
     InstallLibrary("language.lang", FrenchLanguage());
     ASSERT_TRUE(SwitchLanguage("language"));
     EXPECT_STREQ(Text(1573), "janvier");
     EXPECT_STREQ(Text(1584), "December");
-    EXPECT_STREQ(Text(OwnTextFirst + 3), "This is a draw.");
+    EXPECT_STREQ(Text(TextId::ThisIsADraw), "This is a draw.");
     EXPECT_STREQ(Text(made), "Ruritanian tank");
     EXPECT_EQ(FindOrAddTextId("Ruritanian tank"), made);
 }

@@ -451,7 +451,10 @@ TEST(ProgramResourcesTest, OurOwnBlockLiesBetweenTheLibraryIdsAndTheRunTimeSlots
     EXPECT_EQ(LocalisedTextCount, OwnTextLimit);
     int own = 0;
     for (int id = OwnTextFirst; id < OwnTextLimit; ++id) own += Text(id)[0] != 0;
-    EXPECT_EQ(own, 45);
+    EXPECT_EQ(own, 76);  // the situation briefing's 31 (two pairs left empty in English) and 45 more
+    EXPECT_STREQ(Text(4810), "SITUATION BRIEFING");
+    EXPECT_STREQ(Text(4844), "Our victory level is");
+    EXPECT_STREQ(Text(4819), "");  // the entries a language fills when its sentence goes on after the number
     EXPECT_STREQ(Text(4853), "This is a draw.");
     EXPECT_STREQ(Text(4866), "The current mapview is");  // the map view's texts fill the block from the top
     EXPECT_STREQ(Text(4899), "Map has been cleared.");

@@ -513,3 +513,18 @@ std::string ScriptedDice::Ranges() const {
 
 void GameTest::SetUp() { ResetGameState(); }
 void GameTest::TearDown() { ClearScriptedDraws(); }
+
+TranslatedTexts::TranslatedTexts(std::initializer_list<std::pair<int, const char*>> texts) {
+    for (const auto& [id, text] : texts) {
+        if (id < 0 || id >= LocalisedTextCount) {
+            ADD_FAILURE() << "text id " << id << " is not a localised id";
+            continue;
+        }
+        std::snprintf(TextTable[id], TextSlotBytes, "%s", text);
+        ids_.push_back(id);
+    }
+}
+
+TranslatedTexts::~TranslatedTexts() {
+    for (int id : ids_) std::snprintf(TextTable[id], TextSlotBytes, "%s", EnglishDefault(id));
+}

@@ -35,6 +35,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "state/MapGrid.h"
 
@@ -103,6 +105,19 @@ public:
     void Add(std::initializer_list<int32_t> values);
     // The ranges asked so far, as "lo..hi" joined with blanks, for tests of the order of draws.
     std::string Ranges() const;
+};
+
+// Texts of a language library for the test's length: each id given holds the text, and gets its
+// English default back on destruction.
+class TranslatedTexts {
+public:
+    TranslatedTexts(std::initializer_list<std::pair<int, const char*>> texts);
+    ~TranslatedTexts();
+    TranslatedTexts(const TranslatedTexts&) = delete;
+    TranslatedTexts& operator=(const TranslatedTexts&) = delete;
+
+private:
+    std::vector<int> ids_;
 };
 
 // Fixture of the game-state tests: ResetGameState before each test.

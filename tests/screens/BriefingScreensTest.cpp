@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "core/TextIds.h"
 #include "engine/turn/VictoryPoints.h"
 #include "gfx/Input.h"
 #include "platform/sdl/Messages.h"
@@ -113,6 +114,27 @@ TEST_F(BriefingScreensTest, TheSituationBriefingCapsTheEnemysInterdictionAtFifty
     Key(27);
     provider_->OpenSituationBriefing();
     EXPECT_TRUE(Shows("Enemy interdiction reduces our supply capability by 50%"));
+}
+
+// The title, the help and the lines come from the text table: a library's texts are what is
+// drawn, the interdiction sentence going on after its number where the language needs it.
+TEST_F(BriefingScreensTest, ATranslatedTableChangesWhatTheSituationBriefingDraws) {
+    TheaterInterdictionLevel[1] = 40;
+    CurrentForce = 0;
+    TranslatedTexts french{{TextId::SituationBriefing, "POINT DE SITUATION"},
+                           {TextId::ShowingSituationBriefing, "Point de situation."},
+                           {TextId::Victory, "Victoire"},
+                           {TextId::EnemyInterdictionReducesOurSupplyCapabilityBy + 1, "L'ennemi retire"},
+                           {TextId::EnemyInterdictionReducesOurSupplyCapabilityBy + 2, " de notre ravitaillement"}};
+    Key(27);
+    provider_->OpenSituationBriefing();
+    const auto panels = toolkit_.Named("LabelWithHelp");
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].text, "POINT DE SITUATION");
+    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "Point de situation.");
+    EXPECT_TRUE(Shows("Victoire"));
+    EXPECT_TRUE(Shows("L'ennemi retire 50% de notre ravitaillement.")) << testing::PrintToString(Lines());
+    EXPECT_FALSE(Shows("Victory"));
 }
 
 // A click off every control beeps and leaves the panel open; messages 1028 and 1029 are dropped

@@ -9,47 +9,21 @@
 #include "core/ProgramLog.h"
 #include "gfx/Blitting.h"
 #include "gfx/WindowToolkit.h"
+#include "mapview/ScreenFrame.h"
 #include "core/ProgramState.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowShell.h"
 #include "shell/TitleScreen.h"
 #include "tests/gfx/GfxTestSupport.h"
+#include "tests/kit/WindowScreenKit.h"
 
 namespace {
 
 using namespace gfxtest;
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public WindowScreenTest {
 protected:
-    void SetUp() override {
-        sdltest::UseOffscreenDrivers();
-        // The shell's close and settings reach the seams; their windowed providers are not tested here.
-        InstallHeadlessServices();
-        AppMode = ModeEntryScreen;
-        ResetTextTable();
-        ResetToolkitState();
-        DataFolder = scratch.Path();
-        SetGraphicsFolders("");
-        // The pictures the build drew: the texture and frames every screen needs.
-        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        ASSERT_TRUE(platform::InitPlatform());
-        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
-        gfx::InstallToolkit(&toolkit);
-        ASSERT_TRUE(OpenMainWindow());
-    }
-    void TearDown() override {
-        ResetToolkitState();
-        gfx::InstallToolkit(nullptr);
-        platform::SetWindowProcedure(nullptr);
-        WindowShell().SetMenu(nullptr);
-        platform::ShutdownPlatform();
-        // The platform let the resource cursors go: the next window loads them afresh.
-        for (auto& c : screen::ScrollCursors) c = nullptr;
-        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
-        DataFolder = ".";
-        SetGraphicsFolders("");
-    }
     // Runs what waits (the paint included) without waiting for more.
     static void RunWaiting() {
         platform::Message m;
@@ -66,9 +40,6 @@ protected:
         const int inside = CountOf(platform::WindowImage(), gold, box);
         return {inside, CountOf(platform::WindowImage(), gold, platform::WindowImage().Bounds()) - inside};
     }
-
-    ScratchFolder scratch;
-    gfx::CWindowToolkit toolkit;
 };
 
 // The texture under the whole work area and the screen's box in cell A: its left strip, one pixel
@@ -124,6 +95,34 @@ TEST_F(MainWindowTest, OutsideTheEntryScreenTheFramesAndTheNameInGoldShow) {
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle).width < 120, true);
     AppMode = ModeEntryScreen;
+}
+
+// A scenario named on the command line begins play under its first prompts on a window that has
+// had its paint: once open, the main screen is on the window, and what is drawn and presented after
+// it (a report opened from its key) shows at once, with no further paint.
+TEST_F(MainWindowTest, AScenarioNamedOnTheCommandLineIsOnTheWindowAndLaterScreensShow) {
+    RunWaiting();
+    ScreenPainter = mapview::DrawScreenFrame;
+    ASSERT_TRUE(OpenCommandLineFileOnScreen(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
+    EXPECT_EQ(AppMode, ModeGame);
+    EXPECT_EQ(screen::BackBufferValid, 1);
+    // The screen frame's help box is on the window as in the back buffer.
+    const int32_t helpX = screen::HelpBoxLeft + 2, helpY = screen::HelpBoxTop + 2;
+    EXPECT_EQ(Shown(helpX, helpY), Back(helpX, helpY));
+    const platform::ColorRef panel = 0x3A5F7D;
+    screen::FillSolidRect(100, 100, 20, 20, panel);
+    EXPECT_TRUE(screen::PresentAll());
+    EXPECT_EQ(Shown(110, 110), Px(panel));
+    ScreenPainter = nullptr;
+    AppMode = ModeEntryScreen;
+}
+
+// Nothing opened leaves the entry screen as it was.
+TEST_F(MainWindowTest, NoFileNamedOnTheCommandLineLeavesTheEntryScreen) {
+    RunWaiting();
+    EXPECT_FALSE(OpenCommandLineFileOnScreen(CommandLineFile{}));
+    EXPECT_FALSE(OpenCommandLineFileOnScreen(CommandLineFile{"/no/such/file.sce", CommandLineFileKind::Scenario}));
+    EXPECT_EQ(AppMode, ModeEntryScreen);
 }
 
 TEST_F(MainWindowTest, ASizeChangeEndsModalLoopsLaysOutAgainAndRepaints) {

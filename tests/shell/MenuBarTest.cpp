@@ -284,3 +284,31 @@ TEST_F(ShellFeedTest, KeysAreIgnoredWhileTheCursorIsHidden) {
     Feed(WM_KEYDOWN, 'Q', 0, handled);
     EXPECT_EQ(LastKeyDown, 'Q');
 }
+
+// Shift+T typed as a quick chord: shift is let go before the window handles the T, and the key
+// table still sees it held (the modifiers of the key's own message), so the theater options open;
+// a T without shift does not open them.
+TEST_F(ShellFeedTest, AQuickShiftChordReachesTheKeyTableWithShift) {
+    struct Case {
+        Uint16 mod;
+        int opened;
+    } cases[] = {{KMOD_LSHIFT, 1}, {KMOD_RSHIFT, 1}, {KMOD_NONE, 0}};
+    AppMode = ModeGame;
+    gfx::screen::CursorShown = 1;
+    for (const Case& c : cases) {
+        Headless().screensOpened.clear();
+        if (c.mod != KMOD_NONE) PushKey(SDLK_LSHIFT, true, c.mod);
+        PushKey(SDLK_t, true, c.mod);
+        PushKey(SDLK_t, false, c.mod);
+        if (c.mod != KMOD_NONE) PushKey(SDLK_LSHIFT, false, KMOD_NONE);
+        Message m;
+        bool handled = false;
+        while (PeekMessage(m, 0, 0, PM_REMOVE))
+            if (m.message == WM_KEYDOWN) Feed(m.message, m.wParam, m.lParam, handled);
+        int opened = 0;
+        for (const std::string& s : Headless().screensOpened) opened += s == "OpenTheaterOptions";
+        EXPECT_EQ(opened, c.opened) << c.mod;
+        EXPECT_EQ(LastKeyDown, 'T');
+    }
+    AppMode = ModeEntryScreen;
+}

@@ -27,6 +27,7 @@
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "tests/gfx/GfxTestSupport.h"
+#include "tests/kit/WindowScreenKit.h"
 
 namespace {
 
@@ -38,21 +39,11 @@ void CopyFile(const std::string& from, const std::string& to) {
     out << in.rdbuf();
 }
 
-class WindowScreensTest : public testing::Test {
+class WindowScreensTest : public WindowScreenTest {
 protected:
     void SetUp() override {
-        sdltest::UseOffscreenDrivers();
-        InstallHeadlessServices();
-        ResetTextTable();
-        ResetToolkitState();
-        DataFolder = scratch.Path();
-        SetGraphicsFolders("");
-        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        ASSERT_TRUE(platform::InitPlatform());
-        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
-        gfx::InstallToolkit(&toolkit);
-        ASSERT_TRUE(OpenMainWindow());
-        AppMode = ModeEntryScreen;
+        WindowScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         std::snprintf(savedFolder, sizeof savedFolder, "%s", LastFileFolder);
         savedLetter = GameTypeLetter;
         savedSetting = ComputerPlayerSetting;
@@ -68,15 +59,7 @@ protected:
         std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", savedFolder);
         GameTypeLetter = savedLetter;
         ComputerPlayerSetting = savedSetting;
-        ResetToolkitState();
-        gfx::InstallToolkit(nullptr);
-        platform::SetWindowProcedure(nullptr);
-        WindowShell().SetMenu(nullptr);
-        platform::ShutdownPlatform();
-        for (auto& c : screen::ScrollCursors) c = nullptr;
-        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
-        DataFolder = ".";
-        SetGraphicsFolders("");
+        WindowScreenTest::TearDown();
     }
     static void Post(uint32_t message, uintptr_t w = 0, intptr_t l = 0) { platform::PostMessage(message, w, l); }
     static void ClickAt(int32_t x, int32_t y) {
@@ -115,9 +98,7 @@ protected:
     static constexpr uintptr_t StageTimer = 0x7E57;
     std::vector<std::vector<Posted>> stages_;
 
-    ScratchFolder scratch;
     std::string folder;
-    gfx::CWindowToolkit toolkit;
     char savedFolder[261] = {};
     char savedLetter = 'x';
     int32_t savedSetting = 0;

@@ -27,6 +27,7 @@
 #include "shell/ShellState.h"
 #include "shell/WindowShell.h"
 #include "tests/gfx/GfxTestSupport.h"
+#include "tests/kit/WindowScreenKit.h"
 
 namespace {
 
@@ -211,20 +212,11 @@ TEST(AboutBoxLayoutTest, CreditsWindowAndStyles) {
     shellpanel::SetPanelLineHook(nullptr);
 }
 
-class ShellScreensTest : public testing::Test {
+class ShellScreensTest : public WindowScreenTest {
 protected:
     void SetUp() override {
-        sdltest::UseOffscreenDrivers();
-        InstallHeadlessServices();
-        ResetTextTable();
-        ResetToolkitState();
-        DataFolder = scratch.Path();
-        SetGraphicsFolders("");
-        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        ASSERT_TRUE(platform::InitPlatform());
-        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
-        gfx::InstallToolkit(&toolkit);
-        ASSERT_TRUE(OpenMainWindow());
+        WindowScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         platform::ResetMessageQueue();
         shellpanel::SetPanelLineHook([this](const shellpanel::PanelLine& line) { lines.push_back(line); });
         AppMode = ModeEntryScreen;
@@ -234,15 +226,7 @@ protected:
     void TearDown() override {
         shellpanel::SetPanelLineHook(nullptr);
         platform::ResetMessageQueue();
-        ResetToolkitState();
-        gfx::InstallToolkit(nullptr);
-        platform::SetWindowProcedure(nullptr);
-        WindowShell().SetMenu(nullptr);
-        platform::ShutdownPlatform();
-        for (auto& c : screen::ScrollCursors) c = nullptr;
-        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
-        DataFolder = ".";
-        SetGraphicsFolders("");
+        WindowScreenTest::TearDown();
         ClosingFlag = 0;
         AppMode = ModeEntryScreen;
         GameTypeLetter = 'u';
@@ -277,8 +261,6 @@ protected:
         return nullptr;
     }
 
-    ScratchFolder scratch;
-    gfx::CWindowToolkit toolkit;
     std::vector<shellpanel::PanelLine> lines;
 };
 

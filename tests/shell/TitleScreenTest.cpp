@@ -17,6 +17,7 @@
 #include "shell/TitleScreen.h"
 #include "shell/WindowHover.h"
 #include "tests/gfx/GfxTestSupport.h"
+#include "tests/kit/WindowScreenKit.h"
 
 namespace {
 
@@ -55,37 +56,17 @@ TEST(TitleLayoutTest, ButtonBoxesIncludeTheirEdgesAndNothingBetweenThem) {
     EXPECT_EQ(TitleButtonAt(l, 310, 426), -1);
 }
 
-class TitleScreenTest : public testing::Test {
+class TitleScreenTest : public WindowScreenTest {
 protected:
     void SetUp() override {
-        sdltest::UseOffscreenDrivers();
-        InstallHeadlessServices();
-        ResetTextTable();
-        ResetToolkitState();
-        DataFolder = scratch.Path();
-        SetGraphicsFolders("");
-        GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        ASSERT_TRUE(platform::InitPlatform());
-        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
-        gfx::InstallToolkit(&toolkit);
-        ASSERT_TRUE(OpenMainWindow());
         savedContrast = TextContrast;
         savedRules = StandardRules;
-        AppMode = ModeEntryScreen;
+        WindowScreenTest::SetUp();
     }
     void TearDown() override {
         TextContrast = savedContrast;
         StandardRules = savedRules;
-        ResetToolkitState();
-        gfx::InstallToolkit(nullptr);
-        platform::SetWindowProcedure(nullptr);
-        WindowShell().SetMenu(nullptr);
-        platform::ShutdownPlatform();
-        // The platform let the resource cursors go: the next window loads them afresh.
-        for (auto& c : screen::ScrollCursors) c = nullptr;
-        screen::CrosshairCursor = screen::CirclesCursor = screen::BoxCursor = nullptr;
-        DataFolder = ".";
-        SetGraphicsFolders("");
+        WindowScreenTest::TearDown();
     }
     // The layout of the screen the window has now, worked out as the test expects it.
     static TitleLayout Expected() {
@@ -98,8 +79,6 @@ protected:
     }
     static void MouseAt(int32_t x, int32_t y) { screen::CursorPoint = ScreenPoint{x, y}; }
 
-    ScratchFolder scratch;
-    gfx::CWindowToolkit toolkit;
     int32_t savedContrast = 0, savedRules = 0;
 };
 

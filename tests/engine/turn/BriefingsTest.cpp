@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/Random.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
 #include "engine/turn/VictoryPoints.h"
 #include "state/Calendar.h"
@@ -207,6 +209,43 @@ TEST_F(BriefingsTest, TheSituationBriefingsBoxes) {
     EXPECT_EQ(boxes[4].heading, "Victory");
     ASSERT_EQ(boxes[4].lines.size(), 3u);
     EXPECT_EQ(boxes[4].lines[2].rfind("Our victory level is ", 0), 0u);
+}
+
+// The lines are the text table's: a library's sentences replace them, and a sentence whose
+// language goes on after the number fills the two entries after it.
+TEST_F(BriefingsTest, ATranslatedTableWritesTheSituationLines) {
+    using namespace TextId;
+    TheaterInterdictionLevel[1] = 10;  // 20 % shown
+    const int32_t sharing = ComputeSituationFigures(0).transportSharing;
+    struct Case {
+        const char* first;   // the entry after the sentence
+        const char* second;  // the entry after that
+        std::string transport, interdiction;
+    } cases[] = {
+        {"", "", "Zuschlag durch Transport " + std::to_string(sharing) + ".", "Abriegelung 20%"},
+        {"Der Transport bringt", " Punkte", "Der Transport bringt " + std::to_string(sharing) + " Punkte.",
+         "Der Transport bringt 20% Punkte."},
+        {"Es fehlen", "", "Es fehlen " + std::to_string(sharing) + ".", "Es fehlen 20%."},
+    };
+    for (const Case& c : cases) {
+        TranslatedTexts german{{SupplyEnhancementDueToForceTransportAssetSharing, "Zuschlag durch Transport"},
+                               {SupplyEnhancementDueToForceTransportAssetSharing + 1, c.first},
+                               {SupplyEnhancementDueToForceTransportAssetSharing + 2, c.second},
+                               {EnemyInterdictionReducesOurSupplyCapabilityBy, "Abriegelung"},
+                               {EnemyInterdictionReducesOurSupplyCapabilityBy + 1, c.first},
+                               {EnemyInterdictionReducesOurSupplyCapabilityBy + 2, c.second},
+                               {SpecialWeapons, "Sonderwaffen"},
+                               {CurrentPlayer, "Am Zug:"}};
+        const std::array<BriefingBox, 5> boxes = SituationBriefingBoxes(0);
+        EXPECT_EQ(boxes[1].lines[2], c.transport) << c.first;
+        EXPECT_EQ(boxes[1].lines[3], c.interdiction) << c.first;
+        EXPECT_EQ(boxes[2].heading, "Sonderwaffen");
+        EXPECT_EQ(boxes[0].lines[0].rfind("Am Zug: ", 0), 0u) << boxes[0].lines[0];
+    }
+    // The English defaults are back, and the entries after the sentences are empty in English.
+    EXPECT_EQ(SituationBriefingBoxes(0)[1].lines[3], "Enemy interdiction reduces our supply capability by 20%");
+    EXPECT_STREQ(Text(SupplyEnhancementDueToForceTransportAssetSharing + 1), "");
+    EXPECT_STREQ(Text(EnemyInterdictionReducesOurSupplyCapabilityBy + 2), "");
 }
 
 TEST_F(BriefingsTest, TheAirBriefingsBoxesAndItsOwnDice) {

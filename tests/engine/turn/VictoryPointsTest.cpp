@@ -1,6 +1,7 @@
 // Hex victory points, loss points, the margin, the victory level and its sentence.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/turn/VictoryPoints.h"
@@ -127,6 +128,40 @@ TEST_F(VictoryPointsTest, LossPointsNeedWideProducts) {
     EventVictoryPoints[1] = 2000000000;
     EXPECT_EQ(VictoryPointMargin(), INT32_MAX);
     EXPECT_EQ(VictoryLevel(), 1);
+}
+
+// The one-sweep summary the briefings use equals the separate figures, on seeded random holdings,
+// points, terrain, losses and weights.
+TEST_F(VictoryPointsTest, TheSummaryEqualsTheSeparateFigures) {
+    std::mt19937 dice(20261213);
+    auto roll = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(dice); };
+    for (int trial = 0; trial < 60; ++trial) {
+        SetUp();
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                HexRecord& h = Hex(x, y);
+                h.VictoryPoints = static_cast<uint8_t>(roll(0, 4) == 0 ? roll(0, 255) : 0);
+                h.GroundBits = static_cast<uint8_t>((h.GroundBits & ~1) | roll(0, 1));
+                if (roll(0, 9) == 0) h.TerrainLayers[LayerShallowWater] = LayerWholeHex;
+                if (roll(0, 9) == 0) h.TerrainLayers[LayerDeepWater] = LayerWholeHex;
+                if (roll(0, 9) == 0) h.HexFlags |= HexNonPlayable;
+            }
+        InitialSideStrength[0] = roll(-5, 5000);
+        InitialSideStrength[1] = roll(0, 5000);
+        LossVictoryWeight[0] = roll(0, 300);
+        LossVictoryWeight[1] = roll(0, 300);
+        EventVictoryPoints[0] = roll(-500, 500);
+        EventVictoryPoints[1] = roll(-500, 500);
+        if (roll(0, 1)) AddUnit("force=1 type=10 rifles=200 at=5,5");
+        const VictoryPointSummary s = SummarizeVictoryPoints();
+        for (int f = 0; f < 2; ++f) {
+            EXPECT_EQ(s.hexPoints[f], SideHexVictoryPoints(f)) << trial;
+            EXPECT_EQ(s.lossPoints[f], SideLossVictoryPoints(f)) << trial;
+            EXPECT_STREQ(VictoryLevelSentenceOf(s, f), VictoryLevelSentence(f)) << trial;
+        }
+        EXPECT_EQ(s.margin, VictoryPointMargin()) << trial;
+        EXPECT_EQ(s.level, VictoryLevel()) << trial;
+    }
 }
 
 }  // namespace

@@ -243,6 +243,49 @@ TEST_F(QueueTest, KeysBecomeVirtualKeyMessagesAndTextBecomesCharacters) {
     EXPECT_EQ(e.wParam, 0xE9u);
 }
 
+// A chord typed fast (or sent by a tool) has let go of shift before its key is handled: the key
+// message keeps the modifiers it happened with, while the live state (SDL's, untouched by pushed
+// events) has none held.
+TEST_F(QueueTest, AKeyMessageKeepsTheModifiersItHappenedWith) {
+    struct Case {
+        Uint16 mod;
+        bool shift, control, alt;
+    } cases[] = {
+        {KMOD_NONE, false, false, false},  {KMOD_LSHIFT, true, false, false}, {KMOD_RSHIFT, true, false, false},
+        {KMOD_LCTRL, false, true, false},  {KMOD_LALT, false, false, true},
+        {KMOD_LSHIFT | KMOD_RCTRL, true, true, false},
+    };
+    ASSERT_GE(GetKeyState(VK_SHIFT), 0);
+    for (const Case& c : cases) {
+        PushKey(SDLK_t, true, c.mod);
+        PushKey(SDLK_t, false, KMOD_NONE);
+        const Message down = Next();
+        ASSERT_EQ(down.message, WM_KEYDOWN);
+        EXPECT_EQ(GetMessageKeyState(VK_SHIFT) < 0, c.shift) << c.mod;
+        EXPECT_EQ(GetMessageKeyState(VK_CONTROL) < 0, c.control) << c.mod;
+        EXPECT_EQ(GetMessageKeyState(VK_MENU) < 0, c.alt) << c.mod;
+        EXPECT_GE(GetKeyState(VK_SHIFT), 0) << "the live state has nothing held";
+        EXPECT_EQ(Next().message, WM_KEYUP);
+        EXPECT_GE(GetMessageKeyState(VK_SHIFT), 0) << "the key's release came without shift";
+    }
+    // A peek that leaves the key waiting does not take its state; a key posted by the program
+    // has none of its own and reads the live state; other keys always read it.
+    PushKey(SDLK_t, true, KMOD_LSHIFT);
+    Message peeked;
+    ASSERT_TRUE(PeekMessage(peeked, 0, 0, PM_NOREMOVE));
+    EXPECT_GE(GetMessageKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(Next().message, WM_KEYDOWN);
+    EXPECT_LT(GetMessageKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(GetMessageKeyState('T'), GetKeyState('T'));
+    PostMessage(WM_KEYDOWN, 'T', 0);
+    EXPECT_EQ(Next().message, WM_KEYDOWN);
+    EXPECT_EQ(GetMessageKeyState(VK_SHIFT), GetKeyState(VK_SHIFT));
+    PushKey(SDLK_t, true, KMOD_LSHIFT);
+    EXPECT_EQ(Next().message, WM_KEYDOWN);
+    ResetMessageQueue();
+    EXPECT_EQ(GetMessageKeyState(VK_SHIFT), GetKeyState(VK_SHIFT)) << "a reset queue forgets the last key";
+}
+
 TEST_F(QueueTest, TranslationTurnsEnterEscapeAndBackspaceIntoCharacters) {
     for (auto [sym, character] : {std::pair{SDLK_RETURN, 13}, std::pair{SDLK_ESCAPE, 27}, std::pair{SDLK_BACKSPACE, 8}}) {
         PushKey(sym);

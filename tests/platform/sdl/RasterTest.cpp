@@ -2,6 +2,7 @@
 // that nothing is ever written outside a surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -225,6 +226,79 @@ TEST(RasterTest, HalfToneStretchAveragesTheCoveredArea) {
     CSurface one(1, 1);
     StretchBlit(one, Rect{0, 0, 1, 1}, square, square.Bounds(), RasterOp::Copy, StretchMode::HalfTone);
     EXPECT_EQ(one.At(0, 0), 0xFF190019u);  // red (10+20+30+41+2)/4 = 25, blue (100+2)/4 = 25
+}
+
+// The area average by its definition: every source pixel of the rectangle (inside the surface)
+// weighted by how much of the destination pixel it covers, rounded to the nearest.
+Pixel LiteralAreaAverage(const CSurface& src, Rect s, Rect d, int32_t dx, int32_t dy) {
+    uint64_t sum[3] = {0, 0, 0}, total = 0;
+    for (int32_t j = 0; j < s.height; ++j)
+        for (int32_t i = 0; i < s.width; ++i) {
+            const int64_t sx = s.x + i, sy = s.y + j;
+            if (sx < 0 || sy < 0 || sx >= src.Width() || sy >= src.Height()) continue;
+            // In units of 1 / (destination size) of a source pixel.
+            const int64_t ox = std::min<int64_t>((dx + 1) * s.width, (i + 1) * d.width) -
+                               std::max<int64_t>(dx * s.width, i * d.width);
+            const int64_t oy = std::min<int64_t>((dy + 1) * s.height, (j + 1) * d.height) -
+                               std::max<int64_t>(dy * s.height, j * d.height);
+            if (ox <= 0 || oy <= 0) continue;
+            const uint64_t w = static_cast<uint64_t>(ox * oy);
+            const Pixel p = src.At(static_cast<int32_t>(sx), static_cast<int32_t>(sy));
+            for (int c = 0; c < 3; ++c) sum[c] += (p >> (16 - 8 * c) & 0xFF) * w;
+            total += w;
+        }
+    Pixel out = OpaqueAlpha;
+    for (int c = 0; c < 3; ++c) out |= static_cast<Pixel>((sum[c] + total / 2) / total) << (16 - 8 * c);
+    return out;
+}
+
+// Halving (the map's one-pixel tiles take a quicker way) and other ratios, with sources at the
+// surface's edges and destinations cut by the target, all equal the definition on seeded cases.
+TEST(RasterTest, HalfToneStretchEqualsTheAreaAverageOnSeededCases) {
+    std::mt19937 dice(1213);
+    auto roll = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(dice); };
+    CSurface src(24, 20);
+    for (int32_t y = 0; y < src.Height(); ++y)
+        for (int32_t x = 0; x < src.Width(); ++x) src.Row(y)[x] = OpaqueAlpha | static_cast<Pixel>(dice() & 0xFFFFFF);
+    const RasterOp ops[] = {RasterOp::Copy, RasterOp::And, RasterOp::Or};
+    for (int round = 0; round < 400; ++round) {
+        const int32_t dw = roll(1, 8), dh = roll(1, 8);
+        const bool halving = round % 2 == 0;
+        const int32_t sw = halving ? 2 * dw : roll(1, 16), sh = halving ? 2 * dh : roll(1, 16);
+        const Rect s{roll(-2, src.Width() - sw + 2), roll(-2, src.Height() - sh + 2), sw, sh};
+        const Rect d{roll(-3, 10), roll(-3, 10), dw, dh};
+        const RasterOp op = ops[roll(0, 2)];
+        CSurface dst(12, 12);
+        for (int32_t y = 0; y < 12; ++y)
+            for (int32_t x = 0; x < 12; ++x) dst.Row(y)[x] = OpaqueAlpha | static_cast<Pixel>(dice() & 0xFFFFFF);
+        const CSurface before = dst.Clone();
+        StretchBlit(dst, d, src, s, op, StretchMode::HalfTone);
+        for (int32_t y = 0; y < 12; ++y)
+            for (int32_t x = 0; x < 12; ++x) {
+                Pixel want = before.At(x, y);
+                const bool inside = x >= d.x && y >= d.y && x < d.x + dw && y < d.y + dh;
+                bool anySource = false;
+                if (inside && !(dw == sw && dh == sh)) {
+                    // Only pixels covering some source pixel inside the surface change.
+                    const int32_t kx = x - d.x, ky = y - d.y;
+                    for (int32_t j = 0; j < sh && !anySource; ++j)
+                        for (int32_t i = 0; i < sw && !anySource; ++i) {
+                            const int64_t sx = s.x + i, sy = s.y + j;
+                            const bool covers = int64_t{kx} * sw < int64_t{i + 1} * dw &&
+                                                int64_t{i} * dw < int64_t{kx + 1} * sw &&
+                                                int64_t{ky} * sh < int64_t{j + 1} * dh &&
+                                                int64_t{j} * dh < int64_t{ky + 1} * sh;
+                            anySource = covers && sx >= 0 && sy >= 0 && sx < src.Width() && sy < src.Height();
+                        }
+                    if (anySource) {
+                        const Pixel a = LiteralAreaAverage(src, s, d, kx, ky);
+                        want = op == RasterOp::Copy ? a : op == RasterOp::And ? (want & a) : (want | a);
+                    }
+                }
+                if (inside && dw == sw && dh == sh) continue;  // a plain copy, checked elsewhere
+                ASSERT_EQ(dst.At(x, y), want) << "round " << round << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(RasterTest, StretchesCombineWithTheirRasterOperation) {
