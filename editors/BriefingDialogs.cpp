@@ -69,6 +69,13 @@ BriefingDialogLayout LayOutBriefingDialog(int32_t which) {
     return l;
 }
 
+int32_t OpenBriefingDialog = -1;
+BriefingDialogLayout OpenBriefingDialogLayout;
+namespace {
+const gfx::CMultiLineEdit* g_openField = nullptr;
+}
+std::string OpenBriefingDialogText() { return g_openField ? g_openField->Text() : std::string(); }
+
 int32_t RunBriefingTextDialog(int32_t which) {
     if (which < 0 || which >= BriefingTextCount) return 2;
     const std::string initial = OpenBriefingText(which);
@@ -93,6 +100,9 @@ int32_t RunBriefingTextDialog(int32_t which) {
     drawAll();
     gfx::PresentRect(l.box);
     gfx::screen::FlushUserMessages();
+    OpenBriefingDialog = which;
+    OpenBriefingDialogLayout = l;
+    g_openField = &edit;
 
     int32_t result = 0;
     bool dragging = false;
@@ -177,6 +187,8 @@ int32_t RunBriefingTextDialog(int32_t which) {
             break;
         }
     }
+    OpenBriefingDialog = -1;
+    g_openField = nullptr;
     if (result == 1) StoreBriefingText(which, edit.Text());
     gfx::RestoreSavedScreen();
     gfx::PresentAll();

@@ -4,6 +4,7 @@
 // even on CANCEL; OK stores the field's text.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "services/ScreenTypes.h"
 
@@ -20,3 +21,8 @@ BriefingDialogLayout LayOutBriefingDialog(int32_t which);
 // (1), CANCEL or Escape (2), or a command, the window's end or the program's (2). Tab moves between
 // the field and the buttons; Enter types a new line in the field and presses a focused button.
 int32_t RunBriefingTextDialog(int32_t which);
+// The dialog running (0..3, -1 none), where its parts lie and the text its field holds, for the
+// end-to-end state file.
+extern int32_t OpenBriefingDialog;
+extern BriefingDialogLayout OpenBriefingDialogLayout;
+std::string OpenBriefingDialogText();

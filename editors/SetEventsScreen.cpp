@@ -16,6 +16,9 @@
 #include "state/EventTable.h"
 
 ScreenRect SetEventsPanel;
+bool SetEventsScreenOpen = false;
+platform::MenuHandle SetEventsOpenMenu = nullptr;
+ScreenPoint SetEventsMenuPoint;
 
 const int32_t EventButtonImages[5] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonDone,
                                       sheet::ButtonSortByTrigger, sheet::ButtonSortByEffect};
@@ -50,6 +53,14 @@ int32_t PanelOfEvent(int32_t event) {
 }
 
 void ShowHelp(const EventHelpLines& h) { g_help.Show(h.upper.c_str(), h.lower.c_str()); }
+
+// A press whose release already waits in the queue was a click quicker than the screen took it
+// (a touchpad's tap, a busy machine): the button state reads up, yet the press must still step.
+bool ReleaseWaiting(bool rightButton) {
+    const uint32_t up = rightButton ? platform::WM_RBUTTONUP : platform::WM_LBUTTONUP;
+    platform::Message m;
+    return platform::PeekMessage(m, up, up, platform::PM_NOREMOVE);
+}
 
 }  // namespace
 
@@ -141,7 +152,10 @@ void ChooseKind(int32_t event, bool effect) {
         if (item.checked) flags |= platform::MF_CHECKED;
         platform::AppendMenu(menu, flags, static_cast<uintptr_t>(item.kind) + 1, item.name.c_str());
     }
+    SetEventsOpenMenu = menu;
+    SetEventsMenuPoint = gfx::screen::CursorPoint;
     const int32_t chosen = TrackEventKindMenu(menu, gfx::screen::CursorPoint.x, gfx::screen::CursorPoint.y);
+    SetEventsOpenMenu = nullptr;
     platform::DestroyMenu(menu);
     if (chosen > 0 && ChooseEventKind(event, effect, chosen - 1)) DrawEventListPanel(event);
     WaitMouseButtonsUp();
@@ -181,7 +195,11 @@ bool ClickSetEvents(bool rightButton) {
         const ScreenRect r = EventButtonRect(spot.button);
         PlayUiSound("click");
         HeldEventButton held;
-        held.isDown = [](bool right) { return EventMouseButtonDown(right); };
+        held.isDown = [first = true](bool right) mutable {
+            const bool down = EventMouseButtonDown(right) || (first && ReleaseWaiting(right));
+            first = false;
+            return down;
+        };
         held.showPressed = [r, spot](bool pressed) {
             if (pressed)
                 gfx::DrawButtonPressedImage(r.x, r.y);
@@ -226,7 +244,9 @@ void RunSetEventsLoop() {
 
 void RunSetEventsScreen() {
     DrawSetEventsScreen();
+    SetEventsScreenOpen = true;
     RunSetEventsLoop();
+    SetEventsScreenOpen = false;
     ResetEventStatesAfterEdit();
     gfx::RestoreSavedScreen();
     gfx::PresentAll();

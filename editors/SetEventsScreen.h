@@ -17,6 +17,11 @@ constexpr int EventFieldWidth = 136, EventFieldHeight = 17;
 
 // Where the screen opened.
 extern ScreenRect SetEventsPanel;
+// While the screen runs: true, and the kind menu being tracked with the point it opened at (null
+// when none), for the end-to-end state file.
+extern bool SetEventsScreenOpen;
+extern platform::MenuHandle SetEventsOpenMenu;
+extern ScreenPoint SetEventsMenuPoint;
 // Panel k (0..2), field f (0..9) of panel k, bottom button b (0..4).
 ScreenRect EventPanelRect(int panel);
 ScreenRect EventFieldRect(int panel, int field);

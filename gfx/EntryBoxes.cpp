@@ -79,6 +79,8 @@ int32_t DecimalLength(int32_t v) {
 
 }  // namespace
 
+const char* OpenEntryBoxTitle = nullptr;
+
 int32_t EntryBoxWidth(const char* title, int32_t maximumLength) {
     const int32_t forTitle = static_cast<int32_t>(std::strlen(title ? title : "")) * 8 + 32;
     const int32_t forField = std::min(maximumLength * 8 + 40, 612);
@@ -139,6 +141,11 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
     DrawEntryTextLine(stripWidth, buffer, centreX, textY);
     FlushUserMessages();
 
+    struct OpenMark {
+        const char* previous = OpenEntryBoxTitle;
+        explicit OpenMark(const char* title) { OpenEntryBoxTitle = title; }
+        ~OpenMark() { OpenEntryBoxTitle = previous; }
+    } open(title);
     CharacterReader reader;
     bool firstKey = true;
     platform::Message m;

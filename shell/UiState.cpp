@@ -11,9 +11,14 @@
 #include "editors/ForceEditorLayout.h"
 #include "engine/session/Playback.h"
 #include "gfx/OpenBox.h"
+#include "editors/BriefingDialogs.h"
+#include "editors/SetEventsScreen.h"
+#include "gfx/EntryBoxes.h"
 #include "gfx/ScreenLayout.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
+#include "platform/sdl/MenuModel.h"
+#include "platform/sdl/MenuTracking.h"
 #include "platform/sdl/Window.h"
 #include "screens/SituationBriefing.h"
 #include "shell/FileDialogScreen.h"
@@ -51,6 +56,38 @@ void Box(std::ostringstream& out, const std::string& key, int x, int y, int w, i
 template <size_t N>
 std::string Name(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
+// The "Set Events" screen: the first event shown, the buttons, each panel and the fields it shows
+// with their texts, and the entries of an open kind menu by kind (enabled 1 or 0, the name).
+void DescribeSetEvents(std::ostringstream& out) {
+    const int32_t top = ClampEventScrollTop(EventScrollTop);
+    out << "events.open=1\n";
+    out << "events.top=" << top << '\n';
+    for (int b = 0; b < 5; ++b) {
+        const ScreenRect r = EventButtonRect(b);
+        Box(out, "events.button." + std::to_string(b), r.x, r.y, r.width, r.height);
+    }
+    for (int k = 0; k < EventPanelCount; ++k) {
+        const ScreenRect p = EventPanelRect(k);
+        Box(out, "events.panel." + std::to_string(k), p.x, p.y, p.width, p.height, std::to_string(top + k));
+        for (int f = 0; f < EventFieldCount; ++f) {
+            if (!IsEventFieldShown(top + k, f)) continue;
+            const ScreenRect r = EventFieldRect(k, f);
+            Box(out, "events.field." + std::to_string(k) + "." + std::to_string(f), r.x, r.y, r.width, r.height,
+                EventFieldText(top + k, f).c_str());
+        }
+    }
+    platform::MenuHandle menu = SetEventsOpenMenu;
+    if (!menu || !platform::IsMenu(menu)) return;
+    const int band = platform::MenuBandHeight();
+    const platform::DropDownLayout layout = platform::LayoutDropDown(
+        menu, platform::Point{SetEventsMenuPoint.x, SetEventsMenuPoint.y + band}, platform::WindowImage().Bounds());
+    for (size_t i = 0; i < menu->items.size() && i < layout.items.size(); ++i) {
+        const platform::MenuItem& item = menu->items[i];
+        if (item.Separator() || item.id == 0) continue;
+        const platform::Rect& r = layout.items[i];
+        out << "events.menu." << item.id - 1 << '=' << r.x << ',' << r.y << ',' << r.width << ',' << r.height << ','
+            << (item.Greyed() ? 0 : 1) << ',' << item.text << '\n';
+    }
 }
 
 }  // namespace
@@ -138,6 +175,23 @@ std::string DescribeUiState() {
         for (int i = 0; i < RecorderButtonCount; ++i)
             Box(out, "playback.button." + std::to_string(i), l.buttonsX + i * RecorderButtonStep, l.buttonsY, 25, 25);
     }
+    if (SetEventsScreenOpen) DescribeSetEvents(out);
+    if (OpenBriefingDialog >= 0) {
+        const BriefingDialogLayout& b = OpenBriefingDialogLayout;
+        out << "textdialog.open=" << OpenBriefingDialog << '\n';
+        Box(out, "textdialog.edit", b.edit.x, b.edit.y, b.edit.width, b.edit.height);
+        Box(out, "textdialog.ok", b.ok.x, b.ok.y, b.ok.width, b.ok.height);
+        Box(out, "textdialog.cancel", b.cancel.x, b.cancel.y, b.cancel.width, b.cancel.height);
+        // The field's text on one line: a line break as "\n", a backslash doubled.
+        std::string text;
+        for (char c : OpenBriefingDialogText()) {
+            if (c == '\\') text += "\\\\";
+            else if (c == '\n') text += "\\n";
+            else if (c != '\r') text += c;
+        }
+        out << "textdialog.text=" << text << '\n';
+    }
+    if (gfx::screen::OpenEntryBoxTitle) out << "entry.open=" << gfx::screen::OpenEntryBoxTitle << '\n';
     if (AppMode == ModeGame || AppMode == ModeScenarioEditor) {
         out << "force=" << CurrentForce << '\n';
         out << "turn=" << Calendar.currentTurn << '\n';

@@ -2,8 +2,10 @@
 // into it, each time it goes idle and something changed, what a test needs to aim its clicks and
 // check what it sees: the mode and menu, where the title's buttons, the picker's rows and buttons
 // and the file dialog's parts lie, the current unit and its hex, the view's origin and where the
-// hexes around the unit lie on the screen. Lines of "key=value"; points in window coordinates
-// (the menu band included).
+// hexes around the unit lie on the screen; in the scenario editor, Set Events' buttons, panels and
+// fields with their texts and an open kind menu's entries, an open briefing dialog's parts, and
+// whether an entry box waits for keys. Lines of "key=value"; points in window coordinates (the
+// menu band included).
 #pragma once
 #include <string>
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/Cursor.h"
 #include "platform/sdl/Internal.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/MenuModel.h"
@@ -263,6 +264,7 @@ public:
     ~CTracker() { CloseAbove(-1); }
 
     MenuTrackResult Run(MenuHandle menu, Point at, bool selectFirst) {
+        start_ = GetCursorPos();
         Open(menu, at, -1, -1, selectFirst ? NextSelectable(menu, -1, 1) : -1);
         Message m;
         while (!done_) {
@@ -289,6 +291,11 @@ private:
     std::vector<Level> levels_;
     bool done_ = false;
     MenuTrackResult result_;
+    // A release chooses only once the mouse has moved or a button has been pressed since the menu
+    // opened: a menu too large for the room about the mouse opens under it, and the release of
+    // the click that opened it must not take whatever item lies there.
+    bool armed_ = false;
+    Point start_{};
 
     void Finish(MenuTrackEnd end, uint32_t id = 0, int32_t barItem = -1) {
         done_ = true;
@@ -405,6 +412,7 @@ private:
     }
 
     void ButtonUp(Point p, bool chooses) {
+        if (!armed_) return;
         int32_t item = -1;
         int32_t level = Hit(p, item);
         if (!chooses || level < 0 || item < 0) return;
@@ -470,13 +478,23 @@ private:
     void Handle(const Message& m) {
         const bool right = (flags_ & TPM_RIGHTBUTTON) != 0;
         switch (m.message) {
-            case WM_MOUSEMOVE: Hover(ClientPoint(m.lParam)); break;
-            case WM_NCMOUSEMOVE: Hover(WindowPoint(m.lParam)); break;
+            case WM_MOUSEMOVE:
+                if (XFromLParam(m.lParam) != start_.x || YFromLParam(m.lParam) != start_.y) armed_ = true;
+                Hover(ClientPoint(m.lParam));
+                break;
+            case WM_NCMOUSEMOVE:
+                armed_ = true;
+                Hover(WindowPoint(m.lParam));
+                break;
             case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
             case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_XBUTTONDOWN: case WM_XBUTTONDBLCLK:
+                armed_ = true;
                 ButtonDown(ClientPoint(m.lParam));
                 break;
-            case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: ButtonDown(WindowPoint(m.lParam)); break;
+            case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN:
+                armed_ = true;
+                ButtonDown(WindowPoint(m.lParam));
+                break;
             case WM_LBUTTONUP: ButtonUp(ClientPoint(m.lParam), true); break;
             case WM_RBUTTONUP: ButtonUp(ClientPoint(m.lParam), right); break;
             case WM_NCLBUTTONUP: ButtonUp(WindowPoint(m.lParam), true); break;

@@ -241,6 +241,41 @@ TEST_F(SetEventsScreenTest, HeldButtonsScrollByTheButtonPressed) {
     EXPECT_EQ(EventScrollTop, 996);
 }
 
+// A click quicker than the screen: the button state already reads up when the press is taken, its
+// release waiting behind it. The press still steps (once, by the button's step); a release of the
+// other button is no sign of this press.
+TEST_F(SetEventsScreenTest, AQuickClickStepsOnceByItsButton) {
+    struct Case {
+        const char* what;
+        int32_t x;         // previous 230, next 265
+        bool right;        // the button pressed
+        bool releaseOther; // the release queued is the other button's
+        int32_t top, expected;
+    } cases[] = {
+        {"next, left", 265, false, false, 0, 1},
+        {"next, right", 265, true, false, 0, 3},
+        {"previous, right", 230, true, false, 5, 2},
+        {"next, left, only a right release queued", 265, false, true, 0, 0},
+        {"next, right, at the last page", 265, true, false, 996, 996},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ResetMessageQueue();
+        waits_.clear();
+        held_.clear();  // the state reads up from the first question on
+        EventScrollTop = c.top;
+        DrawSetEventsScreen();
+        Click(c.x, 350, c.right);
+        const bool releasedRight = c.releaseOther ? !c.right : c.right;
+        platform::PostMessage(releasedRight ? platform::WM_RBUTTONUP : platform::WM_LBUTTONUP, 0,
+                              platform::MakeLParam(c.x, 350));
+        Char(27);
+        RunSetEventsLoop();
+        EXPECT_EQ(EventScrollTop, c.expected);
+        EXPECT_EQ(waits_, c.expected == c.top && c.releaseOther ? std::vector<uint32_t>{} : std::vector<uint32_t>{500});
+    }
+}
+
 TEST_F(SetEventsScreenTest, HelpLinesFollowTheMouse) {
     SetEvent(0, 3, 1);
     DrawSetEventsScreen();

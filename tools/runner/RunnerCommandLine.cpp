@@ -23,7 +23,8 @@ void Usage(bool withFixture) {
                  "  --load PATH     read a saved game (.sal) and print where its units stand, playing nothing\n"
                  "  --password TEXT with --load: the PBEM password given when the file asks for one\n"
                  "  --sides         with --load: also which force sees each unit's hex and the units\n"
-                 "                  of the turn's playback snapshot\n",
+                 "                  of the turn's playback snapshot\n"
+                 "  --contents      with --scenario: print the scenario's events, briefings and digest, playing nothing\n",
                  withFixture ? "(--fixture | --scenario PATH)" : "--scenario PATH",
                  withFixture ? "  --fixture       play the built-in test scenario\n" : "");
 }
@@ -44,7 +45,7 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
     RunnerOptions options;
     std::string scenario;
     std::string saved;
-    bool fixture = false, digest = false, sides = false, withPassword = false;
+    bool fixture = false, digest = false, sides = false, withPassword = false, contents = false;
     std::string password;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -71,6 +72,8 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             ++i;
         } else if (arg == "--digest") {
             digest = true;
+        } else if (arg == "--contents") {
+            contents = true;
         } else if (arg == "--fixture" && withFixture) {
             fixture = true;
         } else if (arg == "--load" && next) {
@@ -111,7 +114,7 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             for (const std::string& line : UnitSideLines()) std::printf("%s\n", line.c_str());
         return 0;
     }
-    if (fixture == !scenario.empty()) {
+    if (fixture == !scenario.empty() || (contents && scenario.empty())) {
         Usage(withFixture);
         return 2;
     }
@@ -124,6 +127,10 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
         if (!LoadRunnerScenario(scenario, error)) {
             std::fprintf(stderr, "vardane3-runner: %s\n", error.c_str());
             return 1;
+        }
+        if (contents) {
+            for (const std::string& line : ScenarioContentLines()) std::printf("%s\n", line.c_str());
+            return 0;
         }
     }
 

@@ -11,11 +11,13 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "engine/turn/TurnSequence.h"
+#include "files/ScenarioDump.h"
 #include "files/ScenarioReader.h"
 #include "opponent/OpponentProvider.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
 #include "services/headless/Headless.h"
+#include "state/BriefingTexts.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/EventTable.h"
@@ -248,5 +250,78 @@ std::vector<std::string> TableDigest() {
                                InitialSideStrength[0], InitialSideStrength[1], ReinforcementNoticeFlag[0],
                                ReinforcementNoticeFlag[1], RandomState};
     lines.push_back(DigestLine("globals", HashOf(globals)));
+    return lines;
+}
+
+namespace {
+
+std::string Quoted(const char* text, size_t most) {
+    std::string out = "\"";
+    for (size_t i = 0; i < most && text[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\\' || c == '"') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + '"';
+}
+
+}  // namespace
+
+std::vector<std::string> ScenarioContentLines() {
+    // An event not in use as a cleared record holds it: linked to none, 100%, no saved turn.
+    EventRecord blank;
+    std::memset(&blank, 0, sizeof blank);
+    blank.CONTINGENCY = 999;
+    blank.CHANCE = 100;
+    blank.savedTurn = 999;
+    std::vector<std::string> lines;
+    int32_t unused = 0;
+    for (int32_t i = 0; i < EventCount; ++i) {
+        const EventRecord& e = EventTable[i];
+        const bool defined = IsEventDefined(static_cast<uint32_t>(i));
+        if (!defined) {
+            ++unused;
+            if (std::memcmp(&e, &blank, sizeof e) == 0) continue;
+        }
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "%s %d trigger %u effect %u x %d y %d value %d link %u turn %d chance %d variable %d state %u "
+                      "saved-trigger %u saved-turn %u news ",
+                      defined ? "event" : "unused", i, e.TRIGGER, e.EFFECT, e.X, e.Y, e.VALUE, e.CONTINGENCY, e.TURN,
+                      e.CHANCE, e.VARIABLE, e.state, e.savedTrigger, e.savedTurn);
+        lines.push_back(line + Quoted(e.NEWS, sizeof e.NEWS));
+    }
+    lines.push_back("unused-events " + std::to_string(unused));
+    for (int k = 0; k < BriefingTextCount; ++k)
+        lines.push_back("briefing " + std::to_string(k) + " " + Quoted(ScenarioHeader.texts[k], sizeof ScenarioHeader.texts[k]));
+    lines.push_back("title " + Quoted(ScenarioHeader.title, sizeof ScenarioHeader.title));
+    ScenarioHeaderRecord header = ScenarioHeader;
+    std::memset(header.texts, 0, sizeof header.texts);
+    std::memset(header.title, 0, sizeof header.title);
+    lines.push_back(DigestLine("header", HashOf(header)));
+    for (const std::string& line : TableDigest())
+        if (line.rfind("events ", 0) != 0) lines.push_back(line);
+    // The forces as the designer's dump tells them (formations, units, equipment, replacements,
+    // deployment), without what play works out when it begins.
+    std::string forces;
+    WriteForceSection(forces, 0);
+    WriteForceSection(forces, 1);
+    size_t from = 0;
+    while (from < forces.size()) {
+        size_t end = forces.find('\n', from);
+        if (end == std::string::npos) end = forces.size();
+        std::string line = forces.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back("force " + line);
+        from = end + 1;
+    }
     return lines;
 }

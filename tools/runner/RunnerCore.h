@@ -64,3 +64,10 @@ RunnerResult PlayScenario(const RunnerOptions& options);
 // table's bytes, in hex), the units, the stacks, the map, formations and forces, events, supply
 // points, replacements, calendar and weather, news and theater options, and the turn's globals.
 std::vector<std::string> TableDigest();
+
+// What a scenario holds, as lines to compare two files by: "event N ..." with every word of each
+// event in use (N from 0; the news quoted, with \\, \" and control bytes escaped), "unused N ..."
+// alike for an event not in use that is not a cleared record, "unused-events COUNT", "briefing K
+// \"...\"" for the four briefing texts, "header HASH" over the header without its texts, then the
+// digest lines without the events'.
+std::vector<std::string> ScenarioContentLines();

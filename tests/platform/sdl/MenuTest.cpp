@@ -213,6 +213,35 @@ TEST_F(MenuTest, ClicksChooseWithTheAllowedButtonsAndNeverAGreyedItem) {
     EXPECT_EQ(TrackPopupMenu(menu_, TPM_LEFTBUTTON | TPM_RETURNCMD, 100, 100), static_cast<int32_t>(Open));
 }
 
+// A menu opened under the mouse by a press: the release of that press, where the mouse stands, is
+// no choice; a release after the mouse moved onto an item, or a new click, chooses.
+TEST_F(MenuTest, TheReleaseOfTheOpeningClickChoosesNothing) {
+    menu_ = SampleMenu();
+    DropDownLayout layout = LayoutAt(menu_, 100, 100);
+    Point save = Centre(layout.items[1]);
+    Point open = Centre(layout.items[0]);
+    struct Case {
+        const char* what;
+        bool moveFirst;   // the mouse moves onto the item before the release
+        bool clickAfter;  // then a whole click on "Open"
+        int32_t chosen;
+    } cases[] = {
+        {"the opening release alone", false, false, 0},
+        {"the opening release, then a click", false, true, static_cast<int32_t>(Open)},
+        {"dragged onto the item and released", true, false, static_cast<int32_t>(Save)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.moveFirst) PushMotion(save.x, save.y);
+        PushButton(SDL_BUTTON_RIGHT, false, save.x, save.y);
+        if (c.clickAfter) PushClick(SDL_BUTTON_LEFT, open.x, open.y);
+        PushEnd();
+        EXPECT_EQ(TrackPopupMenu(menu_, TPM_RIGHTBUTTON | TPM_RETURNCMD, 100, 100), c.chosen);
+        ResetMessageQueue();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+}
+
 TEST_F(MenuTest, AClickOutsideDismissesTheMenuAndIsUsedUp) {
     menu_ = SampleMenu();
     DropDownLayout layout = LayoutAt(menu_, 100, 100);

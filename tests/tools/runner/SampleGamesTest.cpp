@@ -17,6 +17,7 @@
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/SavedGameValues.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
 #include "state/UnitTable.h"
@@ -137,6 +138,48 @@ TEST(SampleGamesTest, TheTutorialsReserveArrivesOnTheFourthTurn) {
         ASSERT_NE(reserve, NoUnit);
         EXPECT_EQ(UnitTable[reserve].X, k.arrived ? 28 : NoHex);
     }
+}
+
+// The runner's listing of what a scenario holds, on the tutorial as its sources give it (events.evt:
+// "Turn" is trigger 3, "News only" effect 11, "1 occupies" 1, "Event activated" 6, "Victory 2+"
+// effect 2, the link a number from 0; scenario.txt: the texts), then with bytes that need escaping,
+// an event not in use that is not cleared, and a cleared one.
+TEST(SampleGamesTest, TheContentsListingTellsEventsTextsAndTables) {
+    ASSERT_TRUE(LoadSample("Varn Crossing"));
+    auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    auto starting = [](const std::vector<std::string>& lines, const std::string& head) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+    };
+    std::vector<std::string> lines = ScenarioContentLines();
+    EXPECT_TRUE(has(lines, "event 0 trigger 3 effect 11 x 0 y 0 value 0 link 999 turn 0 chance 100 variable 0 state 4 "
+                           "saved-trigger 0 saved-turn 999 news \"Westhold columns reach the Varn at first light.\""));
+    EXPECT_TRUE(has(lines, "event 1 trigger 1 effect 11 x 18 y 7 value 0 link 999 turn 0 chance 100 variable 0 state 4 "
+                           "saved-trigger 0 saved-turn 999 news \"Varnholt has fallen to the Westhold Field Force!\""));
+    EXPECT_TRUE(has(lines, "event 7 trigger 6 effect 2 x 0 y 0 value 5 link 5 turn 0 chance 100 variable 0 state 4 "
+                           "saved-trigger 0 saved-turn 999 news \"\""));
+    EXPECT_EQ(starting(lines, "event "), 8);
+    EXPECT_EQ(starting(lines, "unused "), 0);
+    EXPECT_TRUE(has(lines, "unused-events 991"));
+    EXPECT_TRUE(has(lines, "briefing 1 \"The Westhold Field Force holds Varnholt and both bridges. The road east lies open.\""));
+    EXPECT_TRUE(has(lines, "title \"Varn Crossing\""));
+    EXPECT_EQ(starting(lines, "events "), 0) << "the events are listed, not digested";
+    EXPECT_EQ(starting(lines, "units "), 1);
+    EXPECT_GT(starting(lines, "force "), 20);
+
+    // Quotes, backslashes and line breaks escaped; an event not in use listed only when it is not
+    // a cleared record.
+    std::strcpy(EventTable[0].NEWS, "say \"hold\" \\ now");
+    std::strcpy(ScenarioHeader.texts[0], "two\r\nlines");
+    EventTable[20].X = 4;
+    lines = ScenarioContentLines();
+    EXPECT_TRUE(has(lines, "event 0 trigger 3 effect 11 x 0 y 0 value 0 link 999 turn 0 chance 100 variable 0 state 4 "
+                           "saved-trigger 0 saved-turn 999 news \"say \\\"hold\\\" \\\\ now\""));
+    EXPECT_TRUE(has(lines, "briefing 0 \"two\\x0d\\x0alines\""));
+    EXPECT_TRUE(has(lines, "unused 20 trigger 0 effect 0 x 4 y 0 value 0 link 999 turn 0 chance 100 variable 0 state 0 "
+                           "saved-trigger 0 saved-turn 999 news \"\""));
+    EXPECT_TRUE(has(lines, "unused-events 991"));
 }
 
 // Caddow Gap: day turns from 2 October 1968, the Ostmere Pact first. Event 17 (turn index 1)
