@@ -79,8 +79,6 @@ int32_t DecimalLength(int32_t v) {
 
 }  // namespace
 
-const char* OpenEntryBoxTitle = nullptr;
-
 int32_t EntryBoxWidth(const char* title, int32_t maximumLength) {
     const int32_t forTitle = static_cast<int32_t>(std::strlen(title ? title : "")) * 8 + 32;
     const int32_t forField = std::min(maximumLength * 8 + 40, 612);
@@ -126,7 +124,6 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
     const int32_t left = (ClientWidth - width) / 2;
     const int32_t top = (ClientHeight - 40) / 2;
     const int32_t centreX = left + width / 2, textY = top + 22, stripWidth = width - 32;
-    const OpenBoxMark open(OpenBox{OpenBoxKind::TextEntry, title, left, top, width, 40, {}});
     const bool cursorWasShown = CursorShown != 0;
     HideMouseCursor();
     auto showCursorAgain = [cursorWasShown] {
@@ -141,11 +138,8 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
     DrawEntryTextLine(stripWidth, buffer, centreX, textY);
     FlushUserMessages();
 
-    struct OpenMark {
-        const char* previous = OpenEntryBoxTitle;
-        explicit OpenMark(const char* title) { OpenEntryBoxTitle = title; }
-        ~OpenMark() { OpenEntryBoxTitle = previous; }
-    } open(title);
+    // Named open only now, when the keys typed from here on are the box's.
+    const OpenBoxMark open(OpenBox{OpenBoxKind::TextEntry, title, left, top, width, 40, {}});
     CharacterReader reader;
     bool firstKey = true;
     platform::Message m;

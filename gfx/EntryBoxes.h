@@ -24,9 +24,6 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
 // of minimum and maximum in decimal; a nonzero initial value is shown held to the range, 0 as an
 // empty field. A leading '-' makes the number negative before it is held to the range.
 int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum, int32_t maximum);
-// The title of the entry box waiting for keys, null when none is open (the end-to-end state file
-// tells a test when its keys will be taken).
-extern const char* OpenEntryBoxTitle;
 
 // The edited text with "_" appended (131 bytes in all at most), centred on centreX at y, over a
 // freshly cleared strip of stripWidth x 10 from y - 1; the text's own strip presented.

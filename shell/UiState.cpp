@@ -56,6 +56,8 @@ void Box(std::ostringstream& out, const std::string& key, int x, int y, int w, i
 template <size_t N>
 std::string Name(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
+}
+
 // The "Set Events" screen: the first event shown, the buttons, each panel and the fields it shows
 // with their texts, and the entries of an open kind menu by kind (enabled 1 or 0, the name).
 void DescribeSetEvents(std::ostringstream& out) {
@@ -191,7 +193,6 @@ std::string DescribeUiState() {
         }
         out << "textdialog.text=" << text << '\n';
     }
-    if (gfx::screen::OpenEntryBoxTitle) out << "entry.open=" << gfx::screen::OpenEntryBoxTitle << '\n';
     if (AppMode == ModeGame || AppMode == ModeScenarioEditor) {
         out << "force=" << CurrentForce << '\n';
         out << "turn=" << Calendar.currentTurn << '\n';
