@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LanguageSwitch.h"
 #include "core/ProgramLog.h"
 #include "editors/EditorScreens.h"
 #include "engine/session/Sounds.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
         OpenAudioDevice();
         StartMusic("");
         if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
+        // A data folder without settings has never been started in: the player picks a language.
+        AskLanguageOnFirstStart();
         // A scenario or saved game named on the command line opens on the game's main screen.
         // Once a scenario is open (from here, the picker or a dialog) the map view paints it.
         ScreenPainter = mapview::DrawScreenFrame;

@@ -6,6 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "gfx/ModalMessageBox.h"
 #include "gfx/ScreenLayout.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Window.h"
@@ -50,6 +51,12 @@ std::string DescribeUiState() {
         const TitleLayout& t = CurrentTitleLayout();
         for (int i = 0; i < TitleButtonCount; ++i)
             Box(out, "title.button." + std::to_string(i), t.buttonsX + i * TitleButtonStep, t.buttonsY, 25, 25);
+    }
+    // A question box: its buttons by number, each with its label.
+    if (const screen::MessageBoxLayout* b = screen::ShownMessageBox()) {
+        out << "box.open=1\n";
+        for (int i = 0; i < b->lastButton; ++i)
+            if (b->labels[i][0]) Box(out, "box.button." + std::to_string(i), b->left + 12, b->firstButtonTop + 17 * i, 136, 17, b->labels[i]);
     }
     const PickerScreenState& p = CurrentPickerState();
     if (p.open) {
