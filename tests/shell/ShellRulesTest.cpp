@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "files/ByteStreams.h"
+#include "files/ScenarioReader.h"
+#include "platform/posix/Files.h"
 #include "services/headless/Headless.h"
 #include "shell/HoverHelp.h"
 #include "shell/KeyTable.h"
@@ -555,6 +559,32 @@ TEST_F(ShellRulesTest, BriefingLinesBreakAtReturnsBlanksOrThirtySevenCharacters)
     EXPECT_EQ(static_cast<size_t>(whole.back().start + whole.back().length), BriefingBytes);
     EXPECT_EQ(BriefingMaxTop(14), 0);
     EXPECT_EQ(BriefingMaxTop(20), 6);
+}
+
+// The sample's briefing as the picker reads and lays it out: its source lines end with a carriage
+// return and a line feed, so each ends a picker line and the line feed is the character skipped.
+// The first lines worked out by hand from the source text.
+TEST_F(ShellRulesTest, TheSampleBriefingBreaksAtItsOwnLinesInThePicker) {
+    platform::File file = platform::Open(VD_SAMPLE_SCENARIO, platform::OpenMode::Read);
+    ASSERT_TRUE(file.Valid());
+    FileSource source(file);
+    auto header = std::make_unique<ScenarioHeaderRecord>();
+    std::memset(header.get(), 0, sizeof *header);
+    ASSERT_NE(ReadScenarioSignature(source, *header), 0u);
+    const std::string briefing(header->texts[0], strnlen(header->texts[0], sizeof header->texts[0]));
+    const std::vector<BriefingLine> lines = LayoutBriefing(briefing.c_str(), briefing.size() + 1);
+    std::vector<std::string> shown;
+    for (const BriefingLine& l : lines) shown.push_back(briefing.substr(static_cast<size_t>(l.start), static_cast<size_t>(l.length)));
+    ASSERT_GE(shown.size(), 6u);
+    // "VARN CROSSING - a first battle", a blank line, then the paragraph cut at blanks within 37
+    // characters and at the end of its first source line ("...north to south").
+    EXPECT_EQ(shown[0], "VARN CROSSING - a first battle");
+    EXPECT_EQ(shown[1], "");
+    EXPECT_EQ(shown[2], "The Westhold Field Force has reached");
+    EXPECT_EQ(shown[3], "the Varn, a narrow river that runs");
+    EXPECT_EQ(shown[4], "north to south");
+    EXPECT_EQ(shown[5].rfind("through the middle", 0), 0u) << shown[5];
+    for (const std::string& line : shown) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
 }
 
 TEST_F(ShellRulesTest, AnIncompleteScenarioShowsTheCautionWithinTheBuffer) {
