@@ -309,10 +309,22 @@ TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
     EXPECT_TRUE(Window().menusSet.empty());
 }
 
-TEST_F(ShellRulesTest, ASampleScenarioNamedOnTheCommandLineStartsPlayWithItsFormationsActivated) {
+// A scenario named on the command line opens in the scenario editor, as the editor's "Open
+// Scenario" opens one; "Go To Game" then plays it, and the game's first turn activates its
+// formations.
+TEST_F(ShellRulesTest, ASampleScenarioNamedOnTheCommandLineOpensInTheEditorAndPlaysFromThere) {
     AppMode = ModeEntryScreen;
     PreviousAppMode = ModeEntryScreen;
     ASSERT_TRUE(OpenCommandLineFile(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
+    EXPECT_EQ(AppMode, ModeScenarioEditor);
+    EXPECT_EQ(Window().menusSet.back(), "EDITOR_MENU");
+    EXPECT_EQ(MapMaxX, 29);
+    EXPECT_EQ(MapMaxY, 19);
+    EXPECT_EQ(Headless().postedCommands.size(), 0u);
+
+    UndoSnapshotValid = 0;
+    Headless().scenarioSelectionAnswers = {VD_SAMPLE_SCENARIO};
+    RunMenuCommand(40005);
     EXPECT_EQ(AppMode, ModeGame);
     EXPECT_EQ(Window().menusSet.back(), "GAME_MENU");
     // The first turn rolled every formation that has units: none is left in the state of a
