@@ -96,6 +96,9 @@ struct CMovieClip::State {
     int audioStream = -1;
     SwsContext* scaler = nullptr;
     bool scalerFullRange = false;
+    // The scaler writes whole blocks of pixels and may run past the end of a row: it writes here,
+    // in rows with room to spare, and the rows are copied to the caller's picture.
+    std::vector<uint8_t> scaled;
     AVFrame* pending = nullptr;   // the next picture, decoded ahead
     bool havePending = false;
     int64_t pendingMs = 0;
@@ -141,17 +144,23 @@ struct CMovieClip::State {
 
     void TakeSound(const AVFrame* f) {
         const int channels = f->ch_layout.nb_channels;
-        if (channels < 1 || f->sample_rate < 1 || f->nb_samples < 1) return;
+        if (channels < 1 || f->sample_rate < 1 || f->sample_rate > HighestMovieSoundRate || f->nb_samples < 1) return;
         if (soundRate == 0) {
             soundRate = f->sample_rate;
             soundChannels = std::min(channels, 2);
         }
         // A stream that changes its rate or loses a channel midway is cut there.
         if (f->sample_rate != soundRate || channels < soundChannels) return;
-        for (int i = 0; i < f->nb_samples; ++i) {
-            if (sound.size() * sizeof(int16_t) + 4 > LargestMovieSoundBytes) return;
-            for (int c = 0; c < soundChannels; ++c) sound.push_back(SampleAt(f, c, i, channels));
-        }
+        // Whole samples of every channel while the sound stays within its largest size: sample i
+        // is taken while the samples before it leave room for the header's 4 bytes.
+        const size_t room = (LargestMovieSoundBytes - 4) / sizeof(int16_t);
+        if (sound.size() > room) return;
+        const size_t samples = std::min<size_t>(static_cast<size_t>(f->nb_samples),
+                                                (room - sound.size()) / static_cast<size_t>(soundChannels) + 1);
+        size_t at = sound.size();
+        sound.resize(at + samples * static_cast<size_t>(soundChannels));
+        for (size_t i = 0; i < samples; ++i)
+            for (int c = 0; c < soundChannels; ++c) sound[at++] = SampleAt(f, c, static_cast<int>(i), channels);
     }
 
     void DecodeSound(const AVPacket* packet, AVFrame* frame) {
@@ -203,7 +212,14 @@ struct CMovieClip::State {
         PutLe(wav, 16, 2);
         wav.insert(wav.end(), {'d', 'a', 't', 'a'});
         PutLe(wav, dataBytes, 4);
-        for (int16_t s : sound) PutLe(wav, static_cast<uint16_t>(s), 2);
+        const size_t start = wav.size();
+        wav.resize(start + dataBytes);
+        uint8_t* out = wav.data() + start;
+        for (size_t i = 0; i < sound.size(); ++i) {
+            const auto v = static_cast<uint16_t>(sound[i]);
+            out[2 * i] = static_cast<uint8_t>(v);
+            out[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+        }
         sound.clear();
         sound.shrink_to_fit();
     }
@@ -278,9 +294,16 @@ struct CMovieClip::State {
             const int* coefficients = sws_getCoefficients(SWS_CS_ITU601);
             sws_setColorspaceDetails(scaler, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
         }
-        uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(pixels), nullptr, nullptr, nullptr};
-        int strides[4] = {pitch * 4, 0, 0, 0};
-        return sws_scale(scaler, pending->data, pending->linesize, 0, pending->height, planes, strides) > 0;
+        const size_t rowBytes = static_cast<size_t>(width) * 4;
+        const size_t stride = (rowBytes + 63) / 64 * 64 + 64;
+        scaled.resize(stride * static_cast<size_t>(height) + 64);
+        uint8_t* planes[4] = {scaled.data(), nullptr, nullptr, nullptr};
+        int strides[4] = {static_cast<int>(stride), 0, 0, 0};
+        if (sws_scale(scaler, pending->data, pending->linesize, 0, pending->height, planes, strides) <= 0) return false;
+        for (int32_t y = 0; y < height; ++y)
+            std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), scaled.data() + stride * y,
+                        rowBytes);
+        return true;
     }
 };
 

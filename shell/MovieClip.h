@@ -15,6 +15,8 @@ constexpr int32_t LargestMovieSide = 4096;
 constexpr size_t LargestMovieFileBytes = size_t{256} << 20;
 // Decoded sound above this size is cut off there (about six minutes of 44.1 kHz stereo).
 constexpr size_t LargestMovieSoundBytes = size_t{64} << 20;
+// Sound at a higher rate than this is no sound we can play: the clip plays without it.
+constexpr int32_t HighestMovieSoundRate = 384000;
 
 class CMovieClip {
 public:

@@ -1,8 +1,10 @@
-// The map view over hex and unit bytes as a file may hold them: every view size draws a small
-// map whose records (terrain shapes, shores, flags, route marks, unit icon words, sizes,
-// statuses, stack links) come from the input, through the recording toolkit. Every source cell
+// The map view over hex and unit bytes as a file may hold them: a view size the input picks
+// draws a small map whose records (terrain shapes, shores, flags, route marks, unit icon words, sizes,
+// statuses, stack links) come from the input, through a checking toolkit. Every source cell
 // the view asks of a sheet must lie inside that sheet.
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "mapview/MapViewScreen.h"
 #include "mapview/UnitBox.h"
 #include "mapview/ViewGeometry.h"
+#include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
 #include "state/UnitTable.h"
@@ -25,12 +28,15 @@
 
 namespace {
 
-constexpr int32_t Columns = 12, Rows = 10;
+constexpr int32_t Columns = 8, Rows = 7;  // small enough for hundreds of inputs a second
 
-void Check(const gfx::CRecordingToolkit& toolkit) {
-    for (const gfx::ToolkitCall& c : toolkit.calls) {
-        if (c.name != "DrawMaskedSprite") continue;
-        const int32_t w = c.args[0], h = c.args[1], sheet = c.args[4], sx = c.args[5], sy = c.args[6];
+// Checks every sprite as it is drawn, instead of recording it: the map view draws thousands of
+// them per input, and a recorded call costs far more than the check.
+class CCheckingToolkit : public gfx::CRecordingToolkit {
+public:
+    void DrawMaskedSprite(int32_t w, int32_t h, int32_t x, int32_t y, int32_t sheet, int32_t sx, int32_t sy,
+                          int32_t flags) override {
+        (void)x, (void)y, (void)flags;
         if (sx < 0 || sy < 0) std::abort();
         if (sheet < gfx::SheetSupply && (sx + w > 10 * w || sy + h > 8 * h)) std::abort();  // tile sets: 10 x 8
         if (sheet >= gfx::SheetUnitIcons0 && sheet < gfx::SheetSmallUnitIcons0) {
@@ -44,13 +50,15 @@ void Check(const gfx::CRecordingToolkit& toolkit) {
                 std::abort();
         }
     }
-}
+    // The marks and icons drawn whole from their sheets are not kept either.
+    void DrawTransparent(int32_t, int32_t, int32_t, ScreenRect) override {}
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFuzzRun();
-    static gfx::CRecordingToolkit toolkit;
+    static CCheckingToolkit toolkit;
     static CMapViewScreen* view = [] {
         gfx::InstallToolkit(&toolkit);
         static CMapViewScreen screen(MapViewServices());
@@ -64,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)view;
     size_t at = 0;
     auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
+    const int32_t viewMode = next() % 7;  // one view size per input keeps the run fast
 
     std::memset(MapGrid, 0, sizeof(HexRecord) * MapGridSize * Columns);
     MapMaxX = Columns - 1;
@@ -93,6 +102,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         r.GOINGTOY = next() % Rows;
     }
     UnitTable[11].NextInStack = NoUnit;
+    // Each unit in one of the first formations of its force, with that formation's orders and
+    // state from the input (a unit of no formation costs the drawing a scan of the whole table).
+    for (int32_t f = 0; f < 4; ++f)
+        for (int32_t force = 0; force < 2; ++force) {
+            FormationRecord& record = FormationTable[force * FormationsPerForce + f];
+            std::fill(std::begin(record.units), std::end(record.units), NoUnit);
+            record.orders = next() % 16;
+            record.activationState = next() % 4;
+        }
+    for (uint32_t u = 0; u < 12; ++u) {
+        FormationRecord& record = FormationTable[UnitForce(u) * FormationsPerForce + next() % 4];
+        record.units[u] = u;
+    }
     for (int32_t i = 0; i < PathStepCount; ++i) PathStepList[i] = PathStep{next() % Columns, next() % Rows, next()};
     PathStepList[PathStepCount - 1].x = NoHex;
 
@@ -103,14 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GridView = next() % 2;
     PossessionView = next() % 3;
     AppMode = next() % 6;
-    for (int32_t mode = 0; mode <= 6; ++mode) {
-        mapview::SetViewMode(mode, false);
-        mapview::ViewOriginX = -1;
-        mapview::ViewOriginY = -1;
-        toolkit.calls.clear();
+    mapview::SetViewMode(viewMode, false);
+    mapview::ViewOriginX = -1;
+    mapview::ViewOriginY = -1;
+    toolkit.calls.clear();
+    const uint32_t boxUnit = next() % 12;
+    try {
         mapview::RedrawMapView(0);
-        mapview::DrawUnitBox(next() % 12);
-        Check(toolkit);
+        mapview::DrawUnitBox(boxUnit);
+    } catch (const HeadlessExit&) {
+        // A broken stack ends the program with its own message, as a damaged game file does.
     }
     toolkit.calls.clear();
     return 0;

@@ -4,11 +4,13 @@
 // short in its pictures plays what it holds and ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/MovieClip.h"
@@ -82,6 +84,57 @@ TEST(MovieClipTest, PicturesComeOutInTheirColoursAsArgb) {
                 << "picture " << n << " channel " << shift;
     }
     EXPECT_TRUE(clip.SoundWav().empty()) << "written without sound";
+}
+
+// A picture is written into exactly its rows: the pixels after the last row (and after each row
+// where the pitch leaves room) keep what they held, whatever the width.
+TEST(MovieClipTest, PicturesStayInsideTheirRows) {
+    constexpr uint32_t Guard = 0x5A5A5A5Au;
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{13, 7}, {17, 9}, {30, 6}, {2, 2}}) {
+        ScratchFolder scratch;
+        movietest::ClipShape shape;
+        shape.width = w;
+        shape.height = h;
+        shape.frames = 2;
+        const std::string path = movietest::WriteClip(scratch.File("odd.avi"), shape);
+        CMovieClip clip;
+        ASSERT_TRUE(clip.OpenFile(path)) << w << "x" << h;
+        ASSERT_EQ(clip.Width(), w);
+        for (const int pitch : {w, w + 3}) {
+            std::vector<uint32_t> pixels(static_cast<size_t>(pitch) * h + 64, Guard);
+            ASSERT_TRUE(clip.DecodeNextFrame(pixels.data(), pitch));
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                const bool inside = i < static_cast<size_t>(pitch) * h && static_cast<int>(i % pitch) < w;
+                if (inside)
+                    EXPECT_EQ(pixels[i] >> 24, 0xFFu) << w << "x" << h << " pixel " << i;
+                else
+                    ASSERT_EQ(pixels[i], Guard) << w << "x" << h << " pitch " << pitch << " written at " << i;
+            }
+        }
+    }
+}
+
+// A sound stream claiming an absurd sample rate is left out; the pictures still play.
+TEST(MovieClipTest, SoundAtAnImpossibleRateIsLeftOut) {
+    ScratchFolder scratch;
+    movietest::ClipShape shape;
+    shape.frames = 3;
+    shape.withSound = true;
+    const std::string path = movietest::WriteClip(scratch.File("rate.avi"), shape);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The sound's format record: PCM, 2 channels, 44100 samples a second, written as a little
+    // endian record after its "strf" header; the rate becomes about 1.8 billion.
+    const uint8_t rate44100[] = {0x01, 0x00, 0x02, 0x00, 0x44, 0xAC, 0x00, 0x00};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(rate44100), std::end(rate44100));
+    ASSERT_NE(at, bytes.end()) << "the writer's sound format record was not found";
+    const uint8_t huge[] = {0x44, 0xAC, 0x00, 0x6D};
+    std::copy(std::begin(huge), std::end(huge), at + 4);
+    CMovieClip clip;
+    ASSERT_TRUE(clip.OpenMemory(bytes.data(), bytes.size()));
+    EXPECT_TRUE(clip.SoundWav().empty());
+    std::vector<uint32_t> pixels(static_cast<size_t>(shape.width) * shape.height);
+    EXPECT_TRUE(clip.DecodeNextFrame(pixels.data(), shape.width));
 }
 
 TEST(MovieClipTest, WhatIsNoMovieWeCanShowDoesNotOpen) {
