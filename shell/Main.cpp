@@ -113,8 +113,12 @@ int main(int argc, char** argv) {
         OpenAudioDevice();
         StartMusic("");
         if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
-        // A data folder without settings has never been started in: the player picks a language.
-        AskLanguageOnFirstStart();
+        // A data folder without settings has never been started in: the player picks a language,
+        // in a box drawn over the entry screen, which is painted for it first.
+        if (!HasLanguageConfig()) {
+            RepaintScreen();
+            AskLanguageOnFirstStart();
+        }
         // A scenario or saved game named on the command line opens on the game's main screen.
         // Once a scenario is open (from here, the picker or a dialog) the map view paints it.
         ScreenPainter = mapview::DrawScreenFrame;
