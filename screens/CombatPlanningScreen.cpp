@@ -187,10 +187,6 @@ void RedrawAfterCommitment() {
     gfx::PresentRect(Panel.rect);
 }
 
-std::string LocationLine(int32_t x, int32_t y) {
-    return std::string("Location ") + FormatLocation(x, y).c_str() + ".";
-}
-
 class CPlanningScreen : public CReportScreen {
 public:
     void OnEnter(ReportPanel& panel) override { panel.result = 1; }
@@ -281,7 +277,7 @@ void CPlanningScreen::OnHover(ReportPanel& panel) {
     if (CursorInBox(t.x - 40, t.y - 40, t.width + 80, t.height + 80)) {
         const bool inside = CursorInBox(t.x, t.y, t.width, t.height);
         ApplyPlanTargetHelp(help, inside);
-        if (!inside) help.upper = LocationLine(S().PlanX, S().PlanY);
+        if (!inside) ApplyPlanLocationHelp(help, S().PlanX, S().PlanY);
     }
     // 3 and 4. Cooperation markers and icons of the neighbour stacks; 5. the hexes themselves.
     for (int slot = 0; slot < PlanNeighbourSlots; ++slot) {
@@ -303,7 +299,7 @@ void CPlanningScreen::OnHover(ReportPanel& panel) {
                 }
             }
         }
-        if (!overUnit && CursorInBox(P.slots[slot].x, P.slots[slot].y, W, H)) help.upper = LocationLine(hex.x, hex.y);
+        if (!overUnit && CursorInBox(P.slots[slot].x, P.slots[slot].y, W, H)) ApplyPlanLocationHelp(help, hex.x, hex.y);
     }
     // 6. Support icons.
     for (int i = 0; i < S().SupportCount && i < PlanSupportSlots; ++i) {

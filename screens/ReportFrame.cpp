@@ -162,18 +162,28 @@ int32_t RunReportLoop(ReportPanel& panel, CReportScreen& screen) {
     using namespace platform;
     gfx::screen::FlushUserMessages();
     bool peeking = false;
+    // A loop that ends while the map is peeked at puts the panel back first: the hidden cursor
+    // would otherwise stay hidden (the main window takes no keys without it), and the panel's own
+    // copy, given up for the peek, would not be there for the close.
+    const auto finish = [&]() {
+        if (peeking) {
+            peeking = false;
+            screen.OnSpaceUp(panel);
+        }
+        return panel.result;
+    };
     Message m;
     while (GetMessage(m)) {
         switch (m.message) {
             case WM_USER:
             case WM_COMMAND:
-            case WM_DESTROY: return panel.result;
+            case WM_DESTROY: return finish();
             case WM_SIZE:
                 // Every nested loop ends; the window lays itself out again.
                 gfx::screen::ScreenActive = 0;
                 DispatchMessage(m);
                 gfx::screen::ScreenActive = 0;
-                return panel.result;
+                return finish();
             default: break;
         }
         if (peeking) {
@@ -232,7 +242,7 @@ int32_t RunReportLoop(ReportPanel& panel, CReportScreen& screen) {
         }
         if (!gfx::screen::ScreenActive) break;
     }
-    return panel.result;
+    return finish();
 }
 
 namespace report_detail {

@@ -95,6 +95,7 @@ public:
         (void)panel;
         return false;
     }
+    // Space released, or the loop ending while the map is peeked at: the panel is put back.
     virtual void OnSpaceUp(ReportPanel& panel) { (void)panel; }
     // Whether the right button clicks (list screens); the others drop it.
     virtual bool TakesRightButton() const { return false; }

@@ -119,13 +119,10 @@ int main(int argc, char** argv) {
             RepaintScreen();
             AskLanguageOnFirstStart();
         }
-        // A scenario or saved game named on the command line opens on the game's main screen.
+        // A scenario (in the editor) or saved game named on the command line opens on the main screen.
         // Once a scenario is open (from here, the picker or a dialog) the map view paints it.
         ScreenPainter = mapview::DrawScreenFrame;
-        if (OpenCommandLineFile(ChooseCommandLineFile(arguments))) {
-            mapview::PrepareMainScreen();
-            gfx::screen::BackBufferValid = 0;
-        }
+        OpenCommandLineFileOnScreen(ChooseCommandLineFile(arguments));
         code = RunMessageLoop();
     } else {
         std::fputs("vardane3: the main window could not be made\n", stderr);

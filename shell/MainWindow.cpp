@@ -28,6 +28,7 @@
 #include "shell/WindowPlacement.h"
 #include "shell/WindowShell.h"
 #include "shell/Modes.h"
+#include "mapview/ScreenFrame.h"
 #include "core/SettingsFile.h"
 #include "shell/Sound.h"
 #include "shell/SoundPlayer.h"
@@ -143,6 +144,15 @@ void RepaintScreen() {
     }
     screen::BackBufferValid = 1;
     screen::PresentAll();
+}
+
+bool OpenCommandLineFileOnScreen(const CommandLineFile& file) {
+    if (!OpenCommandLineFile(file)) return false;
+    mapview::PrepareMainScreen();
+    // The window had its paint while the game's first prompts ran on it: a back buffer marked stale
+    // here would wait for another paint that never comes, and no screen drawn after would show.
+    if (platform::MainWindowExists()) RepaintScreen();
+    return true;
 }
 
 platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam, platform::LParam lParam) {

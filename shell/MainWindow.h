@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/sdl/Messages.h"
+#include "shell/WindowRules.h"
 
 // What the window shows until the map view draws the screen frame: the background texture with
 // framed boxes at the layout's rectangles (the screen, the help bar, the map window and its map
@@ -32,6 +33,11 @@ void RepaintScreen();
 // The screen's painter once a scenario is open (the map view's screen frame); null until then,
 // when the entry frames are drawn.
 extern void (*ScreenPainter)();
+// Opens the scenario, saved game or PBEM file named on the command line (the shell's rules) and,
+// once it is open, puts the main screen on the window at once: the view on the current unit,
+// drawn into the back buffer and presented. The game's first prompts and briefing ran on the
+// window already, so no paint is coming to draw it. False when nothing was opened.
+bool OpenCommandLineFileOnScreen(const CommandLineFile& file);
 // Runs the messages until the quit; its code.
 int RunMessageLoop();
 // "Closing Graphics" in the log, every bitmap released, the back buffer, the palette and the

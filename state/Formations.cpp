@@ -66,9 +66,13 @@ FormationRecord* Formation(int force, uint32_t formation) {
 uint32_t FormationOfUnit(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return NoFormation;
     const FormationRecord* base = &FormationTable[UnitForce(unit) * FormationsPerForce];
-    for (uint32_t f = 0; f < NoFormation; ++f)
-        for (uint32_t entry : base[f].units)
-            if (entry == unit) return f;
+    // Each record's slots are compared all together, without a branch per slot: the compiler
+    // compares several at once, and the computer's moves ask this for every unit they weigh.
+    for (uint32_t f = 0; f < NoFormation; ++f) {
+        bool found = false;
+        for (uint32_t entry : base[f].units) found |= entry == unit;
+        if (found) return f;
+    }
     return NoFormation;
 }
 

@@ -16,10 +16,6 @@ void SetMapExtent(int32_t maxX, int32_t maxY) {
     UpdateScrollLimits();
 }
 
-bool IsHexPlayable(int32_t x, int32_t y) { return IsHexOnMap(x, y) && !(Hex(x, y).HexFlags & HexNonPlayable); }
-
-const HexRecord* PlayableHex(int32_t x, int32_t y) { return IsHexPlayable(x, y) ? &Hex(x, y) : nullptr; }
-
 bool MapHasTerrain(int layer) {
     if (layer < 0 || layer >= static_cast<int>(sizeof(HexRecord))) return false;
     const int32_t lastX = MapMaxX < MapGridSize ? MapMaxX : MapGridSize - 1;

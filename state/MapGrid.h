@@ -94,10 +94,11 @@ constexpr int32_t MapMinLastIndex = 19;
 inline bool IsHexOnMap(int32_t x, int32_t y) {
     return x >= 0 && x <= MapMaxX && y >= 0 && y <= MapMaxY && IsHexOnGrid(x, y);
 }
-bool IsHexPlayable(int32_t x, int32_t y);
+// Inline too: every terrain predicate asks it first.
+inline bool IsHexPlayable(int32_t x, int32_t y) { return IsHexOnMap(x, y) && !(Hex(x, y).HexFlags & HexNonPlayable); }
 // Whether some hex in play (x 0..MapMaxX, y 0..MapMaxY) has byte `layer` of its record nonzero;
 // false for a byte outside the 47 of the record. The tile sets of terrain the map lacks are not
 // loaded in play, and the editor's river tools are skipped on a map that already has rivers.
 bool MapHasTerrain(int layer);
 // The record of a playable hex, nullptr otherwise: the common gate of the terrain predicates.
-const HexRecord* PlayableHex(int32_t x, int32_t y);
+inline const HexRecord* PlayableHex(int32_t x, int32_t y) { return IsHexPlayable(x, y) ? &Hex(x, y) : nullptr; }

@@ -93,6 +93,13 @@ void FaceEveryUnitTowardTheEnemy() {
     const bool mapValid = columns > 0 && rows > 0 && columns <= MapGridSize && rows <= MapGridSize;
     std::vector<int32_t> distance[2];
     if (mapValid) {
+        // A hex is a candidate of the force that owns it when it is in play and not water: the
+        // terrain is asked once for both forces.
+        std::vector<int8_t> candidateOf(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
+        for (int32_t x = 0; x < columns; ++x)
+            for (int32_t y = 0; y < rows; ++y)
+                if (IsHexPlayable(x, y) && !IsDeepWaterHex(x, y) && !IsShallowWaterHex(x, y))
+                    candidateOf[static_cast<size_t>(x * rows + y)] = static_cast<int8_t>(HexOwner(x, y));
         std::vector<int32_t> queue;
         queue.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
         for (int force = 0; force < 2; ++force) {
@@ -101,7 +108,7 @@ void FaceEveryUnitTowardTheEnemy() {
             queue.clear();
             for (int32_t x = 0; x < columns; ++x)
                 for (int32_t y = 0; y < rows; ++y)
-                    if (IsFacingCandidate(x, y, 1 - force)) {
+                    if (candidateOf[static_cast<size_t>(x * rows + y)] == 1 - force) {
                         d[static_cast<size_t>(x * rows + y)] = 0;
                         queue.push_back(x * rows + y);
                     }

@@ -12,6 +12,7 @@
 #include "engine/moves/CombatPlanning.h"
 #include "state/AssaultStatus.h"
 #include "state/FogOfWar.h"
+#include "state/LocationText.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/SupportRelation.h"
@@ -86,6 +87,16 @@ void ApplyPlanTargetHelp(PlanHelpText& help, bool inside) {
         help.lower = Text(TextId::ClickToCycleThroughDefendingUnits);
         help.hand = true;
     }
+}
+
+void ApplyPlanLocationHelp(PlanHelpText& help, int32_t x, int32_t y) {
+    char line[LineBytes] = "";
+    char head[LineBytes];
+    std::snprintf(head, sizeof head, "%s %s: ", Text(TextId::Location), FormatLocation(x, y).c_str());
+    AppendClipped(line, head);
+    AppendClipped(line, DescribeHex(x, y).c_str());
+    AppendClipped(line, ".");
+    help.upper = line;
 }
 
 void ApplyPlanCooperationHelp(PlanHelpText& help, uint32_t unit) {

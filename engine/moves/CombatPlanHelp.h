@@ -1,8 +1,7 @@
 // What the combat planning screen says: the figures of its two estimate panes and the help lines
 // over its pieces. The screen starts from PlanHelpStart() on every mouse move and applies the
 // rules of the pieces under the cursor in this order (later ones overwrite earlier ones): buttons,
-// target, cooperation markers, neighbour icons, neighbour hexes (the screen's own: the hex's
-// location and description), support icons, time area.
+// target, cooperation markers, neighbour icons, neighbour hexes, support icons, time area.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,8 +18,11 @@ PlanHelpText PlanHelpStart();
 void ApplyPlanButtonHelp(PlanHelpText& help, int button);
 // Over the target pane (inside true) or its 40-pixel margin: the pane names the defending top
 // unit (its type only when the hex is out of sight); either offers to cycle the defenders when
-// the hex holds a second one. The margin's location line is the screen's.
+// the hex holds a second one. The margin's location line is ApplyPlanLocationHelp's.
 void ApplyPlanTargetHelp(PlanHelpText& help, bool inside);
+// Over the target's margin or a neighbour hex: "Location x,y: " and what the hex holds, then ".",
+// cut to a help line's 131 characters.
+void ApplyPlanLocationHelp(PlanHelpText& help, int32_t x, int32_t y);
 // Over the cooperation marker of one of the force's units in a neighbour stack: how well it
 // cooperates with the plan unit.
 void ApplyPlanCooperationHelp(PlanHelpText& help, uint32_t unit);

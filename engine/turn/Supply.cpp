@@ -89,6 +89,7 @@ struct FastFlood {
     int force = 0;
     std::vector<uint8_t> passable;  // padded; per mode prepared
     std::vector<uint8_t> extra;     // padded ExtraDistance, 0 off the map
+    bool anyExtra = false;
     std::vector<uint32_t> stamp;    // padded; the spread that reached the hex
     uint32_t current = 0;
     std::vector<int32_t> queue;
@@ -107,6 +108,19 @@ struct FastFlood {
     void Begin(int floodForce) {
         force = floodForce;
         preparedMode = -1;
+        // The extra distances do not change while the flood runs: read once, not per mode.
+        std::fill(extra.begin(), extra.end(), 0);
+        anyExtra = false;
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                extra[PadIndex(x, y)] = Hex(x, y).ExtraDistance;
+                anyExtra |= extra[PadIndex(x, y)] != 0;
+            }
+        std::fill(extraBits.begin(), extraBits.end(), 0);
+        if (anyExtra)
+            for (int32_t x = 0; x <= MapMaxX; ++x)
+                for (int32_t y = 0; y <= MapMaxY; ++y)
+                    if (extra[PadIndex(x, y)]) extraBits[x * ColumnWords + RowWord(y)] |= RowBit(y);
         const int enemy = 1 - force;
         std::fill(enemyNear.begin(), enemyNear.end(), 0);
         for (int32_t x = 0; x <= MapMaxX; ++x)
@@ -127,12 +141,7 @@ struct FastFlood {
         preparedMode = mode;
         mode_ = mode;
         std::fill(passable.begin(), passable.end(), 2);
-        std::fill(extra.begin(), extra.end(), 0);
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) {
-                extra[PadIndex(x, y)] = Hex(x, y).ExtraDistance;
-                passable[PadIndex(x, y)] = 0;
-            }
+        for (int32_t x = 0; x <= MapMaxX; ++x) std::fill_n(&passable[PadIndex(x, 0)], MapMaxY + 1, uint8_t{0});
     }
 
     bool Pass(int i) {
@@ -140,7 +149,9 @@ struct FastFlood {
         if (p == 0) {
             const int32_t x = i / Padded - 1, y = i % Padded - 1;
             p = 2;
-            if (!HexBlocksSupplyInMode(mode_, x, y, force)) {
+            const bool blocks = mode_ == 0 && !WeatherInForce() ? HexBlocksSupplyOverland(x, y, force)
+                                                               : HexBlocksSupplyInMode(mode_, x, y, force);
+            if (!blocks) {
                 const int o = TopUnitForce(x, y);
                 if (o == force || mode_ == 6 || (o != 1 - force && !enemyNear[Index(x, y)])) p = 1;
             }
@@ -211,29 +222,42 @@ struct FastFlood {
     // Each map column is a bitset of its rows (bit y of word y / 64). A bounded spread over
     // ground without extra distances is then the closure of the source under a bitwise dilation
     // of at most 2 x range + 1 column words, confined to the passable hexes of its range.
-    static constexpr int ColumnWords = 6;  // 300 rows and a spare word for shifts
+    // Row y is bit y + 64: a word of rows above the map and two below it let a window of 64 rows
+    // from any row -63 .. 299 be read and written without a test.
+    static constexpr int ColumnWords = 8;
+    static int RowWord(int32_t y) { return (y + 64) >> 6; }
+    static uint64_t RowBit(int32_t y) { return uint64_t{1} << ((y + 64) & 63); }
     static constexpr int32_t MaxBitRange = 31;
     std::vector<uint64_t> passBits = std::vector<uint64_t>(MapGridSize * ColumnWords);
     std::vector<uint64_t> extraBits = std::vector<uint64_t>(MapGridSize * ColumnWords);
     std::vector<uint64_t> unionBits = std::vector<uint64_t>(MapGridSize * ColumnWords);
+    // The passable hexes not in the union yet: where a spread can still add something.
+    std::vector<uint64_t> pendingBits = std::vector<uint64_t>(MapGridSize * ColumnWords);
     // Range masks by source column parity and effective radius: word dx + range, bit dy + range.
     std::vector<uint64_t> ballMask[2][MaxBitRange + 1];
     int32_t ballRange = -1;
 
     // The column bitsets of the passable hexes within range of the sources (only those can lie
     // in a bounded spread), and of the extra distances.
-    void PrepareBits(uint8_t sourceBit, int32_t range) {
+    // The sources are the hexes whose levels[] byte has a bit of sourceBits.
+    void PrepareBits(const uint8_t* levels, uint8_t sourceBits, int32_t range) {
         std::fill(passBits.begin(), passBits.end(), 0);
-        std::fill(extraBits.begin(), extraBits.end(), 0);
         std::fill(unionBits.begin(), unionBits.end(), 0);
-        // Hexes within range of some source: a walk from all of them at once, terrain ignored.
+        // Where the passable test draws no dice, the order it is asked in does not matter: the
+        // hexes within range come from growing the sources' bitsets a ring at a time.
+        if (AppMode != ModeGame || !WeatherInForce()) {
+            PrepareBitsByRings(levels, sourceBits, range);
+            pendingBits = passBits;
+            return;
+        }
+        // Hexes within range of some source: a walk from all of them at once, terrain ignored,
+        // asking the passable test in the order of the walk.
         std::vector<int32_t>& depth = regionDepth;
         depth.assign(static_cast<size_t>(Grid) * Grid, -1);
         queue.clear();
         for (int32_t x = 0; x <= MapMaxX; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y) {
-                if (extra[PadIndex(x, y)]) extraBits[x * ColumnWords + (y >> 6)] |= uint64_t{1} << (y & 63);
-                if (Hex(x, y).SupplyBits & sourceBit) {
+                if (levels[Index(x, y)] & sourceBits) {
                     depth[Index(x, y)] = 0;
                     queue.push_back(Index(x, y));
                 }
@@ -241,7 +265,7 @@ struct FastFlood {
         for (size_t head = 0; head < queue.size(); ++head) {
             const int32_t x = queue[head] / Grid, y = queue[head] % Grid;
             const int32_t d = depth[queue[head]];
-            if (Pass(PadIndex(x, y))) passBits[x * ColumnWords + (y >> 6)] |= uint64_t{1} << (y & 63);
+            if (Pass(PadIndex(x, y))) passBits[x * ColumnWords + RowWord(y)] |= RowBit(y);
             if (d >= range) continue;
             for (int k = 0; k < HexSideCount; ++k) {
                 const int32_t nx = x + hexgeom::ColumnStep[k], ny = y + hexgeom::RowStep[x & 1][k];
@@ -250,28 +274,66 @@ struct FastFlood {
                 queue.push_back(Index(nx, ny));
             }
         }
+        pendingBits = passBits;
     }
     std::vector<int32_t> regionDepth;
 
-    // Rows y0 .. y0 + 63 of a column (rows off the grid read 0).
+    // The hexes on the map within range of a source, as column bitsets: each ring is the last
+    // one's neighbours (its own column a row either way; a neighbouring column the same row and
+    // the next one down on an even column, the one up on an odd one), kept to the map.
+    void PrepareBitsByRings(const uint8_t* levels, uint8_t sourceBits, int32_t range) {
+        const int32_t columns = MapMaxX + 1;
+        std::vector<uint64_t>& r = ringBits;
+        std::vector<uint64_t>& next = ringNext;
+        r.assign(static_cast<size_t>(MapGridSize) * ColumnWords, 0);
+        next.assign(r.size(), 0);
+        uint64_t onMap[ColumnWords] = {};
+        for (int32_t y = 0; y <= MapMaxY; ++y) onMap[RowWord(y)] |= RowBit(y);
+        for (int32_t x = 0; x < columns; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                if (levels[Index(x, y)] & sourceBits) r[x * ColumnWords + RowWord(y)] |= RowBit(y);
+        const auto up = [](const uint64_t* c, int w) { return (c[w] << 1) | (c[w - 1] >> 63); };
+        const auto down = [](const uint64_t* c, int w) { return (c[w] >> 1) | (c[w + 1] << 63); };
+        static const uint64_t none[ColumnWords] = {};
+        for (int32_t ring = 0; ring < range; ++ring) {
+            for (int32_t x = 0; x < columns; ++x) {
+                const uint64_t* c = &r[x * ColumnWords];
+                const uint64_t* west = x > 0 ? &r[(x - 1) * ColumnWords] : none;
+                const uint64_t* east = x + 1 < columns ? &r[(x + 1) * ColumnWords] : none;
+                uint64_t* out = &next[x * ColumnWords];
+                for (int w = 1; w < ColumnWords - 1; ++w) {
+                    const uint64_t side = west[w] | east[w];
+                    const uint64_t sideShifted =
+                        (x & 1) == 0 ? (west[w] >> 1 | west[w + 1] << 63 | east[w] >> 1 | east[w + 1] << 63)
+                                     : (west[w] << 1 | west[w - 1] >> 63 | east[w] << 1 | east[w - 1] >> 63);
+                    out[w] = (c[w] | up(c, w) | down(c, w) | side | sideShifted) & onMap[w];
+                }
+            }
+            r.swap(next);
+        }
+        for (int32_t x = 0; x < columns; ++x)
+            for (int w = 1; w < ColumnWords - 1; ++w)
+                for (uint64_t bits = r[x * ColumnWords + w]; bits; bits &= bits - 1) {
+                    const int32_t y = w * 64 + __builtin_ctzll(bits) - 64;
+                    if (Pass(PadIndex(x, y))) passBits[x * ColumnWords + w] |= RowBit(y);
+                }
+    }
+    std::vector<uint64_t> ringBits, ringNext;
+
+    // Rows y0 .. y0 + 63 of a column, y0 from -63 to 299 (rows off the grid read 0).
     static uint64_t Window(const uint64_t* column, int32_t y0) {
-        if (y0 < 0) return y0 <= -64 ? 0 : Window(column, 0) << -y0;
-        const int w = y0 >> 6, b = y0 & 63;
-        if (w >= ColumnWords) return 0;
-        uint64_t v = column[w] >> b;
-        if (b && w + 1 < ColumnWords) v |= column[w + 1] << (64 - b);
-        return v;
+        const int w = RowWord(y0), b = (y0 + 64) & 63;
+        return (column[w] >> b) | ((column[w + 1] << 1) << (63 - b));
     }
     static void OrWindow(uint64_t* column, int32_t y0, uint64_t v) {
-        if (y0 < 0) {
-            if (y0 <= -64) return;
-            v >>= -y0;
-            y0 = 0;
-        }
-        const int w = y0 >> 6, b = y0 & 63;
-        if (w >= ColumnWords) return;
+        const int w = RowWord(y0), b = (y0 + 64) & 63;
         column[w] |= v << b;
-        if (b && w + 1 < ColumnWords) column[w + 1] |= v >> (64 - b);
+        column[w + 1] |= (v >> 1) >> (63 - b);
+    }
+    static void AndNotWindow(uint64_t* column, int32_t y0, uint64_t v) {
+        const int w = RowWord(y0), b = (y0 + 64) & 63;
+        column[w] &= ~(v << b);
+        column[w + 1] &= ~((v >> 1) >> (63 - b));
     }
 
     void BuildBallMasks(int32_t range) {
@@ -296,26 +358,29 @@ struct FastFlood {
         const int32_t x0 = std::max(0, sx - range), x1 = std::min(MapMaxX, sx + range);
         const int32_t y0 = sy - range;
         const uint64_t sourceBit = uint64_t{1} << range;
-        for (int32_t x = x0; x <= x1; ++x) {
-            uint64_t e = Window(&extraBits[x * ColumnWords], y0);
-            if (x == sx) e &= ~sourceBit;
-            if (e) return false;
-        }
+        if (anyExtra)
+            for (int32_t x = x0; x <= x1; ++x) {
+                uint64_t e = Window(&extraBits[x * ColumnWords], y0);
+                if (x == sx) e &= ~sourceBit;
+                if (e) return false;
+            }
         BuildBallMasks(range);
         const int32_t effective = range - extra[PadIndex(sx, sy)];
         const int n = x1 - x0 + 1;
-        uint64_t allowed[2 * MaxBitRange + 1], reached[2 * MaxBitRange + 1];
+        // Nothing to gain when the source and every hex it could reach are in the union already.
         bool news = !(Window(&unionBits[sx * ColumnWords], y0) & sourceBit);
+        if (!news && effective >= 0) {
+            const uint64_t* ball = ballMask[sx & 1][effective].data() + (x0 - sx + range);
+            for (int c = 0; c < n && !news; ++c) news = (Window(&pendingBits[(x0 + c) * ColumnWords], y0) & ball[c]) != 0;
+        }
+        if (!news) return true;
+        uint64_t allowed[2 * MaxBitRange + 1], reached[2 * MaxBitRange + 1];
         for (int c = 0; c < n; ++c) {
             const int32_t x = x0 + c;
             allowed[c] = effective >= 0 ? Window(&passBits[x * ColumnWords], y0) & ballMask[sx & 1][effective][x - sx + range] : 0;
             reached[c] = x == sx ? sourceBit : 0;
-            // Nothing to gain when every hex it could reach is in the union already.
-            if (allowed[c] & ~Window(&unionBits[x * ColumnWords], y0)) news = true;
         }
-        if (!news) return true;
-        // Sweeps east and west in turn, so that growth runs along the columns both ways in one
-        // round; the rows grow within a column word at once.
+        // The rows grow within a column word at once.
         auto grow = [&](int c) {
             const uint64_t here = reached[c];
             uint64_t g = here | (here << 1) | (here >> 1);
@@ -324,25 +389,33 @@ struct FastFlood {
             // columns rows y - 1 and y.
             g |= ((x0 + c) & 1) == 0 ? (side | (side >> 1)) : (side | (side << 1));
             uint64_t next = here | (g & allowed[c]);
-            // Fill the column's own runs at once.
             for (uint64_t more = next; (more = next | (((next << 1) | (next >> 1)) & allowed[c])) != next;) next = more;
             if (next == here) return false;
             reached[c] = next;
             return true;
         };
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (int c = 0; c < n; ++c) changed |= grow(c);
-            for (int c = n - 1; c >= 0; --c) changed |= grow(c);
+        // A column can grow only from its own bits and its two neighbours': it is grown again only
+        // when one of them changed, until none does.
+        const int sc = sx - x0;
+        uint64_t dirty = (uint64_t{7} << sc >> 1) & ((uint64_t{1} << n) - 1);
+        while (dirty) {
+            const int c = __builtin_ctzll(dirty);
+            dirty &= dirty - 1;
+            if (!grow(c)) continue;
+            if (c > 0) dirty |= uint64_t{1} << (c - 1);
+            if (c + 1 < n) dirty |= uint64_t{1} << (c + 1);
         }
-        for (int c = 0; c < n; ++c) OrWindow(&unionBits[(x0 + c) * ColumnWords], y0, reached[c]);
+        for (int c = 0; c < n; ++c) {
+            OrWindow(&unionBits[(x0 + c) * ColumnWords], y0, reached[c]);
+            AndNotWindow(&pendingBits[(x0 + c) * ColumnWords], y0, reached[c]);
+        }
         return true;
     }
 
     void UnionBitsInto(uint8_t* out) const {
         for (int32_t x = 0; x <= MapMaxX; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y)
-                if (unionBits[x * ColumnWords + (y >> 6)] >> (y & 63) & 1) out[Index(x, y)] = 1;
+                if (unionBits[x * ColumnWords + RowWord(y)] & RowBit(y)) out[Index(x, y)] = 1;
     }
 
     // One spread onto marks that accumulate in visited[] (unpadded, nonzero = marked): the
@@ -443,6 +516,19 @@ bool HexBlocksSupplyInMode(int mode, int32_t x, int32_t y, int force) {
     }
 }
 
+bool HexBlocksSupplyOverland(int32_t x, int32_t y, int force) {
+    const HexRecord& h = Hex(x, y);
+    if (h.ChangeBits & 0x18) return true;          // an exclusion zone
+    if (h.HexFlags & HexNonPlayable) return true;  // neither crossable nor land
+    const uint8_t* L = h.TerrainLayers;
+    if (L[LayerRiver] || L[LayerSuperRiver] || L[LayerCanal] || L[LayerSuezCanal])
+        return HexBlocksSupplyInMode(0, x, y, force);
+    // Without a river no bridge stands, no crossing opens and every road is passable.
+    const bool road = L[LayerRoad] || L[LayerImprovedRoad];
+    if (!road && (L[LayerAlpine] || L[LayerFloodedMarsh] || L[LayerShallowWater] || L[LayerDeepWater])) return true;
+    return (L[LayerBadlands] || L[LayerDunes]) && !road;
+}
+
 bool MarkSupplyFloodHex(int32_t x, int32_t y, int force, int mode) {
     if (!IsHexOnMap(x, y) || SupplyFloodVisited[Index(x, y)]) return false;
     if (AppMode != ModeGame || mode == 2) {
@@ -515,6 +601,9 @@ void FloodSupplyNetwork(int force) {
     static FastFlood flood;
     flood.Begin(force);
     std::vector<uint8_t> local(Grid * Grid);
+    // The levels this flood has set, bit 1 << level per hex: the sources of the next spreads,
+    // read here rather than from the hex records.
+    std::vector<uint8_t> levels(Grid * Grid);
     // Outside the game a spread marks without asking for a marked neighbour, which the walks
     // below do not model: the editors' floods run the spreads as the rule states them.
     const bool literal = AppMode != ModeGame;
@@ -537,7 +626,10 @@ void FloodSupplyNetwork(int force) {
     auto setLevel = [&](int level) {
         for (int32_t x = 0; x <= MapMaxX; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y)
-                if (local[Index(x, y)]) Hex(x, y).SupplyBits |= SupplyLevelBit(level, force);
+                if (local[Index(x, y)]) {
+                    Hex(x, y).SupplyBits |= SupplyLevelBit(level, force);
+                    levels[Index(x, y)] |= static_cast<uint8_t>(1u << level);
+                }
     };
 
     // Level 1: the rail net from the points the force holds.
@@ -558,13 +650,13 @@ void FloodSupplyNetwork(int force) {
         const int from[3] = {1, 1, 2};
         for (int step = 0; step < 3; ++step) {
             flood.Prepare(modes[step]);
-            flood.PrepareBits(SupplyLevelBit(from[step], force), radius);
+            const uint8_t source = static_cast<uint8_t>(1u << from[step]);
+            flood.PrepareBits(levels.data(), source, radius);
             std::fill(local.begin(), local.end(), 0);
-            const uint8_t source = SupplyLevelBit(from[step], force);
             for (int32_t x = MapMaxX; x >= 0; --x) {
                 if (x == MapMaxX / 2) Progress(force);
                 for (int32_t y = MapMaxY; y >= 0; --y)
-                    if (Hex(x, y).SupplyBits & source) spreadFresh(x, y, modes[step], radius);
+                    if (levels[Index(x, y)] & source) spreadFresh(x, y, modes[step], radius);
             }
             flood.UnionBitsInto(local.data());
             setLevel(step + 1);

@@ -39,6 +39,10 @@ void SpreadSupply(int32_t x, int32_t y, int force, int mode, int32_t range);
 bool MarkSupplyFloodHex(int32_t x, int32_t y, int force, int mode);
 // True when a spread of the mode may not enter the hex.
 bool HexBlocksSupplyInMode(int mode, int32_t x, int32_t y, int force);
+// The overland test (mode 0) of a hex on the map, read from its record at once: the flood asks it
+// of most of the map. Only while the weather is not in force, when no frozen water counts and no
+// test draws; a river or canal hex is asked as above (bridges and ferries).
+bool HexBlocksSupplyOverland(int32_t x, int32_t y, int force);
 // In play and none of the terrain and feature bytes 2..29 set.
 bool IsHexClearTerrain(int32_t x, int32_t y);
 // One of the six neighbours is marked in SupplyFloodVisited.

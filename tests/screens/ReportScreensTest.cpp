@@ -13,6 +13,7 @@
 #include "engine/moves/CombatPlanning.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "screens/CombatReports.h"
 #include "screens/ReportFrame.h"
@@ -477,9 +478,11 @@ TEST_F(ReportScreensTest, ACandidateThatMayNotSupportIsCrossedOut) {
 // the large flat view, at (10 + 16 + (480 - 57) / 2, 11 + 13 + (330 - 50) / 2) = (237, 164)) has a
 // 40-pixel margin reaching up to y 124, where the north pane's third icon row stands (icon 6 at
 // (182 + 8, 31 + 7 + 66) = (190, 104)); over that icon the unit's line wins over the location line.
+// The location lines describe their hexes.
 TEST_F(ReportScreensTest, ANeighbourIconInTheTargetsMarginNamesTheUnit) {
     ZoomMode = 0;
-    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    LoadMapArt({".......", ".......", ".......", "...h...", ".......", "......."});
+    GameOptionFlags[OptionFogOfWar] = 0;
     uint32_t units[7];
     for (uint32_t& u : units) u = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=5 name=North");
     AddUnit("force=1 type=10 at=3,3 rifles=5");
@@ -499,6 +502,35 @@ TEST_F(ReportScreensTest, ANeighbourIconInTheTargetsMarginNamesTheUnit) {
     ASSERT_GE(targetLine, 0);
     EXPECT_LT(unitLine, northLine);
     EXPECT_LT(northLine, targetLine);
+    // Both location lines go on to describe their hex: the target stands on hills.
+    EXPECT_EQ(lines[static_cast<size_t>(northLine)], "Location 3,2: .");
+    EXPECT_EQ(lines[static_cast<size_t>(targetLine)], "Location 3,3: hills,entrenchment:15%.");
+}
+
+// Space hides the cursor and gives the panel's copy up while the map is peeked at; whatever ends
+// the screen before the key comes up (the window's menu, its end, a size change), the panel is
+// put back first, the cursor shown again (the main window takes no keys while it is hidden) and
+// the panel flag cleared by the close.
+TEST_F(ReportScreensTest, AScreenEndedWhileThePlayerPeeksShowsTheCursorAgain) {
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    const uint32_t attacker = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=20");
+    AddUnit("force=1 type=10 at=3,3 rifles=5");
+    const uint32_t endings[] = {platform::WM_COMMAND, platform::WM_DESTROY, platform::WM_SIZE};
+    for (const uint32_t ending : endings) {
+        SCOPED_TRACE(ending);
+        const size_t callsBefore = host_.calls.size();
+        const int opensBefore = toolkit_.Count("LabelWithHelp");
+        PostMessage(platform::WM_KEYDOWN, platform::VK_SPACE, 0);
+        PostMessage(ending, 0, 0);
+        RunCombatPlanning(attacker, 3, 3, 1);
+        std::vector<std::string> shows;
+        for (size_t i = callsBefore; i < host_.calls.size(); ++i)
+            if (host_.calls[i] == "hide" || host_.calls[i] == "show") shows.push_back(host_.calls[i]);
+        EXPECT_EQ(shows, (std::vector<std::string>{"hide", "show"}));
+        EXPECT_EQ(toolkit_.Count("LabelWithHelp") - opensBefore, 2);  // opened, and put back after the peek
+        EXPECT_EQ(ScreenPanelActive(), 0);
+        platform::ResetMessageQueue();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/ProgramLog.h"
 #include "gfx/Blitting.h"
 #include "gfx/WindowToolkit.h"
+#include "mapview/ScreenFrame.h"
 #include "core/ProgramState.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
@@ -124,6 +125,34 @@ TEST_F(MainWindowTest, OutsideTheEntryScreenTheFramesAndTheNameInGoldShow) {
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(screen::TextWidth(screen::MediumFontRecord, EntryScreenTitle).width < 120, true);
     AppMode = ModeEntryScreen;
+}
+
+// A scenario named on the command line opens (in the scenario editor) on a window that has had its
+// paint: once open, the main screen is on the window, and what is drawn and presented after it (a
+// screen opened from its key) shows at once, with no further paint.
+TEST_F(MainWindowTest, AScenarioNamedOnTheCommandLineIsOnTheWindowAndLaterScreensShow) {
+    RunWaiting();
+    ScreenPainter = mapview::DrawScreenFrame;
+    ASSERT_TRUE(OpenCommandLineFileOnScreen(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
+    EXPECT_EQ(AppMode, ModeScenarioEditor);
+    EXPECT_EQ(screen::BackBufferValid, 1);
+    // The screen frame's help box is on the window as in the back buffer.
+    const int32_t helpX = screen::HelpBoxLeft + 2, helpY = screen::HelpBoxTop + 2;
+    EXPECT_EQ(Shown(helpX, helpY), Back(helpX, helpY));
+    const platform::ColorRef panel = 0x3A5F7D;
+    screen::FillSolidRect(100, 100, 20, 20, panel);
+    EXPECT_TRUE(screen::PresentAll());
+    EXPECT_EQ(Shown(110, 110), Px(panel));
+    ScreenPainter = nullptr;
+    AppMode = ModeEntryScreen;
+}
+
+// Nothing opened leaves the entry screen as it was.
+TEST_F(MainWindowTest, NoFileNamedOnTheCommandLineLeavesTheEntryScreen) {
+    RunWaiting();
+    EXPECT_FALSE(OpenCommandLineFileOnScreen(CommandLineFile{}));
+    EXPECT_FALSE(OpenCommandLineFileOnScreen(CommandLineFile{"/no/such/file.sce", CommandLineFileKind::Scenario}));
+    EXPECT_EQ(AppMode, ModeEntryScreen);
 }
 
 TEST_F(MainWindowTest, ASizeChangeEndsModalLoopsLaysOutAgainAndRepaints) {

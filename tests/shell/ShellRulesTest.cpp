@@ -28,6 +28,7 @@
 #include "shell/ShellWindow.h"
 #include "shell/ViewSetters.h"
 #include "shell/WindowRules.h"
+#include "state/FogOfWar.h"
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
@@ -337,6 +338,35 @@ TEST_F(ShellRulesTest, ASampleScenarioNamedOnTheCommandLineOpensInTheEditorAndPl
                 EXPECT_NE(Formation(force, formation)->activationState, 0) << force << " " << formation;
             }
     EXPECT_GT(formations, 0);
+}
+
+// With fog of war on, the first turn of a scenario opened from the command line and played from
+// there ("Go To Game") looks around every stack: each force knows the hexes its units stand on (the
+// group composition draws their counters there), and not the whole map.
+TEST_F(ShellRulesTest, ASampleScenarioPlayedFromTheCommandLineStartsWithEachForceKnowingItsOwnHexes) {
+    AppMode = ModeEntryScreen;
+    PreviousAppMode = ModeEntryScreen;
+    GameOptionFlags[OptionFogOfWar] = 1;
+    StandardRules = 0;
+    ASSERT_TRUE(OpenCommandLineFile(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
+    ASSERT_EQ(AppMode, ModeScenarioEditor);
+    UndoSnapshotValid = 0;
+    Headless().scenarioSelectionAnswers = {VD_SAMPLE_SCENARIO};
+    RunMenuCommand(40005);
+    ASSERT_EQ(AppMode, ModeGame);
+    ASSERT_TRUE(FogOfWarInForce());
+    int stacks = 0, unknown[2] = {0, 0};
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) {
+            for (int force = 0; force < 2; ++force) unknown[force] += !IsHexKnownToSide(x, y, force);
+            const uint32_t top = HexTopUnit(x, y);
+            if (!UnitHasEquipment(top, true)) continue;
+            ++stacks;
+            EXPECT_TRUE(IsHexKnownToSide(x, y, UnitForce(top))) << x << "," << y;
+        }
+    EXPECT_GT(stacks, 0);
+    EXPECT_GT(unknown[0], 0);
+    EXPECT_GT(unknown[1], 0);
 }
 
 TEST_F(ShellRulesTest, TheAutosaveFiresAfterFiveMinutesInTheGameOnly) {

@@ -12,6 +12,7 @@
 #include "state/Environment.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
+#include "state/PlaceNames.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
@@ -156,6 +157,43 @@ TEST_F(CombatPlanHelpTest, SupportIconsAndCooperation) {
     help = PlanHelpStart();
     ApplyPlanCooperationHelp(help, plan);
     EXPECT_EQ(help.upper, "Lead can cooperate freely in the attack.");  // with itself
+}
+
+}  // namespace
+
+namespace {
+
+// The target's margin and the neighbour hexes name the hex and say what it holds; a long
+// description is cut with the line, the closing stop with it.
+TEST_F(CombatPlanHelpTest, LocationLinesDescribeTheHex) {
+    LoadMapArt({".hU...", "......", "......", "......"});
+    GameOptionFlags[OptionFogOfWar] = 0;
+    PlaceNameTable[0] = {2, 0, "Corvel"};
+    struct Case {
+        int32_t x, y;
+        const char* upper;
+    };
+    const Case cases[] = {
+        {1, 0, "Location 1,0: hills,entrenchment:15%."},  // hills give 15% of cover
+        {2, 0, "Location 2,0 (Corvel): dense urban,entrenchment:30%."},
+        {0, 0, "Location 0,0: ."},  // open ground: nothing to describe
+    };
+    for (const Case& c : cases) {
+        PlanHelpText help = PlanHelpStart();
+        const std::string lower = help.lower;
+        ApplyPlanLocationHelp(help, c.x, c.y);
+        EXPECT_EQ(help.upper, c.upper) << c.x << "," << c.y;
+        EXPECT_EQ(help.lower, lower);  // the action row stays
+        EXPECT_FALSE(help.hand);
+    }
+
+    for (int layer = 1; layer < TerrainLayerCount; ++layer) Hex(3, 1).TerrainLayers[layer] = 1;
+    Hex(3, 1).HexFlags = 0xFF;
+    PlanHelpText help = PlanHelpStart();
+    ApplyPlanLocationHelp(help, 3, 1);
+    EXPECT_EQ(help.upper.size(), 131u);
+    EXPECT_EQ(help.upper.rfind("Location 3,1: ", 0), 0u);
+    EXPECT_NE(help.upper.back(), '.');
 }
 
 }  // namespace

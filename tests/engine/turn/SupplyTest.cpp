@@ -298,49 +298,70 @@ TEST_F(SupplyTest, SupplyUnitsOccupiedHexesAndExclusionZones) {
 
 // The rule as written and the flood as built give the same bytes 40 and 42 on random maps with
 // both forces' units, points, supply units, owners, extra distances and exclusion zones.
+// A random map of w x h with the forces' ground split down the middle, extra distances (none on
+// every third seed), exclusion hexes, three points and a dozen units a force and radii below
+// radiusLimit: the flood must leave the same bits as the rule as written.
+void ExpectFloodEqualsTheRule(std::mt19937& rng, uint32_t seed, int32_t w, int32_t h, uint32_t radiusLimit) {
+    ResetGameState();
+    LoadRandomMap(seed, w, h);
+    for (int32_t x = 0; x < w; ++x)
+        for (int32_t y = 0; y < h; ++y) {
+            if (x > w / 2 + static_cast<int32_t>(rng() % 3)) Hex(x, y).GroundBits |= 1;
+            if (rng() % 9 == 0 && seed % 3 != 0) Hex(x, y).ExtraDistance = static_cast<uint8_t>(1 + rng() % 3);
+            if (rng() % 40 == 0) Hex(x, y).ChangeBits |= 0x10;
+        }
+    for (int force = 0; force < 2; ++force) {
+        SupplyRadius[force] = static_cast<int32_t>(rng() % radiusLimit);
+        for (int slot = 0; slot < 3; ++slot)
+            AddPoint(force, static_cast<int>(rng() % 99), static_cast<int32_t>(rng() % w),
+                     static_cast<int32_t>(rng() % h));
+        for (int k = 0; k < 12; ++k) {
+            int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
+            if (HexTopUnit(x, y) < 4000) continue;
+            int type = k % 4 == 0 ? 123 : 10;
+            AddUnit("force=" + std::to_string(force) + " type=" + std::to_string(type) +
+                    " rifles=3 at=" + std::to_string(x) + "," + std::to_string(y));
+        }
+    }
+    if (seed == 17) AppMode = ModeScenarioEditor;  // the editors: spreads mark without a marked neighbour
+    std::vector<HexRecord> before(MapGrid, MapGrid + 300 * 300);
+    for (int force = 0; force < 2; ++force) LiteralFlood(force);
+    std::vector<uint8_t> literal40, literal42;
+    for (int i = 0; i < 300 * 300; ++i) {
+        literal40.push_back(MapGrid[i].SideBits);
+        literal42.push_back(MapGrid[i].SupplyBits);
+    }
+    std::copy(before.begin(), before.end(), MapGrid);
+    for (int force = 0; force < 2; ++force) FloodSupplyNetwork(force);
+    int differences = 0;
+    for (int i = 0; i < 300 * 300; ++i)
+        if (MapGrid[i].SideBits != literal40[i] || MapGrid[i].SupplyBits != literal42[i]) ++differences;
+    EXPECT_EQ(differences, 0) << "seed " << seed << ", " << w << " x " << h;
+    int supplied = 0;
+    for (int i = 0; i < 300 * 300; ++i) supplied += (MapGrid[i].SupplyBits & 0x55) != 0;
+    EXPECT_GT(supplied, 0) << "seed " << seed;  // the case is not empty
+}
+
 TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnRandomMaps) {
     // A third of the maps have no extra distances at all, which the flood handles column-wise.
     for (uint32_t seed = 1; seed <= 18; ++seed) {
-        ResetGameState();
         std::mt19937 rng(seed);
         const int32_t w = 18 + static_cast<int32_t>(rng() % 10), h = 14 + static_cast<int32_t>(rng() % 8);
-        LoadRandomMap(seed, w, h);
-        for (int32_t x = 0; x < w; ++x)
-            for (int32_t y = 0; y < h; ++y) {
-                if (x > w / 2 + static_cast<int32_t>(rng() % 3)) Hex(x, y).GroundBits |= 1;
-                if (rng() % 9 == 0 && seed % 3 != 0) Hex(x, y).ExtraDistance = static_cast<uint8_t>(1 + rng() % 3);
-                if (rng() % 40 == 0) Hex(x, y).ChangeBits |= 0x10;
-            }
-        for (int force = 0; force < 2; ++force) {
-            SupplyRadius[force] = static_cast<int32_t>(rng() % 5);
-            for (int slot = 0; slot < 3; ++slot)
-                AddPoint(force, static_cast<int>(rng() % 99), static_cast<int32_t>(rng() % w),
-                         static_cast<int32_t>(rng() % h));
-            for (int k = 0; k < 12; ++k) {
-                int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
-                if (HexTopUnit(x, y) < 4000) continue;
-                int type = k % 4 == 0 ? 123 : 10;
-                AddUnit("force=" + std::to_string(force) + " type=" + std::to_string(type) +
-                        " rifles=3 at=" + std::to_string(x) + "," + std::to_string(y));
-            }
-        }
-        if (seed == 17) AppMode = ModeScenarioEditor;  // the editors: spreads mark without a marked neighbour
-        std::vector<HexRecord> before(MapGrid, MapGrid + 300 * 300);
-        for (int force = 0; force < 2; ++force) LiteralFlood(force);
-        std::vector<uint8_t> literal40, literal42;
-        for (int i = 0; i < 300 * 300; ++i) {
-            literal40.push_back(MapGrid[i].SideBits);
-            literal42.push_back(MapGrid[i].SupplyBits);
-        }
-        std::copy(before.begin(), before.end(), MapGrid);
-        for (int force = 0; force < 2; ++force) FloodSupplyNetwork(force);
-        int differences = 0;
-        for (int i = 0; i < 300 * 300; ++i)
-            if (MapGrid[i].SideBits != literal40[i] || MapGrid[i].SupplyBits != literal42[i]) ++differences;
-        EXPECT_EQ(differences, 0) << "seed " << seed;
-        int supplied = 0;
-        for (int i = 0; i < 300 * 300; ++i) supplied += (MapGrid[i].SupplyBits & 0x55) != 0;
-        EXPECT_GT(supplied, 0) << "seed " << seed;  // the case is not empty
+        ExpectFloodEqualsTheRule(rng, seed, w, h, 5);
+    }
+}
+
+// Columns longer than 64 and 128 rows: the spreads' row windows cross the words of a column, and
+// wider radii reach past several of them.
+TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnLongColumns) {
+    const struct {
+        uint32_t seed;
+        int32_t w, h;
+        uint32_t radiusLimit;
+    } cases[] = {{21, 20, 140, 11}, {22, 24, 131, 9}, {24, 16, 200, 13}, {25, 22, 70, 12}};
+    for (const auto& c : cases) {
+        std::mt19937 rng(c.seed);
+        ExpectFloodEqualsTheRule(rng, c.seed, c.w, c.h, c.radiusLimit);
     }
 }
 
@@ -425,6 +446,48 @@ TEST_F(SupplyTest, BlockingByMode) {
     EXPECT_TRUE(IsHexClearTerrain(0, 0));
     EXPECT_FALSE(IsHexClearTerrain(4, 1));
     EXPECT_TRUE(IsHexClearTerrain(1, 0));  // a road is no terrain
+}
+
+// The overland test read from the record answers as the rule's predicates do, on hexes with every
+// mix of the layers and flags they read (roads, rivers and bridges, water, alpine, flooded marsh,
+// badlands, dunes, hexes out of play, exclusion zones), ferries on some river hexes, both owners.
+TEST_F(SupplyTest, OverlandTestFromTheRecordAnswersAsTheRule) {
+    const int layers[] = {LayerRoad,    LayerImprovedRoad, LayerRail,     LayerRiver,        LayerSuperRiver,
+                          LayerCanal,   LayerSuezCanal,    LayerAlpine,   LayerFloodedMarsh, LayerShallowWater,
+                          LayerDeepWater, LayerBadlands,   LayerDunes,    LayerHills,        LayerMarsh};
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        ResetGameState();
+        LoadMapArt({"....................", "....................", "....................", "....................",
+                    "....................", "....................", "....................", "...................."});
+        std::mt19937 rng(seed);
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                HexRecord& h = Hex(x, y);
+                for (int layer : layers)
+                    if (rng() % 5 == 0) h.TerrainLayers[layer] = LayerWholeHex;
+                if (rng() % 12 == 0) h.HexFlags |= HexNonPlayable;
+                if (rng() % 4 == 0) h.HexFlags |= HexBridgeDestroyed;
+                if (rng() % 15 == 0) h.ChangeBits |= rng() % 2 ? 0x08 : 0x10;
+                if (rng() % 2) h.GroundBits |= 1;
+            }
+        for (int k = 0; k < 12; ++k) {
+            const int32_t x = static_cast<int32_t>(rng() % 20), y = static_cast<int32_t>(rng() % 8);
+            if (HexTopUnit(x, y) < 4000) continue;
+            AddUnit("force=" + std::to_string(k % 2) + " type=10 rifles=3 at=" + std::to_string(x) + "," +
+                    std::to_string(y));
+        }
+        int blocked = 0, open = 0;
+        for (int force = 0; force < 2; ++force)
+            for (int32_t x = 0; x <= MapMaxX; ++x)
+                for (int32_t y = 0; y <= MapMaxY; ++y) {
+                    const bool rule = HexBlocksSupplyInMode(0, x, y, force);
+                    EXPECT_EQ(HexBlocksSupplyOverland(x, y, force), rule)
+                        << "seed " << seed << " force " << force << " at " << x << "," << y;
+                    (rule ? blocked : open) += 1;
+                }
+        EXPECT_GT(blocked, 0) << "seed " << seed;
+        EXPECT_GT(open, 0) << "seed " << seed;
+    }
 }
 
 // ---- The point list ---------------------------------------------------------------------------
