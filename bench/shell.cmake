@@ -13,3 +13,10 @@ if(TARGET shell_window)
   target_compile_definitions(bench_shell_start PRIVATE VD_ART_GRAPHICS_DIR="${VD_ART_GRAPHICS_DIR}")
   add_dependencies(bench_shell_start art_pictures)
 endif()
+# The peak memory with "Long Frontier" in play (goal <= 300 MB), printed as the counter peak_MB.
+if(TARGET gfx_window AND TARGET mapview)
+  vd_bench(shell_memory SOURCES ${CMAKE_SOURCE_DIR}/bench/ShellMemoryBench.cpp
+           LIBS mapview files turn gfx_window services_headless)
+  target_compile_definitions(bench_shell_memory PRIVATE VD_DATA_FOLDER="${VD_DATA_FOLDER}")
+  add_dependencies(bench_shell_memory art_pictures sample_scenarios equipment_database)
+endif()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "core/ProgramLog.h"
 #include "core/ProgramMenus.h"
 #include "core/ProgramState.h"
+#include "core/SettingsFile.h"
 #include "core/TextTable.h"
+#include "platform/posix/Files.h"
 #include "platform/posix/Folders.h"
 #include "services/Files.h"
 #include "services/Shell.h"
@@ -119,7 +122,8 @@ void ChooseLanguage() {
 
     const char* labels[9] = {};
     for (size_t i = 0; i < slots.size(); ++i) labels[i] = slots[i].c_str();
-    int choice = WidgetServices().ModalMessageBox("", "", labels);
+    // Closing the window while the box is up is no answer: "English" would delete the file.
+    int choice = WidgetServices().ModalChoiceBox("", "", labels);
     // Shift-clicks come back shifted by the number of choices; anything else changes nothing.
     int count = static_cast<int>(slots.size());
     if (choice > count && choice <= 2 * count) choice -= count;
@@ -131,7 +135,12 @@ void ChooseLanguage() {
     }
     std::string target = platform::CurrentFolder() + "/" + platform::LanguageFileName(kDefaultLibrary);
     if (choice == 1) {
-        platform::DeleteFile(target);
+        // A file that stays (a read-only folder) is loaded again below: the program goes on in
+        // that language, and the log says why.
+        if (!platform::DeleteFile(target) && errno != ENOENT) {
+            const std::string line = "Could not delete " + target + ": " + std::strerror(errno);
+            LogLine(line.c_str());
+        }
     } else {
         // The listing lower-cased the name; copy the file as it stands on disk. A file our reader
         // refuses never replaces a working language.lang, and the copy is written beside the
@@ -147,6 +156,15 @@ void ChooseLanguage() {
         }
     }
     SwitchLanguage(kDefaultLibrary);
+}
+
+bool HasLanguageConfig() { return platform::Open(SettingsFilePath(), platform::OpenMode::Read).Valid(); }
+
+bool AskLanguageOnFirstStart() {
+    if (HasLanguageConfig()) return false;
+    ChooseLanguage();
+    if (!WriteSettingsFile()) LogLine("The settings file qen.cfg could not be written.");
+    return true;
 }
 
 void ReloadLanguageResources(const std::string& name) {

@@ -24,8 +24,14 @@ constexpr const char* LanguageFileFaultText =
 // resources; reloads the text table, the menu of the current mode, the fonts and the cursors.
 // Returns false only when no module at all could be had.
 bool SwitchLanguage(const std::string& name);
-// Lets the player pick a language file in the data folder and makes it "language.lang".
+// Lets the player pick a language file in the data folder and makes it "language.lang"; "English"
+// deletes it. A box closed without a choice changes nothing.
 void ChooseLanguage();
+// Whether a language was ever chosen here: the settings file of the data folder can be opened.
+bool HasLanguageConfig();
+// Start-up's question: without a settings file the player picks a language and the settings file
+// is written, so that it is asked once. True when it was asked.
+bool AskLanguageOnFirstStart();
 // Everything that depends on a scenario's own resources, reloaded for that scenario name.
 void ReloadLanguageResources(const std::string& name);
 // Every drawing object released and the interface bitmaps, counter bases, tile sets and unit

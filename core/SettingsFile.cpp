@@ -159,13 +159,13 @@ constexpr size_t SettingsFieldBytes() {
 }
 static_assert(27 * 4 + SettingsFieldBytes() == SettingsFileBytes);
 
-std::string SettingsPath() { return DataFolder + "/qen.cfg"; }
-
 }  // namespace
+
+std::string SettingsFilePath() { return DataFolder + "/qen.cfg"; }
 
 bool ReadSettingsFile() {
     SettingsLoaded = 0;
-    platform::File f = platform::Open(SettingsPath(), platform::OpenMode::Read);
+    platform::File f = platform::Open(SettingsFilePath(), platform::OpenMode::Read);
     if (!f.Valid()) return false;
     SettingsRecord r;
     const size_t got = f.Read(&r, sizeof r);
@@ -233,7 +233,7 @@ bool WriteSettingsFile() {
     for (const SettingsField& f : SettingsFields) std::memcpy(bytes + f.offset, f.global, f.size);
     r.lastFileFolder[sizeof r.lastFileFolder - 1] = 0;
     // Written beside the old file and renamed into place: a failed write keeps the old settings.
-    return platform::WriteFileAtomically(SettingsPath(), &r, sizeof r);
+    return platform::WriteFileAtomically(SettingsFilePath(), &r, sizeof r);
 }
 
 void ApplySettingsAtStartup(bool readOk, bool noIntroSwitchOn) {

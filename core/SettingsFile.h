@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 extern int32_t PossessionView, UnitIconMode, PlaceNameView, FormationHilightView, GridView, MovementPathView,
     ThreeWayViewSetting, ZoomMode, SupplyView, WeatherView, MusicMode, SoundEffectsState, FigureBasesMode,
@@ -39,6 +40,8 @@ extern const uint32_t SettingsCheckValues[27];
 
 constexpr int SettingsFileBytes = 557;
 
+// "qen.cfg" in the data folder.
+std::string SettingsFilePath();
 bool ReadSettingsFile();
 // The same check and take-over from the file's bytes: only the first SettingsFileBytes count.
 bool ReadSettingsBytes(const uint8_t* data, size_t size);

@@ -76,9 +76,12 @@ int32_t MessageBoxSlotAt(const MessageBoxLayout& b, int32_t x, int32_t y) {
     return -1;
 }
 
-int32_t ModalMessageBox(const char* title, const char* text, const char* const labels[9]) {
+namespace {
+
+// noChoice: the answer when the box ends without a button chosen.
+int32_t RunMessageBox(const char* title, const char* text, const char* const labels[9], int32_t noChoice) {
     const MessageBoxLayout b = LayOutMessageBox(text, labels);
-    int32_t result = 1;
+    int32_t result = noChoice;
     const OpenBoxMark open(OpenBox{OpenBoxKind::Message, title ? title : "", b.left, b.top, b.width, b.height, b});
 
     SaveScreenRegion(b.left, b.top);
@@ -110,14 +113,14 @@ int32_t ModalMessageBox(const char* title, const char* text, const char* const l
             case platform::WM_COMMAND:
             case platform::WM_DESTROY:
                 CloseBox();
-                return 1;
+                return noChoice;
             case platform::WM_SIZE:
                 // Sizes arrive queued here: the window lays itself out again, and every modal
                 // loop ends.
                 ScreenActive = 0;
                 platform::DispatchMessage(m);
                 ScreenActive = 0;
-                return 1;
+                return noChoice;
             case platform::WM_MOUSEMOVE:
                 CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
                 WantCursor(MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y) >= 0 ? FingerCursor : NullCursor);
@@ -165,6 +168,16 @@ int32_t ModalMessageBox(const char* title, const char* text, const char* const l
         }
         if (!ScreenActive) return result;
     }
+}
+
+}  // namespace
+
+int32_t ModalMessageBox(const char* title, const char* text, const char* const labels[9]) {
+    return RunMessageBox(title, text, labels, 1);
+}
+
+int32_t ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) {
+    return RunMessageBox(title, text, labels, 0);
 }
 
 }  // namespace gfx::screen

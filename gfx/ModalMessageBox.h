@@ -26,5 +26,8 @@ int32_t MessageBoxSlotAt(const MessageBoxLayout& layout, int32_t x, int32_t y);
 // ends every enclosing modal loop). Digits choose buttons by number; Enter and Escape answer a
 // box of one slot. A null label is an empty one.
 int32_t ModalMessageBox(const char* title, const char* text, const char* const labels[9]);
+// The same box answering 0 when it ended without a choice: for questions whose first button does
+// something that cannot be taken back.
+int32_t ModalChoiceBox(const char* title, const char* text, const char* const labels[9]);
 
 }  // namespace gfx::screen

@@ -23,6 +23,10 @@ namespace gfx {
 int CWindowWidgets::ModalMessageBox(const char* title, const char* text, const char* const labels[9]) {
     return screen::ModalMessageBox(title, text, labels);
 }
+
+int CWindowWidgets::ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) {
+    return screen::ModalChoiceBox(title, text, labels);
+}
 int32_t CWindowWidgets::NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                                        int32_t maximum) {
     return screen::NumberEntryBox(initial, title, prompt, minimum, maximum);

@@ -14,6 +14,7 @@ public:
     explicit CWindowWidgets(CWidgetServices& notBuilt) : notBuilt_(notBuilt) {}
 
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override;
+    int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) override;
     int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                            int32_t maximum) override;
     // Any character, at most maxBytes bytes of UTF-8.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LanguageSwitch.h"
 #include "core/ProgramLog.h"
 #include "editors/EditorScreens.h"
 #include "engine/session/Sounds.h"
@@ -116,7 +117,13 @@ int main(int argc, char** argv) {
         OpenAudioDevice();
         StartMusic("");
         if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
-        // A scenario or saved game named on the command line opens on the game's main screen.
+        // A data folder without settings has never been started in: the player picks a language,
+        // in a box drawn over the entry screen, which is painted for it first.
+        if (!HasLanguageConfig()) {
+            RepaintScreen();
+            AskLanguageOnFirstStart();
+        }
+        // A scenario (in the editor) or saved game named on the command line opens on the main screen.
         // Once a scenario is open (from here, the picker or a dialog) the map view paints it.
         ScreenPainter = mapview::DrawScreenFrame;
         OpenCommandLineFileOnScreen(ChooseCommandLineFile(arguments));

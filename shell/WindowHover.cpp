@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "gfx/Input.h"
 #include "opponent/OpponentState.h"
+#include "platform/sdl/Window.h"
 #include "opponent/PlayerSelection.h"
 #include "services/Editors.h"
 #include "mapview/MapClickFront.h"
@@ -31,6 +32,14 @@ void SetForceEditorMouseHandlers(const ModeMouseHandlers& handlers) { g_forceEdi
 void SetMapViewScrollHandlers(const ModeScrollHandlers& handlers) { g_scroll = handlers; }
 
 void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
+    // Another window has the focus: the mouse passing over ours gets the arrow and no help.
+    if (!platform::WindowIsActive()) {
+        if (screen::CurrentCursor != screen::ArrowCursor) {
+            screen::CurrentCursor = screen::ArrowCursor;
+            platform::SetCursor(screen::ArrowCursor);
+        }
+        return;
+    }
     std::string first, second;
     platform::CursorHandle chosen = nullptr;
     bool haveTexts = true;

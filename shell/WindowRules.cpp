@@ -74,9 +74,8 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
             SetGraphicsFolders("");
             if (!EnterEditorMode()) return false;
             if (!LoadScenarioFile(path, 0)) return false;
-            // The scenario opens for play on the game's screen: play begins in the game's mode, so
-            // the first turn activates the formations as it does after "Go To Game".
-            EnterGameMode();
+            // A scenario is opened for editing, as the editor's own "Open Scenario" opens one; a
+            // saved game opens for play (below). "Go To Game" plays the scenario from here.
             BeginGamePlay();
             return true;
         case CommandLineFileKind::SavedGame:

@@ -34,12 +34,14 @@ struct WindowState {
     Size reportedClient;
     std::vector<Overlay> overlays;  // drawn in this order, above the image
     int32_t nextOverlay = 1;
+    bool headlessFocus = true;  // the active state where SDL keeps none (dummy, offscreen)
 };
 
 WindowState& Window();
 bool HasWindow();  // created and not destroyed
 
-// Converts a window event into messages (WM_SIZE, WM_CLOSE, WM_MOUSELEAVE) and follows size changes.
+// Converts a window event into messages (WM_SIZE, WM_CLOSE, WM_MOUSELEAVE) and follows size and
+// focus changes.
 void HandleWindowEvent(const SDL_WindowEvent& event);
 // Shows a pending frame when the last one is old enough; FlushFrame shows it regardless.
 void RenderFrameIfDue();

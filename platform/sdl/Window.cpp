@@ -173,6 +173,12 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_CLOSE:
             QueueMessage(WM_CLOSE, 0, 0);
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Window().headlessFocus = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Window().headlessFocus = true;
+            break;
         default:
             break;
     }
@@ -288,6 +294,7 @@ bool CreateMainWindow(const char* title, int32_t clientWidth, int32_t clientHeig
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) std::fprintf(stderr, "vardane3: cannot draw into the window: %s\n", SDL_GetError());
     s.destroyed = false;
+    s.headlessFocus = true;
     FollowWindowSize();
     s.sizeState = IsMinimised() ? SIZE_MINIMIZED : IsMaximised() ? SIZE_MAXIMIZED : SIZE_RESTORED;
     s.reportedClient = ClientSize();
@@ -335,6 +342,13 @@ Size WindowSize() { return Size{Window().image.Width(), Window().image.Height()}
 
 bool IsMinimised() { return Window().window && (SDL_GetWindowFlags(Window().window) & SDL_WINDOW_MINIMIZED) != 0; }
 bool IsMaximised() { return Window().window && (SDL_GetWindowFlags(Window().window) & SDL_WINDOW_MAXIMIZED) != 0; }
+
+bool WindowIsActive() {
+    if (!detail::HasWindow()) return false;
+    const detail::WindowState& s = Window();
+    if (HeadlessVideo()) return s.headlessFocus;
+    return (SDL_GetWindowFlags(s.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
 
 void SetMenuBandHeight(int32_t height) {
     detail::WindowState& s = Window();

@@ -59,6 +59,10 @@ Size ClientSize();
 Size WindowSize();
 bool IsMinimised();
 bool IsMaximised();
+// Whether the main window is the active window (it has the keyboard focus). On a driver that draws
+// nowhere no other window can take the focus: there it is active until a focus-lost event says
+// otherwise, and again after a focus-gained one.
+bool WindowIsActive();
 
 // The height of the menu band above the client area. Changing it moves the client area, keeps the
 // smallest client size and invalidates the client.

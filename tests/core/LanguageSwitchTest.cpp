@@ -4,8 +4,11 @@
 
 #include "core/DataFolders.h"
 #include "core/LanguageSwitch.h"
+#include "core/ProgramLog.h"
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
 #include "core/TextTable.h"
 #include "platform/posix/Files.h"
 #include "services/headless/Headless.h"
@@ -219,6 +222,66 @@ TEST_F(LanguageSwitchTest, ChooseLanguageNeverLeavesABrokenOrHalfWrittenLanguage
     ChooseLanguage();
     EXPECT_STREQ(Text(1573), "Januar");
     EXPECT_FALSE(data.Exists("language.lang.tmp"));
+}
+
+// A data folder without a settings file asks once: the answer is taken, the settings file written,
+// and the next start asks nothing. A box that ended without a choice (0: the window closed under
+// it) keeps the language file, even though "English" is the first button.
+TEST_F(LanguageSwitchTest, TheFirstStartAsksForALanguageOnce) {
+    struct Case {
+        const char* what;
+        int answer;
+        bool fileKept;
+        const char* january;
+    };
+    const Case cases[] = {
+        {"English", 1, false, "January"},
+        {"French", 2, true, "janvier"},
+        {"no choice", 0, true, "janvier"},
+    };
+    Headless().haveWindow = true;  // the question comes once the window is up; its placement is stored
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::DeleteFile(SettingsFilePath());
+        InstallLibrary("language.lang");
+        InstallLibrary("French.lang");
+        ASSERT_TRUE(SwitchLanguage("language"));
+        Headless().messageBoxes.clear();
+        Headless().messageBoxAnswers = {c.answer};
+        ASSERT_FALSE(HasLanguageConfig());
+        EXPECT_TRUE(AskLanguageOnFirstStart());
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+        EXPECT_EQ(Headless().messageBoxes[0].labels[0], "English");
+        EXPECT_EQ(data.Exists("language.lang"), c.fileKept);
+        EXPECT_STREQ(Text(1573), c.january);
+        EXPECT_TRUE(data.Exists("qen.cfg"));
+        EXPECT_TRUE(HasLanguageConfig());
+        EXPECT_FALSE(AskLanguageOnFirstStart());
+        EXPECT_EQ(Headless().messageBoxes.size(), 1u) << "asked again";
+    }
+}
+
+// "English" where the language file cannot be deleted (here a folder of that name, which unlink
+// refuses even to root): what stands is left as it is, the choice goes on, and the log says why.
+TEST_F(LanguageSwitchTest, AnEnglishAnswerWhoseDeleteFailsLeavesEverythingInPlace) {
+    LogSwitch = 1;
+    OpenLogFile();
+    data.MakeFolder("language.lang");
+    const std::string inside = data.Write("language.lang/notes.txt", "kept");
+    InstallLibrary("French.lang");
+    Headless().messageBoxAnswers = {1};
+    ChooseLanguage();
+    CloseLogFile();
+    std::string kept;
+    ASSERT_TRUE(platform::ReadWholeFile(inside, kept));
+    EXPECT_EQ(kept, "kept");
+    EXPECT_TRUE(data.Exists("French.lang"));
+    EXPECT_EQ(ResourceModule, ProgramInstance());
+    EXPECT_STREQ(Text(1573), "January");
+    const std::string log = data.Read("qenz_log.txt");
+    const size_t told = log.find("Could not delete ");
+    ASSERT_NE(told, std::string::npos) << log;
+    EXPECT_NE(log.find("language.lang: ", told), std::string::npos) << log;
 }
 
 TEST_F(LanguageSwitchTest, ChooseLanguageWithoutLibrariesAsksNothing) {

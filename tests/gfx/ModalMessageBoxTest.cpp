@@ -7,6 +7,7 @@
 
 #include "gfx/DrawingSurface.h"
 #include "gfx/ModalMessageBox.h"
+#include "gfx/OpenBox.h"
 #include "tests/gfx/WidgetTestSupport.h"
 
 namespace {
@@ -221,6 +222,37 @@ TEST_F(MessageBoxTest, TheProgramsEndEndsTheBoxAndIsLeftForEveryLoop) {
     });
     EXPECT_EQ(Ask("Sure?", {"Yes", "No"}), 1);
     EXPECT_FALSE(platform::MainWindowExists());
+}
+
+// The choice box is the same box, but an ending without a choice answers 0, never the first
+// button: a command, a size change, the program's end. A key or a click still answers as before.
+TEST_F(MessageBoxTest, TheChoiceBoxAnswersNothingWhenItEndsWithoutAChoice) {
+    struct Row {
+        const char* what;
+        uint32_t message;
+        platform::WParam w;
+        platform::LParam l;
+        int32_t message_box, choice_box;
+    } rows[] = {
+        {"a command", platform::WM_COMMAND, 40001, 0, 1, 0},
+        {"the window's end", platform::WM_DESTROY, 0, 0, 1, 0},
+        {"a size change", platform::WM_SIZE, platform::SIZE_RESTORED, MakeLParam(700, 500), 1, 0},
+        {"the digit 1", platform::WM_CHAR, '1', 0, 1, 1},
+        {"the digit 2", platform::WM_CHAR, '2', 0, 2, 2},
+    };
+    const char* labels[9] = {"English", "French"};
+    for (const Row& r : rows) {
+        for (bool choice : {false, true}) {
+            screen::ScreenActive = 1;
+            platform::ResetMessageQueue();
+            PostMessage(r.message, r.w, r.l);
+            const int32_t answer = choice ? screen::ModalChoiceBox("", "", labels) : screen::ModalMessageBox("", "", labels);
+            EXPECT_EQ(answer, choice ? r.choice_box : r.message_box) << r.what << (choice ? " (choice box)" : "");
+            EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "a box that ended is no longer shown";
+        }
+    }
+    platform::PostQuitMessage(0);
+    EXPECT_EQ(screen::ModalChoiceBox("", "", labels), 0) << "the program's end";
 }
 
 TEST_F(MessageBoxTest, OverLongLinesAndLabelsAreCutOnACharacterBoundary) {

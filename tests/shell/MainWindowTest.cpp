@@ -97,14 +97,14 @@ TEST_F(MainWindowTest, OutsideTheEntryScreenTheFramesAndTheNameInGoldShow) {
     AppMode = ModeEntryScreen;
 }
 
-// A scenario named on the command line begins play under its first prompts on a window that has
-// had its paint: once open, the main screen is on the window, and what is drawn and presented after
-// it (a report opened from its key) shows at once, with no further paint.
+// A scenario named on the command line opens (in the scenario editor) on a window that has had its
+// paint: once open, the main screen is on the window, and what is drawn and presented after it (a
+// screen opened from its key) shows at once, with no further paint.
 TEST_F(MainWindowTest, AScenarioNamedOnTheCommandLineIsOnTheWindowAndLaterScreensShow) {
     RunWaiting();
     ScreenPainter = mapview::DrawScreenFrame;
     ASSERT_TRUE(OpenCommandLineFileOnScreen(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
-    EXPECT_EQ(AppMode, ModeGame);
+    EXPECT_EQ(AppMode, ModeScenarioEditor);
     EXPECT_EQ(screen::BackBufferValid, 1);
     // The screen frame's help box is on the window as in the back buffer.
     const int32_t helpX = screen::HelpBoxLeft + 2, helpY = screen::HelpBoxTop + 2;

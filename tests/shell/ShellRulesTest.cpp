@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "files/ByteStreams.h"
+#include "files/ScenarioReader.h"
+#include "platform/posix/Files.h"
 #include "services/headless/Headless.h"
 #include "shell/HoverHelp.h"
 #include "shell/KeyTable.h"
@@ -306,10 +310,22 @@ TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
     EXPECT_TRUE(Window().menusSet.empty());
 }
 
-TEST_F(ShellRulesTest, ASampleScenarioNamedOnTheCommandLineStartsPlayWithItsFormationsActivated) {
+// A scenario named on the command line opens in the scenario editor, as the editor's "Open
+// Scenario" opens one; "Go To Game" then plays it, and the game's first turn activates its
+// formations.
+TEST_F(ShellRulesTest, ASampleScenarioNamedOnTheCommandLineOpensInTheEditorAndPlaysFromThere) {
     AppMode = ModeEntryScreen;
     PreviousAppMode = ModeEntryScreen;
     ASSERT_TRUE(OpenCommandLineFile(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
+    EXPECT_EQ(AppMode, ModeScenarioEditor);
+    EXPECT_EQ(Window().menusSet.back(), "EDITOR_MENU");
+    EXPECT_EQ(MapMaxX, 29);
+    EXPECT_EQ(MapMaxY, 19);
+    EXPECT_EQ(Headless().postedCommands.size(), 0u);
+
+    UndoSnapshotValid = 0;
+    Headless().scenarioSelectionAnswers = {VD_SAMPLE_SCENARIO};
+    RunMenuCommand(40005);
     EXPECT_EQ(AppMode, ModeGame);
     EXPECT_EQ(Window().menusSet.back(), "GAME_MENU");
     // The first turn rolled every formation that has units: none is left in the state of a
@@ -324,15 +340,19 @@ TEST_F(ShellRulesTest, ASampleScenarioNamedOnTheCommandLineStartsPlayWithItsForm
     EXPECT_GT(formations, 0);
 }
 
-// With fog of war on, the first turn of a scenario opened from the command line looks around every
-// stack: each force knows the hexes its units stand on (the group composition draws their
-// counters there), and not the whole map.
-TEST_F(ShellRulesTest, ASampleScenarioNamedOnTheCommandLineStartsWithEachForceKnowingItsOwnHexes) {
+// With fog of war on, the first turn of a scenario opened from the command line and played from
+// there ("Go To Game") looks around every stack: each force knows the hexes its units stand on (the
+// group composition draws their counters there), and not the whole map.
+TEST_F(ShellRulesTest, ASampleScenarioPlayedFromTheCommandLineStartsWithEachForceKnowingItsOwnHexes) {
     AppMode = ModeEntryScreen;
     PreviousAppMode = ModeEntryScreen;
     GameOptionFlags[OptionFogOfWar] = 1;
     StandardRules = 0;
     ASSERT_TRUE(OpenCommandLineFile(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
+    ASSERT_EQ(AppMode, ModeScenarioEditor);
+    UndoSnapshotValid = 0;
+    Headless().scenarioSelectionAnswers = {VD_SAMPLE_SCENARIO};
+    RunMenuCommand(40005);
     ASSERT_EQ(AppMode, ModeGame);
     ASSERT_TRUE(FogOfWarInForce());
     int stacks = 0, unknown[2] = {0, 0};
@@ -581,6 +601,32 @@ TEST_F(ShellRulesTest, BriefingLinesBreakAtReturnsBlanksOrThirtySevenCharacters)
     EXPECT_EQ(static_cast<size_t>(whole.back().start + whole.back().length), BriefingBytes);
     EXPECT_EQ(BriefingMaxTop(14), 0);
     EXPECT_EQ(BriefingMaxTop(20), 6);
+}
+
+// The sample's briefing as the picker reads and lays it out: its source lines end with a carriage
+// return and a line feed, so each ends a picker line and the line feed is the character skipped.
+// The first lines worked out by hand from the source text.
+TEST_F(ShellRulesTest, TheSampleBriefingBreaksAtItsOwnLinesInThePicker) {
+    platform::File file = platform::Open(VD_SAMPLE_SCENARIO, platform::OpenMode::Read);
+    ASSERT_TRUE(file.Valid());
+    FileSource source(file);
+    auto header = std::make_unique<ScenarioHeaderRecord>();
+    std::memset(header.get(), 0, sizeof *header);
+    ASSERT_NE(ReadScenarioSignature(source, *header), 0u);
+    const std::string briefing(header->texts[0], strnlen(header->texts[0], sizeof header->texts[0]));
+    const std::vector<BriefingLine> lines = LayoutBriefing(briefing.c_str(), briefing.size() + 1);
+    std::vector<std::string> shown;
+    for (const BriefingLine& l : lines) shown.push_back(briefing.substr(static_cast<size_t>(l.start), static_cast<size_t>(l.length)));
+    ASSERT_GE(shown.size(), 6u);
+    // "VARN CROSSING - a first battle", a blank line, then the paragraph cut at blanks within 37
+    // characters and at the end of its first source line ("...north to south").
+    EXPECT_EQ(shown[0], "VARN CROSSING - a first battle");
+    EXPECT_EQ(shown[1], "");
+    EXPECT_EQ(shown[2], "The Westhold Field Force has reached");
+    EXPECT_EQ(shown[3], "the Varn, a narrow river that runs");
+    EXPECT_EQ(shown[4], "north to south");
+    EXPECT_EQ(shown[5].rfind("through the middle", 0), 0u) << shown[5];
+    for (const std::string& line : shown) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
 }
 
 TEST_F(ShellRulesTest, AnIncompleteScenarioShowsTheCautionWithinTheBuffer) {

@@ -165,6 +165,35 @@ TEST_F(TitleScreenTest, HoverNamesEachButtonWithTheFingerElseTheWelcome) {
     AppMode = ModeEntryScreen;
 }
 
+// While another window has the focus the mouse over ours gets the arrow and no help, in every
+// mode; with the focus back the hover help is as before.
+TEST_F(TitleScreenTest, AnInactiveWindowShowsTheArrowAndNoHelp) {
+    DrawTitleScreen();
+    const TitleLayout l = Expected();
+    MouseAt(l.buttonsX + 5, l.buttonsY + 5);
+    const auto focus = [](Uint8 event) {
+        sdltest::PushWindowEvent(event);
+        platform::Message m;
+        platform::PeekMessage(m, 0, 0, platform::PM_NOREMOVE);
+    };
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_FALSE(platform::WindowIsActive());
+    for (int32_t mode : {ModeEntryScreen, ModeGame, ModeForceEditor, ModePlayback}) {
+        AppMode = mode;
+        screen::CurrentCursor = screen::FingerCursor;
+        Headless().helpLines.clear();
+        UpdateWindowHoverHelp(nullptr, true);
+        EXPECT_EQ(screen::CurrentCursor, screen::ArrowCursor) << mode;
+        EXPECT_TRUE(Headless().helpLines.empty()) << mode;
+    }
+    AppMode = ModeEntryScreen;
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    UpdateWindowHoverHelp(nullptr, true);
+    EXPECT_EQ(screen::CurrentCursor, screen::FingerCursor);
+    ASSERT_FALSE(Headless().helpLines.empty());
+    EXPECT_EQ(Headless().helpLines.front(), "Click here to play a new game.");
+}
+
 TEST_F(TitleScreenTest, ClicksPostTheirCommandsAndNothingBetweenButtons) {
     DrawTitleScreen();
     const TitleLayout l = Expected();

@@ -119,7 +119,7 @@ TEST_F(ScenarioBuilderTest, FillsTheTablesFromTheSourceAndWritesALoadableScenari
     ASSERT_EQ(LoadScenarioFile(folder_.File("Midbrook.sce").c_str(), 0), 1);
 
     EXPECT_STREQ(ScenarioHeader.title, "Midbrook");
-    EXPECT_STREQ(ScenarioHeader.texts[0], "Hold the ford.\nBoth lines.");
+    EXPECT_STREQ(ScenarioHeader.texts[0], "Hold the ford.\r\nBoth lines.");
     EXPECT_EQ(ScenarioHeader.firstForce, 1u);
     EXPECT_STREQ(ScenarioHeader.sideNames[0], "Westland Levies");
     EXPECT_EQ(ScenarioHeader.completeness, ScenarioComplete);

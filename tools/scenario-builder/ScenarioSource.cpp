@@ -123,7 +123,9 @@ bool ReadSource(const std::string& path, ScenarioSource& s, std::string& error) 
                 inText = -1;
                 continue;
             }
-            if (s.haveText[inText] && !s.texts[inText].empty()) s.texts[inText] += "\n";
+            // Stored texts end their lines with a carriage return and a line feed, as the editor's
+            // briefing dialogs write them: the picker breaks its lines on the carriage return.
+            if (s.haveText[inText] && !s.texts[inText].empty()) s.texts[inText] += "\r\n";
             s.texts[inText] += raw;
             s.haveText[inText] = true;
             continue;

@@ -379,3 +379,23 @@ TEST_F(QueueTest, KeyStatePollingReportsTheLockToggles) {
     EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON), 0);
     EXPECT_EQ(GetAsyncKeyState('Q'), 0);
 }
+
+// Where SDL keeps no focus (these drivers), the window follows the focus events it is sent; the
+// events themselves become no messages.
+TEST_F(QueueTest, TheWindowIsActiveUntilItLosesTheFocusAndAgainWhenItRegainsIt) {
+    EXPECT_TRUE(WindowIsActive());
+    const struct {
+        Uint8 event;
+        bool active;
+    } steps[] = {{SDL_WINDOWEVENT_FOCUS_LOST, false}, {SDL_WINDOWEVENT_LEAVE, false},
+                 {SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_FOCUS_LOST, false}};
+    for (const auto& step : steps) {
+        PushWindowEvent(step.event);
+        Message m = Next();
+        EXPECT_TRUE(m.message == WM_NULL || m.message == WM_MOUSELEAVE) << m.message;
+        EXPECT_EQ(WindowIsActive(), step.active) << static_cast<int>(step.event);
+    }
+    // A new window starts active; none at all is never active.
+    DestroyMainWindow();
+    EXPECT_FALSE(WindowIsActive());
+}
