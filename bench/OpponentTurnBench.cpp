@@ -23,7 +23,9 @@
 #include "core/StartupSwitches.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/PathSearch.h"
+#include "engine/turn/Supply.h"
 #include "state/Calendar.h"
+#include "state/MapGrid.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
@@ -162,12 +164,13 @@ void BM_ComputerMoveMaximumDeep(benchmark::State& state) {
 }
 
 // The game start of the largest scenario before the first move: every unit faced toward the
-// enemy, the first turn's processing and its prompt.
+// enemy, the first turn's processing and its prompt. Prints the units faced, the map's hexes and
+// the hexes the two supply networks reached.
 void BM_GameStartMaximum(benchmark::State& state) {
     PrepareRunnerProcess();
     NoDelaySwitch = 1;
     const std::string path = std::string(VD_DATA_FOLDER) + "/Long Frontier.sce";
-    int64_t units = 0;
+    int64_t units = 0, hexes = 0, supplied = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::string error;
@@ -183,9 +186,19 @@ void BM_GameStartMaximum(benchmark::State& state) {
         state.PauseTiming();
         units = 0;
         for (uint32_t u = 0; u < NoUnit; ++u) units += UnitHasEquipment(u, true);
+        // The map the turn's passes went over, and the hexes the two supply floods reached.
+        hexes = supplied = 0;
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                ++hexes;
+                supplied += (Hex(x, y).SideBits & SideInSupply0) != 0;
+                supplied += (Hex(x, y).SideBits & SideInSupply1) != 0;
+            }
         state.ResumeTiming();
     }
     state.counters["units_faced"] = static_cast<double>(units);
+    state.counters["map_hexes"] = static_cast<double>(hexes);
+    state.counters["hexes_in_supply"] = static_cast<double>(supplied);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 // The relation as the formation of `from` sees it. A unit in no formation has no support scope
 // to offer: none. Free support (scope 3) supports everyone.
-int RelationFrom(uint32_t from, uint32_t other) {
-    const FormationRecord* f = Formation(UnitForce(from), FormationOfUnit(from));
+int RelationFrom(uint32_t from, uint32_t formation, uint32_t other) {
+    const FormationRecord* f = Formation(UnitForce(from), formation);
     if (!f) return 2;
     uint32_t a = UnitTable[from].IconWord, b = UnitTable[other].IconWord;
     bool sameColour = a / 128 == b / 128;
@@ -26,18 +26,18 @@ int RelationFrom(uint32_t from, uint32_t other) {
     }
 }
 
-}  // namespace
-
-int SupportRelation(uint32_t a, uint32_t b) {
-    if (!UnitHasEquipment(a, false) || !UnitHasEquipment(b, false) || UnitForce(a) != UnitForce(b)) return 2;
+// SupportRelation of two units of one force with items, their formations known.
+int RelationOfFormations(uint32_t a, uint32_t fa, uint32_t b, uint32_t fb) {
     if (StandardRules) return 0;
-    uint32_t fa = FormationOfUnit(a);
-    if (fa < NoFormation && fa == FormationOfUnit(b)) return 0;
-    int ra = RelationFrom(a, b), rb = RelationFrom(b, a);
+    if (fa < NoFormation && fa == fb) return 0;
+    int ra = RelationFrom(a, fa, b), rb = RelationFrom(b, fb, a);
     return ra < rb ? ra : rb;
 }
 
-bool IsUnitNextToOwnHQ(uint32_t unit, int kind) {
+// The units of the unit's hex and of its neighbours, each stack from the top, until one of the
+// kind asked whose relation to the unit is full support.
+template <typename Relation>
+bool HasSupportAtHand(uint32_t unit, int kind, Relation relation) {
     if (!UnitHasEquipment(unit, true)) return false;
     const UnitRecord& u = UnitTable[unit];
     int32_t hx[HexSideCount + 1], hy[HexSideCount + 1];
@@ -52,8 +52,32 @@ bool IsUnitNextToOwnHQ(uint32_t unit, int kind) {
             int type = UnitType(s);
             bool fits = kind == 0 ? IsUnitDefined(s) && (type == TypeHeadquarters || type == TypeHeadquarters2)
                                   : type == TypeSupply;
-            if (fits && SupportRelation(s, unit) == 0) return true;
+            if (fits && relation(s) == 0) return true;
         }
     }
     return false;
+}
+
+}  // namespace
+
+int SupportRelation(uint32_t a, uint32_t b) {
+    if (!UnitHasEquipment(a, false) || !UnitHasEquipment(b, false) || UnitForce(a) != UnitForce(b)) return 2;
+    if (StandardRules) return 0;
+    return RelationOfFormations(a, FormationOfUnit(a), b, FormationOfUnit(b));
+}
+
+bool IsUnitNextToOwnHQ(uint32_t unit, int kind) {
+    return HasSupportAtHand(unit, kind, [unit](uint32_t s) { return SupportRelation(s, unit); });
+}
+
+bool IsUnitNextToOwnHQ(uint32_t unit, int kind, const std::vector<uint32_t>& formationOf) {
+    if (!IsUnitIndexValid(unit)) return false;
+    const int force = UnitForce(unit);
+    const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
+    const uint32_t own = formationOf[unit - first];
+    // The candidate has items (the walk stops before one without) and so has the unit.
+    return HasSupportAtHand(unit, kind, [&](uint32_t s) {
+        if (UnitForce(s) != force) return 2;
+        return RelationOfFormations(s, formationOf[s - first], unit, own);
+    });
 }

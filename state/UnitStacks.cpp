@@ -174,6 +174,22 @@ bool IsSideUnitAdjacent(int32_t x, int32_t y, int force) {
     return false;
 }
 
+void MarkSideUnitsAdjacent(std::vector<uint8_t>& near) {
+    near.assign(static_cast<size_t>(MapGridSize) * MapGridSize, 0);
+    // Each occupied hex marks its neighbours: a walk of the units' hexes instead of six looks
+    // from every hex.
+    for (int32_t x = 0; x <= MapMaxX && x < MapGridSize; ++x)
+        for (int32_t y = 0; y <= MapMaxY && y < MapGridSize; ++y) {
+            const uint32_t top = HexTopUnit(x, y);
+            if (top >= NoUnit) continue;
+            const int force = UnitForce(top);
+            if (force != 0 && force != 1) continue;
+            int32_t nx[HexSideCount], ny[HexSideCount];
+            const int n = HexNeighboursOnMap(x, y, nx, ny);
+            for (int i = 0; i < n; ++i) near[static_cast<size_t>(nx[i]) * MapGridSize + ny[i]] |= static_cast<uint8_t>(1u << force);
+        }
+}
+
 int HexOwner(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0; }
 
 uint32_t StepUnitOfForce(uint32_t unit, int direction, bool onMap) {

@@ -39,6 +39,10 @@ bool IsHexOccupiedByEnemy(int32_t x, int32_t y, uint32_t unit);
 uint32_t HexOccupant(int32_t x, int32_t y);
 // Some hex next to (x, y), on the map, has a top unit of the force.
 bool IsSideUnitAdjacent(int32_t x, int32_t y, int force);
+// IsSideUnitAdjacent for every hex of the map and both forces at once, for the passes that ask it
+// of every hex while no unit moves: near[x * MapGridSize + y] gets bit 1 << force where the force
+// stands next to (x, y) on the map; the grid is resized to MapGridSize x MapGridSize, 0 off the map.
+void MarkSideUnitsAdjacent(std::vector<uint8_t>& near);
 // The owning force of a hex (GroundBits bit 0); 0 off the map.
 int HexOwner(int32_t x, int32_t y);
 // The next (direction 1) or previous unit with equipment (and on the map when asked) of the force

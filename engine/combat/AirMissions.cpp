@@ -162,9 +162,11 @@ void PrepareAirMissions() {
             const int32_t x = RandomInRange(0, MapMaxX);
             const int32_t y = RandomInRange(0, MapMaxY);
             const int32_t index = x * MapGridSize + y;
-            if (!IsHexOnGrid(x, y) || !IsFrontLineHex(x, y)) continue;
+            // Most hexes lie under one force's cover or none: that is asked before the front line,
+            // as none of the tests draws.
+            if (!IsHexOnGrid(x, y) || AirCoverTable[0][index] <= 0 || AirCoverTable[1][index] <= 0) continue;
+            if (!IsFrontLineHex(x, y)) continue;
             if (std::find(used.begin(), used.end(), index) != used.end()) continue;
-            if (AirCoverTable[0][index] <= 0 || AirCoverTable[1][index] <= 0) continue;
             used.push_back(index);
             CombatLog("Possible furball at location: %d,%d.", x, y);
             FightFurball(x, y);

@@ -35,6 +35,7 @@ public:
                      int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t reserved,
                      int32_t& stepCost) override;
     void BeginSearch() override { moverReady_ = false; }
+    int32_t StepCostFloor(uint32_t unit, int32_t classOverride) override;
     // Keys of the last search.
     uint32_t unit = 4000;
     int32_t mode = -1;

@@ -78,6 +78,7 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
         path.sumsValid = false;
     }
 
+    const int32_t floor = path.StepCostFloor(unit, classOverride);
     bool reached = false;
     int32_t cx = startX, cy = startY;
     for (;;) {
@@ -104,6 +105,9 @@ bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targe
             for (int32_t ny = y0; ny <= y1; ++ny) {
                 const int32_t n = nx * MapGridSize + ny;
                 if (path.Closed(n) || n == cur || IsSquareCorner(cx, cy, nx, ny)) continue;
+                // An open neighbour that no step from here can improve keeps its entry, and a
+                // forbidden step would leave it as well: pricing the step would change nothing.
+                if (floor >= 0 && path.Open(n) && path.nodes[n].cost <= curCost + floor) continue;
                 int32_t raw = PathNoStep;
                 int32_t c = path.StepCost(cx, cy, nx, ny, unit, moving, classOverride, reconnaissance, mode, 0, raw);
                 if (c == PathNoStep) continue;

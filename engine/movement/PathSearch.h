@@ -31,6 +31,14 @@ public:
     // Told before a search prices its first step: what the operation kept from an earlier search
     // (the unit's facts) may have changed since.
     virtual void BeginSearch() {}
+    // The least price StepCost can answer in the search about to start for the unit and class,
+    // where pricing a step has no effect but its answer (it draws no dice): a neighbour already
+    // open at no more than the current cost plus this floor keeps its entry whatever the step
+    // costs, so the search does not price it. -1, the default: every step is priced.
+    virtual int32_t StepCostFloor(uint32_t unit, int32_t classOverride) {
+        (void)unit, (void)classOverride;
+        return -1;
+    }
 
     // Origin and target of the last search; startX = -1 marks the state unusable for reuse.
     int32_t startX = -1, startY = -1;

@@ -1,6 +1,8 @@
 // Fog of war recompute and hex control passes.
 #include "engine/turn/FogAndControl.h"
 
+#include <vector>
+
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -146,20 +148,50 @@ void RecomputeFogOfWar() {
         }
 }
 
+namespace {
+
+// Land where control may change hands at random: in play, dry, without an exclusion, airfield,
+// town, anchorage or extra distance. Read from the record, as every hex of the map is asked.
+bool IsQuietLand(const HexRecord& h) {
+    const uint8_t* L = h.TerrainLayers;
+    return !(h.HexFlags & (HexNonPlayable | HexAirfield | HexAnchorage)) && !(h.ChangeBits & 0x18) &&
+           !L[LayerDeepWater] && !L[LayerShallowWater] && !L[LayerUrban] && !L[LayerUrbanRuin] &&
+           !L[LayerDenseUrban] && !L[LayerDenseUrbanRuin] && h.ExtraDistance == 0;
+}
+
+// A passable road or improved road, and the rough ground that doubles the guerrilla chance, of a
+// hex in play.
+bool HasPassableAnyRoad(const HexRecord& h) {
+    const uint8_t* L = h.TerrainLayers;
+    if (!L[LayerRoad] && !L[LayerImprovedRoad]) return false;
+    const bool riverOrCanal = L[LayerRiver] || L[LayerSuperRiver] || L[LayerCanal] || L[LayerSuezCanal];
+    return !(riverOrCanal && (h.HexFlags & HexBridgeDestroyed));
+}
+bool IsGuerrillaGround(const HexRecord& h) {
+    const uint8_t* L = h.TerrainLayers;
+    return L[LayerHills] || L[LayerBadlands] || L[LayerMountains] || L[LayerEvergreenForest] || L[LayerForest] ||
+           L[LayerJungle];
+}
+
+}  // namespace
+
 void RandomHexControl() {
     if (CeaseFireActive) return;
+    // No unit moves while control changes: which forces stand next to each hex is found once.
+    std::vector<uint8_t> near;
+    MarkSideUnitsAdjacent(near);
     for (int32_t x = MapMaxX; x >= 0; --x)
         for (int32_t y = MapMaxY; y >= 0; --y) {
-            if (!IsHexPlayable(x, y) || IsDeepWaterHex(x, y) || IsShallowWaterHex(x, y) || IsHexExcluded(x, y) ||
-                HexHasAirfield(x, y) || IsUrbanHex(x, y) || IsDenseUrbanHex(x, y) || HexHasAnchorage(x, y) ||
-                Hex(x, y).ExtraDistance != 0)
-                continue;
+            if (!IsHexOnMap(x, y) || !IsQuietLand(Hex(x, y))) continue;
+            if (UnitHasEquipment(HexTopUnit(x, y), false)) continue;
+            const uint8_t forcesNear = near[static_cast<size_t>(x) * MapGridSize + y];
             for (int force = 0; force < 2; ++force) {
-                if (UnitHasEquipment(HexTopUnit(x, y), false) || IsSideUnitAdjacent(x, y, 1 - force)) continue;
+                if (forcesNear & (1u << (1 - force))) continue;
+                const HexRecord& h = Hex(x, y);
                 int64_t chance = GuerrillaLevel[force];
-                if (HexHasPassableAnyRoad(x, y))
+                if (HasPassableAnyRoad(h))
                     chance /= 2;
-                else if (IsHillsHex(x, y) || IsBadlandsHex(x, y) || IsMountainHex(x, y) || IsDenseForestHex(x, y))
+                else if (IsGuerrillaGround(h))
                     chance *= 2;
                 if (chance >= RandomInRange(1, 100)) SetHexOwner(x, y, force);
             }
@@ -170,6 +202,8 @@ void RandomHexControl() {
 void SpreadHexControl() {
     if (CeaseFireActive) return;
     const bool weather = WeatherInForce();
+    std::vector<uint8_t> near;  // no unit moves while control spreads
+    MarkSideUnitsAdjacent(near);
     for (int32_t x = MapMaxX; x >= 0; --x)
         for (int32_t y = MapMaxY; y >= 0; --y) {
             if (IsHexExcluded(x, y)) continue;
@@ -193,7 +227,7 @@ void SpreadHexControl() {
                     continue;
                 if (!crossesBigWater && (HexHasMajorCanal(nx, ny) || HexHasMajorRiver(nx, ny))) continue;
                 if (UnitHasEquipment(HexTopUnit(nx, ny), false)) continue;
-                if (!IsSideUnitAdjacent(nx, ny, 1 - owner)) SetHexOwner(nx, ny, owner);
+                if (!(near[static_cast<size_t>(nx) * MapGridSize + ny] & (1u << (1 - owner)))) SetHexOwner(nx, ny, owner);
             }
         }
 }

@@ -149,8 +149,10 @@ struct FastFlood {
         if (p == 0) {
             const int32_t x = i / Padded - 1, y = i % Padded - 1;
             p = 2;
-            const bool blocks = mode_ == 0 && !WeatherInForce() ? HexBlocksSupplyOverland(x, y, force)
-                                                               : HexBlocksSupplyInMode(mode_, x, y, force);
+            const bool weather = WeatherInForce();
+            const bool blocks = mode_ == 0 && !weather                    ? HexBlocksSupplyOverland(x, y, force)
+                                : (mode_ == 3 || mode_ == 4) && !weather ? HexBlocksSupplyByRoad(mode_, x, y, force)
+                                                                          : HexBlocksSupplyInMode(mode_, x, y, force);
             if (!blocks) {
                 const int o = TopUnitForce(x, y);
                 if (o == force || mode_ == 6 || (o != 1 - force && !enemyNear[Index(x, y)])) p = 1;
@@ -529,6 +531,28 @@ bool HexBlocksSupplyOverland(int32_t x, int32_t y, int force) {
     return (L[LayerBadlands] || L[LayerDunes]) && !road;
 }
 
+bool HexBlocksSupplyByRoad(int mode, int32_t x, int32_t y, int force) {
+    const HexRecord& h = Hex(x, y);
+    const uint8_t* L = h.TerrainLayers;
+    if (L[LayerRiver] || L[LayerSuperRiver] || L[LayerCanal] || L[LayerSuezCanal])
+        return HexBlocksSupplyInMode(mode, x, y, force);
+    // Without a river no bridge stands and no crossing opens: the hex must be land the force
+    // holds, and a road, a town, a rail line, an airfield or an anchorage opens it.
+    if (h.ChangeBits & 0x18) return true;
+    if (h.HexFlags & HexNonPlayable) return true;
+    const bool road = L[LayerRoad] || L[LayerImprovedRoad];
+    if (!road && (L[LayerAlpine] || L[LayerFloodedMarsh] || L[LayerShallowWater] || L[LayerDeepWater])) return true;
+    if ((h.GroundBits & 1) != force) return true;
+    if (road || L[LayerUrban] || L[LayerDenseUrban] || L[LayerRail] || (h.HexFlags & (HexAirfield | HexAnchorage)))
+        return false;
+    if (mode != 4) return true;
+    // Mode 4 also crosses cropland and clear ground.
+    if (L[LayerCropland]) return false;
+    for (int b = 2; b <= 29; ++b)
+        if (L[b]) return true;
+    return false;
+}
+
 bool MarkSupplyFloodHex(int32_t x, int32_t y, int force, int mode) {
     if (!IsHexOnMap(x, y) || SupplyFloodVisited[Index(x, y)]) return false;
     if (AppMode != ModeGame || mode == 2) {
@@ -861,8 +885,8 @@ void CheckSupplies() {
             }
             if (ground && inSupply) {
                 if (extra) s *= 3;
-                if (IsUnitNextToOwnHQ(unit, 1)) s = ThreeHalves(s);
-                if (!IsUnitNextToOwnHQ(unit, 0)) s = TwoThirds(s);
+                if (IsUnitNextToOwnHQ(unit, 1, formationOf)) s = ThreeHalves(s);
+                if (!IsUnitNextToOwnHQ(unit, 0, formationOf)) s = TwoThirds(s);
                 if (extra) s /= 2;
             }
             if (ground && !exempt) {

@@ -43,6 +43,9 @@ bool HexBlocksSupplyInMode(int mode, int32_t x, int32_t y, int force);
 // of most of the map. Only while the weather is not in force, when no frozen water counts and no
 // test draws; a river or canal hex is asked as above (bridges and ferries).
 bool HexBlocksSupplyOverland(int32_t x, int32_t y, int force);
+// The road tests (modes 3 and 4) of a hex on the map for force 0 or 1, read from its record in
+// the same way and under the same terms.
+bool HexBlocksSupplyByRoad(int mode, int32_t x, int32_t y, int force);
 // In play and none of the terrain and feature bytes 2..29 set.
 bool IsHexClearTerrain(int32_t x, int32_t y);
 // One of the six neighbours is marked in SupplyFloodVisited.

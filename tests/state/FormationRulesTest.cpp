@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -14,6 +17,8 @@
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/SupportRelation.h"
+#include "state/UnitClasses.h"
+#include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 
@@ -314,6 +319,57 @@ TEST_F(FormationRulesTest, SupportRelationsAndHeadquartersNearby) {
     EXPECT_FALSE(IsUnitNextToOwnHQ(a, 1));  // no supply unit
     UnitTable[hq].IconWord = 123;
     EXPECT_TRUE(IsUnitNextToOwnHQ(a, 1));
+}
+
+// The headquarters and supply test with the force's formations given answers as the test that
+// looks each formation up, on seeded stacks of both forces: headquarters, supply units and line
+// units of mixed colours and groups in formations of every support scope, units listed by two
+// formations, units in none, units without items, and the standard rules.
+TEST_F(FormationRulesTest, SupportAtHandWithKnownFormationsAnswersAsTheLookUp) {
+    const int types[] = {TypeHeadquarters, TypeHeadquarters2, TypeSupply, 10, 10, 21};
+    int found = 0, missed = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        ResetGameState();
+        LoadMapArt({"........", "........", "........", "........", "........", "........"});
+        StandardRules = seed == 8;
+        std::mt19937 rng(seed);
+        auto below = [&](uint32_t n) { return static_cast<int32_t>(rng() % n); };
+        for (int force = 0; force < 2; ++force)
+            for (uint32_t f = 0; f < 12; ++f) Formation(force, f)->supportScope = static_cast<uint32_t>(below(4));
+        for (int i = 0; i < 90; ++i) {
+            const int force = below(3) == 0 ? 1 : 0;
+            const int32_t x = below(8), y = below(6);
+            if (StackHeight(x, y, 3) >= 4) continue;
+            std::string desc = "force=" + std::to_string(force) + " type=" + std::to_string(types[below(6)]) +
+                               " rifles=" + (below(8) ? "3" : "0/3") + " at=" + std::to_string(x) + "," + std::to_string(y);
+            if (below(5)) desc += " formation=" + std::to_string(below(12));
+            const uint32_t u = AddUnit(desc);
+            ASSERT_LT(u, NoUnit);
+            // Colours (128 icons each) and groups (ten colours each) beside the type.
+            UnitTable[u].IconWord = (UnitTable[u].IconWord & 0x7F) + 128 * static_cast<uint32_t>(below(25));
+            // Now and then a second formation lists the unit as well: the first one counts.
+            if (below(10) == 0) {
+                FormationRecord* other = Formation(force, static_cast<uint32_t>(below(12)));
+                other->units[31] = u;
+            }
+        }
+        for (int force = 0; force < 2; ++force) {
+            const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
+            std::vector<uint32_t> formationOf(UnitsPerForce);
+            for (uint32_t i = 0; i < UnitsPerForce; ++i) formationOf[i] = FormationOfUnit(first + i);
+            for (uint32_t u = first; u < first + UnitsPerForce; ++u) {
+                if (!IsUnitDefined(u)) continue;
+                for (int kind = 0; kind < 2; ++kind) {
+                    const bool rule = IsUnitNextToOwnHQ(u, kind);
+                    EXPECT_EQ(IsUnitNextToOwnHQ(u, kind, formationOf), rule) << "unit " << u << " kind " << kind;
+                    (rule ? found : missed) += 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 20);
+    EXPECT_GT(missed, 20);
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ public:
     std::vector<int32_t> raw = std::vector<int32_t>(PathGridHexes, 1);
     std::vector<int32_t> factor = std::vector<int32_t>(PathGridHexes, 1);
     std::vector<int64_t> asked;
+    // The least price a step answers (every raw cost and factor is 1 or more), told to the search
+    // when set: -1 prices every step.
+    int32_t floor = -1;
+    int32_t StepCostFloor(uint32_t, int32_t) override { return floor; }
 
     int32_t StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t, uint8_t, int32_t, int32_t, int32_t,
                      int32_t, int32_t& stepCost) override {
@@ -142,6 +146,7 @@ TEST_F(PathSearchTest, SearchMatchesTheLiteralSearchOnSeededGrids) {
     auto fast = std::make_unique<GridCostPath>();
     auto ref = std::make_unique<ReferencePathState>();
     int filled = 0, dropped = 0, missed = 0, reached = 0;
+    int64_t spared = 0;  // steps left unpriced with the floor told
     for (const SearchCase& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         MapMaxX = c.width - 1;
@@ -181,6 +186,33 @@ TEST_F(PathSearchTest, SearchMatchesTheLiteralSearchOnSeededGrids) {
                 }
             }
             EXPECT_EQ(fast->startX == -1, ref->startX == -1) << "the reuse mark differs";
+
+            // Told the least price of a step, the search leaves out the steps that cannot improve
+            // an open neighbour and finds all the same: its questions are the literal search's
+            // less some, in their order.
+            std::vector<int64_t> literalAsked = fast->asked;
+            for (PathStep& s : PathStepList) s = {-7, -7, -7};
+            fast->asked.clear();
+            fast->startX = sx;
+            fast->floor = 1;
+            bool d = SearchPathGrid(*fast, sx, sy, tx, ty, 0, 1, 0, 0, 1, 1, c.nearest, c.budget);
+            fast->floor = -1;
+            ASSERT_EQ(d, b);
+            size_t k = 0;
+            for (size_t i = 0; i < literalAsked.size() && k < fast->asked.size(); ++i) k += literalAsked[i] == fast->asked[k];
+            ASSERT_EQ(k, fast->asked.size()) << "a question the literal search does not ask, or out of order";
+            spared += static_cast<int64_t>(literalAsked.size() - fast->asked.size());
+            for (int i = 0; i < PathStepCount; ++i) {
+                ASSERT_EQ(Where(PathStepList[i].x, PathStepList[i].y), Where(refRoute[i].x, refRoute[i].y)) << "step " << i;
+                ASSERT_EQ(PathStepList[i].cost, refRoute[i].cost) << "step " << i;
+            }
+            for (int32_t h = 0; h < PathGridHexes; ++h) {
+                ASSERT_EQ(fast->Closed(h), ref->closed[h] != 0) << "hex " << Where(h / 300, h % 300);
+                if (ref->closed[h]) {
+                    ASSERT_EQ(fast->CostAt(h), ref->cost[h]);
+                }
+            }
+            EXPECT_EQ(fast->startX == -1, ref->startX == -1) << "the reuse mark differs";
             filled += ref->fullInserts > 0;
             dropped += ref->budgetDrops > 0;
             (b ? reached : missed) += 1;
@@ -191,6 +223,7 @@ TEST_F(PathSearchTest, SearchMatchesTheLiteralSearchOnSeededGrids) {
     EXPECT_GT(dropped, 10) << "too few searches dropped entries over the budget";
     EXPECT_GT(reached, 10);
     EXPECT_GT(missed, 10);
+    EXPECT_GT(spared, 0);
 }
 
 TEST_F(PathSearchTest, LongChainIsCutAtTheRouteLimit) {

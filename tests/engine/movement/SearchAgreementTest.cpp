@@ -1,7 +1,8 @@
 // The game's unit path search against the literal search of the rules on seeded random maps with
 // rivers, roads, towns, water, enemy units seen and unseen, the other force's ground, exclusion
 // zones, mud and snow: the same route step for step, the same hexes explored with the same costs,
-// the same step-cost questions in the same order, and the same dice drawn.
+// the same step-cost questions in the same order (less those that could change nothing, where no
+// question draws dice), and the same dice drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,7 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
     auto fast = std::make_unique<RecordingUnitPath>();
     auto ref = std::make_unique<ReferencePathState>();
     int reached = 0, missed = 0, dropped = 0, filled = 0, drawn = 0, most = 0;
+    int64_t spared = 0;  // steps the search left unpriced
     for (const MapCase& c : cases) {
         SCOPED_TRACE("map seed " + std::to_string(c.seed));
         ResetGameState();
@@ -144,8 +146,18 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
             std::vector<PathStep> refRoute(PathStepList, PathStepList + PathStepCount);
 
             ASSERT_EQ(a, b);
-            ASSERT_EQ(fastAsked, fast->asked) << "the step-cost questions differ";
             ASSERT_EQ(fastDice, RandomState) << "the dice differ";
+            // Where pricing a step draws no dice the search leaves out the steps that cannot
+            // improve an open neighbour: its questions are then the literal search's less some, in
+            // the same order. Elsewhere they are the same questions.
+            if (fast->StepCostFloor(u, cls) < 0) {
+                ASSERT_EQ(fastAsked, fast->asked) << "the step-cost questions differ";
+            } else {
+                size_t k = 0;
+                for (size_t i = 0; i < fast->asked.size() && k < fastAsked.size(); ++i) k += fast->asked[i] == fastAsked[k];
+                ASSERT_EQ(k, fastAsked.size()) << "a step-cost question the literal search does not ask, or out of order";
+                spared += static_cast<int64_t>(fast->asked.size() - fastAsked.size());
+            }
             for (int i = 0; i < PathStepCount; ++i) {
                 ASSERT_EQ(fastRoute[i].x, refRoute[i].x) << "step " << i;
                 ASSERT_EQ(fastRoute[i].y, refRoute[i].y) << "step " << i;
@@ -171,6 +183,7 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
     EXPECT_GT(dropped, 20);
     EXPECT_GT(filled, 0) << "no search filled the open list; the most it held was " << most;
     EXPECT_GT(drawn, 5) << "too few searches asked the weather";
+    EXPECT_GT(spared, 0) << "no search left a step unpriced";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // support, memory) and the two hex control passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,12 @@
 #include "engine/turn/FogAndControl.h"
 #include "state/SavedGameValues.h"
 #include "state/Calendar.h"
+#include "state/Environment.h"
+#include "state/FogOfWar.h"
+#include "state/HexGeometry.h"
+#include "state/HexPredicates.h"
 #include "state/MapGrid.h"
+#include "state/Ownership.h"
 #include "state/ScenarioValues.h"
 #include "state/StackRecon.h"
 #include "state/UnitStacks.h"
@@ -324,6 +332,119 @@ TEST_F(FogAndControlTest, DenseCitiesSpreadControl) {
     EXPECT_EQ(HexOwner(0, 1), 1);
     EXPECT_EQ(HexOwner(2, 1), 1);
     EXPECT_EQ(HexOwner(2, 2), 0);  // not a neighbour of (1,1)
+}
+
+// The two control passes as the rules state them, hex by hex through the predicates: the passes
+// above find the forces next to each hex once and read the terrain from the record.
+void LiteralSpreadHexControl() {
+    if (CeaseFireActive) return;
+    const bool weather = WeatherInForce();
+    for (int32_t x = MapMaxX; x >= 0; --x)
+        for (int32_t y = MapMaxY; y >= 0; --y) {
+            if (IsHexExcluded(x, y)) continue;
+            if (!IsControllingUnit(HexTopUnit(x, y)) && !IsDenseUrbanHex(x, y)) continue;
+            const int owner = HexOwner(x, y);
+            bool crossesBigWater = false;
+            if (weather) {
+                const bool shallow = IsShallowWaterHex(x, y);
+                const bool bigWater = HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y);
+                if (shallow || bigWater) {
+                    const int t = HexTemperatureState(x, y);
+                    crossesBigWater = (shallow && t <= 1) || (bigWater && t == 0);
+                }
+            }
+            for (int side = 0; side < HexSideCount; ++side) {
+                int32_t nx, ny;
+                HexNeighbour(x, y, side, nx, ny);
+                if (!IsHexPlayable(nx, ny) || IsDeepWaterHex(nx, ny) || IsShallowWaterHex(nx, ny) || IsHexExcluded(nx, ny))
+                    continue;
+                if (!crossesBigWater && (HexHasMajorCanal(nx, ny) || HexHasMajorRiver(nx, ny))) continue;
+                if (UnitHasEquipment(HexTopUnit(nx, ny), false)) continue;
+                if (!IsSideUnitAdjacent(nx, ny, 1 - owner)) SetHexOwner(nx, ny, owner);
+            }
+        }
+}
+
+void LiteralRandomHexControl() {
+    if (CeaseFireActive) return;
+    for (int32_t x = MapMaxX; x >= 0; --x)
+        for (int32_t y = MapMaxY; y >= 0; --y) {
+            if (!IsHexPlayable(x, y) || IsDeepWaterHex(x, y) || IsShallowWaterHex(x, y) || IsHexExcluded(x, y) ||
+                HexHasAirfield(x, y) || IsUrbanHex(x, y) || IsDenseUrbanHex(x, y) || HexHasAnchorage(x, y) ||
+                Hex(x, y).ExtraDistance != 0)
+                continue;
+            for (int force = 0; force < 2; ++force) {
+                if (UnitHasEquipment(HexTopUnit(x, y), false) || IsSideUnitAdjacent(x, y, 1 - force)) continue;
+                int64_t chance = GuerrillaLevel[force];
+                if (HexHasPassableAnyRoad(x, y))
+                    chance /= 2;
+                else if (IsHillsHex(x, y) || IsBadlandsHex(x, y) || IsMountainHex(x, y) || IsDenseForestHex(x, y))
+                    chance *= 2;
+                if (chance >= RandomInRange(1, 100)) SetHexOwner(x, y, force);
+            }
+        }
+    LiteralSpreadHexControl();
+}
+
+// Seeded maps with both forces' units, towns, airfields, anchorages, exclusions, extra
+// distances, blown bridges and mixed ownership: the passes change the same hexes and draw the
+// same dice as the literal rule, with and without the weather.
+TEST_F(FogAndControlTest, ControlPassesMatchTheLiteralRule) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        ResetGameState();
+        const int32_t width = 20 + static_cast<int32_t>(seed * 7 % 40), height = 15 + static_cast<int32_t>(seed * 11 % 45);
+        LoadRandomMap(seed, width, height);
+        std::mt19937 rng(seed * 977);
+        auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                HexRecord& h = Hex(x, y);
+                h.GroundBits = static_cast<uint8_t>(h.GroundBits | (x > width / 2 ? 1 : below(8) == 0));
+                switch (below(40)) {
+                case 0: h.HexFlags |= HexAirfield; break;
+                case 1: h.HexFlags |= HexAnchorage; break;
+                case 2: h.ChangeBits |= 0x08; break;
+                case 3: h.ExtraDistance = 1; break;
+                case 4: h.HexFlags |= HexBridgeDestroyed; break;
+                case 5: h.TerrainLayers[LayerDenseUrban] = LayerWholeHex; break;
+                case 6: h.TerrainLayers[LayerBadlands] = LayerWholeHex; break;
+                case 7: h.HexFlags |= HexNonPlayable; break;
+                default: break;
+                }
+            }
+        const int units = width * height / 12;
+        for (int i = 0; i < units; ++i) {
+            const int force = below(2);
+            const int32_t x = force ? width / 2 + below(width - width / 2) : below(width / 2 + 3);
+            AddUnit("force=" + std::to_string(force) + " type=10 rifles=" + (below(3) ? "5" : "0/5") +
+                    " at=" + std::to_string(x) + "," + std::to_string(below(height)));
+        }
+        GuerrillaLevel[0] = below(60);
+        GuerrillaLevel[1] = below(60);
+        RailDamageChance[0] = RailDamageChance[1] = 50;
+        GameOptionFlags[OptionWeather] = seed % 3 == 0;
+        StandardRules = 0;
+
+        std::vector<HexRecord> before(MapGrid, MapGrid + MapGridSize * MapGridSize);
+        SeedRandom(seed);
+        LiteralRandomHexControl();
+        const uint32_t literalDice = RandomState;
+        std::vector<HexRecord> literal(MapGrid, MapGrid + MapGridSize * MapGridSize);
+        std::copy(before.begin(), before.end(), MapGrid);
+        SeedRandom(seed);
+        RandomHexControl();
+        EXPECT_EQ(RandomState, literalDice);
+        int changed = 0, differ = 0;
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                const size_t i = static_cast<size_t>(x) * MapGridSize + y;
+                changed += std::memcmp(&before[i], &literal[i], sizeof(HexRecord)) != 0;
+                differ += std::memcmp(MapGrid + i, &literal[i], sizeof(HexRecord)) != 0;
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(changed, 0);  // the case exercises the passes
+    }
 }
 
 }  // namespace

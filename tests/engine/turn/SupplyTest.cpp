@@ -490,6 +490,54 @@ TEST_F(SupplyTest, OverlandTestFromTheRecordAnswersAsTheRule) {
     }
 }
 
+// The road tests read from the record answer as the rule's predicates do, on hexes with every mix
+// of the layers and flags they read (roads, rail, towns, ruins, cropland, forest and other terrain,
+// rivers and bridges, water, airfields, anchorages, hexes out of play, exclusion zones), both owners.
+TEST_F(SupplyTest, RoadTestsFromTheRecordAnswerAsTheRule) {
+    const int layers[] = {LayerRoad,       LayerImprovedRoad, LayerRail,      LayerRiver,        LayerSuperRiver,
+                          LayerCanal,      LayerSuezCanal,    LayerAlpine,    LayerFloodedMarsh, LayerShallowWater,
+                          LayerDeepWater,  LayerUrban,        LayerDenseUrban, LayerUrbanRuin,   LayerCropland,
+                          LayerForest,     LayerHills,        LayerRocky};
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        ResetGameState();
+        LoadMapArt({"....................", "....................", "....................", "....................",
+                    "....................", "....................", "....................", "...................."});
+        std::mt19937 rng(seed * 31);
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                HexRecord& h = Hex(x, y);
+                // Sparse layers, so that plain and single-feature hexes come up as well.
+                for (int layer : layers)
+                    if (rng() % 9 == 0) h.TerrainLayers[layer] = LayerWholeHex;
+                if (rng() % 12 == 0) h.HexFlags |= HexNonPlayable;
+                if (rng() % 4 == 0) h.HexFlags |= HexBridgeDestroyed;
+                if (rng() % 10 == 0) h.HexFlags |= HexAirfield;
+                if (rng() % 10 == 0) h.HexFlags |= HexAnchorage;
+                if (rng() % 15 == 0) h.ChangeBits |= rng() % 2 ? 0x08 : 0x10;
+                if (rng() % 2) h.GroundBits |= 1;
+            }
+        for (int k = 0; k < 12; ++k) {
+            const int32_t x = static_cast<int32_t>(rng() % 20), y = static_cast<int32_t>(rng() % 8);
+            if (HexTopUnit(x, y) < 4000) continue;
+            AddUnit("force=" + std::to_string(k % 2) + " type=10 rifles=3 at=" + std::to_string(x) + "," +
+                    std::to_string(y));
+        }
+        for (int mode : {3, 4}) {
+            int blocked = 0, open = 0;
+            for (int force = 0; force < 2; ++force)
+                for (int32_t x = 0; x <= MapMaxX; ++x)
+                    for (int32_t y = 0; y <= MapMaxY; ++y) {
+                        const bool rule = HexBlocksSupplyInMode(mode, x, y, force);
+                        EXPECT_EQ(HexBlocksSupplyByRoad(mode, x, y, force), rule)
+                            << "seed " << seed << " mode " << mode << " force " << force << " at " << x << "," << y;
+                        (rule ? blocked : open) += 1;
+                    }
+            EXPECT_GT(blocked, 0) << "seed " << seed << " mode " << mode;
+            EXPECT_GT(open, 0) << "seed " << seed << " mode " << mode;
+        }
+    }
+}
+
 // ---- The point list ---------------------------------------------------------------------------
 
 TEST_F(SupplyTest, TogglingAPointTheEnemyHolds) {
