@@ -13,6 +13,7 @@
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/Weather.h"
+#include "state/ZoneDraws.h"
 
 EnvironmentRecord Environment = {4, 0, 1, 5, 999, 999};
 ZoneWeatherState ZoneWeather[3] = {{1, 5, 0}, {1, 6, 0}, {1, 7, 0}};
@@ -44,16 +45,42 @@ int32_t HexAreaSquareKm() {
     return static_cast<int32_t>(k * k);
 }
 
-int WeatherZoneOfRow(int32_t row) {
-    int32_t r = row;
-    if (AppMode == ModeGame) {
-        int64_t ragged = int64_t{row} + RandomInRange(0, 6) - 3;
-        r = static_cast<int32_t>(ragged < 0 ? 0 : ragged > MapMaxY ? MapMaxY : ragged);
-    }
+uint64_t WeatherZoneDraws = 0;
+uint64_t WeatherZoneDecidingDraws = 0;
+
+namespace {
+
+int32_t RaggedRow(int32_t row, int32_t draw) {
+    const int64_t ragged = int64_t{row} + draw - 3;
+    return static_cast<int32_t>(ragged < 0 ? 0 : ragged > MapMaxY ? MapMaxY : ragged);
+}
+
+int ZoneOfRaggedRow(int32_t r) {
     const int64_t bounds[4] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2, 999};
     for (int z = 0; z < 3; ++z)
         if (bounds[z] <= r && r <= bounds[z + 1] - 1) return z;
     return 0;
+}
+
+}  // namespace
+
+int WeatherZoneOfRow(int32_t row) {
+    if (AppMode != ModeGame) return ZoneOfRaggedRow(row);
+    ++WeatherZoneDraws;
+    const int first = ZoneOfRaggedRow(RaggedRow(row, 0));
+    for (int32_t d = 1; d <= 6; ++d)
+        if (ZoneOfRaggedRow(RaggedRow(row, d)) != first) {
+            ++WeatherZoneDecidingDraws;
+            break;
+        }
+    return ZoneOfRaggedRow(RaggedRow(row, RandomInRange(0, 6)));
+}
+
+void DrawWeatherZones(uint32_t draws) {
+    for (uint32_t i = 0; i < draws; ++i) {
+        RandomInRange(0, 6);
+        ++WeatherZoneDraws;
+    }
 }
 
 int WeatherZoneBoundaryCount() {

@@ -3,9 +3,12 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include <cstdint>
 #include <cstring>
 
 #include "core/Random.h"
+#include "core/RandomSteps.h"
+#include "state/ZoneDraws.h"
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/LandAreas.h"
 #include "engine/movement/ReachFlood.h"
@@ -25,6 +28,7 @@
 CVDLandPath LandPathFinder;
 CVDLandUnitPath UnitPathFinders[4];
 int32_t RoutePurpose = 0;
+uint64_t KeptStepsRead = 0;
 
 CVDLandUnitPath& UnitPathFinderFor(int32_t purpose) {
     switch (purpose) {
@@ -150,8 +154,57 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
     if (!moverReady_ || mover_.Unit() != unit) {
         mover_.Reset(unit);
         moverReady_ = true;
+        KeepStepsFor(unit, moving, classOverride, reconnaissance, mode);
     }
-    return UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
+    const int32_t dx = fromX - x, dy = fromY - y;
+    if (!keeping_ || !IsHexOnGrid(x, y) || dx < -1 || dx > 1 || dy < -1 || dy > 1)
+        return UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
+    KeptStep& k = kept_[static_cast<size_t>(x * MapGridSize + y) * 9 + static_cast<size_t>((dx + 1) * 3 + dy + 1)];
+    if (k.stamp == keptStamp_) {
+        ++KeptStepsRead;
+        DrawWeatherZones(k.draws);
+        stepCost = k.raw;
+        return k.price;
+    }
+    const uint64_t draws = WeatherZoneDraws, deciding = WeatherZoneDecidingDraws;
+    const uint32_t dice = RandomState;
+    const int32_t c =
+        UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
+    const uint64_t made = WeatherZoneDraws - draws;
+    // Kept only when the zone draws were all the dice it took (not scripted ones) and none of
+    // them decided anything.
+    if (WeatherZoneDecidingDraws == deciding && made <= 255 && RandomState == RandomStateAfter(dice, made) &&
+        c >= INT16_MIN && c <= INT16_MAX && stepCost >= 0 && stepCost <= 255)
+        k = {keptStamp_, static_cast<int16_t>(c), static_cast<uint8_t>(stepCost), static_cast<uint8_t>(made)};
+    return c;
+}
+
+void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classOverride, int32_t reconnaissance,
+                                   int32_t mode) {
+    keeping_ = false;
+    const uint32_t generation = ReachScopeGeneration();
+    if (!SpareRouteSearches || generation == 0 || !IsUnitIndexValid(unit) || ScriptedDrawsLeft() > 0) return;
+    keeping_ = true;
+    KeptKeys& k = keptKeys_;
+    const bool weather = AppMode == ModeGame && WeatherInForce();
+    if (k.generation == generation && k.unit == unit && k.moving == moving && k.classOverride == classOverride &&
+        k.reconnaissance == reconnaissance && k.mode == mode && k.purpose == RoutePurpose && k.weather == weather &&
+        std::memcmp(&k.record, &UnitTable[unit], sizeof(UnitRecord)) == 0)
+        return;
+    k.generation = generation;
+    k.unit = unit;
+    k.moving = moving;
+    k.classOverride = classOverride;
+    k.reconnaissance = reconnaissance;
+    k.mode = mode;
+    k.purpose = RoutePurpose;
+    k.weather = weather;
+    std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
+    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes) * 9, KeptStep{0, 0, 0, 0});
+    if (++keptStamp_ == 0) {
+        for (KeptStep& step : kept_) step.stamp = 0;
+        keptStamp_ = 1;
+    }
 }
 
 bool SpareRouteSearches = true;

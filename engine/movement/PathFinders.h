@@ -4,6 +4,7 @@
 // under the same keys is only a walk back along the parents.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/PathSearch.h"
@@ -52,6 +53,31 @@ private:
     // The moving unit's facts, gathered at the first step of a search.
     CEntryCostUnit mover_;
     bool moverReady_ = false;
+
+    // The prices of the steps asked while a reach scope keeps the map and the units as they are:
+    // the computer asks route after route of one unit from one hex, each pricing much the same
+    // steps. A step is kept with its price, its raw cost and the zone draws it made, and only
+    // when none of those draws could have decided its price (its row lies away from the zone
+    // edges) and nothing else drew: asked again, it draws as many times and answers the same.
+    struct KeptStep {
+        uint32_t stamp;
+        int16_t price;
+        uint8_t raw;
+        uint8_t draws;
+    };
+    struct KeptKeys {
+        uint32_t generation = 0;
+        uint32_t unit = 4000;
+        int32_t classOverride = -1, reconnaissance = -1, mode = -1, purpose = -1;
+        uint8_t moving = 0;
+        bool weather = false;
+        UnitRecord record{};
+    };
+    void KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classOverride, int32_t reconnaissance, int32_t mode);
+    std::vector<KeptStep> kept_;  // nine slots per entered hex, by the side it is entered from
+    KeptKeys keptKeys_;
+    uint32_t keptStamp_ = 0;
+    bool keeping_ = false;
 };
 
 extern CVDLandPath LandPathFinder;
@@ -89,6 +115,10 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
 // Answers whether the target was reached.
 bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
                     int32_t targetY, uint8_t moving);
+
+// Steps a unit's path finder answered from the prices it kept, since the program started: for the
+// benchmarks to print beside the hexes explored.
+extern uint64_t KeptStepsRead;
 
 // Whether the finders may answer a request without its search where the answer and the dice are
 // the same either way (on by default). Turned off, every search is made as requested: the

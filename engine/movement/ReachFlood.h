@@ -43,3 +43,6 @@ bool RouteCannotArriveWithinBudget(uint32_t unit, int32_t startX, int32_t startY
 
 // Drops the kept floods.
 void ForgetReachFloods();
+// Nonzero while a scope is open: the same value for as long as what its opener promised holds (no
+// change to the map or the units), so that what was priced under it may be kept and read again.
+uint32_t ReachScopeGeneration();

@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/RandomSteps.h"
 #include "core/SettingsFile.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/MapGrid.h"
+#include "state/ZoneDraws.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
@@ -94,6 +97,35 @@ TEST_F(EnvironmentTest, ZonesAreRaggedOnlyInTheGame) {
     EXPECT_EQ(WeatherZoneOfRow(9), 2);  // 12, held to the last row
     EXPECT_EQ(WeatherZoneOfRow(1), 0);  // -2, held to row 0
     EXPECT_EQ(dice.Ranges(), "0..6 0..6 0..6 0..6 0..6");
+}
+
+TEST_F(EnvironmentTest, ADrawCountsAsDecidingOnlyWithinThreeRowsOfAZoneEdge) {
+    LoadMapArt({".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."});  // rows 0..14
+    Environment.zoneBoundary1 = 7;
+    Environment.zoneBoundary2 = 999;
+    AppMode = ModeGame;
+    // Rows 4..9 can reach across the edge at 7 (row 3 reaches 6 at most, row 10 reaches 7 at least).
+    const struct {
+        int32_t row;
+        bool deciding;
+    } rows[] = {{0, false}, {3, false}, {4, true}, {6, true}, {7, true}, {9, true}, {10, false}, {14, false}};
+    for (const auto& r : rows) {
+        const uint64_t draws = WeatherZoneDraws, deciding = WeatherZoneDecidingDraws;
+        const uint32_t dice = RandomState;
+        WeatherZoneOfRow(r.row);
+        EXPECT_EQ(WeatherZoneDraws, draws + 1) << r.row;
+        EXPECT_EQ(WeatherZoneDecidingDraws, deciding + (r.deciding ? 1 : 0)) << r.row;
+        EXPECT_EQ(RandomState, RandomStateAfter(dice, 1)) << r.row;
+    }
+    // Standing in for questions draws as they would, and outside the game nothing draws.
+    const uint32_t dice = RandomState;
+    DrawWeatherZones(3);
+    EXPECT_EQ(RandomState, RandomStateAfter(dice, 3));
+    AppMode = ModeScenarioEditor;
+    const uint64_t draws = WeatherZoneDraws;
+    WeatherZoneOfRow(7);
+    EXPECT_EQ(WeatherZoneDraws, draws);
+    EXPECT_EQ(RandomState, RandomStateAfter(dice, 3));
 }
 
 TEST_F(EnvironmentTest, TemperatureAndFrozenWater) {

@@ -1,0 +1,224 @@
+// The step prices a unit's path finder keeps while a reach scope is open: with the weather in force
+// every river, canal or shallow-water step draws its zone, so the computer's many searches of one
+// unit from one hex are all made, and each prices much the same steps. A kept step answers as the
+// step priced afresh would and draws as many times; a step whose draws could decide its price (its
+// row within three rows of a zone edge) is priced afresh every time.
+//
+// On seeded maps with three weather zones of unlike temperatures (frozen beside thawed), units of
+// every kind and enemies about, long runs of route requests inside reach scopes (purposes, moving
+// and costing, the unit's record changing, a move forgetting the searches, scopes closing) answer
+// request for request as the literal program does, routes and dice alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/SettingsFile.h"
+#include "core/StartupSwitches.h"
+#include "engine/movement/PathFinders.h"
+#include "engine/movement/ReachFlood.h"
+#include "engine/movement/UnitRoutes.h"
+#include "state/Environment.h"
+#include "state/HexPredicates.h"
+#include "state/MapGrid.h"
+#include "state/PathSteps.h"
+#include "state/UnitTable.h"
+#include "state/ZoneDraws.h"
+#include "tests/kit/GameKit.h"
+
+namespace {
+
+class KeptStepPricesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ComputerPlayerSetting = 0;  // the computer plays force 0
+    }
+    void TearDown() override {
+        SpareRouteSearches = true;
+        ForgetPathSearches();
+        RoutePurpose = 0;
+        GameTest::TearDown();
+    }
+};
+
+using Dice = std::mt19937;
+int32_t Below(Dice& rng, int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
+
+const char* const Kinds[] = {
+    "type=10 rifles=10",            // foot
+    "type=21 rifles=10 trucks=5",   // motorized
+    "type=10 rifles=10 trucks=3",   // mixed
+    "type=58 rifles=10",            // amphibious
+    "type=30 rifles=10",            // mountain troops
+    "type=10 rifles=10 status=13",  // routed
+    "type=76 riverboats=3",         // riverine
+};
+
+struct Request {
+    uint32_t unit;
+    int32_t tx, ty, purpose;
+    uint8_t moving;
+    // 0 nothing; 1 a new scope opens around the target; 2 the unit's record changes; 3 a move
+    // elsewhere forgets the searches; 4 the scope closes.
+    int event;
+};
+
+struct Answer {
+    bool reached;
+    std::vector<PathStep> route;
+    uint32_t dice;
+};
+
+TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithTheWeather) {
+    uint64_t read = 0, deciding = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("map seed " + std::to_string(seed));
+        ResetGameState();
+        ComputerPlayerSetting = 0;
+        GameOptionFlags[OptionWeather] = 1;
+        StandardRules = 0;
+        Dice rng(seed * 4099);
+        const int32_t width = 36 + Below(rng, 40), height = 30 + Below(rng, 36);
+        LoadRandomMap(seed, width, height);
+        Environment.zoneBoundary1 = static_cast<uint32_t>(height / 3);
+        Environment.zoneBoundary2 = static_cast<uint32_t>(height * 2 / 3);
+        for (ZoneWeatherState& z : ZoneWeather) z.temperature = Below(rng, 3) == 0 ? 5 : Below(rng, 3);
+        for (int32_t x = width * 2 / 3; x < width; ++x)
+            for (int32_t y = 0; y < height; ++y) Hex(x, y).GroundBits |= 1;
+        for (int i = 0; i < width * height / 60; ++i) {
+            const int32_t x = Below(rng, width), y = Below(rng, height);
+            if (AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(x) + "," + std::to_string(y)) < NoUnit &&
+                Below(rng, 2))
+                Hex(x, y).SideBits |= 0x05;
+        }
+        std::vector<uint32_t> units;
+        for (int i = 0; i < 8; ++i) {
+            const int32_t x = Below(rng, width), y = Below(rng, height), left = 6 + Below(rng, 120);
+            const uint32_t u = AddUnit(std::string(Kinds[Below(rng, 7)]) + " at=" + std::to_string(x) + "," +
+                                       std::to_string(y) + " left=" + std::to_string(left) +
+                                       " full=" + std::to_string(left));
+            if (u < NoUnit) units.push_back(u);
+        }
+        ASSERT_FALSE(units.empty());
+        // Runs of one unit's requests around one hex, as the computer's candidate scans ask them.
+        std::vector<Request> requests;
+        while (requests.size() < 160) {
+            const uint32_t u = units[static_cast<size_t>(Below(rng, static_cast<int32_t>(units.size())))];
+            const int32_t fx = Below(rng, width), fy = Below(rng, height);
+            const int32_t purposes[5] = {0, 1, 3, 4, 5};
+            const int32_t purpose = purposes[Below(rng, 5)];
+            const uint8_t moving = static_cast<uint8_t>(Below(rng, 3) != 0);
+            for (int k = 3 + Below(rng, 10); k > 0; --k) {
+                int event = requests.empty() || k == 1 ? 1 : 0;
+                if (event == 0 && Below(rng, 25) == 0) event = 2 + Below(rng, 3);
+                const int32_t tx = std::min(width - 1, std::max(0, fx - 3 + Below(rng, 7)));
+                const int32_t ty = std::min(height - 1, std::max(0, fy - 3 + Below(rng, 7)));
+                requests.push_back({u, tx, ty, purpose, moving, event});
+            }
+        }
+        const std::vector<UnitRecord> before(UnitTable, UnitTable + NoUnit);
+        const uint32_t dice = RandomState;
+        auto play = [&](bool spare) {
+            SpareRouteSearches = spare;
+            std::copy(before.begin(), before.end(), UnitTable);
+            RandomState = dice;
+            ForgetPathSearches();
+            std::unique_ptr<ReachFloodScope> scope;
+            std::vector<Answer> answers;
+            for (const Request& r : requests) {
+                switch (r.event) {
+                case 1:
+                    scope.reset();
+                    scope = std::make_unique<ReachFloodScope>(r.tx, r.ty, 6);
+                    break;
+                case 2: UnitTable[r.unit].STATUS = UnitTable[r.unit].STATUS == 13 ? 8 : 13; break;
+                case 3: ForgetPathSearches(); break;
+                case 4: scope.reset(); break;
+                default: break;
+                }
+                RoutePurpose = r.purpose;
+                const UnitRecord& u = UnitTable[r.unit];
+                PathStepList[0] = {u.X, u.Y, 0};
+                Answer a;
+                a.reached = FindUnitRoute(r.unit, u.X, u.Y, r.tx, r.ty, r.moving);
+                for (int i = 1; i < PathStepScanLimit; ++i) {
+                    a.route.push_back(PathStepList[i]);
+                    if (PathStepList[i].x == NoHex) break;
+                }
+                a.dice = RandomState;
+                answers.push_back(a);
+            }
+            RoutePurpose = 0;
+            SpareRouteSearches = true;
+            return answers;
+        };
+        const std::vector<Answer> literal = play(false);
+        const uint64_t readBefore = KeptStepsRead, decidingBefore = WeatherZoneDecidingDraws;
+        const std::vector<Answer> kept = play(true);
+        read += KeptStepsRead - readBefore;
+        deciding += WeatherZoneDecidingDraws - decidingBefore;
+        for (size_t i = 0; i < requests.size(); ++i) {
+            SCOPED_TRACE("request " + std::to_string(i) + " unit " + std::to_string(requests[i].unit) + " to " +
+                         std::to_string(requests[i].tx) + "," + std::to_string(requests[i].ty));
+            ASSERT_EQ(kept[i].reached, literal[i].reached);
+            ASSERT_EQ(kept[i].dice, literal[i].dice) << "the dice differ";
+            ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
+            for (size_t k = 0; k < kept[i].route.size(); ++k) {
+                ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
+                ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
+                ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
+            }
+        }
+    }
+    // The comparison means something only where kept prices were read and edge rows were drawn.
+    EXPECT_GT(read, 0u) << "no kept step was read";
+    EXPECT_GT(deciding, 0u) << "no step near a zone edge was priced";
+}
+
+// A river at a zone edge between a frozen zone and a thawed one: whether the step freezes is the
+// draw's, so the same request made again in one scope from other dice may be priced otherwise. The
+// map is one column, so the route has one river step; the rows far from the edge are kept.
+TEST_F(KeptStepPricesTest, AStepAtAZoneEdgeIsPricedAfreshEveryTime) {
+    // Rows 0..13, the edge at row 7 with the river on it: zone 0 frozen, zone 1 thawed.
+    LoadMapArt({".", ".", ".", ".", ".", ".", ".", "~", ".", ".", ".", ".", ".", "."});
+    GameOptionFlags[OptionWeather] = 1;
+    StandardRules = 0;
+    Environment.zoneBoundary1 = 7;
+    Environment.zoneBoundary2 = 999;
+    ZoneWeather[0].temperature = 0;
+    ZoneWeather[1].temperature = 5;
+    const uint32_t u = AddUnit("type=10 rifles=10 at=0,1 left=40 full=40");
+    ASSERT_LT(u, NoUnit);
+    const ReachFloodScope scope(0, 13, 4);
+    auto route = [&](uint32_t seed, bool spare) {
+        SpareRouteSearches = spare;
+        RandomState = seed;
+        UnitPathFinderFor(RoutePurpose).startX = -1;  // searched afresh, not read from the last search
+        PathStepList[0] = {0, 1, 0};
+        EXPECT_TRUE(FindUnitRoute(u, 0, 1, 0, 13, 1));
+        int32_t river = -1;
+        for (int i = 1; PathStepList[i].x != NoHex; ++i)
+            if (PathStepList[i].y == 7) river = PathStepList[i].cost;
+        SpareRouteSearches = true;
+        return std::make_pair(river, RandomState);
+    };
+    bool priced[2] = {false, false};
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const auto literal = route(seed, false);
+        const auto kept = route(seed, true);
+        ASSERT_EQ(kept, literal) << "seed " << seed;
+        // The river step: 1 on frozen ground, 3 with the crossing.
+        ASSERT_TRUE(literal.first == 1 || literal.first == 3) << literal.first;
+        priced[literal.first == 3] = true;
+    }
+    EXPECT_TRUE(priced[0] && priced[1]) << "the draws never decided the river step both ways";
+}
+
+}  // namespace
