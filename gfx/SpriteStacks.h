@@ -5,7 +5,8 @@
 // copy: the pixels are those of drawing the cells one by one.
 //
 // A stack is known by its cells (sheet and cell in the sheet) and the cell size; a sheet loaded
-// or let go (SheetGeneration) drops every composed stack.
+// or let go (SheetGeneration) drops every composed stack. A composed cell keeps each row's mask
+// and picture side by side, so that a row is drawn four pixels at a time.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     // caller that draws the same places over and over keeps the number of each.
     int32_t Draw(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
                  const SpriteLayer* layers, int32_t count, int32_t hint = -1);
+    // The same with the cells given by their column and row in the grid of width x height cells.
+    int32_t DrawCells(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                      const SpriteCell* cells, int32_t count, int32_t hint = -1);
     // Drops every composed stack.
     void Forget();
     size_t StackCount() const { return entries_.size(); }
@@ -38,11 +42,13 @@ private:
         uint64_t hash;
         uint32_t keyStart;
         uint32_t keyLength;
-        size_t pixelStart;  // mask and picture pixel by pixel, row after row
+        size_t pixelStart;  // row after row: the row's mask, then its picture
     };
 
+    int32_t DrawKeyed(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                      const uint32_t* key, int32_t count, int32_t hint);
     int32_t Find(uint64_t hash, const uint32_t* key, int32_t count) const;
-    void Compose(size_t pixelStart, const SpriteLayer* layers, int32_t count);
+    void Compose(size_t pixelStart, const uint32_t* key, int32_t count);
     void Insert(const Entry& e);
     void Grow();
 

@@ -74,19 +74,18 @@ public:
         : hint_(&StackHints[x * MapGridSize + y]), sx_(sx), sy_(sy) {}
     void Add(int32_t sheet, ts::SheetCell c) {
         if (count_ == Capacity) Draw();
-        layers_[count_++] = gfx::SpriteLayer{sheet, c.column * screen::HexTileWidth, c.row * screen::HexTileHeight};
+        cells_[count_++] = gfx::SpriteCell{sheet, c.column, c.row};
     }
     void Draw() {
         if (count_ == 0) return;
-        *hint_ = gfx::DrawMaskedSpriteStack(screen::HexTileWidth, screen::HexTileHeight, sx_, sy_, layers_, count_,
-                                            *hint_);
+        *hint_ = gfx::DrawMaskedCellStack(screen::HexTileWidth, screen::HexTileHeight, sx_, sy_, cells_, count_, *hint_);
         count_ = 0;
     }
 
 private:
     // More than one hex can gather (every layer, weather mark, border side and symbol).
     static constexpr int32_t Capacity = 72;
-    gfx::SpriteLayer layers_[Capacity];
+    gfx::SpriteCell cells_[Capacity];
     int32_t count_ = 0;
     int32_t* hint_;
     int32_t sx_, sy_;
