@@ -29,7 +29,10 @@ void DrawEachLayer(platform::CSurface& target, int32_t width, int32_t height, in
 // A cell as one word: sheet (from -1), column and row of the cell size. False for a cell off the
 // cell grid or too far out, which the stack then draws a cell at a time.
 bool PackCell(int32_t sheet, int32_t column, int32_t row, uint32_t& key) {
-    if (sheet < -1 || sheet > 0xFFFE || column < 0 || row < 0 || column > 0xFF || row > 0xFF) return false;
+    // Sheet -1..0xFFFE, column and row 0..0xFF, each as one unsigned test.
+    if ((static_cast<uint32_t>(sheet) + 1u > 0xFFFFu) | (static_cast<uint32_t>(column) > 0xFF) |
+        (static_cast<uint32_t>(row) > 0xFF))
+        return false;
     key = static_cast<uint32_t>(sheet + 1) << 16 | static_cast<uint32_t>(column) << 8 | static_cast<uint32_t>(row);
     return true;
 }
@@ -63,6 +66,12 @@ inline void DrawMaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int
         i = n - 4;
         StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
     }
+}
+
+// Rows of a cell of width n at full width: row j's mask at cell + 2 n j, its picture after it.
+template <int32_t n>
+inline void DrawMaskedRows(Pixel* out, ptrdiff_t pitch, const Pixel* cell, int32_t rows) {
+    for (int32_t j = 0; j < rows; ++j, out += pitch, cell += 2 * n) DrawMaskedRow(out, cell, cell + n, n);
 }
 
 uint64_t KeyHash(const uint32_t* key, int32_t count) {
@@ -242,8 +251,11 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
     const int32_t ahead = std::min(d.height, target.Height() - d.y - 2 * height);
     for (int32_t j = 0; j < ahead; ++j) __builtin_prefetch(out + (j + 2 * height) * pitch, 1);
     const Pixel* mask = cell + 2 * static_cast<ptrdiff_t>(offY) * width + offX;
-    const int32_t n = d.width;
-    for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += 2 * width) DrawMaskedRow(out, mask, mask + width, n);
+    // The rows of the two smallest map views at their full width, with the row's length known.
+    if (d.width == width && width == 7) DrawMaskedRows<7>(out, pitch, mask, d.height);
+    else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, d.height);
+    else
+        for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += 2 * width) DrawMaskedRow(out, mask, mask + width, d.width);
     return index;
 }
 
