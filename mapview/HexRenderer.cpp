@@ -53,6 +53,23 @@ void DrawHexCentredNumber(int32_t value, int32_t sx, int32_t sy) {
     gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 5, FontSmall);
 }
 
+uint64_t NonZeroLayerBits(const HexRecord& h) {
+    uint64_t bits = 0;
+    int b = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+        for (; b + 8 <= TerrainLayerCount; b += 8) {
+            uint64_t v;
+            std::memcpy(&v, h.TerrainLayers + b, sizeof v);
+            // The top bit of each byte that is not zero, then the eight gathered into one byte.
+            const uint64_t high = ((((v & low7) + low7) | v) & ~low7) >> 7;
+            bits |= ((high * 0x0102040810204080ull) >> 56) << b;
+        }
+    }
+    for (; b < TerrainLayerCount; ++b) bits |= uint64_t{h.TerrainLayers[b] != 0} << b;
+    return bits;
+}
+
 namespace {
 
 constexpr int32_t BaseSheet = gfx::SheetTileSet0;  // the base sheet is tile set slot 0
@@ -111,25 +128,6 @@ void AddPlain(CHexCells& cells, int b, uint8_t code) {
 // Most layer bytes of a hex are empty: those cost no call.
 inline void AddLayer(CHexCells& cells, const HexRecord& h, int b, int32_t x, int32_t y) {
     if (h.TerrainLayers[b]) AddShaped(cells, b, h.TerrainLayers[b], x, y);
-}
-
-// Bit b set for each layer byte b of the hex that is not zero, found eight bytes at a time: the
-// painter then visits only the bytes a hex has, most hexes having a few of the 35.
-uint64_t NonZeroLayerBits(const HexRecord& h) {
-    uint64_t bits = 0;
-    int b = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-        for (; b + 8 <= TerrainLayerCount; b += 8) {
-            uint64_t v;
-            std::memcpy(&v, h.TerrainLayers + b, sizeof v);
-            // The top bit of each byte that is not zero, then the eight gathered into one byte.
-            const uint64_t high = ((((v & low7) + low7) | v) & ~low7) >> 7;
-            bits |= ((high * 0x0102040810204080ull) >> 56) << b;
-        }
-    }
-    for (; b < TerrainLayerCount; ++b) bits |= uint64_t{h.TerrainLayers[b] != 0} << b;
-    return bits;
 }
 
 // The bytes first..last among those set, in order.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,23 @@ protected:
 };
 
 // Hex (2, 2) lies at (91, 88): 40 x 2 - 11 + 22, and a row less one plus half a row, 44 + 22 + 22.
+// The layer bytes a hex has, found eight at a time, against each byte looked at alone: on seeded
+// random records whose bytes are mostly zero, with the values whose low or high bits alone are set.
+TEST(HexLayerBitsTest, EveryNonZeroLayerByteAndNoOther) {
+    std::mt19937 rng(5);
+    static const uint8_t values[] = {1, 2, 0x3F, 0x40, 0x7F, 0x80, 0x81, 0xFE, 0xFF};
+    for (int round = 0; round < 20000; ++round) {
+        HexRecord h{};
+        for (uint8_t& b : h.TerrainLayers)
+            if (rng() % 5 == 0) b = rng() % 2 ? values[rng() % std::size(values)] : static_cast<uint8_t>(rng());
+        h.ShallowShore = static_cast<uint8_t>(rng());  // bytes past the layers count for nothing
+        uint64_t expected = 0;
+        for (int b = 0; b < TerrainLayerCount; ++b)
+            if (h.TerrainLayers[b] != 0) expected |= uint64_t{1} << b;
+        ASSERT_EQ(mapview::NonZeroLayerBits(h), expected) << "round " << round;
+    }
+}
+
 TEST_F(HexRendererTest, OneHexIsPaintedFromTheGroundUp) {
     EXPECT_EQ(mapview::HexToScreen(2, 2).x, 91);
     EXPECT_EQ(mapview::HexToScreen(2, 2).y, 88);
