@@ -84,6 +84,15 @@ uint64_t KeyHash(const uint32_t* key, int32_t count) {
     return h;
 }
 
+uint64_t CellHash(const Pixel* cell, size_t count) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (size_t i = 0; i < count; ++i) {
+        h ^= cell[i];
+        h *= 0x100000001B3ull;
+    }
+    return h ^ (h >> 29);
+}
+
 bool SameKey(const uint32_t* a, const uint32_t* b, int32_t count) {
     for (int32_t i = 0; i < count; ++i)
         if (a[i] != b[i]) return false;
@@ -105,6 +114,7 @@ Span SourceSpan(const platform::CSurface& s, int32_t sx, int32_t sy, int32_t wid
 }  // namespace
 
 void CComposedSprites::Forget() {
+    cellsByLook_.clear();
     entries_.clear();
     slots_.clear();
     keys_.clear();
@@ -228,13 +238,27 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
         if (index < 0) {
             const size_t cellPixels = 2 * static_cast<size_t>(width) * static_cast<size_t>(height);
             // Full: start again rather than grow past the memory the program may take.
-            if ((pixels_.size() + cellPixels) * sizeof(Pixel) > MaxBytes) {
+            if ((pixels_.size() + cellPixels) * sizeof(Pixel) > MaxBytes || keys_.size() + count > MaxKeyWords) {
                 Forget();
                 generation_ = SheetGeneration;
             }
-            const Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size()};
+            Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size()};
             pixels_.resize(pixels_.size() + cellPixels);
             Compose(e.pixelStart, key, count);
+            // Stacks of other cells often come out the same (a variant that differs from another
+            // only where a layer above covers it): such a stack shares the cell composed first,
+            // so that a redraw reads fewer cells.
+            const Pixel* composed = &pixels_[e.pixelStart];
+            const uint64_t look = CellHash(composed, cellPixels);
+            bool shared = false;
+            const auto same = cellsByLook_.equal_range(look);
+            for (auto it = same.first; it != same.second && !shared; ++it)
+                if (std::memcmp(&pixels_[it->second], composed, cellPixels * sizeof(Pixel)) == 0) {
+                    pixels_.resize(e.pixelStart);
+                    e.pixelStart = it->second;
+                    shared = true;
+                }
+            if (!shared) cellsByLook_.emplace(look, e.pixelStart);
             keys_.insert(keys_.end(), key, key + count);
             Insert(e);
             index = static_cast<int32_t>(entries_.size() - 1);

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/Bitmap.h"
@@ -31,9 +32,13 @@ public:
     // Drops every composed stack.
     void Forget();
     size_t StackCount() const { return entries_.size(); }
+    // The distinct composed cells behind the stacks.
+    size_t CellCount() const { return cellsByLook_.size(); }
 
     // The composed cells take at most this many bytes; when full they start again.
     static constexpr size_t MaxBytes = size_t{32} << 20;
+    // The stacks' cells take at most this many words; when full they start again too.
+    static constexpr size_t MaxKeyWords = size_t{1} << 22;
     // Stacks longer than this are drawn a cell at a time.
     static constexpr int32_t MaxLayers = 96;
 
@@ -58,6 +63,9 @@ private:
     std::vector<int32_t> slots_;  // open addressing over entries_, -1 free; a power of two long
     std::vector<uint32_t> keys_;  // a cell each: sheet, column and row
     std::vector<platform::Pixel> pixels_;
+    // The composed cells by a hash of their pixels: a stack whose pixels come out as another's
+    // shares its cell.
+    std::unordered_multimap<uint64_t, size_t> cellsByLook_;
 };
 
 }  // namespace gfx::screen

@@ -177,6 +177,27 @@ TEST_F(SpriteStacksTest, AReloadedSheetIsComposedAfresh) {
     EXPECT_EQ(Compare(stacks, 7, 6, 10, 10, layers, 3, nullptr), 0u);
 }
 
+// Stacks of other cells whose pixels come out the same share one composed cell: a cell drawn twice
+// in a row draws what it draws once, and a missing sheet draws nothing. Each still draws the
+// cells one by one would, and a stack of other pixels gets a cell of its own.
+TEST_F(SpriteStacksTest, StacksOfTheSamePixelsShareOneCell) {
+    std::mt19937 rng(21);
+    LoadSheets(rng, 7, 6);
+    screen::CComposedSprites stacks;
+    const gfx::SpriteLayer a{gfx::SheetTileSet0, 0, 0}, b{gfx::SheetTileSet0 + 1, 7, 6};
+    const gfx::SpriteLayer missing{gfx::SheetTileSet0 + 4, 0, 0};
+    const std::vector<std::vector<gfx::SpriteLayer>> same = {{a, b}, {a, a, b}, {a, b, b}, {a, missing, b}};
+    uint32_t seed = 1;
+    for (const std::vector<gfx::SpriteLayer>& layers : same) EXPECT_EQ(Compare(stacks, 7, 6, 3, 4, layers, seed++, nullptr), 0u);
+    EXPECT_EQ(stacks.StackCount(), same.size());
+    EXPECT_EQ(stacks.CellCount(), 1u);
+    EXPECT_EQ(Compare(stacks, 7, 6, 3, 4, {b, a}, seed++, nullptr), 0u);
+    EXPECT_EQ(stacks.CellCount(), 2u);
+    // Drawn again, each from the cell it shares.
+    for (const std::vector<gfx::SpriteLayer>& layers : same) EXPECT_EQ(Compare(stacks, 7, 6, 20, 9, layers, seed++, nullptr), 0u);
+    EXPECT_EQ(stacks.StackCount(), same.size() + 1);
+}
+
 // More distinct stacks than the memory allowed: the composed cells start again, and what is drawn
 // stays right.
 TEST_F(SpriteStacksTest, TheComposedCellsStayWithinTheirMemory) {
