@@ -11,6 +11,7 @@
 
 namespace gfx::screen {
 
+using platform::Pixel;
 using platform::Rect;
 using platform::RasterOp;
 using platform::StretchMode;
@@ -26,15 +27,10 @@ inline platform::CSurface* BackBuffer() { return BackBufferBitmap.Valid() ? &Bac
 
 bool TexturesOff() { return TextContrast == 2; }
 
-}  // namespace
-
-void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bitmap, int32_t srcX, int32_t srcY,
-                     int32_t width, int32_t height) {
-    platform::CSurface* target = dc.Surface();
-    if (!target || !bitmap.Valid() || width <= 0 || height <= 0) return;
-    // The cell taken aside (a part outside the sheet stays black, as a fresh bitmap is), its mask
-    // made from the white pixels, the white pixels of the copy turned black; then mask and copy
-    // combined as every sprite is.
+// The transparent copy made through whole copies of the cell, for a target that shares its
+// pixels with the sheet.
+void DrawTransparentThroughCopies(platform::CSurface& target, int32_t x, int32_t y, const Bitmap& bitmap, int32_t srcX,
+                                  int32_t srcY, int32_t width, int32_t height) {
     Bitmap cell(width, height);
     Bitmap mask(width, height);
     if (!cell.Valid() || !mask.Valid()) return;
@@ -43,7 +39,38 @@ void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bit
     Bitmap inverse(width, height);
     platform::Blit(inverse, 0, 0, width, height, mask, 0, 0, RasterOp::NotCopy);
     platform::Blit(cell, 0, 0, width, height, inverse, 0, 0, RasterOp::And);
-    platform::BlitMasked(*target, x, y, width, height, mask, cell, 0, 0);
+    platform::BlitMasked(target, x, y, width, height, mask, cell, 0, 0);
+}
+
+}  // namespace
+
+void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bitmap, int32_t srcX, int32_t srcY,
+                     int32_t width, int32_t height) {
+    platform::CSurface* target = dc.Surface();
+    if (!target || !bitmap.Valid() || width <= 0 || height <= 0) return;
+    if (width > platform::MaxSurfaceSide || height > platform::MaxSurfaceSide) return;
+    if (target->SharesPixelsWith(bitmap)) {
+        DrawTransparentThroughCopies(*target, x, y, bitmap, srcX, srcY, width, height);
+        dc.Show(Rect{x, y, width, height});
+        return;
+    }
+    // The cell taken aside, its mask made from the white pixels, the white pixels of the copy
+    // turned black and the two combined as every sprite is, pixel by pixel without the copies: a
+    // white pixel keeps the target's colour and takes on the cell's alpha, any other pixel keeps
+    // the target's alpha and takes on the cell; a part outside the sheet is black.
+    const Rect d = platform::Intersect(Rect{x, y, width, height}, target->DrawableRect());
+    for (int32_t j = 0; j < d.height; ++j) {
+        Pixel* out = target->Row(d.y + j) + d.x;
+        const int64_t sy = int64_t{srcY} + (d.y + j - int64_t{y});
+        const bool rowInside = sy >= 0 && sy < bitmap.Height();
+        const Pixel* in = rowInside ? bitmap.Row(static_cast<int32_t>(sy)) : nullptr;
+        const int64_t sx0 = int64_t{srcX} + (d.x - int64_t{x});
+        for (int32_t i = 0; i < d.width; ++i) {
+            const int64_t sx = sx0 + i;
+            const Pixel c = in && sx >= 0 && sx < bitmap.Width() ? in[sx] : platform::BlackPixel;
+            out[i] = (c & 0xFFFFFF) == 0xFFFFFF ? out[i] | (c & platform::OpaqueAlpha) : (out[i] & platform::OpaqueAlpha) | c;
+        }
+    }
     dc.Show(Rect{x, y, width, height});
 }
 

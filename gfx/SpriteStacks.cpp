@@ -2,6 +2,7 @@
 #include "gfx/SpriteStacks.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gfx/Sheets.h"
 
@@ -27,13 +28,50 @@ void DrawEachLayer(platform::CSurface& target, int32_t width, int32_t height, in
 
 // A cell as one word: sheet (from -1), column and row of the cell size. False for a cell off the
 // cell grid or too far out, which the stack then draws a cell at a time.
-bool PackLayer(const SpriteLayer& l, int32_t width, int32_t height, uint32_t& key) {
-    if (l.sheet < -1 || l.sheet > 0xFFFE || l.sourceX < 0 || l.sourceY < 0) return false;
-    if (l.sourceX % width != 0 || l.sourceY % height != 0) return false;
-    const int32_t column = l.sourceX / width, row = l.sourceY / height;
-    if (column > 0xFF || row > 0xFF) return false;
-    key = static_cast<uint32_t>(l.sheet + 1) << 16 | static_cast<uint32_t>(column) << 8 | static_cast<uint32_t>(row);
+bool PackCell(int32_t sheet, int32_t column, int32_t row, uint32_t& key) {
+    // Sheet -1..0xFFFE, column and row 0..0xFF, each as one unsigned test.
+    if ((static_cast<uint32_t>(sheet) + 1u > 0xFFFFu) | (static_cast<uint32_t>(column) > 0xFF) |
+        (static_cast<uint32_t>(row) > 0xFF))
+        return false;
+    key = static_cast<uint32_t>(sheet + 1) << 16 | static_cast<uint32_t>(column) << 8 | static_cast<uint32_t>(row);
     return true;
+}
+bool PackLayer(const SpriteLayer& l, int32_t width, int32_t height, uint32_t& key) {
+    if (l.sourceX < 0 || l.sourceY < 0 || l.sourceX % width != 0 || l.sourceY % height != 0) return false;
+    return PackCell(l.sheet, l.sourceX / width, l.sourceY / height, key);
+}
+int32_t SheetOfKey(uint32_t key) { return static_cast<int32_t>(key >> 16) - 1; }
+int32_t ColumnOfKey(uint32_t key) { return static_cast<int32_t>(key >> 8 & 0xFF); }
+int32_t RowOfKey(uint32_t key) { return static_cast<int32_t>(key & 0xFF); }
+
+// Four pixels at once through their mask. Drawing a pixel through its mask twice leaves what
+// drawing it once did ((d & m | i) & m | i = d & m | i), so the last four of a row may overlap
+// the ones before them.
+using Quad = Pixel __attribute__((vector_size(16)));
+inline Quad LoadQuad(const Pixel* p) {
+    Quad q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+inline void StoreQuad(Pixel* p, Quad q) { std::memcpy(p, &q, sizeof q); }
+
+inline void DrawMaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int32_t n) {
+    if (n < 4) {
+        for (int32_t i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
+        return;
+    }
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4) StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
+    if (i < n) {
+        i = n - 4;
+        StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
+    }
+}
+
+// Rows of a cell of width n at full width: row j's mask at cell + 2 n j, its picture after it.
+template <int32_t n>
+inline void DrawMaskedRows(Pixel* out, ptrdiff_t pitch, const Pixel* cell, int32_t rows) {
+    for (int32_t j = 0; j < rows; ++j, out += pitch, cell += 2 * n) DrawMaskedRow(out, cell, cell + n, n);
 }
 
 uint64_t KeyHash(const uint32_t* key, int32_t count) {
@@ -44,6 +82,15 @@ uint64_t KeyHash(const uint32_t* key, int32_t count) {
         h ^= h >> 32;
     }
     return h;
+}
+
+uint64_t CellHash(const Pixel* cell, size_t count) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (size_t i = 0; i < count; ++i) {
+        h ^= cell[i];
+        h *= 0x100000001B3ull;
+    }
+    return h ^ (h >> 29);
 }
 
 bool SameKey(const uint32_t* a, const uint32_t* b, int32_t count) {
@@ -67,6 +114,7 @@ Span SourceSpan(const platform::CSurface& s, int32_t sx, int32_t sy, int32_t wid
 }  // namespace
 
 void CComposedSprites::Forget() {
+    cellsByLook_.clear();
     entries_.clear();
     slots_.clear();
     keys_.clear();
@@ -104,35 +152,37 @@ void CComposedSprites::Grow() {
     }
 }
 
-void CComposedSprites::Compose(size_t pixelStart, const SpriteLayer* layers, int32_t count) {
+void CComposedSprites::Compose(size_t pixelStart, const uint32_t* key, int32_t count) {
     Pixel* cell = &pixels_[pixelStart];
     // The stack of no cell leaves every pixel as it is: a white mask and a picture of no bits.
-    for (int32_t p = 0; p < width_ * height_; ++p) {
-        cell[2 * p] = 0xFFFFFFFFu;
-        cell[2 * p + 1] = 0;
+    for (int32_t j = 0; j < height_; ++j) {
+        Pixel* row = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
+        std::fill(row, row + width_, 0xFFFFFFFFu);
+        std::fill(row + width_, row + 2 * width_, 0u);
     }
     for (int32_t k = 0; k < count; ++k) {
-        const BitmapPair* pair = DrawablePair(layers[k].sheet);
+        const BitmapPair* pair = DrawablePair(SheetOfKey(key[k]));
         if (!pair) continue;
-        const int32_t sx = layers[k].sourceX, sy = layers[k].sourceY;
+        const int32_t sx = ColumnOfKey(key[k]) * width_, sy = RowOfKey(key[k]) * height_;
         // The mask's part and the picture's part each cut to their own surface, as the single
         // copy cuts them.
         const Span m = SourceSpan(pair->mask, sx, sy, width_, height_);
         if (!m.Empty())
             for (int32_t j = m.top; j < m.bottom; ++j) {
                 const Pixel* src = pair->mask.Row(sy + j) + sx;
-                Pixel* out = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
+                Pixel* mask = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
+                Pixel* image = mask + width_;
                 for (int32_t i = m.left; i < m.right; ++i) {
-                    out[2 * i] &= src[i];
-                    out[2 * i + 1] &= src[i];
+                    mask[i] &= src[i];
+                    image[i] &= src[i];
                 }
             }
         const Span im = SourceSpan(pair->image, sx, sy, width_, height_);
         if (!im.Empty())
             for (int32_t j = im.top; j < im.bottom; ++j) {
                 const Pixel* src = pair->image.Row(sy + j) + sx;
-                Pixel* out = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
-                for (int32_t i = im.left; i < im.right; ++i) out[2 * i + 1] |= src[i];
+                Pixel* image = cell + 2 * static_cast<ptrdiff_t>(j) * width_ + width_;
+                for (int32_t i = im.left; i < im.right; ++i) image[i] |= src[i];
             }
     }
 }
@@ -147,6 +197,27 @@ int32_t CComposedSprites::Draw(platform::CSurface& target, int32_t width, int32_
         DrawEachLayer(target, width, height, x, y, layers, count);
         return -1;
     }
+    return DrawKeyed(target, width, height, x, y, key, count, hint);
+}
+
+int32_t CComposedSprites::DrawCells(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                                    const SpriteCell* cells, int32_t count, int32_t hint) {
+    if (count <= 0 || width <= 0 || height <= 0 || !target.Valid()) return -1;
+    uint32_t key[MaxLayers];
+    bool packed = count > 1 && count <= MaxLayers && int64_t{width} * height * 8 <= int64_t{MaxBytes};
+    for (int32_t i = 0; packed && i < count; ++i) packed = PackCell(cells[i].sheet, cells[i].column, cells[i].row, key[i]);
+    if (!packed) {
+        for (int32_t i = 0; i < count; ++i) {
+            const SpriteLayer l{cells[i].sheet, cells[i].column * width, cells[i].row * height};
+            DrawEachLayer(target, width, height, x, y, &l, 1);
+        }
+        return -1;
+    }
+    return DrawKeyed(target, width, height, x, y, key, count, hint);
+}
+
+int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                                    const uint32_t* key, int32_t count, int32_t hint) {
     if (generation_ != SheetGeneration || width != width_ || height != height_) {
         Forget();
         generation_ = SheetGeneration;
@@ -167,13 +238,27 @@ int32_t CComposedSprites::Draw(platform::CSurface& target, int32_t width, int32_
         if (index < 0) {
             const size_t cellPixels = 2 * static_cast<size_t>(width) * static_cast<size_t>(height);
             // Full: start again rather than grow past the memory the program may take.
-            if ((pixels_.size() + cellPixels) * sizeof(Pixel) > MaxBytes) {
+            if ((pixels_.size() + cellPixels) * sizeof(Pixel) > MaxBytes || keys_.size() + count > MaxKeyWords) {
                 Forget();
                 generation_ = SheetGeneration;
             }
-            const Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size()};
+            Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size()};
             pixels_.resize(pixels_.size() + cellPixels);
-            Compose(e.pixelStart, layers, count);
+            Compose(e.pixelStart, key, count);
+            // Stacks of other cells often come out the same (a variant that differs from another
+            // only where a layer above covers it): such a stack shares the cell composed first,
+            // so that a redraw reads fewer cells.
+            const Pixel* composed = &pixels_[e.pixelStart];
+            const uint64_t look = CellHash(composed, cellPixels);
+            bool shared = false;
+            const auto same = cellsByLook_.equal_range(look);
+            for (auto it = same.first; it != same.second && !shared; ++it)
+                if (std::memcmp(&pixels_[it->second], composed, cellPixels * sizeof(Pixel)) == 0) {
+                    pixels_.resize(e.pixelStart);
+                    e.pixelStart = it->second;
+                    shared = true;
+                }
+            if (!shared) cellsByLook_.emplace(look, e.pixelStart);
             keys_.insert(keys_.end(), key, key + count);
             Insert(e);
             index = static_cast<int32_t>(entries_.size() - 1);
@@ -183,15 +268,18 @@ int32_t CComposedSprites::Draw(platform::CSurface& target, int32_t width, int32_
     const platform::Rect d = platform::Intersect(platform::Rect{x, y, width, height}, target.DrawableRect());
     if (d.Empty()) return index;
     const int32_t offX = d.x - x, offY = d.y - y;
+    const ptrdiff_t pitch = target.Pitch();
+    Pixel* out = target.Row(d.y) + d.x;
     // Stacks come down a column of the map one under another: the rows of the next two cells
     // are asked for ahead, since the picture's rows lie apart in memory.
-    for (int32_t j = d.y + 2 * height; j < d.y + d.height + 2 * height && j < target.Height(); ++j)
-        __builtin_prefetch(target.Row(j) + d.x, 1);
-    for (int32_t j = 0; j < d.height; ++j) {
-        Pixel* __restrict out = target.Row(d.y + j) + d.x;
-        const Pixel* __restrict in = cell + 2 * (static_cast<ptrdiff_t>(offY + j) * width + offX);
-        for (int32_t i = 0; i < d.width; ++i) out[i] = (out[i] & in[2 * i]) | in[2 * i + 1];
-    }
+    const int32_t ahead = std::min(d.height, target.Height() - d.y - 2 * height);
+    for (int32_t j = 0; j < ahead; ++j) __builtin_prefetch(out + (j + 2 * height) * pitch, 1);
+    const Pixel* mask = cell + 2 * static_cast<ptrdiff_t>(offY) * width + offX;
+    // The rows of the two smallest map views at their full width, with the row's length known.
+    if (d.width == width && width == 7) DrawMaskedRows<7>(out, pitch, mask, d.height);
+    else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, d.height);
+    else
+        for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += 2 * width) DrawMaskedRow(out, mask, mask + width, d.width);
     return index;
 }
 

@@ -5,10 +5,12 @@
 // copy: the pixels are those of drawing the cells one by one.
 //
 // A stack is known by its cells (sheet and cell in the sheet) and the cell size; a sheet loaded
-// or let go (SheetGeneration) drops every composed stack.
+// or let go (SheetGeneration) drops every composed stack. A composed cell keeps each row's mask
+// and picture side by side, so that a row is drawn four pixels at a time.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/Bitmap.h"
@@ -24,12 +26,19 @@ public:
     // caller that draws the same places over and over keeps the number of each.
     int32_t Draw(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
                  const SpriteLayer* layers, int32_t count, int32_t hint = -1);
+    // The same with the cells given by their column and row in the grid of width x height cells.
+    int32_t DrawCells(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                      const SpriteCell* cells, int32_t count, int32_t hint = -1);
     // Drops every composed stack.
     void Forget();
     size_t StackCount() const { return entries_.size(); }
+    // The distinct composed cells behind the stacks.
+    size_t CellCount() const { return cellsByLook_.size(); }
 
     // The composed cells take at most this many bytes; when full they start again.
     static constexpr size_t MaxBytes = size_t{32} << 20;
+    // The stacks' cells take at most this many words; when full they start again too.
+    static constexpr size_t MaxKeyWords = size_t{1} << 22;
     // Stacks longer than this are drawn a cell at a time.
     static constexpr int32_t MaxLayers = 96;
 
@@ -38,11 +47,13 @@ private:
         uint64_t hash;
         uint32_t keyStart;
         uint32_t keyLength;
-        size_t pixelStart;  // mask and picture pixel by pixel, row after row
+        size_t pixelStart;  // row after row: the row's mask, then its picture
     };
 
+    int32_t DrawKeyed(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                      const uint32_t* key, int32_t count, int32_t hint);
     int32_t Find(uint64_t hash, const uint32_t* key, int32_t count) const;
-    void Compose(size_t pixelStart, const SpriteLayer* layers, int32_t count);
+    void Compose(size_t pixelStart, const uint32_t* key, int32_t count);
     void Insert(const Entry& e);
     void Grow();
 
@@ -52,6 +63,9 @@ private:
     std::vector<int32_t> slots_;  // open addressing over entries_, -1 free; a power of two long
     std::vector<uint32_t> keys_;  // a cell each: sheet, column and row
     std::vector<platform::Pixel> pixels_;
+    // The composed cells by a hash of their pixels: a stack whose pixels come out as another's
+    // shares its cell.
+    std::unordered_multimap<uint64_t, size_t> cellsByLook_;
 };
 
 }  // namespace gfx::screen

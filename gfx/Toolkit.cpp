@@ -27,4 +27,11 @@ int32_t CToolkit::DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x
     return -1;
 }
 
+int32_t CToolkit::DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteCell* cells,
+                                      int32_t count, int32_t) {
+    for (int32_t i = 0; i < count; ++i)
+        DrawMaskedSprite(width, height, x, y, cells[i].sheet, cells[i].column * width, cells[i].row * height, 0);
+    return -1;
+}
+
 }  // namespace gfx

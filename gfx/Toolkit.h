@@ -63,6 +63,12 @@ struct SpriteLayer {
     int32_t sheet;
     int32_t sourceX, sourceY;
 };
+// The same by its place in the sheet's grid of cells of the stack's size: the cell's top-left is
+// (column * width, row * height).
+struct SpriteCell {
+    int32_t sheet;
+    int32_t column, row;
+};
 
 class CToolkit {
 public:
@@ -114,6 +120,9 @@ public:
     // draws the cells one by one.
     virtual int32_t DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y,
                                           const SpriteLayer* layers, int32_t count, int32_t hint);
+    // The same stack given by grid cells, which a composing toolkit knows without dividing.
+    virtual int32_t DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteCell* cells,
+                                        int32_t count, int32_t hint);
     // The unit's counter base (its row by the icon word), centred on (x, y).
     virtual void DrawCounterBase(int32_t unit, int32_t x, int32_t y) = 0;
     virtual void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) = 0;
@@ -202,6 +211,10 @@ inline void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y
 inline int32_t DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteLayer* layers,
                                      int32_t count, int32_t hint = -1) {
     return Toolkit().DrawMaskedSpriteStack(width, height, x, y, layers, count, hint);
+}
+inline int32_t DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteCell* cells,
+                                   int32_t count, int32_t hint = -1) {
+    return Toolkit().DrawMaskedCellStack(width, height, x, y, cells, count, hint);
 }
 inline void DrawCounterBase(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawCounterBase(unit, x, y); }
 inline void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawUnitForceMarker(unit, x, y); }

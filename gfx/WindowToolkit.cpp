@@ -156,6 +156,11 @@ int32_t CWindowToolkit::DrawMaskedSpriteStack(int32_t width, int32_t height, int
     if (!screen::BackBufferBitmap.Valid()) return -1;
     return stacks_.Draw(screen::BackBufferBitmap, width, height, x, y, layers, count, hint);
 }
+int32_t CWindowToolkit::DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y,
+                                            const SpriteCell* cells, int32_t count, int32_t hint) {
+    if (!screen::BackBufferBitmap.Valid()) return -1;
+    return stacks_.DrawCells(screen::BackBufferBitmap, width, height, x, y, cells, count, hint);
+}
 
 void CWindowToolkit::DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) {
     screen::DrawForceFlag(flag, x, y, small);

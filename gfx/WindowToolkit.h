@@ -52,6 +52,8 @@ public:
     // Composed once per distinct stack and kept (gfx/SpriteStacks.h).
     int32_t DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteLayer* layers,
                                   int32_t count, int32_t hint) override;
+    int32_t DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteCell* cells,
+                                int32_t count, int32_t hint) override;
     void DrawCounterBase(int32_t unit, int32_t x, int32_t y) override;
     void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) override;
     void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) override;

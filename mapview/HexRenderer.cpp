@@ -1,7 +1,9 @@
 // The hex painter.
 #include "mapview/HexRenderer.h"
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -51,6 +53,23 @@ void DrawHexCentredNumber(int32_t value, int32_t sx, int32_t sy) {
     gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 5, FontSmall);
 }
 
+uint64_t NonZeroLayerBits(const HexRecord& h) {
+    uint64_t bits = 0;
+    int b = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+        for (; b + 8 <= TerrainLayerCount; b += 8) {
+            uint64_t v;
+            std::memcpy(&v, h.TerrainLayers + b, sizeof v);
+            // The top bit of each byte that is not zero, then the eight gathered into one byte.
+            const uint64_t high = ((((v & low7) + low7) | v) & ~low7) >> 7;
+            bits |= ((high * 0x0102040810204080ull) >> 56) << b;
+        }
+    }
+    for (; b < TerrainLayerCount; ++b) bits |= uint64_t{h.TerrainLayers[b] != 0} << b;
+    return bits;
+}
+
 namespace {
 
 constexpr int32_t BaseSheet = gfx::SheetTileSet0;  // the base sheet is tile set slot 0
@@ -74,19 +93,18 @@ public:
         : hint_(&StackHints[x * MapGridSize + y]), sx_(sx), sy_(sy) {}
     void Add(int32_t sheet, ts::SheetCell c) {
         if (count_ == Capacity) Draw();
-        layers_[count_++] = gfx::SpriteLayer{sheet, c.column * screen::HexTileWidth, c.row * screen::HexTileHeight};
+        cells_[count_++] = gfx::SpriteCell{sheet, c.column, c.row};
     }
     void Draw() {
         if (count_ == 0) return;
-        *hint_ = gfx::DrawMaskedSpriteStack(screen::HexTileWidth, screen::HexTileHeight, sx_, sy_, layers_, count_,
-                                            *hint_);
+        *hint_ = gfx::DrawMaskedCellStack(screen::HexTileWidth, screen::HexTileHeight, sx_, sy_, cells_, count_, *hint_);
         count_ = 0;
     }
 
 private:
     // More than one hex can gather (every layer, weather mark, border side and symbol).
     static constexpr int32_t Capacity = 72;
-    gfx::SpriteLayer layers_[Capacity];
+    gfx::SpriteCell cells_[Capacity];
     int32_t count_ = 0;
     int32_t* hint_;
     int32_t sx_, sy_;
@@ -110,6 +128,16 @@ void AddPlain(CHexCells& cells, int b, uint8_t code) {
 // Most layer bytes of a hex are empty: those cost no call.
 inline void AddLayer(CHexCells& cells, const HexRecord& h, int b, int32_t x, int32_t y) {
     if (h.TerrainLayers[b]) AddShaped(cells, b, h.TerrainLayers[b], x, y);
+}
+
+// The bytes first..last among those set, in order.
+template <typename Fn>
+inline void ForEachLayerIn(uint64_t layers, int first, int last, Fn&& fn) {
+    uint64_t m = layers & ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1);
+    while (m) {
+        fn(std::countr_zero(m));
+        m &= m - 1;
+    }
 }
 
 bool WeatherMarksShown() { return WeatherInForce() && !StandardRules; }
@@ -145,7 +173,7 @@ void DrawSupply(int32_t x, int32_t y, int32_t sx, int32_t sy) {
                 DrawHexSheetCell(gfx::SheetSupply, ts::ReentryPointCell(force), sx, sy);
         return;
     }
-    if (AppMode != ModeGame) return;
+    if (AppMode != ModeGame || (SupplyView != 1 && SupplyView != 2)) return;
     const int force = ViewingForce();
     if (SupplyView == 2) {
         if (!IsLandHex(x, y) || HexOwner(x, y) != force) return;
@@ -166,7 +194,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
         DrawHexSheetCell(BaseSheet, ts::OffMapCell, sx, sy);
         return;
     }
-    const HexRecord& h = Hex(x, y);
+    const HexRecord h = Hex(x, y);  // a copy: the cells gathered are not taken for the map's bytes
     const uint8_t* layer = h.TerrainLayers;
     const bool inPlay = !(h.HexFlags & HexNonPlayable);
     const bool weather = WeatherMarksShown();
@@ -179,8 +207,10 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (!filled) cells.Add(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)));
 
     // 3. Relief and marsh, then fields.
-    for (int b = 1; b <= 9; ++b) AddLayer(cells, h, b, x, y);
-    for (int b = 12; b <= 13; ++b) AddLayer(cells, h, b, x, y);
+    const uint64_t present = NonZeroLayerBits(h);
+    const auto addLayer = [&](int b) { AddShaped(cells, b, layer[b], x, y); };
+    ForEachLayerIn(present, 1, 9, addLayer);
+    ForEachLayerIn(present, 12, 13, addLayer);
 
     // 4. Frozen, muddy and snowy ground; in the large set-up's large views shaped to the
     // neighbours that carry the same mark, from the weather tile sets.
@@ -207,10 +237,10 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 
     // 5. Woods, towns and their ruins, rocky ground and escarpments.
-    for (int b = 26; b <= 29; ++b) AddLayer(cells, h, b, x, y);
-    for (int b = 14; b <= 17; ++b) AddLayer(cells, h, b, x, y);
-    AddLayer(cells, h, 18, x, y);
-    for (int b = 18; b <= 20; ++b) AddPlain(cells, b, layer[b]);
+    ForEachLayerIn(present, 26, 29, addLayer);
+    ForEachLayerIn(present, 14, 17, addLayer);
+    ForEachLayerIn(present, 18, 18, addLayer);
+    ForEachLayerIn(present, 18, 20, [&](int b) { AddPlain(cells, b, layer[b]); });
 
     // 6. Drawn borders, a side at a time.
     for (int k = 0; k < 6; ++k)
@@ -225,7 +255,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 
     // 8. Wadis, rivers and canals.
-    for (int b = 21; b <= 25; ++b) AddLayer(cells, h, b, x, y);
+    ForEachLayerIn(present, 21, 25, addLayer);
 
     // 9. Shallow water and its ice.
     const int temperature = weather ? HexTemperatureState(x, y) : 4;
@@ -245,12 +275,14 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (h.DeepShore >= 1 && h.DeepShore <= 62) AddShaped(cells, 36, h.DeepShore, x, y);
 
     // 11. Roads and rail, from the broken-bridge sheets where the bridge is down.
+    // A bridge needs a river or canal under the road: most roads have none to ask about.
     const bool brokenBridge =
-        (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) && HexHasBridge(x, y, 1);
-    for (int b = 31; b <= 34; ++b) {
+        (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) &&
+        (layer[LayerRiver] | layer[LayerSuperRiver] | layer[LayerCanal] | layer[LayerSuezCanal]) && HexHasBridge(x, y, 1);
+    ForEachLayerIn(present, 31, 34, [&](int b) {
         const int32_t sheet = brokenBridge ? gfx::SheetTileSet0 + ts::DestroyedBridgeSlotOfByte[b - 31] : -1;
         AddShaped(cells, b, layer[b], x, y, sheet);
-    }
+    });
 
     // 12. Map symbols.
     if (h.HexFlags & HexPeak) cells.Add(BaseSheet, ts::PeakCell);

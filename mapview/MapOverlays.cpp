@@ -90,6 +90,19 @@ void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 int OwnershipBorderSides(int32_t x, int32_t y) {
     const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
     int sides = 0;
+    // A hex with every neighbour on the map (most of a view) reads them by their distance in the
+    // grid, without the bounds tests.
+    if (x >= 1 && x < MapMaxX && y >= 1 && y < MapMaxY && MapMaxX < MapGridSize && MapMaxY < MapGridSize) {
+        const HexRecord* h = &Hex(x, y);
+        for (int k = 0; k < HexSideCount; ++k) {
+            const HexRecord& n =
+                h[hexgeom::ColumnStep[k] * MapGridSize + hexgeom::RowStep[x & 1][k]];
+            if (n.HexFlags & HexNonPlayable) continue;
+            if (n.TerrainLayers[LayerShallowWater] | n.TerrainLayers[LayerDeepWater]) continue;
+            if ((n.GroundBits & 1) != own) sides |= 1 << k;
+        }
+        return sides;
+    }
     for (int k = 0; k < HexSideCount; ++k) {
         int32_t nx = 0, ny = 0;
         HexNeighbour(x, y, k, nx, ny);
@@ -110,6 +123,8 @@ void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 
 void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (AppMode == ModeGame) {
+        // The value is the hex's victory points on land: most hexes have none to look further for.
+        if (IsHexOnGrid(x, y) && Hex(x, y).VictoryPoints == 0) return;
         if (HexObjectiveValue(x, y) == 0) return;
     } else if (AppMode == ModeDeploymentEditor) {
         if (FindObjectivePointAnyForce(x, y).point >= 39) return;

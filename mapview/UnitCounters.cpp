@@ -258,20 +258,23 @@ void DrawUnitCounter(uint32_t unit, int32_t x, int32_t y, int32_t style) {
     if (UnitVisibilityView && IsUnitDefined(unit)) DrawCounterMarks(unit, x, y, style);
 }
 
-bool HexShowsCounters(int32_t x, int32_t y) {
-    const uint32_t top = HexOccupant(x, y);
+namespace {
+// HexShowsCounters with the hex's top unit known.
+bool StackShowsCounters(uint32_t top, int32_t x, int32_t y) {
     if (UnitVisibilityView == 0 || top >= NoUnit || !IsUnitDefined(top)) return false;
     const bool gameView = AppMode == ModeGame || AppMode == ModePlayback;
     return !(gameView && GameOptionFlags[OptionFogOfWar] && ComputerPlayerSetting != 3 && !PbemGameOver() &&
              !StandardRules && UnitForce(top) != ViewingForce() && !IsHexSeenByViewer(x, y));
 }
+}  // namespace
+
+bool HexShowsCounters(int32_t x, int32_t y) { return StackShowsCounters(HexOccupant(x, y), x, y); }
 
 void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const uint32_t top = HexOccupant(x, y);
-    const bool seen = IsHexSeenByViewer(x, y);
-    const bool counters = HexShowsCounters(x, y);
-
-    if (counters) {
+    // Most hexes of a view hold no unit: only their overlays are drawn.
+    if (top < NoUnit && StackShowsCounters(top, x, y)) {
+        const bool seen = IsHexSeenByViewer(x, y);
         // Formation highlight under the counters.
         if (AppMode != ModeScenarioEditor && AppMode != ModePlayback && ComputerPlayerSetting != CurrentForce &&
             ComputerPlayerSetting != 3 && FormationHilightView == 1 && IsFormationHighlightHex(x, y) &&

@@ -3,6 +3,8 @@
 // framed box in pieces, flags, the dial, and the masked sprite with its outline and scale styles.
 #include "tests/gfx/GfxTestSupport.h"
 
+#include <random>
+
 #include "gfx/Blitting.h"
 
 namespace {
@@ -42,6 +44,70 @@ TEST_F(BlittingTest, TheWhiteKeyCopy) {
     screen::DrawTransparent(screen::BackBufferDC, 300, 100, white, 0, 0, 5, 5);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{300, 100, 5, 5}), 25);
     EXPECT_EQ(sheet.At(11, 0), Px(White));
+}
+
+// The white-key copy taken the long way, as a masked sprite made of whole copies of the cell:
+// the cell copied aside (black where it leaves the sheet), its mask from the white pixels, the
+// white pixels of the copy cleared through the inverted mask, then mask and copy combined.
+void WhiteKeyThroughCopies(platform::CSurface& target, int32_t x, int32_t y, const screen::Bitmap& sheet, int32_t srcX,
+                           int32_t srcY, int32_t w, int32_t h) {
+    screen::Bitmap cell(w, h), mask(w, h), inverse(w, h);
+    platform::Blit(cell, 0, 0, w, h, sheet, srcX, srcY);
+    platform::MakeMonochrome(mask, cell, White);
+    platform::Blit(inverse, 0, 0, w, h, mask, 0, 0, platform::RasterOp::NotCopy);
+    platform::Blit(cell, 0, 0, w, h, inverse, 0, 0, platform::RasterOp::And);
+    platform::BlitMasked(target, x, y, w, h, mask, cell, 0, 0);
+}
+
+// The copy straight into the target gives the pixels of the long way, on seeded random sheets
+// with white (of any alpha) and near-white pixels, cells reaching past the sheet's edges, targets
+// cut by the back buffer's edges and by a clip, and target pixels of any alpha.
+TEST_F(BlittingTest, TheWhiteKeyCopyEqualsTheCopyMadeThroughWholeCells) {
+    std::mt19937 rng(2024);
+    auto randomPixel = [&rng]() -> Pixel {
+        switch (rng() % 5) {
+            case 0: return 0xFFFFFFFFu;
+            case 1: return (rng() & 0xFF000000u) | 0xFFFFFFu;  // white of another alpha
+            case 2: return 0xFF000000u | (0xFFFFFFu ^ (1u << (rng() % 24)));  // one bit short of white
+            default: return rng();
+        }
+    };
+    // A small back buffer, so that its edges come often.
+    screen::Bitmap saved = std::move(screen::BackBufferBitmap);
+    constexpr int32_t bw = 96, bh = 72;
+    for (int round = 0; round < 400; ++round) {
+        screen::Bitmap sheet(1 + static_cast<int32_t>(rng() % 40), 1 + static_cast<int32_t>(rng() % 30));
+        for (int32_t y = 0; y < sheet.Height(); ++y)
+            for (int32_t x = 0; x < sheet.Width(); ++x) sheet.Set(x, y, randomPixel());
+        const int32_t w = 1 + static_cast<int32_t>(rng() % 35), h = 1 + static_cast<int32_t>(rng() % 25);
+        const int32_t srcX = static_cast<int32_t>(rng() % 50) - 10, srcY = static_cast<int32_t>(rng() % 40) - 10;
+        // Anywhere, the buffer's edges included.
+        const int32_t x = rng() % 3 == 0 ? bw - static_cast<int32_t>(rng() % 40) : static_cast<int32_t>(rng() % 80) - 20;
+        const int32_t y = rng() % 3 == 0 ? bh - static_cast<int32_t>(rng() % 30) : static_cast<int32_t>(rng() % 80) - 20;
+        const bool clipped = rng() % 3 == 0;
+        const Rect clip{static_cast<int32_t>(rng() % 60), static_cast<int32_t>(rng() % 60), 1 + static_cast<int32_t>(rng() % 40),
+                        1 + static_cast<int32_t>(rng() % 40)};
+        SCOPED_TRACE(testing::Message() << "round " << round);
+
+        const uint32_t seed = rng();
+        auto start = [&](platform::CSurface& s) {
+            std::mt19937 fill(seed);
+            for (int32_t yy = 0; yy < s.Height(); ++yy)
+                for (int32_t xx = 0; xx < s.Width(); ++xx) s.Set(xx, yy, static_cast<Pixel>(fill()));
+            if (clipped) s.SetClip(clip);
+        };
+        screen::Bitmap expected(bw, bh);
+        start(expected);
+        WhiteKeyThroughCopies(expected, x, y, sheet, srcX, srcY, w, h);
+        screen::BackBufferBitmap = screen::Bitmap(bw, bh);
+        start(screen::BackBufferBitmap);
+        screen::DrawTransparent(screen::BackBufferDC, x, y, sheet, srcX, srcY, w, h);
+        int64_t differences = 0;
+        for (int32_t yy = 0; yy < bh; ++yy)
+            for (int32_t xx = 0; xx < bw; ++xx) differences += expected.At(xx, yy) != screen::BackBufferBitmap.At(xx, yy);
+        EXPECT_EQ(differences, 0);
+    }
+    screen::BackBufferBitmap = std::move(saved);
 }
 
 TEST_F(BlittingTest, ButtonFacesGoStraightOntoTheWindowAndIconsToTheBackBuffer) {

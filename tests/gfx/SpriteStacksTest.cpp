@@ -2,7 +2,8 @@
 // the masked sprite (the literal way, written here apart): on seeded random sheets and stacks,
 // with cells partly off their sheets, sheets missing, a mask of another size than its picture,
 // masks that are not pure black and white, targets cut by the back buffer's edges and by a clip;
-// drawn again (the stack found after the last one, or by its hash) and after a sheet reloaded.
+// drawn again (the stack found after the last one, or by its hash) and after a sheet reloaded;
+// the stacks given by their cells' places in the sheet's grid as well as by their pixels.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -106,13 +107,38 @@ protected:
         stacks.Draw(composed, w, h, x, y, layers.data(), static_cast<int32_t>(layers.size()));
         return Differences(literal, composed);
     }
+
+    // The same with the stack given by grid cells (a cell off the grid taken as the nearest cell
+    // toward zero, with the literal drawn from there); negative cells are drawn one by one.
+    size_t CompareCells(screen::CComposedSprites& stacks, int32_t w, int32_t h, int32_t x, int32_t y,
+                        const std::vector<gfx::SpriteLayer>& layers, uint32_t seed, const platform::Rect* clip) {
+        std::vector<gfx::SpriteCell> cells;
+        std::vector<gfx::SpriteLayer> onGrid;
+        for (const gfx::SpriteLayer& l : layers) {
+            cells.push_back(gfx::SpriteCell{l.sheet, l.sourceX / w, l.sourceY / h});
+            onGrid.push_back(gfx::SpriteLayer{l.sheet, l.sourceX / w * w, l.sourceY / h * h});
+        }
+        screen::Bitmap literal(96, 80);
+        FillRandom(literal, seed);
+        if (clip) literal.SetClip(*clip);
+        screen::BackBufferBitmap = std::move(literal);
+        DrawOneByOne(w, h, x, y, onGrid);
+        literal = std::move(screen::BackBufferBitmap);
+
+        screen::Bitmap composed(96, 80);
+        FillRandom(composed, seed);
+        if (clip) composed.SetClip(*clip);
+        stacks.DrawCells(composed, w, h, x, y, cells.data(), static_cast<int32_t>(cells.size()));
+        return Differences(literal, composed);
+    }
 };
 
 TEST_F(SpriteStacksTest, AStackDrawsTheCellsOneByOneWouldDraw) {
     struct CellSize {
         int32_t w, h;
     };
-    for (const CellSize size : {CellSize{7, 6}, CellSize{14, 12}, CellSize{27, 24}, CellSize{1, 1}, CellSize{3, 70}}) {
+    for (const CellSize size : {CellSize{7, 6}, CellSize{14, 12}, CellSize{27, 24}, CellSize{1, 1}, CellSize{3, 70},
+                               CellSize{4, 5}, CellSize{8, 3}}) {
         std::mt19937 rng(1000u + static_cast<uint32_t>(size.w));
         LoadSheets(rng, size.w, size.h);
         screen::CComposedSprites stacks;
@@ -127,6 +153,7 @@ TEST_F(SpriteStacksTest, AStackDrawsTheCellsOneByOneWouldDraw) {
             SCOPED_TRACE(testing::Message() << "cell " << size.w << "x" << size.h << " round " << round);
             EXPECT_EQ(Compare(stacks, size.w, size.h, x, y, layers, rng(), rng() % 4 == 0 ? &clip : nullptr), 0u);
             EXPECT_EQ(Compare(stacks, size.w, size.h, x, y, layers, rng(), nullptr), 0u);
+            EXPECT_EQ(CompareCells(stacks, size.w, size.h, x, y, layers, rng(), rng() % 4 == 0 ? &clip : nullptr), 0u);
         }
         EXPECT_GT(stacks.StackCount(), 0u);
     }
@@ -148,6 +175,27 @@ TEST_F(SpriteStacksTest, AReloadedSheetIsComposedAfresh) {
     // A sheet gone draws nothing, in the stack as alone.
     screen::ReleasePair(screen::TileSets[0]);
     EXPECT_EQ(Compare(stacks, 7, 6, 10, 10, layers, 3, nullptr), 0u);
+}
+
+// Stacks of other cells whose pixels come out the same share one composed cell: a cell drawn twice
+// in a row draws what it draws once, and a missing sheet draws nothing. Each still draws the
+// cells one by one would, and a stack of other pixels gets a cell of its own.
+TEST_F(SpriteStacksTest, StacksOfTheSamePixelsShareOneCell) {
+    std::mt19937 rng(21);
+    LoadSheets(rng, 7, 6);
+    screen::CComposedSprites stacks;
+    const gfx::SpriteLayer a{gfx::SheetTileSet0, 0, 0}, b{gfx::SheetTileSet0 + 1, 7, 6};
+    const gfx::SpriteLayer missing{gfx::SheetTileSet0 + 4, 0, 0};
+    const std::vector<std::vector<gfx::SpriteLayer>> same = {{a, b}, {a, a, b}, {a, b, b}, {a, missing, b}};
+    uint32_t seed = 1;
+    for (const std::vector<gfx::SpriteLayer>& layers : same) EXPECT_EQ(Compare(stacks, 7, 6, 3, 4, layers, seed++, nullptr), 0u);
+    EXPECT_EQ(stacks.StackCount(), same.size());
+    EXPECT_EQ(stacks.CellCount(), 1u);
+    EXPECT_EQ(Compare(stacks, 7, 6, 3, 4, {b, a}, seed++, nullptr), 0u);
+    EXPECT_EQ(stacks.CellCount(), 2u);
+    // Drawn again, each from the cell it shares.
+    for (const std::vector<gfx::SpriteLayer>& layers : same) EXPECT_EQ(Compare(stacks, 7, 6, 20, 9, layers, seed++, nullptr), 0u);
+    EXPECT_EQ(stacks.StackCount(), same.size() + 1);
 }
 
 // More distinct stacks than the memory allowed: the composed cells start again, and what is drawn

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "mapview/MapViewScreen.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
+#include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
 #include "state/ScenarioHeader.h"
@@ -71,7 +73,60 @@ protected:
     }
 };
 
+// Objectives drawn with the hex in the game: the owner's flag and the value on a land hex with
+// victory points; nothing on a hex without, nor on water whatever its points. Hex (2, 2) lies at
+// (91, 88), so the large flag goes to (91 + 13, 88 + 14) and the value is centred on 91 + 25.
+TEST_F(HexRendererTest, ObjectiveMarkersOnlyOnLandWithVictoryPoints) {
+    const uint8_t fog = GameOptionFlags[OptionFogOfWar];
+    GameOptionFlags[OptionFogOfWar] = 0;
+    AppMode = ModeGame;
+    ObjectiveView = 1;
+    struct Case {
+        const char* what;
+        uint8_t points, shallow, deep;
+        bool shown;
+    };
+    const Case cases[] = {{"land with points", 7, 0, 0, true},
+                          {"land without", 0, 0, 0, false},
+                          {"shallow water with points", 5, 63, 0, false},
+                          {"deep water with points", 5, 0, 63, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hex(2, 2).VictoryPoints = c.points;
+        Hex(2, 2).TerrainLayers[LayerShallowWater] = c.shallow;
+        Hex(2, 2).TerrainLayers[LayerDeepWater] = c.deep;
+        toolkit_.calls.clear();
+        DrawHex(2, 2);
+        const std::vector<gfx::ToolkitCall> flags = toolkit_.Named("DrawForceFlag");
+        ASSERT_EQ(flags.size(), c.shown ? 1u : 0u);
+        if (!c.shown) continue;
+        EXPECT_EQ(flags[0].args, (std::vector<int32_t>{static_cast<int32_t>(ForceRecords[0].flagIndex), 104, 102, 0}));
+        const std::vector<gfx::ToolkitCall> texts = toolkit_.Named("DrawCentredText");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "7");
+        EXPECT_EQ(texts[0].args[0], 116);
+    }
+    GameOptionFlags[OptionFogOfWar] = fog;
+}
+
 // Hex (2, 2) lies at (91, 88): 40 x 2 - 11 + 22, and a row less one plus half a row, 44 + 22 + 22.
+// The layer bytes a hex has, found eight at a time, against each byte looked at alone: on seeded
+// random records whose bytes are mostly zero, with the values whose low or high bits alone are set.
+TEST(HexLayerBitsTest, EveryNonZeroLayerByteAndNoOther) {
+    std::mt19937 rng(5);
+    static const uint8_t values[] = {1, 2, 0x3F, 0x40, 0x7F, 0x80, 0x81, 0xFE, 0xFF};
+    for (int round = 0; round < 20000; ++round) {
+        HexRecord h{};
+        for (uint8_t& b : h.TerrainLayers)
+            if (rng() % 5 == 0) b = rng() % 2 ? values[rng() % std::size(values)] : static_cast<uint8_t>(rng());
+        h.ShallowShore = static_cast<uint8_t>(rng());  // bytes past the layers count for nothing
+        uint64_t expected = 0;
+        for (int b = 0; b < TerrainLayerCount; ++b)
+            if (h.TerrainLayers[b] != 0) expected |= uint64_t{1} << b;
+        ASSERT_EQ(mapview::NonZeroLayerBits(h), expected) << "round " << round;
+    }
+}
+
 TEST_F(HexRendererTest, OneHexIsPaintedFromTheGroundUp) {
     EXPECT_EQ(mapview::HexToScreen(2, 2).x, 91);
     EXPECT_EQ(mapview::HexToScreen(2, 2).y, 88);

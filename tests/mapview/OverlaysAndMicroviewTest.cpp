@@ -2,6 +2,7 @@
 // (tile placement, scrolling limits, hints, the viewport frame) through the recording toolkit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "mapview/Microview.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Keys.h"
+#include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
 #include "tests/kit/ScreenKit.h"
@@ -225,6 +227,51 @@ TEST_F(OverlaysTest, TheViewportFrameIsErasedFromItsSavedPixels) {
     mapview::EraseMicroviewViewport();
     mapview::EraseMicroviewViewport();
     EXPECT_EQ(toolkit_.Count("RestoreViewportPixels"), 1);
+}
+
+// The sides of a hex across which a neighbour in play and on land is held by the other force,
+// against the rule written out here apart (each neighbour found and tested for the map): on
+// seeded random owners, water and hexes out of play, on maps of several extents, for every hex of
+// the map, of its edges and of the rows and columns beyond them.
+TEST_F(OverlaysTest, OwnershipBorderSidesFollowEveryNeighbour) {
+    const auto literal = [](int32_t x, int32_t y) {
+        const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
+        int sides = 0;
+        for (int k = 0; k < HexSideCount; ++k) {
+            int32_t nx = 0, ny = 0;
+            HexNeighbour(x, y, k, nx, ny);
+            if (!IsHexOnMap(nx, ny)) continue;
+            const HexRecord& n = Hex(nx, ny);
+            if ((n.HexFlags & HexNonPlayable) != 0) continue;
+            if (n.TerrainLayers[LayerShallowWater] != 0 || n.TerrainLayers[LayerDeepWater] != 0) continue;
+            if ((n.GroundBits & 1) != own) sides |= 1 << k;
+        }
+        return sides;
+    };
+    std::mt19937 rng(77);
+    struct Extent {
+        int32_t maxX, maxY;
+    };
+    for (const Extent e : {Extent{19, 19}, Extent{40, 25}, Extent{23, 60}, Extent{299, 299}}) {
+        SetMapExtent(e.maxX, e.maxY);
+        for (int32_t x = 0; x < MapGridSize; ++x)
+            for (int32_t y = 0; y < MapGridSize; ++y) {
+                HexRecord& h = Hex(x, y);
+                h.GroundBits = static_cast<uint8_t>(rng());
+                h.HexFlags = rng() % 6 == 0 ? HexNonPlayable : 0;
+                h.TerrainLayers[LayerShallowWater] = rng() % 7 == 0 ? 63 : 0;
+                h.TerrainLayers[LayerDeepWater] = rng() % 9 == 0 ? 63 : 0;
+            }
+        int64_t mismatches = 0, bordered = 0;
+        for (int32_t x = -2; x <= std::min(e.maxX + 2, MapGridSize + 1); ++x)
+            for (int32_t y = -2; y <= std::min(e.maxY + 2, MapGridSize + 1); ++y) {
+                const int expected = literal(x, y);
+                mismatches += mapview::OwnershipBorderSides(x, y) != expected;
+                bordered += expected != 0;
+            }
+        EXPECT_EQ(mismatches, 0) << e.maxX << " x " << e.maxY;
+        EXPECT_GT(bordered, 0);
+    }
 }
 
 }  // namespace

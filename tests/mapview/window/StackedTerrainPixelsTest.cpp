@@ -40,6 +40,10 @@ public:
                                   int32_t count, int32_t hint) override {
         return gfx::CToolkit::DrawMaskedSpriteStack(width, height, x, y, layers, count, hint);
     }
+    int32_t DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y, const gfx::SpriteCell* cells,
+                                int32_t count, int32_t hint) override {
+        return gfx::CToolkit::DrawMaskedCellStack(width, height, x, y, cells, count, hint);
+    }
 };
 
 class StackedTerrainPixelsTest : public GameTest {
