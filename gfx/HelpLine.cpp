@@ -1,6 +1,7 @@
 // The help line.
 #include "gfx/HelpLine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/SettingsFile.h"
@@ -10,6 +11,7 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
+#include "services/Widgets.h"
 #include "xmlParser/CodePage.h"
 
 namespace gfx::screen {
@@ -62,6 +64,10 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
         width = size.width;
         stripHeight = size.height + 2;
     }
+    // The rows stand 12 pixels apart and a Windows font is taller than that: the upper row's strip
+    // stops where the lower row's begins, and each row's text is kept inside its own strip, so
+    // that writing one row never wipes or overwrites the other.
+    if (lineOffset < HelpLineLower) stripHeight = std::min(stripHeight, HelpLineLower - lineOffset);
 
     if (TextContrast == 2) {
         FillSolidRect(stripLeft, y - 1, stripWidth, stripHeight, SolidBackgroundColour);
@@ -79,10 +85,15 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
             DrawMaskedSprite(8, x + 8 * static_cast<int32_t>(i), y, 8, &GoldFontBitmap.image, &GoldFontBitmap.mask,
                              (glyph % 35) * 9 + 1, (glyph / 35) * 9 + 1, false, 0);
         }
-    } else {
+    } else if (BackBufferBitmap.Valid()) {
+        const bool clipped = BackBufferBitmap.HasClip();
+        const platform::Rect kept = BackBufferBitmap.DrawableRect();
+        BackBufferBitmap.SetClip(platform::Intersect(kept, platform::Rect{stripLeft, y - 1, stripWidth, stripHeight}));
         BeginTransparentGoldText(record);
         DrawWindowsFontText(record, line, x, y);
         RestoreFontRecordState(record);
+        if (clipped) BackBufferBitmap.SetClip(kept);
+        else BackBufferBitmap.ClearClip();
     }
     if (!noPresent) PresentRect(stripLeft, y - 1, stripWidth, stripHeight);
 }

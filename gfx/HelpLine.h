@@ -11,8 +11,9 @@ struct FontRecord;
 // Writes text on the row lineOffset pixels below the top of the help box (HelpLineUpper 7,
 // HelpLineLower 19), in the record's Windows font or the gold bitmap font. The strip is 8 pixels
 // in from the help box on each side (12 in a panel's), at most one character per 8 pixels of it;
-// with room for fewer than 4 the text is cut plainly, with no strip at all nothing is drawn.
-// Presented unless noPresent.
+// with room for fewer than 4 the text is cut plainly, with no strip at all nothing is drawn. The
+// upper row's strip ends where the lower row's begins, and a Windows font's text is drawn only
+// inside its row's strip, so neither row ever wipes the other. Presented unless noPresent.
 void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32_t lineOffset);
 
 }  // namespace gfx::screen

@@ -14,6 +14,7 @@
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
 #include "mapview/ScreenFrame.h"
+#include "mapview/TurnPanels.h"
 #include "mapview/UnitBox.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
@@ -96,6 +97,13 @@ void CMapViewScreen::RedrawUnitBox(int32_t unit) {
     // A unit without items stands for the current unit.
     const uint32_t u = static_cast<uint32_t>(unit);
     mapview::RedrawUnitBoxAndPresent(u < NoUnit && UnitHasEquipment(u, false) ? u : CurrentUnit);
+}
+void CMapViewScreen::DrawTurnDatePanel() {
+    // The unit box may have left a unit's values in the panel: the box is drawn clear first.
+    const ScreenRect panel{gfx::screen::TurnPanelLeft, gfx::screen::TurnPanelTop, gfx::screen::TurnPanelWidth,
+                           gfx::screen::TurnPanelHeight};
+    gfx::DrawFramedBox(panel, 1);
+    ::DrawTurnDatePanel(panel);
 }
 MapHex CMapViewScreen::HighlightHex() { return MapHex{mapview::HighlightHexX, mapview::HighlightHexY}; }
 void CMapViewScreen::SetHighlightHex(int32_t x, int32_t y) {

@@ -33,6 +33,7 @@ public:
     void RedrawMapView(int32_t flags) override;
     void RedrawMapAndPresent(int32_t mode) override;
     void RedrawUnitBox(int32_t unit) override;
+    void DrawTurnDatePanel() override;
     MapHex HighlightHex() override;
     void SetHighlightHex(int32_t x, int32_t y) override;
     void MoveHexHighlight(int32_t oldX, int32_t oldY) override;

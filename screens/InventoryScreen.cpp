@@ -137,10 +137,11 @@ public:
                 if (InBox({InventoryColumnX(4) - 27, InventoryRowItemButton(row).y, 55, RowStep}))
                     return ShowHelpOf(Inventory, EquipmentName(item), columns[4], false);
             }
+            // Off the entry columns a row tells, in the game and the editors alike, when its
+            // replacements begin or end: the row itself already shows the equipment's name.
             const ScreenRect line{Inventory.rect.x + ListLeft, InventoryRowItemButton(row).y, 592, RowStep};
             if (InBox(line)) {
                 const bool onButton = InBox(InventoryRowItemButton(row));
-                if (InEditor()) return ShowHelpOf(Inventory, "", EquipmentName(item), onButton);
                 return ShowHelpOf(Inventory, "", InventoryRowHelpText(CurrentForce, item).c_str(), onButton);
             }
         }

@@ -126,7 +126,10 @@ void RestoreBriefingBackground() {
 void RunScenarioBriefing(const char* title) { Show(HeaderText(1), title); }
 
 void RunEndOfScenario() {
+    // The map and the turn and date panel as the scenario left them ("Scenario Ended" over the
+    // last turn's date), under the panel and after it closes.
     RedrawMapView(0);
+    DrawTurnDatePanel();
     gfx::PresentAll();
     Show(EndOfScenarioText(), "END OF SCENARIO");
 }

@@ -155,6 +155,9 @@ public:
     virtual bool ClearMapCommand() { return false; }
     // The box that asks which force the microview shows in red.
     virtual void ChooseMicroviewIconForce() {}
+    // The turn and date panel of the control panel drawn again from a cleared box, whatever the
+    // unit box had shown there, and presented ("Scenario Ended" above the lines once it has).
+    virtual void DrawTurnDatePanel() {}
     // The weather briefing's map: the whole map with its weather, at pixels per hexes (2 per 1,
     // 1 per 1 or 1 per k) from origin, nothing outside clip.
     virtual void DrawWeatherZoneMap(ScreenPoint origin, int32_t pixels, int32_t hexes, ScreenRect clip) {
@@ -196,6 +199,7 @@ inline void RedrawMapView(int32_t flags) { MapViewServices().RedrawMapView(flags
 inline void RedrawMapAndPresent(int32_t mode) { MapViewServices().RedrawMapAndPresent(mode); }
 inline void DrawHexCell(int32_t x, int32_t y, ScreenPoint at) { MapViewServices().DrawHexCell(x, y, at); }
 inline void RedrawUnitBox(int32_t unit) { MapViewServices().RedrawUnitBox(unit); }
+inline void DrawTurnDatePanel() { MapViewServices().DrawTurnDatePanel(); }
 inline MapHex HighlightHex() { return MapViewServices().HighlightHex(); }
 inline void SetHighlightHex(int32_t x, int32_t y) { MapViewServices().SetHighlightHex(x, y); }
 inline void MoveHexHighlight(int32_t oldX, int32_t oldY) { MapViewServices().MoveHexHighlight(oldX, oldY); }

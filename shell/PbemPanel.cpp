@@ -42,9 +42,11 @@ PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight
     l.left = (clientWidth - PbemPanelWidth) / 2;
     l.top = (clientHeight - PbemPanelHeight) / 2;
     l.centreX = l.left + PbemPanelWidth / 2;
-    l.pictureX = l.left + (PbemPanelWidth - 256) / 2;
-    l.pictureY = l.top + 30;
     const int32_t lines[4] = {131, 149, 158, 167};
+    l.pictureWidth = 256;
+    l.pictureX = l.left + (PbemPanelWidth - l.pictureWidth) / 2;
+    l.pictureY = l.top + 30;
+    l.pictureHeight = lines[0] - 5 - 30;
     for (int i = 0; i < 4; ++i) l.lineY[i] = l.top + lines[i];
     // 37 pixels above the bottom edge is the button's lower edge: the panel's help lines
     // (29 and 17 above the bottom) stay clear of it.
@@ -54,6 +56,24 @@ PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight
     else
         l.continueX = l.left + (PbemPanelWidth - 25) / 2;
     return l;
+}
+
+ScreenRect PbemPanelPictureRect(const PbemPanelLayout& l, int32_t pictureWidth, int32_t pictureHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0 || l.pictureWidth <= 0 || l.pictureHeight <= 0)
+        return ScreenRect{l.pictureX, l.pictureY, 0, 0};
+    int64_t w = pictureWidth, h = pictureHeight;
+    if (w > l.pictureWidth || h > l.pictureHeight) {
+        // The side that meets its edge first sets the scale.
+        if (w * l.pictureHeight >= h * l.pictureWidth) {
+            h = std::max<int64_t>(1, h * l.pictureWidth / w);
+            w = l.pictureWidth;
+        } else {
+            w = std::max<int64_t>(1, w * l.pictureHeight / h);
+            h = l.pictureHeight;
+        }
+    }
+    const int32_t width = static_cast<int32_t>(w), height = static_cast<int32_t>(h);
+    return ScreenRect{l.pictureX + (l.pictureWidth - width) / 2, l.pictureY, width, height};
 }
 
 const char* PbemPanelTitle(int32_t kind) { return Text(1172 + KindIndex(kind)); }
@@ -76,11 +96,11 @@ void DrawPbemHandoverPanel(int32_t kind) {
     g_layout = ComputePbemPanelLayout(screen::ClientWidth, screen::ClientHeight, g_kind);
     int32_t pw = 0, ph = 0;
     screen::Bitmap picture = screen::ReadBmpFile("xvqen_about", "", &pw, &ph);
-    // The picture is the about box's backdrop: its middle 256 columns, down to the button row.
-    if (picture.Valid() && screen::BackBufferBitmap.Valid())
-        platform::Blit(screen::BackBufferBitmap, g_layout.pictureX, g_layout.pictureY, std::min(pw, 256),
-                       std::min(ph, PbemPanelHeight - 30 - 62 - 4), picture, std::max(0, (pw - 256) / 2), 0,
-                       platform::RasterOp::Copy);
+    // The about box's picture, whole and above the lines: the lines must never stand on it.
+    const ScreenRect room = PbemPanelPictureRect(g_layout, pw, ph);
+    if (picture.Valid() && screen::BackBufferBitmap.Valid() && room.width > 0)
+        platform::StretchBlit(screen::BackBufferBitmap, platform::Rect{room.x, room.y, room.width, room.height}, picture,
+                              platform::Rect{0, 0, pw, ph}, platform::RasterOp::Copy, platform::StretchMode::HalfTone);
     const char* lines[4] = {PbemPanelMessage(g_kind), Text(1186), Text(1187), Text(1188)};
     for (int i = 0; i < 4; ++i)
         shellpanel::DrawPanelLine(screen::MediumFontRecord, lines[i], g_layout.centreX, g_layout.lineY[i], 0);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "services/ScreenTypes.h"
+
 constexpr int32_t PbemPanelWidth = 384;
 constexpr int32_t PbemPanelHeight = 346;
 // The continue button's x of a panel with the exit button: none.
@@ -13,7 +15,8 @@ constexpr int32_t NoPbemButton = 9999;
 struct PbemPanelLayout {
     int32_t left = 0, top = 0;
     int32_t exitX = NoPbemButton, continueX = NoPbemButton, buttonY = 0;
-    int32_t pictureX = 0, pictureY = 0;
+    // The room of the about picture: 256 wide, from 30 below the top to 5 above the first line.
+    int32_t pictureX = 0, pictureY = 0, pictureWidth = 0, pictureHeight = 0;
     int32_t lineY[4] = {};
     int32_t centreX = 0;
 };
@@ -22,6 +25,9 @@ PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight
 // The panel's title and first line by kind.
 const char* PbemPanelTitle(int32_t kind);
 const char* PbemPanelMessage(int32_t kind);
+// Where a picture of that size goes in the layout's picture room: whole, at its top and centred
+// across it, shrunk to fit with its proportions kept when it is larger; empty for no picture.
+ScreenRect PbemPanelPictureRect(const PbemPanelLayout& layout, int32_t pictureWidth, int32_t pictureHeight);
 // The panel's button under the point, edges included.
 bool PbemPanelButtonAt(const PbemPanelLayout& layout, int32_t x, int32_t y);
 

@@ -281,6 +281,7 @@ public:
     void RedrawMapView(int32_t) override { Count("RedrawMapView"); }
     void RedrawMapAndPresent(int32_t) override { Count("RedrawMapAndPresent"); }
     void RedrawUnitBox(int32_t) override { Count("RedrawUnitBox"); }
+    void DrawTurnDatePanel() override { Count("DrawTurnDatePanel"); }
     MapHex HighlightHex() override { return g_state.highlight; }
     void SetHighlightHex(int32_t x, int32_t y) override { g_state.highlight = {x, y}; }
     void MoveHexHighlight(int32_t, int32_t) override { Count("MoveHexHighlight"); }

@@ -1,6 +1,7 @@
 // The help line: where each row stands on the main screen and in a panel, the cut of a long text
 // (bytes, on a character boundary), the cleared strip, and the windows too small for a strip.
 #include <string>
+#include <vector>
 
 #include "core/SettingsFile.h"
 #include "gfx/DrawingSurface.h"
@@ -70,6 +71,53 @@ TEST_F(HelpLineTest, InAPanelTheRowsAreItsHelpBox) {
     screen::ScreenPanelActive = 0;
 }
 
+// The rows stand 12 pixels apart, and the Windows fonts are taller than that (13 and 11 pixels
+// with their shadow, drawn from two pixels above the row): a row's strip and text stay above the
+// lower row's strip (which starts one pixel above its row), so that writing either row leaves
+// every pixel of the other as it was, on the main screen and in a panel, whatever the fonts.
+TEST_F(HelpLineTest, WritingOneRowLeavesTheOtherWhole) {
+    struct Case {
+        bool panel;
+        screen::FontRecord* upper;
+        const char* name;
+    };
+    const Case cases[] = {{false, &screen::MediumFontRecord, "an entry box's prompt"},
+                          {false, &screen::SmallFontRecord, "hover help"},
+                          {true, &screen::MediumFontRecord, "a panel's prompt"},
+                          {true, &screen::SmallFontRecord, "a playback event"}};
+    ClientOf(800);
+    for (const Case& c : cases) {
+        ValidScreen(Blue);
+        screen::ScreenPanelActive = c.panel ? 1 : 0;
+        screen::SetPanelTextArea(100, 50, 500, 300);
+        const int32_t left = c.panel ? 112 : screen::HelpBoxLeft + 8;
+        const int32_t width = c.panel ? 476 : screen::HelpBoxWidth - 16;
+        const int32_t upperY = c.panel ? 50 + 300 - 36 + HelpLineUpper : screen::HelpBoxTop + HelpLineUpper;
+        const int32_t lowerY = upperY + HelpLineLower - HelpLineUpper;
+        const auto rows = [&](int32_t from, int32_t to) {
+            std::vector<Pixel> pixels;
+            for (int32_t y = from; y < to; ++y)
+                for (int32_t x = left; x < left + width; ++x) pixels.push_back(Back(x, y));
+            return pixels;
+        };
+        // Capitals and tall letters below, descenders and brackets above: the inks that reach
+        // toward the other row.
+        screen::ShowHelpLine("Click here to exit playback (ELDB).", screen::SmallFontRecord, 0, HelpLineLower);
+        const std::vector<Pixel> lower = rows(lowerY - 1, lowerY + 14);
+        const std::vector<Pixel> blank = rows(upperY - 3, lowerY - 1);
+        screen::ShowHelpLine("Please enter your opponent's password (16 characters max).", *c.upper, 0,
+                             HelpLineUpper);
+        EXPECT_EQ(rows(lowerY - 1, lowerY + 14), lower) << c.name << ": the lower row was touched";
+        const std::vector<Pixel> upper = rows(upperY - 3, lowerY - 1);
+        EXPECT_NE(upper, blank) << c.name << ": nothing written";
+        screen::ShowHelpLine("This is the exit button.", screen::SmallFontRecord, 0, HelpLineLower);
+        EXPECT_EQ(rows(upperY - 3, lowerY - 1), upper) << c.name << ": the upper row was touched";
+        screen::ShowHelpLine("", screen::SmallFontRecord, 0, HelpLineLower);
+        EXPECT_EQ(rows(upperY - 3, lowerY - 1), upper) << c.name << ": clearing the lower row touched the upper";
+    }
+    screen::ScreenPanelActive = 0;
+}
+
 TEST_F(HelpLineTest, TheEmptyTextClearsTheRowAndPresentsIt) {
     screen::MediumFontRecord.windowsFont = 0;  // the bitmap font: strips 10 high
     const int32_t y = screen::HelpBoxTop + 7;
@@ -136,3 +184,4 @@ TEST_F(HelpLineTest, TinyWindowsCutWithoutDotsOrDrawNothing) {
 }
 
 }  // namespace
+

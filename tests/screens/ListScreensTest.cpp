@@ -10,12 +10,15 @@
 #include "core/ProgramState.h"
 #include "engine/turn/TheaterOptionRules.h"
 #include "gfx/Input.h"
+#include "gfx/ScreenLayout.h"
+#include "mapview/MapViewScreen.h"
 #include "platform/sdl/Messages.h"
 #include "screens/InventoryScreen.h"
 #include "screens/RecentReinforcementsScreen.h"
 #include "screens/ReportScreens.h"
 #include "screens/ScenarioBriefingScreen.h"
 #include "services/headless/Headless.h"
+#include "state/Calendar.h"
 #include "state/EquipmentTable.h"
 #include "state/ReplacementPool.h"
 #include "state/ScenarioHeader.h"
@@ -93,6 +96,52 @@ TEST_F(ListScreensTest, TheInventoryScrollsWithinItsRowsAndOpensAnItemsSheet) {
     const auto panels = toolkit_.Named("LabelWithHelp");
     ASSERT_GE(panels.size(), 2u);
     EXPECT_EQ(panels[1].text, EquipmentName(InventoryShown().rows[5]));
+}
+
+// The hover help of the inventory, point by point in the panel at (10, 11): row 0 at y 59, its
+// item button 20..75, the five columns centred at 303 + 64 x column (the entry boxes 55 wide
+// round them), the four buttons at x 248 + 37 x n, y 355. Over a row off the entry columns the
+// lower line tells when the replacements begin or end, in the game and the editors alike; the
+// editors' columns name the equipment above what a click there changes.
+TEST_F(ListScreensTest, TheInventorysHoverHelpByPlace) {
+    AddUnit("force=0 type=10 at=1,1 rifles=50");
+    CurrentForce = 0;
+    Calendar.currentTurn = 0;
+    Calendar.lastTurn = 20;
+    ReplacementPool[KitRifles].rate = 2;
+    ReplacementPool[KitRifles].firstTurn = 4;
+    ReplacementPool[KitRifles].lastTurn = 9;
+    const std::string rifles = EquipmentName(KitRifles);
+    const std::string begins = rifles + " - Begins " + FormatTurnDate(Calendar, 4, false).c_str() + ".";
+    struct Case {
+        int32_t mode, x, y;
+        std::string upper, lower;
+    };
+    const Case cases[] = {
+        {ModeGame, 30, 64, "", begins},                 // the item button
+        {ModeGame, 303, 64, "", begins},                // the "On Hand" number
+        {ModeGame, 559, 77, "", begins},                // the "Lost" number, the row's last line
+        {ModeScenarioEditor, 30, 64, "", begins},       // the item button opens the sheet there too
+        {ModeScenarioEditor, 150, 64, "", begins},      // the row's name, off every column
+        {ModeScenarioEditor, 303, 64, rifles, "Click here to change the number of \"on hand\" systems."},
+        {ModeScenarioEditor, 394, 64, rifles, "Click here to change the replacement rate for the system."},
+        {ModeScenarioEditor, 404, 64, rifles, "Click here to change the start turn for the replacement."},
+        {ModeScenarioEditor, 522, 64, rifles, "Click here to change the final turn for the replacement."},
+        {ModeScenarioEditor, 559, 64, rifles, "This is the number of systems currently assigned to the force."},
+        {ModeGame, 60, 78, "", ""},  // below the last row
+        {ModeGame, 260, 367, "This is the equipment list up scroll button.", "Click here to scroll equipment list up."},
+        {ModeScenarioEditor, 371, 360, "This is the switch sides button.", "Click here to switch sides."},
+    };
+    for (const Case& c : cases) {
+        AppMode = c.mode;
+        Headless().helpLineShown.clear();
+        Post(platform::WM_MOUSEMOVE, 100, 200);  // over the list, off every row: both lines emptied
+        Post(platform::WM_MOUSEMOVE, c.x, c.y);
+        Escape();
+        provider_->OpenInventoryScreen();
+        EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], c.upper) << c.x << "," << c.y << " in mode " << c.mode;
+        EXPECT_EQ(Headless().helpLineShown[HelpLineLower], c.lower) << c.x << "," << c.y << " in mode " << c.mode;
+    }
 }
 
 TEST_F(ListScreensTest, DecliningTheDefaultReplacementsChangesNothingAndOpensNothing) {
@@ -198,6 +247,72 @@ TEST_F(ScenarioTextTest, TheEndOfTheScenarioShowsTheTextOfTheOutcome) {
         EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].text, "END OF SCENARIO");
         EXPECT_EQ(BriefingTextBox().Lines(), (std::vector<std::string>{c.text}));
     }
+}
+
+// The map view's own turn and date panel, its map redraws counted.
+class CTurnPanelView : public CMapViewScreen {
+public:
+    using CMapViewScreen::CMapViewScreen;
+    void RedrawMapView(int32_t) override { ++mapRedraws; }
+    int mapRedraws = 0;
+};
+
+// Before the panel opens, the map and the turn and date panel are drawn again, so that the end
+// shows round the panel and after it closes: the panel's box cleared of the unit's values the
+// unit box left in it, "Scenario Ended", the turn and the date centred at +5, +15 and +25, and the
+// box presented. The scenario briefing, opened in play, leaves both alone.
+TEST_F(ScenarioTextTest, TheEndOfTheScenarioRedrawsTheMapAndTheTurnAndDatePanelFirst) {
+    CMapViewServices& headless = MapViewServices();
+    CTurnPanelView view(headless);
+    InstallMapViewServices(&view);
+    struct Restore {
+        CMapViewServices& seam;
+        ~Restore() {
+            InstallMapViewServices(&seam);
+            ScenarioEnded = 0;
+            gfx::screen::TurnPanelLeft = gfx::screen::TurnPanelTop = 0;
+        }
+    } restore{headless};
+    gfx::screen::TurnPanelLeft = 472;
+    gfx::screen::TurnPanelTop = 130;
+    gfx::screen::TurnPanelWidth = 160;
+    gfx::screen::TurnPanelHeight = 38;
+    CurrentUnit = AddUnit("force=0 type=10 at=1,1 rifles=30");
+    Calendar.currentTurn = 3;
+    ScenarioEnded = 1;
+
+    Escape();
+    provider_->OpenEndOfScenario();
+    EXPECT_EQ(view.mapRedraws, 1);
+    const auto& calls = toolkit_.calls;
+    auto at = [&](const std::string& name, const std::string& text) {
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].name == name && (text.empty() || calls[i].text == text)) return static_cast<int>(i);
+        return -1;
+    };
+    const int box = at("DrawFramedBox", ""), ended = at("DrawCentredText", "Scenario Ended");
+    const int turn = at("DrawCentredText", "Turn 4"), panel = at("LabelWithHelp", "END OF SCENARIO");
+    ASSERT_GE(box, 0);
+    ASSERT_GE(ended, 0);
+    ASSERT_GE(turn, 0);
+    ASSERT_GE(panel, 0);
+    EXPECT_EQ(calls[static_cast<size_t>(box)].args, (Args{472, 130, 160, 38, 1}));
+    EXPECT_LT(box, ended);
+    EXPECT_LT(turn, panel);
+    EXPECT_EQ(calls[static_cast<size_t>(ended)].args, (Args{552, 135, FontMedium}));
+    EXPECT_EQ(calls[static_cast<size_t>(turn)].args, (Args{552, 145, FontMedium}));
+    const auto date = calls[static_cast<size_t>(turn) + 1];
+    EXPECT_EQ(date.name, "DrawCentredText");
+    EXPECT_EQ(date.text, FormatTurnDate(Calendar, 3, true).c_str());
+    EXPECT_EQ(date.args, (Args{552, 155, FontMedium}));
+    EXPECT_EQ(calls[static_cast<size_t>(turn) + 2].name, "PresentRect");
+    EXPECT_EQ(calls[static_cast<size_t>(turn) + 2].args, (Args{472, 130, 160, 38}));
+
+    toolkit_.calls.clear();
+    Escape();
+    provider_->OpenScenarioBriefing("Test - SCENARIO BRIEFING");
+    EXPECT_EQ(view.mapRedraws, 1);
+    EXPECT_EQ(at("DrawCentredText", "Scenario Ended"), -1);
 }
 
 TEST_F(ScenarioTextTest, AnEmptyBriefingStillShowsItsPanelAndNoDocumentButtonWithoutAFile) {

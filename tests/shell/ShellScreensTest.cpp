@@ -2,6 +2,7 @@
 // for two map areas, the PBEM hand-over panel of each kind, the advanced options' columns and
 // PBEM-locked rows, the about box's lines and credits window, each placed by hand from the
 // screen's numbers; what clicks and keys do in each loop.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -88,6 +89,9 @@ TEST(PbemPanelLayoutTest, ExitAt177OrContinueAt179FromTheLeftAndTheFourLines) {
         EXPECT_EQ(l.centreX, 124 + 192);
         EXPECT_EQ(l.pictureX, 124 + 64);
         EXPECT_EQ(l.pictureY, 74);
+        // The picture's room ends 5 above the first line (175): 74 .. 169.
+        EXPECT_EQ(l.pictureWidth, 256);
+        EXPECT_EQ(l.pictureHeight, 96);
         const int32_t lines[4] = {175, 193, 202, 211};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(l.lineY[i], lines[i]);
         if (kind < 2) {
@@ -98,6 +102,27 @@ TEST(PbemPanelLayoutTest, ExitAt177OrContinueAt179FromTheLeftAndTheFourLines) {
             EXPECT_EQ(l.exitX, NoPbemButton);
         }
     }
+    // A picture in the room (188, 74, 256 x 96): whole when it fits, else shrunk by the side that
+    // meets the room's edge first, centred across the room at its top.
+    const struct {
+        int32_t width, height;
+        ScreenRect at;
+    } pictures[] = {
+        {400, 278, {247, 74, 138, 96}},  // 400 x 96 / 278 = 138, (256 - 138) / 2 = 59 in
+        {256, 96, {188, 74, 256, 96}},
+        {100, 50, {266, 74, 100, 50}},
+        {512, 96, {188, 74, 256, 48}},
+        {1000, 3, {188, 74, 256, 1}},  // never shrunk away
+        {0, 40, {188, 74, 0, 0}},
+    };
+    const PbemPanelLayout room = ComputePbemPanelLayout(632, 434, 0);
+    for (const auto& p : pictures) {
+        const ScreenRect r = PbemPanelPictureRect(room, p.width, p.height);
+        EXPECT_EQ((std::vector<int32_t>{r.x, r.y, r.width, r.height}),
+                  (std::vector<int32_t>{p.at.x, p.at.y, p.at.width, p.at.height}))
+            << p.width << " x " << p.height;
+    }
+
     const PbemPanelLayout exit = ComputePbemPanelLayout(632, 434, 1);
     EXPECT_TRUE(PbemPanelButtonAt(exit, 301, 328));
     EXPECT_TRUE(PbemPanelButtonAt(exit, 326, 353));
@@ -297,6 +322,43 @@ TEST_F(ShellScreensTest, PbemPanelDrawsItsLinesAndTheExitButtonEndsTheProgram) {
     EXPECT_TRUE(Waiting(platform::WM_DESTROY));
     RestoreGameMenu();
     EXPECT_EQ(ScreenPanelActive(), 0);
+}
+
+// The about picture (400 x 278) stands whole above the four lines: drawn once without it and once
+// with it, the panel differs exactly in the picture's 138 x 96 at (left + 123, top + 30), shrunk
+// into the room that ends 5 pixels above the first line (top + 131), so no line stands on it.
+TEST_F(ShellScreensTest, PbemPanelKeepsItsPictureAboveItsLines) {
+    const std::string art = GraphicsFolder;
+    const auto panelPixels = [](const PbemPanelLayout& l) {
+        std::vector<Pixel> pixels;
+        for (int32_t y = l.top; y < l.top + PbemPanelHeight; ++y)
+            for (int32_t x = l.left; x < l.left + PbemPanelWidth; ++x) pixels.push_back(Back(x, y));
+        return pixels;
+    };
+    GraphicsFolder = AltGraphicsFolder = scratch.Path() + "/";  // no picture there
+    DrawPbemHandoverPanel(1);
+    const std::vector<Pixel> without = panelPixels(CurrentPbemPanelLayout());
+    RestoreGameMenu();
+    GraphicsFolder = AltGraphicsFolder = art;
+    DrawPbemHandoverPanel(1);
+    const PbemPanelLayout l = CurrentPbemPanelLayout();
+    const std::vector<Pixel> with = panelPixels(l);
+    RestoreGameMenu();
+    int32_t left = 9999, top = 9999, right = -1, bottom = -1;
+    for (int32_t y = 0; y < PbemPanelHeight; ++y)
+        for (int32_t x = 0; x < PbemPanelWidth; ++x) {
+            const size_t i = static_cast<size_t>(y * PbemPanelWidth + x);
+            if (with[i] == without[i]) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_EQ(left, 123);
+    EXPECT_EQ(right, 123 + 138 - 1);
+    EXPECT_EQ(top, 30);
+    EXPECT_EQ(bottom, 30 + 96 - 1);
+    EXPECT_LT(bottom, 131) << "the picture reaches the first line";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].y, l.top + 131);
 }
 
 TEST_F(ShellScreensTest, PbemContinuePanelNamesItselfEverywhereAndEnterStillEndsTheProgram) {

@@ -1,6 +1,7 @@
 // The entry screen's title, offscreen: its place worked out by hand from the screen, the flat
 // area with textures off, the picture at its corner, the hover texts and cursors, and what each
 // button click asks of the program.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,36 @@ TEST_F(TitleScreenTest, TheRulesButtonAsksAndOnlyAdvancedRulesOpenTheOptions) {
     EXPECT_EQ(StandardRules, 0);
     EXPECT_EQ(Headless().screensOpened, (std::vector<std::string>{"RunAdvancedOptions:1"}));
     EXPECT_TRUE(Headless().postedCommands.empty());
+}
+
+// A pressed button ends with its hover image over it on the window: a rim and bevel that leave
+// the button's picture in sight, while the back buffer keeps the plain button. The rules button's
+// question leaves the title up, so the window shows the button as the press left it.
+TEST_F(TitleScreenTest, APressedButtonKeepsItsPictureUnderTheHoverRim) {
+    DrawTitleScreen();
+    screen::BackBufferValid = 1;
+    screen::PresentAll();
+    const TitleLayout l = Expected();
+    const int32_t x = l.buttonsX + 3 * 37, y = l.buttonsY;
+    const Pixel rimBefore = Shown(x + 12, y + 1);
+    ASSERT_EQ(rimBefore, Back(x + 12, y + 1));
+    MouseAt(x + 12, y + 12);
+    Headless().messageBoxAnswers = {1};
+    DispatchClickByMode(false);
+    EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click"}));
+    EXPECT_NE(Shown(x + 12, y + 1), rimBefore) << "the hover image's bevel";
+    EXPECT_NE(Shown(x + 1, y + 12), Back(x + 1, y + 12));
+    // Inside the rim the window shows the button as drawn, its picture included.
+    int differing = 0;
+    for (int32_t py = y + 4; py < y + 21; ++py)
+        for (int32_t px = x + 4; px < x + 21; ++px)
+            if (Shown(px, py) != Back(px, py)) ++differing;
+    EXPECT_EQ(differing, 0);
+    // And the picture is there to be seen: the button's middle is not one plain face.
+    std::set<Pixel> colours;
+    for (int32_t py = y + 4; py < y + 21; ++py)
+        for (int32_t px = x + 4; px < x + 21; ++px) colours.insert(Shown(px, py));
+    EXPECT_GT(colours.size(), 4u);
 }
 
 }  // namespace

@@ -50,6 +50,19 @@ void Plate(Image& im, int x, int y, int w, int h, Face face) {
         for (int cx : {x, x + w - 1}) im.Set(cx, cy, Transparent);
 }
 
+// The pressed and hover images are drawn over a button already on the window, its pictogram or
+// label included: only their rim and bevel, the middle left clear so that what the button shows
+// stays in sight. The hover rim has a second brass line inside the bevel.
+void Overlay(Image& im, int x, int y, int w, int h, Face face) {
+    Plate(im, x, y, w, h, face);
+    int inset = 2;
+    if (face == Face::Hover) {
+        im.FrameRect(x + 2, y + 2, w - 4, h - 4, 0xB89A5C);
+        inset = 3;
+    }
+    im.FillRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, Transparent);
+}
+
 // ---- Pictogram pieces, in the 25 x 25 button's coordinates.
 
 void Triangle(Canvas& c, double x0, double y0, double x1, double y1, double x2, double y2, uint32_t col) {
@@ -486,8 +499,8 @@ bool Pictogram(Canvas& c, int n) {
 Image StandardButtons() {
     Image im(sheet::StandardButtonsWidth, sheet::StandardButtonsHeight);
     Plate(im, 0, 0, 25, 25, Face::Raised);
-    Plate(im, 25, 0, 25, 25, Face::Pressed);
-    Plate(im, 50, 0, 25, 25, Face::Hover);
+    Overlay(im, 25, 0, 25, 25, Face::Pressed);
+    Overlay(im, 50, 0, 25, 25, Face::Hover);
     for (int n = 0; n < sheet::StandardButtonCount; ++n) {
         sheet::Cell cell = sheet::StandardButtonCell(n);
         Plate(im, cell.x, cell.y, 25, 25, Face::Raised);
@@ -577,8 +590,8 @@ void WideIcon(Canvas& c, int n) {
 Image WideButtons() {
     Image im(sheet::WideButtonsWidth, sheet::WideButtonsHeight);
     Plate(im, 0, 0, 55, 19, Face::Raised);
-    Plate(im, 55, 0, 55, 19, Face::Pressed);
-    Plate(im, 110, 0, 55, 19, Face::Hover);
+    Overlay(im, 55, 0, 55, 19, Face::Pressed);
+    Overlay(im, 110, 0, 55, 19, Face::Hover);
     for (int n = 0; n < sheet::WideButtonIconCount; ++n) {
         sheet::Cell cell = sheet::WideButtonIconCell(n);
         Plate(im, cell.x, cell.y, 55, 19, Face::Raised);
@@ -592,8 +605,8 @@ Image WideButtons() {
 Image TextButtons(int width) {
     Image im(3 * width, sheet::TextButtonsHeight);
     Plate(im, 0, 0, width, 17, Face::Raised);
-    Plate(im, width, 0, width, 17, Face::Pressed);
-    Plate(im, 2 * width, 0, width, 17, Face::Hover);
+    Overlay(im, width, 0, width, 17, Face::Pressed);
+    Overlay(im, 2 * width, 0, width, 17, Face::Hover);
     const Face faces[sheet::TextButtonFaceCount] = {Face::Raised, Face::Pressed, Face::Marked,
                                                     Face::Quiet,  Face::QuietPressed, Face::QuietMarked};
     for (int f = 0; f < sheet::TextButtonFaceCount; ++f) {

@@ -220,6 +220,27 @@ TEST(ArtPixelsTest, ButtonsFlagsAndMarksStandWhereTheScreensReadThem) {
         EXPECT_NE(buttons.Pixel(origin.first + 12, origin.second + 1), White);
         EXPECT_NE(buttons.Pixel(origin.first + 2, origin.second + 12), White);
     }
+    // The pressed and hover images go over a button already drawn: a rim and bevel round a clear
+    // middle, so the button's picture or label stays in sight (standard 25 x 25 at 25 and 50, wide
+    // 55 x 19 at 55 and 110, text 136 x 17 at 136 and 272, all on row 0).
+    Bmp wide = Load("widebuttons");
+    Bmp text = Load("widetextbuttons");
+    ASSERT_TRUE(wide.ok);
+    ASSERT_TRUE(text.ok);
+    const struct {
+        Bmp* sheet;
+        int x, width, height;
+    } overlays[] = {{&buttons, 25, 25, 25}, {&buttons, 50, 25, 25}, {&wide, 55, 55, 19},
+                    {&wide, 110, 55, 19},   {&text, 136, 136, 17},  {&text, 272, 136, 17}};
+    for (const auto& o : overlays) {
+        const int midX = o.x + o.width / 2, midY = o.height / 2;
+        EXPECT_NE(o.sheet->Pixel(midX, 0), White) << o.x;                 // the rim
+        EXPECT_NE(o.sheet->Pixel(o.x + 1, midY), White) << o.x;           // the bevel
+        EXPECT_NE(o.sheet->Pixel(o.x + o.width - 2, midY), White) << o.x;
+        for (int y = 4; y < o.height - 4; ++y)
+            for (int x = o.x + 4; x < o.x + o.width - 4; ++x)
+                ASSERT_EQ(o.sheet->Pixel(x, y), White) << o.x << ": " << x << "," << y;
+    }
     // Flags are opaque in their 25 x 15 and stand in the top-left of their 30 x 20 cells.
     Bmp flags = Load("flags");
     ASSERT_TRUE(flags.ok);
