@@ -141,6 +141,7 @@ int32_t CVDLandUnitPath::StepCostFloor(uint32_t unit, int32_t classOverride) {
     if (!moverReady_ || mover_.Unit() != unit) {
         mover_.Reset(unit);
         moverReady_ = true;
+        keysReady_ = false;
     }
     if (!mover_.Valid()) return -1;
     const int32_t cls = classOverride != 0 ? classOverride : mover_.OwnClass();
@@ -154,7 +155,11 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
     if (!moverReady_ || mover_.Unit() != unit) {
         mover_.Reset(unit);
         moverReady_ = true;
+        keysReady_ = false;
+    }
+    if (!keysReady_) {
         KeepStepsFor(unit, moving, classOverride, reconnaissance, mode);
+        keysReady_ = true;
     }
     const int32_t dx = fromX - x, dy = fromY - y;
     if (!keeping_ || !IsHexOnGrid(x, y) || dx < -1 || dx > 1 || dy < -1 || dy > 1)

@@ -35,7 +35,7 @@ public:
     int32_t StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, uint8_t moving,
                      int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t reserved,
                      int32_t& stepCost) override;
-    void BeginSearch() override { moverReady_ = false; }
+    void BeginSearch() override { moverReady_ = keysReady_ = false; }
     int32_t StepCostFloor(uint32_t unit, int32_t classOverride) override;
     // Keys of the last search.
     uint32_t unit = 4000;
@@ -53,6 +53,9 @@ private:
     // The moving unit's facts, gathered at the first step of a search.
     CEntryCostUnit mover_;
     bool moverReady_ = false;
+    // The kept steps' keys are taken at a search's first priced step, whichever call gathered
+    // the unit's facts first.
+    bool keysReady_ = false;
 
     // The prices of the steps asked while a reach scope keeps the map and the units as they are:
     // the computer asks route after route of one unit from one hex, each pricing much the same
