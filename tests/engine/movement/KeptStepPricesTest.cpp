@@ -30,26 +30,12 @@
 #include "state/PathSteps.h"
 #include "state/UnitTable.h"
 #include "state/ZoneDraws.h"
+#include "tests/engine/movement/SeededSearchTest.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
 
-class KeptStepPricesTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ComputerPlayerSetting = 0;  // the computer plays force 0
-    }
-    void TearDown() override {
-        SpareRouteSearches = true;
-        ForgetPathSearches();
-        RoutePurpose = 0;
-        GameTest::TearDown();
-    }
-};
-
-using Dice = std::mt19937;
-int32_t Below(Dice& rng, int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
+class KeptStepPricesTest : public SeededSearchTest {};
 
 const char* const Kinds[] = {
     "type=10 rifles=10",            // foot

@@ -39,26 +39,12 @@
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 #include "tests/engine/movement/ReferencePathSearch.h"
+#include "tests/engine/movement/SeededSearchTest.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
 
-class LandAreasTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        ComputerPlayerSetting = 0;  // the computer plays force 0
-    }
-    void TearDown() override {
-        SpareRouteSearches = true;
-        ForgetPathSearches();
-        RoutePurpose = 0;
-        GameTest::TearDown();
-    }
-};
-
-using Dice = std::mt19937;
-int32_t Below(Dice& rng, int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
+class LandAreasTest : public SeededSearchTest {};
 
 void Clear(int32_t x, int32_t y, std::initializer_list<int> layers) {
     for (int l : layers) Hex(x, y).TerrainLayers[l] = 0;

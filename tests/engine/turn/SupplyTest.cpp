@@ -448,6 +448,36 @@ TEST_F(SupplyTest, BlockingByMode) {
     EXPECT_TRUE(IsHexClearTerrain(1, 0));  // a road is no terrain
 }
 
+// A 20 x 8 map of seeded hexes for the tests that hold a fast supply test to the rule: each of the
+// layers on one hex in layerOdds, hexes out of play, blown bridges, (with ports) airfields and
+// anchorages, exclusion zones, ground bits, and twelve tries at a unit of either force.
+template <size_t N>
+void SeedSupplyMap(std::mt19937& rng, const int (&layers)[N], uint32_t layerOdds, bool ports) {
+    ResetGameState();
+    LoadMapArt({"....................", "....................", "....................", "....................",
+                "....................", "....................", "....................", "...................."});
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) {
+            HexRecord& h = Hex(x, y);
+            for (int layer : layers)
+                if (rng() % layerOdds == 0) h.TerrainLayers[layer] = LayerWholeHex;
+            if (rng() % 12 == 0) h.HexFlags |= HexNonPlayable;
+            if (rng() % 4 == 0) h.HexFlags |= HexBridgeDestroyed;
+            if (ports) {
+                if (rng() % 10 == 0) h.HexFlags |= HexAirfield;
+                if (rng() % 10 == 0) h.HexFlags |= HexAnchorage;
+            }
+            if (rng() % 15 == 0) h.ChangeBits |= rng() % 2 ? 0x08 : 0x10;
+            if (rng() % 2) h.GroundBits |= 1;
+        }
+    for (int k = 0; k < 12; ++k) {
+        const int32_t x = static_cast<int32_t>(rng() % 20), y = static_cast<int32_t>(rng() % 8);
+        if (HexTopUnit(x, y) < 4000) continue;
+        AddUnit("force=" + std::to_string(k % 2) + " type=10 rifles=3 at=" + std::to_string(x) + "," +
+                std::to_string(y));
+    }
+}
+
 // The overland test read from the record answers as the rule's predicates do, on hexes with every
 // mix of the layers and flags they read (roads, rivers and bridges, water, alpine, flooded marsh,
 // badlands, dunes, hexes out of play, exclusion zones), ferries on some river hexes, both owners.
@@ -456,26 +486,8 @@ TEST_F(SupplyTest, OverlandTestFromTheRecordAnswersAsTheRule) {
                           LayerCanal,   LayerSuezCanal,    LayerAlpine,   LayerFloodedMarsh, LayerShallowWater,
                           LayerDeepWater, LayerBadlands,   LayerDunes,    LayerHills,        LayerMarsh};
     for (uint32_t seed = 1; seed <= 6; ++seed) {
-        ResetGameState();
-        LoadMapArt({"....................", "....................", "....................", "....................",
-                    "....................", "....................", "....................", "...................."});
         std::mt19937 rng(seed);
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) {
-                HexRecord& h = Hex(x, y);
-                for (int layer : layers)
-                    if (rng() % 5 == 0) h.TerrainLayers[layer] = LayerWholeHex;
-                if (rng() % 12 == 0) h.HexFlags |= HexNonPlayable;
-                if (rng() % 4 == 0) h.HexFlags |= HexBridgeDestroyed;
-                if (rng() % 15 == 0) h.ChangeBits |= rng() % 2 ? 0x08 : 0x10;
-                if (rng() % 2) h.GroundBits |= 1;
-            }
-        for (int k = 0; k < 12; ++k) {
-            const int32_t x = static_cast<int32_t>(rng() % 20), y = static_cast<int32_t>(rng() % 8);
-            if (HexTopUnit(x, y) < 4000) continue;
-            AddUnit("force=" + std::to_string(k % 2) + " type=10 rifles=3 at=" + std::to_string(x) + "," +
-                    std::to_string(y));
-        }
+        SeedSupplyMap(rng, layers, 5, false);
         int blocked = 0, open = 0;
         for (int force = 0; force < 2; ++force)
             for (int32_t x = 0; x <= MapMaxX; ++x)
@@ -499,29 +511,9 @@ TEST_F(SupplyTest, RoadTestsFromTheRecordAnswerAsTheRule) {
                           LayerDeepWater,  LayerUrban,        LayerDenseUrban, LayerUrbanRuin,   LayerCropland,
                           LayerForest,     LayerHills,        LayerRocky};
     for (uint32_t seed = 1; seed <= 6; ++seed) {
-        ResetGameState();
-        LoadMapArt({"....................", "....................", "....................", "....................",
-                    "....................", "....................", "....................", "...................."});
         std::mt19937 rng(seed * 31);
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) {
-                HexRecord& h = Hex(x, y);
-                // Sparse layers, so that plain and single-feature hexes come up as well.
-                for (int layer : layers)
-                    if (rng() % 9 == 0) h.TerrainLayers[layer] = LayerWholeHex;
-                if (rng() % 12 == 0) h.HexFlags |= HexNonPlayable;
-                if (rng() % 4 == 0) h.HexFlags |= HexBridgeDestroyed;
-                if (rng() % 10 == 0) h.HexFlags |= HexAirfield;
-                if (rng() % 10 == 0) h.HexFlags |= HexAnchorage;
-                if (rng() % 15 == 0) h.ChangeBits |= rng() % 2 ? 0x08 : 0x10;
-                if (rng() % 2) h.GroundBits |= 1;
-            }
-        for (int k = 0; k < 12; ++k) {
-            const int32_t x = static_cast<int32_t>(rng() % 20), y = static_cast<int32_t>(rng() % 8);
-            if (HexTopUnit(x, y) < 4000) continue;
-            AddUnit("force=" + std::to_string(k % 2) + " type=10 rifles=3 at=" + std::to_string(x) + "," +
-                    std::to_string(y));
-        }
+        // Sparse layers, so that plain and single-feature hexes come up as well.
+        SeedSupplyMap(rng, layers, 9, true);
         for (int mode : {3, 4}) {
             int blocked = 0, open = 0;
             for (int force = 0; force < 2; ++force)
