@@ -322,28 +322,35 @@ TEST_F(VersionBandTest, AVersion110SavedGameBuiltByHandLoads) {
     EXPECT_EQ(MapMaxX, 99);
 }
 
-TEST_F(VersionBandTest, SavedGamesOfEveryBandBoundaryReadExactly) {
+// One saved game per version at each band boundary, each a test of its own: a whole saved game of
+// the largest layout takes seconds to build and read under the sanitizers.
+class BandBoundaryTest : public FilesTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(BandBoundaryTest, SavedGamesReadExactly) {
     // Each file is exactly as long as its version's byte map: a piece read with a wrong size
     // would fail the load or leave bytes over.
-    for (uint32_t version : {47u, 48u, 56u, 57u, 59u, 60u, 61u, 62u, 63u, 66u, 67u, 68u, 69u, 70u, 99u, 101u, 102u,
-                             103u, 104u, 106u, 107u, 108u, 109u, 110u}) {
-        SCOPED_TRACE(version);
-        SetUp();
-        OldFile file(version);
-        file.savePart = true;
-        file.edits[0] = [](Table& h) { PokeText(h, 20, "Boundary"); };
-        file.edits[13] = [](Table& raw) { Poke32(raw, 0, 77); Poke32(raw, 4, 66); };
-        file.edits[57] = [](Table& raw) { Poke32(raw, 8, 42); };  // the strength display scale
-        ASSERT_EQ(LoadFromBytes(file.Build(), 1), 1);
-        EXPECT_STREQ(ScenarioHeader.title, "Boundary");
-        EXPECT_EQ(MapMaxX, 77);
-        EXPECT_EQ(MapMaxY, 66);
-        EXPECT_EQ(StrengthDisplayScale, 42);
-        std::vector<uint8_t> shorter = file.Build();
-        shorter.pop_back();
-        EXPECT_EQ(LoadFromBytes(shorter, 1), 0) << "a file one byte short";
-    }
+    const uint32_t version = GetParam();
+    OldFile file(version);
+    file.savePart = true;
+    file.edits[0] = [](Table& h) { PokeText(h, 20, "Boundary"); };
+    file.edits[13] = [](Table& raw) { Poke32(raw, 0, 77); Poke32(raw, 4, 66); };
+    file.edits[57] = [](Table& raw) { Poke32(raw, 8, 42); };  // the strength display scale
+    ASSERT_EQ(LoadFromBytes(file.Build(), 1), 1);
+    EXPECT_STREQ(ScenarioHeader.title, "Boundary");
+    EXPECT_EQ(MapMaxX, 77);
+    EXPECT_EQ(MapMaxY, 66);
+    EXPECT_EQ(StrengthDisplayScale, 42);
+    std::vector<uint8_t> shorter = file.Build();
+    shorter.pop_back();
+    EXPECT_EQ(LoadFromBytes(shorter, 1), 0) << "a file one byte short";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBand, BandBoundaryTest,
+                         ::testing::Values(47u, 48u, 56u, 57u, 59u, 60u, 61u, 62u, 63u, 66u, 67u, 68u, 69u, 70u, 99u,
+                                           101u, 102u, 103u, 104u, 106u, 107u, 108u, 109u, 110u),
+                         [](const ::testing::TestParamInfo<uint32_t>& info) {
+                             return "Version" + std::to_string(info.param);
+                         });
 
 TEST_F(VersionBandTest, TheHeadRecordsTextFieldCarriesTheLiftStateInEveryBand) {
     // The field at 432 of the head record: a text of an older file stays as it is and tells
