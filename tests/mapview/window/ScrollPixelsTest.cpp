@@ -23,40 +23,19 @@
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
 #include "tests/mapview/MapViewKit.h"
+#include "tests/mapview/window/MapWindowKit.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 namespace {
 
 namespace screen = gfx::screen;
 
-class ScrollPixelsTest : public GameTest {
+class ScrollPixelsTest : public MapWindowTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        sdltest::UseOffscreenDrivers();
-        ResetTextTable();
-        ASSERT_TRUE(platform::InitPlatform());
-        ASSERT_TRUE(platform::CreateMainWindow("test", 800, 600, false));
-        GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
-            AltGraphicsShortTitleFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
-        ASSERT_TRUE(screen::RecreateBackBuffer(true));
+        MapWindowTest::SetUp();
         gfx::InstallToolkit(&toolkit_);
-        mapviewtest::LayOutWorkArea(800, 600, 0);
-        mapviewtest::ClearViewOptions();
-        GridView = 1;
-        AppMode = ModeDeploymentEditor;  // every sheet loaded, nothing hidden
         LoadRandomMap(7, 80, 60);
-    }
-    void TearDown() override {
-        mapviewtest::RestoreViewOptions();
-        mapviewtest::ResetView();
-        gfx::InstallToolkit(nullptr);
-        gfxtest::ResetToolkitState();  // every sheet, font and buffer of the toolkit let go
-        platform::ShutdownPlatform();
-        DataFolder = ".";
-        SetGraphicsFolders("");
-        GameTest::TearDown();
     }
     std::vector<platform::Pixel> MapAreaPixels() const {
         std::vector<platform::Pixel> out;

@@ -27,6 +27,7 @@
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
 #include "tests/mapview/MapViewKit.h"
+#include "tests/mapview/window/MapWindowKit.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 namespace {
@@ -46,33 +47,11 @@ public:
     }
 };
 
-class StackedTerrainPixelsTest : public GameTest {
+class StackedTerrainPixelsTest : public MapWindowTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        sdltest::UseOffscreenDrivers();
-        ResetTextTable();
-        ASSERT_TRUE(platform::InitPlatform());
-        ASSERT_TRUE(platform::CreateMainWindow("test", 800, 600, false));
-        GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
-            AltGraphicsShortTitleFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
-        ASSERT_TRUE(screen::RecreateBackBuffer(true));
-        mapviewtest::LayOutWorkArea(800, 600, 0);
-        mapviewtest::ClearViewOptions();
-        GridView = 1;
+        MapWindowTest::SetUp();
         ObjectiveView = 1;
-        AppMode = ModeDeploymentEditor;  // every sheet loaded
-    }
-    void TearDown() override {
-        mapviewtest::RestoreViewOptions();
-        mapviewtest::ResetView();
-        gfx::InstallToolkit(nullptr);
-        gfxtest::ResetToolkitState();
-        platform::ShutdownPlatform();
-        DataFolder = ".";
-        SetGraphicsFolders("");
-        GameTest::TearDown();
     }
 
     // Every byte the terrain painter reads, at random on top of a map of patches and lines.
