@@ -36,6 +36,7 @@
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
 #include "tests/mapview/MapViewKit.h"
+#include "tests/mapview/MapWindowKit.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 namespace {
@@ -46,19 +47,11 @@ class PlaybackViewerTest : public GameTest, public testing::WithParamInterface<i
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        sdltest::UseOffscreenDrivers();
-        ResetTextTable();
-        ASSERT_TRUE(platform::InitPlatform());
         const int32_t width = GetParam(), height = width * 3 / 4;
-        ASSERT_TRUE(platform::CreateMainWindow("test", width, height, false));
-        GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
-            AltGraphicsShortTitleFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        screen::SetWorkArea(screen::WorkAreaChoice{width, height, 1, 500});
-        ASSERT_TRUE(screen::RecreateBackBuffer(true));
+        mapviewtest::OpenMapWindow(width, height);
+        if (HasFatalFailure()) return;
         gfx::InstallToolkit(&toolkit_);
         gfx::Toolkit().LoadInterfaceBitmaps();
-        mapviewtest::LayOutWorkArea(width, height, 0);
-        mapviewtest::ClearViewOptions();
         UnitVisibilityView = 1;  // the counters shown, as a player has them
         InstallMapViewServices(&mapView_);
         platform::ResetMessageQueue();
@@ -78,15 +71,9 @@ protected:
     }
     void TearDown() override {
         InstallMapViewServices(nullptr);
-        mapviewtest::RestoreViewOptions();
-        mapviewtest::ResetView();
-        gfx::InstallToolkit(nullptr);
-        gfxtest::ResetToolkitState();
         platform::ResetMessageQueue();
         platform::SetWindowProcedure(nullptr);
-        platform::ShutdownPlatform();
-        DataFolder = ".";
-        SetGraphicsFolders("");
+        mapviewtest::CloseMapWindow();
         GameTypeLetter = 'x';
         GameTest::TearDown();
     }

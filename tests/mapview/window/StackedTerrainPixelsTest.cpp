@@ -27,7 +27,7 @@
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
 #include "tests/mapview/MapViewKit.h"
-#include "tests/mapview/window/MapWindowKit.h"
+#include "tests/mapview/MapWindowKit.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
 
 namespace {

@@ -26,8 +26,11 @@
 #include "opponent/TurnDriver.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
+#include "state/Environment.h"
+#include "state/MapGrid.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
+#include "state/ZoneDraws.h"
 #include "tests/kit/ScratchFolder.h"
 #include "tests/tools/runner/RunnerGolden.h"
 #include "tools/runner/RunnerCore.h"
@@ -317,16 +320,8 @@ TEST(ComputerGameTest, TwentyTurnsGoAsWorkedOutAndMatchTheStoredLogs) {
     ExpectLinesMatchGolden("caddow-gap-computer-20-turns-po-log.txt", game.opponentLog);
 }
 
-// The largest scenario's first move by the computer, which spares the route searches that cannot
-// arrive within their budget, compared with its stored logs. Before they were stored they were
-// held against the move of the program that ran every one of those searches (a quarter of an
-// hour): of 39,322 lines of the opponent's log one decision differs. There a rifle battalion took
-// a hex 84 hexes off as its objective though no route to it fits its budget: a search had arrived
-// there only by walking on past the budget once its list ran dry (its own, or an earlier failed
-// one whose closed hexes the repeated request read), which a spared search does not do. The other
-// 23 changed lines follow from where that unit stood.
-TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
-    const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0);
+// The first move of "Long Frontier" as force 0 plays it, held to the stored logs named by prefix.
+void ExpectFirstMoveMatchesTheStoredLogs(const ComputerGame& game, const std::string& prefix) {
     const std::vector<std::string>& po = game.opponentLog;
     ASSERT_FALSE(po.empty());
     // Force 0 moves first and hands over: the game stops as the other force's move begins.
@@ -337,31 +332,47 @@ TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
     EXPECT_EQ(std::count_if(po.begin(), po.end(),
                             [](const std::string& line) { return line.rfind("Begin PO turn 1 first move:", 0) == 0; }),
               1);
-    if (HasFailure()) return;
-    ExpectMatchesGolden("long-frontier-computer-first-move.txt", RunnerTranscript(game.result.log, game.digest));
-    ExpectLinesMatchGolden("long-frontier-computer-first-move-po-log.txt", po);
+    if (::testing::Test::HasFailure()) return;
+    ExpectMatchesGolden(prefix + ".txt", RunnerTranscript(game.result.log, game.digest));
+    ExpectLinesMatchGolden(prefix + "-po-log.txt", po);
 }
 
-// The same game as the program that makes every route search plays it: transcript, tables and the
-// opponent's log line for line.
-void ExpectSameGame(const ComputerGame& a, const ComputerGame& b) {
-    EXPECT_EQ(RunnerTranscript(a.result.log, a.digest), RunnerTranscript(b.result.log, b.digest));
-    ASSERT_EQ(a.opponentLog.size(), b.opponentLog.size());
-    for (size_t i = 0; i < a.opponentLog.size(); ++i)
-        ASSERT_EQ(a.opponentLog[i], b.opponentLog[i]) << "opponent's log line " << i + 1;
+// The largest scenario's first move by the computer, which spares the route searches that cannot
+// arrive within their budget, compared with its stored logs. Before they were stored they were
+// held against the move of the program that ran every one of those searches (a quarter of an
+// hour): of 39,322 lines of the opponent's log one decision differs. There a rifle battalion took
+// a hex 84 hexes off as its objective though no route to it fits its budget: a search had arrived
+// there only by walking on past the budget once its list ran dry (its own, or an earlier failed
+// one whose closed hexes the repeated request read), which a spared search does not do. The other
+// 23 changed lines follow from where that unit stood.
+TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
+    ExpectFirstMoveMatchesTheStoredLogs(PlayComputerGame("Long Frontier", 0, 0), "long-frontier-computer-first-move");
 }
 
-// The largest scenario's first move with the weather in force, against the program that makes
-// every search: each takes tens of minutes of one core in a Release build (nearly every search
-// there prices a step that asks the weather and so is made), too long for the test runs.
-// VD_LONG_GAMES=1 plays it.
+// The largest scenario's first move with the weather in force: each play takes tens of minutes of
+// one core in a Release build (nearly every search there prices a step that asks the weather and
+// so is made), too long for the test runs. VD_LONG_GAMES=1 plays them. The move as the program
+// plays it is held to its stored logs, which were stored only once the move of the program that
+// makes every search as requested (the second test, which runs side by side with the first when
+// CTest runs both) had given the same logs line for line.
+TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherMatchesTheStoredLogs) {
+    if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with weather";
+    const uint64_t draws = WeatherZoneDraws;
+    const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, true);
+    // Worked out from the scenario: 300 rows of 10 km are 3,000 km, (3,000 + 300) / 600 = 5 zones
+    // held to 3, of 300 / 3 = 100 rows each, so the zones start at rows 101 and 202; every zone
+    // question of the game draws its ragged edge, and the move's searches ask many.
+    EXPECT_EQ(MapMaxY, 299);
+    EXPECT_EQ(Environment.zoneBoundary1, 101u);
+    EXPECT_EQ(Environment.zoneBoundary2, 202u);
+    EXPECT_GT(WeatherZoneDraws - draws, 1000000u);
+    ExpectFirstMoveMatchesTheStoredLogs(game, "long-frontier-weather-first-move");
+}
+
 TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherPlaysAsEverySearchMade) {
     if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with weather";
-    const ComputerGame spared = PlayComputerGame("Long Frontier", 0, 0, true);
-    ASSERT_FALSE(spared.opponentLog.empty());
-    EXPECT_EQ(CurrentForce, 1);
-    const ComputerGame literal = PlayComputerGame("Long Frontier", 0, 0, true, false);
-    ExpectSameGame(spared, literal);
+    ExpectFirstMoveMatchesTheStoredLogs(PlayComputerGame("Long Frontier", 0, 0, true, false),
+                                        "long-frontier-weather-first-move");
 }
 
 // A whole game of the largest scenario, the computer against itself, every turn to the scenario's
