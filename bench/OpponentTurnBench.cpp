@@ -7,9 +7,10 @@
 //
 // Goals (one core): a move of the maximum scenario within 3 s, 5 s with the weather in force; a
 // move of the medium scenario within 0.3 s over a 20-turn game; the maximum game start within
-// 100 ms. The maximum move with the weather in force, and a maximum move deep in a game of the
-// computer against itself, take minutes, as do the maximum moves with every route search made
-// (the reference for the searches spared): a full run sets VD_BENCH_LONG=1 to time them.
+// 100 ms. The maximum move with the weather in force, a maximum move deep in a game of the
+// computer against itself and the whole game of it (the average move) take minutes, as do the
+// maximum moves with every route search made (the reference for the searches spared): a full run
+// sets VD_BENCH_LONG=1 to time them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,11 +37,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Times every computer move: the calls that play one force in one turn (a move and its follow-ups
-// after assaults), each counted without the calls made inside it (the follow-ups run within the
-// assaults at the end of a move, and while the computer plays both forces each move runs the next
-// within its hand-over). A move's units moved are those of its force that stand elsewhere after it.
-class CMoveClock : public CRunnerWatcher {
+// Times every computer move: from its announcement to the next move's announcement or the end of
+// the computer's play, so that the move's own end and hand-over count to it and the game's start
+// and the runner's turns between moves do not. The moves of one force in one turn (a move and its
+// follow-ups after assaults) count as one. A move's units moved are those of its force that stand
+// elsewhere at its end than at its start.
+class CMoveClock : public CRunnerWatcher, public CMoveStartWatcher {
 public:
     struct Move {
         int32_t turn;
@@ -51,44 +53,42 @@ public:
     std::vector<Move> moves;  // in the order the moves began
 
     bool RunComputerPlayer(bool firstMove) override {
-        const bool plays = AppMode == ModeGame && IsSideComputerPlayed(CurrentForce) && !ScenarioEnded;
+        ++depth_;
+        const bool again = inner->RunComputerPlayer(firstMove);
+        if (--depth_ == 0) EndSegment();
+        return again;
+    }
+    void MoveBegins() override {
+        EndSegment();
         const int32_t turn = Calendar.currentTurn;
         const int force = CurrentForce;
         size_t index = moves.size();
-        if (plays) {
-            for (size_t i = 0; i < moves.size(); ++i)
-                if (moves[i].turn == turn && moves[i].force == force) index = i;
-            if (index == moves.size()) moves.push_back({turn, force, 0.0, 0});
-        }
-        frames_.push_back({Clock::now(), 0.0, Positions()});
-        const bool again = inner->RunComputerPlayer(firstMove);
-        const Frame frame = frames_.back();
-        frames_.pop_back();
-        const double total = std::chrono::duration<double>(Clock::now() - frame.start).count();
-        if (!frames_.empty()) frames_.back().nested += total;
-        if (plays) {
-            int64_t moved = 0;
-            for (uint32_t u = static_cast<uint32_t>(force) * UnitsPerForce;
-                 u < static_cast<uint32_t>(force + 1) * UnitsPerForce; ++u)
-                moved += UnitTable[u].X != frame.positions[u * 2] || UnitTable[u].Y != frame.positions[u * 2 + 1];
-            moves[index].seconds += total - frame.nested;
-            moves[index].unitsMoved = std::max(moves[index].unitsMoved, moved);
-        }
-        return again;
+        for (size_t i = 0; i < moves.size(); ++i)
+            if (moves[i].turn == turn && moves[i].force == force) index = i;
+        if (index == moves.size()) moves.push_back({turn, force, 0.0, 0});
+        current_ = index;
+        for (uint32_t u = 0; u < NoUnit; ++u) positions_[u * 2] = UnitTable[u].X, positions_[u * 2 + 1] = UnitTable[u].Y;
+        start_ = Clock::now();
     }
 
 private:
-    struct Frame {
-        Clock::time_point start;
-        double nested;
-        std::vector<int32_t> positions;
-    };
-    std::vector<Frame> frames_;
-    static std::vector<int32_t> Positions() {
-        std::vector<int32_t> p(NoUnit * 2);
-        for (uint32_t u = 0; u < NoUnit; ++u) p[u * 2] = UnitTable[u].X, p[u * 2 + 1] = UnitTable[u].Y;
-        return p;
+    void EndSegment() {
+        if (current_ == NoMove) return;
+        Move& m = moves[current_];
+        m.seconds += std::chrono::duration<double>(Clock::now() - start_).count();
+        int64_t moved = 0;
+        for (uint32_t u = static_cast<uint32_t>(m.force) * UnitsPerForce;
+             u < static_cast<uint32_t>(m.force + 1) * UnitsPerForce; ++u)
+            moved += UnitTable[u].X != positions_[u * 2] || UnitTable[u].Y != positions_[u * 2 + 1];
+        m.unitsMoved = std::max(m.unitsMoved, moved);
+        current_ = NoMove;
     }
+
+    static constexpr size_t NoMove = ~size_t{0};
+    size_t current_ = NoMove;
+    int depth_ = 0;
+    Clock::time_point start_{};
+    std::vector<int32_t> positions_ = std::vector<int32_t>(NoUnit * 2);
 };
 
 // Plays the scenario for the turns given (0: only the first move) with the computer playing the
@@ -167,6 +167,9 @@ void BM_ComputerMoveMaximumWeatherEverySearch(benchmark::State& state) {
 void BM_ComputerMoveMaximumDeep(benchmark::State& state) {
     ComputerMoves(state, "Long Frontier", 3, 5, false, true);
 }
+// The computer against itself for all 60 turns of the largest scenario: ms_per_move is the
+// average move of the whole game.
+void BM_ComputerGameMaximum(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 3, 60, false); }
 
 // The game start of the largest scenario before the first move: every unit faced toward the
 // enemy, the first turn's processing and its prompt. Prints the units faced, the map's hexes and
@@ -226,6 +229,10 @@ namespace {
             ->Iterations(1);
         benchmark::RegisterBenchmark("BM_ComputerMoveMaximumWeatherEverySearch",
                                      BM_ComputerMoveMaximumWeatherEverySearch)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_ComputerGameMaximum", BM_ComputerGameMaximum)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);

@@ -10,12 +10,15 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/turn/TurnSequence.h"
 #include "files/ScenarioDump.h"
 #include "files/ScenarioReader.h"
 #include "opponent/OpponentProvider.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
+#include "services/Widgets.h"
 #include "services/headless/Headless.h"
 #include "state/BriefingTexts.h"
 #include "state/Calendar.h"
@@ -219,6 +222,42 @@ RunnerResult PlayScenario(const RunnerOptions& options) {
     result.lastTurn = Calendar.currentTurn;
     result.scenarioEnded = ScenarioEnded != 0;
     return result;
+}
+
+CMoveStartWatcher::CMoveStartWatcher() : inner_(WidgetServices()) { InstallWidgetServices(this); }
+CMoveStartWatcher::~CMoveStartWatcher() { InstallWidgetServices(&inner_); }
+
+void CMoveStartWatcher::ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) {
+    if (text && std::strcmp(text, Text(TextId::ClickAnywhereInTheGameWindowToInterrupt)) == 0) MoveBegins();
+    inner_.ShowHelpLine(text, fontKind, noPresent, lineOffset);
+}
+int CMoveStartWatcher::ModalMessageBox(const char* title, const char* text, const char* const labels[9]) {
+    return inner_.ModalMessageBox(title, text, labels);
+}
+int32_t CMoveStartWatcher::NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
+                                          int32_t maximum) {
+    return inner_.NumberEntryBox(initial, title, prompt, minimum, maximum);
+}
+void CMoveStartWatcher::TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
+    inner_.TextEntryBox(title, prompt, buffer, maxBytes);
+}
+bool CMoveStartWatcher::IsSkipDelay() { return inner_.IsSkipDelay(); }
+void CMoveStartWatcher::Pause(uint32_t milliseconds) { inner_.Pause(milliseconds); }
+void CMoveStartWatcher::SetBusyCursor(bool on) { inner_.SetBusyCursor(on); }
+void CMoveStartWatcher::WaitMouseButtonsUp() { inner_.WaitMouseButtonsUp(); }
+int32_t CMoveStartWatcher::ScreenPanelActive() { return inner_.ScreenPanelActive(); }
+void CMoveStartWatcher::SetScreenPanelActive(int32_t active) { inner_.SetScreenPanelActive(active); }
+void CMoveStartWatcher::PresentAll() { inner_.PresentAll(); }
+void CMoveStartWatcher::BlankWindow() { inner_.BlankWindow(); }
+void CMoveStartWatcher::DrawWaitBanner(bool on) { inner_.DrawWaitBanner(on); }
+void CMoveStartWatcher::ReloadGraphics(GraphicsReload what, bool editorSheets) {
+    inner_.ReloadGraphics(what, editorSheets);
+}
+void CMoveStartWatcher::ReleaseGraphics() { inner_.ReleaseGraphics(); }
+void CMoveStartWatcher::ReloadFontsAndCursors() { inner_.ReloadFontsAndCursors(); }
+bool CMoveStartWatcher::FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                                   size_t titleBytes) {
+    return inner_.FileDialog(request, path, pathBytes, fileTitle, titleBytes);
 }
 
 std::vector<std::string> TableDigest() {

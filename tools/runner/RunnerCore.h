@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "services/Opponent.h"
+#include "services/Widgets.h"
 
 // A seam the runner puts beneath its own and above the computer opponent, passing everything on to
 // it (the runner sets inner): for benchmarks that time or count the computer's moves.
@@ -23,6 +24,42 @@ public:
         return inner->ShouldAdvanceInto(unit, x, y);
     }
     bool IsComputerPlayerRunning() override { return inner->IsComputerPlayerRunning(); }
+};
+
+// Told as each move of the computer begins (the move's announcement on the lower help line), for
+// as long as it lives: it puts itself above the widget services it finds and passes everything on
+// to them. Every move of a game announces itself, however the moves follow each other.
+class CMoveStartWatcher : public CWidgetServices {
+public:
+    CMoveStartWatcher();
+    ~CMoveStartWatcher() override;
+    CMoveStartWatcher(const CMoveStartWatcher&) = delete;
+    CMoveStartWatcher& operator=(const CMoveStartWatcher&) = delete;
+
+    virtual void MoveBegins() = 0;
+
+    int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override;
+    int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
+                           int32_t maximum) override;
+    void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
+    void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
+    bool IsSkipDelay() override;
+    void Pause(uint32_t milliseconds) override;
+    void SetBusyCursor(bool on) override;
+    void WaitMouseButtonsUp() override;
+    int32_t ScreenPanelActive() override;
+    void SetScreenPanelActive(int32_t active) override;
+    void PresentAll() override;
+    void BlankWindow() override;
+    void DrawWaitBanner(bool on) override;
+    void ReloadGraphics(GraphicsReload what, bool editorSheets) override;
+    void ReleaseGraphics() override;
+    void ReloadFontsAndCursors() override;
+    bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
+                    size_t titleBytes) override;
+
+private:
+    CWidgetServices& inner_;
 };
 
 struct RunnerOptions {

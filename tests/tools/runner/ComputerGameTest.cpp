@@ -74,57 +74,20 @@ std::vector<std::string> ReadOpponentLog(const std::string& path) {
 // The widgets seam as the game sees it, passed on to the provider underneath; each computer move
 // announces itself on the help line, and the probe notes how deep in the stack it stood then and
 // how many calls of the computer player were under way.
-class CMoveStartProbe : public CWidgetServices {
+class CMoveStartProbe : public CMoveStartWatcher {
 public:
-    explicit CMoveStartProbe(CWidgetServices& inner) : inner_(inner) { InstallWidgetServices(this); }
-    ~CMoveStartProbe() override { InstallWidgetServices(&inner_); }
-    CMoveStartProbe(const CMoveStartProbe&) = delete;
-    CMoveStartProbe& operator=(const CMoveStartProbe&) = delete;
-
     std::vector<uintptr_t> frames;  // the stack address of each move's announcement
     std::vector<int> depths;        // ComputerPlayerDepth at each move's announcement
     bool tell = false;              // each move's figures on stderr as it starts
 
-    int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
-        return inner_.ModalMessageBox(title, text, labels);
+    void MoveBegins() override {
+        frames.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
+        depths.push_back(ComputerPlayerDepth());
+        if (tell)
+            std::fprintf(stderr, "move %zu: turn %d, force %d, depth %d, %td bytes below the first move\n",
+                         frames.size(), Calendar.currentTurn + 1, CurrentForce, depths.back(),
+                         static_cast<ptrdiff_t>(frames.front() - frames.back()));
     }
-    int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
-                           int32_t maximum) override {
-        return inner_.NumberEntryBox(initial, title, prompt, minimum, maximum);
-    }
-    void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
-        inner_.TextEntryBox(title, prompt, buffer, maxBytes);
-    }
-    void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override {
-        if (text && std::strcmp(text, Text(TextId::ClickAnywhereInTheGameWindowToInterrupt)) == 0) {
-            frames.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
-            depths.push_back(ComputerPlayerDepth());
-            if (tell)
-                std::fprintf(stderr, "move %zu: turn %d, force %d, depth %d, %td bytes below the first move\n",
-                             frames.size(), Calendar.currentTurn + 1, CurrentForce, depths.back(),
-                             static_cast<ptrdiff_t>(frames.front() - frames.back()));
-        }
-        inner_.ShowHelpLine(text, fontKind, noPresent, lineOffset);
-    }
-    bool IsSkipDelay() override { return inner_.IsSkipDelay(); }
-    void Pause(uint32_t milliseconds) override { inner_.Pause(milliseconds); }
-    void SetBusyCursor(bool on) override { inner_.SetBusyCursor(on); }
-    void WaitMouseButtonsUp() override { inner_.WaitMouseButtonsUp(); }
-    int32_t ScreenPanelActive() override { return inner_.ScreenPanelActive(); }
-    void SetScreenPanelActive(int32_t active) override { inner_.SetScreenPanelActive(active); }
-    void PresentAll() override { inner_.PresentAll(); }
-    void BlankWindow() override { inner_.BlankWindow(); }
-    void DrawWaitBanner(bool on) override { inner_.DrawWaitBanner(on); }
-    void ReloadGraphics(GraphicsReload what, bool editorSheets) override { inner_.ReloadGraphics(what, editorSheets); }
-    void ReleaseGraphics() override { inner_.ReleaseGraphics(); }
-    void ReloadFontsAndCursors() override { inner_.ReloadFontsAndCursors(); }
-    bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
-                    size_t titleBytes) override {
-        return inner_.FileDialog(request, path, pathBytes, fileTitle, titleBytes);
-    }
-
-private:
-    CWidgetServices& inner_;
 };
 
 struct ComputerGame {
@@ -164,7 +127,7 @@ ComputerGame PlayComputerGame(const std::string& title, int32_t turns, int32_t f
     options.noRandom = true;
     options.computerForces = forces;
     {
-        CMoveStartProbe probe(WidgetServices());
+        CMoveStartProbe probe;
         game.result = PlayScenario(options);
         game.moveFrames = probe.frames;
         game.moveDepths = probe.depths;
@@ -389,7 +352,7 @@ TEST(ComputerGameTest, DISABLED_MaximumScenarioWholeGameKeepsItsDepth) {
     options.turns = lastTurn + 1;
     options.noRandom = true;
     options.computerForces = 3;
-    CMoveStartProbe probe(WidgetServices());
+    CMoveStartProbe probe;
     probe.tell = true;
     const RunnerResult result = PlayScenario(options);
     NoDelaySwitch = saved;
