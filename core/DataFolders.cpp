@@ -84,7 +84,9 @@ void SetSoundFolders() {
 }
 
 std::string FindYearFolder(const std::string& base) {
-    int start = std::max(GameContext().ScenarioStartYear(), 1849) + 1;
+    // Year folders have four digits: a damaged scenario's year far beyond them starts the search at
+    // the last one rather than at every name from there down.
+    const int start = std::clamp(GameContext().ScenarioStartYear(), 1849, 9998) + 1;
     for (int n = start; n >= 1850; --n) {
         std::string candidate = base + std::to_string(n);
         if (platform::FolderExists(candidate) || platform::FileExists(candidate)) return candidate + "/";

@@ -28,8 +28,8 @@ void SetGraphicsFolders(const std::string& name);
 void SetSoundFolders();
 // A copy of the title cut at the first " v." that does not start it.
 FixedText<264> StripVersionSuffix(const char* title);
-// The first existing base + year for years from the scenario's start year + 1 down to 1850,
-// with a separator appended; the base itself when none exists.
+// The first existing base + year for years from the scenario's start year + 1 (9999 at most)
+// down to 1850, with a separator appended; the base itself when none exists.
 std::string FindYearFolder(const std::string& base);
 // Opens a data file for reading, searching the scenario's own folders, the last-file folder,
 // the year folders and the common folders in that order. foundPath gets the last path tried.

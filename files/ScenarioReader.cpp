@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DataFolders.h"
+#include "core/IntegerRange.h"
 #include "core/LanguageSwitch.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -157,7 +158,8 @@ bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bo
     CalendarRecord& c = image.calendar;
     if (version < 57) {
         c.turnLengthCode += 1;
-        c.startYear += 1900;
+        // A year past what 32 bits hold once 1900 is added stays at the largest (a damaged file).
+        c.startYear = Saturate(int64_t{c.startYear} + 1900);
         static const uint32_t flags[65] = {3,  4,  6,  10, 16, 20, 21,  22,  24,  28, 31,  32,  33,  36,  37,  41, 42,
                                            47, 49, 50, 51, 52, 53, 55,  56,  57,  58, 59,  63,  66,  70,  71,  73, 74,
                                            77, 79, 81, 84, 85, 91, 94,  95,  96,  23, 99,  101, 100, 102, 104, 103, 106,

@@ -2,6 +2,7 @@
 // extensions, start dates, year folders and the scenario's document.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -215,6 +216,13 @@ TEST_F(DataHelpersTest, YearFoldersCountDownFromTheYearAfterTheStart) {
     Calendar.startYear = 1800;  // only 1850 is tried
     FindYearFolder(base.c_str(), out, sizeof out);
     EXPECT_EQ(std::string(out), base + "1850/");
+
+    // A damaged scenario's year beyond four digits starts from 9999 (not from every number
+    // below its own, which would take hours).
+    folder.MakeFolder("sound9999");
+    Calendar.startYear = INT32_MAX;
+    FindYearFolder(base.c_str(), out, sizeof out);
+    EXPECT_EQ(std::string(out), base + "9999/");
 
     char small[8];  // a folder that does not fit is not used; the base is cut to fit
     FindYearFolder(base.c_str(), small, sizeof small);

@@ -2,6 +2,7 @@
 // into the current tables with their conversions.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -177,6 +178,22 @@ TEST_F(VersionBandTest, Version46ScenarioTakesEveryOldConversion) {
     EXPECT_EQ(MovePercent[1], 100);
     EXPECT_EQ(MaxRoundsPerBattle, 99);
     EXPECT_EQ(AttritionDivider, 10);
+}
+
+TEST_F(VersionBandTest, AnOldYearPastWhat32BitsHoldStaysAtTheLargest) {
+    // Old files store the year less 1900; a damaged one whose year is already at the top of what
+    // 32 bits hold keeps that year, and one just below gains its 1900 up to the top exactly.
+    const struct {
+        int32_t stored, loaded;
+    } cases[] = {{39, 1939}, {INT32_MAX - 1900, INT32_MAX}, {INT32_MAX - 1899, INT32_MAX}, {INT32_MAX, INT32_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetUp();
+        OldFile file(46);
+        file.edits[7] = [&c](Table& calendar) { Poke32(calendar, 16, static_cast<uint32_t>(c.stored)); };
+        ASSERT_EQ(LoadFromBytes(file.Build(), 0), 1);
+        EXPECT_EQ(Calendar.startYear, c.loaded);
+    }
 }
 
 TEST_F(VersionBandTest, Version59KeepsItsTheaterOptionsAndShiftsIds) {
