@@ -157,8 +157,8 @@ bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bo
     // what is now code 1. The year gains 1900 once.
     CalendarRecord& c = image.calendar;
     if (version < 57) {
-        c.turnLengthCode += 1;
-        // A year past what 32 bits hold once 1900 is added stays at the largest (a damaged file).
+        // A code or a year past what 32 bits hold once raised stays at the largest (a damaged file).
+        c.turnLengthCode = Saturate(int64_t{c.turnLengthCode} + 1);
         c.startYear = Saturate(int64_t{c.startYear} + 1900);
         static const uint32_t flags[65] = {3,  4,  6,  10, 16, 20, 21,  22,  24,  28, 31,  32,  33,  36,  37,  41, 42,
                                            47, 49, 50, 51, 52, 53, 55,  56,  57,  58, 59,  63,  66,  70,  71,  73, 74,

@@ -180,19 +180,27 @@ TEST_F(VersionBandTest, Version46ScenarioTakesEveryOldConversion) {
     EXPECT_EQ(AttritionDivider, 10);
 }
 
-TEST_F(VersionBandTest, AnOldYearPastWhat32BitsHoldStaysAtTheLargest) {
-    // Old files store the year less 1900; a damaged one whose year is already at the top of what
-    // 32 bits hold keeps that year, and one just below gains its 1900 up to the top exactly.
+TEST_F(VersionBandTest, AnOldCalendarPastWhat32BitsHoldStaysAtTheLargest) {
+    // Old files store the year less 1900 and the turn length code less 1; a damaged one whose
+    // values are already at the top of what 32 bits hold keeps them there, and one just below
+    // gains up to the top exactly.
     const struct {
-        int32_t stored, loaded;
-    } cases[] = {{39, 1939}, {INT32_MAX - 1900, INT32_MAX}, {INT32_MAX - 1899, INT32_MAX}, {INT32_MAX, INT32_MAX}};
+        int32_t storedYear, year, storedCode, code;
+    } cases[] = {{39, 1939, 1, 2},
+                 {INT32_MAX - 1900, INT32_MAX, INT32_MAX - 1, INT32_MAX},
+                 {INT32_MAX - 1899, INT32_MAX, INT32_MAX, INT32_MAX},
+                 {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.storedYear);
         SetUp();
         OldFile file(46);
-        file.edits[7] = [&c](Table& calendar) { Poke32(calendar, 16, static_cast<uint32_t>(c.stored)); };
+        file.edits[7] = [&c](Table& calendar) {
+            Poke32(calendar, 0, static_cast<uint32_t>(c.storedCode));
+            Poke32(calendar, 16, static_cast<uint32_t>(c.storedYear));
+        };
         ASSERT_EQ(LoadFromBytes(file.Build(), 0), 1);
-        EXPECT_EQ(Calendar.startYear, c.loaded);
+        EXPECT_EQ(Calendar.startYear, c.year);
+        EXPECT_EQ(Calendar.turnLengthCode, c.code);
     }
 }
 
