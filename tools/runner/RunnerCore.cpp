@@ -234,6 +234,9 @@ void CMoveStartWatcher::ShowHelpLine(const char* text, int fontKind, int noPrese
 int CMoveStartWatcher::ModalMessageBox(const char* title, const char* text, const char* const labels[9]) {
     return inner_.ModalMessageBox(title, text, labels);
 }
+int CMoveStartWatcher::ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) {
+    return inner_.ModalChoiceBox(title, text, labels);
+}
 int32_t CMoveStartWatcher::NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                                           int32_t maximum) {
     return inner_.NumberEntryBox(initial, title, prompt, minimum, maximum);
@@ -241,6 +244,7 @@ int32_t CMoveStartWatcher::NumberEntryBox(int32_t initial, const char* title, co
 void CMoveStartWatcher::TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     inner_.TextEntryBox(title, prompt, buffer, maxBytes);
 }
+bool CMoveStartWatcher::IsHelpLineSeen() { return inner_.IsHelpLineSeen(); }
 bool CMoveStartWatcher::IsSkipDelay() { return inner_.IsSkipDelay(); }
 void CMoveStartWatcher::Pause(uint32_t milliseconds) { inner_.Pause(milliseconds); }
 void CMoveStartWatcher::SetBusyCursor(bool on) { inner_.SetBusyCursor(on); }
@@ -255,6 +259,7 @@ void CMoveStartWatcher::ReloadGraphics(GraphicsReload what, bool editorSheets) {
 }
 void CMoveStartWatcher::ReleaseGraphics() { inner_.ReleaseGraphics(); }
 void CMoveStartWatcher::ReloadFontsAndCursors() { inner_.ReloadFontsAndCursors(); }
+void CMoveStartWatcher::ReloadFrameBitmap() { inner_.ReloadFrameBitmap(); }
 bool CMoveStartWatcher::FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                                    size_t titleBytes) {
     return inner_.FileDialog(request, path, pathBytes, fileTitle, titleBytes);

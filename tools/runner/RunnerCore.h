@@ -39,10 +39,12 @@ public:
     virtual void MoveBegins() = 0;
 
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override;
+    int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) override;
     int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                            int32_t maximum) override;
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
     void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
+    bool IsHelpLineSeen() override;
     bool IsSkipDelay() override;
     void Pause(uint32_t milliseconds) override;
     void SetBusyCursor(bool on) override;
@@ -55,6 +57,7 @@ public:
     void ReloadGraphics(GraphicsReload what, bool editorSheets) override;
     void ReleaseGraphics() override;
     void ReloadFontsAndCursors() override;
+    void ReloadFrameBitmap() override;
     bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                     size_t titleBytes) override;
 
