@@ -27,6 +27,28 @@ std::unique_ptr<CFont>& SystemFontSlot() {
 
 bool EnsureTtf() { return TTF_WasInit() > 0 || TTF_Init() == 0; }
 
+// A face at a size, opened from the font file's bytes, which are read once and kept: the fonts and
+// colours settings make their four fonts afresh on every load.
+TTF_Font* OpenFace(const std::string& file, int32_t em) {
+    static std::unordered_map<std::string, std::vector<uint8_t>> files;
+    auto it = files.find(file);
+    if (it == files.end()) {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        if (!rw) return nullptr;
+        std::vector<uint8_t> bytes;
+        const Sint64 size = SDL_RWsize(rw);
+        if (size > 0 && size < (int64_t{1} << 30)) {
+            bytes.resize(static_cast<size_t>(size));
+            if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+        }
+        SDL_RWclose(rw);
+        if (bytes.empty()) return nullptr;
+        it = files.emplace(file, std::move(bytes)).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, em) : nullptr;
+}
+
 }  // namespace
 
 struct CFont::Glyph {
@@ -107,7 +129,7 @@ std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32
     std::string file = FontFileForFace(face, weight);
     int64_t wanted = height == 0 ? 16 : std::llabs(height);
     int32_t em = static_cast<int32_t>(std::clamp<int64_t>(wanted, 1, 2000));
-    TTF_Font* ttf = TTF_OpenFont(file.c_str(), em);
+    TTF_Font* ttf = OpenFace(file, em);
     if (!ttf) return nullptr;
     if (height >= 0) {
         // A cell height: scale the em so that ascent plus descent come to it.
@@ -117,7 +139,7 @@ std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32
         if (scaled != em) {
             TTF_CloseFont(ttf);
             em = scaled;
-            ttf = TTF_OpenFont(file.c_str(), em);
+            ttf = OpenFace(file, em);
             if (!ttf) return nullptr;
         }
     }
