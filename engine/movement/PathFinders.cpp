@@ -133,16 +133,19 @@ int32_t UnitPathStepCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY,
     return static_cast<int32_t>(r);
 }
 
+void CVDLandUnitPath::GatherMover(uint32_t unit) {
+    if (moverReady_ && mover_.Unit() == unit) return;
+    mover_.Reset(unit);
+    moverReady_ = true;
+    keysReady_ = false;
+}
+
 int32_t CVDLandUnitPath::StepCostFloor(uint32_t unit, int32_t classOverride) {
     // Only in a game, where the unit's facts are read without side effects, and where no step
     // can draw dice. A step the entry cost allows costs a point at least, which the route
     // doubles at least; the refusals answer 253 and above.
     if (AppMode != ModeGame) return -1;
-    if (!moverReady_ || mover_.Unit() != unit) {
-        mover_.Reset(unit);
-        moverReady_ = true;
-        keysReady_ = false;
-    }
+    GatherMover(unit);
     if (!mover_.Valid()) return -1;
     const int32_t cls = classOverride != 0 ? classOverride : mover_.OwnClass();
     return EntryCostsMayDrawDice(cls) ? -1 : 2;
@@ -152,11 +155,7 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
                                   int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t,
                                   int32_t& stepCost) {
     // The unit stands still while it is searched for: its facts are gathered once.
-    if (!moverReady_ || mover_.Unit() != unit) {
-        mover_.Reset(unit);
-        moverReady_ = true;
-        keysReady_ = false;
-    }
+    GatherMover(unit);
     if (!keysReady_) {
         KeepStepsFor(unit, moving, classOverride, reconnaissance, mode);
         keysReady_ = true;

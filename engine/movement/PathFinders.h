@@ -50,7 +50,9 @@ public:
     UnitRecord searchedRecord{};
 
 private:
-    // The moving unit's facts, gathered at the first step of a search.
+    // The moving unit's facts, gathered at the first step of a search (or its least-price
+    // question); gathering them anew asks for the kept steps' keys again.
+    void GatherMover(uint32_t unit);
     CEntryCostUnit mover_;
     bool moverReady_ = false;
     // The kept steps' keys are taken at a search's first priced step, whichever call gathered

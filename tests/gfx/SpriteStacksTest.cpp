@@ -94,18 +94,10 @@ protected:
     // Draws the stack both ways on the same starting pixels; the number of pixels that differ.
     size_t Compare(screen::CComposedSprites& stacks, int32_t w, int32_t h, int32_t x, int32_t y,
                    const std::vector<gfx::SpriteLayer>& layers, uint32_t seed, const platform::Rect* clip) {
-        screen::Bitmap literal(96, 80);
-        FillRandom(literal, seed);
-        if (clip) literal.SetClip(*clip);
-        screen::BackBufferBitmap = std::move(literal);
-        DrawOneByOne(w, h, x, y, layers);
-        literal = std::move(screen::BackBufferBitmap);
-
-        screen::Bitmap composed(96, 80);
-        FillRandom(composed, seed);
-        if (clip) composed.SetClip(*clip);
-        stacks.Draw(composed, w, h, x, y, layers.data(), static_cast<int32_t>(layers.size()));
-        return Differences(literal, composed);
+        return CompareDrawings(seed, clip, [&] { DrawOneByOne(w, h, x, y, layers); },
+                               [&](screen::Bitmap& composed) {
+                                   stacks.Draw(composed, w, h, x, y, layers.data(), static_cast<int32_t>(layers.size()));
+                               });
     }
 
     // The same with the stack given by grid cells (a cell off the grid taken as the nearest cell
@@ -118,17 +110,27 @@ protected:
             cells.push_back(gfx::SpriteCell{l.sheet, l.sourceX / w, l.sourceY / h});
             onGrid.push_back(gfx::SpriteLayer{l.sheet, l.sourceX / w * w, l.sourceY / h * h});
         }
+        return CompareDrawings(seed, clip, [&] { DrawOneByOne(w, h, x, y, onGrid); },
+                               [&](screen::Bitmap& composed) {
+                                   stacks.DrawCells(composed, w, h, x, y, cells.data(), static_cast<int32_t>(cells.size()));
+                               });
+    }
+
+    // The literal drawing (into the back buffer) and the composed one, each on the same random
+    // pixels with the same clip; the number of pixels that differ.
+    template <typename Literal, typename Composed>
+    size_t CompareDrawings(uint32_t seed, const platform::Rect* clip, Literal drawLiteral, Composed drawComposed) {
         screen::Bitmap literal(96, 80);
         FillRandom(literal, seed);
         if (clip) literal.SetClip(*clip);
         screen::BackBufferBitmap = std::move(literal);
-        DrawOneByOne(w, h, x, y, onGrid);
+        drawLiteral();
         literal = std::move(screen::BackBufferBitmap);
 
         screen::Bitmap composed(96, 80);
         FillRandom(composed, seed);
         if (clip) composed.SetClip(*clip);
-        stacks.DrawCells(composed, w, h, x, y, cells.data(), static_cast<int32_t>(cells.size()));
+        drawComposed(composed);
         return Differences(literal, composed);
     }
 };
