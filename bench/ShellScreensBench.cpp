@@ -74,7 +74,7 @@ void ViewerLoopShare(benchmark::State& state, bool playing) {
         const auto start = std::chrono::steady_clock::now();
         const double cpu = ProcessSeconds();
         platform::SetTimer(77, 1000);
-        RunPlaybackLoop();
+        shellscreen::RunPlaybackLoop();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         share = (ProcessSeconds() - cpu) / wall * 100;
         state.SetIterationTime(wall);

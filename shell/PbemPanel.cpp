@@ -87,7 +87,7 @@ bool PbemPanelButtonAt(const PbemPanelLayout& l, int32_t x, int32_t y) {
 const PbemPanelLayout& CurrentPbemPanelLayout() { return g_layout; }
 int32_t OpenPbemPanelKind() { return g_open ? g_kind : -1; }
 
-void DrawPbemHandoverPanel(int32_t kind) {
+void shellscreen::DrawPbemHandoverPanel(int32_t kind) {
     g_kind = KindIndex(kind);
     int32_t width = PbemPanelWidth, height = PbemPanelHeight, x = 0, y = 0;
     screen::OpenFramedPanel(PbemPanelTitle(g_kind), width, height, x, y, 0, 0, false, 1, screen::SavedScreenWidth,
@@ -121,7 +121,7 @@ void UpdatePbemPanelHover() {
         g_hover.Show(Text(22), Text(22), screen::ArrowCursor);
 }
 
-void RunPbemPanelLoop() {
+void shellscreen::RunPbemPanelLoop() {
     screen::FlushUserMessages();
     platform::Message m;
     for (;;) {
@@ -172,7 +172,7 @@ void RunPbemPanelLoop() {
     }
 }
 
-void RestoreGameMenu() {
+void shellscreen::RestoreGameMenu() {
     g_open = false;
     SetScreenPanelActive(0);
     screen::RestoreSavedScreen();

@@ -31,11 +31,15 @@ ScreenRect PbemPanelPictureRect(const PbemPanelLayout& layout, int32_t pictureWi
 // The panel's button under the point, edges included.
 bool PbemPanelButtonAt(const PbemPanelLayout& layout, int32_t x, int32_t y);
 
+// The panel's screens behind the shell services of the same names (services/Shell.h): in a
+// namespace of their own, as the services' forwarding functions have the names at global scope.
+namespace shellscreen {
 void DrawPbemHandoverPanel(int32_t kind);
 void RunPbemPanelLoop();
-void UpdatePbemPanelHover();
 // The screen under the panel back and the game's menu on the window.
 void RestoreGameMenu();
+}  // namespace shellscreen
+void UpdatePbemPanelHover();
 const PbemPanelLayout& CurrentPbemPanelLayout();
 // The kind of the panel on the screen (from its drawing until the game's menu is back), -1 for none.
 int32_t OpenPbemPanelKind();

@@ -74,7 +74,7 @@ std::string PlaybackPanelTitle() {
 
 const PlaybackLayout& CurrentPlaybackLayout() { return g_layout; }
 
-void BeginPlaybackScreen() {
+void shellscreen::BeginPlaybackScreen() {
     AppMode = ModePlayback;
     SwapMenu("VCR_MENU", true);
     g_keptZoom = ZoomMode;
@@ -115,7 +115,7 @@ void UpdatePlaybackHover() {
         g_hover.Show("", "", screen::NullCursor);
 }
 
-void RunPlaybackLoop() {
+void shellscreen::RunPlaybackLoop() {
     // The rewind that opened the viewer drew the map after the panel was shown: show it whole.
     screen::PresentAll();
     screen::FlushUserMessages();
@@ -178,7 +178,7 @@ void RunPlaybackLoop() {
     SetTick(false);
 }
 
-void EndPlaybackScreen() {
+void shellscreen::EndPlaybackScreen() {
     SetScreenPanelActive(0);
     ShowHelpLine("", FontSmall, 0, HelpLineLower);
     AppMode = ModeGame;

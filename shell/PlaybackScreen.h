@@ -27,16 +27,20 @@ int32_t RecorderButtonAt(const PlaybackLayout& layout, int32_t x, int32_t y);
 // "Playback of <force> player turn" for the force whose turn the record holds.
 std::string PlaybackPanelTitle();
 
+// The viewer's screens behind the shell services of the same names (services/Shell.h): in a
+// namespace of their own, as the services' forwarding functions have the names at global scope.
+namespace shellscreen {
 // Into the viewer: its menu, the small 2-D view, the black screen, the panel, the inner view and
 // the buttons, presented.
 void BeginPlaybackScreen();
 // Plays the record between messages until exit, Enter, Escape, a menu command, the window's end
 // or a new size.
 void RunPlaybackLoop();
-// The help line and cursor for the mouse at CursorPoint.
-void UpdatePlaybackHover();
 // Back to the game's menu, view rectangle and zoom; the full repaint is posted (the engine puts
 // its tables back after this returns).
 void EndPlaybackScreen();
+}  // namespace shellscreen
+// The help line and cursor for the mouse at CursorPoint.
+void UpdatePlaybackHover();
 // The layout of the viewer now open.
 const PlaybackLayout& CurrentPlaybackLayout();

@@ -12,12 +12,12 @@ class CScreensShell : public CShellServices {
 public:
     explicit CScreensShell(CShellServices& inner) : inner_(inner) {}
 
-    void BeginPlaybackScreen() override { ::BeginPlaybackScreen(); }
-    void RunPlaybackLoop() override { ::RunPlaybackLoop(); }
-    void EndPlaybackScreen() override { ::EndPlaybackScreen(); }
-    void DrawPbemHandoverPanel(int32_t stage) override { ::DrawPbemHandoverPanel(stage); }
-    void RunPbemPanelLoop() override { ::RunPbemPanelLoop(); }
-    void RestoreGameMenu() override { ::RestoreGameMenu(); }
+    void BeginPlaybackScreen() override { shellscreen::BeginPlaybackScreen(); }
+    void RunPlaybackLoop() override { shellscreen::RunPlaybackLoop(); }
+    void EndPlaybackScreen() override { shellscreen::EndPlaybackScreen(); }
+    void DrawPbemHandoverPanel(int32_t stage) override { shellscreen::DrawPbemHandoverPanel(stage); }
+    void RunPbemPanelLoop() override { shellscreen::RunPbemPanelLoop(); }
+    void RestoreGameMenu() override { shellscreen::RestoreGameMenu(); }
     void ShowAboutBox() override { RunAboutBox(); }
     void RunAdvancedOptions(int32_t allOptionsEditable) override { ::RunAdvancedOptions(allOptionsEditable); }
 

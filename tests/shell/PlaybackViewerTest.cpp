@@ -92,7 +92,7 @@ TEST_P(PlaybackViewerTest, ThePanelItsViewAndButtonsStepAndLeave) {
     const ScreenRect gameArea = mapview::MapAreaRect();
     const int32_t gameOriginX = mapview::ViewOriginX;
     const int32_t force = CurrentForce;
-    BeginPlaybackScreen();
+    shellscreen::BeginPlaybackScreen();
     ASSERT_TRUE(EnterPlayback());
     EXPECT_EQ(AppMode, ModePlayback);
     EXPECT_EQ(ZoomMode, 1) << "the small 2-D view";
@@ -137,13 +137,13 @@ TEST_P(PlaybackViewerTest, ThePanelItsViewAndButtonsStepAndLeave) {
     platform::PostMessage(platform::WM_LBUTTONDOWN, 0,
                           platform::MakeLParam(l.buttonsX + 2 * RecorderButtonStep + 25, l.buttonsY + 25));
     platform::SetTimer(77, 300);
-    RunPlaybackLoop();
+    shellscreen::RunPlaybackLoop();
     EXPECT_EQ(PlaybackCursor, PlaybackFirstEvent + 1);
     EXPECT_EQ(PlaybackPlaying, 0);
     EXPECT_EQ(HexTopUnit(11, 10), mover_) << "the move was played";
     Shoot("playback-stepped-");
 
-    EndPlaybackScreen();
+    shellscreen::EndPlaybackScreen();
     LeavePlayback();
     CurrentForce = force;
     EXPECT_EQ(AppMode, ModeGame);
@@ -163,7 +163,7 @@ TEST_P(PlaybackViewerTest, EachHexShowsTheCounterOfItsRecordedTopUnitAlone) {
     RemoveUnitFromMap(mover_);
     ASSERT_TRUE(PushUnitOnHex(mover_, 10, 10));
     ASSERT_EQ(UnitTable[mover_].NextInStack, under);
-    BeginPlaybackScreen();
+    shellscreen::BeginPlaybackScreen();
     ASSERT_TRUE(EnterPlayback());
     ASSERT_TRUE(mapview::IsHexOnScreen(10, 10));
     const ScreenPoint at = mapview::HexToScreen(10, 10);
@@ -181,7 +181,7 @@ TEST_P(PlaybackViewerTest, EachHexShowsTheCounterOfItsRecordedTopUnitAlone) {
     EXPECT_NE(cell(), shown) << "the recorded unit's counter is drawn";
     UnitVisibilityView = 1;
     UnitTable[mover_].NextInStack = under;
-    EndPlaybackScreen();
+    shellscreen::EndPlaybackScreen();
     LeavePlayback();
 }
 

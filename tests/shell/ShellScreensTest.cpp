@@ -25,6 +25,7 @@
 #include "shell/PanelScreens.h"
 #include "shell/PbemPanel.h"
 #include "shell/PlaybackScreen.h"
+#include "shell/ShellScreens.h"
 #include "shell/ShellState.h"
 #include "shell/WindowShell.h"
 #include "tests/gfx/GfxTestSupport.h"
@@ -290,7 +291,7 @@ protected:
 };
 
 TEST_F(ShellScreensTest, PbemPanelDrawsItsLinesAndTheExitButtonEndsTheProgram) {
-    DrawPbemHandoverPanel(0);
+    shellscreen::DrawPbemHandoverPanel(0);
     const PbemPanelLayout l = CurrentPbemPanelLayout();
     EXPECT_EQ(l.left, (screen::ClientWidth - 384) / 2);
     ASSERT_EQ(lines.size(), 4u);
@@ -316,12 +317,28 @@ TEST_F(ShellScreensTest, PbemPanelDrawsItsLinesAndTheExitButtonEndsTheProgram) {
     Headless().sounds.clear();
     Post(platform::WM_LBUTTONDOWN, 0, l.exitX - 2, l.buttonY);
     Post(platform::WM_LBUTTONDOWN, 0, l.exitX, l.buttonY + 25);
-    RunPbemPanelLoop();
+    shellscreen::RunPbemPanelLoop();
     EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click"}));
     EXPECT_EQ(ClosingFlag, 1);
     EXPECT_TRUE(Waiting(platform::WM_DESTROY));
-    RestoreGameMenu();
+    shellscreen::RestoreGameMenu();
     EXPECT_EQ(ScreenPanelActive(), 0);
+}
+
+// The engine reaches the panel through the shell services' call of the same name: with the
+// screens installed, that call draws the real panel and puts the game's menu back, and never comes
+// round to itself (an optimised build once inlined the services' forwarder there and recursed).
+TEST_F(ShellScreensTest, TheShellServicesCallsReachThePanelScreens) {
+    CShellServices& before = ShellServices();
+    InstallShellScreens();
+    ::DrawPbemHandoverPanel(1);
+    EXPECT_EQ(OpenPbemPanelKind(), 1);
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(ScreenPanelActive(), 1);
+    ::RestoreGameMenu();
+    EXPECT_EQ(OpenPbemPanelKind(), -1);
+    EXPECT_EQ(ScreenPanelActive(), 0);
+    InstallShellServices(&before);
 }
 
 // The about picture (400 x 278) stands whole above the four lines: drawn once without it and once
@@ -336,14 +353,14 @@ TEST_F(ShellScreensTest, PbemPanelKeepsItsPictureAboveItsLines) {
         return pixels;
     };
     GraphicsFolder = AltGraphicsFolder = scratch.Path() + "/";  // no picture there
-    DrawPbemHandoverPanel(1);
+    shellscreen::DrawPbemHandoverPanel(1);
     const std::vector<Pixel> without = panelPixels(CurrentPbemPanelLayout());
-    RestoreGameMenu();
+    shellscreen::RestoreGameMenu();
     GraphicsFolder = AltGraphicsFolder = art;
-    DrawPbemHandoverPanel(1);
+    shellscreen::DrawPbemHandoverPanel(1);
     const PbemPanelLayout l = CurrentPbemPanelLayout();
     const std::vector<Pixel> with = panelPixels(l);
-    RestoreGameMenu();
+    shellscreen::RestoreGameMenu();
     int32_t left = 9999, top = 9999, right = -1, bottom = -1;
     for (int32_t y = 0; y < PbemPanelHeight; ++y)
         for (int32_t x = 0; x < PbemPanelWidth; ++x) {
@@ -362,7 +379,7 @@ TEST_F(ShellScreensTest, PbemPanelKeepsItsPictureAboveItsLines) {
 }
 
 TEST_F(ShellScreensTest, PbemContinuePanelNamesItselfEverywhereAndEnterStillEndsTheProgram) {
-    DrawPbemHandoverPanel(3);
+    shellscreen::DrawPbemHandoverPanel(3);
     const PbemPanelLayout l = CurrentPbemPanelLayout();
     EXPECT_EQ(l.continueX, l.left + 179);
     ASSERT_FALSE(lines.empty());
@@ -373,13 +390,13 @@ TEST_F(ShellScreensTest, PbemContinuePanelNamesItselfEverywhereAndEnterStillEnds
     EXPECT_EQ(screen::CurrentCursor, screen::FingerCursor);
     // The continue button leaves the program running.
     Post(platform::WM_LBUTTONDOWN, 0, l.continueX + 12, l.buttonY + 12);
-    RunPbemPanelLoop();
+    shellscreen::RunPbemPanelLoop();
     EXPECT_EQ(ClosingFlag, 0);
     EXPECT_FALSE(Waiting(platform::WM_DESTROY));
     // Enter ends it for every kind.
-    DrawPbemHandoverPanel(2);
+    shellscreen::DrawPbemHandoverPanel(2);
     Post(platform::WM_CHAR, 13);
-    RunPbemPanelLoop();
+    shellscreen::RunPbemPanelLoop();
     EXPECT_EQ(ClosingFlag, 1);
     EXPECT_TRUE(Waiting(platform::WM_DESTROY));
 }
