@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -60,21 +61,64 @@ struct CFont::Glyph {
     std::vector<uint8_t> coverage;
 };
 
-struct CFont::Cache {
+// A face opened at an em size, with the glyphs rendered from it. Fonts of one file and em size
+// share their face, and the last faces made stay open: fonts made afresh at the sizes they had (the
+// fonts and colours settings make their four fonts anew on every load) open and render nothing again.
+struct CFont::Face {
+    TTF_Font* ttf = nullptr;
+    std::string file;
+    int32_t em = 0;
     std::array<Glyph, 256> low;  // Latin-1, looked up without hashing
     std::unordered_map<char32_t, Glyph> high;
+
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        if (ttf && TTF_WasInit()) TTF_CloseFont(ttf);
+    }
 };
 
 struct FontAccess {
+    // Faces kept open after their last font has gone, newest first.
+    static constexpr size_t KeptFaces = 16;
+    static std::deque<std::shared_ptr<CFont::Face>>& Recent() {
+        static std::deque<std::shared_ptr<CFont::Face>> recent;
+        return recent;
+    }
+
+    static std::shared_ptr<CFont::Face> FaceAt(const std::string& file, int32_t em) {
+        std::deque<std::shared_ptr<CFont::Face>>& recent = Recent();
+        for (auto it = recent.begin(); it != recent.end(); ++it) {
+            if ((*it)->em != em || (*it)->file != file) continue;
+            std::shared_ptr<CFont::Face> face = *it;
+            recent.erase(it);
+            recent.push_front(face);
+            return face;
+        }
+        TTF_Font* ttf = OpenFace(file, em);
+        if (!ttf) return nullptr;
+        auto face = std::make_shared<CFont::Face>();
+        face->ttf = ttf;
+        face->file = file;
+        face->em = em;
+        recent.push_front(face);
+        if (recent.size() > KeptFaces) recent.pop_back();
+        return face;
+    }
+
+    static TTF_Font* Ttf(const CFont& font) { return font.face_->ttf; }
+
     static const CFont::Glyph& GlyphOf(const CFont& font, char32_t c) {
-        CFont::Glyph& g = c < 256 ? font.cache_->low[c] : font.cache_->high[c];
+        CFont::Face& face = *font.face_;
+        CFont::Glyph& g = c < 256 ? face.low[c] : face.high[c];
         if (!g.rendered) Render(font, c, g);
         return g;
     }
 
     static void Render(const CFont& font, char32_t c, CFont::Glyph& g) {
         g.rendered = true;
-        TTF_Font* ttf = static_cast<TTF_Font*>(font.ttf_);
+        TTF_Font* ttf = Ttf(font);
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         if (TTF_GlyphMetrics32(ttf, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &advance) != 0) return;
         g.advance = advance;
@@ -120,37 +164,34 @@ std::string FontFileForFace(const std::string& face, int32_t weight) {
     return std::string(FontFolder) + (weight >= 600 ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
-CFont::~CFont() {
-    if (ttf_ && TTF_WasInit()) TTF_CloseFont(static_cast<TTF_Font*>(ttf_));
-}
+CFont::~CFont() = default;
 
 std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32_t weight) {
     if (!EnsureTtf()) return nullptr;
     std::string file = FontFileForFace(face, weight);
     int64_t wanted = height == 0 ? 16 : std::llabs(height);
     int32_t em = static_cast<int32_t>(std::clamp<int64_t>(wanted, 1, 2000));
-    TTF_Font* ttf = OpenFace(file, em);
-    if (!ttf) return nullptr;
+    std::shared_ptr<CFont::Face> opened = FontAccess::FaceAt(file, em);
+    if (!opened) return nullptr;
     if (height >= 0) {
         // A cell height: scale the em so that ascent plus descent come to it.
-        int32_t cell = TTF_FontHeight(ttf);
+        int32_t cell = TTF_FontHeight(opened->ttf);
         int32_t scaled = cell > 0 ? static_cast<int32_t>((int64_t{em} * em + cell / 2) / cell) : em;
         scaled = std::max(1, scaled);
         if (scaled != em) {
-            TTF_CloseFont(ttf);
             em = scaled;
-            ttf = OpenFace(file, em);
-            if (!ttf) return nullptr;
+            opened = FontAccess::FaceAt(file, em);
+            if (!opened) return nullptr;
         }
     }
     std::unique_ptr<CFont> font(new CFont());
-    font->ttf_ = ttf;
+    TTF_Font* ttf = opened->ttf;
+    font->face_ = std::move(opened);
     font->file_ = file;
     font->em_ = em;
     font->ascent_ = TTF_FontAscent(ttf);
     font->descent_ = -TTF_FontDescent(ttf);
     font->height_ = font->ascent_ + font->descent_;
-    font->cache_ = std::make_unique<CFont::Cache>();
     return font;
 }
 
@@ -162,6 +203,7 @@ const CFont* SystemFont() {
 
 void ShutdownText() {
     SystemFontSlot().reset();
+    FontAccess::Recent().clear();
     while (TTF_WasInit() > 0) TTF_Quit();
 }
 

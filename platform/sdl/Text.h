@@ -45,14 +45,13 @@ private:
     CFont() = default;
 
     struct Glyph;
-    struct Cache;
-    void* ttf_ = nullptr;  // TTF_Font
+    struct Face;
+    std::shared_ptr<Face> face_;  // the opened face and its rendered glyphs, shared by fonts alike
     std::string file_;
     int32_t em_ = 0;
     int32_t height_ = 0;
     int32_t ascent_ = 0;
     int32_t descent_ = 0;
-    std::unique_ptr<Cache> cache_;  // rendered glyphs, kept for the font's life
 };
 
 // A font of the face, height and weight; nullptr when no font file could be opened. A height of 0

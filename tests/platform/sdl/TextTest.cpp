@@ -111,6 +111,43 @@ TEST_F(TextTest, EachCharacterAdvancesByItsGlyphAdvancePlusTheExtraSpacing) {
     EXPECT_EQ(InkColumns(wide, BlackPixel).second, InkColumns(onlyWWide, BlackPixel).second);
 }
 
+// Fonts of one face and size share their opened face and rendered glyphs, and recently made faces
+// stay open for the next font: a font drawn while others come and go (more than are kept), or made
+// again after its face was let go, measures and draws as the first one did.
+TEST_F(TextTest, AFontMadeAgainOrHeldWhileOthersComeAndGoDrawsAsTheFirst) {
+    TextStyle style;
+    style.colour = Rgb(255, 255, 255);
+    auto drawn = [&](const CFont& font) {
+        CSurface s(80, 40, BlackPixel);
+        DrawTextUtf8(s, font, "Ag\xC3\xA9\xE2\x82\xAC", 3, 2, style);  // Latin-1 and beyond
+        return s;
+    };
+    auto first = CreateFont("Arial", 17, 700);
+    ASSERT_TRUE(first);
+    const CSurface reference = drawn(*first);
+    const int32_t em = first->EmHeight(), height = first->Height();
+    ASSERT_NE(InkColumns(reference, BlackPixel).first, -1);
+
+    auto held = CreateFont("Arial", 17, 700);
+    for (int32_t size = 5; size < 45; ++size) {
+        auto other = CreateFont(size % 2 ? "Arial" : "MS San Serif", size % 3 ? size : -size, size % 5 ? 400 : 900);
+        ASSERT_TRUE(other) << size;
+        drawn(*other);
+    }
+    first.reset();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(SamePixels(drawn(*held), reference)) << "held while its face left the kept ones";
+    held.reset();
+    for (int32_t size = 50; size < 90; ++size) ASSERT_TRUE(CreateFont("Arial", -size, 400));
+    auto again = CreateFont("Arial", 17, 700);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->EmHeight(), em);
+    EXPECT_EQ(again->Height(), height);
+    EXPECT_TRUE(SamePixels(drawn(*again), reference)) << "made again after its face was closed";
+    auto kept = CreateFont("Arial", 17, 700);
+    EXPECT_TRUE(SamePixels(drawn(*kept), reference)) << "made again from the kept face";
+}
+
 TEST_F(TextTest, FullyCoveredPixelsTakeTheTextColourAndTheBoxTheBackground) {
     auto font = CreateFont("Arial", -16, 400);
     ASSERT_TRUE(font);
