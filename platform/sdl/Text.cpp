@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/posix/Files.h"
 #include "platform/sdl/Raster.h"
 
 namespace platform {
@@ -31,19 +32,11 @@ bool EnsureTtf() { return TTF_WasInit() > 0 || TTF_Init() == 0; }
 // A face at a size, opened from the font file's bytes, which are read once and kept: the fonts and
 // colours settings make their four fonts afresh on every load.
 TTF_Font* OpenFace(const std::string& file, int32_t em) {
-    static std::unordered_map<std::string, std::vector<uint8_t>> files;
+    static std::unordered_map<std::string, std::string> files;
     auto it = files.find(file);
     if (it == files.end()) {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        if (!rw) return nullptr;
-        std::vector<uint8_t> bytes;
-        const Sint64 size = SDL_RWsize(rw);
-        if (size > 0 && size < (int64_t{1} << 30)) {
-            bytes.resize(static_cast<size_t>(size));
-            if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
-        }
-        SDL_RWclose(rw);
-        if (bytes.empty()) return nullptr;
+        std::string bytes;
+        if (!ReadWholeFile(file, bytes) || bytes.empty() || bytes.size() >= (size_t{1} << 30)) return nullptr;
         it = files.emplace(file, std::move(bytes)).first;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
@@ -61,9 +54,10 @@ struct CFont::Glyph {
     std::vector<uint8_t> coverage;
 };
 
-// A face opened at an em size, with the glyphs rendered from it. Fonts of one file and em size
-// share their face, and the last faces made stay open: fonts made afresh at the sizes they had (the
-// fonts and colours settings make their four fonts anew on every load) open and render nothing again.
+// A face opened at an em size, with the glyphs rendered from it. The last faces made stay open, and
+// a font of one of their files and em sizes shares the face: fonts made afresh at the sizes they had
+// (the fonts and colours settings make their four fonts anew on every load) open and render nothing
+// again.
 struct CFont::Face {
     TTF_Font* ttf = nullptr;
     std::string file;
@@ -107,8 +101,6 @@ struct FontAccess {
         return face;
     }
 
-    static TTF_Font* Ttf(const CFont& font) { return font.face_->ttf; }
-
     static const CFont::Glyph& GlyphOf(const CFont& font, char32_t c) {
         CFont::Face& face = *font.face_;
         CFont::Glyph& g = c < 256 ? face.low[c] : face.high[c];
@@ -118,7 +110,7 @@ struct FontAccess {
 
     static void Render(const CFont& font, char32_t c, CFont::Glyph& g) {
         g.rendered = true;
-        TTF_Font* ttf = Ttf(font);
+        TTF_Font* ttf = font.face_->ttf;
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         if (TTF_GlyphMetrics32(ttf, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &advance) != 0) return;
         g.advance = advance;
@@ -165,6 +157,8 @@ std::string FontFileForFace(const std::string& face, int32_t weight) {
 }
 
 CFont::~CFont() = default;
+int32_t CFont::EmHeight() const { return face_->em; }
+const std::string& CFont::FileName() const { return face_->file; }
 
 std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32_t weight) {
     if (!EnsureTtf()) return nullptr;
@@ -187,8 +181,6 @@ std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32
     std::unique_ptr<CFont> font(new CFont());
     TTF_Font* ttf = opened->ttf;
     font->face_ = std::move(opened);
-    font->file_ = file;
-    font->em_ = em;
     font->ascent_ = TTF_FontAscent(ttf);
     font->descent_ = -TTF_FontDescent(ttf);
     font->height_ = font->ascent_ + font->descent_;

@@ -36,8 +36,8 @@ public:
     int32_t Height() const { return height_; }  // cell height: ascent + descent
     int32_t Ascent() const { return ascent_; }
     int32_t Descent() const { return descent_; }  // below the baseline, positive
-    int32_t EmHeight() const { return em_; }
-    const std::string& FileName() const { return file_; }
+    int32_t EmHeight() const;
+    const std::string& FileName() const;
 
 private:
     friend std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32_t weight);
@@ -46,9 +46,7 @@ private:
 
     struct Glyph;
     struct Face;
-    std::shared_ptr<Face> face_;  // the opened face and its rendered glyphs, shared by fonts alike
-    std::string file_;
-    int32_t em_ = 0;
+    std::shared_ptr<Face> face_;  // the opened face (its file and em size) and its rendered glyphs
     int32_t height_ = 0;
     int32_t ascent_ = 0;
     int32_t descent_ = 0;
