@@ -103,7 +103,7 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
     PoLogSwitch = UnitPoLogSwitch = 0;
     const std::string path = std::string(VD_DATA_FOLDER) + "/" + title + ".sce";
     int64_t moves = 0, unitsMoved = 0;
-    uint64_t explored = 0, keptRead = 0, zoneDraws = 0;
+    uint64_t explored = 0, keptRead = 0, zoneDraws = 0, recalled = 0;
     double last = 0, all = 0;
     for (auto _ : state) {
         std::string error;
@@ -121,12 +121,14 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
         options.computerForces = forces;
         CMoveClock clock;
         options.watcher = &clock;
-        const uint64_t before = PathHexesExplored, keptBefore = KeptStepsRead, drawsBefore = WeatherZoneDraws;
+        const uint64_t before = PathHexesExplored, keptBefore = KeptStepsRead, drawsBefore = WeatherZoneDraws,
+                       recalledBefore = LandSearchesRecalled;
         const RunnerResult result = PlayScenario(options);
         benchmark::DoNotOptimize(result);
         explored += PathHexesExplored - before;
         keptRead += KeptStepsRead - keptBefore;
         zoneDraws += WeatherZoneDraws - drawsBefore;
+        recalled += LandSearchesRecalled - recalledBefore;
         double seconds = 0;
         for (const CMoveClock::Move& m : clock.moves) {
             seconds += m.seconds;
@@ -148,6 +150,7 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
     state.counters["hexes_explored"] = benchmark::Counter(static_cast<double>(explored), perIteration);
     state.counters["kept_steps_read"] = benchmark::Counter(static_cast<double>(keptRead), perIteration);
     state.counters["zone_draws"] = benchmark::Counter(static_cast<double>(zoneDraws), perIteration);
+    state.counters["land_searches_recalled"] = benchmark::Counter(static_cast<double>(recalled), perIteration);
     if (moves > 0) state.counters["ms_per_move"] = all * 1000 / static_cast<double>(moves);
     state.counters["last_move_ms"] = last * 1000;
 }

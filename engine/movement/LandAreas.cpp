@@ -256,6 +256,7 @@ AreaVerdict VerdictOver(const Labels& l, const Closure& c, int32_t sx, int32_t s
 }  // namespace
 
 LandAreaScope::LandAreaScope() {
+    if (g_depth == 0) ReviewKeptLandSearches();
     ++g_depth;
     if (++g_generation == 0) g_generation = 1;
 }

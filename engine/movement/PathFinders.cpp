@@ -3,8 +3,11 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <unordered_map>
 
 #include "core/Random.h"
 #include "core/RandomSteps.h"
@@ -39,13 +42,22 @@ CVDLandUnitPath& UnitPathFinderFor(int32_t purpose) {
     }
 }
 
+bool IsLandPathHexOpen(int32_t x, int32_t y) {
+    return IsHexOnMap(x, y) && !(Hex(x, y).ChangeBits & 0x18) &&
+           (IsHexLandPassable(x, y) || HexPassableInMode(x, y, 6, CurrentForce));
+}
+
+bool LandPathAnswerMayChange(int32_t x, int32_t y) {
+    if (!IsHexOnMap(x, y)) return false;
+    const HexRecord& h = Hex(x, y);
+    return (h.ChangeBits & 0x18) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerRiver] ||
+           h.TerrainLayers[LayerSuperRiver] || h.TerrainLayers[LayerCanal] || h.TerrainLayers[LayerSuezCanal];
+}
+
 int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& stepCost) {
     // The map and the neighbour tests come first: they cost nothing and draw nothing, while the
     // crossing test may ask the weather.
-    int32_t c = 255;
-    if (IsHexOnMap(x, y) && AreHexesAdjacent(fromX, fromY, x, y) && !(Hex(x, y).ChangeBits & 0x18) &&
-        (IsHexLandPassable(x, y) || HexPassableInMode(x, y, 6, CurrentForce)))
-        c = 1;
+    const int32_t c = IsHexOnMap(x, y) && AreHexesAdjacent(fromX, fromY, x, y) && IsLandPathHexOpen(x, y) ? 1 : 255;
     stepCost = c;
     return c;
 }
@@ -59,6 +71,7 @@ int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
         memoStamp_[h] = memoNow_;
         int32_t ignored;
         memoOpen_[h] = LandPathStepCost(fromX, fromY, x, y, ignored) == 1;
+        if (changeableAnswers && LandPathAnswerMayChange(x, y)) changeableAnswers->push_back(memoOpen_[h] ? h : ~h);
     }
     stepCost = memoOpen_[h] ? 1 : 255;
     return stepCost;
@@ -224,8 +237,94 @@ struct SparedLandSearch {
     bool pending = false;
     int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
     int32_t force = -1;
+    // Spared because a kept search stands for it: its closed hexes are known.
+    bool recalled = false;
 };
 SparedLandSearch SparedLand;
+
+// A land search that found no path, kept while the land areas are open: the hexes it closed, and
+// each hex it asked whose answer can change, with the answer (~hex for a closed one).
+struct KeptLandSearch {
+    bool reusable = true;  // it kept its start (no budget walk gave up)
+    int32_t firstWord = 0;
+    std::vector<uint64_t> closed;  // a bit per grid hex, from word firstWord
+    std::vector<int32_t> changeable;
+    size_t Bytes() const { return sizeof(KeptLandSearch) + 8 * closed.size() + 4 * changeable.size() + 64; }
+    bool Closed(int32_t h) const {
+        const int32_t w = h / 64 - firstWord;
+        return w >= 0 && w < static_cast<int32_t>(closed.size()) && (closed[static_cast<size_t>(w)] >> (h % 64) & 1);
+    }
+    // Whether the search made now would ask and answer the same: every changeable hex it asked
+    // answers as it did, so every step it priced does and it takes the same course.
+    bool StillAnswers() const {
+        for (const int32_t c : changeable) {
+            const int32_t h = c >= 0 ? c : ~c;
+            if (IsLandPathHexOpen(h / MapGridSize, h % MapGridSize) != (c >= 0)) return false;
+        }
+        return true;
+    }
+};
+
+// Searches that close fewer hexes are cheap to make again; the kept ones hold at most this much.
+constexpr int32_t KeptLandSearchMinClosed = 64;
+constexpr size_t KeptLandSearchesMaxBytes = size_t{64} << 20;
+
+struct KeptLandSearches {
+    std::unordered_map<uint64_t, KeptLandSearch> byKey;
+    std::deque<uint64_t> order;  // oldest first
+    size_t bytes = 0;
+    std::vector<int32_t> asking;  // the changeable hexes of the search being made
+    // The terrain they were made on: a bit per grid hex for the changeable hexes, and one for the
+    // others that are open.
+    std::vector<uint64_t> changeable, open;
+    int32_t maxX = -1, maxY = -1;
+};
+KeptLandSearches KeptLand;
+
+uint64_t LandSearchKey(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, int32_t force) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(force)) << 34) |
+           (static_cast<uint64_t>(startX * MapGridSize + startY) << 17) |
+           static_cast<uint64_t>(targetX * MapGridSize + targetY);
+}
+
+// Whether a request may be answered by a kept search, or keep the one it makes: inside the
+// areas' scope, which holds the terrain still, and where no step asks the weather.
+bool MayKeepLandSearches() {
+    return SpareRouteSearches && LandAreasOpen() && (AppMode != ModeGame || !WeatherInForce());
+}
+
+void KeepLandSearch(uint64_t key, const CVDLandPath& p, std::vector<int32_t>& changeable) {
+    KeptLandSearch k;
+    k.reusable = p.startX >= 0;
+    int32_t lo = PathGridHexes, hi = -1;
+    for (int32_t i = 0; i < p.closedCount; ++i) {
+        lo = std::min(lo, p.closedHexes[i]);
+        hi = std::max(hi, p.closedHexes[i]);
+    }
+    k.firstWord = lo / 64;
+    k.closed.assign(static_cast<size_t>(hi / 64 - lo / 64 + 1), 0);
+    for (int32_t i = 0; i < p.closedCount; ++i) {
+        const int32_t h = p.closedHexes[i];
+        k.closed[static_cast<size_t>(h / 64 - k.firstWord)] |= uint64_t{1} << (h % 64);
+    }
+    k.changeable = changeable;
+    KeptLandSearches& kept = KeptLand;
+    if (const auto it = kept.byKey.find(key); it != kept.byKey.end()) {
+        kept.bytes -= it->second.Bytes();
+        kept.byKey.erase(it);
+        kept.order.erase(std::find(kept.order.begin(), kept.order.end(), key));
+    }
+    kept.bytes += k.Bytes();
+    kept.byKey.emplace(key, std::move(k));
+    kept.order.push_back(key);
+    // The oldest go first; the one just kept stays.
+    while (kept.bytes > KeptLandSearchesMaxBytes && kept.order.size() > 1) {
+        const auto it = kept.byKey.find(kept.order.front());
+        kept.order.pop_front();
+        kept.bytes -= it->second.Bytes();
+        kept.byKey.erase(it);
+    }
+}
 
 struct SparedUnitSearch {
     bool pending = false;
@@ -279,6 +378,18 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
             reuse = false;
         } else if (startX == targetX && startY == targetY) {
             return true;  // every search closes its start
+        } else if (s.recalled) {
+            // The kept search's closed hexes are the ones the spared search would have closed.
+            const auto it = KeptLand.byKey.find(LandSearchKey(s.startX, s.startY, s.targetX, s.targetY, s.force));
+            if (it == KeptLand.byKey.end()) {
+                MakeSparedLandSearch();
+            } else if (it->second.reusable && it->second.Closed(targetX * MapGridSize + targetY)) {
+                return true;
+            } else {
+                // It does not answer: the request searches anew, as it would after making it.
+                SparedLand.pending = false;
+                reuse = false;
+            }
         } else {
             const AreaVerdict v = LandPathAreaVerdict(startX, startY, targetX, targetY);
             if (v.known && v.unreachable && LandSearchDrawsNothing(v)) {
@@ -296,11 +407,51 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
     if (SpareRouteSearches && LandAreasOpen()) {
         const AreaVerdict v = LandPathAreaVerdict(startX, startY, targetX, targetY);
         if (v.known && v.unreachable && LandSearchDrawsNothing(v)) {
-            SparedLand = {true, startX, startY, targetX, targetY, CurrentForce};
+            SparedLand = {true, startX, startY, targetX, targetY, CurrentForce, false};
             return false;
         }
     }
-    return SearchLand(startX, startY, targetX, targetY);
+    if (!MayKeepLandSearches()) return SearchLand(startX, startY, targetX, targetY);
+    const uint64_t key = LandSearchKey(startX, startY, targetX, targetY, CurrentForce);
+    if (const auto it = KeptLand.byKey.find(key); it != KeptLand.byKey.end() && it->second.StillAnswers()) {
+        SparedLand = {true, startX, startY, targetX, targetY, CurrentForce, true};
+        ++LandSearchesRecalled;
+        return false;
+    }
+    KeptLand.asking.clear();
+    p.changeableAnswers = &KeptLand.asking;
+    const bool reached = SearchLand(startX, startY, targetX, targetY);
+    p.changeableAnswers = nullptr;
+    if (!reached && p.closedCount >= KeptLandSearchMinClosed) KeepLandSearch(key, p, KeptLand.asking);
+    return reached;
+}
+
+uint64_t LandSearchesRecalled = 0;
+
+void ReviewKeptLandSearches() {
+    // Outside the areas' scopes the terrain may have changed: the kept searches stand only if
+    // every hex whose answer is the terrain's answers as it did, and is as changeable as it was.
+    constexpr size_t words = (PathGridHexes + 63) / 64;
+    std::vector<uint64_t> changeable(words, 0), open(words, 0);
+    // Off the map nothing is open or changeable.
+    const int32_t maxX = std::min(MapMaxX, MapGridSize - 1), maxY = std::min(MapMaxY, MapGridSize - 1);
+    for (int32_t x = 0; x <= maxX; ++x)
+        for (int32_t y = 0; y <= maxY; ++y) {
+            const int32_t h = x * MapGridSize + y;
+            if (LandPathAnswerMayChange(x, y))
+                changeable[static_cast<size_t>(h / 64)] |= uint64_t{1} << (h % 64);
+            else if (IsLandPathHexOpen(x, y))
+                open[static_cast<size_t>(h / 64)] |= uint64_t{1} << (h % 64);
+        }
+    KeptLandSearches& kept = KeptLand;
+    if (maxX == kept.maxX && maxY == kept.maxY && changeable == kept.changeable && open == kept.open) return;
+    kept.maxX = maxX;
+    kept.maxY = maxY;
+    kept.changeable = std::move(changeable);
+    kept.open = std::move(open);
+    kept.byKey.clear();
+    kept.order.clear();
+    kept.bytes = 0;
 }
 
 namespace {

@@ -19,6 +19,9 @@ public:
     void BeginSearch() override;
     // The force whose crossings the last search used; reuse needs the same force.
     int32_t force = -1;
+    // While set, each hex the searches ask whose answer may change in play (water, water courses,
+    // exclusion zones) is noted here with its answer, the first time a search asks it.
+    std::vector<int32_t>* changeableAnswers = nullptr;
 
 private:
     // A step's answer depends on the hex entered alone, and one search enters a hex from up to six
@@ -28,6 +31,13 @@ private:
     uint32_t memoNow_ = 0;
     bool memoOn_ = false;
 };
+
+// Whether the land path finder may step into (x, y) for the current force, from a neighbour: on the
+// map, outside the exclusion zones, and land where ground units may be or a crossing the force has.
+bool IsLandPathHexOpen(int32_t x, int32_t y);
+// Whether that answer can change while the map's terrain stands: water and water courses (ice,
+// bridges, ferries, ownership) and exclusion zones (lifted in play). Elsewhere it is the terrain's.
+bool LandPathAnswerMayChange(int32_t x, int32_t y);
 
 // A unit's route: steps priced by the hex entry cost and the route purpose.
 class CVDLandUnitPath : public CVDPath {
@@ -137,3 +147,12 @@ void SettleSparedSearches();
 // Makes every path finder search afresh on its next request: for callers that changed the map or
 // the units since the last search, which the reuse keys do not see.
 void ForgetPathSearches();
+
+// Land searches that found no path are kept, and asked again inside the land areas' scope (the
+// computer's line walks ask the same hopeless questions move after move), a kept search stands
+// for the search when every hex it asked whose answer can change answers as it did: the terrain,
+// which the scope holds still, decides the rest. A scope as it opens reviews them: they are
+// dropped when the terrain's answers differ from those they were made on. LandSearchesRecalled
+// counts the searches so spared, for the benchmarks.
+void ReviewKeptLandSearches();
+extern uint64_t LandSearchesRecalled;

@@ -234,6 +234,176 @@ TEST_F(LandAreasTest, ASparedLandSearchIsMadeWhenARequestReadsWhatItWouldHaveLef
     EXPECT_TRUE(literal.state->closed[9 * 300 + 3]);
 }
 
+// Two major rivers cut the kit's random map into thirds, crossed by a few bridges and ferries;
+// exclusion zones lie beyond some bridges. Without the weather a crossing opens and closes with
+// its bridge, its ferries' ownership and its zone, so a search that found no path may find one
+// later; the areas count every crossing open and never answer these requests.
+struct RiverCrossings {
+    std::vector<std::pair<int32_t, int32_t>> bridges, ferries, zones;
+};
+
+RiverCrossings LoadRiverThirds(uint32_t seed, int32_t width, int32_t height, Dice& rng) {
+    LoadRandomMap(seed, width, height);
+    RiverCrossings c;
+    for (const int32_t x : {width / 3, 2 * width / 3}) {
+        for (int32_t y = 0; y < height; ++y) {
+            Clear(x, y, {LayerRoad, LayerImprovedRoad, LayerRail, LayerShallowWater, LayerDeepWater});
+            Hex(x, y).TerrainLayers[LayerSuperRiver] = LayerWholeHex;
+        }
+        for (int i = 0; i < 2; ++i) {
+            const int32_t y = Below(rng, height);
+            Hex(x, y).TerrainLayers[LayerRoad] = LayerWholeHex;
+            c.bridges.push_back({x, y});
+        }
+        const int32_t fy = Below(rng, height);
+        const int force = static_cast<int>(Below(rng, 2));
+        Hex(x, fy).GroundBits = static_cast<uint8_t>((Hex(x, fy).GroundBits & ~1) | force);
+        AddUnit(std::string(force ? "force=1" : "force=0") + " type=10 bridging=2 at=" + std::to_string(x) + "," +
+                std::to_string(fy));
+        c.ferries.push_back({x, fy});
+        // A zone on the land beyond the first bridge closes it until the zone is lifted.
+        const int32_t zy = c.bridges[c.bridges.size() - 2].second;
+        for (int32_t y = zy - 1; y <= zy + 1; ++y)
+            if (IsHexOnMap(x + 1, y)) {
+                Hex(x + 1, y).ChangeBits |= 0x08;
+                c.zones.push_back({x + 1, y});
+            }
+    }
+    return c;
+}
+
+TEST_F(LandAreasTest, AKeptLandSearchAnswersAsTheSearchWhileEveryChangeableHexItAskedStands) {
+    CVDLandPath op;
+    uint64_t recalled = 0;
+    int compared = 0, changed = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("map seed " + std::to_string(seed));
+        ResetGameState();
+        Dice rng(seed * 7919);
+        const int32_t width = 30 + Below(rng, 60), height = 20 + Below(rng, 40);
+        RiverCrossings c = LoadRiverThirds(seed, width, height, rng);
+        LiteralLandPath literal;
+        // A few starts and targets asked again and again, as the computer's line walks do.
+        std::vector<std::pair<int32_t, int32_t>> hexes;
+        for (int i = 0; i < 8; ++i) hexes.push_back({Below(rng, width), Below(rng, height)});
+        const uint64_t recalledBefore = LandSearchesRecalled;
+        auto scope = std::make_unique<LandAreaScope>();
+        for (int q = 0; q < 400; ++q) {
+            if (q == 300) {
+                // Between two moves: on some maps the terrain around the first start changes (the
+                // searches kept from it must go), on the others it stands (they stay).
+                scope.reset();
+                if (seed % 2 == 0) {
+                    const auto [cx, cy] = hexes[0];
+                    for (int32_t x = cx - 2; x <= cx + 2; ++x)
+                        for (int32_t y = cy - 2; y <= cy + 2; ++y)
+                            if (IsHexOnMap(x, y) && HexDistance(cx, cy, x, y) == 2 && !LandPathAnswerMayChange(x, y))
+                                Drown(x, y);
+                    ForgetPathSearches();
+                    literal.Forget();
+                }
+                scope = std::make_unique<LandAreaScope>();
+            }
+            // What moves change; those who change it make the finders forget, as moves do.
+            const int changedBefore = changed;
+            if (Below(rng, 12) == 0) {
+                const auto [bx, by] = c.bridges[static_cast<size_t>(Below(rng, static_cast<int32_t>(c.bridges.size())))];
+                Hex(bx, by).HexFlags ^= HexBridgeDestroyed;
+                ++changed;
+            }
+            if (Below(rng, 15) == 0) {
+                const auto [fx, fy] = c.ferries[static_cast<size_t>(Below(rng, static_cast<int32_t>(c.ferries.size())))];
+                Hex(fx, fy).GroundBits ^= 1;
+                ++changed;
+            }
+            if (Below(rng, 25) == 0 && !c.zones.empty()) {
+                const auto [zx, zy] = c.zones.back();
+                Hex(zx, zy).ChangeBits &= static_cast<uint8_t>(~0x18);  // a zone is lifted
+                c.zones.pop_back();
+                ++changed;
+            }
+            if (changed != changedBefore || Below(rng, 4) == 0) {
+                ForgetPathSearches();
+                literal.Forget();
+            }
+            if (Below(rng, 30) == 0) CurrentForce = 1 - CurrentForce;
+            auto [sx, sy] = hexes[static_cast<size_t>(Below(rng, 3))];
+            auto [tx, ty] = hexes[static_cast<size_t>(3 + Below(rng, 5))];
+            if (Below(rng, 6) == 0) tx = Below(rng, width), ty = Below(rng, height);
+            SCOPED_TRACE("request " + std::to_string(q) + " from " + std::to_string(sx) + "," + std::to_string(sy) +
+                         " to " + std::to_string(tx) + "," + std::to_string(ty));
+            const bool a = FindLandPath(sx, sy, tx, ty);
+            const bool b = literal.Find(op, sx, sy, tx, ty);
+            ASSERT_EQ(a, b);
+            // What the finder keeps is what the literal search left.
+            if (Below(rng, 10) == 0 && literal.startX >= 0) {
+                SettleSparedSearches();
+                ASSERT_EQ(LandPathFinder.startX, literal.startX);
+                std::vector<int32_t> kept, made;
+                for (int32_t x = 0; x < width; ++x)
+                    for (int32_t y = 0; y < height; ++y) {
+                        if (LandPathFinder.IsClosed(x, y)) kept.push_back(x * 300 + y);
+                        if (literal.state->closed[static_cast<size_t>(x * 300 + y)]) made.push_back(x * 300 + y);
+                    }
+                ASSERT_EQ(kept, made) << "the hexes closed";
+                ++compared;
+            }
+        }
+        scope.reset();
+        recalled += LandSearchesRecalled - recalledBefore;
+    }
+    EXPECT_GT(recalled, 150u) << "too few requests were answered by a kept search";
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(changed, 300);
+}
+
+TEST_F(LandAreasTest, AKeptLandSearchStandsAcrossScopesUntilTheTerrainChanges) {
+    // Land west of a major river whose bridge is blown, and alpine ground south of the river:
+    // asked for the east bank, the search explores the whole west (the areas count the river
+    // crossable) and is kept.
+    LoadMapArt({"..........S..",
+                "..........S..",
+                "..........S..",
+                "..........S..",
+                "..........S..",
+                "..........S..",
+                "..........S..",
+                "..........A.."});
+    Hex(10, 2).TerrainLayers[LayerRoad] = LayerWholeHex;
+    Hex(10, 2).HexFlags |= HexBridgeDestroyed;
+    const uint64_t recalled = LandSearchesRecalled;
+    {
+        const LandAreaScope scope;
+        EXPECT_FALSE(FindLandPath(0, 0, 12, 4));
+        ForgetPathSearches();
+        EXPECT_FALSE(FindLandPath(0, 0, 12, 4));
+        EXPECT_EQ(LandSearchesRecalled, recalled + 1) << "asked again, the kept search answered";
+        EXPECT_TRUE(FindLandPath(0, 0, 9, 7)) << "the kept search closed the far corner of the west";
+    }
+    {
+        const LandAreaScope scope;  // the terrain stands: still kept
+        EXPECT_FALSE(FindLandPath(0, 0, 12, 4));
+        EXPECT_EQ(LandSearchesRecalled, recalled + 2);
+        // The bridge is repaired: a hex the search asked answers otherwise.
+        Hex(10, 2).HexFlags &= static_cast<uint8_t>(~HexBridgeDestroyed);
+        ForgetPathSearches();
+        EXPECT_TRUE(FindLandPath(0, 0, 12, 4));
+        EXPECT_EQ(LandSearchesRecalled, recalled + 2);
+        Hex(10, 2).HexFlags |= HexBridgeDestroyed;
+        ForgetPathSearches();
+        EXPECT_FALSE(FindLandPath(0, 0, 12, 4));
+    }
+    // Between two moves the alpine ground becomes passable: no hex whose answer can change
+    // answers otherwise, but the terrain does.
+    Hex(10, 7).TerrainLayers[LayerAlpine] = 0;
+    ForgetPathSearches();
+    {
+        const LandAreaScope scope;
+        EXPECT_TRUE(FindLandPath(0, 0, 12, 4));
+        EXPECT_EQ(LandSearchesRecalled, recalled + 3) << "only the search made again after the bridge was blown";
+    }
+}
+
 // ---- The computer's route requests -----------------------------------------------------------
 
 const char* const UnitKinds[] = {

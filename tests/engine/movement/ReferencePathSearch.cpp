@@ -13,29 +13,32 @@ void ReferenceOpenList::Clear() {
     used = 0;
 }
 
+// The list's entries are the first `used` places; every place after them is free (all zero), so a
+// shift moves the entries only: the free places it would move are zero onto zero.
 void ReferenceOpenList::Insert(int32_t x, int32_t y, uint32_t priority) {
     int at = 0;
     while (at < 1275 && entries[at].priority != 0 && entries[at].priority <= priority) ++at;
     if (at == 1275) return;  // a full list and nothing ranks after the new entry
-    if (entries[1274].priority == 0) ++used;  // else the last entry falls off
-    for (int i = 1274; i > at; --i) entries[i] = entries[i - 1];
+    // Every entry from at moves one place back; in a full list the last one falls off.
+    const int moved = std::min(used, 1274) - at;
+    if (moved > 0) std::memmove(&entries[at + 1], &entries[at], static_cast<size_t>(moved) * sizeof entries[0]);
+    if (used < 1275) ++used;
     entries[at] = {x, y, priority};
 }
 
 void ReferenceOpenList::Remove(int32_t x, int32_t y) {
     int at = 0;
     while (at < 1275 && !(entries[at].x == x && entries[at].y == y)) ++at;
-    if (at == 1275) return;
-    if (entries[at].priority != 0) --used;
-    for (int i = at; i < 1274; ++i) entries[i] = entries[i + 1];
-    entries[1274] = {0, 0, 0};
+    if (at >= used) return;  // not in the list (or a free place, which stays free)
+    std::memmove(&entries[at], &entries[at + 1], static_cast<size_t>(used - 1 - at) * sizeof entries[0]);
+    entries[--used] = {0, 0, 0};
 }
 
 ReferenceOpenEntry ReferenceOpenList::TakeHead() {
-    ReferenceOpenEntry head = entries[0];
-    if (head.priority != 0) --used;
-    for (int i = 0; i < 1274; ++i) entries[i] = entries[i + 1];
-    entries[1274] = {0, 0, 0};
+    const ReferenceOpenEntry head = entries[0];
+    if (used == 0) return head;
+    std::memmove(&entries[0], &entries[1], static_cast<size_t>(used - 1) * sizeof entries[0]);
+    entries[--used] = {0, 0, 0};
     return head;
 }
 
