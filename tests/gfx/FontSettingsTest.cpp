@@ -99,11 +99,13 @@ TEST_F(FontSettingsTest, ColoursAreReadAsCLiterals) {
 }
 
 TEST_F(FontSettingsTest, EveryLoadMakesTheFontsAnewAndShutdownDeletesThem) {
-    const platform::CFont* before = screen::SmallFontRecord.font.get();
+    // The font in place before is of another size: the load made it anew from the file. (Its
+    // address cannot tell, as the new one may be given the place the old one freed.)
+    ASSERT_NE(screen::SmallFontRecord.font, nullptr);
+    EXPECT_NE(screen::SmallFontRecord.font->EmHeight(), 19);
     scratch.Write("Vardane 3 Fonts.ini", "[SmallFont]\nSize=14\n");
     ASSERT_TRUE(screen::RecreateBackBuffer(false));
     ASSERT_NE(screen::SmallFontRecord.font, nullptr);
-    EXPECT_NE(screen::SmallFontRecord.font.get(), before);
     EXPECT_EQ(screen::SmallFontRecord.font->EmHeight(), 19);
     screen::DeleteCachedGdiObjects();
     for (screen::FontRecord* r : {&screen::SmallFontRecord, &screen::MediumFontRecord, &screen::DocumentFontRecord,
