@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 
 #include "core/Random.h"
@@ -242,6 +241,11 @@ struct SparedLandSearch {
 };
 SparedLandSearch SparedLand;
 
+// Hex h's bit in a bit set of the grid's hexes that starts at word firstWord.
+void SetHexBit(std::vector<uint64_t>& bits, int32_t h, int32_t firstWord = 0) {
+    bits[static_cast<size_t>(h / 64 - firstWord)] |= uint64_t{1} << (h % 64);
+}
+
 // A land search that found no path, kept while the land areas are open: the hexes it closed, and
 // each hex it asked whose answer can change, with the answer (~hex for a closed one).
 struct KeptLandSearch {
@@ -265,13 +269,12 @@ struct KeptLandSearch {
     }
 };
 
-// Searches that close fewer hexes are cheap to make again; the kept ones hold at most this much.
+// Searches that close fewer hexes are cheap to make again; the kept ones hold about this much at most.
 constexpr int32_t KeptLandSearchMinClosed = 64;
 constexpr size_t KeptLandSearchesMaxBytes = size_t{64} << 20;
 
 struct KeptLandSearches {
     std::unordered_map<uint64_t, KeptLandSearch> byKey;
-    std::deque<uint64_t> order;  // oldest first
     size_t bytes = 0;
     std::vector<int32_t> asking;  // the changeable hexes of the search being made
     // The terrain they were made on: a bit per grid hex for the changeable hexes, and one for the
@@ -303,27 +306,21 @@ void KeepLandSearch(uint64_t key, const CVDLandPath& p, std::vector<int32_t>& ch
     }
     k.firstWord = lo / 64;
     k.closed.assign(static_cast<size_t>(hi / 64 - lo / 64 + 1), 0);
-    for (int32_t i = 0; i < p.closedCount; ++i) {
-        const int32_t h = p.closedHexes[i];
-        k.closed[static_cast<size_t>(h / 64 - k.firstWord)] |= uint64_t{1} << (h % 64);
-    }
+    for (int32_t i = 0; i < p.closedCount; ++i) SetHexBit(k.closed, p.closedHexes[i], k.firstWord);
     k.changeable = changeable;
     KeptLandSearches& kept = KeptLand;
     if (const auto it = kept.byKey.find(key); it != kept.byKey.end()) {
         kept.bytes -= it->second.Bytes();
         kept.byKey.erase(it);
-        kept.order.erase(std::find(kept.order.begin(), kept.order.end(), key));
+    }
+    // Past the bound the searches kept so far go (a whole game of the largest map keeps a
+    // quarter of it); the one just made is kept.
+    if (kept.bytes + k.Bytes() > KeptLandSearchesMaxBytes) {
+        kept.byKey.clear();
+        kept.bytes = 0;
     }
     kept.bytes += k.Bytes();
     kept.byKey.emplace(key, std::move(k));
-    kept.order.push_back(key);
-    // The oldest go first; the one just kept stays.
-    while (kept.bytes > KeptLandSearchesMaxBytes && kept.order.size() > 1) {
-        const auto it = kept.byKey.find(kept.order.front());
-        kept.order.pop_front();
-        kept.bytes -= it->second.Bytes();
-        kept.byKey.erase(it);
-    }
 }
 
 struct SparedUnitSearch {
@@ -437,11 +434,10 @@ void ReviewKeptLandSearches() {
     const int32_t maxX = std::min(MapMaxX, MapGridSize - 1), maxY = std::min(MapMaxY, MapGridSize - 1);
     for (int32_t x = 0; x <= maxX; ++x)
         for (int32_t y = 0; y <= maxY; ++y) {
-            const int32_t h = x * MapGridSize + y;
             if (LandPathAnswerMayChange(x, y))
-                changeable[static_cast<size_t>(h / 64)] |= uint64_t{1} << (h % 64);
+                SetHexBit(changeable, x * MapGridSize + y);
             else if (IsLandPathHexOpen(x, y))
-                open[static_cast<size_t>(h / 64)] |= uint64_t{1} << (h % 64);
+                SetHexBit(open, x * MapGridSize + y);
         }
     KeptLandSearches& kept = KeptLand;
     if (maxX == kept.maxX && maxY == kept.maxY && changeable == kept.changeable && open == kept.open) return;
@@ -450,7 +446,6 @@ void ReviewKeptLandSearches() {
     kept.changeable = std::move(changeable);
     kept.open = std::move(open);
     kept.byKey.clear();
-    kept.order.clear();
     kept.bytes = 0;
 }
 
