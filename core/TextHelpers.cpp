@@ -84,3 +84,33 @@ FixedText<264> DisplayName(const char* name) {
     }
     return out;
 }
+
+std::string FormatTextV(const char* format, va_list args) {
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string out;
+    if (n > 0) {
+        out.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(out.data(), out.size(), format, again);
+        out.resize(static_cast<size_t>(n));
+    }
+    va_end(again);
+    return out;
+}
+
+std::string FormatText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string out = FormatTextV(format, args);
+    va_end(args);
+    return out;
+}
+
+void FormatClipped(char* out, size_t bytes, const char* format, ...) {
+    if (!bytes) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(out, bytes, format, args);
+    va_end(args);
+}

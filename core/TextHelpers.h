@@ -1,6 +1,8 @@
 // Small text helpers shared by the whole program. Helpers that return text return it by value.
 #pragma once
+#include <cstdarg>
 #include <cstddef>
+#include <string>
 
 #include "core/FixedText.h"
 
@@ -22,3 +24,10 @@ int ReplaceFirstSubstring(const char* replacement, char* text, const char* patte
 // A unit or formation name prepared for display: in the game the "SS" of a name becomes the
 // two glyph codes 1 and 2.
 FixedText<264> DisplayName(const char* name);
+
+// printf into a string as long as the text needs.
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatTextV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
+// printf into a buffer of fixed size, cut to fit: the texts whose records or boxes hold a fixed
+// number of bytes.
+void FormatClipped(char* out, size_t bytes, const char* format, ...) __attribute__((format(printf, 3, 4)));

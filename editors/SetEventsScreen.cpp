@@ -142,7 +142,7 @@ void ChooseKind(int32_t event, bool effect) {
     const std::vector<EventKindMenuItem> items = EventKindMenu(event, effect);
     platform::MenuHandle menu = platform::CreatePopupMenu();
     for (const EventKindMenuItem& item : items) {
-        const uint32_t column = item.columnBreak ? platform::MF_MENUBREAK : 0;
+        const uint32_t column = item.columnBreak ? uint32_t{platform::MF_MENUBREAK} : 0u;
         if (item.separator) {
             platform::AppendMenu(menu, platform::MF_SEPARATOR | column, 0, nullptr);
             continue;

@@ -9,6 +9,7 @@
 
 #include "core/DataFolders.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "platform/posix/Files.h"
@@ -49,17 +50,8 @@ void SetPlaceName(const char* name, int32_t x, int32_t y) {
 void AppendFormat(std::string& out, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
+    out += FormatTextV(format, args);
     va_end(args);
-    if (n > 0) {
-        const size_t old = out.size();
-        out.resize(old + static_cast<size_t>(n) + 1);
-        std::vsnprintf(&out[old], static_cast<size_t>(n) + 1, format, again);
-        out.resize(old + static_cast<size_t>(n));
-    }
-    va_end(again);
 }
 
 char* FindOrAddText(const char* text) { return TextTable[FindOrAddTextId(text)]; }

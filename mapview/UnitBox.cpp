@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/Utf8.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
@@ -267,7 +268,7 @@ void UnitPanelHint(char* text, int32_t size) {
     char second[160] = "";
     const char* first = "Current Unit";
     char name[160];
-    std::snprintf(name, sizeof name, "%s", FullUnitName(unit).c_str());
+    CopyUtf8Clipped(name, sizeof name, FullUnitName(unit).c_str());
     const uint32_t under = UnitBoxUnitAtMouse();
     if (screen::MouseInBox(icons.x, icons.y, icons.width, icons.height)) {
         const int32_t row = (screen::CursorPoint.y - icons.y) / 16;

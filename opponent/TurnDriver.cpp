@@ -162,10 +162,10 @@ void BuildPOFormationList() {
     SortPOFormations(POFormationList, POFormationCount);
     for (int i = 0; i < POFormationCount; ++i) {
         const FormationRecord* r = Formation(force, POFormationList[i]);
-        char title[160];
-        std::snprintf(title, sizeof title, "%s %s", ForceName(force).c_str(),
-                      DisplayName(POFormationName(force, static_cast<uint32_t>(POFormationList[i])).c_str()).c_str());
-        POLog("  Formation : %s-%s", title, FormationOrderName(r->orders));
+        const std::string title =
+            FormatText("%s %s", ForceName(force).c_str(),
+                       DisplayName(POFormationName(force, static_cast<uint32_t>(POFormationList[i])).c_str()).c_str());
+        POLog("  Formation : %s-%s", title.c_str(), FormationOrderName(r->orders));
     }
 }
 

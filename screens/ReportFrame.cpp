@@ -52,9 +52,6 @@ CWindowReportHost WindowHost;
 CReportFrameHost* InstalledHost = nullptr;
 bool ClickWasRight = false;
 
-constexpr int32_t SavedWidth = 632;
-constexpr int32_t SavedHeight = 434;
-
 }  // namespace
 
 CReportFrameHost& ReportFrameHost() { return InstalledHost ? *InstalledHost : WindowHost; }
@@ -131,8 +128,8 @@ void PressWideButton(int32_t x, int32_t y) {
 }
 
 void ForgetReportHelp(ReportPanel& panel) {
-    panel.upper = "\x01";  // never a text: the next write goes through
-    panel.lower = "\x01";
+    panel.upper.assign(1, '\x01');  // never a text: the next write goes through
+    panel.lower.assign(1, '\x01');
     panel.cursor = -1;
 }
 

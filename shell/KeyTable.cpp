@@ -191,7 +191,8 @@ bool IsNextKey(int32_t key) {
 }
 bool IsPreviousKey(int32_t key) { return key == KeyMinus || key == KeyPadMinus || key == KeyInsert || key == 95; }
 
-#define VD_DO(body) [](const KeyPress& press) { (void)press; body; }
+// A captureless lambda made an Action, so it can stand on one side of ?: with nullptr.
+#define VD_DO(body) static_cast<Action>([](const KeyPress& press) { (void)press; body; })
 
 Action ActionFor(const KeyPress& p, int32_t mode) {
     const bool game = mode == ModeGame, deploy = mode == ModeDeploymentEditor, oob = mode == ModeForceEditor;

@@ -315,10 +315,10 @@ FixedText<256> FullUnitName(uint32_t unit) {
     if (formation < NoFormation) {
         const FormationRecord* f = Formation(force, formation);
         CopyName(formationName, sizeof formationName, f->name, sizeof f->name);
-        std::snprintf(buffer, sizeof buffer, "%s %s, %s", forceName, DisplayName(formationName).c_str(),
+        FormatClipped(buffer, sizeof buffer, "%s %s, %s", forceName, DisplayName(formationName).c_str(),
                       shownUnit.c_str());
     } else {
-        std::snprintf(buffer, sizeof buffer, "%s, %s", forceName, shownUnit.c_str());
+        FormatClipped(buffer, sizeof buffer, "%s, %s", forceName, shownUnit.c_str());
     }
     return out;
 }
@@ -331,7 +331,7 @@ FixedText<128> FormationTitle(int force, uint32_t formation) {
     if (!f) return out;
     char name[FormationNameBytes + 1];
     CopyName(name, sizeof name, f->name, sizeof f->name);
-    std::snprintf(buffer, sizeof buffer, "%s %s", ForceName(force).c_str(), DisplayName(name).c_str());
+    FormatClipped(buffer, sizeof buffer, "%s %s", ForceName(force).c_str(), DisplayName(name).c_str());
     return out;
 }
 

@@ -552,9 +552,10 @@ void UnassignUnit(uint32_t unit) {
     const uint32_t g = FormationOfUnit(unit);
     if (g >= NoFormation || !FormationHasNoPendingUnits(g)) return Done();
     SaveUndoSnapshot();
-    uint32_t members[FormationUnitSlots];
+    uint32_t members[FormationUnitSlots] = {};
     const int count = Members(force, g, members);
-    const uint32_t last = *std::max_element(members, members + count);
+    // A formation read from a file may not list the unit that names it: nothing then lies after it.
+    const uint32_t last = count > 0 ? *std::max_element(members, members + count) : unit;
     RemoveUnitFromFormationLists(unit);
     // The unit's record goes after the formation's last member, so that the members still sit
     // together and no formation made of the unit later lies among them.

@@ -415,9 +415,9 @@ void LeaveAttackFromPlan(uint32_t unit, bool rightClick) {
 
 void ShowCannotAttack(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
-    char text[160];
-    std::snprintf(text, sizeof text, "%s|%s.", DisplayName(UnitShortName(unit).c_str()).c_str(), Text(TextId::CanNotAttack));
-    ModalMessageBox(Text(TextId::NoAttack), text, {Text(TextId::Continue)});
+    const std::string text =
+        FormatText("%s|%s.", DisplayName(UnitShortName(unit).c_str()).c_str(), Text(TextId::CanNotAttack));
+    ModalMessageBox(Text(TextId::NoAttack), text.c_str(), {Text(TextId::Continue)});
 }
 
 bool CycleTargetStack() {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/IntegerRange.h"
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
@@ -76,9 +77,7 @@ void ClearOverrunHex(int32_t x, int32_t y) {
 }  // namespace
 
 void WriteEvaporationLine(uint32_t unit) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(TextId::Evaporates));
-    LogTimedMessage(line, 1);
+    LogTimedMessage(FormatText("%s %s.", FullUnitName(unit).c_str(), Text(TextId::Evaporates)).c_str(), 1);
 }
 
 void EvaporateAfterContact(uint32_t unit, int32_t x, int32_t y, int32_t fromX, int32_t fromY) {

@@ -300,11 +300,10 @@ uint8_t ResolveOverrun(uint32_t* /*soundFlag*/, uint32_t unit, int32_t x, int32_
     }
     if (won) CancelAttackOnLocation(unit, x, y, 2);
 
-    char line[160];
-    std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", ForceNamePhrase(CurrentForce).c_str(),
-                  Calendar.currentTurn + 1, FormatLocation(x, y).c_str());
-    AddDebugMessage(line);
-    AppendSitrepLog(line);
+    const std::string line = FormatText("%s Turn %d Overrun at %s", ForceNamePhrase(CurrentForce).c_str(),
+                                        Calendar.currentTurn + 1, FormatLocation(x, y).c_str());
+    AddDebugMessage(line.c_str());
+    AppendSitrepLog(line.c_str());
     ForgetPathSearches();
     return won;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
@@ -47,10 +48,11 @@
 
 namespace {
 
-void LogFormatted(const char* format, const char* name) {
-    char line[256];
-    std::snprintf(line, sizeof line, format, name);
-    LogLine(line);
+__attribute__((format(printf, 1, 2))) void LogFormatted(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    LogLine(FormatTextV(format, args).c_str());
+    va_end(args);
 }
 
 uint8_t LowSideBits(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? Hex(x, y).SideBits & 0x0F : 0; }

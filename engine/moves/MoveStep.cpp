@@ -72,9 +72,7 @@ void ShowEngaged(uint32_t unit, int32_t mode, const MoveStepView& view, int32_t 
                            DisplayName(UnitShortName(unit).c_str()).c_str() + "|" + Text(TextId::IsEngaged) + ".";
         ModalMessageBox(Text(TextId::Engaged), body.c_str(), {Text(TextId::Continue)});
     }
-    char line[200];
-    std::snprintf(line, sizeof line, "%s %s.", FullUnitName(unit).c_str(), Text(TextId::IsEngaged));
-    LogTimedMessage(line, 1);
+    LogTimedMessage(FormatText("%s %s.", FullUnitName(unit).c_str(), Text(TextId::IsEngaged)).c_str(), 1);
     if (hasItems) RedrawUnitBox(static_cast<int32_t>(unit));
 }
 

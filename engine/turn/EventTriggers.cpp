@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/Utf8.h"
 #include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/Random.h"
@@ -135,7 +136,7 @@ FixedText<TextSlotBytes> EventNewsText(int32_t event) {
     std::memcpy(news, e->NEWS, sizeof e->NEWS);  // a record from a file may lack its terminator
     if (!news[0]) return FixedText<TextSlotBytes>::Of(Text(TextId::NoNews));
     FixedText<TextSlotBytes> out;
-    std::snprintf(out.text, LineBytes, "%s", TruncateWithEllipsis(news, 73).c_str());  // a report line's bytes
+    CopyUtf8Clipped(out.text, LineBytes, TruncateWithEllipsis(news, 73).c_str());  // a report line's bytes
     return out;
 }
 

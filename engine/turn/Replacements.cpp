@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/TextHelpers.h"
 #include "core/IntegerRange.h"
 #include "core/NewsLines.h"
 #include "core/ProgramLog.h"
@@ -207,10 +208,9 @@ void ProcessTurnReplacements() {
                     }
             }
             if (n == 0) continue;
-            char line[256];
-            std::snprintf(line, sizeof line, "%s receives %lld replacements by priority %lld%%.", FullUnitName(unit).c_str(),
-                          static_cast<long long>(n), static_cast<long long>(p));
-            Log(line);
+            Log(FormatText("%s receives %lld replacements by priority %lld%%.", FullUnitName(unit).c_str(),
+                           static_cast<long long>(n), static_cast<long long>(p))
+                    .c_str());
             if (3 * n <= t) continue;
             const int32_t a = RandomInRange(1, static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX)));
             const int32_t b = RandomInRange(1, static_cast<int32_t>(std::min<int64_t>(t, INT32_MAX)));
@@ -220,8 +220,7 @@ void ProcessTurnReplacements() {
                 if (roll <= static_cast<int32_t>(POIntelligence & ~4u) && IsSideComputerPlayed(force)) continue;
             }
             u.CHARACTERISTICS &= ~CharVeteran;
-            std::snprintf(line, sizeof line, "%s loses veteran status.", FullUnitName(unit).c_str());
-            Log(line);
+            Log(FormatText("%s loses veteran status.", FullUnitName(unit).c_str()).c_str());
         }
         LogEquipmentTable("\r\n%s requested replacements remaining.", force, availableNow(), request[force], false);
     }
@@ -279,9 +278,9 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
     u.GOINGTOY = y;
     u.PROFICIENCY = Clamp32((int64_t{ForceRecords[force].proficiency} + u.PROFICIENCY) / 2, 1, 100);
     u.CHARACTERISTICS &= ~CharVeteran;
-    std::snprintf(line, sizeof line, "%s -> %d,%d.", FullUnitName(unit).c_str(), x, y);
-    AddDebugMessage(line);
-    ShowDebugLine(line);
+    const std::string placed = FormatText("%s -> %d,%d.", FullUnitName(unit).c_str(), x, y);
+    AddDebugMessage(placed.c_str());
+    ShowDebugLine(placed.c_str());
     return true;
 }
 
@@ -402,9 +401,7 @@ void ScheduleReinforcement(uint32_t unit, int32_t delay) {
     u.STATUS = StatusArrivesOnTurn;
     u.ENTRY = static_cast<uint32_t>(Calendar.currentTurn + delay);
     if (DebugMessagesFlag) {
-        char line[256];
-        std::snprintf(line, sizeof line, "%s has been scheduled for reinforcement.", FullUnitName(unit).c_str());
-        AddDebugMessage(line);
+        AddDebugMessage(FormatText("%s has been scheduled for reinforcement.", FullUnitName(unit).c_str()).c_str());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/IntegerRange.h"
 #include "core/ProgramLog.h"
 #include "core/ProgramState.h"
@@ -149,10 +150,10 @@ void ApplyPestilence() {
                 pool.losses += static_cast<uint32_t>(dead);
                 pool.available += static_cast<uint32_t>(convalescent);
                 if (dead || convalescent) {
-                    std::snprintf(line, sizeof line, "%s loses (d=%lld + c=%lld) / o=%lld %s.", FullUnitName(unit).c_str(),
-                                  static_cast<long long>(dead), static_cast<long long>(convalescent),
-                                  static_cast<long long>(n), EquipmentName(slot.ItemId));
-                    LogLine(line);
+                    LogLine(FormatText("%s loses (d=%lld + c=%lld) / o=%lld %s.", FullUnitName(unit).c_str(),
+                                       static_cast<long long>(dead), static_cast<long long>(convalescent),
+                                       static_cast<long long>(n), EquipmentName(slot.ItemId))
+                                .c_str());
                 }
             }
         }

@@ -329,14 +329,19 @@ TEST(ProgramMenusTest, EveryTreeIsWellFormed) {
         for (int32_t i = 0; i < menu->count; ++i) {
             const ResourceMenuItem& item = menu->items[i];
             // The bar holds pop-ups only; every pop-up has items under it.
-            if (item.depth == 0) EXPECT_TRUE(item.flags & MenuItemPopup) << item.text;
-            if (i > 0) EXPECT_LE(item.depth, menu->items[i - 1].depth + 1) << i;
+            if (item.depth == 0) {
+                EXPECT_TRUE(item.flags & MenuItemPopup) << item.text;
+            }
+            if (i > 0) {
+                EXPECT_LE(item.depth, menu->items[i - 1].depth + 1) << i;
+            }
             if (item.flags & MenuItemPopup) {
                 ASSERT_LT(i + 1, menu->count) << item.text;
                 EXPECT_EQ(menu->items[i + 1].depth, item.depth + 1) << item.text;
             }
-            if (i > 0 && item.depth == menu->items[i - 1].depth + 1)
+            if (i > 0 && item.depth == menu->items[i - 1].depth + 1) {
                 EXPECT_TRUE(menu->items[i - 1].flags & MenuItemPopup) << i;
+            }
         }
     }
     EXPECT_EQ(MissingModeResource(Own()), "");

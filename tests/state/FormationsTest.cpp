@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/TextHelpers.h"
 #include "core/ProgramState.h"
 #include "state/EquipmentTable.h"
 #include "state/EventTable.h"
@@ -242,10 +243,10 @@ TEST_F(FormationsTest, SeveralNamesInOneLineEachKeepTheirText) {
     ResetFormation(0, 0);
     const uint32_t listed = AddUnit("name=Guards rifles=1 formation=0");
     const uint32_t loose = AddUnit("name=Pickets rifles=1");
-    char line[256];
-    std::snprintf(line, sizeof line, "%s|%s|%s|%s|%s|%s", FullUnitName(listed).c_str(), FullUnitName(loose).c_str(),
-                  ForceName(0).c_str(), ForceName(1).c_str(), FormatLocation(2, 3).c_str(), FormatLocation(7, 1).c_str());
-    EXPECT_STREQ(line, "Blue Force 1st Formation, Guards|Blue Force, Pickets|Blue Force|Red Force|2,3|7,1");
+    const std::string line =
+        FormatText("%s|%s|%s|%s|%s|%s", FullUnitName(listed).c_str(), FullUnitName(loose).c_str(), ForceName(0).c_str(),
+                   ForceName(1).c_str(), FormatLocation(2, 3).c_str(), FormatLocation(7, 1).c_str());
+    EXPECT_EQ(line, "Blue Force 1st Formation, Guards|Blue Force, Pickets|Blue Force|Red Force|2,3|7,1");
     const auto first = FullUnitName(listed);
     const auto second = FullUnitName(loose);
     EXPECT_STREQ(first.c_str(), "Blue Force 1st Formation, Guards");

@@ -41,7 +41,9 @@ TEST_F(ScenarioPropertiesTest, StatusLinesAndHeightFollowTheFlags) {
         EXPECT_STREQ(view.status, c.status) << c.flags;
         EXPECT_EQ(view.boxHeight, c.height) << c.flags;
         EXPECT_EQ(view.lineCount, (c.height - 81) / 9) << c.flags;
-        if (c.firstLine) EXPECT_STREQ(view.lines[0], c.firstLine) << c.flags;
+        if (c.firstLine) {
+            EXPECT_STREQ(view.lines[0], c.firstLine) << c.flags;
+        }
     }
     const ScenarioPropertiesView two = DescribeScenarioProperties((1u << 18) | (1u << 0));
     EXPECT_STREQ(two.lines[1], "Use Edit Events to define events. (optional)") << "in bit order";

@@ -142,7 +142,9 @@ TEST(RasterTest, BlitsAreCutAtEveryEdgeOfTheTarget) {
         for (int32_t y = 0; y < 4; ++y)
             for (int32_t x = 0; x < 4; ++x) written += dst.At(x, y) == 0xFFAAAAAAu;
         EXPECT_EQ(written, c.written) << c.x << "," << c.y;
-        if (c.written > 0) EXPECT_EQ(dst.At(c.firstHit.x, c.firstHit.y), 0xFFAAAAAAu) << c.x << "," << c.y;
+        if (c.written > 0) {
+            EXPECT_EQ(dst.At(c.firstHit.x, c.firstHit.y), 0xFFAAAAAAu) << c.x << "," << c.y;
+        }
     }
 }
 

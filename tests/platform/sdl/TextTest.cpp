@@ -185,7 +185,9 @@ TEST_F(TextTest, TextIsCutToTheSurfaceAndItsClip) {
     DrawTextUtf8(view, *font, "WWWWgjy", -7, -5, style);
     for (int32_t y = 0; y < 40; ++y)
         for (int32_t x = 0; x < 50; ++x)
-            if (!Rect{10, 10, 20, 12}.Contains(Point{x, y})) ASSERT_EQ(parent.At(x, y), 0xFF5A5A5Au) << x << "," << y;
+            if (!Rect{10, 10, 20, 12}.Contains(Point{x, y})) {
+                ASSERT_EQ(parent.At(x, y), 0xFF5A5A5Au) << x << "," << y;
+            }
     FillRect(view, view.Bounds(), 0);
     view.SetClip(Rect{0, 0, 5, 5});
     DrawTextUtf8(view, *font, "WWW", 0, 0, style);
