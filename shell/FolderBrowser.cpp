@@ -123,8 +123,15 @@ std::string FolderStatusText(const std::string& path) {
     return "..." + path.substr(start);
 }
 
+namespace {
+const Browser* ShownBrowser = nullptr;
+}  // namespace
+
+std::string OpenFolderBrowserFolder() { return ShownBrowser ? ShownBrowser->folder : std::string(); }
+
 std::string BrowseScenarioFolder(const std::string& current) {
     Browser b;
+    ShownBrowser = &b;
     b.Open(FolderExists(current) ? current : DataFolder);
     b.Draw();
     SetScreenPanelActive(1);
@@ -208,6 +215,7 @@ std::string BrowseScenarioFolder(const std::string& current) {
             break;
         }
     }
+    ShownBrowser = nullptr;
     SetScreenPanelActive(0);
     screen::RestoreSavedScreen();
     screen::PresentAll();

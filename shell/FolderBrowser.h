@@ -29,6 +29,8 @@ std::string FolderStatusText(const std::string& path);
 // Runs the browser opened at the folder (the data folder when it does not exist); the chosen
 // folder, empty when none was chosen.
 std::string BrowseScenarioFolder(const std::string& current);
+// The folder the open browser shows; empty while no browser is open.
+std::string OpenFolderBrowserFolder();
 // The first run: with no scenario folder set, the wait banner and the browser opened at the data
 // folder's "Scenarios/Tutorials"; the folder chosen, else that one, becomes the scenario folder.
 // Nothing when a folder is set.

@@ -21,6 +21,7 @@
 #include "platform/sdl/Window.h"
 #include "screens/SituationBriefing.h"
 #include "shell/FileDialogScreen.h"
+#include "shell/FolderBrowser.h"
 #include "shell/PbemPanel.h"
 #include "shell/PickerScreen.h"
 #include "shell/PlaybackScreen.h"
@@ -109,6 +110,8 @@ std::string DescribeUiState() {
         for (int i = 0; i < TitleButtonCount; ++i)
             Box(out, "title.button." + std::to_string(i), t.buttonsX + i * TitleButtonStep, t.buttonsY, 25, 25);
     }
+    const std::string browsed = OpenFolderBrowserFolder();
+    if (!browsed.empty()) out << "folderbrowser.folder=" << browsed << '\n';
     const PickerScreenState& p = CurrentPickerState();
     if (p.open) {
         out << "picker.open=1\n";

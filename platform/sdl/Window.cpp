@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Internal.h"
@@ -234,6 +237,22 @@ void BeforeWait() {
 
 }  // namespace detail
 
+namespace {
+
+// A Wayland compositor is reachable only through a socket named by WAYLAND_DISPLAY (or its default
+// name) in the runtime folder.
+bool WaylandSessionPresent() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (display && display[0] == '/') return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    const std::string socket = std::string(runtime) + "/" + (display && *display ? display : "wayland-0");
+    struct stat st {};
+    return ::stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+}  // namespace
+
 bool InitPlatform() {
     if (g_started) return true;
     // The window's close box is a message to the program, never a quit of its own; a click that
@@ -241,6 +260,10 @@ bool InitPlatform() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Without a Wayland session SDL's Wayland driver would only print the Wayland library's own
+    // complaint before the program's message that there is no display.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!(asked && *asked) && !WaylandSessionPresent()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "vardane3: cannot start SDL: %s\n", SDL_GetError());
         return false;

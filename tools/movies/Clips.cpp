@@ -28,7 +28,6 @@ constexpr double Sqrt3 = 1.7320508075688772;
 constexpr uint32_t Night = 0x101418;
 constexpr uint32_t Brass = 0xC8A458;
 constexpr uint32_t BrassLight = 0xF0D890;
-constexpr uint32_t BrassDark = 0x5E4622;
 constexpr uint32_t Steel = 0x8C969C;
 constexpr uint32_t BlueForce = 0x4A6C9E;
 constexpr uint32_t RedForce = 0xA8463A;
