@@ -30,6 +30,8 @@
 #include "shell/Modes.h"
 #include "mapview/ScreenFrame.h"
 #include "core/SettingsFile.h"
+#include "services/Files.h"
+#include "services/Shell.h"
 #include "shell/Sound.h"
 #include "shell/SoundPlayer.h"
 
@@ -44,10 +46,19 @@ bool SetProgramIcon() {
     return platform::SetWindowIcon(icon.bitmap);
 }
 
+// The system asks the program to end (the desktop session ends): nobody is there to answer the
+// close question, so a game in play is kept as the autosave keeps it and the program ends at once.
+void EndWithTheSession() {
+    LogLine("The system asks the program to end.");
+    if (AppMode == ModeGame) FileServices().AutoSave("auto");
+    ShellServices().ExitProgram(0);
+}
+
 bool OpenMainWindow(bool playIntro) {
     // Maximised until the settings' window placement is applied.
     if (!platform::CreateMainWindow(Text(10), screen::SavedScreenWidth, screen::SavedScreenHeight, true)) return false;
     platform::SetWindowProcedure(MainWindowProcedure);
+    platform::SetSessionEndHandler(EndWithTheSession);
     SetProgramIcon();
     // The place the settings kept, when it still lies on a display; else the window stays maximised.
     const SavedWindowPlacement saved = DecodeWindowPlacement(WindowPlacement);

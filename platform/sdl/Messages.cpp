@@ -55,6 +55,7 @@ struct QueueState {
     WindowProcedure procedure;
     uint32_t buttons = 0;   // MK_ button flags as the converted events left them
     int32_t keyModifiers = -1;  // Message::keyModifiers of the key message taken last
+    void (*sessionEnd)() = nullptr;
 };
 
 QueueState& Q() {
@@ -343,8 +344,9 @@ void ConvertEvent(const SDL_Event& e) {
         return;
     }
     switch (e.type) {
-        case SDL_QUIT:  // a signal asks the program to end: as if the window were closed
-            QueueMessage(WM_CLOSE, 0, 0);
+        case SDL_QUIT:  // a signal asks the program to end
+            if (q.sessionEnd) q.sessionEnd();
+            else QueueMessage(WM_CLOSE, 0, 0);
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(e.window);
@@ -462,6 +464,8 @@ bool PeekMessage(Message& message, uint32_t filterMin, uint32_t filterMax, uint3
     detail::PumpSdlEvents();
     return TakeFromQueue(message, filterMin, filterMax, (remove & PM_REMOVE) != 0, false);
 }
+
+void SetSessionEndHandler(void (*handler)()) { Q().sessionEnd = handler; }
 
 void PostMessage(uint32_t message, WParam wParam, LParam lParam) {
     // Input that already happened goes first, so the queue keeps the order of events.

@@ -122,6 +122,10 @@ bool GetMessage(Message& message, uint32_t filterMin = 0, uint32_t filterMax = 0
 bool PeekMessage(Message& message, uint32_t filterMin, uint32_t filterMax, uint32_t remove);
 // Adds a message at the back of the queue.
 void PostMessage(uint32_t message, WParam wParam, LParam lParam);
+// What runs, at once and from whatever loop takes the event, when the system asks the program to
+// end (SIGTERM or SIGINT, as a desktop session ends): no question can be answered then. Without a
+// handler the request arrives as WM_CLOSE, as if the window were closed.
+void SetSessionEndHandler(void (*handler)());
 // Asks every message loop to end with exitCode (WM_QUIT's wParam) once the queue is empty.
 void PostQuitMessage(int32_t exitCode);
 // Calls the window procedure now and returns its result.
