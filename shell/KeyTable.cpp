@@ -25,6 +25,7 @@
 #include "state/MapGrid.h"
 #include "state/ObjectiveTracks.h"
 #include "state/ScenarioValues.h"
+#include "engine/moves/UnitOnMap.h"
 #include "state/UnitActions.h"
 #include "state/UnitClasses.h"
 #include "state/UnitDivision.h"
@@ -162,7 +163,8 @@ void Emphasis(const KeyPress&) {
 void RailUnit(const KeyPress&) {
     UnitRecord* u = Current();
     if (u && IsUnitEmbarkedByRail(CurrentUnit) && CanUnitDisembark(CurrentUnit)) {
-        RedrawHex(u->X, u->Y, false, false);
+        // Off the train, as the orders menu's Disembark does: mobile, its movement recomputed.
+        RefreshUnitOnMap(CurrentUnit, true);
     } else {
         SelectNextFilteredUnit();
         if ((u = Current()) != nullptr) RedrawHex(u->X, u->Y, false, false);

@@ -28,12 +28,14 @@
 #include "shell/ShellWindow.h"
 #include "shell/ViewSetters.h"
 #include "shell/WindowRules.h"
+#include "state/AirmobileLift.h"
 #include "state/FogOfWar.h"
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/MapGrid.h"
 #include "state/UndoSnapshot.h"
+#include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 
@@ -273,6 +275,22 @@ TEST_F(ShellRulesTest, KeysOpenTheirScreensAndHTwiceBringsTheGunsUp) {
     HandleKeyDown(KeyPress{'G', false, false});
     HandleKeyDown(KeyPress{'A', false, false});
     EXPECT_EQ(Headless().screensOpened.back(), "PasteUnitEquipment");
+}
+
+TEST_F(ShellRulesTest, ThePointKeyTakesARailEmbarkedUnitOffItsTrain) {
+    LoadMapArt({"....",
+                ".##.",
+                "...."});
+    const uint32_t unit = AddUnit("force=0 at=1,1 status=21 rifles=10 trucks=4 left=3 full=12");
+    CurrentUnit = unit;
+    ASSERT_TRUE(CanUnitDisembark(unit));
+    HandleKeyDown(KeyPress{KeyPoint, false, false});
+    const UnitRecord& u = UnitTable[unit];
+    EXPECT_EQ(u.STATUS, StatusMobile);
+    // Its movement for the turn recomputed, the share it had left kept: 3 of 12 is a quarter.
+    EXPECT_EQ(u.MovementFull, UnitMovementAllowance(unit, 1));
+    EXPECT_EQ(u.MovementLeft, u.MovementFull * 25 / 100);
+    EXPECT_EQ(CurrentUnit, unit);
 }
 
 // --- The window's small rules --------------------------------------------------------------------
