@@ -15,6 +15,7 @@
 #include "platform/sdl/Raster.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "state/EditorMapClicks.h"
 
 namespace screen = gfx::screen;
 
@@ -107,7 +108,11 @@ void RunTitleScreenClick() {
         case 1: PostMenuCommand(101); break;
         case 2: PostMenuCommand(102); break;
         case 3: ChooseGameRules(); break;
-        case 4: PostMenuCommand(40006); break;
+        case 4:
+            // A blank scenario to edit: the tables as a new scenario has them, not as they lay.
+            StartNewScenarioEditing();
+            PostMenuCommand(40006);
+            break;
         default: break;
     }
 }

@@ -1,6 +1,8 @@
 // The entry screen's title, offscreen: its place worked out by hand from the screen, the flat
 // area with textures off, the picture at its corner, the hover texts and cursors, and what each
 // button click asks of the program.
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "shell/WindowShell.h"
 #include "shell/TitleScreen.h"
 #include "shell/WindowHover.h"
+#include "state/PlaceNames.h"
+#include "state/UnitTable.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/WindowScreenKit.h"
 
@@ -209,6 +213,23 @@ TEST_F(TitleScreenTest, ClicksPostTheirCommandsAndNothingBetweenButtons) {
     DispatchClickByMode(false);
     EXPECT_EQ(Headless().postedCommands.size(), 4u);
     EXPECT_EQ(Headless().sounds.size(), 4u) << "a click between buttons makes no sound";
+}
+
+TEST_F(TitleScreenTest, TheEditButtonStartsABlankScenarioBeforeTheEditorOpens) {
+    DrawTitleScreen();
+    // Tables as the program's start leaves them: zeroed, not a new scenario's.
+    std::fill(std::begin(UnitHexIndex), std::end(UnitHexIndex), int16_t{0});
+    PlaceNameTable[0].x = 0;
+    AppMode = ModeEntryScreen;
+    const TitleLayout l = Expected();
+    MouseAt(l.buttonsX + 4 * 37 + 12, l.buttonsY + 12);
+    DispatchClickByMode(false);
+    EXPECT_EQ(Headless().postedCommands, (std::vector<int32_t>{40006}));
+    EXPECT_EQ(AppMode, ModeScenarioEditor);
+    EXPECT_EQ(UnitHexIndex[0], 4000);
+    EXPECT_EQ(UnitHexIndex[300 * 300 - 1], 4000);
+    EXPECT_EQ(PlaceNameTable[0].x, 999);
+    AppMode = ModeEntryScreen;
 }
 
 TEST_F(TitleScreenTest, TheRulesButtonAsksAndOnlyAdvancedRulesOpenTheOptions) {
