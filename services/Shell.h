@@ -53,8 +53,8 @@ public:
 
     // Possession display: 0 invisible, 1 flags, 2 borders; updates the menu and redraws.
     virtual void SetPossessionView(int32_t mode) = 0;
-    // Unit display: 0 invisible, 1 visible (UnitVisibilityView, stored by the engine); updates
-    // the menu and redraws the map view and the microview.
+    // Unit display: 0 invisible, 1 visible; the provider keeps it in UnitVisibilityView and, when it
+    // changed, updates the menu and redraws the map view and the microview.
     virtual void SetUnitVisibility(int32_t mode) = 0;
     // The two help lines and the cursor recomputed for the mouse where it rests, after a click
     // or a command changed what lies under it.

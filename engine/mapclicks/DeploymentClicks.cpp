@@ -94,10 +94,7 @@ bool PlaceCurrentUnitAt(int32_t x, int32_t y) {
     const uint32_t unit = CurrentUnit;
     if (!UnitHasEquipment(unit, false) || OnMap(unit)) return false;
     // Placed units are seen placed.
-    if (UnitVisibilityView == 0) {
-        UnitVisibilityView = 1;
-        SetUnitVisibility(1);
-    }
+    if (UnitVisibilityView == 0) SetUnitVisibility(1);
     if (!DeployUnitAtHex(unit, x, y)) return false;
     UnitTable[unit].GOINGTOX = NoHex;
     SelectNextUndeployedUnit(unit);

@@ -63,9 +63,10 @@ TEST_F(DeploymentClicksTest, PlacingMovesOnToTheNextUndeployedUnit) {
     EXPECT_EQ(UnitTable[a].GOINGTOX, NoHex);
     EXPECT_EQ(HexOwner(2, 1), 0);
     EXPECT_EQ(HighlightHex().x, 2);
-    // Units shown invisible are switched visible for the placing.
-    EXPECT_EQ(UnitVisibilityView, 1);
-    ASSERT_EQ(Headless().unitVisibilities.size(), 1u);
+    // Units shown invisible are switched visible for the placing, through the setter, which keeps
+    // the value, redraws and moves the menu's check mark only when it sees a change.
+    EXPECT_EQ(UnitVisibilityView, 0) << "the engine left nothing for the setter to change";
+    EXPECT_EQ(Headless().unitVisibilities, std::vector<int32_t>{1});
     EXPECT_EQ(CurrentUnit, b);
     EXPECT_EQ(SelectedFormation, 2u);
     // When every unit is placed the placed one stays current.
