@@ -413,7 +413,9 @@ bool ForcePanelClick(const Hit& hit, bool right) {
             if (u >= NoUnit || !IsUnitListed(u) || !IsUnitEditable(u)) return true;
             PlayUiSound("click");
             if (hit.spot == Spot::ForceUnitName) {
-                if (right) CutUnitToBuffer(u);
+                // The right button cuts a unit into the empty buffer and pastes the cut one back.
+                if (right && UnitCopyBufferFull) PasteUnitFromBuffer(u);
+                else if (right) CutUnitToBuffer(u);
                 else SelectEditorUnit(u);
             } else if (!right) {
                 ToggleUnitAssignment(u);

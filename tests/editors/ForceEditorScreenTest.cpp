@@ -265,6 +265,12 @@ TEST_F(ForceEditorScreenTest, ClicksRunTheRules) {
     EXPECT_TRUE(EditorServices().ForceEditorClick(true));
     EXPECT_EQ(UnitCopyBufferFull, 1);
     EXPECT_STREQ(UnitCopyBuffer.NAME, "Loose");
+    // With the buffer full the right click pastes the cut unit back before the row's unit.
+    At(30, 63 + 0 * 17 + 3);
+    EXPECT_TRUE(EditorServices().ForceEditorClick(true));
+    EXPECT_EQ(UnitCopyBufferFull, 0);
+    EXPECT_STREQ(UnitTable[0].NAME, "Loose");
+    EXPECT_EQ(CurrentUnit, 0u);
     // Beyond the panels nothing takes the click.
     At(5, 5);
     EXPECT_FALSE(EditorServices().ForceEditorClick(false));
