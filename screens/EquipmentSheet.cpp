@@ -6,7 +6,11 @@
 
 #include "core/Utf8.h"
 #include "engine/actions/EquipmentSheet.h"
+#include "core/ProgramState.h"
 #include "core/TextTable.h"
+#include "gfx/SheetLayout.h"
+#include "state/Formations.h"
+#include "state/ScenarioValues.h"
 #include "gfx/Toolkit.h"
 #include "screens/ReportFrame.h"
 #include "services/Widgets.h"
@@ -55,6 +59,10 @@ void DrawEquipmentRow(int32_t x, int32_t y, int32_t item, int32_t number, int32_
     std::string text;
     if (number == EquipmentHeadingCount) {
         text = EquipmentName(id);
+        // The force editor's list of systems carries the force's flag at the row's end.
+        const uint32_t flag = ForceRecords[CurrentForce == 1 ? 1 : 0].flagIndex;
+        if (AppMode == ModeForceEditor && flag < static_cast<uint32_t>(sheet::FlagCount))
+            gfx::DrawForceFlag(static_cast<int32_t>(flag), x + 243, y + 2, false);
     } else {
         char counts[32];
         std::snprintf(counts, sizeof counts, "%d/%d ", number, max);

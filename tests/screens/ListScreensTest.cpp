@@ -13,6 +13,7 @@
 #include "gfx/ScreenLayout.h"
 #include "mapview/MapViewScreen.h"
 #include "platform/sdl/Messages.h"
+#include "screens/EquipmentSheet.h"
 #include "screens/InventoryScreen.h"
 #include "screens/RecentReinforcementsScreen.h"
 #include "screens/ReportScreens.h"
@@ -20,6 +21,7 @@
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "state/EquipmentTable.h"
+#include "state/Formations.h"
 #include "state/ReplacementPool.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
@@ -168,6 +170,33 @@ TEST_F(ListScreensTest, TheEditorsTypeTurnsFromOne) {
     ASSERT_EQ(Headless().entryBoxes.size(), 1u);
     EXPECT_EQ(Headless().entryBoxes[0].minimum, 1);
     EXPECT_EQ(ReplacementPool[KitRifles].firstTurn, 3u);
+}
+
+TEST_F(ListScreensTest, OnlyTheForceEditorsSystemsRowsCarryTheForcesFlag) {
+    struct Case {
+        int32_t mode;
+        uint32_t flag;
+        int32_t count;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {ModeForceEditor, 37, 9999, true},  {ModeForceEditor, 117, 9999, true},
+        {ModeForceEditor, 118, 9999, false}, {ModeForceEditor, 37, 5, false},
+        {ModeGame, 37, 9999, false},
+    };
+    const int32_t mode = AppMode;
+    for (const Case& c : cases) {
+        toolkit_.calls.clear();
+        AppMode = c.mode;
+        CurrentForce = 1;
+        ForceRecords[1].flagIndex = c.flag;
+        ForceRecords[0].flagIndex = 2;
+        DrawEquipmentRow(30, 61, 1, c.count, c.count);
+        const auto flags = toolkit_.Named("DrawForceFlag");
+        ASSERT_EQ(flags.size(), c.drawn ? 1u : 0u) << c.mode << " " << c.flag << " " << c.count;
+        if (c.drawn) EXPECT_EQ(flags[0].args, (Args{static_cast<int32_t>(c.flag), 30 + 243, 61 + 2, 0}));
+    }
+    AppMode = mode;
 }
 
 TEST_F(ListScreensTest, TogglingATheaterOptionTwiceLeavesItAsItWas) {
