@@ -102,6 +102,7 @@ void DrawControlPanel() {
 
 void NextEditorTool() {
     EditorTool = NextEditorToolNumber(EditorTool);
+    DrawButton(ControlPanelX + 124, ControlPanelY, EditorToolImage(EditorTool), true, true);
     PresentRect(ControlPanelX + 124, ControlPanelY, 25, 25);
     if (!ComputerPlayerRunning)
         ShowHelpLine(Text(FirstToolTextId + EditorTool - ToolPoint), MediumFontRecord, 0, HelpLineUpper);

@@ -159,11 +159,7 @@ void HandleEditorScreenClick(bool rightButton) {
             case 0: UndoLastAction(true); break;
             case 1: ScrollTilePalette(-1, rightButton); break;
             case 2: ScrollTilePalette(1, rightButton); break;
-            default:
-                NextPalettePage(screen::PaletteRows);
-                DrawTerrainPalette();
-                if (screen::BackBufferValid) gfx::PresentAll();
-                break;
+            default: screen::NextEditorTool(); break;
         }
         break;
     }

@@ -18,6 +18,7 @@
 #include "mapview/MapClickFront.h"
 #include "mapview/UnitBox.h"
 #include "services/Editors.h"
+#include "state/EditorTools.h"
 #include "state/Deployment.h"
 #include "state/EditorMapClicks.h"
 #include "state/ScenarioValues.h"
@@ -194,13 +195,7 @@ void DrawControlPanelButtons() {
 }
 
 void DrawEditorToolIcon(int32_t tool) {
-    int32_t image = 29;
-    if (tool >= 5 && tool <= 9) image = tool;
-    else if (tool == 10) image = 94;
-    else if (tool == 11) image = 105;
-    else if (tool == 12) image = 152;
-    else if (tool == 13) image = 153;
-    gfx::DrawButton(screen::ControlPanelX + 124, screen::ControlPanelY, image, true, false);
+    gfx::DrawButton(screen::ControlPanelX + 124, screen::ControlPanelY, EditorToolImage(tool), true, false);
 }
 
 }  // namespace mapview

@@ -133,17 +133,6 @@ void PaintFill(int32_t x, int32_t y, int32_t t) {
 
 }  // namespace
 
-void NextPalettePage(int32_t rowsShown) {
-    if (rowsShown < 1) rowsShown = 1;
-    if (rowsShown > PaletteRows) rowsShown = PaletteRows;
-    const int32_t page = rowsShown * PaletteColumns;
-    const int32_t lastFirst = (PaletteRows - rowsShown) * PaletteColumns;
-    if (PaletteFirstTile >= lastFirst)
-        PaletteFirstTile = 0;
-    else
-        PaletteFirstTile = PaletteFirstTile + page > lastFirst ? lastFirst : PaletteFirstTile + page;
-}
-
 PopupMenu EditorMenu(int32_t x, int32_t y) {
     PopupMenu menu;
     auto& items = menu.items;

@@ -30,10 +30,6 @@ constexpr int32_t PaletteColumns = 3;
 extern MapHex EditorClickedHex;
 extern MapHex EditorPreviousHex;
 
-// The palette shows the next page of rowsShown rows; after the last page it starts again at the
-// first. The last page is shown whole, ending at the palette's last row.
-void NextPalettePage(int32_t rowsShown);
-
 // The right-click menu of the hex: the tools, the hex's distance, border, entrenchment (only where
 // ground units may stand), exclusion zones and bridges.
 PopupMenu EditorMenu(int32_t x, int32_t y);

@@ -42,3 +42,14 @@ const char* TerrainName(int32_t position) {
     if (position < 0 || position >= 43) return "";
     return TerrainNameTable[position];
 }
+
+int32_t EditorToolImage(int32_t tool) {
+    if (tool >= 5 && tool <= 9) return tool;
+    switch (tool) {
+        case 10: return 94;
+        case 11: return 105;
+        case 12: return 152;
+        case 13: return 153;
+        default: return 29;
+    }
+}

@@ -1,9 +1,11 @@
 // The scenario editor's control panel: the current-terrain box, the palette's layout on tall and
 // short screens, the palette's hit test with its shifted odd columns, the choice of a tile, and
 // the tool cycle with its help line.
+#include <iterator>
 #include <string>
 
 #include "core/ProgramState.h"
+#include "gfx/Buttons.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/EditorControlPanel.h"
 #include "gfx/ScreenLayout.h"
@@ -179,13 +181,21 @@ TEST_F(EditorPanelTest, TheToolCycleShowsEachToolsText) {
                            "Place Name draw mode selected.", "Border draw mode selected.",
                            "River draw mode selected.",  "Major river draw mode selected.",
                            "Point draw mode selected."};
+    const int32_t images[] = {6, 7, 8, 9, 94, 105, 152, 153, 5};
+    screen::StandardButtonsBitmap = CodedSheet(400, 275);
+    screen::ControlPanelY = 100;
     EditorTool = ToolPoint;
-    for (const char* text : texts) {
+    for (size_t i = 0; i < std::size(texts); ++i) {
         placed.clear();
         screen::NextEditorTool();
-        ASSERT_EQ(placed.size(), 1u) << text;
-        EXPECT_EQ(placed[0].text, text);
+        ASSERT_EQ(placed.size(), 1u) << texts[i];
+        EXPECT_EQ(placed[0].text, texts[i]);
         EXPECT_EQ(placed[0].y, screen::HelpBoxTop + 7);
+        // The new tool's icon is drawn in column 3 and shown.
+        const screen::ButtonCell at = screen::StandardButtonImageCell(images[i]);
+        const platform::ColorRef cell = CellColour(at.x, at.y);
+        EXPECT_EQ(Back(screen::ControlPanelX + 124, 100), Px(cell)) << texts[i];
+        EXPECT_EQ(Shown(screen::ControlPanelX + 124, 100), Px(cell)) << texts[i];
     }
     EXPECT_EQ(EditorTool, ToolPoint);
     // With a river on the map the cycle turns at the border tool.

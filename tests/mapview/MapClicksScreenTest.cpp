@@ -472,6 +472,15 @@ TEST_F(MapClicksScreenTest, ThePaletteScrollsAndDraws) {
     mapview::HandleEditorScreenClick(false);
     EXPECT_EQ(SelectedTerrainTile, 5);
     EXPECT_EQ(screen::SelectedTerrainCode, 5);
+
+    // The fourth button, which shows the tool, steps it: the next left click paints with it.
+    EditorTool = ToolPoint;
+    MouseAt(screen::ControlPanelX + 124 + 12, screen::ControlPanelY + 12);
+    mapview::HandleEditorScreenClick(false);
+    EXPECT_EQ(EditorTool, ToolBlob);
+    mapview::HandleEditorScreenClick(false);
+    EXPECT_EQ(EditorTool, ToolLine);
+    EditorTool = ToolPoint;
 }
 
 struct HintCase {

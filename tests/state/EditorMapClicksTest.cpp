@@ -238,19 +238,6 @@ TEST_F(EditorMapClicksTest, PlaceNames) {
     EXPECT_EQ(Headless().entryPrompts.size(), prompts);
 }
 
-TEST_F(EditorMapClicksTest, PalettePagesWrapAfterTheLast) {
-    PaletteFirstTile = 0;
-    const int32_t expected[] = {15, 27, 0, 15};  // 5 rows of 3; the last page ends at row 14
-    for (int32_t first : expected) {
-        NextPalettePage(5);
-        EXPECT_EQ(PaletteFirstTile, first);
-    }
-    NextPalettePage(14);  // every row shown: one page only
-    EXPECT_EQ(PaletteFirstTile, 0);
-    NextPalettePage(14);
-    EXPECT_EQ(PaletteFirstTile, 0);
-}
-
 TEST_F(EditorMapClicksTest, ANewScenarioStartsInTheEditor) {
     SelectedTerrainTile = 22;
     PaletteFirstTile = 9;
