@@ -193,6 +193,21 @@ void DrawControlPanelButtons() {
     DrawMicroview();
 }
 
+void DrawViewOptionButtons(bool noPresent) {
+    // Each button knows the modes and the panel rows it is drawn in.
+    screen::DrawGridButton(noPresent);
+    screen::DrawPlaceNamesButton(noPresent);
+    screen::DrawPossessionButton(noPresent);
+    screen::DrawSupplyViewButton(noPresent);
+    screen::DrawUnitValueModeButton(noPresent);
+    screen::DrawUnitIconsButton(noPresent);
+    screen::DrawWeatherButton(noPresent);
+    screen::DrawMapViewModeButton(noPresent);
+    screen::DrawAirfieldsButton(noPresent);
+    screen::DrawPortsButton(noPresent);
+    screen::DrawObjectivesButton(noPresent);
+}
+
 void DrawEditorToolIcon(int32_t tool) {
     int32_t image = 29;
     if (tool >= 5 && tool <= 9) image = tool;

@@ -125,6 +125,12 @@ void RecenterViewAfterZoom(int32_t x, int32_t y) {
     if (moved.x == x && moved.y != y) CenterViewOnHex(ViewOriginX + columns / 2, y + ViewOriginY + rows / 2 - moved.y);
 }
 
+bool IsMouseInMapView() {
+    if (AppMode == ModeEntryScreen) return false;
+    return screen::PointInRect(screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaLeft + screen::MapAreaWidth,
+                               screen::MapAreaTop + screen::MapAreaHeight);
+}
+
 int32_t HexSideAtCursor(int32_t x, int32_t y) {
     const ScreenPoint s = HexToScreen(x, y);
     if (s.x == 9999) return 1;

@@ -27,7 +27,7 @@ protected:
         platform::ResetMessageQueue();
         LoadMapArt({"....", "...."});
         previousView_ = &MapViewServices();
-        view_ = std::make_unique<CMapViewScreen>(*previousView_);
+        view_ = std::make_unique<CMapViewScreen>();
         InstallMapViewServices(view_.get());
     }
     void TearDown() override {
