@@ -44,7 +44,7 @@ gfx::CWindowToolkit& StartGameScreen(const char* dataFolder) {
     if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 1152, 864, false)) std::abort();
     screen::SetWorkArea(screen::WorkAreaChoice{1152, 864, 1, 500});
     gfx::InstallToolkit(&toolkit);
-    static CMapViewScreen view(MapViewServices());
+    static CMapViewScreen view;
     View = &view;
     InstallMapViewServices(View);
     if (!screen::LoadInterfaceBitmaps()) std::abort();

@@ -65,7 +65,7 @@ void BM_PeakMemoryWithTheLargestScenarioInPlay(benchmark::State& state) {
     InstallFileServices(&ScenarioFileServicesProvider());
     static gfx::CWindowToolkit toolkit;
     static CAnsweringWidgets widgets(WidgetServices());
-    static CMapViewScreen mapView(MapViewServices());
+    static CMapViewScreen mapView;
     if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 1280, 1004, false)) std::abort();
     screen::SetWorkArea(screen::WorkAreaChoice{1280, 1024, 1, 500});
     gfx::InstallToolkit(&toolkit);

@@ -16,14 +16,14 @@
 #include "mapview/ScreenFrame.h"
 #include "mapview/TurnPanels.h"
 #include "mapview/UnitBox.h"
+#include "mapview/ZoomSwitch.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "core/SettingsFile.h"
 #include "mapview/HexRenderer.h"
 #include "platform/posix/Clock.h"
 
-CMapViewScreen::CMapViewScreen(CMapViewServices& later, uint32_t (*clock)())
-    : later_(later), clock_(clock ? clock : platform::TickCount) {}
+CMapViewScreen::CMapViewScreen(uint32_t (*clock)()) : clock_(clock ? clock : platform::TickCount) {}
 
 void CMapViewScreen::SlideCounterBetweenHexes(uint32_t unit, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
     SlideCounter(*this, unit, fromX, fromY, toX, toY);
@@ -40,7 +40,6 @@ bool CMapViewScreen::PlaybackEventDue(uint32_t waitMs) {
 
 void CMapViewScreen::RestartPlaybackClock() { lastEvent_ = clock_(); }
 
-// Built with the map view's own screens; answered by the provider installed before until then.
 void CMapViewScreen::AnimateHexExplosion(int32_t x, int32_t y, const char* soundName) {
     mapview::AnimateHexExplosion(x, y, soundName);
 }
@@ -138,7 +137,12 @@ void CMapViewScreen::DrawDeploymentPanel(const char* modeName, bool disabled) {
     }
 }
 int32_t CMapViewScreen::TrackMapPopupMenu(const PopupMenu& menu) { return mapview::TrackPopupAtMouse(menu, false); }
-void CMapViewScreen::ZoomModeChanged() { later_.ZoomModeChanged(); }
+// The control panel's size button and the editor's entry: the screen follows, centred where it was.
+void CMapViewScreen::ZoomModeChanged() { mapview::ApplyZoomMode(true, false); }
+void CMapViewScreen::ApplyZoomMode(bool redraw, bool keepMouseHex) { mapview::ApplyZoomMode(redraw, keepMouseHex); }
+void CMapViewScreen::DrawControlPanelButtons(int32_t drawFlag) { mapview::DrawViewOptionButtons(drawFlag != 0); }
+void CMapViewScreen::RedrawMainScreen() { mapview::RedrawAndPresent(); }
+bool CMapViewScreen::IsMouseInMapView() { return mapview::IsMouseInMapView(); }
 
 void CMapViewScreen::ScrollMapStep(int32_t direction) { mapview::ScrollMapStepAndPresent(direction); }
 void CMapViewScreen::MoveMicroviewFrame(int32_t direction) {

@@ -1,7 +1,7 @@
-// The map view's provider of its seam. What it draws now: a counter sliding between two hexes,
-// the side panel's dial, and the pace of the playback's continuous play. The rest of the seam
-// (the renderer, the view's geometry, the menus) comes with the map view's own screens; until
-// then each of those calls is answered by the provider that was installed before this one.
+// The map view's provider of its seam: every call is answered by the map view's own drawing (the
+// renderer, the view's geometry and size, the screen frame and control panel, the menus, the
+// scroll loops, a counter sliding between two hexes, the side panel's dial, the pace of the
+// playback's continuous play).
 #pragma once
 #include <cstdint>
 
@@ -9,8 +9,8 @@
 
 class CMapViewScreen : public CMapViewServices {
 public:
-    // later answers the calls the map view does not build yet; clock gives milliseconds.
-    explicit CMapViewScreen(CMapViewServices& later, uint32_t (*clock)() = nullptr);
+    // clock gives milliseconds (the platform's tick count when null).
+    explicit CMapViewScreen(uint32_t (*clock)() = nullptr);
 
     void SlideCounterBetweenHexes(uint32_t unit, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) override;
     void ShowSidePanelDial(SidePanelDial dial) override;
@@ -49,6 +49,13 @@ public:
     int32_t TrackMapPopupMenu(const PopupMenu& menu) override;
     void ZoomModeChanged() override;
 
+    // The shell's calls: the view size switch, the control panel's option buttons, the main
+    // screen drawn again, and whether the mouse is over the map.
+    void ApplyZoomMode(bool redraw, bool keepMouseHex) override;
+    void DrawControlPanelButtons(int32_t drawFlag) override;
+    void RedrawMainScreen() override;
+    bool IsMouseInMapView() override;
+
     // The scroll loops, the keys' single steps and the map view's commands.
     void ScrollMapStep(int32_t direction) override;
     void MoveMicroviewFrame(int32_t direction) override;
@@ -60,7 +67,6 @@ public:
     bool WasMapPictureRefused() override;
 
 private:
-    CMapViewServices& later_;
     uint32_t (*clock_)();
     uint32_t lastEvent_ = 0;  // when the playback last played an event, by the clock
 };

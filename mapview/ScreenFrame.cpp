@@ -194,6 +194,21 @@ void DrawControlPanelButtons() {
     DrawMicroview();
 }
 
+void DrawViewOptionButtons(bool noPresent) {
+    // Each button knows the modes and the panel rows it is drawn in.
+    screen::DrawGridButton(noPresent);
+    screen::DrawPlaceNamesButton(noPresent);
+    screen::DrawPossessionButton(noPresent);
+    screen::DrawSupplyViewButton(noPresent);
+    screen::DrawUnitValueModeButton(noPresent);
+    screen::DrawUnitIconsButton(noPresent);
+    screen::DrawWeatherButton(noPresent);
+    screen::DrawMapViewModeButton(noPresent);
+    screen::DrawAirfieldsButton(noPresent);
+    screen::DrawPortsButton(noPresent);
+    screen::DrawObjectivesButton(noPresent);
+}
+
 void DrawEditorToolIcon(int32_t tool) {
     gfx::DrawButton(screen::ControlPanelX + 124, screen::ControlPanelY, EditorToolImage(tool), true, false);
 }

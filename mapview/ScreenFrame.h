@@ -18,6 +18,10 @@ void PaintScreen();
 void PrepareMainScreen();
 // The unit box and the control panel of the game, the deployment editor and playback.
 void DrawControlPanelButtons();
+// The eleven buttons of the game's control panel that show a view option (grid, place names,
+// possession, supply, unit value mode, unit icons, weather, map view size, airfields, ports,
+// objectives), each with its option's value now; with noPresent they are not presented.
+void DrawViewOptionButtons(bool noPresent);
 // The icon of the scenario editor's current tool.
 void DrawEditorToolIcon(int32_t tool);
 // The columns and rows of the control panel's 25 x 25 buttons.

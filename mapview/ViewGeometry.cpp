@@ -119,6 +119,16 @@ void RecenterViewAfterZoom(int32_t x, int32_t y) {
     const int32_t columns = screen::HexColumnStep > 0 ? screen::MapAreaWidth / screen::HexColumnStep : 0;
     const int32_t rows = screen::HexRowStep > 0 ? screen::MapAreaHeight / screen::HexRowStep : 0;
     CenterViewOnHex(x + ViewOriginX + columns / 2 - now.x, y + ViewOriginY + rows / 2 - now.y);
+    // Moving the origin by an odd number of columns turns the half-row shift of the columns over,
+    // which leaves the hex a row off under the mouse: the rows between are moved as well.
+    const MapHex moved = ScreenToHex();
+    if (moved.x == x && moved.y != y) CenterViewOnHex(ViewOriginX + columns / 2, y + ViewOriginY + rows / 2 - moved.y);
+}
+
+bool IsMouseInMapView() {
+    if (AppMode == ModeEntryScreen) return false;
+    return screen::PointInRect(screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaLeft + screen::MapAreaWidth,
+                               screen::MapAreaTop + screen::MapAreaHeight);
 }
 
 int32_t HexSideAtCursor(int32_t x, int32_t y) {

@@ -39,9 +39,12 @@ bool IsHexOnScreen(int32_t x, int32_t y);
 // The origin that brings the hex to the middle of the view, held so that the map fills the view
 // or, when clearly smaller, sits in its middle. Nothing is drawn.
 void CenterViewOnHex(int32_t x, int32_t y);
-// After the hex metrics changed: keeps hex (x, y), which was under the mouse, under it; a hex off
-// the map centres the view on the map's middle.
+// After the hex metrics changed: keeps hex (x, y), which was under the mouse, under it (as far as
+// the view may move); a hex off the map centres the view on the map's middle.
 void RecenterViewAfterZoom(int32_t x, int32_t y);
+// Whether CursorPoint lies in the map area, its four edges included (where the wheel zooms). The
+// entry screen shows no map, so never there.
+bool IsMouseInMapView();
 // The side bit (1 north, 2 north-east, 4 south-east, 8 south, 16 south-west, 32 north-west) of
 // the sixth of the hex's cell under the mouse; 1 when none.
 int32_t HexSideAtCursor(int32_t x, int32_t y);

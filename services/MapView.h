@@ -117,52 +117,43 @@ public:
     // dark while the panel is disabled.
     virtual void DrawDeploymentPanel(const char* modeName, bool disabled) = 0;
 
-    // What the shell's keys, menus and setters ask of the view beyond the calls above; until the
-    // view draws them they do what can be done without it.
-    // The eleven control-panel buttons again (the menu states changed an option they show).
-    virtual void DrawControlPanelButtons(int32_t drawFlag) { (void)drawFlag; }
-    // ZoomMode was set: its metrics and sheets, and with redraw the screen, keeping the hex under
-    // the mouse there when asked (else the centre hex).
-    virtual void ApplyZoomMode(bool redraw, bool keepMouseHex) {
-        (void)redraw;
-        (void)keepMouseHex;
-        ZoomModeChanged();
-    }
+    // What the shell's keys, menus and setters ask of the view.
+    // The eleven control-panel buttons that show a view option, each with its option's value now
+    // (the menu states changed an option they show); drawFlag nonzero: drawn but not presented.
+    virtual void DrawControlPanelButtons(int32_t drawFlag) = 0;
+    // ZoomMode was set: its metrics, layout and sheets, and with redraw the view centred again and
+    // the screen drawn and presented, keeping the hex under the mouse there when asked (else the
+    // centre hex).
+    virtual void ApplyZoomMode(bool redraw, bool keepMouseHex) = 0;
     // The map scrolled one step (0 north .. 7 north-west), or the microview's frame moved.
-    virtual void ScrollMapStep(int32_t direction) { (void)direction; }
-    virtual void MoveMicroviewFrame(int32_t direction) { (void)direction; }
-    // The main screen drawn again, clearing what overlays it (the space bar).
-    virtual void RedrawMainScreen() {}
+    virtual void ScrollMapStep(int32_t direction) = 0;
+    virtual void MoveMicroviewFrame(int32_t direction) = 0;
+    // The main screen drawn again and presented, clearing what overlays it (the space bar).
+    virtual void RedrawMainScreen() = 0;
     // One hex drawn as the map draws it with its cell's top-left at the point, in the view's cell
     // size, without place names, weather, grid or possession marks (the planning screen's target).
-    virtual void DrawHexCell(int32_t x, int32_t y, ScreenPoint at) {
-        (void)x;
-        (void)y;
-        (void)at;
-    }
+    virtual void DrawHexCell(int32_t x, int32_t y, ScreenPoint at) = 0;
     // The map filled at random (a command no menu carries).
-    virtual void RandomizeMap() {}
+    virtual void RandomizeMap() = 0;
     // Whether the mouse rests inside the map view.
-    virtual bool IsMouseInMapView() { return false; }
+    virtual bool IsMouseInMapView() = 0;
     // Whether the last map picture asked for was refused as too big (its own box told the player).
-    virtual bool WasMapPictureRefused() { return false; }
+    virtual bool WasMapPictureRefused() = 0;
     // The scroll loops: the map while the mouse rests at its edge (8) or a scroll key is held
     // (0..7); the microview while the mouse rests on its bands (8) or an arrow key is held.
-    virtual void AutoScrollMap(int32_t direction) { (void)direction; }
-    virtual void TrackMicroviewDrag(int32_t direction) { (void)direction; }
+    virtual void AutoScrollMap(int32_t direction) = 0;
+    virtual void TrackMicroviewDrag(int32_t direction) = 0;
     // The map editor's clear command: every hex emptied, with the undo kept and the map redrawn;
     // false when the view does not do it (the caller clears the map itself).
-    virtual bool ClearMapCommand() { return false; }
+    virtual bool ClearMapCommand() = 0;
     // The box that asks which force the microview shows in red.
-    virtual void ChooseMicroviewIconForce() {}
+    virtual void ChooseMicroviewIconForce() = 0;
     // The turn and date panel of the control panel drawn again from a cleared box, whatever the
     // unit box had shown there, and presented ("Scenario Ended" above the lines once it has).
-    virtual void DrawTurnDatePanel() {}
+    virtual void DrawTurnDatePanel() = 0;
     // The weather briefing's map: the whole map with its weather, at pixels per hexes (2 per 1,
     // 1 per 1 or 1 per k) from origin, nothing outside clip.
-    virtual void DrawWeatherZoneMap(ScreenPoint origin, int32_t pixels, int32_t hexes, ScreenRect clip) {
-        (void)origin, (void)pixels, (void)hexes, (void)clip;
-    }
+    virtual void DrawWeatherZoneMap(ScreenPoint origin, int32_t pixels, int32_t hexes, ScreenRect clip) = 0;
 };
 
 CMapViewServices& MapViewServices();

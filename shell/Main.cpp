@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
     InstallMessageQueueServices(&queue);
 
     // The map view draws the main screen once a scenario is open.
-    CMapViewServices& headlessMapView = MapViewServices();
-    CMapViewScreen mapView(headlessMapView);
+    CMapViewServices& headlessMapView = MapViewServices();  // put back at the end
+    CMapViewScreen mapView;
     InstallMapViewServices(&mapView);
     InstallMapScrolling();
     mapview::EntryScreenPainter = DrawTitleScreen;

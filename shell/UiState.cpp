@@ -1,5 +1,6 @@
 #include "shell/UiState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "engine/session/Playback.h"
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
+#include "mapview/ScreenFrame.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/MenuModel.h"
@@ -199,6 +201,13 @@ std::string DescribeUiState() {
         out << "force=" << CurrentForce << '\n';
         out << "turn=" << Calendar.currentTurn << '\n';
         out << "view.origin=" << mapview::ViewOriginX << ',' << mapview::ViewOriginY << '\n';
+        // The view's size and where it draws, and the options that change what it draws.
+        out << "zoom=" << ZoomMode << '\n';
+        out << "view.cell=" << screen::HexTileWidth << ',' << screen::HexTileHeight << ',' << screen::HexColumnStep << ','
+            << screen::HexRowStep << '\n';
+        out << "view.grid=" << GridView << '\n';
+        out << "view.units=" << UnitVisibilityView << '\n';
+        Box(out, "map.area", screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight);
         out << "unit=" << CurrentUnit << '\n';
         if (CurrentUnit < UnitCount) {
             const UnitRecord& u = UnitTable[CurrentUnit];
@@ -253,6 +262,11 @@ std::string DescribeUiState() {
         }
     }
     if (AppMode == ModeGame) {
+        // The control panel's buttons of the rows shown, by index (column + 4 x row).
+        for (int32_t row = 0; row < std::clamp(screen::ControlPanelRows, 2, 7); ++row)
+            for (int32_t column = 0; column < 4; ++column)
+                Box(out, "panel.button." + std::to_string(column + 4 * row), mapview::ControlButtonX(column),
+                    mapview::ControlButtonY(row), 25, 25);
         // Where every unit with equipment stands, so that a test finds a unit it moved again.
         for (uint32_t u = 0; u < static_cast<uint32_t>(UnitCount); ++u)
             if (UnitHasEquipment(u, false)) out << "at." << u << '=' << UnitTable[u].X << ',' << UnitTable[u].Y << '\n';

@@ -330,6 +330,13 @@ public:
     void AutoScrollMap(int32_t direction) override { Screen("AutoScrollMap", direction); }
     void TrackMicroviewDrag(int32_t direction) override { Screen("TrackMicroviewDrag", direction); }
     void ChooseMicroviewIconForce() override { Screen("ChooseMicroviewIconForce"); }
+    void DrawHexCell(int32_t, int32_t, ScreenPoint) override { Count("DrawHexCell"); }
+    void DrawWeatherZoneMap(ScreenPoint, int32_t, int32_t, ScreenRect) override { Count("DrawWeatherZoneMap"); }
+    // No view to clear: the engine clears the map itself and asks for the redraw.
+    bool ClearMapCommand() override {
+        Count("ClearMapCommand");
+        return false;
+    }
     void DrawDeploymentPanel(const char* modeName, bool) override {
         Count("DrawDeploymentPanel");
         g_state.deploymentPanels.push_back(Str(modeName));

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static CCheckingToolkit toolkit;
     static CMapViewScreen* view = [] {
         gfx::InstallToolkit(&toolkit);
-        static CMapViewScreen screen(MapViewServices());
+        static CMapViewScreen screen;
         InstallMapViewServices(&screen);
         gfx::screen::WorkAreaWidth = 632;
         gfx::screen::WorkAreaHeight = 434;

@@ -1,6 +1,6 @@
 // Screens drawn without a window: a fresh scenario before each test (GameTest), the recording
 // toolkit installed, and a provider of a screen room installed over the headless one, which keeps
-// answering the calls that room does not build yet.
+// answering the calls that room does not build yet (the map view's provider answers all of its).
 //
 //   class UnitReportTest : public ScreenTest<CReportScreens, CReportServices> {};
 //   TEST_F(UnitReportTest, Something) {
@@ -25,7 +25,9 @@ protected:
         GameTest::SetUp();
         gfx::InstallToolkit(&toolkit_);
         previous_ = &Installed();
-        provider_ = std::make_unique<Provider>(*previous_);
+        // A provider that answers its whole seam itself takes no other provider to fall back on.
+        if constexpr (std::is_constructible_v<Provider, Seam&>) provider_ = std::make_unique<Provider>(*previous_);
+        else provider_ = std::make_unique<Provider>();
         Install(provider_.get());
     }
     void TearDown() override {

@@ -86,9 +86,14 @@ void ExpectSameMenu(const std::vector<PopupMenuItem>& described, const std::vect
         EXPECT_EQ(b.text, d.text);
         EXPECT_EQ((b.state & platform::MF_GRAYED) != 0, d.greyed);
         EXPECT_EQ((b.state & platform::MF_CHECKED) != 0, d.checked);
-        if (d.checked) EXPECT_NE(b.state & platform::MFT_RADIOCHECK, 0u);
-        if (d.submenu.empty()) EXPECT_EQ(b.id, d.id);
-        else ExpectSameMenu(d.submenu, b.submenu);
+        if (d.checked) {
+            EXPECT_NE(b.state & platform::MFT_RADIOCHECK, 0u);
+        }
+        if (d.submenu.empty()) {
+            EXPECT_EQ(b.id, d.id);
+        } else {
+            ExpectSameMenu(d.submenu, b.submenu);
+        }
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(MapViewScreenTest, TheDialShowsTheToolkitsStates) {
 // An event is due once the wait has passed since the last one played or since play was pressed;
 // the clock may wrap.
 TEST_F(MapViewScreenTest, PlaybackEventsAreDueOnceTheirWaitHasPassed) {
-    CMapViewScreen view(*provider_, FakeClock);
+    CMapViewScreen view(FakeClock);
     FakeNow = 1000;
     view.RestartPlaybackClock();
     FakeNow = 1199;
@@ -61,7 +61,7 @@ TEST_F(MapViewScreenTest, PlaybackEventsAreDueOnceTheirWaitHasPassed) {
 // Continuous play of a recorded turn paced by the view: after the snapshot's end marker (no wait)
 // the first move plays at once; the second waits the move's 200 ms.
 TEST_F(MapViewScreenTest, ContinuousPlaybackKeepsThePaceOfTheLog) {
-    CMapViewScreen view(*provider_, FakeClock);
+    CMapViewScreen view(FakeClock);
     InstallMapViewServices(&view);
     LoadMapArt({"......", "......"});
     GameTypeLetter = 'y';

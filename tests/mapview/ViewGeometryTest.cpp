@@ -218,7 +218,7 @@ TEST_F(ViewGeometryTest, RecenteringAfterAZoomKeepsTheHexUnderTheMouse) {
         mapview::RecenterViewAfterZoom(before.x, before.y);
         const MapHex after = mapview::ScreenToHex();
         EXPECT_EQ(after.x, before.x);
-        EXPECT_LE(std::abs(after.y - before.y), 1);  // an odd shift of columns may leave half a row
+        EXPECT_EQ(after.y, before.y);  // an odd shift of columns too, which turns the half rows over
     }
     mapview::RecenterViewAfterZoom(999, 999);
     mapview::CenterViewOnHex(149, 149);

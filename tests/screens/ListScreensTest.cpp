@@ -292,7 +292,7 @@ public:
 // box presented. The scenario briefing, opened in play, leaves both alone.
 TEST_F(ScenarioTextTest, TheEndOfTheScenarioRedrawsTheMapAndTheTurnAndDatePanelFirst) {
     CMapViewServices& headless = MapViewServices();
-    CTurnPanelView view(headless);
+    CTurnPanelView view;
     InstallMapViewServices(&view);
     struct Restore {
         CMapViewServices& seam;

@@ -27,7 +27,7 @@ protected:
         platform::ResetMessageQueue();
         LoadMapArt({"....", "...."});
         previousView_ = &MapViewServices();
-        view_ = std::make_unique<CMapViewScreen>(*previousView_);
+        view_ = std::make_unique<CMapViewScreen>();
         InstallMapViewServices(view_.get());
     }
     void TearDown() override {
@@ -67,8 +67,12 @@ TEST_F(WeatherScreensTest, TheZoneMapAndItsLabelsStayInsideThePanel) {
             ASSERT_LE(p.height, 434);
             EXPECT_EQ(p.width, l.width);
             EXPECT_EQ(p.height, l.height);
-            if (maxY == 20) EXPECT_EQ(l.pixels * 10 / l.hexes, 20);  // 2 pixels a hex when it fits
-            if (maxY == 299 && n == 2) EXPECT_EQ(l.hexes, 2);
+            if (maxY == 20) {
+                EXPECT_EQ(l.pixels * 10 / l.hexes, 20);  // 2 pixels a hex when it fits
+            }
+            if (maxY == 299 && n == 2) {
+                EXPECT_EQ(l.hexes, 2);
+            }
 
             ScreenRect clip{0, 0, 632, 434};
             int sprites = 0, markers = 0, labels = 0;

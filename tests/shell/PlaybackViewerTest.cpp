@@ -84,7 +84,7 @@ protected:
     }
 
     gfx::CWindowToolkit toolkit_;
-    CMapViewScreen mapView_{MapViewServices()};
+    CMapViewScreen mapView_;
     uint32_t mover_ = NoUnit;
 };
 

@@ -68,7 +68,7 @@ protected:
         InstallEditorServices(editors_.get());
         // The counters are the map view's.
         previousView_ = &MapViewServices();
-        view_ = std::make_unique<CMapViewScreen>(MapViewServices());
+        view_ = std::make_unique<CMapViewScreen>();
         InstallMapViewServices(view_.get());
         EnterForceEditorMode();
     }

@@ -64,7 +64,7 @@ protected:
         widgets_ = std::make_unique<gfx::CWindowWidgets>(*previousWidgets_);
         InstallWidgetServices(widgets_.get());
         previousMapView_ = &MapViewServices();
-        mapView_ = std::make_unique<CMapViewScreen>(*previousMapView_);
+        mapView_ = std::make_unique<CMapViewScreen>();
         InstallMapViewServices(mapView_.get());
         previousReports_ = &ReportServices();
         reports_ = std::make_unique<CReportScreens>(*previousReports_);
