@@ -35,7 +35,7 @@ void Start() {
     if (Started) return;
     Started = true;
     benchwindow::StartScenarioScreen(VD_DATA_FOLDER, "Long Frontier.sce");
-    static CReportScreens reports(ReportServices());
+    static CReportScreens reports;
     InstallReportServices(&reports);
     CurrentForce = 0;
 }

@@ -103,8 +103,7 @@ int main(int argc, char** argv) {
     InstallMapScrolling();
     mapview::EntryScreenPainter = DrawTitleScreen;
     // The report screens answer the engine's reports and the report commands.
-    CReportServices& headlessReports = ReportServices();
-    CReportScreens reports(headlessReports);
+    CReportScreens reports;
     InstallReportServices(&reports);
     // The editors' screens that exist; the rest of their seam still answers without a window.
     CEditorServices& headlessEditors = EditorServices();

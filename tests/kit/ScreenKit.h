@@ -1,6 +1,7 @@
 // Screens drawn without a window: a fresh scenario before each test (GameTest), the recording
-// toolkit installed, and a provider of a screen room installed over the headless one, which keeps
-// answering the calls that room does not build yet.
+// toolkit installed, and a provider of a screen room installed over the headless one. A provider
+// that answers its whole seam itself is made on its own; one that still hands calls on is given
+// the headless provider to hand them to.
 //
 //   class UnitReportTest : public ScreenTest<CReportScreens, CReportServices> {};
 //   TEST_F(UnitReportTest, Something) {
@@ -25,7 +26,8 @@ protected:
         GameTest::SetUp();
         gfx::InstallToolkit(&toolkit_);
         previous_ = &Installed();
-        provider_ = std::make_unique<Provider>(*previous_);
+        if constexpr (std::is_constructible_v<Provider, Seam&>) provider_ = std::make_unique<Provider>(*previous_);
+        else provider_ = std::make_unique<Provider>();
         Install(provider_.get());
     }
     void TearDown() override {

@@ -67,7 +67,7 @@ protected:
         mapView_ = std::make_unique<CMapViewScreen>(*previousMapView_);
         InstallMapViewServices(mapView_.get());
         previousReports_ = &ReportServices();
-        reports_ = std::make_unique<CReportScreens>(*previousReports_);
+        reports_ = std::make_unique<CReportScreens>();
         InstallReportServices(reports_.get());
         platform::ResetMessageQueue();
         platform::SetWindowProcedure([](uint32_t message, platform::WParam, platform::LParam) -> platform::LResult {
