@@ -1,6 +1,8 @@
 // The expected reinforcements screen.
 #include "screens/ExpectedReinforcementsScreen.h"
 
+#include <string>
+
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/Reinforcements.h"
@@ -41,12 +43,29 @@ void DrawRow(int32_t index) {
     else ReportFrameHost().DrawUnitCaption(unit, origin.x + ColumnCentre[4], y);
 }
 
+// The header is laid out in blanks for 8 pixels a character; the window's font is narrower, so
+// each heading (the words between runs of two or more blanks) is drawn where its first character
+// falls at 8 pixels a character, over its column whatever the font.
+void DrawHeader(int32_t x, int32_t y) {
+    const std::string header = Text(TextId::TurnDateLocationUnitNameUnitInfo);
+    size_t i = 0;
+    while (i < header.size()) {
+        while (i < header.size() && header[i] == ' ') ++i;
+        size_t end = i;
+        while (end < header.size() && !(header[end] == ' ' && (end + 1 == header.size() || header[end + 1] == ' ')))
+            ++end;
+        if (end > i)
+            gfx::DrawTextAt(header.substr(i, end - i).c_str(), x + 8 * static_cast<int32_t>(i), y, FontSmall, 1);
+        i = end;
+    }
+}
+
 void DrawList() {
     const ScreenRect area = ExpectedReinforcementsListArea();
     if (gfx::LoadScreenPicture("cwreinforcements")) gfx::DrawScreenPicture(area.x, area.y, area.width, area.height);
     else gfx::ClearRectToBackground(area);
     const ScreenPoint origin = ExpectedReinforcementsListOrigin();
-    gfx::DrawTextAt(Text(TextId::TurnDateLocationUnitNameUnitInfo), origin.x, area.y + HeaderTop, FontSmall, 1);
+    DrawHeader(origin.x, area.y + HeaderTop);
     for (int32_t row = 0; row < ExpectedReinforcementRows; ++row) DrawRow(ExpectedReinforcementFirstRow + row);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/NewsLines.h"
@@ -185,9 +186,17 @@ TEST_F(NewsAndReinforcementsTest, HoldingTheNewsUpArrowScrollsALineAStep) {
     AddNews(40);
     Press(UpX + 5, ButtonsY + 5);
     ReleaseAfter(3);
+    std::string titleWhileHeld;
+    host_.onSleep = [inner = host_.onSleep, &titleWhileHeld](int sleeps) {
+        titleWhileHeld = OpenReportTitle();
+        inner(sleeps);
+    };
     Char(27);
     provider_->OpenNewsSummary();
     EXPECT_EQ(NewsSummaryFirst(), 20);
+    // The frame names the open panel while it is open, and nothing once it closed.
+    EXPECT_EQ(titleWhileHeld, "NEWS SUMMARY");
+    EXPECT_EQ(OpenReportTitle(), "");
     const std::string pressed = "pressed 260,366";
     EXPECT_EQ(ButtonCells(), (Calls{pressed, pressed, "sleep 200", pressed, "sleep 195", pressed, "sleep 190", pressed,
                                     "hover 260,366"}));
@@ -279,10 +288,16 @@ TEST_F(ExpectedReinforcementsTest, TheListShowsArrivalsAndWithdrawalsByTurnUnder
     EXPECT_EQ(panels[0].args, (Args{632, 434, 0, 1}));
     EXPECT_EQ(toolkit_.Named("LoadScreenPicture")[0].text, "cwreinforcements");
     EXPECT_EQ(toolkit_.Named("ClearRectToBackground")[0].args, (Args{18, 20, 596, 313}));
+    // The header's headings where their first characters fall at 8 pixels a character of
+    // "Turn    Date    Location           Unit Name                Unit Info" (0, 8, 16, 35, 60).
     const auto header = toolkit_.Named("DrawTextAt");
-    ASSERT_EQ(header.size(), 1u);
-    EXPECT_EQ(header[0].text, "Turn    Date    Location           Unit Name                Unit Info");
-    EXPECT_EQ(header[0].args, (Args{28, 23, FontSmall, 1}));
+    ASSERT_EQ(header.size(), 5u);
+    const std::pair<const char*, int32_t> headings[5] = {
+        {"Turn", 28}, {"Date", 28 + 64}, {"Location", 28 + 128}, {"Unit Name", 28 + 280}, {"Unit Info", 28 + 480}};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(header[i].text, headings[i].first);
+        EXPECT_EQ(header[i].args, (Args{headings[i].second, 23, FontSmall, 1}));
+    }
     EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args, (Args{114, 367, 33, 23, 1}));
     EXPECT_EQ(toolkit_.Named("DrawForceFlag")[0].args, (Args{7, 118, 371, 0}));
     for (int b = 0; b < 3; ++b)
