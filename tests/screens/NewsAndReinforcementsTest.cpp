@@ -52,6 +52,11 @@ protected:
             if (c.args[1] == y) out.push_back(c.text);
         return out;
     }
+    // The numbers of the last call of that name, none without one.
+    Args LastArgs(const std::string& name) const {
+        const auto calls = toolkit_.Named(name);
+        return calls.empty() ? Args{} : calls.back().args;
+    }
     // The cells of held and released buttons and the pauses between them.
     Calls ButtonCells() const {
         Calls out;
@@ -203,7 +208,7 @@ TEST_F(NewsAndReinforcementsTest, HoldingTheNewsUpArrowScrollsALineAStep) {
     EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"teletype", "click"}));
     // Each step draws the list again from its new first line and shows its area.
     EXPECT_EQ(CentredAt(27), (std::vector<std::string>{"line 24", "line 23", "line 22", "line 21", "line 20"}));
-    EXPECT_EQ(toolkit_.Named("PresentRect").back().args, (Args{18, 19, 596, 304}));
+    EXPECT_EQ(LastArgs("PresentRect"), (Args{18, 19, 596, 304}));
 }
 
 // A right press pages by 16: 24, 8, 0, and then the arrow no longer moves the list (and is no
@@ -336,7 +341,9 @@ TEST_F(ExpectedReinforcementsTest, HoldingTheDownArrowScrollsARowAStep) {
               (Calls{pressed, "sleep 200", pressed, "sleep 150", pressed, "sleep 100", pressed, "hover 297,366"}));
     EXPECT_EQ(Headless().sounds, (std::vector<std::string>{"click"}));
     // The first draw shows rows 0..15 (the 16th at 38 + 15 x 19 = 323); the last shows row 4 on top.
-    EXPECT_EQ(CentredAt(323).front(), "18");
+    const std::vector<std::string> lastRow = CentredAt(323);
+    ASSERT_FALSE(lastRow.empty());
+    EXPECT_EQ(lastRow.front(), "18");
     const auto turns = [&] {
         std::vector<std::string> out;
         for (const auto& c : toolkit_.Named("DrawCentredText"))
@@ -344,7 +351,7 @@ TEST_F(ExpectedReinforcementsTest, HoldingTheDownArrowScrollsARowAStep) {
         return out;
     }();
     EXPECT_EQ(turns, (std::vector<std::string>{"3", "4", "5", "6", "7"}));
-    EXPECT_EQ(toolkit_.Named("PresentRect").back().args, (Args{18, 20, 596, 313}));
+    EXPECT_EQ(LastArgs("PresentRect"), (Args{18, 20, 596, 313}));
 }
 
 // A right click pages by 16 (0 -> 16), again to the last first row 40 - 16 = 24; the wheel moves
