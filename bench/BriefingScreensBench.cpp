@@ -8,6 +8,7 @@
 
 #include "bench/BenchWindow.h"
 #include "core/DataFolders.h"
+#include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
@@ -35,7 +36,7 @@ void Start() {
     if (Started) return;
     Started = true;
     benchwindow::StartScenarioScreen(VD_DATA_FOLDER, "Long Frontier.sce");
-    static CReportScreens reports(ReportServices());
+    static CReportScreens reports;
     InstallReportServices(&reports);
     CurrentForce = 0;
 }
@@ -63,6 +64,17 @@ void BM_WeatherBriefingThreeZones(benchmark::State& state) {
     }
 }
 
+// The news summary with the list full (500 lines of 73 characters): its newest 16 drawn.
+void BM_NewsSummaryFull(benchmark::State& state) {
+    Start();
+    ClearNewsItems();
+    for (int i = 0; i < NewsItemMax; ++i) AppendNewsLine(std::string(NewsLineBytes, static_cast<char>('a' + i % 26)).c_str());
+    for (auto _ : state) {
+        CloseWhenDrawn();
+        ReportServices().OpenNewsSummary();
+    }
+}
+
 void BM_ScenarioBriefing(benchmark::State& state) {
     Start();
     for (auto _ : state) {
@@ -81,4 +93,6 @@ BENCHMARK(BM_Screen<&CReportServices::OpenSetEnvironment>)->Name("SetEnvironment
 BENCHMARK(BM_Screen<&CReportServices::OpenInventoryScreen>)->Name("Inventory")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Screen<&CReportServices::OpenTheaterOptions>)->Name("TheaterOptions")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Screen<&CReportServices::OpenRecentReinforcements>)->Name("RecentReinforcements")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen<&CReportServices::OpenExpectedReinforcements>)->Name("ExpectedReinforcements")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewsSummaryFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScenarioBriefing)->Unit(benchmark::kMillisecond);

@@ -38,7 +38,7 @@ void Start() {
     if (Started) return;
     Started = true;
     benchwindow::StartScenarioScreen(VD_DATA_FOLDER, "Long Frontier.sce");
-    static CReportScreens reports(ReportServices());
+    static CReportScreens reports;
     InstallReportServices(&reports);
     UnitVisibilityView = 1;
     UnitIconMode = 1;

@@ -1,7 +1,8 @@
 # The briefings' and the small reports' speed goals on the shipped maximum scenario under SDL's
 # drawing-nowhere driver: the situation, air and weather briefings (the weather's map of 90,000
-# hexes among them), Set Environment, the inventory, the theater options, the recent
-# reinforcements and the scenario briefing, each drawn and shown within 10 ms.
+# hexes among them), Set Environment, the inventory, the theater options, the recent and the
+# expected reinforcements, the news summary with its list full and the scenario briefing, each
+# drawn and shown within 10 ms.
 if(TARGET screens)
   vd_bench(briefing_screens SOURCES ${CMAKE_SOURCE_DIR}/bench/BriefingScreensBench.cpp ${CMAKE_SOURCE_DIR}/bench/BenchGameScreen.cpp
            LIBS screens mapview files services_headless)

@@ -1,6 +1,9 @@
 // The report screens' frame.
 #include "screens/ReportFrame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
 #include "gfx/DrawingSurface.h"
@@ -51,6 +54,19 @@ public:
 CWindowReportHost WindowHost;
 CReportFrameHost* InstalledHost = nullptr;
 bool ClickWasRight = false;
+// The panels open now by address with their titles, the last opened last; a panel opened again
+// in place moves to the end. The titles are copies: nothing here reads a panel itself.
+struct OpenPanelEntry {
+    const ReportPanel* panel;
+    std::string title;
+};
+std::vector<OpenPanelEntry> OpenPanels;
+
+void ForgetOpenPanel(const ReportPanel& panel) {
+    OpenPanels.erase(std::remove_if(OpenPanels.begin(), OpenPanels.end(),
+                                    [&](const OpenPanelEntry& e) { return e.panel == &panel; }),
+                     OpenPanels.end());
+}
 
 }  // namespace
 
@@ -63,6 +79,8 @@ void OpenReportPanel(ReportPanel& panel, const char* title, int32_t width, int32
     panel.rightButton = false;
     panel.rect = gfx::LabelWithHelp(title, width, height, moveCursor, true);
     ForgetReportHelp(panel);
+    ForgetOpenPanel(panel);
+    OpenPanels.push_back({&panel, title ? title : ""});
 }
 
 void FinishReportPanel(ReportPanel& panel) {
@@ -75,12 +93,15 @@ void FinishReportPanel(ReportPanel& panel) {
 }
 
 void ReleaseReportCopy(ReportPanel& panel) {
+    ForgetOpenPanel(panel);
     SetScreenPanelActive(0);
     // The saved screen holds 632 x 434 from the panel origin; the toolkit copies only what lies
     // inside the back buffer, so a panel at the client's edge never reaches past it.
     gfx::SaveScreen(panel.savedCopy, panel.rect.x, panel.rect.y);
     panel.savedCopy = 0;
 }
+
+std::string OpenReportTitle() { return OpenPanels.empty() ? std::string() : OpenPanels.back().title; }
 
 void CloseReportPanel(ReportPanel& panel) {
     ReleaseReportCopy(panel);

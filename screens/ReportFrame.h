@@ -68,6 +68,9 @@ void CloseReportPanel(ReportPanel& panel);
 // The copy put back as the saved screen without restoring it (a panel that opens another screen
 // over the map keeps nothing of its own).
 void ReleaseReportCopy(ReportPanel& panel);
+// The title of the panel opened last of those still open, empty with none (the state file names
+// it for the end-to-end sessions).
+std::string OpenReportTitle();
 
 // What one screen does inside the frame's loop.
 class CReportScreen {

@@ -9,11 +9,13 @@
 #include "screens/CombatReports.h"
 #include "screens/EnvironmentScreen.h"
 #include "screens/EquipmentSheet.h"
+#include "screens/ExpectedReinforcementsScreen.h"
 #include "screens/FormationReport.h"
 #include "screens/GroupComposition.h"
 #include "screens/InventoryScreen.h"
 #include "screens/ListReports.h"
 #include "screens/NewTurnPanels.h"
+#include "screens/NewsSummaryScreen.h"
 #include "screens/RecentReinforcementsScreen.h"
 #include "screens/ScenarioBriefingScreen.h"
 #include "screens/SituationBriefing.h"
@@ -78,6 +80,8 @@ void CReportScreens::RestoreSituationBriefingBackground() { RestoreSituationBrie
 void CReportScreens::OpenSituationBriefing() { RunSituationBriefing(); }
 void CReportScreens::OpenWeatherBriefing() { RunWeatherBriefing(); }
 void CReportScreens::OpenAirBriefing() { AirDialog().Show(); }
+void CReportScreens::OpenNewsSummary() { RunNewsSummaryScreen(); }
+void CReportScreens::OpenExpectedReinforcements() { RunExpectedReinforcementsScreen(); }
 void CReportScreens::OpenRecentReinforcements() { RunReinforcementsReport(); }
 void CReportScreens::OpenInventoryScreen() { RunInventoryReplacementsScreen(); }
 void CReportScreens::OpenTheaterOptions() { RunTheaterOptionsScreen(); }

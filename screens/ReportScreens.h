@@ -2,9 +2,8 @@
 // and emphasis button, the formation report, the order of battle, the air unit and replacement
 // priority reports, the group composition, combat planning, combat and loss report screens, the
 // equipment row and the weapon-system sheet; the situation, air, weather and scenario briefings,
-// the end of the scenario, Set Environment, the inventory, the theater options and the recent
-// reinforcements. The news summary and the expected reinforcements are answered by the provider
-// that was installed before this one until their screens exist.
+// the end of the scenario, Set Environment, the inventory, the theater options, the news summary
+// and the expected and recent reinforcements. It answers every call of the seam itself.
 #pragma once
 #include <cstdint>
 
@@ -12,8 +11,6 @@
 
 class CReportScreens : public CReportServices {
 public:
-    explicit CReportScreens(CReportServices& later) : later_(later) {}
-
     void OpenNewTurnPanel(NewTurnPanel panel, const char* title) override;
     void ShowNewTurnPanelLine(int32_t line, const char* text) override;
     void ShowNewTurnProgress(int32_t force, int32_t step) override;
@@ -32,8 +29,8 @@ public:
     void RunFormationReport(int force, uint32_t formation) override;
     void RunGroupComposition(int32_t x, int32_t y) override;
 
-    // The briefings, the weather and environment, the inventory, the theater options, the recent
-    // reinforcements and the scenario's texts.
+    // The briefings, the weather and environment, the inventory, the theater options, the news,
+    // the expected and recent reinforcements and the scenario's texts.
     void OpenSituationBriefing() override;
     void OpenWeatherBriefing() override;
     void OpenAirBriefing() override;
@@ -42,18 +39,15 @@ public:
     void OpenTheaterOptions() override;
     void OpenSetEnvironment() override;
     void OpenScenarioBriefing(const char* title) override;
-    void PromptDefaultReplacements(int force) override;
+    void PromptDefaultReplacements(int level) override;
     void OpenEndOfScenario() override;
 
-    void OpenNewsSummary() override { later_.OpenNewsSummary(); }
-    void OpenExpectedReinforcements() override { later_.OpenExpectedReinforcements(); }
+    void OpenNewsSummary() override;
+    void OpenExpectedReinforcements() override;
     void OpenAirUnitReport() override;
     void OpenAllUnitsReport() override;
     void OpenReplacementPriorities() override;
     void OpenCombatPlanningFor(uint32_t unit) override;
-
-private:
-    CReportServices& later_;
 };
 
 // The entry operations of the report screens, as the shell's keys and commands reach them.

@@ -59,27 +59,27 @@ public:
     virtual void RunGroupComposition(int32_t x, int32_t y) = 0;
 
     // The report and briefing screens the shell's menu commands and keys open, each run until
-    // closed and the screen under it put back. Until their screens exist they show nothing.
-    virtual void OpenSituationBriefing() {}
-    virtual void OpenNewsSummary() {}
-    virtual void OpenWeatherBriefing() {}
-    virtual void OpenExpectedReinforcements() {}
-    virtual void OpenRecentReinforcements() {}
-    virtual void OpenAirBriefing() {}
-    virtual void OpenAirUnitReport() {}
-    virtual void OpenAllUnitsReport() {}
-    virtual void OpenInventoryScreen() {}
-    virtual void OpenTheaterOptions() {}
-    virtual void OpenReplacementPriorities() {}
-    virtual void OpenSetEnvironment() {}
+    // closed and the screen under it put back.
+    virtual void OpenSituationBriefing() = 0;
+    virtual void OpenNewsSummary() = 0;
+    virtual void OpenWeatherBriefing() = 0;
+    virtual void OpenExpectedReinforcements() = 0;
+    virtual void OpenRecentReinforcements() = 0;
+    virtual void OpenAirBriefing() = 0;
+    virtual void OpenAirUnitReport() = 0;
+    virtual void OpenAllUnitsReport() = 0;
+    virtual void OpenInventoryScreen() = 0;
+    virtual void OpenTheaterOptions() = 0;
+    virtual void OpenReplacementPriorities() = 0;
+    virtual void OpenSetEnvironment() = 0;
     // The scenario briefing under its title ("<title> - SCENARIO BRIEFING").
-    virtual void OpenScenarioBriefing(const char* title) { (void)title; }
-    // The default replacement level prompt of force 0 or 1.
-    virtual void PromptDefaultReplacements(int force) { (void)force; }
+    virtual void OpenScenarioBriefing(const char* title) = 0;
+    // The default replacement level prompt for both forces: 0 offers the 1 % level, 1 the 2 % level.
+    virtual void PromptDefaultReplacements(int level) = 0;
     // The end-of-scenario screen (message 1025).
-    virtual void OpenEndOfScenario() {}
+    virtual void OpenEndOfScenario() = 0;
     // Combat planning for the current unit toward its target hex (key P).
-    virtual void OpenCombatPlanningFor(uint32_t unit) { (void)unit; }
+    virtual void OpenCombatPlanningFor(uint32_t unit) = 0;
 };
 
 CReportServices& ReportServices();

@@ -102,9 +102,10 @@ int main(int argc, char** argv) {
     InstallMapViewServices(&mapView);
     InstallMapScrolling();
     mapview::EntryScreenPainter = DrawTitleScreen;
-    // The report screens answer the engine's reports and the report commands.
+    // The report screens answer the engine's reports and the report commands; the headless
+    // provider is put back before they go.
     CReportServices& headlessReports = ReportServices();
-    CReportScreens reports(headlessReports);
+    CReportScreens reports;
     InstallReportServices(&reports);
     // The editors' screens that exist; the rest of their seam still answers without a window.
     CEditorServices& headlessEditors = EditorServices();
@@ -138,7 +139,6 @@ int main(int argc, char** argv) {
     InstallEditorServices(&headlessEditors);
     InstallReportServices(&headlessReports);
     InstallMapViewServices(&headlessMapView);
-    InstallReportServices(&headlessReports);
     gfx::InstallToolkit(nullptr);
     return code;
 }

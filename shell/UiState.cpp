@@ -21,6 +21,7 @@
 #include "platform/sdl/MenuModel.h"
 #include "platform/sdl/MenuTracking.h"
 #include "platform/sdl/Window.h"
+#include "screens/ReportFrame.h"
 #include "screens/SituationBriefing.h"
 #include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
@@ -106,6 +107,9 @@ std::string DescribeUiState() {
     if (ScreenPanelActive()) {
         const ScreenRect exit = SituationBriefingExit();
         if (exit.width > 0) Box(out, "briefing.exit", exit.x, exit.y, exit.width, exit.height);
+        // The title of the report open on top, as its panel shows it.
+        const std::string report = OpenReportTitle();
+        if (!report.empty()) out << "report=" << report << '\n';
     }
     if (AppMode == ModeEntryScreen) {
         const TitleLayout& t = CurrentTitleLayout();

@@ -36,6 +36,13 @@ int32_t ScrollNewsSummary(int32_t first, int32_t d) {
     return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(first) + d, 0, last));
 }
 
+bool NewsSummaryCanScrollUp(int32_t first) { return first != 0; }
+
+bool NewsSummaryCanScrollDown(int32_t first) {
+    const int32_t count = std::clamp<int32_t>(NewsItemCount, 0, NewsItemMax);
+    return count > NewsSummaryRows && static_cast<int64_t>(first) + NewsSummaryRows < count;
+}
+
 FixedText<1024> NewsSummaryLineText(int32_t line) {
     if (line < 0 || line >= std::clamp<int32_t>(NewsItemCount, 0, NewsItemMax)) return {};
     char text[NewsLineBytes + 1] = {};

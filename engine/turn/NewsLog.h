@@ -23,5 +23,9 @@ constexpr int NewsSummaryRows = 16;
 int32_t NewsSummaryFirstLine();
 // The first line after scrolling by d lines, within 0 .. max(0, NewsItemCount - 16).
 int32_t ScrollNewsSummary(int32_t first, int32_t d);
+// Whether the up and down buttons act with the list shown from first: up while older lines lie
+// above, down while there are more than 16 lines and the newest is below the list.
+bool NewsSummaryCanScrollUp(int32_t first);
+bool NewsSummaryCanScrollDown(int32_t first);
 // A news line as the list shows it: cut to 74 characters, the last three "...".
 FixedText<1024> NewsSummaryLineText(int32_t line);

@@ -222,6 +222,8 @@ bool ScrollReinforcementList(int32_t rows) {
     return ExpectedReinforcementFirstRow != before;
 }
 
+bool IsReinforcementRowShown(uint32_t unit) { return IsUnitIndexValid(unit) && HasItems(unit); }
+
 int32_t ReinforcementRowTurn(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return 0;
     const int64_t lo = static_cast<int64_t>(Calendar.currentTurn) + 1;

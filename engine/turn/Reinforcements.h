@@ -39,6 +39,8 @@ void BuildExpectedReinforcements();
 int CompareReinforcementEntry(uint32_t a, uint32_t b);
 // Moves the first row shown by rows within 0 .. scroll limit; true when it changed.
 bool ScrollReinforcementList(int32_t rows);
+// Whether a list entry has a row: a unit with equipment (an empty entry has none).
+bool IsReinforcementRowShown(uint32_t unit);
 // The turn column of a row: ENTRY within current turn + 1 .. 999, plus 1.
 int32_t ReinforcementRowTurn(uint32_t unit);
 // The texts of a row's columns: 0 the turn, 1 its date, 2 "x,y" (the arrival hex of a unit off

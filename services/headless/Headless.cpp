@@ -417,7 +417,7 @@ public:
     void OpenReplacementPriorities() override { Screen("OpenReplacementPriorities"); }
     void OpenSetEnvironment() override { Screen("OpenSetEnvironment"); }
     void OpenScenarioBriefing(const char* title) override { Screen("OpenScenarioBriefing", Str(title)); }
-    void PromptDefaultReplacements(int force) override { Screen("PromptDefaultReplacements", force); }
+    void PromptDefaultReplacements(int level) override { Screen("PromptDefaultReplacements", level); }
     void OpenEndOfScenario() override { Screen("OpenEndOfScenario"); }
     void OpenCombatPlanningFor(uint32_t unit) override { Screen("OpenCombatPlanningFor", static_cast<int>(unit)); }
 };

@@ -1,6 +1,7 @@
 // Screens drawn without a window: a fresh scenario before each test (GameTest), the recording
-// toolkit installed, and a provider of a screen room installed over the headless one, which keeps
-// answering the calls that room does not build yet (the map view's provider answers all of its).
+// toolkit installed, and a provider of a screen room installed over the headless one. A provider
+// that answers its whole seam itself is made on its own; one that still hands calls on is given
+// the headless provider to hand them to.
 //
 //   class UnitReportTest : public ScreenTest<CReportScreens, CReportServices> {};
 //   TEST_F(UnitReportTest, Something) {

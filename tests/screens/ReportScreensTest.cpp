@@ -23,70 +23,21 @@
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
-#include "tests/kit/ScreenKit.h"
+#include "tests/kit/ReportScreenKit.h"
 
 namespace {
 
 using Args = std::vector<int32_t>;
-using platform::MakeLParam;
 using platform::PostMessage;
 
-class CRecordingHost : public CReportFrameHost {
-public:
-    std::vector<std::string> calls;
-    int beeps = 0;
-    void DrawButtonPressed(int32_t x, int32_t y) override { Note("pressed", x, y); }
-    void DrawButtonHover(int32_t x, int32_t y) override { Note("hover", x, y); }
-    void DrawTextButtonPressed(int32_t x, int32_t y) override { Note("textPressed", x, y); }
-    void DrawTextButtonHover(int32_t x, int32_t y) override { Note("textHover", x, y); }
-    void DrawWideButtonPressed(int32_t x, int32_t y) override { Note("widePressed", x, y); }
-    void DrawWideButtonHover(int32_t x, int32_t y) override { Note("wideHover", x, y); }
-    void Beep() override { ++beeps; }
-    void SetCursor(ReportCursor c) override { calls.push_back(c == ReportCursor::Hand ? "hand" : "default"); }
-    void MoveCursorTo(int32_t x, int32_t y) override { Note("move", x, y); }
-    void ShowCursor(bool shown) override { calls.push_back(shown ? "show" : "hide"); }
-    void Sleep(uint32_t ms) override { calls.push_back("sleep " + std::to_string(ms)); }
-    bool IsSpaceHeld() override { return false; }
-    void DrawUnitPip(uint32_t, int32_t x, int32_t y) override { Note("pip", x, y); }
-    void DrawUnitCaption(uint32_t, int32_t x, int32_t y) override { Note("caption", x, y); }
-
-private:
-    void Note(const char* what, int32_t x, int32_t y) {
-        calls.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
-    }
-};
-
-class ReportScreensTest : public ScreenTest<CReportScreens, CReportServices> {
+class ReportScreensTest : public ReportScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        platform::ResetMessageQueue();
-        InstallReportFrameHost(&host_);
-        gfx::screen::ScreenActive = 1;
-    }
-    void TearDown() override {
-        InstallReportFrameHost(nullptr);
-        platform::ResetMessageQueue();
-        ScreenTest::TearDown();
-    }
-    static void Click(int32_t x, int32_t y) {
-        PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, MakeLParam(x, y));
-        PostMessage(platform::WM_LBUTTONUP, 0, MakeLParam(x, y));
-    }
-    static void RightClick(int32_t x, int32_t y) {
-        PostMessage(platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, MakeLParam(x, y));
-        PostMessage(platform::WM_RBUTTONUP, 0, MakeLParam(x, y));
-    }
-    static void Move(int32_t x, int32_t y) { PostMessage(platform::WM_MOUSEMOVE, 0, MakeLParam(x, y)); }
-    static void Char(uint32_t c) { PostMessage(platform::WM_CHAR, c, 0); }
     static std::string Shown(int row) { return Headless().helpLineShown[row]; }
     std::vector<std::string> TextButtons() const {
         std::vector<std::string> labels;
         for (const auto& c : toolkit_.Named("DrawTextButton")) labels.push_back(c.text);
         return labels;
     }
-
-    CRecordingHost host_;
 };
 
 // A units list of the force on the map, 20 to a formation from formation 0.

@@ -237,6 +237,16 @@ Image ReinforcementsBackdrop() {
     });
 }
 
+// The expected reinforcements' list: a column on the march toward the edge of the map.
+Image ExpectedReinforcementsBackdrop() {
+    return Backdrop(596, 313, 366, [](Canvas& c) {
+        for (int k = 0; k < 7; ++k) TankSilhouette(c, 60 + 70 * k, 250 - 6 * k, 1.6, kMotif);
+        c.Rect(40, 284, 516, 5, kMotif);
+        c.Rect(548, 200, 5, 89, kMotif);
+        c.Polygon({{553, 200}, {584, 212}, {553, 224}}, kMotif);
+    });
+}
+
 Image AllUnitsBackdrop() {
     return Backdrop(592, 312, 371, [](Canvas& c) {
         c.Rect(266, 30, 60, 34, kMotif);
@@ -388,6 +398,7 @@ std::vector<Picture> MakePictures() {
             Make("xvnews", NewsBackdrop()),
             Make("xvreplacements", ReplacementsBackdrop()),
             Make("xvreinforcements", ReinforcementsBackdrop()),
+            Make("cwreinforcements", ExpectedReinforcementsBackdrop()),
             Make("xvall_units", AllUnitsBackdrop()),
             Make("xvunit_replacements", UnitReplacementsBackdrop()),
             Make("xvts_bitmap", GeneralScenarioPicture()),

@@ -45,6 +45,25 @@ TEST_F(NewsLogTest, SummaryOpensOnTheNewestLinesAndScrollsWithinTheList) {
     }
 }
 
+// The scroll buttons act only where the list can move: up below the oldest line, down with more
+// than 16 lines while the newest is not shown. With 10 lines neither acts.
+TEST_F(NewsLogTest, TheScrollButtonsActOnlyWhereTheListCanMove) {
+    struct Case {
+        int lines;
+        int32_t first;
+        bool up, down;
+    };
+    const Case cases[] = {{0, 0, false, false},  {10, 0, false, false}, {16, 0, false, false},
+                          {17, 0, false, true},  {17, 1, true, false},  {40, 12, true, true},
+                          {40, 24, true, false}, {500, 484, true, false}, {500, 483, true, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        for (int i = 0; i < c.lines; ++i) AppendNewsLine("x");
+        EXPECT_EQ(NewsSummaryCanScrollUp(c.first), c.up) << c.lines << " lines from " << c.first;
+        EXPECT_EQ(NewsSummaryCanScrollDown(c.first), c.down) << c.lines << " lines from " << c.first;
+    }
+}
+
 TEST_F(NewsLogTest, LongLinesAreClippedWithAnEllipsis) {
     // A news line holds 73 characters; with 80 given, the list shows 71 and "...".
     NewsItemCount = 1;

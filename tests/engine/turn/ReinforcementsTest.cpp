@@ -267,6 +267,12 @@ TEST_F(ReinforcementsTest, RowTextsOfTheList) {
     EXPECT_STREQ(ReinforcementRowText(rebuilt, 0).c_str(), "10");
     EXPECT_STREQ(ReinforcementRowText(rebuilt, 4).c_str(), "(Reconstituted)");
     EXPECT_STREQ(ReinforcementRowText(NoUnit, 0).c_str(), "");
+    // An empty entry and a unit whose equipment is gone have no row.
+    const uint32_t empty = AddUnit("force=0 type=10 status=1");
+    EXPECT_TRUE(IsReinforcementRowShown(arriving));
+    EXPECT_TRUE(IsReinforcementRowShown(leaving));
+    EXPECT_FALSE(IsReinforcementRowShown(empty));
+    EXPECT_FALSE(IsReinforcementRowShown(NoUnit));
 }
 
 }  // namespace

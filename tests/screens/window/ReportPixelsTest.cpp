@@ -11,6 +11,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
+#include "core/NewsLines.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/moves/CombatPlanning.h"
 #include "gfx/DrawingSurface.h"
@@ -26,7 +27,9 @@
 #include "screens/CombatReports.h"
 #include "screens/ReportScreens.h"
 #include "services/headless/Headless.h"
+#include "state/Calendar.h"
 #include "state/CombatReport.h"
+#include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
@@ -67,7 +70,7 @@ protected:
         mapView_ = std::make_unique<CMapViewScreen>();
         InstallMapViewServices(mapView_.get());
         previousReports_ = &ReportServices();
-        reports_ = std::make_unique<CReportScreens>(*previousReports_);
+        reports_ = std::make_unique<CReportScreens>();
         InstallReportServices(reports_.get());
         platform::ResetMessageQueue();
         platform::SetWindowProcedure([](uint32_t message, platform::WParam, platform::LParam) -> platform::LResult {
@@ -160,6 +163,43 @@ TEST_F(ReportPixelsTest, TheReportsArePicturedOpen) {
     ReportServices().OpenReplacementPriorities();
     ShootThenClose("air");
     ReportServices().OpenAirUnitReport();
+    EXPECT_TRUE(LastShot.Valid());
+}
+
+// The expected reinforcements over the whole 632 x 434 window: their list area of 596 x 313 at
+// ((632 - 596) / 2, 20) = (18, 20) shows the "cwreinforcements" picture the build drew, pixel for
+// pixel where no row is written (left of the turn column, below the three rows); the news summary
+// with 40 lines is pictured too.
+TEST_F(ReportPixelsTest, TheExpectedReinforcementsShowTheirPictureAndTheNewsIsPicturedOpen) {
+    LoadMapArt({".......", ".......", "......."});
+    CurrentForce = 0;
+    Calendar.currentTurn = 0;
+    Calendar.lastTurn = 20;
+    for (uint32_t i = 0; i < 3; ++i) {
+        const uint32_t u = AddUnit("force=0 type=10 formation=0 rifles=5 status=1 name=Arrival" + std::to_string(i));
+        UnitTable[u].ENTRY = 2 + i;
+        UnitTable[u].GOINGTOX = 3;
+        UnitTable[u].GOINGTOY = 1;
+    }
+    ShootThenClose("expected-reinforcements");
+    ReportServices().OpenExpectedReinforcements();
+    ASSERT_TRUE(LastShot.Valid());
+    ASSERT_TRUE(screen::ScreenPicture.Valid());
+    ASSERT_EQ(screen::ScreenPicture.Width(), 596);
+    ASSERT_EQ(screen::ScreenPicture.Height(), 313);
+    int same = 0, tested = 0;
+    for (int32_t y = 120; y < 300; y += 7)
+        for (int32_t x = 1; x < 12; x += 2) {
+            ++tested;
+            same += LastShot.At(18 + x, 20 + y) == screen::ScreenPicture.At(x, y);
+        }
+    EXPECT_EQ(same, tested);
+
+    ClearNewsItems();
+    for (int i = 0; i < 40; ++i)
+        AppendNewsLine(("Turn " + std::to_string(i / 4 + 1) + ": the bridge at the crossing is held.").c_str());
+    ShootThenClose("news");
+    ReportServices().OpenNewsSummary();
     EXPECT_TRUE(LastShot.Valid());
 }
 

@@ -93,6 +93,7 @@ const Size kExact[] = {
     {"xvnews", 592, 312},
     {"xvreplacements", 592, 312},
     {"xvreinforcements", 592, 312},
+    {"cwreinforcements", 596, 313},
     {"xvall_units", 592, 312},
     {"xvunit_replacements", 592, 312},
     {"xvqen_about", 400, 278},
