@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
 
     gfx::CWindowToolkit toolkit;
     gfx::InstallToolkit(&toolkit);
-    CShellWidgets widgets(WidgetServices());
+    CShellWidgets widgets;
     InstallWidgetServices(&widgets);
     gfx::CWindowMessageQueue queue;
     InstallMessageQueueServices(&queue);

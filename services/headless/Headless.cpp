@@ -43,10 +43,12 @@ class CHeadlessWidgets : public CWidgetServices {
 public:
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
         Count("ModalMessageBox");
-        HeadlessMessageBox box{Str(title), Str(text), {}};
-        for (int i = 0; i < 9; ++i) box.labels.push_back(Str(labels[i]));
-        g_state.messageBoxes.push_back(box);
-        return Next(g_state.messageBoxAnswers, 1);
+        return AskBox(title, text, labels);
+    }
+    // The choice box is listed with the other boxes and takes its answer from the same script.
+    int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) override {
+        Count("ModalChoiceBox");
+        return AskBox(title, text, labels);
     }
     int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                            int32_t maximum) override {
@@ -136,6 +138,14 @@ public:
             fileTitle[n] = 0;
         }
         return true;
+    }
+
+private:
+    static int AskBox(const char* title, const char* text, const char* const labels[9]) {
+        HeadlessMessageBox box{Str(title), Str(text), {}};
+        for (int i = 0; i < 9; ++i) box.labels.push_back(Str(labels[i]));
+        g_state.messageBoxes.push_back(box);
+        return Next(g_state.messageBoxAnswers, 1);
     }
 };
 
