@@ -18,6 +18,7 @@
 #include "opponent/OpponentProvider.h"
 #include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
+#include "mapview/UnitBox.h"
 #include "files/ScenarioFileServices.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
@@ -106,9 +107,9 @@ int main(int argc, char** argv) {
     CReportServices& headlessReports = ReportServices();
     CReportScreens reports(headlessReports);
     InstallReportServices(&reports);
-    // The editors' screens that exist; the rest of their seam still answers without a window.
+    // The editors' screens, with the unit display box as the map view's screen frame draws it.
     CEditorServices& headlessEditors = EditorServices();
-    CEditorScreens editors(headlessEditors);
+    CEditorScreens editors(mapview::DrawUnitBox);
     InstallEditorServices(&editors);
 
     int code = 1;

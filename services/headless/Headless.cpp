@@ -445,14 +445,23 @@ public:
         g_state.colourPickers.push_back(Str(title));
         return Next(g_state.colourAnswers, -1);
     }
-    void OpenMapBoundaries() override { Screen("OpenMapBoundaries"); }
     void OpenSetEvents() override { Screen("OpenSetEvents"); }
     void OpenScenarioProperties() override { Screen("OpenScenarioProperties"); }
     void OpenCalendar() override { Screen("OpenCalendar"); }
     void OpenBriefingTextDialog(int32_t which) override { Screen("OpenBriefingTextDialog", which); }
-    void ChooseMicroviewIcons() override { Screen("ChooseMicroviewIcons"); }
     void CopyUnitEquipment() override { Screen("CopyUnitEquipment"); }
     void PasteUnitEquipment() override { Screen("PasteUnitEquipment"); }
+    // No force editor on a screen: no hint under the mouse, and no panel takes a click.
+    bool ForceEditorHoverHelp(std::string& hint, std::string& info) override {
+        Count("ForceEditorHoverHelp");
+        hint.clear();
+        info.clear();
+        return false;
+    }
+    bool ForceEditorClick(bool) override {
+        Count("ForceEditorClick");
+        return false;
+    }
 };
 
 class CHeadlessFiles : public CFileServices {

@@ -25,7 +25,7 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
-#include "tests/kit/ScreenKit.h"
+#include "tests/editors/EditorScreenKit.h"
 
 namespace {
 
