@@ -85,6 +85,9 @@ public:
     void RestoreGameMenu() override {}
     void OpenDocument(const char*) override {}
     std::string OpenScenarioSelection() override { return ""; }
+    void MusicModeChanged(int32_t) override {}
+    void ShowAboutBox() override {}
+    void RunAdvancedOptions(int32_t) override {}
 
 private:
     CShellServices& inner_;

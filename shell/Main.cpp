@@ -33,7 +33,6 @@
 #include "shell/MapScrolling.h"
 #include "shell/Modes.h"
 #include "shell/Movies.h"
-#include "shell/ShellScreens.h"
 #include "shell/ShellServices.h"
 #include "shell/Sound.h"
 #include "shell/WindowRules.h"
@@ -49,16 +48,14 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    // The seams whose screens are not built yet answer without a window.
+    // Every seam answers without a window until its window provider is installed below.
     InstallHeadlessServices();
     Headless().exitThrows = false;
     // The computer opponent plays the forces the play mode gives it.
     InstallComputerOpponent();
-    // The shell's own answers, with the sound player wrapped round them.
+    // The shell answers for itself: the window, its sound and its own screens.
     CWindowShellServices shell;
     InstallShellServices(&shell);
-    InstallSoundServices();
-    InstallShellScreens();
     // The picker's folder button and its first-run offer open the folder browser.
     BrowseScenarioFolderHook = BrowseScenarioFolder;
     OfferScenarioFolderHook = OfferScenarioFolderOnFirstRun;
