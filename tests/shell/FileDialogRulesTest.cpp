@@ -68,7 +68,9 @@ TEST(FileDialogRulesTest, OkMakesAFolderToEnterAFileToTakeOrAQuestion) {
     for (const Case& c : cases) {
         const FileDialogResolution r = ResolveFileDialogName(f, c.typed, c.save, "SAL");
         EXPECT_EQ(r.outcome, c.outcome) << c.typed;
-        if (c.outcome != FileDialogOutcome::Nothing) EXPECT_EQ(r.path, f + c.path) << c.typed;
+        if (c.outcome != FileDialogOutcome::Nothing) {
+            EXPECT_EQ(r.path, f + c.path) << c.typed;
+        }
     }
     // A full path stands alone.
     EXPECT_EQ(ResolveFileDialogName("/elsewhere", f + "/x", true, "SAL").path, f + "/x.SAL");
