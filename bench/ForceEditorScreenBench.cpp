@@ -19,6 +19,7 @@
 #include "gfx/WindowToolkit.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "mapview/UnitBox.h"
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
 #include "state/ForceEditor.h"
@@ -36,7 +37,7 @@ void StartForceEditor() {
     started = true;
     gfx::CWindowToolkit& toolkit = benchwindow::StartGameScreen(VD_DATA_FOLDER);
     screen::BackBufferValid = 0;  // the drawing alone is measured: nothing presented
-    static CEditorScreens editors(EditorServices());
+    static CEditorScreens editors(mapview::DrawUnitBox);
     InstallEditorServices(&editors);
     GenerateBenchMaximumScenario();
     LoadEquipmentDatabase("");

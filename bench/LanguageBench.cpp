@@ -85,6 +85,9 @@ public:
     void RestoreGameMenu() override {}
     void OpenDocument(const char*) override {}
     std::string OpenScenarioSelection() override { return ""; }
+    void MusicModeChanged(int32_t) override {}
+    void ShowAboutBox() override {}
+    void RunAdvancedOptions(int32_t) override {}
 
 private:
     CShellServices& inner_;
@@ -97,9 +100,13 @@ public:
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
         return inner_.ModalMessageBox(title, text, labels);
     }
+    int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) override {
+        return inner_.ModalChoiceBox(title, text, labels);
+    }
     int32_t NumberEntryBox(int32_t initial, const char*, const char*, int32_t, int32_t) override { return initial; }
     void TextEntryBox(const char*, const char*, char*, int32_t) override {}
     void ShowHelpLine(const char*, int, int, int) override {}
+    bool IsHelpLineSeen() override { return false; }
     bool IsSkipDelay() override { return true; }
     void Pause(uint32_t) override {}
     void SetBusyCursor(bool) override {}
@@ -121,6 +128,7 @@ public:
             if (const ResourceCursor* c = platform::LoadResourceCursor(ResourceModule, name)) cursors_.push_back(MakeCursor(*c));
         if (fonts_.size() != 3 || cursors_.size() != 13) std::abort();
     }
+    void ReloadFrameBitmap() override {}
     bool FileDialog(const FileDialogRequest&, char*, size_t, char*, size_t) override { return false; }
 
 private:

@@ -34,11 +34,11 @@ namespace {
 namespace screen = gfx::screen;
 
 // The window's widgets, with the questions of the begin-turn prompt answered by their first
-// button at once, as a player pressing "Begin".
+// button at once, as a player pressing "Begin"; no file is asked for.
 class CAnsweringWidgets : public gfx::CWindowWidgets {
 public:
-    using gfx::CWindowWidgets::CWindowWidgets;
     int ModalMessageBox(const char*, const char*, const char* const[9]) override { return 1; }
+    bool FileDialog(const FileDialogRequest&, char*, size_t, char*, size_t) override { return false; }
 };
 
 // The kilobytes of a "Vm...:" line of /proc/self/status, 0 when it cannot be read.
@@ -64,7 +64,7 @@ void BM_PeakMemoryWithTheLargestScenarioInPlay(benchmark::State& state) {
     SetGraphicsFolders("");
     InstallFileServices(&ScenarioFileServicesProvider());
     static gfx::CWindowToolkit toolkit;
-    static CAnsweringWidgets widgets(WidgetServices());
+    static CAnsweringWidgets widgets;
     static CMapViewScreen mapView;
     if (!platform::InitPlatform() || !platform::CreateMainWindow("bench", 1280, 1004, false)) std::abort();
     screen::SetWorkArea(screen::WorkAreaChoice{1280, 1024, 1, 500});

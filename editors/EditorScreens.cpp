@@ -8,6 +8,7 @@
 #include "editors/SetEventsScreen.h"
 #include "state/Calendar.h"
 #include "state/OrderOfBattleEdits.h"
+#include "state/UnitTable.h"
 
 void CEditorScreens::ShowSetCalendarButton(int32_t button) {
     if (button < 0 || button >= SetCalendarButtonCount) return;
@@ -15,8 +16,9 @@ void CEditorScreens::ShowSetCalendarButton(int32_t button) {
     DrawSetCalendarStatus(true);
 }
 
-// Answered by the provider installed before until their screens are built.
-void CEditorScreens::DrawUnitBox(int32_t unit) { later_.DrawUnitBox(unit); }
+void CEditorScreens::DrawUnitBox(int32_t unit) {
+    unitBox_(unit >= 0 && unit < static_cast<int32_t>(NoUnit) ? static_cast<uint32_t>(unit) : NoUnit);
+}
 
 void CEditorScreens::RedrawForceEditorPanels() { forceeditor::RedrawForceEditorPanels(); }
 void CEditorScreens::RefreshForceEditorScreen() { forceeditor::RefreshForceEditorScreen(); }

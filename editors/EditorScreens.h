@@ -1,21 +1,26 @@
-// The editors' provider of their seam, installed by the windowed program: the "Set Calendar"
-// panel (its button and status lines after a click changed the calendar, and its loop), the force
-// editor's screen (its frame and panels, their refresh, hover help, clicks, the equipment keys and
-// the colour picker), the "Set Events" screen, the "Scenario Properties" screen and the four
-// briefing text dialogs. What it does not draw yet (the unit display box) is answered by the
-// provider that was installed before this one.
+// The editors' provider of their seam, installed by the windowed program: the unit display box,
+// the "Set Calendar" panel (its button and status lines after a click changed the calendar, and
+// its loop), the force editor's screen (its frame and panels, their refresh, hover help, clicks,
+// the equipment keys and the colour picker), the "Set Events" screen, the "Scenario Properties"
+// screen and the four briefing text dialogs.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "services/Editors.h"
 
 class CEditorScreens : public CEditorServices {
 public:
-    explicit CEditorScreens(CEditorServices& later) : later_(later) {}
+    // The unit display box is a part of the control panel that the map view's screen frame lays
+    // out and draws, with the box's hover texts and clicks; the program hands its drawing of the
+    // box in, since the editors' room does not reach into a sibling room.
+    using UnitBoxPainter = void (*)(uint32_t unit);
+    explicit CEditorScreens(UnitBoxPainter unitBox) : unitBox_(unitBox) {}
 
-    void ShowSetCalendarButton(int32_t button) override;
-
+    // The box for the unit, or the empty box for 4000 (or any number that is no unit), into the
+    // back buffer.
     void DrawUnitBox(int32_t unit) override;
+    void ShowSetCalendarButton(int32_t button) override;
     void RunSetCalendarLoop() override;
     void RedrawForceEditorPanels() override;
     void RefreshForceEditorScreen() override;
@@ -32,5 +37,5 @@ public:
     void OpenBriefingTextDialog(int32_t which) override;
 
 private:
-    CEditorServices& later_;
+    UnitBoxPainter unitBox_;
 };

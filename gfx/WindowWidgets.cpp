@@ -38,6 +38,11 @@ void CWindowWidgets::ShowHelpLine(const char* text, int fontKind, int noPresent,
     screen::ShowHelpLine(text, CWindowToolkit::Record(fontKind), noPresent ? 1 : 0, lineOffset);
 }
 
+bool CWindowWidgets::IsHelpLineSeen() {
+    return screen::BackBufferValid != 0 && screen::BackBufferBitmap.Valid() && platform::MainWindowExists() &&
+           !platform::IsMinimised();
+}
+
 void CWindowWidgets::Pause(uint32_t milliseconds) {
     if (screen::IsSkipDelay()) return;
     platform::FlushFrame();
@@ -62,10 +67,7 @@ void CWindowWidgets::ReloadFontsAndCursors() {
     screen::LoadResourceCursors();
 }
 
-bool CWindowWidgets::FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
-                                size_t titleBytes) {
-    return notBuilt_.FileDialog(request, path, pathBytes, fileTitle, titleBytes);
-}
+void CWindowWidgets::ReloadFrameBitmap() { screen::ReloadFrameBitmap(); }
 
 bool CWindowWidgets::IsSkipDelay() { return screen::IsSkipDelay(); }
 void CWindowWidgets::SetBusyCursor(bool on) { screen::SetBusyCursor(on); }

@@ -1,8 +1,8 @@
 // What the engine asks of the toolkit's side of the screen, answered in the window: the message
-// box and the entry boxes on nested loops, the help line, pauses, the busy cursor, the wait for
-// the mouse buttons, the skip test, the panel flag, the blank window, the wait banner, and
-// letting go of or reloading the drawing objects. The file dialog is the shell's and keeps the
-// answer of the provider given.
+// and choice boxes and the entry boxes on nested loops, the help line and whether it can be seen,
+// pauses, the busy cursor, the wait for the mouse buttons, the skip test, the panel flag, the blank
+// window, the wait banner, and letting go of or reloading the drawing objects and the frame sheet.
+// The file dialog is the shell's screen: the shell's provider derives from this one and answers it.
 #pragma once
 #include "services/Widgets.h"
 
@@ -10,9 +10,6 @@ namespace gfx {
 
 class CWindowWidgets : public CWidgetServices {
 public:
-    // notBuilt answers what this provider does not answer itself (the headless one).
-    explicit CWindowWidgets(CWidgetServices& notBuilt) : notBuilt_(notBuilt) {}
-
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override;
     int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) override;
     int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
@@ -20,6 +17,9 @@ public:
     // Any character, at most maxBytes bytes of UTF-8.
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
     void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
+    // A line reaches the eye only through a presented back buffer in a window that is not
+    // minimised.
+    bool IsHelpLineSeen() override;
     bool IsSkipDelay() override;
     // What has been drawn is shown, then the wait; nothing while delays are skipped.
     void Pause(uint32_t milliseconds) override;
@@ -40,11 +40,8 @@ public:
     // The three bitmap fonts and the thirteen cursors of the resource module now loaded, copied
     // out of it; the cursor shown follows.
     void ReloadFontsAndCursors() override;
-    bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
-                    size_t titleBytes) override;
-
-private:
-    CWidgetServices& notBuilt_;
+    // The frame sheet of the text contrast in force: the black one with textures off.
+    void ReloadFrameBitmap() override;
 };
 
 }  // namespace gfx

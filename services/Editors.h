@@ -1,8 +1,9 @@
-// What the engine asks of the editors' screens: the unit display box of the control panel,
-// which the game, the deployment editor and the playback share, the scenario editor's "Set
+// What the engine and the shell ask of the editors' screens: the unit display box of the control
+// panel, which the game, the deployment editor and the playback share, the scenario editor's "Set
 // Calendar" panel after a click changed the calendar (the panel's message loop is asked by the
-// panel itself), and the force editor's panels after its rules changed what they show. The map tests, hex damage and victory points that the editors also hold are
-// engine rules, not services.
+// panel itself), the force editor's panels after its rules changed what they show, and the
+// editors' screens the menus open. Every provider answers every call itself. The map tests, hex
+// damage and victory points that the editors also hold are engine rules, not services.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,31 +28,23 @@ public:
     // it was closed without a choice.
     virtual int32_t ChooseIconColour(const char* title) = 0;
 
-    // The editors' screens the shell's menu commands and keys open, each run until closed. Until
-    // their screens exist they show nothing.
-    virtual void OpenMapBoundaries() {}
-    virtual void OpenSetEvents() {}
-    virtual void OpenScenarioProperties() {}
-    virtual void OpenCalendar() {}
+    // The editors' screens the shell's menu commands and keys open, each run until closed.
+    virtual void OpenSetEvents() = 0;
+    virtual void OpenScenarioProperties() = 0;
+    virtual void OpenCalendar() = 0;
     // The briefing text dialog 0 (scenario), 1 and 2 (the forces' victories), 3 (draw).
-    virtual void OpenBriefingTextDialog(int32_t which) { (void)which; }
-    // The force whose icons the microview shows.
-    virtual void ChooseMicroviewIcons() {}
+    virtual void OpenBriefingTextDialog(int32_t which) = 0;
     // The force editor's title over the screen frame, drawn when the frame is drawn again.
-    virtual void DrawForceEditorTitle() {}
+    virtual void DrawForceEditorTitle() = 0;
     // The force editor's equipment buffer: the current unit's copied (G) or pasted (A).
-    virtual void CopyUnitEquipment() {}
-    virtual void PasteUnitEquipment() {}
+    virtual void CopyUnitEquipment() = 0;
+    virtual void PasteUnitEquipment() = 0;
 
     // The force editor's screen as the window's procedure reaches it: the hover help of the point
     // under the mouse (the hint, the info line and whether the pointing finger shows), and a
     // click there (true when a panel took it).
-    virtual bool ForceEditorHoverHelp(std::string& hint, std::string& info) {
-        hint.clear();
-        info.clear();
-        return false;
-    }
-    virtual bool ForceEditorClick(bool right) { return (void)right, false; }
+    virtual bool ForceEditorHoverHelp(std::string& hint, std::string& info) = 0;
+    virtual bool ForceEditorClick(bool right) = 0;
 };
 
 CEditorServices& EditorServices();

@@ -1,6 +1,7 @@
 // What the engine asks of the application shell: the main window's menu and title, its
-// placement for the settings file, system message boxes, the end of the program, sounds, the
-// requests it posts to the main window, the playback viewer and the PBEM hand-over panel.
+// placement for the settings file, system message boxes, the end of the program, sounds and music,
+// the requests it posts to the main window, the playback viewer, the PBEM hand-over panel, the
+// about box and the advanced game options. Every provider answers every call itself.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
@@ -76,12 +77,14 @@ public:
     // Runs the scenario picker; the chosen scenario's full path, empty when none was chosen.
     virtual std::string OpenScenarioSelection() = 0;
 
-    // The screens of the shell's later half, silent until they exist: the background sound after
-    // a change of music mode (4 stops it), the about box, the advanced game options with the
-    // lock word (0 locks the options of a PBEM game in play).
-    virtual void MusicModeChanged(int32_t mode) { (void)mode; }
-    virtual void ShowAboutBox() {}
-    virtual void RunAdvancedOptions(int32_t allOptionsEditable) { (void)allOptionsEditable; }
+    // The background sound after a change of music mode: the old music stops, and the new mode's
+    // starts (4 stays silent).
+    virtual void MusicModeChanged(int32_t mode) = 0;
+    // The about box, run until it is closed.
+    virtual void ShowAboutBox() = 0;
+    // The advanced game options, run until closed, with the lock word (0 locks the options of a
+    // PBEM game in play).
+    virtual void RunAdvancedOptions(int32_t allOptionsEditable) = 0;
 };
 
 CShellServices& ShellServices();

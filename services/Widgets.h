@@ -41,9 +41,7 @@ public:
     virtual int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) = 0;
     // The same box for a question whose first answer must be chosen, never assumed: 0 when the box
     // ended without a choice (the window closing, a command or a size change).
-    virtual int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) {
-        return ModalMessageBox(title, text, labels);
-    }
+    virtual int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) = 0;
     // Modal number entry; the answer is clamped to minimum..maximum.
     virtual int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                                    int32_t maximum) = 0;
@@ -53,7 +51,7 @@ public:
     virtual void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) = 0;
     // Whether a line written on the help line now could be seen at all: a progress line written
     // thousands of times is made only when it could.
-    virtual bool IsHelpLineSeen() { return true; }
+    virtual bool IsHelpLineSeen() = 0;
     // True while pauses and animation frames are skipped (minimised window, Shift, Caps Lock,
     // the nodelay switch).
     virtual bool IsSkipDelay() = 0;
@@ -82,7 +80,7 @@ public:
     // Nothing without a window.
     virtual void ReloadFontsAndCursors() = 0;
     // The frame sheet of the text contrast in force loaded again.
-    virtual void ReloadFrameBitmap() {}
+    virtual void ReloadFrameBitmap() = 0;
 
     // Runs a file dialog: true with the chosen full path and its name without folder, each with
     // its terminator; false when cancelled or when the path does not fit its buffer.

@@ -58,10 +58,10 @@ const FileDialogScreenState& CurrentFileDialogState();
 // Runs the dialog until a file is taken (true with its full path) or it is cancelled.
 bool RunFileDialogScreen(const FileDialogRequest& request, std::string& path);
 
-// The window's widgets with the program's own file dialog.
+// The program's widget provider: the toolkit's widgets in the window and the program's own file
+// dialog.
 class CShellWidgets : public gfx::CWindowWidgets {
 public:
-    using gfx::CWindowWidgets::CWindowWidgets;
     bool FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                     size_t titleBytes) override;
 };

@@ -18,6 +18,7 @@
 #include "opponent/OpponentProvider.h"
 #include "screens/ReportScreens.h"
 #include "mapview/ScreenFrame.h"
+#include "mapview/UnitBox.h"
 #include "files/ScenarioFileServices.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Folders.h"
@@ -32,7 +33,6 @@
 #include "shell/MapScrolling.h"
 #include "shell/Modes.h"
 #include "shell/Movies.h"
-#include "shell/ShellScreens.h"
 #include "shell/ShellServices.h"
 #include "shell/Sound.h"
 #include "shell/WindowRules.h"
@@ -48,16 +48,14 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    // The seams whose screens are not built yet answer without a window.
+    // Every seam answers without a window until its window provider is installed below.
     InstallHeadlessServices();
     Headless().exitThrows = false;
     // The computer opponent plays the forces the play mode gives it.
     InstallComputerOpponent();
-    // The shell's own answers, with the sound player wrapped round them.
+    // The shell answers for itself: the window, its sound and its own screens.
     CWindowShellServices shell;
     InstallShellServices(&shell);
-    InstallSoundServices();
-    InstallShellScreens();
     // The picker's folder button and its first-run offer open the folder browser.
     BrowseScenarioFolderHook = BrowseScenarioFolder;
     OfferScenarioFolderHook = OfferScenarioFolderOnFirstRun;
@@ -91,7 +89,7 @@ int main(int argc, char** argv) {
 
     gfx::CWindowToolkit toolkit;
     gfx::InstallToolkit(&toolkit);
-    CShellWidgets widgets(WidgetServices());
+    CShellWidgets widgets;
     InstallWidgetServices(&widgets);
     gfx::CWindowMessageQueue queue;
     InstallMessageQueueServices(&queue);
@@ -107,9 +105,9 @@ int main(int argc, char** argv) {
     CReportServices& headlessReports = ReportServices();
     CReportScreens reports;
     InstallReportServices(&reports);
-    // The editors' screens that exist; the rest of their seam still answers without a window.
+    // The editors' screens, with the unit display box as the map view's screen frame draws it.
     CEditorServices& headlessEditors = EditorServices();
-    CEditorScreens editors(headlessEditors);
+    CEditorScreens editors(mapview::DrawUnitBox);
     InstallEditorServices(&editors);
 
     int code = 1;

@@ -4,17 +4,23 @@
 #include <cstdlib>
 
 #include "core/ProgramLog.h"
+#include "engine/session/Sounds.h"
 #include "mapview/MapHints.h"
 #include "platform/posix/Folders.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/MessageBox.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Window.h"
+#include "shell/AboutBox.h"
+#include "shell/AdvancedOptions.h"
 #include "shell/MainWindow.h"
 #include "shell/Modes.h"
+#include "shell/PbemPanel.h"
 #include "shell/PickerScreen.h"
+#include "shell/PlaybackScreen.h"
 #include "shell/ShellState.h"
 #include "shell/Sound.h"
+#include "shell/SoundPlayer.h"
 #include "shell/StartUp.h"
 #include "shell/ViewSetters.h"
 #include "shell/WindowHover.h"
@@ -83,6 +89,15 @@ void CWindowShellServices::PostMenuCommand(int32_t commandId) {
 
 bool CWindowShellServices::IsClosing() { return ClosingFlag != 0; }
 
+void CWindowShellServices::PlayUiSound(const char* name) { ProgramSound().PlayUiSound(name); }
+void CWindowShellServices::PlaySoundEffect(const char* name) { ProgramSound().PlaySoundEffect(name); }
+void CWindowShellServices::PlayMusicTrack(const char* path) { ProgramSound().PlayMusicTrack(path ? path : ""); }
+
+void CWindowShellServices::MusicModeChanged(int32_t mode) {
+    ProgramSound().ReleaseMusicStreams();
+    if (mode != 4) StartMusic("");
+}
+
 void CWindowShellServices::SetPossessionView(int32_t mode) { shell::SetPossessionView(mode); }
 void CWindowShellServices::SetUnitVisibility(int32_t mode) { shell::SetUnitVisibility(mode); }
 
@@ -123,4 +138,16 @@ void CWindowShellServices::OpenDocument(const char* path) {
 
 std::string CWindowShellServices::OpenScenarioSelection() {
     return RunScenarioPicker();
+}
+
+void CWindowShellServices::BeginPlaybackScreen() { shellscreen::BeginPlaybackScreen(); }
+void CWindowShellServices::RunPlaybackLoop() { shellscreen::RunPlaybackLoop(); }
+void CWindowShellServices::EndPlaybackScreen() { shellscreen::EndPlaybackScreen(); }
+void CWindowShellServices::DrawPbemHandoverPanel(int32_t stage) { shellscreen::DrawPbemHandoverPanel(stage); }
+void CWindowShellServices::RunPbemPanelLoop() { shellscreen::RunPbemPanelLoop(); }
+void CWindowShellServices::RestoreGameMenu() { shellscreen::RestoreGameMenu(); }
+
+void CWindowShellServices::ShowAboutBox() { RunAboutBox(); }
+void CWindowShellServices::RunAdvancedOptions(int32_t allOptionsEditable) {
+    ::RunAdvancedOptions(allOptionsEditable);
 }

@@ -1,7 +1,8 @@
-// The shell's answer to the engine in the windowed program: the main window's menu and title, its
-// placement, the system's message box, the program's end, the requests posted to the window, the
-// user's browser and the scenario picker. Sound, playback, the PBEM panel and the screens of the
-// shell's later half stay silent here until they are built.
+// The shell's answer to the engine in the windowed program, every call its own: the main window's
+// menu and title, its placement, the system's message box, the program's end, the requests posted
+// to the window, the sound effects and music through the program's sound player, the playback
+// viewer, the PBEM hand-over panel, the about box, the advanced game options, the user's browser
+// and the scenario picker.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,23 +22,27 @@ public:
     void PostMenuCommand(int32_t commandId) override;
     bool IsClosing() override;
 
-    void PlayUiSound(const char*) override {}
-    void PlaySoundEffect(const char*) override {}
-    void PlayMusicTrack(const char*) override {}
+    void PlayUiSound(const char* name) override;
+    void PlaySoundEffect(const char* name) override;
+    void PlayMusicTrack(const char* path) override;
+    // The old music streams go; mode 4 stays silent, any other starts its music.
+    void MusicModeChanged(int32_t mode) override;
 
     void SetPossessionView(int32_t mode) override;
     void SetUnitVisibility(int32_t mode) override;
     void UpdateHoverHelp() override;
 
-    void BeginPlaybackScreen() override {}
-    void RunPlaybackLoop() override {}
-    void EndPlaybackScreen() override {}
-    void DrawPbemHandoverPanel(int32_t) override {}
-    void RunPbemPanelLoop() override {}
-    void RestoreGameMenu() override {}
+    void BeginPlaybackScreen() override;
+    void RunPlaybackLoop() override;
+    void EndPlaybackScreen() override;
+    void DrawPbemHandoverPanel(int32_t stage) override;
+    void RunPbemPanelLoop() override;
+    void RestoreGameMenu() override;
 
     void OpenDocument(const char* path) override;
     std::string OpenScenarioSelection() override;
+    void ShowAboutBox() override;
+    void RunAdvancedOptions(int32_t allOptionsEditable) override;
 
     // The window's place kept while it still exists, so that the settings written at the end
     // (after the window is gone) hold it.

@@ -1,5 +1,5 @@
 // The windowed program's sound: one player on SDL's mixer, used by the main window (start-up, the
-// music poll's timer, shutdown) and by the engine through the shell's seam.
+// music poll's timer, shutdown) and by the window's shell services.
 #pragma once
 #include <cstdint>
 
@@ -15,6 +15,3 @@ void OpenAudioDevice();
 void MusicTimerProc(uintptr_t id);
 // At shutdown, after the log line "Closing Sound".
 void CloseSound();
-// Puts the program's sound behind the shell's seam: the provider installed now keeps answering
-// everything else, while interface sounds, effects and music tracks play through ProgramSound.
-void InstallSoundServices();

@@ -43,10 +43,12 @@ class CHeadlessWidgets : public CWidgetServices {
 public:
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
         Count("ModalMessageBox");
-        HeadlessMessageBox box{Str(title), Str(text), {}};
-        for (int i = 0; i < 9; ++i) box.labels.push_back(Str(labels[i]));
-        g_state.messageBoxes.push_back(box);
-        return Next(g_state.messageBoxAnswers, 1);
+        return AskBox(title, text, labels);
+    }
+    // The choice box is listed with the other boxes and takes its answer from the same script.
+    int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) override {
+        Count("ModalChoiceBox");
+        return AskBox(title, text, labels);
     }
     int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                            int32_t maximum) override {
@@ -136,6 +138,14 @@ public:
             fileTitle[n] = 0;
         }
         return true;
+    }
+
+private:
+    static int AskBox(const char* title, const char* text, const char* const labels[9]) {
+        HeadlessMessageBox box{Str(title), Str(text), {}};
+        for (int i = 0; i < 9; ++i) box.labels.push_back(Str(labels[i]));
+        g_state.messageBoxes.push_back(box);
+        return Next(g_state.messageBoxAnswers, 1);
     }
 };
 
@@ -442,14 +452,23 @@ public:
         g_state.colourPickers.push_back(Str(title));
         return Next(g_state.colourAnswers, -1);
     }
-    void OpenMapBoundaries() override { Screen("OpenMapBoundaries"); }
     void OpenSetEvents() override { Screen("OpenSetEvents"); }
     void OpenScenarioProperties() override { Screen("OpenScenarioProperties"); }
     void OpenCalendar() override { Screen("OpenCalendar"); }
     void OpenBriefingTextDialog(int32_t which) override { Screen("OpenBriefingTextDialog", which); }
-    void ChooseMicroviewIcons() override { Screen("ChooseMicroviewIcons"); }
     void CopyUnitEquipment() override { Screen("CopyUnitEquipment"); }
     void PasteUnitEquipment() override { Screen("PasteUnitEquipment"); }
+    // No force editor on a screen: no hint under the mouse, and no panel takes a click.
+    bool ForceEditorHoverHelp(std::string& hint, std::string& info) override {
+        Count("ForceEditorHoverHelp");
+        hint.clear();
+        info.clear();
+        return false;
+    }
+    bool ForceEditorClick(bool) override {
+        Count("ForceEditorClick");
+        return false;
+    }
 };
 
 class CHeadlessFiles : public CFileServices {

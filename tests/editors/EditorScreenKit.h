@@ -1,13 +1,21 @@
-// The editors' screens run offscreen: the recording toolkit, the editors' provider over the
-// headless one, and an empty message queue into which a test posts the mouse and keys its screen
-// then reads.
+// The editors' screens run offscreen: the recording toolkit, the editors' provider in place of the
+// headless one (with the unit display box the map view draws, as the program builds it), and an
+// empty message queue into which a test posts the mouse and keys its screen then reads.
 #pragma once
+#include <memory>
+
 #include "editors/EditorLoop.h"
 #include "editors/EditorScreens.h"
 #include "gfx/Input.h"
+#include "mapview/UnitBox.h"
 #include "platform/sdl/Messages.h"
 #include "services/headless/Headless.h"
 #include "tests/kit/ScreenKit.h"
+
+template <>
+inline std::unique_ptr<CEditorScreens> MakeScreenProvider<CEditorScreens>() {
+    return std::make_unique<CEditorScreens>(mapview::DrawUnitBox);
+}
 
 class EditorScreenTest : public ScreenTest<CEditorScreens, CEditorServices> {
 protected:

@@ -25,7 +25,7 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
-#include "tests/kit/ScreenKit.h"
+#include "tests/editors/EditorScreenKit.h"
 
 namespace {
 
@@ -231,7 +231,9 @@ TEST_F(ForceEditorScreenTest, HoverTextsAndCursorsByPoint) {
         std::string hint, info;
         const bool finger = EditorServices().ForceEditorHoverHelp(hint, info);
         EXPECT_EQ(hint, c.hint) << c.x << "," << c.y;
-        if (c.info) EXPECT_EQ(info, c.info) << c.x << "," << c.y;
+        if (c.info) {
+            EXPECT_EQ(info, c.info) << c.x << "," << c.y;
+        }
         EXPECT_EQ(finger, c.finger) << c.x << "," << c.y;
     }
     // A unit waiting in the buffer turns the cut into a paste.

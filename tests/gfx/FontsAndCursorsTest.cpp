@@ -101,7 +101,7 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         InstallHeadlessServices();
-        window = std::make_unique<gfx::CWindowWidgets>(WidgetServices());
+        window = std::make_unique<gfxtest::CWindowWidgetsNoDialog>();
         InstallWidgetServices(window.get());
         ResourceModule = ProgramInstance();
     }

@@ -18,6 +18,7 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/WindowWidgets.h"
 #include "gfx/WorkArea.h"
 #include "platform/sdl/MessageBox.h"
 #include "platform/sdl/Raster.h"
@@ -119,5 +120,16 @@ inline int CountOf(const platform::CSurface& s, Pixel p, Rect area) {
 }
 
 constexpr Pixel Px(platform::ColorRef c) { return platform::PixelFromColorRef(c); }
+
+// The window's widgets as the toolkit's tests install them. The file dialog is the shell's screen,
+// which the toolkit does not reach: here each one asked is counted and cancelled.
+class CWindowWidgetsNoDialog : public gfx::CWindowWidgets {
+public:
+    bool FileDialog(const FileDialogRequest&, char*, size_t, char*, size_t) override {
+        ++fileDialogs;
+        return false;
+    }
+    int fileDialogs = 0;
+};
 
 }  // namespace gfxtest

@@ -33,7 +33,7 @@ protected:
     }
     static void Char(uint32_t c) { PostMessage(platform::WM_CHAR, c, 0); }
     static void Click(int32_t x, int32_t y, bool shift = false) {
-        PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON | (shift ? platform::MK_SHIFT : 0),
+        PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON | (shift ? int{platform::MK_SHIFT} : 0),
                     MakeLParam(x, y));
     }
     static constexpr platform::ColorRef FaceColour = 0x3060A0;

@@ -68,10 +68,14 @@ TEST_F(PanelDialTest, TheBoxAndTheDialBySize) {
         screen::DrawInfoPanel();
         EXPECT_EQ(screen::DialDiameter, r.diameter) << r.height;
         EXPECT_EQ(screen::DialHeight, r.diameter) << r.height;
-        if (r.diameter) EXPECT_EQ(screen::DialStep, r.step) << r.height;
+        if (r.diameter) {
+            EXPECT_EQ(screen::DialStep, r.step) << r.height;
+        }
         const int32_t top = 255, left = screen::ControlPanelX;
         EXPECT_EQ(Back(left, top) == Px(CellColour(0, 55)), r.box) << r.height << ": the outer box of cell B";
-        if (r.box) EXPECT_EQ(Back(left + 4, top + 4), Px(CellColour(0, 0))) << "the inner box of cell A";
+        if (r.box) {
+            EXPECT_EQ(Back(left + 4, top + 4), Px(CellColour(0, 0))) << "the inner box of cell A";
+        }
         EXPECT_EQ(Back(left + 8 + 5, top + 8 + 5) == Px(CellColour(5, 5)), r.screws) << r.height;
         if (r.diameter) {
             EXPECT_EQ(screen::DialCentreX, left + 80);

@@ -1,7 +1,7 @@
 // The windowed program's providers: the toolkit's answers on the back buffer (saved-screen copies
 // by handle, colours, sprites and transparent cells by sheet number, text by font kind), the
-// widget seam's own answers and those it leaves to the headless provider, and the window's queue
-// as the engine pumps it.
+// widget seam's answers in the window (the headless provider is never asked), and the window's
+// queue as the engine pumps it.
 #include "tests/gfx/GfxTestSupport.h"
 
 #include <string>
@@ -135,8 +135,8 @@ TEST_F(ProvidersTest, TextButtonStatesAreFacesAndMapOptionsAreViewButtons) {
     EXPECT_EQ(Shown(screen::ControlPanelX + 13, 100 + 74), Px(0x0000A0));
 }
 
-TEST_F(ProvidersTest, TheWidgetSeamAnswersWhatItHasAndLeavesTheRest) {
-    gfx::CWindowWidgets widgets(WidgetServices());
+TEST_F(ProvidersTest, TheWidgetSeamAnswersInTheWindow) {
+    CWindowWidgetsNoDialog widgets;
     InstallWidgetServices(&widgets);
     gfx::CRecordingToolkit recording;
     gfx::InstallToolkit(&recording);
@@ -186,7 +186,7 @@ TEST_F(ProvidersTest, TheWidgetSeamAnswersWhatItHasAndLeavesTheRest) {
 }
 
 TEST_F(ProvidersTest, TheBlankWindowTheHelpLineAndTheBannerThroughTheSeam) {
-    gfx::CWindowWidgets widgets(WidgetServices());
+    CWindowWidgetsNoDialog widgets;
     InstallWidgetServices(&widgets);
     ShowFilledScreen(0x0000FF);
     // The blank window: the client cleared to the texture and shown, also while the back buffer

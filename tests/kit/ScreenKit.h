@@ -1,7 +1,7 @@
 // Screens drawn without a window: a fresh scenario before each test (GameTest), the recording
-// toolkit installed, and a provider of a screen room installed over the headless one. A provider
-// that answers its whole seam itself is made on its own; one that still hands calls on is given
-// the headless provider to hand them to.
+// toolkit installed, and the provider of a screen room installed in place of the headless one (put
+// back afterwards). A provider built from something of the program's says what in a
+// specialisation of MakeScreenProvider beside its room's kit (tests/editors/EditorScreenKit.h).
 //
 //   class UnitReportTest : public ScreenTest<CReportScreens, CReportServices> {};
 //   TEST_F(UnitReportTest, Something) {
@@ -19,6 +19,12 @@
 #include "services/Reports.h"
 #include "tests/kit/GameKit.h"
 
+// The room's provider as the kit builds it.
+template <typename Provider>
+std::unique_ptr<Provider> MakeScreenProvider() {
+    return std::make_unique<Provider>();
+}
+
 template <typename Provider, typename Seam>
 class ScreenTest : public GameTest {
 protected:
@@ -26,9 +32,9 @@ protected:
         GameTest::SetUp();
         gfx::InstallToolkit(&toolkit_);
         previous_ = &Installed();
-        // A provider that answers its whole seam itself takes no other provider to fall back on.
+        // A provider that still takes the seam's earlier answerer is given it.
         if constexpr (std::is_constructible_v<Provider, Seam&>) provider_ = std::make_unique<Provider>(*previous_);
-        else provider_ = std::make_unique<Provider>();
+        else provider_ = MakeScreenProvider<Provider>();
         Install(provider_.get());
     }
     void TearDown() override {

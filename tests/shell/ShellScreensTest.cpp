@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
@@ -25,9 +26,12 @@
 #include "shell/PanelScreens.h"
 #include "shell/PbemPanel.h"
 #include "shell/PlaybackScreen.h"
-#include "shell/ShellScreens.h"
+#include "shell/ShellServices.h"
 #include "shell/ShellState.h"
+#include "shell/Sound.h"
+#include "shell/SoundPlayer.h"
 #include "shell/WindowShell.h"
+#include "state/Calendar.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/WindowScreenKit.h"
 
@@ -326,11 +330,12 @@ TEST_F(ShellScreensTest, PbemPanelDrawsItsLinesAndTheExitButtonEndsTheProgram) {
 }
 
 // The engine reaches the panel through the shell services' call of the same name: with the
-// screens installed, that call draws the real panel and puts the game's menu back, and never comes
-// round to itself (an optimised build once inlined the services' forwarder there and recursed).
+// window's shell services installed, that call draws the real panel and puts the game's menu back,
+// and never comes round to itself (an optimised build once inlined a forwarder there and recursed).
 TEST_F(ShellScreensTest, TheShellServicesCallsReachThePanelScreens) {
     CShellServices& before = ShellServices();
-    InstallShellScreens();
+    CWindowShellServices shell;
+    InstallShellServices(&shell);
     ::DrawPbemHandoverPanel(1);
     EXPECT_EQ(OpenPbemPanelKind(), 1);
     EXPECT_EQ(lines.size(), 4u);
@@ -338,6 +343,97 @@ TEST_F(ShellScreensTest, TheShellServicesCallsReachThePanelScreens) {
     ::RestoreGameMenu();
     EXPECT_EQ(OpenPbemPanelKind(), -1);
     EXPECT_EQ(ScreenPanelActive(), 0);
+    EXPECT_EQ(Headless().calls["DrawPbemHandoverPanel"] + Headless().calls["RestoreGameMenu"], 0);
+    InstallShellServices(&before);
+}
+
+// The about box and the advanced options open in the window through the shell services, each run
+// until Escape closes it; the options come with the lock word they were asked with (0: the eight
+// rows a PBEM game in play keeps show their word as plain text). The headless provider is not asked.
+TEST_F(ShellScreensTest, TheShellServicesOpenTheAboutBoxAndTheAdvancedOptions) {
+    CShellServices& before = ShellServices();
+    CWindowShellServices shell;
+    InstallShellServices(&shell);
+    // The about box: its version line 144 below its top.
+    Post(platform::WM_CHAR, 27);
+    ShellServices().ShowAboutBox();
+    const AboutBoxLayout about = CurrentAboutBoxLayout();
+    ASSERT_NE(LineAt(about.top + 144), nullptr);
+    EXPECT_EQ(LineAt(about.top + 144)->text.rfind("Version ", 0), 0u);
+    EXPECT_EQ(ScreenPanelActive(), 0) << "closed";
+    struct Case {
+        int32_t editable;
+        int lockedRows;
+    } cases[] = {{0, 8}, {1, 0}};
+    for (const Case& c : cases) {
+        lines.clear();
+        AllOptionsEditable = 1 - c.editable;
+        Post(platform::WM_CHAR, 27);
+        ShellServices().RunAdvancedOptions(c.editable);
+        EXPECT_EQ(AllOptionsEditable, c.editable);
+        const AdvancedOptionsLayout l = CurrentAdvancedOptionsLayout();
+        ASSERT_NE(LineAt(l.top + 24), nullptr) << c.editable;
+        EXPECT_EQ(LineAt(l.top + 24)->text, "Rules Effects Options");
+        int locked = 0;
+        for (const auto& line : lines)
+            if (line.centreX == l.valuesX + 68 && line.text == "Off" && line.y < l.top + 241) ++locked;
+        EXPECT_EQ(locked, c.lockedRows) << c.editable;
+        EXPECT_EQ(ScreenPanelActive(), 0) << "closed";
+    }
+    EXPECT_TRUE(Headless().screensOpened.empty());
+    InstallShellServices(&before);
+}
+
+// Sound through the window's shell services: effects through the program's player (its voice
+// counter moves, the headless provider hears nothing), and a change of music mode that stops the
+// music (4) or starts the new mode's, here the title's theme from the music folder.
+TEST_F(ShellScreensTest, TheShellServicesPlayThroughTheProgramsSound) {
+    CShellServices& before = ShellServices();
+    CWindowShellServices shell;
+    InstallShellServices(&shell);
+    const int32_t keptEffects = SoundEffectsState, keptMusic = MusicMode;
+    const int32_t keptVoices = ProgramSound().SoundVoiceCount;
+    const std::string keptFolder = MusicFolder;
+    const CalendarRecord keptCalendar = Calendar;
+
+    SoundEffectsState = 5;  // effects off: the counter stays
+    ProgramSound().LastSoundSlot = 0;
+    PlayUiSound("click");
+    PlaySoundEffect("fire1");
+    EXPECT_EQ(ProgramSound().LastSoundSlot, 0);
+    SoundEffectsState = 3;
+    ProgramSound().SoundVoiceCount = 500;
+    PlayUiSound("no such sound");
+    EXPECT_EQ(ProgramSound().LastSoundSlot, 1) << "the player's voice counter moved";
+    EXPECT_TRUE(Headless().sounds.empty());
+
+    MusicFolder = scratch.Path() + "/";
+    const std::string theme = MusicFolder + "Main Theme.ogg";
+    FILE* f = std::fopen(theme.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ResetCalendar();  // the new scenario's start date: the title's theme
+    ASSERT_TRUE(IsDefaultStartDate());
+    struct Case {
+        int32_t mode;
+        std::string started;
+    } cases[] = {{4, ""}, {0, theme}};
+    for (const Case& c : cases) {
+        for (MusicStream& stream : ProgramSound().Streams) stream = MusicStream{};
+        MusicMode = c.mode;
+        ShellServices().MusicModeChanged(c.mode);
+        EXPECT_EQ(ProgramSound().Streams[ProgramSound().MusicStreamIndex].path, c.started) << "mode " << c.mode;
+    }
+    EXPECT_TRUE(Headless().musicTracks.empty());
+    EXPECT_TRUE(Headless().screensOpened.empty());
+
+    platform::KillTimer(MusicTimerId);
+    for (MusicStream& stream : ProgramSound().Streams) stream = MusicStream{};
+    Calendar = keptCalendar;
+    MusicFolder = keptFolder;
+    ProgramSound().SoundVoiceCount = keptVoices;
+    MusicMode = keptMusic;
+    SoundEffectsState = keptEffects;
     InstallShellServices(&before);
 }
 

@@ -19,6 +19,7 @@
 #include "gfx/WindowToolkit.h"
 #include "gfx/WorkArea.h"
 #include "mapview/MapViewScreen.h"
+#include "mapview/UnitBox.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Surface.h"
 #include "platform/sdl/Window.h"
@@ -63,7 +64,7 @@ protected:
         mapviewtest::LayOutWorkArea(800, 600, 0);
         toolkit_.LoadInterfaceBitmaps();
         toolkit_.LoadUnitIconSheets(true);
-        editors_ = std::make_unique<CEditorScreens>(EditorServices());
+        editors_ = std::make_unique<CEditorScreens>(mapview::DrawUnitBox);
         previous_ = &EditorServices();
         InstallEditorServices(editors_.get());
         // The counters are the map view's.

@@ -69,6 +69,9 @@ public:
     void RestoreGameMenu() override { inner_.RestoreGameMenu(); }
     void OpenDocument(const char* path) override { inner_.OpenDocument(path); }
     std::string OpenScenarioSelection() override { return inner_.OpenScenarioSelection(); }
+    void MusicModeChanged(int32_t mode) override { inner_.MusicModeChanged(mode); }
+    void ShowAboutBox() override { inner_.ShowAboutBox(); }
+    void RunAdvancedOptions(int32_t allOptionsEditable) override { inner_.RunAdvancedOptions(allOptionsEditable); }
 
 private:
     CShellServices& inner_;

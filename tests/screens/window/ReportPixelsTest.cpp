@@ -64,7 +64,7 @@ protected:
         toolkit_.LoadTileSets();
         mapviewtest::LayOutWorkArea(632, 434, 0);
         previousWidgets_ = &WidgetServices();
-        widgets_ = std::make_unique<gfx::CWindowWidgets>(*previousWidgets_);
+        widgets_ = std::make_unique<gfxtest::CWindowWidgetsNoDialog>();
         InstallWidgetServices(widgets_.get());
         previousMapView_ = &MapViewServices();
         mapView_ = std::make_unique<CMapViewScreen>();
