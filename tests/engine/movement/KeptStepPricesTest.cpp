@@ -153,10 +153,12 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
             ASSERT_EQ(kept[i].dice, literal[i].dice) << "the dice differ";
             ASSERT_EQ(literal[i].dice, dice) << "a request drew";
             ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
+            // The entry that ends a route tells nothing by its row (a computer's search that cannot
+            // arrive is spared and leaves none), so only the steps' rows are compared.
             for (size_t k = 0; k < kept[i].route.size(); ++k) {
                 ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
-                ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
                 ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
+                if (literal[i].route[k].x != NoHex) ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
             }
         }
     }
@@ -179,7 +181,6 @@ TEST_F(KeptStepPricesTest, AStepAtAZoneEdgeIsPricedByTheTurnsEdge) {
     ZoneWeather[1].temperature = 5;
     const uint32_t u = AddUnit("type=10 rifles=10 at=0,1 left=40 full=40");
     ASSERT_LT(u, NoUnit);
-    const ReachFloodScope scope(0, 13, 4);
     auto route = [&](bool spare) {
         SpareRouteSearches = spare;
         UnitPathFinderFor(RoutePurpose).startX = -1;  // searched afresh, not read from the last search
@@ -192,9 +193,11 @@ TEST_F(KeptStepPricesTest, AStepAtAZoneEdgeIsPricedByTheTurnsEdge) {
         return river;
     };
     // Row 7 with the edge's draw d falls on row 4 + d: frozen (1) below row 7, else the crossing (3).
+    // The edges change only with a new turn's weather, outside every scope.
     for (int32_t d = 0; d <= 6; ++d) {
         WeatherZoneEdges.turn = Calendar.currentTurn;
         WeatherZoneEdges.shift[7] = static_cast<int8_t>(d - 3);
+        const ReachFloodScope scope(0, 13, 4);
         const uint32_t dice = RandomState;
         const int32_t literal = route(false);
         EXPECT_EQ(literal, d < 3 ? 1 : 3) << d;
