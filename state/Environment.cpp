@@ -49,7 +49,7 @@ WeatherZoneEdgeState WeatherZoneEdges;
 
 namespace {
 
-static_assert(WeatherZoneRows == MapGridSize);
+static_assert(ZoneEdgeGridRows == MapGridSize);
 
 int32_t RaggedRow(int32_t row, int32_t draw, int32_t maxY = MapMaxY) {
     const int64_t ragged = int64_t{row} + draw - 3;
@@ -71,7 +71,7 @@ bool IsEdgeRow(const EnvironmentRecord& e, int32_t maxY, int32_t row) {
     return false;
 }
 
-int32_t EdgeRowsOnMap(int32_t maxY = MapMaxY) { return maxY < 0 ? 0 : maxY >= WeatherZoneRows ? WeatherZoneRows : maxY + 1; }
+int32_t EdgeRowsOnMap(int32_t maxY = MapMaxY) { return maxY < 0 ? 0 : maxY >= ZoneEdgeGridRows ? ZoneEdgeGridRows : maxY + 1; }
 
 // The turn's answers, decided now if the weather came into force after this turn's weather step
 // (or the game was loaded from a file that did not keep them).
@@ -112,7 +112,7 @@ int WeatherZoneOfRow(int32_t row) {
     // Without the weather in force only the turn's unseen hex weather and the riverine step ask,
     // one draw a question as they always have, so that such games play as they did.
     if (!WeatherInForce()) return ZoneOfRaggedRow(RaggedRow(row, RandomInRange(0, 6)));
-    const int32_t shift = row >= 0 && row < WeatherZoneRows ? EdgesOfTheTurn().shift[row] : 0;
+    const int32_t shift = row >= 0 && row < ZoneEdgeGridRows ? EdgesOfTheTurn().shift[row] : 0;
     return ZoneOfRaggedRow(RaggedRow(row, shift + 3));
 }
 

@@ -54,10 +54,10 @@ int WeatherZoneOfRow(int32_t row);
 
 // The turn's ragged zone edges: each row's shift -3..3 (0 for a row that no shift takes into
 // another zone), and the turn they were decided for (-1: none).
-constexpr int32_t WeatherZoneRows = 300;
+constexpr int32_t ZoneEdgeGridRows = 300;
 struct WeatherZoneEdgeState {
     int32_t turn = -1;
-    int8_t shift[WeatherZoneRows] = {};
+    int8_t shift[ZoneEdgeGridRows] = {};
 };
 extern WeatherZoneEdgeState WeatherZoneEdges;
 // Whether some shift takes the row into another zone: the six rows around each edge.
