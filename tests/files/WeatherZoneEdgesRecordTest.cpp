@@ -116,6 +116,7 @@ TEST_F(WeatherZoneEdgesRecordTest, ASavedGameWithoutTheEdgesHasThemDecidedOnLoad
     EXPECT_EQ(WeatherZoneEdges.turn, 3);
     // Without the weather in force nothing is decided.
     GameOptionFlags[OptionWeather] = 0;
+    ForgetWeatherZoneEdges();
     const std::vector<uint8_t> dry = SaveToBytes(1);
     ASSERT_EQ(LoadFromBytes(dry, 1), 1);
     EXPECT_FALSE(WeatherZoneEdgesKept());

@@ -6,7 +6,8 @@
 // On seeded maps with three weather zones of unlike temperatures (frozen beside thawed), units of
 // every kind and enemies about, long runs of route requests inside reach scopes (purposes, moving
 // and costing, the unit's record changing, a move forgetting the searches, scopes closing) answer
-// request for request as the literal program does, routes and dice alike.
+// request for request as the literal program does, routes and dice alike, but where the literal
+// program read the tree of an earlier search the computer spares as hopeless.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,11 +60,12 @@ struct Answer {
     bool reached;
     std::vector<PathStep> route;
     uint32_t dice;
+    bool searched;  // a search was made for it, not an earlier one read
 };
 
 TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithTheWeather) {
     uint64_t read = 0;
-    int edgeShifts = 0;
+    int edgeShifts = 0, compared = 0, readElsewhere = 0;
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
         ResetGameState();
@@ -130,7 +132,9 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
                 const UnitRecord& u = UnitTable[r.unit];
                 PathStepList[0] = {u.X, u.Y, 0};
                 Answer a;
+                const uint32_t stamp = UnitPathFinderFor(r.purpose).stamp;
                 a.reached = FindUnitRoute(r.unit, u.X, u.Y, r.tx, r.ty, r.moving);
+                a.searched = UnitPathFinderFor(r.purpose).stamp != stamp;
                 for (int i = 1; i < PathStepScanLimit; ++i) {
                     a.route.push_back(PathStepList[i]);
                     if (PathStepList[i].x == NoHex) break;
@@ -152,6 +156,18 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
             ASSERT_EQ(kept[i].reached, literal[i].reached);
             ASSERT_EQ(kept[i].dice, literal[i].dice) << "the dice differ";
             ASSERT_EQ(literal[i].dice, dice) << "a request drew";
+            if (!literal[i].searched && kept[i].searched) {
+                // The literal program read the tree of an earlier search that missed its own
+                // target, which the computer spares (it could not arrive within its budget): a
+                // new search gives a route of its own, to the same target.
+                ASSERT_TRUE(kept[i].reached);
+                const size_t n = kept[i].route.size();
+                ASSERT_GE(n, 2u);
+                ASSERT_EQ(kept[i].route[n - 2].x, requests[i].tx);
+                ASSERT_EQ(kept[i].route[n - 2].y, requests[i].ty);
+                ++readElsewhere;
+                continue;
+            }
             ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
             // The entry that ends a route tells nothing by its row (a computer's search that cannot
             // arrive is spared and leaves none), so only the steps' rows are compared.
@@ -160,11 +176,14 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
                 ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
                 if (literal[i].route[k].x != NoHex) ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
             }
+            ++compared;
         }
     }
     // The comparison means something only where kept prices were read and edge rows were shifted.
     EXPECT_GT(read, 0u) << "no kept step was read";
     EXPECT_GT(edgeShifts, 30) << "too few edge rows fell in another zone";
+    EXPECT_GT(compared, 1400);
+    EXPECT_LT(readElsewhere * 50, compared) << "answers read from a tree the computer spares stay rare";
 }
 
 // A river at a zone edge between a frozen zone and a thawed one: whether the step freezes is the
