@@ -157,7 +157,9 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
                 ASSERT_EQ(diceA, diceC) << "the dice differ with kept facts";
                 // With the weather in force nothing is drawn; without it a riverine step draws
                 // its hex's zone.
-                if (weather) ASSERT_EQ(diceA, dice) << "a step drew with the weather in force";
+                if (weather) {
+                    ASSERT_EQ(diceA, dice) << "a step drew with the weather in force";
+                }
                 ++results[a];
                 ++calls;
                 weathered += weather;

@@ -174,7 +174,9 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
             for (size_t k = 0; k < kept[i].route.size(); ++k) {
                 ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
                 ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
-                if (literal[i].route[k].x != NoHex) ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
+                if (literal[i].route[k].x != NoHex) {
+                    ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
+                }
             }
             ++compared;
         }
