@@ -5,12 +5,12 @@
 // each run checks that the move moved units, and prints the moves, the units moved and the hexes
 // the route searches explored. The game start of the largest scenario is timed on its own.
 //
-// Goals (one core): a move of the maximum scenario within 3 s, 5 s with the weather in force; a
-// move of the medium scenario within 0.3 s over a 20-turn game; the maximum game start within
-// 100 ms. The maximum move with the weather in force, a maximum move deep in a game of the
-// computer against itself and the whole game of it (the average move) take minutes, as do the
-// maximum moves with every route search made (the reference for the searches spared): a full run
-// sets VD_BENCH_LONG=1 to time them.
+// Goals (one core): a move of the maximum scenario within 2 s, within 3 s with the weather in force
+// (the first move, and the average move of the whole game of the computer against itself); a move
+// of the medium scenario within 0.3 s over a 20-turn game; the maximum game start within 60 ms. A
+// maximum move deep in a game of the computer against itself and the whole games of it take
+// minutes, as do the maximum moves with every route search made (the reference for the searches
+// spared): a full run sets VD_BENCH_LONG=1 to time them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +30,6 @@
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
-#include "state/ZoneDraws.h"
 #include "tools/runner/RunnerCore.h"
 
 namespace {
@@ -103,7 +102,7 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
     PoLogSwitch = UnitPoLogSwitch = 0;
     const std::string path = std::string(VD_DATA_FOLDER) + "/" + title + ".sce";
     int64_t moves = 0, unitsMoved = 0;
-    uint64_t explored = 0, keptRead = 0, zoneDraws = 0, recalled = 0;
+    uint64_t explored = 0, keptRead = 0, recalled = 0;
     double last = 0, all = 0;
     for (auto _ : state) {
         std::string error;
@@ -121,13 +120,11 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
         options.computerForces = forces;
         CMoveClock clock;
         options.watcher = &clock;
-        const uint64_t before = PathHexesExplored, keptBefore = KeptStepsRead, drawsBefore = WeatherZoneDraws,
-                       recalledBefore = LandSearchesRecalled;
+        const uint64_t before = PathHexesExplored, keptBefore = KeptStepsRead, recalledBefore = LandSearchesRecalled;
         const RunnerResult result = PlayScenario(options);
         benchmark::DoNotOptimize(result);
         explored += PathHexesExplored - before;
         keptRead += KeptStepsRead - keptBefore;
-        zoneDraws += WeatherZoneDraws - drawsBefore;
         recalled += LandSearchesRecalled - recalledBefore;
         double seconds = 0;
         for (const CMoveClock::Move& m : clock.moves) {
@@ -149,7 +146,6 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
     state.counters["units_moved"] = benchmark::Counter(static_cast<double>(unitsMoved), perIteration);
     state.counters["hexes_explored"] = benchmark::Counter(static_cast<double>(explored), perIteration);
     state.counters["kept_steps_read"] = benchmark::Counter(static_cast<double>(keptRead), perIteration);
-    state.counters["zone_draws"] = benchmark::Counter(static_cast<double>(zoneDraws), perIteration);
     state.counters["land_searches_recalled"] = benchmark::Counter(static_cast<double>(recalled), perIteration);
     if (moves > 0) state.counters["ms_per_move"] = all * 1000 / static_cast<double>(moves);
     state.counters["last_move_ms"] = last * 1000;
@@ -173,6 +169,7 @@ void BM_ComputerMoveMaximumDeep(benchmark::State& state) {
 // The computer against itself for all 60 turns of the largest scenario: ms_per_move is the
 // average move of the whole game.
 void BM_ComputerGameMaximum(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 3, 60, false); }
+void BM_ComputerGameMaximumWeather(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 3, 60, true); }
 
 // The game start of the largest scenario before the first move: every unit faced toward the
 // enemy, the first turn's processing and its prompt. Prints the units faced, the map's hexes and
@@ -217,15 +214,12 @@ void BM_GameStartMaximum(benchmark::State& state) {
 BENCHMARK(BM_ComputerMoveMedium)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_ComputerGameMedium)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ComputerMoveMaximum)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ComputerMoveMaximumWeather)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_GameStartMaximum)->Unit(benchmark::kMillisecond);
 
 namespace {
 [[maybe_unused]] const bool LongRegistered = [] {
     if (std::getenv("VD_BENCH_LONG")) {
-        benchmark::RegisterBenchmark("BM_ComputerMoveMaximumWeather", BM_ComputerMoveMaximumWeather)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
         benchmark::RegisterBenchmark("BM_ComputerMoveMaximumEverySearch", BM_ComputerMoveMaximumEverySearch)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
@@ -236,6 +230,10 @@ namespace {
             ->UseManualTime()
             ->Iterations(1);
         benchmark::RegisterBenchmark("BM_ComputerGameMaximum", BM_ComputerGameMaximum)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_ComputerGameMaximumWeather", BM_ComputerGameMaximumWeather)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "files/AirmobileLiftRecord.h"
+#include "files/WeatherZoneEdgesRecord.h"
 #include "files/CompressedBlock.h"
 #include "files/EquipmentChecksum.h"
 #include "files/EquipmentIdConversion.h"
@@ -122,6 +124,14 @@ bool IsPlainTitle(const char* title) {
 
 void ShowNotLoadable() {
     ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
+}
+
+void ShowDamagedWeatherRecord(const char* path) {
+    std::string name = path ? path : "";
+    const size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const std::string text = name + "|holds a damaged record|of the turn's weather zones.|Nothing was loaded.";
+    ModalMessageBox(Text(TextId::NotLoadable), text.c_str(), {Text(TextId::Continue)});
 }
 
 }  // namespace
@@ -316,6 +326,18 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
         SetBusyCursor(false);
         return 0;
     }
+    // The turn's weather-zone edges a saved game kept; a scenario starts its own at turn 0.
+    WeatherZoneEdgeState edges;
+    const WeatherZoneEdgesRead edgesRead =
+        savePart ? ReadWeatherZoneEdges(image->head, image->environment, image->values.mapMaxY,
+                                        image->calendar.currentTurn, edges)
+                 : WeatherZoneEdgesRead::Absent;
+    if (edgesRead == WeatherZoneEdgesRead::Damaged) {
+        ShowDamagedWeatherRecord(path);
+        ResetScenarioDefaults();
+        SetBusyCursor(false);
+        return 0;
+    }
 
     ScenarioHeaderRecord& h = image->header;
     h.version = ScenarioFileVersion;
@@ -331,6 +353,12 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     // Who made each lift booking and where each unit in the air took off, where the file kept
     // them; otherwise a unit in the air falls back on the last marked hex.
     RestoreAirmobileLiftState(HeadRecord);
+    // A saved game from before the edges were kept (or with the weather switched on since) has
+    // them decided now, from the game's dice, once: every question of the turn then reads them.
+    if (edgesRead == WeatherZoneEdgesRead::Read)
+        WeatherZoneEdges = edges;
+    else if (savePart && WeatherInForce())
+        DecideWeatherZoneEdges();
 
     RepairRestoredNewsItems();
     ClearBrokenRailOnRailHexes();

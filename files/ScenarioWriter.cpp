@@ -11,6 +11,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/AirmobileLiftRecord.h"
+#include "files/WeatherZoneEdgesRecord.h"
 #include "files/EquipmentChecksum.h"
 #include "files/ScenarioBody.h"
 #include "files/ScenarioCompleteness.h"
@@ -82,6 +83,11 @@ int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     // The lift bookings go with the save-game part, and who made them and where the units in the
     // air took off go with them.
     if (savePart) KeepAirmobileLiftState(image->head);
+    // So do the turn's weather-zone edges; a scenario carries none.
+    if (savePart)
+        KeepWeatherZoneEdges(image->head);
+    else
+        DropWeatherZoneEdges(image->head);
     image->header.version = ScenarioFileVersion;
     image->pbem.pbemStarted = kind == 3 ? 1 : 0;
     ScenarioTextToAnsi(*image);
@@ -104,6 +110,7 @@ int32_t WriteStandardScenario(ByteSink& file) {
     image->header.version = ScenarioFileVersion;
     SetSignature(image->header.signature, StandardSignature);
     image->head.playOnly = 0;
+    DropWeatherZoneEdges(image->head);
     image->pbem.pbemStarted = 0;
     const int cut = ToStandardNumbering(*image);
 

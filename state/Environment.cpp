@@ -13,7 +13,7 @@
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/Weather.h"
-#include "state/ZoneDraws.h"
+#include "state/Calendar.h"
 
 EnvironmentRecord Environment = {4, 0, 1, 5, 999, 999};
 ZoneWeatherState ZoneWeather[3] = {{1, 5, 0}, {1, 6, 0}, {1, 7, 0}};
@@ -45,42 +45,75 @@ int32_t HexAreaSquareKm() {
     return static_cast<int32_t>(k * k);
 }
 
-uint64_t WeatherZoneDraws = 0;
-uint64_t WeatherZoneDecidingDraws = 0;
+WeatherZoneEdgeState WeatherZoneEdges;
 
 namespace {
 
-int32_t RaggedRow(int32_t row, int32_t draw) {
+static_assert(ZoneEdgeGridRows == MapGridSize);
+
+int32_t RaggedRow(int32_t row, int32_t draw, int32_t maxY = MapMaxY) {
     const int64_t ragged = int64_t{row} + draw - 3;
-    return static_cast<int32_t>(ragged < 0 ? 0 : ragged > MapMaxY ? MapMaxY : ragged);
+    return static_cast<int32_t>(ragged < 0 ? 0 : ragged > maxY ? maxY : ragged);
 }
 
-int ZoneOfRaggedRow(int32_t r) {
-    const int64_t bounds[4] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2, 999};
+int ZoneOfRaggedRow(int32_t r, const EnvironmentRecord& e = Environment) {
+    const int64_t bounds[4] = {0, e.zoneBoundary1, e.zoneBoundary2, 999};
     for (int z = 0; z < 3; ++z)
         if (bounds[z] <= r && r <= bounds[z + 1] - 1) return z;
     return 0;
 }
 
+bool IsEdgeRow(const EnvironmentRecord& e, int32_t maxY, int32_t row) {
+    if (row < 0 || row > maxY) return false;
+    const int first = ZoneOfRaggedRow(RaggedRow(row, 0, maxY), e);
+    for (int32_t d = 1; d <= 6; ++d)
+        if (ZoneOfRaggedRow(RaggedRow(row, d, maxY), e) != first) return true;
+    return false;
+}
+
+int32_t EdgeRowsOnMap(int32_t maxY = MapMaxY) { return maxY < 0 ? 0 : maxY >= ZoneEdgeGridRows ? ZoneEdgeGridRows : maxY + 1; }
+
+// The turn's answers, decided now if the weather came into force after this turn's weather step
+// (or the game was loaded from a file that did not keep them).
+const WeatherZoneEdgeState& EdgesOfTheTurn() {
+    if (!WeatherZoneEdgesKept()) DecideWeatherZoneEdges();
+    return WeatherZoneEdges;
+}
+
 }  // namespace
+
+bool IsWeatherZoneEdgeRow(int32_t row) { return IsEdgeRow(Environment, MapMaxY, row); }
+
+int32_t WeatherZoneEdgeRows(const EnvironmentRecord& e, int32_t maxY, int32_t rows[WeatherZoneEdgeRowsMax]) {
+    int32_t n = 0;
+    for (int32_t row = 0; row < EdgeRowsOnMap(maxY) && n < WeatherZoneEdgeRowsMax; ++row)
+        if (IsEdgeRow(e, maxY, row)) rows[n++] = row;
+    return n;
+}
+
+void DecideWeatherZoneEdges() {
+    WeatherZoneEdgeState& e = WeatherZoneEdges;
+    for (int8_t& s : e.shift) s = 0;
+    // Rows away from every edge fall in their own zone whatever the die: they draw nothing.
+    for (int32_t row = 0; row < EdgeRowsOnMap(); ++row)
+        if (IsWeatherZoneEdgeRow(row)) e.shift[row] = static_cast<int8_t>(RandomInRange(0, 6) - 3);
+    e.turn = Calendar.currentTurn;
+}
+
+bool WeatherZoneEdgesKept() { return WeatherZoneEdges.turn >= 0 && WeatherZoneEdges.turn == Calendar.currentTurn; }
+
+void ForgetWeatherZoneEdges() {
+    WeatherZoneEdges.turn = -1;
+    for (int8_t& s : WeatherZoneEdges.shift) s = 0;
+}
 
 int WeatherZoneOfRow(int32_t row) {
     if (AppMode != ModeGame) return ZoneOfRaggedRow(row);
-    ++WeatherZoneDraws;
-    const int first = ZoneOfRaggedRow(RaggedRow(row, 0));
-    for (int32_t d = 1; d <= 6; ++d)
-        if (ZoneOfRaggedRow(RaggedRow(row, d)) != first) {
-            ++WeatherZoneDecidingDraws;
-            break;
-        }
-    return ZoneOfRaggedRow(RaggedRow(row, RandomInRange(0, 6)));
-}
-
-void DrawWeatherZones(uint32_t draws) {
-    for (uint32_t i = 0; i < draws; ++i) {
-        RandomInRange(0, 6);
-        ++WeatherZoneDraws;
-    }
+    // Without the weather in force only the turn's unseen hex weather and the riverine step ask,
+    // one draw a question as they always have, so that such games play as they did.
+    if (!WeatherInForce()) return ZoneOfRaggedRow(RaggedRow(row, RandomInRange(0, 6)));
+    const int32_t shift = row >= 0 && row < ZoneEdgeGridRows ? EdgesOfTheTurn().shift[row] : 0;
+    return ZoneOfRaggedRow(RaggedRow(row, shift + 3));
 }
 
 int WeatherZoneBoundaryCount() {
@@ -151,6 +184,7 @@ void CycleZoneWeatherValue(int zone, int row) {
 
 void ResetEnvironmentDefaults() {
     Environment = {4, 0, 1, 5, 999, 999};
+    ForgetWeatherZoneEdges();
     SetUpWeatherZones();
     ClearWeatherFronts();
 }
@@ -181,7 +215,7 @@ int HexGroundState(int32_t x, int32_t y) {
     return 2;
 }
 
-// The layer tests come before the temperature, which draws in the game.
+// The layer tests come before the temperature, which draws in the game without the weather.
 bool IsHexFrozenGround(int32_t x, int32_t y) {
     if (!WeatherInForce()) return false;
     return (HexHasRiver(x, y) || HexHasCanal(x, y)) && HexTemperatureState(x, y) < 2;

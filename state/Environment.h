@@ -46,9 +46,31 @@ int32_t HexAreaDivisor();
 // (km per hex) squared, truncated.
 int32_t HexAreaSquareKm();
 
-// Weather zone 0..2 of a row; in the game the zone edges are ragged by up to 3 rows, one draw
-// per call (never cached: every call draws, in the order the rules make them).
+// Weather zone 0..2 of a row. The zone edges are ragged in the game: a row within three rows of
+// an edge may fall up to three rows away, in the neighbouring zone. With the weather in force
+// that is decided once a turn (DecideWeatherZoneEdges) and every question of the turn reads it,
+// drawing nothing; without it each question draws, as it always has. The editors take the row.
 int WeatherZoneOfRow(int32_t row);
+
+// The turn's ragged zone edges: each row's shift -3..3 (0 for a row that no shift takes into
+// another zone), and the turn they were decided for (-1: none).
+constexpr int32_t ZoneEdgeGridRows = 300;
+struct WeatherZoneEdgeState {
+    int32_t turn = -1;
+    int8_t shift[ZoneEdgeGridRows] = {};
+};
+extern WeatherZoneEdgeState WeatherZoneEdges;
+// Whether some shift takes the row into another zone: the six rows around each edge.
+bool IsWeatherZoneEdgeRow(int32_t row);
+// The edge rows, in order, of a map of rows 0..maxY cut by the record's boundaries: the zone
+// changes at two rows at most, so there are 12 at most.
+constexpr int32_t WeatherZoneEdgeRowsMax = 12;
+int32_t WeatherZoneEdgeRows(const EnvironmentRecord& e, int32_t maxY, int32_t rows[WeatherZoneEdgeRowsMax]);
+// One draw RandomInRange(0, 6) per edge row, rows in order, kept for the current turn.
+void DecideWeatherZoneEdges();
+// Whether the edges were decided for the current turn.
+bool WeatherZoneEdgesKept();
+void ForgetWeatherZoneEdges();
 // 2 when boundary 2 lies on the map, else 1 when boundary 1 does, else 0.
 int WeatherZoneBoundaryCount();
 // bounds[zone + k] - zone with bounds {0, boundary 1, boundary 2, 999}; 999 outside the table.
@@ -70,7 +92,8 @@ void CycleZoneWeatherValue(int zone, int row);
 // temperate; zones set up and every front gone.
 void ResetEnvironmentDefaults();
 
-// 0..7: the zone's temperature adjusted by the hex's water, coast and mountains. Draws in the game.
+// 0..7: the zone's temperature adjusted by the hex's water, coast and mountains. Draws in the
+// game without the weather in force (WeatherZoneOfRow).
 int HexTemperatureState(int32_t x, int32_t y);
 // 2 heavy, 1 light, 0 none; 0 without weather or off the map.
 int HexPrecipitation(int32_t x, int32_t y);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "state/Calendar.h"
@@ -114,10 +115,13 @@ void RollZoneWeather() {
         if (firstTurn) PreviousZoneFronts[z].kind = 1;
         ZoneFronts[z] = next[z];
     }
+    // 5. The ragged zone edges of the turn: every question of the turn reads them.
+    if (AppMode == ModeGame && WeatherInForce()) DecideWeatherZoneEdges();
 }
 
 int RollHexPrecipitation(int32_t x, int32_t y) {
-    // The row's zone is asked afresh wherever the rule names it: in the game each ask draws.
+    // The row's zone is asked wherever the rule names it: without the weather in force each ask
+    // draws in the game.
     int64_t L = WeatherRestartFlag ? 2 : RandomInRange(0, ZoneWeather[WeatherZoneOfRow(y)].trend);
     if (IsAridHex(x, y) && L > 0) {
         // Dry ground: a two-in-three chance of one level less, then (from a level above 1)

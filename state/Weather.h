@@ -26,7 +26,8 @@ void ClearWeatherFronts();
 // The event effects that send a front over the map.
 void StartWarmFront();
 void StartCoolFront();
-// The per-turn roll of every zone on the map: precipitation, trend, temperature, fronts.
+// The per-turn roll of every zone on the map: precipitation, trend, temperature, fronts; then, in
+// the game with the weather in force, the ragged zone edges of the turn (DecideWeatherZoneEdges).
 void RollZoneWeather();
 // This turn's precipitation bits of a hex: 2 heavy, 4 light, 0 none.
 int RollHexPrecipitation(int32_t x, int32_t y);

@@ -1,8 +1,8 @@
 // The hex entry cost, step by step in the order of the rules. A path search asks it for tens of
 // thousands of steps of one unit, so the unit's facts are gathered once (CEntryCostUnit) and the
 // hex is read from its record once it is known to be in play, instead of through a predicate per
-// layer. The weather questions that draw dice in the game (the frozen tests) are asked exactly
-// where and in the order the rules ask them.
+// layer. The weather questions (the frozen tests) are asked exactly where and in the order the
+// rules ask them: without the weather in force a riverine craft's temperature question draws.
 #include "engine/movement/HexEntryCost.h"
 
 #include <algorithm>
@@ -191,7 +191,7 @@ int32_t HexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_
 }
 
 bool EntryCostsMayDrawDice(int32_t movementClass) {
-    return AppMode == ModeGame && (WeatherInForce() || movementClass == MoveClassRiverine);
+    return AppMode == ModeGame && !WeatherInForce() && movementClass == MoveClassRiverine;
 }
 
 int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t moving,

@@ -22,9 +22,10 @@ constexpr int32_t EntryImpassable = 255;  // impassable or not allowed
 int32_t HexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t unit, int32_t moving,
                      int32_t classOverride, int32_t reconnaissance, int32_t strict);
 
-// Whether pricing a step for a mover of the class may draw dice: in a game the weather zone of a
-// hex near a zone boundary is drawn, which the weather rules ask while the weather is in force and
-// a riverine craft asks always. A search that may draw dice cannot be skipped or replaced without
+// Whether pricing a step for a mover of the class may draw dice: only a riverine craft's in a game
+// without the weather in force, whose step asks its hex's temperature, and so its zone, which
+// is drawn at each question there. With the weather in force the zone edges are the turn's and
+// nothing a step asks draws. A search that may draw dice cannot be skipped or replaced without
 // changing every roll after it.
 bool EntryCostsMayDrawDice(int32_t movementClass);
 

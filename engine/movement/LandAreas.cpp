@@ -76,22 +76,10 @@ bool Enterable(Kind kind, const HexRecord& h, bool weather) {
     }
 }
 
-// Whether pricing a step into the hex may ask the zone weather (with the weather in force).
-bool DrawProne(Kind kind, const HexRecord& h) {
-    switch (kind) {
-    case KindLandPath: return Has(h, LayerShallowWater) || AnyWaterCourse(h);
-    case KindFoot:
-    case KindFootAmphibious:
-    case KindMotor:
-    case KindMotorAmphibious:
-        // Shallow water and major water courses ask whether they are frozen to be crossed, minor
-        // ones to be forded; a flooded marsh asks whether a neighbour is land.
-        return Has(h, LayerShallowWater) || AnyWaterCourse(h) || Has(h, LayerFloodedMarsh);
-    case KindNaval: return Has(h, LayerShallowWater) || Has(h, LayerSuperRiver) || Has(h, LayerSuezCanal);
-    case KindRiverine: return true;  // every step asks its hex's temperature
-    default: return false;
-    }
-}
+// Whether pricing a step into the hex may draw dice: only a riverine craft's step without the
+// weather in force, which asks its hex's temperature (with the weather in force the zone edges
+// are the turn's, and nothing draws).
+bool DrawProne(Kind kind, bool weather) { return kind == KindRiverine && !weather; }
 
 struct Labels {
     uint32_t generation = 0;
@@ -122,7 +110,7 @@ void Label(Kind kind, Labels& l) {
             const HexRecord& h = Hex(x, y);
             const size_t i = static_cast<size_t>(x * MapGridSize + y);
             if (Enterable(kind, h, weather)) l.area[i] = Unlabelled;
-            l.prone[i] = DrawProne(kind, h) ? 1 : 0;
+            l.prone[i] = DrawProne(kind, weather) ? 1 : 0;
         }
     std::vector<int32_t> queue;
     queue.reserve(static_cast<size_t>(PathGridHexes));

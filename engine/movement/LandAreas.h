@@ -9,9 +9,10 @@
 // joined by no route at all. The few things that open a hex whatever its terrain (an enemy stack a
 // moving unit may attack, a cease fire) are looked at when asked.
 //
-// An area also tells whether pricing a step into or out of it may draw dice: with the weather in
-// force the zone of a hex is drawn for river, canal, shallow-water and flooded-marsh steps. A
-// search that can only reach areas without such steps draws nothing, however far it wanders.
+// An area also tells whether pricing a step into or out of it may draw dice: only a riverine
+// craft's steps may, without the weather in force, where each asks its hex's zone and the zone is
+// drawn. A search that can only reach areas without such steps draws nothing, however far it
+// wanders.
 //
 // The areas are kept only while a LandAreaScope is open: its opener promises that nothing edits
 // the map meanwhile (terrain, hex flags, exclusion zones; moves, ownership, blown bridges, cut

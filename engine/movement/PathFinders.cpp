@@ -9,8 +9,6 @@
 #include <unordered_map>
 
 #include "core/Random.h"
-#include "core/RandomSteps.h"
-#include "state/ZoneDraws.h"
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/LandAreas.h"
 #include "engine/movement/ReachFlood.h"
@@ -54,8 +52,8 @@ bool LandPathAnswerMayChange(int32_t x, int32_t y) {
 }
 
 int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& stepCost) {
-    // The map and the neighbour tests come first: they cost nothing and draw nothing, while the
-    // crossing test may ask the weather.
+    // The map and the neighbour tests come first: they cost nothing, while the crossing test may
+    // ask the weather.
     const int32_t c = IsHexOnMap(x, y) && AreHexesAdjacent(fromX, fromY, x, y) && IsLandPathHexOpen(x, y) ? 1 : 255;
     stepCost = c;
     return c;
@@ -63,7 +61,7 @@ int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int
 
 int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t, uint8_t, int32_t,
                               int32_t, int32_t, int32_t, int32_t& stepCost) {
-    if (!memoOn_ || !IsHexOnMap(x, y) || !AreHexesAdjacent(fromX, fromY, x, y))
+    if (!IsHexOnMap(x, y) || !AreHexesAdjacent(fromX, fromY, x, y))
         return LandPathStepCost(fromX, fromY, x, y, stepCost);
     const int32_t h = x * MapGridSize + y;
     if (memoStamp_[h] != memoNow_) {
@@ -77,9 +75,8 @@ int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
 }
 
 void CVDLandPath::BeginSearch() {
-    // Without the weather (or outside a game) nothing a step asks draws dice, and nothing changes
-    // during a search.
-    memoOn_ = AppMode != ModeGame || !WeatherInForce();
+    // Nothing a step asks draws dice (the weather's zone edges are the turn's), and nothing
+    // changes during a search.
     if (++memoNow_ == 0) {
         std::memset(memoStamp_, 0, sizeof memoStamp_);
         memoNow_ = 1;
@@ -154,7 +151,7 @@ void CVDLandUnitPath::GatherMover(uint32_t unit) {
 
 int32_t CVDLandUnitPath::StepCostFloor(uint32_t unit, int32_t classOverride) {
     // Only in a game, where the unit's facts are read without side effects, and where no step
-    // can draw dice. A step the entry cost allows costs a point at least, which the route
+    // can draw dice (a riverine craft's without the weather in force). A step the entry cost allows costs a point at least, which the route
     // doubles at least; the refusals answer 253 and above.
     if (AppMode != ModeGame) return -1;
     GatherMover(unit);
@@ -178,20 +175,15 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
     KeptStep& k = kept_[static_cast<size_t>(x * MapGridSize + y) * 9 + static_cast<size_t>((dx + 1) * 3 + dy + 1)];
     if (k.stamp == keptStamp_) {
         ++KeptStepsRead;
-        DrawWeatherZones(k.draws);
         stepCost = k.raw;
         return k.price;
     }
-    const uint64_t draws = WeatherZoneDraws, deciding = WeatherZoneDecidingDraws;
     const uint32_t dice = RandomState;
     const int32_t c =
         UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
-    const uint64_t made = WeatherZoneDraws - draws;
-    // Kept only when the zone draws were all the dice it took (not scripted ones) and none of
-    // them decided anything.
-    if (WeatherZoneDecidingDraws == deciding && made <= 255 && RandomState == RandomStateAfter(dice, made) &&
-        c >= INT16_MIN && c <= INT16_MAX && stepCost >= 0 && stepCost <= 255)
-        k = {keptStamp_, static_cast<int16_t>(c), static_cast<uint8_t>(stepCost), static_cast<uint8_t>(made)};
+    // A step that drew (a riverine craft's without the weather in force) is asked again each time.
+    if (RandomState == dice && c >= INT16_MIN && c <= INT16_MAX && stepCost >= 0 && stepCost <= 255)
+        k = {keptStamp_, static_cast<int16_t>(c), static_cast<uint8_t>(stepCost)};
     return c;
 }
 
@@ -216,7 +208,7 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
     k.purpose = RoutePurpose;
     k.weather = weather;
     std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
-    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes) * 9, KeptStep{0, 0, 0, 0});
+    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes) * 9, KeptStep{0, 0, 0});
     if (++keptStamp_ == 0) {
         for (KeptStep& step : kept_) step.stamp = 0;
         keptStamp_ = 1;
@@ -291,10 +283,9 @@ uint64_t LandSearchKey(int32_t startX, int32_t startY, int32_t targetX, int32_t 
 }
 
 // Whether a request may be answered by a kept search, or keep the one it makes: inside the
-// areas' scope, which holds the terrain still, and where no step asks the weather.
-bool MayKeepLandSearches() {
-    return SpareRouteSearches && LandAreasOpen() && (AppMode != ModeGame || !WeatherInForce());
-}
+// areas' scope, which holds the terrain still. The hexes whose answer the weather may change are
+// among those a kept search checks again.
+bool MayKeepLandSearches() { return SpareRouteSearches && LandAreasOpen(); }
 
 void KeepLandSearch(uint64_t key, const CVDLandPath& p, std::vector<int32_t>& changeable) {
     KeptLandSearch k;
@@ -357,8 +348,6 @@ void MakeSparedLandSearch() {
     RandomState = dice;  // it drew nothing when it was spared, and the map is as it was then
 }
 
-bool LandSearchDrawsNothing(const AreaVerdict& v) { return AppMode != ModeGame || !WeatherInForce() || v.drawsNothing; }
-
 }  // namespace
 
 bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) {
@@ -389,7 +378,7 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
             }
         } else {
             const AreaVerdict v = LandPathAreaVerdict(startX, startY, targetX, targetY);
-            if (v.known && v.unreachable && LandSearchDrawsNothing(v)) {
+            if (v.known && v.unreachable) {
                 SparedLand.targetX = targetX;
                 SparedLand.targetY = targetY;
                 return false;
@@ -399,11 +388,11 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
     }
     if (reuse && p.IsClosed(targetX, targetY) && p.startX == startX && p.startY == startY && p.force == CurrentForce)
         return true;
-    // A target no land step sequence enters is answered at once when the search would draw no
-    // dice: it would only have explored all it can reach.
+    // A target no land step sequence enters is answered at once: the search draws no dice and
+    // would only have explored all it can reach.
     if (SpareRouteSearches && LandAreasOpen()) {
         const AreaVerdict v = LandPathAreaVerdict(startX, startY, targetX, targetY);
-        if (v.known && v.unreachable && LandSearchDrawsNothing(v)) {
+        if (v.known && v.unreachable) {
             SparedLand = {true, startX, startY, targetX, targetY, CurrentForce, false};
             return false;
         }

@@ -25,11 +25,10 @@ public:
 
 private:
     // A step's answer depends on the hex entered alone, and one search enters a hex from up to six
-    // sides: each hex is asked once per search, unless asking may draw dice (the weather in force).
+    // sides: each hex is asked once per search.
     uint32_t memoStamp_[PathGridHexes] = {};
     uint8_t memoOpen_[PathGridHexes] = {};
     uint32_t memoNow_ = 0;
-    bool memoOn_ = false;
 };
 
 // Whether the land path finder may step into (x, y) for the current force, from a neighbour: on the
@@ -71,14 +70,12 @@ private:
 
     // The prices of the steps asked while a reach scope keeps the map and the units as they are:
     // the computer asks route after route of one unit from one hex, each pricing much the same
-    // steps. A step is kept with its price, its raw cost and the zone draws it made, and only
-    // when none of those draws could have decided its price (its row lies away from the zone
-    // edges) and nothing else drew: asked again, it draws as many times and answers the same.
+    // steps. A step is kept with its price and its raw cost when pricing it drew no dice: asked
+    // again, it answers the same.
     struct KeptStep {
         uint32_t stamp;
         int16_t price;
         uint8_t raw;
-        uint8_t draws;
     };
     struct KeptKeys {
         uint32_t generation = 0;

@@ -245,40 +245,12 @@ struct FastFlood {
     void PrepareBits(const uint8_t* levels, uint8_t sourceBits, int32_t range) {
         std::fill(passBits.begin(), passBits.end(), 0);
         std::fill(unionBits.begin(), unionBits.end(), 0);
-        // Where the passable test draws no dice, the order it is asked in does not matter: the
-        // hexes within range come from growing the sources' bitsets a ring at a time.
-        if (AppMode != ModeGame || !WeatherInForce()) {
-            PrepareBitsByRings(levels, sourceBits, range);
-            pendingBits = passBits;
-            return;
-        }
-        // Hexes within range of some source: a walk from all of them at once, terrain ignored,
-        // asking the passable test in the order of the walk.
-        std::vector<int32_t>& depth = regionDepth;
-        depth.assign(static_cast<size_t>(Grid) * Grid, -1);
-        queue.clear();
-        for (int32_t x = 0; x <= MapMaxX; ++x)
-            for (int32_t y = 0; y <= MapMaxY; ++y) {
-                if (levels[Index(x, y)] & sourceBits) {
-                    depth[Index(x, y)] = 0;
-                    queue.push_back(Index(x, y));
-                }
-            }
-        for (size_t head = 0; head < queue.size(); ++head) {
-            const int32_t x = queue[head] / Grid, y = queue[head] % Grid;
-            const int32_t d = depth[queue[head]];
-            if (Pass(PadIndex(x, y))) passBits[x * ColumnWords + RowWord(y)] |= RowBit(y);
-            if (d >= range) continue;
-            for (int k = 0; k < HexSideCount; ++k) {
-                const int32_t nx = x + hexgeom::ColumnStep[k], ny = y + hexgeom::RowStep[x & 1][k];
-                if (!IsHexOnMap(nx, ny) || depth[Index(nx, ny)] >= 0) continue;
-                depth[Index(nx, ny)] = d + 1;
-                queue.push_back(Index(nx, ny));
-            }
-        }
+        // The passable test draws no dice (with the weather in force the zone edges are the
+        // turn's), so the order it is asked in does not matter: the hexes within range come from
+        // growing the sources' bitsets a ring at a time.
+        PrepareBitsByRings(levels, sourceBits, range);
         pendingBits = passBits;
     }
-    std::vector<int32_t> regionDepth;
 
     // The hexes on the map within range of a source, as column bitsets: each ring is the last
     // one's neighbours (its own column a row either way; a neighbouring column the same row and

@@ -31,6 +31,7 @@
 #include "engine/turn/TheaterOptionRules.h"
 #include "engine/turn/TurnUpdates.h"
 #include "engine/turn/WeatherTurn.h"
+#include "state/Environment.h"
 #include "state/SavedGameValues.h"
 #include "platform/posix/Resources.h"
 #include "services/Editors.h"
@@ -156,6 +157,8 @@ void WriteTurnPictures() {
 
 void BeginGamePlay() {
     Calendar.currentTurn = 0;
+    // The zone edges of a game played before are not this game's first turn's.
+    ForgetWeatherZoneEdges();
     ScenarioEnded = 0;
     SetBusyCursor(true);
     const int32_t m = MaxUnitStrength();

@@ -227,6 +227,7 @@ void ResetGameState() {
 
     ResetCalendar();
     Environment = {4, 0, 1, 5, 999, 999};
+    ForgetWeatherZoneEdges();
     for (ZoneWeatherState& z : ZoneWeather) z = {1, 5, 0};
     ClearWeatherFronts();
     for (int32_t& r : PreviousZoneRoll) r = 0;

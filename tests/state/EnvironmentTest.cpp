@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/ProgramState.h"
 #include "core/Random.h"
-#include "core/RandomSteps.h"
 #include "core/SettingsFile.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/MapGrid.h"
-#include "state/ZoneDraws.h"
+#include "state/Weather.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
@@ -99,33 +99,90 @@ TEST_F(EnvironmentTest, ZonesAreRaggedOnlyInTheGame) {
     EXPECT_EQ(dice.Ranges(), "0..6 0..6 0..6 0..6 0..6");
 }
 
-TEST_F(EnvironmentTest, ADrawCountsAsDecidingOnlyWithinThreeRowsOfAZoneEdge) {
+TEST_F(EnvironmentTest, EdgeRowsAreThoseWithinThreeRowsOfAZoneEdge) {
     LoadMapArt({".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", ".", "."});  // rows 0..14
     Environment.zoneBoundary1 = 7;
     Environment.zoneBoundary2 = 999;
-    AppMode = ModeGame;
     // Rows 4..9 can reach across the edge at 7 (row 3 reaches 6 at most, row 10 reaches 7 at least).
     const struct {
         int32_t row;
-        bool deciding;
+        bool edge;
     } rows[] = {{0, false}, {3, false}, {4, true}, {6, true}, {7, true}, {9, true}, {10, false}, {14, false}};
-    for (const auto& r : rows) {
-        const uint64_t draws = WeatherZoneDraws, deciding = WeatherZoneDecidingDraws;
-        const uint32_t dice = RandomState;
-        WeatherZoneOfRow(r.row);
-        EXPECT_EQ(WeatherZoneDraws, draws + 1) << r.row;
-        EXPECT_EQ(WeatherZoneDecidingDraws, deciding + (r.deciding ? 1 : 0)) << r.row;
-        EXPECT_EQ(RandomState, RandomStateAfter(dice, 1)) << r.row;
+    for (const auto& r : rows) EXPECT_EQ(IsWeatherZoneEdgeRow(r.row), r.edge) << r.row;
+    int32_t edge[WeatherZoneEdgeRowsMax];
+    ASSERT_EQ(WeatherZoneEdgeRows(Environment, MapMaxY, edge), 6);
+    EXPECT_EQ(edge[0], 4);
+    EXPECT_EQ(edge[5], 9);
+    // A second edge near the last row: its rows stop there (10..14); edges past the last row have none.
+    Environment.zoneBoundary2 = 13;
+    EXPECT_EQ(WeatherZoneEdgeRows(Environment, MapMaxY, edge), 11);
+    EXPECT_EQ(edge[6], 10);
+    EXPECT_EQ(edge[10], 14);
+    EXPECT_EQ(WeatherZoneEdgeRows(Environment, 5, edge), 0);
+    Environment.zoneBoundary1 = Environment.zoneBoundary2 = 999;
+    EXPECT_EQ(WeatherZoneEdgeRows(Environment, MapMaxY, edge), 0);
+}
+
+// The turn's edges: decided once (a draw per edge row, rows in order), then every question reads
+// them and draws nothing.
+TEST_F(EnvironmentTest, TheTurnsEdgesAreDecidedOnceAndAskedWithoutDrawing) {
+    LoadMapArt({".", ".", ".", ".", ".", ".", ".", ".", ".", "."});  // rows 0..9
+    Environment.zoneBoundary1 = 7;
+    GameOptionFlags[OptionWeather] = 1;
+    ZoneWeather[0].temperature = 5;
+    ZoneWeather[1].temperature = 2;
+    // Row 4 lies three rows above the edge: r = 4 + d - 3 reaches row 7, zone 1, only with d = 6.
+    // Row 6, one above it, reaches it from d = 4 on.
+    for (int32_t d = 0; d <= 6; ++d) {
+        ForgetWeatherZoneEdges();
+        Calendar.currentTurn = 3;
+        ScriptedDice dice{d, 3, 3, 3, 3, 3};  // rows 4 (d), 5, 6, 7, 8, 9 (no shift)
+        DecideWeatherZoneEdges();
+        EXPECT_EQ(dice.Ranges(), "0..6 0..6 0..6 0..6 0..6 0..6");
+        EXPECT_TRUE(WeatherZoneEdgesKept());
+        EXPECT_EQ(WeatherZoneEdges.shift[4], d - 3);
+        const uint32_t state = RandomState;
+        for (int ask = 0; ask < 3; ++ask) {
+            EXPECT_EQ(WeatherZoneOfRow(4), d == 6 ? 1 : 0) << d;
+            EXPECT_EQ(HexTemperatureState(0, 4), d == 6 ? 2 : 5) << d;
+            EXPECT_EQ(WeatherZoneOfRow(6), 0);  // its draw was 3: no shift
+        }
+        EXPECT_EQ(dice.Ranges(), "0..6 0..6 0..6 0..6 0..6 0..6") << "a question drew";
+        EXPECT_EQ(RandomState, state);
     }
-    // Standing in for questions draws as they would, and outside the game nothing draws.
-    const uint32_t dice = RandomState;
-    DrawWeatherZones(3);
-    EXPECT_EQ(RandomState, RandomStateAfter(dice, 3));
-    AppMode = ModeScenarioEditor;
-    const uint64_t draws = WeatherZoneDraws;
-    WeatherZoneOfRow(7);
-    EXPECT_EQ(WeatherZoneDraws, draws);
-    EXPECT_EQ(RandomState, RandomStateAfter(dice, 3));
+}
+
+TEST_F(EnvironmentTest, TheTurnsEdgesAreRolledWithTheWeatherOnlyWhileItIsInForce) {
+    LoadMapArt({".", ".", ".", ".", ".", ".", ".", ".", ".", "."});  // rows 0..9
+    Environment.zoneBoundary1 = 7;
+    Calendar.currentTurn = 2;
+    // Two zones, each a fresh roll (3 of 1..3) above the setting: four draws, then two more each.
+    const std::string zoneRoll = "1..3 0..4 0..4 0..4 1..3 0..4 0..4 0..4 0..4 0..4 0..4 0..4";
+    // Without the weather the zone roll draws what it always drew, and the zones are asked afresh.
+    {
+        ScriptedDice dice{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+        RollZoneWeather();
+        EXPECT_EQ(dice.Ranges(), zoneRoll);
+        EXPECT_FALSE(WeatherZoneEdgesKept());
+    }
+    // With it, the edges follow the zone roll (here 6 for row 4: zone 1); each turn's roll decides
+    // them anew.
+    GameOptionFlags[OptionWeather] = 1;
+    for (int32_t turn = 2; turn <= 3; ++turn) {
+        Calendar.currentTurn = turn;
+        ScriptedDice dice{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6, 3, 3, 3, 3, 3};
+        RollZoneWeather();
+        EXPECT_EQ(dice.Ranges(), zoneRoll + " 0..6 0..6 0..6 0..6 0..6 0..6");
+        EXPECT_EQ(WeatherZoneEdges.turn, turn);
+        EXPECT_EQ(WeatherZoneOfRow(4), 1);
+    }
+    // A turn whose weather step ran without the weather has them decided at its first question.
+    Calendar.currentTurn = 4;
+    EXPECT_FALSE(WeatherZoneEdgesKept());
+    ScriptedDice dice{0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(WeatherZoneOfRow(4), 0);
+    EXPECT_EQ(WeatherZoneOfRow(9), 0);  // 9 - 3 = 6
+    EXPECT_EQ(dice.Ranges(), "0..6 0..6 0..6 0..6 0..6 0..6");
 }
 
 TEST_F(EnvironmentTest, TemperatureAndFrozenWater) {

@@ -208,30 +208,44 @@ TEST_F(HexDamageTest, FrozenWaterFollowsTheScriptedWeather) {
     Environment.zoneBoundary1 = 2;
     ZoneWeather[0].temperature = 0;
     ZoneWeather[1].temperature = 5;
+    // Every row of 0..4 lies within three rows of the edge at 2: the turn decides each (one draw a
+    // row), and the questions read that without a draw.
     {
-        ScriptedDice dice{3, 3, 3, 6, 6, 6};  // row 1 stays in zone 0 three times, then row 4: zone 1
-        EXPECT_TRUE(IsHexFrozenCrossable(0, 1));   // shallow water below 2
-        EXPECT_TRUE(IsHexFrozenGround(1, 1));      // river below 2
-        EXPECT_TRUE(IsHexFrozenCrossable(2, 1));   // super river at 0
-        EXPECT_FALSE(IsHexFrozenCrossable(0, 1));  // 1 + 6 - 3 = row 4, temperate
-        EXPECT_FALSE(IsHexFrozenGround(1, 1));
-        EXPECT_FALSE(IsHexFrozenCrossable(2, 1));
+        ScriptedDice dice{3, 3, 3, 3, 3};  // no row shifted
+        DecideWeatherZoneEdges();
     }
     {
-        ScriptedDice dice{0, 0};  // row 3 - 3 = row 0: frozen; the dry hexes draw nothing
-        EXPECT_TRUE(IsHexFrozenCrossable(0, 3));
-        EXPECT_FALSE(IsHexFrozenGround(3, 3));
-        EXPECT_FALSE(IsHexFrozenCrossable(3, 3));
-        EXPECT_FALSE(IsHexFrozenCrossable(1, 3));  // a river is frozen ground, not a crossing
-        EXPECT_TRUE(IsHexFrozenGround(1, 3));
-        EXPECT_EQ(dice.Ranges(), "0..6 0..6");
+        ScriptedDice none{};
+        EXPECT_TRUE(IsHexFrozenCrossable(0, 1));  // shallow water below 2
+        EXPECT_TRUE(IsHexFrozenGround(1, 1));     // river below 2
+        EXPECT_TRUE(IsHexFrozenCrossable(2, 1));  // super river at 0
+        EXPECT_FALSE(IsHexFrozenCrossable(0, 3)); // row 3: zone 1, temperate
+        EXPECT_EQ(none.Ranges(), "");
+    }
+    {
+        ScriptedDice dice{3, 6, 3, 0, 3};  // row 1 falls on row 4 (zone 1), row 3 on row 0 (zone 0)
+        DecideWeatherZoneEdges();
+    }
+    {
+        ScriptedDice none{};
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_FALSE(IsHexFrozenCrossable(0, 1));  // 1 + 6 - 3 = row 4, temperate
+            EXPECT_FALSE(IsHexFrozenGround(1, 1));
+            EXPECT_FALSE(IsHexFrozenCrossable(2, 1));
+            EXPECT_TRUE(IsHexFrozenCrossable(0, 3));  // 3 + 0 - 3 = row 0: frozen
+            EXPECT_FALSE(IsHexFrozenGround(3, 3));
+            EXPECT_FALSE(IsHexFrozenCrossable(3, 3));
+            EXPECT_FALSE(IsHexFrozenCrossable(1, 3));  // a river is frozen ground, not a crossing
+            EXPECT_TRUE(IsHexFrozenGround(1, 3));
+        }
+        EXPECT_EQ(none.Ranges(), "");
     }
     ZoneWeather[0].temperature = 1;  // cold: shallow water and rivers hold, super rivers do not
     {
-        ScriptedDice dice{3, 3, 3};
-        EXPECT_TRUE(IsHexFrozenCrossable(0, 1));
-        EXPECT_TRUE(IsHexFrozenGround(1, 1));
-        EXPECT_FALSE(IsHexFrozenCrossable(2, 1));
+        ScriptedDice none{};
+        EXPECT_TRUE(IsHexFrozenCrossable(0, 3));
+        EXPECT_TRUE(IsHexFrozenGround(1, 3));
+        EXPECT_FALSE(IsHexFrozenCrossable(2, 3));
     }
     // Without weather in force nothing freezes and nothing is drawn.
     StandardRules = 1;

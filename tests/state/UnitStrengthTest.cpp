@@ -98,23 +98,24 @@ TEST_F(UnitStrengthTest, DefendingMultipliersLaterTerrainReplacesEarlier) {
     EXPECT_EQ(UnitStrength(away, 4, 1, 0), 60);
 }
 
-TEST_F(UnitStrengthTest, AttackingAcrossARiverDrawsForFrozenGroundInTheGame) {
+TEST_F(UnitStrengthTest, AttackingAcrossARiverAsksForFrozenGroundWithoutADraw) {
     uint32_t onRiver = AddUnit("type=10 at=4,0 rifles=10");
     uint32_t inland = AddUnit("type=10 at=5,1 rifles=10");
     // Foot items keep 2/3 out of their hex; a river crossing multiplies by 7 tenths first.
     EXPECT_EQ(UnitStrength(inland, 1, 2, 0), 120 * 2 / 3);
     EXPECT_EQ(UnitStrength(onRiver, 1, 2, 0), 120 * 7 / 10 * 2 / 3);
-    // With weather on, the frozen-ground test asks the row's zone: one draw in the game.
+    // With weather on, the frozen-ground test asks the row's zone, which the turn's edges answer:
+    // no draw.
     GameOptionFlags[OptionWeather] = 1;
     {
-        ScriptedDice dice{3};
+        ScriptedDice none{};
         EXPECT_EQ(UnitStrength(onRiver, 1, 2, 0), 120 * 7 / 10 * 2 / 3);
-        EXPECT_EQ(dice.Ranges(), "0..6");
+        EXPECT_EQ(none.Ranges(), "");
     }
     // A frozen river (zone temperature below 2) is no obstacle.
     ZoneWeather[0].temperature = 1;
     {
-        ScriptedDice dice{3};
+        ScriptedDice none{};
         EXPECT_EQ(UnitStrength(onRiver, 1, 2, 0), 120 * 2 / 3);
     }
 }

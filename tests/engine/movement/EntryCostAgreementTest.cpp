@@ -1,6 +1,7 @@
 // The game's hex entry cost against the literal one of the rules, on seeded maps crowded with
 // every terrain, flag, weather and stack the rules look at: the same cost and the same dice for
-// every step asked, whether the unit's facts are gathered per call or kept for many calls.
+// every step asked, whether the unit's facts are gathered per call or kept for many calls, and no
+// die drawn for any step with the weather in force.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,7 +42,7 @@ class EntryCostAgreementTest : public GameTest {};
 
 TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
     std::map<int32_t, int> results;
-    int64_t calls = 0, drew = 0;
+    int64_t calls = 0, drew = 0, weathered = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         ResetGameState();
@@ -57,6 +58,12 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
         if (seed % 5 == 0) EquipmentTable[KitFighters].Flags1 |= EqCarrierBased;  // helicopters on decks
         const int32_t w = 10 + below(14), hgt = 8 + below(12);
         LoadRandomMap(seed, w, hgt);
+        // Three zones, their ragged edges the turn's.
+        Environment.zoneBoundary1 = static_cast<uint32_t>(hgt / 3);
+        Environment.zoneBoundary2 = static_cast<uint32_t>(hgt * 2 / 3);
+        RandomState = seed;
+        DecideWeatherZoneEdges();
+        const bool weather = AppMode == ModeGame && WeatherInForce();
         for (int32_t x = 0; x < w; ++x)
             for (int32_t y = 0; y < hgt; ++y) {
                 HexRecord& h = Hex(x, y);
@@ -148,8 +155,14 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
                 ASSERT_EQ(a, c) << "kept facts, unit " << u;
                 ASSERT_EQ(diceA, diceB) << "the dice differ";
                 ASSERT_EQ(diceA, diceC) << "the dice differ with kept facts";
+                // With the weather in force nothing is drawn; without it a riverine step draws
+                // its hex's zone.
+                if (weather) {
+                    ASSERT_EQ(diceA, dice) << "a step drew with the weather in force";
+                }
                 ++results[a];
                 ++calls;
+                weathered += weather;
                 drew += diceA != dice;
             }
         }
@@ -165,7 +178,8 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
     for (const auto& [cost, n] : results)
         if (cost > 1 && cost < 253) ++costs;
     EXPECT_GT(costs, 15) << "too few distinct costs";
-    EXPECT_GT(drew, 50) << "too few steps asked the weather";
+    EXPECT_GT(weathered, 3000) << "too few steps with the weather in force";
+    EXPECT_GT(drew, 10) << "too few riverine steps without the weather";
     EXPECT_GT(calls, 10000);
 }
 

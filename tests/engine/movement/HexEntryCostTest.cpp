@@ -156,13 +156,13 @@ TEST_F(HexEntryCostTest, FrozenFloodedMarshNeedsLandBeside) {
 
 TEST_F(HexEntryCostTest, FrozenShallowWaterCarriesTroopsButNotShips) {
     // Temperature 0 everywhere: shallow water freezes hard enough to cross. The frozen test asks
-    // the temperature once (one draw of the ragged zone edge in the game).
+    // the temperature, whose zone the turn's edges answer: no draw in the game.
     GameOptionFlags[OptionWeather] = 1;
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 0;
     LoadMapArt({".w", ".."});
     uint32_t foot = Place(Foot);
     {
-        ScriptedDice dice{3};
+        ScriptedDice none{};
         EXPECT_EQ(Step(foot), 1);  // treated as land: open ground
     }
     ResetGameState();
@@ -171,20 +171,20 @@ TEST_F(HexEntryCostTest, FrozenShallowWaterCarriesTroopsButNotShips) {
     LoadMapArt({".w", ".."});
     uint32_t ship = Place(Naval);
     {
-        ScriptedDice dice{3};
+        ScriptedDice none{};
         EXPECT_EQ(Step(ship), 255);  // no sailing through ice
     }
     // Deep water keeps the hex from freezing: open to ships.
     AddLayer(1, 0, LayerDeepWater);
     {
-        ScriptedDice dice{3};
+        ScriptedDice none{};
         EXPECT_EQ(Step(ship), 1);
     }
     // Warm weather: shallow water is water again, and ships still do not enter it.
     for (ZoneWeatherState& z : ZoneWeather) z.temperature = 5;
     Hex(1, 0).TerrainLayers[LayerDeepWater] = 0;
     {
-        ScriptedDice dice{3};
+        ScriptedDice none{};
         EXPECT_EQ(Step(ship), 255);
     }
 }

@@ -1,13 +1,13 @@
-// The step prices a unit's path finder keeps while a reach scope is open: with the weather in force
-// every river, canal or shallow-water step draws its zone, so the computer's many searches of one
-// unit from one hex are all made, and each prices much the same steps. A kept step answers as the
-// step priced afresh would and draws as many times; a step whose draws could decide its price (its
-// row within three rows of a zone edge) is priced afresh every time.
+// The step prices a unit's path finder keeps while a reach scope is open: the computer's many
+// searches of one unit from one hex each price much the same steps. With the weather in force a
+// river, canal or shallow-water step asks its zone, which the turn's ragged edges answer without a
+// die, so a kept step answers as the step priced afresh would, at a zone edge too.
 //
 // On seeded maps with three weather zones of unlike temperatures (frozen beside thawed), units of
 // every kind and enemies about, long runs of route requests inside reach scopes (purposes, moving
 // and costing, the unit's record changing, a move forgetting the searches, scopes closing) answer
-// request for request as the literal program does, routes and dice alike.
+// request for request as the literal program does, routes and dice alike, but where the literal
+// program read the tree of an earlier search the computer spares as hopeless.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,12 +24,12 @@
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/ReachFlood.h"
 #include "engine/movement/UnitRoutes.h"
+#include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
 #include "state/UnitTable.h"
-#include "state/ZoneDraws.h"
 #include "tests/engine/movement/SeededSearchTest.h"
 #include "tests/kit/GameKit.h"
 
@@ -60,22 +60,21 @@ struct Answer {
     bool reached;
     std::vector<PathStep> route;
     uint32_t dice;
+    bool searched;  // a search was made for it, not an earlier one read
 };
 
 TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithTheWeather) {
-    uint64_t read = 0, deciding = 0;
+    uint64_t read = 0;
+    int edgeShifts = 0, compared = 0, readElsewhere = 0;
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
         ResetGameState();
         ComputerPlayerSetting = 0;
-        GameOptionFlags[OptionWeather] = 1;
-        StandardRules = 0;
         Dice rng(seed * 4099);
         const int32_t width = 36 + Below(rng, 40), height = 30 + Below(rng, 36);
         LoadRandomMap(seed, width, height);
-        Environment.zoneBoundary1 = static_cast<uint32_t>(height / 3);
-        Environment.zoneBoundary2 = static_cast<uint32_t>(height * 2 / 3);
-        for (ZoneWeatherState& z : ZoneWeather) z.temperature = Below(rng, 3) == 0 ? 5 : Below(rng, 3);
+        AddSeededWeather(rng, width, height);
+        for (int32_t row = 0; row < height; ++row) edgeShifts += WeatherZoneEdges.shift[row] != 0;
         for (int32_t x = width * 2 / 3; x < width; ++x)
             for (int32_t y = 0; y < height; ++y) Hex(x, y).GroundBits |= 1;
         for (int i = 0; i < width * height / 60; ++i) {
@@ -133,7 +132,9 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
                 const UnitRecord& u = UnitTable[r.unit];
                 PathStepList[0] = {u.X, u.Y, 0};
                 Answer a;
+                const uint32_t stamp = UnitPathFinderFor(r.purpose).stamp;
                 a.reached = FindUnitRoute(r.unit, u.X, u.Y, r.tx, r.ty, r.moving);
+                a.searched = UnitPathFinderFor(r.purpose).stamp != stamp;
                 for (int i = 1; i < PathStepScanLimit; ++i) {
                     a.route.push_back(PathStepList[i]);
                     if (PathStepList[i].x == NoHex) break;
@@ -146,32 +147,51 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
             return answers;
         };
         const std::vector<Answer> literal = play(false);
-        const uint64_t readBefore = KeptStepsRead, decidingBefore = WeatherZoneDecidingDraws;
+        const uint64_t readBefore = KeptStepsRead;
         const std::vector<Answer> kept = play(true);
         read += KeptStepsRead - readBefore;
-        deciding += WeatherZoneDecidingDraws - decidingBefore;
         for (size_t i = 0; i < requests.size(); ++i) {
             SCOPED_TRACE("request " + std::to_string(i) + " unit " + std::to_string(requests[i].unit) + " to " +
                          std::to_string(requests[i].tx) + "," + std::to_string(requests[i].ty));
             ASSERT_EQ(kept[i].reached, literal[i].reached);
             ASSERT_EQ(kept[i].dice, literal[i].dice) << "the dice differ";
+            ASSERT_EQ(literal[i].dice, dice) << "a request drew";
+            if (!literal[i].searched && kept[i].searched) {
+                // The literal program read the tree of an earlier search that missed its own
+                // target, which the computer spares (it could not arrive within its budget): a
+                // new search gives a route of its own, to the same target.
+                ASSERT_TRUE(kept[i].reached);
+                const size_t n = kept[i].route.size();
+                ASSERT_GE(n, 2u);
+                ASSERT_EQ(kept[i].route[n - 2].x, requests[i].tx);
+                ASSERT_EQ(kept[i].route[n - 2].y, requests[i].ty);
+                ++readElsewhere;
+                continue;
+            }
             ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
+            // The entry that ends a route tells nothing by its row (a computer's search that cannot
+            // arrive is spared and leaves none), so only the steps' rows are compared.
             for (size_t k = 0; k < kept[i].route.size(); ++k) {
                 ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
-                ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
                 ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
+                if (literal[i].route[k].x != NoHex) {
+                    ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
+                }
             }
+            ++compared;
         }
     }
-    // The comparison means something only where kept prices were read and edge rows were drawn.
+    // The comparison means something only where kept prices were read and edge rows were shifted.
     EXPECT_GT(read, 0u) << "no kept step was read";
-    EXPECT_GT(deciding, 0u) << "no step near a zone edge was priced";
+    EXPECT_GT(edgeShifts, 30) << "too few edge rows fell in another zone";
+    EXPECT_GT(compared, 1400);
+    EXPECT_LT(readElsewhere * 50, compared) << "answers read from a tree the computer spares stay rare";
 }
 
 // A river at a zone edge between a frozen zone and a thawed one: whether the step freezes is the
-// draw's, so the same request made again in one scope from other dice may be priced otherwise. The
-// map is one column, so the route has one river step; the rows far from the edge are kept.
-TEST_F(KeptStepPricesTest, AStepAtAZoneEdgeIsPricedAfreshEveryTime) {
+// turn's edge's, and every request of the turn, kept or searched afresh, prices it the same without
+// a die. The map is one column, so the route has one river step.
+TEST_F(KeptStepPricesTest, AStepAtAZoneEdgeIsPricedByTheTurnsEdge) {
     // Rows 0..13, the edge at row 7 with the river on it: zone 0 frozen, zone 1 thawed.
     LoadMapArt({".", ".", ".", ".", ".", ".", ".", "~", ".", ".", ".", ".", ".", "."});
     GameOptionFlags[OptionWeather] = 1;
@@ -182,10 +202,8 @@ TEST_F(KeptStepPricesTest, AStepAtAZoneEdgeIsPricedAfreshEveryTime) {
     ZoneWeather[1].temperature = 5;
     const uint32_t u = AddUnit("type=10 rifles=10 at=0,1 left=40 full=40");
     ASSERT_LT(u, NoUnit);
-    const ReachFloodScope scope(0, 13, 4);
-    auto route = [&](uint32_t seed, bool spare) {
+    auto route = [&](bool spare) {
         SpareRouteSearches = spare;
-        RandomState = seed;
         UnitPathFinderFor(RoutePurpose).startX = -1;  // searched afresh, not read from the last search
         PathStepList[0] = {0, 1, 0};
         EXPECT_TRUE(FindUnitRoute(u, 0, 1, 0, 13, 1));
@@ -193,18 +211,20 @@ TEST_F(KeptStepPricesTest, AStepAtAZoneEdgeIsPricedAfreshEveryTime) {
         for (int i = 1; PathStepList[i].x != NoHex; ++i)
             if (PathStepList[i].y == 7) river = PathStepList[i].cost;
         SpareRouteSearches = true;
-        return std::make_pair(river, RandomState);
+        return river;
     };
-    bool priced[2] = {false, false};
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
-        const auto literal = route(seed, false);
-        const auto kept = route(seed, true);
-        ASSERT_EQ(kept, literal) << "seed " << seed;
-        // The river step: 1 on frozen ground, 3 with the crossing.
-        ASSERT_TRUE(literal.first == 1 || literal.first == 3) << literal.first;
-        priced[literal.first == 3] = true;
+    // Row 7 with the edge's draw d falls on row 4 + d: frozen (1) below row 7, else the crossing (3).
+    // The edges change only with a new turn's weather, outside every scope.
+    for (int32_t d = 0; d <= 6; ++d) {
+        WeatherZoneEdges.turn = Calendar.currentTurn;
+        WeatherZoneEdges.shift[7] = static_cast<int8_t>(d - 3);
+        const ReachFloodScope scope(0, 13, 4);
+        const uint32_t dice = RandomState;
+        const int32_t literal = route(false);
+        EXPECT_EQ(literal, d < 3 ? 1 : 3) << d;
+        for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(route(true), literal) << d;
+        EXPECT_EQ(RandomState, dice) << "a request drew";
     }
-    EXPECT_TRUE(priced[0] && priced[1]) << "the draws never decided the river step both ways";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The land areas: a search toward a hex that no step sequence enters is answered at once where the
-// search would draw no dice, and stands for the state it would have left; a search that can only
-// reach areas without a step that asks the weather draws nothing and is spared as the computer's
-// hopeless searches are without the weather.
+// search would draw no dice, and stands for the state it would have left. With the weather in force
+// nothing a step asks draws (the turn's zone edges answer the weather), so the computer's hopeless
+// searches are spared as they are without it.
 //
 // On seeded maps of land masses (channels and rings of deep water, some fords, a dry west on some
 // maps, enemy ships a moving unit may attack) the land path finder answers every request of long
@@ -106,7 +106,7 @@ struct LiteralLandPath {
 
 TEST_F(LandAreasTest, LandPathRequestsAnswerAsTheLiteralSearchWithTheSameDice) {
     CVDLandPath op;
-    int spared = 0, searched = 0, drawn = 0, found = 0, lacking = 0, sparedAfterScope = 0;
+    int spared = 0, searched = 0, weathered = 0, found = 0, lacking = 0, sparedAfterScope = 0;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
         ResetGameState();
@@ -114,8 +114,7 @@ TEST_F(LandAreasTest, LandPathRequestsAnswerAsTheLiteralSearchWithTheSameDice) {
         const int32_t width = 24 + Below(rng, 40), height = 20 + Below(rng, 30);
         LoadLandMasses(seed, width, height, rng);
         const bool weather = seed % 3 != 1;
-        GameOptionFlags[OptionWeather] = weather ? 1 : 0;
-        for (ZoneWeatherState& z : ZoneWeather) z.temperature = Below(rng, 4);  // some water freezes
+        if (weather) AddSeededWeather(rng, width, height);  // some water freezes
         for (int i = 0; i < width * height / 30; ++i) Hex(Below(rng, width), Below(rng, height)).GroundBits |= 1;
         // Ferries of both forces on some river hexes.
         for (int i = 0; i < 6; ++i)
@@ -145,19 +144,20 @@ TEST_F(LandAreasTest, LandPathRequestsAnswerAsTheLiteralSearchWithTheSameDice) {
             const bool b = literal.Find(op, sx, sy, tx, ty);
             ASSERT_EQ(a, b);
             ASSERT_EQ(after, RandomState) << "the dice differ";
+            ASSERT_EQ(after, dice) << "a land search drew";
             if (!didSearch && !a) {
                 ++spared;
                 sparedAfterScope += q >= 120;
             }
             searched += didSearch;
-            drawn += after != dice;
+            weathered += weather;
             (a ? found : lacking) += 1;
         }
         // The searches the scope spared that a later request could read were made as it closed.
     }
     EXPECT_GT(spared, 100);
     EXPECT_GT(searched, 1000);
-    EXPECT_GT(drawn, 300) << "too few searches asked the weather";
+    EXPECT_GT(weathered, 1000) << "too few requests with the weather in force";
     EXPECT_GT(found, 800);
     EXPECT_GT(lacking, 300);
     EXPECT_EQ(sparedAfterScope, 0);
@@ -193,19 +193,20 @@ TEST_F(LandAreasTest, NoLandPathAcrossWaterIsAnsweredWithoutASearch) {
         EXPECT_NE(LandPathFinder.stamp, before);
     }
     SpareRouteSearches = true;
-    // With the weather in force a search that may ask it is made: shallow water on the west bank
-    // asks whether it is frozen. The channel is deep water, which asks nothing.
+    // With the weather in force too: shallow water on the west bank asks whether it is frozen,
+    // which the turn's zone edges answer without a die. The channel is deep water.
     GameOptionFlags[OptionWeather] = 1;
+    Environment.zoneBoundary1 = 1;  // the shallow water's row is an edge row
+    DecideWeatherZoneEdges();
     Hex(3, 2).TerrainLayers[LayerDeepWater] = LayerWholeHex;
     Hex(1, 0).TerrainLayers[LayerShallowWater] = LayerWholeHex;
     {
         const LandAreaScope scope;
         const uint32_t dice = RandomState, before = LandPathFinder.stamp;
         EXPECT_FALSE(FindLandPath(5, 1, 0, 1));  // from the dry east: spared
+        EXPECT_FALSE(FindLandPath(0, 1, 5, 1));  // from the west: spared as well
         EXPECT_EQ(LandPathFinder.stamp, before);
-        EXPECT_FALSE(FindLandPath(0, 1, 5, 1));  // from the west: searched
-        EXPECT_NE(LandPathFinder.stamp, before);
-        EXPECT_NE(RandomState, dice) << "the shallow water's zone was drawn";
+        EXPECT_EQ(RandomState, dice);
     }
 }
 
@@ -542,12 +543,11 @@ TEST_F(LandAreasTest, ComputerRouteRequestsAnswerAsWithoutTheAreas) {
 TEST_F(LandAreasTest, WithTheWeatherEverySpareIsASearchThatDrawsNoDieAndCannotArrive) {
     auto literal = std::make_unique<ReferencePathState>();
     auto op = std::make_unique<CVDLandUnitPath>();
-    int spared = 0, sparedUnreachable = 0, sparedByReach = 0, searched = 0, drawn = 0, arrivedPastBudget = 0;
+    int spared = 0, sparedUnreachable = 0, sparedByReach = 0, searched = 0, arrivedPastBudget = 0;
     for (uint32_t seed = 2; seed <= 28; seed += 2) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
         ResetGameState();
         ComputerPlayerSetting = 0;
-        GameOptionFlags[OptionWeather] = 1;
         Dice rng(seed * 577);
         // A dry, rough and roadless west of the channel, where the computer's budget reaches some
         // twenty or thirty hexes; the enemy, with ships a moving unit may attack, in the east.
@@ -558,7 +558,7 @@ TEST_F(LandAreasTest, WithTheWeatherEverySpareIsASearchThatDrawsNoDieAndCannotAr
                 Clear(x, y, {LayerRoad, LayerImprovedRoad});
                 if (Below(rng, 4)) Hex(x, y).TerrainLayers[Below(rng, 2) ? LayerForest : LayerMountains] = LayerWholeHex;
             }
-        for (ZoneWeatherState& z : ZoneWeather) z.temperature = Below(rng, 4);
+        AddSeededWeather(rng, width, height);
         auto west = [&](int32_t& x, int32_t& y) {
             x = Below(rng, 10) < 7 ? Below(rng, width / 2) : Below(rng, width);
             y = Below(rng, height);
@@ -609,17 +609,17 @@ TEST_F(LandAreasTest, WithTheWeatherEverySpareIsASearchThatDrawsNoDieAndCannotAr
             const bool b = ReferenceSearchPathGrid(*literal, *op, r.X, r.Y, tx, ty, u, mode, cls, recon, moving, 1, 0,
                                                    budget);
             const bool literalDrew = RandomState != dice;
+            // With the weather in force no step's price draws a die.
+            ASSERT_FALSE(literalDrew) << "a search drew with the weather in force";
             if (didSearch) {
                 ASSERT_EQ(a, b);
                 ASSERT_EQ(after, RandomState) << "the dice differ";
                 ++searched;
-                drawn += literalDrew;
                 continue;
             }
             // Spared: the literal search draws nothing and does not arrive within the budget.
             ASSERT_FALSE(a);
             ASSERT_EQ(after, dice);
-            ASSERT_FALSE(literalDrew) << "a search that asks the weather was spared";
             ASSERT_TRUE(verdict.drawsNothing || !EntryCostsMayDrawDice(cls));
             if (verdict.unreachable) {
                 ASSERT_FALSE(b) << "the areas ruled out a hex the search arrives at";
@@ -647,7 +647,6 @@ TEST_F(LandAreasTest, WithTheWeatherEverySpareIsASearchThatDrawsNoDieAndCannotAr
     EXPECT_GT(sparedUnreachable, 120);
     EXPECT_GT(sparedByReach, 8) << "too few searches were spared by the reach flood";
     EXPECT_GT(searched, 500);
-    EXPECT_GT(drawn, 200) << "too few searches asked the weather";
     EXPECT_LT(arrivedPastBudget * 30, spared);
 }
 

@@ -25,6 +25,7 @@
 #include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 #include "tests/engine/movement/ReferencePathSearch.h"
+#include "tests/engine/movement/SeededSearchTest.h"
 #include "tests/kit/GameKit.h"
 
 namespace {
@@ -271,16 +272,17 @@ TEST_F(PathFindersTest, RepeatedRequestsAnswerAsTheLiteralRequestsOnSeededMaps) 
     // answers as a new search of it would, until the searches are forgotten or the unit's record
     // or budget changes. Human- and computer-played units, with the weather in force on some maps.
     auto op = std::make_unique<CVDLandUnitPath>();
-    int repeated = 0, reached = 0, missed = 0, drawn = 0, unsearched = 0;
+    int repeated = 0, reached = 0, missed = 0, weathered = 0, unsearched = 0;
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
         ResetGameState();
         ComputerPlayerSetting = seed % 2 ? 0 : 2;
-        GameOptionFlags[OptionWeather] = seed % 3 == 0 ? 1 : 0;
+        const bool weather = seed % 3 == 0;
         std::mt19937 rng(seed * 53);
         auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
         const int32_t width = 20 + below(30), height = 16 + below(24);
         LoadRandomMap(seed, width, height);
+        if (weather) AddSeededWeather(rng, width, height);
         for (int i = 0; i < width * height / 40; ++i)
             AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(below(width)) + "," + std::to_string(below(height)));
         std::vector<uint32_t> units;
@@ -328,8 +330,9 @@ TEST_F(PathFindersTest, RepeatedRequestsAnswerAsTheLiteralRequestsOnSeededMaps) 
                 if (route[i].x == NoHex) break;
                 ASSERT_EQ(route[i].y, PathStepList[i].y) << "step " << i;
             }
+            ASSERT_EQ(after, dice) << "a route request drew";
             (a ? reached : missed) += 1;
-            drawn += after != dice;
+            weathered += weather;
         }
         RoutePurpose = 0;
     }
@@ -337,7 +340,7 @@ TEST_F(PathFindersTest, RepeatedRequestsAnswerAsTheLiteralRequestsOnSeededMaps) 
     EXPECT_GT(reached, 300);
     EXPECT_GT(missed, 200);
     EXPECT_GT(unsearched, 40) << "too few missed requests were asked again unchanged";
-    EXPECT_GT(drawn, 50);
+    EXPECT_GT(weathered, 200) << "too few requests with the weather in force";
 }
 
 TEST_F(PathFindersTest, LandPathNeedsLandOrTheForceCrossing) {

@@ -197,11 +197,14 @@ TEST_F(ReachFloodTest, NothingIsSparedWherePricingMayDrawDice) {
     const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, 7, 0, 1);
     EXPECT_FALSE(EntryCostsMayDrawDice(cls));
     EXPECT_TRUE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
-    GameOptionFlags[OptionWeather] = 1;  // the weather is in force: the zone of a hex may be drawn
-    EXPECT_TRUE(EntryCostsMayDrawDice(cls));
-    EXPECT_FALSE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
+    // With the weather in force the zone edges are the turn's: nothing is drawn, the flood answers.
+    GameOptionFlags[OptionWeather] = 1;
+    EXPECT_FALSE(EntryCostsMayDrawDice(cls));
+    EXPECT_FALSE(EntryCostsMayDrawDice(MoveClassRiverine));
+    EXPECT_TRUE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
     GameOptionFlags[OptionWeather] = 0;
-    EXPECT_TRUE(EntryCostsMayDrawDice(MoveClassRiverine)) << "a riverine craft asks the temperature of its hex";
+    // Without it a riverine craft asks the temperature of its hex, whose zone is drawn.
+    EXPECT_TRUE(EntryCostsMayDrawDice(MoveClassRiverine));
     AppMode = ModeScenarioEditor;  // editing: nothing is drawn
     EXPECT_FALSE(EntryCostsMayDrawDice(MoveClassRiverine));
     AppMode = ModeGame;

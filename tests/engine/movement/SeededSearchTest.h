@@ -4,9 +4,14 @@
 #pragma once
 #include <cstdint>
 #include <random>
+#include <utility>
 
+#include "core/Random.h"
+#include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "engine/movement/PathFinders.h"
+#include "state/Environment.h"
+#include "state/MapGrid.h"
 #include "tests/kit/GameKit.h"
 
 class SeededSearchTest : public GameTest {
@@ -26,3 +31,27 @@ protected:
 // The seeded maps' generator and a number below n from it.
 using Dice = std::mt19937;
 inline int32_t Below(Dice& rng, int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
+
+// The weather in force on a seeded map of rows 0..height-1: three zones of unlike temperatures
+// (one frozen, one cold and one thawed, in a seeded order), the turn's ragged edges decided from
+// the game's dice, and hexes wet, frozen, snowy, muddy or under rain here and there. The game's
+// dice are left as the edges' draws leave them.
+inline void AddSeededWeather(Dice& rng, int32_t width, int32_t height) {
+    GameOptionFlags[OptionWeather] = 1;
+    StandardRules = 0;
+    Environment.zoneBoundary1 = static_cast<uint32_t>(height / 3);
+    Environment.zoneBoundary2 = static_cast<uint32_t>(height * 2 / 3);
+    int32_t temperatures[3] = {Below(rng, 3), 3 + Below(rng, 2), 5 + Below(rng, 3)};
+    for (int z = 2; z > 0; --z) std::swap(temperatures[z], temperatures[Below(rng, z + 1)]);
+    for (int z = 0; z < 3; ++z) ZoneWeather[z].temperature = temperatures[z];
+    RandomState = static_cast<uint32_t>(rng());
+    DecideWeatherZoneEdges();
+    static const uint8_t bands[5] = {0x08, 0x10, 0x00, 0x20, 0x40};
+    for (int i = 0; i < width * height / 6; ++i) {
+        HexRecord& h = Hex(Below(rng, width), Below(rng, height));
+        static const uint8_t rain[3] = {0x00, 0x02, 0x04};  // none, heavy, light
+        h.GroundBits = static_cast<uint8_t>((h.GroundBits & 0x01) | bands[Below(rng, 5)] | rain[Below(rng, 3)] |
+                                            (Below(rng, 2) ? 0x80 : 0));
+        if (Below(rng, 3) == 0) h.HexFlags |= Below(rng, 2) ? HexMuddy : HexSnowy;
+    }
+}

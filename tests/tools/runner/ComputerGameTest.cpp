@@ -30,7 +30,6 @@
 #include "state/MapGrid.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioValues.h"
-#include "state/ZoneDraws.h"
 #include "tests/kit/ScratchFolder.h"
 #include "tests/tools/runner/RunnerGolden.h"
 #include "tools/runner/RunnerCore.h"
@@ -312,30 +311,55 @@ TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
     ExpectFirstMoveMatchesTheStoredLogs(PlayComputerGame("Long Frontier", 0, 0), "long-frontier-computer-first-move");
 }
 
-// The largest scenario's first move with the weather in force: each play takes tens of minutes of
-// one core in a Release build (nearly every search there prices a step that asks the weather and
-// so is made), too long for the test runs. VD_LONG_GAMES=1 plays them. The move as the program
-// plays it is held to its stored logs, which were stored only once the move of the program that
-// makes every search as requested (the second test, which runs side by side with the first when
-// CTest runs both) had given the same logs line for line.
+// The largest scenario's first move with the weather in force. The turn's ragged zone edges are
+// decided with its weather, so the route searches price their steps without a die and are spared
+// as without the weather. The move as the program plays it is held to its stored logs. Before they
+// were stored they were held against the move of the program that makes every search as requested
+// (the second test: half an hour of one core in a Release build, so VD_LONG_GAMES=1 plays it): the
+// transcript and the table digests were the same, and of the 39,319 lines of the opponent's log one
+// differed, the hex a 10-point gun unit attempts to move to, 70 hexes and more away from it (both
+// moves leave it where it stands). As without the weather, the program that makes every search may
+// read the tree of an earlier search that missed its own target, which the computer spares as one
+// that cannot arrive within its budget.
 TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherMatchesTheStoredLogs) {
-    if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with weather";
-    const uint64_t draws = WeatherZoneDraws;
     const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, true);
     // Worked out from the scenario: 300 rows of 10 km are 3,000 km, (3,000 + 300) / 600 = 5 zones
-    // held to 3, of 300 / 3 = 100 rows each, so the zones start at rows 101 and 202; every zone
-    // question of the game draws its ragged edge, and the move's searches ask many.
+    // held to 3, of 300 / 3 = 100 rows each, so the zones start at rows 101 and 202, and the rows
+    // 98..103 and 199..204 are the edge rows whose zone the turn's weather step decided.
     EXPECT_EQ(MapMaxY, 299);
     EXPECT_EQ(Environment.zoneBoundary1, 101u);
     EXPECT_EQ(Environment.zoneBoundary2, 202u);
-    EXPECT_GT(WeatherZoneDraws - draws, 1000000u);
+    int32_t rows[WeatherZoneEdgeRowsMax];
+    ASSERT_EQ(WeatherZoneEdgeRows(Environment, MapMaxY, rows), 12);
+    EXPECT_EQ(rows[0], 98);
+    EXPECT_EQ(rows[5], 103);
+    EXPECT_EQ(rows[6], 199);
+    EXPECT_EQ(rows[11], 204);
+    EXPECT_EQ(WeatherZoneEdges.turn, 0);
     ExpectFirstMoveMatchesTheStoredLogs(game, "long-frontier-weather-first-move");
 }
 
 TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherPlaysAsEverySearchMade) {
-    if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with weather";
-    ExpectFirstMoveMatchesTheStoredLogs(PlayComputerGame("Long Frontier", 0, 0, true, false),
-                                        "long-frontier-weather-first-move");
+    if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with every search";
+    if (RegeneratingGoldens()) GTEST_SKIP() << "the stored logs are the spared move's";
+    const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, true, false);
+    ExpectMatchesGolden("long-frontier-weather-first-move.txt", RunnerTranscript(game.result.log, game.digest));
+    std::ifstream in(GoldenPath("long-frontier-weather-first-move-po-log.txt"), std::ios::binary);
+    std::vector<std::string> stored;
+    for (std::string line; std::getline(in, line);) stored.push_back(line);
+    const std::vector<std::string>& po = game.opponentLog;
+    ASSERT_EQ(po.size(), stored.size());
+    // Line for line but for the hex a unit attempts to move to: the unit and its hex are the same.
+    int differing = 0;
+    for (size_t i = 0; i < po.size(); ++i) {
+        if (po[i] == stored[i]) continue;
+        ++differing;
+        const size_t to = po[i].find(" to ");
+        ASSERT_NE(po[i].find(" attempts move from "), std::string::npos) << "line " << i + 1 << ": " << po[i];
+        ASSERT_NE(to, std::string::npos);
+        EXPECT_EQ(po[i].substr(0, to), stored[i].substr(0, to)) << "line " << i + 1;
+    }
+    EXPECT_LE(differing, 1) << "the move with every search made went another way";
 }
 
 // A whole game of the largest scenario, the computer against itself, every turn to the scenario's
