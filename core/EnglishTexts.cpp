@@ -881,6 +881,7 @@ const EnglishText EnglishTexts[] = {
     {4842, "Friendly held objectives value: "},
     {4843, "Friendly loss penalty: "},
     {4844, "Our victory level is"},
+    {4845, "The picture|%s|is damaged or|not a bitmap."},
     {4850, "This is an overwhelming defeat."},
     {4851, "This is a significant defeat."},
     {4852, "This is a marginal defeat."},
