@@ -294,10 +294,10 @@ int32_t LoadGameFileCommand(int32_t kind) {
     const int32_t rememberedSetting = ComputerPlayerSetting;
     char path[261];
     std::snprintf(path, sizeof path, "%s", get_scenario_filename(kind));
-    if (ProbeScenarioFile(path)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
-    if (path[0])
-        ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis),
-                        {Text(TextId::Continue)});
+    ScenarioRefusal why = ScenarioRefusal::None;
+    if (ProbeScenarioFile(path, &why)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
+    // The file by name and why (one that could not be opened has had the probe's box).
+    if (path[0]) ShowScenarioRefusal(path, why);
     ShowHelp("");
     SetBusyCursor(false);
     ComputerPlayerSetting = rememberedSetting;

@@ -262,7 +262,7 @@ TEST_F(FileCommandsTest, ARefusedFileIsNamedAndTheSettingComesBack) {
     EXPECT_EQ(ComputerPlayerSetting, 1);
     ASSERT_FALSE(Headless().messageBoxes.empty());
     EXPECT_EQ(Headless().messageBoxes.back().title, "NOT LOADABLE");
-    EXPECT_EQ(Headless().messageBoxes.back().text, "This version of|QENZ can not load|this scenario.");
+    EXPECT_EQ(Headless().messageBoxes.back().text, "junk.sce|is damaged or is not|a scenario or saved game.");
     EXPECT_STREQ(ScenarioFileTitle, "junk.sce");
 
     // A cancelled dialog shows nothing and leaves no path.

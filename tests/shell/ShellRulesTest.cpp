@@ -36,6 +36,7 @@
 #include "state/UndoSnapshot.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/ScratchFolder.h"
 
 namespace {
 
@@ -306,6 +307,38 @@ TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
                                      CommandLineFileKind::None})
         EXPECT_FALSE(OpenCommandLineFile(CommandLineFile{"/no/such/file", kind}));
     EXPECT_EQ(AppMode, ModeEntryScreen);
+    EXPECT_EQ(Window().blackFills, 0);
+    EXPECT_TRUE(Window().menusSet.empty());
+}
+
+// A damaged file named on the command line is told by name and why, and the program stays on the
+// entry screen: a scenario whose first 400 bytes are damaged, a saved game cut to 1,000 bytes.
+TEST_F(ShellRulesTest, ADamagedFileNamedOnTheCommandLineIsToldByNameAndWhy) {
+    ScratchFolder folder;
+    std::string sample;
+    ASSERT_TRUE(platform::ReadWholeFile(VD_SAMPLE_SCENARIO, sample));
+    std::string damaged = sample;
+    for (size_t i = 0; i < 400; ++i) damaged[i] = static_cast<char>(0x5A ^ i);
+    const struct {
+        const char* name;
+        std::string bytes;
+        CommandLineFileKind kind;
+        const char* text;
+    } cases[] = {
+        {"Harlow Road.sce", damaged, CommandLineFileKind::Scenario,
+         "Harlow Road.sce|is damaged or is not|a scenario or saved game."},
+        {"turn 3.sal", sample.substr(0, 1000), CommandLineFileKind::SavedGame, "turn 3.sal|is damaged."},
+        {"turn 4.pbl", sample.substr(0, 1000), CommandLineFileKind::PbemFile, "turn 4.pbl|is damaged."},
+    };
+    for (const auto& c : cases) {
+        InstallHeadlessServices();
+        AppMode = ModeEntryScreen;
+        EXPECT_FALSE(OpenCommandLineFile(CommandLineFile{folder.Write(c.name, c.bytes), c.kind})) << c.name;
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u) << c.name;
+        EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
+        EXPECT_EQ(Headless().messageBoxes[0].text, c.text);
+        EXPECT_EQ(AppMode, ModeEntryScreen);
+    }
     EXPECT_EQ(Window().blackFills, 0);
     EXPECT_TRUE(Window().menusSet.empty());
 }
