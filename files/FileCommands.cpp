@@ -230,8 +230,9 @@ void AutoSaveGame(const char* name) {
     platform::MakeFolder(folder);
     const std::string path = folder + "/" + (name ? name : "") + ".sal";
     {
+        // The last save of the name stays until the new one is whole; a save that fails says so.
         AtomicFileWriter file(path);
-        if (file.Opened() && WriteGameFile(file, 1)) file.Commit();
+        if (!file.Opened() || !WriteGameFile(file, 1) || !file.Commit()) ShowWriteError(path, file.ErrorCode());
     }
     TrackPbemAutoSave(path.c_str());
 }

@@ -2,7 +2,11 @@
 // folder), scripted answers, what they write, and what a cancel or a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "core/DataFolders.h"
@@ -16,6 +20,8 @@
 #include "files/ScenarioReader.h"
 #include "files/ScenarioRecords.h"
 #include "files/ScenarioWriter.h"
+#include "platform/posix/Files.h"
+#include "platform/posix/System.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "state/ScenarioValues.h"
@@ -232,6 +238,40 @@ TEST_F(FileCommandsTest, OnlyALowerCasePblPathGetsTheCopy) {
     ASSERT_EQ(SaveGameFileCommand(3), 1);
     EXPECT_TRUE(folder_.Exists("Saves/TURN8.PBL"));
     EXPECT_FALSE(folder_.Exists("Saves/END_OF_TURN_DO_NOT_SEND_TURN8.sal"));
+}
+
+// A quick save that cannot be written keeps the last one and says which file and why: the
+// temporary file cannot be made (a folder stands in its way) or the disk is full (it leads to
+// /dev/full).
+TEST_F(FileCommandsTest, AQuickSaveThatFailsKeepsTheLastOneAndSaysWhichFileAndWhy) {
+    BuildSampleScenario();
+    folder_.Write("Saves/quick.sal", "the last quick save");
+    const struct {
+        const char* what;
+        std::function<void()> block;
+        int error;
+    } cases[] = {
+        {"no temporary file", [&] { folder_.MakeFolder("Saves/quick.sal.tmp~"); }, EISDIR},
+        {"a full disk", [&] { ASSERT_EQ(::symlink("/dev/full", folder_.File("Saves/quick.sal.tmp~").c_str()), 0); },
+         ENOSPC},
+    };
+    for (const auto& c : cases) {
+        InstallHeadlessServices();
+        c.block();
+        AutoSaveGame("quick");
+        EXPECT_EQ(folder_.Read("Saves/quick.sal"), "the last quick save") << c.what;
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u) << c.what;
+        EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
+        EXPECT_EQ(Headless().messageBoxes[0].text, "Could not write|to file.|quick.sal|" + platform::ErrorText(c.error))
+            << c.what;
+        ::rmdir(folder_.File("Saves/quick.sal.tmp~").c_str());
+        ::unlink(folder_.File("Saves/quick.sal.tmp~").c_str());
+    }
+    // Free again: written, and nothing said.
+    InstallHeadlessServices();
+    AutoSaveGame("quick");
+    EXPECT_NE(folder_.Read("Saves/quick.sal"), "the last quick save");
+    EXPECT_TRUE(Headless().messageBoxes.empty());
 }
 
 TEST_F(FileCommandsTest, AutoSavesGoToTheOneSavesFolder) {
