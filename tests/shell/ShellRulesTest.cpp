@@ -611,6 +611,23 @@ TEST_F(ShellRulesTest, NamesSortFoldingOnlyTheLettersAToZ) {
     EXPECT_EQ(ScenarioRowText(ScenarioListEntry{"Big.SCE", 0, 1}), "Big [HUGE]");
 }
 
+// One scenario, one row: files whose names differ only in letter case are one scenario to the
+// player; the file ending ".sce" (the one a save writes) stands for them. Files the probe refuses
+// are not rows at all, and do not hide a good one.
+TEST_F(ShellRulesTest, ThePickerListsOneScenarioOnceWhateverTheLetterCaseOfItsFiles) {
+    ScratchFolder folder;
+    std::string sample;
+    ASSERT_TRUE(platform::ReadWholeFile(VD_SAMPLE_SCENARIO, sample));
+    for (const char* name : {"Harlow Road.SCE", "Harlow Road.sce", "harlow road.Sce", "Keld.SCE", "keld.sce",
+                             "Moor.SCE"})
+        folder.Write(name, sample);
+    folder.Write("Keld.sce", "damaged");  // refused: the one of the others stands
+    std::vector<std::string> rows;
+    for (const ScenarioListEntry& e : ListScenarioFiles(folder.Path())) rows.push_back(e.name);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Harlow Road.sce", "keld.sce", "Moor.SCE"}));
+    EXPECT_TRUE(Headless().messageBoxes.empty()) << "listing tells nothing";
+}
+
 TEST_F(ShellRulesTest, BriefingLinesBreakAtReturnsBlanksOrThirtySevenCharacters) {
     const std::string text = "Short line\r Then a long sentence that runs past the edge of the line.\r ";
     const std::vector<BriefingLine> lines = LayoutBriefing(text.c_str(), text.size() + 1);
