@@ -112,11 +112,13 @@ int32_t SideFileCommand(const FileDialogSetup& dialog, const std::string& initia
     return action(path);
 }
 
-const FileDialogSetup SaveScenarioDialog{true, 2154, 2174, "*.sce", "SCE", Folder::Scenario};
-const FileDialogSetup SaveGameDialog{true, 2152, 2168, "*.sal", "SAL", Folder::Saves};
-const FileDialogSetup SavePbemDialog{true, 2153, 2170, "*.pbl", "PBL", Folder::Saves};
+// A name typed without an extension gets the one the program lists its files by: a scenario saved
+// as "X.SCE" beside "X.sce" would be a second file of the same scenario.
+const FileDialogSetup SaveScenarioDialog{true, 2154, 2174, "*.sce", "sce", Folder::Scenario};
+const FileDialogSetup SaveGameDialog{true, 2152, 2168, "*.sal", "sal", Folder::Saves};
+const FileDialogSetup SavePbemDialog{true, 2153, 2170, "*.pbl", "pbl", Folder::Saves};
 const FileDialogSetup DumpDialog{true, 2162, 2179, "*.TXT", "TXT", Folder::Scenario};
-const FileDialogSetup OpenScenarioDialog{false, 2163, 2174, "*.sce", "SCE", Folder::Scenario};
+const FileDialogSetup OpenScenarioDialog{false, 2163, 2174, "*.sce", "sce", Folder::Scenario};
 const FileDialogSetup OpenGameDialog{false, 2150, 2166, "*.sal", "sal", Folder::Saves};
 const FileDialogSetup OpenPbemDialog{false, 2151, 2164, "*.pbl", "pbl", Folder::Saves};
 const FileDialogSetup SaveOobDialog{true, 2158, 2175, "*.ool", "OOL", Folder::Scenario};
@@ -156,6 +158,14 @@ bool RunFileDialog(bool save, const char* title, const char* description, const 
     if (!FileDialog(request, chosen, sizeof chosen, chosenTitle, sizeof chosenTitle)) return false;
     path = chosen;
     fileTitle = chosenTitle;
+    // A name that differs from a file on disk only in letter case is that file: a save replaces it
+    // rather than writing a second file of the same name beside it.
+    const std::string onDisk = platform::ResolveNoCase(path);
+    if (onDisk != path && platform::FileExists(onDisk)) {
+        path = onDisk;
+        const size_t slash = onDisk.rfind('/');
+        fileTitle = slash == std::string::npos ? onDisk : onDisk.substr(slash + 1);
+    }
     return !path.empty() && path.size() < NameBytes;
 }
 
@@ -230,8 +240,9 @@ void AutoSaveGame(const char* name) {
     platform::MakeFolder(folder);
     const std::string path = folder + "/" + (name ? name : "") + ".sal";
     {
+        // The last save of the name stays until the new one is whole; a save that fails says so.
         AtomicFileWriter file(path);
-        if (file.Opened() && WriteGameFile(file, 1)) file.Commit();
+        if (!file.Opened() || !WriteGameFile(file, 1) || !file.Commit()) ShowWriteError(path, file.ErrorCode());
     }
     TrackPbemAutoSave(path.c_str());
 }
@@ -294,10 +305,10 @@ int32_t LoadGameFileCommand(int32_t kind) {
     const int32_t rememberedSetting = ComputerPlayerSetting;
     char path[261];
     std::snprintf(path, sizeof path, "%s", get_scenario_filename(kind));
-    if (ProbeScenarioFile(path)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
-    if (path[0])
-        ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis),
-                        {Text(TextId::Continue)});
+    ScenarioRefusal why = ScenarioRefusal::None;
+    if (ProbeScenarioFile(path, &why)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
+    // The file by name and why (one that could not be opened has had the probe's box).
+    if (path[0]) ShowScenarioRefusal(path, why);
     ShowHelp("");
     SetBusyCursor(false);
     ComputerPlayerSetting = rememberedSetting;

@@ -18,6 +18,7 @@
 #include "files/ScenarioImage.h"
 #include "files/ScenarioTextEncoding.h"
 #include "files/StandardLayout.h"
+#include "platform/posix/System.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
 
@@ -48,6 +49,14 @@ void PreparePbemRecord(ScenarioFileKind kind) {
 
 void ShowWriteError() {
     ModalMessageBox(Text(TextId::WriteError), Text(TextId::CouldNotWriteToFile), {Text(TextId::Continue)});
+}
+
+void ShowWriteError(const std::string& path, int errorCode) {
+    const size_t slash = path.rfind('/');
+    std::string text = std::string(Text(TextId::CouldNotWriteToFile)) + "|" +
+                       (slash == std::string::npos ? path : path.substr(slash + 1));
+    if (errorCode != 0) text += "|" + platform::ErrorText(errorCode);
+    ModalMessageBox(Text(TextId::WriteError), text.c_str(), {Text(TextId::Continue)});
 }
 
 bool PbemIdentityListed(const char* identity) {

@@ -24,6 +24,9 @@ int32_t WriteStandardScenario(ByteSink& file);
 
 // The "WRITE ERROR" box every writer of a whole file shows when the file was not written.
 void ShowWriteError();
+// The same box naming the file (without its folders) and, when the system gave one, why: for a
+// save made without a dialog, whose file the player did not choose.
+void ShowWriteError(const std::string& path, int errorCode);
 // Writes a whole file through a temporary file renamed over the target (write is given the
 // temporary file's sink and tells whether all of it was written): 1 when the target holds the
 // whole file; otherwise the target stays as it was, the "WRITE ERROR" box is shown, and 0.

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
@@ -100,6 +101,22 @@ bool OpenMainWindow(bool playIntro) {
 }
 
 void ReportMissingInterfacePicture(const char* name) {
+    const std::string damaged = screen::DamagedInterfacePicture();
+    if (!damaged.empty()) {
+        // Only damaged copies were found: told as damaged, by the name of the file the program read.
+        const size_t slash = damaged.rfind('/');
+        std::string text = screen::DamagedPictureText(slash == std::string::npos ? damaged : damaged.substr(slash + 1));
+        std::string line = text;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '|') {
+                text[i] = '\n';
+                line[i] = ' ';
+            }
+        LogLine(line.c_str());
+        std::fprintf(stderr, "vardane3: %s (%s)\n", line.c_str(), damaged.c_str());
+        platform::MessageBox(text.c_str(), Text(10), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+        return;
+    }
     char text[700];
     std::snprintf(text, sizeof text,
                   "The picture %s.bmp is missing from the graphics folder %s.\nCastrelle cannot draw its screens "

@@ -157,6 +157,11 @@ std::string DescribeUiState() {
         out << "entrybox=" << box.title << '\n';
     } else if (box.kind == screen::OpenBoxKind::Message) {
         out << "messagebox=" << box.title << '\n';
+        // The box's lines as one, '|' between them, as the box was given them.
+        std::string text;
+        for (const auto& line : box.layout.lines)
+            if (line[0]) text += (text.empty() ? "" : "|") + std::string(line);
+        out << "messagebox.text=" << text << '\n';
         for (int i = 0; i < 9; ++i)
             if (box.layout.labels[i][0])
                 Box(out, "messagebox.button." + std::to_string(i + 1), box.layout.left + 12,

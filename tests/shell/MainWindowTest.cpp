@@ -117,6 +117,26 @@ TEST_F(MainWindowTest, AScenarioNamedOnTheCommandLineIsOnTheWindowAndLaterScreen
     AppMode = ModeEntryScreen;
 }
 
+// A damaged picture met while drawing (here the title's, in a scenario's own folder) gives way to the
+// shipped one and is told once the window takes its next message: one box naming the file, once.
+TEST_F(MainWindowTest, ADamagedPictureIsToldByItsFileWhenTheWindowCanShowABox) {
+    RunWaiting();
+    scratch.Write("graphics/Vale/xvtitle.bmp", "BM cut short");
+    GraphicsTitleFolder = GraphicsShortTitleFolder = scratch.File("graphics/Vale") + "/";
+    int32_t w = 0, h = 0;
+    EXPECT_TRUE(screen::ReadBmpFile("xvtitle", "", &w, &h).Valid()) << "the shipped title";
+    EXPECT_EQ(w, 580);
+    EXPECT_TRUE(Headless().messageBoxes.empty()) << "not in the middle of a read";
+    RunWaiting();
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
+    EXPECT_EQ(Headless().messageBoxes[0].text, "The picture|xvtitle.bmp|is damaged or|not a bitmap.");
+    EXPECT_TRUE(screen::ReadBmpFile("xvtitle", "", nullptr, nullptr).Valid());
+    RunWaiting();
+    EXPECT_EQ(Headless().messageBoxes.size(), 1u) << "told once";
+    GraphicsTitleFolder = GraphicsShortTitleFolder = GraphicsFolder;
+}
+
 // Nothing opened leaves the entry screen as it was.
 TEST_F(MainWindowTest, NoFileNamedOnTheCommandLineLeavesTheEntryScreen) {
     RunWaiting();

@@ -38,6 +38,7 @@
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/ScratchFolder.h"
 
 namespace {
 
@@ -328,6 +329,38 @@ TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
     EXPECT_TRUE(Window().menusSet.empty());
 }
 
+// A damaged file named on the command line is told by name and why, and the program stays on the
+// entry screen: a scenario whose first 400 bytes are damaged, a saved game cut to 1,000 bytes.
+TEST_F(ShellRulesTest, ADamagedFileNamedOnTheCommandLineIsToldByNameAndWhy) {
+    ScratchFolder folder;
+    std::string sample;
+    ASSERT_TRUE(platform::ReadWholeFile(VD_SAMPLE_SCENARIO, sample));
+    std::string damaged = sample;
+    for (size_t i = 0; i < 400; ++i) damaged[i] = static_cast<char>(0x5A ^ i);
+    const struct {
+        const char* name;
+        std::string bytes;
+        CommandLineFileKind kind;
+        const char* text;
+    } cases[] = {
+        {"Harlow Road.sce", damaged, CommandLineFileKind::Scenario,
+         "Harlow Road.sce|is damaged or is not|a scenario or saved game."},
+        {"turn 3.sal", sample.substr(0, 1000), CommandLineFileKind::SavedGame, "turn 3.sal|is damaged."},
+        {"turn 4.pbl", sample.substr(0, 1000), CommandLineFileKind::PbemFile, "turn 4.pbl|is damaged."},
+    };
+    for (const auto& c : cases) {
+        InstallHeadlessServices();
+        AppMode = ModeEntryScreen;
+        EXPECT_FALSE(OpenCommandLineFile(CommandLineFile{folder.Write(c.name, c.bytes), c.kind})) << c.name;
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u) << c.name;
+        EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
+        EXPECT_EQ(Headless().messageBoxes[0].text, c.text);
+        EXPECT_EQ(AppMode, ModeEntryScreen);
+    }
+    EXPECT_EQ(Window().blackFills, 0);
+    EXPECT_TRUE(Window().menusSet.empty());
+}
+
 // A scenario named on the command line opens in the scenario editor, as the editor's "Open
 // Scenario" opens one; "Go To Game" then plays it, and the game's first turn activates its
 // formations.
@@ -594,6 +627,23 @@ TEST_F(ShellRulesTest, NamesSortFoldingOnlyTheLettersAToZ) {
     EXPECT_EQ(ScenarioListMaxTop(999), 984);
     EXPECT_EQ(ScenarioRowText(ScenarioListEntry{"Caddow Gap v.1.2.sce", 0, 0}), "Caddow Gap");
     EXPECT_EQ(ScenarioRowText(ScenarioListEntry{"Big.SCE", 0, 1}), "Big [HUGE]");
+}
+
+// One scenario, one row: files whose names differ only in letter case are one scenario to the
+// player; the file ending ".sce" (the one a save writes) stands for them. Files the probe refuses
+// are not rows at all, and do not hide a good one.
+TEST_F(ShellRulesTest, ThePickerListsOneScenarioOnceWhateverTheLetterCaseOfItsFiles) {
+    ScratchFolder folder;
+    std::string sample;
+    ASSERT_TRUE(platform::ReadWholeFile(VD_SAMPLE_SCENARIO, sample));
+    for (const char* name : {"Harlow Road.SCE", "Harlow Road.sce", "harlow road.Sce", "Keld.SCE", "keld.sce",
+                             "Moor.SCE"})
+        folder.Write(name, sample);
+    folder.Write("Keld.sce", "damaged");  // refused: the one of the others stands
+    std::vector<std::string> rows;
+    for (const ScenarioListEntry& e : ListScenarioFiles(folder.Path())) rows.push_back(e.name);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Harlow Road.sce", "keld.sce", "Moor.SCE"}));
+    EXPECT_TRUE(Headless().messageBoxes.empty()) << "listing tells nothing";
 }
 
 TEST_F(ShellRulesTest, BriefingLinesBreakAtReturnsBlanksOrThirtySevenCharacters) {
