@@ -19,6 +19,7 @@ public:
                            int32_t maximum) override;
     // Any character, at most maxBytes bytes of UTF-8.
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
+    void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
     void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
     bool IsSkipDelay() override;
     // What has been drawn is shown, then the wait; nothing while delays are skipped.

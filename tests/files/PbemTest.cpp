@@ -2,8 +2,12 @@
 // tracker that counts a turn loaded twice.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
@@ -13,6 +17,7 @@
 #include "files/ScenarioWriter.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "tests/files/FilesTestKit.h"
 #include "tests/kit/ScratchFolder.h"
@@ -74,6 +79,40 @@ TEST_F(PbemTest, ThreeWrongPasswordsUnloadTheFileAndCloseTheProgram) {
     EXPECT_TRUE(PostedClose());
     EXPECT_STREQ(ScenarioHeader.title, "New Scenario") << "the refused file stayed loaded";
     EXPECT_STREQ(PbemRecord.passwords[1], "undefined");
+}
+
+// Each wrong entry of the player's own password is told with the tries left, and after the third
+// the player is told that the program closes before it does; every password is typed masked.
+TEST_F(PbemTest, EachWrongPasswordIsToldAndTheLastSaysTheProgramCloses) {
+    const std::vector<uint8_t> bytes = HandedOverFile(3);
+    EXPECT_EQ(OpenAs(bytes, {"a", "b", "c"}), 0);
+    EXPECT_EQ(Headless().calls["PasswordEntryBox"], 3);
+    EXPECT_EQ(Headless().calls["TextEntryBox"], 0);
+    std::vector<std::string> told;
+    ASSERT_FALSE(Headless().entryBoxes.empty());
+    for (const HeadlessMessageBox& box : Headless().messageBoxes) {
+        told.push_back(box.text);
+        EXPECT_EQ(box.title, Headless().entryBoxes[0].title) << "titled as the password's box";
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"Wrong password.|Tries left: 2", "Wrong password.|Tries left: 1",
+                                              "Wrong password|three times:|the program|will close."}));
+    EXPECT_TRUE(PostedClose());
+
+    EXPECT_EQ(OpenAs(bytes, {"a", "red"}), 1);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].text, "Wrong password.|Tries left: 2");
+    EXPECT_FALSE(PostedClose());
+
+    // A new password is typed masked too.
+    BuildSampleScenario();
+    PbemRecord.pbemStarted = 0;
+    const std::vector<uint8_t> fresh = SaveToBytes(0);
+    InstallHeadlessServices();
+    Headless().textAnswers = {"first"};
+    Headless().messageBoxAnswers = {2};
+    ASSERT_EQ(LoadFromBytes(fresh, 0), 1);
+    EXPECT_EQ(Headless().calls["PasswordEntryBox"], 1);
+    EXPECT_EQ(Headless().calls["TextEntryBox"], 0);
 }
 
 TEST_F(PbemTest, ANewPasswordIsAskedUntilAccepted) {

@@ -244,6 +244,9 @@ int32_t CMoveStartWatcher::NumberEntryBox(int32_t initial, const char* title, co
 void CMoveStartWatcher::TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     inner_.TextEntryBox(title, prompt, buffer, maxBytes);
 }
+void CMoveStartWatcher::PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
+    inner_.PasswordEntryBox(title, prompt, buffer, maxBytes);
+}
 bool CMoveStartWatcher::IsHelpLineSeen() { return inner_.IsHelpLineSeen(); }
 bool CMoveStartWatcher::IsSkipDelay() { return inner_.IsSkipDelay(); }
 void CMoveStartWatcher::Pause(uint32_t milliseconds) { inner_.Pause(milliseconds); }
