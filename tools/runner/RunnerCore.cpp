@@ -13,6 +13,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/TurnSequence.h"
+#include "files/PbemReloads.h"
 #include "files/ScenarioDump.h"
 #include "files/ScenarioReader.h"
 #include "opponent/OpponentProvider.h"
@@ -117,6 +118,8 @@ bool LoadRunnerScenario(const std::string& path, std::string& error) {
 }
 
 bool LoadRunnerSavedGame(const std::string& path, std::string& error) {
+    // The runner only looks into the file: that is no reload of the turn on this machine.
+    const CReloadTrackingPause notAReload;
     const size_t before = Headless().messageBoxes.size(), systemBefore = Headless().systemBoxes.size();
     if (LoadScenarioFile(path.c_str(), 1) == 1) return true;
     error = path + ": not loaded" + MessageBoxesSince(before);
