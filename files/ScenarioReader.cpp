@@ -5,15 +5,18 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/DataFolders.h"
 #include "core/IntegerRange.h"
 #include "core/LanguageSwitch.h"
+#include "core/ProgramLog.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
@@ -120,8 +123,57 @@ bool IsPlainTitle(const char* title) {
     return n > 0 && n < 200 && IsSafeFolderName(std::string(title, n));
 }
 
-void ShowNotLoadable() {
-    ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
+// Why a file whose header was taken could not be loaded: what the format itself can tell.
+enum class LoadFault {
+    CutShort,            // the file ended before the format did
+    PackedPartDamaged,   // a block's length or stream is wrong, or it unpacks to another size
+    ValueOutOfRange,     // it names a force that does not exist
+    ScenarioNotGame,     // a scenario, ending where a saved game goes on
+    MoreThanScenario,    // a scenario kind with more after the scenario part
+};
+
+// The file as the loader reads it: how many bytes came, and whether a read ever came up short,
+// which tells a file that ends too soon from one whose bytes are wrong.
+class CWatchedSource : public ByteSource {
+public:
+    explicit CWatchedSource(ByteSource& inner) : inner_(inner) {}
+    size_t Read(void* buffer, size_t n) override {
+        const size_t got = inner_.Read(buffer, n);
+        delivered_ += got;
+        if (got < n) ranOut_ = true;
+        return got;
+    }
+    size_t Delivered() const { return delivered_; }
+    bool RanOut() const { return ranOut_; }
+
+private:
+    ByteSource& inner_;
+    size_t delivered_ = 0;
+    bool ranOut_ = false;
+};
+
+// The refusal says which file and what is wrong with it, under the product's name.
+void ShowNotLoadable(const char* path, LoadFault fault) {
+    int reason = TextId::FilePackedPartDamaged;
+    switch (fault) {
+        case LoadFault::CutShort: reason = TextId::FileCutShort; break;
+        case LoadFault::PackedPartDamaged: reason = TextId::FilePackedPartDamaged; break;
+        case LoadFault::ValueOutOfRange: reason = TextId::FileValueOutOfRange; break;
+        case LoadFault::ScenarioNotGame: reason = TextId::FileIsAScenario; break;
+        case LoadFault::MoreThanScenario: reason = TextId::FileHoldsMoreThanAScenario; break;
+    }
+    const char* p = path ? path : "";
+    const char* slash = std::strrchr(p, '/');
+    // A line of the box holds some 18 characters: a longer name is cut with an ellipsis.
+    const FixedText<1024> name = TruncateWithEllipsis(slash ? slash + 1 : p, 18);
+    char text[512];
+    std::snprintf(text, sizeof text, Text(TextId::FileNotLoadable), Text(TextId::ProductName), name.c_str(),
+                  Text(reason));
+    std::string line = std::string(p) + ": not loaded: " + Text(reason);
+    for (char& c : line)
+        if (c == '|') c = ' ';
+    LogLine(line.c_str());
+    ModalMessageBox(Text(TextId::NotLoadable), text, {Text(TextId::Continue)});
 }
 
 }  // namespace
@@ -271,11 +323,12 @@ int32_t LoadScenarioFile(const char* path, int32_t kind) {
     return LoadScenarioFromSource(source, kind, path);
 }
 
-int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path) {
+int32_t LoadScenarioFromSource(ByteSource& source, int32_t kind, const char* path) {
     ResetScenarioDefaults();
     SetBusyCursor(true);
     std::unique_ptr<ScenarioImage> image = NewScenarioImage();
     CaptureLiveState(*image);
+    CWatchedSource file(source);
 
     const uint32_t version = ReadScenarioSignature(file, image->header);
     if (version < OldestScenarioVersion) {
@@ -299,19 +352,32 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
         const BodyContext context{version, BodyLayout::Huge, qenm};
         ok = ReadBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
     }
+    // A body that failed where the file ran out was cut short; one that failed on bytes that came
+    // holds a damaged block.
+    LoadFault fault = file.RanOut() ? LoadFault::CutShort : LoadFault::PackedPartDamaged;
     if (ok && savePart) {
+        const size_t scenarioEnd = file.Delivered();
         const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
         ok = ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece);
+        if (!ok) {
+            fault = !file.RanOut()                       ? LoadFault::PackedPartDamaged
+                    : file.Delivered() == scenarioEnd ? LoadFault::ScenarioNotGame
+                                                      : LoadFault::CutShort;
+        }
     } else if (ok) {
         // A scenario ends after its scenario part: a further byte makes it another kind of file.
         uint8_t extra;
         ok = file.Read(&extra, 1) == 0;
+        fault = LoadFault::MoreThanScenario;
         image->values.currentUnit = 0;
     }
-    if (ok) ok = ConvertLoadedImage(*image, version, kind, standard, qenm);
+    if (ok) {
+        ok = ConvertLoadedImage(*image, version, kind, standard, qenm);
+        fault = LoadFault::ValueOutOfRange;
+    }
     UndoSnapshotValid = 0;
     if (!ok) {
-        ShowNotLoadable();
+        ShowNotLoadable(path, fault);
         ResetScenarioDefaults();
         SetBusyCursor(false);
         return 0;

@@ -20,9 +20,20 @@ namespace {
 
 class HostileFileTest : public FilesTest {};
 
-bool ShowedNotLoadable() {
+// What is wrong with a refused file, as its box says it under the product's name: each reason one
+// of these.
+const char* const kCutShort = "it is cut short.";
+const char* const kDamaged = "a packed part|is damaged.";
+const char* const kOutOfRange = "a value in it|is out of range.";
+const char* const kScenarioNotGame = "it is a scenario,|not a saved game.";
+const char* const kMoreThanScenario = "it holds more|than a scenario.";
+
+// The refusal of the file named name (empty for bytes read from memory) for the reason.
+bool ShowedNotLoadable(const char* reason, const std::string& name = "") {
     for (const HeadlessMessageBox& box : Headless().messageBoxes)
-        if (box.title == "NOT LOADABLE" && box.text == "This version of|QENZ can not load|this scenario.") return true;
+        if (box.title == "NOT LOADABLE" && box.text == "Castrelle can not|load " + name + ":|" + reason &&
+            box.labels[0] == "Continue")
+            return true;
     return false;
 }
 
@@ -42,23 +53,24 @@ TEST_F(HostileFileTest, DamagedFilesAreRefusedWithTheMessage) {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> apply;
         int32_t kind;
+        const char* reason;
     };
     const Mutation mutations[] = {
-        {"cut inside the first block", [](auto& b) { b.resize(65868 + 100); }, 1},
-        {"cut inside the map block", [](auto& b) { b.resize(65868 + 4000); }, 1},
-        {"last byte missing", [](auto& b) { b.pop_back(); }, 1},
-        {"cut after the scenario part", [&](auto& b) { b.resize(scenario.size()); }, 1},
-        {"a scenario with a byte more", [&](auto& b) { b = scenario; b.push_back(0); }, 0},
-        {"a saved game opened as a scenario", [](auto&) {}, 0},
-        {"a saved game opened from the scenario list", [](auto&) {}, 2},
-        {"head block length beyond the staging buffer", [](auto& b) { b[65868 + 3] = 0x7F; }, 1},
-        {"head block length one short", [](auto& b) { --b[65868]; }, 1},
-        {"head block stream damaged", [](auto& b) { b[65868 + 4] = 9; }, 1},
+        {"cut inside the first block", [](auto& b) { b.resize(65868 + 100); }, 1, kCutShort},
+        {"cut inside the map block", [](auto& b) { b.resize(65868 + 4000); }, 1, kCutShort},
+        {"last byte missing", [](auto& b) { b.pop_back(); }, 1, kCutShort},
+        {"cut after the scenario part", [&](auto& b) { b.resize(scenario.size()); }, 1, kScenarioNotGame},
+        {"a scenario with a byte more", [&](auto& b) { b = scenario; b.push_back(0); }, 0, kMoreThanScenario},
+        {"a saved game opened as a scenario", [](auto&) {}, 0, kMoreThanScenario},
+        {"a saved game opened from the scenario list", [](auto&) {}, 2, kMoreThanScenario},
+        {"head block length beyond the staging buffer", [](auto& b) { b[65868 + 3] = 0x7F; }, 1, kDamaged},
+        {"head block length one short", [](auto& b) { --b[65868]; }, 1, kDamaged},
+        {"head block stream damaged", [](auto& b) { b[65868 + 4] = 9; }, 1, kDamaged},
         {"map block stream scrambled",
          [](auto& b) {
              for (size_t i = 65868 + 800; i < 65868 + 1400; ++i) b[i] = static_cast<uint8_t>(i * 131);
          },
-         1},
+         1, kDamaged},
     };
     for (const Mutation& m : mutations) {
         SCOPED_TRACE(m.what);
@@ -66,7 +78,7 @@ TEST_F(HostileFileTest, DamagedFilesAreRefusedWithTheMessage) {
         std::vector<uint8_t> bytes = good;
         m.apply(bytes);
         EXPECT_EQ(LoadFromBytes(bytes, m.kind), 0);
-        EXPECT_TRUE(ShowedNotLoadable());
+        EXPECT_TRUE(ShowedNotLoadable(m.reason)) << (Headless().messageBoxes.empty() ? "no box" : Headless().messageBoxes[0].text);
         ExpectNewScenario();
     }
 }
@@ -114,7 +126,7 @@ TEST_F(HostileFileTest, FilesNamingForcesThatDoNotExistAreRefused) {
         const std::vector<uint8_t> bytes = SaveToBytes(3);
         InstallHeadlessServices();
         EXPECT_EQ(LoadFromBytes(bytes, 3), 0);
-        EXPECT_TRUE(ShowedNotLoadable());
+        EXPECT_TRUE(ShowedNotLoadable(kOutOfRange));
         ExpectNewScenario();
     }
 }

@@ -115,6 +115,47 @@ TEST_F(PbemTest, EachWrongPasswordIsToldAndTheLastSaysTheProgramCloses) {
     EXPECT_EQ(Headless().calls["TextEntryBox"], 0);
 }
 
+// A turn file that was cut inside its body, that is a scenario under a turn file's name, or whose compressed map
+// block was damaged is refused before any password is asked, with the file's name, what is wrong
+// with it and the product's name; nothing of it stays loaded and the tracker is not touched.
+TEST_F(PbemTest, ADamagedTurnFileIsRefusedWithItsNameAndWhy) {
+    const std::vector<uint8_t> good = HandedOverFile(3);
+    const std::vector<uint8_t> scenario = SaveToBytes(0);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"cut after three quarters", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() * 3 / 4)},
+         "it is cut short."},
+        {"a scenario renamed", scenario, "it is a scenario,|not a saved game."},
+        {"400 bytes damaged in the map's block", good, "a packed part|is damaged."},
+    };
+    // The map block starts after the header (65,868 bytes) and the head block.
+    const size_t head = 65868 + 4 + (good[65868] | good[65869] << 8 | good[65870] << 16);
+    for (size_t i = head + 100; i < head + 500; ++i) cases[2].bytes[i] = static_cast<uint8_t>(i * 37);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = tmp_.File("turn 4.pbl");
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+            std::fclose(f);
+        }
+        InstallHeadlessServices();
+        Headless().textAnswers = {"red"};
+        EXPECT_EQ(LoadScenarioFile(path.c_str(), 3), 0);
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+        EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
+        EXPECT_EQ(Headless().messageBoxes[0].text, std::string("Castrelle can not|load turn 4.pbl:|") + c.reason);
+        EXPECT_TRUE(Headless().entryPrompts.empty()) << "a password asked for a file that is not loaded";
+        EXPECT_STREQ(ScenarioHeader.title, "New Scenario");
+        EXPECT_FALSE(tmp_.Exists("temp.blbq"));
+    }
+}
+
 TEST_F(PbemTest, ANewPasswordIsAskedUntilAccepted) {
     BuildSampleScenario();
     PbemRecord.pbemStarted = 0;
