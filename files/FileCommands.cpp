@@ -1,6 +1,7 @@
 // The file commands: dialogs, names and folders, and the hand-over to readers and writers.
 #include "files/FileCommands.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -132,6 +133,13 @@ const FileDialogSetup MapBitmapDialog{true, 2161, 2178, "*.bmp", "bmp", Folder::
 
 }  // namespace
 
+bool NamesScenarioFile(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ending = path.substr(path.size() - 4);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ending == ".sce";
+}
+
 std::string ScenarioShortTitle() { return StripVersionSuffix(HeaderTitle().c_str()).c_str(); }
 
 std::string FitFileName(const std::string& base, const std::string& suffix) {
@@ -205,6 +213,11 @@ int32_t SaveGameFileCommand(int32_t kind) {
         return 0;
     }
     ShowHelp("");
+    // A game in progress never replaces a scenario: the scenario's file stays as it is.
+    if (kind != 0 && NamesScenarioFile(path)) {
+        ModalMessageBox(Text(TextId::WriteError), Text(TextId::GameNotSavedOverScenario), {Text(TextId::Continue)});
+        return 0;
+    }
     if (kind == 0) {
         SetTitleFromFileName();
         SetSignature(ScenarioHeader.signature, HugeSignature);

@@ -22,6 +22,8 @@
 
 namespace {
 
+bool g_savedGameKeepsExchange = false;
+
 // The busy cursor for the length of a write.
 struct BusyCursor {
     BusyCursor() { SetBusyCursor(true); }
@@ -66,6 +68,9 @@ void AppendPbemIdentity(const char* identity) {
     std::memcpy(list + used, identity, add + 1);
 }
 
+CSavedGameKeepsExchange::CSavedGameKeepsExchange() : kept_(g_savedGameKeepsExchange) { g_savedGameKeepsExchange = true; }
+CSavedGameKeepsExchange::~CSavedGameKeepsExchange() { g_savedGameKeepsExchange = kept_; }
+
 int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     BusyCursor busy;
     PrepareScenarioForSave();
@@ -83,7 +88,7 @@ int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     // air took off go with them.
     if (savePart) KeepAirmobileLiftState(image->head);
     image->header.version = ScenarioFileVersion;
-    image->pbem.pbemStarted = kind == 3 ? 1 : 0;
+    image->pbem.pbemStarted = kind == 3 || (kind == 1 && g_savedGameKeepsExchange) ? 1 : 0;
     ScenarioTextToAnsi(*image);
 
     const BodyContext context{ScenarioFileVersion, BodyLayout::Huge, false};

@@ -156,6 +156,29 @@ TEST_F(PbemTest, ADamagedTurnFileIsRefusedWithItsNameAndWhy) {
     }
 }
 
+// The received turn saved as a game from the playback viewer keeps its exchange started: reopened,
+// the player's password is asked again, as for the turn file; a saved game written otherwise is
+// a plain saved game that asks nothing.
+TEST_F(PbemTest, ASavedGameOfTheReceivedTurnReopensAsThatTurn) {
+    ASSERT_EQ(OpenAs(HandedOverFile(3), {"red"}), 1);
+    std::vector<uint8_t> kept;
+    {
+        const CSavedGameKeepsExchange asTheTurn;
+        kept = SaveToBytes(1);
+    }
+    const std::vector<uint8_t> plain = SaveToBytes(1);
+    // Both opened as saved games, from the title's saved-game button.
+    InstallHeadlessServices();
+    Headless().textAnswers = {"red"};
+    EXPECT_EQ(LoadFromBytes(kept, 1), 1);
+    EXPECT_EQ(Headless().entryPrompts, std::vector<std::string>{"Please enter your PBEM password (16 characters max)."});
+    EXPECT_EQ(PbemRecord.pbemStarted, 1u);
+    InstallHeadlessServices();
+    EXPECT_EQ(LoadFromBytes(plain, 1), 1);
+    EXPECT_TRUE(Headless().entryPrompts.empty());
+    EXPECT_EQ(PbemRecord.pbemStarted, 0u);
+}
+
 TEST_F(PbemTest, ANewPasswordIsAskedUntilAccepted) {
     BuildSampleScenario();
     PbemRecord.pbemStarted = 0;
