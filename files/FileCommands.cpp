@@ -35,6 +35,8 @@ char ChosenScenarioPath[261];
 
 namespace {
 
+std::string g_lastPbemTurnFile;
+
 constexpr size_t NameBytes = 260;
 
 enum class Folder { Scenario, Saves };
@@ -194,8 +196,11 @@ std::string EndOfTurnCopyPath(const std::string& chosenPath) {
     return path.size() < NameBytes ? path : std::string();
 }
 
+const std::string& LastPbemTurnFile() { return g_lastPbemTurnFile; }
+
 int32_t SaveGameFileCommand(int32_t kind) {
     if (kind != 1 && kind != 3) kind = 0;
+    if (kind == 3) g_lastPbemTurnFile.clear();
     const FileDialogSetup& dialog = kind == 1 ? SaveGameDialog : kind == 3 ? SavePbemDialog : SaveScenarioDialog;
     std::string initialName;
     if (kind == 0) initialName = FitFileName(HeaderTitle(), ".sce");
@@ -233,6 +238,7 @@ int32_t SaveGameFileCommand(int32_t kind) {
     // Written beside the target and renamed over it: a failed save keeps the old file and says so.
     const int32_t result = SaveGameFile(path, kind);
     if (result == 0) return 0;
+    if (kind == 3) g_lastPbemTurnFile = path;
     UpdateWindowTitle();
     TrackPbemReloads(path.c_str(), false, false, kind == 3);
     return result;

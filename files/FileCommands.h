@@ -40,6 +40,8 @@ bool NamesScenarioFile(const std::string& path);
 // scenario): 1 when the file was written, 0 otherwise. The services' SaveGameCommand comes here.
 // A game (kinds 1 and 3) chosen to go over a scenario file is refused with a box.
 int32_t SaveGameFileCommand(int32_t kind);
+// The path of the PBEM turn file the last PBEM save wrote; empty when that save wrote nothing.
+const std::string& LastPbemTurnFile();
 // Writes "<Saves>/<name>.sal" as a saved game without a dialog; an uncreatable file is skipped.
 void AutoSaveGame(const char* name);
 int32_t SaveStandardScenarioCommand();
