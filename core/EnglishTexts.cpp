@@ -899,6 +899,9 @@ const EnglishText EnglishTexts[] = {
     {4860, "Go on without it"},
     {4861, "is a PBEM game, which|the editors can not open."},
     {4862, "is for play only, which|the editors can not open."},
+    {4863, "Wrong password.|Tries left: %d"},
+    {4864, "Wrong password|three times:|the program|will close."},
+    {4865, "A game is never|saved over|a scenario file."},
     {4866, "The current mapview is"},
     {4867, "large 2d mode"},
     {4868, "small 2d mode"},
@@ -933,6 +936,7 @@ const EnglishText EnglishTexts[] = {
     {4897, "Map has been randomized."},
     {4898, "Clearing map. Please Wait"},
     {4899, "Map has been cleared."},
+    {4900, "Saved as \"%s\"|in %s"},
 };
 
 const int EnglishTextCount = static_cast<int>(sizeof(EnglishTexts) / sizeof(EnglishTexts[0]));

@@ -11,7 +11,7 @@ constexpr int LibraryTextCount = 4803;  // ids 0..4802: the texts every language
 // Our own block: texts the program shows that have no id below, in boxes whose other texts come
 // from the table, so that a library translates them too.
 constexpr int OwnTextFirst = 4810;
-constexpr int OwnTextLimit = 4900;  // one past the last id of the block
+constexpr int OwnTextLimit = 6400;  // one past the last id of the block
 constexpr int LocalisedTextCount = OwnTextLimit;  // run-time slots start here
 constexpr int TextSlotBytes = 255;  // 254 bytes of UTF-8 and the terminator
 

@@ -1,6 +1,7 @@
 // The file commands: dialogs, names and folders, and the hand-over to readers and writers.
 #include "files/FileCommands.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -33,6 +34,8 @@
 char ChosenScenarioPath[261];
 
 namespace {
+
+std::string g_lastPbemTurnFile;
 
 constexpr size_t NameBytes = 260;
 
@@ -134,6 +137,13 @@ const FileDialogSetup MapBitmapDialog{true, 2161, 2178, "*.bmp", "bmp", Folder::
 
 }  // namespace
 
+bool NamesScenarioFile(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ending = path.substr(path.size() - 4);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ending == ".sce";
+}
+
 std::string ScenarioShortTitle() { return StripVersionSuffix(HeaderTitle().c_str()).c_str(); }
 
 std::string FitFileName(const std::string& base, const std::string& suffix) {
@@ -196,8 +206,11 @@ std::string EndOfTurnCopyPath(const std::string& chosenPath) {
     return path.size() < NameBytes ? path : std::string();
 }
 
+const std::string& LastPbemTurnFile() { return g_lastPbemTurnFile; }
+
 int32_t SaveGameFileCommand(int32_t kind) {
     if (kind != 1 && kind != 3) kind = 0;
+    if (kind == 3) g_lastPbemTurnFile.clear();
     const FileDialogSetup& dialog = kind == 1 ? SaveGameDialog : kind == 3 ? SavePbemDialog : SaveScenarioDialog;
     std::string initialName;
     if (kind == 0) initialName = FitFileName(HeaderTitle(), ".sce");
@@ -215,6 +228,11 @@ int32_t SaveGameFileCommand(int32_t kind) {
         return 0;
     }
     ShowHelp("");
+    // A game in progress never replaces a scenario: the scenario's file stays as it is.
+    if (kind != 0 && NamesScenarioFile(path)) {
+        ModalMessageBox(Text(TextId::WriteError), Text(TextId::GameNotSavedOverScenario), {Text(TextId::Continue)});
+        return 0;
+    }
     if (kind == 0) {
         SetTitleFromFileName();
         SetSignature(ScenarioHeader.signature, HugeSignature);
@@ -230,6 +248,7 @@ int32_t SaveGameFileCommand(int32_t kind) {
     // Written beside the target and renamed over it: a failed save keeps the old file and says so.
     const int32_t result = SaveGameFile(path, kind);
     if (result == 0) return 0;
+    if (kind == 3) g_lastPbemTurnFile = path;
     UpdateWindowTitle();
     TrackPbemReloads(path.c_str(), false, false, kind == 3);
     return result;

@@ -24,6 +24,8 @@
 
 namespace {
 
+bool g_savedGameKeepsExchange = false;
+
 // The busy cursor for the length of a write.
 struct BusyCursor {
     BusyCursor() { SetBusyCursor(true); }
@@ -76,6 +78,9 @@ void AppendPbemIdentity(const char* identity) {
     std::memcpy(list + used, identity, add + 1);
 }
 
+CSavedGameKeepsExchange::CSavedGameKeepsExchange() : kept_(g_savedGameKeepsExchange) { g_savedGameKeepsExchange = true; }
+CSavedGameKeepsExchange::~CSavedGameKeepsExchange() { g_savedGameKeepsExchange = kept_; }
+
 int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     BusyCursor busy;
     PrepareScenarioForSave();
@@ -98,7 +103,7 @@ int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     else
         DropWeatherZoneEdges(image->head);
     image->header.version = ScenarioFileVersion;
-    image->pbem.pbemStarted = kind == 3 ? 1 : 0;
+    image->pbem.pbemStarted = kind == 3 || (kind == 1 && g_savedGameKeepsExchange) ? 1 : 0;
     ScenarioTextToAnsi(*image);
 
     const BodyContext context{ScenarioFileVersion, BodyLayout::Huge, false};

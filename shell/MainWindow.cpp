@@ -216,6 +216,10 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
             // Posted by the close: the window is taken down first, which sends the message again.
             static bool destroying = false;
             if (!destroying && MainWindowExists()) {
+                // However the program ends (the close, the PBEM hand-over, a refused password),
+                // the settings are kept, with the window's place while it still has one. The
+                // viewer's small view is not the player's: its close writes them once it has ended.
+                if (AppMode != ModePlayback) WriteSettingsFile();
                 destroying = true;
                 DestroyMainWindow();
                 destroying = false;

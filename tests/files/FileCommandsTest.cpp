@@ -188,6 +188,31 @@ TEST_F(FileCommandsTest, AMapPictureNotWrittenShowsTheWriteError) {
     }
 }
 
+// A game in progress, saved as a game or as a PBEM turn file, never replaces a scenario's file,
+// whatever the letter case of its ending: the file stays as it was and the refusal is told. A
+// scenario is still saved over one.
+TEST_F(FileCommandsTest, AGameIsNeverSavedOverAScenarioFile) {
+    BuildSampleScenario();
+    for (const char* name : {"Varn Crossing.sce", "Varn Crossing.SCE"}) {
+        for (int kind : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << name << " kind " << kind);
+            const std::string path = folder_.Write(std::string("scenarios/") + name, "the sample scenario");
+            InstallHeadlessServices();
+            Answer(path);
+            EXPECT_EQ(SaveGameFileCommand(kind), 0);
+            EXPECT_EQ(folder_.Read(std::string("scenarios/") + name), "the sample scenario");
+            ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+            EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
+            EXPECT_EQ(Headless().messageBoxes[0].text, "A game is never|saved over|a scenario file.");
+        }
+    }
+    InstallHeadlessServices();
+    Answer(folder_.File("scenarios/Varn Crossing.sce"));
+    EXPECT_EQ(SaveGameFileCommand(0), 1);
+    EXPECT_NE(folder_.Read("scenarios/Varn Crossing.sce"), "the sample scenario");
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+}
+
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFile) {
     const std::string path = folder_.Write("Saves/turn.sal", "the old saved game");
     folder_.MakeFolder("Saves/turn.sal.tmp~");  // the temporary file cannot be made

@@ -15,6 +15,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "engine/session/Playback.h"
 #include "files/ByteStreams.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Files.h"
@@ -34,6 +35,7 @@
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/MapGrid.h"
+#include "state/PlaybackLog.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
@@ -587,6 +589,30 @@ TEST_F(ShellRulesTest, TheLeaveQuestionAsksInItsOrder) {
     ScenarioEnded = 1;
     EXPECT_EQ(ConfirmLeaveScenario(LeaveNewScenario), 1);
     EXPECT_EQ(Headless().messageBoxes.size(), 4u);
+}
+
+// Closing while the opponent's turn is watched: "Save and close" saves the game in progress as a
+// game (never as a scenario, over the scenario's file), and the viewer stays open until the close
+// ends it.
+TEST_F(ShellRulesTest, SaveAndCloseInTheViewerSavesAGame) {
+    GameTypeLetter = 'y';
+    LoadMapArt({"....", "...."});
+    const uint32_t mover = AddUnit("force=0 type=10 at=1,1 rifles=10");
+    for (HexRecord& h : MapGrid) h.SideBits |= 0x0F;
+    AppMode = ModeGame;
+    CurrentForce = 0;
+    BeginPlaybackTurn();
+    RecordPlaybackEvent(PlaybackMove, mover, 0x0F, 1, 1, 0x0F, 2, 1, 2, NoUnit);
+    CurrentForce = 1;
+    ASSERT_TRUE(EnterPlayback());
+    Headless().messageBoxAnswers = {2};
+    Headless().saveAnswers = {1};
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveClose), 1);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].labels[1], Text(1153));
+    EXPECT_EQ(Headless().saveKinds, std::vector<int32_t>{1});
+    EXPECT_EQ(AppMode, ModePlayback);
+    LeavePlayback();
 }
 
 TEST_F(ShellRulesTest, TheCloseWritesTheSettingsAndPostsTheDestroy) {
