@@ -31,6 +31,7 @@
 #include "files/ScenarioReader.h"
 #include "platform/posix/Files.h"
 #include "services/headless/Headless.h"
+#include "state/EditorMapClicks.h"
 #include "state/ForceEditor.h"
 #include "state/ForceEditorCommands.h"
 #include "state/Formations.h"
@@ -236,9 +237,11 @@ int main(int argc, char** argv) {
     PrepareRunnerProcess();
 
     // The original as the window's run opened and saved it.
-    // The window's program runs with "norandom": its dice start at 1 and nothing draws before the
-    // open (the start of play faces the units with them).
+    // The window's program runs with "norandom": its dice start at 1. The title's edit button
+    // starts a new scenario first, whose head tables take their dice; the start of play after the
+    // open faces the units with the dice that follow.
     SeedRandom(1);
+    StartNewScenarioEditing();
     if (!OpenScenario(original)) return 1;
     // What the editor shows once the scenario is open, before any edit.
     Reading before;

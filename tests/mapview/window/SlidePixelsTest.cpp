@@ -55,7 +55,7 @@ protected:
         return out;
     }
     gfx::CWindowToolkit toolkit_;
-    CMapViewScreen mapView_{MapViewServices()};
+    CMapViewScreen mapView_;
 };
 
 TEST_F(SlidePixelsTest, AfterASlideTheMapIsAsAWholeRedrawPaintsIt) {
