@@ -168,9 +168,14 @@ int32_t HexSupplyFigure(int32_t x, int32_t y, int force) {
 
 void DrawSupply(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (AppMode == ModeDeploymentEditor) {
-        for (int force = 0; force < 2; ++force)
+        // The designer sees what the right clicks placed: each force's supply points, as the game
+        // shows their sources, and its reentry point.
+        for (int force = 0; force < 2; ++force) {
+            if (IsForceSupplyPointHex(x, y, force))
+                DrawHexSheetCell(gfx::SheetSupply, ts::SupplySourceCell(force), sx, sy);
             if (ReentryPoints[force].x == x && ReentryPoints[force].y == y)
                 DrawHexSheetCell(gfx::SheetSupply, ts::ReentryPointCell(force), sx, sy);
+        }
         return;
     }
     if (AppMode != ModeGame || (SupplyView != 1 && SupplyView != 2)) return;

@@ -456,7 +456,7 @@ TEST(ProgramResourcesTest, OurOwnBlockLiesBetweenTheLibraryIdsAndTheRunTimeSlots
     EXPECT_EQ(LocalisedTextCount, OwnTextLimit);
     int own = 0;
     for (int id = OwnTextFirst; id < OwnTextLimit; ++id) own += Text(id)[0] != 0;
-    EXPECT_EQ(own, 76);  // the situation briefing's 31 (two pairs left empty in English) and 45 more
+    EXPECT_EQ(own, 87);  // the situation briefing's 31 (two pairs left empty in English) and 56 more
     EXPECT_STREQ(Text(4810), "SITUATION BRIEFING");
     EXPECT_STREQ(Text(4844), "Our victory level is");
     EXPECT_STREQ(Text(4819), "");  // the entries a language fills when its sentence goes on after the number
@@ -464,6 +464,9 @@ TEST(ProgramResourcesTest, OurOwnBlockLiesBetweenTheLibraryIdsAndTheRunTimeSlots
     EXPECT_STREQ(Text(4866), "The current mapview is");  // the map view's texts fill the block from the top
     EXPECT_STREQ(Text(4899), "Map has been cleared.");
     EXPECT_STREQ(Text(4857), "PBEM FILE NOT SAVED");
+    EXPECT_STREQ(Text(4845), "The picture|%s|is damaged or|not a bitmap.");  // the damaged picture and the
+    EXPECT_STREQ(Text(4862), "is for play only, which|the editors can not open.");  // refusals fill the gaps
+    EXPECT_STREQ(Text(4900), "Saved as \"%s\"|in %s");  // past the first block's end
     EXPECT_TRUE(IsLibraryTextId(4802));
     EXPECT_FALSE(IsLibraryTextId(4803));
     EXPECT_TRUE(IsLibraryTextId(OwnTextFirst));

@@ -20,9 +20,11 @@
 #include "mapview/ViewGeometry.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
+#include "state/Ownership.h"
 #include "state/PathSteps.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
+#include "state/SupplyPoints.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/ScreenKit.h"
@@ -107,6 +109,37 @@ TEST_F(HexRendererTest, ObjectiveMarkersOnlyOnLandWithVictoryPoints) {
         EXPECT_EQ(texts[0].args[0], 116);
     }
     GameOptionFlags[OptionFogOfWar] = fog;
+}
+
+// The deployment editor shows what its right clicks placed: each force's supply points with the
+// source symbol in the force's colour (column = force, row 0 of the supply sheet) and its reentry
+// point (row 1), whoever holds the hex; a hex with neither gets no supply cell.
+TEST_F(HexRendererTest, TheDeploymentEditorShowsSupplyAndReentryPoints) {
+    AppMode = ModeDeploymentEditor;
+    for (auto& force : SupplyPointList)
+        for (SupplyPoint& p : force) p = {999, 999, 0};
+    SupplyPointList[0][0] = {2, 2, 0};
+    SupplyPointList[1][3] = {3, 3, 0};
+    SetHexOwner(3, 3, 0);  // held by force 0: the point is force 1's all the same
+    ReentryPoints[0] = {NoHex, NoHex, 0};
+    ReentryPoints[1] = {2, 2, 0};
+    struct Case {
+        int32_t x, y;
+        std::vector<std::pair<int32_t, int32_t>> cells;  // (column, row) of the supply sheet
+    };
+    const Case cases[] = {{2, 2, {{0, 0}, {1, 1}}}, {3, 3, {{1, 0}}}, {4, 4, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        toolkit_.calls.clear();
+        DrawHex(c.x, c.y);
+        std::vector<std::pair<int32_t, int32_t>> cells;
+        for (const Sprite& t : Tiles())
+            if (t.sheet == gfx::SheetSupply) cells.emplace_back(t.column, t.row);
+        EXPECT_EQ(cells, c.cells);
+    }
+    ReentryPoints[1] = {NoHex, NoHex, 0};
+    for (auto& force : SupplyPointList)
+        for (SupplyPoint& p : force) p = {999, 999, 0};
 }
 
 // Hex (2, 2) lies at (91, 88): 40 x 2 - 11 + 22, and a row less one plus half a row, 44 + 22 + 22.
