@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/SettingsFile.h"
 #include "gfx/Blitting.h"
@@ -182,6 +184,21 @@ platform::Size TextWidth(FontRecord& record, const char* text) {
     if (!record.windowsFont)
         return platform::Size{8 * static_cast<int32_t>(std::strlen(Utf8ToCodePage(text ? text : ""))), 8};
     return Utf8TextExtent(record, text);
+}
+
+std::string FitTextToWidth(FontRecord& record, const std::string& text, int32_t maxWidth, bool keepEnd) {
+    if (TextWidth(record, text.c_str()).width <= maxWidth) return text;
+    // The characters' starts: a cut never falls inside a UTF-8 sequence.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    // Fewest characters cut first: the longest text with its ellipsis that still fits.
+    for (size_t keep = starts.size(); keep-- > 0;) {
+        const size_t from = keep == 0 ? text.size() : starts[starts.size() - keep];
+        const std::string cut = keepEnd ? "..." + text.substr(from) : text.substr(0, starts[keep]) + "...";
+        if (keep == 0 || TextWidth(record, cut.c_str()).width <= maxWidth) return cut;
+    }
+    return text;  // nothing to cut: an empty text
 }
 
 void DrawCentredTextInStyle(FontRecord& record, const char* text, int32_t x, int32_t y, int32_t style,

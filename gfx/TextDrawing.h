@@ -60,6 +60,10 @@ platform::Size Utf8TextExtent(FontRecord& record, const char* text);
 // Width and height as the record draws it: 8 pixels a code-page character and 8 high in the
 // bitmap font, else Utf8TextExtent.
 platform::Size TextWidth(FontRecord& record, const char* text);
+// The text as it fits in maxWidth pixels of the record's font: whole when it fits, else cut at a
+// character boundary with "..." where the cut is, keeping its start, or its end (keepEnd: a path,
+// whose last folders say most).
+std::string FitTextToWidth(FontRecord& record, const std::string& text, int32_t maxWidth, bool keepEnd);
 // The text centred on x (its left edge at x - width / 2) in style 0, or in the style given; the
 // strip (left - 1, y - 1), (width + 2) x 10 presented unless noPresent.
 void DrawCentredText(FontRecord& record, const char* text, int32_t x, int32_t y, bool noPresent);

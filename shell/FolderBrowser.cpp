@@ -57,12 +57,19 @@ struct Browser {
     void DrawRows() {
         const FolderBrowserLayout& l = layout;
         screen::ClearRectToBackground(l.left + 12, l.statusY - 2, FolderBrowserWidth - 24, 12, true);
-        shellpanel::DrawPanelLine(screen::MediumFontRecord, FolderStatusText(folder).c_str(), l.centreX, l.statusY, 0);
+        // The path and the names are cut to their strips: a long one would run past the box and
+        // stay painted there when the rows scroll.
+        const std::string status =
+            screen::FitTextToWidth(screen::MediumFontRecord, FolderStatusText(folder), FolderBrowserWidth - 24, true);
+        shellpanel::DrawPanelLine(screen::MediumFontRecord, status.c_str(), l.centreX, l.statusY, 0);
         for (int32_t i = 0; i < FolderRowsShown; ++i) {
             const int32_t y = l.rowsY + 19 * i;
             const size_t index = static_cast<size_t>(topRow + i);
             if (index < rows.size())
-                screen::DrawDoubleWideTextButton(l.rowsX, y, sheet::TextFaceNormal, rows[index].c_str(), 0, true);
+                screen::DrawDoubleWideTextButton(
+                    l.rowsX, y, sheet::TextFaceNormal,
+                    screen::FitTextToWidth(screen::MediumFontRecord, rows[index], FolderRowTextWidth, false).c_str(),
+                    0, true);
             else
                 screen::DrawDoubleWideTextButton(l.rowsX, y, sheet::TextFaceQuiet, "", 0, true);
         }

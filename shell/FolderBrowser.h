@@ -8,6 +8,8 @@
 #include <vector>
 
 constexpr int32_t FolderBrowserWidth = 312;
+// The widest name a folder row shows: its button less 4 pixels each side.
+constexpr int32_t FolderRowTextWidth = 264 - 8;
 constexpr int32_t FolderBrowserHeight = 400;
 constexpr int32_t FolderRowsShown = 15;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
 #include "gfx/Input.h"
+#include "gfx/TextDrawing.h"
 #include "gfx/WindowToolkit.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Surface.h"
@@ -674,6 +676,72 @@ TEST_F(ShellScreensTest, TheFolderBrowserOpensAFolderByAClickAndEnterChoosesIt) 
     // OK takes the folder open; a folder that does not exist opens the data folder.
     Post(platform::WM_LBUTTONDOWN, 0, l.buttonsX + 2 * 37 + 3, l.buttonsY + 3);
     EXPECT_EQ(BrowseScenarioFolder((root / "missing").string()), DataFolder);
+}
+
+// Long folder names and a deep path are cut to their strips: beside the row buttons and beyond
+// the path's strip the browser is painted as it is with short names, so nothing is left there
+// when the rows scroll; the path keeps its end, a name its start.
+TEST_F(ShellScreensTest, TheFolderBrowserKeepsLongNamesInsideTheirRows) {
+    namespace fs = std::filesystem;
+    const std::string longName(120, 'W');
+    std::string deep = scratch.Path() + "/long";
+    for (int i = 0; i < 6; ++i) deep += "/Northern frontier " + std::to_string(i);
+    const fs::path shortRoot = scratch.Path() + "/short/a";
+    fs::create_directories(fs::path(deep) / ("Operational " + longName));
+    fs::create_directories(fs::path(deep) / "Tutorials");
+    fs::create_directories(shortRoot / "Operational");
+    fs::create_directories(shortRoot / "Tutorials");
+
+    const FolderBrowserLayout l = ComputeFolderBrowserLayout(screen::ClientWidth, screen::ClientHeight);
+    // The browser's pixels outside the strips its texts may use: either side of the row buttons
+    // (rows 0 to 2) and either side of the path's strip.
+    const auto outside = [&l]() {
+        std::vector<platform::Pixel> out;
+        for (int32_t y = l.statusY - 2; y < l.rowsY + 19 * 3; ++y) {
+            const bool status = y < l.statusY + 10;
+            const int32_t innerLeft = status ? l.left + 12 : l.rowsX;
+            const int32_t innerRight = status ? l.left + FolderBrowserWidth - 12 : l.rowsX + 264;
+            for (int32_t x = l.left + 4; x < innerLeft; ++x) out.push_back(screen::BackBufferBitmap.At(x, y));
+            for (int32_t x = innerRight; x < l.left + FolderBrowserWidth - 4; ++x)
+                out.push_back(screen::BackBufferBitmap.At(x, y));
+        }
+        return out;
+    };
+    static std::vector<platform::Pixel> seen;
+    static std::function<std::vector<platform::Pixel>()> look;
+    look = outside;
+    const auto browse = [](const std::string& folder) {
+        platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam lp) -> platform::LResult {
+            if (m == platform::WM_TIMER && w == 77) {
+                platform::KillTimer(77);
+                seen = look();
+                platform::PostMessage(platform::WM_CHAR, 27, 0);
+            }
+            return platform::DefWindowProc(m, w, lp);
+        });
+        platform::SetTimer(77, 30);
+        EXPECT_EQ(BrowseScenarioFolder(folder), "");
+        return seen;
+    };
+    const std::vector<platform::Pixel> plain = browse(shortRoot.string());
+    lines.clear();
+    const std::vector<platform::Pixel> cut = browse(deep);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_TRUE(plain == cut) << "a long name or path ran past its strip";
+    // The path line keeps the end of the path, cut with "..." before it.
+    bool status = false;
+    for (const auto& line : lines)
+        if (line.text.rfind("...", 0) == 0 && line.text.size() > 3 &&
+            deep.compare(deep.size() - (line.text.size() - 3), std::string::npos, line.text.substr(3)) == 0)
+            status = screen::TextWidth(screen::MediumFontRecord, line.text.c_str()).width <= FolderBrowserWidth - 24;
+    EXPECT_TRUE(status);
+    // A name keeps its start.
+    const std::string row =
+        screen::FitTextToWidth(screen::MediumFontRecord, "Operational " + longName, FolderRowTextWidth, false);
+    EXPECT_EQ(row.rfind("Operational WWW", 0), 0u);
+    EXPECT_EQ(row.substr(row.size() - 3), "...");
+    EXPECT_LE(screen::TextWidth(screen::MediumFontRecord, row.c_str()).width, FolderRowTextWidth);
+    EXPECT_EQ(screen::FitTextToWidth(screen::MediumFontRecord, "Tutorials", FolderRowTextWidth, false), "Tutorials");
 }
 
 TEST_F(ShellScreensTest, TheFirstRunOffersTheDefaultFolderAndKeepsItWhenNothingIsChosen) {
