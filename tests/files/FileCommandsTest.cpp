@@ -184,7 +184,9 @@ TEST_F(FileCommandsTest, AMapPictureNotWrittenShowsTheWriteError) {
         ExportMapBitmapCommand();
         ASSERT_EQ(Headless().exportedMaps.size(), 1u);
         ASSERT_EQ(Headless().messageBoxes.size(), c.boxes) << c.fails << c.refused;
-        if (c.boxes) EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
+        if (c.boxes) {
+            EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
+        }
     }
 }
 

@@ -129,7 +129,9 @@ TEST_F(WeatherBriefingTest, TheZoneMapAlwaysFitsItsPanel) {
         EXPECT_LE(l.width, 632);
         EXPECT_LE(l.height, 434);
         EXPECT_GE(l.width, textWidth);
-        if (c.pixels == 2) EXPECT_EQ(l.height, 41 * c.zones + 2 * c.maxY + 117);  // the size it always had
+        if (c.pixels == 2) {
+            EXPECT_EQ(l.height, 41 * c.zones + 2 * c.maxY + 117);  // the size it always had
+        }
         EXPECT_GE(l.mapLeft, 4);
         EXPECT_LE(l.mapLeft + l.mapWidth, l.width - 4);
         EXPECT_GE(l.mapTop, 14 + 41 * c.zones);  // below the zones' lines
