@@ -191,9 +191,10 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
     const bool pbemClose = pbem && reason == LeaveClose && !ClosingFlag;
     // The box shows no button for an empty label: closing a PBEM game offers no way out unsaved.
     if (pbemClose) third.clear();
-    // Outside the game there is something to lose only when the scenario was changed since it was
-    // read or saved: by any editor, undoable or not.
-    if (!UndoSnapshotValid && AppMode != ModeGame && !ScenarioChangedSinceSave()) return 1;
+    // Outside the game there is something to lose only when an editor changed the scenario since it
+    // was read or saved, undoable or not.
+    const bool editing = AppMode >= ModeScenarioEditor && AppMode <= ModeDeploymentEditor;
+    if (!UndoSnapshotValid && AppMode != ModeGame && !(editing && ScenarioChangedSinceSave())) return 1;
     const std::string titleText = TextOf(title), question = TextOf(TextWhatToDo), saveText = TextOf(save);
     const int choice = ModalMessageBox(titleText.c_str(), question.c_str(), {"Cancel", saveText.c_str(), third.c_str()});
     if (choice == 2) {
