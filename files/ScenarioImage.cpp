@@ -2,6 +2,7 @@
 // once, with its live home and its place in the image.
 #include "files/ScenarioImage.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -132,6 +133,12 @@ void CaptureLiveState(ScenarioImage& image) {
     for (const Binding& b : Bindings()) std::memcpy(base + b.offset, b.live, b.bytes);
     image.values.mapEditorWord = 0;
     image.oldPoolEntries = 0;
+}
+
+void VisitScenarioPartBytes(const std::function<void(const uint8_t*, size_t)>& visit) {
+    constexpr size_t savePart = offsetof(ScenarioImage, values) + offsetof(SavedValuesImage, currentUnit);
+    for (const Binding& b : Bindings())
+        if (b.offset < savePart) visit(static_cast<const uint8_t*>(b.live), b.bytes);
 }
 
 void CommitLiveState(const ScenarioImage& image) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/NewsLines.h"
@@ -125,3 +126,6 @@ std::unique_ptr<ScenarioImage> NewScenarioImage();
 // Copies every table and value the files carry from the live state into the image, and back.
 void CaptureLiveState(ScenarioImage& image);
 void CommitLiveState(const ScenarioImage& image);
+// Hands each live value of the scenario part (everything before the save-game part's values) to
+// the visitor, in image order, without copying it.
+void VisitScenarioPartBytes(const std::function<void(const uint8_t*, size_t)>& visit);

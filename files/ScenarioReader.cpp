@@ -27,6 +27,7 @@
 #include "files/PbemPasswords.h"
 #include "files/PbemReloads.h"
 #include "files/ScenarioBody.h"
+#include "files/ScenarioChanges.h"
 #include "files/ScenarioFileNames.h"
 #include "files/ScenarioImage.h"
 #include "files/ScenarioTextEncoding.h"
@@ -368,7 +369,9 @@ int32_t LoadScenarioFile(const char* path, int32_t kind) {
     return LoadScenarioFromSource(source, kind, path);
 }
 
-int32_t LoadScenarioFromSource(ByteSource& source, int32_t kind, const char* path) {
+namespace {
+
+int32_t ReadScenarioIntoLiveState(ByteSource& source, int32_t kind, const char* path) {
     ResetScenarioDefaults();
     SetBusyCursor(true);
     std::unique_ptr<ScenarioImage> image = NewScenarioImage();
@@ -504,4 +507,13 @@ int32_t LoadScenarioFromSource(ByteSource& source, int32_t kind, const char* pat
     TrackPbemReloads(path ? path : "", true, false, kind == 2);
     SetBusyCursor(false);
     return 1;
+}
+
+}  // namespace
+
+int32_t LoadScenarioFromSource(ByteSource& source, int32_t kind, const char* path) {
+    const int32_t loaded = ReadScenarioIntoLiveState(source, kind, path);
+    // Read whole or refused (and the tables reset), nothing in memory is left unsaved.
+    NoteScenarioSaved();
+    return loaded;
 }

@@ -14,6 +14,7 @@
 #include "files/WeatherZoneEdgesRecord.h"
 #include "files/EquipmentChecksum.h"
 #include "files/ScenarioBody.h"
+#include "files/ScenarioChanges.h"
 #include "files/ScenarioCompleteness.h"
 #include "files/ScenarioImage.h"
 #include "files/ScenarioTextEncoding.h"
@@ -137,9 +138,13 @@ int32_t WriteStandardScenario(ByteSink& file) {
 }
 
 int32_t SaveGameFile(const std::string& path, ScenarioFileKind kind) {
-    return SaveFileSafely(path, [kind](ByteSink& file) { return WriteGameFile(file, kind) != 0; });
+    const int32_t saved = SaveFileSafely(path, [kind](ByteSink& file) { return WriteGameFile(file, kind) != 0; });
+    if (saved) NoteScenarioSaved();
+    return saved;
 }
 
 int32_t SaveStandardScenarioFile(const std::string& path) {
-    return SaveFileSafely(path, [](ByteSink& file) { return WriteStandardScenario(file) != 0; });
+    const int32_t saved = SaveFileSafely(path, [](ByteSink& file) { return WriteStandardScenario(file) != 0; });
+    if (saved) NoteScenarioSaved();
+    return saved;
 }

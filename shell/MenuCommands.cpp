@@ -14,6 +14,7 @@
 #include "engine/session/GameType.h"
 #include "engine/turn/TurnSequence.h"
 #include "files/FileCommands.h"
+#include "files/ScenarioChanges.h"
 #include "files/ScenarioFileNames.h"
 #include "files/XmlFileCommands.h"
 #include "opponent/PlayerSelection.h"
@@ -98,6 +99,7 @@ void NewScenario(int32_t) {
         return;
     }
     ResetScenarioDefaults();
+    NoteScenarioSaved();
     UndoSnapshotValid = 0;
     DrawScreenFrame();
     PresentAll();
@@ -122,6 +124,8 @@ void OpenCommand(int32_t) {
     if (!LoadGameFileCommand(0)) return;
     ShowHelpLine(OpeningScenario, FontSmall, 0, HelpLineUpper);
     BeginGamePlay();
+    // The scenario as opened and made ready is what a close compares with.
+    NoteScenarioSaved();
 }
 
 void SaveAs(int32_t) {

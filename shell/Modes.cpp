@@ -8,6 +8,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "files/ScenarioChanges.h"
 #include "platform/posix/Resources.h"
 #include "services/Editors.h"
 #include "services/MapView.h"
@@ -81,7 +82,11 @@ bool EnterEditorMode() {
     AppMode = ModeScenarioEditor;
     SetScreenPanelActive(0);
     SwapMenu("EDITOR_MENU", true);
-    if (from == ModeGame) ResetScenarioDefaults();
+    if (from == ModeGame) {
+        // The game is left as a blank scenario, with nothing in it to save.
+        ResetScenarioDefaults();
+        NoteScenarioSaved();
+    }
     UndoSnapshotValid = 0;
     SetBusyCursor(true);
     ZoomMode = 0;

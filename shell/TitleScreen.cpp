@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
+#include "files/ScenarioChanges.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
@@ -111,6 +112,7 @@ void RunTitleScreenClick() {
         case 4:
             // A blank scenario to edit: the tables as a new scenario has them, not as they lay.
             StartNewScenarioEditing();
+            NoteScenarioSaved();
             PostMenuCommand(40006);
             break;
         default: break;

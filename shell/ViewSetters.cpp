@@ -8,6 +8,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
 #include "engine/session/Playback.h"
+#include "files/ScenarioChanges.h"
 #include "files/ScenarioWriter.h"
 #include "services/Files.h"
 #include "services/MapView.h"
@@ -190,7 +191,10 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
     const bool pbemClose = pbem && reason == LeaveClose && !ClosingFlag;
     // The box shows no button for an empty label: closing a PBEM game offers no way out unsaved.
     if (pbemClose) third.clear();
-    if (!UndoSnapshotValid && AppMode != ModeGame) return 1;
+    // Outside the game there is something to lose only when an editor changed the scenario since it
+    // was read or saved, undoable or not.
+    const bool editing = AppMode >= ModeScenarioEditor && AppMode <= ModeDeploymentEditor;
+    if (!UndoSnapshotValid && AppMode != ModeGame && !(editing && ScenarioChangedSinceSave())) return 1;
     const std::string titleText = TextOf(title), question = TextOf(TextWhatToDo), saveText = TextOf(save);
     const int choice = ModalMessageBox(titleText.c_str(), question.c_str(), {"Cancel", saveText.c_str(), third.c_str()});
     if (choice == 2) {

@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "engine/turn/TurnSequence.h"
+#include "files/ScenarioChanges.h"
 #include "files/ScenarioReader.h"
 #include "services/Files.h"
 #include "services/Widgets.h"
@@ -83,6 +84,8 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
             // A scenario is opened for editing, as the editor's own "Open Scenario" opens one; a
             // saved game opens for play (below). "Go To Game" plays the scenario from here.
             BeginGamePlay();
+            // The scenario as opened and made ready is what a close compares with.
+            NoteScenarioSaved();
             return true;
         case CommandLineFileKind::SavedGame:
         case CommandLineFileKind::PbemFile: {

@@ -1,6 +1,7 @@
 // The windowed program's main window, offscreen: the first paint draws the entry screen into a
 // whole back buffer, a size change ends every modal loop and lays the screen out again, a quit ends
 // every loop out to the top one, and the end lets every drawing object go with its log line.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "core/ProgramLog.h"
+#include "core/Random.h"
+#include "core/StartupSwitches.h"
+#include "engine/turn/TurnSequence.h"
+#include "files/ScenarioChanges.h"
 #include "gfx/Blitting.h"
 #include "gfx/WindowToolkit.h"
 #include "mapview/ScreenFrame.h"
@@ -16,6 +21,9 @@
 #include "core/SettingsFile.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
 #include "shell/WindowShell.h"
 #include "shell/TitleScreen.h"
 #include "tests/gfx/GfxTestSupport.h"
@@ -118,6 +126,68 @@ TEST_F(MainWindowTest, AScenarioNamedOnTheCommandLineIsOnTheWindowAndLaterScreen
     EXPECT_EQ(Shown(110, 110), Px(panel));
     ScreenPainter = nullptr;
     AppMode = ModeEntryScreen;
+}
+
+// A scenario begun after the largest one, played for some moves against the computer with fog of
+// war, looks as it does at a fresh start: nothing the large map left in the tables or in the view's
+// caches (terrain, damage, what each side has seen, the stacks) shows on the small one. Both starts
+// throw the same dice with the same options.
+TEST_F(MainWindowTest, ASmallScenarioBegunAfterTheLargestLooksAsAtAFreshStart) {
+    RunWaiting();
+    ScreenPainter = mapview::DrawScreenFrame;
+    const uint32_t keptFog = GameOptionFlags[OptionFogOfWar];
+    const int32_t keptRules = StandardRules, keptComputer = ComputerPlayerSetting;
+    const auto beginNewGame = [](const char* path) {
+        Headless().scenarioSelectionAnswers = {path};
+        // The question about the game left: "Open" (its third button).
+        if (AppMode == ModeGame) Headless().messageBoxAnswers = {3};
+        GameOptionFlags[OptionFogOfWar] = 1;
+        StandardRules = 0;
+        ComputerPlayerSetting = 1;
+        SeedRandom(1);
+        RunMenuCommand(AppMode == ModeGame ? 40010 : 40005);
+        ASSERT_EQ(AppMode, ModeGame);
+        mapview::DrawScreenFrame();
+    };
+    struct Picture {
+        uint64_t tables = 0;
+        std::vector<Pixel> map;
+    };
+    const auto picture = [] {
+        Picture p;
+        p.tables = ScenarioFingerprint();
+        for (int32_t y = screen::MapAreaTop; y < screen::MapAreaTop + screen::MapAreaHeight; ++y)
+            for (int32_t x = screen::MapAreaLeft; x < screen::MapAreaLeft + screen::MapAreaWidth; ++x)
+                p.map.push_back(Back(x, y));
+        return p;
+    };
+    beginNewGame(VD_SAMPLE_SCENARIO);
+    const Picture fresh = picture();
+    ASSERT_EQ(MapMaxX, 29);
+    // The map is drawn: its area is no single colour.
+    ASSERT_NE(std::count(fresh.map.begin(), fresh.map.end(), fresh.map.front()), static_cast<long>(fresh.map.size()));
+
+    beginNewGame(VD_LARGE_SCENARIO);
+    ASSERT_EQ(MapMaxX, 299);
+    for (int move = 0; move < 4 && !ScenarioEnded; ++move) {
+        EndPlayerTurn(false, false);
+        mapview::DrawScreenFrame();
+    }
+
+    beginNewGame(VD_SAMPLE_SCENARIO);
+    const Picture again = picture();
+    EXPECT_EQ(again.tables, fresh.tables);
+    ASSERT_EQ(again.map.size(), fresh.map.size());
+    int differ = 0;
+    for (size_t i = 0; i < fresh.map.size(); ++i) differ += again.map[i] != fresh.map[i];
+    EXPECT_EQ(differ, 0) << "pixels of the map area differ";
+    ScreenPainter = nullptr;
+    AppMode = ModeEntryScreen;
+    Headless().messageBoxAnswers.clear();
+    Headless().scenarioSelectionAnswers.clear();
+    GameOptionFlags[OptionFogOfWar] = keptFog;
+    StandardRules = keptRules;
+    ComputerPlayerSetting = keptComputer;
 }
 
 // A damaged picture met while drawing (here the title's, in a scenario's own folder) gives way to the

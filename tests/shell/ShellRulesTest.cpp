@@ -17,7 +17,9 @@
 #include "core/TextTable.h"
 #include "engine/session/Playback.h"
 #include "files/ByteStreams.h"
+#include "files/ScenarioChanges.h"
 #include "files/ScenarioReader.h"
+#include "files/ScenarioWriter.h"
 #include "platform/posix/Files.h"
 #include "services/headless/Headless.h"
 #include "shell/HoverHelp.h"
@@ -30,6 +32,10 @@
 #include "shell/ViewSetters.h"
 #include "shell/WindowRules.h"
 #include "state/AirmobileLift.h"
+#include "state/BriefingTexts.h"
+#include "state/Calendar.h"
+#include "state/Environment.h"
+#include "state/EventTable.h"
 #include "state/FogOfWar.h"
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
@@ -55,6 +61,8 @@ protected:
         GameTypeLetter = 'x';
         AutosaveDisabled = 0;
         HugeMapSwitch = 0;
+        // The tables each test starts from hold nothing to save.
+        NoteScenarioSaved();
     }
     CRecordingShellWindow& Window() { return RecordingShellWindow(); }
     int Calls(const char* name) { return Headless().calls[name]; }
@@ -589,6 +597,50 @@ TEST_F(ShellRulesTest, TheLeaveQuestionAsksInItsOrder) {
     ScenarioEnded = 1;
     EXPECT_EQ(ConfirmLeaveScenario(LeaveNewScenario), 1);
     EXPECT_EQ(Headless().messageBoxes.size(), 4u);
+}
+
+// Outside the game, whatever any editor changed since the scenario was read or saved is asked
+// about on each way out, undoable or not; a scenario as read, or as just saved, is left without a
+// question.
+TEST_F(ShellRulesTest, EveryEditorsChangeIsAskedAboutUntilItIsSaved) {
+    struct Edit {
+        const char* editor;
+        int32_t reason;
+        int expectedTitle;
+        void (*change)();
+    };
+    const Edit edits[] = {
+        {"map painting", LeaveClose, 1148, [] { Hex(3, 4).TerrainLayers[0] ^= 1; }},
+        {"events", LeaveClose, 1148, [] { EventTable[0].VALUE += 1; }},
+        {"calendar", LeaveToGame, 1149, [] { Calendar.lastTurn += 1; }},
+        {"environment", LeaveNewScenario, 1151, [] { Environment.precipitation ^= 1; }},
+        {"forces", LeaveClose, 1148, [] { ForceRecords[1].proficiency += 1; }},
+        {"deployment", LeaveClose, 1148, [] { UnitTable[0].X = UnitTable[0].X == 999 ? 5 : 999; }},
+        {"briefings", LeaveNewScenario, 1151, [] { StoreBriefingText(BriefingNoVictory, "Nobody holds the crossing."); }},
+        {"properties", LeaveToGame, 1149, [] { ScenarioHeader.title[0] ^= 1; }},
+    };
+    ScratchFolder scratch;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.editor);
+        AppMode = ModeEntryScreen;
+        PreviousAppMode = ModeEntryScreen;
+        ASSERT_TRUE(OpenCommandLineFile(CommandLineFile{VD_SAMPLE_SCENARIO, CommandLineFileKind::Scenario}));
+        ASSERT_EQ(AppMode, ModeScenarioEditor);
+        Headless().messageBoxes.clear();
+        UndoSnapshotValid = 0;
+        EXPECT_EQ(ConfirmLeaveScenario(edit.reason), 1);  // as read: nothing to lose
+        EXPECT_TRUE(Headless().messageBoxes.empty());
+
+        edit.change();
+        Headless().messageBoxAnswers = {1};  // Cancel
+        EXPECT_EQ(ConfirmLeaveScenario(edit.reason), 0);
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+        EXPECT_EQ(Headless().messageBoxes[0].title, Text(edit.expectedTitle));
+
+        ASSERT_TRUE(SaveGameFile(scratch.File("Changed.sce"), 0));
+        EXPECT_EQ(ConfirmLeaveScenario(edit.reason), 1);  // saved: no further question
+        EXPECT_EQ(Headless().messageBoxes.size(), 1u);
+    }
 }
 
 // Closing while the opponent's turn is watched: "Save and close" saves the game in progress as a
