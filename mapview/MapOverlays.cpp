@@ -46,6 +46,12 @@ namespace {
 
 constexpr uint32_t White = 0xFFFFFF, Red = 0xFF0000, Yellow = 0xFFFF00, Cyan = 0x00FFFF;
 constexpr int32_t PlaceLabelHeight = 10;
+// The line of an objective value in the large font (10 points, bold), from the top of its text.
+constexpr int32_t ObjectiveValueLineHeight = 14;
+
+// The views whose hexes are large enough to print an objective value, and its top in the cell.
+bool ObjectiveValueZoom() { return ZoomMode == 0 || ZoomMode == 1 || ZoomMode == 2 || ZoomMode == 5; }
+int32_t ObjectiveValueTop() { return screen::HexRowStep / 2 - 6; }
 
 // The middle of a hex as the arrows and circles take it.
 ScreenPoint HexMiddle(int32_t x, int32_t y) {
@@ -137,11 +143,18 @@ void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy) {
         gfx::DrawForceFlag(flag, sx + (screen::HexTileWidth - 25) / 2, sy + (screen::HexRowStep - 15) / 2, false);
     else
         gfx::DrawForceFlag(flag, sx + (screen::HexTileWidth - 13) / 2, sy + (screen::HexRowStep - 7) / 2, true);
-    if (AppMode == ModeGame && (ZoomMode == 0 || ZoomMode == 1 || ZoomMode == 2 || ZoomMode == 5)) {
+    if (AppMode == ModeGame && ObjectiveValueZoom()) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", HexObjectiveValue(x, y));
-        gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 6, FontLarge);
+        gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + ObjectiveValueTop(), FontLarge);
     }
+}
+
+bool IsObjectiveValuePrinted(int32_t x, int32_t y) {
+    if (AppMode != ModeGame || !ObjectiveValueZoom() || HexObjectiveValue(x, y) == 0) return false;
+    if (ObjectiveView == 2) return true;
+    // Drawn with the hex: only where the viewer may see who holds it.
+    return ObjectiveView == 1 && (!GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y));
 }
 
 void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY) {
@@ -168,7 +181,10 @@ ScreenRect PlaceNameLabelRect(int32_t index) {
     if (p.y < ViewOriginY - 1 || p.y > ViewOriginY + screen::VisibleHexRows + 2) return r;
     const ScreenPoint s = HexToScreen(p.x, p.y);
     r.x = s.x + screen::HexTileWidth / 2 - width / 2;
-    r.y = s.y + screen::HexRowStep / 2 - PlaceLabelHeight / 2;
+    // Centred on the hex, unless the hex prints its objective value there: then the name goes
+    // on the line under the value, so that neither hides the other.
+    r.y = IsObjectiveValuePrinted(p.x, p.y) ? s.y + ObjectiveValueTop() + ObjectiveValueLineHeight
+                                            : s.y + screen::HexRowStep / 2 - PlaceLabelHeight / 2;
     r.width = width;
     r.height = PlaceLabelHeight;
     return r;

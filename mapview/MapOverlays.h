@@ -19,11 +19,15 @@ int OwnershipBorderSides(int32_t x, int32_t y);
 // The owner's flag on an objective hex (with its value in the game's larger views); in the
 // deployment editor on a hex of an objective track.
 void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// Whether the hex shows its objective value as a figure (the game's larger views, objectives
+// shown, the value nonzero, the owner visible where they are drawn with the hex).
+bool IsObjectiveValuePrinted(int32_t x, int32_t y);
 // The deployment editor's number of the current formation's objective point on the hex, centred
 // on (centreX, centreY).
 void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY);
-// Where place name `index` is written on the screen; x 9999 when it is not in use or lies outside
-// the visible columns (with half the label's width to spare) and rows.
+// Where place name `index` is written on the screen: centred on its hex, or under the objective
+// value the hex prints; x 9999 when it is not in use or lies outside the visible columns (with
+// half the label's width to spare) and rows.
 ScreenRect PlaceNameLabelRect(int32_t index);
 // Every label that reaches into the cell at (sx, sy), clipped to the cell (so that redrawing one
 // hex never cuts a label), or whole in the large font with place names shown unclipped.

@@ -141,6 +141,7 @@ void CMenuBar::OpenTitle(int32_t title, bool selectFirst) {
             break;
         }
         Draw(title);
+        tracked_ = true;
         const Rect r = TitleRects()[static_cast<size_t>(title)];
         MenuBarLink link;
         link.current = title;
@@ -168,6 +169,7 @@ void CMenuBar::OpenTitle(int32_t title, bool selectFirst) {
 }
 
 bool CMenuBar::HandleMessage(uint32_t message, WParam wParam, LParam lParam) {
+    tracked_ = false;
     if (!menu_) return false;
     switch (message) {
         case WM_NCLBUTTONDOWN: {
@@ -231,6 +233,11 @@ bool CMenuBar::HandleMessage(uint32_t message, WParam wParam, LParam lParam) {
         case WM_CHAR:
             // The Enter and Escape the bar used come back as characters; they are the bar's too.
             return keyboardTitle_ >= 0;
+        case WM_SIZE:
+            // The window image was made again at the new size with only the old band copied in:
+            // the band is drawn across the whole new width. The size is the window's too.
+            Draw();
+            return false;
         default: return false;
     }
 }

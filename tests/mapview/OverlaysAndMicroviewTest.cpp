@@ -137,6 +137,53 @@ TEST_F(OverlaysTest, PlaceNameLabelsAreClippedToTheCell) {
     EXPECT_EQ(toolkit_.Count("DrawTextAt"), 0);
 }
 
+// A town that is an objective: in the game's larger views its hex prints the value (large font,
+// its top 6 above the middle of the row) and the name goes on the line under it instead of over
+// it; where no value is printed the name stays centred on the hex.
+TEST_F(OverlaysTest, APlaceNameGoesUnderTheObjectiveValueOfItsHex) {
+    PlaceNameTable[0] = PlaceName{3, 3, "Varholt"};
+    Hex(3, 3).VictoryPoints = 20;
+    const uint32_t fog = GameOptionFlags[OptionFogOfWar];
+    GameOptionFlags[OptionFogOfWar] = 0;
+    AppMode = ModeGame;
+    const ScreenPoint s = mapview::HexToScreen(3, 3);
+    // 51 x 44 cells: the value's text from s.y + 16, its line 14 high; the name 10 high.
+    struct Case {
+        int32_t objectiveView, appMode;
+        bool printed;
+        int32_t nameTop;
+    } cases[] = {
+        {1, ModeGame, true, s.y + 16 + 14},
+        {2, ModeGame, true, s.y + 16 + 14},
+        {0, ModeGame, false, s.y + 22 - 5},
+        {1, ModeDeploymentEditor, false, s.y + 22 - 5},
+    };
+    for (const Case& c : cases) {
+        ObjectiveView = c.objectiveView;
+        AppMode = c.appMode;
+        EXPECT_EQ(mapview::IsObjectiveValuePrinted(3, 3), c.printed) << c.objectiveView << " " << c.appMode;
+        const ScreenRect r = mapview::PlaceNameLabelRect(0);
+        EXPECT_EQ(r.x, s.x + 51 / 2 - 7 * 8 / 2);
+        EXPECT_EQ(r.y, c.nameTop) << c.objectiveView << " " << c.appMode;
+    }
+    // The value as the marker prints it, and the name drawn below its line.
+    ObjectiveView = 1;
+    AppMode = ModeGame;
+    toolkit_.calls.clear();
+    mapview::DrawObjectiveMarker(3, 3, s.x, s.y);
+    ASSERT_EQ(toolkit_.Count("DrawCentredText"), 1);
+    const auto value = toolkit_.Named("DrawCentredText")[0];
+    EXPECT_EQ(value.text, "20");
+    EXPECT_EQ(value.args, (Args{s.x + 25, s.y + 16, FontLarge}));
+    PlaceNameView = 1;
+    toolkit_.calls.clear();
+    mapview::DrawPlaceNameLabels(s.x, s.y);
+    ASSERT_EQ(toolkit_.Count("DrawTextAt"), 1);
+    EXPECT_GE(toolkit_.Named("DrawTextAt")[0].args[1], value.args[1] + 14);
+    GameOptionFlags[OptionFogOfWar] = fog;
+    Hex(3, 3).VictoryPoints = 0;
+}
+
 // Within a redraw pass the labels are picked out per view column; every cell of the view still
 // draws the labels, clipped, in the order the plain scan of the whole table draws them (seeded
 // names of every length, many overlapping, some off the view).

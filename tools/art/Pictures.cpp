@@ -156,18 +156,32 @@ Image AboutPicture() {
             }
         }
     grid.ResolveOver(im, 0, 0);
+    // The emblem and the names keep to the top: the about box writes its version and fixed lines
+    // from row 123 of the picture down, and they must not cross them.
     Canvas c(400, 278, 3);
-    c.Polygon({{150, 36}, {250, 36}, {250, 100}, {230, 136}, {200, 158}, {170, 136}, {150, 100}}, 0x141410);
-    c.Polygon({{154, 40}, {246, 40}, {246, 99}, {227, 133}, {200, 153}, {173, 133}, {154, 99}}, 0x8C7444);
-    c.Polygon({{160, 46}, {240, 46}, {240, 97}, {223, 128}, {200, 146}, {177, 128}, {160, 97}}, 0x2C3028);
-    c.Rect(180, 72, 40, 50, 0xC8A868);
-    for (int m = 0; m < 3; ++m) c.Rect(180 + 15 * m, 62, 10, 11, 0xC8A868);
-    c.Rect(195, 98, 10, 24, 0x2C3028);
-    c.Disc(200, 98, 5, 0x2C3028);
-    c.Rect(186, 80, 4, 7, 0x6A5430), c.Rect(210, 80, 4, 7, 0x6A5430);
+    const double k = 0.5, top = 6;  // the emblem at half its drawn size, its top at row 6
+    auto at = [&](double x, double y) { return std::pair<double, double>{200 + (x - 200) * k, top + (y - 36) * k}; };
+    auto shape = [&](const Pts& pts, uint32_t col) {
+        Pts scaled;
+        for (const auto& pt : pts) scaled.push_back(at(pt.first, pt.second));
+        c.Polygon(scaled, col);
+    };
+    auto rect = [&](double x, double y, double w, double h, uint32_t col) {
+        const auto p0 = at(x, y);
+        c.Rect(p0.first, p0.second, w * k, h * k, col);
+    };
+    shape({{150, 36}, {250, 36}, {250, 100}, {230, 136}, {200, 158}, {170, 136}, {150, 100}}, 0x141410);
+    shape({{154, 40}, {246, 40}, {246, 99}, {227, 133}, {200, 153}, {173, 133}, {154, 99}}, 0x8C7444);
+    shape({{160, 46}, {240, 46}, {240, 97}, {223, 128}, {200, 146}, {177, 128}, {160, 97}}, 0x2C3028);
+    rect(180, 72, 40, 50, 0xC8A868);
+    for (int m = 0; m < 3; ++m) rect(180 + 15 * m, 62, 10, 11, 0xC8A868);
+    rect(195, 98, 10, 24, 0x2C3028);
+    const auto gate = at(200, 98);
+    c.Disc(gate.first, gate.second, 5 * k, 0x2C3028);
+    rect(186, 80, 4, 7, 0x6A5430), rect(210, 80, 4, 7, 0x6A5430);
     c.ResolveOver(im, 0, 0);
-    Title(im, 200, 176, "CASTRELLE", 4, 0xF4DC98, 0x9C7232);
-    DrawText8Outlined(im, 200 - Text8Width("VARDANE 3") / 2, 218, "VARDANE 3", 0xD8D0B8, 0x141412);
+    Title(im, 200, 72, "CASTRELLE", 3, 0xF4DC98, 0x9C7232);
+    DrawText8Outlined(im, 200 - Text8Width("VARDANE 3") / 2, 102, "VARDANE 3", 0xD8D0B8, 0x141412);
     return im;
 }
 

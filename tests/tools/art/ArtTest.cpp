@@ -277,6 +277,20 @@ const ResourceBlob* Blob(const char* name) {
     return &cursors.back();
 }
 
+// The about box lays its picture 21 rows below its top and writes its version and fixed lines at
+// 144..189 below the top in a font some 12 rows high: picture rows 121..180 are the quiet ground
+// (no channel as bright as the emblem's brass or the lettering), and the emblem stands above.
+TEST(ArtPixelsTest, TheAboutPictureKeepsItsEmblemAboveTheBoxsLines) {
+    Bmp about = Load("xvqen_about");
+    ASSERT_TRUE(about.ok);
+    auto bright = [](uint32_t p) { return ((p >> 16) & 0xFF) >= 0x70 || ((p >> 8) & 0xFF) >= 0x70 || (p & 0xFF) >= 0x70; };
+    int below = 0, above = 0;
+    for (int y = 0; y < 181; ++y)
+        for (int x = 0; x < about.width; ++x) (y >= 121 ? below : above) += bright(about.Pixel(x, y));
+    EXPECT_EQ(below, 0) << "the lines' rows";
+    EXPECT_GT(above, 1000) << "the emblem and the names";
+}
+
 TEST(ArtResourcesTest, FontsAreEightBitSheetsWithGlyphsInTheirCells) {
     for (const char* name : {"QENGFONT_BMP", "QENSFONT_BMP", "QENMFONT_BMP"}) {
         const ResourceBlob* blob = Blob(name);
