@@ -194,7 +194,9 @@ TEST_F(ListScreensTest, OnlyTheForceEditorsSystemsRowsCarryTheForcesFlag) {
         DrawEquipmentRow(30, 61, 1, c.count, c.count);
         const auto flags = toolkit_.Named("DrawForceFlag");
         ASSERT_EQ(flags.size(), c.drawn ? 1u : 0u) << c.mode << " " << c.flag << " " << c.count;
-        if (c.drawn) EXPECT_EQ(flags[0].args, (Args{static_cast<int32_t>(c.flag), 30 + 243, 61 + 2, 0}));
+        if (c.drawn) {
+            EXPECT_EQ(flags[0].args, (Args{static_cast<int32_t>(c.flag), 30 + 243, 61 + 2, 0}));
+        }
     }
     AppMode = mode;
 }

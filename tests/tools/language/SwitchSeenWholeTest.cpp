@@ -135,7 +135,9 @@ PlayedGame Play(const std::string& title, const char* languageFile) {
     const std::string savedProgram = ProgramFolder, savedData = DataFolder;
     ProgramFolder = DataFolder = folder.Path();
     platform::SetCurrentFolder(folder.Path());
-    if (languageFile) EXPECT_TRUE(platform::CopyFileOver(languageFile, folder.File("language.lang")));
+    if (languageFile) {
+        EXPECT_TRUE(platform::CopyFileOver(languageFile, folder.File("language.lang")));
+    }
 
     PrepareRunnerProcess();
     const int32_t saved[] = {LogSwitch, PoLogSwitch, UnitPoLogSwitch, NoDelaySwitch};
