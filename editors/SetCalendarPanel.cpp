@@ -26,10 +26,13 @@ void DrawSetCalendarButton(int button, bool present) {
 }
 
 void DrawSetCalendarStatus(bool clearFirst) {
-    if (clearFirst) gfx::ClearRectToBackground({SetCalendarPanel.x + 20, SetCalendarPanel.y + 290, SetCalendarPanel.width - 40, 48});
+    const ScreenRect strip{SetCalendarPanel.x + 20, SetCalendarPanel.y + 290, SetCalendarPanel.width - 40, 48};
+    if (clearFirst) gfx::ClearRectToBackground(strip);
     for (int line = 0; line < 3; ++line)
         gfx::DrawTextAt(SetCalendarStatusLine(line).c_str(), SetCalendarPanel.x + 20, SetCalendarPanel.y + 290 + 16 * line,
                         FontSmall, 0);
+    // Redrawn after a change, the lines are shown at once (the clearing alone was presented).
+    if (clearFirst) gfx::PresentRect(strip);
 }
 
 int SetCalendarButtonAtMouse() {
