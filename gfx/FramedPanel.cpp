@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/TextHelpers.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/HelpLine.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/Toolkit.h"
 #include "opponent/OpponentState.h"
 #include "platform/sdl/Cursor.h"
 #include "services/Widgets.h"
@@ -35,9 +38,15 @@ void DrawFramedPanel(const char* title, int32_t x, int32_t y, int32_t width, int
         if (buttonStrip != 0) height -= 40;
         DrawFramedBox(x + 6, y + 16, width - 12, height - 20, FrameCell::B, quiet);
     }
-    const int32_t titleWidth = TextWidth(MediumFontRecord, title).width;
+    // A title wider than the panel is cut to it, ending in "...", rather than drawn past its frame.
+    FixedText<1024> cut = FixedText<1024>::Of(title);
+    int32_t titleWidth = TextWidth(MediumFontRecord, cut.text).width;
+    for (int n = static_cast<int>(Utf8Length(title)) - 1; titleWidth > width - 16 && n > 3; --n) {
+        cut = TruncateWithEllipsis(title, n);
+        titleWidth = TextWidth(MediumFontRecord, cut.text).width;
+    }
     const int32_t left = x + width / 2 - titleWidth / 2;
-    DrawTextAt(MediumFontRecord, title, 2, left, y + 6);
+    DrawTextAt(MediumFontRecord, cut.text, 2, left, y + 6);
     if (!quiet) PresentRect(left - 1, y + 5, titleWidth + 2, 10);
 }
 
@@ -49,8 +58,7 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
         ShowHelpLine("", MediumFontRecord, 0, HelpLineUpper);
         if (!ComputerPlayerRunning) ShowHelpLine("", SmallFontRecord, 0, HelpLineLower);
     }
-    const int32_t titleWidth = static_cast<int32_t>(std::strlen(title)) * 8 + 16;
-    width = std::max(titleWidth, std::min(width, maxWidth));
+    width = FramedPanelWidth(title, width, maxWidth);
     height = std::max(40, std::min(height, maxHeight));
     x = (ClientWidth - width) / 2;
     y = (ClientHeight - height) / 2;
