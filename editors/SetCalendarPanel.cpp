@@ -9,6 +9,7 @@
 #include "state/Calendar.h"
 
 ScreenRect SetCalendarPanel;
+bool SetCalendarOpen = false;
 
 namespace {
 editors::HelpLines g_calendarHelp;
@@ -80,7 +81,9 @@ void RunSetCalendar() {
     for (int b = 0; b < SetCalendarButtonCount; ++b) DrawSetCalendarButton(b, false);
     DrawSetCalendarStatus(false);
     gfx::PresentRect(SetCalendarPanel);
+    SetCalendarOpen = true;
     RunSetCalendarLoop();
+    SetCalendarOpen = false;
     gfx::RestoreSavedScreen();
     gfx::PresentAll();
 }
