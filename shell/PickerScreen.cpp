@@ -20,6 +20,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/InterfaceBitmaps.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
 #include "platform/posix/Clock.h"
@@ -98,14 +99,8 @@ void DrawBriefing() {
     const PickerLayout& l = g_state.layout;
     const int32_t left = l.briefingX - 20, top = l.briefingY - 14;
     screen::ClearRectToBackground(left, top, PickerBriefingWidth + 20, PickerBriefingHeight + 14, true);
-    if (!g_state.picture.empty()) {
-        int32_t w = 0, h = 0;
-        screen::Bitmap picture = screen::ReadBmpFile(g_state.picture.c_str(), "", &w, &h);
-        if (picture.Valid() && screen::BackBufferBitmap.Valid())
-            platform::Blit(screen::BackBufferBitmap, left, top, std::min(picture.Width(), PickerBriefingWidth + 20),
-                           std::min(picture.Height(), PickerBriefingHeight + 14), picture, 0, 0,
-                           platform::RasterOp::Copy);
-    }
+    // Stretched to its frame whatever its own size, as every screen picture is.
+    if (!g_state.picture.empty()) screen::DrawScenarioPicture(l.briefingX, l.briefingY, g_state.picture.c_str());
     for (int32_t i = 0; i < BriefingLinesShown; ++i) {
         const size_t index = static_cast<size_t>(g_state.briefingTop + i);
         if (index >= g_state.lines.size()) break;
