@@ -122,6 +122,14 @@ void PresentRows() {
     screen::PresentRect(l.rowsX, l.rowsY, PickerRowWidth + 1, ScenarioRowsShown * PickerRowStep);
 }
 
+// The lines are centred 148 right of the briefing area's left and the picture ends 275 right of it
+// (295 wide from 20 left): a line stays on the picture within 2 x 127 pixels.
+constexpr int32_t BriefingRoom = 2 * (295 - 20 - 148);
+
+int32_t BriefingTextWidth(const char* text, size_t bytes) {
+    return screen::TextWidth(screen::MediumFontRecord, std::string(text, bytes).c_str()).width;
+}
+
 // The picture of the scenario in the header: the first of its names that loads.
 std::string ChoosePicture() {
     for (const std::string& name : ScenarioPictureNames(ScenarioHeader.title, sizeof ScenarioHeader.title)) {
@@ -244,7 +252,8 @@ void SelectPickerEntry(int32_t entry) {
         const std::string briefingField(ScenarioHeader.texts[0],
                                         strnlen(ScenarioHeader.texts[0], sizeof ScenarioHeader.texts[0]));
         g_state.briefing = BriefingShown(briefingField.c_str(), g_previewComplete, AppMode);
-        g_state.lines = LayoutBriefing(g_state.briefing.c_str(), g_state.briefing.size() + 1);
+        g_state.lines = LayoutBriefing(g_state.briefing.c_str(), g_state.briefing.size() + 1, BriefingTextWidth,
+                                       BriefingRoom);
         g_state.briefingTop = 0;
         g_state.briefingMaxTop = BriefingMaxTop(g_state.lines.size());
         g_state.picture = ChoosePicture();
