@@ -149,8 +149,11 @@ TEST_F(EntryBoxTest, AMaskedFieldShowsAStarForEachCharacter) {
     EXPECT_FALSE(Placed("*_").empty()) << "the first key's star";
     EXPECT_FALSE(Placed("******_").empty()) << "one star for each character, two bytes or one";
     EXPECT_FALSE(Placed("*****_").empty()) << "the last one taken away";
-    for (const TextPlaced& p : placed)
-        if (!p.text.empty() && p.text.back() == '_') EXPECT_EQ(p.text.find_first_not_of("*_"), std::string::npos) << p.text;
+    for (const TextPlaced& p : placed) {
+        if (!p.text.empty() && p.text.back() == '_') {
+            EXPECT_EQ(p.text.find_first_not_of("*_"), std::string::npos) << p.text;
+        }
+    }
     EXPECT_EQ(screen::ShownEntryText(), "") << "nothing named once the box is gone";
     EXPECT_EQ(screen::MaskedEntryText("s\xC3\xA9same"), "******");
 }
