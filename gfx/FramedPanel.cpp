@@ -24,6 +24,18 @@ namespace {
 
 constexpr int32_t WaitTextId = 938;
 
+// The title as a panel of that width shows it: whole when it fits within the frame (8 pixels each
+// side), else cut to fit, ending in "...".
+FixedText<1024> FittedTitle(const char* title, int32_t width) {
+    FixedText<1024> cut = FixedText<1024>::Of(title);
+    int32_t titleWidth = TextWidth(MediumFontRecord, cut.text).width;
+    for (int n = static_cast<int>(Utf8Length(title)) - 1; titleWidth > width - 16 && n > 3; --n) {
+        cut = TruncateWithEllipsis(title, n);
+        titleWidth = TextWidth(MediumFontRecord, cut.text).width;
+    }
+    return cut;
+}
+
 }  // namespace
 
 void DrawFramedPanel(const char* title, int32_t x, int32_t y, int32_t width, int32_t height, int32_t bottomReserve,
@@ -38,15 +50,9 @@ void DrawFramedPanel(const char* title, int32_t x, int32_t y, int32_t width, int
         if (buttonStrip != 0) height -= 40;
         DrawFramedBox(x + 6, y + 16, width - 12, height - 20, FrameCell::B, quiet);
     }
-    // A title wider than the panel is cut to it, ending in "...", rather than drawn past its frame.
-    FixedText<1024> cut = FixedText<1024>::Of(title);
-    int32_t titleWidth = TextWidth(MediumFontRecord, cut.text).width;
-    for (int n = static_cast<int>(Utf8Length(title)) - 1; titleWidth > width - 16 && n > 3; --n) {
-        cut = TruncateWithEllipsis(title, n);
-        titleWidth = TextWidth(MediumFontRecord, cut.text).width;
-    }
+    const int32_t titleWidth = TextWidth(MediumFontRecord, title).width;
     const int32_t left = x + width / 2 - titleWidth / 2;
-    DrawTextAt(MediumFontRecord, cut.text, 2, left, y + 6);
+    DrawTextAt(MediumFontRecord, title, 2, left, y + 6);
     if (!quiet) PresentRect(left - 1, y + 5, titleWidth + 2, 10);
 }
 
@@ -64,7 +70,9 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
     y = (ClientHeight - height) / 2;
     SetPanelTextArea(x, y, width, height);
     if (save) SaveScreenRegion(x, y);
-    DrawFramedPanel(title, x, y, width, height, bottomReserve, buttonStrip, save);
+    // A panel held to the saved screen's width cuts its title to it rather than drawing it past
+    // its frame, where nothing would put back what it covered.
+    DrawFramedPanel(FittedTitle(title, width).text, x, y, width, height, bottomReserve, buttonStrip, save);
     if (placeCursor) {
         const int32_t cx = x + width / 2;
         const int32_t cy = bottomReserve != 0 ? y + height - 8 - HelpBoxHeight - bottomReserve / 2 : y + height - 25;

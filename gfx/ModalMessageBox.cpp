@@ -75,15 +75,18 @@ namespace {
 
 // The box over the screen: what it covers kept first (by the box itself, so that the saved screen
 // of a panel it is opened in stays that panel's), then drawn on the back buffer and shown whole.
-// The box's title is cut to its width and its lines may overhang it: all of that is covered.
+// The box's title and lines may overhang it (it is 160 wide whatever they hold): all of that is
+// covered.
 void DrawBox(const char* title, const MessageBoxLayout& b, CKeptArea& covered) {
     int32_t left = b.left, right = b.left + b.width;
-    for (const auto& line : b.lines) {
-        if (!line[0]) continue;
-        const int32_t width = TextWidth(MediumFontRecord, line).width;
+    auto overhang = [&](const char* text) {
+        if (!text || !text[0]) return;
+        const int32_t width = TextWidth(MediumFontRecord, text).width;
         left = std::min(left, b.left + 80 - width / 2 - 2);
         right = std::max(right, b.left + 80 - width / 2 + width + 4);
-    }
+    };
+    overhang(title);
+    for (const auto& line : b.lines) overhang(line);
     covered.Keep(left, b.top, right - left, b.height);
     DrawFramedPanel(title, b.left, b.top, b.width, b.height, 0, 0, 1);
     int32_t y = b.top + 15;

@@ -126,7 +126,8 @@ TEST_F(MessageBoxTest, TheFacesAreDrawnAndTheScreenComesBack) {
 }
 
 // A message box and an entry box opened inside a panel that saved the screen under it: each box
-// puts back the panel it covered, and the panel then puts back the screen, every pixel as it was.
+// puts back the panel it covered (the message box's title and line overhang it, and are covered
+// too), and the panel then puts back the screen, every pixel as it was.
 // (Boxes that saved over the panel's saved screen made the panel put back a picture of itself.)
 TEST_F(MessageBoxTest, BoxesInsideAPanelLeaveThePanelsSavedScreen) {
     screen::CreateSavedScreenBitmaps();
@@ -142,7 +143,10 @@ TEST_F(MessageBoxTest, BoxesInsideAPanelLeaveThePanelsSavedScreen) {
     // Both boxes stand over the panel, away from its corner at (20, 40); the message box's long
     // line overhangs it.
     Char('1');
-    EXPECT_EQ(Ask("A line much wider than the box of one hundred and sixty", {"OK"}), 1);
+    const char* ok[9] = {"OK"};
+    EXPECT_EQ(screen::ModalMessageBox("A TITLE MUCH WIDER THAN THE BOX OF ONE HUNDRED AND SIXTY",
+                                      "A line much wider than the box of one hundred and sixty", ok),
+              1);
     Char('\r');
     char buffer[16] = "12";
     screen::TextEntryBox("ENTRY", "", buffer, 10, 1);
