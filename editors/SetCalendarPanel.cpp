@@ -9,6 +9,7 @@
 #include "state/Calendar.h"
 
 ScreenRect SetCalendarPanel;
+bool SetCalendarOpen = false;
 
 namespace {
 editors::HelpLines g_calendarHelp;
@@ -26,10 +27,13 @@ void DrawSetCalendarButton(int button, bool present) {
 }
 
 void DrawSetCalendarStatus(bool clearFirst) {
-    if (clearFirst) gfx::ClearRectToBackground({SetCalendarPanel.x + 20, SetCalendarPanel.y + 290, SetCalendarPanel.width - 40, 48});
+    const ScreenRect strip{SetCalendarPanel.x + 20, SetCalendarPanel.y + 290, SetCalendarPanel.width - 40, 48};
+    if (clearFirst) gfx::ClearRectToBackground(strip);
     for (int line = 0; line < 3; ++line)
         gfx::DrawTextAt(SetCalendarStatusLine(line).c_str(), SetCalendarPanel.x + 20, SetCalendarPanel.y + 290 + 16 * line,
                         FontSmall, 0);
+    // Redrawn after a change, the lines are shown at once (the clearing alone was presented).
+    if (clearFirst) gfx::PresentRect(strip);
 }
 
 int SetCalendarButtonAtMouse() {
@@ -77,7 +81,9 @@ void RunSetCalendar() {
     for (int b = 0; b < SetCalendarButtonCount; ++b) DrawSetCalendarButton(b, false);
     DrawSetCalendarStatus(false);
     gfx::PresentRect(SetCalendarPanel);
+    SetCalendarOpen = true;
     RunSetCalendarLoop();
+    SetCalendarOpen = false;
     gfx::RestoreSavedScreen();
     gfx::PresentAll();
 }

@@ -7,12 +7,14 @@
 
 // Where the panel opened; the buttons lie within it.
 extern ScreenRect SetCalendarPanel;
+// True while the panel runs (for the end-to-end state file).
+extern bool SetCalendarOpen;
 // One column of 136 x 17 buttons in the middle of the panel, 30 pixels apart from 60 below its top.
 ScreenRect SetCalendarButtonRect(int button);
 // The button with its text, presented when asked.
 void DrawSetCalendarButton(int button, bool present);
 // The three status lines at (x + 20, y + 290), 16 pixels apart, in the small font; redrawn lines
-// are cleared first (the strip 40 pixels narrower than the panel, 48 high).
+// are cleared first (the strip 40 pixels narrower than the panel, 48 high) and shown.
 void DrawSetCalendarStatus(bool clearFirst);
 // The button under CursorPoint, -1 for none.
 int SetCalendarButtonAtMouse();

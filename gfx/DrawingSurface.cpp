@@ -1,6 +1,8 @@
 // The back buffer and its presentation.
 #include "gfx/DrawingSurface.h"
 
+#include <algorithm>
+
 #include "core/TextTable.h"
 #include "gfx/DeviceContext.h"
 #include "gfx/FontSettings.h"
@@ -84,6 +86,27 @@ void RestoreSavedScreen() {
     platform::CSurface* target = BackBufferDC.Surface();
     if (!target || !SavedScreenBitmap.Valid()) return;
     platform::Blit(*target, SavedScreenX, SavedScreenY, SavedScreenWidth, SavedScreenHeight, SavedScreenBitmap, 0, 0);
+}
+
+void CKeptArea::Keep(int32_t x, int32_t y, int32_t width, int32_t height) {
+    pixels_ = Bitmap();
+    rect_ = ScreenRect{};
+    if (!BackBufferBitmap.Valid()) return;
+    const int32_t left = std::max(x, 0), top = std::max(y, 0);
+    const int32_t right = std::min(x + width, BackBufferBitmap.Width());
+    const int32_t bottom = std::min(y + height, BackBufferBitmap.Height());
+    if (right <= left || bottom <= top) return;
+    pixels_ = Bitmap(right - left, bottom - top);
+    if (!pixels_.Valid()) return;
+    platform::Blit(pixels_, 0, 0, right - left, bottom - top, BackBufferBitmap, left, top);
+    rect_ = ScreenRect{left, top, right - left, bottom - top};
+}
+
+void CKeptArea::Restore() const {
+    if (!ScreenActive || !pixels_.Valid()) return;
+    platform::CSurface* target = BackBufferDC.Surface();
+    if (!target) return;
+    platform::Blit(*target, rect_.x, rect_.y, rect_.width, rect_.height, pixels_, 0, 0);
 }
 
 void CopyBackBufferToBitmap(int32_t width, int32_t height, int32_t x, int32_t y, Bitmap& bitmap) {

@@ -58,6 +58,22 @@ void SaveScreenRegion(int32_t x, int32_t y);
 void SaveScreen(Bitmap bitmap, int32_t x, int32_t y);
 // The saved screen back into the back buffer at its position, while ScreenActive; not presented.
 void RestoreSavedScreen();
+// What a box drawn over a screen covers, kept by the box itself: a box opened inside a panel must
+// leave the one saved screen alone, which holds what lies under the panel.
+class CKeptArea {
+public:
+    // The rectangle of the back buffer (the part of it that lies on the buffer) kept.
+    void Keep(int32_t x, int32_t y, int32_t width, int32_t height);
+    // What was kept put back where it was taken, while ScreenActive (a size change lays the
+    // screen out anew instead); not presented.
+    void Restore() const;
+    ScreenRect Rect() const { return rect_; }
+
+private:
+    Bitmap pixels_;
+    ScreenRect rect_{};
+};
+
 // The width x height rectangle at (x, y) of the back buffer into (0, 0) of the bitmap.
 void CopyBackBufferToBitmap(int32_t width, int32_t height, int32_t x, int32_t y, Bitmap& bitmap);
 

@@ -75,9 +75,9 @@ void RemoveLastCharacter(char* buffer) {
 std::string g_shown;
 
 // The field as the box shows it, kept for ShownEntryText.
-void DrawField(int32_t stripWidth, const char* buffer, bool masked, int32_t centreX, int32_t y) {
+void DrawField(ScreenRect strip, const char* buffer, bool masked, int32_t centreX, int32_t y) {
     g_shown = masked ? MaskedEntryText(buffer) : std::string(buffer);
-    DrawEntryTextLine(stripWidth, g_shown.c_str(), centreX, y);
+    DrawEntryTextLine(strip, g_shown.c_str(), centreX, y);
 }
 
 int32_t DecimalLength(int32_t v) {
@@ -116,15 +116,37 @@ void FitInitialEntryText(char* buffer, int32_t maximumLength) {
     buffer[Utf8PrefixLength(buffer, most)] = '\0';
 }
 
-void DrawEntryTextLine(int32_t stripWidth, const char* text, int32_t centreX, int32_t y) {
+EntryBoxPlace PlaceEntryBox(int32_t width) {
+    EntryBoxPlace p;
+    p.width = width;
+    p.left = (ClientWidth - width) / 2;
+    p.top = (ClientHeight - 40) / 2;
+    p.centreX = p.left + width / 2;
+    const int32_t stripWidth = width - 32, stripLeft = p.centreX - stripWidth / 2;
+    if (!MediumFontRecord.windowsFont) {
+        p.textY = p.top + 22;
+        p.strip = ScreenRect{stripLeft, p.textY - 1, stripWidth, 10};
+        return p;
+    }
+    // The face's cell runs from y - 2 for its height; the cursor and its shadow take the two rows
+    // under it: the last of them on the strip's last row.
+    const int32_t height = TextWidth(MediumFontRecord, "_").height;
+    p.strip = ScreenRect{stripLeft, p.top + 20, stripWidth, 12};
+    p.textY = p.strip.y + p.strip.height - height;
+    return p;
+}
+
+void DrawEntryTextLine(ScreenRect strip, const char* text, int32_t centreX, int32_t y) {
     char line[EntryLineBytes];
     CopyUtf8Clipped(line, sizeof line - 1, text ? text : "");
     std::strcat(line, "_");
-    ClearRectToBackground(centreX - stripWidth / 2, y - 1, stripWidth, 10, true);
+    ClearRectToBackground(strip.x, strip.y, strip.width, strip.height, true);
     const int32_t width = TextWidth(MediumFontRecord, line).width;
-    const int32_t x = centreX - width / 2;
-    DrawTextAt(MediumFontRecord, line, 0, x, y);
-    PresentRect(x - 1, y - 1, width + 2, 10);
+    // A face too tall for the box is cut rather than left on its frame, where nothing clears it.
+    ClipToRect(strip.x, strip.y, strip.x + strip.width, strip.y + strip.height);
+    DrawTextAt(MediumFontRecord, line, 0, centreX - width / 2, y);
+    ClearBackBufferClip();
+    PresentRect(strip.x, strip.y, strip.width, strip.height);
 }
 
 void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maximumLength,
@@ -135,27 +157,33 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
         ~ForgetShown() { g_shown.clear(); }
     } forgetShown;
     if (!title) title = "";
+    if (!prompt) prompt = "";
     maximumLength = std::max(maximumLength, 0);
     const int32_t width = EntryBoxWidth(title, maximumLength);
-    const int32_t left = (ClientWidth - width) / 2;
-    const int32_t top = (ClientHeight - 40) / 2;
-    const int32_t centreX = left + width / 2, textY = top + 22, stripWidth = width - 32;
     const bool cursorWasShown = CursorShown != 0;
     HideMouseCursor();
     auto showCursorAgain = [cursorWasShown] {
         if (cursorWasShown) ShowMouseCursor();
     };
 
-    SaveScreenRegion(left, top);
-    DrawFramedPanel(title, left, top, width, 40, 0, 0, 1);
-    if (!ComputerPlayerRunning) ShowHelpLine(prompt ? prompt : "", MediumFontRecord, 1, HelpLineUpper);
-    PresentAll();
+    // The box keeps what it covers itself: the saved screen may hold what lies under a panel the
+    // box is opened in, which that panel puts back when it closes.
+    EntryBoxPlace place;
+    CKeptArea covered;
+    auto drawBox = [&] {
+        place = PlaceEntryBox(width);
+        covered.Keep(place.left, place.top, width, 40);
+        DrawFramedPanel(title, place.left, place.top, width, 40, 0, 0, 1);
+        if (!ComputerPlayerRunning) ShowHelpLine(prompt, MediumFontRecord, 1, HelpLineUpper);
+        PresentAll();
+    };
+    drawBox();
     FitInitialEntryText(buffer, maximumLength);
-    DrawField(stripWidth, buffer, masked, centreX, textY);
+    DrawField(place.strip, buffer, masked, place.centreX, place.textY);
     FlushUserMessages();
 
     // Named open only now, when the keys typed from here on are the box's.
-    const OpenBoxMark open(OpenBox{OpenBoxKind::TextEntry, title, left, top, width, 40, {}});
+    const OpenBoxMark open(OpenBox{OpenBoxKind::TextEntry, title, place.left, place.top, width, 40, {}});
     CharacterReader reader;
     bool firstKey = true;
     platform::Message m;
@@ -165,7 +193,7 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
             case platform::WM_COMMAND:
             case platform::WM_DESTROY:
                 if (ScreenActive) {
-                    RestoreSavedScreen();
+                    covered.Restore();
                     PresentAll();
                 }
                 showCursorAgain();
@@ -182,12 +210,12 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
                 const uint32_t c = static_cast<uint32_t>(m.wParam);
                 if (c == 13 || c == 27) {
                     // Both keys keep the text as edited: there is no cancel.
-                    RestoreSavedScreen();
+                    covered.Restore();
                     PresentAll();
                     platform::PostMessage(MessageEndModal, 0, 0);
                 } else if (c == 8 || c == 127) {
                     RemoveLastCharacter(buffer);
-                    DrawField(stripWidth, buffer, masked, centreX, textY);
+                    DrawField(place.strip, buffer, masked, place.centreX, place.textY);
                 } else {
                     const std::string typed = reader.Take(c);
                     if (typed.empty()) break;  // half a character: the first key is still to come
@@ -198,13 +226,13 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
                         buffer[0] = '\0';
                         if (typed.size() <= static_cast<size_t>(maximumLength))
                             std::memcpy(buffer, typed.c_str(), typed.size() + 1);
-                        DrawField(stripWidth, buffer, masked, centreX, textY);
+                        DrawField(place.strip, buffer, masked, place.centreX, place.textY);
                     } else if (length + typed.size() <= static_cast<size_t>(maximumLength)) {
                         const bool digit = typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9';
                         const bool leadingMinus = typed == "-" && length == 0;
                         if (anyCharacter || digit || leadingMinus) {
                             std::memcpy(buffer + length, typed.c_str(), typed.size() + 1);
-                            DrawField(stripWidth, buffer, masked, centreX, textY);
+                            DrawField(place.strip, buffer, masked, place.centreX, place.textY);
                         }
                     }
                 }

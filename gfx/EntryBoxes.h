@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "services/ScreenTypes.h"
+
 namespace gfx::screen {
 
 // The width of the box: room for the title (8 pixels a byte + 32) or the field (8 pixels a
@@ -31,8 +33,22 @@ std::string MaskedEntryText(const char* text);
 // empty field. A leading '-' makes the number negative before it is held to the range.
 int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum, int32_t maximum);
 
-// The edited text with "_" appended (131 bytes in all at most), centred on centreX at y, over a
-// freshly cleared strip of stripWidth x 10 from y - 1; the text's own strip presented.
-void DrawEntryTextLine(int32_t stripWidth, const char* text, int32_t centreX, int32_t y);
+// Where a box of that width stands, centred in the client area, and the line its text is edited
+// on: the strip width - 32 wide centred under the title, and the text's y. In the bitmap font the
+// text stands at top + 22 on a strip of 10 rows from top + 21. A TrueType face is taller than
+// that strip: it is drawn 2 rows above its y, and the "_" cursor and its shadow fall in the two
+// rows under its cell, so its y is chosen to keep all of it within the 12 rows from top + 20
+// between the content box's frames, and its strip is those 12 rows.
+struct EntryBoxPlace {
+    int32_t left = 0, top = 0, width = 0;
+    int32_t centreX = 0, textY = 0;
+    ScreenRect strip{};
+};
+EntryBoxPlace PlaceEntryBox(int32_t width);
+
+// The edited text with "_" appended (131 bytes in all at most), centred on centreX at y, over the
+// strip cleared to the background; drawing stays within the strip, and the whole strip is
+// presented, so that the window shows the cursor and nothing of a longer text before it.
+void DrawEntryTextLine(ScreenRect strip, const char* text, int32_t centreX, int32_t y);
 
 }  // namespace gfx::screen

@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/TextHelpers.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/HelpLine.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/Toolkit.h"
 #include "opponent/OpponentState.h"
 #include "platform/sdl/Cursor.h"
 #include "services/Widgets.h"
@@ -20,6 +23,18 @@ namespace gfx::screen {
 namespace {
 
 constexpr int32_t WaitTextId = 938;
+
+// The title as a panel of that width shows it: whole when it fits within the frame (8 pixels each
+// side), else cut to fit, ending in "...".
+FixedText<1024> FittedTitle(const char* title, int32_t width) {
+    FixedText<1024> cut = FixedText<1024>::Of(title);
+    int32_t titleWidth = TextWidth(MediumFontRecord, cut.text).width;
+    for (int n = static_cast<int>(Utf8Length(title)) - 1; titleWidth > width - 16 && n > 3; --n) {
+        cut = TruncateWithEllipsis(title, n);
+        titleWidth = TextWidth(MediumFontRecord, cut.text).width;
+    }
+    return cut;
+}
 
 }  // namespace
 
@@ -49,14 +64,15 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
         ShowHelpLine("", MediumFontRecord, 0, HelpLineUpper);
         if (!ComputerPlayerRunning) ShowHelpLine("", SmallFontRecord, 0, HelpLineLower);
     }
-    const int32_t titleWidth = static_cast<int32_t>(std::strlen(title)) * 8 + 16;
-    width = std::max(titleWidth, std::min(width, maxWidth));
+    width = FramedPanelWidth(title, width, maxWidth);
     height = std::max(40, std::min(height, maxHeight));
     x = (ClientWidth - width) / 2;
     y = (ClientHeight - height) / 2;
     SetPanelTextArea(x, y, width, height);
     if (save) SaveScreenRegion(x, y);
-    DrawFramedPanel(title, x, y, width, height, bottomReserve, buttonStrip, save);
+    // A panel held to the saved screen's width cuts its title to it rather than drawing it past
+    // its frame, where nothing would put back what it covered.
+    DrawFramedPanel(FittedTitle(title, width).text, x, y, width, height, bottomReserve, buttonStrip, save);
     if (placeCursor) {
         const int32_t cx = x + width / 2;
         const int32_t cy = bottomReserve != 0 ? y + height - 8 - HelpBoxHeight - bottomReserve / 2 : y + height - 25;

@@ -1,6 +1,7 @@
 // The modal message box.
 #include "gfx/ModalMessageBox.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/Utf8.h"
@@ -29,12 +30,6 @@ void WantCursor(platform::CursorHandle cursor) {
     if (cursor == CurrentCursor) return;
     CurrentCursor = cursor;
     platform::SetCursor(cursor);
-}
-
-// The screen under the box back, shown.
-void CloseBox() {
-    RestoreSavedScreen();
-    PresentAll();
 }
 
 }  // namespace
@@ -78,13 +73,21 @@ int32_t MessageBoxSlotAt(const MessageBoxLayout& b, int32_t x, int32_t y) {
 
 namespace {
 
-// noChoice: the answer when the box ends without a button chosen.
-int32_t RunMessageBox(const char* title, const char* text, const char* const labels[9], int32_t noChoice) {
-    const MessageBoxLayout b = LayOutMessageBox(text, labels);
-    int32_t result = noChoice;
-    const OpenBoxMark open(OpenBox{OpenBoxKind::Message, title ? title : "", b.left, b.top, b.width, b.height, b});
-
-    SaveScreenRegion(b.left, b.top);
+// The box over the screen: what it covers kept first (by the box itself, so that the saved screen
+// of a panel it is opened in stays that panel's), then drawn on the back buffer and shown whole.
+// The box's title and lines may overhang it (it is 160 wide whatever they hold): all of that is
+// covered.
+void DrawBox(const char* title, const MessageBoxLayout& b, CKeptArea& covered) {
+    int32_t left = b.left, right = b.left + b.width;
+    auto overhang = [&](const char* text) {
+        if (!text || !text[0]) return;
+        const int32_t width = TextWidth(MediumFontRecord, text).width;
+        left = std::min(left, b.left + 80 - width / 2 - 2);
+        right = std::max(right, b.left + 80 - width / 2 + width + 4);
+    };
+    overhang(title);
+    for (const auto& line : b.lines) overhang(line);
+    covered.Keep(left, b.top, right - left, b.height);
     DrawFramedPanel(title, b.left, b.top, b.width, b.height, 0, 0, 1);
     int32_t y = b.top + 15;
     for (const auto& line : b.lines) {
@@ -99,6 +102,21 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
         DrawCentredLabel(b.labels[i], b.left + 80, top + 4);
     }
     PresentAll();
+}
+
+// noChoice: the answer when the box ends without a button chosen.
+int32_t RunMessageBox(const char* title, const char* text, const char* const labels[9], int32_t noChoice) {
+    const MessageBoxLayout b = LayOutMessageBox(text, labels);
+    int32_t result = noChoice;
+    const OpenBoxMark open(OpenBox{OpenBoxKind::Message, title ? title : "", b.left, b.top, b.width, b.height, b});
+
+    CKeptArea covered;
+    DrawBox(title, b, covered);
+    // The screen under the box back, shown.
+    auto closeBox = [&covered] {
+        covered.Restore();
+        PresentAll();
+    };
     FlushUserMessages();
     // The pointer starts on the first button, as a move there would leave it.
     CursorPoint = ScreenPoint{b.left + 80, b.firstButtonTop + 8};
@@ -112,7 +130,7 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
             case MessageEndModal: return result;
             case platform::WM_COMMAND:
             case platform::WM_DESTROY:
-                CloseBox();
+                closeBox();
                 return noChoice;
             case platform::WM_SIZE:
                 // Sizes arrive queued here: the window lays itself out again, and every modal
@@ -138,7 +156,7 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
                 WaitMouseButtonsUp();
                 DrawTextButtonHoverImage(b.left + 12, slotTop);
                 result = slot + 1 + ((m.wParam & platform::MK_SHIFT) ? b.lastButton : 0);
-                CloseBox();
+                closeBox();
                 platform::PostMessage(MessageEndModal, 0, 0);
                 break;
             }
@@ -153,7 +171,7 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
                     chosen = true;
                 }
                 if (chosen) {
-                    CloseBox();
+                    closeBox();
                     return result;
                 }
                 platform::Beep(0, 0);

@@ -1,8 +1,10 @@
 // The installed toolkit.
 #include "gfx/Toolkit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace gfx {
 
@@ -19,6 +21,11 @@ CToolkit& Toolkit() {
 }
 
 void InstallToolkit(CToolkit* toolkit) { g_toolkit = toolkit; }
+
+int32_t FramedPanelWidth(const char* title, int32_t width, int32_t maxWidth) {
+    const int32_t forTitle = static_cast<int32_t>(std::strlen(title ? title : "")) * 8 + 16;
+    return std::min(std::max(forTitle, std::min(width, maxWidth)), maxWidth);
+}
 
 int32_t CToolkit::DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteLayer* layers,
                                         int32_t count, int32_t) {

@@ -20,6 +20,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/InterfaceBitmaps.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
 #include "platform/posix/Clock.h"
@@ -98,14 +99,8 @@ void DrawBriefing() {
     const PickerLayout& l = g_state.layout;
     const int32_t left = l.briefingX - 20, top = l.briefingY - 14;
     screen::ClearRectToBackground(left, top, PickerBriefingWidth + 20, PickerBriefingHeight + 14, true);
-    if (!g_state.picture.empty()) {
-        int32_t w = 0, h = 0;
-        screen::Bitmap picture = screen::ReadBmpFile(g_state.picture.c_str(), "", &w, &h);
-        if (picture.Valid() && screen::BackBufferBitmap.Valid())
-            platform::Blit(screen::BackBufferBitmap, left, top, std::min(picture.Width(), PickerBriefingWidth + 20),
-                           std::min(picture.Height(), PickerBriefingHeight + 14), picture, 0, 0,
-                           platform::RasterOp::Copy);
-    }
+    // Stretched to its frame whatever its own size, as every screen picture is.
+    if (!g_state.picture.empty()) screen::DrawScenarioPicture(l.briefingX, l.briefingY, g_state.picture.c_str());
     for (int32_t i = 0; i < BriefingLinesShown; ++i) {
         const size_t index = static_cast<size_t>(g_state.briefingTop + i);
         if (index >= g_state.lines.size()) break;
@@ -125,6 +120,14 @@ void PresentBriefing() {
 void PresentRows() {
     const PickerLayout& l = g_state.layout;
     screen::PresentRect(l.rowsX, l.rowsY, PickerRowWidth + 1, ScenarioRowsShown * PickerRowStep);
+}
+
+// The lines are centred 148 right of the briefing area's left and the picture ends 275 right of it
+// (295 wide from 20 left): a line stays on the picture within 2 x 127 pixels.
+constexpr int32_t BriefingRoom = 2 * (295 - 20 - 148);
+
+int32_t BriefingTextWidth(const char* text, size_t bytes) {
+    return screen::TextWidth(screen::MediumFontRecord, std::string(text, bytes).c_str()).width;
 }
 
 // The picture of the scenario in the header: the first of its names that loads.
@@ -249,7 +252,8 @@ void SelectPickerEntry(int32_t entry) {
         const std::string briefingField(ScenarioHeader.texts[0],
                                         strnlen(ScenarioHeader.texts[0], sizeof ScenarioHeader.texts[0]));
         g_state.briefing = BriefingShown(briefingField.c_str(), g_previewComplete, AppMode);
-        g_state.lines = LayoutBriefing(g_state.briefing.c_str(), g_state.briefing.size() + 1);
+        g_state.lines = LayoutBriefing(g_state.briefing.c_str(), g_state.briefing.size() + 1, BriefingTextWidth,
+                                       BriefingRoom);
         g_state.briefingTop = 0;
         g_state.briefingMaxTop = BriefingMaxTop(g_state.lines.size());
         g_state.picture = ChoosePicture();

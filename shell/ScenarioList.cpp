@@ -79,27 +79,54 @@ std::string ScenarioRowText(const ScenarioListEntry& entry) {
     return name;
 }
 
-std::vector<BriefingLine> LayoutBriefing(const char* text, size_t bytes) {
+std::vector<BriefingLine> LayoutBriefing(const char* text, size_t bytes, const BriefingWidth& widthOf,
+                                         int32_t maxWidth) {
     std::vector<BriefingLine> lines;
     const size_t limit = std::min(bytes, BriefingBytes);
+    // A line the rule made that is wider than the box ends instead at its last blank after a
+    // non-blank that leaves it within the box (when it has one); the rest goes on the next line.
+    // Answers whether the line was so ended, and where the next line starts.
+    auto narrowed = [&](size_t pos, size_t& length, size_t& next) {
+        if (!widthOf || maxWidth <= 0 || widthOf(text + pos, length) <= maxWidth) return false;
+        for (size_t i = pos + length; i-- > pos + 1;)
+            if (text[i] == ' ' && text[i - 1] != ' ' && widthOf(text + pos, i - pos) <= maxWidth) {
+                length = i - pos;
+                next = i + 1;
+                return true;
+            }
+        return false;
+    };
+    auto add = [&](size_t pos, size_t length) {
+        lines.push_back(BriefingLine{static_cast<int32_t>(pos), static_cast<int32_t>(length)});
+    };
     size_t pos = 0;
     while (lines.size() < BriefingBytes && pos < limit && text[pos] != '\0') {
         const size_t window = std::min(pos + BriefingLineChars, limit);
         size_t end = pos;
         while (end < window && text[end] != '\r' && text[end] != '\0') ++end;
         if (end < window) {
-            lines.push_back(BriefingLine{static_cast<int32_t>(pos), static_cast<int32_t>(end - pos)});
+            size_t length = end - pos, next = 0;
+            if (narrowed(pos, length, next)) {
+                add(pos, length);
+                pos = next;
+                continue;
+            }
+            add(pos, length);
             if (text[end] == '\0') break;
             // The blank after a carriage return is skipped, never the end nor what lies past it.
-            size_t next = end + 1;
+            next = end + 1;
             if (next < limit && text[next] != '\0') ++next;
             pos = next;
             continue;
         }
         if (window == limit) {
             // An unterminated briefing: its last line ends with the buffer.
-            lines.push_back(BriefingLine{static_cast<int32_t>(pos), static_cast<int32_t>(limit - pos)});
-            break;
+            size_t length = limit - pos, next = 0;
+            const bool more = narrowed(pos, length, next);
+            add(pos, length);
+            if (!more) break;
+            pos = next;
+            continue;
         }
         size_t blank = window;
         for (size_t i = window; i-- > pos + 1;)
@@ -107,13 +134,11 @@ std::vector<BriefingLine> LayoutBriefing(const char* text, size_t bytes) {
                 blank = i;
                 break;
             }
-        if (blank < window) {
-            lines.push_back(BriefingLine{static_cast<int32_t>(pos), static_cast<int32_t>(blank - pos)});
-            pos = blank + 1;
-        } else {
-            lines.push_back(BriefingLine{static_cast<int32_t>(pos), BriefingLineChars});
-            pos += BriefingLineChars;
-        }
+        size_t length = blank < window ? blank - pos : static_cast<size_t>(BriefingLineChars);
+        size_t next = blank < window ? blank + 1 : pos + BriefingLineChars;
+        narrowed(pos, length, next);
+        add(pos, length);
+        pos = next;
     }
     return lines;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,12 @@ struct BriefingLine {
 // The briefing (at most 16,384 bytes, read no further even without a terminator) cut into lines of
 // at most 37 characters: a carriage return or the end ends a line (the character after a carriage
 // return, a blank, is skipped unless it is the end or lies past the buffer); else the last blank
-// after a non-blank; else 37 characters.
-std::vector<BriefingLine> LayoutBriefing(const char* text, size_t bytes = BriefingBytes);
+// after a non-blank; else 37 characters. Given the width of a piece of text (its bytes) and the
+// box's width, a line wider than the box ends at its last blank after a non-blank that keeps it
+// within the box, when it has one, and what follows starts the next line.
+using BriefingWidth = std::function<int32_t(const char* text, size_t bytes)>;
+std::vector<BriefingLine> LayoutBriefing(const char* text, size_t bytes = BriefingBytes,
+                                         const BriefingWidth& widthOf = {}, int32_t maxWidth = 0);
 // The largest first line: lines less 14, at least 0.
 int32_t BriefingMaxTop(size_t lines);
 // The briefing shown: with the caution lines in front (each ended by a carriage return and a

@@ -12,6 +12,7 @@
 #include "core/StartupSwitches.h"
 #include "editors/BriefingDialogs.h"
 #include "editors/ForceEditorLayout.h"
+#include "editors/SetCalendarPanel.h"
 #include "editors/SetEventsScreen.h"
 #include "engine/session/Playback.h"
 #include "gfx/EntryBoxes.h"
@@ -95,6 +96,18 @@ void DescribeSetEvents(std::ostringstream& out) {
         out << "events.menu." << item.id - 1 << '=' << r.x << ',' << r.y << ',' << r.width << ',' << r.height << ','
             << (item.Greyed() ? 0 : 1) << ',' << item.text << '\n';
     }
+}
+
+// The "Set Calendar" panel: where it stands, its buttons with their texts and its status lines.
+void DescribeSetCalendar(std::ostringstream& out) {
+    out << "calendar.open=1\n";
+    const ScreenRect p = SetCalendarPanel;
+    Box(out, "calendar.panel", p.x, p.y, p.width, p.height);
+    for (int b = 0; b < SetCalendarButtonCount; ++b) {
+        const ScreenRect r = SetCalendarButtonRect(b);
+        Box(out, "calendar.button." + std::to_string(b), r.x, r.y, r.width, r.height, SetCalendarButtonText(b).text);
+    }
+    for (int line = 0; line < 3; ++line) out << "calendar.status." << line << '=' << SetCalendarStatusLine(line).text << '\n';
 }
 
 }  // namespace
@@ -199,6 +212,7 @@ std::string DescribeUiState() {
             Box(out, "playback.button." + std::to_string(i), l.buttonsX + i * RecorderButtonStep, l.buttonsY, 25, 25);
     }
     if (SetEventsScreenOpen) DescribeSetEvents(out);
+    if (SetCalendarOpen) DescribeSetCalendar(out);
     if (OpenBriefingDialog >= 0) {
         const BriefingDialogLayout& b = OpenBriefingDialogLayout;
         out << "textdialog.open=" << OpenBriefingDialog << '\n';

@@ -67,10 +67,8 @@ int32_t CRecordingToolkit::Utf8TextExtent(const char* text) { return EightPixelW
 ScreenRect CRecordingToolkit::LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                                             bool saveScreen) {
     Record("LabelWithHelp", title, {width, height, moveCursor ? 1 : 0, saveScreen ? 1 : 0});
-    // Placed as the toolkit places it: wide enough for its title, within the 632 x 434 window.
-    int32_t w = width;
-    if (w < EightPixelWidth(title) + 16) w = EightPixelWidth(title) + 16;
-    if (w > 632) w = 632;
+    // Placed as the window's toolkit places it in its 632 x 434 window, by the same rule.
+    const int32_t w = FramedPanelWidth(title, width, 632);
     int32_t h = height < 40 ? 40 : height > 434 ? 434 : height;
     return ScreenRect{(632 - w) / 2, (434 - h) / 2, w, h};
 }

@@ -67,6 +67,10 @@ TEST_F(SetCalendarPanelTest, AClickRedrawsItsButtonAndTheStatusLines) {
     const auto status = toolkit_.Named("DrawTextAt");
     ASSERT_EQ(status.size(), 3u);
     EXPECT_EQ(status[1].text, "Current scenario last turn: 25 (March 24th, 1941)");
+    // The new lines are shown: the strip is presented after the last of them is drawn.
+    ASSERT_FALSE(toolkit_.calls.empty());
+    EXPECT_EQ(toolkit_.calls.back().name, "PresentRect");
+    EXPECT_EQ(toolkit_.calls.back().args, (Args{20, 290, 592, 48}));
 
     // The exit button changes nothing and draws nothing.
     toolkit_.calls.clear();

@@ -54,12 +54,15 @@ TEST_F(EntryBoxTest, TheBoxStandsCentredAndTheTextUnderItsTitle) {
     char buffer[32] = "1939";
     screen::TextEntryBox("YEAR", "Which year?", buffer, 4, 0);
     // Width max(64, 72) = 72 at ((640 - 72) / 2, (480 - 40) / 2) = (284, 220); the text centred on
-    // 320 at 242.
+    // 320. The face's cell is 13 rows and the cursor with its shadow takes two under it: all of it
+    // within the 12 rows from 240 that the content box's frames leave, the text stands at
+    // 240 + 12 - 13 = 239 (the bitmap font's 8 rows stand at 242).
     const std::vector<TextPlaced> shown = Placed("1939_");
     ASSERT_FALSE(shown.empty());
-    const int32_t width = screen::TextWidth(screen::MediumFontRecord, "1939_").width;
-    EXPECT_EQ(shown[0].x, 320 - width / 2);
-    EXPECT_EQ(shown[0].y, 242);
+    const platform::Size cell = screen::TextWidth(screen::MediumFontRecord, "1939_");
+    ASSERT_EQ(cell.height, 13);
+    EXPECT_EQ(shown[0].x, 320 - cell.width / 2);
+    EXPECT_EQ(shown[0].y, 239);
     ASSERT_EQ(Placed("YEAR").size(), 1u);
     EXPECT_EQ(Placed("YEAR")[0].y, 226);
     // The prompt went to the upper help line and is cleared again.
@@ -146,10 +149,11 @@ TEST_F(EntryBoxTest, AMaskedFieldShowsAStarForEachCharacter) {
     EXPECT_FALSE(Placed("*_").empty()) << "the first key's star";
     EXPECT_FALSE(Placed("******_").empty()) << "one star for each character, two bytes or one";
     EXPECT_FALSE(Placed("*****_").empty()) << "the last one taken away";
-    for (const TextPlaced& p : placed)
+    for (const TextPlaced& p : placed) {
         if (!p.text.empty() && p.text.back() == '_') {
             EXPECT_EQ(p.text.find_first_not_of("*_"), std::string::npos) << p.text;
         }
+    }
     EXPECT_EQ(screen::ShownEntryText(), "") << "nothing named once the box is gone";
     EXPECT_EQ(screen::MaskedEntryText("s\xC3\xA9same"), "******");
 }
@@ -242,22 +246,43 @@ TEST_F(EntryBoxTest, TheMouseIsHiddenWhileTheBoxIsOpen) {
     screen::ShowMouseCursor();
 }
 
-TEST_F(EntryBoxTest, TheTextLineClearsItsStripAndPresentsTheText) {
+TEST_F(EntryBoxTest, TheTextLineClearsItsStripAndPresentsItWhole) {
     screen::TextureBitmap = screen::Bitmap(800, 600, Px(0x00A000));
-    screen::DrawEntryTextLine(100, "abc", 300, 200);
-    // The strip from 250, 199: 100 x 10 of texture, but where the text stands.
-    EXPECT_EQ(Back(250, 199), Px(0x00A000));
-    EXPECT_EQ(Back(349, 208), Px(0x00A000));
-    EXPECT_EQ(Back(249, 199), Px(0x102030));
-    EXPECT_EQ(Back(350, 199), Px(0x102030));
+    // A box 200 wide in the 640 x 480 window: (220, 220); its strip 168 wide from 236, the 12 rows
+    // from 240 between the content box's frames.
+    const screen::EntryBoxPlace place = screen::PlaceEntryBox(200);
+    EXPECT_EQ(place.left, 220);
+    EXPECT_EQ(place.top, 220);
+    EXPECT_EQ(place.centreX, 320);
+    EXPECT_EQ(place.strip.x, 236);
+    EXPECT_EQ(place.strip.y, 240);
+    EXPECT_EQ(place.strip.width, 168);
+    EXPECT_EQ(place.strip.height, 12);
+    screen::DrawEntryTextLine(place.strip, "abcdefgh", place.centreX, place.textY);
+    screen::DrawEntryTextLine(place.strip, "abc", place.centreX, place.textY);
+    EXPECT_EQ(Back(236, 240), Px(0x00A000));
+    EXPECT_EQ(Back(403, 251), Px(0x00A000));
+    EXPECT_EQ(Back(235, 240), Px(0x102030));
+    EXPECT_EQ(Back(404, 240), Px(0x102030));
+    EXPECT_EQ(Back(236, 239), Px(0x102030));
+    EXPECT_EQ(Back(236, 252), Px(0x102030)) << "nothing drawn past the strip";
     const int32_t width = screen::TextWidth(screen::MediumFontRecord, "abc_").width;
     ASSERT_EQ(Placed("abc_").size(), 1u);
-    EXPECT_EQ(Placed("abc_")[0].x, 300 - width / 2);
-    EXPECT_EQ(Shown(300 - width / 2, 200), Back(300 - width / 2, 200)) << "the text's strip presented";
-    EXPECT_EQ(Shown(250, 199), Px(0x102030)) << "the rest of the cleared strip is not";
+    EXPECT_EQ(Placed("abc_")[0].x, 320 - width / 2);
+    // The whole strip is shown: the shorter text leaves nothing of the longer one in the window,
+    // and the cursor under the text's cell is seen.
+    bool cursorSeen = false;
+    for (int32_t y = 240; y < 252; ++y)
+        for (int32_t x = 236; x < 404; ++x) {
+            ASSERT_EQ(Shown(x, y), Back(x, y)) << x << "," << y;
+            if (x >= 320 - width / 2 + screen::TextWidth(screen::MediumFontRecord, "abc").width && y >= 246 &&
+                Back(x, y) != Px(0x00A000))
+                cursorSeen = true;
+        }
+    EXPECT_TRUE(cursorSeen) << "the \"_\" stands on the strip";
     // At most 131 bytes with the underscore.
     placed.clear();
-    screen::DrawEntryTextLine(100, std::string(200, 'x').c_str(), 300, 200);
+    screen::DrawEntryTextLine(place.strip, std::string(200, 'x').c_str(), place.centreX, place.textY);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].text, std::string(130, 'x') + "_");
 }

@@ -1,6 +1,7 @@
 // The framed panel, the panel screen and the wait banner, worked out by hand: where the boxes of a
 // panel stand, how the panel screen sizes and centres itself, what is presented when.
 #include <string>
+#include <vector>
 
 #include "core/SettingsFile.h"
 #include "gfx/DrawingSurface.h"
@@ -99,6 +100,9 @@ TEST_F(FramedPanelTest, APanelScreenSizesAndCentresItself) {
         {"T", 300, 20, 632, 434, 300, 40},
         {"T", 700, 500, 632, 434, 632, 434},
         {"T", 400, 300, 350, 250, 350, 250},
+        // A title of 80 bytes would want 656: the panel stays within the 632 it can put back.
+        {"COMBAT AT THE CROSSROADS OF LOWFEN BY THE 3RD GUARDS ARMOURED DIVISION AND OTHER", 300, 200, 632, 434,
+         632, 200},
     };
     for (const Row& r : rows) {
         int32_t w = r.width, h = r.height, x = -1, y = -1;
@@ -113,6 +117,34 @@ TEST_F(FramedPanelTest, APanelScreenSizesAndCentresItself) {
         EXPECT_EQ(area.height, h);
     }
     EXPECT_EQ(screen::CurrentCursor, screen::ArrowCursor);
+}
+
+// A title longer than the widest panel: the panel is as wide as the screen it saves and puts back,
+// so nothing of it stays when it closes, and its title is cut to it with "...".
+TEST_F(FramedPanelTest, ALongTitleIsCutToTheWidestPanel) {
+    screen::CreateSavedScreenBitmaps();
+    const std::string title(90, 'W');
+    int32_t w = 400, h = 200, x = 0, y = 0;
+    screen::OpenFramedPanel(title.c_str(), w, h, x, y, 0, 0, false, 1, 632, 434);
+    EXPECT_EQ(w, 632);
+    EXPECT_EQ(x, 4);
+    EXPECT_EQ(Back(3, y + 100), Px(Blue)) << "nothing left of the panel";
+    EXPECT_EQ(Back(636, y + 100), Px(Blue)) << "nothing right of it";
+    std::vector<TextPlaced> titles;
+    for (const TextPlaced& t : placed)
+        if (!t.text.empty()) titles.push_back(t);  // the help lines cleared are empty
+    ASSERT_EQ(titles.size(), 1u);
+    const std::string shown = titles[0].text;
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    const int32_t width = screen::TextWidth(screen::MediumFontRecord, shown.c_str()).width;
+    EXPECT_LE(width, 632 - 16);
+    EXPECT_GT(width, 632 - 16 - 2 * screen::TextWidth(screen::MediumFontRecord, "W").width) << "cut no more than needed";
+    EXPECT_EQ(titles[0].x, 4 + 316 - width / 2);
+    screen::ScreenActive = 1;
+    screen::RestoreSavedScreen();
+    for (int32_t py = y; py < y + h; ++py)
+        for (int32_t px = 0; px < 640; ++px) ASSERT_EQ(Back(px, py), Px(Blue)) << px << "," << py;
 }
 
 TEST_F(FramedPanelTest, ASavedPanelKeepsTheScreenUnderItAndPresentsNothing) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "gfx/DrawingSurface.h"
+#include "gfx/EntryBoxes.h"
+#include "gfx/FramedPanel.h"
+#include "gfx/Sheets.h"
 #include "gfx/ModalMessageBox.h"
 #include "gfx/OpenBox.h"
 #include "tests/gfx/WidgetTestSupport.h"
@@ -120,6 +123,44 @@ TEST_F(MessageBoxTest, TheFacesAreDrawnAndTheScreenComesBack) {
     EXPECT_NE(whileOpen[4], Px(FaceColour)) << "below the last slot";
     EXPECT_EQ(Back(252, 242), Px(0x102030)) << "restored";
     EXPECT_EQ(Shown(252, 242), Px(0x102030)) << "and shown";
+}
+
+// A message box and an entry box opened inside a panel that saved the screen under it: each box
+// puts back the panel it covered (the message box's title and line overhang it, and are covered
+// too), and the panel then puts back the screen, every pixel as it was.
+// (Boxes that saved over the panel's saved screen made the panel put back a picture of itself.)
+TEST_F(MessageBoxTest, BoxesInsideAPanelLeaveThePanelsSavedScreen) {
+    screen::CreateSavedScreenBitmaps();
+    screen::TextureBitmap = screen::Bitmap(800, 600, Px(0x00A000));
+    for (int32_t y = 0; y < 480; ++y)
+        for (int32_t x = 0; x < 640; ++x) screen::BackBufferBitmap.Set(x, y, Px(CellColour(x, y)));
+    screen::PresentAll();
+    const screen::Bitmap before = screen::BackBufferBitmap.Clone();
+    int32_t width = 600, height = 400, x = 0, y = 0;
+    screen::OpenFramedPanel("PANEL", width, height, x, y, 0, 0, false, 1, 632, 434);
+    screen::PresentAll();
+    const screen::Bitmap panel = screen::BackBufferBitmap.Clone();
+    // Both boxes stand over the panel, away from its corner at (20, 40); the message box's long
+    // line overhangs it.
+    Char('1');
+    const char* ok[9] = {"OK"};
+    EXPECT_EQ(screen::ModalMessageBox("A TITLE MUCH WIDER THAN THE BOX OF ONE HUNDRED AND SIXTY",
+                                      "A line much wider than the box of one hundred and sixty", ok),
+              1);
+    Char('\r');
+    char buffer[16] = "12";
+    screen::TextEntryBox("ENTRY", "", buffer, 10, 1);
+    for (int32_t py = 0; py < 480; ++py)
+        for (int32_t px = 0; px < 640; ++px) {
+            ASSERT_EQ(Back(px, py), panel.At(px, py)) << "under the boxes: " << px << "," << py;
+            ASSERT_EQ(Shown(px, py), panel.At(px, py)) << "shown: " << px << "," << py;
+        }
+    screen::RestoreSavedScreen();
+    screen::PresentAll();
+    // (Opening the panel cleared the help line under it, before it saved the screen.)
+    for (int32_t py = y; py < y + height; ++py)
+        for (int32_t px = x; px < x + width; ++px)
+            ASSERT_EQ(Back(px, py), before.At(px, py)) << "under the panel: " << px << "," << py;
 }
 
 TEST_F(MessageBoxTest, KeysChooseButtons) {

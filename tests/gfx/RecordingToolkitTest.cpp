@@ -42,6 +42,13 @@ TEST(RecordingToolkit, MeasuresAndPanelsFollowTheBitmapFont) {
     EXPECT_EQ(tiny.height, 40);
     EXPECT_EQ(tiny.x, (632 - tiny.width) / 2);
     EXPECT_EQ(toolkit.Named("LabelWithHelp")[1].args, (std::vector<int32_t>{50, 10, 0, 0}));
+    // A title wider than the window: the panel is held to it, as the window's toolkit holds it.
+    const char* longTitle = "COMBAT AT THE CROSSROADS OF LOWFEN BY THE 3RD GUARDS ARMOURED DIVISION AND OTHER";
+    const ScreenRect wide = toolkit.LabelWithHelp(longTitle, 300, 200, false, true);
+    EXPECT_EQ(wide.width, 632);
+    EXPECT_EQ(wide.x, 0);
+    EXPECT_EQ(gfx::FramedPanelWidth(longTitle, 300, 632), 632);
+    EXPECT_EQ(gfx::FramedPanelWidth("EXPECTED REINFORCEMENTS", 50, 632), 23 * 8 + 16);
     EXPECT_FALSE(toolkit.LoadScreenPicture("cwreinforcements"));  // no pictures: callers clear instead
 }
 

@@ -51,7 +51,9 @@ TEST(ScrollingTextBoxTest, WrappedLinesFitAndKeepEveryWord) {
             joined += (joined.empty() ? "" : " ") + l;
         }
         // No word is wider than 120 pixels: from there on no word is cut.
-        if (width >= 120) EXPECT_EQ(joined, text) << width;
+        if (width >= 120) {
+            EXPECT_EQ(joined, text) << width;
+        }
     }
 }
 

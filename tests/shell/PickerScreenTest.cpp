@@ -3,6 +3,7 @@
 // play mode cycled, the wheel, Escape), and the file dialog saving and opening on a temporary
 // folder, the screen under it given back.
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "shell/WindowShell.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
+#include "tests/gfx/BmpKit.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/WindowScreenKit.h"
 
@@ -80,7 +82,10 @@ protected:
         platform::SetWindowProcedure([this](uint32_t message, platform::WParam w, platform::LParam l) {
             if (message == platform::WM_TIMER && w == StageTimer) {
                 if (!stages_.empty()) {
-                    for (const Posted& p : stages_.front()) Post(p.message, p.w, p.l);
+                    for (const Posted& p : stages_.front()) {
+                        if (p.message == Look) look_();
+                        else Post(p.message, p.w, p.l);
+                    }
                     stages_.erase(stages_.begin());
                 }
                 if (stages_.empty()) platform::KillTimer(StageTimer);
@@ -96,7 +101,10 @@ protected:
                 {platform::WM_LBUTTONUP, 0, platform::MakeLParam(x, y)}};
     }
     static constexpr uintptr_t StageTimer = 0x7E57;
+    // A stage's "message" that is not posted: look_ is called then, while the screen stands.
+    static constexpr uint32_t Look = platform::WM_USER + 77;
     std::vector<std::vector<Posted>> stages_;
+    std::function<void()> look_;
 
     std::string folder;
     char savedFolder[261] = {};
@@ -142,6 +150,34 @@ TEST_F(WindowScreensTest, APickedRowIsPlayedWithEnterAndTheHeaderIsPutBack) {
     EXPECT_EQ(ShellWindow().MenuName(), menuBefore) << "the kept menu is given back";
     EXPECT_FALSE(CurrentPickerState().open);
     EXPECT_GE(Headless().calls["PlayUiSound"], 1);
+}
+
+// A scenario's own picture of another size than the frame (100 x 60 of one colour) is stretched to
+// the frame, 295 x 298 from 20 left of and 14 above the briefing's corner, not copied at its size.
+TEST_F(WindowScreensTest, TheScenariosOwnPictureIsStretchedToItsFrame) {
+    scratch.MakeFolder("pictures");
+    scratch.Write("pictures/Varn Crossing.bmp", SolidBmp(100, 60, 0xC03010));
+    AltGraphicsTitleFolder = scratch.Path() + "/pictures/";
+    const PickerLayout l = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                               screen::ScreenHeight);
+    const int32_t left = l.briefingX - 20, top = l.briefingY - 14;
+    std::vector<Pixel> seen;
+    look_ = [&] {
+        seen = {screen::BackBufferBitmap.At(left, top), screen::BackBufferBitmap.At(left + 294, top + 297),
+                screen::BackBufferBitmap.At(left + 150, top + 200), screen::BackBufferBitmap.At(left + 295, top + 100),
+                screen::BackBufferBitmap.At(left + 100, top + 298)};
+    };
+    // The third row is "Varn Crossing"; its picture looked at, then Escape.
+    PostInStages({Click(l.rowsX + 100, l.rowsY + 2 * 19 + 8), {{Look, 0, 0}, {platform::WM_CHAR, 27, 0}}});
+    EXPECT_EQ(RunScenarioPicker(), "");
+    AltGraphicsTitleFolder = AltGraphicsFolder;
+    const Pixel own = Px(0x1030C0);  // 0xC03010 as a colour reference (blue, green, red)
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0], own) << "the frame's corner";
+    EXPECT_EQ(seen[1], own) << "its last pixel";
+    EXPECT_EQ(seen[2], own) << "well past the picture's own size";
+    EXPECT_NE(seen[3], own) << "right of the frame";
+    EXPECT_NE(seen[4], own) << "under it";
 }
 
 TEST_F(WindowScreensTest, ThePlayModeCyclesTheWheelScrollsTheBriefingAndEscapeChoosesNothing) {

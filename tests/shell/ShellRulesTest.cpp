@@ -749,10 +749,36 @@ TEST_F(ShellRulesTest, BriefingLinesBreakAtReturnsBlanksOrThirtySevenCharacters)
     EXPECT_EQ(BriefingMaxTop(20), 6);
 }
 
-// The sample's briefing as the picker reads and lays it out: its source lines end with a carriage
-// return and a line feed, so each ends a picker line and the line feed is the character skipped.
-// The first lines worked out by hand from the source text.
-TEST_F(ShellRulesTest, TheSampleBriefingBreaksAtItsOwnLinesInThePicker) {
+// Given a width of 10 pixels a byte and a box of 100, a line the 37-character rule makes that is
+// wider than the box ends at its last blank that keeps it within the box, and what follows goes
+// on the next line; a line with no such blank stays as the rule makes it.
+TEST_F(ShellRulesTest, BriefingLinesWiderThanTheirBoxEndAtAnEarlierBlank) {
+    const BriefingWidth tenEach = [](const char*, size_t bytes) { return static_cast<int32_t>(bytes) * 10; };
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},
+        {"aaaa bbbb cccc dddd eeee\r\nff", {"aaaa bbbb", "cccc dddd", "eeee", "ff"}},
+        {"aaaa bbbb cccc dddd eeee ffff gggg hhhh", {"aaaa bbbb", "cccc dddd", "eeee ffff", "gggg hhhh"}},
+        {"abcdefghijklmno pq", {"abcdefghijklmno pq"}},  // no blank leaves it within 100
+        {"short", {"short"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<BriefingLine> lines = LayoutBriefing(c.text.c_str(), c.text.size() + 1, tenEach, 100);
+        std::vector<std::string> shown;
+        for (const BriefingLine& l : lines)
+            shown.push_back(c.text.substr(static_cast<size_t>(l.start), static_cast<size_t>(l.length)));
+        EXPECT_EQ(shown, c.lines) << c.text;
+    }
+    // Without a width the rule alone: one line of 14 characters.
+    EXPECT_EQ(LayoutBriefing("aaaa bbbb cccc", 15).size(), 1u);
+}
+
+// The sample's briefing as the picker reads and lays it out: each source line is a paragraph ended
+// by a carriage return and a line feed (the character skipped), and a paragraph flows over the
+// picker's lines of at most 37 characters. The first lines worked out by hand from the source text.
+TEST_F(ShellRulesTest, TheSampleBriefingFlowsAsParagraphsInThePicker) {
     platform::File file = platform::Open(VD_SAMPLE_SCENARIO, platform::OpenMode::Read);
     ASSERT_TRUE(file.Valid());
     FileSource source(file);
@@ -765,13 +791,13 @@ TEST_F(ShellRulesTest, TheSampleBriefingBreaksAtItsOwnLinesInThePicker) {
     for (const BriefingLine& l : lines) shown.push_back(briefing.substr(static_cast<size_t>(l.start), static_cast<size_t>(l.length)));
     ASSERT_GE(shown.size(), 6u);
     // "VARN CROSSING - a first battle", a blank line, then the paragraph cut at blanks within 37
-    // characters and at the end of its first source line ("...north to south").
+    // characters only, never short of them: "north to south" goes on with "through the middle".
     EXPECT_EQ(shown[0], "VARN CROSSING - a first battle");
     EXPECT_EQ(shown[1], "");
     EXPECT_EQ(shown[2], "The Westhold Field Force has reached");
     EXPECT_EQ(shown[3], "the Varn, a narrow river that runs");
-    EXPECT_EQ(shown[4], "north to south");
-    EXPECT_EQ(shown[5].rfind("through the middle", 0), 0u) << shown[5];
+    EXPECT_EQ(shown[4], "north to south through the middle of");
+    EXPECT_EQ(shown[5], "the map. Two bridges cross it: Tarn");
     for (const std::string& line : shown) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
 }
 

@@ -28,7 +28,7 @@
 //                                        a replacement pool entry; the item by its exact name
 //   ownership deployments                every land hex to the force whose units are nearer
 //   begin <briefing|victory-1|victory-2|draw>
-//   ...lines of text...
+//   ...lines of text...                  each line a paragraph, which the screens wrap to their boxes
 //   end                                  the scenario's four texts
 //
 // Map, order of battle and events are read first, whatever their place in the file; the rest
