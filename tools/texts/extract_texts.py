@@ -31,7 +31,7 @@ import re
 import sys
 
 MAX_ID = 4802          # ids 0..4802 are the localised texts every language library carries
-OWN_FIRST, OWN_LIMIT = 4810, 4900   # our own block (core/TextTable.h): OWN_FIRST <= id < OWN_LIMIT
+OWN_FIRST, OWN_LIMIT = 4810, 6400   # our own block (core/TextTable.h): OWN_FIRST <= id < OWN_LIMIT
 MAX_BYTES = 254        # a slot holds 254 bytes of UTF-8 and the terminator
 
 Q = r'"([^"]*)"'
