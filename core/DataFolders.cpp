@@ -94,41 +94,64 @@ std::string FindYearFolder(const std::string& base) {
     return base;
 }
 
-platform::File OpenDataFile(const std::string& fileName, std::string* foundPath) {
+platform::File OpenDataFileFrom(const std::string& fileName, std::string* foundPath, int& place) {
+    // The places in search order; a place whose folder is its base folder's (no scenario set, no
+    // last-file folder) is skipped.
+    const int first = place < 0 ? 0 : place;
     std::string path;
-    auto tryPath = [&](const std::string& p, const char* logFormat) {
-        path = p;
+    platform::File f;
+    for (place = first; place < DataFilePlaceCount; ++place) {
+        const char* logFormat = nullptr;
+        switch (place) {
+            case 0:
+                if (AltGraphicsTitleFolder == AltGraphicsFolder) continue;
+                path = AltGraphicsTitleFolder + fileName;
+                logFormat = "1 LOADING %s";
+                break;
+            case 1:
+                if (GraphicsTitleFolder == GraphicsFolder) continue;
+                path = GraphicsTitleFolder + fileName;
+                logFormat = "2 LOADING %s";
+                break;
+            case 2:
+                if (AltGraphicsShortTitleFolder == AltGraphicsFolder) continue;
+                path = AltGraphicsShortTitleFolder + fileName;
+                logFormat = "1 LOADING %s";
+                break;
+            case 3:
+                if (GraphicsShortTitleFolder == GraphicsFolder) continue;
+                path = GraphicsShortTitleFolder + fileName;
+                logFormat = "2 LOADING %s";
+                break;
+            case 4:
+                // With no last-file folder this would be the root of the file system: skip it.
+                if (!LastFileFolder[0]) continue;
+                path = std::string(LastFileFolder) + "/" + fileName;
+                logFormat = "3 LOADING %s";
+                break;
+            case 5: path = FindYearFolder(AltGraphicsFolder) + fileName; break;
+            case 6: path = FindYearFolder(GraphicsFolder) + fileName; break;
+            case 7: path = AltGraphicsFolder + fileName; break;
+            default: path = GraphicsFolder + fileName; break;
+        }
         if (logFormat) {
             char line[1024];
-            std::snprintf(line, sizeof line, logFormat, p.c_str());
+            std::snprintf(line, sizeof line, logFormat, path.c_str());
             LogLine(line);
         }
-        return platform::Open(p, platform::OpenMode::Read);
-    };
-    auto done = [&](platform::File f) {
-        if (foundPath) *foundPath = path;
-        return f;
-    };
-    platform::File f;
-    if (AltGraphicsTitleFolder != AltGraphicsFolder &&
-        (f = tryPath(AltGraphicsTitleFolder + fileName, "1 LOADING %s")).Valid())
-        return done(std::move(f));
-    if (GraphicsTitleFolder != GraphicsFolder &&
-        (f = tryPath(GraphicsTitleFolder + fileName, "2 LOADING %s")).Valid())
-        return done(std::move(f));
-    if (AltGraphicsShortTitleFolder != AltGraphicsFolder &&
-        (f = tryPath(AltGraphicsShortTitleFolder + fileName, "1 LOADING %s")).Valid())
-        return done(std::move(f));
-    if (GraphicsShortTitleFolder != GraphicsFolder &&
-        (f = tryPath(GraphicsShortTitleFolder + fileName, "2 LOADING %s")).Valid())
-        return done(std::move(f));
-    // With no last-file folder this would be the root of the file system: skip it.
-    if (LastFileFolder[0] && (f = tryPath(std::string(LastFileFolder) + "/" + fileName, "3 LOADING %s")).Valid())
-        return done(std::move(f));
-    if ((f = tryPath(FindYearFolder(AltGraphicsFolder) + fileName, nullptr)).Valid()) return done(std::move(f));
-    if ((f = tryPath(FindYearFolder(GraphicsFolder) + fileName, nullptr)).Valid()) return done(std::move(f));
-    if ((f = tryPath(AltGraphicsFolder + fileName, nullptr)).Valid()) return done(std::move(f));
-    return done(tryPath(GraphicsFolder + fileName, nullptr));
+        f = platform::Open(path, platform::OpenMode::Read);
+        if (f.Valid()) {
+            ++place;
+            break;
+        }
+    }
+    if (foundPath) *foundPath = path;
+    return f;
+}
+
+platform::File OpenDataFile(const std::string& fileName, std::string* foundPath) {
+    int place = 0;
+    return OpenDataFileFrom(fileName, foundPath, place);
 }
 
 void UpdateWindowTitle() {

@@ -34,4 +34,9 @@ std::string FindYearFolder(const std::string& base);
 // Opens a data file for reading, searching the scenario's own folders, the last-file folder,
 // the year folders and the common folders in that order. foundPath gets the last path tried.
 platform::File OpenDataFile(const std::string& fileName, std::string* foundPath);
+// The same search from a place on (0: the first): place is left just after the place of the file
+// opened (DataFilePlaceCount when none opened), so that a reader who cannot use that file can look
+// for the next one.
+constexpr int DataFilePlaceCount = 9;
+platform::File OpenDataFileFrom(const std::string& fileName, std::string* foundPath, int& place);
 void UpdateWindowTitle();

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cstring>
 
@@ -20,7 +22,9 @@ bool MemorySink::Write(const void* data, size_t n) {
 }
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path), temporary_(path + ".tmp~") {
+    errno = 0;
     file_ = platform::Open(temporary_, platform::OpenMode::Write);
+    if (!file_.Valid()) error_ = errno ? errno : EIO;
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -31,16 +35,30 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 bool AtomicFileWriter::Write(const void* data, size_t n) {
     if (failed_ || !file_.Valid()) return false;
-    if (n && !file_.Write(data, n)) failed_ = true;
+    errno = 0;
+    if (n && !file_.Write(data, n)) {
+        failed_ = true;
+        error_ = errno ? errno : EIO;
+    }
     return !failed_;
 }
 
 bool AtomicFileWriter::Commit() {
     if (committed_) return true;
     if (!file_.Valid() || failed_) return false;
+    errno = 0;
     bool ok = file_.Flush() && ::fsync(fileno(file_.Raw())) == 0;
-    ok = file_.Close() && ok;
-    if (!ok || !platform::RenameFile(temporary_, path_)) {
+    if (!ok) error_ = errno ? errno : EIO;
+    errno = 0;
+    if (!file_.Close() && ok) {
+        ok = false;
+        error_ = errno ? errno : EIO;
+    }
+    if (ok && !platform::RenameFile(temporary_, path_)) {
+        ok = false;
+        error_ = errno ? errno : EIO;
+    }
+    if (!ok) {
         failed_ = true;
         return false;
     }

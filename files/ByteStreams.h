@@ -75,6 +75,9 @@ public:
     bool Write(const void* data, size_t n) override;
     // True when the target now holds exactly what was written.
     bool Commit();
+    // The system's error number of the step that failed (creating, writing, flushing or renaming),
+    // 0 while nothing has.
+    int ErrorCode() const { return error_; }
 
 private:
     std::string path_;
@@ -82,4 +85,5 @@ private:
     platform::File file_;
     bool failed_ = false;
     bool committed_ = false;
+    int error_ = 0;
 };

@@ -1,6 +1,7 @@
 // The file commands: dialogs, names and folders, and the hand-over to readers and writers.
 #include "files/FileCommands.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -33,6 +34,8 @@
 char ChosenScenarioPath[261];
 
 namespace {
+
+std::string g_lastPbemTurnFile;
 
 constexpr size_t NameBytes = 260;
 
@@ -112,11 +115,13 @@ int32_t SideFileCommand(const FileDialogSetup& dialog, const std::string& initia
     return action(path);
 }
 
-const FileDialogSetup SaveScenarioDialog{true, 2154, 2174, "*.sce", "SCE", Folder::Scenario};
-const FileDialogSetup SaveGameDialog{true, 2152, 2168, "*.sal", "SAL", Folder::Saves};
-const FileDialogSetup SavePbemDialog{true, 2153, 2170, "*.pbl", "PBL", Folder::Saves};
+// A name typed without an extension gets the one the program lists its files by: a scenario saved
+// as "X.SCE" beside "X.sce" would be a second file of the same scenario.
+const FileDialogSetup SaveScenarioDialog{true, 2154, 2174, "*.sce", "sce", Folder::Scenario};
+const FileDialogSetup SaveGameDialog{true, 2152, 2168, "*.sal", "sal", Folder::Saves};
+const FileDialogSetup SavePbemDialog{true, 2153, 2170, "*.pbl", "pbl", Folder::Saves};
 const FileDialogSetup DumpDialog{true, 2162, 2179, "*.TXT", "TXT", Folder::Scenario};
-const FileDialogSetup OpenScenarioDialog{false, 2163, 2174, "*.sce", "SCE", Folder::Scenario};
+const FileDialogSetup OpenScenarioDialog{false, 2163, 2174, "*.sce", "sce", Folder::Scenario};
 const FileDialogSetup OpenGameDialog{false, 2150, 2166, "*.sal", "sal", Folder::Saves};
 const FileDialogSetup OpenPbemDialog{false, 2151, 2164, "*.pbl", "pbl", Folder::Saves};
 const FileDialogSetup SaveOobDialog{true, 2158, 2175, "*.ool", "OOL", Folder::Scenario};
@@ -131,6 +136,13 @@ const FileDialogSetup OpenXmlMapDialog{false, 2155, 4795, "*.mml", "MML", Folder
 const FileDialogSetup MapBitmapDialog{true, 2161, 2178, "*.bmp", "bmp", Folder::Saves};
 
 }  // namespace
+
+bool NamesScenarioFile(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ending = path.substr(path.size() - 4);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ending == ".sce";
+}
 
 std::string ScenarioShortTitle() { return StripVersionSuffix(HeaderTitle().c_str()).c_str(); }
 
@@ -156,6 +168,14 @@ bool RunFileDialog(bool save, const char* title, const char* description, const 
     if (!FileDialog(request, chosen, sizeof chosen, chosenTitle, sizeof chosenTitle)) return false;
     path = chosen;
     fileTitle = chosenTitle;
+    // A name that differs from a file on disk only in letter case is that file: a save replaces it
+    // rather than writing a second file of the same name beside it.
+    const std::string onDisk = platform::ResolveNoCase(path);
+    if (onDisk != path && platform::FileExists(onDisk)) {
+        path = onDisk;
+        const size_t slash = onDisk.rfind('/');
+        fileTitle = slash == std::string::npos ? onDisk : onDisk.substr(slash + 1);
+    }
     return !path.empty() && path.size() < NameBytes;
 }
 
@@ -186,8 +206,11 @@ std::string EndOfTurnCopyPath(const std::string& chosenPath) {
     return path.size() < NameBytes ? path : std::string();
 }
 
+const std::string& LastPbemTurnFile() { return g_lastPbemTurnFile; }
+
 int32_t SaveGameFileCommand(int32_t kind) {
     if (kind != 1 && kind != 3) kind = 0;
+    if (kind == 3) g_lastPbemTurnFile.clear();
     const FileDialogSetup& dialog = kind == 1 ? SaveGameDialog : kind == 3 ? SavePbemDialog : SaveScenarioDialog;
     std::string initialName;
     if (kind == 0) initialName = FitFileName(HeaderTitle(), ".sce");
@@ -205,6 +228,11 @@ int32_t SaveGameFileCommand(int32_t kind) {
         return 0;
     }
     ShowHelp("");
+    // A game in progress never replaces a scenario: the scenario's file stays as it is.
+    if (kind != 0 && NamesScenarioFile(path)) {
+        ModalMessageBox(Text(TextId::WriteError), Text(TextId::GameNotSavedOverScenario), {Text(TextId::Continue)});
+        return 0;
+    }
     if (kind == 0) {
         SetTitleFromFileName();
         SetSignature(ScenarioHeader.signature, HugeSignature);
@@ -220,6 +248,7 @@ int32_t SaveGameFileCommand(int32_t kind) {
     // Written beside the target and renamed over it: a failed save keeps the old file and says so.
     const int32_t result = SaveGameFile(path, kind);
     if (result == 0) return 0;
+    if (kind == 3) g_lastPbemTurnFile = path;
     UpdateWindowTitle();
     TrackPbemReloads(path.c_str(), false, false, kind == 3);
     return result;
@@ -230,8 +259,9 @@ void AutoSaveGame(const char* name) {
     platform::MakeFolder(folder);
     const std::string path = folder + "/" + (name ? name : "") + ".sal";
     {
+        // The last save of the name stays until the new one is whole; a save that fails says so.
         AtomicFileWriter file(path);
-        if (file.Opened() && WriteGameFile(file, 1)) file.Commit();
+        if (!file.Opened() || !WriteGameFile(file, 1) || !file.Commit()) ShowWriteError(path, file.ErrorCode());
     }
     TrackPbemAutoSave(path.c_str());
 }
@@ -294,10 +324,10 @@ int32_t LoadGameFileCommand(int32_t kind) {
     const int32_t rememberedSetting = ComputerPlayerSetting;
     char path[261];
     std::snprintf(path, sizeof path, "%s", get_scenario_filename(kind));
-    if (ProbeScenarioFile(path)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
-    if (path[0])
-        ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis),
-                        {Text(TextId::Continue)});
+    ScenarioRefusal why = ScenarioRefusal::None;
+    if (ProbeScenarioFile(path, &why)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
+    // The file by name and why (one that could not be opened has had the probe's box).
+    if (path[0]) ShowScenarioRefusal(path, why);
     ShowHelp("");
     SetBusyCursor(false);
     ComputerPlayerSetting = rememberedSetting;

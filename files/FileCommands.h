@@ -34,9 +34,14 @@ bool RunFileDialog(bool save, const char* title, const char* description, const 
 // The help line after a save dialog gave no name.
 void ShowSaveNameFailure();
 
+// Whether the path names a scenario file (ending ".sce" in any letter case).
+bool NamesScenarioFile(const std::string& path);
 // Save as a scenario (kind 0), saved game (1) or PBEM turn file (3; any other kind saves a
 // scenario): 1 when the file was written, 0 otherwise. The services' SaveGameCommand comes here.
+// A game (kinds 1 and 3) chosen to go over a scenario file is refused with a box.
 int32_t SaveGameFileCommand(int32_t kind);
+// The path of the PBEM turn file the last PBEM save wrote; empty when that save wrote nothing.
+const std::string& LastPbemTurnFile();
 // Writes "<Saves>/<name>.sal" as a saved game without a dialog; an uncreatable file is skipped.
 void AutoSaveGame(const char* name);
 int32_t SaveStandardScenarioCommand();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/PasswordPrompt.h"
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
@@ -31,8 +32,8 @@ int32_t AskNewPbemPassword(int force) {
     char* password = PbemRecord.passwords[force];
     for (;;) {
         std::memset(password, 0, PbemPasswordBytes);
-        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterAPbemNewPassword16Characters), password,
-                     kPasswordChars);
+        PasswordEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterAPbemNewPassword16Characters),
+                         password, kPasswordChars);
         password[kPasswordChars] = 0;
         const std::string title = std::string("\"") + password + "\"";
         const int answer =
@@ -48,13 +49,12 @@ int32_t AskPlayerPbemPassword(int force) {
     if (PbemRecord.pbemStarted == 0) return 1;
     if (!ValidForce(force)) return 0;
     PbemRecord.passwords[force][kPasswordChars] = 0;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        char entry[PbemPasswordBytes] = {};
-        TextEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterYourPbemPassword16CharactersMax), entry,
-                     kPasswordChars);
-        entry[kPasswordChars] = 0;
-        if (std::strcmp(entry, PbemRecord.passwords[force]) == 0) return 1;
-    }
+    const std::string title = PbemPasswordTitle(force);
+    if (AskPasswordWithTries(title.c_str(), Text(TextId::PleaseEnterYourPbemPassword16CharactersMax),
+                             PbemRecord.passwords[force], false))
+        return 1;
+    // The window does not vanish unexplained: the player learns why the program ends.
+    ModalMessageBox(title.c_str(), Text(TextId::WrongPasswordProgramCloses), {Text(TextId::Continue)});
     PostToMainWindow(MainWindowRequest::Close);
     return 0;
 }

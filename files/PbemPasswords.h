@@ -11,8 +11,9 @@ int32_t AskPbemPassword(int32_t kind);
 // A new password for the force, asked until the player accepts one ("Yes, use it": 1) or
 // cancels ("Cancel and exit": 0); the answer is also stored as the force's password-set word.
 int32_t AskNewPbemPassword(int force);
-// The force's password, three tries; 0 (and the main window told to close) after the third
-// wrong one. 1 at once while the exchange has not started.
+// The force's password, three tries, each wrong one told with the tries left; after the third
+// the player is told the program closes, and 0 (the main window told to close). 1 at once while
+// the exchange has not started.
 int32_t AskPlayerPbemPassword(int force);
 // After a PBEM turn file was loaded: the "RELOADS" notice when the opponent's reload digit is
 // not '0'.

@@ -17,6 +17,8 @@
 
 namespace {
 
+bool g_trackingPaused = false;
+
 #define T(field) static_cast<uint32_t>(offsetof(ReloadTrackerRecord, field))
 const FieldLayout kTrackerFields[] = {
     TextField("title", T(title), 264),
@@ -75,6 +77,7 @@ void WriteTracker(const ReloadTrackerRecord (&records)[ReloadTrackerRecords]) {
 }
 
 void Track(const char* path, bool afterLoad, bool addReload, bool freshMark, bool countLoads) {
+    if (g_trackingPaused) return;
     if (!PbemRulesApply() || PbemRecord.passwordSet[0] != 1) return;
     const FileTimes times = TimesOf(path);
     ReloadTrackerRecord records[ReloadTrackerRecords];
@@ -148,3 +151,6 @@ void TrackPbemReloads(const char* path, bool afterLoad, bool addReload, bool fre
 }
 
 void TrackPbemAutoSave(const char* path) { Track(path, true, false, false, false); }
+
+CReloadTrackingPause::CReloadTrackingPause() : kept_(g_trackingPaused) { g_trackingPaused = true; }
+CReloadTrackingPause::~CReloadTrackingPause() { g_trackingPaused = kept_; }

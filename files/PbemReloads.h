@@ -32,3 +32,16 @@ void TrackPbemReloads(const char* path, bool afterLoad, bool addReload, bool fre
 // After an autosave: the record is marked as after a load, but nothing is counted, since an
 // autosave is not a reload.
 void TrackPbemAutoSave(const char* path);
+
+// Reading a file only to look into it (the runner's --load) is no reload: while one of these
+// lives, the tracker file is neither read nor written and the reload digit is left as loaded.
+class CReloadTrackingPause {
+public:
+    CReloadTrackingPause();
+    ~CReloadTrackingPause();
+    CReloadTrackingPause(const CReloadTrackingPause&) = delete;
+    CReloadTrackingPause& operator=(const CReloadTrackingPause&) = delete;
+
+private:
+    bool kept_;
+};

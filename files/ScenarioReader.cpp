@@ -122,19 +122,65 @@ bool IsPlainTitle(const char* title) {
     return n > 0 && n < 200 && IsSafeFolderName(std::string(title, n));
 }
 
-void ShowNotLoadable() {
-    ModalMessageBox(Text(TextId::NotLoadable), Text(TextId::ThisVersionOfQenzCanNotLoadThis), {Text(TextId::Continue)});
+// A signature the program reads, of any age: the file is one of ours, however damaged after it.
+bool IsOurSignature(const char* signature) {
+    for (const char* ours : kLoadableSignatures)
+        if (SignatureIs(signature, ours)) return true;
+    return false;
 }
 
-void ShowDamagedWeatherRecord(const char* path) {
-    std::string name = path ? path : "";
-    const size_t slash = name.find_last_of("/\\");
-    if (slash != std::string::npos) name.erase(0, slash + 1);
-    const std::string text = name + "|holds a damaged record|of the turn's weather zones.|Nothing was loaded.";
-    ModalMessageBox(Text(TextId::NotLoadable), text.c_str(), {Text(TextId::Continue)});
-}
+// A source that can tell whether anything is left, without losing what it looked at.
+class CLookaheadSource : public ByteSource {
+public:
+    explicit CLookaheadSource(ByteSource& inner) : inner_(inner) {}
+    bool AtEnd() {
+        if (!held_) held_ = inner_.Read(&byte_, 1) == 1;
+        return !held_;
+    }
+    size_t Read(void* buffer, size_t n) override {
+        if (n == 0) return 0;
+        size_t got = 0;
+        auto* out = static_cast<uint8_t*>(buffer);
+        if (held_) {
+            out[0] = byte_;
+            held_ = false;
+            got = 1;
+        }
+        return got + inner_.Read(out + got, n - got);
+    }
+
+private:
+    ByteSource& inner_;
+    uint8_t byte_ = 0;
+    bool held_ = false;
+};
 
 }  // namespace
+
+std::string ScenarioRefusalText(const char* path, ScenarioRefusal why) {
+    int reason = TextId::RefusedDamaged;
+    switch (why) {
+        case ScenarioRefusal::None:
+        case ScenarioRefusal::CannotOpen: return std::string();
+        case ScenarioRefusal::NotAScenario: reason = TextId::RefusedNotAScenario; break;
+        case ScenarioRefusal::Damaged: reason = TextId::RefusedDamaged; break;
+        case ScenarioRefusal::Newer: reason = TextId::ThisVersionOfCastrelleCanNotLoadThis; break;
+        case ScenarioRefusal::SavedGameAsScenario: reason = TextId::RefusedSavedGameAsScenario; break;
+        case ScenarioRefusal::ScenarioAsSavedGame: reason = TextId::RefusedScenarioAsSavedGame; break;
+        case ScenarioRefusal::PbemInEditor: reason = TextId::RefusedPbemInEditor; break;
+        case ScenarioRefusal::PlayOnly: reason = TextId::RefusedPlayOnly; break;
+    }
+    const std::string full = path ? path : "";
+    const size_t slash = full.rfind('/');
+    const std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
+    return name.empty() ? std::string(Text(reason)) : name + "|" + Text(reason);
+}
+
+void ShowScenarioRefusal(const char* path, ScenarioRefusal why) {
+    const std::string text = ScenarioRefusalText(path, why);
+    if (text.empty()) return;
+    ModalMessageBox(Text(TextId::NotLoadable), text.c_str(), {Text(TextId::Continue)});
+}
 
 bool ConvertLoadedImage(ScenarioImage& image, uint32_t version, int32_t kind, bool standard, bool qenm,
                         const ImageExtent& extent) {
@@ -252,26 +298,67 @@ uint32_t ReadScenarioSignature(ByteSource& file, ScenarioHeaderRecord& header) {
     return 0;
 }
 
-int32_t ProbeScenarioFile(const char* path) {
-    if (!path || !*path) return 0;
-    platform::File f = platform::Open(path, platform::OpenMode::Read);
-    if (!f.Valid()) {
-        SystemMessageBox("Error", platform::ErrorText(platform::LastErrorCode()).c_str());
-        return 0;
-    }
-    FileSource source(f);
-    auto header = std::make_unique<ScenarioHeaderRecord>();
-    uint32_t version = 0;
-    if (!ReadHeader(source, *header, version)) return 0;
-    if (version > ScenarioFileVersion || version < OldestScenarioVersion) return 0;
-    if (version < 100) RenameOldSignature(header->signature);
-    FileHeadRecord head{};
-    std::vector<uint8_t> bytes(sizeof head);
-    bool accepted = ReadCompressedBlock(source, bytes.data(), sizeof head) == sizeof head;
-    if (accepted) DecodeRecord(HeadRecordLayout(), version, bytes.data(), &head);
-    if ((AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor) && head.pbemTurnFlag) accepted = false;
-    if (accepted && head.playOnly) accepted = AppMode == ModeGame || AppMode == ModeEntryScreen;
-    return accepted ? ClassifySignature(header->signature) : 0;
+int32_t ProbeScenarioFile(const char* path, ScenarioRefusal* why) {
+    ScenarioRefusal refusal = ScenarioRefusal::None;
+    const int32_t result = [&]() -> int32_t {
+        if (!path || !*path) return 0;
+        platform::File f = platform::Open(path, platform::OpenMode::Read);
+        if (!f.Valid()) {
+            refusal = ScenarioRefusal::CannotOpen;
+            // The system's words, after the file's name.
+            const std::string text = std::string(path) + ": " + platform::ErrorText(platform::LastErrorCode());
+            SystemMessageBox("Error", text.c_str());
+            return 0;
+        }
+        // The header as far as the file holds it: the signature tells a damaged file of ours from
+        // any other file.
+        std::vector<uint8_t> bytes(sizeof(ScenarioHeaderRecord));
+        FileSource source(f);
+        const size_t got = source.Read(bytes.data(), bytes.size());
+        char signature[SignatureBytes] = {};
+        std::memcpy(signature, bytes.data(), std::min(got, sizeof signature));
+        const bool ours = IsOurSignature(signature);
+        MemorySource start(bytes.data(), got);
+        auto header = std::make_unique<ScenarioHeaderRecord>();
+        uint32_t version = 0;
+        if (!ReadHeader(start, *header, version)) {
+            refusal = ours ? ScenarioRefusal::Damaged : ScenarioRefusal::NotAScenario;
+            return 0;
+        }
+        if (version > ScenarioFileVersion) {
+            refusal = ours ? ScenarioRefusal::Newer : ScenarioRefusal::NotAScenario;
+            return 0;
+        }
+        if (version < OldestScenarioVersion) {
+            refusal = ours ? ScenarioRefusal::Damaged : ScenarioRefusal::NotAScenario;
+            return 0;
+        }
+        if (version < 100) RenameOldSignature(header->signature);
+        // The head record follows the header of the version's size.
+        if (!f.Seek(static_cast<int64_t>(ScenarioHeaderFileSize(version)), SEEK_SET)) {
+            refusal = ScenarioRefusal::Damaged;
+            return 0;
+        }
+        FileHeadRecord head{};
+        std::vector<uint8_t> headBytes(sizeof head);
+        bool accepted = ReadCompressedBlock(source, headBytes.data(), sizeof head) == sizeof head;
+        if (accepted) DecodeRecord(HeadRecordLayout(), version, headBytes.data(), &head);
+        else refusal = ScenarioRefusal::Damaged;
+        if ((AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor) && head.pbemTurnFlag) {
+            accepted = false;
+            refusal = ScenarioRefusal::PbemInEditor;
+        }
+        if (accepted && head.playOnly) {
+            accepted = AppMode == ModeGame || AppMode == ModeEntryScreen;
+            if (!accepted) refusal = ScenarioRefusal::PlayOnly;
+        }
+        if (!accepted) return 0;
+        const int32_t kind = ClassifySignature(header->signature);
+        if (kind == 0) refusal = ScenarioRefusal::NotAScenario;
+        return kind;
+    }();
+    if (why) *why = refusal;
+    return result;
 }
 
 int32_t LoadScenarioFile(const char* path, int32_t kind) {
@@ -281,11 +368,13 @@ int32_t LoadScenarioFile(const char* path, int32_t kind) {
     return LoadScenarioFromSource(source, kind, path);
 }
 
-int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path) {
+int32_t LoadScenarioFromSource(ByteSource& source, int32_t kind, const char* path) {
     ResetScenarioDefaults();
     SetBusyCursor(true);
     std::unique_ptr<ScenarioImage> image = NewScenarioImage();
     CaptureLiveState(*image);
+    // Whether the file ends where a part ends tells a scenario from a saved game.
+    CLookaheadSource file(source);
 
     const uint32_t version = ReadScenarioSignature(file, image->header);
     if (version < OldestScenarioVersion) {
@@ -301,6 +390,7 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
     const bool standard = IsStandardLayoutSignature(image->header.signature);
     const bool qenm = SignatureContains(image->header.signature, "QENM");
     const bool savePart = kind == 1 || kind == 3;
+    ScenarioRefusal refusal = ScenarioRefusal::Damaged;
     bool ok;
     if (standard) {
         SetSignature(image->header.signature, HugeSignature);
@@ -310,18 +400,25 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
         ok = ReadBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
     }
     if (ok && savePart) {
+        // Nothing after the scenario part: a scenario, not a saved game.
+        if (file.AtEnd()) refusal = ScenarioRefusal::ScenarioAsSavedGame;
         const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
         ok = ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece);
     } else if (ok) {
         // A scenario ends after its scenario part: a further byte makes it another kind of file.
-        uint8_t extra;
-        ok = file.Read(&extra, 1) == 0;
+        ok = file.AtEnd();
+        if (!ok) {
+            // A whole save-game part after it: a saved game opened as a scenario.
+            const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
+            if (ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece) && file.AtEnd())
+                refusal = ScenarioRefusal::SavedGameAsScenario;
+        }
         image->values.currentUnit = 0;
     }
     if (ok) ok = ConvertLoadedImage(*image, version, kind, standard, qenm);
     UndoSnapshotValid = 0;
     if (!ok) {
-        ShowNotLoadable();
+        ShowScenarioRefusal(path, refusal);
         ResetScenarioDefaults();
         SetBusyCursor(false);
         return 0;
@@ -333,7 +430,7 @@ int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path)
                                         image->calendar.currentTurn, edges)
                  : WeatherZoneEdgesRead::Absent;
     if (edgesRead == WeatherZoneEdgesRead::Damaged) {
-        ShowDamagedWeatherRecord(path);
+        ShowScenarioRefusal(path, ScenarioRefusal::Damaged);
         ResetScenarioDefaults();
         SetBusyCursor(false);
         return 0;

@@ -11,15 +11,35 @@
 #include "files/ScenarioImage.h"
 #include "files/ScenarioRecords.h"
 
+// Why a file was refused, told after its name. A file that cannot be opened has the probe's own
+// "Error" box; the others the "NOT LOADABLE" box (ShowScenarioRefusal).
+enum class ScenarioRefusal : int32_t {
+    None,
+    CannotOpen,
+    NotAScenario,         // no signature of ours (or one so damaged it cannot be told)
+    Damaged,              // ours, but short or broken
+    Newer,                // made by a version after this one
+    SavedGameAsScenario,  // more than a scenario, opened as one
+    ScenarioAsSavedGame,  // a scenario, opened as a saved game
+    PbemInEditor,         // a PBEM game in the scenario or deployment editor
+    PlayOnly,             // a file for play only, in an editor
+};
+
 // Probe results (a numbering of their own): 0 refused, 1 plain signature, 2 ending " T", 3 " K".
-int32_t ProbeScenarioFile(const char* path);
+// why (may be null) gets the reason of a refusal, None otherwise and for an empty path.
+int32_t ProbeScenarioFile(const char* path, ScenarioRefusal* why = nullptr);
+// The "NOT LOADABLE" box naming the file (without its folders) and saying why; nothing for None
+// and CannotOpen.
+void ShowScenarioRefusal(const char* path, ScenarioRefusal why);
+// The box's text: the file's name, then the reason on the lines after it.
+std::string ScenarioRefusalText(const char* path, ScenarioRefusal why);
 // Reads the header (of the version's size) into header; returns the version when the signature
 // is accepted, else 0.
 uint32_t ReadScenarioSignature(ByteSource& file, ScenarioHeaderRecord& header);
 
 // Loads the file as the kind (0 scenario, 1 saved game, 2 scenario from the scenario list,
 // 3 PBEM turn file): 1 when it was loaded, 0 otherwise. A file that cannot be opened changes
-// nothing.
+// nothing; one that is read and refused is told by name.
 int32_t LoadScenarioFile(const char* path, int32_t kind);
 // The same from an open stream; path names the file for the reload tracking (may be empty).
 int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path);

@@ -18,10 +18,13 @@
 #include "files/ScenarioImage.h"
 #include "files/ScenarioTextEncoding.h"
 #include "files/StandardLayout.h"
+#include "platform/posix/System.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
 
 namespace {
+
+bool g_savedGameKeepsExchange = false;
 
 // The busy cursor for the length of a write.
 struct BusyCursor {
@@ -50,6 +53,14 @@ void ShowWriteError() {
     ModalMessageBox(Text(TextId::WriteError), Text(TextId::CouldNotWriteToFile), {Text(TextId::Continue)});
 }
 
+void ShowWriteError(const std::string& path, int errorCode) {
+    const size_t slash = path.rfind('/');
+    std::string text = std::string(Text(TextId::CouldNotWriteToFile)) + "|" +
+                       (slash == std::string::npos ? path : path.substr(slash + 1));
+    if (errorCode != 0) text += "|" + platform::ErrorText(errorCode);
+    ModalMessageBox(Text(TextId::WriteError), text.c_str(), {Text(TextId::Continue)});
+}
+
 bool PbemIdentityListed(const char* identity) {
     const size_t n = strnlen(PbemRecord.reloadTag, sizeof PbemRecord.reloadTag);
     const std::string_view list(PbemRecord.reloadTag, n);
@@ -66,6 +77,9 @@ void AppendPbemIdentity(const char* identity) {
     if (used + add + 1 > capacity) return;
     std::memcpy(list + used, identity, add + 1);
 }
+
+CSavedGameKeepsExchange::CSavedGameKeepsExchange() : kept_(g_savedGameKeepsExchange) { g_savedGameKeepsExchange = true; }
+CSavedGameKeepsExchange::~CSavedGameKeepsExchange() { g_savedGameKeepsExchange = kept_; }
 
 int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     BusyCursor busy;
@@ -89,7 +103,7 @@ int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind) {
     else
         DropWeatherZoneEdges(image->head);
     image->header.version = ScenarioFileVersion;
-    image->pbem.pbemStarted = kind == 3 ? 1 : 0;
+    image->pbem.pbemStarted = kind == 3 || (kind == 1 && g_savedGameKeepsExchange) ? 1 : 0;
     ScenarioTextToAnsi(*image);
 
     const BodyContext context{ScenarioFileVersion, BodyLayout::Huge, false};

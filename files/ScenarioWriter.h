@@ -17,6 +17,20 @@ using ScenarioFileKind = int32_t;
 // option flag (kinds 1 and 3); the texts are converted in a copy, and the PBEM record's turn-file
 // flag is written as the kind says while memory keeps its own.
 int32_t WriteGameFile(ByteSink& file, ScenarioFileKind kind);
+// While one of these lives, a saved game (kind 1) is written as the PBEM turn it holds, with its
+// exchange started: reopened, it asks its passwords and shows the turn again, as the turn file it
+// was loaded from does. For the game the playback viewer holds aside, which is the opponent's turn
+// as received: reopened as a plain saved game it would go on with the opponent's turn.
+class CSavedGameKeepsExchange {
+public:
+    CSavedGameKeepsExchange();
+    ~CSavedGameKeepsExchange();
+    CSavedGameKeepsExchange(const CSavedGameKeepsExchange&) = delete;
+    CSavedGameKeepsExchange& operator=(const CSavedGameKeepsExchange&) = delete;
+
+private:
+    bool kept_;
+};
 // The standard layout (100 x 100 hexes, 1,000 units, 2 x 100 formations, 200 place names) from a
 // renumbered copy; the live tables are not changed. Links to units that the layout leaves out
 // are written as "none", and a notice says so.
@@ -24,6 +38,9 @@ int32_t WriteStandardScenario(ByteSink& file);
 
 // The "WRITE ERROR" box every writer of a whole file shows when the file was not written.
 void ShowWriteError();
+// The same box naming the file (without its folders) and, when the system gave one, why: for a
+// save made without a dialog, whose file the player did not choose.
+void ShowWriteError(const std::string& path, int errorCode);
 // Writes a whole file through a temporary file renamed over the target (write is given the
 // temporary file's sink and tells whether all of it was written): 1 when the target holds the
 // whole file; otherwise the target stays as it was, the "WRITE ERROR" box is shown, and 0.

@@ -3,10 +3,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 
 #include "core/DataFolders.h"
+#include "core/ProgramLog.h"
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/ScreenLayout.h"
@@ -55,8 +59,10 @@ BmpHeader ParseBmpHeaders(const uint8_t* b) {
 bool BmpHeaderAcceptable(const BmpHeader& h) {
     const int64_t rows = Rows(h);
     if (h.width < 1 || h.width > MaxBmpSide || rows < 1 || rows > MaxBmpSide) return false;
-    if (h.compression != 0) return false;
-    return h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || h.bitCount == 24 || h.bitCount == 32;
+    if (h.compression == BmpBitFields) return h.bitCount == 16 || h.bitCount == 32;
+    if (h.compression != BmpNoCompression) return false;
+    return h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || h.bitCount == 16 || h.bitCount == 24 ||
+           h.bitCount == 32;
 }
 
 int32_t BmpColourTableEntries(const BmpHeader& h) {
@@ -65,8 +71,14 @@ int32_t BmpColourTableEntries(const BmpHeader& h) {
     return static_cast<int32_t>(h.clrUsed != 0 && h.clrUsed < most ? h.clrUsed : most);
 }
 
+size_t BmpMaskBytes(const BmpHeader& h) { return h.compression == BmpBitFields ? 12 : 0; }
+
 size_t BmpPixelBytes(const BmpHeader& h) {
     return platform::BmpRowStride(h.width, h.bitCount) * static_cast<size_t>(Rows(h));
+}
+
+size_t BmpBytesAfterHeaders(const BmpHeader& h) {
+    return static_cast<size_t>(BmpColourTableEntries(h)) * 4 + BmpMaskBytes(h) + BmpPixelBytes(h);
 }
 
 bool DecodeBmp(const uint8_t* data, size_t size, DecodedBmp& out) {
@@ -75,18 +87,26 @@ bool DecodeBmp(const uint8_t* data, size_t size, DecodedBmp& out) {
     out.header = ParseBmpHeaders(data);
     const BmpHeader& h = out.header;
     if (!BmpHeaderAcceptable(h)) return false;
-    // The colour table follows the headers directly, whatever the offset field says, and the pixel
-    // rows follow the table: files have been written with that offset wrong.
+    // The colour table (or the masks of a bit-field file) follows the headers directly, whatever the
+    // offset field says, and the pixel rows follow it: files have been written with that offset wrong.
     size_t at = BmpHeadersBytes;
     const size_t entries = static_cast<size_t>(BmpColourTableEntries(h));
-    if (size - at < entries * 4) return false;
+    if (size - at < entries * 4 + BmpMaskBytes(h)) return false;
     out.colourTable.resize(entries);
     for (size_t i = 0; i < entries; ++i, at += 4)
         out.colourTable[i] = platform::BmpColour{data[at], data[at + 1], data[at + 2], data[at + 3]};
+    platform::BmpMasks masks;
+    const bool fields = BmpMaskBytes(h) != 0;
+    if (fields) {
+        masks = platform::BmpMasks{U32(data + at), U32(data + at + 4), U32(data + at + 8)};
+        at += BmpMaskBytes(h);
+    }
     const size_t pixelBytes = BmpPixelBytes(h);
     if (pixelBytes == 0 || size - at < pixelBytes) return false;
     out.bitmap = platform::SurfaceFromBmpRows(h.width, h.height, h.bitCount, data + at, pixelBytes,
-                                              out.colourTable.data(), static_cast<int>(entries));
+                                              out.colourTable.data(), static_cast<int>(entries),
+                                              fields ? &masks : nullptr);
+    if (!out.bitmap.Valid()) out.colourTable.clear();
     return out.bitmap.Valid();
 }
 
@@ -104,38 +124,85 @@ std::unique_ptr<Palette> CreateDibPalette(const BmpHeader& header, const std::ve
     return palette;
 }
 
-Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t* height) {
-    const std::string fileName = std::string(prefix ? prefix : "") + (name ? name : "") + ".bmp";
-    platform::File file = OpenDataFile(fileName, nullptr);
-    if (!file.Valid()) return Bitmap();
-    // Headers, colour table and pixel rows are read as far as the headers say they go, after the
-    // file's length has been found to hold them all; a short or inconsistent file never has more
-    // read or allocated than it holds.
+namespace {
+
+void (*g_damagedPictureHook)(const std::string&) = nullptr;
+// Every damaged file told this run, by path.
+std::set<std::string> g_toldDamaged;
+// The damaged file the last fruitless read of each name met last.
+std::map<std::string, std::string> g_lastDamaged;
+
+// The file read whole (headers, then as far as they say it goes) and made a bitmap, or nothing. A
+// short or inconsistent file never has more read or allocated than it holds.
+bool DecodeBmpFile(platform::File& file, DecodedBmp& decoded) {
     std::vector<uint8_t> bytes(BmpHeadersBytes);
-    const bool headers = file.Read(bytes.data(), BmpHeadersBytes) == BmpHeadersBytes;
-    BmpHeader h = headers ? ParseBmpHeaders(bytes.data()) : BmpHeader{};
-    if (headers) {
-        if (width) *width = h.width;
-        if (height) *height = h.height;
-    }
-    if (headers && BmpHeaderAcceptable(h)) {
-        const size_t rest = static_cast<size_t>(BmpColourTableEntries(h)) * 4 + BmpPixelBytes(h);
-        const int64_t length = file.Size();
-        if (length >= 0 && static_cast<uint64_t>(length) >= BmpHeadersBytes + rest) {
-            bytes.resize(BmpHeadersBytes + rest);
-            if (file.Seek(static_cast<int64_t>(BmpHeadersBytes), SEEK_SET) &&
-                file.Read(bytes.data() + BmpHeadersBytes, rest) == rest) {
-                DecodedBmp decoded;
-                if (DecodeBmp(bytes.data(), bytes.size(), decoded)) {
-                    if (decoded.header.bitCount <= 8)
-                        CurrentPalette = CreateDibPalette(decoded.header, decoded.colourTable, nullptr);
-                    return std::move(decoded.bitmap);
-                }
-            }
+    if (file.Read(bytes.data(), BmpHeadersBytes) != BmpHeadersBytes) return false;
+    const BmpHeader header = ParseBmpHeaders(bytes.data());
+    if (!BmpHeaderAcceptable(header)) return false;
+    const size_t rest = BmpBytesAfterHeaders(header);
+    const int64_t length = file.Size();
+    if (length < 0 || static_cast<uint64_t>(length) < BmpHeadersBytes + rest) return false;
+    bytes.resize(BmpHeadersBytes + rest);
+    if (!file.Seek(static_cast<int64_t>(BmpHeadersBytes), SEEK_SET) ||
+        file.Read(bytes.data() + BmpHeadersBytes, rest) != rest)
+        return false;
+    return DecodeBmp(bytes.data(), bytes.size(), decoded);
+}
+
+std::string BaseName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void TellDamagedPicture(const std::string& path) {
+    if (!g_toldDamaged.insert(path).second) return;
+    const std::string line = "Damaged picture: " + path;
+    LogLine(line.c_str());
+    if (g_damagedPictureHook) g_damagedPictureHook(DamagedPictureText(BaseName(path)));
+}
+
+}  // namespace
+
+std::string DamagedPictureText(const std::string& fileName) {
+    std::string text = Text(TextId::DamagedPicture);
+    const size_t at = text.find("%s");
+    // The name goes in as it is: a text from a language library is never used as a format.
+    if (at != std::string::npos) text.replace(at, 2, fileName);
+    else text += "|" + fileName;
+    return text;
+}
+
+void SetDamagedPictureHook(void (*hook)(const std::string& text)) { g_damagedPictureHook = hook; }
+
+std::string DamagedPictureFile(const char* prefix, const char* name) {
+    const auto it = g_lastDamaged.find(std::string(prefix ? prefix : "") + (name ? name : ""));
+    return it == g_lastDamaged.end() ? std::string() : it->second;
+}
+
+Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t* height) {
+    const std::string key = std::string(prefix ? prefix : "") + (name ? name : "");
+    const std::string fileName = key + ".bmp";
+    g_lastDamaged.erase(key);
+    std::string damaged;
+    int place = 0;
+    while (place < DataFilePlaceCount) {
+        std::string path;
+        platform::File file = OpenDataFileFrom(fileName, &path, place);
+        if (!file.Valid()) break;
+        DecodedBmp decoded;
+        if (DecodeBmpFile(file, decoded)) {
+            if (width) *width = decoded.header.width;
+            if (height) *height = decoded.header.height;
+            if (decoded.header.bitCount <= 8)
+                CurrentPalette = CreateDibPalette(decoded.header, decoded.colourTable, nullptr);
+            return std::move(decoded.bitmap);
         }
+        // Damaged or not a bitmap: told, and the next folder that holds the name is tried.
+        TellDamagedPicture(path);
+        damaged = path;
     }
-    file.Close();
-    ReportGdiError(8, name ? name : "");
+    if (!damaged.empty()) g_lastDamaged[key] = damaged;
+    return Bitmap();
 }
 
 int32_t BmpFileExists(const char* name) {

@@ -3,10 +3,12 @@
 // that leaves its white pixels transparent, making a missing size of a sprite sheet by scaling a
 // neighbouring size, and the fatal report of a bitmap that cannot be made.
 //
-// Only uncompressed files of 1, 4, 8, 24 or 32 bits per pixel, 1 to 16,384 pixels a side, whose
-// colour table and pixel rows are all there, are made into bitmaps; any other file is reported as
-// a bitmap that cannot be created. A file that is not there is no error: the answer is an empty
-// bitmap, which draws nothing.
+// Uncompressed files of 1, 4, 8, 16, 24 or 32 bits per pixel, and files of 16 or 32 bits whose
+// colours are bit fields, 1 to 16,384 pixels a side, whose colour table, fields and pixel rows are
+// all there, are made into bitmaps. Any other file is damaged or not a bitmap: it is told by its
+// name, once, and the search goes on to the next folder that holds the name, so that a scenario's
+// own damaged copy gives way to the shipped one. A file that is not there is no error: the answer
+// is an empty bitmap, which draws nothing.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -36,25 +38,31 @@ struct BmpHeader {
     uint32_t clrImportant = 0;
 };
 constexpr size_t BmpHeadersBytes = 54;  // the 14-byte file header and the 40-byte information header
+constexpr uint32_t BmpNoCompression = 0;  // BI_RGB
+constexpr uint32_t BmpBitFields = 3;      // BI_BITFIELDS: red, green and blue masks follow the headers
 
 // The headers from their 54 bytes.
 BmpHeader ParseBmpHeaders(const uint8_t* bytes);
 // Whether a bitmap can be made from a file with these headers: the bit count, the sides and the
-// compression (none) are checked.
+// compression (none, or bit fields at 16 and 32 bits) are checked.
 bool BmpHeaderAcceptable(const BmpHeader& header);
 // Colour table entries that follow the headers: biClrUsed (at most 2^bits) or 2^bits, for 8 bits
 // per pixel or fewer; none above.
 int32_t BmpColourTableEntries(const BmpHeader& header);
+// Bytes of the three masks that follow the headers of a bit-field file (12), else 0.
+size_t BmpMaskBytes(const BmpHeader& header);
 // Bytes of pixel rows the bitmap needs, every row padded to 4 bytes.
 size_t BmpPixelBytes(const BmpHeader& header);
+// Bytes from the end of the headers to the end of the last row: colour table, masks and rows.
+size_t BmpBytesAfterHeaders(const BmpHeader& header);
 
 struct DecodedBmp {
     BmpHeader header;
     std::vector<platform::BmpColour> colourTable;
     Bitmap bitmap;
 };
-// A whole .bmp file in memory: headers, colour table directly after them, then the pixel rows.
-// False (and no bitmap) when it cannot be made into one; nothing is read past size.
+// A whole .bmp file in memory: headers, then directly the colour table or the masks, then the
+// pixel rows. False (and no bitmap) when it cannot be made into one; nothing is read past size.
 bool DecodeBmp(const uint8_t* data, size_t size, DecodedBmp& out);
 
 // The palette of the last file of 8 bits per pixel or fewer: 2^bits entries, those the colour table
@@ -68,9 +76,19 @@ std::unique_ptr<Palette> CreateDibPalette(const BmpHeader& header, const std::ve
                                           int32_t* count);
 
 // Reads prefix + name + ".bmp" from the graphics folders; width and height (either may be null)
-// get the file's stored width and height. Empty when no folder holds the file; a file that cannot
-// be made into a bitmap is fatal (ReportGdiError code 8 naming it).
+// get the stored width and height of the file read. Empty when no folder holds a file of that name
+// that can be made into a bitmap; each damaged one met on the way is told (DamagedPictureText).
 Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t* height);
+// The text that tells a damaged picture by its file's name ("The picture|<file>|is damaged or|not a
+// bitmap." in English, from the text table).
+std::string DamagedPictureText(const std::string& fileName);
+// Where the toolkit tells a damaged picture: the window shows the text when it can (the read may
+// come in the middle of a drawing, or before the window has a back buffer). Each file is told once
+// a run; the program log gets the file's path besides. Null: the log only.
+void SetDamagedPictureHook(void (*hook)(const std::string& text));
+// The file met last, damaged, when reading prefix + name gave no bitmap; empty when the last read
+// of that name found no file at all, or read one.
+std::string DamagedPictureFile(const char* prefix, const char* name);
 // 1 when name + ".bmp" is in one of the graphics folders, else 0.
 int32_t BmpFileExists(const char* name);
 // Our bitmaps always hold their pixels where the drawing reaches them, so there is nothing to

@@ -72,12 +72,24 @@ void RemoveLastCharacter(char* buffer) {
     buffer[n] = '\0';
 }
 
+std::string g_shown;
+
+// The field as the box shows it, kept for ShownEntryText.
+void DrawField(int32_t stripWidth, const char* buffer, bool masked, int32_t centreX, int32_t y) {
+    g_shown = masked ? MaskedEntryText(buffer) : std::string(buffer);
+    DrawEntryTextLine(stripWidth, g_shown.c_str(), centreX, y);
+}
+
 int32_t DecimalLength(int32_t v) {
     char text[16];
     return static_cast<int32_t>(std::snprintf(text, sizeof text, "%d", v));
 }
 
 }  // namespace
+
+const std::string& ShownEntryText() { return g_shown; }
+
+std::string MaskedEntryText(const char* text) { return std::string(Utf8Length(text ? text : ""), '*'); }
 
 int32_t EntryBoxWidth(const char* title, int32_t maximumLength) {
     const int32_t forTitle = static_cast<int32_t>(std::strlen(title ? title : "")) * 8 + 32;
@@ -116,8 +128,12 @@ void DrawEntryTextLine(int32_t stripWidth, const char* text, int32_t centreX, in
 }
 
 void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maximumLength,
-                  int32_t anyCharacter) {
+                  int32_t anyCharacter, bool masked) {
     if (!buffer) return;
+    // However the box ends, nothing of its field stays named.
+    struct ForgetShown {
+        ~ForgetShown() { g_shown.clear(); }
+    } forgetShown;
     if (!title) title = "";
     maximumLength = std::max(maximumLength, 0);
     const int32_t width = EntryBoxWidth(title, maximumLength);
@@ -135,7 +151,7 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
     if (!ComputerPlayerRunning) ShowHelpLine(prompt ? prompt : "", MediumFontRecord, 1, HelpLineUpper);
     PresentAll();
     FitInitialEntryText(buffer, maximumLength);
-    DrawEntryTextLine(stripWidth, buffer, centreX, textY);
+    DrawField(stripWidth, buffer, masked, centreX, textY);
     FlushUserMessages();
 
     // Named open only now, when the keys typed from here on are the box's.
@@ -171,7 +187,7 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
                     platform::PostMessage(MessageEndModal, 0, 0);
                 } else if (c == 8 || c == 127) {
                     RemoveLastCharacter(buffer);
-                    DrawEntryTextLine(stripWidth, buffer, centreX, textY);
+                    DrawField(stripWidth, buffer, masked, centreX, textY);
                 } else {
                     const std::string typed = reader.Take(c);
                     if (typed.empty()) break;  // half a character: the first key is still to come
@@ -182,13 +198,13 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
                         buffer[0] = '\0';
                         if (typed.size() <= static_cast<size_t>(maximumLength))
                             std::memcpy(buffer, typed.c_str(), typed.size() + 1);
-                        DrawEntryTextLine(stripWidth, buffer, centreX, textY);
+                        DrawField(stripWidth, buffer, masked, centreX, textY);
                     } else if (length + typed.size() <= static_cast<size_t>(maximumLength)) {
                         const bool digit = typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9';
                         const bool leadingMinus = typed == "-" && length == 0;
                         if (anyCharacter || digit || leadingMinus) {
                             std::memcpy(buffer + length, typed.c_str(), typed.size() + 1);
-                            DrawEntryTextLine(stripWidth, buffer, centreX, textY);
+                            DrawField(stripWidth, buffer, masked, centreX, textY);
                         }
                     }
                 }

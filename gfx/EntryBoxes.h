@@ -4,6 +4,7 @@
 // and the mouse is hidden while it is open.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace gfx::screen {
 
@@ -17,9 +18,14 @@ void FitInitialEntryText(char* buffer, int32_t maximumLength);
 // Edits buffer (at least maximumLength + 1 bytes) until Enter or Escape (both keep the edited
 // text), a command, the window's end or a size change. The first key typed replaces the initial
 // text; Backspace and Delete remove the last character. With anyCharacter 0 only digits are
-// taken, and a '-' into an empty field. maximumLength counts bytes of the UTF-8 text.
+// taken, and a '-' into an empty field. maximumLength counts bytes of the UTF-8 text. Masked (the
+// passwords), the field shows a '*' for each character instead of the text; the rest is the same.
 void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maximumLength,
-                  int32_t anyCharacter);
+                  int32_t anyCharacter, bool masked = false);
+// What the open entry box's field shows now ('*'s when masked); empty when none is open.
+const std::string& ShownEntryText();
+// A '*' for each character of the UTF-8 text.
+std::string MaskedEntryText(const char* text);
 // Asks for an integer and answers it within minimum..maximum. The field is as long as the longer
 // of minimum and maximum in decimal; a nonzero initial value is shown held to the range, 0 as an
 // empty field. A leading '-' makes the number negative before it is held to the range.

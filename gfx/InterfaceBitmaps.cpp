@@ -103,6 +103,10 @@ bool LoadInterfaceBitmapsFor(int32_t screenWidth, int32_t screenHeight, uint64_t
     return g_missingPicture == nullptr;
 }
 
+std::string DamagedInterfacePicture() {
+    return g_missingPicture ? DamagedPictureFile("", g_missingPicture) : std::string();
+}
+
 bool LoadInterfaceBitmaps() {
     const platform::Size display = platform::DisplaySize();
     return LoadInterfaceBitmapsFor(display.width, display.height, platform::PhysicalMemoryBytes());

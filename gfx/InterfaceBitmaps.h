@@ -5,6 +5,7 @@
 // picture kept at a time for the report, about, title and scenario screens.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "gfx/Bitmap.h"
 
@@ -26,6 +27,9 @@ bool LoadInterfaceBitmaps();
 bool LoadInterfaceBitmapsFor(int32_t screenWidth, int32_t screenHeight, uint64_t physicalMemoryBytes);
 // The file name (without ".bmp") of the required picture the last load did not find, or null.
 const char* MissingInterfacePicture();
+// The damaged file that stood for that picture, when only damaged copies of it were found (the
+// picture is then told as damaged, not as missing); empty otherwise.
+std::string DamagedInterfacePicture();
 
 // The frame sheet of the text contrast: black while textures are off, else the neutral one;
 // nothing when the contrast is the one it was loaded for.

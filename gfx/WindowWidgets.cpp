@@ -34,6 +34,9 @@ int32_t CWindowWidgets::NumberEntryBox(int32_t initial, const char* title, const
 void CWindowWidgets::TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     screen::TextEntryBox(title, prompt, buffer, maxBytes, 1);
 }
+void CWindowWidgets::PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
+    screen::TextEntryBox(title, prompt, buffer, maxBytes, 1, true);
+}
 void CWindowWidgets::ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) {
     screen::ShowHelpLine(text, CWindowToolkit::Record(fontKind), noPresent ? 1 : 0, lineOffset);
 }

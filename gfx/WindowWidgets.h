@@ -16,6 +16,7 @@ public:
                            int32_t maximum) override;
     // Any character, at most maxBytes bytes of UTF-8.
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
+    void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
     void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
     // A line reaches the eye only through a presented back buffer in a window that is not
     // minimised.

@@ -11,6 +11,6 @@ class CMapViewServices;
 extern uint32_t SlidingUnit;
 
 // Slides the counter from (fromX, fromY) to (toX, toY) over the view's hexes and presents each
-// frame, then shows both hexes as the tables have them. The view places the hexes and draws the
-// hexes and the counter.
+// frame, then shows the map under the whole way, both hexes included, as the tables have it and
+// as a whole redraw paints it. The view places the hexes and draws the counter.
 void SlideCounter(CMapViewServices& view, uint32_t unit, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);

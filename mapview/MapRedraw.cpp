@@ -88,6 +88,19 @@ void RedrawMapView(int32_t filter) {
     if (IsMapView3dMode() && filter != RedrawCountersOnly) RedrawMapView(RedrawCountersOnly);
 }
 
+void RepaintMapRect(ScreenRect rect) {
+    const ScreenRect area = MapAreaRect();
+    const int32_t left = std::max(rect.x, area.x), top = std::max(rect.y, area.y);
+    const int32_t right = std::min(rect.x + rect.width, area.x + area.width);
+    const int32_t bottom = std::min(rect.y + rect.height, area.y + area.height);
+    if (right <= left || bottom <= top) return;
+    RepaintRect(ScreenRect{left, top, right - left, bottom - top});
+    // What a whole redraw draws after the cells, as the scroll step finishes its strips.
+    if (CropCirclesMode) DrawCropCircles(CropCirclesMode);
+    DrawObjectiveTracks();
+    if (IsMapView3dMode()) RedrawMapView(RedrawCountersOnly);
+}
+
 void RedrawMapAndPresent(int32_t filter) {
     RedrawMapView(filter);
     gfx::PresentRect(MapAreaRect());

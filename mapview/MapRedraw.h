@@ -25,6 +25,10 @@ void ForEachViewCell(Fn&& fn);
 // Whether a cell at (sx, sy) touches the map area.
 bool IsCellInView(ScreenPoint s);
 
+// Repaints the map inside the rectangle (held to the map area) exactly as a whole redraw paints
+// it there: every cell that reaches into it, in the whole redraw's order and clipped to it, then
+// the overlays and, in the 3d views, the counters again. Nothing is presented.
+void RepaintMapRect(ScreenRect rect);
 // Repaints the cells that pass the filter, clipped to the map area; nothing is presented. The 3d
 // views end with a pass that draws every counter again over the taller tiles.
 void RedrawMapView(int32_t filter);

@@ -45,8 +45,10 @@ public:
     // Modal number entry; the answer is clamped to minimum..maximum.
     virtual int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                                    int32_t maximum) = 0;
-    // Modal one-line entry (the passwords); writes at most maxBytes bytes and a terminator.
+    // Modal one-line entry; writes at most maxBytes bytes and a terminator.
     virtual void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) = 0;
+    // The same entry for a password: what is typed is not shown.
+    virtual void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) = 0;
     // Writes a line on the help line (HelpLineUpper or HelpLineLower); the empty text clears it.
     virtual void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) = 0;
     // Whether a line written on the help line now could be seen at all: a progress line written
@@ -98,6 +100,9 @@ inline int32_t NumberEntryBox(int32_t initial, const char* title, const char* pr
 }
 inline void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     WidgetServices().TextEntryBox(title, prompt, buffer, maxBytes);
+}
+inline void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
+    WidgetServices().PasswordEntryBox(title, prompt, buffer, maxBytes);
 }
 inline void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) {
     WidgetServices().ShowHelpLine(text, fontKind, noPresent, lineOffset);

@@ -80,14 +80,20 @@ FileDialogResolution ResolveFileDialogName(const std::string& folder, const std:
     if (name.find('.') == std::string::npos && !defaultExtension.empty()) path += "." + defaultExtension;
     r.path = path;
     const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+    // The file as it is named on disk, whatever the letter case typed: a save over "X.SCE" typed as
+    // "X.sce" replaces that file (and asks first) instead of writing a second one beside it.
+    const std::string onDisk = platform::ResolveNoCase(path);
     if (save) {
-        if (!platform::FolderExists(parent)) r.outcome = FileDialogOutcome::Missing;
-        else if (platform::FileExists(path)) r.outcome = FileDialogOutcome::AskReplace;
-        else r.outcome = FileDialogOutcome::Accept;
+        if (!platform::FolderExists(parent)) {
+            r.outcome = FileDialogOutcome::Missing;
+        } else if (platform::FileExists(onDisk)) {
+            r.outcome = FileDialogOutcome::AskReplace;
+            r.path = onDisk;
+        } else {
+            r.outcome = FileDialogOutcome::Accept;
+        }
         return r;
     }
-    // An open takes the file as it is named on disk, whatever the letter case typed.
-    const std::string onDisk = platform::ResolveNoCase(path);
     if (platform::FileExists(onDisk)) {
         r.outcome = FileDialogOutcome::Accept;
         r.path = onDisk;

@@ -58,6 +58,7 @@ public:
         layout_ = ComputeFileDialogLayout(screen::ClientWidth, screen::ClientHeight);
         g_state.open = true;
         g_state.save = request.save;
+        g_state.title = request.title ? request.title : "";
         g_state.layout = layout_;
         g_state.model = &model_;
     }

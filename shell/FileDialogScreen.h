@@ -50,6 +50,7 @@ FileDialogHit FileDialogHitAt(const FileDialogLayout& layout, int32_t x, int32_t
 struct FileDialogScreenState {
     bool open = false;
     bool save = false;
+    std::string title;
     FileDialogLayout layout;
     const CFileDialogModel* model = nullptr;
 };

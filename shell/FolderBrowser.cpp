@@ -230,5 +230,7 @@ void OfferScenarioFolderOnFirstRun() {
     const std::string folder = chosen.empty() ? start : chosen;
     if (folder.size() < sizeof LastFileFolder) {
         std::memcpy(LastFileFolder, folder.c_str(), folder.size() + 1);
+        // Kept at once: the session may end where nothing else writes the settings.
+        WriteSettingsFile();
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
@@ -100,6 +101,22 @@ bool OpenMainWindow(bool playIntro) {
 }
 
 void ReportMissingInterfacePicture(const char* name) {
+    const std::string damaged = screen::DamagedInterfacePicture();
+    if (!damaged.empty()) {
+        // Only damaged copies were found: told as damaged, by the name of the file the program read.
+        const size_t slash = damaged.rfind('/');
+        std::string text = screen::DamagedPictureText(slash == std::string::npos ? damaged : damaged.substr(slash + 1));
+        std::string line = text;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '|') {
+                text[i] = '\n';
+                line[i] = ' ';
+            }
+        LogLine(line.c_str());
+        std::fprintf(stderr, "vardane3: %s (%s)\n", line.c_str(), damaged.c_str());
+        platform::MessageBox(text.c_str(), Text(10), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+        return;
+    }
     char text[700];
     std::snprintf(text, sizeof text,
                   "The picture %s.bmp is missing from the graphics folder %s.\nCastrelle cannot draw its screens "
@@ -199,6 +216,10 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
             // Posted by the close: the window is taken down first, which sends the message again.
             static bool destroying = false;
             if (!destroying && MainWindowExists()) {
+                // However the program ends (the close, the PBEM hand-over, a refused password),
+                // the settings are kept, with the window's place while it still has one. The
+                // viewer's small view is not the player's: its close writes them once it has ended.
+                if (AppMode != ModePlayback) WriteSettingsFile();
                 destroying = true;
                 DestroyMainWindow();
                 destroying = false;

@@ -1,9 +1,14 @@
 #include "shell/PbemPanel.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/ProgramState.h"
+#include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
+#include "files/FileCommands.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/Buttons.h"
 #include "gfx/DrawingSurface.h"
@@ -24,6 +29,7 @@ namespace screen = gfx::screen;
 namespace {
 
 PbemPanelLayout g_layout;
+std::vector<std::string> g_lines;
 int32_t g_kind = 0;
 bool g_open = false;
 shellpanel::CPanelHover g_hover;
@@ -48,6 +54,9 @@ PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight
     l.pictureY = l.top + 30;
     l.pictureHeight = lines[0] - 5 - 30;
     for (int i = 0; i < 4; ++i) l.lineY[i] = l.top + lines[i];
+    // A line's gap below the four, in their spacing.
+    l.savedLineY[0] = l.top + 185;
+    l.savedLineY[1] = l.top + 194;
     // 37 pixels above the bottom edge is the button's lower edge: the panel's help lines
     // (29 and 17 above the bottom) stay clear of it.
     l.buttonY = l.top + PbemPanelHeight - 37 - 25;
@@ -76,6 +85,43 @@ ScreenRect PbemPanelPictureRect(const PbemPanelLayout& l, int32_t pictureWidth, 
     return ScreenRect{l.pictureX + (l.pictureWidth - width) / 2, l.pictureY, width, height};
 }
 
+std::vector<std::string> PbemSavedFileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::string text;
+    if (path.empty()) {
+        text = Text(TextId::ThePbemFileForYourOpponentWasNot);
+    } else {
+        const size_t slash = path.rfind('/');
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        const std::string folder = slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : path.substr(0, slash);
+        // The folder's end tells it best: a long one keeps its last characters.
+        std::string shownFolder = folder;
+        const size_t length = Utf8Length(folder.c_str());
+        if (length > PbemSavedLineChars - 3)
+            shownFolder = "..." + folder.substr(Utf8Offset(folder.c_str(), length - (PbemSavedLineChars - 6)));
+        const std::string shownName = TruncateWithEllipsis(name.c_str(), PbemSavedLineChars - 12).c_str();
+        char buffer[512];
+        std::snprintf(buffer, sizeof buffer, Text(TextId::PbemFileSavedAs), shownName.c_str(), shownFolder.c_str());
+        text = buffer;
+    }
+    // The text table's line breaks are where the panel's lines part; a text written for a box's
+    // narrow lines is one line here.
+    std::string line;
+    for (char c : text) {
+        if (c != '|') {
+            line += c;
+        } else if (path.empty()) {
+            line += ' ';
+        } else {
+            lines.push_back(line);
+            line.clear();
+        }
+    }
+    lines.push_back(line);
+    if (lines.size() > 2) lines.resize(2);
+    return lines;
+}
+
 const char* PbemPanelTitle(int32_t kind) { return Text(1172 + KindIndex(kind)); }
 const char* PbemPanelMessage(int32_t kind) { return Text(1176 + KindIndex(kind)); }
 
@@ -86,6 +132,10 @@ bool PbemPanelButtonAt(const PbemPanelLayout& l, int32_t x, int32_t y) {
 
 const PbemPanelLayout& CurrentPbemPanelLayout() { return g_layout; }
 int32_t OpenPbemPanelKind() { return g_open ? g_kind : -1; }
+const std::vector<std::string>& OpenPbemPanelLines() {
+    static const std::vector<std::string> none;
+    return g_open ? g_lines : none;
+}
 
 void shellscreen::DrawPbemHandoverPanel(int32_t kind) {
     g_kind = KindIndex(kind);
@@ -102,8 +152,18 @@ void shellscreen::DrawPbemHandoverPanel(int32_t kind) {
         platform::StretchBlit(screen::BackBufferBitmap, platform::Rect{room.x, room.y, room.width, room.height}, picture,
                               platform::Rect{0, 0, pw, ph}, platform::RasterOp::Copy, platform::StretchMode::HalfTone);
     const char* lines[4] = {PbemPanelMessage(g_kind), Text(1186), Text(1187), Text(1188)};
-    for (int i = 0; i < 4; ++i)
+    g_lines.clear();
+    for (int i = 0; i < 4; ++i) {
         shellpanel::DrawPanelLine(screen::MediumFontRecord, lines[i], g_layout.centreX, g_layout.lineY[i], 0);
+        g_lines.push_back(lines[i]);
+    }
+    // Which file to send, and where it is: the player need not look for it.
+    const std::vector<std::string> saved = PbemSavedFileLines(LastPbemTurnFile());
+    for (size_t i = 0; i < saved.size(); ++i) {
+        shellpanel::DrawPanelLine(screen::MediumFontRecord, saved[i].c_str(), g_layout.centreX, g_layout.savedLineY[i],
+                                  0);
+        g_lines.push_back(saved[i]);
+    }
     const int32_t bx = g_layout.exitX != NoPbemButton ? g_layout.exitX : g_layout.continueX;
     screen::DrawButton(bx, g_layout.buttonY, g_layout.exitX != NoPbemButton ? 0 : 2, false, true);
     g_hover.Forget();

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "services/ScreenTypes.h"
 
@@ -18,10 +19,17 @@ struct PbemPanelLayout {
     // The room of the about picture: 256 wide, from 30 below the top to 5 above the first line.
     int32_t pictureX = 0, pictureY = 0, pictureWidth = 0, pictureHeight = 0;
     int32_t lineY[4] = {};
+    // The two lines under them that say which turn file was saved and where (or that none was).
+    int32_t savedLineY[2] = {};
     int32_t centreX = 0;
 };
 // Centred in the client area; kinds 0 and 1 carry the exit button, 2 and 3 the continue button.
 PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight, int32_t kind);
+// Which turn file the hand-over saved and in which folder, as the panel's last lines say it (each
+// line at most PbemSavedLineChars characters, a long folder shown by its end); for no file, that
+// none was saved.
+constexpr size_t PbemSavedLineChars = 44;
+std::vector<std::string> PbemSavedFileLines(const std::string& path);
 // The panel's title and first line by kind.
 const char* PbemPanelTitle(int32_t kind);
 const char* PbemPanelMessage(int32_t kind);
@@ -43,3 +51,5 @@ void UpdatePbemPanelHover();
 const PbemPanelLayout& CurrentPbemPanelLayout();
 // The kind of the panel on the screen (from its drawing until the game's menu is back), -1 for none.
 int32_t OpenPbemPanelKind();
+// The lines of the panel on the screen, as drawn.
+const std::vector<std::string>& OpenPbemPanelLines();

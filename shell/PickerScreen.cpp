@@ -167,6 +167,8 @@ void RunAction(int32_t action, bool right) {
                 const std::string chosen = BrowseScenarioFolderHook(g_state.folder);
                 if (!chosen.empty() && chosen.size() < sizeof LastFileFolder) {
                     std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", chosen.c_str());
+                    // Kept at once: the session may end where nothing else writes the settings.
+                    WriteSettingsFile();
                     OpenPickerPanel(chosen);
                     screen::PresentAll();
                     return;

@@ -18,6 +18,7 @@
 #include "services/Widgets.h"
 #include "shell/Modes.h"
 #include "shell/PanelScreens.h"
+#include "shell/ShellState.h"
 #include "state/Formations.h"
 #include "state/PlaybackLog.h"
 
@@ -176,6 +177,9 @@ void shellscreen::RunPlaybackLoop() {
         if (leave) break;
     }
     SetTick(false);
+    // The window's end waits in the queue (a confirmed close posts it, and the viewer leaves it
+    // there): the game must not go on into the player's turn, whose first box would take it.
+    if (platform::PeekMessage(m, platform::WM_DESTROY, platform::WM_DESTROY, platform::PM_NOREMOVE)) ClosingFlag = 1;
 }
 
 void shellscreen::EndPlaybackScreen() {

@@ -19,6 +19,16 @@ std::string CutAtVersion(const std::string& s) {
     return at == std::string::npos ? s : s.substr(0, at);
 }
 
+std::string FoldedName(const std::string& name) {
+    std::string out = name;
+    for (char& c : out) c = Fold(c);
+    return out;
+}
+
+bool HasOwnExtension(const std::string& name) {
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".sce") == 0;
+}
+
 const char CautionLines[] =
     "***Incomplete Scenario***\r *        CAUTION        *\r ***Incomplete Scenario***\r \r ";
 
@@ -41,6 +51,16 @@ std::vector<ScenarioListEntry> ListScenarioFiles(const std::string& folder) {
         const std::string path = folder + "/" + name;
         const int32_t probe = ProbeScenarioFile(path.c_str());
         if (probe == 0) continue;
+        // Names that differ only in letter case are one scenario to the player, who opens and
+        // saves it by either: one row, the file the program writes (".sce") when there is one.
+        const std::string folded = FoldedName(name);
+        const auto same = std::find_if(list.begin(), list.end(),
+                                       [&](const ScenarioListEntry& e) { return FoldedName(e.name) == folded; });
+        if (same != list.end()) {
+            if (!HasOwnExtension(same->name) && HasOwnExtension(name))
+                *same = ScenarioListEntry{name, static_cast<uint32_t>(probe - 1), 0};
+            continue;
+        }
         list.push_back(ScenarioListEntry{name, static_cast<uint32_t>(probe - 1), 0});
     }
     std::stable_sort(list.begin(), list.end(),

@@ -20,7 +20,8 @@ struct ScenarioListEntry {
 };
 
 // Scenario files of the folder (".sce" in any letter case) that the probe accepts, at most 999 of
-// those found, sorted by name with only A-Z folded to lower case.
+// those found, sorted by name with only A-Z folded to lower case. Names that differ only in letter
+// case give one entry: the one ending ".sce" when there is one, else the first in byte order.
 std::vector<ScenarioListEntry> ListScenarioFiles(const std::string& folder);
 // The picker's order: bytes compared after A-Z became a-z (nothing else is folded).
 bool ScenarioNameLess(const std::string& a, const std::string& b);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -13,6 +14,7 @@
 #include "editors/ForceEditorLayout.h"
 #include "editors/SetEventsScreen.h"
 #include "engine/session/Playback.h"
+#include "gfx/EntryBoxes.h"
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
 #include "mapview/ScreenFrame.h"
@@ -139,6 +141,7 @@ std::string DescribeUiState() {
         const FileDialogLayout& l = f.layout;
         out << "filedialog.open=1\n";
         out << "filedialog.save=" << (f.save ? 1 : 0) << '\n';
+        out << "filedialog.title=" << f.title << '\n';
         out << "filedialog.folder=" << f.model->Folder() << '\n';
         out << "filedialog.name=" << f.model->Name() << '\n';
         Box(out, "filedialog.parent", l.ParentX(), l.ParentY(), 136, 17);
@@ -155,8 +158,15 @@ std::string DescribeUiState() {
     const screen::OpenBox& box = screen::CurrentOpenBox();
     if (box.kind == screen::OpenBoxKind::TextEntry) {
         out << "entrybox=" << box.title << '\n';
+        // What the field shows: a password only as its '*'s.
+        out << "entrybox.shown=" << screen::ShownEntryText() << '\n';
     } else if (box.kind == screen::OpenBoxKind::Message) {
         out << "messagebox=" << box.title << '\n';
+        // The box's lines as one, '|' between them, as the box was given them.
+        std::string text;
+        for (const auto& line : box.layout.lines)
+            if (line[0]) text += (text.empty() ? "" : "|") + std::string(line);
+        out << "messagebox.text=" << text << '\n';
         for (int i = 0; i < 9; ++i)
             if (box.layout.labels[i][0])
                 Box(out, "messagebox.button." + std::to_string(i + 1), box.layout.left + 12,
@@ -166,6 +176,9 @@ std::string DescribeUiState() {
     if (pbemKind >= 0) {
         const PbemPanelLayout& l = CurrentPbemPanelLayout();
         out << "pbem.panel=" << pbemKind << '\n';
+        std::string text;
+        for (const std::string& line : OpenPbemPanelLines()) text += (text.empty() ? "" : "|") + line;
+        out << "pbem.text=" << text << '\n';
         Box(out, "pbem.button", l.exitX != NoPbemButton ? l.exitX : l.continueX, l.buttonY, 25, 25,
             l.exitX != NoPbemButton ? "exit" : "continue");
     }

@@ -7,6 +7,8 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "engine/session/Playback.h"
+#include "files/ScenarioWriter.h"
 #include "services/Files.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
@@ -191,7 +193,16 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
     if (!UndoSnapshotValid && AppMode != ModeGame) return 1;
     const std::string titleText = TextOf(title), question = TextOf(TextWhatToDo), saveText = TextOf(save);
     const int choice = ModalMessageBox(titleText.c_str(), question.c_str(), {"Cancel", saveText.c_str(), third.c_str()});
-    if (choice == 2) return FileServices().SaveGameCommand(AppMode == ModeGame ? 1 : 0) != 0 ? 1 : 0;
+    if (choice == 2) {
+        // A game in progress is saved as a game: in the viewer, the game as loaded, not its board.
+        // The other modes edit a scenario, which is saved as one.
+        if (AppMode == ModePlayback) {
+            // The viewer holds the opponent's turn as received: saved, it reopens as that turn.
+            const CSavedGameKeepsExchange asTheTurn;
+            return SaveGameFromPlayback() != 0 ? 1 : 0;
+        }
+        return FileServices().SaveGameCommand(AppMode == ModeGame ? 1 : 0) != 0 ? 1 : 0;
+    }
     // The third button: absent when closing a PBEM game, so the honesty check that would follow
     // it there is never reached.
     return choice == 3 && !third.empty() ? 1 : 0;

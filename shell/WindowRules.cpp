@@ -67,9 +67,15 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
     if (file.path.empty()) return false;
     LogLine(file.path.c_str());
     const char* path = file.path.c_str();
+    ScenarioRefusal why = ScenarioRefusal::None;
+    // A refused file is told by name and why; the program stays on the entry screen.
+    auto refused = [&] {
+        ShowScenarioRefusal(path, why);
+        return false;
+    };
     switch (file.kind) {
         case CommandLineFileKind::Scenario:
-            if (ProbeScenarioFile(path) == 0) return false;
+            if (ProbeScenarioFile(path, &why) == 0) return refused();
             ShellWindow().FillClientBlack();
             SetGraphicsFolders("");
             if (!EnterEditorMode()) return false;
@@ -80,7 +86,7 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
             return true;
         case CommandLineFileKind::SavedGame:
         case CommandLineFileKind::PbemFile: {
-            if (ProbeScenarioFile(path) == 0) return false;
+            if (ProbeScenarioFile(path, &why) == 0) return refused();
             ShellWindow().FillClientBlack();
             const int32_t kind = file.kind == CommandLineFileKind::SavedGame ? 1 : 3;
             if (!LoadScenarioFile(path, kind)) return false;

@@ -2,6 +2,9 @@
 #include "shell/WindowShell.h"
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "gfx/BitmapFiles.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
@@ -12,6 +15,7 @@
 #include "platform/sdl/Window.h"
 #include "services/MapView.h"
 #include "services/Reports.h"
+#include "services/Widgets.h"
 #include "shell/KeyTable.h"
 #include "shell/MenuCommands.h"
 #include "shell/Modes.h"
@@ -22,7 +26,28 @@ namespace {
 
 CWheelNotches g_wheel;
 
+std::vector<std::string> g_pictureNotices;
+bool g_tellingPictures = false;
+
+// Called by the toolkit wherever the picture was read: the box waits for the window's next turn.
+void QueuePictureNotice(const std::string& text) {
+    g_pictureNotices.push_back(text);
+    platform::PostMessage(ShellPictureNotice, 0, 0);
+}
+
 }  // namespace
+
+void TellDamagedPictures() {
+    if (g_tellingPictures || g_pictureNotices.empty()) return;
+    if (!gfx::screen::BackBufferBitmap.Valid() || !platform::MainWindowExists()) return;
+    g_tellingPictures = true;
+    while (!g_pictureNotices.empty()) {
+        const std::string text = g_pictureNotices.front();
+        g_pictureNotices.erase(g_pictureNotices.begin());
+        ModalMessageBox(Text(TextId::NotLoadable), text.c_str(), {Text(TextId::Continue)});
+    }
+    g_tellingPictures = false;
+}
 
 bool CWindowShellWindow::SetMenu(const ResourceMenu* menu) { return bar_.SetMenu(menu); }
 
@@ -44,12 +69,16 @@ CWindowShellWindow& WindowShell() {
     return window;
 }
 
-void InstallWindowShell() { InstallShellWindow(&WindowShell()); }
+void InstallWindowShell() {
+    InstallShellWindow(&WindowShell());
+    gfx::screen::SetDamagedPictureHook(QueuePictureNotice);
+}
 
 platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, platform::LParam lParam, bool& handled) {
     using namespace platform;
     handled = false;
     RunAutosaveCheck(ShellWindow().TickCount());
+    if (message == WM_MOUSEMOVE || message == WM_TIMER) TellDamagedPictures();
     if (WindowShell().Bar().HandleMessage(message, wParam, lParam)) {
         handled = true;
         return 0;
@@ -81,6 +110,9 @@ platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, pl
         case ShellZoomIn:
         case ShellZoomOut:
             RunZoomStep(message, MapViewServices().IsMouseInMapView());
+            return 0;
+        case ShellPictureNotice:
+            TellDamagedPictures();
             return 0;
         case ShellEndOfScenario:
             if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);

@@ -30,14 +30,20 @@ private:
     CMenuBar bar_;
 };
 
-// The one window of the program, installed as the rules' window.
+// The one window of the program, installed as the rules' window, with the toolkit's damaged
+// pictures told through it.
 CWindowShellWindow& WindowShell();
 void InstallWindowShell();
+// Shows, one box each, the damaged pictures the toolkit met since the last time (a picture read
+// while a screen is drawn, or before the window has a back buffer, is told afterwards). Nothing
+// while the back buffer is missing or while they are being told.
+void TellDamagedPictures();
 
 // Offers a message of the main window procedure to the shell: the autosave check on every
 // message, then the menu bar (presses over the band, Alt and its keys), WM_KEYDOWN (with Shift
 // and Ctrl as they are held, only while the mouse cursor is shown) to the key table, WM_CHAR, WM_COMMAND to the command table, WM_CLOSE
 // to the close, the wheel and the side buttons as zoom steps, 1028 and 1029 inside the map view,
-// and 1025 (menu states, then the end-of-scenario screen). Sets handled and returns the result
+// and 1025 (menu states, then the end-of-scenario screen); 1030, a mouse move or a timer tells the
+// damaged pictures waiting. Sets handled and returns the result
 // (1 for the side buttons, else 0); messages the shell does not take are left to the caller.
 platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, platform::LParam lParam, bool& handled);

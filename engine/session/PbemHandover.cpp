@@ -1,8 +1,7 @@
 // PBEM hand-over.
 #include "engine/session/PbemHandover.h"
 
-#include <cstring>
-
+#include "core/PasswordPrompt.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
@@ -25,8 +24,6 @@
 namespace {
 
 constexpr int kSaveAttempts = 4;
-constexpr int kPasswordTries = 3;
-constexpr int kPasswordChars = PbemPasswordBytes - 1;
 
 void RecordTurnEvent(uint8_t type) { RecordPlaybackEvent(type, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit); }
 
@@ -104,17 +101,12 @@ int32_t RunPbemHandover(int32_t kind) {
 int32_t AskOpponentPassword() {
     if (AppMode != ModeGame || ScenarioEnded != 0 || GameTypeLetter != 'y') return 1;
     const int opponent = CurrentForce == 0 ? 1 : 0;
-    // A password from a file is held to its 16 characters before it is compared.
-    PbemRecord.passwords[opponent][kPasswordChars] = 0;
-    bool match = false;
-    for (int attempt = 0; attempt < kPasswordTries && !match; ++attempt) {
-        char entry[PbemPasswordBytes] = {};
-        TextEntryBox(PbemPasswordTitle(opponent).c_str(), Text(TextId::PleaseEnterYourOpponentsPassword16CharactersMax),
-                     entry, kPasswordChars);
-        entry[kPasswordChars] = 0;
-        match = std::strcmp(entry, PbemRecord.passwords[opponent]) == 0;
-    }
-    if (!match) return 0;
+    PbemRecord.passwords[opponent][PbemPasswordBytes - 1] = 0;
+    // Each wrong try is told with the tries left; none left, the scenario simply goes on.
+    if (!AskPasswordWithTries(PbemPasswordTitle(opponent).c_str(),
+                              Text(TextId::PleaseEnterYourOpponentsPassword16CharactersMax),
+                              PbemRecord.passwords[opponent], true))
+        return 0;
     // The right password ends the scenario by agreement: the hand-over of kind 3.
     PbemSaveForOpponent(3);
     return 1;

@@ -11,6 +11,7 @@
 #include "core/TextTable.h"
 #include "engine/combat/CombatSounds.h"
 #include "engine/movement/MoveSound.h"
+#include "services/Files.h"
 #include "services/MapView.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
@@ -20,6 +21,7 @@
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
 #include "state/PlaybackLog.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitTable.h"
@@ -33,6 +35,8 @@ int32_t PlaybackRightClick = 0;
 namespace {
 
 constexpr uint8_t kRemovalSoundClass = 99;
+// The force whose game was loaded; the viewer plays as the other one meanwhile.
+int32_t g_gameForce = 0;
 
 // Coordinates are stored as u16 and read back signed, so 999 stays 999 and 0xFFFF becomes -1.
 int32_t Coord(uint16_t value) { return static_cast<int16_t>(value); }
@@ -272,17 +276,27 @@ bool PlayPlaybackEvent(bool showText, bool centre) {
     return true;
 }
 
-void StepBackPlayback() {
-    const int64_t target = static_cast<int64_t>(PlaybackCursor) - 2;
-    RewindPlayback(false);
-    PresentAll();
-    // Replayed quietly and without waiting up to the event before the one to show.
+namespace {
+
+// From the rewound board, the events up to (not including) target played quietly and without
+// waiting.
+void ReplayQuietlyTo(int64_t target) {
     const int32_t keptNoDelay = NoDelaySwitch;
     NoDelaySwitch = 1;
     PlaybackSingleStep = 1;
     while (static_cast<int64_t>(PlaybackCursor) < target && PlayPlaybackEvent(false, false)) {
     }
     NoDelaySwitch = keptNoDelay;
+}
+
+}  // namespace
+
+void StepBackPlayback() {
+    const int64_t target = static_cast<int64_t>(PlaybackCursor) - 2;
+    RewindPlayback(false);
+    PresentAll();
+    // Replayed quietly and without waiting up to the event before the one to show.
+    ReplayQuietlyTo(target);
     if (static_cast<int64_t>(PlaybackCursor) < target + 1) PlayPlaybackEvent(true, true);
     PlaybackPlaying = 0;
     PlaybackSingleStep = 0;
@@ -332,6 +346,7 @@ bool EnterPlayback() {
     AppMode = ModePlayback;
     PlaybackPlaying = PlaybackSingleStep = PlaybackRightClick = 0;
     SaveUndoSnapshot();
+    g_gameForce = CurrentForce;
     CurrentForce = 12 - PlaybackEvents[0].Type;
     RewindPlayback(true);
     return true;
@@ -354,4 +369,30 @@ void RunPlayback() {
     EndPlaybackScreen();
     LeavePlayback();
     CurrentForce = force;
+}
+
+int32_t SaveGameFromPlayback() {
+    // Without the tables as loaded there is no game to save: only the viewer's board.
+    if (AppMode != ModePlayback || !UndoSnapshotValid) return 0;
+    const uint32_t cursor = PlaybackCursor;
+    const int32_t playing = PlaybackPlaying, singleStep = PlaybackSingleStep, viewer = CurrentForce;
+    PlaybackPlaying = PlaybackSingleStep = 0;
+    UndoLastAction(false);
+    CurrentForce = g_gameForce;
+    // Saved as the game's own save is, and tracked as one.
+    AppMode = ModeGame;
+    const uint32_t started = PbemRecord.pbemStarted, turnFlag = HeadRecord.pbemTurnFlag;
+    const int32_t saved = SaveGameCommand(1);
+    // The saved game carries the words of a saved game; the game in memory goes on as loaded.
+    PbemRecord.pbemStarted = started;
+    HeadRecord.pbemTurnFlag = turnFlag;
+    AppMode = ModePlayback;
+    CurrentForce = viewer;
+    SaveUndoSnapshot();
+    RewindPlayback(false);
+    ReplayQuietlyTo(cursor);
+    PlaybackPlaying = playing;
+    PlaybackSingleStep = singleStep;
+    PresentAll();
+    return saved;
 }

@@ -51,3 +51,8 @@ bool EnterPlayback();
 void LeavePlayback();
 // The whole viewing of a loaded PBEM turn: the current force is kept and given back.
 void RunPlayback();
+// A save asked for while the viewer is open ("Save and close"): the game as it was loaded, which
+// the viewer holds aside, is saved as a game through the save dialog, never the viewer's board
+// and never as a scenario; the board is then brought back to the event the viewer stood at. The
+// save's result (0 when nothing was written).
+int32_t SaveGameFromPlayback();

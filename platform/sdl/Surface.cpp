@@ -74,10 +74,46 @@ bool CSurface::SharesPixelsWith(const CSurface& other) const {
     return a0 < b1 && b0 < a1;
 }
 
+namespace {
+
+// One colour field of a pixel: where it starts and how many bits it has.
+struct BmpField {
+    uint32_t mask = 0;
+    int shift = 0;
+    int bits = 0;
+
+    explicit BmpField(uint32_t m) : mask(m) {
+        while (shift < 32 && !(m >> shift & 1)) ++shift;
+        while (shift + bits < 32 && (m >> (shift + bits) & 1)) ++bits;
+    }
+    // The field of a pixel as 0..255: the top 8 bits of a wide field, a narrow one scaled to the
+    // nearest step.
+    uint32_t Of(uint32_t pixel) const {
+        const uint32_t value = (pixel & mask) >> shift;
+        if (bits >= 8) return value >> (bits - 8);
+        const uint32_t most = (1u << bits) - 1;
+        return (value * 255 + most / 2) / most;
+    }
+};
+
+}  // namespace
+
+bool BmpMasksUsable(const BmpMasks& masks, int bitCount) {
+    if (bitCount != 16 && bitCount != 32) return false;
+    const uint32_t within = bitCount == 32 ? 0xFFFFFFFFu : 0xFFFFu;
+    for (uint32_t m : {masks.red, masks.green, masks.blue}) {
+        if (m == 0 || (m & ~within) != 0) return false;
+        const BmpField field(m);
+        // One unbroken run: nothing set beyond the run that starts at the lowest bit.
+        if (field.shift + field.bits < 32 && (m >> (field.shift + field.bits)) != 0) return false;
+    }
+    return (masks.red & masks.green) == 0 && (masks.red & masks.blue) == 0 && (masks.green & masks.blue) == 0;
+}
+
 size_t BmpRowStride(int32_t width, int bitCount) {
     if (width < 1 || width > MaxSurfaceSide) return 0;
     switch (bitCount) {
-        case 1: case 4: case 8: case 24: case 32: break;
+        case 1: case 4: case 8: case 16: case 24: case 32: break;
         default: return 0;
     }
     uint64_t bits = static_cast<uint64_t>(width) * static_cast<uint64_t>(bitCount);
@@ -85,10 +121,16 @@ size_t BmpRowStride(int32_t width, int bitCount) {
 }
 
 CSurface SurfaceFromBmpRows(int32_t width, int32_t height, int bitCount, const uint8_t* pixels, size_t pixelBytes,
-                            const BmpColour* palette, int paletteCount) {
+                            const BmpColour* palette, int paletteCount, const BmpMasks* masks) {
     size_t stride = BmpRowStride(width, bitCount);
     if (stride == 0 || height == 0 || height < -MaxSurfaceSide || height > MaxSurfaceSide || pixels == nullptr)
         return CSurface();
+    // Fields only for the two depths that have them; 16 bits without them are 5-5-5.
+    if (masks && bitCount != 16 && bitCount != 32) return CSurface();
+    const BmpMasks fields = masks ? *masks : Bmp555Masks;
+    if ((bitCount == 16 || masks) && !BmpMasksUsable(fields, bitCount)) return CSurface();
+    const BmpField red(fields.red), green(fields.green), blue(fields.blue);
+    auto fromFields = [&](uint32_t v) { return OpaqueAlpha | red.Of(v) << 16 | green.Of(v) << 8 | blue.Of(v); };
     int32_t rows = height < 0 ? -height : height;
     if (pixelBytes / stride < static_cast<size_t>(rows)) return CSurface();
     if (palette == nullptr) paletteCount = 0;
@@ -113,11 +155,20 @@ CSurface SurfaceFromBmpRows(int32_t width, int32_t height, int bitCount, const u
             case 8:
                 for (int32_t x = 0; x < width; ++x) dst[x] = table[src[x]];
                 break;
+            case 16:
+                for (int32_t x = 0; x < width; ++x, src += 2) dst[x] = fromFields(uint32_t{src[0]} | uint32_t{src[1]} << 8);
+                break;
             case 24:
                 for (int32_t x = 0; x < width; ++x, src += 3)
                     dst[x] = OpaqueAlpha | uint32_t{src[2]} << 16 | uint32_t{src[1]} << 8 | src[0];
                 break;
             case 32:
+                if (masks) {
+                    for (int32_t x = 0; x < width; ++x, src += 4)
+                        dst[x] = fromFields(uint32_t{src[0]} | uint32_t{src[1]} << 8 | uint32_t{src[2]} << 16 |
+                                            uint32_t{src[3]} << 24);
+                    break;
+                }
                 for (int32_t x = 0; x < width; ++x, src += 4)
                     dst[x] = OpaqueAlpha | uint32_t{src[2]} << 16 | uint32_t{src[1]} << 8 | src[0];
                 break;

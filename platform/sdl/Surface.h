@@ -90,17 +90,30 @@ struct BmpColour {
     uint8_t reserved = 0;
 };
 
+// The bits of a 16- or 32-bit pixel that hold red, green and blue (a file's bit fields).
+struct BmpMasks {
+    uint32_t red = 0;
+    uint32_t green = 0;
+    uint32_t blue = 0;
+};
+// What a 16-bit pixel holds when the file gives no fields: 5 bits each, the top bit unused.
+constexpr BmpMasks Bmp555Masks{0x7C00, 0x03E0, 0x001F};
+// Whether the fields can be read: each one unbroken run of bits within the pixel, none empty, no
+// two sharing a bit.
+bool BmpMasksUsable(const BmpMasks& masks, int bitCount);
+
 // Bytes of one row of BMP pixel data (padded to 4 bytes); 0 for an unsupported bit count or a
 // width outside 1..MaxSurfaceSide.
 size_t BmpRowStride(int32_t width, int bitCount);
 
 // A surface from pixel rows as a BMP file stores them: rows padded to 4 bytes, bottom-up when
 // height is positive, top-down when negative. Bit counts 1, 4 and 8 index the colour table (an
-// index past its end is black), 24 is blue, green, red and 32 blue, green, red, unused. Returns an
-// invalid surface when the sizes or the bit count are not supported or pixelBytes does not cover
-// every row; nothing is read past pixelBytes.
+// index past its end is black), 24 is blue, green, red and 32 blue, green, red, unused; 16 (5 bits
+// a colour) and 32 are read through masks when they are given, each field scaled to 0..255 to the
+// nearest. Returns an invalid surface when the sizes, the bit count or the masks are not supported
+// or pixelBytes does not cover every row; nothing is read past pixelBytes.
 CSurface SurfaceFromBmpRows(int32_t width, int32_t height, int bitCount, const uint8_t* pixels, size_t pixelBytes,
-                            const BmpColour* palette, int paletteCount);
+                            const BmpColour* palette, int paletteCount, const BmpMasks* masks = nullptr);
 
 // Writes the surface as a 24-bit BMP file, through a temporary file renamed into place so that a
 // reader never sees half a file. False when it could not be written.

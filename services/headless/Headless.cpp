@@ -39,6 +39,21 @@ T Next(std::deque<T>& script, T fallback) {
     return answer;
 }
 
+// A text entry: its prompt and box recorded, the next scripted text typed.
+void AnswerEntry(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
+    g_state.entryPrompts.push_back(Str(prompt));
+    const std::string opened =
+        buffer && maxBytes >= 0 ? std::string(buffer, strnlen(buffer, static_cast<size_t>(maxBytes))) : std::string();
+    g_state.entryBoxes.push_back({Str(title), Str(prompt), maxBytes, 0, 0, opened});
+    std::string answer = Next(g_state.textAnswers, std::string());
+    if (!buffer || maxBytes < 0) return;
+    // Cut at a character boundary, as the box itself takes whole characters only.
+    size_t n = answer.size() < static_cast<size_t>(maxBytes) ? answer.size() : static_cast<size_t>(maxBytes);
+    while (n > 0 && n < answer.size() && (static_cast<unsigned char>(answer[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(buffer, answer.data(), n);
+    buffer[n] = '\0';
+}
+
 class CHeadlessWidgets : public CWidgetServices {
 public:
     int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
@@ -62,17 +77,12 @@ public:
     }
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
         Count("TextEntryBox");
-        g_state.entryPrompts.push_back(Str(prompt));
-        const std::string opened =
-            buffer && maxBytes >= 0 ? std::string(buffer, strnlen(buffer, static_cast<size_t>(maxBytes))) : std::string();
-        g_state.entryBoxes.push_back({Str(title), Str(prompt), maxBytes, 0, 0, opened});
-        std::string answer = Next(g_state.textAnswers, std::string());
-        if (!buffer || maxBytes < 0) return;
-        // Cut at a character boundary, as the box itself takes whole characters only.
-        size_t n = answer.size() < static_cast<size_t>(maxBytes) ? answer.size() : static_cast<size_t>(maxBytes);
-        while (n > 0 && n < answer.size() && (static_cast<unsigned char>(answer[n]) & 0xC0) == 0x80) --n;
-        std::memcpy(buffer, answer.data(), n);
-        buffer[n] = '\0';
+        AnswerEntry(title, prompt, buffer, maxBytes);
+    }
+    // Answered as the plain entry is: only the window hides what is typed.
+    void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
+        Count("PasswordEntryBox");
+        AnswerEntry(title, prompt, buffer, maxBytes);
     }
     void ShowHelpLine(const char* text, int, int, int lineOffset) override {
         Count("ShowHelpLine");

@@ -456,7 +456,7 @@ TEST(ProgramResourcesTest, OurOwnBlockLiesBetweenTheLibraryIdsAndTheRunTimeSlots
     EXPECT_EQ(LocalisedTextCount, OwnTextLimit);
     int own = 0;
     for (int id = OwnTextFirst; id < OwnTextLimit; ++id) own += Text(id)[0] != 0;
-    EXPECT_EQ(own, 710);  // the situation briefing's 31 (two pairs left empty in English), 45 more, and
+    EXPECT_EQ(own, 721);  // the situation briefing's 31 (two pairs left empty in English), 56 more, and
                           // the engine's, state's and briefings' 634 from 4901 up
     EXPECT_STREQ(Text(4810), "SITUATION BRIEFING");
     EXPECT_STREQ(Text(4844), "Our victory level is");

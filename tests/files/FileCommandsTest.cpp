@@ -2,7 +2,11 @@
 // folder), scripted answers, what they write, and what a cancel or a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "core/DataFolders.h"
@@ -16,6 +20,8 @@
 #include "files/ScenarioReader.h"
 #include "files/ScenarioRecords.h"
 #include "files/ScenarioWriter.h"
+#include "platform/posix/Files.h"
+#include "platform/posix/System.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "state/ScenarioValues.h"
@@ -73,19 +79,19 @@ TEST_F(FileCommandsTest, EachDialogIsOpenedAsTheCommandDescribesIt) {
     Calendar.currentTurn = 4;
     const Case cases[] = {
         {"save scenario", [] { return SaveGameFileCommand(0); }, true, "Save Scenario As", "Scenario Files", "*.sce",
-         "Operation North v.1.2.sce", "SCE", "scenarios"},
+         "Operation North v.1.2.sce", "sce", "scenarios"},
         {"save game", [] { return SaveGameFileCommand(1); }, true, "Save Game As", "Saved Games", "*.sal",
-         "Operation North 5.sal", "SAL", "Saves"},
+         "Operation North 5.sal", "sal", "Saves"},
         {"save PBEM", [] { return SaveGameFileCommand(3); }, true, "Save PBEM Game As", "PBEM Games", "*.pbl",
-         "Operation North.pbl", "PBL", "Saves"},
+         "Operation North.pbl", "pbl", "Saves"},
         {"save standard", [] { return SaveStandardScenarioCommand(); }, true, "Save Scenario As", "Scenario Files",
-         "*.sce", "Operation North.sce", "SCE", "scenarios"},
+         "*.sce", "Operation North.sce", "sce", "scenarios"},
         {"dump", [] { SaveDumpCommand(); return 0; }, true, "Dump Scenario", "Scenario Dumps", "*.TXT",
          "Operation North.TXT", "TXT", "scenarios"},
         {"open scenario", [] { return LoadGameFileCommand(0); }, false, "Open Scenario", "Scenario Files", "*.sce", "",
-         "SCE", "scenarios"},
+         "sce", "scenarios"},
         {"open other kind", [] { return LoadGameFileCommand(7); }, false, "Open Scenario", "Scenario Files", "*.sce",
-         "", "SCE", "scenarios"},
+         "", "sce", "scenarios"},
         {"open game", [] { return LoadGameFileCommand(1); }, false, "Open Saved or PBEM game", "Saved Games", "*.sal",
          "", "sal", "Saves"},
         {"open PBEM", [] { return LoadGameFileCommand(3); }, false, "Open PBEM or Saved game", "PBEM Games", "*.pbl",
@@ -182,6 +188,31 @@ TEST_F(FileCommandsTest, AMapPictureNotWrittenShowsTheWriteError) {
     }
 }
 
+// A game in progress, saved as a game or as a PBEM turn file, never replaces a scenario's file,
+// whatever the letter case of its ending: the file stays as it was and the refusal is told. A
+// scenario is still saved over one.
+TEST_F(FileCommandsTest, AGameIsNeverSavedOverAScenarioFile) {
+    BuildSampleScenario();
+    for (const char* name : {"Varn Crossing.sce", "Varn Crossing.SCE"}) {
+        for (int kind : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << name << " kind " << kind);
+            const std::string path = folder_.Write(std::string("scenarios/") + name, "the sample scenario");
+            InstallHeadlessServices();
+            Answer(path);
+            EXPECT_EQ(SaveGameFileCommand(kind), 0);
+            EXPECT_EQ(folder_.Read(std::string("scenarios/") + name), "the sample scenario");
+            ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+            EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
+            EXPECT_EQ(Headless().messageBoxes[0].text, "A game is never|saved over|a scenario file.");
+        }
+    }
+    InstallHeadlessServices();
+    Answer(folder_.File("scenarios/Varn Crossing.sce"));
+    EXPECT_EQ(SaveGameFileCommand(0), 1);
+    EXPECT_NE(folder_.Read("scenarios/Varn Crossing.sce"), "the sample scenario");
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+}
+
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFile) {
     const std::string path = folder_.Write("Saves/turn.sal", "the old saved game");
     folder_.MakeFolder("Saves/turn.sal.tmp~");  // the temporary file cannot be made
@@ -228,10 +259,74 @@ TEST_F(FileCommandsTest, APbemSaveWritesTheEndOfTurnCopyWithNoMovementLeft) {
 TEST_F(FileCommandsTest, OnlyALowerCasePblPathGetsTheCopy) {
     BuildSampleScenario();
     HeadRecord.pbemTurnFlag = 1;
-    Answer(folder_.File("Saves/TURN8"));  // the dialog adds its default extension
+    Answer(folder_.File("Saves/TURN8.PBL"));
     ASSERT_EQ(SaveGameFileCommand(3), 1);
     EXPECT_TRUE(folder_.Exists("Saves/TURN8.PBL"));
     EXPECT_FALSE(folder_.Exists("Saves/END_OF_TURN_DO_NOT_SEND_TURN8.sal"));
+    // A name typed without one gets the lower-case extension the dialog lists: the copy comes too.
+    Answer(folder_.File("Saves/TURN9"));
+    ASSERT_EQ(SaveGameFileCommand(3), 1);
+    EXPECT_TRUE(folder_.Exists("Saves/TURN9.pbl"));
+    EXPECT_TRUE(folder_.Exists("Saves/END_OF_TURN_DO_NOT_SEND_TURN9.sal"));
+}
+
+// One scenario, one file: a name typed without an extension gets ".sce", and a name that differs
+// from a file on disk only in letter case is that file, whatever the dialog gave back.
+TEST_F(FileCommandsTest, ANameThatMatchesAFileButForLetterCaseIsThatFile) {
+    BuildSampleScenario();
+    Answer(folder_.File("scenarios/Harlow Road"));
+    ASSERT_EQ(SaveGameFileCommand(0), 1);
+    EXPECT_TRUE(folder_.Exists("scenarios/Harlow Road.sce"));
+    EXPECT_FALSE(folder_.Exists("scenarios/Harlow Road.SCE"));
+
+    // A file written by another hand in capitals is the one the next save replaces.
+    platform::RenameFile(folder_.File("scenarios/Harlow Road.sce"), folder_.File("scenarios/Harlow Road.SCE"));
+    Calendar.currentTurn = 7;
+    for (const char* typed : {"scenarios/Harlow Road", "scenarios/harlow road.sce"}) {
+        Answer(folder_.File(typed));
+        ASSERT_EQ(SaveGameFileCommand(0), 1) << typed;
+        EXPECT_FALSE(folder_.Exists("scenarios/Harlow Road.sce")) << typed;
+        EXPECT_FALSE(folder_.Exists("scenarios/harlow road.sce")) << typed;
+        EXPECT_STREQ(ScenarioFileTitle, "Harlow Road.SCE") << typed;
+        EXPECT_STREQ(ScenarioHeader.title, "Harlow Road") << typed;
+    }
+    Calendar.currentTurn = 0;
+    ASSERT_EQ(LoadScenarioFile(folder_.File("scenarios/Harlow Road.SCE").c_str(), 0), 1);
+    EXPECT_EQ(Calendar.currentTurn, 7) << "the file in capitals holds the last save";
+}
+
+// A quick save that cannot be written keeps the last one and says which file and why: the
+// temporary file cannot be made (a folder stands in its way) or the disk is full (it leads to
+// /dev/full).
+TEST_F(FileCommandsTest, AQuickSaveThatFailsKeepsTheLastOneAndSaysWhichFileAndWhy) {
+    BuildSampleScenario();
+    folder_.Write("Saves/quick.sal", "the last quick save");
+    const struct {
+        const char* what;
+        std::function<void()> block;
+        int error;
+    } cases[] = {
+        {"no temporary file", [&] { folder_.MakeFolder("Saves/quick.sal.tmp~"); }, EISDIR},
+        {"a full disk", [&] { ASSERT_EQ(::symlink("/dev/full", folder_.File("Saves/quick.sal.tmp~").c_str()), 0); },
+         ENOSPC},
+    };
+    for (const auto& c : cases) {
+        InstallHeadlessServices();
+        c.block();
+        AutoSaveGame("quick");
+        EXPECT_EQ(folder_.Read("Saves/quick.sal"), "the last quick save") << c.what;
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u) << c.what;
+        EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
+        EXPECT_EQ(Headless().messageBoxes[0].text, "Could not write|to file.|quick.sal|" + platform::ErrorText(c.error))
+            << c.what;
+        ::rmdir(folder_.File("Saves/quick.sal.tmp~").c_str());
+        ::unlink(folder_.File("Saves/quick.sal.tmp~").c_str());
+    }
+    // Free again: written, and nothing said.
+    InstallHeadlessServices();
+    AutoSaveGame("quick");
+    EXPECT_NE(folder_.Read("Saves/quick.sal"), "the last quick save");
+    EXPECT_TRUE(Headless().messageBoxes.empty());
 }
 
 TEST_F(FileCommandsTest, AutoSavesGoToTheOneSavesFolder) {
@@ -262,7 +357,7 @@ TEST_F(FileCommandsTest, ARefusedFileIsNamedAndTheSettingComesBack) {
     EXPECT_EQ(ComputerPlayerSetting, 1);
     ASSERT_FALSE(Headless().messageBoxes.empty());
     EXPECT_EQ(Headless().messageBoxes.back().title, "NOT LOADABLE");
-    EXPECT_EQ(Headless().messageBoxes.back().text, "This version of|QENZ can not load|this scenario.");
+    EXPECT_EQ(Headless().messageBoxes.back().text, "junk.sce|is damaged or is not|a scenario or saved game.");
     EXPECT_STREQ(ScenarioFileTitle, "junk.sce");
 
     // A cancelled dialog shows nothing and leaves no path.

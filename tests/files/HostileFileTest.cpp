@@ -1,5 +1,5 @@
-// Truncated, oversized, corrupted and hostile files: refused with "NOT LOADABLE" or held to
-// their tables, never read or written out of bounds, and a refused file leaves a new scenario.
+// Truncated, oversized, corrupted and hostile files: refused with "NOT LOADABLE" saying why, or held
+// to their tables, never read or written out of bounds, and a refused file leaves a new scenario.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,9 +20,10 @@ namespace {
 
 class HostileFileTest : public FilesTest {};
 
-bool ShowedNotLoadable() {
+// The "NOT LOADABLE" box of a load from memory (no file name to give) said why.
+bool ShowedNotLoadable(const char* why = "is damaged.") {
     for (const HeadlessMessageBox& box : Headless().messageBoxes)
-        if (box.title == "NOT LOADABLE" && box.text == "This version of|QENZ can not load|this scenario.") return true;
+        if (box.title == "NOT LOADABLE" && box.text == why) return true;
     return false;
 }
 
@@ -42,23 +43,28 @@ TEST_F(HostileFileTest, DamagedFilesAreRefusedWithTheMessage) {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> apply;
         int32_t kind;
+        const char* why;
     };
+    const char* damaged = "is damaged.";
+    const char* savedGame = "is a saved game,|not a scenario.";
     const Mutation mutations[] = {
-        {"cut inside the first block", [](auto& b) { b.resize(65868 + 100); }, 1},
-        {"cut inside the map block", [](auto& b) { b.resize(65868 + 4000); }, 1},
-        {"last byte missing", [](auto& b) { b.pop_back(); }, 1},
-        {"cut after the scenario part", [&](auto& b) { b.resize(scenario.size()); }, 1},
-        {"a scenario with a byte more", [&](auto& b) { b = scenario; b.push_back(0); }, 0},
-        {"a saved game opened as a scenario", [](auto&) {}, 0},
-        {"a saved game opened from the scenario list", [](auto&) {}, 2},
-        {"head block length beyond the staging buffer", [](auto& b) { b[65868 + 3] = 0x7F; }, 1},
-        {"head block length one short", [](auto& b) { --b[65868]; }, 1},
-        {"head block stream damaged", [](auto& b) { b[65868 + 4] = 9; }, 1},
+        {"cut inside the first block", [](auto& b) { b.resize(65868 + 100); }, 1, damaged},
+        {"cut inside the map block", [](auto& b) { b.resize(65868 + 4000); }, 1, damaged},
+        {"last byte missing", [](auto& b) { b.pop_back(); }, 1, damaged},
+        {"cut after the scenario part", [&](auto& b) { b.resize(scenario.size()); }, 1,
+         "is a scenario,|not a saved game."},
+        {"a scenario with a byte more", [&](auto& b) { b = scenario; b.push_back(0); }, 0, damaged},
+        {"a saved game opened as a scenario", [](auto&) {}, 0, savedGame},
+        {"a saved game opened from the scenario list", [](auto&) {}, 2, savedGame},
+        {"a saved game with a byte more opened as a scenario", [](auto& b) { b.push_back(0); }, 0, damaged},
+        {"head block length beyond the staging buffer", [](auto& b) { b[65868 + 3] = 0x7F; }, 1, damaged},
+        {"head block length one short", [](auto& b) { --b[65868]; }, 1, damaged},
+        {"head block stream damaged", [](auto& b) { b[65868 + 4] = 9; }, 1, damaged},
         {"map block stream scrambled",
          [](auto& b) {
              for (size_t i = 65868 + 800; i < 65868 + 1400; ++i) b[i] = static_cast<uint8_t>(i * 131);
          },
-         1},
+         1, damaged},
     };
     for (const Mutation& m : mutations) {
         SCOPED_TRACE(m.what);
@@ -66,7 +72,7 @@ TEST_F(HostileFileTest, DamagedFilesAreRefusedWithTheMessage) {
         std::vector<uint8_t> bytes = good;
         m.apply(bytes);
         EXPECT_EQ(LoadFromBytes(bytes, m.kind), 0);
-        EXPECT_TRUE(ShowedNotLoadable());
+        EXPECT_TRUE(ShowedNotLoadable(m.why)) << (Headless().messageBoxes.empty() ? "" : Headless().messageBoxes[0].text);
         ExpectNewScenario();
     }
 }

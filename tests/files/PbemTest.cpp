@@ -2,8 +2,12 @@
 // tracker that counts a turn loaded twice.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
@@ -13,6 +17,7 @@
 #include "files/ScenarioWriter.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
+#include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "tests/files/FilesTestKit.h"
 #include "tests/kit/ScratchFolder.h"
@@ -74,6 +79,104 @@ TEST_F(PbemTest, ThreeWrongPasswordsUnloadTheFileAndCloseTheProgram) {
     EXPECT_TRUE(PostedClose());
     EXPECT_STREQ(ScenarioHeader.title, "New Scenario") << "the refused file stayed loaded";
     EXPECT_STREQ(PbemRecord.passwords[1], "undefined");
+}
+
+// Each wrong entry of the player's own password is told with the tries left, and after the third
+// the player is told that the program closes before it does; every password is typed masked.
+TEST_F(PbemTest, EachWrongPasswordIsToldAndTheLastSaysTheProgramCloses) {
+    const std::vector<uint8_t> bytes = HandedOverFile(3);
+    EXPECT_EQ(OpenAs(bytes, {"a", "b", "c"}), 0);
+    EXPECT_EQ(Headless().calls["PasswordEntryBox"], 3);
+    EXPECT_EQ(Headless().calls["TextEntryBox"], 0);
+    std::vector<std::string> told;
+    ASSERT_FALSE(Headless().entryBoxes.empty());
+    for (const HeadlessMessageBox& box : Headless().messageBoxes) {
+        told.push_back(box.text);
+        EXPECT_EQ(box.title, Headless().entryBoxes[0].title) << "titled as the password's box";
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"Wrong password.|Tries left: 2", "Wrong password.|Tries left: 1",
+                                              "Wrong password|three times:|the program|will close."}));
+    EXPECT_TRUE(PostedClose());
+
+    EXPECT_EQ(OpenAs(bytes, {"a", "red"}), 1);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].text, "Wrong password.|Tries left: 2");
+    EXPECT_FALSE(PostedClose());
+
+    // A new password is typed masked too.
+    BuildSampleScenario();
+    PbemRecord.pbemStarted = 0;
+    const std::vector<uint8_t> fresh = SaveToBytes(0);
+    InstallHeadlessServices();
+    Headless().textAnswers = {"first"};
+    Headless().messageBoxAnswers = {2};
+    ASSERT_EQ(LoadFromBytes(fresh, 0), 1);
+    EXPECT_EQ(Headless().calls["PasswordEntryBox"], 1);
+    EXPECT_EQ(Headless().calls["TextEntryBox"], 0);
+}
+
+// A turn file that was cut inside its body, that is a scenario under a turn file's name, or whose compressed map
+// block was damaged is refused before any password is asked, with the file's name, what is wrong
+// with it; nothing of it stays loaded and the tracker is not touched.
+TEST_F(PbemTest, ADamagedTurnFileIsRefusedWithItsNameAndWhy) {
+    const std::vector<uint8_t> good = HandedOverFile(3);
+    const std::vector<uint8_t> scenario = SaveToBytes(0);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"cut after three quarters", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() * 3 / 4)},
+         "is damaged."},
+        {"a scenario renamed", scenario, "is a scenario,|not a saved game."},
+        {"400 bytes damaged in the map's block", good, "is damaged."},
+    };
+    // The map block starts after the header (65,868 bytes) and the head block.
+    const size_t head = 65868 + 4 + (good[65868] | good[65869] << 8 | good[65870] << 16);
+    for (size_t i = head + 100; i < head + 500; ++i) cases[2].bytes[i] = static_cast<uint8_t>(i * 37);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = tmp_.File("turn 4.pbl");
+        {
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+            std::fclose(f);
+        }
+        InstallHeadlessServices();
+        Headless().textAnswers = {"red"};
+        EXPECT_EQ(LoadScenarioFile(path.c_str(), 3), 0);
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+        EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
+        EXPECT_EQ(Headless().messageBoxes[0].text, std::string("turn 4.pbl|") + c.reason);
+        EXPECT_TRUE(Headless().entryPrompts.empty()) << "a password asked for a file that is not loaded";
+        EXPECT_STREQ(ScenarioHeader.title, "New Scenario");
+        EXPECT_FALSE(tmp_.Exists("temp.blbq"));
+    }
+}
+
+// The received turn saved as a game from the playback viewer keeps its exchange started: reopened,
+// the player's password is asked again, as for the turn file; a saved game written otherwise is
+// a plain saved game that asks nothing.
+TEST_F(PbemTest, ASavedGameOfTheReceivedTurnReopensAsThatTurn) {
+    ASSERT_EQ(OpenAs(HandedOverFile(3), {"red"}), 1);
+    std::vector<uint8_t> kept;
+    {
+        const CSavedGameKeepsExchange asTheTurn;
+        kept = SaveToBytes(1);
+    }
+    const std::vector<uint8_t> plain = SaveToBytes(1);
+    // Both opened as saved games, from the title's saved-game button.
+    InstallHeadlessServices();
+    Headless().textAnswers = {"red"};
+    EXPECT_EQ(LoadFromBytes(kept, 1), 1);
+    EXPECT_EQ(Headless().entryPrompts, std::vector<std::string>{"Please enter your PBEM password (16 characters max)."});
+    EXPECT_EQ(PbemRecord.pbemStarted, 1u);
+    InstallHeadlessServices();
+    EXPECT_EQ(LoadFromBytes(plain, 1), 1);
+    EXPECT_TRUE(Headless().entryPrompts.empty());
+    EXPECT_EQ(PbemRecord.pbemStarted, 0u);
 }
 
 TEST_F(PbemTest, ANewPasswordIsAskedUntilAccepted) {

@@ -3,12 +3,14 @@
 // equipment check and the language and equipment named after a safe title only.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "core/ProgramState.h"
 #include "files/EquipmentChecksum.h"
 #include "files/ScenarioReader.h"
 #include "files/ScenarioWriter.h"
+#include "platform/posix/System.h"
 #include "services/headless/Headless.h"
 #include "state/ScenarioValues.h"
 #include "tests/files/FilesTestKit.h"
@@ -84,10 +86,99 @@ TEST_F(ProbeTest, ProgramModesRefusePbemAndPlayOnlyFiles) {
 
 TEST_F(ProbeTest, AFileThatCannotBeOpenedShowsTheSystemsError) {
     ScratchFolder folder;
-    EXPECT_EQ(ProbeScenarioFile(folder.File("missing.sce").c_str()), 0);
+    ScenarioRefusal why = ScenarioRefusal::None;
+    EXPECT_EQ(ProbeScenarioFile(folder.File("missing.sce").c_str(), &why), 0);
+    EXPECT_EQ(why, ScenarioRefusal::CannotOpen);
     ASSERT_EQ(Headless().systemBoxes.size(), 1u);
-    EXPECT_EQ(Headless().systemBoxes[0].rfind("Error|", 0), 0u);
+    EXPECT_EQ(Headless().systemBoxes[0], "Error|" + folder.File("missing.sce") + ": " + platform::ErrorText(ENOENT));
     EXPECT_EQ(LoadScenarioFile(folder.File("missing.sce").c_str(), 0), 0);
+    // Its box was the probe's: the refusal adds none.
+    ShowScenarioRefusal(folder.File("missing.sce").c_str(), why);
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+}
+
+// Every refusal has its reason: a file without a signature of ours (damaged there or never one), a
+// file of ours cut short or broken, one made by a later version, and the files a mode does not open.
+TEST_F(ProbeTest, ARefusalSaysWhy) {
+    ScratchFolder folder;
+    BuildSampleScenario();
+    const std::vector<uint8_t> scenario = SaveToBytes(0);
+    const std::vector<uint8_t> saved = SaveToBytes(1);
+    HeadRecord.pbemTurnFlag = 1;
+    const std::vector<uint8_t> pbem = SaveToBytes(0);
+    HeadRecord.pbemTurnFlag = 0;
+    HeadRecord.playOnly = 1;
+    const std::vector<uint8_t> playOnly = SaveToBytes(0);
+    HeadRecord.playOnly = 0;
+    auto damage = [](std::vector<uint8_t> b, size_t from, size_t to) {
+        for (size_t i = from; i < to && i < b.size(); ++i) b[i] = static_cast<uint8_t>(0xA5 ^ i);
+        return b;
+    };
+    auto cut = [](std::vector<uint8_t> b, size_t n) {
+        b.resize(n);
+        return b;
+    };
+    const std::vector<uint8_t> junk{'n', 'o', 't', ' ', 'a', ' ', 's', 'c', 'e', 'n', 'a', 'r', 'i', 'o'};
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* signature;
+        int version;
+        int32_t mode;
+        ScenarioRefusal why;
+    } cases[] = {
+        {"a scenario", scenario, nullptr, -1, ModeEntryScreen, ScenarioRefusal::None},
+        {"a text file", junk, nullptr, -1, ModeEntryScreen, ScenarioRefusal::NotAScenario},
+        {"the first 400 bytes damaged", damage(scenario, 0, 400), nullptr, -1, ModeEntryScreen,
+         ScenarioRefusal::NotAScenario},
+        {"a saved game cut to 1,000 bytes", cut(saved, 1000), nullptr, -1, ModeEntryScreen, ScenarioRefusal::Damaged},
+        {"cut inside the head block", cut(saved, 65868 + 30), nullptr, -1, ModeEntryScreen, ScenarioRefusal::Damaged},
+        {"the head block damaged", damage(saved, 65868 + 4, 65868 + 40), nullptr, -1, ModeEntryScreen,
+         ScenarioRefusal::Damaged},
+        {"a later version", scenario, nullptr, 111, ModeEntryScreen, ScenarioRefusal::Newer},
+        {"a version before the oldest", scenario, nullptr, 45, ModeEntryScreen, ScenarioRefusal::Damaged},
+        {"another signature", scenario, "Something else", -1, ModeEntryScreen, ScenarioRefusal::NotAScenario},
+        {"a signature the probe does not take", scenario, "QENR M scenario", -1, ModeEntryScreen,
+         ScenarioRefusal::NotAScenario},
+        {"a PBEM game in the scenario editor", pbem, nullptr, -1, ModeScenarioEditor, ScenarioRefusal::PbemInEditor},
+        {"a file for play only in the force editor", playOnly, nullptr, -1, ModeForceEditor, ScenarioRefusal::PlayOnly},
+    };
+    for (const auto& c : cases) {
+        AppMode = c.mode;
+        const std::string path = WriteFile(folder, "refused.sce", c.bytes, c.signature, c.version);
+        ScenarioRefusal why = ScenarioRefusal::Damaged;
+        EXPECT_EQ(ProbeScenarioFile(path.c_str(), &why) != 0, c.why == ScenarioRefusal::None) << c.what;
+        EXPECT_EQ(why, c.why) << c.what;
+    }
+    AppMode = ModeEntryScreen;
+    EXPECT_TRUE(Headless().systemBoxes.empty());
+
+    // The box names the file without its folders, then why.
+    const struct {
+        ScenarioRefusal why;
+        const char* text;
+    } texts[] = {
+        {ScenarioRefusal::NotAScenario, "Harlow Road.sce|is damaged or is not|a scenario or saved game."},
+        {ScenarioRefusal::Damaged, "Harlow Road.sce|is damaged."},
+        {ScenarioRefusal::Newer, "Harlow Road.sce|This version of|Castrelle can not load|this scenario."},
+        {ScenarioRefusal::SavedGameAsScenario, "Harlow Road.sce|is a saved game,|not a scenario."},
+        {ScenarioRefusal::ScenarioAsSavedGame, "Harlow Road.sce|is a scenario,|not a saved game."},
+        {ScenarioRefusal::PbemInEditor, "Harlow Road.sce|is a PBEM game, which|the editors can not open."},
+        {ScenarioRefusal::PlayOnly, "Harlow Road.sce|is for play only, which|the editors can not open."},
+        {ScenarioRefusal::None, ""},
+    };
+    for (const auto& t : texts) {
+        InstallHeadlessServices();
+        ShowScenarioRefusal("/games/scenarios/Harlow Road.sce", t.why);
+        if (!*t.text) {
+            EXPECT_TRUE(Headless().messageBoxes.empty());
+            continue;
+        }
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u) << t.text;
+        EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
+        EXPECT_EQ(Headless().messageBoxes[0].text, t.text);
+        EXPECT_EQ(Headless().messageBoxes[0].labels[0], "Continue");
+    }
 }
 
 TEST_F(ProbeTest, AScenarioFromTheListIsPlayedByTheForceThatDoesNotMoveFirstAndLosesMoveTargets) {

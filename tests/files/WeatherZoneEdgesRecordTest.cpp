@@ -145,7 +145,7 @@ TEST_F(WeatherZoneEdgesRecordTest, ADamagedRecordIsRefusedWithAMessageNamingTheF
         ASSERT_EQ(Headless().messageBoxes.size(), 1u);
         EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
         EXPECT_EQ(Headless().messageBoxes[0].text,
-                  "Autumn battle.sal|holds a damaged record|of the turn's weather zones.|Nothing was loaded.");
+                  "Autumn battle.sal|is damaged.");
         EXPECT_STREQ(ScenarioHeader.title, "New Scenario");
         EXPECT_EQ(MapMaxX, 299);
         EXPECT_EQ(folder.Read("Autumn battle.sal"), content) << "the file was changed";

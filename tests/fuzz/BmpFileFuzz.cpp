@@ -1,5 +1,6 @@
-// Any bytes as a .bmp file: a bitmap is made only when the headers, the colour table and every pixel
-// row are there, it has the sides the headers give, and nothing is read past the bytes given.
+// Any bytes as a .bmp file: a bitmap is made only when the headers, the colour table or the bit-field
+// masks and every pixel row are there, it has the sides the headers give, and nothing is read past
+// the bytes given.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -19,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t rows = h.height < 0 ? -int64_t{h.height} : h.height;
     if (!gfx::screen::BmpHeaderAcceptable(h) || decoded.bitmap.Width() != h.width || decoded.bitmap.Height() != rows)
         std::abort();
-    if (gfx::screen::BmpHeadersBytes + decoded.colourTable.size() * 4 + gfx::screen::BmpPixelBytes(h) > size)
+    if (decoded.colourTable.size() != static_cast<size_t>(gfx::screen::BmpColourTableEntries(h)) ||
+        gfx::screen::BmpHeadersBytes + gfx::screen::BmpBytesAfterHeaders(h) > size)
         std::abort();
     // The mask can always be made of what was read.
     gfx::screen::Bitmap mask = gfx::screen::MakeTransparencyMask(decoded.bitmap);

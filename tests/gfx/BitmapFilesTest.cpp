@@ -1,6 +1,7 @@
-// Bitmap files: the folder search with a scenario's own folders, the colour table and palette,
-// files refused as bitmaps that cannot be made (and never read past their end), the fatal report
-// with its rescue save, the transparency mask and the sprite sheets scaled from a neighbouring size.
+// Bitmap files: the folder search with a scenario's own folders, the colour table and palette, the
+// 16-bit and bit-field files, damaged files told by name (never read past their end) with the next
+// folder's copy taken instead, the fatal report with its rescue save, the transparency mask and the
+// sprite sheets scaled from a neighbouring size.
 #include "tests/gfx/GfxTestSupport.h"
 
 #include <string>
@@ -16,6 +17,10 @@ namespace {
 
 using namespace gfxtest;
 
+// What the window is told of damaged pictures.
+std::vector<std::string> g_told;
+void Tell(const std::string& text) { g_told.push_back(text); }
+
 class BitmapFilesTest : public ToolkitTest {
 protected:
     void SetUp() override {
@@ -25,21 +30,13 @@ protected:
         platform::SetMessageBoxLog([this](const std::string& caption, const std::string& text) {
             boxes.push_back(caption + "|" + text);
         });
+        g_told.clear();
+        screen::SetDamagedPictureHook(Tell);
     }
     void TearDown() override {
+        screen::SetDamagedPictureHook(nullptr);
         UndoSnapshotValid = 0;
         ToolkitTest::TearDown();
-    }
-    // Reads the file expecting the fatal report; the box text it showed.
-    std::string Refused(const char* name) {
-        boxes.clear();
-        try {
-            screen::ReadBmpFile(name, "", nullptr, nullptr);
-            ADD_FAILURE() << name << " was read";
-        } catch (const HeadlessExit& e) {
-            EXPECT_EQ(e.code, 1);
-        }
-        return boxes.empty() ? std::string() : boxes.back();
     }
     std::vector<std::string> boxes;
 };
@@ -122,7 +119,7 @@ TEST_F(BitmapFilesTest, ColourTablesAndThePalette) {
     EXPECT_EQ(screen::CurrentPalette->entries.size(), 2u);
 }
 
-TEST_F(BitmapFilesTest, AFileThatCannotBeABitmapIsReportedNamingItAndNeverOverRead) {
+TEST_F(BitmapFilesTest, AFileThatCannotBeABitmapIsToldByNameNeverOverReadAndTheProgramGoesOn) {
     const std::string good = SolidBmp(4, 4, 0x102030);
     struct Case {
         const char* name;
@@ -144,6 +141,16 @@ TEST_F(BitmapFilesTest, AFileThatCannotBeABitmapIsReportedNamingItAndNeverOverRe
     std::string shortTableBytes = MakeBmp(shortTable).substr(0, 54 + 100);
     BmpShape lying = shape(64, 64, 24);
     lying.pixels = std::vector<uint8_t>(100, 7);  // bfSize says so too: 100 bytes of rows for 64 x 64
+    BmpShape fieldsAt24 = shape(4, 4, 24);
+    fieldsAt24.compression = screen::BmpBitFields;
+    fieldsAt24.masks = {0xFF0000, 0xFF00, 0xFF};
+    BmpShape brokenFields = shape(4, 4, 16);
+    brokenFields.compression = screen::BmpBitFields;
+    brokenFields.masks = {0xF800, 0x07E0, 0x0F0F};  // blue in two runs
+    BmpShape noFields = shape(4, 4, 16);
+    noFields.compression = screen::BmpBitFields;  // the masks left out: the rows come 12 bytes short
+    BmpShape cutFields = brokenFields;
+    cutFields.masks = {0x7C00, 0x03E0, 0x001F};
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() - 1)},
         {"headless", good.substr(0, 40)},
@@ -152,23 +159,117 @@ TEST_F(BitmapFilesTest, AFileThatCannotBeABitmapIsReportedNamingItAndNeverOverRe
         {"negativewidth", MakeBmp(shape(-4, 4, 24))},
         {"zeroheight", MakeBmp(shape(4, 0, 24))},
         {"rle", MakeBmp(rle)},
-        {"sixteen", MakeBmp(shape(4, 4, 16))},
+        {"fieldsat24", MakeBmp(fieldsAt24)},
+        {"brokenfields", MakeBmp(brokenFields)},
+        {"nofields", MakeBmp(noFields)},
+        {"cutfields", MakeBmp(cutFields).substr(0, 54 + 6)},
         {"twobits", MakeBmp(shape(4, 4, 2))},
         {"shorttable", shortTableBytes},
         {"lying", MakeBmp(lying)},
     };
     for (const Case& c : cases) {
-        scratch.Write(std::string("graphics/") + c.name + ".bmp", c.bytes);
-        const std::string box = Refused(c.name);
-        std::string want = std::string("Castrelle|") + Text(2146) + " 8 (" + c.name + ").";
-        std::erase(want, '\r');
-        EXPECT_EQ(box, want) << c.name;
+        const std::string path = scratch.Write(std::string("graphics/") + c.name + ".bmp", c.bytes);
+        g_told.clear();
+        int32_t w = -1;
+        // Read without a report that ends the program: nothing, told once by the file's name.
+        EXPECT_FALSE(screen::ReadBmpFile(c.name, "", &w, nullptr).Valid()) << c.name;
+        EXPECT_EQ(w, -1) << c.name << ": no size of a file not read";
+        ASSERT_EQ(g_told.size(), 1u) << c.name;
+        EXPECT_EQ(g_told[0], std::string("The picture|") + c.name + ".bmp|is damaged or|not a bitmap.");
+        EXPECT_EQ(screen::DamagedPictureFile("", c.name), path) << c.name;
+        EXPECT_FALSE(screen::ReadBmpFile(c.name, "", nullptr, nullptr).Valid());
+        EXPECT_EQ(g_told.size(), 1u) << c.name << ": told once a run";
     }
+    EXPECT_TRUE(boxes.empty()) << "no fatal report: " << boxes.front();
     // The largest sides are taken.
     BmpShape edge = shape(16384, 1, 1);
     edge.table.resize(2);
     scratch.Write("graphics/edge.bmp", MakeBmp(edge));
     EXPECT_EQ(WidthRead("edge"), 16384);
+    EXPECT_EQ(screen::DamagedPictureFile("", "edge"), "");
+}
+
+// A scenario's own damaged copy of a picture gives way to the next folder's (the shipped one); with
+// no good copy anywhere the picture is not there, and the damaged file it met is known by path.
+TEST_F(BitmapFilesTest, ADamagedCopyInTheScenariosFolderGivesWayToTheShippedOne) {
+    SetGraphicsFolders("Vale v.2");
+    const std::string damaged = scratch.Write("graphics/Vale v.2/tiles_misc.bmp", SolidBmp(27, 24, 0x336699).substr(0, 70));
+    scratch.Write("graphics/tiles_misc.bmp", SolidBmp(51, 44, 0x336699));
+    const screen::BitmapPair sheet = screen::LoadSpriteSheet("", "tiles_misc");
+    ASSERT_TRUE(sheet.image.Valid());
+    EXPECT_EQ(sheet.image.Width(), 51) << "the shipped sheet";
+    EXPECT_EQ(sheet.image.At(50, 43), 0xFF336699u);
+    EXPECT_EQ(g_told, std::vector<std::string>{"The picture|tiles_misc.bmp|is damaged or|not a bitmap."});
+    EXPECT_EQ(screen::DamagedPictureFile("", "tiles_misc"), "") << "a copy was read";
+
+    platform::DeleteFile(scratch.File("graphics/tiles_misc.bmp"));
+    EXPECT_FALSE(screen::LoadSpriteSheet("", "tiles_misc").image.Valid());
+    EXPECT_EQ(screen::DamagedPictureFile("", "tiles_misc"), damaged);
+    EXPECT_EQ(g_told.size(), 1u);
+    EXPECT_TRUE(boxes.empty());
+    SetGraphicsFolders("");
+}
+
+// 16-bit files are 5-5-5 unless their bit fields say otherwise; bit fields at 32 bits say where each
+// colour lies. Each field scaled to 0..255 to the nearest: 5 bits v give (255 v + 15) / 31 (16 -> 132,
+// 1 -> 8), 6 bits (255 v + 31) / 63 (32 -> 130, 1 -> 4).
+TEST_F(BitmapFilesTest, SixteenBitAndBitFieldFilesGiveThePixelsWorkedOutByHand) {
+    auto words = [](std::initializer_list<uint16_t> values) {
+        std::vector<uint8_t> out;
+        for (uint16_t v : values) {
+            out.push_back(static_cast<uint8_t>(v & 0xFF));
+            out.push_back(static_cast<uint8_t>(v >> 8));
+        }
+        return out;
+    };
+    // 5-5-5, three by two, bottom-up: the first row in the file is the lower one; rows of 8 bytes.
+    BmpShape plain;
+    plain.width = 3;
+    plain.height = 2;
+    plain.bits = 16;
+    plain.pixels = words({0x7C00, 0x03E0, 0x001F, 0, 0x7FFF, 0x4000, 0x0021, 0});
+    scratch.Write("graphics/plain16.bmp", MakeBmp(plain));
+    // 5-6-5 bit fields, two by two, top-down.
+    BmpShape six;
+    six.width = 2;
+    six.height = -2;
+    six.bits = 16;
+    six.compression = screen::BmpBitFields;
+    six.masks = {0xF800, 0x07E0, 0x001F};
+    six.pixels = words({0xF800, 0x0400, 0x0020, 0x0010});
+    scratch.Write("graphics/fields16.bmp", MakeBmp(six));
+    // 32-bit bit fields with red in the lowest byte and blue in the third.
+    BmpShape deep;
+    deep.width = 2;
+    deep.height = 1;
+    deep.bits = 32;
+    deep.compression = screen::BmpBitFields;
+    deep.masks = {0x0000FF, 0x00FF00, 0xFF0000};
+    deep.pixels = {0x11, 0x22, 0x33, 0x44, 0xFF, 0x00, 0x80, 0x00};
+    scratch.Write("graphics/fields32.bmp", MakeBmp(deep));
+
+    const struct {
+        const char* name;
+        int32_t width, height;  // as stored
+        std::vector<Pixel> rows;  // top row first
+    } cases[] = {
+        {"plain16", 3, 2, {0xFFFFFFFF, 0xFF840000, 0xFF000808, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF}},
+        {"fields16", 2, -2, {0xFFFF0000, 0xFF008200, 0xFF000400, 0xFF000084}},
+        {"fields32", 2, 1, {0xFF112233, 0xFFFF0080}},
+    };
+    for (const auto& c : cases) {
+        int32_t w = 0, h = 0;
+        const screen::Bitmap b = screen::ReadBmpFile(c.name, "", &w, &h);
+        ASSERT_TRUE(b.Valid()) << c.name;
+        EXPECT_EQ(w, c.width) << c.name;
+        EXPECT_EQ(h, c.height) << c.name;
+        std::vector<Pixel> seen;
+        for (int32_t y = 0; y < b.Height(); ++y)
+            for (int32_t x = 0; x < b.Width(); ++x) seen.push_back(b.At(x, y));
+        EXPECT_EQ(seen, c.rows) << c.name;
+    }
+    EXPECT_EQ(screen::CurrentPalette, nullptr) << "no colour table, no palette";
+    EXPECT_TRUE(g_told.empty());
 }
 
 TEST_F(BitmapFilesTest, TheFatalReportSavesWhatCanBeSavedReleasesEverythingAndEnds) {

@@ -17,6 +17,7 @@ struct BmpShape {
     uint32_t compression = 0;
     uint32_t clrUsed = 0;
     std::vector<platform::BmpColour> table;  // written as given
+    std::vector<uint32_t> masks;             // bit fields, written after the table as given
     // Row bytes as stored; when empty, rows of the right length are made with every byte fill.
     std::vector<uint8_t> pixels;
     uint8_t fill = 0x40;
@@ -33,7 +34,7 @@ inline void Put32(std::string& s, size_t at, uint32_t v) {
 
 inline std::string MakeBmp(const BmpShape& b) {
     std::string s(54, '\0');
-    const size_t table = b.table.size() * 4;
+    const size_t table = b.table.size() * 4 + b.masks.size() * 4;
     std::string rows;
     if (!b.pixels.empty()) {
         rows.assign(b.pixels.begin(), b.pixels.end());
@@ -58,6 +59,10 @@ inline std::string MakeBmp(const BmpShape& b) {
     Put32(s, 46, b.clrUsed);
     for (const platform::BmpColour& c : b.table) s += std::string{static_cast<char>(c.blue), static_cast<char>(c.green),
                                                                static_cast<char>(c.red), static_cast<char>(c.reserved)};
+    for (uint32_t m : b.masks) {
+        s += std::string(4, '\0');
+        Put32(s, s.size() - 4, m);
+    }
     s += rows;
     if (b.cut) s.resize(s.size() > b.cut ? s.size() - b.cut : 0);
     return s;

@@ -130,6 +130,28 @@ TEST_F(EntryBoxTest, AnyCharacterFieldsTakeWholeCharactersWithinTheirBytes) {
     EXPECT_STREQ(buffer, "\xC3\xA9");
 }
 
+// Masked (the passwords), the field shows a '*' for each character typed, never the text; what is
+// typed, the field's length, the first key replacing the initial text and Backspace are as ever.
+TEST_F(EntryBoxTest, AMaskedFieldShowsAStarForEachCharacter) {
+    char buffer[16] = "old";
+    platform::PostMessage(platform::WM_CHAR, 's', 0);
+    platform::PostMessage(platform::WM_CHAR, 0xE9, 0);  // e acute: two bytes, one character
+    for (char c : std::string("cret!x")) platform::PostMessage(platform::WM_CHAR, static_cast<unsigned char>(c), 0);
+    platform::PostMessage(platform::WM_CHAR, 8, 0);  // Backspace
+    platform::PostMessage(platform::WM_CHAR, 13, 0);
+    screen::TextEntryBox("Red Password", "Your password", buffer, 7, 1, true);
+    // "s", e acute and "cret" fill the seven bytes; "!" and "x" do not fit, and Backspace takes "t".
+    EXPECT_STREQ(buffer, "s\xC3\xA9" "cre");
+    EXPECT_TRUE(Placed("old_").empty()) << "the initial text is not shown either";
+    EXPECT_FALSE(Placed("*_").empty()) << "the first key's star";
+    EXPECT_FALSE(Placed("******_").empty()) << "one star for each character, two bytes or one";
+    EXPECT_FALSE(Placed("*****_").empty()) << "the last one taken away";
+    for (const TextPlaced& p : placed)
+        if (!p.text.empty() && p.text.back() == '_') EXPECT_EQ(p.text.find_first_not_of("*_"), std::string::npos) << p.text;
+    EXPECT_EQ(screen::ShownEntryText(), "") << "nothing named once the box is gone";
+    EXPECT_EQ(screen::MaskedEntryText("s\xC3\xA9same"), "******");
+}
+
 TEST_F(EntryBoxTest, NumbersTheirFieldAndRange) {
     struct Row {
         int32_t initial;

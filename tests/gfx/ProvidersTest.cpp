@@ -159,7 +159,13 @@ TEST_F(ProvidersTest, TheWidgetSeamAnswersInTheWindow) {
     char password[8] = {};
     ::TextEntryBox("PASSWORD", "Your password", password, 7);
     EXPECT_STREQ(password, "s\xC3\xA9same") << "every character, seven bytes at most";
-    EXPECT_EQ(Headless().calls["NumberEntryBox"] + Headless().calls["TextEntryBox"], 0);
+    // The password box is the same box, masked.
+    for (uint32_t unit : {0x6Bu, 0x65u, 0x79u, 13u}) platform::PostMessage(platform::WM_CHAR, unit, 0);
+    char key[8] = {};
+    ::PasswordEntryBox("PASSWORD", "Your password", key, 7);
+    EXPECT_STREQ(key, "key");
+    EXPECT_EQ(Headless().calls["NumberEntryBox"] + Headless().calls["TextEntryBox"] + Headless().calls["PasswordEntryBox"],
+              0);
     // The pause waits for nothing while delays are skipped.
     const uint32_t before = platform::TickCount();
     widgets.Pause(2000);

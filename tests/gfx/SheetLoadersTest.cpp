@@ -94,6 +94,28 @@ TEST_F(SheetLoadersTest, WithoutTheTextureNoScreenCanBeDrawn) {
     EXPECT_STREQ(screen::MissingInterfacePicture(), "neutraltexture_800");
 }
 
+// A required picture found only damaged is told as damaged (by the file read), not as missing; one
+// damaged in a scenario's own folder gives way to the shipped one and nothing is missing.
+TEST_F(SheetLoadersTest, ARequiredPictureFoundOnlyDamagedIsKnownByItsFile) {
+    GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
+        AltGraphicsShortTitleFolder = scratch.Path() + "/";
+    EXPECT_FALSE(screen::LoadInterfaceBitmapsFor(800, 600, Plenty));
+    EXPECT_EQ(screen::DamagedInterfacePicture(), "") << "missing, not damaged";
+    const std::string damaged = scratch.Write("neutraltexture_800.bmp", "BM not a bitmap at all");
+    EXPECT_FALSE(screen::LoadInterfaceBitmapsFor(800, 600, Plenty));
+    EXPECT_STREQ(screen::MissingInterfacePicture(), "neutraltexture_800");
+    EXPECT_EQ(screen::DamagedInterfacePicture(), damaged);
+
+    UseBuiltArt();
+    screen::LastFrameSetting = 3;  // the frame, missing above, is read again
+    scratch.Write("graphics/Vale/neutraltexture_800.bmp", "BM not a bitmap either");
+    GraphicsTitleFolder = GraphicsShortTitleFolder = scratch.Path() + "/graphics/Vale/";
+    ASSERT_TRUE(screen::LoadInterfaceBitmapsFor(800, 600, Plenty));
+    EXPECT_EQ(screen::TextureBitmap.Width(), 800) << "the shipped texture";
+    EXPECT_EQ(screen::MissingInterfacePicture(), nullptr);
+    EXPECT_EQ(screen::DamagedInterfacePicture(), "");
+}
+
 TEST_F(SheetLoadersTest, TheFrameFollowsTheTextContrast) {
     TextContrast = 0;
     ASSERT_TRUE(screen::LoadInterfaceBitmapsFor(800, 600, Plenty));

@@ -51,7 +51,8 @@ std::vector<gfx::ToolkitCall> CounterSlideTest::CounterSprites() const { return 
 
 // From (1, 1) at (37, 22) to (2, 1) at (58, 34), half a row lower: the box (37, 22) 38 x 29 with
 // the 17-pixel counter; the counter at 1/5, 1/4, 1/3, 1/2 and all of the way: x 41, 42, 44, 47,
-// 58 and y 24, 25, 26, 28, 34.
+// 58 and y 24, 25, 26, 28, 34. What the slide paints again and shows is the box grown to both
+// hexes' cells of 27 x 24: (37, 22) to (58 + 27, 34 + 24), 48 x 36.
 TEST_F(CounterSlideTest, FiveFramesCoverMoreOfTheWayEachTime) {
     const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10");
     AnimateMove(u, 1, 1, 2, 1, 1, true);
@@ -67,11 +68,10 @@ TEST_F(CounterSlideTest, FiveFramesCoverMoreOfTheWayEachTime) {
         EXPECT_EQ(counters[i].args[3], ys[i]) << i;
         EXPECT_EQ(counters[i].args[5], 17 * 10) << i;  // icon 10's cell
     }
-    // Each frame and the last background shown; 10 ms after each frame.
-    // Each frame and the last background shown over the box (the hexes redrawn meanwhile show
-    // their own cells).
+    // Each frame and the last background shown over the box grown to the cells; 10 ms after each
+    // frame.
     int boxes = 0;
-    for (const gfx::ToolkitCall& c : toolkit_.Named("PresentRect")) boxes += c.args == Args{37, 22, 38, 29};
+    for (const gfx::ToolkitCall& c : toolkit_.Named("PresentRect")) boxes += c.args == Args{37, 22, 48, 36};
     EXPECT_EQ(boxes, 6);
     EXPECT_EQ(Headless().skippedPauseMs, 50u);
     EXPECT_EQ(toolkit_.Count("DrawCounterBase"), 0);  // 2d: no base, no marker
@@ -82,23 +82,25 @@ TEST_F(CounterSlideTest, FiveFramesCoverMoreOfTheWayEachTime) {
 }
 
 // The 3d views widen the box by half on each side and draw the base (when bases are on) and the
-// force marker under each frame's counter; the slow switch waits 100 ms a frame.
+// force marker under each frame's counter; the slow switch waits 100 ms a frame. The large views'
+// counters are 31 pixels wide and high.
 TEST_F(CounterSlideTest, The3dViewsWidenTheBoxAndDrawBasesAndMarkers) {
     mapview::SetViewMode(2, false);
     FigureBasesMode = 2;
     SlowAnimationSwitch = 1;
     const uint32_t u = AddUnit("force=0 type=10 at=1,1 rifles=10");
-    // (77, 22) to (155, 85): the box (77, 22) 95 x 80 widened to (30, -18) 190 x 160.
+    // (77, 22) to (155, 85): the box (77, 22) 109 x 94 widened to (23, -25) 218 x 188.
     provider_->SlideCounterBetweenHexes(u, 1, 1, 2, 2);
-    EXPECT_EQ(toolkit_.Named("CopyBackBufferToBitmap")[0].args, (Args{30, -18, 190, 160}));
-    // Five frames, then the unit on its hex (1, 1) again, centred in its cell at (77 + 50, 22 + 21).
+    EXPECT_EQ(toolkit_.Named("CopyBackBufferToBitmap")[0].args, (Args{23, -25, 218, 188}));
+    // Five frames, then the unit on its hex (1, 1) again, centred in its cell at (77 + 50, 22 + 21):
+    // drawn with its hex and again by the 3d views' counter pass.
     const auto bases = toolkit_.Named("DrawCounterBase");
-    ASSERT_EQ(bases.size(), 6u);
-    EXPECT_EQ(bases[5].args, (Args{static_cast<int32_t>(u), 127, 43}));
+    ASSERT_EQ(bases.size(), 7u);
+    for (size_t i = 5; i < 7; ++i) EXPECT_EQ(bases[i].args, (Args{static_cast<int32_t>(u), 127, 43})) << i;
     EXPECT_EQ(bases[0].args, (Args{static_cast<int32_t>(u), 92, 34}));
     EXPECT_EQ(bases[4].args, (Args{static_cast<int32_t>(u), 155, 85}));
     const auto markers = toolkit_.Named("DrawUnitForceMarker");
-    ASSERT_EQ(markers.size(), 6u);
+    ASSERT_EQ(markers.size(), 7u);
     EXPECT_EQ(markers[3].args, (Args{static_cast<int32_t>(u), 116, 53}));
     EXPECT_EQ(Headless().skippedPauseMs, 500u);
     SlowAnimationSwitch = 0;

@@ -60,6 +60,9 @@ TEST(FileDialogRulesTest, OkMakesAFolderToEnterAFileToTakeOrAQuestion) {
         {"new game.sav", true, FileDialogOutcome::Accept, "/new game.sav"},
         {"sub/new", true, FileDialogOutcome::Accept, "/sub/new.SAL"},
         {"Old Game", true, FileDialogOutcome::AskReplace, "/Old Game.SAL"},
+        // A name that is a file's but for its letter case is that file: replaced, and asked first.
+        {"old game", true, FileDialogOutcome::AskReplace, "/Old Game.SAL"},
+        {"OLD GAME.sal", true, FileDialogOutcome::AskReplace, "/Old Game.SAL"},
         {"nowhere/new", true, FileDialogOutcome::Missing, "/nowhere/new.SAL"},
         {"old game.sal", false, FileDialogOutcome::Accept, "/Old Game.SAL"},  // as it stands on disk
         {"Old Game", false, FileDialogOutcome::Accept, "/Old Game.SAL"},

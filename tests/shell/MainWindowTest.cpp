@@ -1,6 +1,8 @@
 // The windowed program's main window, offscreen: the first paint draws the entry screen into a
 // whole back buffer, a size change ends every modal loop and lays the screen out again, a quit ends
 // every loop out to the top one, and the end lets every drawing object go with its log line.
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "gfx/WindowToolkit.h"
 #include "mapview/ScreenFrame.h"
 #include "core/ProgramState.h"
+#include "core/SettingsFile.h"
 #include "services/headless/Headless.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowShell.h"
@@ -117,6 +120,26 @@ TEST_F(MainWindowTest, AScenarioNamedOnTheCommandLineIsOnTheWindowAndLaterScreen
     AppMode = ModeEntryScreen;
 }
 
+// A damaged picture met while drawing (here the title's, in a scenario's own folder) gives way to the
+// shipped one and is told once the window takes its next message: one box naming the file, once.
+TEST_F(MainWindowTest, ADamagedPictureIsToldByItsFileWhenTheWindowCanShowABox) {
+    RunWaiting();
+    scratch.Write("graphics/Vale/xvtitle.bmp", "BM cut short");
+    GraphicsTitleFolder = GraphicsShortTitleFolder = scratch.File("graphics/Vale") + "/";
+    int32_t w = 0, h = 0;
+    EXPECT_TRUE(screen::ReadBmpFile("xvtitle", "", &w, &h).Valid()) << "the shipped title";
+    EXPECT_EQ(w, 580);
+    EXPECT_TRUE(Headless().messageBoxes.empty()) << "not in the middle of a read";
+    RunWaiting();
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
+    EXPECT_EQ(Headless().messageBoxes[0].text, "The picture|xvtitle.bmp|is damaged or|not a bitmap.");
+    EXPECT_TRUE(screen::ReadBmpFile("xvtitle", "", nullptr, nullptr).Valid());
+    RunWaiting();
+    EXPECT_EQ(Headless().messageBoxes.size(), 1u) << "told once";
+    GraphicsTitleFolder = GraphicsShortTitleFolder = GraphicsFolder;
+}
+
 // Nothing opened leaves the entry screen as it was.
 TEST_F(MainWindowTest, NoFileNamedOnTheCommandLineLeavesTheEntryScreen) {
     RunWaiting();
@@ -201,6 +224,26 @@ TEST_F(NestedLoopTest, AQuitEndsEveryLoopOutToTheTopOne) {
     OpenThreeLoopsThenTrigger();
     EXPECT_EQ(RunMessageLoop(), 4);
     EXPECT_EQ(ended, (std::vector<std::string>{"3 quit", "2 quit", "1 quit"}));
+}
+
+// However the program ends, the settings are kept: the window's end as the PBEM hand-over panel
+// posts it, with no close question before it, writes them with the folder of the scenarios.
+TEST_F(MainWindowTest, TheWindowsEndKeepsTheSettings) {
+    RunWaiting();
+    Headless().haveWindow = true;
+    uint32_t keptWords[27];
+    std::memcpy(keptWords, SettingsCheckWords, sizeof keptWords);
+    std::memcpy(SettingsCheckWords, SettingsCheckValues, sizeof SettingsCheckWords);  // as read at start-up
+    const std::string keptFolder = LastFileFolder;
+    std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", "/home/player/my scenarios");
+    ASSERT_FALSE(scratch.Exists("qen.cfg"));
+    platform::PostMessage(platform::WM_DESTROY, 0, 0);
+    EXPECT_EQ(RunMessageLoop(), 0);
+    EXPECT_FALSE(platform::MainWindowExists());
+    ASSERT_TRUE(scratch.Exists("qen.cfg")) << "the settings were not written";
+    EXPECT_NE(scratch.Read("qen.cfg").find("/home/player/my scenarios"), std::string::npos);
+    std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", keptFolder.c_str());
+    std::memcpy(SettingsCheckWords, keptWords, sizeof keptWords);
 }
 
 TEST_F(MainWindowTest, ClosingTheGraphicsLetsEverythingGoAndSaysSo) {

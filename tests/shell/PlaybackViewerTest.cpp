@@ -28,6 +28,7 @@
 #include "platform/sdl/Window.h"
 #include "services/MapView.h"
 #include "shell/PlaybackScreen.h"
+#include "shell/ShellState.h"
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ScenarioValues.h"
@@ -183,6 +184,30 @@ TEST_P(PlaybackViewerTest, EachHexShowsTheCounterOfItsRecordedTopUnitAlone) {
     UnitTable[mover_].NextInStack = under;
     shellscreen::EndPlaybackScreen();
     LeavePlayback();
+}
+
+// A close confirmed while the viewer runs (the close question then ends the screen loops and posts
+// the window's end) ends the viewer and marks the program as closing, so that the game does not go
+// on into the player's turn, whose first box would take the window's end for its own.
+TEST_P(PlaybackViewerTest, AConfirmedCloseEndsTheViewerAndTheGame) {
+    shellscreen::BeginPlaybackScreen();
+    ASSERT_TRUE(EnterPlayback());
+    ClosingFlag = 0;
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (message != platform::WM_CLOSE) return platform::DefWindowProc(message, w, l);
+        screen::ScreenActive = 0;
+        platform::PostMessage(platform::WM_DESTROY, 0, 0);
+        return 0;
+    });
+    platform::PostMessage(platform::WM_CLOSE, 0, 0);
+    shellscreen::RunPlaybackLoop();
+    EXPECT_EQ(ClosingFlag, 1) << "the close was lost: the game would go on";
+    platform::Message m;
+    EXPECT_TRUE(platform::PeekMessage(m, platform::WM_DESTROY, platform::WM_DESTROY, platform::PM_NOREMOVE))
+        << "the window's end waits for the main loop";
+    shellscreen::EndPlaybackScreen();
+    LeavePlayback();
+    ClosingFlag = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkAreas, PlaybackViewerTest, testing::Values(800, 1152));

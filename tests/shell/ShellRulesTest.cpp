@@ -15,6 +15,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "engine/session/Playback.h"
 #include "files/ByteStreams.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Files.h"
@@ -34,10 +35,12 @@
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/MapGrid.h"
+#include "state/PlaybackLog.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/ScratchFolder.h"
 
 namespace {
 
@@ -328,6 +331,38 @@ TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
     EXPECT_TRUE(Window().menusSet.empty());
 }
 
+// A damaged file named on the command line is told by name and why, and the program stays on the
+// entry screen: a scenario whose first 400 bytes are damaged, a saved game cut to 1,000 bytes.
+TEST_F(ShellRulesTest, ADamagedFileNamedOnTheCommandLineIsToldByNameAndWhy) {
+    ScratchFolder folder;
+    std::string sample;
+    ASSERT_TRUE(platform::ReadWholeFile(VD_SAMPLE_SCENARIO, sample));
+    std::string damaged = sample;
+    for (size_t i = 0; i < 400; ++i) damaged[i] = static_cast<char>(0x5A ^ i);
+    const struct {
+        const char* name;
+        std::string bytes;
+        CommandLineFileKind kind;
+        const char* text;
+    } cases[] = {
+        {"Harlow Road.sce", damaged, CommandLineFileKind::Scenario,
+         "Harlow Road.sce|is damaged or is not|a scenario or saved game."},
+        {"turn 3.sal", sample.substr(0, 1000), CommandLineFileKind::SavedGame, "turn 3.sal|is damaged."},
+        {"turn 4.pbl", sample.substr(0, 1000), CommandLineFileKind::PbemFile, "turn 4.pbl|is damaged."},
+    };
+    for (const auto& c : cases) {
+        InstallHeadlessServices();
+        AppMode = ModeEntryScreen;
+        EXPECT_FALSE(OpenCommandLineFile(CommandLineFile{folder.Write(c.name, c.bytes), c.kind})) << c.name;
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u) << c.name;
+        EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
+        EXPECT_EQ(Headless().messageBoxes[0].text, c.text);
+        EXPECT_EQ(AppMode, ModeEntryScreen);
+    }
+    EXPECT_EQ(Window().blackFills, 0);
+    EXPECT_TRUE(Window().menusSet.empty());
+}
+
 // A scenario named on the command line opens in the scenario editor, as the editor's "Open
 // Scenario" opens one; "Go To Game" then plays it, and the game's first turn activates its
 // formations.
@@ -556,6 +591,30 @@ TEST_F(ShellRulesTest, TheLeaveQuestionAsksInItsOrder) {
     EXPECT_EQ(Headless().messageBoxes.size(), 4u);
 }
 
+// Closing while the opponent's turn is watched: "Save and close" saves the game in progress as a
+// game (never as a scenario, over the scenario's file), and the viewer stays open until the close
+// ends it.
+TEST_F(ShellRulesTest, SaveAndCloseInTheViewerSavesAGame) {
+    GameTypeLetter = 'y';
+    LoadMapArt({"....", "...."});
+    const uint32_t mover = AddUnit("force=0 type=10 at=1,1 rifles=10");
+    for (HexRecord& h : MapGrid) h.SideBits |= 0x0F;
+    AppMode = ModeGame;
+    CurrentForce = 0;
+    BeginPlaybackTurn();
+    RecordPlaybackEvent(PlaybackMove, mover, 0x0F, 1, 1, 0x0F, 2, 1, 2, NoUnit);
+    CurrentForce = 1;
+    ASSERT_TRUE(EnterPlayback());
+    Headless().messageBoxAnswers = {2};
+    Headless().saveAnswers = {1};
+    EXPECT_EQ(ConfirmLeaveScenario(LeaveClose), 1);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].labels[1], Text(1153));
+    EXPECT_EQ(Headless().saveKinds, std::vector<int32_t>{1});
+    EXPECT_EQ(AppMode, ModePlayback);
+    LeavePlayback();
+}
+
 TEST_F(ShellRulesTest, TheCloseWritesTheSettingsAndPostsTheDestroy) {
     AppMode = ModeScenarioEditor;
     UndoSnapshotValid = 0;
@@ -594,6 +653,23 @@ TEST_F(ShellRulesTest, NamesSortFoldingOnlyTheLettersAToZ) {
     EXPECT_EQ(ScenarioListMaxTop(999), 984);
     EXPECT_EQ(ScenarioRowText(ScenarioListEntry{"Caddow Gap v.1.2.sce", 0, 0}), "Caddow Gap");
     EXPECT_EQ(ScenarioRowText(ScenarioListEntry{"Big.SCE", 0, 1}), "Big [HUGE]");
+}
+
+// One scenario, one row: files whose names differ only in letter case are one scenario to the
+// player; the file ending ".sce" (the one a save writes) stands for them. Files the probe refuses
+// are not rows at all, and do not hide a good one.
+TEST_F(ShellRulesTest, ThePickerListsOneScenarioOnceWhateverTheLetterCaseOfItsFiles) {
+    ScratchFolder folder;
+    std::string sample;
+    ASSERT_TRUE(platform::ReadWholeFile(VD_SAMPLE_SCENARIO, sample));
+    for (const char* name : {"Harlow Road.SCE", "Harlow Road.sce", "harlow road.Sce", "Keld.SCE", "keld.sce",
+                             "Moor.SCE"})
+        folder.Write(name, sample);
+    folder.Write("Keld.sce", "damaged");  // refused: the one of the others stands
+    std::vector<std::string> rows;
+    for (const ScenarioListEntry& e : ListScenarioFiles(folder.Path())) rows.push_back(e.name);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Harlow Road.sce", "keld.sce", "Moor.SCE"}));
+    EXPECT_TRUE(Headless().messageBoxes.empty()) << "listing tells nothing";
 }
 
 TEST_F(ShellRulesTest, BriefingLinesBreakAtReturnsBlanksOrThirtySevenCharacters) {

@@ -99,6 +99,9 @@ TEST(PbemPanelLayoutTest, ExitAt177OrContinueAt179FromTheLeftAndTheFourLines) {
         EXPECT_EQ(l.pictureHeight, 96);
         const int32_t lines[4] = {175, 193, 202, 211};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(l.lineY[i], lines[i]);
+        // The saved file's two lines after a line's gap, in the same spacing: 44 + 185, 44 + 194.
+        EXPECT_EQ(l.savedLineY[0], 229);
+        EXPECT_EQ(l.savedLineY[1], 238);
         if (kind < 2) {
             EXPECT_EQ(l.exitX, 124 + 177);
             EXPECT_EQ(l.continueX, NoPbemButton);
@@ -134,6 +137,24 @@ TEST(PbemPanelLayoutTest, ExitAt177OrContinueAt179FromTheLeftAndTheFourLines) {
     EXPECT_FALSE(PbemPanelButtonAt(exit, 327, 353));
     EXPECT_FALSE(PbemPanelButtonAt(exit, 300, 340));
     EXPECT_FALSE(PbemPanelButtonAt(exit, 310, 354));
+}
+
+// The hand-over panel's last lines: the turn file's name and its folder, a folder longer than the
+// line's 44 characters by its last ones and a long name cut at its end; for no file, that none was
+// saved (the box's text on one line).
+TEST(PbemPanelLayoutTest, TheSavedFileLinesNameTheFileAndItsFolder) {
+    const struct {
+        std::string path;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"/home/ann/Saves/turn 7.pbl", {"Saved as \"turn 7.pbl\"", "in /home/ann/Saves"}},
+        {"/home/ann/games/castrelle/by e-mail/with bert/Saves/turn 7.pbl",
+         {"Saved as \"turn 7.pbl\"", "in ...es/castrelle/by e-mail/with bert/Saves"}},
+        {"/tmp/a very long name for a turn file of this game.pbl",
+         {"Saved as \"a very long name for a turn f...\"", "in /tmp"}},
+        {"", {"The PBEM file for your opponent was not saved."}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PbemSavedFileLines(c.path), c.lines) << c.path;
 }
 
 TEST(AdvancedOptionsLayoutTest, NamesAt16ValuesAt216AndTheRows) {
@@ -298,11 +319,15 @@ TEST_F(ShellScreensTest, PbemPanelDrawsItsLinesAndTheExitButtonEndsTheProgram) {
     shellscreen::DrawPbemHandoverPanel(0);
     const PbemPanelLayout l = CurrentPbemPanelLayout();
     EXPECT_EQ(l.left, (screen::ClientWidth - 384) / 2);
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0].text, "Your turn is complete.");
     EXPECT_EQ(lines[0].y, l.top + 131);
     EXPECT_EQ(lines[1].text, "Please select one of the options");
     EXPECT_EQ(lines[3].y, l.top + 167);
+    // No turn file was saved in this test: the panel says so where the file would be named.
+    EXPECT_EQ(lines[4].text, "The PBEM file for your opponent was not saved.");
+    EXPECT_EQ(lines[4].y, l.top + 185);
+    EXPECT_EQ(OpenPbemPanelLines().size(), 5u);
     for (const auto& line : lines) EXPECT_EQ(line.centreX, l.left + 192);
     EXPECT_EQ(ScreenPanelActive(), 1);
     // The exit button's face is drawn where the layout puts it: not the panel's background.
@@ -338,7 +363,7 @@ TEST_F(ShellScreensTest, TheShellServicesCallsReachThePanelScreens) {
     InstallShellServices(&shell);
     ::DrawPbemHandoverPanel(1);
     EXPECT_EQ(OpenPbemPanelKind(), 1);
-    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines.size(), 5u);
     EXPECT_EQ(ScreenPanelActive(), 1);
     ::RestoreGameMenu();
     EXPECT_EQ(OpenPbemPanelKind(), -1);

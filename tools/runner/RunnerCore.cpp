@@ -13,6 +13,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/TurnSequence.h"
+#include "files/PbemReloads.h"
 #include "files/ScenarioDump.h"
 #include "files/ScenarioReader.h"
 #include "opponent/OpponentProvider.h"
@@ -117,6 +118,8 @@ bool LoadRunnerScenario(const std::string& path, std::string& error) {
 }
 
 bool LoadRunnerSavedGame(const std::string& path, std::string& error) {
+    // The runner only looks into the file: that is no reload of the turn on this machine.
+    const CReloadTrackingPause notAReload;
     const size_t before = Headless().messageBoxes.size(), systemBefore = Headless().systemBoxes.size();
     if (LoadScenarioFile(path.c_str(), 1) == 1) return true;
     error = path + ": not loaded" + MessageBoxesSince(before);
@@ -243,6 +246,9 @@ int32_t CMoveStartWatcher::NumberEntryBox(int32_t initial, const char* title, co
 }
 void CMoveStartWatcher::TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     inner_.TextEntryBox(title, prompt, buffer, maxBytes);
+}
+void CMoveStartWatcher::PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
+    inner_.PasswordEntryBox(title, prompt, buffer, maxBytes);
 }
 bool CMoveStartWatcher::IsHelpLineSeen() { return inner_.IsHelpLineSeen(); }
 bool CMoveStartWatcher::IsSkipDelay() { return inner_.IsSkipDelay(); }

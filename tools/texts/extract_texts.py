@@ -19,7 +19,8 @@ How a text is found:
   * DESCRIBED holds texts whose wording is told in prose ("empty in English", "its English
     default is ...") rather than quoted next to the id;
   * CHOICE settles an id that the documents quote with two wordings;
-  * WRITTEN holds the texts whose id is used without a wording given.
+  * WRITTEN holds the texts whose id is used without a wording given;
+  * AMENDED replaces a quoted wording that names the program by an internal code name.
 Our own texts (those the program shows in boxes whose other texts come from the table, with no
 id in the documents) come from the hand-kept list --own (tools/texts/own_texts.txt, one
 `<id> "<text>"` a line, C escapes) and take the ids of our own block.
@@ -246,6 +247,12 @@ WRITTEN = {
                                              # and " computer vs. human player is selected."
 }
 
+# Ids whose quoted wording names the program by an internal code name: the program names itself as
+# its title does (text 11).
+AMENDED = {
+    3: "This version of|Castrelle can not load|this scenario.",
+}
+
 
 def unescape(s):
     """The documents write control characters as C escapes; the table holds the characters."""
@@ -349,6 +356,8 @@ def build(paths):
     for n, t in WRITTEN.items():
         if n in table:
             sys.exit(f'id {n} is written by hand but the documents give "{table[n]}"')
+        table[n] = t
+    for n, t in AMENDED.items():
         table[n] = t
     return table, conflicts, unresolved, mentions, dropped_high
 

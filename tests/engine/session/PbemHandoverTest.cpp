@@ -176,6 +176,40 @@ TEST_F(PbemHandoverTest, TheTurnFileIsSavedAgainUntilItIsWrittenOrThePlayerGives
     EXPECT_EQ(Headless().calls["DrawPbemHandoverPanel"], 1);
 }
 
+// Each wrong entry of the opponent's password is told, titled as the password's box, with the tries
+// that are left, none after the third; the password is typed into the masked box.
+TEST_F(PbemHandoverTest, EachWrongOpponentPasswordIsToldWithTheTriesLeft) {
+    CurrentForce = 0;
+    struct Case {
+        std::vector<std::string> typed;
+        int32_t result;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c"}, 0, {"Wrong password.|Tries left: 2", "Wrong password.|Tries left: 1",
+                              "Wrong password.|Tries left: 0"}},
+        {{"a", "red"}, 1, {"Wrong password.|Tries left: 2"}},
+        {{"red"}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.size());
+        InstallHeadlessServices();
+        ScenarioEnded = 0;
+        Headless().textAnswers = {c.typed.begin(), c.typed.end()};
+        EXPECT_EQ(AskOpponentPassword(), c.result);
+        EXPECT_EQ(Headless().calls["PasswordEntryBox"], static_cast<int>(c.typed.size()));
+        EXPECT_EQ(Headless().calls["TextEntryBox"], 0) << "a password is typed where it is not shown";
+        std::vector<std::string> told;
+        for (const HeadlessMessageBox& box : Headless().messageBoxes)
+            if (box.text.rfind("Wrong password", 0) == 0) {
+                told.push_back(box.text);
+                EXPECT_EQ(box.title, PbemPasswordTitle(1));
+                EXPECT_EQ(box.labels[0], "Continue");
+            }
+        EXPECT_EQ(told, c.told);
+    }
+}
+
 TEST_F(PbemHandoverTest, TheOpponentsPasswordEndsTheScenarioByAgreement) {
     CurrentForce = 0;
     Headless().textAnswers = {"Red", "red"};  // case counts

@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "engine/session/Playback.h"
+#include "services/Files.h"
 #include "services/headless/Headless.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
@@ -392,3 +393,77 @@ TEST_F(PlaybackTest, RandomLogsArePlayedWithoutHarm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file services as headless, except that a save notes what the tables, the force and the mode
+// were when it was asked for.
+class CSaveWatch : public CFileServices {
+public:
+    explicit CSaveWatch(CFileServices& inner) : inner_(inner) {}
+    std::vector<MapTables> tablesAtSave;
+    std::vector<int32_t> forceAtSave, modeAtSave;
+
+    std::string ScenarioTitle() override { return inner_.ScenarioTitle(); }
+    void LoadEquipmentFile(const char* name) override { inner_.LoadEquipmentFile(name); }
+    void AutoSave(const char* name) override { inner_.AutoSave(name); }
+    int32_t SaveGameCommand(int32_t kind) override {
+        tablesAtSave.push_back(MapTables::Now());
+        forceAtSave.push_back(CurrentForce);
+        modeAtSave.push_back(AppMode);
+        return inner_.SaveGameCommand(kind);
+    }
+    bool LoadGameCommand() override { return inner_.LoadGameCommand(); }
+    bool OpenUnitFileCommand() override { return inner_.OpenUnitFileCommand(); }
+
+private:
+    CFileServices& inner_;
+};
+
+}  // namespace
+
+// A save asked for in the viewer writes the game as it was loaded, as a saved game, in the game's
+// own mode and force, whatever the viewer's board shows; a failed save and a written one alike
+// leave the viewer at the event it stood at, and leaving it still restores every table.
+TEST_F(PlaybackTest, ASaveInTheViewerSavesTheGameAsLoadedNotTheBoard) {
+    RecordTurn();
+    CurrentForce = 1;  // the receiving player's turn, as loaded
+    const MapTables loaded = MapTables::Now();
+    InstallHeadlessServices();
+    CFileServices& headlessFiles = FileServices();
+    CSaveWatch files(headlessFiles);
+    InstallFileServices(&files);
+    struct PutBack {
+        CFileServices& files;
+        ~PutBack() { InstallFileServices(&files); }
+    } putBack{headlessFiles};
+    Headless().saveAnswers = {0, 1};  // the first save fails (a cancelled dialog), the second is written
+
+    ASSERT_TRUE(EnterPlayback());
+    StepOnce();
+    StepOnce();
+    const MapTables board = MapTables::Now();
+    ASSERT_FALSE(board == loaded) << "the viewer's board differs from the game";
+    const uint32_t cursor = PlaybackCursor;
+    const int32_t viewer = CurrentForce;
+
+    for (int32_t written : {0, 1}) {
+        SCOPED_TRACE(written);
+        EXPECT_EQ(SaveGameFromPlayback(), written);
+        ASSERT_EQ(files.tablesAtSave.size(), static_cast<size_t>(written + 1));
+        EXPECT_TRUE(files.tablesAtSave.back() == loaded) << "the board was saved, not the game";
+        EXPECT_EQ(files.forceAtSave.back(), 1);
+        EXPECT_EQ(files.modeAtSave.back(), ModeGame);
+        EXPECT_EQ(Headless().saveKinds.back(), 1) << "a game in progress is saved as a game";
+        // The viewer goes on where it was.
+        EXPECT_EQ(AppMode, ModePlayback);
+        EXPECT_EQ(CurrentForce, viewer);
+        EXPECT_EQ(PlaybackCursor, cursor);
+        EXPECT_TRUE(MapTables::Now() == board);
+    }
+    // Outside the viewer there is nothing of it to save.
+    LeavePlayback();
+    EXPECT_TRUE(MapTables::Now() == loaded) << "leaving the viewer restores every table";
+    EXPECT_EQ(SaveGameFromPlayback(), 0);
+    EXPECT_EQ(files.tablesAtSave.size(), 2u);
+}

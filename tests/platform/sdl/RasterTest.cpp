@@ -448,15 +448,68 @@ TEST(RasterTest, BmpRowsThatDoNotCoverTheirSizeAreRefused) {
         size_t size;
     } refused[] = {
         {2, 2, 24, 15},     // two rows of 8 bytes need 16
-        {0, 1, 24, 16},     {1, 0, 24, 16},  {-1, 1, 24, 16}, {4, 1, 16, 16},  // 16 bits not supported
+        {0, 1, 24, 16},     {1, 0, 24, 16},  {-1, 1, 24, 16}, {4, 3, 16, 16},  // three rows of 8 bytes need 24
         {4, 1, 2, 16},      {40000, 1, 8, 16}, {1, 40000, 8, 16}, {1, -40000, 8, 16},
     };
     for (const Case& c : refused)
         EXPECT_FALSE(SurfaceFromBmpRows(c.width, c.height, c.bits, bytes, c.size, nullptr, 0).Valid())
             << c.width << "x" << c.height << "x" << c.bits << " in " << c.size;
     EXPECT_TRUE(SurfaceFromBmpRows(2, 2, 24, bytes, 16, nullptr, 0).Valid());
+    EXPECT_TRUE(SurfaceFromBmpRows(4, 2, 16, bytes, 16, nullptr, 0).Valid());
     EXPECT_EQ(BmpRowStride(3, 24), 12u);
     EXPECT_EQ(BmpRowStride(33, 1), 8u);
+    EXPECT_EQ(BmpRowStride(3, 16), 8u);
+}
+
+// 16-bit rows are 5-5-5 without fields; with fields (16 or 32 bits) each colour is its run of bits
+// scaled to 0..255 to the nearest: 5 bits v give (255 v + 15) / 31, 6 bits (255 v + 31) / 63.
+TEST(RasterTest, SixteenBitRowsAndBitFieldsGiveTheColoursWorkedOutByHand) {
+    // 5-5-5: 0x7FFF white; 0x4000 red 16 -> 132; 0x0021 green 1 -> 8, blue 1 -> 8; the top bit is unused.
+    const uint8_t rgb555[8] = {0xFF, 0x7F, 0x00, 0x40, 0x21, 0x00, 0x00, 0x80};
+    CSurface a = SurfaceFromBmpRows(4, 1, 16, rgb555, sizeof rgb555, nullptr, 0);
+    ASSERT_TRUE(a.Valid());
+    EXPECT_EQ(RowOf(a, 0), (std::vector<Pixel>{0xFFFFFFFF, 0xFF840000, 0xFF000808, 0xFF000000}));
+
+    // 5-6-5: 0xF800 red 31 -> 255; 0x0400 green 32 -> 130; 0x0020 green 1 -> 4; 0x0010 blue 16 -> 132.
+    const BmpMasks rgb565{0xF800, 0x07E0, 0x001F};
+    const uint8_t six[8] = {0x00, 0xF8, 0x00, 0x04, 0x20, 0x00, 0x10, 0x00};
+    CSurface b = SurfaceFromBmpRows(4, 1, 16, six, sizeof six, nullptr, 0, &rgb565);
+    ASSERT_TRUE(b.Valid());
+    EXPECT_EQ(RowOf(b, 0), (std::vector<Pixel>{0xFFFF0000, 0xFF008200, 0xFF000400, 0xFF000084}));
+
+    // 32 bits with fields in another order (red lowest, blue highest), and 10-bit fields of which the
+    // top 8 bits count.
+    const BmpMasks rgbx{0x000000FF, 0x0000FF00, 0x00FF0000};
+    const uint8_t swapped[8] = {0x11, 0x22, 0x33, 0x44, 0xFF, 0x00, 0x80, 0x00};
+    CSurface c = SurfaceFromBmpRows(2, 1, 32, swapped, sizeof swapped, nullptr, 0, &rgbx);
+    ASSERT_TRUE(c.Valid());
+    EXPECT_EQ(RowOf(c, 0), (std::vector<Pixel>{0xFF112233, 0xFFFF0080}));
+    const BmpMasks wide{0x3FF00000, 0x000FFC00, 0x000003FF};
+    const uint32_t deep = 0x3FFu << 20 | 0x200u << 10 | 0x004u;  // red 1023, green 512, blue 4
+    const uint8_t tenBits[4] = {static_cast<uint8_t>(deep), static_cast<uint8_t>(deep >> 8),
+                                static_cast<uint8_t>(deep >> 16), static_cast<uint8_t>(deep >> 24)};
+    CSurface d = SurfaceFromBmpRows(1, 1, 32, tenBits, sizeof tenBits, nullptr, 0, &wide);
+    ASSERT_TRUE(d.Valid());
+    EXPECT_EQ(d.At(0, 0), 0xFFFF8001u);
+
+    // Fields that cannot be read are refused, never guessed at.
+    const struct {
+        BmpMasks masks;
+        int bits;
+        bool usable;
+    } fields[] = {
+        {rgb565, 16, true},           {Bmp555Masks, 16, true},      {rgbx, 32, true},
+        {{0, 0x07E0, 0x001F}, 16, false},                           // a colour without bits
+        {{0xF800, 0x07E0, 0x001F}, 24, false},                      // fields only at 16 and 32 bits
+        {{0x1F0000, 0x07E0, 0x001F}, 16, false},                    // past the pixel's 16 bits
+        {{0xF000, 0x0F00, 0x00F1}, 16, false},                      // a broken run
+        {{0xFF00, 0x0FF0, 0x000F}, 16, false},                      // two colours share bits
+    };
+    for (const auto& f : fields) {
+        EXPECT_EQ(BmpMasksUsable(f.masks, f.bits), f.usable) << std::hex << f.masks.red << " " << f.masks.green;
+        const uint8_t zeros[8] = {};
+        EXPECT_EQ(SurfaceFromBmpRows(1, 1, f.bits, zeros, sizeof zeros, nullptr, 0, &f.masks).Valid(), f.usable);
+    }
 }
 
 TEST(RasterTest, SavedBitmapsReadBackAsTheSamePixels) {

@@ -1,18 +1,26 @@
 // What the runner tells of a loaded game's sides: which force's visibility bits mark each unit's
-// hex, and which units the turn's playback snapshot places.
+// hex, and which units the turn's playback snapshot places; and that reading a turn file is no
+// reload of it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "engine/session/Playback.h"
+#include "files/ScenarioReader.h"
+#include "files/ScenarioWriter.h"
+#include "state/Calendar.h"
 #include "state/MapGrid.h"
+#include "state/NewScenario.h"
 #include "state/PlaybackLog.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/ScratchFolder.h"
 #include "tools/runner/RunnerCore.h"
 
 namespace {
@@ -70,3 +78,40 @@ TEST_F(RunnerSidesTest, AGameWithoutARecordedTurnHasNoSnapshot) {
 }
 
 }  // namespace
+
+// The runner reads a turn file to tell what it holds: on the machine it runs on that is no reload,
+// so the tracker in the temporary folder is neither made nor changed. The program's own load of
+// the same file, on turn 3 of a started exchange, does keep it.
+TEST_F(RunnerSidesTest, ReadingATurnFileIsNoReload) {
+    ScratchFolder folder;
+    const char* kept = std::getenv("TMPDIR");
+    const std::string previous = kept ? kept : "";
+    setenv("TMPDIR", folder.Path().c_str(), 1);
+
+    InitScenarioHeader();
+    LoadMapArt({"...."});
+    AddUnit("force=0 type=10 at=1,0 rifles=5");
+    GameTypeLetter = 'y';
+    PbemRecord.gameType = 'y';
+    PbemRecord.pbemStarted = 1;
+    PbemRecord.passwordSet[0] = PbemRecord.passwordSet[1] = 1;
+    std::snprintf(PbemRecord.passwords[1], sizeof PbemRecord.passwords[1], "%s", "red");
+    Calendar.currentTurn = 3;
+    CurrentForce = 0;
+    AppMode = ModeGame;
+    const std::string path = folder.File("turn.pbl");
+    ASSERT_EQ(SaveGameFile(path, 3), 1);
+    ASSERT_FALSE(folder.Exists("temp.blbq")) << "the save is the test's, not the runner's";
+
+    AnswerPbemPasswords("red");
+    std::string error;
+    ASSERT_TRUE(LoadRunnerSavedGame(path, error)) << error;
+    EXPECT_FALSE(folder.Exists("temp.blbq")) << "the runner's read was counted as a reload";
+
+    AnswerPbemPasswords("red");
+    ASSERT_EQ(LoadScenarioFile(path.c_str(), 3), 1);
+    EXPECT_TRUE(folder.Exists("temp.blbq")) << "the program's load keeps the tracker";
+
+    if (previous.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", previous.c_str(), 1);
+}
