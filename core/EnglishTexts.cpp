@@ -1879,6 +1879,13 @@ const EnglishText EnglishTexts[] = {
     {5840, "Which game rules|do you wish to|play with?"},
     {5841, "Standard Rules"},
     {5842, "Advanced Rules"},
+    {5843, "Weak"},
+    {5844, "Moderate"},
+    {5845, "Strong"},
+    {5846, "Human +2"},
+    {5847, "Human +1"},
+    {5848, "Computer +1"},
+    {5849, "Computer +2"},
 };
 
 const int EnglishTextCount = static_cast<int>(sizeof(EnglishTexts) / sizeof(EnglishTexts[0]));
