@@ -27,53 +27,14 @@
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
+#include "tests/kit/PseudoSweep.h"
 #include "tests/kit/ReportScreenKit.h"
-#include "tools/language/Pseudo.h"
 
 namespace {
 
-// Ids kept as they are in every language: the language's name and its date order and separator.
-bool KeptAsItIs(int id) { return id == 16 || id == 17 || id == 18; }
-
-// The localised ids with their text made by `make` from the English one (empty stays empty).
-void FillLocalisedTexts(const std::function<std::string(int, const std::string&)>& make) {
-    for (int id = 0; id < LocalisedTextCount; ++id) {
-        const std::string english = EnglishDefault(id);
-        if (english.empty() || KeptAsItIs(id)) continue;
-        CopyUtf8Clipped(TextTable[id], TextSlotBytes, make(id, english).c_str());
-    }
-}
-
 std::string Field(const char* text, size_t bytes) { return std::string(text, strnlen(text, bytes)); }
 
-// The text with every « » segment taken out.
-std::string OutsideMarks(const std::string& text) {
-    std::string out;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t open = text.find(pseudo::Open, at);
-        if (open == std::string::npos) break;
-        const size_t close = text.find(pseudo::Close, open);
-        if (close == std::string::npos) break;
-        out += text.substr(at, open - at) + " ";
-        at = close + std::strlen(pseudo::Close);
-    }
-    return out + text.substr(std::min(at, text.size()));
-}
-
-// Titles show names in capitals: names are matched whatever their case.
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// Whether two letters stand together: a word, not a digit, a sign or a single unit letter.
-bool HasWord(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i)
-        if (std::isalpha(static_cast<unsigned char>(text[i])) && std::isalpha(static_cast<unsigned char>(text[i + 1])))
-            return true;
-    return false;
-}
+using namespace pseudosweep;
 
 class ScreenTextSweepTest : public ReportScreenTest {
 protected:
@@ -184,37 +145,25 @@ std::vector<std::string> ScreenTextSweepTest::DataNames() {
 }
 
 TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) {
-    FillLocalisedTexts([](int, const std::string& english) { return pseudo::PseudoText(english); });
+    FillPseudoTexts();
     std::vector<std::string> names = DataNames();
     names.push_back("SWEEP");  // the scenario's title the briefing is opened with
     for (const Screen& screen : Screens()) {
         std::set<std::string> listed;
         const std::vector<std::string> shown = Sweep(screen);
         EXPECT_GT(shown.size(), 3u) << screen.name << " was drawn";
-        for (const std::string& text : shown) {
-            std::string outside = Upper(OutsideMarks(text));
-            for (const std::string& name : names)
-                for (size_t at; !name.empty() && (at = outside.find(name)) != std::string::npos;)
-                    outside.replace(at, name.size(), " ");
-            // A day's ordinal: a language without its own suffix (text 19 empty) takes the English one.
-            outside = std::regex_replace(outside, std::regex("[0-9]+(ST|ND|RD|TH)"), "0");
-            if (HasWord(outside) && listed.insert(text).second) ADD_FAILURE() << screen.name << ": \"" << text << "\"";
-        }
+        for (const std::string& text : shown)
+            if (!Unexplained(text, names).empty() && listed.insert(text).second)
+                ADD_FAILURE() << screen.name << ": \"" << text << "\"";
     }
 }
 
 TEST_F(ScreenTextSweepTest, EveryTextIdTheScreensMeetHasAnEnglishWording) {
-    // Each text begins with its id in marks, its English wording after them, so that formats keep
-    // their conversions.
-    FillLocalisedTexts([](int id, const std::string& english) {
-        return std::string(pseudo::Open) + "#" + std::to_string(id) + pseudo::Close + english;
-    });
+    FillMarkedTexts();
     std::set<int> met;
     for (const Screen& screen : Screens())
         for (const std::string& text : Sweep(screen))
-            for (size_t at = text.find(std::string(pseudo::Open) + "#"); at != std::string::npos;
-                 at = text.find(std::string(pseudo::Open) + "#", at + 1))
-                met.insert(std::atoi(text.c_str() + at + std::strlen(pseudo::Open) + 1));
+            for (int id : MarkedIds(text)) met.insert(id);
     EXPECT_GT(met.size(), 100u) << "the sweep meets the screens' texts";
     for (int id : met) EXPECT_NE(EnglishDefault(id)[0], 0) << "text " << id << " is empty in English";
 }
