@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/EnglishTexts.h"
 #include "core/ProgramResources.h"
@@ -20,6 +21,56 @@ struct EnglishAtStart {
 const char* Text(int id) {
     if (id < 0 || id >= TextSlotCount) return "";
     return TextTable[id];
+}
+
+namespace {
+
+// The arguments a printf format reads, one letter each (with its length modifier), "!" for a
+// format no language may bring (%n, numbered arguments, a conversion left unfinished).
+std::string ConversionSignature(const char* format) {
+    std::string out;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p == '%') continue;
+        while (*p && std::strchr("-+ #0'", *p)) ++p;
+        if (*p == '*') {
+            out += "i,";
+            ++p;
+        }
+        while (*p >= '0' && *p <= '9') ++p;
+        if (*p == '$') return "!";
+        if (*p == '.') {
+            ++p;
+            if (*p == '*') {
+                out += "i,";
+                ++p;
+            }
+            while (*p >= '0' && *p <= '9') ++p;
+        }
+        std::string length;
+        while (*p && std::strchr("hlLqjzt", *p)) length += *p++;
+        if (!*p) return "!";
+        char kind = 0;
+        if (std::strchr("di", *p)) kind = 'i';
+        else if (std::strchr("ouxXc", *p)) kind = *p == 'c' ? 'i' : 'u';
+        else if (std::strchr("eEfFgGaA", *p)) kind = 'f';
+        else if (*p == 's') kind = 's';
+        else if (*p == 'p') kind = 'p';
+        else return "!";
+        out += length + kind + ',';
+    }
+    return out;
+}
+
+}  // namespace
+
+const char* TextFormat(int id) {
+    const char* english = EnglishDefault(id);
+    const char* current = Text(id);
+    if (current == english || std::strcmp(current, english) == 0) return current;
+    const std::string expected = ConversionSignature(english);
+    return expected != "!" && ConversionSignature(current) == expected ? current : english;
 }
 
 platform::ModuleHandle ProgramInstance() {

@@ -8,11 +8,13 @@
 
 constexpr int TextSlotCount = 10000;
 constexpr int LibraryTextCount = 4803;  // ids 0..4802: the texts every language library carries
-// Our own block: texts the program shows that have no id below, in boxes whose other texts come
-// from the table, so that a library translates them too.
+// Our own block: every text the program shows that has no id below, so that a library translates
+// it too. The run-time slots after it must still hold the names and countries of a full equipment
+// database (checked beside the equipment table's loader), which bounds the block.
 constexpr int OwnTextFirst = 4810;
 constexpr int OwnTextLimit = 6400;  // one past the last id of the block
 constexpr int LocalisedTextCount = OwnTextLimit;  // run-time slots start here
+constexpr int RunTimeTextSlots = TextSlotCount - 1 - LocalisedTextCount;  // the last slot is the fallback
 constexpr int TextSlotBytes = 255;  // 254 bytes of UTF-8 and the terminator
 
 extern char TextTable[TextSlotCount][TextSlotBytes];
@@ -20,6 +22,11 @@ extern char TextTable[TextSlotCount][TextSlotBytes];
 // The text of an id; "" for an id outside the table. The localised ids have names, TextId::...
 // in core/TextIds.h, which the build makes from the English table (tools/texts/make_text_ids.py).
 const char* Text(int id);
+// A text that is a printf format (its English wording holds conversions such as %d): the current
+// wording when its conversions are the English wording's, the same kinds in the same order, else
+// the English wording, so that a language file never makes a format read arguments it was not
+// given. %n and numbered arguments are never taken from a language.
+const char* TextFormat(int id);
 
 // The program's own resources (English texts and menus), and the module the texts and menus
 // are taken from now (nullptr before the first language switch).

@@ -1,5 +1,7 @@
 // The force editor's layout.
 #include "editors/ForceEditorLayout.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include "gfx/ScreenLayout.h"
 
@@ -143,12 +145,12 @@ Hit HitTest(ScreenPoint p, int32_t kind) {
     }
 }
 
-PickerShape UnitSizePicker() { return {"Unit Size", 91, 103, 9}; }
-PickerShape UnitIconPicker() { return {"Unit Icon", 512, 276, 128}; }
+PickerShape UnitSizePicker() { return {Text(TextId::UnitSize), 91, 103, 9}; }
+PickerShape UnitIconPicker() { return {Text(TextId::UnitIcon), 512, 276, 128}; }
 PickerShape IconColourPicker(const char* title) { return {title, 566, 153, 110}; }
-PickerShape ForceFlagPicker() { return {"Force Flags", 445, 235, 118}; }
+PickerShape ForceFlagPicker() { return {Text(TextId::ForceFlags), 445, 235, 118}; }
 PickerShape SystemCategoryPicker(int32_t categories) {
-    return {"Available System Categories", 351, 19 * categories + 28, categories};
+    return {Text(TextId::AvailableSystemCategories), 351, 19 * categories + 28, categories};
 }
 
 ScreenRect UnitSizeChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 7 + 26 * (c % 3), b.y + PickerTop + 26 * (c / 3), 25, 25); }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "editors/ForceEditorLayout.h"
 #include "gfx/DrawingSurface.h"
@@ -42,7 +43,7 @@ namespace {
 
 constexpr int32_t OuterFrame = 0, InnerFrame = 1;
 constexpr uint32_t NoFormationNumber = 400;
-constexpr int32_t SupportScopeTextId = 1597;  // "Internal Support" .. "Free Support"
+constexpr int32_t SupportScopeTextId = 1597;  // Text(TextId::InternalSupport) .. Text(TextId::FreeSupport)
 
 // A name field that may fill its bytes without a terminator.
 std::string Field(const char* bytes, size_t size) {
@@ -113,11 +114,11 @@ void DrawUnitListRow(uint32_t unit, ScreenRect name, ScreenRect second, bool val
                         unit == CurrentUnit ? sheet::TextFacePressed : sheet::TextFaceNormal);
     const bool divided = UnitTable[unit].STATUS == StatusDivided;
     if (values) {
-        gfx::DrawTextAt(divided ? Text(803) : AttackDefendMove(unit).c_str(), second.x + 6, second.y + 3, FontSmall, 0);
+        gfx::DrawTextAt(divided ? Text(TextId::Divided) : AttackDefendMove(unit).c_str(), second.x + 6, second.y + 3, FontSmall, 0);
         return;
     }
     if (divided) {
-        gfx::DrawTextButton(second.x, second.y, Text(803), sheet::TextFaceQuiet);
+        gfx::DrawTextButton(second.x, second.y, Text(TextId::Divided), sheet::TextFaceQuiet);
         return;
     }
     const uint32_t f = FormationOfUnit(unit);
@@ -436,19 +437,19 @@ bool ForcePanelClick(const Hit& hit, bool right) {
 bool UnitPanelHover(const Hit& hit, std::string& hint, std::string& info) {
     const uint32_t unit = CurrentUnit;
     const bool valid = unit < static_cast<uint32_t>(UnitCount);
-    info = "This is the unit control panel.";
+    info = Text(TextId::ThisIsTheUnitControlPanel);
     switch (hit.spot) {
         case Spot::UnitName:
-            hint = "Left click to change name.";
+            hint = Text(TextId::LeftClickToChangeName);
             if (valid) info = FullUnitName(unit).c_str();
             return valid && UnitNameAnswers(unit);
         case Spot::UnitButton: {
-            static const char* const hints[7] = {"Click here to go to previous unit.", "Click here to go to next unit.",
-                                                 "Click here to scroll to previous equipment.",
-                                                 "Click here to scroll to next equipment.",
-                                                 "Click here to set unit proficiency, readiness, or supply.",
-                                                 "Click here to copy the current unit.",
-                                                 "Click here to delete the current unit."};
+            static const char* const hints[7] = {Text(TextId::ClickHereToGoToPreviousUnit), Text(TextId::ClickHereToGoToNextUnit),
+                                                 Text(TextId::ClickHereToScrollToPreviousEquipment),
+                                                 Text(TextId::ClickHereToScrollToNextEquipment),
+                                                 Text(TextId::ClickHereToSetUnitProficiencyReadinessOr),
+                                                 Text(TextId::ClickHereToCopyTheCurrentUnit),
+                                                 Text(TextId::ClickHereToDeleteTheCurrentUnit)};
             hint = hints[hit.index];
             if (hit.index == 4 && valid) {
                 const UnitRecord& r = UnitTable[unit];
@@ -456,19 +457,19 @@ bool UnitPanelHover(const Hit& hit, std::string& hint, std::string& info) {
                               "readiness", r.READINESS, "supply", r.SUPPLY);
             }
             if (hit.index >= 5 && ForceHasDividedUnit()) {
-                hint = "Not allowed due to divided unit in oob.";
+                hint = Text(TextId::NotAllowedDueToDividedUnitInOob);
                 return false;
             }
             return true;
         }
-        case Spot::UnitSize: hint = "Click here to set the unit size."; return valid && IsUnitEditable(unit);
-        case Spot::UnitColour: hint = "Click here to set the unit icon colors."; return valid && IsUnitEditable(unit);
-        case Spot::UnitIcon: hint = "Click here to set the unit icon."; return valid && IsUnitEditable(unit);
+        case Spot::UnitSize: hint = Text(TextId::ClickHereToSetTheUnitSize); return valid && IsUnitEditable(unit);
+        case Spot::UnitColour: hint = Text(TextId::ClickHereToSetTheUnitIconColors); return valid && IsUnitEditable(unit);
+        case Spot::UnitIcon: hint = Text(TextId::ClickHereToSetTheUnitIcon); return valid && IsUnitEditable(unit);
         case Spot::UnitEquipment: {
             const int slot = valid ? EquipmentRowSlot(unit, hit.index) : -1;
             if (slot < 0) return false;
             const EquipmentSlot& s = UnitTable[unit].EQUIPMENT[slot];
-            hint = "Left click to change assigned number, right click for information.";
+            hint = Text(TextId::LeftClickToChangeAssignedNumberRightClick);
             info = Format("%s: %d %s, %d %s.", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER), "assigned",
                           static_cast<int>(s.MAX), "authorized");
             return true;
@@ -496,26 +497,26 @@ bool SystemsPanelHover(const Hit& hit, std::string& hint, std::string& info) {
 
 bool ForcePanelHover(const Hit& hit, std::string& hint, std::string& info) {
     const int force = Force();
-    info = "This is the force control panel.";
+    info = Text(TextId::ThisIsTheForceControlPanel);
     const std::string forceName = ForceName(force).c_str();
     switch (hit.spot) {
         case Spot::ForceFlag:
-            hint = "Click here to change the force flag.";
-            info = Format("%s%d - %s.", Text(1454), force + 1, forceName.c_str());
+            hint = Text(TextId::ClickHereToChangeTheForceFlag);
+            info = Format("%s%d - %s.", Text(TextId::ForceNumber), force + 1, forceName.c_str());
             return true;
         case Spot::ForceName:
-            hint = "Left click to change name.";
-            info = Format("%s - %s:%d, %s:%d.", forceName.c_str(), "Proficiency", ForceRecords[force].proficiency,
-                          "Supply Level", ForceRecords[force].supplyLevel);
+            hint = Text(TextId::LeftClickToChangeName);
+            info = Format("%s - %s:%d, %s:%d.", forceName.c_str(), Text(TextId::Proficiency), ForceRecords[force].proficiency,
+                          Text(TextId::SupplyLevel), ForceRecords[force].supplyLevel);
             return true;
         case Spot::ForceButton: {
             static const char* const hints[7] = {"",
-                                                 "Left click to scroll to previous unit. Right click for previous page.",
-                                                 "Left click to scroll to next unit. Right click for next page.",
-                                                 "Click here to display weapons.",
-                                                 "Click here to display current formation.",
-                                                 "Click here to switch forces.",
-                                                 "Click here to exit the force editor."};
+                                                 Text(TextId::LeftClickToScrollToPreviousUnitRight),
+                                                 Text(TextId::LeftClickToScrollToNextUnitRight),
+                                                 Text(TextId::ClickHereToDisplayWeapons),
+                                                 Text(TextId::ClickHereToDisplayCurrentFormation),
+                                                 Text(TextId::ClickHereToSwitchForces),
+                                                 Text(TextId::ClickHereToExitTheForceEditor)};
             hint = hints[hit.index];
             return true;
         }
@@ -523,14 +524,14 @@ bool ForcePanelHover(const Hit& hit, std::string& hint, std::string& info) {
             const uint32_t u = ForceRowUnit(hit.index);
             if (u >= NoUnit || !IsUnitListed(u)) return false;
             const bool divided = ForceHasDividedUnit();
-            if (divided) hint = "Left click to select unit.";
-            else if (UnitCopyBufferFull) hint = "Left click to select unit, right click to paste.";
-            else hint = "Left click to select unit, right click to cut.";
+            if (divided) hint = Text(TextId::LeftClickToSelectUnit);
+            else if (UnitCopyBufferFull) hint = Text(TextId::LeftClickToSelectUnitRightClickTo);
+            else hint = Text(TextId::SelectOrCutUnitHelp);
             const UnitRecord& r = UnitTable[u];
             if (UnitCopyBufferFull && !divided)
                 info = Field(UnitCopyBuffer.NAME, UnitNameBytes);
             else
-                info = Format("%s, %s %d, %s.", UnitNameOf(u).c_str(), "Proficiency", r.PROFICIENCY,
+                info = Format("%s, %s %d, %s.", UnitNameOf(u).c_str(), Text(TextId::Proficiency), r.PROFICIENCY,
                               AttackDefendMove(u).c_str());
             return IsUnitEditable(u);
         }
@@ -539,15 +540,15 @@ bool ForcePanelHover(const Hit& hit, std::string& hint, std::string& info) {
             if (u >= NoUnit || !IsUnitListed(u)) return false;
             info = FullUnitName(u).c_str();
             if (ForceHasDividedUnit()) {
-                hint = "Not allowed due to divided unit in oob.";
+                hint = Text(TextId::NotAllowedDueToDividedUnitInOob);
                 return false;
             }
             const uint32_t f = FormationOfUnit(u);
-            if (f >= NoFormationNumber) hint = "Left click to assign unit.";
-            else if (!FormationHasNoPendingUnits(f)) hint = "Left click to unassign unit. (Formation may not be cut)";
+            if (f >= NoFormationNumber) hint = Text(TextId::LeftClickToAssignUnit);
+            else if (!FormationHasNoPendingUnits(f)) hint = Text(TextId::LeftClickToUnassignUnitFormationMayNot);
             else if (CutFormationSlot >= NoFormationNumber)
-                hint = "Left click to unassign unit, right click to cut formation.";
-            else hint = "Left click to unassign unit, right click to paste formation.";
+                hint = Text(TextId::LeftClickToUnassignUnitRightClickTo);
+            else hint = Text(TextId::UnassignOrPasteFormationHelp);
             return IsUnitEditable(u);
         }
         default: return false;
@@ -555,22 +556,22 @@ bool ForcePanelHover(const Hit& hit, std::string& hint, std::string& info) {
 }
 
 bool FormationPanelHover(const Hit& hit, std::string& hint, std::string& info) {
-    info = "This is the formation control panel.";
+    info = Text(TextId::ThisIsTheFormationControlPanel);
     switch (hit.spot) {
-        case Spot::FormationName: hint = "Left click to change name."; return true;
-        case Spot::FormationScope: hint = "Left click to change formation support scope."; return true;
+        case Spot::FormationName: hint = Text(TextId::LeftClickToChangeName); return true;
+        case Spot::FormationScope: hint = Text(TextId::LeftClickToChangeFormationSupportScope); return true;
         case Spot::FormationScroll:
-            hint = hit.index == 0 ? "Click here to scroll formation unit list up."
-                                  : "Click here to scroll formation unit list down.";
+            hint = hit.index == 0 ? Text(TextId::ClickHereToScrollFormationUnitListUp)
+                                  : Text(TextId::ClickHereToScrollFormationUnitListDown);
             return true;
         case Spot::FormationButton: {
-            static const char* const hints[7] = {"Click here to go to previous formation.",
-                                                 "Click here to go to next formation.",
-                                                 "Click here to display current force.",
-                                                 "Click here to display weapons.",
-                                                 "Click to change.",
-                                                 "Click to change.",
-                                                 "Click here to exit the force editor."};
+            static const char* const hints[7] = {Text(TextId::ClickHereToGoToPreviousFormation),
+                                                 Text(TextId::ClickHereToGoToNextFormation),
+                                                 Text(TextId::ClickHereToDisplayCurrentForce),
+                                                 Text(TextId::ClickHereToDisplayWeapons),
+                                                 Text(TextId::ClickToChange),
+                                                 Text(TextId::ClickToChange),
+                                                 Text(TextId::ClickHereToExitTheForceEditor)};
             hint = hints[hit.index];
             return true;
         }
@@ -578,8 +579,8 @@ bool FormationPanelHover(const Hit& hit, std::string& hint, std::string& info) {
             const uint32_t u = MemberRowUnit(hit.index);
             if (u >= NoUnit) return false;
             const UnitRecord& r = UnitTable[u];
-            hint = "Left click to select unit, right click for info.";
-            info = Format("%s %s : %d%%. %s", UnitNameOf(u).c_str(), "Proficiency", r.PROFICIENCY,
+            hint = Text(TextId::LeftClickToSelectUnitRightClickFor);
+            info = Format("%s %s : %d%%. %s", UnitNameOf(u).c_str(), Text(TextId::Proficiency), r.PROFICIENCY,
                           AttackDefendMove(u).c_str());
             return true;
         }
@@ -713,7 +714,7 @@ std::string IconHover(int32_t c) { return NameOfUnitType(c).c_str(); }
 // A flag that no country of the equipment leads to is named by its number.
 std::string FlagHover(int32_t c) {
     const std::string country = FlagCountryName(c);
-    return "National Flag - " + (country.empty() ? Format("%d", c) : country);
+    return Text(TextId::NationalFlag) + (country.empty() ? Format("%d", c) : country);
 }
 
 }  // namespace
@@ -723,7 +724,7 @@ std::string FlagHover(int32_t c) {
 void DrawForceEditorTitle() {
     const ScreenRect box = Box();
     gfx::DrawFramedBox(box, OuterFrame);
-    gfx::DrawCentredText("FORCE EDITOR", box.x + box.width / 2, box.y + 5, FontLarge);
+    gfx::DrawCentredText(Text(TextId::ForceEditor), box.x + box.width / 2, box.y + 5, FontLarge);
     // The box covers the help bar of the smallest screen: the help lines go along its bottom.
     screen::SetPanelTextArea(box.x, box.y, box.width, box.height);
     EquipmentListTop = 0;
@@ -747,7 +748,7 @@ void RefreshForceEditorScreen() {
 
 void DrawAvailableSystemsPanel(bool reset) {
     const ScreenRect p = LeftPanel();
-    Panel(p, "Available Systems");
+    Panel(p, Text(TextId::AvailableSystems));
     if (reset) ListTop = 0;
     static const int32_t images[6] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonForcePanel,
                                       sheet::ButtonFormation, sheet::ButtonSwitchSides, sheet::ButtonDone};
@@ -791,8 +792,8 @@ void DrawFormationControlPanel(bool reset) {
     gfx::DrawTextButton(scope.x, scope.y, Text(SupportScopeTextId + static_cast<int>(scopeIndex < 4 ? scopeIndex : 0)),
                         sheet::TextFaceNormal);
     const ScreenPoint values = FormationValuesAt();
-    gfx::DrawTextAt(Format("%s: %d%%   %s: %d%%", "Proficiency", FormationProficiency(force, SelectedFormation),
-                           "Supply", FormationSupply(force, SelectedFormation))
+    gfx::DrawTextAt(Format("%s: %d%%   %s: %d%%", Text(TextId::Proficiency), FormationProficiency(force, SelectedFormation),
+                           Text(TextId::Supply_1743), FormationSupply(force, SelectedFormation))
                         .c_str(),
                     values.x, values.y, FontSmall, 0);
     Button(FormationScroll(0), sheet::ButtonScrollUp);
@@ -826,9 +827,9 @@ void DrawUnitDataPanel(uint32_t unit) {
     DrawUnitCounter(static_cast<int32_t>(unit), ScreenPoint{icon.x, icon.y}, 0, 0);
 
     const EditorCapability capability = UnitCapabilityLine(unit);
-    const std::string lines[4] = {Format("%s: %d", "Attack", DisplayedUnitStrength(unit, 1)),
-                                  Format("%s: %d", "Defend", DisplayedUnitStrength(unit, 4)),
-                                  Format("%s: %d", "Movement", EditorUnitMovement(unit)),
+    const std::string lines[4] = {Format("%s: %d", Text(TextId::Attack_317), DisplayedUnitStrength(unit, 1)),
+                                  Format("%s: %d", Text(TextId::Defend), DisplayedUnitStrength(unit, 4)),
+                                  Format("%s: %d", Text(TextId::MovementHeading), EditorUnitMovement(unit)),
                                   Format("%s: %d%%", capability.label, capability.value)};
     for (int32_t i = 0; i < 4; ++i) {
         const ScreenPoint at = UnitLineAt(i);
@@ -856,10 +857,10 @@ bool ForceEditorHoverHelp(std::string& hint, std::string& info) {
     info.clear();
     const Hit hit = HitTest(screen::CursorPoint, ForceEditorPanelKind);
     if (hit.spot == Spot::Outside) {
-        hint = "This area of the screen is not currently active.";
+        hint = Text(TextId::ThisAreaOfTheScreenIsNotCurrently);
         return false;
     }
-    hint = "This is the Force Editor panel.";
+    hint = Text(TextId::ThisIsTheForceEditorPanel);
     if (Contains(UnitPanel(), screen::CursorPoint)) return UnitPanelHover(hit, hint, info);
     if (!Contains(LeftPanel(), screen::CursorPoint)) return false;
     switch (ForceEditorPanelKind) {
@@ -903,24 +904,24 @@ int32_t RepeatWhileHeld(bool (*step)(int32_t), int32_t amount) {
 // --- Pickers -----------------------------------------------------------------------------
 
 void ChooseUnitSize() {
-    const int32_t c = RunPicker({UnitSizePicker(), UnitSizeChoice, "Click on a button to set the unit size symbol.",
+    const int32_t c = RunPicker({UnitSizePicker(), UnitSizeChoice, Text(TextId::ClickOnAButtonToSetTheUnit),
                                  DrawSizeChoice, nullptr});
     if (c >= 0) ApplyUnitSize(c);
 }
 
 void ChooseUnitIcon() {
-    const int32_t c = RunPicker({UnitIconPicker(), UnitIconChoice, "Click on a button to set the unit type symbol.",
+    const int32_t c = RunPicker({UnitIconPicker(), UnitIconChoice, Text(TextId::SetUnitTypeSymbolHelp),
                                  DrawIconChoice, IconHover});
     if (c >= 0) ApplyUnitIcon(c);
 }
 
 int32_t ChooseIconColour(const char* title) {
     return RunPicker({IconColourPicker(title ? title : ""), IconColourChoice,
-                      "Click on a button to set the unit icon colors.", DrawColourChoice, nullptr});
+                      Text(TextId::SetUnitIconColoursHelp), DrawColourChoice, nullptr});
 }
 
 void ChooseForceFlag() {
-    const int32_t c = RunPicker({ForceFlagPicker(), ForceFlagChoice, "Click on a button to set the force flag.",
+    const int32_t c = RunPicker({ForceFlagPicker(), ForceFlagChoice, Text(TextId::ClickOnAButtonToSetTheForce),
                                  DrawFlagChoice, FlagHover});
     if (c >= 0) ApplyForceFlag(c);
 }
@@ -929,7 +930,7 @@ void ChooseSystemCategory() {
     CategoryCount = SystemCategoryIds(CategoryIds, EquipmentCount);
     if (CategoryCount <= 0) return;
     const int32_t c = RunPicker({SystemCategoryPicker(CategoryCount), SystemCategoryChoice,
-                                 "Click on a button to jump to a system category.", DrawCategoryChoice, nullptr});
+                                 Text(TextId::ClickOnAButtonToJumpToA), DrawCategoryChoice, nullptr});
     if (c < 0) return;
     JumpToSystemCategory(CategoryIds[c], SystemsRows());
     DrawAvailableSystemsPanel(false);

@@ -285,13 +285,13 @@ std::string GdiErrorText(int32_t code, const char* detail, int systemError) {
     std::snprintf(system, sizeof system, "failed with error %d: %s", systemError,
                   platform::ErrorText(systemError).c_str());
     char box[1400];
-    std::snprintf(box, sizeof box, "%s %d (%s).", Text(2146), code, detail && *detail ? detail : system);
+    std::snprintf(box, sizeof box, "%s %d (%s).", Text(TextId::ThereAreNotEnoughFreeSystemResourcesTo), code, detail && *detail ? detail : system);
     return box;
 }
 
 void ReportGdiError(int32_t code, const char* detail) {
     const std::string text = GdiErrorText(code, detail, platform::LastErrorCode());
-    platform::MessageBox(text.c_str(), Text(10), platform::MB_ICONERROR | platform::MB_SYSTEMMODAL | platform::MB_OK);
+    platform::MessageBox(text.c_str(), Text(TextId::Castrelle), platform::MB_ICONERROR | platform::MB_SYSTEMMODAL | platform::MB_OK);
     if (UndoSnapshotValid) SaveGameCommand(AppMode == ModeGame ? 1 : 0);
     ReleaseAllGdiObjects();
     DeleteBackBufferBitmap();

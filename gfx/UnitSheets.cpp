@@ -7,6 +7,7 @@
 #include "core/NewsLines.h"
 #include "core/ProgramLog.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/ModalMessageBox.h"
@@ -134,7 +135,7 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
         if (w > sheet::FigureSheetWidth) {
             char text[160];
             std::snprintf(text, sizeof text, "%s|bitmap dx|%d > %d.", name, w, sheet::FigureSheetWidth);
-            const char* labels[9] = {Text(27)};
+            const char* labels[9] = {Text(TextId::Continue)};
             ModalMessageBox("DEBUG", text, labels);
         }
         if (y + h > FigureSheetHeight) {
@@ -155,7 +156,7 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
         char text[160];
         std::snprintf(text, sizeof text, "3d bitmap|resource usage|for #%d is %d%%", force,
                       static_cast<int32_t>(int64_t{y} * 100 / FigureSheetHeight));
-        const char* labels[9] = {Text(27)};
+        const char* labels[9] = {Text(TextId::Continue)};
         ModalMessageBox("DEBUG MODE IS ON", text, labels);
     }
     return sheetPair;

@@ -1,5 +1,7 @@
 // The main screen's hover hints.
 #include "mapview/MapHints.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,18 +69,18 @@ std::string Format(const char* format, const char* a, const char* b) {
 }
 
 std::string CurrentUnitLine() {
-    return Format("%s : %s.", "Current Unit", CurrentUnit < NoUnit ? FullUnitName(CurrentUnit).c_str() : "");
+    return Format("%s : %s.", Text(TextId::CurrentUnit), CurrentUnit < NoUnit ? FullUnitName(CurrentUnit).c_str() : "");
 }
 std::string CurrentFormationLine() {
     const uint32_t f = CurrentUnit < NoUnit ? FormationOfUnit(CurrentUnit) : SelectedFormation;
-    return Format("%s : %s.", "Current Formation", FormationTitle(CurrentForce, f).c_str());
+    return Format("%s : %s.", Text(TextId::CurrentFormation), FormationTitle(CurrentForce, f).c_str());
 }
 
 const char* IconStateText() {
-    if (UnitVisibilityView == 0) return "Unit icons are currently invisible.";
-    if (IsMapView3dMode()) return FigureBasesMode == 1 ? "Unit icons currently show bases." : "Unit icons currently show no bases.";
-    return UnitIconMode == 2 ? "Unit icons currently show attack and defense strengths."
-                             : "Unit icons currently show movement allowances.";
+    if (UnitVisibilityView == 0) return Text(TextId::UnitIconsAreCurrentlyInvisible);
+    if (IsMapView3dMode()) return FigureBasesMode == 1 ? Text(TextId::UnitIconsCurrentlyShowBases) : Text(TextId::UnitIconsCurrentlyShowNoBases);
+    return UnitIconMode == 2 ? Text(TextId::UnitIconsCurrentlyShowAttackAndDefenseStrengths)
+                             : Text(TextId::UnitIconsCurrentlyShowMovementAllowances);
 }
 
 // The scroll arrow region under the mouse: the map window's frame outside the map view, by the
@@ -109,16 +111,16 @@ void MapViewHint(std::string& first, std::string& second, platform::CursorHandle
     }
     bool routeDrawn = false;
     if (IsHexOnMap(x, y)) {
-        std::string location = Format("%s %s: ", "Location", FormatLocation(x, y).c_str());
-        if (CeaseFireActive) location = Format("[%s] %s", "Cease Fire", location.c_str());
+        std::string location = Format("%s %s: ", Text(TextId::Location), FormatLocation(x, y).c_str());
+        if (CeaseFireActive) location = Format("[%s] %s", Text(TextId::CeaseFire), location.c_str());
         second = location;
         if (AppMode == ModeScenarioEditor) {
             static const char* const tools[9] = {
-                "Left click to draw a point.",    "Left click to draw a blob.",     "Left click to draw a line.",
-                "Left click to fill to border.",  "Left click to erase terrain.",   "Left click to draw place name.",
-                "Left click to place a border.",  "Left click to place a river.",   "Left click to place a major river."};
+                Text(TextId::LeftClickToDrawAPoint),    Text(TextId::LeftClickToDrawABlob),     Text(TextId::LeftClickToDrawALine),
+                Text(TextId::LeftClickToFillToBorder),  Text(TextId::LeftClickToEraseTerrain),   Text(TextId::LeftClickToDrawPlaceName),
+                Text(TextId::LeftClickToPlaceABorder),  Text(TextId::LeftClickToPlaceARiver),   Text(TextId::LeftClickToPlaceAMajorRiver)};
             first = EditorTool >= ToolPoint && EditorTool <= ToolMajorRiver ? tools[EditorTool - ToolPoint] : "";
-            first += " Right click for options.";
+            first += Text(TextId::RightClickForOptions);
             cursor = screen::CrosshairCursor;
         } else if (AppMode == ModeDeploymentEditor) {
             HintCursor c = HintCursor::Unchanged;
@@ -127,10 +129,10 @@ void MapViewHint(std::string& first, std::string& second, platform::CursorHandle
         } else {
             const uint32_t top = HexTopUnit(x, y);
             if (IsSelectableUnit(top)) {
-                first = "Left click to select unit.";
+                first = Text(TextId::LeftClickToSelectUnit);
                 cursor = screen::FingerCursor;
             } else if (IsVisibleMultiUnitStack(x, y)) {
-                first = "Left click to change group order.";
+                first = Text(TextId::LeftClickToChangeGroupOrder);
                 cursor = screen::FingerCursor;
             }
             if (UnitHasEquipment(unit, false)) {
@@ -138,42 +140,42 @@ void MapViewHint(std::string& first, std::string& second, platform::CursorHandle
                 char text[256];
                 if (CanUnitMoveToTarget(unit)) {
                     std::snprintf(text, sizeof text, "%s%s (%d,%d).", first.c_str(),
-                                  StandardRules ? " Right click to cancel attack." : " Right click for attack options.",
+                                  StandardRules ? Text(TextId::RightClickToCancelAttack) : Text(TextId::RightClickForAttackOptions),
                                   u.GOINGTOX, u.GOINGTOY);
                     first = text;
                     if (u.GOINGTOX == x && u.GOINGTOY == y) cursor = screen::CrosshairCursor;
                 } else if (IsAssaultBlocked(unit)) {
-                    std::snprintf(text, sizeof text, "%s%s (%d,%d).", first.c_str(), " Right click to cancel bombardment",
+                    std::snprintf(text, sizeof text, "%s%s (%d,%d).", first.c_str(), Text(TextId::RightClickToCancelBombardment),
                                   u.GOINGTOX, u.GOINGTOY);
                     first = text;
                     if (u.GOINGTOX == x && u.GOINGTOY == y) cursor = screen::CrosshairCursor;
                 } else if (CanUnitMoveTo(unit, x, y, 1)) {
-                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d+%d,", "Objective", x, y, "attack strength",
+                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d+%d,", Text(TextId::Objective), x, y, Text(TextId::AttackStrength),
                                   DisplayedUnitStrength(unit, 0), DisplayedUnitStrength(unit, 1));
                     second = location + text;
-                    first += " Right click to order assault.";
+                    first += Text(TextId::RightClickToOrderAssault);
                     DrawRouteToCursor(x, y, u.X, u.Y, 1);
                     routeDrawn = true;
                     cursor = screen::CrosshairCursor;
                 } else if (CanUnitAttackHex(unit, x, y) || CanUnitBombardTransportHex(unit, x, y) ||
                            CanUnitBombardHex(unit, x, y)) {
-                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", "Target", x, y, "attack strength",
+                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", Text(TextId::Target), x, y, Text(TextId::AttackStrength),
                                   UnitStrengthAgainstHex(unit, x, y, 6));
                     second = location + text;
-                    first += " Right click to order bombardment.";
+                    first += Text(TextId::RightClickToOrderBombardment);
                     DrawRouteToCursor(x, y, u.X, u.Y, 1);
                     routeDrawn = true;
                     cursor = screen::CrosshairCursor;
                 } else if (IsUnitOnMap(unit) && CanUnitReachHex(unit, x, y, 0)) {
-                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", "Destination", x, y, "move cost",
+                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", Text(TextId::Destination), x, y, Text(TextId::MoveCost),
                                   RouteCost(unit, 0));
                     second = location + text;
-                    first += " Right click to order movement.";
+                    first += Text(TextId::RightClickToOrderMovement);
                     DrawRouteToCursor(x, y, u.X, u.Y, 0);
                     routeDrawn = true;
                     cursor = screen::CirclesCursor;
                 } else if (u.X == x && u.Y == y && !StandardRules) {
-                    first += " Right click for unit options.";
+                    first += Text(TextId::RightClickForUnitOptions);
                     cursor = screen::FingerCursor;
                 }
             }
@@ -211,46 +213,46 @@ void ControlPanelHint(std::string& first, std::string& second) {
     if (index < 0) return;
     const bool game = AppMode == ModeGame;
     switch (index) {
-        case 0: first = "Click here to go to previous unit."; second = CurrentUnitLine(); return;
-        case 1: first = "Click here to go to next unit."; second = CurrentUnitLine(); return;
-        case 2: first = "Click here to change the unit icon display."; second = IconStateText(); return;
+        case 0: first = Text(TextId::ClickHereToGoToPreviousUnit); second = CurrentUnitLine(); return;
+        case 1: first = Text(TextId::ClickHereToGoToNextUnit); second = CurrentUnitLine(); return;
+        case 2: first = Text(TextId::ClickHereToChangeTheUnitIconDisplay); second = IconStateText(); return;
         case 3:
             if (game && !ScenarioEnded)
-                first = AnyUnitAssaulting() ? "Click here to resolve all attacks." : "Click here to end your turn.";
+                first = AnyUnitAssaulting() ? Text(TextId::ClickHereToResolveAllAttacks) : Text(TextId::ClickHereToEndYourTurn);
             else
-                first = "Click here to switch sides";
-            second = Format("%s : %s.", "Current force", ForceName(CurrentForce).c_str());
+                first = Text(TextId::ClickHereToSwitchSides);
+            second = Format("%s : %s.", Text(TextId::CurrentForce), ForceName(CurrentForce).c_str());
             return;
-        case 4: first = "Click here to go to previous formation."; second = CurrentFormationLine(); return;
-        case 5: first = "Click here to go to next formation."; second = CurrentFormationLine(); return;
-        case 6: first = "Click here to display current formation."; second = CurrentFormationLine(); return;
+        case 4: first = Text(TextId::ClickHereToGoToPreviousFormation); second = CurrentFormationLine(); return;
+        case 5: first = Text(TextId::ClickHereToGoToNextFormation); second = CurrentFormationLine(); return;
+        case 6: first = Text(TextId::ClickHereToDisplayCurrentFormation); second = CurrentFormationLine(); return;
         case 7:
-            first = UndoSnapshotValid ? "Click here to undo previous action." : "Can not undo previous action.";
-            second = "This is the undo button.";
+            first = UndoSnapshotValid ? Text(TextId::ClickHereToUndoPreviousAction) : Text(TextId::CanNotUndoPreviousAction);
+            second = Text(TextId::ThisIsTheUndoButton);
             return;
-        case 8: first = "Click here to change the map grid view option."; second = GridStatusText(); return;
-        case 9: first = "Click here to change the place name view option."; second = PlaceNamesStatusText(); return;
-        case 10: first = "Click here to change the possession view option."; second = PossessionStatusText(); return;
-        case 11: first = "Click here to change the supply view option."; second = SupplyStatusText(); return;
-        case 12: first = "Click here to change unit visibility."; second = UnitIconsStatusText(); return;
-        case 13: first = "Click here to change weather visibility."; second = WeatherStatusText(); return;
-        case 14: first = "Click here to change the mapview size."; second = ZoomModeText(); return;
-        case 15: first = "Click here for help."; second = "This is the help button."; return;
-        case 16: first = "Click here to change airfield visibility."; second = AirfieldsStatusText(); return;
-        case 17: first = "Click here to change port visibility."; second = PortsStatusText(); return;
-        case 18: first = "Click here to change objective visibility."; second = ObjectivesStatusText(); return;
-        case 19: first = "Click here to reveal HQ units."; second = "This is the reveal HQ units button."; return;
+        case 8: first = Text(TextId::ClickHereToChangeTheMapGridView); second = GridStatusText(); return;
+        case 9: first = Text(TextId::ClickHereToChangeThePlaceNameView); second = PlaceNamesStatusText(); return;
+        case 10: first = Text(TextId::ClickHereToChangeThePossessionViewOption); second = PossessionStatusText(); return;
+        case 11: first = Text(TextId::ClickHereToChangeTheSupplyViewOption); second = SupplyStatusText(); return;
+        case 12: first = Text(TextId::ClickHereToChangeUnitVisibility); second = UnitIconsStatusText(); return;
+        case 13: first = Text(TextId::ClickHereToChangeWeatherVisibility); second = WeatherStatusText(); return;
+        case 14: first = Text(TextId::ClickHereToChangeTheMapviewSize); second = ZoomModeText(); return;
+        case 15: first = Text(TextId::ClickHereForHelp); second = Text(TextId::ThisIsTheHelpButton); return;
+        case 16: first = Text(TextId::ClickHereToChangeAirfieldVisibility); second = AirfieldsStatusText(); return;
+        case 17: first = Text(TextId::ClickHereToChangePortVisibility); second = PortsStatusText(); return;
+        case 18: first = Text(TextId::ClickHereToChangeObjectiveVisibility); second = ObjectivesStatusText(); return;
+        case 19: first = Text(TextId::ClickHereToRevealHqUnits); second = Text(TextId::ThisIsTheRevealHqUnitsButton); return;
         default: break;
     }
     static const char* const briefings[8][2] = {
-        {"Click here to view the scenario briefing.", "This is the scenario briefing button."},
-        {"Click here to view the situation briefing.", "This is the situation briefing button."},
-        {"Click here to view the weather briefing.", "This is the weather briefing button."},
-        {"Click here to view the air briefing.", "This is the air briefing button."},
-        {"Click here to view recent news.", "This is the recent news button."},
-        {"Click here to view expected reinforcements.", "This is the expected reinforcements button."},
-        {"Click here to view the inventory and replacements briefing.", "This is the inventory and replacements button."},
-        {"Click here to view recent reinforcements.", "This is the recent reinforcements briefing button."}};
+        {Text(TextId::ClickHereToViewTheScenarioBriefing), Text(TextId::ThisIsTheScenarioBriefingButton)},
+        {Text(TextId::ClickHereToViewTheSituationBriefing), Text(TextId::ThisIsTheSituationBriefingButton)},
+        {Text(TextId::ClickHereToViewTheWeatherBriefing), Text(TextId::ThisIsTheWeatherBriefingButton)},
+        {Text(TextId::ClickHereToViewTheAirBriefing), Text(TextId::ThisIsTheAirBriefingButton)},
+        {Text(TextId::ClickHereToViewRecentNews), Text(TextId::ThisIsTheRecentNewsButton)},
+        {Text(TextId::ClickHereToViewExpectedReinforcements), Text(TextId::ThisIsTheExpectedReinforcementsButton)},
+        {Text(TextId::ClickHereToViewTheInventoryAndReplacements), Text(TextId::ThisIsTheInventoryAndReplacementsButton)},
+        {Text(TextId::ClickHereToViewRecentReinforcements), Text(TextId::ThisIsTheRecentReinforcementsBriefingButton)}};
     if (index >= 20 && index <= 27) {
         first = briefings[index - 20][0];
         second = briefings[index - 20][1];
@@ -261,18 +263,18 @@ void TilePaletteHint(std::string& first, std::string& second) {
     const int32_t tile = screen::PaletteTileAtMouse(0);
     const int32_t left = screen::ControlPanelX + 13, top = screen::ControlPanelY;
     if (tile >= 1 && tile <= 44) {
-        first = Format("%s %s.", "Click here to select a new drawing tile:", TerrainName(tile));
+        first = Format("%s %s.", Text(TextId::ClickHereToSelectANewDrawingTile), TerrainName(tile));
     } else if (tile == 0 || MouseIn(screen::PaletteTitleLeft, screen::ControlPanelY + 33, 160, screen::PaletteBoxHeight)) {
-        first = "This is the tile palette.";
+        first = Text(TextId::ThisIsTheTilePalette);
     } else if (MouseIn(left, top, 25, 25)) {
-        first = UndoSnapshotValid ? "Click here to undo previous action." : "Can not undo previous action.";
-        second = "This is the undo button.";
+        first = UndoSnapshotValid ? Text(TextId::ClickHereToUndoPreviousAction) : Text(TextId::CanNotUndoPreviousAction);
+        second = Text(TextId::ThisIsTheUndoButton);
     } else if (MouseIn(left + 37, top, 25, 25)) {
-        first = "Click here to scroll tile palette back one tile.";
+        first = Text(TextId::ClickHereToScrollTilePaletteBackOne);
     } else if (MouseIn(left + 74, top, 25, 25)) {
-        first = "Click here to scroll tile palette forward one tile.";
+        first = Text(TextId::ClickHereToScrollTilePaletteForwardOne);
     } else if (MouseIn(left + 111, top, 25, 25)) {
-        first = "Click here to set the editor draw mode. ";
+        first = Text(TextId::ClickHereToSetTheEditorDrawMode);
     } else {
         char a[256] = "", b[256] = "";
         MicroviewHint(a, b, sizeof a);
@@ -291,8 +293,8 @@ void MouseHint(std::string& first, std::string& second, platform::CursorHandle& 
     if (screen::CursorPoint.x == 9999) ForgetHoverHex();
     const int32_t direction = ScrollAreaAtMouse();
     if (direction < 8) {
-        static const char* const scroll[8] = {"Scroll north.", "Scroll northeast.", "Scroll east.", "Scroll southeast.",
-                                              "Scroll south.", "Scroll southwest.", "Scroll west.", "Scroll northwest."};
+        static const char* const scroll[8] = {Text(TextId::ScrollNorth), Text(TextId::ScrollNortheast), Text(TextId::ScrollEast), Text(TextId::ScrollSoutheast),
+                                              Text(TextId::ScrollSouth), Text(TextId::ScrollSouthwest), Text(TextId::ScrollWest), Text(TextId::ScrollNorthwest)};
         first = scroll[direction];
         cursor = screen::ScrollCursors[direction];
         return;
@@ -302,8 +304,8 @@ void MouseHint(std::string& first, std::string& second, platform::CursorHandle& 
         DrawTurnStatusPanel(CurrentUnit, ScreenRect{screen::TurnPanelLeft, screen::TurnPanelTop, screen::TurnPanelWidth,
                                                     screen::TurnPanelHeight});
         char a[64], b[64];
-        std::snprintf(a, sizeof a, "Turn Used(%d0%%)", std::clamp(TurnTimeUsed, 0, 10));
-        std::snprintf(b, sizeof b, "Planned Combats(%d0%%)", std::clamp(AssaultTimeUsedAt(NoHex, NoHex), 0, 10));
+        std::snprintf(a, sizeof a, TextFormat(TextId::TurnUsed0), std::clamp(TurnTimeUsed, 0, 10));
+        std::snprintf(b, sizeof b, TextFormat(TextId::PlannedCombats0), std::clamp(AssaultTimeUsedAt(NoHex, NoHex), 0, 10));
         first = a;
         second = b;
         return;
@@ -313,7 +315,7 @@ void MouseHint(std::string& first, std::string& second, platform::CursorHandle& 
                                MouseIn(screen::ControlPanelX, infoTop, 160, screen::MicroviewBoxTop - infoTop);
     if (!overInfoPanel && screen::CursorPoint.x >= screen::ControlPanelX && screen::CursorPoint.y >= screen::SidePanelTop &&
         screen::CursorPoint.x < screen::ControlPanelX + screen::SidePanelWidth) {
-        first = "This is the control panel.";
+        first = Text(TextId::ThisIsTheControlPanel);
         cursor = screen::FingerCursor;
         if (AppMode == ModeScenarioEditor) {
             TilePaletteHint(first, second);
@@ -342,7 +344,7 @@ void MouseHint(std::string& first, std::string& second, platform::CursorHandle& 
         return;
     }
     if (overInfoPanel) {
-        first = "This is the information panel.";
+        first = Text(TextId::ThisIsTheInformationPanel);
         DrawTurnStatusPanel(CurrentUnit, ScreenRect{screen::TurnPanelLeft, screen::TurnPanelTop, screen::TurnPanelWidth,
                                                     screen::TurnPanelHeight});
     }

@@ -1,5 +1,7 @@
 // The map view's pop-up menus.
 #include "mapview/MapMenus.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <cstdio>
 
@@ -49,22 +51,22 @@ PopupMenuItem Separator() {
 PopupMenuItem LossSubmenu(const char* text, int32_t scope) {
     PopupMenuItem item;
     item.text = text;
-    item.submenu = {Command(10 + scope, "&Minimize losses"), Command(20 + scope, "&Limit losses"),
-                    Command(30 + scope, "&Ignore losses")};
+    item.submenu = {Command(10 + scope, Text(TextId::MinimizeLossesItem)), Command(20 + scope, Text(TextId::LimitLossesItem)),
+                    Command(30 + scope, Text(TextId::IgnoreLossesItem))};
     return item;
 }
 
 void AddAttackItems(const MoveAttackMenu& m, std::vector<PopupMenuItem>& items) {
     if (m.attack) {
-        items.push_back(LossSubmenu("&Single unit attack", 0));
-        if (m.group) items.push_back(LossSubmenu("&Single group attack", 1));
-        if (m.all) items.push_back(LossSubmenu("&All units attack", 2));
+        items.push_back(LossSubmenu(Text(TextId::SingleUnitAttackItem), 0));
+        if (m.group) items.push_back(LossSubmenu(Text(TextId::SingleGroupAttackItem), 1));
+        if (m.all) items.push_back(LossSubmenu(Text(TextId::AllUnitsAttackItem), 2));
     }
     if (m.limited) {
         items.push_back(Separator());
-        items.push_back(LossSubmenu("S&ingle unit limited attack", 3));
-        if (m.group) items.push_back(LossSubmenu("Single g&roup limited attack", 4));
-        if (m.all) items.push_back(LossSubmenu("A&ll units limited attack", 5));
+        items.push_back(LossSubmenu(Text(TextId::SingleUnitLimitedAttackItem), 3));
+        if (m.group) items.push_back(LossSubmenu(Text(TextId::SingleGroupLimitedAttackItem), 4));
+        if (m.all) items.push_back(LossSubmenu(Text(TextId::AllUnitsLimitedAttackItem), 5));
     }
 }
 
@@ -86,40 +88,40 @@ PopupMenu MoveAttackPopupMenu(const MoveAttackMenu& m) {
             AddAttackItems(m, items);
             if (m.nuclearYield || m.bridgePercent > 0 || m.airfield) items.push_back(Separator());
             if (m.nuclearYield) {
-                std::snprintf(text, sizeof text, "%s (%s)", "&Nuclear attack", m.nuclearYield);
+                std::snprintf(text, sizeof text, "%s (%s)", Text(TextId::NuclearAttackItem), m.nuclearYield);
                 items.push_back(Command(4, text));
             }
             if (m.bridgePercent > 0) {
-                std::snprintf(text, sizeof text, "%s (%d%%)", "&Bridge attack", m.bridgePercent);
+                std::snprintf(text, sizeof text, "%s (%d%%)", Text(TextId::BridgeAttackItem), m.bridgePercent);
                 items.push_back(Command(5, text));
             }
-            if (m.airfield) items.push_back(Command(6, "&Airfield attack"));
+            if (m.airfield) items.push_back(Command(6, Text(TextId::AirfieldAttackItem)));
             if (m.plan) {
                 items.push_back(Separator());
-                items.push_back(Command(8, "&Plan an attack"));
+                items.push_back(Command(8, Text(TextId::PlanAnAttackItem)));
             }
             break;
         case 1:
             if (m.attack) {
-                items.push_back(LossSubmenu("&Single unit attack", 0));
+                items.push_back(LossSubmenu(Text(TextId::SingleUnitAttackItem), 0));
                 items.push_back(Separator());
             }
-            items.push_back(Command(1, "Cancel &single unit attack"));
-            if (m.group) items.push_back(Command(2, "Cancel &single group attack"));
-            if (m.all) items.push_back(Command(3, "Cancel &all units attack"));
+            items.push_back(Command(1, Text(TextId::CancelSingleUnitAttackItem)));
+            if (m.group) items.push_back(Command(2, Text(TextId::CancelSingleGroupAttackItem)));
+            if (m.all) items.push_back(Command(3, Text(TextId::CancelAllUnitsAttackItem)));
             if (m.plan) {
                 items.push_back(Separator());
-                items.push_back(Command(8, "&Plan an attack"));
+                items.push_back(Command(8, Text(TextId::PlanAnAttackItem)));
             }
             break;
         case 3:
-            items.push_back(Command(1, "Cancel &single unit attack"));
-            if (m.group) items.push_back(Command(2, "Cancel &single group attack"));
-            if (m.all) items.push_back(Command(3, "Cancel &all units attack"));
+            items.push_back(Command(1, Text(TextId::CancelSingleUnitAttackItem)));
+            if (m.group) items.push_back(Command(2, Text(TextId::CancelSingleGroupAttackItem)));
+            if (m.all) items.push_back(Command(3, Text(TextId::CancelAllUnitsAttackItem)));
             break;
         case 4:
-            items.push_back(Command(1, "&Single unit move"));
-            if (m.group) items.push_back(Command(2, "&Group move"));
+            items.push_back(Command(1, Text(TextId::SingleUnitMoveItem)));
+            if (m.group) items.push_back(Command(2, Text(TextId::GroupMoveItem)));
             break;
         case 6:
             if (m.attack) AddAttackItems(m, items);
@@ -128,19 +130,19 @@ PopupMenu MoveAttackPopupMenu(const MoveAttackMenu& m) {
             break;
     }
     items.push_back(Separator());
-    items.push_back(Command(7, "&Abort"));
+    items.push_back(Command(7, Text(TextId::AndAbort)));
     return menu;
 }
 
 PopupMenu ObjectivePopupMenu(bool canInsert, bool canSequence) {
     PopupMenu menu;
-    menu.items.push_back(Command(1, "&Remove this objective"));
-    menu.items.push_back(Command(2, "&Insert an objective"));
+    menu.items.push_back(Command(1, Text(TextId::RemoveThisObjectiveItem)));
+    menu.items.push_back(Command(2, Text(TextId::InsertAnObjectiveItem)));
     menu.items.back().greyed = !canInsert;
-    menu.items.push_back(Command(3, "&Sequence objectives"));
+    menu.items.push_back(Command(3, Text(TextId::SequenceObjectivesItem)));
     menu.items.back().greyed = !canSequence;
     menu.items.push_back(Separator());
-    menu.items.push_back(Command(4, "&Abort"));
+    menu.items.push_back(Command(4, Text(TextId::AndAbort)));
     return menu;
 }
 

@@ -162,7 +162,7 @@ void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY)
     const int point = FindObjectivePoint(CurrentForce, x, y, SelectedFormation);
     if (point >= 39) return;
     char text[32];
-    std::snprintf(text, sizeof text, "%s %d", "Obj", point + 1);
+    std::snprintf(text, sizeof text, "%s %d", Text(TextId::Obj), point + 1);
     gfx::DrawCentredText(text, centreX, centreY - 5, FontSmall);
 }
 

@@ -1,5 +1,7 @@
 // Map pictures.
 #include "mapview/MapPictures.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +54,7 @@ bool Refused(PictureSize size) {
     const uint64_t bytes = static_cast<uint64_t>(size.width) * static_cast<uint64_t>(size.height) * 3;
     LastPictureRefused = !(bytes <= MapPictureByteLimit && size.width > 0 && size.height > 0);
     if (!LastPictureRefused) return false;
-    ModalMessageBox("BMP too big", "Do it yourself!", {"Fine, I will"});
+    ModalMessageBox(Text(TextId::BmpTooBig), Text(TextId::DoItYourself), {Text(TextId::FineIWill)});
     return true;
 }
 

@@ -1,5 +1,7 @@
 // The unit display box.
 #include "mapview/UnitBox.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -206,7 +208,7 @@ void DrawUnitBox(uint32_t unit) {
     std::snprintf(line, sizeof line, "%d", DisplayedUnitStrength(unit, 4));
     gfx::DrawTextAt(line, icons.x + 16, icons.y + 32, FontSmall, 0);
     const int32_t left = AppMode == ModeGame ? r.MovementLeft : UnitMovementAllowance(unit, 0);
-    std::snprintf(line, sizeof line, "%d%s%d", left, " of ", UnitMovementAllowance(unit, 0));
+    std::snprintf(line, sizeof line, "%d%s%d", left, Text(TextId::Of), UnitMovementAllowance(unit, 0));
     gfx::DrawTextAt(line, icons.x + 16, icons.y + 48, FontSmall, 0);
     // The transport column.
     const bool own = force == CurrentForce || AppMode != ModeGame;
@@ -266,43 +268,43 @@ void UnitPanelHint(char* text, int32_t size) {
     if (unit >= NoUnit || !HasItems(unit)) return;
     const ScreenRect icons = UnitBoxIconColumn(), t = UnitBoxTransportColumn();
     char second[160] = "";
-    const char* first = "Current Unit";
+    const char* first = Text(TextId::CurrentUnit);
     char name[160];
     CopyUtf8Clipped(name, sizeof name, FullUnitName(unit).c_str());
     const uint32_t under = UnitBoxUnitAtMouse();
     if (screen::MouseInBox(icons.x, icons.y, icons.width, icons.height)) {
         const int32_t row = (screen::CursorPoint.y - icons.y) / 16;
         const UnitRecord& r = UnitTable[unit];
-        if (row == 0) std::snprintf(second, sizeof second, "%s %d%%", "Combined supply and readiness:",
+        if (row == 0) std::snprintf(second, sizeof second, "%s %d%%", Text(TextId::CombinedSupplyAndReadiness),
                                     (r.SUPPLY + r.READINESS) / 2);
-        else if (row == 1) std::snprintf(second, sizeof second, "%s %d.", "Attack strength:", DisplayedUnitStrength(unit, 1));
-        else if (row == 2) std::snprintf(second, sizeof second, "%s %d.", "Defense strength:", DisplayedUnitStrength(unit, 4));
-        else std::snprintf(second, sizeof second, "%s %d.", "Movement capability:", UnitMovementAllowance(unit, 0));
+        else if (row == 1) std::snprintf(second, sizeof second, "%s %d.", Text(TextId::AttackStrengthLabel), DisplayedUnitStrength(unit, 1));
+        else if (row == 2) std::snprintf(second, sizeof second, "%s %d.", Text(TextId::DefenseStrengthLabel), DisplayedUnitStrength(unit, 4));
+        else std::snprintf(second, sizeof second, "%s %d.", Text(TextId::MovementCapability), UnitMovementAllowance(unit, 0));
         std::snprintf(text, size, "%s", second);
         return;
     }
     if (screen::MouseInBox(t.x, t.y, t.width, t.height)) {
         const int32_t row = (screen::CursorPoint.y - t.y) / 16;
         static const char* const board[4] = {
-            "Click here to board helicopters. Lift capacity required/available:",
-            "Click here to board train. Rail capacity required/available:",
-            "Click here to board aircraft. Airlift capacity required/available:",
-            "Click here to board ship. Sealift capacity required/available:"};
+            Text(TextId::ClickHereToBoardHelicoptersLiftCapacityRequired),
+            Text(TextId::ClickHereToBoardTrainRailCapacityRequired),
+            Text(TextId::ClickHereToBoardAircraftAirliftCapacityRequired),
+            Text(TextId::ClickHereToBoardShipSealiftCapacityRequired)};
         const bool embarked[4] = {IsUnitEmbarkedAirmobile(unit), IsUnitEmbarkedByRail(unit), IsUnitEmbarkedByAir(unit),
                                   IsUnitEmbarkedBySea(unit)};
         if (row >= 0 && row < 4) {
-            if (embarked[row]) std::snprintf(text, size, "%s", "Click here to disembark.");
+            if (embarked[row]) std::snprintf(text, size, "%s", Text(TextId::ClickHereToDisembark));
             else std::snprintf(text, size, "%s", board[row]);
         }
         return;
     }
     if (under != unit && UnitForce(under) == UnitForce(unit)) {
-        std::snprintf(text, size, "%s : %s.", "Grouped unit", "Click here to examine the grouped unit in detail.");
+        std::snprintf(text, size, "%s : %s.", Text(TextId::GroupedUnit), Text(TextId::ClickHereToExamineTheGroupedUnitIn));
         return;
     }
     const char* click = AppMode == ModeGame && StandardRules
-                            ? "Left click to center on unit."
-                            : "Left click to center on unit. Right click to examine unit in detail.";
+                            ? Text(TextId::LeftClickToCenterOnUnit)
+                            : Text(TextId::LeftClickToCenterOnUnitRightClick);
     std::snprintf(text, size, "%s : %s. %s", first, name, click);
 }
 

@@ -1,5 +1,7 @@
 // The computer opponent's working state and the clamped readings of its settings words.
 #include "opponent/OpponentState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include "core/IntegerRange.h"
 #include "core/SettingsFile.h"
@@ -25,8 +27,8 @@ POHex PORetreatHex;
 
 namespace {
 
-const char* const IntelligenceWords[3] = {"Weak", "Moderate", "Strong"};
-const char* const CheatWords[5] = {"Human +2", "Human +1", "None", "Computer +1", "Computer +2"};
+const char* const IntelligenceWords[3] = {Text(TextId::Weak), Text(TextId::Moderate), Text(TextId::Strong)};
+const char* const CheatWords[5] = {Text(TextId::Human2), Text(TextId::Human1), Text(TextId::None), Text(TextId::Computer1), Text(TextId::Computer2)};
 const char* const BiasWords[5] = {"Very cautious", "Cautious", "Neutral", "Aggressive", "Berserk"};
 const char* const OrdersWords[5] = {"Flee", "Retreat", "Stand", "Advance", "Banzai"};
 const char* const PostureWords[10] = {"Bug out",      "Pull back", "Consolidate",    "Mop up",    "Push forward",

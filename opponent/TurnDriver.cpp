@@ -86,7 +86,7 @@ void PauseAfterFormation() {
     RedrawMapAndPresent(0);
     ShowUnitMoveOrder(k);
     PresentAll();
-    ModalMessageBox("Brannoc", "Pausing", {"Continue"});
+    ModalMessageBox(Text(TextId::Brannoc), Text(TextId::Pausing), {Text(TextId::Continue)});
     RedrawMapAndPresent(0);
 }
 

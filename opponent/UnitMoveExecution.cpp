@@ -7,6 +7,8 @@
 #include "core/SitrepLog.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/movement/DrawnRoute.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/CombatPlanning.h"
@@ -52,7 +54,7 @@ void StepInto(uint32_t unit, int32_t x, int32_t y) {
 
 void ReportOverrun(int32_t x, int32_t y) {
     char line[600];
-    std::snprintf(line, sizeof line, "%s Turn %d Overrun at %s", ForceNamePhrase(CurrentForceIndex()).c_str(),
+    std::snprintf(line, sizeof line, TextFormat(TextId::OverrunNewsFormat), ForceNamePhrase(CurrentForceIndex()).c_str(),
                   Calendar.currentTurn + 1, FormatLocation(x, y).c_str());
     AppendSitrepLog(line);
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "opponent/OpponentLog.h"
 #include "opponent/OpponentState.h"
 #include "services/Widgets.h"
@@ -30,7 +32,7 @@ void ShowUnitMoveOrder(int trackPoint) {
         const FormationRecord* f = Formation(force, SelectedFormation);
         std::memcpy(name, f->name, strnlen(f->name, sizeof f->name));
         char line[160];
-        std::snprintf(line, sizeof line, " Move %s to %s.", name, FormatLocation(p.x, p.y).c_str());
+        std::snprintf(line, sizeof line, TextFormat(TextId::MoveOrderFormat), name, FormatLocation(p.x, p.y).c_str());
         ShowHelpLine(line, FontSmall, 0, HelpLineUpper);
     }
     LogFormationLocalOrders();

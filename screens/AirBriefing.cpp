@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/turn/Briefings.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
@@ -41,7 +43,7 @@ CVDAirDialog& AirDialog() {
 
 void CVDAirDialog::OnMouseMove() {
     const bool over = CursorInBox(exitX, exitY, 25, 25);
-    const char* text = over ? "Click here to exit." : "";
+    const char* text = over ? Text(TextId::ClickHereToExit) : "";
     if (!lower_ || std::strcmp(lower_, text) != 0) {
         lower_ = text;
         ShowHelpLine(text, 0, 0, HelpLineLower);
@@ -62,7 +64,7 @@ void CVDAirDialog::RunMessageLoop() {
 void CVDAirDialog::Draw() {
     k = DrawAirBriefingFactor();
     SetScreenPanelActive(1);
-    const ScreenRect p = gfx::LabelWithHelp("AIR BRIEFING", width, height, false, true);
+    const ScreenRect p = gfx::LabelWithHelp(Text(TextId::AirBriefing), width, height, false, true);
     x = p.x;
     y = p.y;
     const int32_t centre = x + width / 2;
@@ -80,8 +82,8 @@ void CVDAirDialog::Draw() {
         }
         top = frame.y + frame.height + BoxGap;
     }
-    lower_ = "Click here to exit.";
-    ShowHelpLine("Showing air report.", 0, 0, HelpLineUpper);
+    lower_ = Text(TextId::ClickHereToExit);
+    ShowHelpLine(Text(TextId::ShowingAirReport), 0, 0, HelpLineUpper);
     ShowHelpLine(lower_, 0, 0, HelpLineLower);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/moves/CombatPlanHelp.h"
 #include "engine/moves/CombatPlanning.h"
 #include "gfx/MapViewMode.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/HexPanes.h"
@@ -100,7 +101,7 @@ void DrawNeighbourPane(int slot) {
 
 void DrawSupportIcons() {
     gfx::DrawFramedBox(P.support, 1);
-    gfx::DrawCentredText(Text(993), P.support.x + P.support.width / 2, P.y0 + 28, FontMedium);
+    gfx::DrawCentredText(Text(TextId::Support), P.support.x + P.support.width / 2, P.y0 + 28, FontMedium);
     for (int i = 0; i < S().SupportCount && i < PlanSupportSlots; ++i) {
         const int32_t entry = S().SupportList[i];
         const uint32_t unit = static_cast<uint32_t>(entry < 0 ? -entry : entry);
@@ -154,7 +155,7 @@ void DrawCombatPlan(bool moveCursor) {
     const int32_t mode = ZoomMode >= 0 && ZoomMode <= 6 ? ZoomMode : 0;
     P.tw = gfx::screen::MapViewModeMetrics[mode].tileWidth + 6;
     P.th = gfx::screen::MapViewModeMetrics[mode].tileHeight + 6;
-    const std::string title = std::string(Text(992)) + FormatLocation(S().PlanX, S().PlanY).c_str();
+    const std::string title = std::string(Text(TextId::PlansForAttackOnLocation)) + FormatLocation(S().PlanX, S().PlanY).c_str();
     if (!IsComputerPlayerRunning()) {
         ShowHelpLine("", FontSmall, 0, HelpLineUpper);
         ShowHelpLine("", FontSmall, 0, HelpLineLower);
@@ -162,7 +163,7 @@ void DrawCombatPlan(bool moveCursor) {
     OpenReportPanel(Panel, title.c_str(), 612, 412, moveCursor);
     LayOut();
     gfx::DrawFramedBox(P.time, 1);
-    gfx::DrawCentredText(Text(994), P.time.x + P.time.width / 2, P.y0 + 28, FontMedium);
+    gfx::DrawCentredText(Text(TextId::TimeExpended), P.time.x + P.time.width / 2, P.y0 + 28, FontMedium);
     CollectNeighbourHexes();
     for (int slot = 0; slot < PlanNeighbourSlots; ++slot) DrawNeighbourPane(slot);
     BuildSupportList(true);
@@ -172,8 +173,8 @@ void DrawCombatPlan(bool moveCursor) {
     DrawEstimatePanes();
     DrawTimeExpended();
     Panel.savedCopy = gfx::CopySavedScreen();
-    WriteReportHelpRow(Panel, HelpLineUpper, Text(995), FontMedium);
-    WriteReportHelpRow(Panel, HelpLineLower, Text(21), FontSmall);
+    WriteReportHelpRow(Panel, HelpLineUpper, Text(TextId::ShowingCombatPlanningDialog), FontMedium);
+    WriteReportHelpRow(Panel, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
     gfx::PresentAll();
 }
 

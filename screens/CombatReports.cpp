@@ -6,6 +6,7 @@
 #include "engine/actions/ReportHelpTexts.h"
 #include "engine/actions/ReportUnitLists.h"
 #include "engine/combat/CombatInventory.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/EquipmentSheet.h"
@@ -78,7 +79,7 @@ void DrawCombatReport() {
         ShowHelpLine("", FontSmall, 0, HelpLineUpper);
         ShowHelpLine("", FontSmall, 0, HelpLineLower);
     }
-    const std::string title = "Full Report - " + C.title;
+    const std::string title = Text(TextId::FullReportTitlePrefix) + C.title;
     OpenReportPanel(CombatPanel, title.c_str(), PanelWidth, PanelHeight, false);
     const ScreenRect& r = CombatPanel.rect;
     C.centreX = r.x + r.width / 2;
@@ -137,13 +138,13 @@ public:
     }
     void OnHover(ReportPanel& panel) override {
         const char* const Descriptions[5] = {
-            Text(1373), Text(1374), Text(972),
-            Text(1375),
-            Text(1376)};
+            Text(TextId::ThisIsTheDefenderLossesButton), Text(TextId::ThisIsTheAttackerLossesButton), Text(TextId::ThisIsTheExitButton),
+            Text(TextId::ThisIsTheReportUpScrollButtonEarlier),
+            Text(TextId::ThisIsTheReportDownScrollButtonLater)};
         const char* const Actions[5] = {
-            Text(1377), Text(1378),
-            Text(1379), Text(1380),
-            Text(1381)};
+            Text(TextId::ClickHereToExamineDefenderLosses), Text(TextId::ClickHereToExamineAttackerLosses),
+            Text(TextId::ClickHereToExitTheLossReport), Text(TextId::ClickHereToScrollTheReportListUp),
+            Text(TextId::ClickHereToScrollTheReportListDown)};
         std::string upper, lower;
         const int button = ButtonUnderCursor(C.buttonX, C.buttonY, C.buttonCount);
         if (button >= 0) {
@@ -179,7 +180,7 @@ void DrawLossRow(int32_t row) {
 
 void DrawLossList() {
     gfx::ClearRectToBackground({Lo.listX, Lo.listY - 17, 592, 302});
-    gfx::DrawTextAt(Text(1405), Lo.listX, Lo.listY - 14,
+    gfx::DrawTextAt(Text(TextId::EquipmentEngagedDisabledReplacements), Lo.listX, Lo.listY - 14,
                     FontMedium, 2);
     for (int32_t i = 0; i < LossRows; ++i) DrawLossRow(Lo.first + i);
 }
@@ -200,7 +201,7 @@ void DrawLossReport() {
         ShowHelpLine("", FontSmall, 0, HelpLineUpper);
         ShowHelpLine("", FontSmall, 0, HelpLineLower);
     }
-    OpenReportPanel(LossPanel, ForceListTitle(Text(1404), Lo.force).c_str(), PanelWidth, PanelHeight, false);
+    OpenReportPanel(LossPanel, ForceListTitle(Text(TextId::LossReport), Lo.force).c_str(), PanelWidth, PanelHeight, false);
     SetBusyCursor(true);
     const ScreenRect& r = LossPanel.rect;
     Lo.buttonX = r.x + (r.width - 185) / 2;
@@ -259,13 +260,13 @@ public:
     }
     void OnHover(ReportPanel& panel) override {
         const char* const Descriptions[5] = {
-            Text(1406), Text(1407),
-            Text(1408), Text(1409),
-            Text(972)};
+            Text(TextId::ThisIsTheEquipmentListUpScrollButton), Text(TextId::ThisIsTheEquipmentListDownScrollButton),
+            Text(TextId::ThisIsTheOtherLossListButton), Text(TextId::ThisIsTheReturnToCombatReportButton),
+            Text(TextId::ThisIsTheExitButton)};
         const char* const Actions[5] = {
-            Text(1410), Text(1411),
-            Text(1412), Text(1413),
-            Text(21)};
+            Text(TextId::ClickHereToScrollEquipmentListUp), Text(TextId::ClickHereToScrollEquipmentListDown),
+            Text(TextId::ClickHereToViewTheOtherForceLoss), Text(TextId::ClickHereToReturnToTheCombatReport),
+            Text(TextId::ClickHereToExit)};
         std::string upper, lower;
         const int button = ButtonUnderCursor(Lo.buttonX, Lo.buttonY, 5);
         if (button >= 0) {

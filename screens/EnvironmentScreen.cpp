@@ -1,5 +1,7 @@
 // The Set Environment screen.
 #include "screens/EnvironmentScreen.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <cstdio>
 
@@ -18,13 +20,13 @@ constexpr int32_t RowHeight = 17, ButtonWidth = 136, ZonePanelHeight = 79;
 
 ReportPanel Environ;
 
-const char* const SettingLabels[4] = {"Map Scale", "Climate Area", "Precipitation", "Temperature"};
+const char* const SettingLabels[4] = {Text(TextId::MapScale), Text(TextId::ClimateArea), Text(TextId::Precipitation), Text(TextId::Temperature)};
 const char* const SettingActions[4] = {
-    "Click here to set scenario hex scale.", "Click here to set scenario climate area.",
-    "Click here to set scenario precipitation.", "Click here to set scenario starting temperature."};
-const char* const ZoneLabels[3] = {"Precipitation", "Temperature", "Visibility"};
-const char* const ZoneActions[3] = {"Click here to change zone precipitation.", "Click here to change zone temperature.",
-                                    "Click here to change zone visibility."};
+    Text(TextId::ClickHereToSetScenarioHexScale), Text(TextId::ClickHereToSetScenarioClimateArea),
+    Text(TextId::ClickHereToSetScenarioPrecipitation), Text(TextId::ClickHereToSetScenarioStartingTemperature)};
+const char* const ZoneLabels[3] = {Text(TextId::Precipitation), Text(TextId::Temperature), Text(TextId::Visibility)};
+const char* const ZoneActions[3] = {Text(TextId::ClickHereToChangeZonePrecipitation), Text(TextId::ClickHereToChangeZoneTemperature),
+                                    Text(TextId::ClickHereToChangeZoneVisibility)};
 
 const char* SettingWord(int row) {
     switch (row) {
@@ -57,13 +59,13 @@ public:
             for (int r = 0; r < 3; ++r)
                 if (InBox(ZoneWeatherButton(z, r))) {
                     char zone[32];
-                    std::snprintf(zone, sizeof zone, "Weather Zone %d", z + 1);
+                    std::snprintf(zone, sizeof zone, TextFormat(TextId::WeatherZoneNumberTitle), z + 1);
                     ShowHelpOf(Environ, zone, ZoneActions[r], true);
                     return;
                 }
         }
         if (InBox(SetEnvironmentExit())) {
-            ShowHelpOf(Environ, "", "Click here to exit set environment.", true);
+            ShowHelpOf(Environ, "", Text(TextId::ClickHereToExitSetEnvironment), true);
             return;
         }
         ShowHelpOf(Environ, "", "", false);
@@ -144,7 +146,7 @@ void DrawZoneWeatherPanel(int zone, bool drawOnly) {
 }
 
 void DrawSetEnvironmentScreen() {
-    OpenPanel(Environ, "Set Environment", Width, Height);
+    OpenPanel(Environ, Text(TextId::SetEnvironment), Width, Height);
     for (int row = 0; row < 4; ++row) DrawEnvironmentSettingRow(row, true);
     for (int zone = 0; zone < 3; ++zone) DrawZoneWeatherPanel(zone, true);
     const ScreenRect exit = SetEnvironmentExit();

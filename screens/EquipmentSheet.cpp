@@ -7,6 +7,7 @@
 #include "core/Utf8.h"
 #include "engine/actions/EquipmentSheet.h"
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/SheetLayout.h"
 #include "state/Formations.h"
@@ -43,7 +44,7 @@ public:
     }
     void OnHover(ReportPanel& panel) override {
         const bool over = CursorInBox(buttonX, buttonY, ReportButtonSize, ReportButtonSize);
-        ShowReportHelp(panel, "Showing weapon system info.", Text(21),
+        ShowReportHelp(panel, Text(TextId::ShowingWeaponSystemInfo), Text(TextId::ClickHereToExit),
                        over ? ReportCursor::Hand : ReportCursor::Default);
     }
 };
@@ -91,8 +92,8 @@ void RunWeaponSystemSheet(uint32_t item) {
     screen.buttonY = r.y + r.height - SheetButtonAboveBottom;
     gfx::DrawButton(screen.buttonX, screen.buttonY, 0, true, false);
     FinishReportPanel(panel);
-    WriteReportHelpRow(panel, HelpLineUpper, "Showing weapon system info.", FontMedium);
-    WriteReportHelpRow(panel, HelpLineLower, Text(21), FontSmall);
+    WriteReportHelpRow(panel, HelpLineUpper, Text(TextId::ShowingWeaponSystemInfo), FontMedium);
+    WriteReportHelpRow(panel, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
     RunReportLoop(panel, screen);
     CloseReportPanel(panel);
 }

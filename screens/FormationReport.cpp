@@ -14,6 +14,7 @@
 #include "engine/actions/UnitStatusChooser.h"
 #include "engine/actions/UnitStatusTexts.h"
 #include "engine/moves/UnitOnMap.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/ReportFrame.h"
@@ -109,9 +110,9 @@ void DrawEditorBoxes() {
         const ScreenRect a = ActivationBox();
         gfx::DrawTextButton(a.x, a.y, ActivationBoxLabel(S.force, S.formation).c_str(), 0);
     } else {
-        gfx::DrawCentredText(Text(308), o.x + 68, S.buttonY, FontMedium);
+        gfx::DrawCentredText(Text(TextId::GeneralOrders), o.x + 68, S.buttonY, FontMedium);
     }
-    gfx::DrawCentredText("Orders Emphasis", e.x + 68, S.buttonY, FontMedium);
+    gfx::DrawCentredText(Text(TextId::OrdersEmphasis), e.x + 68, S.buttonY, FontMedium);
 }
 
 void DrawFormationReport(bool open) {
@@ -235,12 +236,12 @@ void CFormationReportScreen::OnHover(ReportPanel& panel) {
     std::string upper, lower;
     bool hand = false;
     const char* const Actions[5] = {
-        "Click here to examine the previous formation.", "Click here to examine the next formation.",
-        "Click here to exit the formation report.", "Click here to scroll formation unit list up.",
-        "Click here to scroll formation unit list down."};
+        Text(TextId::ClickHereToExamineThePreviousFormation), Text(TextId::ClickHereToExamineTheNextFormation),
+        Text(TextId::ClickHereToExitTheFormationReport), Text(TextId::ClickHereToScrollFormationUnitListUp),
+        Text(TextId::ClickHereToScrollFormationUnitListDown)};
     const char* const Descriptions[5] = {
-        "This is the previous formation button.", "This is the next formation button.", Text(972),
-        Text(1480), Text(1481)};
+        Text(TextId::ThisIsThePreviousFormationButton), Text(TextId::ThisIsTheNextFormationButton), Text(TextId::ThisIsTheExitButton),
+        Text(TextId::ThisIsTheUnitListUpScrollButton), Text(TextId::ThisIsTheUnitListDownScrollButton)};
     const int button = ButtonUnderCursor(S.buttonX, S.buttonY, S.buttonCount);
     if (button >= 0) {
         upper = Descriptions[button];
@@ -251,15 +252,15 @@ void CFormationReportScreen::OnHover(ReportPanel& panel) {
         const ScreenRect o = OrdersBox(), e = EmphasisBox(), a = ActivationBox();
         if (CursorInBox(o.x, o.y, o.width, o.height)) {
             upper = FormationOrdersHelpText(S.force, S.formation);
-            lower = "Click here to change formation orders.";
+            lower = Text(TextId::ClickHereToChangeFormationOrders);
             hand = true;
         } else if (CursorInBox(e.x, e.y, e.width, e.height)) {
             upper = FormationOrdersHelpText(S.force, S.formation);
-            lower = "Click here to change formation orders emphasis.";
+            lower = Text(TextId::ClickHereToChangeFormationOrdersEmphasis);
             hand = true;
         } else if (FormationHasActivationTurn(S.force, S.formation) && CursorInBox(a.x, a.y, a.width, a.height)) {
             upper = ActivationTurnHelpText(S.force, S.formation);
-            lower = "Click here to change the formation activation turn.";
+            lower = Text(TextId::ClickHereToChangeTheFormationActivationTurn);
             hand = true;
         }
     }
@@ -270,7 +271,7 @@ void CFormationReportScreen::OnHover(ReportPanel& panel) {
         const int32_t y = RowY(index);
         if (CursorInBox(S.listX, y, 136, RowStep)) {
             upper = FullUnitName(unit).c_str();
-            lower = StandardRules ? Text(1566) : Text(1567);
+            lower = StandardRules ? Text(TextId::LeftClickToSelectUnit) : Text(TextId::LeftClickToSelectUnitRightClickFor);
             hand = true;
         } else if (CanChangeUnitDeployment(unit) && CursorInBox(S.listX + 136, y, 136, RowStep)) {
             upper = UnitStatusDescription(unit).c_str();
@@ -278,7 +279,7 @@ void CFormationReportScreen::OnHover(ReportPanel& panel) {
             hand = true;
         } else if (InEditors() && IsReinforcementInEditor(unit) && CursorInBox(S.listX + 272, y, 136, RowStep)) {
             upper = FullUnitName(unit).c_str();
-            lower = "Click here to change the unit entry location.";
+            lower = Text(TextId::ClickHereToChangeTheUnitEntryLocation);
             hand = true;
         }
     }
@@ -297,7 +298,7 @@ void RunFormationReportScreen(int force, uint32_t formation) {
         DrawFormationReport(true);
         FinishReportPanel(Panel);
         WriteReportHelpRow(Panel, HelpLineUpper, "", FontSmall);
-        WriteReportHelpRow(Panel, HelpLineLower, "Click here to exit the formation report.", FontSmall);
+        WriteReportHelpRow(Panel, HelpLineLower, Text(TextId::ClickHereToExitTheFormationReport), FontSmall);
         CFormationReportScreen screen;
         const int32_t result = RunReportLoop(Panel, screen);
         if (result == 4) {

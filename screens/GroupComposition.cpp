@@ -5,6 +5,7 @@
 
 #include "engine/actions/ReportUnitLists.h"
 #include "engine/mapclicks/GroupComposition.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/HexPanes.h"
@@ -85,7 +86,7 @@ public:
         std::string upper, lower;
         bool hand = false;
         if (CursorInBox(G.exitX, G.exitY, 25, 25)) {
-            lower = Text(21);
+            lower = Text(TextId::ClickHereToExit);
             hand = true;
         }
         for (int i = 0; i < StackLimit; ++i) {
@@ -109,7 +110,7 @@ void RunGroupCompositionScreen(int32_t x, int32_t y) {
     G.y = y;
     // The panel is a button row taller than the pane and its exit button need, so that the two
     // help rows in its bottom strip never cover the button.
-    OpenReportPanel(Panel, Text(1369), HexPaneWidth + 48, HexPaneHeight + 90 + ButtonRowAboveHelp, false);
+    OpenReportPanel(Panel, Text(TextId::GroupComposition), HexPaneWidth + 48, HexPaneHeight + 90 + ButtonRowAboveHelp, false);
     const ScreenRect& r = Panel.rect;
     G.paneX = r.x + (r.width - HexPaneWidth) / 2;
     G.paneY = r.y + (r.height - HexPaneHeight) / 2 - 16;
@@ -118,9 +119,9 @@ void RunGroupCompositionScreen(int32_t x, int32_t y) {
     G.exitY = r.y + r.height - 37 - ButtonRowAboveHelp;
     gfx::DrawButton(G.exitX, G.exitY, 0, false, false);
     Panel.savedCopy = gfx::CopySavedScreen();
-    const std::string where = std::string("Group composition in location ") + FormatLocation(x, y).c_str();
+    const std::string where = std::string(Text(TextId::GroupCompositionWhere)) + FormatLocation(x, y).c_str();
     WriteReportHelpRow(Panel, HelpLineUpper, where.c_str(), FontMedium);
-    WriteReportHelpRow(Panel, HelpLineLower, Text(21), FontSmall);
+    WriteReportHelpRow(Panel, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
     gfx::PresentAll();
     CGroupScreen screen;
     screen.OnHover(Panel);

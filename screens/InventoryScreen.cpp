@@ -1,5 +1,7 @@
 // The inventory and replacements screen.
 #include "screens/InventoryScreen.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,12 +84,12 @@ void DrawScreen(bool open) {
     ComputeRequiredEquipment(Counts);
     Top = std::clamp(Top, 0, std::max(Counts.scrollLimit, 0));
     ScreenRect p = Inventory.rect;
-    if (open) p = OpenPanel(Inventory, "INVENTORY AND REPLACEMENTS", Width, Height);
+    if (open) p = OpenPanel(Inventory, Text(TextId::InventoryAndReplacementsTitle), Width, Height);
     if (gfx::LoadScreenPicture("xvreplacements")) gfx::DrawScreenPicture(p.x + 10, p.y + 22, 592, 312);
     else gfx::ClearRectToBackground({p.x + 10, p.y + 22, 592, 312});
-    gfx::DrawCentredTextInStyle("Available Systems", p.x + ListLeft + 130, p.y + 30, FontSmall, 1);
-    static const char* const game[5] = {"On Hand", "Rate", "Turns", "Assigned", "Lost"};
-    static const char* const editor[5] = {"On Hand", "Rate", "Begin", "End", "Assigned"};
+    gfx::DrawCentredTextInStyle(Text(TextId::AvailableSystems), p.x + ListLeft + 130, p.y + 30, FontSmall, 1);
+    static const char* const game[5] = {Text(TextId::OnHand), Text(TextId::Rate), Text(TextId::Turns), Text(TextId::Assigned), Text(TextId::Lost)};
+    static const char* const editor[5] = {Text(TextId::OnHand), Text(TextId::Rate), Text(TextId::Begin), Text(TextId::End), Text(TextId::Assigned)};
     for (int c = 0; c < 5; ++c)
         gfx::DrawCentredTextInStyle((InEditor() ? editor : game)[c], InventoryColumnX(c), p.y + 30, FontSmall, 1);
     static const int32_t images[4] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonDone,
@@ -113,12 +115,12 @@ public:
     bool TakesRightButton() const override { return true; }
 
     void OnHover(ReportPanel&) override {
-        static const char* const actions[4] = {"Click here to scroll equipment list up.",
-                                               "Click here to scroll equipment list down.",
-                                               "Click here to exit replacements.", "Click here to switch sides."};
-        static const char* const names[4] = {"This is the equipment list up scroll button.",
-                                             "This is the equipment list down scroll button.",
-                                             "This is the exit button.", "This is the switch sides button."};
+        static const char* const actions[4] = {Text(TextId::ClickHereToScrollEquipmentListUp),
+                                               Text(TextId::ClickHereToScrollEquipmentListDown),
+                                               Text(TextId::ClickHereToExitReplacements), Text(TextId::SwitchSidesAction)};
+        static const char* const names[4] = {Text(TextId::ThisIsTheEquipmentListUpScrollButton),
+                                             Text(TextId::ThisIsTheEquipmentListDownScrollButton),
+                                             Text(TextId::ThisIsTheExitButton), Text(TextId::ThisIsTheSwitchSidesButton)};
         for (int b = 0; b < 4; ++b)
             if (InBox(InventoryButton(b))) return ShowHelpOf(Inventory, names[b], actions[b], true);
         for (int row = 0; row < InventoryRows; ++row) {
@@ -126,11 +128,11 @@ public:
             if (item >= static_cast<uint32_t>(EquipmentCount)) continue;
             if (InEditor()) {
                 static const char* const columns[5] = {
-                    "Click here to change the number of \"on hand\" systems.",
-                    "Click here to change the replacement rate for the system.",
-                    "Click here to change the start turn for the replacement.",
-                    "Click here to change the final turn for the replacement.",
-                    "This is the number of systems currently assigned to the force."};
+                    Text(TextId::ClickHereToChangeTheNumberOfOn),
+                    Text(TextId::ClickHereToChangeTheReplacementRateFor),
+                    Text(TextId::ClickHereToChangeTheStartTurnFor),
+                    Text(TextId::ClickHereToChangeTheFinalTurnFor),
+                    Text(TextId::ThisIsTheNumberOfSystemsCurrentlyAssigned)};
                 for (int c = 0; c < 4; ++c)
                     if (InBox(InventoryEntryButton(row, c)))
                         return ShowHelpOf(Inventory, EquipmentName(item), columns[c], true);

@@ -14,6 +14,7 @@
 #include "engine/actions/UnitReportRules.h"
 #include "engine/actions/UnitStatusTexts.h"
 #include "engine/mapclicks/ReportSides.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/ReportFrame.h"
@@ -126,21 +127,21 @@ void DrawList() {
     switch (L.kind) {
         case ListKind::AllUnits:
             ClearListArea("xvall_units", 592, 304);
-            gfx::DrawCentredTextInStyle(Text(854), L.listX + 68, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(859), L.listX + 204, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(813), L.listX + 340, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(TextId::Unit), L.listX + 68, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(TextId::Formation), L.listX + 204, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(TextId::Location), L.listX + 340, L.listY - 14, FontMedium, 2);
             break;
         case ListKind::AirUnits:
             gfx::ClearRectToBackground({L.listX, L.listY - 17, 584, 302});
-            gfx::DrawTextAt(Text(1532), L.listX, L.listY - 14,
+            gfx::DrawTextAt(Text(TextId::UnitMissionLocationUnitInfo), L.listX, L.listY - 14,
                             FontMedium, 2);
             break;
         case ListKind::Replacements:
             ClearListArea("xvunit_replacements", 592, 304);
-            gfx::DrawCentredTextInStyle(Text(854), L.listX + 68, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(859), L.listX + 204, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(1832), L.listX + 340, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(1833), L.listX + 500, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(TextId::Unit), L.listX + 68, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(TextId::Formation), L.listX + 204, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(TextId::ReplacementPriority), L.listX + 340, L.listY - 14, FontMedium, 2);
+            gfx::DrawCentredTextInStyle(Text(TextId::Reconstitute), L.listX + 500, L.listY - 14, FontMedium, 2);
             break;
     }
     for (int32_t i = 0; i < Rows; ++i) DrawRow(L.first + i);
@@ -174,9 +175,9 @@ void Collect() {
 
 std::string Title() {
     switch (L.kind) {
-        case ListKind::AllUnits: return ForceListTitle("ORDER OF BATTLE", CurrentForce);
-        case ListKind::AirUnits: return Text(1531);
-        case ListKind::Replacements: return ForceListTitle(Text(1477), CurrentForce);
+        case ListKind::AllUnits: return ForceListTitle(Text(TextId::OrderOfBattle), CurrentForce);
+        case ListKind::AirUnits: return Text(TextId::AirUnitReport);
+        case ListKind::Replacements: return ForceListTitle(Text(TextId::SpecificUnitReplacementPriorities), CurrentForce);
     }
     return "";
 }
@@ -211,9 +212,9 @@ void DrawListReport() {
         DrawCountBox(r.x + (3 * r.width + ReportButtonStep * L.buttonCount) / 4, L.buttonY + 8);
     SetBusyCursor(false);
     FinishReportPanel(Panel);
-    if (L.kind == ListKind::AllUnits) WriteReportHelpRow(Panel, HelpLineLower, "Click here to exit all_units report.", FontSmall);
+    if (L.kind == ListKind::AllUnits) WriteReportHelpRow(Panel, HelpLineLower, Text(TextId::ClickHereToExitAllUnitsReport), FontSmall);
     if (L.kind == ListKind::Replacements)
-        WriteReportHelpRow(Panel, HelpLineLower, Text(1479), FontSmall);
+        WriteReportHelpRow(Panel, HelpLineLower, Text(TextId::ClickHereToExitUnitReplacementsReport), FontSmall);
 }
 
 class CListReportScreen : public CReportScreen {
@@ -303,22 +304,22 @@ void CListReportScreen::OnHover(ReportPanel& panel) {
     const int32_t button = ButtonUnderCursor(L.buttonX, L.buttonY, L.buttonCount);
     const char* const* descriptions = nullptr;
     const char* const* actions = nullptr;
-    const char* const AllDescriptions[4] = {Text(1480),
-                                                   Text(1481),
-                                                   Text(972), Text(2007)};
-    const char* const AllActions[4] = {Text(2008), Text(2009),
-                                              "Click here to exit order of battle briefing.", Text(2023)};
-    const char* const ReplacementActions[4] = {Text(2008),
-                                                      Text(2009),
-                                                      Text(2010),
-                                                      Text(2023)};
-    const char* const AirDescriptions[4] = {Text(1533),
-                                                   Text(1561), "",
-                                                   Text(972)};
-    const char* const AirActions[4] = {Text(1562),
-                                              Text(1563),
-                                              Text(1467),
-                                              Text(1565)};
+    const char* const AllDescriptions[4] = {Text(TextId::ThisIsTheUnitListUpScrollButton),
+                                                   Text(TextId::ThisIsTheUnitListDownScrollButton),
+                                                   Text(TextId::ThisIsTheExitButton), Text(TextId::ThisIsTheSwitchSidesButton)};
+    const char* const AllActions[4] = {Text(TextId::ClickHereToScrollUnitListUp), Text(TextId::ClickHereToScrollUnitListDown),
+                                              Text(TextId::ClickHereToExitOrderOfBattleBriefing), Text(TextId::ClickHereToSwitchSides)};
+    const char* const ReplacementActions[4] = {Text(TextId::ClickHereToScrollUnitListUp),
+                                                      Text(TextId::ClickHereToScrollUnitListDown),
+                                                      Text(TextId::ClickHereToExitUnitReplacementsBriefing),
+                                                      Text(TextId::ClickHereToSwitchSides)};
+    const char* const AirDescriptions[4] = {Text(TextId::ThisIsTheAirUnitListUpScroll),
+                                                   Text(TextId::ThisIsTheAirUnitListDownScroll), "",
+                                                   Text(TextId::ThisIsTheExitButton)};
+    const char* const AirActions[4] = {Text(TextId::ClickHereToScrollAirUnitListUp),
+                                              Text(TextId::ClickHereToScrollAirUnitListDown),
+                                              Text(TextId::ClickHereToTurnTheAirStaffAssistant),
+                                              Text(TextId::ClickHereToExitTheAirUnitReport)};
     switch (L.kind) {
         case ListKind::AllUnits: descriptions = AllDescriptions; actions = AllActions; break;
         case ListKind::Replacements: descriptions = AllDescriptions; actions = ReplacementActions; break;
@@ -328,10 +329,10 @@ void CListReportScreen::OnHover(ReportPanel& panel) {
         upper = descriptions[button];
         lower = actions[button];
         if (L.kind == ListKind::AirUnits && button == 2)
-            upper = std::string("Air Staff Assistant ") + (GameOptionFlags[OptionAirStaffAssistant] ? Text(1536) : Text(1537));
+            upper = std::string(Text(TextId::AirStaffAssistantLabel)) + (GameOptionFlags[OptionAirStaffAssistant] ? Text(TextId::On) : Text(TextId::Off));
         if ((button == 0 && L.first == 0) || (button == 1 && L.first >= L.limit)) lower.clear();
     }
-    const char* selectText = StandardRules ? Text(1566) : Text(1567);
+    const char* selectText = StandardRules ? Text(TextId::LeftClickToSelectUnit) : Text(TextId::LeftClickToSelectUnitRightClickFor);
     for (int32_t i = 0; i < Rows; ++i) {
         const int32_t index = L.first + i;
         if (!EntryHasUnit(index)) continue;
@@ -352,10 +353,10 @@ void CListReportScreen::OnHover(ReportPanel& panel) {
             return;
         } else if (L.kind == ListKind::Replacements && CursorInBox(L.listX + 272, y, 136, RowStep)) {
             upper = ReplacementPriorityHelpText(unit);
-            lower = Text(2024);
+            lower = Text(TextId::LeftClickToChangeReplacementPriority);
         } else if (L.kind == ListKind::Replacements && CursorInBox(L.listX + 432, y, 136, RowStep)) {
             upper = ReconstitutionHelpText(unit);
-            lower = Text(2025);
+            lower = Text(TextId::LeftClickToChangeUnitReconstitution);
         }
     }
     ShowReportHelp(panel, upper, lower, lower.empty() ? ReportCursor::Default : ReportCursor::Hand);

@@ -1,5 +1,7 @@
 // The recent reinforcements and withdrawals report.
 #include "screens/RecentReinforcementsScreen.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,7 +47,7 @@ void DrawList() {
     else gfx::ClearRectToBackground(list);
     const int32_t x = p.x + ListLeft;
     // The column headers over their columns, whatever the font's width of a blank.
-    static const char* const headers[4] = {"Unit", "Status", "Location", "Unit Info"};
+    static const char* const headers[4] = {Text(TextId::Unit), Text(TextId::Status), Text(TextId::Location), Text(TextId::UnitInfo)};
     for (int c = 0; c < 4; ++c) gfx::DrawCentredTextInStyle(headers[c], x + 68 + 136 * c, p.y + 26, FontSmall, 1);
     for (int row = 0; row < RecentReinforcementRows; ++row) {
         const uint32_t unit = RowUnit(row);
@@ -76,11 +78,11 @@ public:
     bool TakesRightButton() const override { return true; }
 
     void OnHover(ReportPanel&) override {
-        static const char* const actions[3] = {"Click here to scroll unit list up.",
-                                               "Click here to scroll unit list down.",
-                                               "Click here to exit the reinforcement and withdrawal report."};
-        static const char* const names[3] = {"This is the unit list up scroll button.",
-                                             "This is the unit list down scroll button.", "This is the exit button."};
+        static const char* const actions[3] = {Text(TextId::ClickHereToScrollUnitListUp),
+                                               Text(TextId::ClickHereToScrollUnitListDown),
+                                               Text(TextId::ClickHereToExitTheReinforcementAndWithdrawal)};
+        static const char* const names[3] = {Text(TextId::ThisIsTheUnitListUpScrollButton),
+                                             Text(TextId::ThisIsTheUnitListDownScrollButton), Text(TextId::ThisIsTheExitButton)};
         for (int b = 0; b < 3; ++b)
             if (InBox(RecentReinforcementsButton(b)))
                 return ShowHelpOf(Report, names[b], actions[b], true);
@@ -145,7 +147,7 @@ void RunReinforcementsReport() {
     const uint32_t unitAtEntry = CurrentUnit, formationAtEntry = SelectedFormation;
     Count = CollectRecentReinforcements(CurrentForce, List);
     Top = RecentReinforcementsScrollLimit(Count);
-    OpenPanel(Report, "RECENT REINFORCEMENTS AND WITHDRAWALS", Width, Height);
+    OpenPanel(Report, Text(TextId::RecentReinforcementsAndWithdrawals), Width, Height);
     DrawList();
     for (int b = 0; b < 3; ++b) {
         const ScreenRect r = RecentReinforcementsButton(b);

@@ -1,5 +1,7 @@
 // The scenario briefing and the end of the scenario.
 #include "screens/ScenarioBriefingScreen.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <cstring>
 
@@ -38,12 +40,12 @@ bool ScrollBy(int32_t step) {
 class CBriefingScreen : public CReportScreen {
 public:
     void OnHover(ReportPanel&) override {
-        static const char* const actions[4] = {"Click here to scroll the scenario briefing up.",
-                                               "Click here to scroll the scenario briefing down.", "Click here to exit.",
-                                               "Click here to read documentaion"};
-        static const char* const names[4] = {"This is the scenario briefing up scroll button.",
-                                             "This is the scenario briefing down scroll button.",
-                                             "This is the exit button.", "This is the documentation button."};
+        static const char* const actions[4] = {Text(TextId::ClickHereToScrollTheScenarioBriefingUp),
+                                               Text(TextId::ClickHereToScrollTheScenarioBriefingDown), Text(TextId::ClickHereToExit),
+                                               Text(TextId::ClickHereToReadDocumentation)};
+        static const char* const names[4] = {Text(TextId::ThisIsTheScenarioBriefingUpScrollButton),
+                                             Text(TextId::ThisIsTheScenarioBriefingDownScrollButton),
+                                             Text(TextId::ThisIsTheExitButton), Text(TextId::ThisIsTheDocumentationButton)};
         for (int b = 0; b < 4; ++b) {
             if (b == 3 && !HasDocument) break;
             if (InBox(ScenarioBriefingButton(b))) return ShowHelpOf(Briefing, names[b], actions[b], true);
@@ -131,5 +133,5 @@ void RunEndOfScenario() {
     RedrawMapView(0);
     DrawTurnDatePanel();
     gfx::PresentAll();
-    Show(EndOfScenarioText(), "END OF SCENARIO");
+    Show(EndOfScenarioText(), Text(TextId::EndOfScenarioTitle));
 }

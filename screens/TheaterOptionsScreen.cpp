@@ -1,5 +1,7 @@
 // The theater options screen.
 #include "screens/TheaterOptionsScreen.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <string>
 
@@ -42,7 +44,7 @@ public:
     bool TakesRightButton() const override { return true; }
     void OnHover(ReportPanel&) override {
         if (InBox(TheaterOptionsExit()))
-            return ShowHelpOf(Options, "This is the exit button.", "Click here to exit the theater options report.",
+            return ShowHelpOf(Options, Text(TextId::ThisIsTheExitButton), Text(TextId::ClickHereToExitTheTheaterOptionsReport),
                                       true);
         for (int i = 0; i < Rows; ++i)
             if (IsTheaterOptionNamed(Force(), i) && InBox(TheaterOptionToggle(i)))
@@ -74,18 +76,18 @@ ScreenRect TheaterOptionToggle(int index) { return {ListArea().x, ListArea().y +
 ScreenRect TheaterOptionsExit() { return {Options.rect.x + (Width - 25) / 2, Options.rect.y + Height - 68, 25, 25}; }
 
 void RunTheaterOptionsScreen() {
-    const ScreenRect p = OpenPanel(Options, "THEATER OPTIONS", Width, Height);
+    const ScreenRect p = OpenPanel(Options, Text(TextId::TheaterOptions), Width, Height);
     SetBusyCursor(true);
     if (!IsTheaterOptionNamed(Force(), 0))
-        gfx::DrawCentredText("No theater options are currently available.", p.x + p.width / 2, p.y + p.height / 2 - 20,
+        gfx::DrawCentredText(Text(TextId::NoTheaterOptionsAreCurrentlyAvailable), p.x + p.width / 2, p.y + p.height / 2 - 20,
                              FontMedium);
     else
         DrawList();
     const ScreenRect exit = TheaterOptionsExit();
     gfx::DrawButton(exit.x, exit.y, sheet::ButtonDone, false, false);
     FinishReportPanel(Options);
-    WriteReportHelpRow(Options, HelpLineUpper, "Showing theater options.", FontSmall);
-    WriteReportHelpRow(Options, HelpLineLower, "Click here to exit.", FontSmall);
+    WriteReportHelpRow(Options, HelpLineUpper, Text(TextId::ShowingTheaterOptions), FontSmall);
+    WriteReportHelpRow(Options, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
     SetBusyCursor(false);
     COptionsScreen screen;
     RunReportLoop(Options, screen);

@@ -12,6 +12,7 @@
 #include "engine/actions/UnitReportRules.h"
 #include "engine/actions/UnitStatusTexts.h"
 #include "engine/moves/UnitOnMap.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/FormationReport.h"
@@ -173,7 +174,7 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
         hand = IsDeploymentBoxEnabled(unit);
     } else if (CursorInBox(X0() + 466, Y0() + BoxY, 136, 17)) {
         upper = EmphasisBoxDescription(unit);
-        lower = "Click here to set unit orders emphasis.";
+        lower = Text(TextId::ClickHereToSetUnitOrdersEmphasis);
         hand = true;
     }
     for (int32_t row = 0; row < ListRows; ++row) {
@@ -181,18 +182,18 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
         const uint32_t item = UnitEquipmentRowItem(unit, row);
         if (item >= EquipmentCount) continue;
         upper = EquipmentName(item);
-        lower = "Click here for weapon system information.";
+        lower = Text(TextId::ClickHereForWeaponSystemInformation);
         hand = true;
     }
     const char* const Actions[7] = {
-        "Click here to examine the previous unit.", "Click here to examine the next unit.",
-        "Click here to examine the next grouped unit.", "Click here to scroll to previous equipment.",
-        "Click here to scroll to next equipment.", "Click here to exit the unit report.",
-        "Click here to display current formation."};
+        Text(TextId::ClickHereToExamineThePreviousUnit), Text(TextId::ClickHereToExamineTheNextUnit),
+        Text(TextId::ClickHereToExamineTheNextGroupedUnit), Text(TextId::ClickHereToScrollToPreviousEquipment),
+        Text(TextId::ClickHereToScrollToNextEquipment), Text(TextId::ClickHereToExitTheUnitReport),
+        Text(TextId::ClickHereToDisplayCurrentFormation)};
     const char* const Descriptions[7] = {
-        "This is the previous unit button.", "This is the next unit button.", "This is the next in group button.",
-        "This is the previous equipment button.", "This is the next equipment button.", Text(972),
-        "This is the formation display button."};
+        Text(TextId::ThisIsThePreviousUnitButton), Text(TextId::ThisIsTheNextUnitButton), Text(TextId::ThisIsTheNextInGroupButton),
+        Text(TextId::ThisIsThePreviousEquipmentButton), Text(TextId::ThisIsTheNextEquipmentButton), Text(TextId::ThisIsTheExitButton),
+        Text(TextId::ThisIsTheFormationDisplayButton)};
     const int32_t button = ButtonUnderCursor(L.buttonX, Y0() + ButtonRowY, L.buttonCount);
     if (button >= 0 && button < 7) {
         upper = Descriptions[button];
@@ -203,10 +204,10 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
             lower.clear();
             hand = false;
         } else if (button == 3 && UnitEquipmentScroll < 1) {
-            lower = "There is no more equipment above.";
+            lower = Text(TextId::ThereIsNoMoreEquipmentAbove);
             hand = false;
         } else if (button == 4 && UnitEquipmentScroll >= FirstEmptySlot(unit) - 13) {
-            lower = "There is no more equipment below.";
+            lower = Text(TextId::ThereIsNoMoreEquipmentBelow);
             hand = false;
         }
     } else if (button == 7) {
@@ -215,11 +216,11 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
         hand = !lower.empty();
     }
     const char* const TransportHelp[6] = {"",
-                                                 "Click here to disembark.",
-                                                 "Click here to order your unit to board a train.",
-                                                 "Click here to order your unit to board aircraft.",
-                                                 "Click here to order your unit to board helicopters.",
-                                                 "Click here to order your unit to board ships."};
+                                                 Text(TextId::ClickHereToDisembark),
+                                                 Text(TextId::ClickHereToOrderYourUnitToBoard),
+                                                 Text(TextId::BoardAircraftAction),
+                                                 Text(TextId::BoardHelicoptersAction),
+                                                 Text(TextId::BoardShipsAction)};
     for (int32_t i = 0; i < L.transport.count; ++i) {
         if (!CursorInBox(X0() + TransportButtonX, L.transportTop + 16 + 17 * i, 136, 17)) continue;
         const int32_t action = L.transport.actions[i];
@@ -245,9 +246,9 @@ void DrawUnitReport(uint32_t unit, bool moveCursor) {
     gfx::DrawFramedBox({X0() + 6, Y0() + 337, 144, 38}, 1);
     gfx::DrawFramedBox({X0() + 462, Y0() + 337, 144, 38}, 1);
     const bool flies = IsAirUnit(unit) || IsAttackHelicopter(unit);
-    gfx::DrawCentredText(flies ? "Mission" : Text(1519), X0() + 78, Y0() + ButtonRowY, FontMedium);
+    gfx::DrawCentredText(flies ? Text(TextId::Mission) : Text(TextId::Deployment), X0() + 78, Y0() + ButtonRowY, FontMedium);
     DrawDeploymentBox(unit, true);
-    gfx::DrawCentredText("Orders Emphasis", X0() + 534, Y0() + ButtonRowY, FontMedium);
+    gfx::DrawCentredText(Text(TextId::OrdersEmphasis), X0() + 534, Y0() + ButtonRowY, FontMedium);
     DrawLossEmphasisButton(unit, 0);
     // The frame around the list and the side panels.
     gfx::DrawFramedBox({X0() + 6, Y0() + 52, PanelWidth - 12, 282}, 0);
@@ -289,10 +290,10 @@ void DrawUnitStrengthPanels(uint32_t unit, bool fullDraw) {
     const UnitReportPanelText special = UnitSpecialAbilitiesPanel(unit);
     const int32_t left = X0() + SidePanelCentre - SidePanelWidth / 2;
     const int32_t top = Y0() + StrengthsTop;
-    DrawPanelLines("Strengths", strengths, top);
+    DrawPanelLines(Text(TextId::Strengths), strengths, top);
     L.specialTop = top + strengths.height + 10;
     L.specialHeight = special.height;
-    DrawPanelLines("Special Abilities", special, L.specialTop);
+    DrawPanelLines(Text(TextId::SpecialAbilities), special, L.specialTop);
     if (!fullDraw) {
         gfx::PresentRect({left, top, SidePanelWidth, strengths.height});
         gfx::PresentRect({left, L.specialTop, SidePanelWidth, special.height});

@@ -7,6 +7,8 @@
 
 #include "core/SettingsFile.h"
 #include "core/FixedText.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
@@ -20,7 +22,6 @@ namespace {
 
 constexpr int32_t LineStep = 9, ZoneGap = 5;
 constexpr uint32_t MarkerColour = 0xC01818, FlatBackground = 0x181818;
-const char* const WidthSentence = "Precipitation and cloud cover should remain unchanged next turn.";
 
 ReportPanel Weather;
 WeatherBriefingLayout Layout;
@@ -35,7 +36,7 @@ public:
     void OnHover(ReportPanel&) override {
         const bool over = InBox(ExitButton);
         const std::string lower = Weather.lower;
-        ShowHelpOf(Weather, Weather.upper.c_str(), over ? "Click here to exit." : "", over);
+        ShowHelpOf(Weather, Weather.upper.c_str(), over ? Text(TextId::ClickHereToExit) : "", over);
         if (Weather.lower != lower) DrawExitButton();
     }
     bool OnClick(ReportPanel&) override {
@@ -47,7 +48,7 @@ public:
 
 FixedText<32> ZoneLabel(int zone) {
     FixedText<32> label;
-    std::snprintf(label.text, sizeof label.text, "Weather zone %d", zone + 1);
+    std::snprintf(label.text, sizeof label.text, TextFormat(TextId::WeatherZoneNumber), zone + 1);
     return label;
 }
 
@@ -76,10 +77,12 @@ ScreenRect WeatherBriefingPanel() { return Weather.rect; }
 const WeatherBriefingLayout& WeatherBriefingLayoutShown() { return Layout; }
 
 void DrawWeatherBriefing() {
-    ShowHelpLine("Generating weather report...", 0, 0, HelpLineUpper);
-    const int32_t textWidth = 8 * static_cast<int32_t>(Utf8Length(WidthSentence)) + 24;
+    ShowHelpLine(Text(TextId::GeneratingWeatherReport), 0, 0, HelpLineUpper);
+    // As wide as the unchanged forecast reads in the current language, whatever the lines shown.
+    const int32_t textWidth =
+        8 * static_cast<int32_t>(Utf8Length(Text(TextId::PrecipitationAndCloudCoverShouldRemainUnchangedNext))) + 24;
     Layout = LayOutWeatherBriefing(textWidth, gfx::TextWidth(ZoneLabel(2).c_str(), FontSmall));
-    const ScreenRect p = OpenPanel(Weather, "WEATHER BRIEFING", Layout.width, Layout.height);
+    const ScreenRect p = OpenPanel(Weather, Text(TextId::WeatherBriefing), Layout.width, Layout.height);
     SetBusyCursor(true);
     DrawZoneMap(p);
 
@@ -98,8 +101,8 @@ void DrawWeatherBriefing() {
     ExitButton = ScreenRect{p.x + Layout.exitX, p.y + Layout.exitY, 25, 25};
     gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::ButtonDone, false, false);
     FinishReportPanel(Weather);
-    WriteReportHelpRow(Weather, HelpLineUpper, "Showing weather briefing.", FontSmall);
-    WriteReportHelpRow(Weather, HelpLineLower, "Click here to exit.", FontSmall);
+    WriteReportHelpRow(Weather, HelpLineUpper, Text(TextId::ShowingWeatherBriefing), FontSmall);
+    WriteReportHelpRow(Weather, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
     DrawExitButton();
     SetBusyCursor(false);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/session/Sounds.h"
 #include "gfx/BitmapFiles.h"
@@ -46,7 +47,7 @@ void DrawPicture() {
 }
 
 void DrawFrameAndPicture() {
-    screen::DrawFramedPanel(Text(12), g_layout.left, g_layout.top, AboutBoxWidth, AboutBoxHeight, 0, 0, 1);
+    screen::DrawFramedPanel(Text(TextId::Castrelle_12), g_layout.left, g_layout.top, AboutBoxWidth, AboutBoxHeight, 0, 0, 1);
     DrawPicture();
 }
 
@@ -67,10 +68,10 @@ AboutBoxLayout ComputeAboutBoxLayout(int32_t clientWidth, int32_t clientHeight) 
 
 std::vector<AboutLine> AboutBoxLines(const std::string& versionLine, int32_t windowWidth, int32_t windowHeight) {
     std::vector<AboutLine> lines = {
-        {versionLine, 144}, {Text(13), 153}, {Text(1677), 162}, {Text(20), 171}, {Text(14), 180}};
-    if (std::strcmp(Text(16), "English") == 0) {
+        {versionLine, 144}, {Text(TextId::OperationalEdition), 153}, {Text(TextId::HugeMapVersion), 162}, {Text(TextId::WrittenByTheCastrelleTeam), 171}, {Text(TextId::CopyrightCTheCastrelleTeam), 180}};
+    if (std::strcmp(Text(TextId::English), "English") == 0) {
         char size[96];
-        std::snprintf(size, sizeof size, "Current window size: %d,%d.", windowWidth, windowHeight);
+        std::snprintf(size, sizeof size, TextFormat(TextId::CurrentWindowSize), windowWidth, windowHeight);
         lines.push_back({size, 189});
     }
     return lines;
@@ -100,7 +101,7 @@ void DrawCreditsStep(const AboutBoxLayout& l, const std::vector<std::string>& li
 
 void DrawAboutBox() {
     int32_t width = AboutBoxWidth, height = AboutBoxHeight, x = 0, y = 0;
-    screen::OpenFramedPanel(Text(12), width, height, x, y, 0, 0, false, 1, screen::SavedScreenWidth,
+    screen::OpenFramedPanel(Text(TextId::Castrelle_12), width, height, x, y, 0, 0, false, 1, screen::SavedScreenWidth,
                             screen::SavedScreenHeight);
     SetScreenPanelActive(1);
     g_layout = ComputeAboutBoxLayout(screen::ClientWidth, screen::ClientHeight);
@@ -109,7 +110,7 @@ void DrawAboutBox() {
     const std::string program = platform::ExecutablePath();
     ReadFileVersionInfo(program, program, block);
     const platform::Size window = platform::WindowSize();
-    for (const AboutLine& line : AboutBoxLines(AboutVersionLine(Text(0), block), window.width, window.height))
+    for (const AboutLine& line : AboutBoxLines(AboutVersionLine(Text(TextId::VersionLine), block), window.width, window.height))
         shellpanel::DrawPanelLine(screen::MediumFontRecord, line.text.c_str(), g_layout.centreX, g_layout.top + line.y, 0);
     screen::DrawButton(g_layout.exitX, g_layout.exitY, 0, false, true);
     g_hover.Forget();
@@ -139,7 +140,7 @@ void RunCreditsScroller() {
                 screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
                 const bool over = shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX,
                                                     g_layout.exitY, 25, 25);
-                g_hover.Show("", over ? Text(21) : "", over ? screen::FingerCursor : screen::NullCursor);
+                g_hover.Show("", over ? Text(TextId::ClickHereToExit) : "", over ? screen::FingerCursor : screen::NullCursor);
                 break;
             }
             case platform::WM_LBUTTONDOWN:
@@ -165,7 +166,7 @@ void RunCreditsScroller() {
                     // Nothing to show yet: the next tick looks again.
                     g_credits = ReadCreditsFile(CreditsFileName);
                     if (g_credits.empty()) break;
-                    StartMusic("Credits");
+                    StartMusic(Text(TextId::Credits));
                     platform::KillTimer(CreditsTimerId);
                     platform::SetTimer(CreditsTimerId, CreditsStepMs);
                     DrawFrameAndPicture();

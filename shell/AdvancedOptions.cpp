@@ -5,6 +5,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
@@ -32,7 +33,7 @@ constexpr int32_t NameTexts[OptionRowsShown] = {1549, 1550, 1551, 1552, 1553, 15
 constexpr int32_t HelpTexts[OptionRowsShown] = {1464, 1465, 1466, 1468, 1469, 1529, 1467, 1470, 1471, 1472, 1473, 4799};
 constexpr int32_t OpponentNameTexts[OpponentRows] = {1547, 1548};
 constexpr int32_t OpponentHelpTexts[OpponentRows] = {1462, 1463};
-constexpr int32_t LongestName = 1553;  // "Detailed Combat Reports"
+constexpr int32_t LongestName = 1553;  // Text(TextId::DetailedCombatReports)
 
 AdvancedOptionsLayout g_layout;
 shellpanel::CPanelHover g_hover;
@@ -107,20 +108,20 @@ const AdvancedOptionsLayout& CurrentAdvancedOptionsLayout() { return g_layout; }
 
 void RunAdvancedOptionsScreen() {
     int32_t width = LongestNameWidth() + 184, height = AdvancedOptionsHeight, x = 0, y = 0;
-    screen::OpenFramedPanel("SET ADVANCED GAME OPTIONS", width, height, x, y, 0, 0, false, 1,
+    screen::OpenFramedPanel(Text(TextId::SetAdvancedGameOptions), width, height, x, y, 0, 0, false, 1,
                             screen::SavedScreenWidth, screen::SavedScreenHeight);
     SetScreenPanelActive(1);
     g_layout = ComputeAdvancedOptionsLayout(screen::ClientWidth, screen::ClientHeight);
     const AdvancedOptionsLayout& l = g_layout;
     const int32_t centre = l.left + l.width / 2;
-    shellpanel::DrawPanelLine(screen::MediumFontRecord, Text(1475), centre, l.top + 24, 1);
+    shellpanel::DrawPanelLine(screen::MediumFontRecord, Text(TextId::RulesEffectsOptions), centre, l.top + 24, 1);
     for (int32_t row = 0; row < OptionRowsShown; ++row) {
         const int32_t rowTop = OptionRowTop(l, row);
         screen::DrawTextAt(screen::MediumFontRecord, Text(NameTexts[row]), 0, l.namesX, rowTop + 3);
         DrawOptionValue(row, false);
     }
     screen::DrawPanelDivider(l.left + 6, l.top + 241, l.width - 12);
-    shellpanel::DrawPanelLine(screen::MediumFontRecord, Text(1474), centre, l.top + 252, 1);
+    shellpanel::DrawPanelLine(screen::MediumFontRecord, Text(TextId::ProgrammedOpponentOptions), centre, l.top + 252, 1);
     for (int32_t row = 0; row < OpponentRows; ++row) {
         screen::DrawTextAt(screen::MediumFontRecord, Text(OpponentNameTexts[row]), 0, l.namesX,
                            OpponentRowTop(l, row) + 3);
@@ -166,7 +167,7 @@ void UpdateAdvancedOptionsHover() {
         g_hover.Show(std::string(Text(OpponentNameTexts[row])) + " " + OpponentWord(row), Text(OpponentHelpTexts[row]),
                      screen::FingerCursor);
     } else if (hit == OptionsExitHit) {
-        g_hover.Show("", Text(21), screen::FingerCursor);
+        g_hover.Show("", Text(TextId::ClickHereToExit), screen::FingerCursor);
     } else {
         g_hover.Show("", "", screen::NullCursor);
     }

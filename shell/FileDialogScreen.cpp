@@ -1,5 +1,7 @@
 // The open and save dialog's screen and loop.
 #include "shell/FileDialogScreen.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -102,14 +104,14 @@ private:
         const FileDialogLayout& l = layout_;
         screen::DrawFramedPanel(request_.title ? request_.title : "", l.x, l.y, l.width, l.height, 0, 0, 1);
         DrawFolderLine();
-        screen::DrawTextButton(l.ParentX(), l.ParentY(), 0, "Parent Folder", 0, true);
+        screen::DrawTextButton(l.ParentX(), l.ParentY(), 0, Text(TextId::ParentFolder), 0, true);
         DrawRows();
         screen::DrawButton(l.ScrollX(), l.ScrollUpY(), 10, false, true);
         screen::DrawButton(l.ScrollX(), l.ScrollDownY(), 11, false, true);
-        screen::DrawTextAt(screen::MediumFontRecord, "File name:", 2, l.x + 16, l.NameY());
+        screen::DrawTextAt(screen::MediumFontRecord, Text(TextId::FileName), 2, l.x + 16, l.NameY());
         DrawName();
-        screen::DrawTextButton(l.OkX(), l.ButtonsY(), 0, request_.save ? "Save" : "Open", 0, true);
-        screen::DrawTextButton(l.CancelX(), l.ButtonsY(), 0, "Cancel", 0, true);
+        screen::DrawTextButton(l.OkX(), l.ButtonsY(), 0, request_.save ? Text(TextId::Save) : Text(TextId::Open_1158), 0, true);
+        screen::DrawTextButton(l.CancelX(), l.ButtonsY(), 0, Text(TextId::Cancel), 0, true);
     }
     void DrawFolderLine() {
         const FileDialogLayout& l = layout_;
@@ -168,15 +170,15 @@ private:
                 return;
             case FileDialogOutcome::Accept: Take(r.path); return;
             case FileDialogOutcome::AskReplace: {
-                const std::string text = r.path.substr(r.path.rfind('/') + 1) + " already exists.|Do you want to replace it?";
-                const int answer = ModalMessageBox(title, text.c_str(), {"Yes", "No"});
+                const std::string text = r.path.substr(r.path.rfind('/') + 1) + Text(TextId::AlreadyExistsDoYouWantToReplaceIt);
+                const int answer = ModalMessageBox(title, text.c_str(), {Text(TextId::Yes), Text(TextId::No)});
                 Redraw();
                 if (answer == 1) Take(r.path);
                 return;
             }
             case FileDialogOutcome::Missing: {
-                const std::string text = request_.save ? "That folder does not exist." : r.path.substr(r.path.rfind('/') + 1) + "|File not found.|Check the file name and try again.";
-                ModalMessageBox(title, text.c_str(), {"Continue"});
+                const std::string text = request_.save ? Text(TextId::ThatFolderDoesNotExist) : r.path.substr(r.path.rfind('/') + 1) + Text(TextId::FileNotFoundCheckTheFileNameAnd);
+                ModalMessageBox(title, text.c_str(), {Text(TextId::Continue)});
                 Redraw();
                 return;
             }

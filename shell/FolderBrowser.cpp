@@ -6,6 +6,7 @@
 
 #include "core/DataFolders.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
@@ -26,7 +27,7 @@ namespace screen = gfx::screen;
 
 namespace {
 
-constexpr const char* BrowserTitle = "Select Scenario Directory";
+const char* const BrowserTitle = Text(TextId::SelectScenarioDirectory);
 constexpr int32_t ButtonImages[4] = {10, 11, 0, 4};
 
 bool FolderExists(const std::string& path) {

@@ -1,5 +1,7 @@
 // The key table of the main window.
 #include "shell/KeyTable.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
@@ -65,8 +67,8 @@ void GroupComposition(const KeyPress&) {
 void Help(const KeyPress&) { OpenDocument(DataFolderPath("vardane xv help.html").c_str()); }
 
 void StandardSave(const KeyPress& press) {
-    const int choice = ModalMessageBox("SAVE-100", "Save in standard|(non-300) format.",
-                                       {"Map File", "OOB File", "Scenario", "Cancel"});
+    const int choice = ModalMessageBox(Text(TextId::Save100), Text(TextId::SaveInStandardNon300Format),
+                                       {Text(TextId::MapFile), Text(TextId::OobFile), Text(TextId::Scenario), Text(TextId::Cancel)});
     if (choice == 1) SaveStandardMapFileCommand();
     else if (choice == 2) SaveStandardOobFileCommand();
     else if (choice == 3) SaveStandardScenarioCommand();

@@ -5,6 +5,7 @@
 
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/session/Sounds.h"
 #include "gfx/BitmapFiles.h"
@@ -57,7 +58,7 @@ void EndWithTheSession() {
 
 bool OpenMainWindow(bool playIntro) {
     // Maximised until the settings' window placement is applied.
-    if (!platform::CreateMainWindow(Text(10), screen::SavedScreenWidth, screen::SavedScreenHeight, true)) return false;
+    if (!platform::CreateMainWindow(Text(TextId::Castrelle), screen::SavedScreenWidth, screen::SavedScreenHeight, true)) return false;
     platform::SetWindowProcedure(MainWindowProcedure);
     platform::SetSessionEndHandler(EndWithTheSession);
     SetProgramIcon();
@@ -114,7 +115,7 @@ void ReportMissingInterfacePicture(const char* name) {
             }
         LogLine(line.c_str());
         std::fprintf(stderr, "vardane3: %s (%s)\n", line.c_str(), damaged.c_str());
-        platform::MessageBox(text.c_str(), Text(10), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+        platform::MessageBox(text.c_str(), Text(TextId::Castrelle), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
         return;
     }
     char text[700];
@@ -124,7 +125,7 @@ void ReportMissingInterfacePicture(const char* name) {
                   name ? name : "", GraphicsFolder.c_str());
     LogLine(text);
     std::fprintf(stderr, "vardane3: %s\n", text);
-    platform::MessageBox(text, Text(10), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+    platform::MessageBox(text, Text(TextId::Castrelle), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
 }
 
 void DrawEntryScreenFrames() {

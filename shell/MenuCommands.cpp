@@ -8,6 +8,7 @@
 #include "core/DataFolders.h"
 #include "core/LanguageSwitch.h"
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/mapclicks/ControlPanelActions.h"
 #include "engine/mapclicks/DeploymentClicks.h"
@@ -45,7 +46,7 @@ namespace {
 
 constexpr int TextOrderOfBattleIncomplete = 1604;
 constexpr int TextScenarioBriefing = 889;
-constexpr const char* OpeningScenario = "Opening scenario. Please Wait";
+const char* const OpeningScenario = Text(TextId::OpeningScenarioPleaseWait);
 constexpr const char* HelpManual = "vardane xv help.html";
 
 void Hover() { ShellServices().UpdateHoverHelp(); }
@@ -64,7 +65,7 @@ bool OrderOfBattleReady(const char* refusedTitle) {
         RedrawMapAndPresent(0);
         return true;
     }
-    ModalMessageBox(refusedTitle, Text(TextOrderOfBattleIncomplete), {"Continue"});
+    ModalMessageBox(refusedTitle, Text(TextOrderOfBattleIncomplete), {Text(TextId::Continue)});
     return false;
 }
 
@@ -145,11 +146,11 @@ void Undo(int32_t) {
 }
 
 void Events(int32_t) {
-    if (OrderOfBattleReady("Can't Set Events")) EditorServices().OpenSetEvents();
+    if (OrderOfBattleReady(Text(TextId::CantSetEvents))) EditorServices().OpenSetEvents();
 }
 
 void Inventory(int32_t) {
-    if (OrderOfBattleReady("No Replacements")) Report<&CReportServices::OpenInventoryScreen>(0);
+    if (OrderOfBattleReady(Text(TextId::NoReplacements))) Report<&CReportServices::OpenInventoryScreen>(0);
 }
 
 void EndScenario(int32_t) {
@@ -169,7 +170,7 @@ void ScenarioBriefing(int32_t) {
 }
 
 void AttritionDividerEntry(int32_t) {
-    AttritionDivider = NumberEntryBox(AttritionDivider, "ATTRITION_DIVIDER", "Default 10,min 1,max 100.", 1, 100);
+    AttritionDivider = NumberEntryBox(AttritionDivider, Text(TextId::AttritionDivider), Text(TextId::Default10Min1Max100), 1, 100);
 }
 
 void Help(int32_t) { OpenDocument(DataFolderPath(HelpManual).c_str()); }
@@ -221,20 +222,20 @@ int32_t* Communication(int f) { return &ForceCommunicationLevel[f]; }
 int32_t* LossIntolerance(int f) { return &LossVictoryWeight[f]; }
 
 const ForceValue ForceValues[] = {
-    {40216, "FORCE PROFICIENCY", "Please enter a force proficiency (1-100).", 1, 100, Proficiency},
-    {40217, "FORCE SUPPLY STOCKPILE", "Please enter a force supply stockpile level (1-100).", 1, 100, Supply},
-    {40218, "FORCE GUIDED WEAPONS", "Please enter a force guided weapons level (1-999).", 1, 999, Guided},
-    {40219, "FORCE AIR REFUELING RANGE MULTIPLIER", "Please enter a force air refueling range multiplier (1-10).", 1,
+    {40216, Text(TextId::ForceProficiency), Text(TextId::PleaseEnterAForceProficiency1100), 1, 100, Proficiency},
+    {40217, Text(TextId::ForceSupplyStockpile), Text(TextId::PleaseEnterAForceSupplyStockpileLevel1), 1, 100, Supply},
+    {40218, Text(TextId::ForceGuidedWeapons), Text(TextId::PleaseEnterAForceGuidedWeaponsLevel1), 1, 999, Guided},
+    {40219, Text(TextId::ForceAirRefuelingRangeMultiplier), Text(TextId::PleaseEnterAForceAirRefuelingRangeMultiplier), 1,
      10, Refuel},
-    {40220, "FORCE NBC COMBAT PROFICIENCY", "Please enter a force nbc proficiency level (1-100).", 1, 100, Nbc},
-    {40221, "FORCE NIGHT COMBAT PROFICIENCY", "Please enter a force night combat proficiency level (1-100).", 1, 100,
+    {40220, Text(TextId::ForceNbcCombatProficiency), Text(TextId::PleaseEnterAForceNbcProficiencyLevel1), 1, 100, Nbc},
+    {40221, Text(TextId::ForceNightCombatProficiency), Text(TextId::PleaseEnterAForceNightCombatProficiencyLevel), 1, 100,
      Night},
-    {40222, "FORCE ELECTRONIC SUPPORT LEVEL", "Please enter a force electronic support level (1-100).", 1, 100,
+    {40222, Text(TextId::ForceElectronicSupportLevel), Text(TextId::PleaseEnterAForceElectronicSupportLevel1), 1, 100,
      Electronic},
-    {40233, "FORCE MOVEMENT BIAS", "Please enter a force move bias (50%-150%).", 50, 150, Bias},
-    {40234, "FORCE PESTILENCE", "Please enter a force pestilence level (0%-50%).", 0, 50, Pestilence},
-    {40235, "FORCE COMMUNICATION", "Please enter a force communiction level (25%-100%).", 25, 100, Communication},
-    {40236, "FORCE LOSS INTOLERANCE", "Please enter a force loss intolerance (10%-999%).", 10, 999, LossIntolerance},
+    {40233, Text(TextId::ForceMovementBias), Text(TextId::PleaseEnterAForceMoveBias50), 50, 150, Bias},
+    {40234, Text(TextId::ForcePestilence), Text(TextId::PleaseEnterAForcePestilenceLevel0), 0, 50, Pestilence},
+    {40235, Text(TextId::ForceCommunication), Text(TextId::PleaseEnterAForceCommunicationLevel25), 25, 100, Communication},
+    {40236, Text(TextId::ForceLossIntolerance), Text(TextId::PleaseEnterAForceLossIntolerance10), 10, 999, LossIntolerance},
 };
 
 void ForceValueEntry(int32_t id) {
@@ -414,7 +415,7 @@ void RunWindowCommand(int32_t id) {
         case 102: OpenFromTitle(3); return;
         case 40004: RequestClose(); return;
         case 10237:
-            MaxRoundsPerBattle = NumberEntryBox(MaxRoundsPerBattle, "MAX RDS PER BATTLE", "Default 99,min 1,max 99.", 1, 99);
+            MaxRoundsPerBattle = NumberEntryBox(MaxRoundsPerBattle, Text(TextId::MaxRdsPerBattle), Text(TextId::Default99Min1Max99), 1, 99);
             return;
         default: RunMenuCommand(id); return;
     }

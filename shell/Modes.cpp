@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/ScenarioChanges.h"
 #include "platform/posix/Resources.h"
@@ -112,7 +113,7 @@ void EnterForceEditorFromMenu() {
 
 void EnterDeploymentFromMenu() {
     if (!CheckForcesComplete(true)) {
-        ModalMessageBox("Can't Deploy", Text(TextOrderOfBattleIncomplete), {"Continue"});
+        ModalMessageBox(Text(TextId::CantDeploy), Text(TextOrderOfBattleIncomplete), {Text(TextId::Continue)});
         return;
     }
     PreviousAppMode = AppMode;

@@ -151,7 +151,7 @@ void shellscreen::DrawPbemHandoverPanel(int32_t kind) {
     if (picture.Valid() && screen::BackBufferBitmap.Valid() && room.width > 0)
         platform::StretchBlit(screen::BackBufferBitmap, platform::Rect{room.x, room.y, room.width, room.height}, picture,
                               platform::Rect{0, 0, pw, ph}, platform::RasterOp::Copy, platform::StretchMode::HalfTone);
-    const char* lines[4] = {PbemPanelMessage(g_kind), Text(1186), Text(1187), Text(1188)};
+    const char* lines[4] = {PbemPanelMessage(g_kind), Text(TextId::PleaseSelectOneOfTheOptions), Text(TextId::BelowAndSendThePbemFileYou), Text(TextId::JustSavedToYourOpponent)};
     g_lines.clear();
     for (int i = 0; i < 4; ++i) {
         shellpanel::DrawPanelLine(screen::MediumFontRecord, lines[i], g_layout.centreX, g_layout.lineY[i], 0);
@@ -174,11 +174,11 @@ void shellscreen::DrawPbemHandoverPanel(int32_t kind) {
 void UpdatePbemPanelHover() {
     const ScreenPoint p = screen::CursorPoint;
     if (g_layout.continueX != NoPbemButton)
-        g_hover.Show(Text(22), Text(1185), screen::FingerCursor);
+        g_hover.Show(Text(TextId::EmptyHelp), Text(TextId::ClickHereToContinue), screen::FingerCursor);
     else if (PbemPanelButtonAt(g_layout, p.x, p.y))
-        g_hover.Show(Text(22), Text(1184), screen::FingerCursor);
+        g_hover.Show(Text(TextId::EmptyHelp), Text(TextId::ClickHereToExitTheGame), screen::FingerCursor);
     else
-        g_hover.Show(Text(22), Text(22), screen::ArrowCursor);
+        g_hover.Show(Text(TextId::EmptyHelp), Text(TextId::EmptyHelp), screen::ArrowCursor);
 }
 
 void shellscreen::RunPbemPanelLoop() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/session/GameType.h"
 
@@ -52,57 +53,57 @@ bool InPickerBriefingWheelArea(const PickerLayout& l, int32_t x, int32_t y) {
 PickerHoverTexts PickerHover(const PickerHit& hit, char letter, const std::string& computerSide, bool hugeRow) {
     PickerHoverTexts h;
     if (hit.row >= 0) {
-        h.lower = "Click here to examine the scenario.";
-        if (hugeRow) h.lower += " [huge scenario]";
+        h.lower = Text(TextId::ClickHereToExamineTheScenario);
+        if (hugeRow) h.lower += Text(TextId::HugeScenarioMark);
         return h;
     }
     h.finger = hit.action >= 0;
     switch (hit.action) {
         case PickListUp:
-            h.upper = "This is the scenario list up scroll button.";
-            h.lower = "Click here to scroll the scenario list up.";
+            h.upper = Text(TextId::ThisIsTheScenarioListUpScrollButton);
+            h.lower = Text(TextId::ClickHereToScrollTheScenarioListUp);
             break;
         case PickListDown:
-            h.upper = "This is the scenario list down scroll button.";
-            h.lower = "Click here to scroll the scenario list down.";
+            h.upper = Text(TextId::ThisIsTheScenarioListDownScrollButton);
+            h.lower = Text(TextId::ClickHereToScrollTheScenarioListDown);
             break;
         case PickFolder:
-            h.upper = "This is the Default directory button.";
-            h.lower = "Click here to change the Default directory.";
+            h.upper = Text(TextId::ThisIsTheDefaultDirectoryButton);
+            h.lower = Text(TextId::ClickHereToChangeTheDefaultDirectory);
             break;
         case PickPlayMode:
             switch (letter) {
                 case 'u':
                 case 'v':
-                    h.upper = std::string(Text(1083)) + computerSide + " computer vs. human player is selected.";
+                    h.upper = std::string(Text(TextId::The)) + computerSide + Text(TextId::ComputerVsHumanPlayerIsSelected);
                     break;
-                case 'w': h.upper = "Computer vs. computer play is selected."; break;
-                case 'x': h.upper = "Two player (hotseat) play is selected."; break;
-                case 'y': h.upper = "Play by EMAIL (PBEM) play is selected."; break;
-                default: h.upper = "This is the play mode button."; break;
+                case 'w': h.upper = Text(TextId::ComputerVsComputerPlayIsSelected); break;
+                case 'x': h.upper = Text(TextId::TwoPlayerHotseatPlayIsSelected); break;
+                case 'y': h.upper = Text(TextId::PlayByEmailPbemPlayIsSelected); break;
+                default: h.upper = Text(TextId::ThisIsThePlayModeButton); break;
             }
-            h.lower = "Click here to change the play mode.";
+            h.lower = Text(TextId::ClickHereToChangeThePlayMode);
             ComputerPlayerSetting = ComputerPlayerSettingFor(letter);
             break;
         case PickCancel:
-            h.upper = "This is the cancel / exit button.";
-            h.lower = "Click here to cancel.";
+            h.upper = Text(TextId::ThisIsTheCancelExitButton);
+            h.lower = Text(TextId::ClickHereToCancel);
             break;
         case PickPlay:
-            h.upper = "This is the play / exit button.";
-            h.lower = "Click here to exit and play";
+            h.upper = Text(TextId::ThisIsThePlayExitButton);
+            h.lower = Text(TextId::ClickHereToExitAndPlay);
             break;
         case PickDocument:
-            h.upper = "This is the documentation button.";
-            h.lower = "Click here to read documentaion";
+            h.upper = Text(TextId::ThisIsTheDocumentationButton);
+            h.lower = Text(TextId::ClickHereToReadDocumentation);
             break;
         case PickBriefingUp:
-            h.upper = "This is the scenario briefing up scroll button.";
-            h.lower = "Click here to scroll the scenario briefing up.";
+            h.upper = Text(TextId::ThisIsTheScenarioBriefingUpScrollButton);
+            h.lower = Text(TextId::ClickHereToScrollTheScenarioBriefingUp);
             break;
         case PickBriefingDown:
-            h.upper = "This is the scenario briefing down scroll button.";
-            h.lower = "Click here to scroll the scenario briefing down.";
+            h.upper = Text(TextId::ThisIsTheScenarioBriefingDownScrollButton);
+            h.lower = Text(TextId::ClickHereToScrollTheScenarioBriefingDown);
             break;
         default: break;
     }

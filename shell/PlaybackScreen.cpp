@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/session/Playback.h"
 #include "gfx/Blitting.h"
@@ -70,7 +71,7 @@ int32_t RecorderButtonAt(const PlaybackLayout& l, int32_t x, int32_t y) {
 
 std::string PlaybackPanelTitle() {
     const int force = PlaybackEvents[0].Type == PlaybackTurnStart + 1 ? 1 : 0;
-    return std::string(Text(1352)) + ForceName(force).c_str() + Text(1353);
+    return std::string(Text(TextId::PlaybackOf)) + ForceName(force).c_str() + Text(TextId::PlayerTurn);
 }
 
 const PlaybackLayout& CurrentPlaybackLayout() { return g_layout; }

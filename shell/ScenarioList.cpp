@@ -1,5 +1,7 @@
 // The scenario picker's rules.
 #include "shell/ScenarioList.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,8 +31,7 @@ bool HasOwnExtension(const std::string& name) {
     return name.size() >= 4 && name.compare(name.size() - 4, 4, ".sce") == 0;
 }
 
-const char CautionLines[] =
-    "***Incomplete Scenario***\r *        CAUTION        *\r ***Incomplete Scenario***\r \r ";
+const char* const CautionLines = Text(TextId::IncompleteScenarioCautionIncompleteScenario);
 
 }  // namespace
 
@@ -75,7 +76,7 @@ std::string ScenarioRowText(const ScenarioListEntry& entry) {
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.resize(dot);
     name = CutAtVersion(name);
-    if (entry.huge) name += " [HUGE]";
+    if (entry.huge) name += Text(TextId::Huge);
     return name;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/ScenarioChanges.h"
 #include "gfx/BitmapFiles.h"
@@ -77,9 +78,9 @@ void DrawTitleScreen() {
 
 void TitleScreenHover(std::string& text, platform::CursorHandle& cursor) {
     const ScreenPoint p = screen::CursorPoint;
-    text = Text(73);
+    text = Text(TextId::WelcomeToCastrelle);
     cursor = screen::NullCursor;
-    if (InfoPanelRect().Contains(platform::Point{p.x, p.y})) text = Text(269);
+    if (InfoPanelRect().Contains(platform::Point{p.x, p.y})) text = Text(TextId::ThisIsTheInformationPanel);
     const int32_t button = TitleButtonAt(g_layout, p.x, p.y);
     if (button >= 0) {
         text = Text(68 + button);
@@ -88,8 +89,8 @@ void TitleScreenHover(std::string& text, platform::CursorHandle& cursor) {
 }
 
 void ChooseGameRules() {
-    const int answer = ModalMessageBox("GAME RULES", "Which game rules|do you wish to|play with?",
-                                       {"Standard Rules", "Advanced Rules"});
+    const int answer = ModalMessageBox(Text(TextId::GameRules), Text(TextId::WhichGameRulesDoYouWishToPlay),
+                                       {Text(TextId::StandardRules), Text(TextId::AdvancedRules)});
     if (answer == 1) {
         StandardRules = 1;
         return;

@@ -4,15 +4,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "state/Formations.h"
 
 namespace {
 
 const BriefingDialog Dialogs[BriefingTextCount] = {
-    {"IDD_TEXTEDIT", "Scenario Description"},
-    {"IDD_TEXTEDIT1", "Player 1 Victory"},
-    {"IDD_TEXTEDIT2", "Player 2 Victory"},
-    {"IDD_TEXTEDIT3", "No Victory"},
+    {"IDD_TEXTEDIT", Text(TextId::ScenarioDescription)},
+    {"IDD_TEXTEDIT1", Text(TextId::Player1Victory)},
+    {"IDD_TEXTEDIT2", Text(TextId::Player2Victory)},
+    {"IDD_TEXTEDIT3", Text(TextId::NoVictory)},
 };
 
 bool ValidKind(int kind) { return kind >= 0 && kind < BriefingTextCount; }
@@ -25,10 +27,10 @@ const BriefingDialog& BriefingDialogOf(int kind) { return Dialogs[ValidKind(kind
 
 std::string BriefingTextDefault(int kind) {
     switch (kind) {
-    case BriefingForce1Victory: return std::string(ForceName(0).c_str()) + " Victory";
-    case BriefingForce2Victory: return std::string(ForceName(1).c_str()) + " Victory";
-    case BriefingNoVictory: return "No Victory";
-    default: return "Enter the scenario description here.";
+    case BriefingForce1Victory: return std::string(ForceName(0).c_str()) + Text(TextId::VictorySuffix);
+    case BriefingForce2Victory: return std::string(ForceName(1).c_str()) + Text(TextId::VictorySuffix);
+    case BriefingNoVictory: return Text(TextId::NoVictory);
+    default: return Text(TextId::EnterTheScenarioDescriptionHere);
     }
 }
 

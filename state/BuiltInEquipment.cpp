@@ -6,6 +6,11 @@
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 
+// The localised block may grow only while the run-time slots still hold a name for every type of
+// a full database and a country for three types in four (databases name a few dozen countries).
+// Past that a country would take the fallback slot and read empty, never another text.
+static_assert(RunTimeTextSlots >= EquipmentCount + EquipmentCount * 3 / 4);
+
 void InstallEquipmentItems(const BuiltInEquipmentItem* items, int count) {
     std::memset(EquipmentTable, 0, sizeof EquipmentTable);
     if (!items) return;

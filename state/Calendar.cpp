@@ -182,16 +182,23 @@ FixedText<128> SetCalendarButtonText(int button) {
                       Text(TextId::SixHourTurns + Clamp32(Calendar.turnLengthCode, 0, 4)));
         break;
     case 1:
-        std::snprintf(buffer, sizeof buffer, "Start hour: %s",
+        std::snprintf(buffer, sizeof buffer, "%s%s", Text(TextId::StartHourLabel),
                       Calendar.turnLengthCode == 1 ? HalfDayText(Calendar.startPart, false) : Text(TextId::Am));
         break;
-    case 2: std::snprintf(buffer, sizeof buffer, "Start day: %" PRId64, int64_t{Calendar.startDay} + 1); break;
-    case 3: std::snprintf(buffer, sizeof buffer, "Start month: %" PRId64, int64_t{Calendar.startMonth} + 1); break;
-    case 4: std::snprintf(buffer, sizeof buffer, "Start year: %" PRId64, int64_t{Calendar.startYear} + 1); break;
+    case 2:
+        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartDayLabel), int64_t{Calendar.startDay} + 1);
+        break;
+    case 3:
+        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartMonthLabel),
+                      int64_t{Calendar.startMonth} + 1);
+        break;
+    case 4:
+        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartYearLabel), int64_t{Calendar.startYear} + 1);
+        break;
     case 5:
         std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::LastTurn), int64_t{Calendar.lastTurn} + 1);
         break;
-    case SetCalendarExitButton: std::snprintf(buffer, sizeof buffer, "Exit"); break;
+    case SetCalendarExitButton: std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::Exit)); break;
     default: break;
     }
     return FixedText<128>::Of(buffer);
@@ -199,10 +206,10 @@ FixedText<128> SetCalendarButtonText(int button) {
 
 const char* SetCalendarHint(int button) {
     static const char* const hints[SetCalendarButtonCount] = {
-        "Click here to set a new scenario turn length.", "Click here to set a new scenario start hour.",
-        "Click here to set a new scenario start day.",   "Click here to set a new scenario start month.",
-        "Click here to set a new scenario start year.",  "Click here to set the last turn of the scenario.",
-        "Click here to exit set calendar.",
+        Text(TextId::ClickHereToSetANewScenarioTurn), Text(TextId::ClickHereToSetANewScenarioStartHour),
+        Text(TextId::ClickHereToSetANewScenarioStartDay),   Text(TextId::ClickHereToSetANewScenarioStartMonth),
+        Text(TextId::ClickHereToSetANewScenarioStartYear),  Text(TextId::ClickHereToSetTheLastTurnOf),
+        Text(TextId::ClickHereToExitSetCalendar),
     };
     return button >= 0 && button < SetCalendarButtonCount ? hints[button] : "";
 }
@@ -212,18 +219,18 @@ FixedText<256> SetCalendarStatusLine(int line) {
     buffer[0] = 0;
     switch (line) {
     case 0:
-        std::snprintf(buffer, sizeof buffer, "%s %s", "Current scenario turn length:",
+        std::snprintf(buffer, sizeof buffer, "%s %s", Text(TextId::CurrentScenarioTurnLength),
                       Text(TextId::SixHourTurns + Clamp32(Calendar.turnLengthCode, 0, 4)));
         break;
     case 1: {
         char date[160];
         std::snprintf(date, sizeof date, "%s", FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str());
-        std::snprintf(buffer, sizeof buffer, "%s %" PRId64 " (%s)", "Current scenario last turn:",
+        std::snprintf(buffer, sizeof buffer, "%s %" PRId64 " (%s)", Text(TextId::CurrentScenarioLastTurn),
                       int64_t{Calendar.lastTurn} + 1, date);
         break;
     }
     case 2:
-        std::snprintf(buffer, sizeof buffer, "%s %s", "Current scenario start time:", FormatTurnDate(Calendar, 0, true).c_str());
+        std::snprintf(buffer, sizeof buffer, "%s %s", Text(TextId::CurrentScenarioStartTime), FormatTurnDate(Calendar, 0, true).c_str());
         break;
     default: break;
     }
@@ -250,17 +257,17 @@ bool ClickSetCalendarButton(int button) {
     // Days and months have their calendar's maxima: a month past December would read past the
     // table of month lengths.
     case 2:
-        Calendar.startDay = AskCalendarNumber(Calendar.startDay, "Start Day", "Please enter a new start day.", 31);
+        Calendar.startDay = AskCalendarNumber(Calendar.startDay, Text(TextId::StartDay), Text(TextId::PleaseEnterANewStartDay), 31);
         break;
     case 3:
         Calendar.startMonth =
-            AskCalendarNumber(Calendar.startMonth, "Start Month", "Please enter a new start month.", 12);
+            AskCalendarNumber(Calendar.startMonth, Text(TextId::StartMonth), Text(TextId::PleaseEnterANewStartMonth), 12);
         break;
     case 4:
-        Calendar.startYear = AskCalendarNumber(Calendar.startYear, "Start Year", "Please enter a new start year.", 9999);
+        Calendar.startYear = AskCalendarNumber(Calendar.startYear, Text(TextId::StartYear), Text(TextId::PleaseEnterANewStartYear), 9999);
         break;
     case 5:
-        Calendar.lastTurn = AskCalendarNumber(Calendar.lastTurn, "Last turn", "Please enter a new last turn.", 9999);
+        Calendar.lastTurn = AskCalendarNumber(Calendar.lastTurn, Text(TextId::LastTurnTitle), Text(TextId::PleaseEnterANewLastTurn), 9999);
         break;
     case SetCalendarExitButton: return true;
     }

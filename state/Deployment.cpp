@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Environment.h"
@@ -20,9 +22,9 @@
 int32_t DeploymentMode = 0;
 
 const char* DeploymentModeName(int32_t mode) {
-    static const char* const names[DeploymentModeCount] = {"Place Unit",      "Remove Unit",   "Place Supply",
-                                                           "Place Objective", "Objective Value", "Reentry Point",
-                                                           "Toggle Ownership"};
+    static const char* const names[DeploymentModeCount] = {Text(TextId::PlaceUnit),      Text(TextId::RemoveUnit),   Text(TextId::PlaceSupply),
+                                                           Text(TextId::PlaceObjective), Text(TextId::ObjectiveValue), Text(TextId::ReentryPoint),
+                                                           Text(TextId::ToggleOwnership)};
     return mode >= 0 && mode < DeploymentModeCount ? names[mode] : "";
 }
 
@@ -98,9 +100,9 @@ bool IsVisibleMultiUnitStack(int32_t x, int32_t y) {
 }
 
 void DeploymentModeHint(std::string& hint, std::string& detail) {
-    hint = "Click here to change the deployment mode.";
+    hint = Text(TextId::ClickHereToChangeTheDeploymentMode);
     char text[128];
-    std::snprintf(text, sizeof text, "%s %s.", "Current deployment mode:", DeploymentModeName(DeploymentMode));
+    std::snprintf(text, sizeof text, "%s %s.", Text(TextId::CurrentDeploymentMode), DeploymentModeName(DeploymentMode));
     detail = text;
 }
 

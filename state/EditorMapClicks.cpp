@@ -2,6 +2,8 @@
 #include "state/EditorMapClicks.h"
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Deployment.h"
@@ -136,25 +138,25 @@ void PaintFill(int32_t x, int32_t y, int32_t t) {
 PopupMenu EditorMenu(int32_t x, int32_t y) {
     PopupMenu menu;
     auto& items = menu.items;
-    items.push_back(Item(CommandPoint, "Draw a &point"));
-    items.push_back(Item(CommandBlob, "Draw a &blob"));
-    items.push_back(Item(CommandLine, "Draw a &line"));
-    items.push_back(Item(CommandErase, "&Erase"));
+    items.push_back(Item(CommandPoint, Text(TextId::DrawAAndPoint)));
+    items.push_back(Item(CommandBlob, Text(TextId::DrawAAndBlob)));
+    items.push_back(Item(CommandLine, Text(TextId::DrawAAndLine)));
+    items.push_back(Item(CommandErase, Text(TextId::AndErase)));
     items.push_back(Separator());
-    items.push_back(Item(CommandPlaceName, "Draw place &name"));
-    items.push_back(Item(CommandDistance, "&Set a distance"));
-    items.push_back(Item(CommandBorder, "&Place a border"));
-    items.push_back(Item(CommandFill, "&Fill to border"));
+    items.push_back(Item(CommandPlaceName, Text(TextId::DrawPlaceAndName)));
+    items.push_back(Item(CommandDistance, Text(TextId::AndSetADistance)));
+    items.push_back(Item(CommandBorder, Text(TextId::AndPlaceABorder)));
+    items.push_back(Item(CommandFill, Text(TextId::AndFillToBorder)));
     items.push_back(Separator());
-    if (IsHexLandPassable(x, y)) items.push_back(Item(CommandEntrenchment, "&Set entrenchment"));
+    if (IsHexLandPassable(x, y)) items.push_back(Item(CommandEntrenchment, Text(TextId::AndSetEntrenchment)));
     items.push_back(Separator());
-    items.push_back(Item(CommandExclusion1, "Set exclusion zone &1"));
-    items.push_back(Item(CommandExclusion2, "Set exclusion zone &2"));
+    items.push_back(Item(CommandExclusion1, Text(TextId::SetExclusionZoneAnd1)));
+    items.push_back(Item(CommandExclusion2, Text(TextId::SetExclusionZoneAnd2)));
     items.push_back(Separator());
-    items.push_back(Item(CommandDestroyBridges, "Destroy Bridges", !HexHasBridge(x, y, 0)));
-    items.push_back(Item(CommandRepairBridges, "Repair Bridges", !CanRepairBridgeAt(x, y)));
+    items.push_back(Item(CommandDestroyBridges, Text(TextId::DestroyBridges), !HexHasBridge(x, y, 0)));
+    items.push_back(Item(CommandRepairBridges, Text(TextId::RepairBridges), !CanRepairBridgeAt(x, y)));
     items.push_back(Separator());
-    items.push_back(Item(CommandAbort, "&Abort"));
+    items.push_back(Item(CommandAbort, Text(TextId::AndAbort)));
     return menu;
 }
 

@@ -1,6 +1,7 @@
 // The editor's painting tool and the palette's terrain names.
 #include "state/EditorTools.h"
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/MapGrid.h"
 
@@ -14,33 +15,16 @@ int32_t NextEditorToolNumber(int32_t tool) {
     return next > highest || next < ToolPoint ? ToolPoint : next;
 }
 
-namespace {
-
-// The names the text table holds under their own ids; the rest are the English names of the
-// layers and flags, which the language library does not carry.
-constexpr const char* TerrainNameTable[43] = {
-    nullptr,           nullptr,           nullptr,          "dunes",           "badlands",
-    "hills",           "mountains",       "alpine",         "marsh",           "flooded marsh",
-    "shallow water",   "deep water",      "cropland",       "bocage/hedgerow", "urban",
-    "dense urban",     "urban ruin",      "dense urban ruin", "rocky",         "escarpment",
-    "major escarpment", "wadi",           "river",          "super river",     "canal",
-    "Suez canal",      "evergreen forest", "forest",        "light woods",     "jungle",
-    "fortified",       "road",            "improved road",  "rail",            "broken rail",
-    "anchorage",       "airfield",        "peak",           "contaminated",    "non playable",
-    "muddy",           "snowy",           "bridge destroyed",
-};
-
-}  // namespace
-
 const char* TerrainName(int32_t position) {
     switch (position) {
-        case 0: return Text(30);
-        case 1: return Text(66);
-        case 2: return Text(31);
+        case 0: return Text(TextId::Open);
+        case 1: return Text(TextId::Arid);
+        case 2: return Text(TextId::Sand);
         default: break;
     }
     if (position < 0 || position >= 43) return "";
-    return TerrainNameTable[position];
+    // The rest stand in the table in their order, from "dunes" to "bridge destroyed".
+    return Text(TextId::Dunes + position - 3);
 }
 
 int32_t EditorToolImage(int32_t tool) {

@@ -230,7 +230,7 @@ bool IsHexFrozenCrossable(int32_t x, int32_t y) {
 FixedText<512> ClimateTemperaturesText(int offset) {
     FixedText<512> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s", "Resulting climate area temperatures:");
+    std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::ResultingClimateAreaTemperatures));
     const int64_t starts[3] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2};
     bool first = true;
     for (int z = 0; z < 3; ++z) {

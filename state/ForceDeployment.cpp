@@ -1,6 +1,8 @@
 // Undeploying forces and the completeness check of the order of battle.
 #include "state/ForceDeployment.h"
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/Files.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
@@ -45,7 +47,7 @@ void UndeployForce(int force, int check) {
             if (top < 0 || UnitForce(static_cast<uint32_t>(top)) != force) continue;
             char name[UnitNameBytes + 1] = {};
             for (int k = 0; k < UnitNameBytes && UnitTable[top].NAME[k]; ++k) name[k] = UnitTable[top].NAME[k];
-            ModalMessageBox("WARNING", "Invalid unit|has been|removed.", {name});
+            ModalMessageBox(Text(TextId::Warning), Text(TextId::InvalidUnitHasBeenRemoved), {name});
             UnitHexIndex[i] = static_cast<int16_t>(NoUnit);
             RedrawHex(i / MapGridSize, i % MapGridSize, false, false);
         }

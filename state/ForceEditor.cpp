@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
 #include "state/EquipmentTable.h"
@@ -64,22 +66,22 @@ uint32_t CategoryOfItem(uint32_t item) {
 }  // namespace
 
 void ForceEditorPanelHint(WeaponPanelSpot spot, uint32_t item, std::string& hint, std::string& detail) {
-    detail = "This is the weapon control panel.";
+    detail = Text(TextId::ThisIsTheWeaponControlPanel);
     switch (spot) {
-    case WeaponPanelSpot::Panel: hint = "Click to select a system category."; break;
+    case WeaponPanelSpot::Panel: hint = Text(TextId::ClickToSelectASystemCategory); break;
     case WeaponPanelSpot::PreviousButton:
-        hint = "Left click to scroll to previous weapon. Right click for previous page.";
+        hint = Text(TextId::LeftClickToScrollToPreviousWeaponRight);
         break;
-    case WeaponPanelSpot::NextButton: hint = "Left click to scroll to next weapon. Right click for next page."; break;
-    case WeaponPanelSpot::ForceButton: hint = "Click here to display current force."; break;
-    case WeaponPanelSpot::FormationButton: hint = "Click here to display current formation."; break;
-    case WeaponPanelSpot::SwitchButton: hint = "Click here to switch forces."; break;
-    case WeaponPanelSpot::ExitButton: hint = "Click here to exit the force editor."; break;
+    case WeaponPanelSpot::NextButton: hint = Text(TextId::LeftClickToScrollToNextWeaponRight); break;
+    case WeaponPanelSpot::ForceButton: hint = Text(TextId::ClickHereToDisplayCurrentForce); break;
+    case WeaponPanelSpot::FormationButton: hint = Text(TextId::ClickHereToDisplayCurrentFormation); break;
+    case WeaponPanelSpot::SwitchButton: hint = Text(TextId::ClickHereToSwitchForces); break;
+    case WeaponPanelSpot::ExitButton: hint = Text(TextId::ClickHereToExitTheForceEditor); break;
     case WeaponPanelSpot::EquipmentRow: {
         char text[600];
         std::snprintf(text, sizeof text, "%s, %s.", EquipmentName(CategoryOfItem(item)), EquipmentName(item));
         detail = text;
-        hint = "Left click to assign, right click for information.";
+        hint = Text(TextId::LeftClickToAssignRightClickForInformation);
         break;
     }
     }

@@ -32,7 +32,7 @@ constexpr int NameCharacters = 16;
 constexpr int32_t GoToGameCommand = 40005;
 constexpr int32_t MapEditorCommand = 40006;
 constexpr int32_t DeploymentCommand = 40023;
-const char* const kTypePrompt = "Please enter a number using the keyboard.";
+const char* const kTypePrompt = Text(TextId::PleaseEnterANumberUsingTheKeyboard);
 
 enum class Field { UnitProficiency, UnitReadiness, UnitSupply, FormationProficiency, FormationSupply };
 
@@ -44,7 +44,7 @@ bool IsFormationField(Field f) { return f == Field::FormationProficiency || f ==
 void Done() { RefreshForceEditorScreen(); }
 
 const char* OperationName(int32_t op) {
-    static const char* const names[4] = {"Subtract", "Set", "Add", "Randomize"};
+    static const char* const names[4] = {Text(TextId::Subtract), Text(TextId::Set), Text(TextId::Add), Text(TextId::Randomize)};
     return IsOperation(op) ? names[op] : "";
 }
 
@@ -98,37 +98,37 @@ void RunValueCommand(Field field, int32_t scope, int32_t op) {
     int32_t low = 1;
     switch (field) {
     case Field::UnitProficiency: {
-        static const char* const texts[3] = {nullptr, "Reset unit|proficiencies?", "Reset unit|proficiency?"};
-        title = "PROFICIENCY";
+        static const char* const texts[3] = {nullptr, Text(TextId::ResetUnitProficiencies), Text(TextId::ResetUnitProficiency)};
+        title = Text(TextId::ProficiencyTitle);
         text = s == ScopeForce ? Text(TextId::ResetAllUnitProficiencies) : texts[s];
-        entry = "Unit Proficiency";
+        entry = Text(TextId::UnitProficiency);
         break;
     }
     case Field::UnitReadiness:
-        title = "READINESS";
-        text = "Reset unit|readiness|levels?";
-        entry = "Unit Readiness";
+        title = Text(TextId::ReadinessTitle);
+        text = Text(TextId::ResetUnitReadinessLevels);
+        entry = Text(TextId::UnitReadiness);
         low = MinimumReadiness;
         break;
     case Field::UnitSupply:
-        title = "SUPPLY";
-        text = "Reset unit|supply levels?";
-        entry = "Unit Supply";
+        title = Text(TextId::SupplyTitle);
+        text = Text(TextId::ResetUnitSupplyLevels);
+        entry = Text(TextId::UnitSupply);
         break;
     case Field::FormationProficiency:
-        title = "PROFICIENCY";
-        text = s == ScopeForce ? Text(TextId::ResetAllFormationProficiencies) : "Reset|formation|proficiency?";
-        entry = "Formation Proficiency";
+        title = Text(TextId::ProficiencyTitle);
+        text = s == ScopeForce ? Text(TextId::ResetAllFormationProficiencies) : Text(TextId::ResetFormationProficiency);
+        entry = Text(TextId::FormationProficiency);
         break;
     case Field::FormationSupply:
-        title = "SUPPLY";
-        text = "Reset|formation|supply levels?";
-        entry = "Formation Supply";
+        title = Text(TextId::SupplyTitle);
+        text = Text(TextId::ResetFormationSupplyLevels);
+        entry = Text(TextId::FormationSupply);
         break;
     }
     if (!Confirm(title, text)) return Done();
     SaveUndoSnapshot();
-    const int32_t v = AskPercent(entry, op, "Please enter a number from 1 to 100.");
+    const int32_t v = AskPercent(entry, op, Text(TextId::PleaseEnterANumberFrom1To100));
     const int force = CurrentForce;
     if (IsFormationField(field)) {
         static uint32_t targets[FormationsPerForce];
@@ -189,11 +189,11 @@ void ReplaceInName(char* field, size_t fieldBytes, const char* from, const char*
 
 // The two entries of a global rename; false when nothing is to be replaced.
 bool AskReplacement(int32_t firstCharacters, char* from, size_t fromBytes, char* to, size_t toBytes) {
-    const char* prompt = "Enter a name, from 0 to 16 characters.";
+    const char* prompt = Text(TextId::EnterANameFrom0To16Characters);
     from[0] = to[0] = 0;
-    TextEntryBox("What name should be replaced?", prompt, from, static_cast<int32_t>(fromBytes - 1));
+    TextEntryBox(Text(TextId::WhatNameShouldBeReplaced), prompt, from, static_cast<int32_t>(fromBytes - 1));
     from[Utf8Offset(from, static_cast<size_t>(firstCharacters))] = 0;
-    TextEntryBox("What is the replacement name?", prompt, to, static_cast<int32_t>(toBytes - 1));
+    TextEntryBox(Text(TextId::WhatIsTheReplacementName), prompt, to, static_cast<int32_t>(toBytes - 1));
     to[Utf8Offset(to, NameCharacters)] = 0;
     return from[0] != 0;
 }
@@ -241,9 +241,9 @@ void EditFormationSupply(int32_t scope, int32_t operation) {
 void EditUnitEquipmentLevels(int32_t scope, int32_t operation) {
     if (operation == OperationRandomize) return RandomizeUnitEquipment(scope);
     if (!IsOperation(operation) || !IsForce(CurrentForce)) return Done();
-    if (!Confirm("EQUIPMENT", "Reset|assigned unit|equipment levels?")) return Done();
+    if (!Confirm(Text(TextId::EquipmentTitle), Text(TextId::ResetAssignedUnitEquipmentLevels))) return Done();
     SaveUndoSnapshot();
-    const int32_t v = AskPercent("Unit Assigned Equipment", operation, "Please enter a percentage from 1 to 100.");
+    const int32_t v = AskPercent(Text(TextId::UnitAssignedEquipment), operation, Text(TextId::PleaseEnterAPercentageFrom1To100));
     static uint32_t targets[UnitsPerForce];
     const int n = ScopeUnits(scope, targets);
     for (int i = 0; i < n; ++i) {
@@ -258,10 +258,10 @@ void EditUnitEquipmentLevels(int32_t scope, int32_t operation) {
 
 void RandomizeUnitEquipment(int32_t scope) {
     if (!IsForce(CurrentForce)) return Done();
-    if (!Confirm("RANDOMIZE", "Randomize|assigned unit|equipment levels?")) return Done();
+    if (!Confirm(Text(TextId::RandomizeTitle), Text(TextId::RandomizeAssignedUnitEquipmentLevels))) return Done();
     SaveUndoSnapshot();
     const int32_t v =
-        AskPercent("Unit Equipment Levels", OperationRandomize, "Please enter a percentage from 1 to 100.");
+        AskPercent(Text(TextId::UnitEquipmentLevels), OperationRandomize, Text(TextId::PleaseEnterAPercentageFrom1To100));
     static uint32_t targets[UnitsPerForce];
     const int n = ScopeUnits(scope, targets);
     for (int i = 0; i < n; ++i) RandomizeEquipmentLevels(targets[i], v);
@@ -272,7 +272,7 @@ void RenameUnit() {
     const uint32_t u = CurrentUnit;
     if (!IsUnitIndexValid(u)) return Done();
     SaveUndoSnapshot();
-    AskName("Unit Name", "Please type a new unit name", UnitTable[u].NAME, sizeof UnitTable[u].NAME);
+    AskName(Text(TextId::UnitName), Text(TextId::PleaseTypeANewUnitName), UnitTable[u].NAME, sizeof UnitTable[u].NAME);
     Done();
 }
 
@@ -280,7 +280,7 @@ void RenameFormation() {
     FormationRecord* f = Formation(CurrentForce, SelectedFormation);
     if (!f) return Done();
     SaveUndoSnapshot();
-    AskName("Formation Name", "Please type a new formation name", f->name, sizeof f->name);
+    AskName(Text(TextId::FormationName), Text(TextId::PleaseTypeANewFormationName), f->name, sizeof f->name);
     Done();
 }
 
@@ -289,7 +289,7 @@ void RenameForce() {
     if (!IsForce(force)) return Done();
     SaveUndoSnapshot();
     ForceRecord& r = ForceRecords[force];
-    AskName("Force Name", "Please type a new force name", r.name, sizeof r.name);
+    AskName(Text(TextId::ForceName), Text(TextId::PleaseTypeANewForceName), r.name, sizeof r.name);
     char name[ForceNameBytes + 1];
     ReadName(name, sizeof name, r.name, sizeof r.name);
     std::memset(ScenarioHeader.sideNames[force], 0, SideNameBytes);
@@ -299,8 +299,8 @@ void RenameForce() {
 
 void GlobalRenameUnits(int32_t scope) {
     if (!IsForce(CurrentForce) || (scope != ScopeForce && scope != ScopeFormation)) return Done();
-    const char* text = scope == ScopeForce ? "Rename|all units|in force?" : "Rename|all units|in formation?";
-    if (!Confirm("GLOBAL RENAME", text)) return Done();
+    const char* text = scope == ScopeForce ? Text(TextId::RenameAllUnitsInForce) : Text(TextId::RenameAllUnitsInFormation);
+    if (!Confirm(Text(TextId::GlobalRename), text)) return Done();
     SaveUndoSnapshot();
     char from[4 * NameCharacters + 1], to[4 * NameCharacters + 1];
     if (AskReplacement(NameCharacters, from, sizeof from, to, sizeof to)) {
@@ -315,7 +315,7 @@ void GlobalRenameUnits(int32_t scope) {
 void GlobalRenameFormations() {
     const int force = CurrentForce;
     if (!IsForce(force)) return Done();
-    if (!Confirm("GLOBAL RENAME", "Rename|all formations?")) return Done();
+    if (!Confirm(Text(TextId::GlobalRename), Text(TextId::RenameAllFormations))) return Done();
     SaveUndoSnapshot();
     char from[4 * (NameCharacters + 1) + 1], to[4 * NameCharacters + 1];
     if (AskReplacement(NameCharacters + 1, from, sizeof from, to, sizeof to))
@@ -329,9 +329,9 @@ void GlobalRenameFormations() {
 void RecolorUnitIcons(int32_t scope) {
     if (!IsForce(CurrentForce) || (scope != ScopeForce && scope != ScopeFormation)) return Done();
     SaveUndoSnapshot();
-    const int32_t from = ChooseIconColour("Old Unit Colors");
+    const int32_t from = ChooseIconColour(Text(TextId::OldUnitColors));
     if (from < 0) return Done();
-    const int32_t to = ChooseIconColour("New Unit Colors");
+    const int32_t to = ChooseIconColour(Text(TextId::NewUnitColors));
     if (to < 0) return Done();
     static uint32_t targets[UnitsPerForce];
     const int n = ScopeUnits(scope, targets);
@@ -343,8 +343,8 @@ void RecolorUnitIcons(int32_t scope) {
 }
 
 void EditUnitData() {
-    const int answer = ModalMessageBox("Unit Data", "Which item|do you wish|to modify?",
-                                       {"Readiness", "Supply Level", "Proficiency", "Cancel"});
+    const int answer = ModalMessageBox(Text(TextId::UnitData), Text(TextId::WhichItemDoYouWishToModify),
+                                       {Text(TextId::Readiness), Text(TextId::SupplyLevel), Text(TextId::Proficiency), Text(TextId::Cancel)});
     // With Shift held a button answers 4 more.
     const int item = (answer > 4 ? answer - 4 : answer) - 1;
     if (item < 0 || item > 2) return Done();
@@ -354,7 +354,7 @@ void EditUnitData() {
 void EditUnitDataValue(int32_t item) {
     const uint32_t u = CurrentUnit;
     if (!IsUnitIndexValid(u) || item < 0 || item > 2) return Done();
-    static const char* const words[3] = {"readiness", "supply", "proficiency"};
+    static const char* const words[3] = {Text(TextId::ReadinessLower), Text(TextId::Supply), Text(TextId::ProficiencyLower)};
     static const int32_t lows[3] = {MinimumReadiness, 0, 1};
     static const int32_t highs[3] = {100, 150, 100};
     UnitRecord& r = UnitTable[u];
@@ -374,7 +374,7 @@ void EditFormationValue(int32_t item) {
     if (!f || item < 0 || item > 1) return Done();
     char name[FormationNameBytes + 1], title[128];
     ReadName(name, sizeof name, f->name, sizeof f->name);
-    std::snprintf(title, sizeof title, "%s - %s", name, item == 0 ? "proficiency" : "supply");
+    std::snprintf(title, sizeof title, "%s - %s", name, item == 0 ? Text(TextId::ProficiencyLower) : Text(TextId::Supply));
     const int32_t initial = item == 0 ? f->proficiency : FormationSupply(force, SelectedFormation);
     const int32_t typed = NumberEntryBox(initial, title, kTypePrompt, item == 0 ? 1 : 0, 100);
     SaveUndoSnapshot();

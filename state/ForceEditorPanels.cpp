@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/Editors.h"
 #include "state/EquipmentTable.h"
 #include "state/ForceEditor.h"
@@ -68,12 +70,12 @@ int32_t EditorUnitMovement(uint32_t unit) {
 
 EditorCapability UnitCapabilityLine(uint32_t unit) {
     static const EditorCapability lines[] = {
-        {"Supply Level", 16, 0}, {"Traffic Control", 17, 0}, {"RR Repair", 9, 0}, {"Engineering", 8, 0}};
+        {Text(TextId::SupplyLevel), 16, 0}, {Text(TextId::TrafficControl), 17, 0}, {Text(TextId::RrRepair), 9, 0}, {Text(TextId::Engineering), 8, 0}};
     for (EditorCapability line : lines) {
         line.value = DisplayedUnitStrength(unit, line.kind);
         if (line.value != 0) return line;
     }
-    return {"Recon", 7, DisplayedUnitStrength(unit, 7)};
+    return {Text(TextId::Recon), 7, DisplayedUnitStrength(unit, 7)};
 }
 
 int ListedEquipmentSlots(uint32_t unit, int slots[UnitSlotCount]) {
@@ -131,7 +133,7 @@ void ApplyForceFlag(int32_t flag) {
 }
 
 void SetUnitColours() {
-    const int32_t colour = ChooseIconColour("Set Unit Colors");
+    const int32_t colour = ChooseIconColour(Text(TextId::SetUnitColors));
     if (colour >= 0) ApplyUnitColour(colour);
     RefreshForceEditorScreen();
 }

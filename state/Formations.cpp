@@ -303,7 +303,7 @@ FixedText<256> FullUnitName(uint32_t unit) {
     FixedText<256> out;
     auto& buffer = out.text;
     if (!IsUnitIndexValid(unit)) {
-        std::snprintf(buffer, sizeof buffer, "Invalid Unit");
+        std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::InvalidUnit));
         return out;
     }
     int force = UnitForce(unit);

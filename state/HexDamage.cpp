@@ -78,10 +78,10 @@ void ReduceUrbanHexToRuins(int32_t x, int32_t y) {
     int place = FindPlaceName(x, y);
     if (place < PlaceNameCount) {
         const PlaceName& p = PlaceNameTable[place];
-        std::snprintf(line, sizeof line, "%.*s %s", static_cast<int>(sizeof p.name), p.name, "has been reduced to ruins.");
+        std::snprintf(line, sizeof line, "%.*s %s", static_cast<int>(sizeof p.name), p.name, Text(TextId::HasBeenReducedToRuins));
     } else {
         std::snprintf(line, sizeof line, "%s %s: %s", Text(TextId::Location), FormatLocation(x, y).c_str(),
-                      "Urban area has been reduced to ruins.");
+                      Text(TextId::UrbanAreaHasBeenReducedToRuins));
     }
     LogTimedMessage(line, 0);
     AddDebugMessage(line);

@@ -6,6 +6,8 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/MapGrid.h"
@@ -85,8 +87,8 @@ int ReportLocationFixes() {
     RedrawMapAndPresent(0);
     if (UberdudeSwitch) {
         char text[96];
-        std::snprintf(text, sizeof text, "Corrected location|ambiguities:|%d unit(s).", fixed);
-        ModalMessageBox("NOTIFICATION", text, {"Continue"});
+        std::snprintf(text, sizeof text, TextFormat(TextId::CorrectedLocationsFormat), fixed);
+        ModalMessageBox(Text(TextId::Notification), text, {Text(TextId::Continue)});
     }
     return fixed;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/Widgets.h"
 #include "state/Deployment.h"
 #include "state/MapGrid.h"
@@ -33,12 +35,12 @@ bool PromptLocationName(int32_t row, int32_t column) {
     if (record >= PlaceNameCount) return false;
     PlaceName& place = PlaceNameTable[record];
     char prompt[96];
-    std::snprintf(prompt, sizeof prompt, "%s %d,%d.", "Please enter a name for location ", column, row);
+    std::snprintf(prompt, sizeof prompt, "%s %d,%d.", Text(TextId::PleaseEnterANameForLocation), column, row);
     // The box edits the stored name; the record's name field holds at most 24 characters.
     char name[PlaceNameChars + 1] = {};
     if (place.x != NoHex) std::memcpy(name, place.name, std::min<size_t>(sizeof place.name, PlaceNameChars));
     name[PlaceNameChars] = 0;
-    TextEntryBox("Location Name", prompt, name, PlaceNameChars);
+    TextEntryBox(Text(TextId::LocationName), prompt, name, PlaceNameChars);
     name[PlaceNameChars] = 0;
     const PlaceName before = place;
     if (name[0] == 0) {
@@ -57,8 +59,8 @@ void PromptLocationDistance(int32_t column, int32_t row) {
     if (!IsHexOnMap(column, row)) return;
     HexRecord& h = Hex(column, row);
     char prompt[96];
-    std::snprintf(prompt, sizeof prompt, "%s%d,%d.", "Please select a distance (0-999) to location ", column, row);
-    const int32_t answer = NumberEntryBox(h.ExtraDistance, "Distance to Location", prompt, 0, MaxExtraDistance);
+    std::snprintf(prompt, sizeof prompt, "%s%d,%d.", Text(TextId::PleaseSelectADistance0999ToLocation), column, row);
+    const int32_t answer = NumberEntryBox(h.ExtraDistance, Text(TextId::DistanceToLocation), prompt, 0, MaxExtraDistance);
     // The byte holds 0..199 whatever the box answers.
     h.ExtraDistance = static_cast<uint8_t>(Clamp(answer, 0, MaxExtraDistance));
 }
@@ -67,8 +69,8 @@ void PromptLocationEntrenchment(int32_t column, int32_t row) {
     if (!IsHexLandPassable(column, row)) return;
     HexRecord& h = Hex(column, row);
     char prompt[96];
-    std::snprintf(prompt, sizeof prompt, "%s%d,%d.", "Please set an entrenchment level (0-100) for location ", column,
+    std::snprintf(prompt, sizeof prompt, "%s%d,%d.", Text(TextId::PleaseSetAnEntrenchmentLevel0100For), column,
                   row);
-    const int32_t answer = NumberEntryBox(h.Entrenchment, "Location Entrenchment Level", prompt, 0, MaxEntrenchment);
+    const int32_t answer = NumberEntryBox(h.Entrenchment, Text(TextId::LocationEntrenchmentLevel), prompt, 0, MaxEntrenchment);
     h.Entrenchment = static_cast<uint8_t>(Clamp(answer, 0, MaxEntrenchment));
 }

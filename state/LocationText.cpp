@@ -7,6 +7,9 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "state/EditorTools.h"
 #include "state/Entrenchment.h"
 #include "state/Environment.h"
 #include "state/FogOfWar.h"
@@ -39,15 +42,9 @@ FixedText<64> FormatLocation(int32_t x, int32_t y) {
 
 namespace {
 
-// The words of the terrain layers 0..34 and of the flag bits of byte 38.
-constexpr const char* LayerWords[TerrainLayerCount] = {
-    "open", "arid", "sand", "dunes", "badlands", "hills", "mountains", "alpine", "marsh", "flooded marsh",
-    "shallow water", "deep water", "cropland", "bocage/hedgerow", "urban", "dense urban", "urban ruin",
-    "dense urban ruin", "rocky", "escarpment", "major escarpment", "wadi", "river", "super river", "canal",
-    "Suez canal", "evergreen forest", "forest", "light woods", "jungle", "fortified", "road", "improved road",
-    "rail", "broken rail"};
-constexpr const char* FlagWords[8] = {"anchorage", "airfield", "peak", "contaminated",
-                                      "non playable", "muddy", "snowy", "bridge destroyed"};
+// The words of the terrain layers 0..34 and of the flag bits of byte 38, as the palette names them.
+const char* LayerWord(int layer) { return TerrainName(layer); }
+const char* FlagWord(int bit) { return TerrainName(TerrainLayerCount + bit); }
 
 // One item of the list, after a comma unless it is the first.
 void AddItem(char* line, const char* item) {
@@ -70,7 +67,7 @@ FixedText<132> DescribeHex(int32_t x, int32_t y) {
     char* line = out.text;
     line[0] = '\0';
     if (!IsHexOnMap(x, y)) {
-        AppendClipped(line, "Off map");
+        AppendClipped(line, Text(TextId::OffMap));
         return out;
     }
     const HexRecord& h = Hex(x, y);
@@ -81,29 +78,29 @@ FixedText<132> DescribeHex(int32_t x, int32_t y) {
     // 1. Terrain.
     if (!game) {
         for (int b = 1; b < TerrainLayerCount; ++b)
-            if (layer[b]) AddItem(line, LayerWords[b]);
+            if (layer[b]) AddItem(line, LayerWord(b));
     } else {
         const bool frozen = IsHexFrozenCrossable(x, y);
         const int water = layer[LayerDeepWater] ? LayerDeepWater : layer[LayerShallowWater] ? LayerShallowWater : -1;
         if (water >= 0) {
-            std::snprintf(item, sizeof item, "%s%s", frozen ? "frozen " : "", LayerWords[water]);
+            std::snprintf(item, sizeof item, "%s%s", frozen ? Text(TextId::Frozen) : "", LayerWord(water));
             AddItem(line, item);
         }
         for (int b : {LayerDenseUrbanRuin, LayerUrbanRuin, LayerDenseUrban, LayerUrban, LayerCropland, LayerBocage})
-            if (layer[b]) AddItem(line, LayerWords[b]);
+            if (layer[b]) AddItem(line, LayerWord(b));
         for (int b = LayerArid; b <= LayerFloodedMarsh; ++b)
-            if (layer[b]) AddItem(line, LayerWords[b]);
+            if (layer[b]) AddItem(line, LayerWord(b));
         for (int b = LayerRocky; b <= LayerWadi; ++b)
-            if (layer[b]) AddItem(line, LayerWords[b]);
+            if (layer[b]) AddItem(line, LayerWord(b));
         for (int b = LayerEvergreenForest; b <= LayerBrokenRail; ++b)
-            if (layer[b]) AddItem(line, LayerWords[b]);
+            if (layer[b]) AddItem(line, LayerWord(b));
     }
 
     // 2. Exclusion zones.
     for (int zone = 0; zone < 2; ++zone) {
         if (!(h.ChangeBits & (0x08 << zone))) continue;
-        if (game) std::snprintf(item, sizeof item, "%s", "excluded");
-        else std::snprintf(item, sizeof item, "%s(%d)", "excluded", zone + 1);
+        if (game) std::snprintf(item, sizeof item, "%s", Text(TextId::Excluded));
+        else std::snprintf(item, sizeof item, "%s(%d)", Text(TextId::Excluded), zone + 1);
         AddItem(line, item);
     }
 
@@ -114,45 +111,45 @@ FixedText<132> DescribeHex(int32_t x, int32_t y) {
             if (!layer[b]) continue;
             // The major courses freeze only in the hardest frost, as the map draws their ice.
             const bool frozen = frozenGround && (b == LayerRiver || b == LayerCanal || HexTemperatureState(x, y) == 0);
-            std::snprintf(item, sizeof item, "%s%s", frozen ? "frozen " : "", LayerWords[b]);
+            std::snprintf(item, sizeof item, "%s%s", frozen ? Text(TextId::Frozen) : "", LayerWord(b));
             AddItem(line, item);
         }
         const bool road = layer[LayerRoad] || layer[LayerImprovedRoad];
-        if (road && (HexHasRefugees(x, y, 0) || HexHasRefugees(x, y, 1))) AddItem(line, "(refugees)");
+        if (road && (HexHasRefugees(x, y, 0) || HexHasRefugees(x, y, 1))) AddItem(line, Text(TextId::Refugees));
     }
 
     // 4. The marks of the flag byte; the cold of a frozen hex.
     for (int bit = 0; bit < 8; ++bit)
-        if (h.HexFlags & (1 << bit)) AddItem(line, FlagWords[bit]);
-    if (game && IsHexFrozenGround(x, y)) AddItem(line, "very cold");
+        if (h.HexFlags & (1 << bit)) AddItem(line, FlagWord(bit));
+    if (game && IsHexFrozenGround(x, y)) AddItem(line, Text(TextId::VeryCold));
 
     // 5. Objective, re-entry, entrenchment and extra distance.
     const int32_t objective = HexObjectiveValue(x, y);
     if (objective) {
-        std::snprintf(item, sizeof item, "%s(%d)", "objective", static_cast<int>(objective));
+        std::snprintf(item, sizeof item, "%s(%d)", Text(TextId::ObjectiveLower), static_cast<int>(objective));
         AddItem(line, item);
     }
     for (int force = 0; force < 2; ++force)
         if (ReentryPoints[force].x == x && ReentryPoints[force].y == y) {
-            AddItem(line, "reentry");
+            AddItem(line, Text(TextId::Reentry));
             break;
         }
     const int32_t entrenchment = HexEntrenchmentLevel(x, y);
     if (entrenchment > 0) {
-        std::snprintf(item, sizeof item, "%s:%d%%", "entrenchment", static_cast<int>(entrenchment));
+        std::snprintf(item, sizeof item, "%s:%d%%", Text(TextId::Entrenchment), static_cast<int>(entrenchment));
         AddItem(line, item);
     }
     if (h.ExtraDistance) {
-        std::snprintf(item, sizeof item, "%s+%d", "distance", static_cast<int>(h.ExtraDistance));
+        std::snprintf(item, sizeof item, "%s+%d", Text(TextId::Distance), static_cast<int>(h.ExtraDistance));
         AddItem(line, item);
     }
 
     // 6. What the viewer knows of the hex, where fog hides anything.
     if (AppMode == ModeGame && FogOfWarInForce()) {
         const int viewer = ViewerForce();
-        const char* knowledge = !IsHexKnownToSide(x, y, viewer)     ? "(unknown)"
-                                : IsHexVisibleToSide(x, y, viewer) ? "(spotted)"
-                                                                    : "(observed)";
+        const char* knowledge = !IsHexKnownToSide(x, y, viewer)     ? Text(TextId::UnknownMark)
+                                : IsHexVisibleToSide(x, y, viewer) ? Text(TextId::Spotted)
+                                                                    : Text(TextId::Observed);
         AddItem(line, knowledge);
     }
     return out;

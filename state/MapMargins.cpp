@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
@@ -19,10 +21,10 @@
 
 namespace {
 
-constexpr const char* InsertPrompt = "Enter the number of cells to insert, min 0, max ";
-constexpr const char* ClipPrompt = "Enter the number of cells to clip, min 0, max ";
-constexpr const char* InsertEvenPrompt = "Enter an even of cells to insert, min 0, max ";
-constexpr const char* ClipEvenPrompt = "Enter an even of cells to clip, min 0, max ";
+const char* const InsertPrompt = Text(TextId::EnterTheNumberOfCellsToInsertMin);
+const char* const ClipPrompt = Text(TextId::EnterTheNumberOfCellsToClipMin);
+const char* const InsertEvenPrompt = Text(TextId::EnterAnEvenNumberOfCellsToInsert);
+const char* const ClipEvenPrompt = Text(TextId::EnterAnEvenNumberOfCellsToClip);
 constexpr int32_t MapLastIndex = MapGridSize - 1;
 
 // The number of cells asked (0..maximum); 0 changes nothing.
@@ -38,7 +40,7 @@ bool OffMap(int64_t x, int64_t y) {
     return x < 0 || y < 0 || x > MapMaxX || y > MapMaxY;
 }
 
-void Notice(const char* text) { ModalMessageBox("Notice", text, {"Continue"}); }
+void Notice(const char* text) { ModalMessageBox(Text(TextId::Notice), text, {Text(TextId::Continue)}); }
 
 // The map changed its extent: the view, the weather zones and the clean-up follow.
 void AfterExtentChange() {
@@ -58,24 +60,24 @@ void AfterExtentChange() {
 }  // namespace
 
 bool EditRightMargin(bool clip) {
-    const int32_t n = clip ? AskCells("Clip Right Margin", ClipPrompt, MapMaxX - MapMinLastIndex)
-                           : AskCells("Insert Right Margin", InsertPrompt, MapLastIndex - MapMaxX);
+    const int32_t n = clip ? AskCells(Text(TextId::ClipRightMargin), ClipPrompt, MapMaxX - MapMinLastIndex)
+                           : AskCells(Text(TextId::InsertRightMargin), InsertPrompt, MapLastIndex - MapMaxX);
     if (n == 0) return false;
     SetMapExtent(clip ? MapMaxX - n : MapMaxX + n, MapMaxY);
     return true;
 }
 
 bool EditBottomMargin(bool clip) {
-    const int32_t n = clip ? AskCells("Clip Bottom Margin", ClipPrompt, MapMaxY - MapMinLastIndex)
-                           : AskCells("Insert Bottom Margin", InsertPrompt, MapLastIndex - MapMaxY);
+    const int32_t n = clip ? AskCells(Text(TextId::ClipBottomMargin), ClipPrompt, MapMaxY - MapMinLastIndex)
+                           : AskCells(Text(TextId::InsertBottomMargin), InsertPrompt, MapLastIndex - MapMaxY);
     if (n == 0) return false;
     SetMapExtent(MapMaxX, clip ? MapMaxY - n : MapMaxY + n);
     return true;
 }
 
 bool EditTopMargin(bool clip) {
-    const int32_t n = clip ? AskCells("Clip Top Margin", ClipPrompt, MapMaxY - MapMinLastIndex)
-                           : AskCells("Insert Top Margin", InsertPrompt, MapLastIndex - MapMaxY);
+    const int32_t n = clip ? AskCells(Text(TextId::ClipTopMargin), ClipPrompt, MapMaxY - MapMinLastIndex)
+                           : AskCells(Text(TextId::InsertTopMargin), InsertPrompt, MapLastIndex - MapMaxY);
     if (n == 0) return false;
     ShiftMapContents(0, clip ? -n : n);
     return true;
@@ -83,8 +85,8 @@ bool EditTopMargin(bool clip) {
 
 bool EditLeftMargin(bool clip) {
     const int32_t room = clip ? MapMaxX - MapMinLastIndex : MapLastIndex - MapMaxX;
-    const int32_t n = clip ? AskCells("Clip Left Margin", ClipEvenPrompt, room & ~1)
-                           : AskCells("Insert Left Margin", InsertEvenPrompt, room & ~1);
+    const int32_t n = clip ? AskCells(Text(TextId::ClipLeftMargin), ClipEvenPrompt, room & ~1)
+                           : AskCells(Text(TextId::InsertLeftMargin), InsertEvenPrompt, room & ~1);
     const int32_t m = n & ~1;
     if (m == 0) return false;
     ShiftMapContents(clip ? -m : m, 0);
@@ -99,7 +101,7 @@ void NoticePlaceNamesRemoved() {
         std::memset(p.name, 0, sizeof p.name);
         any = true;
     }
-    if (any) Notice("Off map|place names have|been removed.");
+    if (any) Notice(Text(TextId::OffMapPlaceNamesHaveBeenRemoved));
 }
 
 void NoticeSupplyPointsRemoved() {
@@ -112,13 +114,13 @@ void NoticeSupplyPointsRemoved() {
             p.x = NoHex;
             any = true;
         }
-    if (any) Notice("Off map supply|points have|been removed.");
+    if (any) Notice(Text(TextId::OffMapSupplyPointsHaveBeenRemoved));
 }
 
 void NoticeReviewEventList() {
     for (const EventRecord& e : EventTable)
         if (e.X > MapMaxX || e.Y > MapMaxY) {
-            Notice("Please review|the event list.");
+            Notice(Text(TextId::PleaseReviewTheEventList));
             return;
         }
 }
@@ -143,7 +145,7 @@ void UndeployOffMapUnits() {
         u.STATUS = StatusNotDeployed;
         units = true;
     }
-    if (units) Notice("Off map|units have|been undeployed.");
+    if (units) Notice(Text(TextId::OffMapUnitsHaveBeenUndeployed));
     bool objectives = false;
     for (FormationRecord& f : FormationTable)
         for (ObjectiveTrack& t : f.tracks)
@@ -152,19 +154,19 @@ void UndeployOffMapUnits() {
                 p.x = NoHex;
                 objectives = true;
             }
-    if (objectives) Notice("Off map|objectives have|been removed.");
+    if (objectives) Notice(Text(TextId::OffMapObjectivesHaveBeenRemoved));
 }
 
 bool ChangeMapBoundaries() {
     int32_t lastX = MapMaxX, lastY = MapMaxY;
-    constexpr const char* Prompt = "Please enter a new boundary limit (20,300).";
+    const char* const Prompt = Text(TextId::PleaseEnterANewBoundaryLimit20300);
     for (;;) {
         if (IsClosing()) return false;
         char xLabel[48], yLabel[48];
-        std::snprintf(xLabel, sizeof xLabel, "%s: %d", "X boundary", lastX + 1);
-        std::snprintf(yLabel, sizeof yLabel, "%s: %d", "Y boundary", lastY + 1);
-        int answer = ModalMessageBox("Map Boundaries", "Which map|boundary do you|wish to change?",
-                                     {xLabel, yLabel, "Done", "Cancel"});
+        std::snprintf(xLabel, sizeof xLabel, "%s: %d", Text(TextId::XBoundary), lastX + 1);
+        std::snprintf(yLabel, sizeof yLabel, "%s: %d", Text(TextId::YBoundary), lastY + 1);
+        int answer = ModalMessageBox(Text(TextId::MapBoundaries), Text(TextId::WhichMapBoundaryDoYouWishToChange),
+                                     {xLabel, yLabel, Text(TextId::Done), Text(TextId::Cancel)});
         if (answer > 4) answer -= 4;  // the same button with Shift held
         auto ask = [&](const char* title, int32_t last) {
             const int32_t n = NumberEntryBox(last + 1, title, Prompt, MapMinLastIndex + 1, MapGridSize);
@@ -172,9 +174,9 @@ bool ChangeMapBoundaries() {
             return v < MapMinLastIndex ? MapMinLastIndex : v > MapLastIndex ? MapLastIndex : v;
         };
         if (answer == 1)
-            lastX = ask("X boundary", lastX);
+            lastX = ask(Text(TextId::XBoundary), lastX);
         else if (answer == 2)
-            lastY = ask("Y boundary", lastY);
+            lastY = ask(Text(TextId::YBoundary), lastY);
         else if (answer == 3)
             break;
         else

@@ -2,6 +2,8 @@
 #include "state/ObjectiveTracks.h"
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Formations.h"
@@ -109,11 +111,11 @@ bool PromptObjectiveValue(int32_t x, int32_t y) {
                 for (const ObjectivePoint& p : t->points)
                     if (!IsEmpty(p) && p.x == x && p.y == y) found = true;
     if (!found || !IsHexOnMap(x, y)) {
-        ModalMessageBox("No Objective", "There is no|objective at that|location.", {"Continue"});
+        ModalMessageBox(Text(TextId::NoObjective), Text(TextId::ThereIsNoObjectiveAtThatLocation), {Text(TextId::Continue)});
         return false;
     }
     HexRecord& h = Hex(x, y);
-    int32_t answer = NumberEntryBox(h.VictoryPoints, "Objective Value", "Please enter a new objective value (0,99).", 0, 99);
+    int32_t answer = NumberEntryBox(h.VictoryPoints, Text(TextId::ObjectiveValue), Text(TextId::PleaseEnterANewObjectiveValue099), 0, 99);
     // A value outside the hex byte's 0..99 (a provider that does not clamp) is held to it.
     int32_t value = answer < 0 ? 0 : answer > 99 ? 99 : answer;
     h.VictoryPoints = static_cast<uint8_t>(value);

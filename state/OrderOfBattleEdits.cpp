@@ -263,7 +263,7 @@ uint32_t FormationSlotOfUnit(uint32_t unit) {
         for (uint32_t i = 0; i < static_cast<uint32_t>(FormationUnitSlots); ++i)
             if (f->units[i] == unit) return i;
     }
-    ModalMessageBox("WARNING", "get_unitlist_slot", {"ERROR 0"});
+    ModalMessageBox(Text(TextId::Warning), "get_unitlist_slot", {Text(TextId::Error0)});
     return FormationUnitSlots;
 }
 
@@ -473,10 +473,10 @@ void EditEquipmentCount(int slot, bool isNew) {
     UnitRecord& r = UnitTable[u];
     EquipmentSlot& s = r.EQUIPMENT[slot];
     char title[160];
-    std::snprintf(title, sizeof title, "%s : how many?", EquipmentName(s.ItemId));
+    std::snprintf(title, sizeof title, TextFormat(TextId::HowManyFormat), EquipmentName(s.ItemId));
     const bool before = SlotHoldsItem(r.EQUIPMENT[0]);
     const int32_t initial = static_cast<int32_t>(std::min<uint32_t>(s.NUMBER, 9999));
-    const char* prompt = "Please enter a number using the keyboard.";
+    const char* prompt = Text(TextId::PleaseEnterANumberUsingTheKeyboard);
     s.NUMBER = static_cast<uint32_t>(NumberEntryBox(initial, title, prompt, 0, 9999));
     if (isNew) {
         s.MAX = s.NUMBER;
@@ -507,7 +507,7 @@ void AddEquipmentToUnit(uint32_t item) {
     // A new unit only at the first free record: none may stay free between units.
     if (!IsRecordInUse(u) && u != EndOfForceUnits(CurrentForce)) return Done();
     if (!IsEquipmentFitForUnit(item)) {
-        ModalMessageBox("Not Compatible", "This equipment is|not compatible|with the unit.", {Text(TextId::Continue)});
+        ModalMessageBox(Text(TextId::NotCompatible), Text(TextId::ThisEquipmentIsNotCompatibleWithTheUnit), {Text(TextId::Continue)});
         return Done();
     }
     SaveUndoSnapshot();
@@ -520,7 +520,7 @@ void CopyUnitEquipmentToBuffer() {
     if (!UnitHasEquipment(CurrentUnit, false)) return Done();
     std::memcpy(EquipmentCopyBuffer, UnitTable[CurrentUnit].EQUIPMENT, sizeof EquipmentCopyBuffer);
     EquipmentCopyBufferFull = 1;
-    ModalMessageBox("Notice", "Unit equipment|has been copied|to buffer.", {Text(TextId::Continue)});
+    ModalMessageBox(Text(TextId::Notice), Text(TextId::UnitEquipmentHasBeenCopiedToBuffer), {Text(TextId::Continue)});
     Done();
 }
 
@@ -585,8 +585,8 @@ void AssignOrCreateFormation(uint32_t unit, bool create) {
             char name[FormationNameBytes + 1];
             std::memcpy(name, f->name, FormationNameBytes);
             name[FormationNameBytes] = 0;
-            const int answer = ModalMessageBox("Add or Create?", "Add to the last|formation or|create a new one.",
-                                               {name, "New formation"});
+            const int answer = ModalMessageBox(Text(TextId::AddOrCreate), Text(TextId::AddToTheLastFormationOrCreateA),
+                                               {name, Text(TextId::NewFormation)});
             if (answer == 1 || answer == 3) target = g;  // 3: the first button with Shift
         }
     }

@@ -196,7 +196,7 @@ void AssignOwnershipFromDeployments(bool progress) {
             if (!IsHexPlayable(x, y) || IsWaterHex(x, y)) continue;
             if (progress && IsHelpLineSeen()) {
                 char line[64];
-                std::snprintf(line, sizeof line, "%s %d,%d.", "Evaluating location ", x, y);
+                std::snprintf(line, sizeof line, "%s %d,%d.", Text(TextId::EvaluatingLocation), x, y);
                 ShowHelpLine(line, FontSmall, 0, HelpLineUpper);
             }
             uint32_t top = HexTopUnit(x, y);
@@ -211,7 +211,7 @@ void AssignOwnershipFromDeployments(bool progress) {
 }
 
 void AutoAssignOwnership() {
-    if (ModalMessageBox("Auto Ownership", "Determine|ownership based|on deployments?", {Text(TextId::Yes), "Cancel"}) !=
+    if (ModalMessageBox(Text(TextId::AutoOwnership), Text(TextId::DetermineOwnershipBasedOnDeployments), {Text(TextId::Yes), Text(TextId::Cancel)}) !=
         1)
         return;
     SaveUndoSnapshot();
@@ -220,5 +220,5 @@ void AutoAssignOwnership() {
     SetBusyCursor(false);
     ShowPossessionFlags();
     RedrawMapView(0);
-    ShowHelpLine("Automatic ownership calculation is complete.", FontSmall, 0, HelpLineUpper);
+    ShowHelpLine(Text(TextId::AutomaticOwnershipCalculationIsComplete), FontSmall, 0, HelpLineUpper);
 }

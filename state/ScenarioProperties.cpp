@@ -14,7 +14,7 @@ ScenarioPropertiesView DescribeScenarioProperties(CompletenessFlags flags) {
     // The title field of a file may lack its terminator.
     char title[ScenarioTitleBytes + 1] = {};
     std::memcpy(title, ScenarioHeader.title, strnlen(ScenarioHeader.title, ScenarioTitleBytes));
-    std::snprintf(view.title.text, sizeof view.title.text, "%s - %s", "Scenario Properties",
+    std::snprintf(view.title.text, sizeof view.title.text, "%s - %s", Text(TextId::ScenarioProperties),
                   StripVersionSuffix(title).c_str());
     view.status = Text(flags & CriticalCompletenessMask ? TextId::CautionThisScenarioIsNotFullyDefined
                        : flags                          ? TextId::ThisScenarioIsValidButMayNeedAdditional
@@ -22,7 +22,7 @@ ScenarioPropertiesView DescribeScenarioProperties(CompletenessFlags flags) {
     for (int bit = 0; bit < 32; ++bit)
         if (flags & (CompletenessFlags{1} << bit)) view.lines[view.lineCount++] = Text(CompletenessAdviceText[bit]);
     view.boxHeight = ScenarioPropertiesBaseHeight + ScenarioPropertiesLineSpacing * view.lineCount;
-    view.helpLine = "Showing scenario properties.";
+    view.helpLine = Text(TextId::ShowingScenarioProperties);
     view.exitHint = Text(TextId::ClickHereToExit);
     return view;
 }

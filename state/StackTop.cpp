@@ -25,7 +25,7 @@ uint32_t ResolveHexUnit(uint32_t unit) {
         if (above == top) return above;
         v = above;
     }
-    ModalMessageBox("Parent Unit Error", "Parent unit|is invalid.", {Text(TextId::Continue)});
+    ModalMessageBox(Text(TextId::ParentUnitError), Text(TextId::ParentUnitIsInvalid), {Text(TextId::Continue)});
     AutoSave("pu_debug");
     ReleaseGraphics();
     ExitProgram(1);

@@ -7,6 +7,8 @@
 
 #include "core/ProgramState.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Formations.h"
@@ -67,7 +69,7 @@ uint32_t DivideUnit(uint32_t unit, bool redraw, bool ask) {
     if (!UnitHasEquipment(unit, false)) return CurrentUnit;
     int n = 3;
     if (ask) {
-        const int answer = ModalMessageBox("Divide Unit", "Create how|many sub|units?", {"Cancel", "2", "3"});
+        const int answer = ModalMessageBox(Text(TextId::DivideUnit), Text(TextId::CreateHowManySubUnits), {Text(TextId::Cancel), "2", "3"});
         if (answer != 2 && answer != 3) return CurrentUnit;
         n = answer;
     }

@@ -74,8 +74,8 @@ uint32_t FirstValidUnitOfFormation(int force, uint32_t formation, bool onMap, in
             if (UnitHasEquipment(entry, onMap)) return entry;
     if (exitCode == 0) return NoUnit;
     char button[64];
-    std::snprintf(button, sizeof button, "%s %d", "EXIT #", exitCode);
-    ModalMessageBox("-ERROR-", "Selected formation|has no|valid units.", {button});
+    std::snprintf(button, sizeof button, "%s %d", Text(TextId::ExitNumber), exitCode);
+    ModalMessageBox(Text(TextId::Error), Text(TextId::SelectedFormationHasNoValidUnits), {button});
     AutoSave("nvu_debug");
     ExitProgram(exitCode);
 }

@@ -4,6 +4,8 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "services/MapView.h"
 #include "state/EquipmentTable.h"
 #include "state/HexGeometry.h"
@@ -256,6 +258,6 @@ void BoardStackOnTrain(uint32_t unit) { BoardStackWith(unit, CanBoardTrain, Boar
 
 void AppendDivideRecombineItems(std::vector<OrdersMenuItem>& menu, uint32_t unit) {
     if (AppMode != ModeGame && AppMode != ModeDeploymentEditor) return;
-    menu.push_back({15, "Divide Unit", CanDivideUnit(unit)});
-    menu.push_back({14, "Recombine Unit", CanRecombineUnit(unit)});
+    menu.push_back({15, Text(TextId::DivideUnit), CanDivideUnit(unit)});
+    menu.push_back({14, Text(TextId::RecombineUnit), CanRecombineUnit(unit)});
 }

@@ -30,7 +30,7 @@ FixedText<256> UnitCharacteristicsText(uint32_t unit) {
 FixedText<96> FormationActivationText(int force, uint32_t formation) {
     FixedText<96> out;
     auto& buffer = out.text;
-    const char* ready = "Ready for orders.";
+    const char* ready = Text(TextId::ReadyForOrders);
     std::snprintf(buffer, sizeof buffer, "%s", ready);
     const FormationRecord* f = Formation(force, formation);
     bool hasUnits = false;
@@ -40,21 +40,21 @@ FixedText<96> FormationActivationText(int force, uint32_t formation) {
     if (!hasUnits || AppMode == ModeForceEditor) return out;
     if (AppMode == ModeDeploymentEditor) {
         switch (f->orders) {
-        case OrdersStatic: return FixedText<96>::Of("Formation orders - static.");
-        case OrdersWait: return FixedText<96>::Of("Formation orders - wait.");
-        case OrdersHold: return FixedText<96>::Of("Formation orders - hold.");
-        case OrdersDelay: return FixedText<96>::Of("Formation orders - delay.");
-        case OrdersFixed: return FixedText<96>::Of("Formation orders - fixed.");
+        case OrdersStatic: return FixedText<96>::Of(Text(TextId::FormationOrdersStatic));
+        case OrdersWait: return FixedText<96>::Of(Text(TextId::FormationOrdersWait));
+        case OrdersHold: return FixedText<96>::Of(Text(TextId::FormationOrdersHold));
+        case OrdersDelay: return FixedText<96>::Of(Text(TextId::FormationOrdersDelay));
+        case OrdersFixed: return FixedText<96>::Of(Text(TextId::FormationOrdersFixed));
         default: return out;
         }
     }
     switch (f->activationState) {
     case 1: return out;
-    case 2: return AppMode == ModeGame ? FixedText<96>::Of("Reorganizing - may not move or attack.") : out;
+    case 2: return AppMode == ModeGame ? FixedText<96>::Of(Text(TextId::ReorganizingMayNotMoveOrAttack)) : out;
     case 3:
-        std::snprintf(buffer, sizeof buffer, "%s%d.", "In reserve. Activates on turn ", f->releaseTurn + 1);
+        std::snprintf(buffer, sizeof buffer, "%s%d.", Text(TextId::InReserveActivatesOnTurn), f->releaseTurn + 1);
         return out;
-    default: return AppMode == ModeGame ? FixedText<96>::Of("Invalid formation!!!") : out;
+    default: return AppMode == ModeGame ? FixedText<96>::Of(Text(TextId::InvalidFormation)) : out;
     }
 }
 
@@ -144,7 +144,7 @@ const int FormationOrderNameIds[16] = {
 
 const char* FormationOrderName(uint32_t orders) {
     if (orders > 15) orders = 15;
-    if (orders == 14) return "Place Supply";
-    if (orders == 15) return "Remove Supply";
+    if (orders == 14) return Text(TextId::PlaceSupply);
+    if (orders == 15) return Text(TextId::RemoveSupply);
     return Text(FormationOrderNameIds[orders]);
 }

@@ -81,7 +81,7 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
 
     // Strengths.
     if ((w2 & Eq2Heat) && e.AT != 0) {
-        out.push_back(Format("%s: %d %s", Text(TextId::AntiArmorStrength), e.AT, "(HEAT)"));
+        out.push_back(Format("%s: %d %s", Text(TextId::AntiArmorStrength), e.AT, Text(TextId::Heat)));
     } else {
         out.push_back(Format("%s: %d", Text(TextId::AntiArmorStrength), e.AT));
     }
@@ -90,28 +90,28 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
         out.push_back(Format("%s: %d", Text(TextId::AntiAirStrength), e.AA));
         out.push_back(Format("%s: %d", Text(TextId::DefenseStrength), e.DF));
     } else {
-        const char* altitude = (w1 & SheetAnyAltitude)                                  ? " (Any Altitude)"
-                               : ((w1 & SheetLowAltitude) || e.AA == 0) ? " (Low Altitude)"
-                                                                                        : " (High Altitude)";
-        const char* defender = (w1 & EqActiveDefender) ? " (Active defender)" : " (Passive defender)";
+        const char* altitude = (w1 & SheetAnyAltitude)                                  ? Text(TextId::AnyAltitude)
+                               : ((w1 & SheetLowAltitude) || e.AA == 0) ? Text(TextId::LowAltitude)
+                                                                                        : Text(TextId::HighAltitude);
+        const char* defender = (w1 & EqActiveDefender) ? Text(TextId::ActiveDefender) : Text(TextId::PassiveDefender);
         out.push_back(Format("%s%s: %d", Text(TextId::AntiAirStrength), altitude, e.AA));
         out.push_back(Format("%s%s: %d", Text(TextId::DefenseStrength), defender, e.DF));
     }
 
     // Ranges.
     if (rangedAircraft) {
-        out.push_back(Format("%s: %d %s (%d %s).", bomber ? "Combat radius" : "Bombardment range", e.ARTY_RNG,
-                             "kilometers", rangeHexes, "hexes"));
+        out.push_back(Format("%s: %d %s (%d %s).", bomber ? Text(TextId::CombatRadius) : Text(TextId::BombardmentRange), e.ARTY_RNG,
+                             Text(TextId::Kilometers), rangeHexes, Text(TextId::Hexes)));
     }
     if (w2 & Eq2LongerFire) {
         const int32_t hexes = aircraft ? RangeToHexes(e.ARTY_RNG / 2) : rangeHexes;
-        out.push_back(Format("%s: (%d %s).", "Extended bombardment range", hexes, "hexes"));
+        out.push_back(Format("%s: (%d %s).", Text(TextId::ExtendedBombardmentRange), hexes, Text(TextId::Hexes)));
     }
     if (e.SAM_RNG != 0) {
-        out.push_back(Format("%s: %d %s (%d %s).", "Anti air range", e.SAM_RNG, "kilometers", RangeToHexes(e.SAM_RNG),
-                             "hexes"));
+        out.push_back(Format("%s: %d %s (%d %s).", Text(TextId::AntiAirRange), e.SAM_RNG, Text(TextId::Kilometers), RangeToHexes(e.SAM_RNG),
+                             Text(TextId::Hexes)));
     }
-    if (w2 & Eq2Nuclear) out.push_back(Format("%s: (%s %d).", "May make nuclear attacks", "Strength", e.NUKE));
+    if (w2 & Eq2Nuclear) out.push_back(Format("%s: (%s %d).", Text(TextId::MayMakeNuclearAttacks), Text(TextId::Strength), e.NUKE));
 
     // Armour as the combat rules meet it: the front most weapons strike, the side that HEAT
     // strikes, and with enhanced armour the front without its enhancement, which aircraft meet.
@@ -125,34 +125,34 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
             front = int64_t{e.ARMOR} * 20 / 10;
         }
         if (w2 & Eq2EnhancedArmour) {
-            out.push_back(Format("%s: %d, %d %s, %d %s", "Armor", static_cast<int>(front + 30), static_cast<int>(side),
-                                 "vs. HEAT", static_cast<int>(front), "vs. aircraft"));
+            out.push_back(Format("%s: %d, %d %s, %d %s", Text(TextId::Armor), static_cast<int>(front + 30), static_cast<int>(side),
+                                 Text(TextId::VsHeat), static_cast<int>(front), Text(TextId::VsAircraft)));
         } else {
             out.push_back(
-                Format("%s: %d, %d %s", "Armor", static_cast<int>(front), static_cast<int>(side), "vs. HEAT"));
+                Format("%s: %d, %d %s", Text(TextId::Armor), static_cast<int>(front), static_cast<int>(side), Text(TextId::VsHeat)));
         }
     }
 
     // Aircraft and ships.
     if (aircraft) {
         if ((w1 & EqActiveDefender) && e.AT == 0 && e.AP == 0) {
-            out.push_back("This is an interceptor aircraft.");
+            out.push_back(Text(TextId::ThisIsAnInterceptorAircraft));
         } else if (w1 & EqHighAircraft) {
-            out.push_back("This is a high altitude bomber.");
+            out.push_back(Text(TextId::ThisIsAHighAltitudeBomber));
         } else if (w1 & EqLowAircraft) {
-            out.push_back("This is a low altitude bomber.");
+            out.push_back(Text(TextId::ThisIsALowAltitudeBomber));
         }
-        if (w1 & EqAllWeather) out.push_back("This aircraft has a night/all weather capability.");
-        if (w1 & EqCarrierBased) out.push_back("This aircraft can be carrier based.");
+        if (w1 & EqAllWeather) out.push_back(Text(TextId::ThisAircraftHasANightAllWeatherCapability));
+        if (w1 & EqCarrierBased) out.push_back(Text(TextId::ThisAircraftCanBeCarrierBased));
     }
-    if (w1 & SheetSmallWarship) out.push_back("This is a small warship.");
-    if (w1 & SheetWarship) out.push_back("This is a warship.");
-    if (w1 & SheetLargeWarship) out.push_back("This is a large warship.");
-    if (w1 & EqCarrier) out.push_back("This warship can be used to base aircraft.");
+    if (w1 & SheetSmallWarship) out.push_back(Text(TextId::ThisIsASmallWarship));
+    if (w1 & SheetWarship) out.push_back(Text(TextId::ThisIsAWarship));
+    if (w1 & SheetLargeWarship) out.push_back(Text(TextId::ThisIsALargeWarship));
+    if (w1 & EqCarrier) out.push_back(Text(TextId::ThisWarshipCanBeUsedToBaseAircraft));
     if (const int32_t ships = AircraftAntiShippingValue(item); ships != 0) {
         out.push_back(Format("%s: %d",
-                             e.AP != 0 ? "This equipment has an anti-shipping capability"
-                                       : "This aircraft can only attack naval units",
+                             e.AP != 0 ? Text(TextId::ThisEquipmentHasAnAntiShippingCapability)
+                                       : Text(TextId::ThisAircraftCanOnlyAttackNavalUnits),
                              ships));
     }
 
@@ -161,22 +161,22 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
         bool set;
         const char* sentence;
     } capabilities[] = {
-        {(w1 & EqRecon) != 0, "This equipment has a recon capability."},
-        {(w1 & EqNeedsTransport) != 0, "This equipment requires transport."},
-        {(w1 & EqEngineering) != 0, "This equipment has an engineering capability."},
-        {(w1 & EqTransport) != 0, "This equipment has a transport capability."},
-        {(w1 & EqSlow) != 0, "This equipment moves slowly."},
-        {(w1 & EqMotorized) != 0, "This equipment is motorized."},
-        {(w1 & EqMotorizedSlow) != 0, "This equipment is motorized (slow)."},
-        {(w1 & EqMotorizedFast) != 0, "This equipment is motorized (fast)."},
-        {(w2 & Eq2RailRepair) != 0, "This equipment can repair rails."},
-        {(w2 & Sheet2Targeting) != 0, "This equipment has enhanced targeting."},
-        {(w2 & Sheet2EnhancedArmour) != 0, "This equipment has enhanced armor."},
-        {(w2 & Sheet2NbcProtection) != 0, "This equipment has NBC protection."},
-        {(w2 & Eq2Refuels) != 0, "This equipment may refuel in flight."},
-        {(w2 & Eq2Guided) != 0, "This equipment may use precision guided weapons."},
-        {(w2 & Eq2Agile) != 0, "This equipment is particularly agile."},
-        {(w2 & Eq2Roadbound) != 0, "This equipment moves poorly off roads."},
+        {(w1 & EqRecon) != 0, Text(TextId::ThisEquipmentHasAReconCapability)},
+        {(w1 & EqNeedsTransport) != 0, Text(TextId::ThisEquipmentRequiresTransport)},
+        {(w1 & EqEngineering) != 0, Text(TextId::ThisEquipmentHasAnEngineeringCapability)},
+        {(w1 & EqTransport) != 0, Text(TextId::ThisEquipmentHasATransportCapability)},
+        {(w1 & EqSlow) != 0, Text(TextId::ThisEquipmentMovesSlowly)},
+        {(w1 & EqMotorized) != 0, Text(TextId::ThisEquipmentIsMotorized)},
+        {(w1 & EqMotorizedSlow) != 0, Text(TextId::ThisEquipmentIsMotorizedSlow)},
+        {(w1 & EqMotorizedFast) != 0, Text(TextId::ThisEquipmentIsMotorizedFast)},
+        {(w2 & Eq2RailRepair) != 0, Text(TextId::ThisEquipmentCanRepairRails)},
+        {(w2 & Sheet2Targeting) != 0, Text(TextId::ThisEquipmentHasEnhancedTargeting)},
+        {(w2 & Sheet2EnhancedArmour) != 0, Text(TextId::ThisEquipmentHasEnhancedArmor)},
+        {(w2 & Sheet2NbcProtection) != 0, Text(TextId::ThisEquipmentHasNbcProtection)},
+        {(w2 & Eq2Refuels) != 0, Text(TextId::ThisEquipmentMayRefuelInFlight)},
+        {(w2 & Eq2Guided) != 0, Text(TextId::ThisEquipmentMayUsePrecisionGuidedWeapons)},
+        {(w2 & Eq2Agile) != 0, Text(TextId::ThisEquipmentIsParticularlyAgile)},
+        {(w2 & Eq2Roadbound) != 0, Text(TextId::ThisEquipmentMovesPoorlyOffRoads)},
     };
     for (const auto& c : capabilities) {
         if (c.set) out.push_back(c.sentence);

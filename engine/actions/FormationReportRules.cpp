@@ -46,7 +46,7 @@ std::vector<std::string> FormationHeaderLines(int force, uint32_t formation) {
 std::string ActivationBoxLabel(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     char line[64];
-    std::snprintf(line, sizeof line, "%s %d", "Activate", f ? static_cast<int>(int64_t{f->releaseTurn} + 1) : 0);
+    std::snprintf(line, sizeof line, "%s %d", Text(TextId::Activate), f ? static_cast<int>(int64_t{f->releaseTurn} + 1) : 0);
     return line;
 }
 
@@ -71,7 +71,7 @@ bool FormationHasActivationTurn(int force, uint32_t formation) {
 void AskActivationTurn(int force, uint32_t formation) {
     FormationRecord* f = Formation(force, formation);
     if (!f) return;
-    const int32_t typed = NumberEntryBox(Clamp32(int64_t{f->releaseTurn} + 1, 1, 999), "Activation Turn",
-                                         "Please enter a new activation turn (1-999).", 1, 999);
+    const int32_t typed = NumberEntryBox(Clamp32(int64_t{f->releaseTurn} + 1, 1, 999), Text(TextId::ActivationTurn),
+                                         Text(TextId::PleaseEnterANewActivationTurn1999), 1, 999);
     f->releaseTurn = Clamp32(typed, 1, 999) - 1;
 }

@@ -62,28 +62,28 @@ std::string ReconstitutionHelpText(uint32_t unit) {
 std::string FormationOrdersHelpText(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return "";
-    return Line("%s %s (%s).", "Current formation orders (emphasis):", FormationOrderName(f->orders),
+    return Line("%s %s (%s).", Text(TextId::CurrentFormationOrdersEmphasis), FormationOrderName(f->orders),
                 LossEmphasisName(f->lossEmphasis));
 }
 
 std::string ActivationTurnHelpText(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return "";
-    return Line("%s %d.", "Current formation activation turn: ", static_cast<int>(int64_t{f->releaseTurn} + 1));
+    return Line("%s %d.", Text(TextId::CurrentFormationActivationTurn), static_cast<int>(int64_t{f->releaseTurn} + 1));
 }
 
 std::string DeploymentBoxDescription(uint32_t unit) {
-    return Line("%s %s.", "Current deployment or mission:", UnitStatusText(unit).c_str());
+    return Line("%s %s.", Text(TextId::CurrentDeploymentOrMission), UnitStatusText(unit).c_str());
 }
 
 const char* DeploymentBoxAction(uint32_t unit) {
-    return IsDeploymentBoxEnabled(unit) ? "Click here to set unit deployment or mission."
-                                        : "Deployment or mission may not be changed at this time.";
+    return IsDeploymentBoxEnabled(unit) ? Text(TextId::ClickHereToSetUnitDeploymentOrMission)
+                                        : Text(TextId::DeploymentOrMissionMayNotBeChangedAt);
 }
 
 std::string EmphasisBoxDescription(uint32_t unit) {
     const uint32_t emphasis = IsUnitIndexValid(unit) ? UnitTable[unit].EMPHASIS : 1;
-    return Line("%s %s.", "Current unit orders emphasis:", LossEmphasisName(emphasis));
+    return Line("%s %s.", Text(TextId::CurrentUnitOrdersEmphasis), LossEmphasisName(emphasis));
 }
 
 bool IsLossRowShown(uint32_t item) { return IsUsableItem(item); }
@@ -112,7 +112,7 @@ std::string ForceListTitle(const char* title, int force) {
     return line;
 }
 
-std::string UnitReportTitle(uint32_t unit) { return Line("%s %s", "UNIT REPORT -", FullUnitName(unit).c_str()); }
+std::string UnitReportTitle(uint32_t unit) { return Line("%s %s", Text(TextId::UnitReport), FullUnitName(unit).c_str()); }
 
 std::string FormationReportTitle(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
@@ -120,5 +120,5 @@ std::string FormationReportTitle(int force, uint32_t formation) {
         f ? Line("%s %s", ForceName(force).c_str(),
                  DisplayName(std::string(f->name, strnlen(f->name, sizeof f->name)).c_str()).c_str())
           : std::string();
-    return Line("%s %s", "FORMATION REPORT -", subject.c_str());
+    return Line("%s %s", Text(TextId::FormationReport), subject.c_str());
 }

@@ -6,6 +6,8 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/actions/UnitStatusTexts.h"
 #include "engine/moves/UnitOnMap.h"
 #include "services/MapView.h"
@@ -106,14 +108,14 @@ int PressUnitReportEighthButton(uint32_t unit) {
 }
 
 const char* UnitReportEighthButtonAction(uint32_t unit) {
-    if (AppMode != ModeGame) return "Click here to change unit veteran status.";
+    if (AppMode != ModeGame) return Text(TextId::ClickHereToChangeUnitVeteranStatus);
     // Recombining wins when both are possible, as the button does it first.
-    if (CanRecombineUnit(unit)) return "Click here to recombine the unit.";
-    if (CanDivideUnit(unit)) return "Click here to divide the unit.";
+    if (CanRecombineUnit(unit)) return Text(TextId::ClickHereToRecombineTheUnit);
+    if (CanDivideUnit(unit)) return Text(TextId::ClickHereToDivideTheUnit);
     return "";
 }
 
 const char* UnitReportEighthButtonDescription() {
-    return AppMode != ModeGame ? "This is the veteran / untried status button."
-                               : "This is the unit division / recombination button.";
+    return AppMode != ModeGame ? Text(TextId::ThisIsTheVeteranUntriedStatusButton)
+                               : Text(TextId::ThisIsTheUnitDivisionRecombinationButton);
 }

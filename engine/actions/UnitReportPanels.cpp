@@ -24,10 +24,10 @@ std::string NameAndValue(const char* format, const char* name, int32_t value) {
 
 const char* MovementClassLabel(int movementClass) {
     static const char* const labels[16] = {
-        "Invalid Movement",   "Very Slow Movement", "Foot Movement",     "Mixed Movement",
-        "Motorized Movement", "",                   "",                  "Naval Movement",
-        "Air Movement",       "Naval Air Movement", "Riverine Movement", "Railroad Movement",
-        "Airborne Movement",  "Airmobile Movement", "Seaborne Movement", "Invalid Movement"};
+        Text(TextId::InvalidMovement),   Text(TextId::VerySlowMovement), Text(TextId::FootMovement),     Text(TextId::MixedMovement),
+        Text(TextId::MotorizedMovement), "",                   "",                  Text(TextId::NavalMovement),
+        Text(TextId::AirMovement),       Text(TextId::NavalAirMovement), Text(TextId::RiverineMovement), Text(TextId::RailroadMovement),
+        Text(TextId::AirborneMovement),  Text(TextId::AirmobileMovement), Text(TextId::SeaborneMovement), Text(TextId::InvalidMovement)};
     return movementClass >= 0 && movementClass < 16 ? labels[movementClass] : labels[0];
 }
 
@@ -37,7 +37,7 @@ UnitReportPanelText UnitStrengthsPanel(uint32_t unit) {
     for (int kind : {0, 1, 2, 3, 4, 6}) {
         if (kind == 6 && UnitStrength(unit, 6, 0, 1) != 0) {
             char line[160];
-            std::snprintf(line, sizeof line, "%s, %s:%d", StrengthKindName(6), "Range", UnitFireRange(unit));
+            std::snprintf(line, sizeof line, "%s, %s:%d", StrengthKindName(6), Text(TextId::Range), UnitFireRange(unit));
             panel.lines.push_back(line);
         } else {
             panel.lines.push_back(NameAndValue("%s:%d", StrengthKindName(kind), DisplayedUnitStrength(unit, kind)));
@@ -54,7 +54,7 @@ UnitReportPanelText UnitSpecialAbilitiesPanel(uint32_t unit) {
         if (strength == 0) continue;
         if (kind == AirmobileLiftKind) {
             panel.lines.push_back(NameAndValue("%s:%d", Text(TextId::AirmobileLift), strength));
-            panel.lines.push_back(NameAndValue("%s:%d", "Airmobile Range", UnitAirmobileRange(unit)));
+            panel.lines.push_back(NameAndValue("%s:%d", Text(TextId::AirmobileRange), UnitAirmobileRange(unit)));
         } else {
             panel.lines.push_back(NameAndValue("%s:%d%%", StrengthKindName(kind), strength));
         }

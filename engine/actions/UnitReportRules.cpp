@@ -4,6 +4,8 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/actions/UnitStatusChooser.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/AirmobileBoarding.h"
@@ -104,18 +106,18 @@ TransportOptions BuildTransportOptions(uint32_t unit) {
 
 const char* TransportOptionsTitle(uint32_t unit) {
     const uint32_t status = IsUnitIndexValid(unit) ? UnitTable[unit].STATUS : StatusNotDeployed;
-    if (status == StatusEmbarkedRail) return "Rail Transport";
-    if (status == StatusEmbarkedAir) return "Air Transport";
-    return "Transport Options";
+    if (status == StatusEmbarkedRail) return Text(TextId::RailTransport);
+    if (status == StatusEmbarkedAir) return Text(TextId::AirTransport);
+    return Text(TextId::TransportOptions);
 }
 
 const char* TransportActionLabel(int32_t action) {
     switch (action) {
-    case 1: return "Disembark";
-    case 2: return "Board Train";
-    case 3: return "Board Aircraft";
-    case 4: return "Board Helicptr";
-    case 5: return "Board Ships";
+    case 1: return Text(TextId::Disembark);
+    case 2: return Text(TextId::BoardTrain);
+    case 3: return Text(TextId::BoardAircraft);
+    case 4: return Text(TextId::BoardHelicptr);
+    case 5: return Text(TextId::BoardShips);
     default: return "";
     }
 }

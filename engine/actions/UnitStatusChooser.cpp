@@ -16,8 +16,8 @@
 namespace {
 
 constexpr uint32_t MissionBits = CharPostureInterdiction | CharPostureSuperiority | CharPostureSupport;
-const char* const ChooserTitle = "Unit Status";
-const char* const ChooserText = "Please select|a new unit|status.";
+const char* const ChooserTitle = Text(TextId::UnitStatus);
+const char* const ChooserText = Text(TextId::PleaseSelectANewUnitStatus);
 
 // The button chosen, 1..count; a press with Shift held answers count + k and means button k.
 int Choose(std::initializer_list<const char*> labels) {
@@ -71,7 +71,7 @@ void ChooseUnitStatus(uint32_t unit) {
     }
 
     // Ground units: the postures they may take from where they stand.
-    const char* digIn = u.MovementLeft != 0 && !IsHelicopterUnit(unit) ? "Dig In" : nullptr;
+    const char* digIn = u.MovementLeft != 0 && !IsHelicopterUnit(unit) ? Text(TextId::DigIn) : nullptr;
     const char* tactical = Text(TextId::TacticalReserve);
     const char* local = Text(TextId::LocalReserve);
     const char* mobile = Text(TextId::Mobile);
@@ -81,24 +81,24 @@ void ChooseUnitStatus(uint32_t unit) {
     case StatusDefending:
     case StatusEntrenched:
     case StatusLocalReserve:
-        answer = Choose({tactical, mobile, "Cancel", digIn});
+        answer = Choose({tactical, mobile, Text(TextId::Cancel), digIn});
         statuses[0] = StatusTacticalReserve;
         statuses[1] = StatusMobile;
         break;
     case StatusFortified:
-        answer = Choose({tactical, local, mobile, "Cancel"});
+        answer = Choose({tactical, local, mobile, Text(TextId::Cancel)});
         statuses[0] = StatusTacticalReserve;
         statuses[1] = StatusLocalReserve;
         statuses[2] = StatusMobile;
         break;
     case StatusTacticalReserve:
-        answer = Choose({local, mobile, "Cancel", digIn});
+        answer = Choose({local, mobile, Text(TextId::Cancel), digIn});
         statuses[0] = StatusLocalReserve;
         statuses[1] = StatusMobile;
         break;
     case StatusMobile:
     case StatusMoving:
-        answer = Choose({tactical, local, "Cancel", digIn});
+        answer = Choose({tactical, local, Text(TextId::Cancel), digIn});
         statuses[0] = StatusTacticalReserve;
         statuses[1] = StatusLocalReserve;
         break;
@@ -113,14 +113,14 @@ void ChooseUnitStatus(uint32_t unit) {
 void AskUnitEntry(uint32_t unit) {
     if (!UnitHasEquipment(unit, false)) return;
     UnitRecord& u = UnitTable[unit];
-    const int answer = Choose({"Turn Entry", "Event Entry", "Cancel"});
+    const int answer = Choose({Text(TextId::TurnEntry), Text(TextId::EventEntry), Text(TextId::Cancel)});
     if (answer != 1 && answer != 2) return;
     u.STATUS = answer == 1 ? StatusArrivesOnTurn : StatusArrivesOnEvent;
     // Typed from 1, kept from 0; an entry read from a file outside the range opens at its edge.
     const int32_t shown = Clamp32(int64_t{u.ENTRY} + 1, 1, 999);
     const int32_t typed = answer == 1
-                              ? NumberEntryBox(shown, "Entry Turn", "Please select a new unit entry turn.", 1, 999)
-                              : NumberEntryBox(shown, "Entry Event", "Please select a new unit entry event.", 1, 999);
+                              ? NumberEntryBox(shown, Text(TextId::EntryTurn), Text(TextId::PleaseSelectANewUnitEntryTurn), 1, 999)
+                              : NumberEntryBox(shown, Text(TextId::EntryEvent), Text(TextId::PleaseSelectANewUnitEntryEvent), 1, 999);
     u.ENTRY = static_cast<uint32_t>(Clamp32(typed, 1, 999) - 1);
 }
 
@@ -128,11 +128,11 @@ bool AskUnitEntryLocation(uint32_t unit) {
     if (!UnitHasEquipment(unit, false)) return false;
     UnitRecord& u = UnitTable[unit];
     const int32_t oldX = u.GOINGTOX, oldY = u.GOINGTOY;
-    const int32_t x = NumberEntryBox(Clamp32(oldX, 0, MapMaxX), "Entry X Location",
-                                     "Please select a new unit entry x location.", 0, MapMaxX);
+    const int32_t x = NumberEntryBox(Clamp32(oldX, 0, MapMaxX), Text(TextId::EntryXLocation),
+                                     Text(TextId::PleaseSelectANewUnitEntryXLocation), 0, MapMaxX);
     u.GOINGTOX = Clamp32(x, 0, MapMaxX);
-    const int32_t y = NumberEntryBox(Clamp32(oldY, 0, MapMaxY), "Entry Y Location",
-                                     "Please select a new unit entry y location.", 0, MapMaxY);
+    const int32_t y = NumberEntryBox(Clamp32(oldY, 0, MapMaxY), Text(TextId::EntryYLocation),
+                                     Text(TextId::PleaseSelectANewUnitEntryYLocation), 0, MapMaxY);
     u.GOINGTOY = Clamp32(y, 0, MapMaxY);
     return u.GOINGTOX != oldX || u.GOINGTOY != oldY;
 }

@@ -29,8 +29,8 @@ bool HasEquipment(uint32_t unit) { return UnitHasEquipment(unit, false); }
 // "?" after an entry turn beyond the last turn of the scenario.
 const char* LateMark(uint32_t entry) { return static_cast<int64_t>(entry) > Calendar.lastTurn ? "?" : ""; }
 
-const char* FortificationText() { return "Click here to change unit fortification/reserve status."; }
-const char* MissionText() { return "Click here to change unit mission."; }
+const char* FortificationText() { return Text(TextId::ClickHereToChangeUnitFortificationReserveStatus); }
+const char* MissionText() { return Text(TextId::ClickHereToChangeUnitMission); }
 
 }  // namespace
 
@@ -103,15 +103,15 @@ const char* UnitStatusActionText(uint32_t unit) {
     if (!HasEquipment(unit)) return "";
     const uint32_t s = UnitTable[unit].STATUS;
     switch (s) {
-    case StatusArrivesOnTurn: case StatusArrivesOnEvent: return "Click here to change the unit entry parameters.";
+    case StatusArrivesOnTurn: case StatusArrivesOnEvent: return Text(TextId::ClickHereToChangeTheUnitEntryParameters);
     case StatusDefending: case StatusFortified:
         return UnitFliesInterdiction(unit) ? MissionText() : FortificationText();
     case StatusEntrenched: return UnitFliesAirSuperiority(unit) ? MissionText() : FortificationText();
     case StatusTacticalReserve: case StatusLocalReserve: return FortificationText();
     case StatusMobile: return UnitFliesAnyMission(unit) ? MissionText() : FortificationText();
     case StatusAttack: case StatusLimitedAttack: case StatusNuclearAttack: case StatusBridgeAttack:
-    case StatusAirfieldAttack: return "Click here to abort the unit attack.";
-    default: return IsEmbarkedStatus(s) ? "Click here to change the unit embarkation status." : "";
+    case StatusAirfieldAttack: return Text(TextId::ClickHereToAbortTheUnitAttack);
+    default: return IsEmbarkedStatus(s) ? Text(TextId::ClickHereToChangeTheUnitEmbarkationStatus) : "";
     }
 }
 
@@ -126,19 +126,19 @@ FixedText<256> UnitStatusDescription(uint32_t unit) {
     switch (u.STATUS) {
     case StatusArrivesOnTurn:
         if (static_cast<int64_t>(u.ENTRY) > Calendar.lastTurn)
-            text = "Caution: Unit entry turn is beyond scenario end. (see calendar).";
+            text = Text(TextId::CautionUnitEntryTurnIsBeyondScenarioEnd);
         else {
-            std::snprintf(buffer, sizeof buffer, "%s[%d]: %s.", "Entry turn ", static_cast<int>(u.ENTRY + 1),
+            std::snprintf(buffer, sizeof buffer, "%s[%d]: %s.", Text(TextId::EntryTurnLabel), static_cast<int>(u.ENTRY + 1),
                           FormatTurnDate(Calendar, static_cast<int32_t>(u.ENTRY), true).c_str());
             return out;
         }
         break;
     case StatusArrivesOnEvent:
         if (!IsEventDefined(u.ENTRY))
-            text = "Caution: Unit entry event is not defined (see event editor).";
+            text = Text(TextId::CautionUnitEntryEventIsNotDefinedSee);
         else {
             const EventRecord& e = EventTable[u.ENTRY];
-            std::snprintf(buffer, sizeof buffer, "%s[%d]: %.*s", "Entry event ", static_cast<int>(u.ENTRY + 1),
+            std::snprintf(buffer, sizeof buffer, "%s[%d]: %.*s", Text(TextId::EntryEventLabel), static_cast<int>(u.ENTRY + 1),
                           static_cast<int>(strnlen(e.NEWS, sizeof e.NEWS)), e.NEWS);
             return out;
         }
@@ -146,24 +146,24 @@ FixedText<256> UnitStatusDescription(uint32_t unit) {
     // A mission is described by the test of that mission, as its name and its action text are:
     // a unit that cannot fly the mission of its code holds the ground posture of the same code.
     case StatusDefending:
-        text = UnitFliesInterdiction(unit) ? "The unit has an interdiction mission." : "The unit is in a defensive position.";
+        text = UnitFliesInterdiction(unit) ? Text(TextId::TheUnitHasAnInterdictionMission) : Text(TextId::TheUnitIsInADefensivePosition);
         break;
     case StatusEntrenched:
-        text = UnitFliesAirSuperiority(unit) ? "The unit has an air superiority mission."
-                                             : "The unit is in an entrenched position.";
+        text = UnitFliesAirSuperiority(unit) ? Text(TextId::TheUnitHasAnAirSuperiorityMission)
+                                             : Text(TextId::TheUnitIsInAnEntrenchedPosition);
         break;
     case StatusFortified:
-        text = UnitFliesInterdiction(unit) ? "The unit has a combat support mission." : "The unit is in a fortified position.";
+        text = UnitFliesInterdiction(unit) ? Text(TextId::TheUnitHasACombatSupportMission) : Text(TextId::TheUnitIsInAFortifiedPosition);
         break;
-    case StatusTacticalReserve: text = "The unit is in tactical reserve status."; break;
-    case StatusLocalReserve: text = "The unit is in local reserve status."; break;
-    case StatusMobile: text = flies ? "The unit is resting." : "The unit is in mobile status."; break;
-    case StatusAttack: text = "The unit is attacking."; break;
-    case StatusLimitedAttack: text = "The unit is making a limited attack."; break;
-    case StatusNuclearAttack: text = "The unit is making a nuclear attack."; break;
-    case StatusBridgeAttack: text = "The unit is attacking a bridge."; break;
-    case StatusAirfieldAttack: text = "The unit is attacking an airfield."; break;
-    default: text = IsEmbarkedStatus(u.STATUS) ? "The unit is embarked." : ""; break;
+    case StatusTacticalReserve: text = Text(TextId::TheUnitIsInTacticalReserveStatus); break;
+    case StatusLocalReserve: text = Text(TextId::TheUnitIsInLocalReserveStatus); break;
+    case StatusMobile: text = flies ? Text(TextId::TheUnitIsResting) : Text(TextId::TheUnitIsInMobileStatus); break;
+    case StatusAttack: text = Text(TextId::TheUnitIsAttacking); break;
+    case StatusLimitedAttack: text = Text(TextId::TheUnitIsMakingALimitedAttack); break;
+    case StatusNuclearAttack: text = Text(TextId::TheUnitIsMakingANuclearAttack); break;
+    case StatusBridgeAttack: text = Text(TextId::TheUnitIsAttackingABridge); break;
+    case StatusAirfieldAttack: text = Text(TextId::TheUnitIsAttackingAnAirfield); break;
+    default: text = IsEmbarkedStatus(u.STATUS) ? Text(TextId::TheUnitIsEmbarked) : ""; break;
     }
     std::snprintf(buffer, sizeof buffer, "%s", text);
     return out;
@@ -178,8 +178,8 @@ FixedText<256> UnitLocationText(uint32_t unit) {
     int32_t x = u.X, y = u.Y;
     const char* word = Text(TextId::Location);
     switch (u.STATUS) {
-    case StatusNotDeployed: std::snprintf(buffer, sizeof buffer, "%s", "[Please deploy]"); return out;
-    case StatusWithdrawn: case StatusExited: std::snprintf(buffer, sizeof buffer, "%s", "Off map"); return out;
+    case StatusNotDeployed: std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::PleaseDeploy)); return out;
+    case StatusWithdrawn: case StatusExited: std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::OffMap)); return out;
     case StatusArrivesOnTurn: case StatusArrivesOnEvent:
         word = Text(TextId::Enters);
         x = u.GOINGTOX;
@@ -200,10 +200,10 @@ FixedText<256> UnitStrengthLine(uint32_t unit) {
     if (!HasEquipment(unit)) return out;
     const int64_t s = int64_t{DisplayedUnitStrength(unit, 13)} + DisplayedUnitStrength(unit, 4);
     if (IsAirUnit(unit))
-        std::snprintf(buffer, sizeof buffer, "%s %lld,%s %d", "Strength", static_cast<long long>(s), "Range",
+        std::snprintf(buffer, sizeof buffer, "%s %lld,%s %d", Text(TextId::Strength), static_cast<long long>(s), Text(TextId::Range),
                       UnitFireRange(unit));
     else
-        std::snprintf(buffer, sizeof buffer, "%s %lld,%s %02d", "Strength", static_cast<long long>(s), "Move",
+        std::snprintf(buffer, sizeof buffer, "%s %lld,%s %02d", Text(TextId::Strength), static_cast<long long>(s), Text(TextId::Move),
                       UnitMovementAllowance(unit, 2));
     return out;
 }
@@ -220,8 +220,8 @@ FixedText<256> UnitCapabilitiesText(uint32_t unit) {
             left = allowance = UnitMovementAllowance(unit, 0);
         }
     }
-    std::snprintf(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", "Capabilities", Text(TextId::Attack),
-                  DisplayedUnitStrength(unit, 13), "defend", DisplayedUnitStrength(unit, 4), "movement", left,
+    std::snprintf(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", Text(TextId::Capabilities), Text(TextId::Attack),
+                  DisplayedUnitStrength(unit, 13), Text(TextId::DefendLower), DisplayedUnitStrength(unit, 4), Text(TextId::MovementLower), left,
                   allowance);
     return out;
 }

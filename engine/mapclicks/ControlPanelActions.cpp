@@ -171,8 +171,8 @@ void ShowSelectedFormationReport() { RunFormationReport(CurrentForce, SelectedFo
 bool ConfirmEndTurn() {
     if (AppMode != ModeGame) return true;
     const bool assaulting = AnyUnitAssaulting();
-    const int answer = ModalMessageBox(assaulting ? "ATTACK RESOLUTION" : "END YOUR TURN",
-                                       assaulting ? "Do you wish|to resolve|all attacks?" : "Do you wish|to end your|turn?",
+    const int answer = ModalMessageBox(assaulting ? Text(TextId::AttackResolution) : Text(TextId::EndYourTurn),
+                                       assaulting ? Text(TextId::DoYouWishToResolveAllAttacks) : Text(TextId::DoYouWishToEndYourTurn),
                                        {Text(TextId::Yes), Text(TextId::No)});
     return answer != 2 && answer != 4;  // "No", also with Shift held
 }

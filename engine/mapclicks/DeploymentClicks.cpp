@@ -8,6 +8,8 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/mapclicks/UnitOrdersMenu.h"
 #include "engine/moves/UnitOnMap.h"
 #include "engine/turn/Supply.h"
@@ -71,7 +73,7 @@ void StepDeploymentMode(bool backward) {
     DrawDeploymentPanel();
     PresentAll();
     char text[128];
-    std::snprintf(text, sizeof text, "%s %s.", "Current deployment mode:", DeploymentModeName(DeploymentMode));
+    std::snprintf(text, sizeof text, "%s %s.", Text(TextId::CurrentDeploymentMode), DeploymentModeName(DeploymentMode));
     if (!IsComputerPlayerRunning()) ShowHelpLine(text, FontMedium, 0, HelpLineUpper);
 }
 
@@ -104,7 +106,7 @@ bool PlaceCurrentUnitAt(int32_t x, int32_t y) {
 
 bool DeployUnitAtHex(uint32_t unit, int32_t x, int32_t y) {
     if (!CanUnitDeployAt(x, y, unit, true)) {
-        ModalMessageBox("Deployment", "The unit can|not deploy in|this location.", {"Continue"});
+        ModalMessageBox(Text(TextId::Deployment), Text(TextId::TheUnitCanNotDeployInThisLocation), {Text(TextId::Continue)});
         return false;
     }
     UnitRecord& u = UnitTable[unit];
@@ -184,10 +186,10 @@ void DeploymentHint(int32_t x, int32_t y, std::string& text, HintCursor& cursor)
         // On the current unit a left click would cycle the stack to the unit under it.
         uint32_t shown = top;
         if (top == CurrentUnit && UnitHasEquipment(UnitTable[top].NextInStack, false)) shown = UnitTable[top].NextInStack;
-        text = Joined("Left click to select:", UnitShownName(shown).c_str());
+        text = Joined(Text(TextId::LeftClickToSelect), UnitShownName(shown).c_str());
         cursor = HintCursor::Finger;
     } else {
-        text = "Left click to change deployment mode.";
+        text = Text(TextId::LeftClickToChangeDeploymentMode);
         cursor = HintCursor::Null;
     }
     auto right = [&](const std::string& words, HintCursor c) {
@@ -197,40 +199,40 @@ void DeploymentHint(int32_t x, int32_t y, std::string& text, HintCursor& cursor)
     switch (DeploymentMode) {
     case 0:
         if (UnitHasEquipment(CurrentUnit, false) && !OnMap(CurrentUnit) && CanUnitDeployAt(x, y, CurrentUnit, true))
-            right(Joined(" Right click to deploy:", UnitShownName(CurrentUnit).c_str()), HintCursor::Crosshair);
+            right(Joined(Text(TextId::RightClickToDeploy), UnitShownName(CurrentUnit).c_str()), HintCursor::Crosshair);
         else if (StandsAt(CurrentUnit, x, y))
-            right(" Right click for options.", HintCursor::Unchanged);
+            right(Text(TextId::RightClickForOptions), HintCursor::Unchanged);
         break;
     case 1:
         if (UnitHasEquipment(top, true))
-            right(Joined(" Right click to undeploy:", UnitShownName(top).c_str()), HintCursor::Finger);
+            right(Joined(Text(TextId::RightClickToUndeploy), UnitShownName(top).c_str()), HintCursor::Finger);
         break;
     case 2:
         if (IsForceSupplyPointHex(x, y, CurrentForce))
-            right(" Right click to remove supply point.", HintCursor::Finger);
+            right(Text(TextId::RightClickToRemoveSupplyPoint), HintCursor::Finger);
         else
-            right(" Right click to place supply point.", HintCursor::Crosshair);
+            right(Text(TextId::RightClickToPlaceSupplyPoint), HintCursor::Crosshair);
         break;
     case 3: {
         const int point = FindObjectivePoint(CurrentForce, x, y, SelectedFormation);
         const int free = FirstEmptyObjectivePoint(CurrentForce, SelectedFormation);
         if (point < ObjectivePointCount) {
-            right(" Right click for options.", HintCursor::Finger);
+            right(Text(TextId::RightClickForOptions), HintCursor::Finger);
         } else if (free < ObjectivePointCount) {
             char words[96];
-            std::snprintf(words, sizeof words, "%s %d.", " Right click to place objective", free + 1);
+            std::snprintf(words, sizeof words, "%s %d.", Text(TextId::RightClickToPlaceObjective), free + 1);
             right(words, HintCursor::Crosshair);
         }
         break;
     }
     case 4:
         if (FindObjectivePointAnyForce(x, y).force <= 1)
-            right(" Right click to set objective value.", HintCursor::Finger);
+            right(Text(TextId::RightClickToSetObjectiveValue), HintCursor::Finger);
         break;
     case 5:
-        if (IsHexPlayable(x, y)) right(" Right click to place reentry point.", HintCursor::Crosshair);
+        if (IsHexPlayable(x, y)) right(Text(TextId::RightClickToPlaceReentryPoint), HintCursor::Crosshair);
         break;
-    case 6: right(" Right click to change location ownership.", HintCursor::Finger); break;
+    case 6: right(Text(TextId::RightClickToChangeLocationOwnership), HintCursor::Finger); break;
     default: break;
     }
 }
@@ -238,8 +240,8 @@ void DeploymentHint(int32_t x, int32_t y, std::string& text, HintCursor& cursor)
 void RemoveAllUnits() {
     SaveUndoSnapshot();
     const auto first = ForceName(0), second = ForceName(1);
-    int answer = ModalMessageBox("Remove All Units", "Remove units of|which force?",
-                                 {first.c_str(), second.c_str(), "Both forces", "Cancel"});
+    int answer = ModalMessageBox(Text(TextId::RemoveAllUnits), Text(TextId::RemoveUnitsOfWhichForce),
+                                 {first.c_str(), second.c_str(), Text(TextId::BothForces), Text(TextId::Cancel)});
     if (answer > 4) answer -= 4;  // the same button with Shift held
     auto undeploy = [](int force) {
         // The force's units leave from the last to the first: in the deployment editor the first

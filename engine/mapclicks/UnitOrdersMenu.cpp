@@ -74,8 +74,8 @@ PopupMenuItem Choice(int32_t single, int32_t group, const char* text, bool enabl
     PopupMenuItem item = Plain(single, text, enabled, checked);
     if (group == 0 || !offered) return item;
     item.id = 0;
-    item.submenu.push_back(Plain(single, "Single unit", true));
-    item.submenu.push_back(Plain(group, "Entire group", true));
+    item.submenu.push_back(Plain(single, Text(TextId::SingleUnit), true));
+    item.submenu.push_back(Plain(group, Text(TextId::EntireGroup), true));
     return item;
 }
 
@@ -87,11 +87,11 @@ void AppendAirItems(std::vector<PopupMenuItem>& items, uint32_t unit) {
     // The formation's state word gives the air units their orders: active this turn.
     const FormationRecord* f = Formation(UnitForce(unit), FormationOfUnit(unit));
     const bool restAllowed = IsUnitOnMap(unit) && ((f && f->activationState == 1) || AppMode != ModeGame);
-    items.push_back(Plain(CommandId(OrdersCommand::AirSuperiority), "Mission: Air Superiority", CanFlyAirSuperiority(unit) && ordered,
+    items.push_back(Plain(CommandId(OrdersCommand::AirSuperiority), Text(TextId::MissionAirSuperiority), CanFlyAirSuperiority(unit) && ordered,
                           u.STATUS == StatusAirSuperiority));
-    items.push_back(Plain(CommandId(OrdersCommand::Interdiction), "Mission: Interdiction", strikes, u.STATUS == StatusInterdiction));
-    items.push_back(Plain(CommandId(OrdersCommand::CombatSupport), "Mission: Combat Support", strikes, u.STATUS == StatusCombatSupport));
-    items.push_back(Plain(CommandId(OrdersCommand::Rest), "Mission: Rest", restAllowed, u.STATUS == StatusRest));
+    items.push_back(Plain(CommandId(OrdersCommand::Interdiction), Text(TextId::MissionInterdiction), strikes, u.STATUS == StatusInterdiction));
+    items.push_back(Plain(CommandId(OrdersCommand::CombatSupport), Text(TextId::MissionCombatSupport), strikes, u.STATUS == StatusCombatSupport));
+    items.push_back(Plain(CommandId(OrdersCommand::Rest), Text(TextId::MissionRest), restAllowed, u.STATUS == StatusRest));
 }
 
 void AppendDivideRecombine(std::vector<PopupMenuItem>& items, uint32_t unit) {
@@ -103,45 +103,45 @@ void AppendDivideRecombine(std::vector<PopupMenuItem>& items, uint32_t unit) {
 void AppendGameGroundItems(std::vector<PopupMenuItem>& items, uint32_t unit, bool offered) {
     const UnitRecord& u = UnitTable[unit];
     // The in-supply mark: a unit cut off from supply cannot be sent home.
-    items.push_back(Plain(CommandId(OrdersCommand::Disband), "Disband Unit", (u.CHARACTERISTICS & CharInSupply) && IsUnitOnMap(unit)));
+    items.push_back(Plain(CommandId(OrdersCommand::Disband), Text(TextId::DisbandUnitItem), (u.CHARACTERISTICS & CharInSupply) && IsUnitOnMap(unit)));
     AppendDivideRecombine(items, unit);
-    items.push_back(Choice(CommandId(OrdersCommand::BoardTrain), CommandId(OrdersCommand::GroupBoardTrain), "Board Train", CanBoardTrain(unit), false, offered));
+    items.push_back(Choice(CommandId(OrdersCommand::BoardTrain), CommandId(OrdersCommand::GroupBoardTrain), Text(TextId::BoardTrain), CanBoardTrain(unit), false, offered));
     items.push_back(
-        Choice(CommandId(OrdersCommand::BoardAircraft), CommandId(OrdersCommand::GroupBoardAircraft), "Board Aircraft", CanBoardAircraft(unit), false, offered));
-    items.push_back(Plain(CommandId(OrdersCommand::BoardHelicopters), "Board Helicopters", CanBoardAirmobileLift(unit)));
-    items.push_back(Choice(CommandId(OrdersCommand::BoardShip), CommandId(OrdersCommand::GroupBoardShip), "Board Ship", CanBoardShip(unit), false, offered));
+        Choice(CommandId(OrdersCommand::BoardAircraft), CommandId(OrdersCommand::GroupBoardAircraft), Text(TextId::BoardAircraft), CanBoardAircraft(unit), false, offered));
+    items.push_back(Plain(CommandId(OrdersCommand::BoardHelicopters), Text(TextId::BoardHelicopters), CanBoardAirmobileLift(unit)));
+    items.push_back(Choice(CommandId(OrdersCommand::BoardShip), CommandId(OrdersCommand::GroupBoardShip), Text(TextId::BoardShip), CanBoardShip(unit), false, offered));
     const bool lifted = u.STATUS == StatusEmbarkedAirmobile;
     const bool headquartersAbroad = IsHeadquarters(unit) && lifted && HexOwner(u.X, u.Y) != UnitForce(unit);
-    items.push_back(Choice(CommandId(OrdersCommand::Disembark), lifted ? 0 : CommandId(OrdersCommand::GroupDisembark), "Disembark",
+    items.push_back(Choice(CommandId(OrdersCommand::Disembark), lifted ? 0 : CommandId(OrdersCommand::GroupDisembark), Text(TextId::Disembark),
                            CanUnitDisembark(unit) && !headquartersAbroad, false, offered));
-    items.push_back(Plain(CommandId(OrdersCommand::RepairRail), "Repair Railroad", TryRepairRail(unit, true)));
-    items.push_back(Plain(CommandId(OrdersCommand::DestroyBridges), "Destroy Bridges", CanDestroyBridges(unit)));
-    items.push_back(Plain(CommandId(OrdersCommand::RepairBridges), "Repair Bridges", TryRepairBridge(unit, true)));
+    items.push_back(Plain(CommandId(OrdersCommand::RepairRail), Text(TextId::RepairRailroad), TryRepairRail(unit, true)));
+    items.push_back(Plain(CommandId(OrdersCommand::DestroyBridges), Text(TextId::DestroyBridges), CanDestroyBridges(unit)));
+    items.push_back(Plain(CommandId(OrdersCommand::RepairBridges), Text(TextId::RepairBridges), TryRepairBridge(unit, true)));
     const bool digIn = u.STATUS != StatusFortified && u.MovementLeft > 0 && !IsUnitHeldEmbarked(unit) &&
                        CanTakeOrders(unit) && !IsHelicopterUnit(unit);
-    items.push_back(Choice(CommandId(OrdersCommand::DigIn), CommandId(OrdersCommand::GroupDigIn), "Deploy: Dig In", digIn, false, offered));
+    items.push_back(Choice(CommandId(OrdersCommand::DigIn), CommandId(OrdersCommand::GroupDigIn), Text(TextId::DeployDigIn), digIn, false, offered));
 }
 
 void AppendReserveItems(std::vector<PopupMenuItem>& items, uint32_t unit, bool offered) {
     const uint32_t status = UnitTable[unit].STATUS;
     const bool ordered = !IsUnitHeldEmbarked(unit) && CanTakeOrders(unit);
     const bool groups = ordered && offered;
-    items.push_back(Choice(CommandId(OrdersCommand::LocalReserve), CommandId(OrdersCommand::GroupLocalReserve), "Deploy: Local Reserve", ordered,
+    items.push_back(Choice(CommandId(OrdersCommand::LocalReserve), CommandId(OrdersCommand::GroupLocalReserve), Text(TextId::DeployLocalReserve), ordered,
                            status == StatusLocalReserve, groups));
-    items.push_back(Choice(CommandId(OrdersCommand::TacticalReserve), CommandId(OrdersCommand::GroupTacticalReserve), "Deploy: Tactical Reserve", ordered,
+    items.push_back(Choice(CommandId(OrdersCommand::TacticalReserve), CommandId(OrdersCommand::GroupTacticalReserve), Text(TextId::DeployTacticalReserve), ordered,
                            status == StatusTacticalReserve, groups));
     items.push_back(
-        Choice(CommandId(OrdersCommand::Mobile), CommandId(OrdersCommand::GroupMobile), "Deploy: Mobile", ordered, status == StatusMobile, groups));
+        Choice(CommandId(OrdersCommand::Mobile), CommandId(OrdersCommand::GroupMobile), Text(TextId::DeployMobile), ordered, status == StatusMobile, groups));
 }
 
 void AppendLossItems(std::vector<PopupMenuItem>& items, uint32_t unit, bool offered) {
     const uint32_t emphasis = UnitTable[unit].EMPHASIS;
-    items.push_back(Choice(CommandId(OrdersCommand::MinimizeLosses), CommandId(OrdersCommand::GroupMinimizeLosses), "Orders: Minimize Losses", true,
+    items.push_back(Choice(CommandId(OrdersCommand::MinimizeLosses), CommandId(OrdersCommand::GroupMinimizeLosses), Text(TextId::OrdersMinimizeLosses), true,
                            emphasis == 0, offered));
     items.push_back(
-        Choice(CommandId(OrdersCommand::LimitLosses), CommandId(OrdersCommand::GroupLimitLosses), "Orders: Limit Losses", true, emphasis == 1, offered));
+        Choice(CommandId(OrdersCommand::LimitLosses), CommandId(OrdersCommand::GroupLimitLosses), Text(TextId::OrdersLimitLosses), true, emphasis == 1, offered));
     items.push_back(
-        Choice(CommandId(OrdersCommand::IgnoreLosses), CommandId(OrdersCommand::GroupIgnoreLosses), "Orders: Ignore Losses", true, emphasis == 2, offered));
+        Choice(CommandId(OrdersCommand::IgnoreLosses), CommandId(OrdersCommand::GroupIgnoreLosses), Text(TextId::OrdersIgnoreLosses), true, emphasis == 2, offered));
 }
 
 void SetAirMission(UnitRecord& u, uint32_t status, uint32_t mark) {
@@ -202,22 +202,22 @@ PopupMenu UnitOrdersMenuItems(uint32_t unit, bool fromMap) {
         } else if (AppMode == ModeDeploymentEditor) {
             const uint32_t status = UnitTable[unit].STATUS;
             AppendDivideRecombine(items, unit);
-            items.push_back(Plain(CommandId(OrdersCommand::Defend), "Deploy: Defend", true, status == StatusDefending));
-            items.push_back(Plain(CommandId(OrdersCommand::Entrench), "Deploy: Entrench", true, status == StatusEntrenched));
-            items.push_back(Plain(CommandId(OrdersCommand::Fortify), "Deploy: Fortify", true, status == StatusFortified));
+            items.push_back(Plain(CommandId(OrdersCommand::Defend), Text(TextId::DeployDefend), true, status == StatusDefending));
+            items.push_back(Plain(CommandId(OrdersCommand::Entrench), Text(TextId::DeployEntrench), true, status == StatusEntrenched));
+            items.push_back(Plain(CommandId(OrdersCommand::Fortify), Text(TextId::DeployFortify), true, status == StatusFortified));
         }
         AppendReserveItems(items, unit, offered);
     }
     AppendLossItems(items, unit, offered);
     if (fromMap) {
-        items.push_back(Plain(CommandId(OrdersCommand::UnitReport), "Show Unit Report", true));
-        items.push_back(Plain(CommandId(OrdersCommand::FormationReport), "Show Formation Report", true));
-        items.push_back(Plain(CommandId(OrdersCommand::GroupComposition), "Show Group Composition", offered));
+        items.push_back(Plain(CommandId(OrdersCommand::UnitReport), Text(TextId::ShowUnitReport), true));
+        items.push_back(Plain(CommandId(OrdersCommand::FormationReport), Text(TextId::ShowFormationReport), true));
+        items.push_back(Plain(CommandId(OrdersCommand::GroupComposition), Text(TextId::ShowGroupComposition), offered));
     }
     PopupMenuItem separator;
     separator.separator = true;
     items.push_back(separator);
-    items.push_back(Plain(CommandId(OrdersCommand::Abort), "&Abort", true));
+    items.push_back(Plain(CommandId(OrdersCommand::Abort), Text(TextId::AndAbort), true));
     return menu;
 }
 
@@ -293,8 +293,8 @@ void UnitOrdersMenu(uint32_t unit, bool fromMap) {
 void DisbandUnit(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     char question[96];
-    std::snprintf(question, sizeof question, "%s%s?", "Disband|", UnitNameText(unit).c_str());
-    const int answer = ModalMessageBox("DISBAND UNIT", question, {Text(TextId::Yes), Text(TextId::No)});
+    std::snprintf(question, sizeof question, "%s%s?", Text(TextId::DisbandQuestion), UnitNameText(unit).c_str());
+    const int answer = ModalMessageBox(Text(TextId::DisbandUnitTitle), question, {Text(TextId::Yes), Text(TextId::No)});
     if (answer != 1 && answer != 3) return;  // "Yes", also with Shift held
     UnitRecord& u = UnitTable[unit];
     if (!UnitHasEquipment(unit, false)) {

@@ -12,6 +12,8 @@
 #include "core/SitrepLog.h"
 #include "core/StartupSwitches.h"
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/combat/Attrition.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatSounds.h"
@@ -300,7 +302,7 @@ uint8_t ResolveOverrun(uint32_t* /*soundFlag*/, uint32_t unit, int32_t x, int32_
     }
     if (won) CancelAttackOnLocation(unit, x, y, 2);
 
-    const std::string line = FormatText("%s Turn %d Overrun at %s", ForceNamePhrase(CurrentForce).c_str(),
+    const std::string line = FormatText(TextFormat(TextId::OverrunNewsFormat), ForceNamePhrase(CurrentForce).c_str(),
                                         Calendar.currentTurn + 1, FormatLocation(x, y).c_str());
     AddDebugMessage(line.c_str());
     AppendSitrepLog(line.c_str());

@@ -161,7 +161,7 @@ std::array<BriefingBox, 5> SituationBriefingBoxes(int force) {
                            s.enemyLossPenalty));
     victory.push_back(Line("%s%d,%s%d.", Text(FriendlyHeldObjectivesValue), s.friendlyObjectives,
                            Text(FriendlyLossPenalty), s.friendlyLossPenalty));
-    victory.push_back(Line("%s %d of %d. %s", Text(OurVictoryLevelIs), s.margin, s.totalObjectives, s.levelSentence));
+    victory.push_back(Line(TextFormat(VictoryLevelFormat), Text(OurVictoryLevelIs), s.margin, s.totalObjectives, s.levelSentence));
     return boxes;
 }
 
@@ -169,17 +169,17 @@ std::array<BriefingBox, 3> AirBriefingBoxes(int force, int32_t k) {
     std::array<BriefingBox, 3> boxes;
     if (!IsForce(force)) return boxes;
     const AirBriefingFigures a = ComputeAirBriefing(force, k);
-    boxes[0].heading = "Aircraft Losses";
+    boxes[0].heading = Text(TextId::AircraftLosses);
     boxes[0].lines.push_back(Line("%s %s.", AircraftCountText(a.friendlyLosses).c_str(),
-                                  "friendly aircraft have been destroyed this turn"));
+                                  Text(TextId::FriendlyAircraftHaveBeenDestroyedThisTurn)));
     boxes[0].lines.push_back(Line("%s %s.", AircraftCountText(a.enemyLossesShown).c_str(),
-                                  "enemy aircraft have been destroyed this turn"));
+                                  Text(TextId::EnemyAircraftHaveBeenDestroyedThisTurn)));
     boxes[1].heading = Text(TextId::AirSuperiority);
-    boxes[1].lines.push_back(Line("%s %d.", "Our Theater Air Superiority strength is", a.ourSuperiority));
-    boxes[1].lines.push_back(Line("%s %d.", "Enemy Theater Air Superiority strength is", a.enemySuperiority));
+    boxes[1].lines.push_back(Line("%s %d.", Text(TextId::OurTheaterAirSuperiorityStrengthIs), a.ourSuperiority));
+    boxes[1].lines.push_back(Line("%s %d.", Text(TextId::EnemyTheaterAirSuperiorityStrengthIs), a.enemySuperiority));
     boxes[2].heading = Text(TextId::Interdiction);
-    boxes[2].lines.push_back(Line("%s %d%%", "Our Theater Interdiction level is", a.ourInterdiction));
-    boxes[2].lines.push_back(Line("%s %d%%", "Enemy Theater Interdiction level is", a.enemyInterdiction));
+    boxes[2].lines.push_back(Line("%s %d%%", Text(TextId::OurTheaterInterdictionLevelIs), a.ourInterdiction));
+    boxes[2].lines.push_back(Line("%s %d%%", Text(TextId::EnemyTheaterInterdictionLevelIs), a.enemyInterdiction));
     return boxes;
 }
 

@@ -69,23 +69,23 @@ struct NumberPrompt {
     bool lessOne;
 };
 const NumberPrompt NumberPrompts[] = {
-    {{1, 2}, "Value", "Enter a numerical value (1-9999).", 1, 9999, false},
-    {{15, 16}, "Nuclear Attacks", "Please enter the number of nuclear attacks per turn (0-99).", 0, 99, false},
-    {{17, 18}, "Replacement Multiplier", "Please enter the replacement multiplication percentage (0-999).", 0, 999,
+    {{1, 2}, Text(TextId::Value), Text(TextId::EnterANumericalValue19999), 1, 9999, false},
+    {{15, 16}, Text(TextId::NuclearAttacks), Text(TextId::PleaseEnterTheNumberOfNuclearAttacksPer), 0, 99, false},
+    {{17, 18}, Text(TextId::ReplacementMultiplier), Text(TextId::PleaseEnterTheReplacementMultiplicationPercentage0999), 0, 999,
      false},
-    {{19, 20}, "Supply Level+", "Please enter the number to add to the supply level (1-100).", 1, 100, false},
-    {{21, 22}, "Supply Level-", "Please enter the number to subtract from the supply level (1-100).", 1, 100, false},
-    {{30, 31, 32, 33, 34, 35}, "Value", "Enter a numerical value (0-100000)", 0, 100000, false},
-    {{37, 38}, "Value", "Please enter the force shock level (1-200).", 1, 200, false},
-    {{45, 46}, "Value", "Please enter the force air shock level (1-200).", 1, 200, false},
-    {{68, 69}, "Value", "Please enter the force pestilence level (0-50).", 0, 50, false},
-    {{39, 40}, "Value", "Please enter the force rail repair capacity (0-999).", 0, 999, false},
-    {{41, 42}, "Value", "Please enter the force rail damage percentage (0-100).", 0, 100, false},
-    {{43, 44}, "Value", "Please enter the supply radius (0-25).", 0, 25, false},
-    {{62, 63}, "Value", "Please enter the force objective track (1-3).", 1, 3, true},
-    {{67}, "Value", "Enter a numerical value (1-10000000)(kT)", 1, 10000000, false},
+    {{19, 20}, Text(TextId::SupplyLevelPlus), Text(TextId::PleaseEnterTheNumberToAddToThe), 1, 100, false},
+    {{21, 22}, Text(TextId::SupplyLevelMinus), Text(TextId::PleaseEnterTheNumberToSubtractFromThe), 1, 100, false},
+    {{30, 31, 32, 33, 34, 35}, Text(TextId::Value), Text(TextId::EnterANumericalValue0100000), 0, 100000, false},
+    {{37, 38}, Text(TextId::Value), Text(TextId::PleaseEnterTheForceShockLevel1200), 1, 200, false},
+    {{45, 46}, Text(TextId::Value), Text(TextId::PleaseEnterTheForceAirShockLevel1), 1, 200, false},
+    {{68, 69}, Text(TextId::Value), Text(TextId::PleaseEnterTheForcePestilenceLevel050), 0, 50, false},
+    {{39, 40}, Text(TextId::Value), Text(TextId::PleaseEnterTheForceRailRepairCapacity0), 0, 999, false},
+    {{41, 42}, Text(TextId::Value), Text(TextId::PleaseEnterTheForceRailDamagePercentage0), 0, 100, false},
+    {{43, 44}, Text(TextId::Value), Text(TextId::PleaseEnterTheSupplyRadius025), 0, 25, false},
+    {{62, 63}, Text(TextId::Value), Text(TextId::PleaseEnterTheForceObjectiveTrack13), 1, 3, true},
+    {{67}, Text(TextId::Value), Text(TextId::EnterANumericalValue110000000KT), 1, 10000000, false},
 };
-const NumberPrompt OtherNumberPrompt{{}, "Value", "Enter a numerical value (0-100).", 0, 100, false};
+const NumberPrompt OtherNumberPrompt{{}, Text(TextId::Value), Text(TextId::EnterANumericalValue0100), 0, 100, false};
 
 EventValuePrompt NumberOf(EventPromptTarget target, const char* title, const char* prompt, int32_t minimum,
                           int32_t maximum, bool lessOne) {
@@ -114,10 +114,10 @@ EventValuePrompt ValuePrompt(int32_t event) {
         EventValuePrompt p;
         p.kind = EventPromptKind::UnitName;
         p.target = EventPromptTarget::Value;
-        p.title = "Unit Name";
-        p.prompt = e.EFFECT == 64                       ? "Enter the name of the unit to disband."
-                   : In(e.EFFECT, {12, 36})             ? "Enter the name of the unit to withdraw."
-                                                        : "Enter the name of the unit to monitor.";
+        p.title = Text(TextId::UnitName);
+        p.prompt = e.EFFECT == 64                       ? Text(TextId::EnterTheNameOfTheUnitToDisband)
+                   : In(e.EFFECT, {12, 36})             ? Text(TextId::EnterTheNameOfTheUnitToWithdraw)
+                                                        : Text(TextId::EnterTheNameOfTheUnitToMonitor);
         p.maxCharacters = NameCharacters;
         return p;
     }
@@ -125,15 +125,15 @@ EventValuePrompt ValuePrompt(int32_t event) {
         EventValuePrompt p;
         p.kind = EventPromptKind::Formation;
         p.target = EventPromptTarget::Value;
-        p.title = "Formation Force";
-        p.prompt = "Select the force to which the formation belongs.";
+        p.title = Text(TextId::FormationForce);
+        p.prompt = Text(TextId::SelectTheForceToWhichTheFormationBelongs);
         p.maxCharacters = NameCharacters;
         return p;
     }
     if (e.EFFECT == 54 || e.EFFECT == 55) return Stepper(EventPromptKind::StepBias, EventPromptTarget::Value);
     if (e.EFFECT == 49 || e.EFFECT == 50) return Stepper(EventPromptKind::ToggleSupply, EventPromptTarget::Value);
     if (EventRadiusValue(event) != 0)
-        return NumberOf(EventPromptTarget::Value, Text(TextId::Radius), "Enter a check or effect radius (0-20).", 0, 20,
+        return NumberOf(EventPromptTarget::Value, Text(TextId::Radius), Text(TextId::EnterACheckOrEffectRadius020), 0, 20,
                         false);
     // The tracks are kept as formation numbers by the renumbering of formations, so the test of a
     // plain number leaves them out; their prompt is still the track's.
@@ -146,12 +146,12 @@ EventValuePrompt ValuePrompt(int32_t event) {
     }
     if (NamesAnotherEvent(e.EFFECT)) {
         if (e.EFFECT == 24)
-            return NumberOf(EventPromptTarget::Value, "Cancel event", "Please enter the event to be cancelled (1-999).",
+            return NumberOf(EventPromptTarget::Value, Text(TextId::CancelEvent), Text(TextId::PleaseEnterTheEventToBeCancelled1),
                             1, 999, true);
         if (e.EFFECT == 25)
-            return NumberOf(EventPromptTarget::Value, "Enable event", "Please enter the event to be enabled (1-999).",
+            return NumberOf(EventPromptTarget::Value, Text(TextId::EnableEvent), Text(TextId::PleaseEnterTheEventToBeEnabled1),
                             1, 999, true);
-        return NumberOf(EventPromptTarget::Value, "Activate event", "Please enter the event to be activated (1-999).",
+        return NumberOf(EventPromptTarget::Value, Text(TextId::ActivateEvent), Text(TextId::PleaseEnterTheEventToBeActivated1),
                         1, 999, true);
     }
     return {};
@@ -189,7 +189,7 @@ FixedText<17> ForceButtonLabel(int force) {
     if (name.text[0])
         std::snprintf(label, sizeof label, "%s", name.text);
     else
-        std::snprintf(label, sizeof label, "Force %d", force + 1);  // a force without a name still gets a button
+        std::snprintf(label, sizeof label, "%s %d", Text(TextId::Force), force + 1);  // a force without a name still gets a button
     FixedText<17> out;
     CopyUtf8Clipped(out.text, sizeof out.text, label);
     return out;
@@ -218,7 +218,7 @@ bool AskFormation(EventRecord& e, const EventValuePrompt& p) {
         FixedText<FormationNameBytes + 1> old = Bounded(FormationTable[current].name);
         CopyUtf8Clipped(name, static_cast<size_t>(p.maxCharacters) + 1, old.text);
     }
-    TextEntryBox("Formation Name", "Enter the name of the formation.", name, p.maxCharacters);
+    TextEntryBox(Text(TextId::FormationName), Text(TextId::EnterTheNameOfTheFormation), name, p.maxCharacters);
     const uint32_t formation = FindFormationByName(force, name);
     // No formation of that name: 400 would read as the other force's first formation.
     if (formation >= NoFormation) return false;
@@ -281,14 +281,14 @@ FixedText<160> EventFieldText(int32_t event, int field) {
     case 0: CopyUtf8Clipped(b, n, EventTriggerName(static_cast<int32_t>(e.TRIGGER))); break;
     case 1: CopyUtf8Clipped(b, n, EventEffectName(static_cast<int32_t>(e.EFFECT))); break;
     case 2:
-        std::snprintf(b, n, "%s %lld", e.TRIGGER == TriggerCancelled ? "Cancelled" : "Activated",
+        std::snprintf(b, n, "%s %lld", e.TRIGGER == TriggerCancelled ? Text(TextId::Cancelled) : Text(TextId::Activated),
                       static_cast<long long>(e.CONTINGENCY) + 1);
         break;
     case 3:
         if (e.TRIGGER == TriggerTurn)
-            std::snprintf(b, n, "%s %lld", "Turn", static_cast<long long>(e.TURN) + 1);
+            std::snprintf(b, n, "%s %lld", Text(TextId::Turn), static_cast<long long>(e.TURN) + 1);
         else
-            std::snprintf(b, n, "%s %d", "Delay", e.TURN);
+            std::snprintf(b, n, "%s %d", Text(TextId::Delay), e.TURN);
         break;
     case 4: std::snprintf(b, n, "%s %lld", Text(TextId::TurnRange), static_cast<long long>(e.VARIABLE) + 1); break;
     case 5: std::snprintf(b, n, "%d%% %s", e.CHANCE, Text(TextId::Probability)); break;
@@ -298,7 +298,7 @@ FixedText<160> EventFieldText(int32_t event, int field) {
             CopyUtf8Clipped(b, n, field == 6 ? FormationOrderName(static_cast<uint32_t>(std::max(e.X, 0)))
                                              : LossEmphasisName(static_cast<uint32_t>(std::max(e.Y, 0))));
         else
-            std::snprintf(b, n, "%s %d", field == 6 ? "Map x =" : "Map y =", field == 6 ? e.X : e.Y);
+            std::snprintf(b, n, "%s %d", field == 6 ? Text(TextId::MapX) : Text(TextId::MapY), field == 6 ? e.X : e.Y);
         break;
     case 8: {
         const long long shown = static_cast<long long>(e.VALUE) + 1;
@@ -309,13 +309,13 @@ FixedText<160> EventFieldText(int32_t event, int field) {
             if (e.VALUE >= 0 && e.VALUE < 2 * FormationsPerForce)
                 CopyUtf8Clipped(b, n, Bounded(FormationTable[e.VALUE].name).c_str());
         } else if (e.EFFECT == 49 || e.EFFECT == 50) {
-            CopyUtf8Clipped(b, n, e.VALUE == 0 ? "Place Supply" : "Remove Supply");
+            CopyUtf8Clipped(b, n, e.VALUE == 0 ? Text(TextId::PlaceSupply) : Text(TextId::RemoveSupply));
         } else if (IsTrackEffect(e.EFFECT)) {
-            std::snprintf(b, n, "%s %lld", "Track", shown);
+            std::snprintf(b, n, "%s %lld", Text(TextId::Track), shown);
         } else if (EventRadiusValue(event) != 0) {
             std::snprintf(b, n, "%s %d", Text(TextId::Radius), e.VALUE);
         } else if (NamesAnotherEvent(e.EFFECT)) {
-            std::snprintf(b, n, "%s %lld", e.EFFECT == 24 ? "Cancel" : e.EFFECT == 25 ? "Enable" : "Activate", shown);
+            std::snprintf(b, n, "%s %lld", e.EFFECT == 24 ? Text(TextId::Cancel) : e.EFFECT == 25 ? Text(TextId::Enable) : Text(TextId::Activate), shown);
         } else {
             std::snprintf(b, n, "%s %d", Text(TextId::Value), e.VALUE);
         }
@@ -408,19 +408,19 @@ EventValuePrompt EventValuePromptFor(int32_t event, int field) {
     case 1: return Stepper(EventPromptKind::StepKind, EventPromptTarget::None);
     case 2:
         return NumberOf(EventPromptTarget::Link, Text(TextId::TriggerEvent),
-                        "Which other event should be the trigger for this event?", 1, 998, true);
+                        Text(TextId::WhichOtherEventShouldBeTheTriggerFor), 1, 998, true);
     case 3:
         if (e.TRIGGER == TriggerTurn || e.TURN == -1)
-            return NumberOf(EventPromptTarget::Turn, "Trigger Turn", "Enter the game turn this event should activate.",
+            return NumberOf(EventPromptTarget::Turn, Text(TextId::TriggerTurnTitle), Text(TextId::EnterTheGameTurnThisEventShouldActivate),
                             1, 999, true);
-        return NumberOf(EventPromptTarget::Turn, "Trigger Delay", "Enter the number of turns delay before activation.",
+        return NumberOf(EventPromptTarget::Turn, Text(TextId::TriggerDelay), Text(TextId::EnterTheNumberOfTurnsDelayBeforeActivation),
                         0, 999, false);
     case 4:
-        return NumberOf(EventPromptTarget::Variability, "Variability", "Enter the event activation variability.", 1,
+        return NumberOf(EventPromptTarget::Variability, Text(TextId::Variability), Text(TextId::EnterTheEventActivationVariability), 1,
                         999, true);
     case 5:
-        return NumberOf(EventPromptTarget::Chance, "Event Probability",
-                        "Enter the probability that this event will occur. (1-100)", 1, 100, false);
+        return NumberOf(EventPromptTarget::Chance, Text(TextId::EventProbability),
+                        Text(TextId::EnterTheProbabilityThatThisEventWillOccur), 1, 100, false);
     case 6:
     case 7:
         if (e.EFFECT == EffectFormationOrders)
@@ -428,15 +428,15 @@ EventValuePrompt EventValuePromptFor(int32_t event, int field) {
                            field == 6 ? EventPromptTarget::X : EventPromptTarget::Y);
         if (!EventUsesMapHex(event)) return {};
         if (field == 6)
-            return NumberOf(EventPromptTarget::X, "Map x location", "Enter a valid map x location.", 0, MapMaxX, false);
-        return NumberOf(EventPromptTarget::Y, "Map y location", "Enter a valid map y location.", 0, MapMaxY, false);
+            return NumberOf(EventPromptTarget::X, Text(TextId::MapXLocation), Text(TextId::EnterAValidMapXLocation), 0, MapMaxX, false);
+        return NumberOf(EventPromptTarget::Y, Text(TextId::MapYLocation), Text(TextId::EnterAValidMapYLocation), 0, MapMaxY, false);
     case 8: return ValuePrompt(event);
     case 9: {
         EventValuePrompt p;
         p.kind = EventPromptKind::Text;
         p.target = EventPromptTarget::News;
-        p.title = "News";
-        p.prompt = "Enter a news string (56 characters max).";
+        p.title = Text(TextId::News);
+        p.prompt = Text(TextId::EnterANewsString56CharactersMax);
         p.maxCharacters = NewsCharacters;
         return p;
     }
@@ -503,7 +503,7 @@ bool CopyEvent(int32_t event) {
 
 FixedText<128> EventCopiedText(int32_t event) {
     FixedText<128> out;
-    std::snprintf(out.text, sizeof out.text, "%s %d %s ", "Event", event + 1, "has been copied.");
+    std::snprintf(out.text, sizeof out.text, "%s %d %s ", Text(TextId::Event), event + 1, Text(TextId::HasBeenCopied));
     return out;
 }
 

@@ -100,7 +100,7 @@ std::string InventoryRowHelpText(int force, uint32_t item) {
     const bool ahead = int64_t{e.firstTurn} > Calendar.currentTurn;
     const int64_t turn = ahead ? int64_t{e.firstTurn} : std::min<int64_t>(e.lastTurn, Calendar.lastTurn);
     char text[400];
-    std::snprintf(text, sizeof text, "%s - %s %s.", EquipmentName(item), ahead ? "Begins" : "Ends",
+    std::snprintf(text, sizeof text, "%s - %s %s.", EquipmentName(item), ahead ? Text(TextId::Begins) : Text(TextId::Ends),
                   FormatTurnDate(Calendar, static_cast<int32_t>(turn), false).c_str());
     return text;
 }
@@ -109,8 +109,8 @@ void AskInventoryEntry(int force, uint32_t item, int column) {
     if (!IsForce(force) || !IsUsableItem(item) || column < 0 || column > 3) return;
     static const int words[] = {TextId::OnHand, TextId::Rate, TextId::Begin, TextId::End};
     static const char* const prompts[] = {
-        "Please enter the number of \"on hand\" systems.", "Please enter a replacement rate.",
-        "Please enter a start turn for the replacement.", "Please enter a final turn for the replacement."};
+        Text(TextId::PleaseEnterTheNumberOfOnHandSystems), Text(TextId::PleaseEnterAReplacementRate),
+        Text(TextId::PleaseEnterAStartTurnForTheReplacement), Text(TextId::PleaseEnterAFinalTurnForTheReplacement)};
     ReplacementPoolEntry& e = Pool(force, item);
     uint32_t* fields[] = {&e.available, &e.rate, &e.firstTurn, &e.lastTurn};
     uint32_t& field = *fields[column];
@@ -126,7 +126,7 @@ void AskInventoryEntry(int force, uint32_t item, int column) {
 
 bool PromptDefaultReplacementLevel(int32_t n, InventoryCounts& counts) {
     char text[128];
-    std::snprintf(text, sizeof text, "%s%d%s", "Set replacements| at ", n, "%| level?");
+    std::snprintf(text, sizeof text, "%s%d%s", Text(TextId::SetReplacementsAtLevel), n, Text(TextId::SetReplacementsLevelEnd));
     if (ModalMessageBox(Text(TextId::Replacements), text, {Text(TextId::Yes), Text(TextId::No)}) != 1) return false;
     ComputeRequiredEquipment(counts);
     for (int force = 0; force < 2; ++force) {

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "engine/turn/EventTriggers.h"
 #include "state/Calendar.h"
@@ -45,8 +47,8 @@ std::string TheaterOptionRowText(int force, int index) {
 
 const char* TheaterOptionAction(int force, int index) {
     if (!IsTheaterOptionNamed(force, index)) return "";
-    return TheaterOptionTable[force][index].enabled ? "Click here to deselect the option."
-                                                    : "Click here to select the option.";
+    return TheaterOptionTable[force][index].enabled ? Text(TextId::ClickHereToDeselectTheOption)
+                                                    : Text(TextId::ClickHereToSelectTheOption);
 }
 
 void AddTheaterOption(int force, const char* name, uint32_t event) {

@@ -28,17 +28,17 @@ const char* ClimateAreaWord(int64_t area) { return Text(TextId::NorthernClimateA
 const char* PrecipitationWord(int64_t level) { return Text(TextId::HeavyPrecipitation + Clamp32(level, 0, 4)); }
 const char* TemperatureWord(int64_t level) { return Text(TextId::Frozen3 + Clamp32(level, 0, 7)); }
 const char* CloudCoverWord(int64_t cover) {
-    static const char* const words[] = {"Fair", "Hazy", "Overcast"};
-    return words[Clamp32(cover, 0, 2)];
+    return Text(TextId::Fair + Clamp32(cover, 0, 2));
 }
 
 FixedText<96> ZonePanelTitle(int zone) {
     FixedText<96> t;
     int32_t first = 0, last = 0;
     if (WeatherZoneRows(zone, first, last))
-        std::snprintf(t.text, sizeof t.text, "%s %d y=%d to y=%d", "Weather Zone", zone + 1, first, last);
+        std::snprintf(t.text, sizeof t.text, TextFormat(TextId::ZoneRowsFormat), Text(TextId::WeatherZone), zone + 1, first,
+                      last);
     else
-        std::snprintf(t.text, sizeof t.text, "%s %d (%s)", "Weather Zone", zone + 1, "not used");
+        std::snprintf(t.text, sizeof t.text, "%s %d (%s)", Text(TextId::WeatherZone), zone + 1, Text(TextId::NotUsed));
     return t;
 }
 
@@ -64,7 +64,7 @@ FixedText<256> ZoneWeatherText(int zone) {
     FixedText<256> out;
     if (!IsZone(zone)) return out;
     const ZoneWeatherState& w = ZoneWeather[zone];
-    std::snprintf(out.text, sizeof out.text, "%s: %s,%s,%s.", "Weather", CloudCoverWord(w.trend),
+    std::snprintf(out.text, sizeof out.text, "%s: %s,%s,%s.", Text(TextId::Weather), CloudCoverWord(w.trend),
                   TemperatureWord(w.temperature), PrecipitationWord(w.precipitation));
     return out;
 }
@@ -72,8 +72,8 @@ FixedText<256> ZoneWeatherText(int zone) {
 const char* ZoneFrontText(int zone) {
     if (!IsZone(zone)) return "";
     switch (PreviousZoneFronts[zone].kind) {
-    case CoolFront: return "A weather front is bringing cooler weather.";
-    case WarmFront: return "A weather front is bringing warmer weather.";
+    case CoolFront: return Text(TextId::AWeatherFrontIsBringingCoolerWeather);
+    case WarmFront: return Text(TextId::AWeatherFrontIsBringingWarmerWeather);
     default: return "";
     }
 }
@@ -89,11 +89,11 @@ ZoneForecast ForecastOfZone(int zone) {
 
 const char* ZoneForecastText(ZoneForecast forecast) {
     switch (forecast) {
-    case ZoneForecast::Cooler: return "A weather front will bring cooler weather.";
-    case ZoneForecast::Warmer: return "A weather front will bring warmer weather.";
-    case ZoneForecast::Clearing: return "Precipitation and cloud cover should clear next turn.";
-    case ZoneForecast::Unchanged: return "Precipitation and cloud cover should remain unchanged next turn.";
-    case ZoneForecast::Increasing: return "Precipitation and cloud cover should increase next turn.";
+    case ZoneForecast::Cooler: return Text(TextId::AWeatherFrontWillBringCoolerWeather);
+    case ZoneForecast::Warmer: return Text(TextId::AWeatherFrontWillBringWarmerWeather);
+    case ZoneForecast::Clearing: return Text(TextId::PrecipitationAndCloudCoverShouldClearNextTurn);
+    case ZoneForecast::Unchanged: return Text(TextId::PrecipitationAndCloudCoverShouldRemainUnchangedNext);
+    case ZoneForecast::Increasing: return Text(TextId::PrecipitationAndCloudCoverShouldIncreaseNextTurn);
     }
     return "";
 }

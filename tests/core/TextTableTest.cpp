@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/EnglishTexts.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "tests/core/CoreFixture.h"
 
@@ -92,6 +93,43 @@ TEST_F(TextTableTest, ATableOutOfOrderIsNoModule) {
     EXPECT_EQ(platform::ModuleFromTable(&table), nullptr);
     static const ResourceTable wrong{0, ResourceTableVersion, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr};
     EXPECT_EQ(platform::ModuleFromTable(&wrong), nullptr);
+}
+
+// A language's wording of a format is taken only when it reads the arguments the English one is
+// given, in the same kinds and order; else the English wording, never a format reading past them.
+TEST_F(TextTableTest, AFormatFromALanguageIsTakenOnlyWithTheEnglishConversions) {
+    struct Case {
+        int id;
+        const char* wording;
+        bool taken;
+    };
+    const Case cases[] = {
+        {TextId::ZoneRowsFormat, "%s %d: y=%d bis y=%d", true},
+        {TextId::ZoneRowsFormat, "%-12s %3d y=%02d to y=%+d (100%%)", true},
+        {TextId::ZoneRowsFormat, "%s %s y=%d to y=%d", false},      // a number read as a string
+        {TextId::ZoneRowsFormat, "%s %d y=%d", false},              // one argument fewer
+        {TextId::ZoneRowsFormat, "%s %d y=%d to y=%d %d", false},   // one more
+        {TextId::ZoneRowsFormat, "%2$d %1$s y=%3$d to y=%4$d", false},
+        {TextId::WeatherZoneNumber, "Zone %ld", false},
+        {TextId::WeatherZoneNumber, "Zone %d%n", false},
+        {TextId::WeatherZoneNumber, "Zone %", false},
+        {TextId::WeatherZoneNumber, "Wetterzone %i", true},
+    };
+    for (const Case& c : cases) {
+        const ResourceString strings[] = {{c.id, c.wording}};
+        const ResourceTable table{ResourceTableMagic, ResourceTableVersion, strings, 1, nullptr, 0, nullptr, 0,
+                                  nullptr,            0,                    nullptr, 0, nullptr};
+        platform::ModuleHandle module = platform::ModuleFromTable(&table);
+        ASSERT_NE(module, nullptr);
+        ResourceModule = module;
+        LoadTextTable();
+        EXPECT_STREQ(Text(c.id), c.wording);
+        EXPECT_STREQ(TextFormat(c.id), c.taken ? c.wording : EnglishDefault(c.id)) << c.wording;
+        ResourceModule = nullptr;
+        platform::FreeResourceLibrary(module);
+        LoadTextTable();
+    }
+    EXPECT_STREQ(TextFormat(TextId::WeatherZoneNumber), "Weather zone %d");
 }
 
 }  // namespace

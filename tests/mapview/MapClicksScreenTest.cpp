@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "state/UndoSnapshot.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
+#include "tests/kit/PseudoSweep.h"
 #include "tests/kit/ScreenKit.h"
 #include "tests/mapview/MapViewKit.h"
 
@@ -561,3 +563,58 @@ TEST_F(MapClicksScreenTest, HintsSayWhatAClickWouldDo) {
 }
 
 }  // namespace
+
+// Under the pseudo language every hint the mouse meets over the whole window, in the game and the
+// editors, is pseudo, digits and signs, or a name the scenario's data gives.
+TEST_F(MapClicksScreenTest, UnderThePseudoLanguageEveryHintIsPseudoOrData) {
+    struct KeptTable {
+        std::vector<char> bytes{&TextTable[0][0], &TextTable[0][0] + sizeof(TextTable[0]) * LocalisedTextCount};
+        ~KeptTable() { std::memcpy(TextTable, bytes.data(), bytes.size()); }
+    } kept;
+    pseudosweep::FillPseudoTexts();
+    const uint32_t mover = AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 name=Hussars");
+    AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 name=Lancers");
+    AddUnit("force=1 type=10 at=5,2 rifles=5 formation=1 left=10 full=10 name=Grenadiers");
+    CurrentUnit = mover;
+    std::vector<std::string> names;
+    for (const UnitRecord& u : UnitTable)
+        if (u.NAME[0]) names.push_back(pseudosweep::Upper(std::string(u.NAME, strnlen(u.NAME, sizeof u.NAME))));
+    for (const ForceRecord& f : ForceRecords)
+        if (f.name[0]) names.push_back(pseudosweep::Upper(std::string(f.name, strnlen(f.name, sizeof f.name))));
+    for (const FormationRecord& f : FormationTable)
+        if (f.name[0]) names.push_back(pseudosweep::Upper(std::string(f.name, strnlen(f.name, sizeof f.name))));
+    for (int id = LocalisedTextCount; id < TextSlotCount; ++id)
+        if (Text(id)[0]) names.push_back(pseudosweep::Upper(Text(id)));  // equipment names and countries
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    const struct {
+        const char* what;
+        int32_t mode;
+    } modes[] = {{"game", ModeGame}, {"scenario editor", ModeScenarioEditor}, {"deployment editor", ModeDeploymentEditor}};
+    std::set<std::string> listed;
+    size_t hints = 0;
+    for (const auto& m : modes) {
+        AppMode = m.mode;
+        // Every 16 pixels meets each button (25 pixels wide); over the map the hints differ by
+        // hex, not by pixel: one point in three each way.
+        for (int32_t y = 0; y < 864; y += 16)
+            for (int32_t x = 0; x < 1152; x += 16) {
+                const bool onMap = x >= screen::MapAreaLeft && y >= screen::MapAreaTop &&
+                                   x < screen::MapAreaLeft + screen::MapAreaWidth &&
+                                   y < screen::MapAreaTop + screen::MapAreaHeight;
+                if (onMap && (x % 48 != 0 || y % 48 != 0)) continue;
+                mapview::ForgetHoverHex();
+                MouseAt(x, y);
+                std::string first, second, panelFirst, panelSecond;
+                platform::CursorHandle cursor = nullptr;
+                mapview::MouseHint(first, second, cursor);
+                mapview::ControlPanelHint(panelFirst, panelSecond);
+                for (const std::string& text : {first, second, panelFirst, panelSecond}) {
+                    hints += !text.empty();
+                    if (!pseudosweep::Unexplained(text, names).empty() && listed.insert(text).second)
+                        ADD_FAILURE() << m.what << " at " << x << "," << y << ": \"" << text << "\"";
+                }
+            }
+    }
+    AppMode = ModeGame;
+    EXPECT_GT(hints, 500u);
+}

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "mapview/MapViewScreen.h"
 #include "platform/sdl/Messages.h"
 #include "screens/EnvironmentScreen.h"
@@ -122,6 +125,21 @@ TEST_F(WeatherScreensTest, OneZoneHasNoHeadingAndAFrontDueDecidesTheForecast) {
     // The panel is as wide as the forecast sentence: 8 pixels a character and 24.
     EXPECT_EQ(p.width, 8 * 64 + 24);
     EXPECT_TRUE(Headless().sounds.empty());
+}
+
+// The width follows the unchanged forecast as the current language words it, counted in
+// characters: 69 characters (72 bytes) give 8 x 69 + 24 = 576, whatever forecast is shown.
+TEST_F(WeatherScreensTest, ThePanelIsAsWideAsTheUnchangedForecastReadsInTheCurrentLanguage) {
+    Environment.zoneBoundary1 = Environment.zoneBoundary2 = 999;
+    ZoneWeather[0] = {2, 5, 1};
+    ZoneFronts[0] = {2, 0};
+    PreviousZoneFronts[0] = {1, 1};
+    const int id = TextId::PrecipitationAndCloudCoverShouldRemainUnchangedNext;
+    CopyUtf8Clipped(TextTable[id], TextSlotBytes, "Niederschlag und Bew\xC3\xB6lkung bleiben in der n\xC3\xA4" "chsten Runde unver\xC3\xA4ndert.");
+    Escape();
+    provider_->OpenWeatherBriefing();
+    CopyUtf8Clipped(TextTable[id], TextSlotBytes, EnglishDefault(id));
+    EXPECT_EQ(WeatherBriefingPanel().width, 576);
 }
 
 TEST_F(WeatherScreensTest, SetEnvironmentShowsUnusedZonesAndWrapsItsValues) {

@@ -81,7 +81,7 @@ TEST(PickerLayoutTest, HoverTextsAndThePlayModeTheySet) {
     button.action = PickDocument;
     PickerHoverTexts h = PickerHover(button, 'u', "North", false);
     EXPECT_EQ(h.upper, "This is the documentation button.");
-    EXPECT_EQ(h.lower, "Click here to read documentaion");
+    EXPECT_EQ(h.lower, "Click here to read documentation.");
     EXPECT_EQ(ComputerPlayerSetting, -1) << "only the play mode's text sets it";
     button.action = PickBriefingDown;
     EXPECT_EQ(PickerHover(button, 'x', "", false).lower, "Click here to scroll the scenario briefing down.");

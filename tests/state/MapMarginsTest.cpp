@@ -47,8 +47,8 @@ TEST_F(MapMarginsTest, EachMarginAsksWithinTheGridAndMovesItsEdge) {
         {"clip bottom", EditBottomMargin, true, 3, "Enter the number of cells to clip, min 0, max  10.", 39, 26},
         {"insert top", EditTopMargin, false, 3, "Enter the number of cells to insert, min 0, max  270.", 39, 32},
         {"clip top", EditTopMargin, true, 3, "Enter the number of cells to clip, min 0, max  10.", 39, 26},
-        {"insert left, odd", EditLeftMargin, false, 7, "Enter an even of cells to insert, min 0, max  260.", 45, 29},
-        {"clip left, odd", EditLeftMargin, true, 5, "Enter an even of cells to clip, min 0, max  20.", 35, 29},
+        {"insert left, odd", EditLeftMargin, false, 7, "Enter an even number of cells to insert, min 0, max  260.", 45, 29},
+        {"clip left, odd", EditLeftMargin, true, 5, "Enter an even number of cells to clip, min 0, max  20.", 35, 29},
     };
     for (const Case& c : cases) {
         SetMapExtent(39, 29);
