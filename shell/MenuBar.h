@@ -41,9 +41,6 @@ public:
     // A message for the bar: presses over the band, Alt and its letters, and the keys while the
     // bar is active. True when the bar took it. A size change redraws the band and is left to others.
     bool HandleMessage(uint32_t message, platform::WParam wParam, platform::LParam lParam);
-    // Whether the last message handled opened a drop-down: its tracking took the mouse's moves
-    // meanwhile, so the window's idea of where the pointer is has gone stale.
-    bool TrackedLastMessage() const { return tracked_; }
     // Opens the title's drop-down and tracks it (the arrows move to the neighbouring titles, the
     // mouse to any title) until an item is chosen (WM_COMMAND posted) or the menu is left. A title
     // that is a command posts it at once; a greyed one does nothing.
@@ -57,7 +54,6 @@ private:
     bool altDown_ = false;
     bool altAlone_ = false;
     int32_t keyboardTitle_ = -1;
-    bool tracked_ = false;
 
     int32_t TitleCount() const;
     int32_t TitleWithLetter(char32_t letter) const;

@@ -11,12 +11,10 @@
 #include "gfx/Toolkit.h"
 #include "gfx/WorkArea.h"
 #include "platform/posix/Clock.h"
-#include "platform/sdl/Cursor.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/Window.h"
 #include "services/MapView.h"
 #include "services/Reports.h"
-#include "services/Shell.h"
 #include "services/Widgets.h"
 #include "shell/KeyTable.h"
 #include "shell/MenuCommands.h"
@@ -83,14 +81,6 @@ platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, pl
     if (message == WM_MOUSEMOVE || message == WM_TIMER) TellDamagedPictures();
     if (WindowShell().Bar().HandleMessage(message, wParam, lParam)) {
         handled = true;
-        if (WindowShell().Bar().TrackedLastMessage()) {
-            // The drop-down had the mouse's moves: the pointer is where the menu was left, not
-            // where it last moved over the client before it went to the band, and the hints
-            // (and the command the menu posted) go by where it is now.
-            const platform::Point p = platform::GetCursorPos();
-            gfx::screen::CursorPoint = ScreenPoint{p.x, p.y};
-            if (gfx::screen::CursorShown) ShellServices().UpdateHoverHelp();
-        }
         return 0;
     }
     handled = true;

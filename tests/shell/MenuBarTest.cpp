@@ -314,35 +314,6 @@ TEST_F(ShellFeedTest, AQuickShiftChordReachesTheKeyTableWithShift) {
     AppMode = ModeEntryScreen;
 }
 
-// The pointer went from the client to the band and down a drop-down to an item over the client:
-// the client had no move meanwhile, so the window's idea of the pointer stayed where it left the
-// client. After the menu the hints (and the command) go by where the pointer is now.
-TEST_F(ShellFeedTest, AfterAMenuTheMousePointIsWhereThePointerIs) {
-    const int32_t band = MenuBandHeight();
-    CMenuBar& bar = WindowShell().Bar();
-    const Rect title = bar.TitleRects()[0];
-    const DropDownLayout l =
-        LayoutDropDown(GetSubMenu(bar.Handle(), 0), Point{title.x, band}, WindowImage().Bounds());
-    const Rect item = l.items[0];
-    const Point at{item.x + item.width / 2, item.y + item.height / 2};  // window coordinates
-    gfx::screen::CursorPoint = ScreenPoint{300, 200};                   // where it left the client
-    SetCursorPos(at.x, at.y - band);
-    PushClick(SDL_BUTTON_LEFT, at.x, at.y);
-    for (int i = 0; i < 4; ++i) PushKey(SDLK_ESCAPE);
-    bool handled = false;
-    Feed(WM_NCLBUTTONDOWN, HTMENU, MakeLParam(title.x + 4, title.y + 4), handled);
-    EXPECT_TRUE(handled);
-    EXPECT_EQ(Count(WM_COMMAND), 1);
-    EXPECT_EQ(gfx::screen::CursorPoint.x, at.x);
-    EXPECT_EQ(gfx::screen::CursorPoint.y, at.y - band);
-    // Alt alone opens no drop-down: the point is left as the client's moves set it.
-    gfx::screen::CursorPoint = ScreenPoint{300, 200};
-    Feed(WM_KEYDOWN, VK_MENU, 0, handled);
-    Feed(WM_KEYUP, VK_MENU, 0, handled);
-    EXPECT_EQ(gfx::screen::CursorPoint.x, 300);
-    EXPECT_EQ(gfx::screen::CursorPoint.y, 200);
-}
-
 // The window grows: its size change reaches the bar, which draws the band across the new width
 // (its face and its bottom line at the far right), not left at the old width with black beyond.
 TEST_F(ShellFeedTest, TheMenuBandSpansTheWindowAfterItGrows) {
