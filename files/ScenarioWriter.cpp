@@ -58,7 +58,10 @@ void ShowWriteError(const std::string& path, int errorCode) {
     const size_t slash = path.rfind('/');
     std::string text = std::string(Text(TextId::CouldNotWriteToFile)) + "|" +
                        (slash == std::string::npos ? path : path.substr(slash + 1));
-    if (errorCode != 0) text += "|" + platform::ErrorText(errorCode);
+    if (errorCode != 0) {
+        text += '|';
+        text += platform::ErrorText(errorCode);
+    }
     ModalMessageBox(Text(TextId::WriteError), text.c_str(), {Text(TextId::Continue)});
 }
 
