@@ -1813,7 +1813,6 @@ const EnglishText EnglishTexts[] = {
     {5774, "Click on a button to set the force flag."},
     {5775, "Click on a button to jump to a system category."},
     {5776, "Current window size: %d,%d."},
-    {5777, "Credits"},
     {5778, "SET ADVANCED GAME OPTIONS"},
     {5779, "Parent Folder"},
     {5780, "File name:"},

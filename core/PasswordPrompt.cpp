@@ -25,7 +25,7 @@ bool AskPasswordWithTries(const char* title, const char* prompt, const char* pas
         if (std::strcmp(entry, expected) == 0) return true;
         if (attempt == PasswordTries && !tellLastTry) break;
         char text[128];
-        std::snprintf(text, sizeof text, Text(TextId::WrongPasswordTriesLeft), PasswordTries - attempt);
+        std::snprintf(text, sizeof text, TextFormat(TextId::WrongPasswordTriesLeft), PasswordTries - attempt);
         ModalMessageBox(title, text, {Text(TextId::Continue)});
     }
     return false;

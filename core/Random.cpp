@@ -1,5 +1,4 @@
 #include "core/Random.h"
-#include "core/RandomSteps.h"
 
 #include <cstddef>
 #include <vector>
@@ -13,18 +12,6 @@ void SeedRandom(uint32_t seed) { RandomState = seed; }
 int RandomDraw() {
     RandomState = RandomState * 214013u + 2531011u;
     return static_cast<int>((RandomState >> 16) & 0x7FFF);
-}
-
-uint32_t RandomStateAfter(uint32_t state, uint64_t draws) {
-    // The step is affine, so it is squared as a pair (multiplier, increment) instead of repeated.
-    uint32_t a = 214013u, c = 2531011u;
-    while (draws) {
-        if (draws & 1) state = state * a + c;
-        c = c * a + c;
-        a = a * a;
-        draws >>= 1;
-    }
-    return state;
 }
 
 namespace {

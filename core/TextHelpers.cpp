@@ -114,3 +114,8 @@ void FormatClipped(char* out, size_t bytes, const char* format, ...) {
     std::vsnprintf(out, bytes, format, args);
     va_end(args);
 }
+
+std::string FileNameOfPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}

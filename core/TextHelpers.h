@@ -25,6 +25,9 @@ int ReplaceFirstSubstring(const char* replacement, char* text, const char* patte
 // two glyph codes 1 and 2.
 FixedText<264> DisplayName(const char* name);
 
+// The last part of a path, after its last '/': a file's name without its folders.
+std::string FileNameOfPath(const std::string& path);
+
 // printf into a string as long as the text needs.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatTextV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));

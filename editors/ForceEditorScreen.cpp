@@ -43,7 +43,7 @@ namespace {
 
 constexpr int32_t OuterFrame = 0, InnerFrame = 1;
 constexpr uint32_t NoFormationNumber = 400;
-constexpr int32_t SupportScopeTextId = 1597;  // Text(TextId::InternalSupport) .. Text(TextId::FreeSupport)
+constexpr int32_t SupportScopeTextId = TextId::InternalSupport;  // .. TextId::FreeSupport
 
 // A name field that may fill its bytes without a terminator.
 std::string Field(const char* bytes, size_t size) {

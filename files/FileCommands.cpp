@@ -10,6 +10,7 @@
 #include "core/ProgramLog.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
@@ -173,8 +174,7 @@ bool RunFileDialog(bool save, const char* title, const char* description, const 
     const std::string onDisk = platform::ResolveNoCase(path);
     if (onDisk != path && platform::FileExists(onDisk)) {
         path = onDisk;
-        const size_t slash = onDisk.rfind('/');
-        fileTitle = slash == std::string::npos ? onDisk : onDisk.substr(slash + 1);
+        fileTitle = FileNameOfPath(onDisk);
     }
     return !path.empty() && path.size() < NameBytes;
 }

@@ -15,6 +15,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
@@ -156,8 +157,7 @@ private:
     bool held_ = false;
 };
 
-}  // namespace
-
+// The box's text: the file's name, then the reason on the lines after it.
 std::string ScenarioRefusalText(const char* path, ScenarioRefusal why) {
     int reason = TextId::RefusedDamaged;
     switch (why) {
@@ -171,11 +171,11 @@ std::string ScenarioRefusalText(const char* path, ScenarioRefusal why) {
         case ScenarioRefusal::PbemInEditor: reason = TextId::RefusedPbemInEditor; break;
         case ScenarioRefusal::PlayOnly: reason = TextId::RefusedPlayOnly; break;
     }
-    const std::string full = path ? path : "";
-    const size_t slash = full.rfind('/');
-    const std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
+    const std::string name = FileNameOfPath(path ? path : "");
     return name.empty() ? std::string(Text(reason)) : name + "|" + Text(reason);
 }
+
+}  // namespace
 
 void ShowScenarioRefusal(const char* path, ScenarioRefusal why) {
     const std::string text = ScenarioRefusalText(path, why);
@@ -294,9 +294,7 @@ void CheckUnitChains(ScenarioImage& image, int32_t kind, const ImageExtent& exte
 uint32_t ReadScenarioSignature(ByteSource& file, ScenarioHeaderRecord& header) {
     uint32_t version = 0;
     if (!ReadHeader(file, header, version)) return 0;
-    for (const char* signature : kLoadableSignatures)
-        if (SignatureIs(header.signature, signature)) return version;
-    return 0;
+    return IsOurSignature(header.signature) ? version : 0;
 }
 
 int32_t ProbeScenarioFile(const char* path, ScenarioRefusal* why) {

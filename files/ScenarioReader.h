@@ -31,8 +31,6 @@ int32_t ProbeScenarioFile(const char* path, ScenarioRefusal* why = nullptr);
 // The "NOT LOADABLE" box naming the file (without its folders) and saying why; nothing for None
 // and CannotOpen.
 void ShowScenarioRefusal(const char* path, ScenarioRefusal why);
-// The box's text: the file's name, then the reason on the lines after it.
-std::string ScenarioRefusalText(const char* path, ScenarioRefusal why);
 // Reads the header (of the version's size) into header; returns the version when the signature
 // is accepted, else 0.
 uint32_t ReadScenarioSignature(ByteSource& file, ScenarioHeaderRecord& header);

@@ -8,6 +8,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/AirmobileLiftRecord.h"
@@ -55,9 +56,7 @@ void ShowWriteError() {
 }
 
 void ShowWriteError(const std::string& path, int errorCode) {
-    const size_t slash = path.rfind('/');
-    std::string text = std::string(Text(TextId::CouldNotWriteToFile)) + "|" +
-                       (slash == std::string::npos ? path : path.substr(slash + 1));
+    std::string text = std::string(Text(TextId::CouldNotWriteToFile)) + "|" + FileNameOfPath(path);
     if (errorCode != 0) {
         text += '|';
         text += platform::ErrorText(errorCode);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/TextHelpers.h"
 #include "core/TextTable.h"
@@ -23,18 +24,6 @@ namespace gfx::screen {
 namespace {
 
 constexpr int32_t WaitTextId = 938;
-
-// The title as a panel of that width shows it: whole when it fits within the frame (8 pixels each
-// side), else cut to fit, ending in "...".
-FixedText<1024> FittedTitle(const char* title, int32_t width) {
-    FixedText<1024> cut = FixedText<1024>::Of(title);
-    int32_t titleWidth = TextWidth(MediumFontRecord, cut.text).width;
-    for (int n = static_cast<int>(Utf8Length(title)) - 1; titleWidth > width - 16 && n > 3; --n) {
-        cut = TruncateWithEllipsis(title, n);
-        titleWidth = TextWidth(MediumFontRecord, cut.text).width;
-    }
-    return cut;
-}
 
 }  // namespace
 
@@ -70,9 +59,11 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
     y = (ClientHeight - height) / 2;
     SetPanelTextArea(x, y, width, height);
     if (save) SaveScreenRegion(x, y);
-    // A panel held to the saved screen's width cuts its title to it rather than drawing it past
-    // its frame, where nothing would put back what it covered.
-    DrawFramedPanel(FittedTitle(title, width).text, x, y, width, height, bottomReserve, buttonStrip, save);
+    // A panel held to the saved screen's width cuts its title to it (within the frame, 8 pixels
+    // each side, ending in "...") rather than drawing it past its frame, where nothing would put
+    // back what it covered.
+    const std::string shown = FitTextToWidth(MediumFontRecord, title ? title : "", width - 16, false);
+    DrawFramedPanel(shown.c_str(), x, y, width, height, bottomReserve, buttonStrip, save);
     if (placeCursor) {
         const int32_t cx = x + width / 2;
         const int32_t cy = bottomReserve != 0 ? y + height - 8 - HelpBoxHeight - bottomReserve / 2 : y + height - 25;

@@ -320,9 +320,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
         }
     }
     cells.Draw();
-    if (inPlay && land && ObjectiveView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback &&
-        (AppMode != ModeGame || !GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)))
-        DrawObjectiveMarker(x, y, sx, sy);
+    if (IsObjectiveMarkerDrawnWithHex(x, y)) DrawObjectiveMarker(x, y, sx, sy);
 
     // 16. The highlighted hex.
     if (x == HighlightHexX && y == HighlightHexY && AppMode != ModeScenarioEditor) {

@@ -16,6 +16,7 @@
 #include "gfx/TerrainSheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/MapHints.h"
+#include "mapview/ScreenFrame.h"
 #include "mapview/UnitBox.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Cursor.h"
@@ -53,14 +54,12 @@ constexpr int32_t ButtonsPerRow = 4;
 constexpr int32_t HelpTopicsCommand = 40062;
 constexpr int32_t BriefingCommands[8] = {40081, 40068, 40070, 40078, 40069, 40071, 40041, 40194};
 
-int32_t PanelRowsShown() { return AppMode == ModeGame ? std::clamp(screen::ControlPanelRows, 2, 7) : 2; }
-
 bool ShiftHeld() { return (platform::GetAsyncKeyState(platform::VK_SHIFT) & 0x8000) != 0; }
 
 }  // namespace
 
 int32_t ControlPanelButtonAtMouse() {
-    const int32_t rows = PanelRowsShown();
+    const int32_t rows = ControlPanelRowsShown();
     for (int32_t row = 0; row < rows; ++row)
         for (int32_t column = 0; column < ButtonsPerRow; ++column)
             if (screen::MouseInBox(screen::ControlPanelX + 13 + ButtonPitch * column,

@@ -150,11 +150,17 @@ void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 }
 
+bool IsObjectiveMarkerDrawnWithHex(int32_t x, int32_t y) {
+    if (ObjectiveView != 1 || !IsHexPlayable(x, y) || AppMode == ModeScenarioEditor || AppMode == ModePlayback)
+        return false;
+    const HexRecord& h = Hex(x, y);
+    if (h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater]) return false;
+    return AppMode != ModeGame || !GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y);
+}
+
 bool IsObjectiveValuePrinted(int32_t x, int32_t y) {
     if (AppMode != ModeGame || !ObjectiveValueZoom() || HexObjectiveValue(x, y) == 0) return false;
-    if (ObjectiveView == 2) return true;
-    // Drawn with the hex: only where the viewer may see who holds it.
-    return ObjectiveView == 1 && (!GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y));
+    return ObjectiveView == 2 || IsObjectiveMarkerDrawnWithHex(x, y);
 }
 
 void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY) {

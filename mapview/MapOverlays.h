@@ -19,6 +19,10 @@ int OwnershipBorderSides(int32_t x, int32_t y);
 // The owner's flag on an objective hex (with its value in the game's larger views); in the
 // deployment editor on a hex of an objective track.
 void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// Whether the hex painter draws the objective marker with the hex (objectives shown with the
+// hexes): on land in play, outside the scenario editor and the viewer, and in the game where the
+// viewer may see who holds it.
+bool IsObjectiveMarkerDrawnWithHex(int32_t x, int32_t y);
 // Whether the hex shows its objective value as a figure (the game's larger views, objectives
 // shown, the value nonzero, the owner visible where they are drawn with the hex).
 bool IsObjectiveValuePrinted(int32_t x, int32_t y);

@@ -88,6 +88,18 @@ void RedrawMapView(int32_t filter) {
     if (IsMapView3dMode() && filter != RedrawCountersOnly) RedrawMapView(RedrawCountersOnly);
 }
 
+namespace {
+
+// What a whole redraw draws after the cells, for a part of the view painted again: the range
+// circles, the objective tracks and, in the 3d views, the counters.
+void DrawOverTheCells() {
+    if (CropCirclesMode) DrawCropCircles(CropCirclesMode);
+    DrawObjectiveTracks();
+    if (IsMapView3dMode()) RedrawMapView(RedrawCountersOnly);
+}
+
+}  // namespace
+
 void RepaintMapRect(ScreenRect rect) {
     const ScreenRect area = MapAreaRect();
     const int32_t left = std::max(rect.x, area.x), top = std::max(rect.y, area.y);
@@ -95,10 +107,7 @@ void RepaintMapRect(ScreenRect rect) {
     const int32_t bottom = std::min(rect.y + rect.height, area.y + area.height);
     if (right <= left || bottom <= top) return;
     RepaintRect(ScreenRect{left, top, right - left, bottom - top});
-    // What a whole redraw draws after the cells, as the scroll step finishes its strips.
-    if (CropCirclesMode) DrawCropCircles(CropCirclesMode);
-    DrawObjectiveTracks();
-    if (IsMapView3dMode()) RedrawMapView(RedrawCountersOnly);
+    DrawOverTheCells();
 }
 
 void RedrawMapAndPresent(int32_t filter) {
@@ -172,9 +181,7 @@ void ScrollMapView(int32_t direction) {
     const int32_t stripWidth = area.width - w;
     if (dy > 0) RepaintRect(ScreenRect{stripX, area.y, stripWidth, h});
     if (dy < 0) RepaintRect(ScreenRect{stripX, area.y + area.height - h, stripWidth, h});
-    if (CropCirclesMode) DrawCropCircles(CropCirclesMode);
-    DrawObjectiveTracks();
-    if (IsMapView3dMode()) RedrawMapView(RedrawCountersOnly);
+    DrawOverTheCells();
     DrawMicroviewViewportAfterScroll();
 }
 

@@ -1,6 +1,8 @@
 // The screen frame and the control panel.
 #include "mapview/ScreenFrame.h"
 
+#include <algorithm>
+
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "gfx/DrawingSurface.h"
@@ -70,6 +72,7 @@ ScreenRect TurnPanel() {
 
 int32_t ControlButtonX(int32_t column) { return screen::ControlPanelX + 13 + ButtonPitch * column; }
 int32_t ControlButtonY(int32_t row) { return screen::ControlPanelY + ButtonPitch * row; }
+int32_t ControlPanelRowsShown() { return AppMode == ModeGame ? std::clamp(screen::ControlPanelRows, 2, 7) : 2; }
 
 void (*EntryScreenPainter)() = nullptr;
 

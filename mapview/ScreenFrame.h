@@ -27,5 +27,8 @@ void DrawEditorToolIcon(int32_t tool);
 // The columns and rows of the control panel's 25 x 25 buttons.
 int32_t ControlButtonX(int32_t column);
 int32_t ControlButtonY(int32_t row);
+// The rows of buttons the control panel shows: in the game those the work area holds (2 to 7),
+// elsewhere 2.
+int32_t ControlPanelRowsShown();
 
 }  // namespace mapview

@@ -166,7 +166,7 @@ void RunCreditsScroller() {
                     // Nothing to show yet: the next tick looks again.
                     g_credits = ReadCreditsFile(CreditsFileName);
                     if (g_credits.empty()) break;
-                    StartMusic(Text(TextId::Credits));
+                    StartMusic("Credits");  // the track's file name, never translated
                     platform::KillTimer(CreditsTimerId);
                     platform::SetTimer(CreditsTimerId, CreditsStepMs);
                     DrawFrameAndPicture();

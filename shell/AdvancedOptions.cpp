@@ -33,7 +33,7 @@ constexpr int32_t NameTexts[OptionRowsShown] = {1549, 1550, 1551, 1552, 1553, 15
 constexpr int32_t HelpTexts[OptionRowsShown] = {1464, 1465, 1466, 1468, 1469, 1529, 1467, 1470, 1471, 1472, 1473, 4799};
 constexpr int32_t OpponentNameTexts[OpponentRows] = {1547, 1548};
 constexpr int32_t OpponentHelpTexts[OpponentRows] = {1462, 1463};
-constexpr int32_t LongestName = 1553;  // Text(TextId::DetailedCombatReports)
+constexpr int32_t LongestName = TextId::DetailedCombatReports;
 
 AdvancedOptionsLayout g_layout;
 shellpanel::CPanelHover g_hover;

@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr int TextOrderOfBattleIncomplete = 1604;
 constexpr int TextScenarioBriefing = 889;
 const char* const OpeningScenario = Text(TextId::OpeningScenarioPleaseWait);
 constexpr const char* HelpManual = "vardane xv help.html";
@@ -65,7 +64,7 @@ bool OrderOfBattleReady(const char* refusedTitle) {
         RedrawMapAndPresent(0);
         return true;
     }
-    ModalMessageBox(refusedTitle, Text(TextOrderOfBattleIncomplete), {Text(TextId::Continue)});
+    ModalMessageBox(refusedTitle, Text(TextId::TheOrderOfBattleIsNotFullyDefined), {Text(TextId::Continue)});
     return false;
 }
 

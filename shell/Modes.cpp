@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int TextOrderOfBattleIncomplete = 1604;
 
 using Choice = std::pair<int32_t, int32_t>;  // option value, command id
 
@@ -113,7 +112,8 @@ void EnterForceEditorFromMenu() {
 
 void EnterDeploymentFromMenu() {
     if (!CheckForcesComplete(true)) {
-        ModalMessageBox(Text(TextId::CantDeploy), Text(TextOrderOfBattleIncomplete), {Text(TextId::Continue)});
+        ModalMessageBox(Text(TextId::CantDeploy), Text(TextId::TheOrderOfBattleIsNotFullyDefined),
+                        {Text(TextId::Continue)});
         return;
     }
     PreviousAppMode = AppMode;

@@ -294,7 +294,7 @@ std::string DescribeUiState() {
     }
     if (AppMode == ModeGame) {
         // The control panel's buttons of the rows shown, by index (column + 4 x row).
-        for (int32_t row = 0; row < std::clamp(screen::ControlPanelRows, 2, 7); ++row)
+        for (int32_t row = 0; row < mapview::ControlPanelRowsShown(); ++row)
             for (int32_t column = 0; column < 4; ++column)
                 Box(out, "panel.button." + std::to_string(column + 4 * row), mapview::ControlButtonX(column),
                     mapview::ControlButtonY(row), 25, 25);

@@ -94,9 +94,11 @@ int32_t WeatherZoneEdgeRows(const EnvironmentRecord& e, int32_t maxY, int32_t ro
 void DecideWeatherZoneEdges() {
     WeatherZoneEdgeState& e = WeatherZoneEdges;
     for (int8_t& s : e.shift) s = 0;
-    // Rows away from every edge fall in their own zone whatever the die: they draw nothing.
-    for (int32_t row = 0; row < EdgeRowsOnMap(); ++row)
-        if (IsWeatherZoneEdgeRow(row)) e.shift[row] = static_cast<int8_t>(RandomInRange(0, 6) - 3);
+    // Rows away from every edge fall in their own zone whatever the die: they draw nothing. The
+    // edge rows are the ones the file record keeps, in the same order.
+    int32_t rows[WeatherZoneEdgeRowsMax];
+    const int32_t n = WeatherZoneEdgeRows(Environment, MapMaxY, rows);
+    for (int32_t i = 0; i < n; ++i) e.shift[rows[i]] = static_cast<int8_t>(RandomInRange(0, 6) - 3);
     e.turn = Calendar.currentTurn;
 }
 

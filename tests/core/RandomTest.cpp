@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/Random.h"
-#include "core/RandomSteps.h"
 
 namespace {
 
@@ -22,23 +21,6 @@ TEST_F(RandomTest, DrawsTheClassicSequenceFromTheInitialStateAndAfterAReseed) {
     SeedRandom(12345);
     // 12345 * 214013 + 2531011 = 2644521496 (mod 2^32); bits 16..30 give 7584.
     EXPECT_EQ(RandomDraw(), 7584);
-}
-
-TEST_F(RandomTest, TheStateAfterManyDrawsIsTheStateTheDrawsLeave) {
-    // By hand: 1 * 214013 + 2531011 = 2745024, then 2745024 * 214013 + 2531011 = 3357800067 (mod 2^32),
-    // whose bits 16..30 are 41 and 18467, the first two draws.
-    EXPECT_EQ(RandomStateAfter(1, 0), 1u);
-    EXPECT_EQ(RandomStateAfter(1, 1), 2745024u);
-    EXPECT_EQ(RandomStateAfter(1, 2), 3357800067u);
-    for (uint32_t start : {1u, 12345u, 0xFFFFFFFFu, 2026u}) {
-        RandomState = start;
-        uint64_t drawn = 0;
-        for (uint64_t n : {1ull, 2ull, 3ull, 7ull, 64ull, 1000ull, 65537ull}) {
-            while (drawn < n) RandomDraw(), ++drawn;
-            EXPECT_EQ(RandomStateAfter(start, n), RandomState) << start << " after " << n;
-        }
-    }
-    EXPECT_EQ(RandomState, RandomStateAfter(2026u, 65537)) << "asking drew nothing";
 }
 
 TEST_F(RandomTest, EmptyAndReversedRangesAnswerHighWithoutDrawing) {

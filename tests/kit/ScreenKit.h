@@ -32,9 +32,7 @@ protected:
         GameTest::SetUp();
         gfx::InstallToolkit(&toolkit_);
         previous_ = &Installed();
-        // A provider that still takes the seam's earlier answerer is given it.
-        if constexpr (std::is_constructible_v<Provider, Seam&>) provider_ = std::make_unique<Provider>(*previous_);
-        else provider_ = MakeScreenProvider<Provider>();
+        provider_ = MakeScreenProvider<Provider>();
         Install(provider_.get());
     }
     void TearDown() override {

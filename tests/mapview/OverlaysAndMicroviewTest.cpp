@@ -166,9 +166,14 @@ TEST_F(OverlaysTest, APlaceNameGoesUnderTheObjectiveValueOfItsHex) {
         EXPECT_EQ(r.x, s.x + 51 / 2 - 7 * 8 / 2);
         EXPECT_EQ(r.y, c.nameTop) << c.objectiveView << " " << c.appMode;
     }
-    // The value as the marker prints it, and the name drawn below its line.
+    // On water the hex painter draws no marker, so no value: the name stays centred.
     ObjectiveView = 1;
     AppMode = ModeGame;
+    Hex(3, 3).TerrainLayers[LayerShallowWater] = 63;
+    EXPECT_FALSE(mapview::IsObjectiveValuePrinted(3, 3));
+    EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5);
+    Hex(3, 3).TerrainLayers[LayerShallowWater] = 0;
+    // The value as the marker prints it, and the name drawn below its line.
     toolkit_.calls.clear();
     mapview::DrawObjectiveMarker(3, 3, s.x, s.y);
     ASSERT_EQ(toolkit_.Count("DrawCentredText"), 1);
