@@ -61,8 +61,10 @@ int32_t AddOverlay(CSurface image, Point position);
 void ReplaceOverlay(int32_t id, CSurface image);
 void RemoveOverlay(int32_t id);
 
-// Forgets the queue and frees what the timer thread shared (after SDL_Quit has stopped it).
+// Forgets the queue and the wake-ups the timer thread had on their way (after SDL_Quit).
 void ShutdownMessageQueue();
+// How many timer wake-ups are on their way to the queue (each named by its run's serial).
+size_t TimerWakesHeld();
 
 // Puts a message back at the front of the queue (a pop-up menu leaving a close for its caller).
 void RequeueFront(const Message& message);

@@ -7,7 +7,8 @@
 #include <atomic>
 #include <deque>
 #include <map>
-#include <memory>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "platform/posix/Clock.h"
@@ -19,17 +20,9 @@ namespace platform {
 
 namespace {
 
-// What SDL's timer thread shares with the main thread for one run of a timer: whether a wake-up is
-// on its way, so that a timer nobody takes messages from adds one event, not thousands.
-struct TimerWake {
-    uint32_t serial = 0;
-    std::atomic<bool> queued{false};
-};
-
 struct Timer {
     SDL_TimerID sdlId = 0;
     uint32_t serial = 0;     // tells a late wake-up of an earlier run of the same id apart
-    TimerWake* wake = nullptr;
     uint32_t interval = 0;
     bool fired = false;
     uint64_t firedOrder = 0;
@@ -46,9 +39,6 @@ struct QueueState {
     int32_t depth = 0;
     Rect invalid;
     std::map<uintptr_t, Timer> timers;
-    // Kept until SDL's timer thread has stopped (a callback may still be running as its timer is
-    // removed); freed by ShutdownMessageQueue after SDL_Quit.
-    std::deque<std::unique_ptr<TimerWake>> wakes;
     uint32_t timerSerial = 0;
     uint64_t fireCount = 0;
     Uint32 timerEvent = 0;  // SDL user event type of timer wake-ups
@@ -65,6 +55,18 @@ QueueState& Q() {
 
 // Read by SDL's timer thread, so kept apart from the queue.
 std::atomic<Uint32> g_timerEvent{0};
+
+// What SDL's timer thread shares with the main thread: the runs (by serial) whose wake-up is on its
+// way, so that a timer nobody takes messages from adds one event, not thousands. The callback is
+// given the serial, never a pointer, so a run that is killed while its callback is still running
+// leaves nothing behind to free: its serial leaves the set when its wake-up is taken or flushed.
+std::mutex g_wakeMutex;
+std::set<uint32_t> g_wakesInFlight;
+
+void ForgetWake(uint32_t serial) {
+    std::lock_guard<std::mutex> lock(g_wakeMutex);
+    g_wakesInFlight.erase(serial);
+}
 
 Uint32 TimerEventType() {
     QueueState& q = Q();
@@ -275,20 +277,20 @@ bool TakeFromQueue(Message& out, uint32_t low, uint32_t high, bool remove, bool 
 
 Uint32 TimerCallback(Uint32 interval, void* param) {
     // SDL's timer thread: only wake the main thread, which makes the message.
-    TimerWake* wake = static_cast<TimerWake*>(param);
-    if (wake->queued.exchange(true)) return interval;
+    const auto serial = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(param));
+    std::lock_guard<std::mutex> lock(g_wakeMutex);
+    if (!g_wakesInFlight.insert(serial).second) return interval;
     SDL_Event e;
     SDL_zero(e);
     e.type = g_timerEvent.load();
-    e.user.data1 = wake;
-    if (SDL_PushEvent(&e) != 1) wake->queued = false;
+    e.user.code = static_cast<Sint32>(serial);
+    if (SDL_PushEvent(&e) != 1) g_wakesInFlight.erase(serial);
     return interval;
 }
 
 // A wake-up names its run by the serial; the id is looked up by it on the main thread.
-void MarkFired(TimerWake* wake) {
-    wake->queued = false;
-    uint32_t serial = wake->serial;
+void MarkFired(uint32_t serial) {
+    ForgetWake(serial);
     QueueState& q = Q();
     for (auto& [id, t] : q.timers) {
         if (t.serial == serial) {
@@ -340,7 +342,7 @@ void QueueMessage(uint32_t message, WParam wParam, LParam lParam) {
 void ConvertEvent(const SDL_Event& e) {
     QueueState& q = Q();
     if (q.timerEvent != 0 && e.type == q.timerEvent) {
-        MarkFired(static_cast<TimerWake*>(e.user.data1));
+        MarkFired(static_cast<uint32_t>(e.user.code));
         return;
     }
     switch (e.type) {
@@ -513,13 +515,17 @@ void ResetMessageQueue() {
     q.buttons = 0;
     // Wake-ups still on their way refer to serials that no longer exist and are dropped.
     if (SDL_WasInit(SDL_INIT_EVENTS) && q.timerEvent != 0) SDL_FlushEvent(q.timerEvent);
+    std::lock_guard<std::mutex> lock(g_wakeMutex);
+    g_wakesInFlight.clear();
 }
 
 namespace detail {
 
-void ShutdownMessageQueue() {
-    ResetMessageQueue();
-    Q().wakes.clear();
+void ShutdownMessageQueue() { ResetMessageQueue(); }
+
+size_t TimerWakesHeld() {
+    std::lock_guard<std::mutex> lock(g_wakeMutex);
+    return g_wakesInFlight.size();
 }
 
 }  // namespace detail
@@ -549,10 +555,7 @@ bool SetTimer(uintptr_t id, uint32_t milliseconds) {
     Timer t;
     t.serial = ++q.timerSerial;
     t.interval = milliseconds < 1 ? 1 : milliseconds;
-    q.wakes.push_back(std::make_unique<TimerWake>());
-    t.wake = q.wakes.back().get();
-    t.wake->serial = t.serial;
-    t.sdlId = SDL_AddTimer(t.interval, TimerCallback, t.wake);
+    t.sdlId = SDL_AddTimer(t.interval, TimerCallback, reinterpret_cast<void*>(static_cast<uintptr_t>(t.serial)));
     if (t.sdlId == 0) return false;
     q.timers[id] = t;
     return true;
@@ -563,6 +566,8 @@ bool KillTimer(uintptr_t id) {
     auto it = q.timers.find(id);
     if (it == q.timers.end()) return false;
     SDL_RemoveTimer(it->second.sdlId);
+    // A wake-up already on its way finds no run of its serial and is dropped as it is taken.
+    ForgetWake(it->second.serial);
     q.timers.erase(it);
     return true;
 }

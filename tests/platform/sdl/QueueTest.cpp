@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/Internal.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Window.h"
@@ -195,6 +196,42 @@ TEST_F(QueueTest, TimersAreHandledOnTheMainThreadOneMessageAtATime) {
     EXPECT_FALSE(KillTimer(8));
     SDL_Delay(20);
     EXPECT_FALSE(PeekMessage(m, WM_TIMER, WM_TIMER, PM_REMOVE)) << "a killed timer is silent";
+}
+
+// Each run of a timer used to keep a record until the program ended; the panels start and kill
+// their timers over and over, so nothing may stay behind once a run is killed and its wake-up,
+// if one was on its way, has been taken.
+TEST_F(QueueTest, AKilledTimerLeavesNothingBehind) {
+    Message m;
+    // Takes every message until no wake-up is held (a callback running as its timer was killed may
+    // still add one); false if some stay held past the deadline.
+    const auto drained = [&m] {
+        const uint32_t deadline = SDL_GetTicks() + 2000;
+        do {
+            while (PeekMessage(m, 0, 0, PM_REMOVE)) {}
+            if (detail::TimerWakesHeld() == 0) return true;
+            SDL_Delay(1);
+        } while (SDL_GetTicks() < deadline);
+        return false;
+    };
+    for (int run = 0; run < 500; ++run) {
+        ASSERT_TRUE(SetTimer(9, 1));
+        if (run % 50 == 0) SDL_Delay(3);  // some runs fire before they are killed
+        EXPECT_TRUE(KillTimer(9));
+    }
+    EXPECT_TRUE(drained()) << detail::TimerWakesHeld() << " wake-ups held";
+    // A live timer holds at most its one wake-up, let go as its message is taken.
+    ASSERT_TRUE(SetTimer(9, 1));
+    const uint32_t deadline = SDL_GetTicks() + 5000;
+    bool fired = false;
+    while (!fired && SDL_GetTicks() < deadline) {
+        EXPECT_LE(detail::TimerWakesHeld(), 1u);
+        fired = PeekMessage(m, WM_TIMER, WM_TIMER, PM_REMOVE);
+        if (!fired) SDL_Delay(1);
+    }
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(KillTimer(9));
+    EXPECT_TRUE(drained());
 }
 
 TEST_F(QueueTest, PaintingFollowsInvalidationAfterEverythingElse) {
