@@ -193,7 +193,8 @@ void ResetEnvironmentDefaults() {
 
 int HexTemperatureState(int32_t x, int32_t y) {
     int t = ZoneWeather[WeatherZoneOfRow(y)].temperature;
-    if ((IsWaterHex(x, y) || IsCoastalHex(x, y)) && t >= 6) t -= 1;
+    // The terrain tests draw nothing: the coast (six neighbours) is looked at only when it matters.
+    if (t >= 6 && (IsWaterHex(x, y) || IsCoastalHex(x, y))) t -= 1;
     if (IsDeepWaterHex(x, y) && t < 3) t = 3;
     if (IsMountainHex(x, y) && t >= 1) t -= 1;
     return t < 0 ? 0 : t > 7 ? 7 : t;

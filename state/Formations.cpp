@@ -66,12 +66,21 @@ FormationRecord* Formation(int force, uint32_t formation) {
 uint32_t FormationOfUnit(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return NoFormation;
     const FormationRecord* base = &FormationTable[UnitForce(unit) * FormationsPerForce];
-    // Each record's slots are compared all together, without a branch per slot: the compiler
-    // compares several at once, and the computer's moves ask this for every unit they weigh.
+    // Each record's slots are compared four at a time, without a branch per slot: the computer's
+    // moves ask this for every unit they weigh, and a unit deep in the list is 12,800 slots away.
+    typedef uint32_t Slots __attribute__((vector_size(16)));
+    typedef int32_t Matches __attribute__((vector_size(16)));
+    const Slots wanted = {unit, unit, unit, unit};
     for (uint32_t f = 0; f < NoFormation; ++f) {
-        bool found = false;
-        for (uint32_t entry : base[f].units) found |= entry == unit;
-        if (found) return f;
+        // Packed records: the slots are read as bytes, unaligned.
+        const char* units = reinterpret_cast<const char*>(&base[f]) + offsetof(FormationRecord, units);
+        Matches found = {0, 0, 0, 0};
+        for (int i = 0; i < FormationUnitSlots; i += 4) {
+            Slots four;
+            std::memcpy(&four, units + i * sizeof(uint32_t), sizeof four);
+            found |= four == wanted;
+        }
+        if (found[0] | found[1] | found[2] | found[3]) return f;
     }
     return NoFormation;
 }

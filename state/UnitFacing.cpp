@@ -24,16 +24,25 @@ bool IsFacingCandidate(int32_t x, int32_t y, int enemy) {
 
 // Turns the unit toward the best candidate of the first ring from firstRing to lastRing that holds
 // one; false when none does. Rings before firstRing must hold no candidate: asking them would
-// change nothing, as a ring without a candidate neither draws nor chooses.
-bool FaceFirstRingWithEnemy(uint32_t unit, bool wholeMap, int32_t firstRing, int32_t lastRing) {
+// change nothing, as a ring without a candidate neither draws nor chooses. candidateOf, when
+// given, holds for every hex of the map (index x * rows + y) the force whose candidate it is
+// (-1 none), as IsFacingCandidate answers it.
+bool FaceFirstRingWithEnemy(uint32_t unit, bool wholeMap, int32_t firstRing, int32_t lastRing,
+                            const int8_t* candidateOf = nullptr) {
     UnitRecord& u = UnitTable[unit];
     const int force = UnitForce(unit), enemy = 1 - force;
     const uint8_t seenMask = static_cast<uint8_t>((1u << force) | (4u << force));
     const bool running = AppMode == ModeGame && !ScenarioEnded;
     int64_t best = 0;
     int32_t facing = -1;
+    const int32_t rows = MapMaxY + 1;
     auto consider = [&](int32_t hx, int32_t hy) {
-        if (!IsFacingCandidate(hx, hy, enemy)) return;
+        if (candidateOf) {
+            // The ring's columns lie on the map; its end rows may not.
+            if (hy < 0 || hy > MapMaxY || candidateOf[hx * rows + hy] != enemy) return;
+        } else if (!IsFacingCandidate(hx, hy, enemy)) {
+            return;
+        }
         int64_t p;
         if (running)
             p = ((Hex(hx, hy).SideBits & seenMask) || wholeMap) ? StackHeight(hx, hy, enemy) + 1 : 2;
@@ -88,41 +97,48 @@ void FaceEveryUnitTowardTheEnemy() {
     // dozens of rings. One pass from the candidates of each force's enemy gives every hex's distance
     // to the nearest of them (through the map's rectangle, which holds a shortest line between any
     // two of its hexes), so that each unit walks only that ring. Facing changes no candidate.
-    constexpr int32_t None = INT32_MAX;
+    constexpr int32_t None = INT32_MAX, Border = -1;
     const int32_t columns = MapMaxX + 1, rows = MapMaxY + 1;
     const bool mapValid = columns > 0 && rows > 0 && columns <= MapGridSize && rows <= MapGridSize;
     std::vector<int32_t> distance[2];
+    // A hex is a candidate of the force that owns it when it is in play and not water: the
+    // terrain is asked once for both forces, and the rings read the answers.
+    std::vector<int8_t> candidateOf;
     if (mapValid) {
-        // A hex is a candidate of the force that owns it when it is in play and not water: the
-        // terrain is asked once for both forces.
-        std::vector<int8_t> candidateOf(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
+        candidateOf.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
         for (int32_t x = 0; x < columns; ++x)
             for (int32_t y = 0; y < rows; ++y)
                 if (IsHexPlayable(x, y) && !IsDeepWaterHex(x, y) && !IsShallowWaterHex(x, y))
                     candidateOf[static_cast<size_t>(x * rows + y)] = static_cast<int8_t>(HexOwner(x, y));
+        // The distances are kept on a grid with a border column and row all round, so that a
+        // step needs no bounds test: the border reads as reached already.
+        const int32_t padded = rows + 2;
+        int32_t offset[2][HexSideCount];
+        for (int parity = 0; parity < 2; ++parity)
+            for (int side = 0; side < HexSideCount; ++side)
+                offset[parity][side] = hexgeom::ColumnStep[side] * padded + hexgeom::RowStep[parity][side];
         std::vector<int32_t> queue;
         queue.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
         for (int force = 0; force < 2; ++force) {
             std::vector<int32_t>& d = distance[force];
-            d.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), None);
+            d.assign(static_cast<size_t>(columns + 2) * static_cast<size_t>(padded), Border);
             queue.clear();
             for (int32_t x = 0; x < columns; ++x)
-                for (int32_t y = 0; y < rows; ++y)
-                    if (candidateOf[static_cast<size_t>(x * rows + y)] == 1 - force) {
-                        d[static_cast<size_t>(x * rows + y)] = 0;
-                        queue.push_back(x * rows + y);
-                    }
+                for (int32_t y = 0; y < rows; ++y) {
+                    const int32_t h = (x + 1) * padded + y + 1;
+                    const bool seed = candidateOf[static_cast<size_t>(x * rows + y)] == 1 - force;
+                    d[static_cast<size_t>(h)] = seed ? 0 : None;
+                    if (seed) queue.push_back(h);
+                }
             for (size_t head = 0; head < queue.size(); ++head) {
-                const int32_t h = queue[head], x = h / rows, y = h % rows;
+                const int32_t h = queue[head];
                 const int32_t next = d[static_cast<size_t>(h)] + 1;
+                const int32_t* step = offset[(h / padded - 1) & 1];
                 for (int side = 0; side < HexSideCount; ++side) {
-                    int32_t nx, ny;
-                    HexNeighbour(x, y, side, nx, ny);
-                    if (nx < 0 || nx >= columns || ny < 0 || ny >= rows) continue;
-                    int32_t& dn = d[static_cast<size_t>(nx * rows + ny)];
+                    int32_t& dn = d[static_cast<size_t>(h + step[side])];
                     if (dn != None) continue;
                     dn = next;
-                    queue.push_back(nx * rows + ny);
+                    queue.push_back(h + step[side]);
                 }
             }
         }
@@ -136,8 +152,8 @@ void FaceEveryUnitTowardTheEnemy() {
             SetUnitFacing(FaceTheEnemy, unit, true);
             continue;
         }
-        const int32_t nearest = distance[force][static_cast<size_t>(u.X * rows + u.Y)];
+        const int32_t nearest = distance[force][static_cast<size_t>((u.X + 1) * (rows + 2) + u.Y + 1)];
         if (nearest == None || nearest > WholeMapRings()) continue;  // no ring holds a candidate
-        FaceFirstRingWithEnemy(unit, true, nearest, nearest);
+        FaceFirstRingWithEnemy(unit, true, nearest, nearest, candidateOf.data());
     }
 }

@@ -167,11 +167,15 @@ bool IsHexOccupiedByEnemy(int32_t x, int32_t y, uint32_t unit) {
 uint32_t HexOccupant(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? HexTopUnit(x, y) : NoUnit; }
 
 bool IsSideUnitAdjacent(int32_t x, int32_t y, int force) {
-    int32_t nx[HexSideCount], ny[HexSideCount];
-    int n = HexNeighboursOnMap(x, y, nx, ny);
-    for (int i = 0; i < n; ++i) {
-        uint32_t top = HexTopUnit(nx[i], ny[i]);
-        if (top < NoUnit && UnitForce(top) == force) return true;
+    // The route searches ask this of most steps they price: the neighbours on the map are walked
+    // inline, in side order, and each top unit read from the hex index.
+    for (int side = 0; side < HexSideCount; ++side) {
+        int32_t nx, ny;
+        HexNeighbour(x, y, side, nx, ny);
+        if (!IsHexOnMap(nx, ny)) continue;
+        const int16_t top = UnitHexIndex[nx * MapGridSize + ny];
+        if (top >= 0 && top < static_cast<int16_t>(NoUnit) && UnitForce(static_cast<uint32_t>(top)) == force)
+            return true;
     }
     return false;
 }

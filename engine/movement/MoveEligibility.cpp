@@ -3,6 +3,7 @@
 
 #include "core/SettingsFile.h"
 #include "engine/movement/HexEntryCost.h"
+#include "engine/movement/ReachFlood.h"
 #include "state/FogOfWar.h"
 #include "state/Formations.h"
 #include "state/HexGeometry.h"
@@ -86,10 +87,24 @@ bool CanFireAtRange(Ranged test, uint32_t unit, int32_t x, int32_t y) {
     return true;
 }
 
+// The unit's formation. While a reach scope holds the units as they are, the computer asks it of
+// the same units for every hex it weighs: each unit's answer is kept for the scope.
+uint32_t FormationOfUnitInReachScope(uint32_t unit) {
+    const uint32_t generation = ReachScopeGeneration();
+    if (generation == 0 || unit >= NoUnit) return FormationOfUnit(unit);
+    static uint32_t keptFormation[NoUnit];
+    static uint32_t keptGeneration[NoUnit] = {};
+    if (keptGeneration[unit] != generation) {
+        keptGeneration[unit] = generation;
+        keptFormation[unit] = FormationOfUnit(unit);
+    }
+    return keptFormation[unit];
+}
+
 }  // namespace
 
 bool IsUnitFormationActive(uint32_t unit) {
-    const FormationRecord* f = Formation(UnitForce(unit), FormationOfUnit(unit));
+    const FormationRecord* f = Formation(UnitForce(unit), FormationOfUnitInReachScope(unit));
     return f && f->activationState == 1;
 }
 

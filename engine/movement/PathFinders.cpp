@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "core/Random.h"
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/LandAreas.h"
+#include "engine/movement/PathSearchLoop.h"
 #include "engine/movement/ReachFlood.h"
 #include "state/Deployment.h"
 #include "state/Environment.h"
@@ -326,6 +328,21 @@ SparedUnitSearch SparedUnit[4];
 
 SparedUnitSearch& SparedOf(const CVDLandUnitPath& path) { return SparedUnit[&path - UnitPathFinders]; }
 
+// A unit finder's search with reset and nearest. The game's finders price their steps by their own
+// rule, called directly; a finder of another kind (the tests' recording one) through its table.
+bool SearchUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                    uint32_t unit, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving, int32_t budget) {
+    if (typeid(path) != typeid(CVDLandUnitPath))
+        return SearchPathGrid(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, 1, 1,
+                              budget);
+    return SearchPathGridWith(
+        path,
+        [&](int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& raw) {
+            return path.CVDLandUnitPath::StepCost(fromX, fromY, x, y, unit, moving, cls, reconnaissance, mode, 0, raw);
+        },
+        startX, startY, targetX, targetY, unit, cls, 1, 1, budget);
+}
+
 bool SearchLand(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY) {
     CVDLandPath& p = LandPathFinder;
     p.startX = startX;
@@ -333,7 +350,13 @@ bool SearchLand(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY
     p.targetX = targetX;
     p.targetY = targetY;
     p.force = CurrentForce;
-    return SearchPathGrid(p, startX, startY, targetX, targetY, 0, 0, 0, 0, 0, 1, 0, 260);
+    // Every step is priced by the land finder's own rule, called directly.
+    return SearchPathGridWith(
+        p,
+        [](int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& raw) {
+            return LandPathFinder.CVDLandPath::StepCost(fromX, fromY, x, y, 0, 0, 0, 0, 0, 0, raw);
+        },
+        startX, startY, targetX, targetY, 0, 0, 1, 0, 260);
 }
 
 void MakeSparedLandSearch() {
@@ -468,8 +491,8 @@ void MakeSparedUnitSearch(CVDLandUnitPath& path) {
     const int32_t purpose = RoutePurpose;
     RoutePurpose = s.purpose;
     const uint32_t dice = RandomState;
-    const bool reached = SearchPathGrid(path, s.startX, s.startY, s.targetX, s.targetY, s.unit, s.mode,
-                                        s.movementClass, s.reconnaissance, s.moving, 1, 1, s.budget);
+    const bool reached = SearchUnitPath(path, s.startX, s.startY, s.targetX, s.targetY, s.unit, s.mode,
+                                        s.movementClass, s.reconnaissance, s.moving, s.budget);
     RandomState = dice;  // it drew nothing when it was spared, and the map is as it was then
     RoutePurpose = purpose;
     UnitTable[s.unit] = now;
@@ -570,8 +593,8 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             reached = false;
         } else {
             spared.pending = false;
-            reached = SearchPathGrid(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, 1,
-                                     1, budget);
+            reached = SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving,
+                                     budget);
             path.startX = startX;
             path.startY = startY;
             path.unit = unit;

@@ -26,9 +26,15 @@ uint32_t g_priority[GridHexes];
 int32_t g_next[GridHexes];
 int32_t g_prev[GridHexes];
 
-// The first bucket whose priority is not below p.
+// The first bucket whose priority is not below p. A best-first search lists each new hex close
+// to the priority it has just taken from the head: the first few buckets are looked at in turn
+// before the rest is halved.
 int LowerBucket(uint32_t p) {
-    int lo = 0, hi = g_bucketCount;
+    constexpr int Near = 8;
+    const int near = g_bucketCount < Near ? g_bucketCount : Near;
+    for (int b = 0; b < near; ++b)
+        if (g_buckets[b].priority >= p) return b;
+    int lo = near, hi = g_bucketCount;
     while (lo < hi) {
         int mid = (lo + hi) >> 1;
         if (g_buckets[mid].priority < p)

@@ -630,9 +630,14 @@ void FloodSupplyNetwork(int force) {
 
     // Level 1: the rail net from the points the force holds.
     flood.Prepare(5);
-    for (const SupplyPoint& p : SupplyPointList[force])
-        if (IsHeldPointOnMap(p, force))
-            spreadFresh(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), 5, 0);
+    for (const SupplyPoint& p : SupplyPointList[force]) {
+        if (!IsHeldPointOnMap(p, force)) continue;
+        const int32_t x = static_cast<int32_t>(p.x), y = static_cast<int32_t>(p.y);
+        // A walk without a bound enters only passable hexes, so from a hex an earlier walk entered
+        // it reaches nothing that walk did not: the points along one rail net walk it once.
+        if (!literal && local[Index(x, y)]) continue;
+        spreadFresh(x, y, 5, 0);
+    }
     Progress(force);
     setLevel(1);
     Progress(force);

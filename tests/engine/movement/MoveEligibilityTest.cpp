@@ -8,6 +8,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "engine/movement/MoveEligibility.h"
+#include "engine/movement/ReachFlood.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
@@ -28,6 +29,42 @@ protected:
     }
     static void See(int32_t x, int32_t y) { Hex(x, y).SideBits |= 0x01; }
 };
+
+// While a reach scope is open the computer weighs hex after hex for the same units: their
+// formations are kept for the scope, but each formation's activation is read as it stands, and a
+// new scope sees the lists as they are then.
+TEST_F(MoveEligibilityTest, FormationActivationThroughAReachScope) {
+    const uint32_t a = AddUnit("type=10 rifles=10 at=0,0 formation=3");
+    const uint32_t b = AddUnit("type=10 rifles=10 at=1,0 formation=7");
+    const uint32_t c = AddUnit("force=1 type=10 rifles=10 at=3,2 formation=3");
+    Formation(0, 7)->activationState = 2;
+    Formation(1, 3)->activationState = 2;
+    const auto answers = [&] {
+        return std::string{IsUnitFormationActive(a) ? 'a' : '-', IsUnitFormationActive(b) ? 'b' : '-',
+                           IsUnitFormationActive(c) ? 'c' : '-'};
+    };
+    EXPECT_EQ(answers(), "a--");
+    {
+        const ReachFloodScope scope(0, 0, 3);
+        EXPECT_EQ(answers(), "a--");
+        Formation(0, 3)->activationState = 3;
+        Formation(0, 7)->activationState = 1;
+        Formation(1, 3)->activationState = 1;
+        EXPECT_EQ(answers(), "-bc");  // the formations' states as they stand now
+        {
+            const ReachFloodScope inner(1, 0, 1);
+            EXPECT_EQ(answers(), "-bc");
+        }
+    }
+    // Unit a moves to formation 7 (active) and leaves 3 (not active): the next scope sees it.
+    Formation(0, 3)->units[0] = NoUnit;
+    Formation(0, 7)->units[5] = a;
+    EXPECT_EQ(answers(), "abc");
+    const ReachFloodScope again(0, 0, 3);
+    EXPECT_EQ(answers(), "abc");
+    Formation(0, 7)->activationState = 2;
+    EXPECT_EQ(answers(), "--c");
+}
 
 TEST_F(MoveEligibilityTest, AssaultIntoAnAdjacentSeenEnemyHex) {
     struct Case {

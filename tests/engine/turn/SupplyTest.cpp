@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -246,6 +247,42 @@ TEST_F(SupplyTest, RailNetWithRadiusZeroAndEnemyContact) {
     FloodSupplyNetwork(1);
     EXPECT_EQ(LevelArt(1), (std::vector<std::string>{"------", "------", "------"}));
     EXPECT_EQ(Hex(0, 1).SupplyBits, 0x41);  // force 0's bits untouched
+}
+
+// Points along three rail nets and one off the rails, the first net's points listed one after
+// another, the second's far end next to an enemy unit (the point there is its own source, the
+// rails beside the enemy are closed to the other points' walks). Each net is level 1 end to end,
+// and the flood leaves what the rule as written leaves.
+TEST_F(SupplyTest, PointsAlongThreeRailNets) {
+    LoadMapArt({"...........",
+                "####.####..",
+                "...........",
+                "..#######.."});
+    for (const auto& [slot, x, y] : {std::tuple{0, 0, 1}, {1, 2, 1}, {2, 3, 1}, {3, 8, 1}, {4, 5, 1}, {5, 6, 3},
+                                     {6, 10, 0}, {7, 2, 3}})
+        AddPoint(0, slot, x, y);
+    SupplyRadius[0] = 0;
+    AddUnit("force=1 type=10 rifles=5 at=9,2");
+    const std::vector<HexRecord> before(MapGrid, MapGrid + 300 * 300);
+    FloodSupplyNetwork(0);
+    // The enemy at (9,2) touches (9,1), (10,1), (10,2), (9,3), (8,2) and the point (8,1); (10,3)
+    // lies beyond them. (10,0) is a point off the rails: level 1 alone.
+    const std::vector<std::string> expected = {"44444444441",
+                                               "111141111--",
+                                               "44444444---",
+                                               "441111111--"};
+    EXPECT_EQ(LevelArt(0), expected);
+    std::vector<uint8_t> flood40, flood42;
+    for (int i = 0; i < 300 * 300; ++i) {
+        flood40.push_back(MapGrid[i].SideBits);
+        flood42.push_back(MapGrid[i].SupplyBits);
+    }
+    std::copy(before.begin(), before.end(), MapGrid);
+    LiteralFlood(0);
+    for (int i = 0; i < 300 * 300; ++i) {
+        ASSERT_EQ(MapGrid[i].SideBits, flood40[i]) << "hex " << i / 300 << "," << i % 300;
+        ASSERT_EQ(MapGrid[i].SupplyBits, flood42[i]) << "hex " << i / 300 << "," << i % 300;
+    }
 }
 
 // Radius 2: rail, then road extends level 1, secondary ground gives level 2 within 2 hexes,
