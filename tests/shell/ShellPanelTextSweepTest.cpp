@@ -1,10 +1,11 @@
 // Every text the shell's own panels show in the window comes from the text table: the title with
-// the help of every point, the advanced options with the help of every point and the about box,
-// drawn in the main window on SDL's offscreen drivers under the built pseudo language file. What
+// the help of every point, the advanced options with the help of every point, the about box and
+// the folder browser, drawn in the main window on SDL's offscreen drivers under the built pseudo language file. What
 // they show is taken as it is drawn (the TrueType texts and the panels' lines) and from the help
 // lines; every text must be pseudo, or digits and punctuation, or the scenario's data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "services/headless/Headless.h"
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
+#include "shell/FolderBrowser.h"
 #include "shell/PanelScreens.h"
 #include "shell/TitleScreen.h"
 #include "tests/kit/PseudoSweep.h"
@@ -89,7 +91,11 @@ TEST_F(ShellPanelTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrDa
     ASSERT_TRUE(pseudo.InUse());
     // The pictures are the build's; the language was found in the scratch folder.
     GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-    const std::vector<std::string> names = ScenarioDataNames();
+    // The folder browser lists a folder of scenarios: its path and its folders' names are data.
+    const std::string tree = scratch.Path() + "/Operations";
+    std::filesystem::create_directories(tree + "/Eastern Front");
+    std::vector<std::string> names = ScenarioDataNames();
+    names.insert(names.begin(), {Upper(FolderStatusText(tree)), Upper(tree), "EASTERN FRONT", "OPERATIONS"});
 
     struct Panel {
         const char* name;
@@ -113,6 +119,18 @@ TEST_F(ShellPanelTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrDa
         {"about box", [](std::vector<std::string>&) {
              DrawAboutBox();
              CloseAboutBox();
+         }},
+        {"folder browser", [&tree](std::vector<std::string>&) {
+             // Escape from a timer's message, once the browser reads its queue.
+             platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+                 if (m == platform::WM_TIMER && w == 77) {
+                     platform::KillTimer(77);
+                     platform::PostMessage(platform::WM_CHAR, 27, 0);
+                 }
+                 return platform::DefWindowProc(m, w, l);
+             });
+             platform::SetTimer(77, 30);
+             BrowseScenarioFolder(tree);
          }},
     };
     for (const Panel& panel : panels) {
