@@ -1,6 +1,6 @@
 // Every text the shell's own panels show in the window comes from the text table: the title with
-// the help of every point, the advanced options with the help of every point, the about box and
-// the folder browser, drawn in the main window on SDL's offscreen drivers under the built pseudo language file. What
+// the help of every point, the advanced options with the help of every point, the about box, the
+// folder browser and the file dialog (with the mouse passed over it), drawn in the main window on SDL's offscreen drivers under the built pseudo language file. What
 // they show is taken as it is drawn (the TrueType texts and the panels' lines) and from the help
 // lines; every text must be pseudo, or digits and punctuation, or the scenario's data.
 #include <gtest/gtest.h>
@@ -12,12 +12,15 @@
 
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "gfx/Input.h"
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Messages.h"
 #include "services/headless/Headless.h"
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
+#include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
 #include "shell/PanelScreens.h"
 #include "shell/TitleScreen.h"
@@ -94,8 +97,10 @@ TEST_F(ShellPanelTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrDa
     // The folder browser lists a folder of scenarios: its path and its folders' names are data.
     const std::string tree = scratch.Path() + "/Operations";
     std::filesystem::create_directories(tree + "/Eastern Front");
+    scratch.Write("Operations/Spring Offensive.sal", "x");
     std::vector<std::string> names = ScenarioDataNames();
-    names.insert(names.begin(), {Upper(FolderStatusText(tree)), Upper(tree), "EASTERN FRONT", "OPERATIONS"});
+    names.insert(names.begin(), {Upper(FolderStatusText(tree)), Upper(tree), "SPRING OFFENSIVE.SAL", "SPRING OFFENSIVE",
+                                 "EASTERN FRONT", "OPERATIONS", "*.SAL"});
 
     struct Panel {
         const char* name;
@@ -131,6 +136,22 @@ TEST_F(ShellPanelTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrDa
              });
              platform::SetTimer(77, 30);
              BrowseScenarioFolder(tree);
+         }},
+        {"file dialog", [&tree](std::vector<std::string>&) {
+             const std::string filter = std::string(Text(TextId::SavedGames_2168)) + '\0' + "*.sal" + '\0';
+             FileDialogRequest request;
+             request.save = true;
+             request.title = Text(TextId::SaveGameAs);
+             request.filter = filter.c_str();
+             request.initialName = "Spring Offensive.sal";
+             request.defaultExtension = "sal";
+             request.initialFolder = tree.c_str();
+             for (int32_t y = 0; y < screen::WorkAreaHeight; y += 10)
+                 for (int32_t x = 0; x < screen::WorkAreaWidth; x += 10)
+                     platform::PostMessage(platform::WM_MOUSEMOVE, 0, platform::MakeLParam(x, y));
+             platform::PostMessage(platform::WM_CHAR, 27, 0);
+             std::string path;
+             RunFileDialogScreen(request, path);
          }},
     };
     for (const Panel& panel : panels) {
