@@ -453,8 +453,9 @@ bool UnitPanelHover(const Hit& hit, std::string& hint, std::string& info) {
             hint = hints[hit.index];
             if (hit.index == 4 && valid) {
                 const UnitRecord& r = UnitTable[unit];
-                info = Format("%s - %s:%d%%, %s:%d%%, %s:%d%%", UnitNameOf(unit).c_str(), "proficiency", r.PROFICIENCY,
-                              "readiness", r.READINESS, "supply", r.SUPPLY);
+                info = Format("%s - %s:%d%%, %s:%d%%, %s:%d%%", UnitNameOf(unit).c_str(),
+                              Text(TextId::ProficiencyLower), r.PROFICIENCY, Text(TextId::ReadinessLower), r.READINESS,
+                              Text(TextId::Supply), r.SUPPLY);
             }
             if (hit.index >= 5 && ForceHasDividedUnit()) {
                 hint = Text(TextId::NotAllowedDueToDividedUnitInOob);
@@ -470,8 +471,8 @@ bool UnitPanelHover(const Hit& hit, std::string& hint, std::string& info) {
             if (slot < 0) return false;
             const EquipmentSlot& s = UnitTable[unit].EQUIPMENT[slot];
             hint = Text(TextId::LeftClickToChangeAssignedNumberRightClick);
-            info = Format("%s: %d %s, %d %s.", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER), "assigned",
-                          static_cast<int>(s.MAX), "authorized");
+            info = Format("%s: %d %s, %d %s.", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER),
+                          Text(TextId::AssignedWord), static_cast<int>(s.MAX), Text(TextId::Authorized));
             return true;
         }
         default: return false;

@@ -1,6 +1,8 @@
 // The "Set Calendar" panel.
 #include "editors/SetCalendarPanel.h"
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "editors/EditorLoop.h"
 #include "gfx/Input.h"
 #include "gfx/Toolkit.h"
@@ -47,7 +49,7 @@ int SetCalendarButtonAtMouse() {
 void SetCalendarHover() {
     const int b = SetCalendarButtonAtMouse();
     editors::WantFingerCursor(b >= 0);
-    g_calendarHelp.Show("Set Calendar", SetCalendarHint(b));
+    g_calendarHelp.Show(Text(TextId::SetCalendar), SetCalendarHint(b));
 }
 
 void RunSetCalendarPanelLoop() {
@@ -77,7 +79,7 @@ void RunSetCalendarPanelLoop() {
 }
 
 void RunSetCalendar() {
-    SetCalendarPanel = gfx::LabelWithHelp("Set Calendar", 632, 434, true, true);
+    SetCalendarPanel = gfx::LabelWithHelp(Text(TextId::SetCalendar), 632, 434, true, true);
     for (int b = 0; b < SetCalendarButtonCount; ++b) DrawSetCalendarButton(b, false);
     DrawSetCalendarStatus(false);
     gfx::PresentRect(SetCalendarPanel);

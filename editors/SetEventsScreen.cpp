@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "editors/EditorLoop.h"
 #include "engine/turn/EventEditorHelp.h"
 #include "engine/turn/EventTriggers.h"
@@ -102,7 +104,7 @@ void DrawEventListPanel(int32_t event, bool drawOnly) {
     const ScreenRect p = EventPanelRect(k);
     gfx::DrawFramedBox(p, 1);
     char title[32];
-    std::snprintf(title, sizeof title, "%s %d", "Event", event + 1);
+    std::snprintf(title, sizeof title, "%s %d", Text(TextId::Event), event + 1);
     gfx::DrawCentredText(title, p.x + p.width / 2, p.y + 5, FontSmall);
     for (int f = 0; f < EventNewsField; ++f) {
         if (!IsEventFieldShown(event, f)) continue;
@@ -124,7 +126,7 @@ void DrawEventPanels() {
 void DrawEventPanel() { ShowHelp(EventScreenHelp(EventSpotAt(gfx::screen::CursorPoint))); }
 
 void DrawSetEventsScreen() {
-    SetEventsPanel = gfx::LabelWithHelp("Set Events", SetEventsWidth, SetEventsHeight, false, true);
+    SetEventsPanel = gfx::LabelWithHelp(Text(TextId::SetEvents), SetEventsWidth, SetEventsHeight, false, true);
     for (int b = 0; b < 5; ++b) {
         const ScreenRect r = EventButtonRect(b);
         gfx::DrawButton(r.x, r.y, EventButtonImages[b], false, false);
@@ -133,7 +135,7 @@ void DrawSetEventsScreen() {
     for (int k = 0; k < EventPanelCount; ++k) DrawEventListPanel(top + k, true);
     gfx::PresentRect(SetEventsPanel);
     g_help = editors::HelpLines{};
-    g_help.Show("Set Events", "Click here to exit set events.");
+    g_help.Show(Text(TextId::SetEvents), Text(TextId::ClickHereToExitSetEvents));
 }
 
 namespace {

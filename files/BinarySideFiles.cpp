@@ -79,9 +79,9 @@ bool Block(ByteSource& file, void* data, size_t size) {
 
 // A damaged file is named, so the user knows why nothing changed.
 void ShowReadError(const char* part) {
-    char text[160];
-    std::snprintf(text, sizeof text, "The file's %s|could not be read.|Nothing was changed.", part);
-    ModalMessageBox("Read error", text, {Text(TextId::Continue)});
+    char text[2 * TextSlotBytes];
+    std::snprintf(text, sizeof text, TextFormat(TextId::ReadErrorFormat), part);
+    ModalMessageBox(Text(TextId::ReadError), text, {Text(TextId::Continue)});
 }
 
 void Terminate(char* text, size_t size) { text[size - 1] = 0; }
@@ -229,7 +229,7 @@ int32_t SaveStandardMapSideFile(const std::string& path) {
 int32_t ReadOobSideFile(ByteSource& file) {
     uint8_t head[8];
     if (!file.ReadExact(head, sizeof head)) {
-        ShowReadError("header");
+        ShowReadError(Text(TextId::FilePartHeader));
         return 0;
     }
     const uint32_t version = GetU32(head);
@@ -240,13 +240,13 @@ int32_t ReadOobSideFile(ByteSource& file) {
     auto s = std::make_unique<OobStaging>();
     const char* failed = nullptr;
     if (!Block(file, s->units, sizeof s->units))
-        failed = "units";
+        failed = Text(TextId::FilePartUnits);
     else if (!Block(file, s->formations, sizeof s->formations))
-        failed = "formations";
+        failed = Text(TextId::FilePartFormations);
     else if (!Block(file, s->forces, sizeof s->forces))
-        failed = "forces";
+        failed = Text(TextId::Forces);
     else if (!Block(file, s->pool, sizeof s->pool))
-        failed = "replacements";
+        failed = Text(TextId::FilePartReplacements);
     if (failed) {
         ShowReadError(failed);
         return 0;
@@ -275,7 +275,7 @@ int32_t ReadOobSideFile(ByteSource& file) {
 int32_t ReadMapSideFile(ByteSource& file) {
     uint8_t head[12];
     if (!file.ReadExact(head, sizeof head)) {
-        ShowReadError("header");
+        ShowReadError(Text(TextId::FilePartHeader));
         return 0;
     }
     if (GetU32(head + 4) != static_cast<uint32_t>(kWideMapWord) ||
@@ -289,11 +289,11 @@ int32_t ReadMapSideFile(ByteSource& file) {
     uint8_t bounds[8];
     const char* failed = nullptr;
     if (!Block(file, map.get(), sizeof MapGrid))
-        failed = "map";
+        failed = Text(TextId::FilePartMap);
     else if (!Block(file, places.get(), sizeof PlaceNameTable))
-        failed = "place names";
+        failed = Text(TextId::FilePartPlaceNames);
     else if (!file.ReadExact(bounds, sizeof bounds))
-        failed = "map bounds";
+        failed = Text(TextId::FilePartMapBounds);
     if (failed) {
         ShowReadError(failed);
         return 0;
@@ -305,7 +305,7 @@ int32_t ReadMapSideFile(ByteSource& file) {
     // Old files carry bounds of any size; the grid and the view only know 19..299.
     SetMapExtent(static_cast<int32_t>(GetU32(bounds)), static_cast<int32_t>(GetU32(bounds + 4)));
     if (UberdudeSwitch) {
-        ModalMessageBox("CAUTION", "Uberdude,|check your|deployments.", {Text(TextId::Continue)});
+        ModalMessageBox(Text(TextId::Caution), Text(TextId::UberdudeCheckYourDeployments), {Text(TextId::Continue)});
     } else {
         TakeUnitsOffMap();
         ClearMapVictoryPoints();

@@ -111,7 +111,7 @@ bool ImportEventsXmlTree(const XmlNode& events) {
                       static_cast<int>(i + 1));
         ModalMessageBox(title, Text(TextId::LastDefinedEvent), {Text(TextId::Continue)});
     }
-    replaced.Report("events file");
+    replaced.Report(Text(TextId::EventsFile));
     return true;
 }
 

@@ -179,7 +179,7 @@ bool RunFileDialog(bool save, const char* title, const char* description, const 
     return !path.empty() && path.size() < NameBytes;
 }
 
-void ShowSaveNameFailure() { ShowHelpLine("Failed to get save file name.", FontSmall, 0, HelpLineUpper); }
+void ShowSaveNameFailure() { ShowHelpLine(Text(TextId::FailedToGetSaveFileName), FontSmall, 0, HelpLineUpper); }
 
 std::string SavesFolder() { return platform::ResolveNoCase(DataFolder + "/Saves"); }
 

@@ -91,7 +91,7 @@ bool ImportMapXmlTree(const XmlNode& map) {
     if (map.IsEmpty()) return false;
     const char* version = XmlAttributeText(map, "version", kMapVersion);
     if (std::strcmp(version, kMapVersion) != 0) {
-        ModalMessageBox("Map file", "This map file|is of another|version.", {Text(TextId::Continue)});
+        ModalMessageBox(Text(TextId::MapFileTitle), Text(TextId::ThisMapFileIsOfAnotherVersion), {Text(TextId::Continue)});
         return false;
     }
     const int64_t offsetX = XmlAttributeInt(map, "offsetx", 0);

@@ -396,7 +396,7 @@ bool ReadOobXmlTree(const XmlNode& oob) {
     std::memcpy(UnitTable, staging->units, sizeof UnitTable);
     std::memcpy(FormationTable, staging->formations, sizeof FormationTable);
     std::memcpy(UnitHexIndex, staging->hexIndex, sizeof UnitHexIndex);
-    reader.Replaced().Report("order of battle");
+    reader.Replaced().Report(Text(TextId::OrderOfBattleFileKind));
     return true;
 }
 

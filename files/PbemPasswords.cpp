@@ -76,7 +76,7 @@ void WarnPbemReloads() {
     if (!PbemRulesApply() || PbemRecord.passwordSet[0] != 1) return;
     const char digit = PbemRecord.reloadTag[0];
     if (digit < '1' || digit > '9') return;
-    char text[64];
-    std::snprintf(text, sizeof text, "Your Opponent may|have reloaded|%c times.", digit);
-    ModalMessageBox("RELOADS", text, {Text(TextId::Continue)});
+    char text[TextSlotBytes + 8];
+    std::snprintf(text, sizeof text, TextFormat(TextId::ReloadsFormat), digit);
+    ModalMessageBox(Text(TextId::Reloads), text, {Text(TextId::Continue)});
 }

@@ -277,9 +277,9 @@ void CheckUnitChains(ScenarioImage& image, int32_t kind, const ImageExtent& exte
         if (!HoldsEquipment(u)) continue;
         const uint32_t next = u.NextInStack;
         if (next == NoUnit || (next < NoUnit && HoldsEquipment(image.units[next]))) continue;
-        char label[32];
-        std::snprintf(label, sizeof label, "next:%d", static_cast<int>(next));
-        ModalMessageBox(u.NAME, "Next unit|is not valid.|Will fix.", {label});
+        char label[TextSlotBytes + 16];
+        std::snprintf(label, sizeof label, TextFormat(TextId::NextUnitLinkFormat), static_cast<int>(next));
+        ModalMessageBox(u.NAME, Text(TextId::NextUnitIsNotValidWillFix), {label});
         u.NextInStack = NoUnit;
     }
     if (kind != 2) return;
@@ -306,7 +306,7 @@ int32_t ProbeScenarioFile(const char* path, ScenarioRefusal* why) {
             refusal = ScenarioRefusal::CannotOpen;
             // The system's words, after the file's name.
             const std::string text = std::string(path) + ": " + platform::ErrorText(platform::LastErrorCode());
-            SystemMessageBox("Error", text.c_str());
+            SystemMessageBox(Text(TextId::ErrorCaption), text.c_str());
             return 0;
         }
         // The header as far as the file holds it: the signature tells a damaged file of ours from

@@ -135,7 +135,8 @@ int32_t WriteStandardScenario(ByteSink& file) {
     const bool ok = WriteHeader(file, image->header) &&
                     WriteBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
     if (ok && cut > 0)
-        ModalMessageBox("Notice", "Links to units|beyond the standard|layout were cleared.", {Text(TextId::Continue)});
+        ModalMessageBox(Text(TextId::Notice), Text(TextId::LinksToUnitsBeyondTheStandardLayoutWere),
+                        {Text(TextId::Continue)});
     return ok ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
@@ -73,9 +74,8 @@ std::string CReplacedValues::Summary() const {
 
 void CReplacedValues::Report(const char* fileKind) const {
     if (total_ == 0) return;
-    const std::string text = std::string("Values out of range in the|") + fileKind +
-                             " were replaced|by their defaults:|" + Summary();
-    ModalMessageBox("Values replaced", text.c_str(), {Text(TextId::Continue)});
+    const std::string text = FormatText(TextFormat(TextId::ValuesReplacedFormat), fileKind, Summary().c_str());
+    ModalMessageBox(Text(TextId::ValuesReplaced), text.c_str(), {Text(TextId::Continue)});
 }
 
 void AddXmlIntAttribute(const XmlNode& node, const char* name, int64_t value) {

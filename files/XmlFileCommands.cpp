@@ -27,14 +27,11 @@ std::string AskPath(bool save, const char* title, const char* description, const
     return path;
 }
 
-const char* const kOobDescription = "OOB Text Dumps";
-const char* const kEventDescription = "Event Text Dumps";
-
 }  // namespace
 
 void DumpOobText(int32_t forceSelector) {
     const std::string path =
-        AskPath(true, "Dump OOB text", kOobDescription, "*.oob", "oob", FitFileName(ScenarioShortTitle(), ".oob"));
+        AskPath(true, Text(TextId::DumpOobText), Text(TextId::OobTextDumps), "*.oob", "oob", FitFileName(ScenarioShortTitle(), ".oob"));
     if (path.empty()) {
         ShowSaveNameFailure();
         return;
@@ -44,10 +41,11 @@ void DumpOobText(int32_t forceSelector) {
 
 void ReadOobText() {
     const std::string path =
-        AskPath(false, "Read OOB text", kOobDescription, "*.oob", "oob", DataFolder + "/*.oob");
+        AskPath(false, Text(TextId::ReadOobText), Text(TextId::OobTextDumps), "*.oob", "oob",
+                DataFolder + "/*.oob");
     if (!path.empty()) {
         if (IsBinaryOobFile(path.c_str()))
-            ModalMessageBox("Read OOB text", "This is a binary|order of battle,|not an OOB text.",
+            ModalMessageBox(Text(TextId::ReadOobText), Text(TextId::ThisIsABinaryOrderOfBattleNot),
                             {Text(TextId::Continue)});
         else
             ReadOobXml(path.c_str());
@@ -58,7 +56,7 @@ void ReadOobText() {
 }
 
 void DumpEventsTextCommand() {
-    const std::string path = AskPath(true, "Dump Event text", kEventDescription, "*.evt", "evt",
+    const std::string path = AskPath(true, Text(TextId::DumpEventText), Text(TextId::EventTextDumps), "*.evt", "evt",
                                      FitFileName(ScenarioShortTitle(), " Event.evt"));
     if (path.empty()) {
         ShowSaveNameFailure();
@@ -69,7 +67,8 @@ void DumpEventsTextCommand() {
 
 void ReadEventsTextCommand() {
     const std::string path =
-        AskPath(false, "Read Event text", kEventDescription, "*.evt", "evt", DataFolder + "/*.evt");
+        AskPath(false, Text(TextId::ReadEventText), Text(TextId::EventTextDumps), "*.evt", "evt",
+                DataFolder + "/*.evt");
     if (!path.empty()) ImportEventsXml(path.c_str());
 }
 

@@ -119,10 +119,7 @@ void ReportMissingInterfacePicture(const char* name) {
         return;
     }
     char text[700];
-    std::snprintf(text, sizeof text,
-                  "The picture %s.bmp is missing from the graphics folder %s.\nCastrelle cannot draw its screens "
-                  "without it.",
-                  name ? name : "", GraphicsFolder.c_str());
+    std::snprintf(text, sizeof text, TextFormat(TextId::MissingPictureFormat), name ? name : "", GraphicsFolder.c_str());
     LogLine(text);
     std::fprintf(stderr, "vardane3: %s\n", text);
     platform::MessageBox(text, Text(TextId::Castrelle), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);

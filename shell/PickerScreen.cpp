@@ -10,6 +10,8 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/session/GameType.h"
 #include "files/ByteStreams.h"
 #include "files/ScenarioDataHelpers.h"
@@ -43,9 +45,6 @@ std::string (*BrowseScenarioFolderHook)(const std::string& start) = nullptr;
 void (*OfferScenarioFolderHook)() = nullptr;
 
 namespace {
-
-constexpr const char* PanelTitle = "SELECT NEW GAME";
-constexpr const char* ListHeading = "Available Scenarios";
 
 PickerScreenState g_state;
 std::string g_chosen;
@@ -211,7 +210,7 @@ void OpenPickerPanel(const std::string& folder) {
     g_state.folder = folder;
     g_state.entries = ListScenarioFiles(folder);
     g_state.listMaxTop = ScenarioListMaxTop(static_cast<int32_t>(g_state.entries.size()));
-    g_state.panelTitle = PanelTitle;
+    g_state.panelTitle = Text(TextId::SelectNewGame);
     g_state.layout = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
                                          screen::ScreenHeight);
     g_previewComplete = true;
@@ -223,7 +222,7 @@ void DrawPickerPanel() {
     const PickerLayout& l = g_state.layout;
     screen::DrawFramedPanel(g_state.panelTitle.c_str(), l.panelX, l.panelY, PickerPanelWidth, PickerPanelHeight, 0,
                             0, 1);
-    screen::DrawCentredHeading(ListHeading, l.headingCentreX, l.headingY);
+    screen::DrawCentredHeading(Text(TextId::AvailableScenarios), l.headingCentreX, l.headingY);
     DrawRows();
     DrawBriefing();
     for (int32_t a = 0; a < PickActionCount; ++a) DrawPickerButton(a, false);
@@ -247,7 +246,7 @@ void SelectPickerEntry(int32_t entry) {
     }
     if (read) {
         const std::string title(ScenarioHeader.title, strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title));
-        g_state.panelTitle = std::string(PanelTitle) + " - " + CutAtVersion(title);
+        g_state.panelTitle = std::string(Text(TextId::SelectNewGame)) + " - " + CutAtVersion(title);
         g_previewComplete = ScenarioHeader.completeness == ScenarioComplete;
         const std::string briefingField(ScenarioHeader.texts[0],
                                         strnlen(ScenarioHeader.texts[0], sizeof ScenarioHeader.texts[0]));

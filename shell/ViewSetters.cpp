@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/session/Playback.h"
 #include "files/ScenarioChanges.h"
@@ -95,7 +96,7 @@ void SelectObjectiveTrack(int32_t track) {
 
 void SetGameRules(int32_t standard) {
     if (IsPbemGame()) {
-        ModalMessageBox("PBEM Game", "Rules can not|be changed in|PBEM games!", {"Continue"});
+        ModalMessageBox(Text(TextId::PbemGame), Text(TextId::RulesCanNotBeChangedInPbemGames), {Text(TextId::Continue)});
         return;
     }
     SetView(StandardRules, standard, SetterRedraw::MapAndMicroview, true);
@@ -145,25 +146,26 @@ void FirstForcePrompt() {
         }
         names[force] = name;
     }
-    const int choice = ModalMessageBox("First Force", "Which force|should move|first?",
+    const int choice = ModalMessageBox(Text(TextId::FirstForce), Text(TextId::WhichForceShouldMoveFirst),
                                        {names[0].c_str(), names[1].c_str()});
     if (choice == 1 || choice == 2) ScenarioHeader.firstForce = static_cast<uint32_t>(choice - 1);
 }
 
 void IconTintPrompt() {
     std::string f0(ForceName(0).c_str()), f1(ForceName(1).c_str());
-    const int force = ModalMessageBox("ICON TINTS", "Set Icon|tints for|which force?", {f0.c_str(), f1.c_str(), "Cancel"});
+    const int force = ModalMessageBox(Text(TextId::IconTints), Text(TextId::SetIconTintsForWhichForce),
+                                      {f0.c_str(), f1.c_str(), Text(TextId::Cancel)});
     if (force != 1 && force != 2) return;
-    const char* tints[4] = {"Gray", "Olive", "Tan", "Yellow"};
+    const char* tints[4] = {Text(TextId::Gray), Text(TextId::Olive), Text(TextId::Tan), Text(TextId::Yellow)};
     std::string labels[4];
     for (int i = 0; i < 4; ++i) labels[i] = std::string(tints[i]) + (ForceIconTint[force - 1] == i ? " *" : "");
-    const int tint = ModalMessageBox(force == 1 ? f0.c_str() : f1.c_str(), "Use which 3d|icon tint for|this force?",
+    const int tint = ModalMessageBox(force == 1 ? f0.c_str() : f1.c_str(), Text(TextId::UseWhich3dIconTintForThisForce),
                                      {labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), labels[3].c_str()});
     if (tint >= 1 && tint <= 4) ForceIconTint[force - 1] = tint - 1;
 }
 
 void ClearObjectivesPrompt() {
-    if (ModalMessageBox("CLEAR OBJECTIVES", "Set all objective|values to 0?", {"Yes", "No"}) != 1) return;
+    if (ModalMessageBox(Text(TextId::ClearObjectives), Text(TextId::SetAllObjectiveValuesTo0), {Text(TextId::Yes), Text(TextId::No)}) != 1) return;
     for (int force = 0; force < 2; ++force)
         for (uint32_t f = 0; f < static_cast<uint32_t>(FormationsPerForce); ++f)
             if (FormationRecord* formation = Formation(force, f))
@@ -196,7 +198,7 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
     const bool editing = AppMode >= ModeScenarioEditor && AppMode <= ModeDeploymentEditor;
     if (!UndoSnapshotValid && AppMode != ModeGame && !(editing && ScenarioChangedSinceSave())) return 1;
     const std::string titleText = TextOf(title), question = TextOf(TextWhatToDo), saveText = TextOf(save);
-    const int choice = ModalMessageBox(titleText.c_str(), question.c_str(), {"Cancel", saveText.c_str(), third.c_str()});
+    const int choice = ModalMessageBox(titleText.c_str(), question.c_str(), {Text(TextId::Cancel), saveText.c_str(), third.c_str()});
     if (choice == 2) {
         // A game in progress is saved as a game: in the viewer, the game as loaded, not its board.
         // The other modes edit a scenario, which is saved as one.

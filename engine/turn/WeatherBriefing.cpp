@@ -38,7 +38,7 @@ FixedText<96> ZonePanelTitle(int zone) {
         std::snprintf(t.text, sizeof t.text, TextFormat(TextId::ZoneRowsFormat), Text(TextId::WeatherZone), zone + 1, first,
                       last);
     else
-        std::snprintf(t.text, sizeof t.text, "%s %d (%s)", Text(TextId::WeatherZone), zone + 1, Text(TextId::NotUsed));
+        std::snprintf(t.text, sizeof t.text, TextFormat(TextId::ZoneNotUsedFormat), Text(TextId::WeatherZone), zone + 1, Text(TextId::NotUsed));
     return t;
 }
 

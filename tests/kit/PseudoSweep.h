@@ -1,17 +1,36 @@
-// The sweeps of the screens under the pseudo language: the table's localised texts replaced (the
-// pseudo wording, or each text marked by its id), and what was shown looked over for words that
-// are neither pseudo nor the scenario's own data. The fixture keeps the table and puts it back.
+// The sweeps of the screens under the pseudo language: the built pseudo language file switched to
+// through the program's own loading (or each localised text marked by its id), everything a screen
+// put before the player gathered, and looked over for words that are neither pseudo nor the
+// scenario's own data.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/DataFolders.h"
+#include "core/LanguageSwitch.h"
+#include "core/ProgramMenus.h"
+#include "core/ProgramState.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
+#include "engine/turn/NewsLog.h"
+#include "gfx/headless/RecordingToolkit.h"
+#include "platform/posix/Files.h"
+#include "services/Shell.h"
+#include "services/headless/Headless.h"
+#include "state/Formations.h"
+#include "state/ScenarioHeader.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "tests/kit/ScratchFolder.h"
 #include "tools/language/Pseudo.h"
 
 namespace pseudosweep {
@@ -60,26 +79,164 @@ inline bool HasWord(const std::string& text) {
     return false;
 }
 
-// What of a shown text stands outside every « » segment and every data name (names in capitals,
-// the longest first), a day's English ordinal read as a number: a language without its own
-// suffix (text 19 empty) takes the English one.
+// What of a shown text stands outside every « » segment (a pseudo format may hold another pseudo
+// text: the segments nest) and every data name (names in capitals, the longest first), a day's
+// English ordinal read as a number: a language without its own suffix (text 19 empty) takes the
+// English one.
 inline std::string Unexplained(const std::string& text, const std::vector<std::string>& names) {
+    const size_t openBytes = std::strlen(pseudo::Open), closeBytes = std::strlen(pseudo::Close);
     std::string outside;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t open = text.find(pseudo::Open, at);
-        if (open == std::string::npos) break;
-        const size_t close = text.find(pseudo::Close, open);
-        if (close == std::string::npos) break;
-        outside += text.substr(at, open - at) + " ";
-        at = close + std::strlen(pseudo::Close);
+    int depth = 0;
+    for (size_t at = 0; at < text.size();) {
+        if (text.compare(at, openBytes, pseudo::Open) == 0) {
+            if (depth++ == 0) outside += ' ';
+            at += openBytes;
+        } else if (depth > 0 && text.compare(at, closeBytes, pseudo::Close) == 0) {
+            --depth;
+            at += closeBytes;
+        } else {
+            if (depth == 0) outside += text[at];
+            ++at;
+        }
     }
-    outside = Upper(outside + text.substr(std::min(at, text.size())));
+    outside = Upper(outside);
     for (const std::string& name : names)
         for (size_t found; !name.empty() && (found = outside.find(name)) != std::string::npos;)
             outside.replace(found, name.size(), " ");
     outside = std::regex_replace(outside, std::regex("[0-9]+(ST|ND|RD|TH)"), "0");
     return HasWord(outside) ? outside : std::string();
+}
+
+// The built pseudo language file, switched to as a language is: copied into the graphics folder
+// of a scratch data folder, found there by the data-file search and loaded by SwitchLanguage. The
+// program's own texts, menu and folders come back at the end.
+class PseudoLanguageFile {
+public:
+    explicit PseudoLanguageFile(const std::string& builtFile) : dataFolder_(DataFolder) {
+        scratch_.MakeFolder("graphics");
+        copied_ = platform::CopyFileOver(builtFile, scratch_.File("graphics/Pseudo.lang"));
+        DataFolder = scratch_.Path();
+        SetGraphicsFolders("");
+        SwitchLanguage(pseudo::LanguageName);
+    }
+    ~PseudoLanguageFile() {
+        const platform::ModuleHandle loaded = ResourceModule;
+        ResourceModule = ProgramInstance();
+        SetMainMenu(platform::LoadResourceMenu(ResourceModule, ModeMenuName(AppMode)));
+        if (loaded != ResourceModule) platform::FreeResourceLibrary(loaded);
+        LoadTextTable();
+        DataFolder = dataFolder_;
+        SetGraphicsFolders("");
+    }
+    PseudoLanguageFile(const PseudoLanguageFile&) = delete;
+    PseudoLanguageFile& operator=(const PseudoLanguageFile&) = delete;
+
+    // The file was found and is the language now: its own name is in the table.
+    bool InUse() const { return copied_ && std::string(Text(16)) == pseudo::LanguageName; }
+
+private:
+    ScratchFolder scratch_;
+    std::string dataFolder_;
+    bool copied_ = false;
+};
+
+// What the last screen put before the player is forgotten, so that the next is seen alone.
+inline void ForgetShownByTheServices() {
+    HeadlessState& h = Headless();
+    h.helpLines.clear();
+    h.messageBoxes.clear();
+    h.entryBoxes.clear();
+    h.entryPrompts.clear();
+    h.systemBoxes.clear();
+    h.fileDialogs.clear();
+    h.popupMenus.clear();
+}
+inline void ForgetShown(gfx::CRecordingToolkit& toolkit) {
+    toolkit.calls.clear();
+    ForgetShownByTheServices();
+}
+
+// What the headless services put before the player since ForgetShown: help lines, message,
+// entry and system boxes, file dialogs and pop-up menus.
+inline std::vector<std::string> ShownByTheServices() {
+    std::vector<std::string> out;
+    const HeadlessState& h = Headless();
+    out.insert(out.end(), h.helpLines.begin(), h.helpLines.end());
+    for (const auto& b : h.messageBoxes) {
+        out.push_back(b.title);
+        out.push_back(b.text);
+        out.insert(out.end(), b.labels.begin(), b.labels.end());
+    }
+    for (const auto& b : h.entryBoxes) {
+        out.push_back(b.title);
+        out.push_back(b.prompt);
+    }
+    out.insert(out.end(), h.entryPrompts.begin(), h.entryPrompts.end());
+    out.insert(out.end(), h.systemBoxes.begin(), h.systemBoxes.end());
+    for (const auto& d : h.fileDialogs) {
+        out.push_back(d.title);
+        out.push_back(d.description);
+    }
+    std::function<void(const std::vector<PopupMenuItem>&)> items = [&](const std::vector<PopupMenuItem>& list) {
+        for (const auto& i : list) {
+            out.push_back(i.text);
+            items(i.submenu);
+        }
+    };
+    for (const auto& m : h.popupMenus) items(m.items);
+    return out;
+}
+
+// Everything put before the player since ForgetShown: the drawn texts (a picture's file name is
+// not one), then what the services showed.
+inline std::vector<std::string> Shown(const gfx::CRecordingToolkit& toolkit) {
+    std::vector<std::string> out;
+    for (const auto& c : toolkit.calls)
+        if (c.name.find("Picture") == std::string::npos) out.push_back(c.text);
+    const std::vector<std::string> boxes = ShownByTheServices();
+    out.insert(out.end(), boxes.begin(), boxes.end());
+    return out;
+}
+
+inline std::string Field(const char* text, size_t bytes) { return std::string(text, strnlen(text, bytes)); }
+
+// The names the scenario's data gives, which stay as they are in every language, the longest
+// first so that a line is taken out whole before a name within it.
+inline std::vector<std::string> ScenarioDataNames() {
+    std::vector<std::string> out;
+    for (const UnitRecord& u : UnitTable)
+        if (u.NAME[0]) out.push_back(Upper(Field(u.NAME, sizeof u.NAME)));
+    for (const FormationRecord& f : FormationTable)
+        if (f.name[0]) out.push_back(Upper(Field(f.name, sizeof f.name)));
+    for (const ForceRecord& f : ForceRecords)
+        if (f.name[0]) out.push_back(Upper(Field(f.name, sizeof f.name)));
+    for (int id = LocalisedTextCount; id < TextSlotCount; ++id)
+        if (Text(id)[0]) out.push_back(Upper(Text(id)));  // equipment names and countries
+    // The scenario's own texts, and the news the log kept, as they were written.
+    out.push_back(Upper(Field(ScenarioHeader.title, sizeof ScenarioHeader.title)));
+    for (const auto& t : ScenarioHeader.texts) {
+        std::string text = Field(t, sizeof t);
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        std::stringstream lines(text);
+        for (std::string line; std::getline(lines, line, '\r');)
+            if (line.find_first_not_of(" \n") != std::string::npos) out.push_back(Upper(line));
+    }
+    for (int32_t line = 0; line < 2000; ++line) {
+        const std::string news = NewsSummaryLineText(line).c_str();
+        if (HasWord(news)) out.push_back(Upper(news));
+    }
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return out;
+}
+
+// Each shown text with a word outside the pseudo marks and the data names is a failure naming
+// the screen and the text (each once).
+inline void ExpectPseudoOrData(const std::string& screen, const std::vector<std::string>& shown,
+                               const std::vector<std::string>& names) {
+    std::set<std::string> listed;
+    for (const std::string& text : shown)
+        if (!Unexplained(text, names).empty() && listed.insert(text).second)
+            ADD_FAILURE() << screen << ": \"" << text << "\"";
 }
 
 }  // namespace pseudosweep
