@@ -1,7 +1,12 @@
 // The playback viewer against its goals: a rewind of the record on the maximum shipped scenario
 // ("Long Frontier", every table full) within 30 ms; and the viewer's loop, waiting for the player
-// with the record stopped and while it plays, under 5 % of a core (the process's processor time
-// over the wall time, on SDL's dummy drivers). Both print their figures as counters.
+// with the record stopped and while it plays, within 2 % of a core (the process's processor time
+// over the wall time). Both print their figures as counters.
+//
+// The loop's share is read in a real window, as the player has it: run the program under a display
+// (SDL_VIDEODRIVER=x11 xvfb-run -a bench_shell_screens), where the wait sleeps until an event or a
+// timer wakes it. Without a display it runs on SDL's dummy driver, which cannot wait: SDL then
+// looks for events every millisecond, and that polling alone takes several percent of a core.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,6 +85,8 @@ void ViewerLoopShare(benchmark::State& state, bool playing) {
         state.SetIterationTime(wall);
     }
     state.counters["core_percent"] = share;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    state.SetLabel(std::string("video driver ") + (driver ? driver : "default"));
     platform::SetWindowProcedure(nullptr);
     platform::ShutdownPlatform();
 }

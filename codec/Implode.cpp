@@ -30,8 +30,10 @@ constexpr uint32_t kOutChunk = 2048;
 // position to the previous one with the same hash.
 constexpr uint32_t kHashBits = 11;
 constexpr uint32_t kHashSize = 1u << kHashBits;
-constexpr uint16_t kNoPosition = 0xFFFF;
-static_assert(kBufferSize < kNoPosition);
+// The chains hold positions plus 1, so that 0 ends a chain and lies below every position: the
+// walk then needs one bound check, and a slide moves every link down by one saturating step.
+constexpr uint16_t kNoPosition = 0;
+static_assert(kBufferSize < 0xFFFF);
 
 struct ImplodeState {
     CodecReadCallback read;
@@ -48,8 +50,8 @@ struct ImplodeState {
     uint32_t pos;      // next byte to encode
     uint32_t indexed;  // positions below this are in the hash chains
     uint16_t head[kHashSize];
-    uint8_t count[kHashSize];  // chain sizes (up to 255), to find rare pairs
-    uint16_t prev[kBufferSize];
+    uint8_t count[kHashSize];  // chain sizes (up to 255, halved at each slide), to find rare pairs
+    uint16_t prev[kBufferSize + 1];  // by position plus 1
     uint8_t buf[kBufferSize];
     uint8_t out[kOutChunk];
 };
@@ -131,8 +133,8 @@ inline void IndexUpTo(ImplodeState& s, uint32_t target) {
     uint32_t i = s.indexed;
     for (; i < stop; ++i) {
         const uint32_t h = PairHash(s.buf + i);
-        s.prev[i] = s.head[h];
-        s.head[h] = static_cast<uint16_t>(i);
+        s.prev[i + 1] = s.head[h];
+        s.head[h] = static_cast<uint16_t>(i + 1);
         s.count[h] = static_cast<uint8_t>(s.count[h] + (s.count[h] != UINT8_MAX));
     }
     if (i > s.indexed) s.indexed = i;
@@ -168,50 +170,71 @@ inline uint32_t CommonLength(const uint8_t* a, const uint8_t* b, uint32_t limit)
 Match FindMatch(ImplodeState& s, uint32_t p, uint32_t floor) {
     const uint32_t limit = std::min(kMaxMatch, s.end - p);
     if (limit < 2 || limit <= floor) return {0, 0};
-    const uint8_t* here = s.buf + p;
+    const uint8_t* const buf = s.buf;
+    const uint16_t* const prev = s.prev;
+    const uint8_t* const here = s.buf + p;
     const uint32_t oldest = p > s.dictSize ? p - s.dictSize : 0;
     uint32_t best = std::max(floor, 1u);
     uint32_t bestDistance = 0;
-    uint32_t offset = 0;       // the chain walked is that of the pair at here + offset
+    uint32_t offset = 0;    // the chain walked is that of the pair at here + offset
     uint32_t chainSize = s.count[PairHash(here)];
+    uint32_t weighed = 1;   // pairs at offsets below this have been weighed
     uint32_t entry = s.head[PairHash(here)];
-    uint32_t weighed = 1;      // pairs at offsets below this have been weighed
-    // Moves to the chain of the rarest pair among the first best + 1 bytes.
-    auto followRarestPair = [&] {
-        uint32_t rarest = offset;
-        for (uint32_t o = weighed; o < best; ++o) {
-            const uint32_t size = s.count[PairHash(here + o)];
-            if (size < chainSize) {
-                rarest = o;
-                chainSize = size;
+    uint32_t seenFrom = p;  // candidates at or after this one have been looked at
+    bool newChain = true;
+    // The walk takes the entries in [low, low + span): older ones lie outside the dictionary,
+    // and kNoPosition wraps far above.
+    uint32_t low = 0, span = 0;
+    uint16_t herePair;
+    std::memcpy(&herePair, here, 2);
+    for (;;) {
+        if (best >= 2) {
+            // Moves to the chain of the rarest pair among the first best + 1 bytes.
+            uint32_t rarest = offset;
+            for (uint32_t o = weighed; o < best; ++o) {
+                const uint32_t size = s.count[PairHash(here + o)];
+                if (size < chainSize) {
+                    rarest = o;
+                    chainSize = size;
+                }
+            }
+            weighed = std::max(weighed, best);
+            if (rarest != offset) {
+                IndexUpTo(s, p + rarest);  // candidates just before p show there
+                offset = rarest;
+                entry = s.head[PairHash(here + offset)];
+                newChain = true;
             }
         }
-        weighed = best;
-        if (rarest == offset) return;
-        IndexUpTo(s, p + rarest);  // candidates just before p show there
-        offset = rarest;
-        entry = s.head[PairHash(here + offset)];
-    };
-    if (best >= 2) followRarestPair();
-    uint32_t seenFrom = p;     // candidates at or after this one have been looked at
-    while (entry != kNoPosition && entry >= oldest + offset) {
-        const uint32_t c = entry - offset;
-        entry = s.prev[entry];
-        if (c >= seenFrom) continue;  // seen on an earlier chain, or not before p
-        seenFrom = c;
-        const uint8_t* there = s.buf + c;
-        // Cheap rejection first: a candidate must beat the best at its last byte, and share
-        // the first pair (the chains are of hashes).
-        uint16_t herePair, therePair;
-        std::memcpy(&herePair, here, 2);
-        std::memcpy(&therePair, there, 2);
-        if ((there[best] != here[best]) | (therePair != herePair)) continue;
-        const uint32_t length = CommonLength(there, here, limit);
+        if (newChain) {
+            // A chain begins with the entries already looked at, or not before p.
+            newChain = false;
+            while (entry > seenFrom + offset) entry = prev[entry];
+            low = oldest + offset + 1;
+            span = seenFrom - oldest;
+        }
+        // On to the next candidate that beats the best at its last byte and shares the first
+        // pair (the chains are of hashes).
+        const uint8_t hereAtBest = here[best];
+        uint32_t c = 0;  // the candidate plus 1, 0 for none
+        while (entry - low < span) {
+            const uint32_t candidate = entry - offset;
+            entry = prev[entry];
+            const uint8_t* there = buf + candidate - 1;
+            uint16_t therePair;
+            std::memcpy(&therePair, there, 2);
+            if (there[best] == hereAtBest && therePair == herePair) {
+                c = candidate;
+                break;
+            }
+        }
+        if (c == 0) break;
+        const uint32_t length = CommonLength(buf + c - 1, here, limit);
         if (length <= best) continue;
         best = length;
-        bestDistance = p - c;
+        bestDistance = p + 1 - c;
+        seenFrom = c - 1;
         if (best == limit) break;
-        followRarestPair();
     }
     if (best <= floor || best < 2 || (best == 2 && bestDistance > kFarTwoByte)) return {0, 0};
     return {best, bestDistance};
@@ -233,18 +256,23 @@ uint32_t ReadBatch(ImplodeState& s) {
     return got;
 }
 
-// Drops what lies beyond the dictionary behind the next byte and re-indexes what is kept.
+// Drops what lies beyond the dictionary behind the next byte.
 void Slide(ImplodeState& s) {
     const uint32_t from = s.pos > s.dictSize ? s.pos - s.dictSize : 0;
     if (from == 0) return;
     std::memmove(s.buf, s.buf + from, s.end - from);
     s.end -= from;
     s.pos -= from;
+    // The chains move down with the bytes (links to positions that left end them) instead of
+    // being built again; the sizes are halved, which keeps them weighted to recent data.
+    const auto shift = static_cast<uint16_t>(from);
+    auto shifted = [shift](uint16_t link) { return static_cast<uint16_t>(link - std::min(link, shift)); };
+    for (uint16_t& h : s.head) h = shifted(h);
     const uint32_t indexed = s.indexed > from ? s.indexed - from : 0;
-    std::fill(std::begin(s.head), std::end(s.head), kNoPosition);
-    std::fill(std::begin(s.count), std::end(s.count), 0);
-    s.indexed = 0;
-    IndexUpTo(s, indexed);
+    std::memmove(s.prev + 1, s.prev + 1 + from, indexed * sizeof s.prev[0]);
+    for (uint32_t i = 1; i <= indexed; ++i) s.prev[i] = shifted(s.prev[i]);
+    s.indexed = indexed;
+    for (uint8_t& c : s.count) c = static_cast<uint8_t>(c >> 1);
 }
 
 void EncodeUpTo(ImplodeState& s, uint32_t limit) {

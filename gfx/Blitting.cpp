@@ -230,6 +230,34 @@ void DrawPanelDivider(int32_t x, int32_t y, int32_t width) {
     FrameCorner(*target, x + width - 5, y + 4, 94, 55);
 }
 
+namespace {
+
+// A 2 x 2 cell drawn as one pixel (the weather briefing's map, a pixel for each of up to 90,000
+// hexes, several cells each): what the two stretches below give, the mask's first pixel ANDed and
+// then the rounded mean of the picture's four ORed, without their set-up for every pixel. False
+// where the stretch itself must draw: a source that shares the target's pixels, or a picture
+// whose cell reaches past its surface (area averaging); the mask's part is then not yet drawn.
+bool DrawHalvedPixel(platform::CSurface& target, int32_t x, int32_t y, const Bitmap& mask, const Bitmap& image,
+                     int32_t srcX, int32_t srcY) {
+    if (target.SharesPixelsWith(mask) || target.SharesPixelsWith(image)) return false;
+    if (srcX < 0 || srcY < 0 || int64_t{srcX} + 2 > image.Width() || int64_t{srcY} + 2 > image.Height()) return false;
+    const Rect clip = target.DrawableRect();
+    if (x < clip.x || y < clip.y || x >= clip.Right() || y >= clip.Bottom()) return true;
+    Pixel& out = target.Row(y)[x];
+    if (srcX < mask.Width() && srcY < mask.Height()) out &= mask.Row(srcY)[srcX];
+    const Pixel* top = image.Row(srcY) + srcX;
+    const Pixel* bottom = image.Row(srcY + 1) + srcX;
+    const auto mean = [&](int shift) {
+        return static_cast<Pixel>(((top[0] >> shift & 0xFF) + (top[1] >> shift & 0xFF) + (bottom[0] >> shift & 0xFF) +
+                                   (bottom[1] >> shift & 0xFF) + 2) / 4)
+               << shift;
+    };
+    out |= platform::OpaqueAlpha | mean(16) | mean(8) | mean(0);
+    return true;
+}
+
+}  // namespace
+
 void DrawMaskedSprite(int32_t width, int32_t x, int32_t y, int32_t height, const Bitmap* image, const Bitmap* mask,
                       int32_t srcX, int32_t srcY, bool outlined, int32_t zoomKind) {
     if (!image || !mask || !image->Valid() || !mask->Valid()) return;
@@ -277,6 +305,9 @@ void DrawMaskedSprite(int32_t width, int32_t x, int32_t y, int32_t height, const
         platform::BlitMasked(*target, x, y, width, height, *mask, *image, srcX, srcY);
         return;
     }
+    if (!outlined && drawnW == 1 && drawnH == 1 && sourceW == 2 && sourceH == 2 &&
+        DrawHalvedPixel(*target, x, y, *mask, *image, srcX, srcY))
+        return;
     const Rect source{srcX, srcY, sourceW, sourceH};
     if (outlined)
         for (const auto& d : Around)

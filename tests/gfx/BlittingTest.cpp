@@ -371,4 +371,47 @@ TEST_F(BlittingTest, TheScaleStylesOfTheMaskedSprite) {
     EXPECT_EQ(Back(104 + 31, 104), Px(Green));
 }
 
+// A 2 x 2 cell at half size is drawn as one pixel without the stretches; the stretches, as the
+// sprite draws every other scale, are the rule. Seeded random cells, places and clips, the cell
+// also reaching past its sheets and the pixel outside the clip: both ways leave the same screen.
+TEST_F(BlittingTest, TheHalvedCellIsThePixelTheStretchesDraw) {
+    std::mt19937 gen(4242);
+    auto any = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(gen); };
+    screen::Bitmap& back = screen::BackBufferBitmap;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        screen::Bitmap image(any(2, 9), any(2, 9)), mask(any(2, 9), any(2, 9));
+        for (int32_t y = 0; y < image.Height(); ++y)
+            for (int32_t x = 0; x < image.Width(); ++x) image.Row(y)[x] = 0xFF000000u | (gen() & 0xFFFFFF);
+        for (int32_t y = 0; y < mask.Height(); ++y)
+            for (int32_t x = 0; x < mask.Width(); ++x) mask.Row(y)[x] = gen() % 3 ? 0xFFFFFFFFu : 0xFF000000u;
+        const Rect area{0, 0, 64, 64};
+        for (int32_t y = area.y; y < area.Bottom(); ++y)
+            for (int32_t x = area.x; x < area.Right(); ++x) back.Row(y)[x] = 0xFF000000u | (gen() & 0xFFFFFF);
+        const Rect clip{any(10, 30), any(10, 30), any(0, 20), any(0, 20)};
+        const int32_t x = any(5, 45), y = any(5, 45), srcX = any(-2, 9), srcY = any(-2, 9);
+        const int32_t style = any(0, 3) ? 8 : 16;
+        const screen::Bitmap before = back.Clone();
+
+        back.SetClip(clip);
+        screen::DrawMaskedSprite(2, x, y, 2, &image, &mask, srcX, srcY, false, style);
+        const screen::Bitmap fast = back.Clone();
+
+        back.ClearClip();
+        platform::Blit(back, 0, 0, area.width, area.height, before, 0, 0);
+        back.SetClip(clip);
+        const int32_t drawn = style == 8 ? 1 : 0;
+        platform::StretchBlit(back, Rect{x, y, drawn, drawn}, mask, Rect{srcX, srcY, 2, 2}, platform::RasterOp::And,
+                              platform::StretchMode::ColorOnColor);
+        platform::StretchBlit(back, Rect{x, y, drawn, drawn}, image, Rect{srcX, srcY, 2, 2}, platform::RasterOp::Or,
+                              platform::StretchMode::HalfTone);
+        int differing = 0;
+        for (int32_t row = area.y; row < area.Bottom(); ++row)
+            for (int32_t column = area.x; column < area.Right(); ++column)
+                differing += fast.At(column, row) != back.At(column, row);
+        EXPECT_EQ(differing, 0) << "cell at " << srcX << "," << srcY << " drawn at " << x << "," << y;
+        back.ClearClip();
+    }
+}
+
 }  // namespace
