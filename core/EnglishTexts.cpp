@@ -1933,6 +1933,12 @@ const EnglishText EnglishTexts[] = {
     {5895, "The picture %s.bmp is missing from the graphics folder %s.\nCastrelle cannot draw its screens without it."},
     {5896, "assigned"},
     {5897, "authorized"},
+    {5898, "DEBUG"},
+    {5899, "%s|bitmap dx|%d > %d."},
+    {5900, "DEBUG MODE IS ON"},
+    {5901, "3d bitmap|resource usage|for #%d is %d%%"},
+    {5902, "Damaged language file"},
+    {5903, "The language file language.lang in the data folder lacks the menu of this screen. Delete it or choose another language: without it the program uses its own English."},
 };
 
 const int EnglishTextCount = static_cast<int>(sizeof(EnglishTexts) / sizeof(EnglishTexts[0]));

@@ -11,6 +11,7 @@
 #include "core/ProgramMenus.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/Folders.h"
@@ -96,7 +97,9 @@ bool SwitchLanguage(const std::string& name) {
 
     const ResourceMenu* menu = platform::LoadResourceMenu(ResourceModule, ModeMenuName(AppMode));
     if (!menu) {
-        ShellServices().SystemMessageBox(LanguageFileFaultCaption, LanguageFileFaultText);
+        // The box that ends the program: read from the table just filled, so in the language chosen
+        // where the file carries the texts, else in English.
+        ShellServices().SystemMessageBox(Text(TextId::LanguageFileFaultCaption), Text(TextId::LanguageFileFaultText));
         ShellServices().ExitProgram(1);
     }
     // The shell copies the menu; the library may be released at the next switch.

@@ -13,11 +13,6 @@ extern const char* const LanguageFontNames[LanguageFontCount];
 // The first menu or font the module lacks ("the menu GAME_MENU"), "" when it has them all.
 std::string MissingModeResource(platform::ModuleHandle module);
 
-// The box that ends the program when language.lang lacks the current mode's menu.
-constexpr const char* LanguageFileFaultCaption = "Damaged language file";
-constexpr const char* LanguageFileFaultText =
-    "The language file language.lang in the data folder lacks the menu of this screen. Delete it or "
-    "choose another language: without it the program uses its own English.";
 
 // Loads "<name>.lang" found through the data-file search (a scenario's own library must carry
 // every menu and font, else it is refused), else the library "language", else the program's own

@@ -133,10 +133,10 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
         const int32_t h = figure.image.Valid() ? figure.image.Height() : 0;
         if (i == 0) first = FigurePlacement{w / 6, y, h};
         if (w > sheet::FigureSheetWidth) {
-            char text[160];
-            std::snprintf(text, sizeof text, "%s|bitmap dx|%d > %d.", name, w, sheet::FigureSheetWidth);
+            char text[320];
+            std::snprintf(text, sizeof text, TextFormat(TextId::FigureSheetTooWideFormat), name, w, sheet::FigureSheetWidth);
             const char* labels[9] = {Text(TextId::Continue)};
-            ModalMessageBox("DEBUG", text, labels);
+            ModalMessageBox(Text(TextId::DebugCaption), text, labels);
         }
         if (y + h > FigureSheetHeight) {
             placements[i] = first;
@@ -153,11 +153,11 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
         }
     }
     if (DebugMessagesFlag) {
-        char text[160];
-        std::snprintf(text, sizeof text, "3d bitmap|resource usage|for #%d is %d%%", force,
+        char text[320];
+        std::snprintf(text, sizeof text, TextFormat(TextId::FigureSheetUsageFormat), force,
                       static_cast<int32_t>(int64_t{y} * 100 / FigureSheetHeight));
         const char* labels[9] = {Text(TextId::Continue)};
-        ModalMessageBox("DEBUG MODE IS ON", text, labels);
+        ModalMessageBox(Text(TextId::DebugModeCaption), text, labels);
     }
     return sheetPair;
 }

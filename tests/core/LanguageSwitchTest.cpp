@@ -144,7 +144,9 @@ TEST_F(LanguageSwitchTest, ALibraryWithoutTheModesMenuEndsTheProgram) {
         EXPECT_EQ(e.code, 1);
     }
     ASSERT_EQ(Headless().systemBoxes.size(), 1u);
-    EXPECT_EQ(Headless().systemBoxes[0], std::string(LanguageFileFaultCaption) + "|" + LanguageFileFaultText);
+    EXPECT_EQ(Headless().systemBoxes[0], std::string(Text(TextId::LanguageFileFaultCaption)) + "|" +
+                                          Text(TextId::LanguageFileFaultText));
+    EXPECT_NE(Headless().systemBoxes[0].find("Damaged language file"), std::string::npos);
     EXPECT_NE(Headless().systemBoxes[0].find("language.lang"), std::string::npos);
 }
 
