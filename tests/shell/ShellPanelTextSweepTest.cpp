@@ -23,6 +23,7 @@
 #include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
 #include "shell/PanelScreens.h"
+#include "shell/PbemPanel.h"
 #include "shell/TitleScreen.h"
 #include "tests/kit/PseudoSweep.h"
 #include "tests/kit/WindowScreenKit.h"
@@ -152,6 +153,15 @@ TEST_F(ShellPanelTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrDa
              platform::PostMessage(platform::WM_CHAR, 27, 0);
              std::string path;
              RunFileDialogScreen(request, path);
+         }},
+        {"PBEM hand-over panel", [](std::vector<std::string>&) {
+             // Each kind of the panel (turn done, game over and the two others), with the help of
+             // every point; the lines drawn come through the panel line hook.
+             for (int32_t kind = 0; kind < 4; ++kind) {
+                 shellscreen::DrawPbemHandoverPanel(kind);
+                 PassTheMouseOver([] { UpdatePbemPanelHover(); });
+                 shellscreen::RestoreGameMenu();
+             }
          }},
     };
     for (const Panel& panel : panels) {
