@@ -215,7 +215,7 @@ int32_t BmpFileExists(const char* name) {
     folders.push_back(&AltGraphicsFolder);
     folders.push_back(&GraphicsFolder);
     for (const std::string* folder : folders)
-        if (platform::Open(*folder + file, platform::OpenMode::Read).Valid()) return 1;
+        if (OpenSearchedFile(*folder + file).Valid()) return 1;
     return 0;
 }
 
