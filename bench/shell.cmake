@@ -20,3 +20,12 @@ if(TARGET gfx_window AND TARGET mapview)
   target_compile_definitions(bench_shell_memory PRIVATE VD_DATA_FOLDER="${VD_DATA_FOLDER}")
   add_dependencies(bench_shell_memory art_pictures sample_scenarios equipment_database)
 endif()
+# The windowed program started as a player starts it, under an X server (run it under
+# tests/e2e/own-display): to the title (goal: 0.5 s of CPU) and with "Long Frontier" named on the
+# command line until it waits for input (goal: 1.5 s wall).
+if(TARGET vardane3)
+  vd_bench(window_open SOURCES ${CMAKE_SOURCE_DIR}/bench/WindowOpenBench.cpp LIBS)
+  target_compile_definitions(bench_window_open PRIVATE VD_PROGRAM_FOLDER="${VD_PROGRAM_FOLDER}"
+                             VD_DATA_FOLDER="${VD_DATA_FOLDER}")
+  add_dependencies(bench_window_open vardane3 art_pictures sample_scenarios equipment_database)
+endif()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string_view>
 
 #include "core/GameContext.h"
@@ -83,15 +85,52 @@ void SetSoundFolders() {
     SoundEffectsFolder = DataFolder + "/sound/";
 }
 
+namespace {
+
+struct SearchMemo {
+    platform::CPathMemo paths;
+    std::map<std::pair<std::string, int>, std::string> yearFolders;  // (base, first year) -> answer
+};
+int g_searchScopes = 0;
+std::unique_ptr<SearchMemo> g_searchMemo;
+
+}  // namespace
+
+CDataFileSearchScope::CDataFileSearchScope() {
+    if (g_searchScopes++ == 0) g_searchMemo = std::make_unique<SearchMemo>();
+}
+
+CDataFileSearchScope::~CDataFileSearchScope() {
+    if (--g_searchScopes == 0) g_searchMemo.reset();
+}
+
+platform::File OpenSearchedFile(const std::string& path) {
+    return g_searchMemo ? g_searchMemo->paths.OpenForReading(path) : platform::Open(path, platform::OpenMode::Read);
+}
+
 std::string FindYearFolder(const std::string& base) {
     // Year folders have four digits: a damaged scenario's year far beyond them starts the search at
     // the last one rather than at every name from there down.
     const int start = std::clamp(GameContext().ScenarioStartYear(), 1849, 9998) + 1;
+    std::string* known = nullptr;
+    if (g_searchMemo) {
+        auto [it, fresh] = g_searchMemo->yearFolders.try_emplace({base, start});
+        if (!fresh) return it->second;
+        known = &it->second;
+    }
+    std::string found = base;
     for (int n = start; n >= 1850; --n) {
         std::string candidate = base + std::to_string(n);
-        if (platform::FolderExists(candidate) || platform::FileExists(candidate)) return candidate + "/";
+        const bool there = g_searchMemo ? g_searchMemo->paths.FolderExists(candidate) ||
+                                              g_searchMemo->paths.FileExists(candidate)
+                                        : platform::FolderExists(candidate) || platform::FileExists(candidate);
+        if (there) {
+            found = candidate + "/";
+            break;
+        }
     }
-    return base;
+    if (known) *known = found;
+    return found;
 }
 
 platform::File OpenDataFileFrom(const std::string& fileName, std::string* foundPath, int& place) {
@@ -139,7 +178,7 @@ platform::File OpenDataFileFrom(const std::string& fileName, std::string* foundP
             std::snprintf(line, sizeof line, logFormat, path.c_str());
             LogLine(line);
         }
-        f = platform::Open(path, platform::OpenMode::Read);
+        f = OpenSearchedFile(path);
         if (f.Valid()) {
             ++place;
             break;

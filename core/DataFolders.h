@@ -40,3 +40,18 @@ platform::File OpenDataFile(const std::string& fileName, std::string* foundPath)
 constexpr int DataFilePlaceCount = 9;
 platform::File OpenDataFileFrom(const std::string& fileName, std::string* foundPath, int& place);
 void UpdateWindowTitle();
+
+// While one is alive (they nest), the data-file search and BmpFileExists's probes keep what they
+// learnt of the folders: a load that looks for thousands of pictures through the same folders and
+// year folders asks the file system once for each path and reads each folder once. The answers are
+// those of the search without it, as long as no file appears or goes in the searched folders
+// meanwhile: hold one only over a load.
+class CDataFileSearchScope {
+public:
+    CDataFileSearchScope();
+    ~CDataFileSearchScope();
+    CDataFileSearchScope(const CDataFileSearchScope&) = delete;
+    CDataFileSearchScope& operator=(const CDataFileSearchScope&) = delete;
+};
+// Opens a path for reading as platform::Open does, through what the scope alive has learnt.
+platform::File OpenSearchedFile(const std::string& path);

@@ -215,7 +215,7 @@ int32_t BmpFileExists(const char* name) {
     folders.push_back(&AltGraphicsFolder);
     folders.push_back(&GraphicsFolder);
     for (const std::string* folder : folders)
-        if (platform::Open(*folder + file, platform::OpenMode::Read).Valid()) return 1;
+        if (OpenSearchedFile(*folder + file).Valid()) return 1;
     return 0;
 }
 
@@ -223,16 +223,16 @@ bool ConvertToDibSection(Bitmap&) { return false; }
 
 Bitmap MakeTransparencyMask(Bitmap& image) {
     if (!image.Valid()) return Bitmap();
-    Bitmap mask(image.Width(), image.Height(), platform::BlackPixel);
+    // Every pixel of the mask is written in the one pass.
+    Bitmap mask = Bitmap::Unfilled(image.Width(), image.Height());
     if (!mask.Valid()) return Bitmap();
     for (int32_t y = 0; y < image.Height(); ++y) {
         platform::Pixel* in = image.Row(y);
         platform::Pixel* m = mask.Row(y);
         for (int32_t x = 0; x < image.Width(); ++x) {
-            if ((in[x] & 0xFFFFFF) == 0xFFFFFF) {
-                m[x] = platform::WhitePixel;
-                in[x] = platform::BlackPixel;
-            }
+            const bool white = (in[x] & 0xFFFFFF) == 0xFFFFFF;
+            m[x] = white ? platform::WhitePixel : platform::BlackPixel;
+            in[x] = white ? platform::BlackPixel : in[x];
         }
     }
     return mask;

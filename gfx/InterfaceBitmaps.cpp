@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/DataFolders.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
 #include "gfx/BitmapFiles.h"
@@ -64,6 +65,8 @@ BitmapPair LoadFontResource(const char* name) {
 }
 
 bool LoadInterfaceBitmapsFor(int32_t screenWidth, int32_t screenHeight, uint64_t physicalMemoryBytes) {
+    // The pictures are looked for through the same folders again and again: each is asked once.
+    CDataFileSearchScope search;
     FitTexture(screenWidth, screenHeight, physicalMemoryBytes);
     ReloadFrameBitmap();
 

@@ -1,6 +1,7 @@
 // Loading the terrain tile sets and map symbol sheets.
 #include "gfx/TileSets.h"
 
+#include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "gfx/BitmapFiles.h"
@@ -109,6 +110,8 @@ bool TileSetWanted(int32_t slot) {
 }
 
 void LoadTileSets() {
+    // The pictures are looked for through the same folders again and again: each is asked once.
+    CDataFileSearchScope search;
     // Whatever the last load left, the misc sheet missing from disk or not.
     ReleaseTileBitmaps();
     const char* prefix = TileSetPrefix(ZoomMode);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/DataFolders.h"
 #include "core/NewsLines.h"
 #include "core/ProgramLog.h"
 #include "core/SettingsFile.h"
@@ -69,6 +70,8 @@ bool IsIconSheetUsed(int32_t sheet) {
 }
 
 void LoadUnitIconSheets(bool loadAll) {
+    // The pictures are looked for through the same folders again and again: each is asked once.
+    CDataFileSearchScope search;
     // Whether or not the combat view sheet was there last time.
     ReleaseUnitBitmaps();
     CombatViewSheet = LoadSpriteSheet("", "combatviewstuff");
@@ -79,6 +82,8 @@ void LoadUnitIconSheets(bool loadAll) {
 }
 
 void LoadCounterBaseSheet() {
+    // The pictures are looked for through the same folders again and again: each is asked once.
+    CDataFileSearchScope search;
     ReleasePair(CounterBaseSheet);
     if (ZoomMode == 3) {
         // Exactly half: the 56 x 32 bases become the 28 x 16 ones the small 3-D view draws.

@@ -1,6 +1,7 @@
 // The widget seam in the window.
 #include "gfx/WindowWidgets.h"
 
+#include "core/DataFolders.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
@@ -80,6 +81,8 @@ void CWindowWidgets::SetScreenPanelActive(int32_t active) { screen::ScreenPanelA
 void CWindowWidgets::PresentAll() { screen::PresentAll(); }
 
 void CWindowWidgets::ReloadGraphics(GraphicsReload what, bool editorSheets) {
+    // The pictures are looked for through the same folders again and again: each is asked once.
+    CDataFileSearchScope search;
     CToolkit& toolkit = Toolkit();
     if (what == GraphicsReload::All) {
         toolkit.ReleaseAllGdiObjects();

@@ -79,8 +79,12 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
             if (ProbeScenarioFile(path, &why) == 0) return refused();
             ShellWindow().FillClientBlack();
             SetGraphicsFolders("");
-            if (!EnterEditorMode()) return false;
-            if (!LoadScenarioFile(path, 0)) return false;
+            {
+                // The editor's sheets and then the scenario's are found through the same folders.
+                CDataFileSearchScope search;
+                if (!EnterEditorMode()) return false;
+                if (!LoadScenarioFile(path, 0)) return false;
+            }
             // A scenario is opened for editing, as the editor's own "Open Scenario" opens one; a
             // saved game opens for play (below). "Go To Game" plays the scenario from here.
             BeginGamePlay();

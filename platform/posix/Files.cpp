@@ -58,24 +58,38 @@ bool FolderExists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Finds name in folder ignoring case; empty when none.
-static std::string MatchInFolder(const std::string& folder, const std::string& name) {
+// The names of a folder in the order it gives them; none when it cannot be read.
+static std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
     DIR* d = opendir(folder.empty() ? "." : folder.c_str());
-    if (!d) return {};
+    if (!d) return names;
+    while (dirent* e = readdir(d)) names.emplace_back(e->d_name);
+    closedir(d);
+    return names;
+}
+
+// Finds name among a folder's names ignoring case; empty when none.
+static std::string MatchInNames(const std::vector<std::string>& names, const std::string& name) {
     std::string found;
-    while (dirent* e = readdir(d)) {
-        if (strcasecmp(e->d_name, name.c_str()) == 0) {
-            found = e->d_name;
+    for (const std::string& entry : names) {
+        if (strcasecmp(entry.c_str(), name.c_str()) == 0) {
+            found = entry;
             if (found == name) break;  // an exact match wins over a case-folded one
         }
     }
-    closedir(d);
     return found;
 }
 
-std::string ResolveNoCase(const std::string& path) {
-    struct stat st;
-    if (path.empty() || stat(path.c_str(), &st) == 0) return path;
+// Finds name in folder ignoring case; empty when none.
+static std::string MatchInFolder(const std::string& folder, const std::string& name) {
+    return MatchInNames(FolderNames(folder), name);
+}
+
+// The walk of ResolveNoCase: exists(path) tells whether a path is there, match(folder, part) the
+// name on disk of part in folder.
+template <class Exists, class Match>
+static std::string ResolveNoCaseWith(const std::string& path, Exists exists, Match match) {
+    if (path.empty() || exists(path)) return path;
     std::string done = path[0] == '/' ? "/" : "";
     size_t pos = path[0] == '/' ? 1 : 0;
     while (pos <= path.size()) {
@@ -83,10 +97,10 @@ std::string ResolveNoCase(const std::string& path) {
         std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
         if (!part.empty()) {
             std::string candidate = done + part;
-            if (stat(candidate.c_str(), &st) != 0) {
-                std::string match = MatchInFolder(done.empty() ? "." : done, part);
-                if (match.empty()) return path;
-                candidate = done + match;
+            if (!exists(candidate)) {
+                std::string found = match(done.empty() ? "." : done, part);
+                if (found.empty()) return path;
+                candidate = done + found;
             }
             done = candidate;
             if (slash != std::string::npos) done += '/';
@@ -97,6 +111,16 @@ std::string ResolveNoCase(const std::string& path) {
         pos = slash + 1;
     }
     return done;
+}
+
+std::string ResolveNoCase(const std::string& path) {
+    return ResolveNoCaseWith(
+        path,
+        [](const std::string& p) {
+            struct stat st;
+            return stat(p.c_str(), &st) == 0;
+        },
+        MatchInFolder);
 }
 
 File Open(const std::string& path, OpenMode mode) {
@@ -113,6 +137,47 @@ File Open(const std::string& path, OpenMode mode) {
             return File(std::fopen(path.c_str(), "ab"));
     }
     return File();
+}
+
+CPathMemo::Kind CPathMemo::KindOf(const std::string& path) {
+    const auto it = kinds_.find(path);
+    if (it != kinds_.end()) return it->second;
+    struct stat st;
+    Kind kind = Kind::Missing;
+    if (stat(path.c_str(), &st) == 0)
+        kind = S_ISREG(st.st_mode) ? Kind::Regular : S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
+    kinds_.emplace(path, kind);
+    return kind;
+}
+
+std::string CPathMemo::MatchInFolder(const std::string& folder, const std::string& name) {
+    std::string key = folder;
+    key += '\0';
+    key += name;
+    const auto known = matches_.find(key);
+    if (known != matches_.end()) return known->second;
+    auto listing = listings_.find(folder);
+    if (listing == listings_.end()) listing = listings_.emplace(folder, FolderNames(folder)).first;
+    std::string found = MatchInNames(listing->second, name);
+    matches_.emplace(std::move(key), found);
+    return found;
+}
+
+std::string CPathMemo::ResolveNoCase(const std::string& path) {
+    return ResolveNoCaseWith(
+        path, [this](const std::string& p) { return KindOf(p) != Kind::Missing; },
+        [this](const std::string& folder, const std::string& part) { return MatchInFolder(folder, part); });
+}
+
+bool CPathMemo::FileExists(const std::string& path) { return !path.empty() && KindOf(path) == Kind::Regular; }
+
+bool CPathMemo::FolderExists(const std::string& path) { return !path.empty() && KindOf(path) == Kind::Folder; }
+
+File CPathMemo::OpenForReading(const std::string& path) {
+    if (path.empty()) return File();
+    const std::string p = KindOf(path) == Kind::Regular ? path : ResolveNoCase(path);
+    if (KindOf(p) != Kind::Regular) return File();
+    return File(std::fopen(p.c_str(), "rb"));
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {

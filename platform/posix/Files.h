@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -48,6 +50,27 @@ bool FolderExists(const std::string& path);
 // The path as it stands on disk when some of its components differ only in case; the
 // path unchanged when it exists as given or when no match is found.
 std::string ResolveNoCase(const std::string& path);
+// What the file system held when first asked, kept while one search runs through many folders for
+// many names: the kind of each path looked at, and the names of each folder read in the order the
+// folder gave them. Its answers are those of the plain calls on a file system that does not change
+// meanwhile; each path is looked at and each folder read once.
+class CPathMemo {
+public:
+    File OpenForReading(const std::string& path);  // Open(path, OpenMode::Read)
+    bool FileExists(const std::string& path);      // platform::FileExists
+    bool FolderExists(const std::string& path);    // platform::FolderExists
+    std::string ResolveNoCase(const std::string& path);  // platform::ResolveNoCase
+
+private:
+    enum class Kind : uint8_t { Missing, Regular, Folder, Other };
+    Kind KindOf(const std::string& path);
+    std::string MatchInFolder(const std::string& folder, const std::string& name);
+
+    std::unordered_map<std::string, Kind> kinds_;
+    std::unordered_map<std::string, std::vector<std::string>> listings_;
+    std::unordered_map<std::string, std::string> matches_;  // folder, NUL, name -> the name on disk
+};
+
 // Copies, replacing the target; the target is written beside itself and renamed into place,
 // so a failed copy leaves the old target intact.
 bool CopyFileOver(const std::string& from, const std::string& to);

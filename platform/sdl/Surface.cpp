@@ -2,6 +2,7 @@
 #include "platform/sdl/Surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -9,15 +10,23 @@
 
 namespace platform {
 
+static_assert(std::endian::native == std::endian::little, "pixel rows are read as little-endian words");
+
 CSurface::CSurface(int32_t width, int32_t height, Pixel fill) {
-    if (width < 1 || height < 1 || width > MaxSurfaceSide || height > MaxSurfaceSide) return;
-    size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    owned_.reset(new Pixel[count]);
-    pixels_ = owned_.get();
-    width_ = width;
-    height_ = height;
-    pitch_ = width;
-    std::fill(pixels_, pixels_ + count, fill);
+    *this = Unfilled(width, height);
+    if (Valid()) std::fill(pixels_, pixels_ + static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
+}
+
+CSurface CSurface::Unfilled(int32_t width, int32_t height) {
+    CSurface surface;
+    if (width < 1 || height < 1 || width > MaxSurfaceSide || height > MaxSurfaceSide) return surface;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    surface.owned_.reset(new Pixel[count]);  // default-initialised: nothing written yet
+    surface.pixels_ = surface.owned_.get();
+    surface.width_ = width;
+    surface.height_ = height;
+    surface.pitch_ = width;
+    return surface;
 }
 
 CSurface::CSurface(CSurface&& other) noexcept { *this = std::move(other); }
@@ -51,7 +60,7 @@ CSurface CSurface::ViewOf(CSurface& parent, Rect area) {
 }
 
 CSurface CSurface::Clone() const {
-    CSurface copy(width_, height_);
+    CSurface copy = Unfilled(width_, height_);
     for (int32_t y = 0; y < height_; ++y) std::memcpy(copy.Row(y), Row(y), sizeof(Pixel) * width_);
     return copy;
 }
@@ -141,9 +150,11 @@ CSurface SurfaceFromBmpRows(int32_t width, int32_t height, int bitCount, const u
     for (int i = 0; i < paletteCount && i < 256; ++i)
         table[i] = OpaqueAlpha | uint32_t{palette[i].red} << 16 | uint32_t{palette[i].green} << 8 | palette[i].blue;
 
-    CSurface surface(width, rows);
+    // Every row is written below.
+    CSurface surface = CSurface::Unfilled(width, rows);
     for (int32_t y = 0; y < rows; ++y) {
-        const uint8_t* src = pixels + stride * static_cast<size_t>(height > 0 ? rows - 1 - y : y);
+        const int32_t stored = height > 0 ? rows - 1 - y : y;  // the row's place in the data
+        const uint8_t* src = pixels + stride * static_cast<size_t>(stored);
         Pixel* dst = surface.Row(y);
         switch (bitCount) {
             case 1:
@@ -158,10 +169,19 @@ CSurface SurfaceFromBmpRows(int32_t width, int32_t height, int bitCount, const u
             case 16:
                 for (int32_t x = 0; x < width; ++x, src += 2) dst[x] = fromFields(uint32_t{src[0]} | uint32_t{src[1]} << 8);
                 break;
-            case 24:
-                for (int32_t x = 0; x < width; ++x, src += 3)
+            case 24: {
+                // Four bytes read at once (the files are little-endian, as we are) where the fourth is
+                // still inside the rows: the last pixel of the last row stored may end the data.
+                const int32_t wide = stored + 1 < rows || stride > static_cast<size_t>(width) * 3 ? width : width - 1;
+                for (int32_t x = 0; x < wide; ++x, src += 3) {
+                    uint32_t v;
+                    std::memcpy(&v, src, 4);
+                    dst[x] = OpaqueAlpha | (v & 0xFFFFFF);
+                }
+                for (int32_t x = wide; x < width; ++x, src += 3)
                     dst[x] = OpaqueAlpha | uint32_t{src[2]} << 16 | uint32_t{src[1]} << 8 | src[0];
                 break;
+            }
             case 32:
                 if (masks) {
                     for (int32_t x = 0; x < width; ++x, src += 4)

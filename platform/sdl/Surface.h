@@ -37,6 +37,9 @@ public:
     CSurface() = default;
     // A new surface filled with fill; invalid when a side is below 1 or above MaxSurfaceSide.
     CSurface(int32_t width, int32_t height, Pixel fill = BlackPixel);
+    // A new surface whose pixels are not set: for a caller that writes every one of them (a decoded
+    // picture, a copy), so that none is written twice.
+    static CSurface Unfilled(int32_t width, int32_t height);
     CSurface(CSurface&& other) noexcept;
     CSurface& operator=(CSurface&& other) noexcept;
     CSurface(const CSurface&) = delete;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include "platform/sdl/Audio.h"
@@ -251,6 +252,18 @@ bool WaylandSessionPresent() {
     return ::stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
+// A graphics card the system drives shows as a device under /dev/dri; without one, OpenGL is a
+// software rasteriser whose loading alone costs more than all our drawing at start-up.
+bool GraphicsDevicePresent() {
+    DIR* d = opendir("/dev/dri");
+    if (!d) return false;
+    bool found = false;
+    while (dirent* e = readdir(d))
+        if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0) found = true;
+    closedir(d);
+    return found;
+}
+
 }  // namespace
 
 bool InitPlatform() {
@@ -311,8 +324,13 @@ bool CreateMainWindow(const char* title, int32_t clientWidth, int32_t clientHeig
         return false;
     }
     ApplyMinimumSize();
-    // Drawing nowhere, SDL's own software renderer is the cheapest.
-    if (HeadlessVideo()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Drawing nowhere, or with no graphics card to draw with, SDL's own software renderer into the
+    // window's plain frame buffer is the cheapest: we only ever copy a finished frame to the window.
+    // (Hints given in the environment still win.)
+    if (HeadlessVideo() || !GraphicsDevicePresent()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     s.renderer = SDL_CreateRenderer(s.window, -1, 0);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) std::fprintf(stderr, "vardane3: cannot draw into the window: %s\n", SDL_GetError());

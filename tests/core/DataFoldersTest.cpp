@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
@@ -110,6 +112,77 @@ TEST_F(DataFoldersTest, YearFolderSearch) {
     context.startYear = 1800;  // tries only 1850
     EXPECT_EQ(FindYearFolder(base), base + "1850/");
     EXPECT_EQ(FindYearFolder(data.File("none")), data.File("none"));
+}
+
+// Inside a search scope the search answers from what it learnt of the folders; on seeded random
+// trees (names that differ only in case, year folders and year files, folders named like the
+// pictures, missing scenario folders) it must give every answer the plain search gives: the file
+// opened, the path tried last, and where a reader that cannot use the file would go on from.
+TEST_F(DataFoldersTest, ASearchScopeAnswersAsThePlainSearch) {
+    CFakeContext context;
+    InstallGameContext(&context);
+    const char* names[] = {"x.bmp", "X.BMP", "x.Bmp", "units_1_0.bmp", "Units_1_0.bmp", "s_units_1_0.bmp", "1941"};
+    const char* titles[] = {"Kursk v.2", "Kursk", "KURSK v.2", "kursk"};
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        ScratchFolder tree;
+        DataFolder = tree.Path();
+        std::mt19937 rng(seed * 131);
+        auto below = [&](uint32_t n) { return rng() % n; };
+        // Folders the search may visit, some of them in another case than the search asks for.
+        std::vector<std::string> folders = {"graphics", "altgraphics", "last"};
+        if (below(3) == 0) folders[0] = "Graphics";
+        if (below(3) == 0) folders[1] = "ALTGRAPHICS";
+        for (const std::string base : {"graphics", "altgraphics"}) {
+            for (int i = 0, n = static_cast<int>(below(3)); i < n; ++i)
+                folders.push_back(base + "/" + titles[below(4)]);
+            for (int i = 0, n = static_cast<int>(below(4)); i < n; ++i) {
+                const std::string year = base + "/" + std::to_string(1850 + below(120));
+                // A year may be a file as well as a folder: either ends the year search.
+                if (tree.Exists(year)) continue;
+                if (below(4) == 0) tree.Write(year, "not a folder");
+                else folders.push_back(year);
+            }
+        }
+        for (const std::string& folder : folders) {
+            if (!tree.Exists(folder)) tree.MakeFolder(folder);
+            for (int i = 0, n = static_cast<int>(below(4)); i < n; ++i) {
+                const std::string name = names[below(7)];
+                if (tree.Exists(folder + "/" + name)) continue;
+                if (below(6) == 0) tree.MakeFolder(folder + "/" + name);  // not a file to open
+                else tree.Write(folder + "/" + name, folder + "/" + name);
+            }
+        }
+        context.startYear = 1850 + static_cast<int>(below(120));
+        std::strcpy(LastFileFolder, below(2) ? tree.File("last").c_str() : "");
+        SetGraphicsFolders(below(4) == 0 ? std::string() : titles[below(4)]);
+
+        // Every read of one name: each place found and what the file held, then the last try.
+        auto readAll = [&](const std::string& name) {
+            std::vector<std::string> reads;
+            int place = 0;
+            while (place < DataFilePlaceCount) {
+                std::string found;
+                platform::File f = OpenDataFileFrom(name, &found, place);
+                std::string content(64, '\0');
+                content.resize(f.Valid() ? f.Read(content.data(), content.size()) : 0);
+                reads.push_back(found + " @" + std::to_string(place) + (f.Valid() ? " = " + content : " none"));
+                if (!f.Valid()) break;
+            }
+            return reads;
+        };
+        std::vector<std::vector<std::string>> plain;
+        for (const char* name : names) plain.push_back(readAll(name));
+        const std::string years[2] = {FindYearFolder(GraphicsFolder), FindYearFolder(AltGraphicsFolder)};
+        CDataFileSearchScope scope;
+        for (int repeat = 0; repeat < 2; ++repeat) {  // the second time from what the first learnt
+            CDataFileSearchScope inner;  // scopes nest
+            for (size_t i = 0; i < std::size(names); ++i)
+                ASSERT_EQ(readAll(names[i]), plain[i]) << "seed " << seed << ", " << names[i];
+            ASSERT_EQ(FindYearFolder(GraphicsFolder), years[0]) << "seed " << seed;
+            ASSERT_EQ(FindYearFolder(AltGraphicsFolder), years[1]) << "seed " << seed;
+        }
+    }
+    DataFolder = data.Path();
 }
 
 TEST_F(DataFoldersTest, WindowTitle) {

@@ -409,6 +409,29 @@ TEST(RasterTest, MonochromeMasksAreWhiteExactlyOnTheKeyColour) {
     EXPECT_EQ(RowOf(mask, 0), (std::vector<Pixel>{WhitePixel, BlackPixel, BlackPixel, WhitePixel}));
 }
 
+// 24-bit rows of every width against the rule byte by byte: blue, green, red, the padding skipped,
+// whichever way up, from data that ends exactly with the last row (a read past it is a fault the
+// sanitizer build shows).
+TEST(RasterTest, TwentyFourBitRowsOfEveryWidthAsTheBytesSay) {
+    std::mt19937 rng(2411);
+    for (int32_t width = 1; width <= 9; ++width) {
+        for (int32_t height : {1, 3, -1, -3}) {
+            const int32_t rows = height < 0 ? -height : height;
+            const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+            std::vector<uint8_t> bytes(stride * static_cast<size_t>(rows));
+            for (uint8_t& b : bytes) b = static_cast<uint8_t>(rng());
+            const CSurface s = SurfaceFromBmpRows(width, height, 24, bytes.data(), bytes.size(), nullptr, 0);
+            ASSERT_TRUE(s.Valid());
+            for (int32_t y = 0; y < rows; ++y)
+                for (int32_t x = 0; x < width; ++x) {
+                    const uint8_t* p = &bytes[stride * static_cast<size_t>(height > 0 ? rows - 1 - y : y) + 3 * x];
+                    const Pixel literal = 0xFF000000u | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+                    ASSERT_EQ(s.At(x, y), literal) << width << " x " << height << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
 TEST(RasterTest, BmpRowsBecomeSurfacesInEveryDepth) {
     // 24 bits, 2 x 2, bottom-up: the first stored row is the bottom one. Rows pad to 8 bytes.
     const uint8_t rgb[] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0, 0,   // bottom: (3,2,1) (6,5,4)
