@@ -180,6 +180,8 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
             Window().hidden = true;
             break;
         case SDL_WINDOWEVENT_SHOWN:
+            // A new window is shown once as it opens, and paints itself then.
+            if (!Window().hidden) break;
             Window().hidden = false;
             FollowWindowSize();
             InvalidateClient();
