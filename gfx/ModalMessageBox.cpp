@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Utf8.h"
 #include "gfx/Blitting.h"
@@ -15,15 +18,72 @@
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Cursor.h"
+#include "platform/sdl/Text.h"
 #include "services/Shell.h"
 
 namespace gfx::screen {
 
 namespace {
 
-void DrawCentredLabel(const char* text, int32_t centreX, int32_t y) {
-    const int32_t width = TextWidth(MediumFontRecord, text).width;
-    DrawTextAt(MediumFontRecord, text, 0, centreX - width / 2, y);
+void DrawCentredLabel(FontRecord& record, const char* text, int32_t centreX, int32_t y) {
+    const int32_t width = TextWidth(record, text).width;
+    DrawTextAt(record, text, 0, centreX - width / 2, y);
+}
+
+// The rows the font's ink takes, from the top of its tallest letters to the foot of its
+// descenders (accents aside), with the shadow's or outline's extra rows.
+int32_t InkRows(const platform::CFont& font, const FontRecord& style) {
+    const char* sample = "HIdlbkgjpqy";
+    const platform::Size size = platform::MeasureTextUtf8(font, sample, 0);
+    if (size.width <= 0 || size.height <= 0) return 0;
+    // Room above and below the cell: a glyph may reach past it.
+    platform::CSurface scratch(size.width, 3 * size.height, platform::WhitePixel);
+    platform::TextStyle ink;
+    platform::DrawTextUtf8(scratch, font, sample, 0, size.height, ink);
+    int32_t first = -1, last = -1;
+    for (int32_t y = 0; y < scratch.Height(); ++y)
+        for (int32_t x = 0; x < size.width; ++x)
+            if (scratch.At(x, y) != platform::WhitePixel) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    if (first < 0) return 0;
+    return last - first + 1 + (style.shadow ? 1 : style.outline ? 2 : 0);
+}
+
+// The box's lines stand 9 pixels apart (LineStep), closer than a TrueType medium font's cell: they
+// are written in the medium font's face at the largest size (up to its own) whose ink fits that
+// step, so that no line runs into the next. The bitmap font's 8-pixel glyphs fit as they are.
+constexpr int32_t LineStep = 9, SmallestLineEm = 6;
+
+FontRecord& LineFont() {
+    FontRecord& medium = MediumFontRecord;
+    if (!medium.windowsFont || !medium.font) return medium;
+    // The size found for the medium font's file and size, until the fonts are made again.
+    static std::string fittedFile;
+    static int32_t fittedSourceEm = 0;
+    FontRecord& fitted = MessageLineFontRecord;
+    const platform::CFont& source = *medium.font;
+    if (!fitted.font || fittedFile != source.FileName() || fittedSourceEm != source.EmHeight()) {
+        fittedFile = source.FileName();
+        fittedSourceEm = source.EmHeight();
+        fitted.font.reset();
+        for (int32_t em = source.EmHeight(); em >= SmallestLineEm; --em) {
+            std::unique_ptr<platform::CFont> font = platform::FontAtEmHeight(source, em);
+            if (!font) break;
+            const bool fits = InkRows(*font, medium) <= LineStep;
+            fitted.font = std::move(font);
+            if (fits) break;
+        }
+        if (!fitted.font) return medium;
+    }
+    fitted.dc = medium.dc;
+    fitted.characterExtra = medium.characterExtra;
+    fitted.shadow = medium.shadow;
+    fitted.outline = medium.outline;
+    fitted.windowsFont = medium.windowsFont;
+    return fitted;
 }
 
 void WantCursor(platform::CursorHandle cursor) {
@@ -33,6 +93,53 @@ void WantCursor(platform::CursorHandle cursor) {
 }
 
 }  // namespace
+
+std::string FitMessageBoxLine(const std::string& text) {
+    return FitTextToWidth(LineFont(), text, MessageBoxTextWidth, true);
+}
+
+std::string FlowMessageBoxText(const std::string& text) {
+    FontRecord& font = LineFont();
+    auto width = [&font](const std::string& s) { return TextWidth(font, s.c_str()).width; };
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = text.find('|', start);
+        const std::string paragraph = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        std::string line;
+        size_t at = 0;
+        while (at < paragraph.size()) {
+            const size_t wordStart = paragraph.find_first_not_of(' ', at);
+            if (wordStart == std::string::npos) break;
+            const size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
+            std::string word = paragraph.substr(wordStart, wordEnd - wordStart);
+            at = wordEnd;
+            if (!line.empty() && width(line + " " + word) <= MessageBoxTextWidth) {
+                line += " " + word;
+                continue;
+            }
+            if (!line.empty()) lines.push_back(line);
+            line = width(word) <= MessageBoxTextWidth ? word : FitTextToWidth(font, word, MessageBoxTextWidth, false);
+        }
+        if (!line.empty()) lines.push_back(line);
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    // The box holds four lines: a text that would need more says so with an ellipsis on the fourth.
+    if (lines.size() > MessageBoxLines) {
+        lines.resize(MessageBoxLines);
+        std::string& last = lines.back();
+        while (!last.empty() && width(last + "...") > MessageBoxTextWidth) {
+            size_t cut = last.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(last[cut]) & 0xC0) == 0x80) --cut;
+            last.erase(cut);
+        }
+        last += "...";
+    }
+    std::string flowed;
+    for (const std::string& line : lines) flowed += (flowed.empty() ? "" : "|") + line;
+    return flowed;
+}
 
 MessageBoxLayout LayOutMessageBox(const char* text, const char* const labels[9]) {
     MessageBoxLayout b;
@@ -78,28 +185,29 @@ namespace {
 // The box's title and lines may overhang it (it is 160 wide whatever they hold): all of that is
 // covered.
 void DrawBox(const char* title, const MessageBoxLayout& b, CKeptArea& covered) {
+    FontRecord& lineFont = LineFont();
     int32_t left = b.left, right = b.left + b.width;
-    auto overhang = [&](const char* text) {
+    auto overhang = [&](FontRecord& record, const char* text) {
         if (!text || !text[0]) return;
-        const int32_t width = TextWidth(MediumFontRecord, text).width;
+        const int32_t width = TextWidth(record, text).width;
         left = std::min(left, b.left + 80 - width / 2 - 2);
         right = std::max(right, b.left + 80 - width / 2 + width + 4);
     };
-    overhang(title);
-    for (const auto& line : b.lines) overhang(line);
+    overhang(MediumFontRecord, title);
+    for (const auto& line : b.lines) overhang(lineFont, line);
     covered.Keep(left, b.top, right - left, b.height);
     DrawFramedPanel(title, b.left, b.top, b.width, b.height, 0, 0, 1);
     int32_t y = b.top + 15;
     for (const auto& line : b.lines) {
         if (!line[0]) continue;
-        y += 9;
-        DrawCentredLabel(line, b.left + 80, y);
+        y += LineStep;
+        DrawCentredLabel(lineFont, line, b.left + 80, y);
     }
     for (int i = 0; i < 9; ++i) {
         if (!b.labels[i][0]) continue;
         const int32_t top = b.firstButtonTop + 17 * i;
         DrawTransparent(BackBufferDC, b.left + 12, top, WideTextButtonsBitmap, 0, 17, 136, 17);
-        DrawCentredLabel(b.labels[i], b.left + 80, top + 4);
+        DrawCentredLabel(MediumFontRecord, b.labels[i], b.left + 80, top + 4);
     }
     PresentAll();
 }

@@ -2,7 +2,9 @@
 // with a title, up to four lines of text and a column of up to nine text buttons, running its own
 // message loop until a button is chosen.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace gfx::screen {
 
@@ -17,9 +19,20 @@ struct MessageBoxLayout {
     int32_t left = 0, top = 0, width = 160, height = 0;  // height 36 + 9 L + 17 K
     int32_t firstButtonTop = 0;  // B = top + 28 + 9 L; slot i at (left + 12, B + 17 i), 136 x 17
 };
+// The box's four lines stand within the buttons' width.
+constexpr int32_t MessageBoxTextWidth = 136;
+constexpr size_t MessageBoxLines = 4;
 MessageBoxLayout LayOutMessageBox(const char* text, const char* const labels[9]);
 // The slot (0..N-1) under the mouse position, or -1.
 int32_t MessageBoxSlotAt(const MessageBoxLayout& layout, int32_t x, int32_t y);
+
+// A text of our own laid out for the box: each '|'-separated part is a paragraph whose words wrap
+// within MessageBoxTextWidth in the lines' font, a word wider than that cut with an ellipsis; at
+// most four lines, the fourth ending in "..." when more would follow.
+std::string FlowMessageBoxText(const std::string& text);
+// One line cut to the box's width with an ellipsis before its end (a file's name keeps its
+// extension).
+std::string FitMessageBoxLine(const std::string& text);
 
 // Shows the box and answers the button chosen: 1..N, N + k for button k clicked with Shift held,
 // 1 when the box ended without a choice (a command, the window's end or a size change, which also

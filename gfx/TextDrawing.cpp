@@ -14,7 +14,7 @@
 
 namespace gfx::screen {
 
-FontRecord SmallFontRecord, MediumFontRecord, DocumentFontRecord, ObjectiveFontRecord;
+FontRecord SmallFontRecord, MediumFontRecord, DocumentFontRecord, ObjectiveFontRecord, MessageLineFontRecord;
 platform::ColorRef GoldColor = 0, RedColor = 0, SilverColor = 0, BackgroundColor = 0;
 
 namespace {
@@ -161,7 +161,8 @@ void CreateTextFont(FontRecord& record, const std::string& face, const std::stri
 }
 
 void DeleteCachedGdiObjects() {
-    for (FontRecord* r : {&SmallFontRecord, &MediumFontRecord, &DocumentFontRecord, &ObjectiveFontRecord}) {
+    for (FontRecord* r : {&SmallFontRecord, &MediumFontRecord, &DocumentFontRecord, &ObjectiveFontRecord,
+                          &MessageLineFontRecord}) {
         // A context still holding the font would draw with a font that is gone.
         if (r->dc && r->dc->font == r->font.get()) r->dc->font = nullptr;
         r->font.reset();

@@ -30,6 +30,9 @@ struct FontRecord {
 };
 
 extern FontRecord SmallFontRecord, MediumFontRecord, DocumentFontRecord, ObjectiveFontRecord;
+// The message box's lines: the medium font's face at the size that fits their step (made by the
+// box when it first needs it, dropped with the other fonts).
+extern FontRecord MessageLineFontRecord;
 // Text colours of the TrueType fonts by style, and the background of styles 4 to 6.
 extern platform::ColorRef GoldColor, RedColor, SilverColor, BackgroundColor;
 

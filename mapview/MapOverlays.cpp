@@ -169,7 +169,9 @@ void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY)
     if (point >= 39) return;
     char text[32];
     std::snprintf(text, sizeof text, "%s %d", Text(TextId::Obj), point + 1);
-    gfx::DrawCentredText(text, centreX, centreY - 5, FontSmall);
+    // Written in the map's pass and shown with it: a presentation here would end the pass's clip
+    // to the map area, and the cells drawn after would spill over the map's frame.
+    gfx::DrawTextAt(text, centreX - gfx::TextWidth(text, FontSmall) / 2, centreY - 5, FontSmall, 0);
 }
 
 ScreenRect PlaceNameLabelRect(int32_t index) {

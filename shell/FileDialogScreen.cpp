@@ -13,6 +13,7 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Input.h"
+#include "gfx/ModalMessageBox.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/WorkArea.h"
 #include "platform/sdl/Audio.h"
@@ -27,6 +28,12 @@ namespace screen = gfx::screen;
 namespace {
 
 FileDialogScreenState g_state;
+
+// The file's name on a line of its own, cut to the box's width, and the text flowed under it: the
+// question stays whole however long the name.
+std::string NamedFileMessage(const std::string& path, const char* text) {
+    return screen::FitMessageBoxLine(path.substr(path.rfind('/') + 1)) + "|" + screen::FlowMessageBoxText(text);
+}
 
 constexpr int32_t FolderLineChars = 52;
 
@@ -170,14 +177,14 @@ private:
                 return;
             case FileDialogOutcome::Accept: Take(r.path); return;
             case FileDialogOutcome::AskReplace: {
-                const std::string text = r.path.substr(r.path.rfind('/') + 1) + Text(TextId::AlreadyExistsDoYouWantToReplaceIt);
+                const std::string text = NamedFileMessage(r.path, Text(TextId::AlreadyExistsDoYouWantToReplaceIt));
                 const int answer = ModalMessageBox(title, text.c_str(), {Text(TextId::Yes), Text(TextId::No)});
                 Redraw();
                 if (answer == 1) Take(r.path);
                 return;
             }
             case FileDialogOutcome::Missing: {
-                const std::string text = request_.save ? Text(TextId::ThatFolderDoesNotExist) : r.path.substr(r.path.rfind('/') + 1) + Text(TextId::FileNotFoundCheckTheFileNameAnd);
+                const std::string text = request_.save ? screen::FlowMessageBoxText(Text(TextId::ThatFolderDoesNotExist)) : NamedFileMessage(r.path, Text(TextId::FileNotFoundCheckTheFileNameAnd));
                 ModalMessageBox(title, text.c_str(), {Text(TextId::Continue)});
                 Redraw();
                 return;

@@ -141,6 +141,7 @@ void CMenuBar::OpenTitle(int32_t title, bool selectFirst) {
             break;
         }
         Draw(title);
+        tracked_ = true;
         const Rect r = TitleRects()[static_cast<size_t>(title)];
         MenuBarLink link;
         link.current = title;
@@ -168,6 +169,7 @@ void CMenuBar::OpenTitle(int32_t title, bool selectFirst) {
 }
 
 bool CMenuBar::HandleMessage(uint32_t message, WParam wParam, LParam lParam) {
+    tracked_ = false;
     if (!menu_) return false;
     switch (message) {
         case WM_NCLBUTTONDOWN: {

@@ -47,6 +47,9 @@ public:
     void OpenTitle(int32_t title, bool selectFirst);
     // The title the keyboard has selected with Alt (no drop-down open), -1 when the bar is idle.
     int32_t KeyboardTitle() const { return keyboardTitle_; }
+    // Whether the last message handled opened a drop-down: its tracking took the mouse's moves
+    // meanwhile, so the window's idea of where the pointer is has gone stale.
+    bool TrackedLastMessage() const { return tracked_; }
 
 private:
     platform::MenuHandle menu_ = nullptr;
@@ -54,6 +57,7 @@ private:
     bool altDown_ = false;
     bool altAlone_ = false;
     int32_t keyboardTitle_ = -1;
+    bool tracked_ = false;
 
     int32_t TitleCount() const;
     int32_t TitleWithLetter(char32_t letter) const;

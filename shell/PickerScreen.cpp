@@ -220,6 +220,8 @@ void OpenPickerPanel(const std::string& folder) {
 
 void DrawPickerPanel() {
     const PickerLayout& l = g_state.layout;
+    // The help lines are written along this panel's bottom, not that of a panel opened before.
+    screen::SetPanelTextArea(l.panelX, l.panelY, PickerPanelWidth, PickerPanelHeight);
     screen::DrawFramedPanel(g_state.panelTitle.c_str(), l.panelX, l.panelY, PickerPanelWidth, PickerPanelHeight, 0,
                             0, 1);
     screen::DrawCentredHeading(Text(TextId::AvailableScenarios), l.headingCentreX, l.headingY);

@@ -15,6 +15,7 @@
 #include "platform/sdl/Window.h"
 #include "services/MapView.h"
 #include "services/Reports.h"
+#include "services/Shell.h"
 #include "services/Widgets.h"
 #include "shell/KeyTable.h"
 #include "shell/MenuCommands.h"
@@ -81,6 +82,14 @@ platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, pl
     if (message == WM_MOUSEMOVE || message == WM_TIMER) TellDamagedPictures();
     if (WindowShell().Bar().HandleMessage(message, wParam, lParam)) {
         handled = true;
+        if (WindowShell().Bar().TrackedLastMessage()) {
+            // The drop-down had the mouse's moves: where the pointer last moved over the client is
+            // stale, and where the menu was left is no place of the client's. Until the pointer
+            // next moves over the client it points at nothing: no hex is named after the menu's
+            // command, and no edge scroll starts from the band.
+            gfx::screen::CursorPoint = ScreenPoint{9999, 0};
+            if (gfx::screen::CursorShown) ShellServices().UpdateHoverHelp();
+        }
         return 0;
     }
     handled = true;

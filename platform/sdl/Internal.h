@@ -34,6 +34,7 @@ struct WindowState {
     Size reportedClient;
     std::vector<Overlay> overlays;  // drawn in this order, above the image
     int32_t nextOverlay = 1;
+    bool hidden = false;        // between SDL's hidden and shown events
     bool headlessFocus = true;  // the active state where SDL keeps none (dummy, offscreen)
 };
 

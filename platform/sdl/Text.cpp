@@ -101,6 +101,21 @@ struct FontAccess {
         return face;
     }
 
+    static std::unique_ptr<CFont> Resized(const CFont& font, int32_t em) {
+        std::shared_ptr<CFont::Face> opened = FaceAt(font.FileName(), em);
+        return opened ? Make(std::move(opened)) : nullptr;
+    }
+
+    static std::unique_ptr<CFont> Make(std::shared_ptr<CFont::Face> opened) {
+        std::unique_ptr<CFont> font(new CFont());
+        TTF_Font* ttf = opened->ttf;
+        font->face_ = std::move(opened);
+        font->ascent_ = TTF_FontAscent(ttf);
+        font->descent_ = -TTF_FontDescent(ttf);
+        font->height_ = font->ascent_ + font->descent_;
+        return font;
+    }
+
     static const CFont::Glyph& GlyphOf(const CFont& font, char32_t c) {
         CFont::Face& face = *font.face_;
         CFont::Glyph& g = c < 256 ? face.low[c] : face.high[c];
@@ -178,13 +193,12 @@ std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32
             if (!opened) return nullptr;
         }
     }
-    std::unique_ptr<CFont> font(new CFont());
-    TTF_Font* ttf = opened->ttf;
-    font->face_ = std::move(opened);
-    font->ascent_ = TTF_FontAscent(ttf);
-    font->descent_ = -TTF_FontDescent(ttf);
-    font->height_ = font->ascent_ + font->descent_;
-    return font;
+    return FontAccess::Make(std::move(opened));
+}
+
+std::unique_ptr<CFont> FontAtEmHeight(const CFont& font, int32_t emHeight) {
+    if (!EnsureTtf()) return nullptr;
+    return FontAccess::Resized(font, std::clamp(emHeight, 1, 2000));
 }
 
 const CFont* SystemFont() {

@@ -55,6 +55,8 @@ private:
 // A font of the face, height and weight; nullptr when no font file could be opened. A height of 0
 // takes 16 pixels of cell height.
 std::unique_ptr<CFont> CreateFont(const std::string& face, int32_t height, int32_t weight);
+// The same face as font at another character (em) height in pixels; nullptr when it cannot be opened.
+std::unique_ptr<CFont> FontAtEmHeight(const CFont& font, int32_t emHeight);
 // The font drawn when a caller's font could not be made (bold, 16 pixels of cell height); nullptr
 // when not even that one loads. Lives until ShutdownText.
 const CFont* SystemFont();

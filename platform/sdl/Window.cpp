@@ -134,9 +134,18 @@ void FollowWindowSize() {
 
 void ReportSizeIfChanged() {
     detail::WindowState& s = Window();
-    WParam state = IsMinimised() ? SIZE_MINIMIZED : IsMaximised() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    // Hiding or minimising the window is no change of its size (X11 reports an unmapped window as
+    // minimised as well): the screens and boxes open stay as they are, and are shown again whole
+    // when the window comes back at the size it had.
+    if (s.hidden || IsMinimised()) return;
+    const WParam state = IsMaximised() ? SIZE_MAXIMIZED : SIZE_RESTORED;
     Size client = ClientSize();
-    if (state == s.sizeState && client == s.reportedClient) return;
+    // Nor is a change of state alone (X11 shows a mapped window again as restored, where it was
+    // maximised to the same size).
+    if (client == s.reportedClient) {
+        s.sizeState = state;
+        return;
+    }
     s.sizeState = state;
     s.reportedClient = client;
     detail::QueueMessage(WM_SIZE, state, MakeLParam(client.width, client.height));
@@ -164,6 +173,17 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
             ReportSizeIfChanged();
             break;
         case SDL_WINDOWEVENT_RESTORED:
+            FollowWindowSize();
+            InvalidateClient();
+            ReportSizeIfChanged();
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            Window().hidden = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            // A new window is shown once as it opens, and paints itself then.
+            if (!Window().hidden) break;
+            Window().hidden = false;
             FollowWindowSize();
             InvalidateClient();
             ReportSizeIfChanged();

@@ -2,6 +2,7 @@
 // lines from top + 24, buttons from top + 28 + 9 L), its loop fed messages posted before it opens
 // (digits, Enter and Escape, clicks with and without Shift, a command, a size change, the end of
 // the program), and the cut of over-long lines.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,117 @@ TEST_F(MessageBoxTest, TheChoiceBoxAnswersNothingWhenItEndsWithoutAChoice) {
     }
     platform::PostQuitMessage(0);
     EXPECT_EQ(screen::ModalChoiceBox("", "", labels), 0) << "the program's end";
+}
+
+// The lines stand 9 pixels apart whatever the medium font: the ink of the first (descenders and
+// shadow) ends above the ink of the second (capitals and ascenders). Each line is drawn alone in a
+// box of the same layout (a space holds the other row) and compared with the box of two spaces.
+// (The medium font's own size ran the descenders into the capitals of the next line.)
+TEST_F(MessageBoxTest, LinesOfTheTrueTypeFontDoNotRunIntoEachOther) {
+    ASSERT_TRUE(screen::MediumFontRecord.windowsFont);
+    screen::Bitmap open;
+    platform::SetWindowProcedure([&](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_USER + 7) {
+            open = screen::BackBufferBitmap.Clone();
+            return 0;
+        }
+        return platform::DefWindowProc(m, w, l);
+    });
+    auto whileOpen = [&](const char* text) {
+        PostMessage(platform::WM_USER + 7, 0, 0);
+        Char('1');
+        EXPECT_EQ(Ask(text, {"OK"}), 1);
+        return open.Clone();
+    };
+    const screen::Bitmap blank = whileOpen(" | ");
+    const screen::Bitmap first = whileOpen("gjpqy gjpqy| ");
+    const screen::Bitmap second = whileOpen(" |HIdlbk HIdlbk");
+    // Layout: L 2, K 1, height 71, top (480 - 71) / 2 = 204, left 240.
+    int32_t firstBottom = -1, secondTop = 9999;
+    for (int32_t y = 204; y < 204 + 71; ++y)
+        for (int32_t x = 200; x < 440; ++x) {
+            if (first.At(x, y) != blank.At(x, y)) firstBottom = std::max(firstBottom, y);
+            if (second.At(x, y) != blank.At(x, y)) secondTop = std::min(secondTop, y);
+        }
+    ASSERT_GE(firstBottom, 204 + 22) << "the first line was drawn";
+    ASSERT_LT(secondTop, 204 + 46) << "the second line was drawn";
+    EXPECT_LT(firstBottom, secondTop) << "the first line's ink reaches the second's";
+}
+
+// The lines of the turn's first box and of the reload warning, as the game words them, stand inside
+// the box (160 wide from 240): the font fitted to the lines' step leaves them room.
+// (The medium font's own size ran "Westhold Field Force" past both sides of the box.)
+TEST_F(MessageBoxTest, TheGamesLinesStandInsideTheBox) {
+    const char* texts[] = {"Westhold Field Force|Turn 1|May 14th, 1943", "Your Opponent may|have reloaded|3 times."};
+    for (const char* text : texts) {
+        placed.clear();
+        Char('1');
+        EXPECT_EQ(Ask(text, {"Continue"}), 1);
+        const std::string all = text;
+        for (size_t start = 0, bar = 0; bar != std::string::npos; start = bar + 1) {
+            bar = all.find('|', start);
+            const std::string line = all.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            ASSERT_EQ(Placed(line).size(), 1u) << line;
+            const int32_t width = screen::TextWidth(screen::MessageLineFontRecord, line.c_str()).width;
+            EXPECT_GE(Placed(line)[0].x, 240 + 4) << line;
+            EXPECT_LE(Placed(line)[0].x + width, 240 + 156) << line;
+        }
+    }
+}
+
+// Texts of our own flow inside the box: words wrap within the buttons' width, a word too wide for
+// it is cut with an ellipsis, and a text that needs more than four lines ends the fourth with one.
+TEST_F(MessageBoxTest, OwnTextsFlowWithinTheBox) {
+    auto lines = [](const std::string& flowed) {
+        std::vector<std::string> out;
+        size_t start = 0;
+        for (size_t bar; (bar = flowed.find('|', start)) != std::string::npos; start = bar + 1)
+            out.push_back(flowed.substr(start, bar - start));
+        out.push_back(flowed.substr(start));
+        return out;
+    };
+    auto width = [](const std::string& line) { return screen::TextWidth(screen::MessageLineFontRecord, line.c_str()).width; };
+    auto words = [](const std::vector<std::string>& ls) {
+        std::string joined;
+        for (const std::string& l : ls) joined += (joined.empty() ? "" : " ") + l;
+        return joined;
+    };
+    struct Row {
+        const char* text;
+        const char* words;  // the words the lines hold, in order (null: cut)
+        size_t lines;
+    } rows[] = {
+        {"short", "short", 1},
+        {"one|two", "one two", 2},
+        {" already exists.|Do you want to replace it?", "already exists. Do you want to replace it?", 2},
+        {"|File not found.|Check the file name and try again.", "File not found. Check the file name and try again.", 3},
+        {"Averyveryveryverylongwordwithoutanyspaceatallinit", nullptr, 1},
+        {"one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+         "seventeen eighteen nineteen twenty",
+         nullptr, 4},
+    };
+    // The lines' font is made by the first box.
+    Char('1');
+    Ask("x", {"OK"});
+    ASSERT_TRUE(screen::MessageLineFontRecord.font);
+    for (const Row& r : rows) {
+        const std::vector<std::string> flowed = lines(screen::FlowMessageBoxText(r.text));
+        EXPECT_EQ(flowed.size(), r.lines) << r.text;
+        for (const std::string& line : flowed) {
+            EXPECT_LE(width(line), screen::MessageBoxTextWidth) << r.text << ": " << line;
+            EXPECT_FALSE(line.empty()) << r.text;
+        }
+        if (r.words) EXPECT_EQ(words(flowed), r.words) << r.text;
+        else EXPECT_EQ(flowed.back().substr(flowed.back().size() - 3), "...") << r.text;
+    }
+    // Two short words share a line; a sentence too long for one goes on to the next.
+    EXPECT_EQ(screen::FlowMessageBoxText("one two"), "one two");
+    EXPECT_GT(width("Check the file name and try again."), screen::MessageBoxTextWidth);
+    // A file's name is cut before its end, its extension kept.
+    const std::string name = screen::FitMessageBoxLine("A scenario with a name far too long for any box.sce");
+    EXPECT_LE(width(name), screen::MessageBoxTextWidth);
+    EXPECT_EQ(name.substr(0, 3), "...");
+    EXPECT_EQ(name.substr(name.size() - 4), ".sce");
 }
 
 TEST_F(MessageBoxTest, OverLongLinesAndLabelsAreCutOnACharacterBoundary) {

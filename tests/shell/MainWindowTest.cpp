@@ -233,6 +233,37 @@ TEST_F(MainWindowTest, ASizeChangeEndsModalLoopsLaysOutAgainAndRepaints) {
               screen::ScreenOriginY + (screen::ScreenHeight - screen::HelpBoxHeight - 276) / 2);
 }
 
+// A size change ends the box open then, and the panel its answer opens is drawn over the screen
+// painted again at the new size: the paint that follows shows the panel, it does not cover it with
+// the screen from the game. (The screen was painted again only at that paint, over the panel, which
+// then ran unseen and took the keys.)
+constexpr platform::ColorRef MapColour = 0x208040, PanelColour = 0x4020C0;
+
+TEST_F(MainWindowTest, APanelOpenedAfterASizeChangeIsSeen) {
+    RunWaiting();
+    const int32_t keptMode = AppMode;
+    void (*const keptPainter)() = ScreenPainter;
+    AppMode = ModeGame;
+    ScreenPainter = [] { platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), MapColour); };
+    // The box's loop, ended by the size change.
+    screen::FlushUserMessages();
+    platform::SetWindowClientSize(700, 500);
+    platform::Message m;
+    while (screen::ScreenActive && platform::GetMessage(m)) {
+        platform::TranslateMessage(m);
+        platform::DispatchMessage(m);
+    }
+    // The panel: drawn and shown, then its loop takes what waits.
+    platform::FillRect(screen::BackBufferBitmap, Rect{100, 100, 50, 40}, PanelColour);
+    screen::PresentRect(100, 100, 50, 40);
+    RunWaiting();
+    EXPECT_EQ(Back(120, 120), Px(PanelColour));
+    EXPECT_EQ(Shown(120, 120), Px(PanelColour)) << "the panel is seen";
+    EXPECT_EQ(Shown(650, 450), Px(MapColour)) << "over the screen drawn at the new size";
+    AppMode = keptMode;
+    ScreenPainter = keptPainter;
+}
+
 // Modal loops as the widgets run them: each one flushes, then takes messages while screens are
 // active. A private message opens one more loop inside the current one.
 class NestedLoopTest : public MainWindowTest {

@@ -335,3 +335,24 @@ TEST_F(ShellFeedTest, TheMenuBandSpansTheWindowAfterItGrows) {
         EXPECT_EQ(image.Row(band - 1)[x] & 0xFFFFFF, 0xC4C4C4u) << "its bottom line at " << x;
     }
 }
+
+// The pointer went from the client to the band and into a drop-down: the client had no move
+// meanwhile, so where it last moved over the client is stale, and the place the menu was left is
+// none of the client's. After the menu the pointer points at nothing until it moves over the
+// client again: the hints name no hex and no edge scroll starts from the band.
+// (The stale point named the hex the pointer had crossed on its way to the band.)
+TEST_F(ShellFeedTest, AfterAMenuThePointerPointsAtNothingUntilItMoves) {
+    const Rect title = WindowShell().Bar().TitleRects()[0];
+    for (int i = 0; i < 4; ++i) PushKey(SDLK_ESCAPE);
+    gfx::screen::CursorPoint = ScreenPoint{300, 200};  // where it left the client
+    bool handled = false;
+    Feed(WM_NCLBUTTONDOWN, HTMENU, MakeLParam(title.x + 4, title.y + 4), handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(gfx::screen::CursorPoint.x, 9999);
+    // Alt alone opens no drop-down: the point is left as the client's moves set it.
+    gfx::screen::CursorPoint = ScreenPoint{300, 200};
+    Feed(WM_KEYDOWN, VK_MENU, 0, handled);
+    Feed(WM_KEYUP, VK_MENU, 0, handled);
+    EXPECT_EQ(gfx::screen::CursorPoint.x, 300);
+    EXPECT_EQ(gfx::screen::CursorPoint.y, 200);
+}

@@ -12,6 +12,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/WindowToolkit.h"
@@ -114,6 +115,8 @@ protected:
 
 TEST_F(WindowScreensTest, ThePickerListsTheFoldersScenariosSortedInItsCentredPanel) {
     screen::SaveScreenRegion(screen::ScreenOriginX, screen::ScreenOriginY);
+    // A smaller panel opened before left its place for the help lines.
+    screen::SetPanelTextArea(200, 150, 240, 100);
     OpenPickerPanel(folder);
     const PickerScreenState& s = CurrentPickerState();
     ASSERT_EQ(s.entries.size(), 3u) << "the file the probe refuses and the text file are not listed";
@@ -127,6 +130,13 @@ TEST_F(WindowScreensTest, ThePickerListsTheFoldersScenariosSortedInItsCentredPan
     EXPECT_EQ(s.layout.panelY, screen::ScreenOriginY + (screen::ScreenHeight - 412) / 2);
     EXPECT_EQ(s.layout.rowsX, s.layout.panelX + 20);
     EXPECT_EQ(s.layout.rowsY, s.layout.panelY + 40);
+    // The help lines go along the picker's own bottom.
+    // (They went where the panel before had stood, cut to its width, over the picker's rows.)
+    const ScreenRect helpArea = screen::GetPanelTextArea();
+    EXPECT_EQ(helpArea.x, s.layout.panelX);
+    EXPECT_EQ(helpArea.y, s.layout.panelY);
+    EXPECT_EQ(helpArea.width, 612);
+    EXPECT_EQ(helpArea.height, 412);
     // A row's face covers the row; below the last row the background shows again.
     EXPECT_NE(Back(s.layout.rowsX + 5, s.layout.rowsY + 8), Back(s.layout.rowsX + 5, s.layout.rowsY + 3 * 19 + 8));
     EXPECT_TRUE(s.selectedName.empty());

@@ -14,11 +14,14 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/Toolkit.h"
 #include "gfx/WindowToolkit.h"
+#include "mapview/MapRedraw.h"
 #include "mapview/MapViewScreen.h"
 #include "mapview/ScreenFrame.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Window.h"
+#include "state/Formations.h"
 #include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
 #include "tests/kit/GameKit.h"
 #include "tests/mapview/MapViewKit.h"
 #include "tests/mapview/MapWindowKit.h"
@@ -131,6 +134,37 @@ TEST_F(ZoomPixelsTest, TheMainScreenDrawnAgainClearsWhatOverlaysIt) {
     view_.RedrawMainScreen();
     EXPECT_EQ(Shown(map), clean);
     EXPECT_EQ(Back(map), clean);
+}
+
+}  // namespace
+
+namespace {
+
+// The deployment editor writes the current formation's objective numbers in the map's pass: the
+// cells drawn after one stay inside the map area, and the frame's rows around it are as they were.
+// (The number was shown as it was written, which ended the pass's clip: the cells after it spilled
+// over the map's top and bottom frame.)
+TEST_F(ZoomPixelsTest, AnObjectiveNumberKeepsTheMapsCellsInsideTheMapArea) {
+    AppMode = ModeDeploymentEditor;
+    CurrentForce = 0;
+    SelectedFormation = 0;
+    ObjectiveTrackInUse[0] = 0;
+    for (ObjectivePoint& p : FormationTable[0].tracks[0].points) p = ObjectivePoint{999, 999, 0};
+    // The first point on a hex of the view's first column, inside the map area: written among the
+    // first cells of the pass.
+    FormationTable[0].tracks[0].points[0] = ObjectivePoint{mapview::ViewOriginX, mapview::ViewOriginY + 2, 0};
+    ASSERT_TRUE(mapview::IsCellInView(mapview::HexToScreen(mapview::ViewOriginX, mapview::ViewOriginY + 2)));
+    const ScreenRect area = mapview::MapAreaRect();
+    const ScreenRect above{area.x, area.y - 4, area.width, 4}, below{area.x, area.y + area.height, area.width, 4};
+    platform::FillRect(screen::BackBufferBitmap, platform::Rect{above.x, above.y, above.width, above.height}, 0x00C0C0);
+    platform::FillRect(screen::BackBufferBitmap, platform::Rect{below.x, below.y, below.width, below.height}, 0x00C0C0);
+    const Pixels aboveBefore = Back(above), belowBefore = Back(below);
+    screen::BackBufferValid = 1;
+    RedrawMapView(0);
+    EXPECT_FALSE(screen::BackBufferBitmap.HasClip()) << "the pass ends with no clip";
+    EXPECT_EQ(Back(above), aboveBefore) << "the map's top frame";
+    EXPECT_EQ(Back(below), belowBefore) << "the map's bottom frame";
+    FormationTable[0].tracks[0].points[0] = ObjectivePoint{999, 999, 0};
 }
 
 }  // namespace

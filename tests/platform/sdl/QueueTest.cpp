@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <thread>
+#include <algorithm>
 #include <vector>
 
 #include "platform/sdl/Internal.h"
@@ -435,4 +436,35 @@ TEST_F(QueueTest, TheWindowIsActiveUntilItLosesTheFocusAndAgainWhenItRegainsIt) 
     // A new window starts active; none at all is never active.
     DestroyMainWindow();
     EXPECT_FALSE(WindowIsActive());
+}
+
+// Hiding the window and showing it again (X11 reports a hidden window as minimised too) is no
+// change of its size: no WM_SIZE comes to end the boxes open, and once shown the whole client is
+// painted again, so that what they drew is seen.
+TEST_F(QueueTest, HidingAndShowingTheWindowIsNoSizeChange) {
+    // The messages the events bring, a paint taken as painted.
+    auto messagesOf = [this](std::initializer_list<Uint8> events) {
+        for (Uint8 e : events) PushWindowEvent(e);
+        std::vector<uint32_t> seen;
+        for (Message m = Next(); m.message != WM_NULL && seen.size() < 50; m = Next()) {
+            seen.push_back(m.message);
+            if (m.message == WM_PAINT) EndPaint(BeginPaint());
+        }
+        return seen;
+    };
+    messagesOf({});
+    const std::vector<uint32_t> hidden =
+        messagesOf({SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SIZE_CHANGED});
+    EXPECT_EQ(std::count(hidden.begin(), hidden.end(), WM_SIZE), 0);
+    // Shown again (a window hidden without being minimised comes back with this one event).
+    PushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    Message m;
+    std::vector<uint32_t> shown;
+    while (PeekMessage(m, 0, 0, PM_NOREMOVE) && m.message != WM_PAINT && shown.size() < 50) {
+        shown.push_back(m.message);
+        PeekMessage(m, 0, 0, PM_REMOVE);
+    }
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), WM_SIZE), 0);
+    ASSERT_EQ(m.message, WM_PAINT) << "the shown window is painted again";
+    EXPECT_EQ(BeginPaint().rect, (Rect{0, 0, 640, 480}));
 }
