@@ -189,10 +189,11 @@ TEST_F(QueueTest, TimersAreHandledOnTheMainThreadOneMessageAtATime) {
     ASSERT_TRUE(SetTimer(8, 2));
     SDL_Delay(40);
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 1);
-    int timers = 0;
     Message m;
-    while (PeekMessage(m, WM_TIMER, WM_TIMER, PM_REMOVE)) ++timers;
-    EXPECT_EQ(timers, 1);
+    ASSERT_TRUE(PeekMessage(m, WM_TIMER, WM_TIMER, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 8u);
+    // Killed before a later run's message is taken (the timer may well have run again meanwhile):
+    // nothing of it is left to take.
     EXPECT_TRUE(KillTimer(8));
     EXPECT_FALSE(KillTimer(8));
     SDL_Delay(20);
