@@ -52,6 +52,8 @@ constexpr int32_t ObjectiveValueLineHeight = 14;
 // The views whose hexes are large enough to print an objective value, and its top in the cell.
 bool ObjectiveValueZoom() { return ZoomMode == 0 || ZoomMode == 1 || ZoomMode == 2 || ZoomMode == 5; }
 int32_t ObjectiveValueTop() { return screen::HexRowStep / 2 - 6; }
+// How far above the middle of the row the deployment editor writes an objective number.
+constexpr int32_t ObjectiveNumberRise = 5;
 
 // The middle of a hex as the arrows and circles take it.
 ScreenPoint HexMiddle(int32_t x, int32_t y) {
@@ -163,15 +165,23 @@ bool IsObjectiveValuePrinted(int32_t x, int32_t y) {
     return ObjectiveView == 2 || IsObjectiveMarkerDrawnWithHex(x, y);
 }
 
+namespace {
+// The point of the selected formation's objective track that the deployment editor numbers at a
+// hex, or ObjectivePointCount for none.
+int ObjectivePointNumbered(int32_t x, int32_t y) {
+    return AppMode == ModeDeploymentEditor ? FindObjectivePoint(CurrentForce, x, y, SelectedFormation)
+                                           : ObjectivePointCount;
+}
+}  // namespace
+
 void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY) {
-    if (AppMode != ModeDeploymentEditor) return;
-    const int point = FindObjectivePoint(CurrentForce, x, y, SelectedFormation);
-    if (point >= 39) return;
+    const int point = ObjectivePointNumbered(x, y);
+    if (point >= ObjectivePointCount) return;
     char text[32];
     std::snprintf(text, sizeof text, "%s %d", Text(TextId::Obj), point + 1);
     // Written in the map's pass and shown with it: a presentation here would end the pass's clip
     // to the map area, and the cells drawn after would spill over the map's frame.
-    gfx::DrawTextAt(text, centreX - gfx::TextWidth(text, FontSmall) / 2, centreY - 5, FontSmall, 0);
+    gfx::DrawTextAt(text, centreX - gfx::TextWidth(text, FontSmall) / 2, centreY - ObjectiveNumberRise, FontSmall, 0);
 }
 
 ScreenRect PlaceNameLabelRect(int32_t index) {
@@ -189,10 +199,15 @@ ScreenRect PlaceNameLabelRect(int32_t index) {
     if (p.y < ViewOriginY - 1 || p.y > ViewOriginY + screen::VisibleHexRows + 2) return r;
     const ScreenPoint s = HexToScreen(p.x, p.y);
     r.x = s.x + screen::HexTileWidth / 2 - width / 2;
-    // Centred on the hex, unless the hex prints its objective value there: then the name goes
-    // on the line under the value, so that neither hides the other.
-    r.y = IsObjectiveValuePrinted(p.x, p.y) ? s.y + ObjectiveValueTop() + ObjectiveValueLineHeight
-                                            : s.y + screen::HexRowStep / 2 - PlaceLabelHeight / 2;
+    // Centred on the hex, unless the hex prints its objective value there (or, in the deployment
+    // editor, its objective number): then the name goes on the line under it, so that neither
+    // hides the other.
+    if (IsObjectiveValuePrinted(p.x, p.y))
+        r.y = s.y + ObjectiveValueTop() + ObjectiveValueLineHeight;
+    else if (ObjectivePointNumbered(p.x, p.y) < ObjectivePointCount)
+        r.y = s.y + screen::HexRowStep / 2 - ObjectiveNumberRise + PlaceLabelHeight;
+    else
+        r.y = s.y + screen::HexRowStep / 2 - PlaceLabelHeight / 2;
     r.width = width;
     r.height = PlaceLabelHeight;
     return r;

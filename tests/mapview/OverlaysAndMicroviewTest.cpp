@@ -18,9 +18,11 @@
 #include "mapview/Microview.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Keys.h"
+#include "state/Formations.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
+#include "state/ScenarioValues.h"
 #include "tests/kit/ScreenKit.h"
 #include "tests/mapview/MapViewKit.h"
 
@@ -187,6 +189,33 @@ TEST_F(OverlaysTest, APlaceNameGoesUnderTheObjectiveValueOfItsHex) {
     EXPECT_GE(toolkit_.Named("DrawTextAt")[0].args[1], value.args[1] + 14);
     GameOptionFlags[OptionFogOfWar] = fog;
     Hex(3, 3).VictoryPoints = 0;
+}
+
+// The deployment editor writes the selected formation's objective number ("Obj 1", small font, its
+// top 5 above the middle of the row) on its hex: a place name there goes on the line under it;
+// where the formation has no point the name stays centred.
+TEST_F(OverlaysTest, InTheDeploymentEditorAPlaceNameGoesUnderTheObjectiveNumber) {
+    PlaceNameTable[0] = PlaceName{3, 3, "Varholt"};
+    AppMode = ModeDeploymentEditor;
+    CurrentForce = 0;
+    SelectedFormation = 0;
+    ObjectiveTrackInUse[0] = 0;
+    for (ObjectivePoint& p : FormationTable[0].tracks[0].points) p = ObjectivePoint{999, 999, 0};
+    const ScreenPoint s = mapview::HexToScreen(3, 3);
+    // 51 x 44 cells: centred, the name's top at 22 - 10 / 2.
+    EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5);
+    FormationTable[0].tracks[0].points[0] = ObjectivePoint{3, 3, 0};
+    toolkit_.calls.clear();
+    mapview::DrawObjectiveNumber(3, 3, s.x + 25, s.y + 22);
+    ASSERT_EQ(toolkit_.Count("DrawTextAt"), 1);
+    const auto number = toolkit_.Named("DrawTextAt")[0];
+    EXPECT_EQ(number.text, "Obj 1");
+    EXPECT_EQ(number.args[1], s.y + 22 - 5);
+    // The name's line begins where the number's 10-pixel line ends.
+    EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5 + 10);
+    AppMode = ModeGame;
+    EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5) << "the game writes no objective number";
+    FormationTable[0].tracks[0].points[0] = ObjectivePoint{999, 999, 0};
 }
 
 // Within a redraw pass the labels are picked out per view column; every cell of the view still
