@@ -10,6 +10,7 @@
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
 #include "core/ProgramState.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/DrawingSurface.h"
@@ -149,16 +150,11 @@ bool DecodeBmpFile(platform::File& file, DecodedBmp& decoded) {
     return DecodeBmp(bytes.data(), bytes.size(), decoded);
 }
 
-std::string BaseName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void TellDamagedPicture(const std::string& path) {
     if (!g_toldDamaged.insert(path).second) return;
     const std::string line = "Damaged picture: " + path;
     LogLine(line.c_str());
-    if (g_damagedPictureHook) g_damagedPictureHook(DamagedPictureText(BaseName(path)));
+    if (g_damagedPictureHook) g_damagedPictureHook(DamagedPictureText(FileNameOfPath(path)));
 }
 
 }  // namespace

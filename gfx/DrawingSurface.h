@@ -67,7 +67,6 @@ public:
     // What was kept put back where it was taken, while ScreenActive (a size change lays the
     // screen out anew instead); not presented.
     void Restore() const;
-    ScreenRect Rect() const { return rect_; }
 
 private:
     Bitmap pixels_;

@@ -74,11 +74,13 @@ void CWindowToolkit::RestoreSavedScreen() { screen::RestoreSavedScreen(); }
 void CWindowToolkit::DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) {
     screen::DrawTextAt(Record(fontKind), text, style, x, y);
 }
+// A centred text is shown as it is written, except inside a drawing pass that clips to its area
+// (the map's): showing would end the pass's clip, so the pass shows it with the rest at its end.
 void CWindowToolkit::DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) {
-    screen::DrawCentredText(Record(fontKind), text, centreX, y, false);
+    screen::DrawCentredText(Record(fontKind), text, centreX, y, screen::BackBufferBitmap.HasClip());
 }
 void CWindowToolkit::DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) {
-    screen::DrawCentredTextInStyle(Record(fontKind), text, centreX, y, style, false);
+    screen::DrawCentredTextInStyle(Record(fontKind), text, centreX, y, style, screen::BackBufferBitmap.HasClip());
 }
 int32_t CWindowToolkit::TextWidth(const char* text, int fontKind) { return screen::TextWidth(Record(fontKind), text).width; }
 int32_t CWindowToolkit::Utf8TextExtent(const char* text) {

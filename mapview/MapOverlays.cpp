@@ -179,9 +179,7 @@ void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY)
     if (point >= ObjectivePointCount) return;
     char text[32];
     std::snprintf(text, sizeof text, "%s %d", Text(TextId::Obj), point + 1);
-    // Written in the map's pass and shown with it: a presentation here would end the pass's clip
-    // to the map area, and the cells drawn after would spill over the map's frame.
-    gfx::DrawTextAt(text, centreX - gfx::TextWidth(text, FontSmall) / 2, centreY - ObjectiveNumberRise, FontSmall, 0);
+    gfx::DrawCentredText(text, centreX, centreY - ObjectiveNumberRise, FontSmall);
 }
 
 ScreenRect PlaceNameLabelRect(int32_t index) {

@@ -1,5 +1,6 @@
 // The open and save dialog's screen and loop.
 #include "shell/FileDialogScreen.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 
@@ -32,7 +33,7 @@ FileDialogScreenState g_state;
 // The file's name on a line of its own, cut to the box's width, and the text flowed under it: the
 // question stays whole however long the name.
 std::string NamedFileMessage(const std::string& path, const char* text) {
-    return screen::FitMessageBoxLine(path.substr(path.rfind('/') + 1)) + "|" + screen::FlowMessageBoxText(text);
+    return screen::FitMessageBoxLine(FileNameOfPath(path)) + "|" + screen::FlowMessageBoxText(text);
 }
 
 constexpr int32_t FolderLineChars = 52;
@@ -350,7 +351,7 @@ bool CShellWidgets::FileDialog(const FileDialogRequest& request, char* path, siz
     if (!path || chosen.size() >= pathBytes) return false;
     std::memcpy(path, chosen.c_str(), chosen.size() + 1);
     if (fileTitle && titleBytes > 0) {
-        const std::string title = chosen.substr(chosen.rfind('/') + 1);
+        const std::string title = FileNameOfPath(chosen);
         const size_t n = std::min(title.size(), titleBytes - 1);
         std::memcpy(fileTitle, title.data(), n);
         fileTitle[n] = 0;

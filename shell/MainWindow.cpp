@@ -5,6 +5,7 @@
 
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/session/Sounds.h"
@@ -105,8 +106,7 @@ void ReportMissingInterfacePicture(const char* name) {
     const std::string damaged = screen::DamagedInterfacePicture();
     if (!damaged.empty()) {
         // Only damaged copies were found: told as damaged, by the name of the file the program read.
-        const size_t slash = damaged.rfind('/');
-        std::string text = screen::DamagedPictureText(slash == std::string::npos ? damaged : damaged.substr(slash + 1));
+        std::string text = screen::DamagedPictureText(FileNameOfPath(damaged));
         std::string line = text;
         for (size_t i = 0; i < text.size(); ++i)
             if (text[i] == '|') {

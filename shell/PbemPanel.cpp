@@ -101,7 +101,7 @@ std::vector<std::string> PbemSavedFileLines(const std::string& path) {
             shownFolder = "..." + folder.substr(Utf8Offset(folder.c_str(), length - (PbemSavedLineChars - 6)));
         const std::string shownName = TruncateWithEllipsis(name.c_str(), PbemSavedLineChars - 12).c_str();
         char buffer[512];
-        std::snprintf(buffer, sizeof buffer, Text(TextId::PbemFileSavedAs), shownName.c_str(), shownFolder.c_str());
+        std::snprintf(buffer, sizeof buffer, TextFormat(TextId::PbemFileSavedAs), shownName.c_str(), shownFolder.c_str());
         text = buffer;
     }
     // The text table's line breaks are where the panel's lines part; a text written for a box's

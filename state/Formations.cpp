@@ -71,6 +71,7 @@ uint32_t FormationOfUnit(uint32_t unit) {
     typedef uint32_t Slots __attribute__((vector_size(16)));
     typedef int32_t Matches __attribute__((vector_size(16)));
     const Slots wanted = {unit, unit, unit, unit};
+    static_assert(FormationUnitSlots % 4 == 0, "the slots are compared four at a time");
     for (uint32_t f = 0; f < NoFormation; ++f) {
         // Packed records: the slots are read as bytes, unaligned.
         const char* units = reinterpret_cast<const char*>(&base[f]) + offsetof(FormationRecord, units);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "core/Random.h"
@@ -328,13 +327,10 @@ SparedUnitSearch SparedUnit[4];
 
 SparedUnitSearch& SparedOf(const CVDLandUnitPath& path) { return SparedUnit[&path - UnitPathFinders]; }
 
-// A unit finder's search with reset and nearest. The game's finders price their steps by their own
-// rule, called directly; a finder of another kind (the tests' recording one) through its table.
+// A unit finder's search with reset and nearest. The game's finders (UnitPathFinders) price their
+// steps by their own rule, called directly.
 bool SearchUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
                     uint32_t unit, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving, int32_t budget) {
-    if (typeid(path) != typeid(CVDLandUnitPath))
-        return SearchPathGrid(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, 1, 1,
-                              budget);
     return SearchPathGridWith(
         path,
         [&](int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& raw) {

@@ -30,7 +30,6 @@ struct WindowState {
     uint64_t frames = 0;
     uint64_t imageChanges = 0;   // bumped by every upload
     uint64_t imageWritten = 0;   // imageChanges when the screenshot file was last written
-    WParam sizeState = SIZE_RESTORED;  // as last reported by WM_SIZE
     Size reportedClient;
     std::vector<Overlay> overlays;  // drawn in this order, above the image
     int32_t nextOverlay = 1;

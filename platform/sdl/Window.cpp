@@ -138,17 +138,12 @@ void ReportSizeIfChanged() {
     // minimised as well): the screens and boxes open stay as they are, and are shown again whole
     // when the window comes back at the size it had.
     if (s.hidden || IsMinimised()) return;
-    const WParam state = IsMaximised() ? SIZE_MAXIMIZED : SIZE_RESTORED;
     Size client = ClientSize();
     // Nor is a change of state alone (X11 shows a mapped window again as restored, where it was
     // maximised to the same size).
-    if (client == s.reportedClient) {
-        s.sizeState = state;
-        return;
-    }
-    s.sizeState = state;
+    if (client == s.reportedClient) return;
     s.reportedClient = client;
-    detail::QueueMessage(WM_SIZE, state, MakeLParam(client.width, client.height));
+    detail::QueueMessage(WM_SIZE, IsMaximised() ? SIZE_MAXIMIZED : SIZE_RESTORED, MakeLParam(client.width, client.height));
 }
 
 void ApplyMinimumSize() {
@@ -357,7 +352,6 @@ bool CreateMainWindow(const char* title, int32_t clientWidth, int32_t clientHeig
     s.destroyed = false;
     s.headlessFocus = true;
     FollowWindowSize();
-    s.sizeState = IsMinimised() ? SIZE_MINIMIZED : IsMaximised() ? SIZE_MAXIMIZED : SIZE_RESTORED;
     s.reportedClient = ClientSize();
     SDL_StartTextInput();
     InvalidateClient();  // a new window paints itself first

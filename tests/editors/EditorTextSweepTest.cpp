@@ -161,7 +161,8 @@ TEST_F(EditorTextSweepTest, EveryTextIdThePanelsMeetHasAnEnglishWording) {
             for (int id : MarkedIds(text)) met.insert(id);
     std::memcpy(TextTable, kept.data(), sizeof kept);
     EXPECT_GT(met.size(), 60u) << "the sweep meets the panels' texts";
-    for (int id : met) EXPECT_NE(EnglishDefault(id)[0], 0) << "text " << id << " is empty in English";
+    for (int id : met)
+        EXPECT_TRUE(EnglishDefault(id)[0] != 0 || EmptyInEnglishOnPurpose(id)) << "text " << id << " is empty in English";
 }
 
 }  // namespace

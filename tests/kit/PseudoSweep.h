@@ -38,19 +38,27 @@ namespace pseudosweep {
 // Ids kept as they are in every language: the language's name and its date order and separator.
 inline bool KeptAsItIs(int id) { return id == 16 || id == 17 || id == 18; }
 
-// The localised ids with their text made by `make` from the English one (empty stays empty).
+// The texts that are empty in English on purpose: the force phrase's word before the name (1618)
+// and the entries a language fills when its sentence goes on after the number (4819, 4820, 4822,
+// 4823). Any other text a screen draws must have an English wording.
+inline bool EmptyInEnglishOnPurpose(int id) {
+    return id == 1618 || id == 4819 || id == 4820 || id == 4822 || id == 4823;
+}
+
+// The localised ids with their text made by `make` from the English one.
 inline void FillLocalisedTexts(const std::function<std::string(int, const std::string&)>& make) {
     for (int id = 0; id < LocalisedTextCount; ++id) {
         const std::string english = EnglishDefault(id);
-        if (english.empty() || KeptAsItIs(id)) continue;
+        if (KeptAsItIs(id)) continue;
         CopyUtf8Clipped(TextTable[id], TextSlotBytes, make(id, english).c_str());
     }
 }
 inline void FillPseudoTexts() {
-    FillLocalisedTexts([](int, const std::string& english) { return pseudo::PseudoText(english); });
+    // An empty text stays empty.
+    FillLocalisedTexts([](int, const std::string& english) { return english.empty() ? english : pseudo::PseudoText(english); });
 }
 // Each text begins with its id in marks, its English wording after them, so that formats keep
-// their conversions.
+// their conversions; an empty text is marked too, so that a screen drawing one is seen.
 inline void FillMarkedTexts() {
     FillLocalisedTexts([](int id, const std::string& english) {
         return std::string(pseudo::Open) + "#" + std::to_string(id) + pseudo::Close + english;
@@ -99,11 +107,15 @@ inline std::string Unexplained(const std::string& text, const std::vector<std::s
             ++at;
         }
     }
+    // Taking out a name or an ordinal never sets two letters side by side: a text with no word
+    // outside its pseudo segments has nothing to explain.
+    if (!HasWord(outside)) return std::string();
     outside = Upper(outside);
     for (const std::string& name : names)
         for (size_t found; !name.empty() && (found = outside.find(name)) != std::string::npos;)
             outside.replace(found, name.size(), " ");
-    outside = std::regex_replace(outside, std::regex("[0-9]+(ST|ND|RD|TH)"), "0");
+    static const std::regex ordinal("[0-9]+(ST|ND|RD|TH)");
+    outside = std::regex_replace(outside, ordinal, "0");
     return HasWord(outside) ? outside : std::string();
 }
 

@@ -207,10 +207,10 @@ TEST_F(OverlaysTest, InTheDeploymentEditorAPlaceNameGoesUnderTheObjectiveNumber)
     FormationTable[0].tracks[0].points[0] = ObjectivePoint{3, 3, 0};
     toolkit_.calls.clear();
     mapview::DrawObjectiveNumber(3, 3, s.x + 25, s.y + 22);
-    ASSERT_EQ(toolkit_.Count("DrawTextAt"), 1);
-    const auto number = toolkit_.Named("DrawTextAt")[0];
+    ASSERT_EQ(toolkit_.Count("DrawCentredText"), 1);
+    const auto number = toolkit_.Named("DrawCentredText")[0];
     EXPECT_EQ(number.text, "Obj 1");
-    EXPECT_EQ(number.args[1], s.y + 22 - 5);
+    EXPECT_EQ(number.args, (Args{s.x + 25, s.y + 22 - 5, FontSmall}));
     // The name's line begins where the number's 10-pixel line ends.
     EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5 + 10);
     AppMode = ModeGame;

@@ -105,7 +105,8 @@ TEST_F(ScreenTextSweepTest, EveryTextIdTheScreensMeetHasAnEnglishWording) {
         for (const std::string& text : Sweep(screen))
             for (int id : MarkedIds(text)) met.insert(id);
     EXPECT_GT(met.size(), 100u) << "the sweep meets the screens' texts";
-    for (int id : met) EXPECT_NE(EnglishDefault(id)[0], 0) << "text " << id << " is empty in English";
+    for (int id : met)
+        EXPECT_TRUE(EnglishDefault(id)[0] != 0 || EmptyInEnglishOnPurpose(id)) << "text " << id << " is empty in English";
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ TEST_F(ShellTextSweepTest, EveryTextIdTheBoxesMeetHasAnEnglishWording) {
             for (int id : MarkedIds(text)) met.insert(id);
     std::memcpy(TextTable, kept.data(), sizeof kept);
     EXPECT_GT(met.size(), 40u) << "the sweep meets the boxes' texts";
-    for (int id : met) EXPECT_NE(EnglishDefault(id)[0], 0) << "text " << id << " is empty in English";
+    for (int id : met)
+        EXPECT_TRUE(EnglishDefault(id)[0] != 0 || EmptyInEnglishOnPurpose(id)) << "text " << id << " is empty in English";
 }
 
 }  // namespace
