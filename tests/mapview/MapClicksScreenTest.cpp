@@ -22,6 +22,7 @@
 #include "mapview/MapHints.h"
 #include "mapview/MapMenus.h"
 #include "mapview/MapViewScreen.h"
+#include "mapview/ScreenFrame.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Menu.h"
 #include "services/headless/Headless.h"
@@ -31,6 +32,7 @@
 #include "state/ScenarioValues.h"
 #include "state/MapEdits.h"
 #include "state/MapGrid.h"
+#include "state/PlaceNames.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
@@ -617,4 +619,56 @@ TEST_F(MapClicksScreenTest, UnderThePseudoLanguageEveryHintIsPseudoOrData) {
     }
     AppMode = ModeGame;
     EXPECT_GT(hints, 500u);
+}
+
+// Under the pseudo language the whole main screen drawn in the game, the scenario editor and each
+// of the deployment editor's modes (the frame, the side panel with the unit box, the map with its
+// place name, objective value and the formation's objective number) shows only pseudo texts,
+// digits and signs, or names the scenario's data gives.
+TEST_F(MapClicksScreenTest, UnderThePseudoLanguageTheMainScreenDrawsPseudoOrData) {
+    struct KeptTable {
+        std::vector<char> bytes{&TextTable[0][0], &TextTable[0][0] + sizeof(TextTable[0]) * LocalisedTextCount};
+        ~KeptTable() { std::memcpy(TextTable, bytes.data(), bytes.size()); }
+    } kept;
+    pseudosweep::FillPseudoTexts();
+    CurrentUnit = AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 name=Hussars");
+    AddUnit("force=1 type=10 at=5,2 rifles=5 formation=1 left=10 full=10 name=Grenadiers");
+    CurrentForce = 0;
+    SelectedFormation = 0;
+    PlaceNameTable[0] = PlaceName{3, 3, "Varholt"};
+    ObjectiveTrackInUse[0] = 0;
+    for (ObjectivePoint& p : FormationTable[0].tracks[0].points) p = ObjectivePoint{999, 999, 0};
+    FormationTable[0].tracks[0].points[0] = ObjectivePoint{3, 3, 0};
+    PlaceNameView = 1;
+    ObjectiveView = 1;
+    UnitVisibilityView = 1;
+    const std::vector<std::string> names = pseudosweep::ScenarioDataNames();
+    const struct {
+        const char* what;
+        int32_t mode, deploymentMode;
+    } screens[] = {{"game", ModeGame, 0},
+                   {"scenario editor", ModeScenarioEditor, 0},
+                   {"deployment editor, mode 0", ModeDeploymentEditor, 0},
+                   {"deployment editor, mode 1", ModeDeploymentEditor, 1},
+                   {"deployment editor, mode 2", ModeDeploymentEditor, 2},
+                   {"deployment editor, mode 3", ModeDeploymentEditor, 3},
+                   {"deployment editor, mode 4", ModeDeploymentEditor, 4},
+                   {"deployment editor, mode 5", ModeDeploymentEditor, 5},
+                   {"deployment editor, mode 6", ModeDeploymentEditor, 6}};
+    bool objectiveNumberDrawn = false;
+    for (const auto& s : screens) {
+        AppMode = s.mode;
+        DeploymentMode = s.deploymentMode;
+        pseudosweep::ForgetShown(toolkit_);
+        mapview::RedrawAndPresent();
+        const std::vector<std::string> shown = pseudosweep::Shown(toolkit_);
+        EXPECT_GT(shown.size(), 3u) << s.what << " was drawn";
+        pseudosweep::ExpectPseudoOrData(s.what, shown, names);
+        for (const std::string& text : shown) objectiveNumberDrawn |= text == pseudo::PseudoText("Obj") + " 1";
+    }
+    EXPECT_TRUE(objectiveNumberDrawn) << "the deployment editor wrote the formation's objective number";
+    AppMode = ModeGame;
+    DeploymentMode = 0;
+    PlaceNameTable[0] = PlaceName{NoHex, NoHex, ""};
+    FormationTable[0].tracks[0].points[0] = ObjectivePoint{999, 999, 0};
 }

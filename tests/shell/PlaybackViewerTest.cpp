@@ -36,6 +36,7 @@
 #include "state/UnitTable.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
+#include "tests/kit/PseudoSweep.h"
 #include "tests/mapview/MapViewKit.h"
 #include "tests/mapview/MapWindowKit.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
@@ -208,6 +209,56 @@ TEST_P(PlaybackViewerTest, AConfirmedCloseEndsTheViewerAndTheGame) {
     shellscreen::EndPlaybackScreen();
     LeavePlayback();
     ClosingFlag = 0;
+}
+
+// Under the built pseudo language the viewer's title, the help of each recorder button and the
+// line of each event it plays are pseudo, or digits, punctuation and the scenario's data.
+TEST_P(PlaybackViewerTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) {
+    const pseudosweep::PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+    ASSERT_TRUE(pseudo.InUse());
+    GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+    RecordPlaybackEvent(PlaybackEndOfTurn, 0, 0x0F, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
+    std::vector<std::string> shown;
+    pseudosweep::ForgetShownByTheServices();
+    screen::SetTextOutHook([&shown](const screen::TextOutRecord& r) { shown.push_back(pseudosweep::Utf8Of(r.text)); });
+
+    const int32_t force = CurrentForce;
+    shellscreen::BeginPlaybackScreen();
+    ASSERT_TRUE(EnterPlayback());
+    const PlaybackLayout& l = CurrentPlaybackLayout();
+    // The mouse over each button; then, on a timer, the step button pressed whenever the viewer
+    // stands still, until every recorded event is played, and Escape.
+    for (int32_t b = 0; b < RecorderButtonCount; ++b)
+        platform::PostMessage(platform::WM_MOUSEMOVE, 0,
+                              platform::MakeLParam(l.buttonsX + b * RecorderButtonStep + 12, l.buttonsY + 12));
+    static PlaybackLayout layout;
+    layout = l;
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam lp) -> platform::LResult {
+        if (message == platform::WM_TIMER && w == 77 && !PlaybackPlaying) {
+            if (PlaybackCursor < PlaybackFirstEvent + 3) {
+                platform::PostMessage(platform::WM_LBUTTONDOWN, 0,
+                                      platform::MakeLParam(layout.buttonsX + 2 * RecorderButtonStep + 12, layout.buttonsY + 12));
+            } else {
+                platform::KillTimer(77);
+                platform::PostMessage(platform::WM_CHAR, 27, 0);
+            }
+        }
+        return platform::DefWindowProc(message, w, lp);
+    });
+    platform::SetTimer(77, 20);
+    shellscreen::RunPlaybackLoop();
+    EXPECT_EQ(PlaybackCursor, PlaybackFirstEvent + 3) << "every event was played";
+    shellscreen::EndPlaybackScreen();
+    LeavePlayback();
+    CurrentForce = force;
+    screen::SetTextOutHook(nullptr);
+    platform::SetWindowProcedure(nullptr);
+    // The help and the events' lines go to the panel's help lines.
+    const std::vector<std::string> lines = pseudosweep::ShownByTheServices();
+    shown.insert(shown.end(), lines.begin(), lines.end());
+
+    EXPECT_GT(shown.size(), 5u) << "the viewer's texts were drawn";
+    pseudosweep::ExpectPseudoOrData("playback viewer", shown, pseudosweep::ScenarioDataNames());
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkAreas, PlaybackViewerTest, testing::Values(800, 1152));
