@@ -152,14 +152,14 @@ TEST_F(EditorTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
 }
 
 TEST_F(EditorTextSweepTest, EveryTextIdThePanelsMeetHasAnEnglishWording) {
-    std::array<char, sizeof(TextTable[0]) * LocalisedTextCount> kept{};
-    std::memcpy(kept.data(), TextTable, sizeof kept);
-    FillMarkedTexts();
     std::set<int> met;
-    for (const Panel& panel : Panels())
-        for (const std::string& text : Sweep(panel))
-            for (int id : MarkedIds(text)) met.insert(id);
-    std::memcpy(TextTable, kept.data(), sizeof kept);
+    {  // the marked texts only while the sweep runs
+        const KeptLocalisedTexts kept;
+        FillMarkedTexts();
+        for (const Panel& panel : Panels())
+            for (const std::string& text : Sweep(panel))
+                for (int id : MarkedIds(text)) met.insert(id);
+    }
     EXPECT_GT(met.size(), 60u) << "the sweep meets the panels' texts";
     for (int id : met)
         EXPECT_TRUE(EnglishDefault(id)[0] != 0 || EmptyInEnglishOnPurpose(id)) << "text " << id << " is empty in English";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -45,6 +46,19 @@ inline bool KeptAsItIs(int id) { return id == 16 || id == 17 || id == 18; }
 inline bool EmptyInEnglishOnPurpose(int id) {
     return id == 1618 || id == 4819 || id == 4820 || id == 4822 || id == 4823;
 }
+
+// The localised texts as they were when it was made, put back when it goes: a sweep may fill
+// the table with marked or pseudo texts.
+class KeptLocalisedTexts {
+public:
+    KeptLocalisedTexts() { std::memcpy(bytes_.data(), TextTable, bytes_.size()); }
+    ~KeptLocalisedTexts() { std::memcpy(TextTable, bytes_.data(), bytes_.size()); }
+    KeptLocalisedTexts(const KeptLocalisedTexts&) = delete;
+    KeptLocalisedTexts& operator=(const KeptLocalisedTexts&) = delete;
+
+private:
+    std::array<char, sizeof(TextTable[0]) * LocalisedTextCount> bytes_{};
+};
 
 // The localised ids with their text made by `make` from the English one.
 inline void FillLocalisedTexts(const std::function<std::string(int, const std::string&)>& make) {

@@ -569,10 +569,7 @@ TEST_F(MapClicksScreenTest, HintsSayWhatAClickWouldDo) {
 // Under the pseudo language every hint the mouse meets over the whole window, in the game and the
 // editors, is pseudo, digits and signs, or a name the scenario's data gives.
 TEST_F(MapClicksScreenTest, UnderThePseudoLanguageEveryHintIsPseudoOrData) {
-    struct KeptTable {
-        std::vector<char> bytes{&TextTable[0][0], &TextTable[0][0] + sizeof(TextTable[0]) * LocalisedTextCount};
-        ~KeptTable() { std::memcpy(TextTable, bytes.data(), bytes.size()); }
-    } kept;
+    const pseudosweep::KeptLocalisedTexts kept;
     pseudosweep::FillPseudoTexts();
     const uint32_t mover = AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 name=Hussars");
     AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 name=Lancers");
@@ -626,10 +623,7 @@ TEST_F(MapClicksScreenTest, UnderThePseudoLanguageEveryHintIsPseudoOrData) {
 // place name, objective value and the formation's objective number) shows only pseudo texts,
 // digits and signs, or names the scenario's data gives.
 TEST_F(MapClicksScreenTest, UnderThePseudoLanguageTheMainScreenDrawsPseudoOrData) {
-    struct KeptTable {
-        std::vector<char> bytes{&TextTable[0][0], &TextTable[0][0] + sizeof(TextTable[0]) * LocalisedTextCount};
-        ~KeptTable() { std::memcpy(TextTable, bytes.data(), bytes.size()); }
-    } kept;
+    const pseudosweep::KeptLocalisedTexts kept;
     pseudosweep::FillPseudoTexts();
     CurrentUnit = AddUnit("force=0 type=10 at=3,2 rifles=5 formation=0 left=10 full=10 name=Hussars");
     AddUnit("force=1 type=10 at=5,2 rifles=5 formation=1 left=10 full=10 name=Grenadiers");

@@ -32,11 +32,6 @@ protected:
         AddUnit("force=0 type=10 formation=0 at=4,2 rifles=20 name=Birch");
         AddUnit("force=1 type=10 formation=1 at=9,2 rifles=25 name=Cedar");
         CurrentUnit = 0;
-        std::memcpy(kept_.data(), TextTable, sizeof kept_);
-    }
-    void TearDown() override {
-        std::memcpy(TextTable, kept_.data(), sizeof kept_);
-        ReportScreenTest::TearDown();
     }
 
     struct Screen {
@@ -83,7 +78,7 @@ protected:
     }
 
 private:
-    std::array<char, sizeof(TextTable[0]) * LocalisedTextCount> kept_{};
+    const KeptLocalisedTexts kept_;
 };
 
 TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) {

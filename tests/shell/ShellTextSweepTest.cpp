@@ -132,14 +132,14 @@ TEST_F(ShellTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) {
 }
 
 TEST_F(ShellTextSweepTest, EveryTextIdTheBoxesMeetHasAnEnglishWording) {
-    std::array<char, sizeof(TextTable[0]) * LocalisedTextCount> kept{};
-    std::memcpy(kept.data(), TextTable, sizeof kept);
-    FillMarkedTexts();
     std::set<int> met;
-    for (const Step& step : Steps())
-        for (const std::string& text : Sweep(step))
-            for (int id : MarkedIds(text)) met.insert(id);
-    std::memcpy(TextTable, kept.data(), sizeof kept);
+    {  // the marked texts only while the sweep runs
+        const KeptLocalisedTexts kept;
+        FillMarkedTexts();
+        for (const Step& step : Steps())
+            for (const std::string& text : Sweep(step))
+                for (int id : MarkedIds(text)) met.insert(id);
+    }
     EXPECT_GT(met.size(), 40u) << "the sweep meets the boxes' texts";
     for (int id : met)
         EXPECT_TRUE(EnglishDefault(id)[0] != 0 || EmptyInEnglishOnPurpose(id)) << "text " << id << " is empty in English";
