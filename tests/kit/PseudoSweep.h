@@ -18,6 +18,7 @@
 
 #include "core/DataFolders.h"
 #include "core/LanguageSwitch.h"
+#include "core/NewsLines.h"
 #include "core/ProgramMenus.h"
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
@@ -147,10 +148,8 @@ public:
         SwitchLanguage(pseudo::LanguageName);
     }
     ~PseudoLanguageFile() {
-        const platform::ModuleHandle loaded = ResourceModule;
-        ResourceModule = ProgramInstance();
-        SetMainMenu(platform::LoadResourceMenu(ResourceModule, ModeMenuName(AppMode)));
-        if (loaded != ResourceModule) platform::FreeResourceLibrary(loaded);
+        SetMainMenu(platform::LoadResourceMenu(ProgramInstance(), ModeMenuName(AppMode)));
+        ReleaseLanguageLibrary();
         LoadTextTable();
         DataFolder = dataFolder_;
         SetGraphicsFolders("");
@@ -275,7 +274,7 @@ inline std::vector<std::string> ScenarioDataNames() {
         for (std::string line; std::getline(lines, line, '\r');)
             if (line.find_first_not_of(" \n") != std::string::npos) out.push_back(Upper(line));
     }
-    for (int32_t line = 0; line < 2000; ++line) {
+    for (int32_t line = 0; line < NewsItemCount; ++line) {
         const std::string news = NewsSummaryLineText(line).c_str();
         if (HasWord(news)) out.push_back(Upper(news));
     }
