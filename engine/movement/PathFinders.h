@@ -19,6 +19,8 @@ public:
     void BeginSearch() override;
     // Every step costs 1 or is refused, and pricing one draws nothing.
     int32_t StepCostFloor(uint32_t, int32_t) override { return 1; }
+    // Its steps read the terrain's answers and its own memo, rarely a hex record.
+    static constexpr bool StepsReadHexRecords = false;
     // The force whose crossings the last search used; reuse needs the same force.
     int32_t force = -1;
     // While set, each hex the searches ask whose answer may change in play (water, water courses,
