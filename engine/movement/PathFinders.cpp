@@ -67,9 +67,15 @@ int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
     const int32_t h = x * MapGridSize + y;
     if (memoStamp_[h] != memoNow_) {
         memoStamp_[h] = memoNow_;
-        int32_t ignored;
-        memoOpen_[h] = LandPathStepCost(fromX, fromY, x, y, ignored) == 1;
-        if (changeableAnswers && LandPathAnswerMayChange(x, y)) changeableAnswers->push_back(memoOpen_[h] ? h : ~h);
+        const size_t word = static_cast<size_t>(h / 64);
+        const uint64_t bit = uint64_t{1} << (h % 64);
+        if (terrainChangeable && !((*terrainChangeable)[word] & bit)) {
+            memoOpen_[h] = ((*terrainOpen)[word] & bit) != 0;
+        } else {
+            int32_t ignored;
+            memoOpen_[h] = LandPathStepCost(fromX, fromY, x, y, ignored) == 1;
+            if (changeableAnswers && LandPathAnswerMayChange(x, y)) changeableAnswers->push_back(memoOpen_[h] ? h : ~h);
+        }
     }
     stepCost = memoOpen_[h] ? 1 : 255;
     return stepCost;
@@ -425,8 +431,15 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
     }
     KeptLand.asking.clear();
     p.changeableAnswers = &KeptLand.asking;
+    // The scope holds the terrain as its review found it.
+    constexpr size_t words = (PathGridHexes + 63) / 64;
+    if (KeptLand.changeable.size() == words && KeptLand.open.size() == words) {
+        p.terrainChangeable = &KeptLand.changeable;
+        p.terrainOpen = &KeptLand.open;
+    }
     const bool reached = SearchLand(startX, startY, targetX, targetY);
     p.changeableAnswers = nullptr;
+    p.terrainChangeable = p.terrainOpen = nullptr;
     if (!reached && p.closedCount >= KeptLandSearchMinClosed) KeepLandSearch(key, p, KeptLand.asking);
     return reached;
 }

@@ -17,11 +17,20 @@ public:
                      int32_t classOverride, int32_t reconnaissance, int32_t mode, int32_t reserved,
                      int32_t& stepCost) override;
     void BeginSearch() override;
+    // Every step costs 1 or is refused, and pricing one draws nothing.
+    int32_t StepCostFloor(uint32_t, int32_t) override { return 1; }
+    // Its steps read the terrain's answers and its own memo, rarely a hex record.
+    static constexpr bool StepsReadHexRecords = false;
     // The force whose crossings the last search used; reuse needs the same force.
     int32_t force = -1;
     // While set, each hex the searches ask whose answer may change in play (water, water courses,
     // exclusion zones) is noted here with its answer, the first time a search asks it.
     std::vector<int32_t>* changeableAnswers = nullptr;
+    // While set (a bit per grid hex), the answers of the hexes not marked changeable are read from
+    // open instead of asked: the terrain answers for them, and a scope that holds it still marked
+    // them as it opened.
+    const std::vector<uint64_t>* terrainChangeable = nullptr;
+    const std::vector<uint64_t>* terrainOpen = nullptr;
 
 private:
     // A step's answer depends on the hex entered alone, and one search enters a hex from up to six

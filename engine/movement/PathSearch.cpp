@@ -16,6 +16,7 @@ void CVDPath::NewStamp() {
     if (++stamp == 0) {
         // After four thousand million searches the stamps start over from a cleared grid.
         std::memset(nodes, 0, sizeof nodes);
+        std::memset(closedIn, 0, sizeof closedIn);
         stamp = 1;
     }
 }

@@ -39,6 +39,8 @@ public:
         (void)unit, (void)classOverride;
         return -1;
     }
+    // Whether pricing a step reads the map's hex records, so that the search asks for them ahead.
+    static constexpr bool StepsReadHexRecords = true;
 
     // Origin and target of the last search; startX = -1 marks the state unusable for reuse.
     int32_t startX = -1, startY = -1;
@@ -46,13 +48,14 @@ public:
 
     // The working state of one hex, index x * 300 + y. A search with reset starts a new stamp
     // instead of clearing 90,000 hexes: a hex whose stamp is older reads as neither closed nor
-    // open, with no step cost, as a cleared one would. The accumulated cost is kept in 32 bits: a
+    // open, with no step cost, as a cleared one would. Whether a hex is closed is kept apart, as
+    // the stamp of the search that closed it: the search asks it of every neighbour it looks at,
+    // and the dense array of stamps stays in the cache where the nodes do not. The accumulated cost is kept in 32 bits: a
     // long route of enemy-held steps passes what 16 bits hold, and must not wrap. Beside the
     // parent the search keeps the budget sum of the raw step costs back to the origin and the
     // number of steps, so that it never walks the parents to test the budget.
     struct Node {
         uint32_t stamp;
-        uint8_t closed;
         uint8_t open;
         int16_t stepCost;
         PathParent parent;
@@ -61,9 +64,10 @@ public:
         int32_t depth;
     };
     Node nodes[PathGridHexes] = {};
+    uint32_t closedIn[PathGridHexes] = {};
     uint32_t stamp = 1;
 
-    bool Closed(int32_t h) const { return nodes[h].stamp == stamp && nodes[h].closed; }
+    bool Closed(int32_t h) const { return closedIn[h] == stamp; }
     bool Open(int32_t h) const { return nodes[h].stamp == stamp && nodes[h].open; }
     int16_t StepCostAt(int32_t h) const { return nodes[h].stamp == stamp ? nodes[h].stepCost : int16_t{0}; }
     int32_t CostAt(int32_t h) const { return nodes[h].cost; }
@@ -73,7 +77,7 @@ public:
         Node& n = nodes[h];
         if (n.stamp != stamp) {
             n.stamp = stamp;
-            n.closed = n.open = 0;
+            n.open = 0;
             n.stepCost = 0;
         }
         return n;

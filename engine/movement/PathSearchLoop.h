@@ -86,10 +86,12 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
         // The square's hex records and nodes lie in three columns far apart in memory: ask for all
         // of them at once rather than wait for each in turn.
         for (int32_t nx = x0; nx <= x1; ++nx) {
-            const char* first = reinterpret_cast<const char*>(&Hex(nx, y0));
-            const char* last = reinterpret_cast<const char*>(&Hex(nx, y1)) + sizeof(HexRecord) - 1;
-            for (const char* p = first; p <= last; p += 64) __builtin_prefetch(p);
-            __builtin_prefetch(last);
+            if constexpr (Path::StepsReadHexRecords) {
+                const char* first = reinterpret_cast<const char*>(&Hex(nx, y0));
+                const char* last = reinterpret_cast<const char*>(&Hex(nx, y1)) + sizeof(HexRecord) - 1;
+                for (const char* p = first; p <= last; p += 64) __builtin_prefetch(p);
+                __builtin_prefetch(last);
+            }
             const char* nodes = reinterpret_cast<const char*>(&path.nodes[nx * MapGridSize]);
             __builtin_prefetch(nodes + y0 * sizeof(CVDPath::Node));
             __builtin_prefetch(nodes + (y1 + 1) * sizeof(CVDPath::Node) - 1);
@@ -122,7 +124,7 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
                 PathOpenListInsert(nx, ny, static_cast<uint32_t>(newCost + HexDistance(nx, ny, targetX, targetY)));
             }
         }
-        current.closed = 1;
+        path.closedIn[cur] = path.stamp;
         current.open = 0;
         ++PathHexesExplored;
         if (path.closedCount < PathGridHexes) path.closedHexes[path.closedCount++] = cur;

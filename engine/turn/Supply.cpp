@@ -348,36 +348,39 @@ struct FastFlood {
             for (int c = 0; c < n && !news; ++c) news = (Window(&pendingBits[(x0 + c) * ColumnWords], y0) & ball[c]) != 0;
         }
         if (!news) return true;
-        uint64_t allowed[2 * MaxBitRange + 1], reached[2 * MaxBitRange + 1];
+        // The reached columns have an empty one on either side, so that a column's neighbours are
+        // read without a test.
+        uint64_t allowed[2 * MaxBitRange + 1], padded[2 * MaxBitRange + 3];
+        uint64_t* const reached = padded + 1;
+        reached[-1] = reached[n] = 0;
+        const uint64_t* const ball = effective >= 0 ? ballMask[sx & 1][effective].data() + (x0 - sx + range) : nullptr;
         for (int c = 0; c < n; ++c) {
-            const int32_t x = x0 + c;
-            allowed[c] = effective >= 0 ? Window(&passBits[x * ColumnWords], y0) & ballMask[sx & 1][effective][x - sx + range] : 0;
-            reached[c] = x == sx ? sourceBit : 0;
+            allowed[c] = ball ? Window(&passBits[(x0 + c) * ColumnWords], y0) & ball[c] : 0;
+            reached[c] = 0;
         }
+        reached[sx - x0] = sourceBit;
         // The rows grow within a column word at once.
         auto grow = [&](int c) {
-            const uint64_t here = reached[c];
-            uint64_t g = here | (here << 1) | (here >> 1);
-            const uint64_t side = (c > 0 ? reached[c - 1] : 0) | (c + 1 < n ? reached[c + 1] : 0);
+            const uint64_t here = reached[c], a = allowed[c];
+            const uint64_t side = reached[c - 1] | reached[c + 1];
             // Bit i is row y0 + i: even columns touch rows y and y + 1 of their neighbours, odd
             // columns rows y - 1 and y.
-            g |= ((x0 + c) & 1) == 0 ? (side | (side >> 1)) : (side | (side << 1));
-            uint64_t next = here | (g & allowed[c]);
-            for (uint64_t more = next; (more = next | (((next << 1) | (next >> 1)) & allowed[c])) != next;) next = more;
+            const uint64_t g = here << 1 | here >> 1 | side | (((x0 + c) & 1) == 0 ? side >> 1 : side << 1);
+            uint64_t next = here | (g & a);
             if (next == here) return false;
+            for (uint64_t more; (more = next | (((next << 1) | (next >> 1)) & a)) != next;) next = more;
             reached[c] = next;
             return true;
         };
         // A column can grow only from its own bits and its two neighbours': it is grown again only
         // when one of them changed, until none does.
         const int sc = sx - x0;
-        uint64_t dirty = (uint64_t{7} << sc >> 1) & ((uint64_t{1} << n) - 1);
+        const uint64_t columns = (uint64_t{1} << n) - 1;
+        uint64_t dirty = (uint64_t{7} << sc >> 1) & columns;
         while (dirty) {
             const int c = __builtin_ctzll(dirty);
             dirty &= dirty - 1;
-            if (!grow(c)) continue;
-            if (c > 0) dirty |= uint64_t{1} << (c - 1);
-            if (c + 1 < n) dirty |= uint64_t{1} << (c + 1);
+            if (grow(c)) dirty |= (uint64_t{5} << c >> 1) & columns;
         }
         for (int c = 0; c < n; ++c) {
             OrWindow(&unionBits[(x0 + c) * ColumnWords], y0, reached[c]);
