@@ -9,6 +9,9 @@
 #include <unordered_map>
 
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
@@ -139,18 +142,20 @@ std::map<std::string, std::string> g_lastDamaged;
 // The file read whole (headers, then as far as they say it goes) and made a bitmap, or nothing. A
 // short or inconsistent file never has more read or allocated than it holds.
 bool DecodeBmpFile(platform::File& file, DecodedBmp& decoded) {
-    std::vector<uint8_t> bytes(BmpHeadersBytes);
-    if (file.Read(bytes.data(), BmpHeadersBytes) != BmpHeadersBytes) return false;
-    const BmpHeader header = ParseBmpHeaders(bytes.data());
+    uint8_t headers[BmpHeadersBytes];
+    if (file.Read(headers, BmpHeadersBytes) != BmpHeadersBytes) return false;
+    const BmpHeader header = ParseBmpHeaders(headers);
     if (!BmpHeaderAcceptable(header)) return false;
     const size_t rest = BmpBytesAfterHeaders(header);
     const int64_t length = file.Size();
     if (length < 0 || static_cast<uint64_t>(length) < BmpHeadersBytes + rest) return false;
-    bytes.resize(BmpHeadersBytes + rest);
+    // Every byte is read into it: not cleared first.
+    const std::unique_ptr<uint8_t[]> bytes(new uint8_t[BmpHeadersBytes + rest]);
+    std::memcpy(bytes.get(), headers, BmpHeadersBytes);
     if (!file.Seek(static_cast<int64_t>(BmpHeadersBytes), SEEK_SET) ||
-        file.Read(bytes.data() + BmpHeadersBytes, rest) != rest)
+        file.Read(bytes.get() + BmpHeadersBytes, rest) != rest)
         return false;
-    return DecodeBmp(bytes.data(), bytes.size(), decoded);
+    return DecodeBmp(bytes.get(), BmpHeadersBytes + rest, decoded);
 }
 
 void TellDamagedPicture(const std::string& path) {
@@ -227,7 +232,24 @@ void DropKept(std::multimap<std::string, BitmapPair>::iterator first,
     g_keptSheets.erase(first, last);
 }
 
+// Pictures are large blocks let go and made again at every reload. Left to itself the allocator
+// hands each one back to the system and maps fresh pages for the next, which the system must clear
+// and fault in one page at a time: that, not the decoding, was most of a reload's time. From the
+// first picture read on, blocks up to 32 MB come from the heap and freed ones stay there for the
+// next picture (the peak size is the same: it is what is alive at once).
+void KeepFreedPictureMemory() {
+#ifdef __GLIBC__
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 Bitmap ReadBmpFileFrom(const std::string& key, int32_t* width, int32_t* height, SheetSource* source) {
+    KeepFreedPictureMemory();
     const std::string fileName = key + ".bmp";
     g_lastDamaged.erase(key);
     std::string damaged;
