@@ -13,6 +13,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/TextTable.h"
+#include "gfx/BitmapFiles.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/EntryBoxes.h"
 #include "gfx/FramedPanel.h"
@@ -103,5 +104,37 @@ void BM_LoadSheetsOfASampleScenario(benchmark::State& state) {
     StopWidgets();
 }
 BENCHMARK(BM_LoadSheetsOfASampleScenario)->Unit(benchmark::kMillisecond);
+
+// The same sheets let go and loaded again inside one reload, as a scenario opened or a mode
+// entered reloads them, with every file unchanged: nothing is read again (the figure above is
+// what this reload cost before the reload kept them).
+void BM_ReloadSheetsOfASampleScenario(benchmark::State& state) {
+    PrepareRunnerProcess();
+    std::string error;
+    if (!LoadRunnerScenario(std::string(VD_DATA_FOLDER) + "/Caddow Gap.sce", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    StartWidgets();
+    AppMode = ModeGame;
+    auto loadAll = [] {
+        screen::ReleaseAllGdiObjects();
+        benchmark::DoNotOptimize(screen::LoadInterfaceBitmapsFor(800, 600, Plenty));
+        screen::LoadTileSets();
+        screen::LoadUnitIconSheets(false);
+        screen::LoadCounterBaseSheet();
+    };
+    {
+        screen::CSheetReuseScope first;
+        loadAll();
+    }
+    for (auto _ : state) {
+        CDataFileSearchScope search;
+        screen::CSheetReuseScope reload;
+        loadAll();
+    }
+    StopWidgets();
+}
+BENCHMARK(BM_ReloadSheetsOfASampleScenario)->Unit(benchmark::kMillisecond);
 
 }  // namespace

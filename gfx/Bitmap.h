@@ -31,11 +31,16 @@ inline bool DeleteBitmap(Bitmap& bitmap) {
     return true;
 }
 
+// Set by the bitmap loader: takes a pair read from a file off the caller's hands when a reload may
+// want the same file again (see CSheetReuseScope), leaving both bitmaps empty; false otherwise.
+inline bool (*KeepReleasedSheet)(Bitmap& image, Bitmap& mask) = nullptr;
+
 // The pair rule of every release: the image when there is one, then the mask when there is one.
 // A pair without an image is left alone (its mask included) and counts as released.
 inline bool ReleasePair(Bitmap& image, Bitmap& mask) {
     if (!image.Valid()) return true;
     ++SheetGeneration;
+    if (image.SourceTag() != 0 && KeepReleasedSheet && KeepReleasedSheet(image, mask)) return true;
     image = Bitmap();
     if (mask.Valid()) mask = Bitmap();
     return true;

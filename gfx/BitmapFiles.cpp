@@ -6,6 +6,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+
+#include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
@@ -136,18 +142,20 @@ std::map<std::string, std::string> g_lastDamaged;
 // The file read whole (headers, then as far as they say it goes) and made a bitmap, or nothing. A
 // short or inconsistent file never has more read or allocated than it holds.
 bool DecodeBmpFile(platform::File& file, DecodedBmp& decoded) {
-    std::vector<uint8_t> bytes(BmpHeadersBytes);
-    if (file.Read(bytes.data(), BmpHeadersBytes) != BmpHeadersBytes) return false;
-    const BmpHeader header = ParseBmpHeaders(bytes.data());
+    uint8_t headers[BmpHeadersBytes];
+    if (file.Read(headers, BmpHeadersBytes) != BmpHeadersBytes) return false;
+    const BmpHeader header = ParseBmpHeaders(headers);
     if (!BmpHeaderAcceptable(header)) return false;
     const size_t rest = BmpBytesAfterHeaders(header);
     const int64_t length = file.Size();
     if (length < 0 || static_cast<uint64_t>(length) < BmpHeadersBytes + rest) return false;
-    bytes.resize(BmpHeadersBytes + rest);
+    // Every byte is read into it: not cleared first.
+    const std::unique_ptr<uint8_t[]> bytes(new uint8_t[BmpHeadersBytes + rest]);
+    std::memcpy(bytes.get(), headers, BmpHeadersBytes);
     if (!file.Seek(static_cast<int64_t>(BmpHeadersBytes), SEEK_SET) ||
-        file.Read(bytes.data() + BmpHeadersBytes, rest) != rest)
+        file.Read(bytes.get() + BmpHeadersBytes, rest) != rest)
         return false;
-    return DecodeBmp(bytes.data(), bytes.size(), decoded);
+    return DecodeBmp(bytes.get(), BmpHeadersBytes + rest, decoded);
 }
 
 void TellDamagedPicture(const std::string& path) {
@@ -175,8 +183,73 @@ std::string DamagedPictureFile(const char* prefix, const char* name) {
     return it == g_lastDamaged.end() ? std::string() : it->second;
 }
 
-Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t* height) {
-    const std::string key = std::string(prefix ? prefix : "") + (name ? name : "");
+namespace {
+
+// What tells one state of a file from another: the same file, not written since.
+struct FileStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0, changedSeconds = 0, changedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool StampOf(platform::File& file, FileStamp& stamp) {
+    struct stat info {};
+    if (!file.Valid() || fstat(fileno(file.Raw()), &info) != 0) return false;
+    stamp = FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                      static_cast<int64_t>(info.st_size), static_cast<int64_t>(info.st_mtim.tv_sec),
+                      static_cast<int64_t>(info.st_mtim.tv_nsec), static_cast<int64_t>(info.st_ctim.tv_sec),
+                      static_cast<int64_t>(info.st_ctim.tv_nsec)};
+    return true;
+}
+
+// The file a bitmap was read from, for a sheet read while a reuse scope is alive.
+struct SheetSource {
+    std::string key;   // prefix + name
+    std::string path;  // the file read
+    FileStamp stamp;
+    std::unique_ptr<Palette> palette;  // what the read left as the current palette, if it set one
+};
+
+int g_reuseDepth = 0;
+uint32_t g_lastSourceTag = 0;
+std::unordered_map<uint32_t, SheetSource> g_sources;  // by the image's source tag
+std::multimap<std::string, BitmapPair> g_keptSheets;  // released in a scope, by key
+
+// Bitmaps that die or are released outside a reload leave their sources behind; past this many the
+// book is started again (the sheets alive then are simply read again at their next load).
+constexpr size_t MaxSheetSources = 8192;
+
+bool KeepReleased(Bitmap& image, Bitmap& mask) {
+    const auto it = g_sources.find(image.SourceTag());
+    if (it == g_sources.end() || g_reuseDepth == 0) return false;
+    g_keptSheets.emplace(it->second.key, BitmapPair{std::move(image), std::move(mask)});
+    return true;
+}
+
+void DropKept(std::multimap<std::string, BitmapPair>::iterator first,
+              std::multimap<std::string, BitmapPair>::iterator last) {
+    for (auto it = first; it != last; ++it) g_sources.erase(it->second.image.SourceTag());
+    g_keptSheets.erase(first, last);
+}
+
+// Pictures are large blocks let go and made again at every reload. Left to itself the allocator
+// hands each one back to the system and maps fresh pages for the next, which the system must clear
+// and fault in one page at a time: that, not the decoding, was most of a reload's time. From the
+// first picture read on, blocks up to 32 MB come from the heap and freed ones stay there for the
+// next picture (the peak size is the same: it is what is alive at once).
+void KeepFreedPictureMemory() {
+#ifdef __GLIBC__
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
+Bitmap ReadBmpFileFrom(const std::string& key, int32_t* width, int32_t* height, SheetSource* source) {
+    KeepFreedPictureMemory();
     const std::string fileName = key + ".bmp";
     g_lastDamaged.erase(key);
     std::string damaged;
@@ -185,12 +258,20 @@ Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t
         std::string path;
         platform::File file = OpenDataFileFrom(fileName, &path, place);
         if (!file.Valid()) break;
+        FileStamp stamp;
+        const bool stamped = source && StampOf(file, stamp);
         DecodedBmp decoded;
         if (DecodeBmpFile(file, decoded)) {
             if (width) *width = decoded.header.width;
             if (height) *height = decoded.header.height;
             if (decoded.header.bitCount <= 8)
                 CurrentPalette = CreateDibPalette(decoded.header, decoded.colourTable, nullptr);
+            if (stamped) {
+                source->key = key;
+                source->path = path;
+                source->stamp = stamp;
+                if (decoded.header.bitCount <= 8) source->palette = std::make_unique<Palette>(*CurrentPalette);
+            }
             return std::move(decoded.bitmap);
         }
         // Damaged or not a bitmap: told, and the next folder that holds the name is tried.
@@ -199,6 +280,50 @@ Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t
     }
     if (!damaged.empty()) g_lastDamaged[key] = damaged;
     return Bitmap();
+}
+
+// The kept sheet of that name whose file is the one a read would take first, unchanged since; it
+// leaves the rest of the read's traces (the search's log lines, the palette, the damage record) as
+// the read would. The kept ones of that name that are out of date go at once.
+bool TakeKeptSheet(const std::string& key, BitmapPair& pair) {
+    const auto range = g_keptSheets.equal_range(key);
+    if (range.first == range.second) return false;
+    int place = 0;
+    std::string path;
+    platform::File file = OpenDataFileFrom(key + ".bmp", &path, place);
+    FileStamp stamp;
+    if (StampOf(file, stamp)) {
+        for (auto it = range.first; it != range.second; ++it) {
+            const auto source = g_sources.find(it->second.image.SourceTag());
+            if (source == g_sources.end() || source->second.path != path || !(source->second.stamp == stamp)) continue;
+            pair = std::move(it->second);
+            g_keptSheets.erase(it);
+            g_lastDamaged.erase(key);
+            if (source->second.palette) CurrentPalette = std::make_unique<Palette>(*source->second.palette);
+            return true;
+        }
+    }
+    DropKept(range.first, range.second);
+    return false;
+}
+
+}  // namespace
+
+CSheetReuseScope::CSheetReuseScope() {
+    KeepReleasedSheet = KeepReleased;
+    ++g_reuseDepth;
+}
+
+CSheetReuseScope::~CSheetReuseScope() {
+    if (--g_reuseDepth > 0) return;
+    DropKept(g_keptSheets.begin(), g_keptSheets.end());
+    if (g_sources.size() > MaxSheetSources) g_sources.clear();
+    // Releases outside a reload free their bitmaps as they always did.
+    KeepReleasedSheet = nullptr;
+}
+
+Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t* height) {
+    return ReadBmpFileFrom(std::string(prefix ? prefix : "") + (name ? name : ""), width, height, nullptr);
 }
 
 int32_t BmpFileExists(const char* name) {
@@ -237,8 +362,11 @@ Bitmap MakeTransparencyMask(Bitmap& image) {
 BitmapPair LoadSpriteSheet(const char* prefix, const char* name) {
     ++SheetGeneration;
     const std::string p = prefix ? prefix : "";
+    const std::string key = p + (name ? name : "");
     BitmapPair pair;
-    pair.image = ReadBmpFile(name, p.c_str(), nullptr, nullptr);
+    if (g_reuseDepth > 0 && TakeKeptSheet(key, pair)) return pair;
+    SheetSource source;
+    pair.image = ReadBmpFileFrom(key, nullptr, nullptr, g_reuseDepth > 0 ? &source : nullptr);
     if (!pair.image.Valid()) {
         // The sizes that may be missing on disk come from a neighbouring size.
         if (p == "h_") return LoadScaledSpriteSheet("", name, ZoomScaleDivisor());
@@ -247,6 +375,11 @@ BitmapPair LoadSpriteSheet(const char* prefix, const char* name) {
     }
     ConvertToDibSection(pair.image);
     pair.mask = MakeTransparencyMask(pair.image);
+    if (!source.path.empty()) {
+        if (++g_lastSourceTag == 0) ++g_lastSourceTag;  // 0 tags nothing
+        pair.image.SetSourceTag(g_lastSourceTag);
+        g_sources.emplace(g_lastSourceTag, std::move(source));
+    }
     return pair;
 }
 

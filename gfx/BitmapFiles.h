@@ -100,6 +100,20 @@ Bitmap MakeTransparencyMask(Bitmap& image);
 // A sprite sheet and its mask; the huge ("h_"), tiny ("t_") and mode-6 ("u_") sizes that are not
 // on disk are scaled from the large or small sheet. Empty when nothing could be loaded.
 BitmapPair LoadSpriteSheet(const char* prefix, const char* name);
+// While one is alive (they nest), a sheet that LoadSpriteSheet read from a file and that is then
+// released is kept aside, and a later LoadSpriteSheet of the same name that would read the same,
+// unchanged file takes it back instead of reading and decoding it again: a reload that lets go of
+// its sheets and loads them again (a new mode, a scenario opened) reads only those that changed.
+// What comes of the load is what reading the file again gives; the log and the damaged-picture
+// reports are the same too. A sheet kept and not taken back goes when a load of its name finds
+// another file, or when the outermost scope ends.
+class CSheetReuseScope {
+public:
+    CSheetReuseScope();
+    ~CSheetReuseScope();
+    CSheetReuseScope(const CSheetReuseScope&) = delete;
+    CSheetReuseScope& operator=(const CSheetReuseScope&) = delete;
+};
 // prefix + name scaled: 2/divisor of each side, or 14/27 by 13/24 for divisor 4 and 7/27 by 6/24
 // for divisor 8 (small-view hex cells of 27 x 24 become 14 x 13 and 7 x 6); the mask is made after
 // scaling, so only pixels still pure white are transparent.

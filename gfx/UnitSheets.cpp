@@ -72,6 +72,7 @@ bool IsIconSheetUsed(int32_t sheet) {
 void LoadUnitIconSheets(bool loadAll) {
     // The pictures are looked for through the same folders again and again: each is asked once.
     CDataFileSearchScope search;
+    CSheetReuseScope reuse;
     // Whether or not the combat view sheet was there last time.
     ReleaseUnitBitmaps();
     CombatViewSheet = LoadSpriteSheet("", "combatviewstuff");
@@ -156,6 +157,8 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
             placements[i] = FigurePlacement{w / 6, y, h};
             y += h;
         }
+        // Copied in or not used: let go through the release, so that a reload may take it back.
+        ReleasePair(figure);
     }
     if (DebugMessagesFlag) {
         char text[320];

@@ -40,9 +40,11 @@ CSurface& CSurface::operator=(CSurface&& other) noexcept {
     pitch_ = other.pitch_;
     clip_ = other.clip_;
     clipped_ = other.clipped_;
+    sourceTag_ = other.sourceTag_;
     other.pixels_ = nullptr;
     other.width_ = other.height_ = other.pitch_ = 0;
     other.clipped_ = false;
+    other.sourceTag_ = 0;
     return *this;
 }
 

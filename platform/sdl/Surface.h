@@ -75,6 +75,11 @@ public:
     // True when the two surfaces' pixel memory overlaps (a view and its parent, for instance).
     bool SharesPixelsWith(const CSurface& other) const;
 
+    // A number the loader gives a surface it read from a file, to know it again when it is let
+    // go; it moves with the pixels and is 0 on any other surface (views and copies included).
+    uint32_t SourceTag() const { return sourceTag_; }
+    void SetSourceTag(uint32_t tag) { sourceTag_ = tag; }
+
 private:
     Pixel* pixels_ = nullptr;
     std::unique_ptr<Pixel[]> owned_;
@@ -83,6 +88,7 @@ private:
     int32_t pitch_ = 0;
     Rect clip_;
     bool clipped_ = false;
+    uint32_t sourceTag_ = 0;
 };
 
 // One colour table entry of a BMP file.

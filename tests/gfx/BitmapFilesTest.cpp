@@ -390,3 +390,92 @@ TEST_F(BitmapFilesTest, DecodingTakesTheRowsRightAfterTheColourTable) {
 }
 
 }  // namespace
+
+// A reload that lets its sheets go and loads them again takes back those whose files did not
+// change (the same sheet, its tag kept) and reads the rest: a changed file, a copy that now comes
+// first in the search, a sheet released outside a reload. What it gives is what a read gives, the
+// palette of an indexed file included.
+TEST_F(BitmapFilesTest, AReloadReadsOnlyTheSheetsWhoseFilesChanged) {
+    BmpShape b;
+    b.width = 4;
+    b.height = 1;
+    b.bits = 8;
+    b.clrUsed = 2;
+    b.table = {platform::BmpColour{10, 20, 30, 0}, platform::BmpColour{255, 255, 255, 0}};
+    b.pixels = {0, 1, 0, 1};
+    scratch.Write("graphics/units_a.bmp", MakeBmp(b));
+    scratch.Write("graphics/units_b.bmp", SolidBmp(3, 2, 0x336699));
+    auto load = [](const char* name) { return screen::LoadSpriteSheet("", name); };
+    auto pixels = [](const screen::BitmapPair& p) {
+        std::vector<platform::Pixel> all;
+        for (int32_t y = 0; y < p.image.Height(); ++y)
+            for (int32_t x = 0; x < p.image.Width(); ++x) all.push_back(p.image.At(x, y)), all.push_back(p.mask.At(x, y));
+        return all;
+    };
+    const std::vector<platform::Pixel> freshA = pixels(load("units_a"));
+    screen::CurrentPalette.reset();
+
+    screen::BitmapPair a, b2;
+    {
+        screen::CSheetReuseScope first;
+        a = load("units_a");
+        b2 = load("units_b");
+    }
+    const uint32_t tagA = a.image.SourceTag(), tagB = b2.image.SourceTag();
+    ASSERT_NE(tagA, 0u);
+    ASSERT_NE(tagB, 0u);
+    ASSERT_NE(tagA, tagB);
+    {
+        screen::CSheetReuseScope reload;
+        screen::ReleasePair(a);
+        screen::ReleasePair(b2);
+        EXPECT_FALSE(a.image.Valid()) << "released as ever";
+        EXPECT_FALSE(a.mask.Valid());
+        screen::CurrentPalette.reset();
+        a = load("units_a");
+        EXPECT_EQ(a.image.SourceTag(), tagA) << "taken back";
+        EXPECT_EQ(pixels(a), freshA);
+        ASSERT_NE(screen::CurrentPalette, nullptr) << "as the read would leave it";
+        EXPECT_EQ(screen::CurrentPalette->entries[0].green, 20);
+
+        // Changed on disk: read again.
+        scratch.Write("graphics/units_b.bmp", SolidBmp(5, 2, 0x112233));
+        b2 = load("units_b");
+        EXPECT_NE(b2.image.SourceTag(), tagB);
+        EXPECT_EQ(b2.image.Width(), 5);
+        EXPECT_EQ(b2.image.At(4, 1), 0xFF112233u);
+    }
+    // A copy in the scenario's folder now comes first.
+    SetGraphicsFolders("Vale v.2");
+    scratch.Write("graphics/Vale v.2/units_a.bmp", SolidBmp(6, 1, 0x445566));
+    {
+        screen::CSheetReuseScope reload;
+        screen::ReleasePair(a);
+        a = load("units_a");
+        EXPECT_NE(a.image.SourceTag(), tagA);
+        EXPECT_EQ(a.image.Width(), 6);
+    }
+    SetGraphicsFolders("");
+    platform::DeleteFile(scratch.File("graphics/Vale v.2/units_a.bmp"));
+
+    // Kept past the end of the reload without being loaded again, or let go outside a reload:
+    // gone for good.
+    uint32_t tagNow = a.image.SourceTag();
+    {
+        screen::CSheetReuseScope reload;
+        screen::ReleasePair(a);
+    }
+    {
+        screen::CSheetReuseScope reload;
+        a = load("units_a");
+        EXPECT_NE(a.image.SourceTag(), tagNow);
+        EXPECT_EQ(pixels(a), freshA);
+    }
+    tagNow = a.image.SourceTag();
+    screen::ReleasePair(a);
+    {
+        screen::CSheetReuseScope reload;
+        EXPECT_NE(load("units_a").image.SourceTag(), tagNow);
+    }
+    EXPECT_TRUE(g_told.empty());
+}
