@@ -11,10 +11,10 @@
 #include "services/headless/Headless.h"
 #include "state/EventTable.h"
 #include "state/ForceEditor.h"
-#include "state/ForceEditorCommands.h"
+#include "engine/editing/ForceEditorCommands.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
-#include "state/OrderOfBattleEdits.h"
+#include "engine/editing/OrderOfBattleEdits.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 

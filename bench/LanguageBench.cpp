@@ -109,6 +109,7 @@ public:
     void ShowHelpLine(const char*, int, int, int) override {}
     bool IsHelpLineSeen() override { return false; }
     bool IsSkipDelay() override { return true; }
+    bool IsComputerMoving() override { return false; }
     void Pause(uint32_t) override {}
     void SetBusyCursor(bool) override {}
     void WaitMouseButtonsUp() override {}

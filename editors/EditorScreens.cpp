@@ -7,7 +7,7 @@
 #include "editors/SetCalendarPanel.h"
 #include "editors/SetEventsScreen.h"
 #include "state/Calendar.h"
-#include "state/OrderOfBattleEdits.h"
+#include "engine/editing/OrderOfBattleEdits.h"
 #include "state/UnitTable.h"
 
 void CEditorScreens::ShowSetCalendarButton(int32_t button) {

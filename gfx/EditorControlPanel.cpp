@@ -14,7 +14,6 @@
 #include "gfx/Sheets.h"
 #include "gfx/TerrainSheetLayout.h"
 #include "gfx/TextDrawing.h"
-#include "opponent/OpponentState.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/EditorTools.h"
@@ -104,7 +103,7 @@ void NextEditorTool() {
     EditorTool = NextEditorToolNumber(EditorTool);
     DrawButton(ControlPanelX + 124, ControlPanelY, EditorToolImage(EditorTool), true, true);
     PresentRect(ControlPanelX + 124, ControlPanelY, 25, 25);
-    if (!ComputerPlayerRunning)
+    if (!IsComputerMoving())
         ShowHelpLine(Text(FirstToolTextId + EditorTool - ToolPoint), MediumFontRecord, 0, HelpLineUpper);
 }
 

@@ -16,7 +16,6 @@
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
-#include "opponent/OpponentState.h"
 #include "services/Widgets.h"
 
 namespace gfx::screen {
@@ -174,7 +173,7 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
         place = PlaceEntryBox(width);
         covered.Keep(place.left, place.top, width, 40);
         DrawFramedPanel(title, place.left, place.top, width, 40, 0, 0, 1);
-        if (!ComputerPlayerRunning) ShowHelpLine(prompt, MediumFontRecord, 1, HelpLineUpper);
+        if (!IsComputerMoving()) ShowHelpLine(prompt, MediumFontRecord, 1, HelpLineUpper);
         PresentAll();
     };
     drawBox();

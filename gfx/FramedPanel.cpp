@@ -15,7 +15,6 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/Toolkit.h"
-#include "opponent/OpponentState.h"
 #include "platform/sdl/Cursor.h"
 #include "services/Widgets.h"
 
@@ -49,9 +48,9 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
                      int32_t bottomReserve, int32_t buttonStrip, bool placeCursor, uint8_t save, int32_t maxWidth,
                      int32_t maxHeight) {
     if (!title) title = "";
-    if (!ScreenPanelActive && !ComputerPlayerRunning) {
+    if (!ScreenPanelActive && !IsComputerMoving()) {
         ShowHelpLine("", MediumFontRecord, 0, HelpLineUpper);
-        if (!ComputerPlayerRunning) ShowHelpLine("", SmallFontRecord, 0, HelpLineLower);
+        if (!IsComputerMoving()) ShowHelpLine("", SmallFontRecord, 0, HelpLineLower);
     }
     width = FramedPanelWidth(title, width, maxWidth);
     height = std::max(40, std::min(height, maxHeight));

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/ProgramState.h"
-#include "engine/combat/AssaultQueries.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/ScreenLayout.h"
@@ -59,7 +58,7 @@ void DrawInfoPanel() {
     if (h > 168) {
         DialDiameter = DialHeight = 126;
         DialStep = 20;
-        DrawPanelIndicator(IndicatorRedraw, true);
+        DrawPanelIndicator(IndicatorRedraw, 0, true);
     } else if (h >= 70) {
         DialDiameter = DialHeight = 66;
         DialStep = 40;
@@ -70,7 +69,7 @@ void DrawInfoPanel() {
     }
 }
 
-void DrawPanelIndicator(int32_t state, bool noPresent) {
+void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) {
     if (AppMode != ModeGame || DialDiameter == 0 || DialHeight == 0) return;
     if (DialStep <= 0) return;
     switch (state) {
@@ -94,7 +93,7 @@ void DrawPanelIndicator(int32_t state, bool noPresent) {
             if (DialBusy) DrawMarker(DialAngle, sheet::LitMarker);
             break;
         case IndicatorTurnClock: {
-            const int32_t committed = std::clamp(AssaultTimeUsedAt(NoHex, NoHex), 0, 10);
+            const int32_t committed = std::clamp(committedTenths, 0, 10);
             for (int32_t a = 0; a < 360; a += DialStep) {
                 if (a < TurnTimeUsed * 36) DrawMarker(a, sheet::SpentMarker);
                 else if (a < committed * 36) DrawMarker(a, sheet::UnlitMarker);

@@ -25,7 +25,8 @@ enum PanelIndicatorState : int32_t {
 // there are seven rows and 33 pixels or more before the microview box; not presented.
 void DrawInfoPanel();
 // The dial in a state (others do nothing), in the game only and while there is a dial; presented
-// unless noPresent.
-void DrawPanelIndicator(int32_t state, bool noPresent);
+// unless noPresent. committedTenths: the tenths of the player turn committed to assaults, which
+// the turn clock shows (the caller asks the rules; other states ignore it).
+void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent);
 
 }  // namespace gfx::screen

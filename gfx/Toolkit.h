@@ -103,7 +103,7 @@ public:
     virtual void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) = 0;  // 136 x 17
     virtual void DrawMapOptionButton(MapOptionButton button, int32_t state) = 0;
     // The side panel's dial in one of its states 0..5 (other states draw nothing).
-    virtual void DrawPanelIndicator(int32_t state, bool noPresent) = 0;
+    virtual void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) = 0;
     // False when the picture is missing; the caller then clears the area instead.
     virtual bool LoadScreenPicture(const char* name) = 0;
     // The picture last loaded, stretched to width x height at (x, y).
@@ -200,7 +200,9 @@ inline void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state
     Toolkit().DrawTextButton(x, y, text, state);
 }
 inline void DrawMapOptionButton(MapOptionButton button, int32_t state) { Toolkit().DrawMapOptionButton(button, state); }
-inline void DrawPanelIndicator(int32_t state, bool noPresent) { Toolkit().DrawPanelIndicator(state, noPresent); }
+inline void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) {
+    Toolkit().DrawPanelIndicator(state, committedTenths, noPresent);
+}
 inline bool LoadScreenPicture(const char* name) { return Toolkit().LoadScreenPicture(name); }
 inline void DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) {
     Toolkit().DrawScreenPicture(x, y, width, height);

@@ -122,7 +122,9 @@ void CWindowToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) 
     screen::DrawViewOptionButton(option, state, false);
 }
 
-void CWindowToolkit::DrawPanelIndicator(int32_t state, bool noPresent) { screen::DrawPanelIndicator(state, noPresent); }
+void CWindowToolkit::DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) {
+    screen::DrawPanelIndicator(state, committedTenths, noPresent);
+}
 bool CWindowToolkit::LoadScreenPicture(const char* name) { return screen::LoadScreenPicture(name); }
 void CWindowToolkit::DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) {
     screen::DrawScreenPicture(x, y, false, width, height);

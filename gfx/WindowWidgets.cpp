@@ -18,6 +18,7 @@
 #include "gfx/WindowToolkit.h"
 #include "platform/posix/Clock.h"
 #include "platform/sdl/Window.h"
+#include "services/Opponent.h"
 
 namespace gfx {
 
@@ -74,6 +75,7 @@ void CWindowWidgets::ReloadFontsAndCursors() {
 void CWindowWidgets::ReloadFrameBitmap() { screen::ReloadFrameBitmap(); }
 
 bool CWindowWidgets::IsSkipDelay() { return screen::IsSkipDelay(); }
+bool CWindowWidgets::IsComputerMoving() { return ::IsComputerPlayerRunning(); }
 void CWindowWidgets::SetBusyCursor(bool on) { screen::SetBusyCursor(on); }
 void CWindowWidgets::WaitMouseButtonsUp() { screen::WaitMouseButtonsUp(); }
 int32_t CWindowWidgets::ScreenPanelActive() { return screen::ScreenPanelActive; }

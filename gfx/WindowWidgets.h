@@ -22,6 +22,8 @@ public:
     // minimised.
     bool IsHelpLineSeen() override;
     bool IsSkipDelay() override;
+    // The opponent's answer, through its seam: the toolkit knows nothing of the opponent.
+    bool IsComputerMoving() override;
     // What has been drawn is shown, then the wait; nothing while delays are skipped.
     void Pause(uint32_t milliseconds) override;
     void SetBusyCursor(bool on) override;

@@ -142,30 +142,6 @@ inline void ForEachLayerIn(uint64_t layers, int first, int last, Fn&& fn) {
 
 bool WeatherMarksShown() { return WeatherInForce() && !StandardRules; }
 
-bool IsHexChurnedOrSnowy(int32_t x, int32_t y) {
-    if (!WeatherInForce() || !IsHexOnMap(x, y)) return false;
-    return (Hex(x, y).HexFlags & (HexMuddy | HexSnowy)) != 0;
-}
-
-// The supply level printed on a hex the force owns: its side's level taken whole, at three
-// quarters, half or a quarter by the first supply-distance bit set; the lower two cut to two
-// thirds on hard ground.
-int32_t HexSupplyFigure(int32_t x, int32_t y, int force) {
-    const HexRecord& h = Hex(x, y);
-    const int32_t level = SideSupplyLevel(h.TerrainLayers[0], force, 0);
-    const uint8_t bits = h.SupplyBits;
-    int32_t figure = -1;
-    bool cut = false;
-    if (bits & SupplyLevelBit(1, force)) figure = level;
-    else if (bits & SupplyLevelBit(2, force)) figure = level * 3 / 4;
-    else if (bits & SupplyLevelBit(3, force)) figure = level / 2, cut = true;
-    else if (bits & SupplyLevelBit(4, force)) figure = level / 4, cut = true;
-    if (figure < 0) return -1;
-    if (cut && (IsMarshHex(x, y) || IsFloodedMarshHex(x, y) || IsMountainHex(x, y) || IsHexChurnedOrSnowy(x, y)))
-        figure = figure * 2 / 3;
-    return figure;
-}
-
 void DrawSupply(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (AppMode == ModeDeploymentEditor) {
         // The designer sees what the right clicks placed: each force's supply points, as the game

@@ -22,7 +22,7 @@
 #include "platform/sdl/Cursor.h"
 #include "platform/sdl/Keys.h"
 #include "services/Shell.h"
-#include "state/EditorMapClicks.h"
+#include "engine/editing/EditorMapClicks.h"
 #include "state/UndoSnapshot.h"
 
 namespace mapview {

@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/mapclicks/DeploymentClicks.h"
+#include "engine/mapclicks/GameHints.h"
 #include "engine/movement/DrawnRoute.h"
 #include "engine/movement/MoveAnimation.h"
 #include "engine/movement/MoveEligibility.h"
@@ -127,57 +128,16 @@ void MapViewHint(std::string& first, std::string& second, platform::CursorHandle
             DeploymentHint(x, y, first, c);
             if (c != HintCursor::Unchanged) cursor = HintCursorHandle(c);
         } else {
-            const uint32_t top = HexTopUnit(x, y);
-            if (IsSelectableUnit(top)) {
-                first = Text(TextId::LeftClickToSelectUnit);
-                cursor = screen::FingerCursor;
-            } else if (IsVisibleMultiUnitStack(x, y)) {
-                first = Text(TextId::LeftClickToChangeGroupOrder);
-                cursor = screen::FingerCursor;
-            }
-            if (UnitHasEquipment(unit, false)) {
+            GameHoverHint hint;
+            hint.clicks = first;
+            GameHint(x, y, hint);
+            first = hint.clicks;
+            if (!hint.target.empty()) second = location + hint.target;
+            if (hint.cursor != HintCursor::Unchanged) cursor = HintCursorHandle(hint.cursor);
+            if (hint.route != HintRoute::None) {
                 const UnitRecord& u = UnitTable[unit];
-                char text[256];
-                if (CanUnitMoveToTarget(unit)) {
-                    std::snprintf(text, sizeof text, "%s%s (%d,%d).", first.c_str(),
-                                  StandardRules ? Text(TextId::RightClickToCancelAttack) : Text(TextId::RightClickForAttackOptions),
-                                  u.GOINGTOX, u.GOINGTOY);
-                    first = text;
-                    if (u.GOINGTOX == x && u.GOINGTOY == y) cursor = screen::CrosshairCursor;
-                } else if (IsAssaultBlocked(unit)) {
-                    std::snprintf(text, sizeof text, "%s%s (%d,%d).", first.c_str(), Text(TextId::RightClickToCancelBombardment),
-                                  u.GOINGTOX, u.GOINGTOY);
-                    first = text;
-                    if (u.GOINGTOX == x && u.GOINGTOY == y) cursor = screen::CrosshairCursor;
-                } else if (CanUnitMoveTo(unit, x, y, 1)) {
-                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d+%d,", Text(TextId::Objective), x, y, Text(TextId::AttackStrength),
-                                  DisplayedUnitStrength(unit, 0), DisplayedUnitStrength(unit, 1));
-                    second = location + text;
-                    first += Text(TextId::RightClickToOrderAssault);
-                    DrawRouteToCursor(x, y, u.X, u.Y, 1);
-                    routeDrawn = true;
-                    cursor = screen::CrosshairCursor;
-                } else if (CanUnitAttackHex(unit, x, y) || CanUnitBombardTransportHex(unit, x, y) ||
-                           CanUnitBombardHex(unit, x, y)) {
-                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", Text(TextId::Target), x, y, Text(TextId::AttackStrength),
-                                  UnitStrengthAgainstHex(unit, x, y, 6));
-                    second = location + text;
-                    first += Text(TextId::RightClickToOrderBombardment);
-                    DrawRouteToCursor(x, y, u.X, u.Y, 1);
-                    routeDrawn = true;
-                    cursor = screen::CrosshairCursor;
-                } else if (IsUnitOnMap(unit) && CanUnitReachHex(unit, x, y, 0)) {
-                    std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", Text(TextId::Destination), x, y, Text(TextId::MoveCost),
-                                  RouteCost(unit, 0));
-                    second = location + text;
-                    first += Text(TextId::RightClickToOrderMovement);
-                    DrawRouteToCursor(x, y, u.X, u.Y, 0);
-                    routeDrawn = true;
-                    cursor = screen::CirclesCursor;
-                } else if (u.X == x && u.Y == y && !StandardRules) {
-                    first += Text(TextId::RightClickForUnitOptions);
-                    cursor = screen::FingerCursor;
-                }
+                DrawRouteToCursor(x, y, u.X, u.Y, hint.route == HintRoute::Attack ? 1 : 0);
+                routeDrawn = true;
             }
         }
         // Then what the hex holds.

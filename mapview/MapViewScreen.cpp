@@ -20,6 +20,8 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "core/SettingsFile.h"
+#include "engine/combat/AssaultQueries.h"
+#include "state/MapGrid.h"
 #include "mapview/HexRenderer.h"
 #include "platform/posix/Clock.h"
 
@@ -29,7 +31,11 @@ void CMapViewScreen::SlideCounterBetweenHexes(uint32_t unit, int32_t fromX, int3
     SlideCounter(*this, unit, fromX, fromY, toX, toY);
 }
 
-void CMapViewScreen::ShowSidePanelDial(SidePanelDial dial) { gfx::DrawPanelIndicator(static_cast<int32_t>(dial), false); }
+// The turn clock shows the tenths the player's assaults have committed, as the combat rules count them.
+void CMapViewScreen::ShowSidePanelDial(SidePanelDial dial) {
+    const int32_t committed = dial == SidePanelDial::TurnClock ? AssaultTimeUsedAt(NoHex, NoHex) : 0;
+    gfx::DrawPanelIndicator(static_cast<int32_t>(dial), committed, false);
+}
 
 bool CMapViewScreen::PlaybackEventDue(uint32_t waitMs) {
     const uint32_t now = clock_();

@@ -22,7 +22,7 @@
 #include "services/Editors.h"
 #include "state/EditorTools.h"
 #include "state/Deployment.h"
-#include "state/EditorMapClicks.h"
+#include "engine/editing/EditorMapClicks.h"
 #include "state/ScenarioValues.h"
 #include "state/MapGrid.h"
 #include "state/UnitSelection.h"

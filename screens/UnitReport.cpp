@@ -24,7 +24,7 @@
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitSelection.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"

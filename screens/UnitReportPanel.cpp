@@ -4,7 +4,7 @@
 #include "gfx/Toolkit.h"
 #include "services/Reports.h"
 #include "state/EquipmentTable.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitTable.h"
 #include "state/UnitTexts.h"
 

@@ -57,6 +57,9 @@ public:
     // True while pauses and animation frames are skipped (minimised window, Shift, Caps Lock,
     // the nodelay switch).
     virtual bool IsSkipDelay() = 0;
+    // True while the computer player makes its moves: the help line is then its own, and the boxes
+    // and panels leave it alone.
+    virtual bool IsComputerMoving() = 0;
     // Waits so that a watching player can follow; nothing while delays are skipped.
     virtual void Pause(uint32_t milliseconds) = 0;
     virtual void SetBusyCursor(bool on) = 0;
@@ -109,6 +112,7 @@ inline void ShowHelpLine(const char* text, int fontKind, int noPresent, int line
 }
 inline bool IsHelpLineSeen() { return WidgetServices().IsHelpLineSeen(); }
 inline bool IsSkipDelay() { return WidgetServices().IsSkipDelay(); }
+inline bool IsComputerMoving() { return WidgetServices().IsComputerMoving(); }
 inline void Pause(uint32_t milliseconds) { WidgetServices().Pause(milliseconds); }
 inline void SetBusyCursor(bool on) { WidgetServices().SetBusyCursor(on); }
 inline void WaitMouseButtonsUp() { WidgetServices().WaitMouseButtonsUp(); }

@@ -3,7 +3,7 @@
 #include "services/ScreenTypes.h"
 #include "services/Widgets.h"
 #include "shell/ShellState.h"
-#include "state/LocationFixes.h"
+#include "engine/editing/LocationFixes.h"
 
 bool ShowHoverTexts(const std::string& first, const std::string& second, bool force) {
     if (force) {

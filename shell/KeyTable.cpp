@@ -31,7 +31,7 @@
 #include "state/UnitActions.h"
 #include "state/UnitClasses.h"
 #include "state/UnitDivision.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitSelection.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"

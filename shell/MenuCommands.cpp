@@ -29,10 +29,10 @@
 #include "shell/ShellWindow.h"
 #include "shell/ViewSetters.h"
 #include "state/ForceDeployment.h"
-#include "state/ForceEditorCommands.h"
+#include "engine/editing/ForceEditorCommands.h"
 #include "state/Formations.h"
-#include "state/MapEdits.h"
-#include "state/MapMargins.h"
+#include "engine/editing/MapEdits.h"
+#include "engine/editing/MapMargins.h"
 #include "state/MapReset.h"
 #include "state/NewScenario.h"
 #include "state/Ownership.h"
@@ -40,7 +40,7 @@
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/sdl/Raster.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
-#include "state/EditorMapClicks.h"
+#include "engine/editing/EditorMapClicks.h"
 
 namespace screen = gfx::screen;
 

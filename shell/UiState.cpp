@@ -35,7 +35,7 @@
 #include "shell/TitleScreen.h"
 #include "state/Calendar.h"
 #include "state/ForceEditor.h"
-#include "state/ForceEditorPanels.h"
+#include "engine/editing/ForceEditorPanels.h"
 #include "state/Formations.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"

@@ -5,6 +5,11 @@
 #include "core/TextTable.h"
 #include "state/MapGrid.h"
 
+int32_t EditorTool = ToolPoint;
+int32_t PaletteFirstTile = 0;
+int32_t SelectedTerrainTile = 0;
+int32_t ExtendedPaletteFlag = 0;
+
 int32_t NextEditorToolNumber(int32_t tool) {
     int32_t highest = ToolMajorRiver;
     if (ExtendedPaletteFlag == 0 &&

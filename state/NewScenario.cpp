@@ -19,7 +19,6 @@
 #include "state/Environment.h"
 #include "state/EventRules.h"
 #include "state/Formations.h"
-#include "state/MapEdits.h"
 #include "state/MapGrid.h"
 #include "state/MapReset.h"
 #include "state/PlaybackLog.h"

@@ -20,7 +20,7 @@
 #include "state/UnitActions.h"
 #include "state/UnitClasses.h"
 #include "state/UnitDivision.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitSelection.h"
 #include "state/UnitTable.h"
 #include "state/UnitTexts.h"

@@ -20,7 +20,7 @@
 #include "state/StackTop.h"
 #include "state/UnitClasses.h"
 #include "state/UnitMovement.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 

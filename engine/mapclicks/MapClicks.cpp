@@ -17,7 +17,7 @@
 #include "services/Shell.h"
 #include "state/AirmobileLift.h"
 #include "state/Deployment.h"
-#include "state/EditorMapClicks.h"
+#include "engine/editing/EditorMapClicks.h"
 #include "state/Formations.h"
 #include "state/HexPredicates.h"
 #include "state/HexQueries.h"

@@ -784,6 +784,32 @@ int32_t SideSupplyLevel(int32_t n, int force, int index) {
     return SupplyLevelWithRatio(n, force, SideTransportRatio(index, force));
 }
 
+namespace {
+
+// Mud or snow on the hex while weather is in force.
+bool IsHexChurnedOrSnowy(int32_t x, int32_t y) {
+    if (!WeatherInForce() || !IsHexOnMap(x, y)) return false;
+    return (Hex(x, y).HexFlags & (HexMuddy | HexSnowy)) != 0;
+}
+
+}  // namespace
+
+int32_t HexSupplyFigure(int32_t x, int32_t y, int force) {
+    const HexRecord& h = Hex(x, y);
+    const int32_t level = SideSupplyLevel(h.TerrainLayers[0], force, 0);
+    const uint8_t bits = h.SupplyBits;
+    int32_t figure = -1;
+    bool cut = false;
+    if (bits & SupplyLevelBit(1, force)) figure = level;
+    else if (bits & SupplyLevelBit(2, force)) figure = level * 3 / 4;
+    else if (bits & SupplyLevelBit(3, force)) figure = level / 2, cut = true;
+    else if (bits & SupplyLevelBit(4, force)) figure = level / 4, cut = true;
+    if (figure < 0) return -1;
+    if (cut && (IsMarshHex(x, y) || IsFloodedMarshHex(x, y) || IsMountainHex(x, y) || IsHexChurnedOrSnowy(x, y)))
+        figure = figure * 2 / 3;
+    return figure;
+}
+
 void CheckSupplies() {
     if (!StandardRules) {
         OpenNewTurnPanel(NewTurnPanel::Supply, Text(TextId::PreparingNewTurn));

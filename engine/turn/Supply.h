@@ -59,6 +59,11 @@ void SetForceReadiness();
 int32_t SideTransportRatio(int index, int force);
 // The force's supply capability 0..100 at a hex of interdiction level n (0 without a hex).
 int32_t SideSupplyLevel(int32_t n, int force, int index);
+// The supply level the map shows on a hex of the force (-1 where none of its supply-distance bits
+// is set): its side's level taken whole, at three quarters, half or a quarter by the first bit
+// set; the lower two cut to two thirds on hard ground (marsh, flooded marsh, mountains, or mud or
+// snow while weather is in force).
+int32_t HexSupplyFigure(int32_t x, int32_t y, int force);
 // Quarter-days of the scenario's turns: 1, 2, 4, 14, 28.
 int TurnLengthQuarterDays();
 // Supply used up by a unit cut off from the network (not on water).

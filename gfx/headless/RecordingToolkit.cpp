@@ -87,8 +87,8 @@ void CRecordingToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, i
 void CRecordingToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {
     Record("DrawMapOptionButton", nullptr, {static_cast<int32_t>(button), state});
 }
-void CRecordingToolkit::DrawPanelIndicator(int32_t state, bool noPresent) {
-    Record("DrawPanelIndicator", nullptr, {state, noPresent ? 1 : 0});
+void CRecordingToolkit::DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) {
+    Record("DrawPanelIndicator", nullptr, {state, committedTenths, noPresent ? 1 : 0});
 }
 bool CRecordingToolkit::LoadScreenPicture(const char* name) {
     Record("LoadScreenPicture", name, {});

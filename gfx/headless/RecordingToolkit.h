@@ -48,7 +48,7 @@ public:
     void DrawButtonPressedImage(int32_t x, int32_t y) override;
     void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;
     void DrawMapOptionButton(MapOptionButton button, int32_t state) override;
-    void DrawPanelIndicator(int32_t state, bool noPresent) override;
+    void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) override;
     bool LoadScreenPicture(const char* name) override;
     void DrawScreenPicture(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY, ScreenRect target) override;

@@ -91,6 +91,7 @@ public:
     }
     bool IsHelpLineSeen() override { return g_state.helpLineSeen; }
     bool IsSkipDelay() override { return g_state.skipDelays; }
+    bool IsComputerMoving() override { return g_state.computerPlayerRunning; }
     void Pause(uint32_t milliseconds) override {
         Count("Pause");
         g_state.skippedPauseMs += milliseconds;

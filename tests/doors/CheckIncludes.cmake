@@ -1,12 +1,23 @@
-# Fails when a source of the rooms reaches, through its quoted includes followed file by file, a
-# screen room (platform/sdl, gfx, mapview, screens, editors, shell) or an SDL header:
-#   cmake -DROOT=<source tree> -DROOMS=<a,b,...> [-DEXPECT_VIOLATION=<regex>] -P CheckIncludes.cmake
-# Each finding is the chain of includes from the room's file, "file:line -> file:line -> target".
-# With EXPECT_VIOLATION the verdict is turned round: it passes only when a chain matching the regex
-# is found.
+# Fails when a source of the rooms reaches, through its quoted includes followed file by file, an
+# include it must not make:
+#   cmake -DROOT=<source tree> -DROOMS=<a,b,...> [-DFORBIDDEN=<regex> -DRULE=<text>]
+#         [-DEXCEPT=<file,...>] [-DEXPECT_VIOLATION=<regex>] -P CheckIncludes.cmake
+# Without FORBIDDEN the rule is the engine's: no screen room (platform/sdl, gfx, mapview, screens,
+# editors, shell) and no SDL header. FORBIDDEN is matched against each included name as written;
+# RULE says in words what it forbids. EXCEPT names files of the rooms (from the top of the tree)
+# whose own findings are let through: the ones still waiting to be mended, so that no new one
+# joins them. Each finding is the chain of includes from the room's file,
+# "file:line -> file:line -> target". With EXPECT_VIOLATION the verdict is turned round: it
+# passes only when a chain matching the regex is found.
 cmake_minimum_required(VERSION 3.25)
-set(forbidden "^(platform/sdl/|gfx/|mapview/|screens/|editors/|shell/)")
-set(sdl_header "^SDL[0-9]*[/_.]")
+if(NOT DEFINED FORBIDDEN)
+  set(FORBIDDEN "^(platform/sdl/|gfx/|mapview/|screens/|editors/|shell/|SDL[0-9]*[/_.])")
+  set(RULE "a screen room or SDL")
+endif()
+if(NOT DEFINED RULE)
+  set(RULE "${FORBIDDEN}")
+endif()
+string(REPLACE "," ";" excepted "${EXCEPT}")
 
 string(REPLACE "," ";" rooms "${ROOMS}")
 set(queue)
@@ -44,8 +55,11 @@ while(queue)
     set(quote "${CMAKE_MATCH_1}")
     set(name "${CMAKE_MATCH_2}")
     set(step "${chain_${file}}:${number} -> ${name}")
-    if(name MATCHES "${forbidden}" OR name MATCHES "${sdl_header}")
-      list(APPEND violations "${step}")
+    if(name MATCHES "${FORBIDDEN}")
+      string(REGEX REPLACE "[: ].*" "" origin "${chain_${file}}")
+      if(NOT origin IN_LIST excepted)
+        list(APPEND violations "${step}")
+      endif()
       continue()
     endif()
     if(NOT quote STREQUAL "\"")
@@ -74,11 +88,11 @@ if(DEFINED EXPECT_VIOLATION)
       return()
     endif()
   endforeach()
-  message(FATAL_ERROR "The check missed an include of a screen room (${EXPECT_VIOLATION}).")
+  message(FATAL_ERROR "The check missed an include of ${RULE} (${EXPECT_VIOLATION}).")
 endif()
 if(violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "An engine source reaches a screen room or SDL:\n  ${text}")
+  message(FATAL_ERROR "A source of ${ROOMS} reaches ${RULE}:\n  ${text}")
 endif()
 list(LENGTH seen files)
-message(STATUS "${sources} engine sources, ${files} files reached through their includes: no screen room, no SDL.")
+message(STATUS "${sources} sources of ${ROOMS}, ${files} files reached through their includes: none reaches ${RULE}.")

@@ -20,7 +20,7 @@
 #include "platform/sdl/Messages.h"
 #include "services/headless/Headless.h"
 #include "state/ForceEditor.h"
-#include "state/ForceEditorPanels.h"
+#include "engine/editing/ForceEditorPanels.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"

@@ -10,7 +10,6 @@
 #include "gfx/EditorControlPanel.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
-#include "opponent/OpponentState.h"
 #include "state/EditorTools.h"
 #include "tests/gfx/WidgetTestSupport.h"
 
@@ -36,7 +35,6 @@ protected:
     void TearDown() override {
         screen::SelectedTerrainCode = 0;
         EditorTool = ToolPoint;
-        ComputerPlayerRunning = 0;
         WidgetTest::TearDown();
     }
     static int32_t At(int32_t x, int32_t y, int32_t pick = 0) {
@@ -204,7 +202,7 @@ TEST_F(EditorPanelTest, TheToolCycleShowsEachToolsText) {
     screen::NextEditorTool();
     EXPECT_EQ(EditorTool, ToolPoint);
     // While the computer moves, no help line.
-    ComputerPlayerRunning = 1;
+    Headless().computerPlayerRunning = true;
     placed.clear();
     screen::NextEditorTool();
     EXPECT_EQ(EditorTool, ToolBlob);

@@ -98,19 +98,19 @@ TEST_F(PanelDialTest, TheSpinnerGoesRoundInNineOrEighteenSteps) {
         screen::DrawInfoPanel();
         const int32_t positions = 360 / screen::DialStep;
         EXPECT_EQ(positions, height == 100 ? 9 : 18);
-        screen::DrawPanelIndicator(screen::IndicatorStart, false);
+        screen::DrawPanelIndicator(screen::IndicatorStart, 0, false);
         EXPECT_EQ(screen::DialBusy, 1);
         EXPECT_STREQ(MarkerAt(0), "lit");
         std::vector<int32_t> angles;
         for (int32_t i = 0; i < positions; ++i) {
-            screen::DrawPanelIndicator(screen::IndicatorStep, true);
+            screen::DrawPanelIndicator(screen::IndicatorStep, 0, true);
             angles.push_back(screen::DialAngle);
         }
         EXPECT_EQ(angles.back(), 0) << "round again after " << positions << " steps";
         EXPECT_EQ(angles.front(), screen::DialStep);
         EXPECT_STREQ(MarkerAt(0), "lit");
         EXPECT_STREQ(MarkerAt(screen::DialStep), "unlit");
-        screen::DrawPanelIndicator(screen::IndicatorStop, false);
+        screen::DrawPanelIndicator(screen::IndicatorStop, 0, false);
         EXPECT_EQ(screen::DialBusy, 0);
         EXPECT_STREQ(MarkerAt(0), "unlit");
     }
@@ -132,13 +132,11 @@ TEST_F(PanelDialTest, TheFaceByTheStartYear) {
 }
 
 TEST_F(PanelDialTest, TheTurnClock) {
-    LoadMapArt({"....", "....", "...."});
-    // Tenths spent 3; an assault has committed 6 (4 of 10 movement left).
+    // Tenths spent 3; assaults have committed 6.
     TurnTimeUsed = 3;
-    AddUnit("force=0 status=10 at=1,1 rifles=5 left=4 full=10");
     PanelHeight(200);
     screen::DrawInfoPanel();
-    screen::DrawPanelIndicator(screen::IndicatorTurnClock, true);
+    screen::DrawPanelIndicator(screen::IndicatorTurnClock, 6, true);
     for (int32_t a = 0; a < 360; a += 20) {
         const char* expected = a < 108 ? "spent" : a < 216 ? "unlit" : "lit";
         EXPECT_STREQ(MarkerAt(a), expected) << a;
@@ -152,20 +150,20 @@ TEST_F(PanelDialTest, TheEditorsDrawNoDial) {
         AppMode = mode;
         screen::DrawInfoPanel();
         ValidScreen(Blue);
-        for (int32_t state = 0; state <= 5; ++state) screen::DrawPanelIndicator(state, false);
+        for (int32_t state = 0; state <= 5; ++state) screen::DrawPanelIndicator(state, 0, false);
         EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()), 800 * 600) << mode;
     }
     // Nor does a state outside 0..5, in the game.
     AppMode = ModeGame;
     screen::DrawInfoPanel();
     ValidScreen(Blue);
-    screen::DrawPanelIndicator(6, false);
-    screen::DrawPanelIndicator(-1, false);
+    screen::DrawPanelIndicator(6, 0, false);
+    screen::DrawPanelIndicator(-1, 0, false);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()), 800 * 600);
     // Fewer than seven rows: no dial, and every state does nothing.
     screen::ControlPanelRows = 6;
     screen::DrawInfoPanel();
-    for (int32_t state = 0; state <= 5; ++state) screen::DrawPanelIndicator(state, false);
+    for (int32_t state = 0; state <= 5; ++state) screen::DrawPanelIndicator(state, 0, false);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()), 800 * 600);
 }
 

@@ -13,7 +13,7 @@ TEST(RecordingToolkit, CallsAreRecordedWithTheirArguments) {
     gfx::DrawTextAt("Exit", 20, 290, FontSmall, 0);
     gfx::PresentRect({1, 2, 3, 4});
     gfx::FillSolidRect({5, 6, 7, 8}, 0x181818);
-    gfx::DrawPanelIndicator(5, true);
+    gfx::DrawPanelIndicator(5, 7, true);
     gfx::DrawMapOptionButton(gfx::MapOptionButton::Grid, 1);
     EXPECT_EQ(gfx::CopySavedScreen(), 1);
     EXPECT_EQ(gfx::CopySavedScreen(), 2);  // a fresh handle each time
@@ -22,7 +22,7 @@ TEST(RecordingToolkit, CallsAreRecordedWithTheirArguments) {
     EXPECT_EQ(toolkit.calls[0].args, (std::vector<int32_t>{20, 290, FontSmall, 0}));
     EXPECT_EQ(toolkit.Named("PresentRect")[0].args, (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(toolkit.Named("FillSolidRect")[0].args, (std::vector<int32_t>{5, 6, 7, 8, 0x181818}));
-    EXPECT_EQ(toolkit.Named("DrawPanelIndicator")[0].args, (std::vector<int32_t>{5, 1}));
+    EXPECT_EQ(toolkit.Named("DrawPanelIndicator")[0].args, (std::vector<int32_t>{5, 7, 1}));
     EXPECT_EQ(toolkit.Named("DrawMapOptionButton")[0].args, (std::vector<int32_t>{5, 1}));
     EXPECT_EQ(toolkit.Count("CopySavedScreen"), 2);
     gfx::InstallToolkit(nullptr);

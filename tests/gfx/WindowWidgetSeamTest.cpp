@@ -102,4 +102,14 @@ TEST_F(WindowWidgetSeamTest, TheChoiceBoxEndedByACommandAnswersNothing) {
     EXPECT_TRUE(Headless().messageBoxes.empty());
 }
 
+// Whether the computer is moving is the opponent's to say: the window's widgets answer what the
+// opponent's seam answers, and the boxes and panels read it through the widget seam.
+TEST_F(WindowWidgetSeamTest, TheComputerMovesWhenTheOpponentSaysSo) {
+    for (bool running : {true, false}) {
+        Headless().computerPlayerRunning = running;
+        EXPECT_EQ(widgets.IsComputerMoving(), running);
+        EXPECT_EQ(IsComputerMoving(), running);
+    }
+}
+
 }  // namespace

@@ -31,10 +31,21 @@ TEST_F(MapViewScreenTest, TheDialShowsTheToolkitsStates) {
         ShowSidePanelDial(dial);
     const auto drawn = toolkit_.Named("DrawPanelIndicator");
     ASSERT_EQ(drawn.size(), 4u);
-    EXPECT_EQ(drawn[0].args, (Args{0, 0}));
-    EXPECT_EQ(drawn[1].args, (Args{1, 0}));
-    EXPECT_EQ(drawn[2].args, (Args{2, 0}));
-    EXPECT_EQ(drawn[3].args, (Args{5, 0}));
+    EXPECT_EQ(drawn[0].args, (Args{0, 0, 0}));
+    EXPECT_EQ(drawn[1].args, (Args{1, 0, 0}));
+    EXPECT_EQ(drawn[2].args, (Args{2, 0, 0}));
+    EXPECT_EQ(drawn[3].args, (Args{5, 0, 0}));
+}
+
+// The turn clock is handed the tenths the assaults have committed: a unit in assault with 4 of its
+// 10 movement left has committed 6.
+TEST_F(MapViewScreenTest, TheTurnClockCarriesTheTimeCommittedToAssaults) {
+    LoadMapArt({"....", "....", "...."});
+    AddUnit("force=0 status=10 at=1,1 rifles=5 left=4 full=10");
+    ShowSidePanelDial(SidePanelDial::TurnClock);
+    const auto drawn = toolkit_.Named("DrawPanelIndicator");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].args, (Args{5, 6, 0}));
 }
 
 // An event is due once the wait has passed since the last one played or since play was pressed;

@@ -13,7 +13,7 @@
 #include "state/EquipmentTable.h"
 #include "services/headless/Headless.h"
 #include "state/ScenarioValues.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitTable.h"
 #include "tests/kit/ScreenKit.h"
 

@@ -7,7 +7,7 @@
 #include "services/headless/Headless.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitTable.h"
 #include "state/UnitTexts.h"
 #include "tests/kit/GameKit.h"

@@ -252,6 +252,7 @@ void CMoveStartWatcher::PasswordEntryBox(const char* title, const char* prompt, 
 }
 bool CMoveStartWatcher::IsHelpLineSeen() { return inner_.IsHelpLineSeen(); }
 bool CMoveStartWatcher::IsSkipDelay() { return inner_.IsSkipDelay(); }
+bool CMoveStartWatcher::IsComputerMoving() { return inner_.IsComputerMoving(); }
 void CMoveStartWatcher::Pause(uint32_t milliseconds) { inner_.Pause(milliseconds); }
 void CMoveStartWatcher::SetBusyCursor(bool on) { inner_.SetBusyCursor(on); }
 void CMoveStartWatcher::WaitMouseButtonsUp() { inner_.WaitMouseButtonsUp(); }

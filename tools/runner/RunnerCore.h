@@ -47,6 +47,7 @@ public:
     void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
     bool IsHelpLineSeen() override;
     bool IsSkipDelay() override;
+    bool IsComputerMoving() override;
     void Pause(uint32_t milliseconds) override;
     void SetBusyCursor(bool on) override;
     void WaitMouseButtonsUp() override;

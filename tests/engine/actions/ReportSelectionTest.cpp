@@ -15,7 +15,7 @@
 #include "state/Ownership.h"
 #include "state/UnitStacks.h"
 #include "state/ScenarioValues.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 

@@ -14,7 +14,7 @@
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitLoad.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 

@@ -824,6 +824,37 @@ TEST_F(SupplyTest, SupplyLevelOfTheForce) {
     EXPECT_EQ(SideSupplyLevel(75, 1, 1), 0);  // never below 0
 }
 
+// The figure the map prints on a hex: the force's level of 80 taken whole, at three quarters,
+// half or a quarter by the first level bit set; the lower two cut to two thirds on marsh and
+// mountains; none without a bit of the force.
+TEST_F(SupplyTest, TheFigureTheMapShowsOnAHex) {
+    LoadMapArt({"..mM"});
+    AppMode = ModeGame;
+    ForceShock[0] = 100;
+    ForceRecords[0].supplyLevel = 80;
+    ASSERT_EQ(SideSupplyLevel(0, 0, 0), 80);
+    struct Case {
+        int32_t x;
+        uint8_t bits;
+        int32_t figure;
+    } cases[] = {
+        {0, SupplyLevelBit(1, 0), 80},
+        {0, SupplyLevelBit(2, 0), 60},
+        {2, SupplyLevelBit(2, 0), 60},  // the top two levels are not cut
+        {0, SupplyLevelBit(3, 0), 40},
+        {2, SupplyLevelBit(3, 0), 26},
+        {0, SupplyLevelBit(4, 0), 20},
+        {3, SupplyLevelBit(4, 0), 13},
+        {0, static_cast<uint8_t>(SupplyLevelBit(2, 0) | SupplyLevelBit(4, 0)), 60},  // the first bit set
+        {0, 0, -1},
+        {0, SupplyLevelBit(1, 1), -1},  // the other force's bit
+    };
+    for (const Case& c : cases) {
+        Hex(c.x, 0).SupplyBits = c.bits;
+        EXPECT_EQ(HexSupplyFigure(c.x, 0, 0), c.figure) << c.x << " bits " << int{c.bits};
+    }
+}
+
 // ---- Readiness --------------------------------------------------------------------------------
 
 TEST_F(SupplyTest, ReadinessGrowsUpToSupply) {

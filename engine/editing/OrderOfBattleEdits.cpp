@@ -1,6 +1,6 @@
 // Order-of-battle restructuring: the one renumbering of a force's records and the force editor's
 // cut, copy, paste, delete, assignment and equipment commands built on it.
-#include "state/OrderOfBattleEdits.h"
+#include "engine/editing/OrderOfBattleEdits.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +23,7 @@
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitEquipment.h"
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 

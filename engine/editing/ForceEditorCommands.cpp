@@ -1,5 +1,5 @@
 // The force editor's value commands, renames, recolouring, panel values and steps, and its exit.
-#include "state/ForceEditorCommands.h"
+#include "engine/editing/ForceEditorCommands.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,7 @@
 #include "state/ForceDeployment.h"
 #include "state/ForceEditor.h"
 #include "state/Formations.h"
-#include "state/OrderOfBattleEdits.h"
+#include "engine/editing/OrderOfBattleEdits.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"

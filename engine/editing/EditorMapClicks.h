@@ -7,25 +7,8 @@
 #include <cstdint>
 
 #include "services/MapView.h"
+#include "state/EditorTools.h"
 
-// The editor's tools.
-enum EditorToolCode : int32_t {
-    ToolPoint = 5,
-    ToolBlob = 6,
-    ToolLine = 7,
-    ToolFill = 8,
-    ToolErase = 9,
-    ToolPlaceName = 10,
-    ToolBorder = 11,
-    ToolRiver = 12,
-    ToolMajorRiver = 13,
-    EditorClickDone = 14,  // the menu acted itself, or was dismissed: no tool for this click
-};
-extern int32_t EditorTool;
-// The first palette tile shown (a multiple of 3: the palette shows rows of three tiles).
-extern int32_t PaletteFirstTile;
-constexpr int32_t PaletteRows = 14;
-constexpr int32_t PaletteColumns = 3;
 // The last clicked hex and the one clicked before it (the line tool draws from it); 999 none.
 extern MapHex EditorClickedHex;
 extern MapHex EditorPreviousHex;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/ProgramState.h"
-#include "state/MapEdits.h"
+#include "engine/editing/MapEdits.h"
 #include "state/MapGrid.h"
-#include "state/TerrainPainting.h"
+#include "engine/editing/TerrainPainting.h"
 #include "tests/kit/GameKit.h"
 
 namespace {

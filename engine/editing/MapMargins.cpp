@@ -1,5 +1,5 @@
 // Margins, boundaries and the clean-up of what falls off the map.
-#include "state/MapMargins.h"
+#include "engine/editing/MapMargins.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +13,7 @@
 #include "state/Environment.h"
 #include "state/EventTable.h"
 #include "state/Formations.h"
-#include "state/MapEdits.h"
+#include "engine/editing/MapEdits.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
 #include "state/SupplyPoints.h"

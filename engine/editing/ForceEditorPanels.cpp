@@ -1,6 +1,6 @@
 // The force editor's panel rules: listed and editable units, computed movement and capability,
 // list tops, and the pickers' effects.
-#include "state/ForceEditorPanels.h"
+#include "engine/editing/ForceEditorPanels.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "state/EquipmentTable.h"
 #include "state/ForceEditor.h"
 #include "state/Formations.h"
-#include "state/OrderOfBattleEdits.h"
+#include "engine/editing/OrderOfBattleEdits.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitMovement.h"

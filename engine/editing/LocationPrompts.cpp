@@ -1,5 +1,5 @@
 // The location prompts of the scenario editor's pop-up menu and place-name tool.
-#include "state/LocationPrompts.h"
+#include "engine/editing/LocationPrompts.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -16,7 +16,7 @@
 #include "state/ForceEditor.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
-#include "state/OrderOfBattleEdits.h"
+#include "engine/editing/OrderOfBattleEdits.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitStacks.h"

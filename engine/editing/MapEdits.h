@@ -6,14 +6,7 @@
 #pragma once
 #include <cstdint>
 
-// The tile chosen on the editor's palette, which names what the tools paint: 0 and 1..34 the
-// terrain layer bytes of a hex, 35 and 36 the shore bytes, 37 the entrenchment byte, and 38..44
-// the bits 0..6 of the hex flags (anchorage, airfield, peak, contaminated, not in play, muddy,
-// snowy). The palette and the painting tools share this one variable.
-extern int32_t SelectedTerrainTile;
-// Set once a river has been drawn along a hexside: the palette may then page on to the pages that
-// hold the water courses' side pieces.
-extern int32_t ExtendedPaletteFlag;
+#include "state/EditorTools.h"
 
 // The "Auto Contouring" choice: 0 off, 1 on (the joints are recomputed as the map is painted);
 // any other value changes nothing. The menu shows the choice.

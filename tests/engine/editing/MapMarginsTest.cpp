@@ -8,7 +8,7 @@
 #include "state/EventTable.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
-#include "state/MapMargins.h"
+#include "engine/editing/MapMargins.h"
 #include "state/PlaceNames.h"
 #include "state/SupplyPoints.h"
 #include "state/UnitTable.h"

@@ -1,5 +1,5 @@
 // The scenario editor's map clicks and tools.
-#include "state/EditorMapClicks.h"
+#include "engine/editing/EditorMapClicks.h"
 
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
@@ -12,16 +12,14 @@
 #include "state/HexJoints.h"
 #include "state/HexLines.h"
 #include "state/HexPredicates.h"
-#include "state/LocationPrompts.h"
-#include "state/MapEdits.h"
+#include "engine/editing/LocationPrompts.h"
+#include "engine/editing/MapEdits.h"
 #include "state/MapGrid.h"
 #include "state/NewScenario.h"
 #include "state/PathSteps.h"
-#include "state/TerrainPainting.h"
+#include "engine/editing/TerrainPainting.h"
 #include "state/UndoSnapshot.h"
 
-int32_t EditorTool = ToolPoint;
-int32_t PaletteFirstTile = 0;
 MapHex EditorClickedHex;
 MapHex EditorPreviousHex;
 

@@ -1,5 +1,5 @@
 // Unit report panel rules: equipment list offset, emphasis cycle, unit stepping, divided-unit check.
-#include "state/UnitReportPanel.h"
+#include "engine/editing/UnitReportPanel.h"
 
 #include "core/ProgramState.h"
 #include "core/TextIds.h"

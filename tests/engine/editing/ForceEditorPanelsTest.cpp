@@ -10,7 +10,7 @@
 #include "services/headless/Headless.h"
 #include "state/EquipmentTable.h"
 #include "state/ForceEditor.h"
-#include "state/ForceEditorPanels.h"
+#include "engine/editing/ForceEditorPanels.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"

@@ -1,5 +1,5 @@
 // The editors' repair pass over unit positions.
-#include "state/LocationFixes.h"
+#include "engine/editing/LocationFixes.h"
 
 #include <cstdio>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "services/headless/Headless.h"
-#include "state/LocationFixes.h"
+#include "engine/editing/LocationFixes.h"
 #include "state/MapGrid.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"

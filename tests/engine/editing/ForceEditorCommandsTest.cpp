@@ -12,7 +12,7 @@
 #include "core/StartupSwitches.h"
 #include "services/headless/Headless.h"
 #include "state/ForceEditor.h"
-#include "state/ForceEditorCommands.h"
+#include "engine/editing/ForceEditorCommands.h"
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"

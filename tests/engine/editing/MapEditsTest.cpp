@@ -12,7 +12,7 @@
 #include "state/Formations.h"
 #include "state/HexGeometry.h"
 #include "state/HexJoints.h"
-#include "state/MapEdits.h"
+#include "engine/editing/MapEdits.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
 #include "state/ScenarioValues.h"

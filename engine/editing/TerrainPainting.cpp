@@ -1,10 +1,10 @@
 // The terrain setters and the paint dispatch of the palette's tiles.
-#include "state/TerrainPainting.h"
+#include "engine/editing/TerrainPainting.h"
 
 #include <initializer_list>
 
 #include "state/HexPredicates.h"
-#include "state/MapEdits.h"
+#include "engine/editing/MapEdits.h"
 #include "state/MapGrid.h"
 
 namespace {

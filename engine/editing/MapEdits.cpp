@@ -1,5 +1,5 @@
 // The scenario editor's small map edits, the fill flood and the shift of the map.
-#include "state/MapEdits.h"
+#include "engine/editing/MapEdits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,8 +15,6 @@
 #include "state/SupplyPoints.h"
 #include "state/UnitTable.h"
 
-int32_t SelectedTerrainTile = 0;
-int32_t ExtendedPaletteFlag = 0;
 
 namespace {
 

@@ -1,0 +1,3 @@
+// A stand-in helper that includes a screen seam, for the include check's own test.
+#pragma once
+#include "services/Widgets.h"
