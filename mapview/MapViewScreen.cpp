@@ -1,6 +1,7 @@
 // The map view's provider.
 #include "mapview/MapViewScreen.h"
 
+#include "core/ZoomModes.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
@@ -78,7 +79,7 @@ void CMapViewScreen::DrawHexCell(int32_t x, int32_t y, ScreenPoint at) {
     const int32_t names = PlaceNameView, weather = WeatherView, grid = GridView, possession = PossessionView;
     const int32_t mode = ZoomMode;
     PlaceNameView = WeatherView = GridView = PossessionView = 0;
-    ZoomMode = 0;
+    ZoomMode = ZoomLarge2d;
     mapview::DrawHexTerrain(x, y, at.x, at.y);
     ZoomMode = mode;
     PlaceNameView = names;

@@ -6,6 +6,7 @@
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "engine/session/Playback.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
@@ -27,7 +28,7 @@ namespace screen = gfx::screen;
 
 namespace {
 
-constexpr int32_t SmallViewMode = 1;
+constexpr int32_t SmallViewMode = ZoomSmall2d;
 constexpr int32_t RecorderHelpTexts[RecorderButtonCount] = {1355, 1357, 1491, 1356, 1358};
 
 PlaybackLayout g_layout;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
@@ -106,15 +107,15 @@ void RunTitleScreenClick() {
     if (button < 0) return;
     screen::PressPanelButton(g_layout.buttonsX + button * TitleButtonStep, g_layout.buttonsY, 25, 25, true);
     switch (button) {
-        case 0: PostMenuCommand(40005); break;
-        case 1: PostMenuCommand(101); break;
-        case 2: PostMenuCommand(102); break;
+        case 0: PostMenuCommand(Command::GoToGame); break;
+        case 1: PostMenuCommand(Command::OpenSavedGameFromTitle); break;
+        case 2: PostMenuCommand(Command::OpenPbemFileFromTitle); break;
         case 3: ChooseGameRules(); break;
         case 4:
             // A blank scenario to edit: the tables as a new scenario has them, not as they lay.
             StartNewScenarioEditing();
             NoteScenarioSaved();
-            PostMenuCommand(40006);
+            PostMenuCommand(Command::GoToEditor);
             break;
         default: break;
     }
