@@ -14,6 +14,7 @@
 #include "gfx/EditorControlPanel.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/TerrainSheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/MapHints.h"
@@ -120,7 +121,8 @@ bool MapViewClick(bool rightButton) {
 }
 
 bool ClickDeploymentModeButton(bool rightButton) {
-    if (!screen::PressPanelButton(screen::ControlPanelX + 13, screen::ControlPanelY + 74, 136, 17, true))
+    if (!screen::PressPanelButton(screen::ControlPanelX + 13, screen::ControlPanelY + 74, sheet::TextButtonWidth,
+                                  sheet::TextButtonHeight, true))
         return false;
     StepDeploymentMode(rightButton);
     return true;

@@ -3,6 +3,7 @@
 
 #include "core/ZoomModes.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
 #include "mapview/MapCommands.h"
@@ -131,7 +132,7 @@ void CMapViewScreen::DrawDeploymentPanel(const char* modeName, bool disabled) {
     const int32_t x = gfx::screen::ControlPanelX + 13, y = gfx::screen::ControlPanelY + 74;
     gfx::DrawFramedBox(ScreenRect{x - 2, y - 2, 140, 21}, 1);
     if (disabled) {
-        gfx::FillSolidRect(ScreenRect{x, y, 136, 17}, 0x202020);
+        gfx::FillSolidRect(ScreenRect{x, y, sheet::TextButtonWidth, sheet::TextButtonHeight}, 0x202020);
         gfx::PresentRect(ScreenRect{x - 2, y - 2, 140, 21});
     } else {
         gfx::DrawTextButton(x, y, modeName ? modeName : "", 0);

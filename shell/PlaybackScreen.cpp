@@ -14,8 +14,10 @@
 #include "gfx/Input.h"
 #include "gfx/Buttons.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "services/Widgets.h"
 #include "shell/Modes.h"
@@ -66,7 +68,9 @@ PlaybackLayout ComputePlaybackLayout(ScreenRect area) {
 
 int32_t RecorderButtonAt(const PlaybackLayout& l, int32_t x, int32_t y) {
     for (int32_t i = 0; i < RecorderButtonCount; ++i)
-        if (shellpanel::InBox(x, y, l.buttonsX + i * RecorderButtonStep, l.buttonsY, 25, 25)) return i;
+        if (shellpanel::InBox(x, y, l.buttonsX + i * RecorderButtonStep, l.buttonsY, sheet::ButtonSize,
+                              sheet::ButtonSize))
+            return i;
     return -1;
 }
 
@@ -153,7 +157,8 @@ void shellscreen::RunPlaybackLoop() {
                 UpdatePlaybackHover();
                 break;
             case platform::WM_CHAR:
-                if (m.wParam == 13 || m.wParam == 27) platform::PostMessage(platform::WM_USER, 0, 0);
+                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape)
+                    platform::PostMessage(platform::WM_USER, 0, 0);
                 break;
             case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
             case platform::WM_LBUTTONDOWN:

@@ -14,6 +14,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Raster.h"
 #include "services/Shell.h"
@@ -105,7 +106,8 @@ void RunTitleScreenClick() {
     const ScreenPoint p = screen::CursorPoint;
     const int32_t button = TitleButtonAt(g_layout, p.x, p.y);
     if (button < 0) return;
-    screen::PressPanelButton(g_layout.buttonsX + button * TitleButtonStep, g_layout.buttonsY, 25, 25, true);
+    screen::PressPanelButton(g_layout.buttonsX + button * TitleButtonStep, g_layout.buttonsY, sheet::ButtonSize,
+                             sheet::ButtonSize, true);
     switch (button) {
         case 0: PostMenuCommand(Command::GoToGame); break;
         case 1: PostMenuCommand(Command::OpenSavedGameFromTitle); break;
