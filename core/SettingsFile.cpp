@@ -8,6 +8,7 @@
 
 #include "core/DataFolders.h"
 #include "core/StartupSwitches.h"
+#include "core/ZoomModes.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/System.h"
 #include "services/Shell.h"
@@ -198,7 +199,7 @@ void SetDefaultSettings() {
     GridView = 0;
     MovementPathView = 1;
     ThreeWayViewSetting = 0;
-    ZoomMode = 0;
+    ZoomMode = ZoomLarge2d;
     SupplyView = 1;
     WeatherView = 0;
     ReservedSetting = 0;

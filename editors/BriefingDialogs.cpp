@@ -129,12 +129,12 @@ int32_t RunBriefingTextDialog(int32_t which) {
         }
         case platform::WM_CHAR: {
             const uint32_t c = static_cast<uint32_t>(m.wParam);
-            if (c == 27) {
+            if (c == platform::CharEscape) {
                 result = 2;
             } else if (c == 9) {
                 focus = (focus + (platform::GetMessageKeyState(platform::VK_SHIFT) < 0 ? 2 : 1)) % 3;
                 drawAll();
-            } else if (focus != 0 && (c == 13 || c == ' ')) {
+            } else if (focus != 0 && (c == platform::CharEnter || c == ' ')) {
                 result = focus == 1 ? 1 : 2;
             } else if (focus == 0) {
                 if (!edit.TypeCharacter(c)) editors::MissBeep();

@@ -4,6 +4,7 @@
 #include "gfx/Input.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Cursor.h"
+#include "platform/sdl/Keys.h"
 #include "services/Widgets.h"
 
 namespace editors {
@@ -50,7 +51,9 @@ LoopMessage NextLoopMessage(platform::Message& m) {
             DispatchMessage(m);
             return LoopMessage::Ended;
         case WM_KEYDOWN: TranslateMessage(m); return LoopMessage::Handled;
-        case WM_CHAR: return m.wParam == 13 || m.wParam == 27 ? LoopMessage::Ended : LoopMessage::Other;
+        case WM_CHAR:
+            return m.wParam == platform::CharEnter || m.wParam == platform::CharEscape ? LoopMessage::Ended
+                                                                                       : LoopMessage::Other;
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

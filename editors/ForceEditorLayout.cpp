@@ -4,6 +4,7 @@
 #include "core/TextTable.h"
 
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 
 namespace forceeditor {
 
@@ -41,7 +42,7 @@ ScreenRect SystemsRow(int32_t row) {
 }
 ScreenRect ForceNameBox() {
     const ScreenRect p = LeftPanel();
-    return Rect(p.x + (p.width - 136) / 2, p.y + 7, 136, 17);
+    return Rect(p.x + (p.width - sheet::TextButtonWidth) / 2, p.y + 7, sheet::TextButtonWidth, sheet::TextButtonHeight);
 }
 ScreenRect ForceUnitName(int32_t row) {
     const ScreenRect p = LeftPanel();
@@ -53,20 +54,21 @@ ScreenRect ForceUnitSecond(int32_t row) {
 }
 ScreenRect PanelButton(int32_t place) {
     const ScreenRect p = LeftPanel();
-    return Rect(p.x + 16 + ButtonPitch * place, p.y + p.height - ButtonRowFromBottom, 25, 25);
+    return Rect(p.x + 16 + ButtonPitch * place, p.y + p.height - ButtonRowFromBottom, sheet::ButtonSize,
+                sheet::ButtonSize);
 }
 ScreenRect FormationName() {
     const ScreenRect p = LeftPanel();
-    return Rect(p.x + 4, p.y + 7, 136, 17);
+    return Rect(p.x + 4, p.y + 7, sheet::TextButtonWidth, sheet::TextButtonHeight);
 }
 ScreenRect FormationScope() {
     const ScreenRect n = FormationName();
-    return Rect(n.x + 138, n.y, 136, 17);
+    return Rect(n.x + 138, n.y, sheet::TextButtonWidth, sheet::TextButtonHeight);
 }
 ScreenPoint FormationValuesAt() { return ScreenPoint{LeftPanel().x + 8, LeftPanel().y + 29}; }
 ScreenRect FormationScroll(int32_t which) {
     const ScreenRect p = LeftPanel();
-    return Rect(p.x + p.width - 31, p.y + MemberListTop + 251 * which, 25, 25);
+    return Rect(p.x + p.width - 31, p.y + MemberListTop + 251 * which, sheet::ButtonSize, sheet::ButtonSize);
 }
 ScreenRect MemberName(int32_t row) {
     const ScreenRect p = LeftPanel();
@@ -77,12 +79,18 @@ ScreenPoint MemberValuesAt(int32_t row) {
     return ScreenPoint{n.x + 144, n.y + 3};
 }
 
-ScreenRect UnitName() { return Rect(UnitPanel().x + 8, UnitPanel().y + 8, 136, 17); }
-ScreenRect UnitSizeButton() { return Rect(UnitPanel().x + 156, UnitPanel().y + 4, 25, 25); }
-ScreenRect UnitColourButton() { return Rect(UnitPanel().x + 193, UnitPanel().y + 4, 25, 25); }
+ScreenRect UnitName() {
+    return Rect(UnitPanel().x + 8, UnitPanel().y + 8, sheet::TextButtonWidth, sheet::TextButtonHeight);
+}
+ScreenRect UnitSizeButton() {
+    return Rect(UnitPanel().x + 156, UnitPanel().y + 4, sheet::ButtonSize, sheet::ButtonSize);
+}
+ScreenRect UnitColourButton() {
+    return Rect(UnitPanel().x + 193, UnitPanel().y + 4, sheet::ButtonSize, sheet::ButtonSize);
+}
 ScreenRect UnitIconBox() { return Rect(UnitPanel().x + UnitPanel().width - 42, UnitPanel().y + 2, 30, 30); }
 ScreenRect UnitButton(int32_t index) {
-    return Rect(UnitPanel().x + 8 + ButtonPitch * index, UnitPanel().y + 36, 25, 25);
+    return Rect(UnitPanel().x + 8 + ButtonPitch * index, UnitPanel().y + 36, sheet::ButtonSize, sheet::ButtonSize);
 }
 ScreenPoint UnitLineAt(int32_t line) {
     return ScreenPoint{UnitPanel().x + 8 + (line % 2) * 138, UnitPanel().y + 68 + 14 * (line / 2)};
@@ -153,9 +161,13 @@ PickerShape SystemCategoryPicker(int32_t categories) {
     return {Text(TextId::AvailableSystemCategories), 351, 19 * categories + 28, categories};
 }
 
-ScreenRect UnitSizeChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 7 + 26 * (c % 3), b.y + PickerTop + 26 * (c / 3), 25, 25); }
+ScreenRect UnitSizeChoice(ScreenPoint b, int32_t c) {
+    return Rect(b.x + 7 + 26 * (c % 3), b.y + PickerTop + 26 * (c / 3), sheet::ButtonSize, sheet::ButtonSize);
+}
 ScreenRect UnitIconChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 31 * (c % 16), b.y + PickerTop + 31 * (c / 16), 31, 31); }
-ScreenRect IconColourChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 25 * (c % 22), b.y + PickerTop + 25 * (c / 22), 25, 25); }
+ScreenRect IconColourChoice(ScreenPoint b, int32_t c) {
+    return Rect(b.x + 8 + 25 * (c % 22), b.y + PickerTop + 25 * (c / 22), sheet::ButtonSize, sheet::ButtonSize);
+}
 // Ten rows of 23 fill the box from just under its top edge (the title shows over the frame).
 ScreenRect ForceFlagChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 33 * (c % 13), b.y + 4 + 23 * (c / 13), 33, 23); }
 ScreenRect SystemCategoryChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8, b.y + 22 + 19 * c, 55, 19); }

@@ -665,7 +665,7 @@ int32_t RunPicker(const Picker& p) {
                 break;
             }
             case platform::WM_CHAR:
-                if (m.wParam == 13 || m.wParam == 27) {
+                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape) {
                     close();
                     return -1;
                 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr uint32_t kOobUnitCount = 4000;
 // The menu command "&Forces": the force editor.
-constexpr int32_t ForcesCommand = 40022;
 constexpr uint32_t kStandardUnitCount = 1000;
 constexpr uint32_t kStandardUnitsPerForce = 500;
 constexpr uint32_t kStandardNoUnit = 1000;
@@ -266,7 +266,7 @@ int32_t ReadOobSideFile(ByteSource& file) {
     if (AppMode == ModeForceEditor)
         RefreshForceEditorScreen();
     else if (AppMode == ModeDeploymentEditor && !CheckForcesComplete(false))
-        PostMenuCommand(ForcesCommand);
+        PostMenuCommand(Command::Forces);
     else
         RepaintWindow();
     return 1;

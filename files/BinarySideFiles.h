@@ -39,7 +39,7 @@ int32_t SaveStandardMapSideFile(const std::string& path);
 // Readers with their aftermath (units off the map, the selection reset, the repaint); 1 when the
 // file was read whole and applied, else 0 with nothing changed. After an order of battle the
 // force editor refreshes its screen; the deployment editor with forces that fail the check posts
-// "&Forces" (40022); any other mode repaints. A wrong unit count or map size
+// "&Forces" (Command::Forces); any other mode repaints. A wrong unit count or map size
 // is named in a message box; a damaged file is named by "Read error" with the part that failed.
 int32_t ReadOobSideFile(ByteSource& file);
 int32_t ReadMapSideFile(ByteSource& file);

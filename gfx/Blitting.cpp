@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/SettingsFile.h"
+#include "core/ZoomModes.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
@@ -142,7 +143,7 @@ void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) {
     const int32_t pitchX = small ? 15 : 30, pitchY = small ? 10 : 20;
     const int32_t sourceW = small ? 13 : 25, sourceH = small ? 7 : 15;
     int32_t drawnW = sourceW, drawnH = sourceH;
-    if (ZoomMode == 5) {
+    if (ZoomMode == ZoomHuge2d) {
         x -= small ? 6 : 12;
         y -= small ? 3 : 7;
         drawnW *= 2;

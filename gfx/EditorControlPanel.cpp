@@ -11,6 +11,7 @@
 #include "gfx/HelpLine.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TerrainSheetLayout.h"
 #include "gfx/TextDrawing.h"
@@ -102,7 +103,7 @@ void DrawControlPanel() {
 void NextEditorTool() {
     EditorTool = NextEditorToolNumber(EditorTool);
     DrawButton(ControlPanelX + 124, ControlPanelY, EditorToolImage(EditorTool), true, true);
-    PresentRect(ControlPanelX + 124, ControlPanelY, 25, 25);
+    PresentRect(ControlPanelX + 124, ControlPanelY, sheet::ButtonSize, sheet::ButtonSize);
     if (!IsComputerMoving())
         ShowHelpLine(Text(FirstToolTextId + EditorTool - ToolPoint), MediumFontRecord, 0, HelpLineUpper);
 }

@@ -16,6 +16,7 @@
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
+#include "platform/sdl/Keys.h"
 #include "services/Widgets.h"
 
 namespace gfx::screen {
@@ -207,12 +208,12 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
                 return;
             case platform::WM_CHAR: {
                 const uint32_t c = static_cast<uint32_t>(m.wParam);
-                if (c == 13 || c == 27) {
+                if (c == platform::CharEnter || c == platform::CharEscape) {
                     // Both keys keep the text as edited: there is no cancel.
                     covered.Restore();
                     PresentAll();
                     platform::PostMessage(MessageEndModal, 0, 0);
-                } else if (c == 8 || c == 127) {
+                } else if (c == platform::CharBackspace || c == platform::CharDelete) {
                     RemoveLastCharacter(buffer);
                     DrawField(place.strip, buffer, masked, place.centreX, place.textY);
                 } else {

@@ -14,10 +14,12 @@
 #include "gfx/Input.h"
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Cursor.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Text.h"
 #include "services/Shell.h"
 
@@ -206,7 +208,8 @@ void DrawBox(const char* title, const MessageBoxLayout& b, CKeptArea& covered) {
     for (int i = 0; i < 9; ++i) {
         if (!b.labels[i][0]) continue;
         const int32_t top = b.firstButtonTop + 17 * i;
-        DrawTransparent(BackBufferDC, b.left + 12, top, WideTextButtonsBitmap, 0, 17, 136, 17);
+        DrawTransparent(BackBufferDC, b.left + 12, top, WideTextButtonsBitmap, 0, 17, sheet::TextButtonWidth,
+                        sheet::TextButtonHeight);
         DrawCentredLabel(MediumFontRecord, b.labels[i], b.left + 80, top + 4);
     }
     PresentAll();
@@ -274,7 +277,7 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
                 if (c >= '1' && c <= '9' && static_cast<int32_t>(c - '0') <= b.lastButton) {
                     result = static_cast<int32_t>(c - '0');
                     chosen = true;
-                } else if (b.lastButton == 1 && (c == 13 || c == 27)) {
+                } else if (b.lastButton == 1 && (c == platform::CharEnter || c == platform::CharEscape)) {
                     result = 1;
                     chosen = true;
                 }

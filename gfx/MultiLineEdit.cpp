@@ -257,12 +257,12 @@ bool CMultiLineEdit::TypeCharacter(uint32_t unit) {
         cp = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00);
     }
     highSurrogate_ = 0;
-    if (cp == 13) return Insert("\r\n");
-    if (cp == 8) {
+    if (cp == platform::CharEnter) return Insert("\r\n");
+    if (cp == platform::CharBackspace) {
         Backspace();
         return true;
     }
-    if (cp < 32 || cp == 127) return true;
+    if (cp < 32 || cp == platform::CharDelete) return true;
     std::string s;
     AppendUtf8(s, cp);
     return Insert(s);

@@ -4,6 +4,7 @@
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/ZoomModes.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/Sheets.h"
 #include "gfx/TerrainSheetLayout.h"
@@ -124,7 +125,7 @@ void LoadTileSets() {
                                                     : terrainsheet::TileSetNames[l.slot]);
     }
     // The supply sheets carry no size prefix: large cells in the large and huge views.
-    SupplySheet = LoadSpriteSheet("", ZoomMode == 0 || ZoomMode == 2 || ZoomMode == 5
+    SupplySheet = LoadSpriteSheet("", IsZoomLarge(ZoomMode) || ZoomMode == ZoomHuge2d
                                           ? terrainsheet::SupplySheetName
                                           : terrainsheet::SmallSupplySheetName);
     BordersSheet = LoadSpriteSheet(prefix, terrainsheet::BordersSheetName);

@@ -10,6 +10,7 @@
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/ModalMessageBox.h"
 #include "gfx/SheetLayout.h"
@@ -86,7 +87,7 @@ void LoadCounterBaseSheet() {
     // The pictures are looked for through the same folders again and again: each is asked once.
     CDataFileSearchScope search;
     ReleasePair(CounterBaseSheet);
-    if (ZoomMode == 3) {
+    if (ZoomMode == ZoomSmall3d) {
         // Exactly half: the 56 x 32 bases become the 28 x 16 ones the small 3-D view draws.
         CounterBaseSheet = LoadHalvedSpriteSheet("d3_bases");
         CounterBaseWidth = sheet::CounterBaseWidth / 2;
@@ -134,7 +135,7 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
         char name[16];
         std::snprintf(name, sizeof name, "%s%c", sheet::FigureNames[i], tint);
         if (!BmpFileExists(name)) std::snprintf(name, sizeof name, "i00000%c", tint);
-        BitmapPair figure = ZoomMode == 3 ? LoadScaledSpriteSheet("", name, 4) : LoadSpriteSheet("", name);
+        BitmapPair figure = ZoomMode == ZoomSmall3d ? LoadScaledSpriteSheet("", name, 4) : LoadSpriteSheet("", name);
         const int32_t w = figure.image.Valid() ? figure.image.Width() : 0;
         const int32_t h = figure.image.Valid() ? figure.image.Height() : 0;
         if (i == 0) first = FigurePlacement{w / 6, y, h};

@@ -3,6 +3,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/ZoomModes.h"
 #include "gfx/Buttons.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
@@ -32,7 +33,7 @@ Place PlaceOf(ViewOption option) {
     return {0, 0, 0};
 }
 
-bool Is3dView() { return ZoomMode == 2 || ZoomMode == 3; }
+bool Is3dView() { return IsZoom3d(ZoomMode); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/ZoomModes.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/MapRedraw.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int32_t CounterCell = 17;
 constexpr int AnimationFrames = 5;
 
-bool Is3dView() { return ZoomMode == 2 || ZoomMode == 3; }
+bool Is3dView() { return IsZoom3d(ZoomMode); }
 
 // The rectangle grown to hold the hex's cell, when the hex is on the map.
 void AddHexCell(CMapViewServices& view, ScreenRect& rect, int32_t x, int32_t y) {

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/ZoomModes.h"
 #include "engine/turn/Supply.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TerrainSheetLayout.h"
@@ -196,7 +197,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     // 4. Frozen, muddy and snowy ground; in the large set-up's large views shaped to the
     // neighbours that carry the same mark, from the weather tile sets.
     if (weather) {
-        const bool shaped = gfx::screen::LargeSetup && (ZoomMode == 0 || ZoomMode == 2);
+        const bool shaped = gfx::screen::LargeSetup && IsZoomLarge(ZoomMode);
         struct Mark {
             bool set;
             int32_t mask, slot;
@@ -322,7 +323,8 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (WeatherView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback) DrawPrecipitation(x, y, sx, sy);
 
     // 21. The movement path drawn with the hex.
-    if (MovementPathView == 1 && h.RouteMark && ZoomMode != 4 && ZoomMode != 6) DrawPathStep(x, y, sx, sy);
+    if (MovementPathView == 1 && h.RouteMark && ZoomMode != ZoomTiny2d && ZoomMode != ZoomSmallest2d)
+        DrawPathStep(x, y, sx, sy);
 
     // 22. The counters.
     DrawHexUnitCounter(x, y, sx, sy);

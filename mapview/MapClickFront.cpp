@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "engine/mapclicks/ControlPanelActions.h"
@@ -13,6 +14,7 @@
 #include "gfx/EditorControlPanel.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/TerrainSheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/MapHints.h"
@@ -51,8 +53,9 @@ constexpr int32_t ButtonSize = 25;
 constexpr int32_t ButtonPitch = 37;
 constexpr int32_t ButtonsPerRow = 4;
 // The menu commands the briefing and help buttons (15, 20..27) post to the main window.
-constexpr int32_t HelpTopicsCommand = 40062;
-constexpr int32_t BriefingCommands[8] = {40081, 40068, 40070, 40078, 40069, 40071, 40041, 40194};
+constexpr int32_t BriefingCommands[8] = {
+    Command::ScenarioBriefing, Command::SituationBriefing, Command::WeatherBriefing, Command::AirBriefing,
+    Command::RecentNews, Command::ExpectedReinforcements, Command::Replacements, Command::RecentReinforcements};
 
 bool ShiftHeld() { return (platform::GetAsyncKeyState(platform::VK_SHIFT) & 0x8000) != 0; }
 
@@ -89,7 +92,7 @@ void RunControlPanelButton(int32_t index, bool rightButton) {
         case 12: CycleUnitVisibility(!rightButton); break;
         case 13: ToggleWeatherView(); break;
         case 14: CycleMapViewSize(); break;
-        case 15: PostMenuCommand(HelpTopicsCommand); break;
+        case 15: PostMenuCommand(Command::HelpTopics); break;
         case 16: ToggleAirfieldView(); break;
         case 17: TogglePortView(); break;
         case 18: ToggleObjectiveView(); break;
@@ -118,7 +121,8 @@ bool MapViewClick(bool rightButton) {
 }
 
 bool ClickDeploymentModeButton(bool rightButton) {
-    if (!screen::PressPanelButton(screen::ControlPanelX + 13, screen::ControlPanelY + 74, 136, 17, true))
+    if (!screen::PressPanelButton(screen::ControlPanelX + 13, screen::ControlPanelY + 74, sheet::TextButtonWidth,
+                                  sheet::TextButtonHeight, true))
         return false;
     StepDeploymentMode(rightButton);
     return true;

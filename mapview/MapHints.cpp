@@ -20,6 +20,7 @@
 #include "gfx/Input.h"
 #include "gfx/PanelDial.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "mapview/MapClickFront.h"
 #include "mapview/MapOverlays.h"
 #include "mapview/Microview.h"
@@ -226,14 +227,14 @@ void TilePaletteHint(std::string& first, std::string& second) {
         first = Format("%s %s.", Text(TextId::ClickHereToSelectANewDrawingTile), TerrainName(tile));
     } else if (tile == 0 || MouseIn(screen::PaletteTitleLeft, screen::ControlPanelY + 33, 160, screen::PaletteBoxHeight)) {
         first = Text(TextId::ThisIsTheTilePalette);
-    } else if (MouseIn(left, top, 25, 25)) {
+    } else if (MouseIn(left, top, sheet::ButtonSize, sheet::ButtonSize)) {
         first = UndoSnapshotValid ? Text(TextId::ClickHereToUndoPreviousAction) : Text(TextId::CanNotUndoPreviousAction);
         second = Text(TextId::ThisIsTheUndoButton);
-    } else if (MouseIn(left + 37, top, 25, 25)) {
+    } else if (MouseIn(left + 37, top, sheet::ButtonSize, sheet::ButtonSize)) {
         first = Text(TextId::ClickHereToScrollTilePaletteBackOne);
-    } else if (MouseIn(left + 74, top, 25, 25)) {
+    } else if (MouseIn(left + 74, top, sheet::ButtonSize, sheet::ButtonSize)) {
         first = Text(TextId::ClickHereToScrollTilePaletteForwardOne);
-    } else if (MouseIn(left + 111, top, 25, 25)) {
+    } else if (MouseIn(left + 111, top, sheet::ButtonSize, sheet::ButtonSize)) {
         first = Text(TextId::ClickHereToSetTheEditorDrawMode);
     } else {
         char a[256] = "", b[256] = "";
@@ -283,7 +284,8 @@ void MouseHint(std::string& first, std::string& second, platform::CursorHandle& 
         }
         ControlPanelHint(first, second);
         if (AppMode == ModeDeploymentEditor &&
-            screen::MouseInBox(screen::ControlPanelX + 13, screen::ControlPanelY + 74, 136, 17))
+            screen::MouseInBox(screen::ControlPanelX + 13, screen::ControlPanelY + 74, sheet::TextButtonWidth,
+                               sheet::TextButtonHeight))
             DeploymentModeHint(first, second);
         char box[256] = "";
         UnitPanelHint(box, sizeof box);

@@ -12,6 +12,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
@@ -50,7 +51,7 @@ constexpr int32_t PlaceLabelHeight = 10;
 constexpr int32_t ObjectiveValueLineHeight = 14;
 
 // The views whose hexes are large enough to print an objective value, and its top in the cell.
-bool ObjectiveValueZoom() { return ZoomMode == 0 || ZoomMode == 1 || ZoomMode == 2 || ZoomMode == 5; }
+bool ObjectiveValueZoom() { return IsZoomLarge(ZoomMode) || ZoomMode == ZoomSmall2d || ZoomMode == ZoomHuge2d; }
 int32_t ObjectiveValueTop() { return screen::HexRowStep / 2 - 6; }
 // How far above the middle of the row the deployment editor writes an objective number.
 constexpr int32_t ObjectiveNumberRise = 5;
@@ -141,7 +142,7 @@ void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
     const int owner = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
     const int32_t flag = static_cast<int32_t>(ForceRecords[owner].flagIndex);
-    if (ZoomMode == 0 || ZoomMode == 2 || ZoomMode == 5)
+    if (IsZoomLarge(ZoomMode) || ZoomMode == ZoomHuge2d)
         gfx::DrawForceFlag(flag, sx + (screen::HexTileWidth - 25) / 2, sy + (screen::HexRowStep - 15) / 2, false);
     else
         gfx::DrawForceFlag(flag, sx + (screen::HexTileWidth - 13) / 2, sy + (screen::HexRowStep - 7) / 2, true);
@@ -267,7 +268,7 @@ void DropPlaceLabels() {
 }
 
 void DrawPlaceNameLabels(int32_t sx, int32_t sy) {
-    if (ZoomMode == 6) return;
+    if (ZoomMode == ZoomSmallest2d) return;
     const ScreenRect cell{sx - 1, sy - 1, screen::HexTileWidth, screen::HexTileHeight};
     bool clipped = false;
     const std::vector<int32_t>* column = LabelsKept ? &LabelsOfColumn(sx) : nullptr;

@@ -1,7 +1,9 @@
 // The map view's provider.
 #include "mapview/MapViewScreen.h"
 
+#include "core/ZoomModes.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "mapview/CounterSlide.h"
 #include "mapview/MapCommands.h"
@@ -84,7 +86,7 @@ void CMapViewScreen::DrawHexCell(int32_t x, int32_t y, ScreenPoint at) {
     const int32_t names = PlaceNameView, weather = WeatherView, grid = GridView, possession = PossessionView;
     const int32_t mode = ZoomMode;
     PlaceNameView = WeatherView = GridView = PossessionView = 0;
-    ZoomMode = 0;
+    ZoomMode = ZoomLarge2d;
     mapview::DrawHexTerrain(x, y, at.x, at.y);
     ZoomMode = mode;
     PlaceNameView = names;
@@ -136,7 +138,7 @@ void CMapViewScreen::DrawDeploymentPanel(const char* modeName, bool disabled) {
     const int32_t x = gfx::screen::ControlPanelX + 13, y = gfx::screen::ControlPanelY + 74;
     gfx::DrawFramedBox(ScreenRect{x - 2, y - 2, 140, 21}, 1);
     if (disabled) {
-        gfx::FillSolidRect(ScreenRect{x, y, 136, 17}, 0x202020);
+        gfx::FillSolidRect(ScreenRect{x, y, sheet::TextButtonWidth, sheet::TextButtonHeight}, 0x202020);
         gfx::PresentRect(ScreenRect{x - 2, y - 2, 140, 21});
     } else {
         gfx::DrawTextButton(x, y, modeName ? modeName : "", 0);

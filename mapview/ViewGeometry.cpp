@@ -9,6 +9,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "gfx/Input.h"
 #include "gfx/MapViewMode.h"
 #include "gfx/ScreenLayout.h"
@@ -167,13 +168,13 @@ int32_t UsedPlaceNameCount() {
     return PlaceNameCount;
 }
 
-bool IsLargeZoomMode() { return ZoomMode == 0 || ZoomMode == 2; }
+bool IsLargeZoomMode() { return IsZoomLarge(ZoomMode); }
 
 const char* ZoomModeText() {
     static char buffer[TextSlotBytes * 2 + 4];
     static const int names[7] = {TextId::Large2dMode, TextId::Small2dMode, TextId::Large3dMode, TextId::Small3dMode,
                                  -1,                  TextId::Huge2dMode,  -1};
-    if (ZoomMode < 0 || ZoomMode > 6 || names[ZoomMode] < 0) return buffer;
+    if (ZoomMode < 0 || ZoomMode >= ZoomModeCount || names[ZoomMode] < 0) return buffer;
     std::snprintf(buffer, sizeof buffer, "%s %s.", Text(TextId::TheCurrentMapviewIs), Text(names[ZoomMode]));
     return buffer;
 }

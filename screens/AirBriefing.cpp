@@ -25,7 +25,7 @@ public:
     explicit CAirLoop(CVDAirDialog& d) : d_(d) {}
     void OnHover(ReportPanel&) override { d_.OnMouseMove(); }
     bool OnClick(ReportPanel& panel) override {
-        if (!PressBox({d_.exitX, d_.exitY, 25, 25})) return false;
+        if (!PressBox({d_.exitX, d_.exitY, sheet::ButtonSize, sheet::ButtonSize})) return false;
         EndReportLoop(panel, 0);
         return true;
     }
@@ -42,7 +42,7 @@ CVDAirDialog& AirDialog() {
 }
 
 void CVDAirDialog::OnMouseMove() {
-    const bool over = CursorInBox(exitX, exitY, 25, 25);
+    const bool over = CursorInBox(exitX, exitY, sheet::ButtonSize, sheet::ButtonSize);
     const char* text = over ? Text(TextId::ClickHereToExit) : "";
     if (!lower_ || std::strcmp(lower_, text) != 0) {
         lower_ = text;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SettingsFile.h"
+#include "core/ZoomModes.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/CombatPlanHelp.h"
 #include "engine/moves/CombatPlanning.h"
@@ -118,7 +119,7 @@ void DrawSupportIcons() {
 void DrawTargetPane(bool noPresent) {
     const ScreenRect& t = P.target;
     // In the large flat view the pane gets the frame sheet's cell frame around the hex.
-    if (ZoomMode == 0) gfx::DrawMaskedSprite(t.width, t.height, t.x - 4, t.y - 3, gfx::SheetFrame, 0, 110, 0);
+    if (ZoomMode == ZoomLarge2d) gfx::DrawMaskedSprite(t.width, t.height, t.x - 4, t.y - 3, gfx::SheetFrame, 0, 110, 0);
     DrawHexCell(S().PlanX, S().PlanY, {t.x, t.y});
     if (!noPresent) gfx::PresentRect({t.x - 4, t.y - 3, t.width, t.height});
 }
@@ -152,7 +153,7 @@ void DrawButtons() {
 }
 
 void DrawCombatPlan(bool moveCursor) {
-    const int32_t mode = ZoomMode >= 0 && ZoomMode <= 6 ? ZoomMode : 0;
+    const int32_t mode = ZoomMode >= 0 && ZoomMode < ZoomModeCount ? ZoomMode : ZoomLarge2d;
     P.tw = gfx::screen::MapViewModeMetrics[mode].tileWidth + 6;
     P.th = gfx::screen::MapViewModeMetrics[mode].tileHeight + 6;
     const std::string title = std::string(Text(TextId::PlansForAttackOnLocation)) + FormatLocation(S().PlanX, S().PlanY).c_str();

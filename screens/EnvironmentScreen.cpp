@@ -118,7 +118,7 @@ ScreenRect ZoneWeatherButton(int zone, int row) {
 
 ScreenRect SetEnvironmentExit() {
     const ScreenRect& p = Environ.rect;
-    return {p.x + (Width - 37) / 2, p.y + Height - 68, 25, 25};
+    return {p.x + (Width - 37) / 2, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
 }
 
 void DrawEnvironmentSettingRow(int row, bool drawOnly) {

@@ -16,6 +16,7 @@
 #include "engine/moves/UnitOnMap.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "screens/ReportFrame.h"
 #include "screens/UnitReport.h"
@@ -49,9 +50,15 @@ ReportPanel Panel;
 
 bool DeploymentEditor() { return AppMode == ModeDeploymentEditor; }
 bool InEditors() { return AppMode != ModeGame; }
-ScreenRect OrdersBox() { return {Panel.rect.x + PanelWidth / 4 - 93, S.buttonY + 11, 136, 17}; }
-ScreenRect EmphasisBox() { return {Panel.rect.x + PanelWidth * 3 / 4 - 43, S.buttonY + 11, 136, 17}; }
-ScreenRect ActivationBox() { return {OrdersBox().x, OrdersBox().y - 17, 136, 17}; }
+ScreenRect OrdersBox() {
+    return {Panel.rect.x + PanelWidth / 4 - 93, S.buttonY + 11, sheet::TextButtonWidth, sheet::TextButtonHeight};
+}
+ScreenRect EmphasisBox() {
+    return {Panel.rect.x + PanelWidth * 3 / 4 - 43, S.buttonY + 11, sheet::TextButtonWidth, sheet::TextButtonHeight};
+}
+ScreenRect ActivationBox() {
+    return {OrdersBox().x, OrdersBox().y - 17, sheet::TextButtonWidth, sheet::TextButtonHeight};
+}
 int32_t RowY(int index) { return S.listY + RowStep * (index - S.first); }
 
 bool RowHasUnit(int index) {

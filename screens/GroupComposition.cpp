@@ -7,6 +7,7 @@
 #include "engine/mapclicks/GroupComposition.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "screens/HexPanes.h"
 #include "screens/ReportFrame.h"
@@ -60,7 +61,7 @@ public:
     bool TakesRightButton() const override { return true; }
     bool OnClick(ReportPanel& panel) override {
         bool hit = false;
-        if (!panel.rightButton && CursorInBox(G.exitX, G.exitY, 25, 25)) {
+        if (!panel.rightButton && CursorInBox(G.exitX, G.exitY, sheet::ButtonSize, sheet::ButtonSize)) {
             PressImageButton(G.exitX, G.exitY);
             EndReportLoop(panel, 0);
             return true;
@@ -85,7 +86,7 @@ public:
     void OnHover(ReportPanel& panel) override {
         std::string upper, lower;
         bool hand = false;
-        if (CursorInBox(G.exitX, G.exitY, 25, 25)) {
+        if (CursorInBox(G.exitX, G.exitY, sheet::ButtonSize, sheet::ButtonSize)) {
             lower = Text(TextId::ClickHereToExit);
             hand = true;
         }

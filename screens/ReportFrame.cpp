@@ -221,10 +221,10 @@ int32_t RunReportLoop(ReportPanel& panel, CReportScreen& screen) {
                 screen.OnHover(panel);
                 break;
             case WM_CHAR:
-                if (m.wParam == 13) {
+                if (m.wParam == platform::CharEnter) {
                     screen.OnEnter(panel);
                     PostMessage(WM_USER, 0, 0);
-                } else if (m.wParam == 27) {
+                } else if (m.wParam == platform::CharEscape) {
                     screen.OnEscape(panel);
                     PostMessage(WM_USER, 0, 0);
                 } else if (screen.OnChar(panel, static_cast<uint32_t>(m.wParam))) {

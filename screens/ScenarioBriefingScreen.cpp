@@ -90,10 +90,12 @@ ScreenRect ScenarioBriefingPanel() { return Briefing.rect; }
 ScreenRect ScenarioBriefingButton(int which) {
     const ScreenRect& p = Briefing.rect;
     switch (which) {
-        case 0: return {p.x + TextLeft + TextWidth + 12, p.y + TextTop, 25, 25};
-        case 1: return {p.x + TextLeft + TextWidth + 12, p.y + TextTop + TextHeight - 25, 25, 25};
-        case 2: return {p.x + (Width - 25) / 2, p.y + Height - 68, 25, 25};
-        default: return {p.x + (Width - 25) / 2 - 37, p.y + Height - 68, 25, 25};
+        case 0: return {p.x + TextLeft + TextWidth + 12, p.y + TextTop, sheet::ButtonSize, sheet::ButtonSize};
+        case 1:
+            return {p.x + TextLeft + TextWidth + 12, p.y + TextTop + TextHeight - sheet::ButtonSize, sheet::ButtonSize,
+                    25};
+        case 2: return {p.x + (Width - 25) / 2, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+        default: return {p.x + (Width - 25) / 2 - 37, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
     }
 }
 

@@ -73,7 +73,9 @@ public:
 
 ScreenRect TheaterOptionsPanel() { return Options.rect; }
 ScreenRect TheaterOptionToggle(int index) { return {ListArea().x, ListArea().y + RowStep * index, 55, RowStep}; }
-ScreenRect TheaterOptionsExit() { return {Options.rect.x + (Width - 25) / 2, Options.rect.y + Height - 68, 25, 25}; }
+ScreenRect TheaterOptionsExit() {
+    return {Options.rect.x + (Width - 25) / 2, Options.rect.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+}
 
 void RunTheaterOptionsScreen() {
     const ScreenRect p = OpenPanel(Options, Text(TextId::TheaterOptions), Width, Height);

@@ -1,6 +1,7 @@
 // The unit report panel's list, emphasis button and screen restore.
 #include "screens/UnitReportPanel.h"
 
+#include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "services/Reports.h"
 #include "state/EquipmentTable.h"
@@ -15,7 +16,9 @@ namespace {
 constexpr int32_t ListRows = 14;
 constexpr int32_t RowStep = 19;
 ScreenRect ListArea() { return {UnitReportX0 + 12, UnitReportY0 + 60, 330, ListRows * RowStep}; }
-ScreenRect EmphasisButton() { return {UnitReportX0 + 466, UnitReportY0 + 355, 136, 17}; }
+ScreenRect EmphasisButton() {
+    return {UnitReportX0 + 466, UnitReportY0 + 355, sheet::TextButtonWidth, sheet::TextButtonHeight};
+}
 }  // namespace
 
 void DrawUnitEquipmentList(uint32_t unit, bool clearFirst) {

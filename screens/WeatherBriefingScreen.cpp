@@ -98,7 +98,7 @@ void DrawWeatherBriefing() {
         gfx::DrawCentredTextInStyle(ZoneForecastText(ForecastOfZone(z)), centre, y += LineStep, FontSmall, 0);
         y += ZoneGap;
     }
-    ExitButton = ScreenRect{p.x + Layout.exitX, p.y + Layout.exitY, 25, 25};
+    ExitButton = ScreenRect{p.x + Layout.exitX, p.y + Layout.exitY, sheet::ButtonSize, sheet::ButtonSize};
     gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::ButtonDone, false, false);
     FinishReportPanel(Weather);
     WriteReportHelpRow(Weather, HelpLineUpper, Text(TextId::ShowingWeatherBriefing), FontSmall);

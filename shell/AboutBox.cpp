@@ -13,9 +13,11 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
 #include "platform/posix/Folders.h"
 #include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Raster.h"
 #include "platform/sdl/Window.h"
@@ -139,7 +141,7 @@ void RunCreditsScroller() {
             case platform::WM_MOUSEMOVE: {
                 screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
                 const bool over = shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX,
-                                                    g_layout.exitY, 25, 25);
+                                                    g_layout.exitY, sheet::ButtonSize, sheet::ButtonSize);
                 g_hover.Show("", over ? Text(TextId::ClickHereToExit) : "", over ? screen::FingerCursor : screen::NullCursor);
                 break;
             }
@@ -154,7 +156,8 @@ void RunCreditsScroller() {
                 }
                 break;
             case platform::WM_CHAR:
-                if (m.wParam == 13 || m.wParam == 27) platform::PostMessage(platform::WM_USER, 0, 0);
+                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape)
+                    platform::PostMessage(platform::WM_USER, 0, 0);
                 break;
             case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
             case platform::WM_TIMER:

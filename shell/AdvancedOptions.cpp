@@ -17,6 +17,7 @@
 #include "gfx/TextDrawing.h"
 #include "opponent/OpponentState.h"
 #include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
@@ -100,7 +101,7 @@ int32_t AdvancedOptionsHit(const AdvancedOptionsLayout& l, int32_t x, int32_t y)
         if (shellpanel::InBox(x, y, l.valuesX, OptionRowTop(l, row), 135, 16)) return row;
     for (int32_t row = 0; row < OpponentRows; ++row)
         if (shellpanel::InBox(x, y, l.valuesX, OpponentRowTop(l, row), 135, 16)) return OpponentHitBase + row;
-    if (shellpanel::InBox(x, y, l.exitX, l.exitY, 25, 25)) return OptionsExitHit;
+    if (shellpanel::InBox(x, y, l.exitX, l.exitY, sheet::ButtonSize, sheet::ButtonSize)) return OptionsExitHit;
     return -1;
 }
 
@@ -190,7 +191,8 @@ void RunAdvancedOptionsLoop() {
                 UpdateAdvancedOptionsHover();
                 break;
             case platform::WM_CHAR:
-                if (m.wParam == 13 || m.wParam == 27) platform::PostMessage(platform::WM_USER, 0, 0);
+                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape)
+                    platform::PostMessage(platform::WM_USER, 0, 0);
                 break;
             case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
             case platform::WM_LBUTTONDOWN: {

@@ -15,6 +15,7 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/Input.h"
 #include "gfx/ModalMessageBox.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/WorkArea.h"
 #include "platform/sdl/Audio.h"
@@ -273,11 +274,11 @@ private:
                 }
             case WM_CHAR: {
                 const uint32_t c = static_cast<uint32_t>(m.wParam);
-                if (c == 13) {
+                if (c == platform::CharEnter) {
                     Ok();
-                } else if (c == 27) {
+                } else if (c == platform::CharEscape) {
                     Cancel();
-                } else if (c == 8 || c == 127) {
+                } else if (c == platform::CharBackspace || c == platform::CharDelete) {
                     model_.Backspace();
                     DrawName();
                     screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
@@ -320,11 +321,16 @@ FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeig
 
 FileDialogHit FileDialogHitAt(const FileDialogLayout& l, int32_t x, int32_t y) {
     FileDialogHit hit;
-    if (In(x, y, l.ParentX(), l.ParentY(), 136, 17)) hit.kind = FileDialogHitParent;
-    else if (In(x, y, l.ScrollX(), l.ScrollUpY(), 25, 25)) hit.kind = FileDialogHitScrollUp;
-    else if (In(x, y, l.ScrollX(), l.ScrollDownY(), 25, 25)) hit.kind = FileDialogHitScrollDown;
-    else if (In(x, y, l.OkX(), l.ButtonsY(), 136, 17)) hit.kind = FileDialogHitOk;
-    else if (In(x, y, l.CancelX(), l.ButtonsY(), 136, 17)) hit.kind = FileDialogHitCancel;
+    if (In(x, y, l.ParentX(), l.ParentY(), sheet::TextButtonWidth, sheet::TextButtonHeight))
+        hit.kind = FileDialogHitParent;
+    else if (In(x, y, l.ScrollX(), l.ScrollUpY(), sheet::ButtonSize, sheet::ButtonSize))
+        hit.kind = FileDialogHitScrollUp;
+    else if (In(x, y, l.ScrollX(), l.ScrollDownY(), sheet::ButtonSize, sheet::ButtonSize))
+        hit.kind = FileDialogHitScrollDown;
+    else if (In(x, y, l.OkX(), l.ButtonsY(), sheet::TextButtonWidth, sheet::TextButtonHeight))
+        hit.kind = FileDialogHitOk;
+    else if (In(x, y, l.CancelX(), l.ButtonsY(), sheet::TextButtonWidth, sheet::TextButtonHeight))
+        hit.kind = FileDialogHitCancel;
     else
         for (int32_t c = 0; c < FileDialogColumns && hit.kind == FileDialogHitNone; ++c)
             for (int32_t r = 0; r < FileDialogRowsShown; ++r)

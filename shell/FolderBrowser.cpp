@@ -17,6 +17,7 @@
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
@@ -111,7 +112,8 @@ int32_t FolderBrowserHit(const FolderBrowserLayout& l, int32_t x, int32_t y) {
     for (int32_t i = 0; i < FolderRowsShown; ++i)
         if (shellpanel::InBox(x, y, l.rowsX, l.rowsY + 19 * i, 263, 16)) return i;
     for (int32_t i = 0; i < 4; ++i)
-        if (shellpanel::InBox(x, y, l.buttonsX + 37 * i, l.buttonsY, 25, 25)) return FolderButtonBase + i;
+        if (shellpanel::InBox(x, y, l.buttonsX + 37 * i, l.buttonsY, sheet::ButtonSize, sheet::ButtonSize))
+            return FolderButtonBase + i;
     return -1;
 }
 
@@ -172,10 +174,10 @@ std::string BrowseScenarioFolder(const std::string& current) {
                 b.Hover();
                 break;
             case platform::WM_CHAR:
-                if (m.wParam == 13) {
+                if (m.wParam == platform::CharEnter) {
                     chosen = b.folder;
                     done = true;
-                } else if (m.wParam == 27) {
+                } else if (m.wParam == platform::CharEscape) {
                     chosen.clear();
                     done = true;
                 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/CommandIds.h"
 #include "core/DataFolders.h"
 #include "core/LanguageSwitch.h"
 #include "core/ProgramState.h"
@@ -24,6 +25,7 @@
 #include "services/Reports.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "shell/MenuChoices.h"
 #include "shell/Modes.h"
 #include "shell/ShellState.h"
 #include "shell/ShellWindow.h"
@@ -174,29 +176,43 @@ void AttritionDividerEntry(int32_t) {
 
 void Help(int32_t) { OpenDocument(DataFolderPath(HelpManual).c_str()); }
 
-void Zoom(int32_t id) {
-    int32_t mode = 0;
-    switch (id) {
-        case 40063: mode = 5; break;
-        case 40064: mode = 0; break;
-        case 40065: mode = 1; break;
-        case 40240: mode = 4; break;
-        case 40066: mode = 2; break;
-        case 40067: mode = 3; break;
-        default: return;
+// An item that chooses a setting's value: the setting's setter with it.
+void Choose(int32_t id) {
+    const MenuChoice* c = MenuChoiceOf(id);
+    if (!c) return;
+    const int32_t v = c->value;
+    switch (c->setting) {
+        case MenuSetting::Music: SetMusicMode(v); return;
+        case MenuSetting::SoundEffects: SetSoundEffects(v); return;
+        case MenuSetting::UnitIcons: SetIconMode(v); return;
+        case MenuSetting::UnitVisibility: shell::SetUnitVisibility(v); return;
+        case MenuSetting::FigureBases: SetFigureBases(v); return;
+        case MenuSetting::ObjectiveTrack: SelectObjectiveTrack(v); return;
+        case MenuSetting::Possession: shell::SetPossessionView(v); return;
+        case MenuSetting::PlaceNames: SetPlaceNameView(v); return;
+        case MenuSetting::FormationHilight: SetFormationHilight(v); return;
+        case MenuSetting::Grid: SetGridView(v); return;
+        case MenuSetting::Supply: SetSupplyView(v); return;
+        case MenuSetting::MovementPaths: SetMovementPathView(v); return;
+        case MenuSetting::Weather: SetWeatherView(v); return;
+        case MenuSetting::Zoom: SetMapViewSize(v, true, false, false); return;
+        case MenuSetting::TextContrast: SetTextContrast(v); return;
+        case MenuSetting::Intro: SetIntroCinematic(v); return;
+        case MenuSetting::GameRules: SetGameRules(v); return;
+        case MenuSetting::ThreeWayView: SetThreeWayViewOption(v); return;
+        case MenuSetting::AutoContouring: SetAutoContouring(v); return;
     }
-    SetMapViewSize(mode, true, false, false);
 }
 
 void Margin(int32_t id) {
-    const bool clip = id >= 40107;
-    const int32_t side = (id - (clip ? 40107 : 40103));
+    const bool clip = id >= Command::ClipTopMargin;
+    const int32_t side = (id - (clip ? Command::ClipTopMargin : Command::IncreaseTopMargin));
     AdjustMapMargin(side, clip);
 }
 
 // The force editor's items; the formation and unit-file commands only with no divided unit.
 void ForceEditorItem(int32_t id) {
-    if ((id == 40118 || id == 40124 || id == 40190) && !RequireNoDividedUnits(true)) return;
+    if ((id == Command::CopyFormation || id == Command::CutFormation || id == Command::OpenUnit) && !RequireNoDividedUnits(true)) return;
     RunForceEditorMenuCommand(id);
 }
 
@@ -221,20 +237,20 @@ int32_t* Communication(int f) { return &ForceCommunicationLevel[f]; }
 int32_t* LossIntolerance(int f) { return &LossVictoryWeight[f]; }
 
 const ForceValue ForceValues[] = {
-    {40216, Text(TextId::ForceProficiency), Text(TextId::PleaseEnterAForceProficiency1100), 1, 100, Proficiency},
-    {40217, Text(TextId::ForceSupplyStockpile), Text(TextId::PleaseEnterAForceSupplyStockpileLevel1), 1, 100, Supply},
-    {40218, Text(TextId::ForceGuidedWeapons), Text(TextId::PleaseEnterAForceGuidedWeaponsLevel1), 1, 999, Guided},
-    {40219, Text(TextId::ForceAirRefuelingRangeMultiplier), Text(TextId::PleaseEnterAForceAirRefuelingRangeMultiplier), 1,
+    {Command::ForceProficiency, Text(TextId::ForceProficiency), Text(TextId::PleaseEnterAForceProficiency1100), 1, 100, Proficiency},
+    {Command::ForceSupplyStockpile, Text(TextId::ForceSupplyStockpile), Text(TextId::PleaseEnterAForceSupplyStockpileLevel1), 1, 100, Supply},
+    {Command::ForceGuidedWeapons, Text(TextId::ForceGuidedWeapons), Text(TextId::PleaseEnterAForceGuidedWeaponsLevel1), 1, 999, Guided},
+    {Command::ForceAirRefuelingRange, Text(TextId::ForceAirRefuelingRangeMultiplier), Text(TextId::PleaseEnterAForceAirRefuelingRangeMultiplier), 1,
      10, Refuel},
-    {40220, Text(TextId::ForceNbcCombatProficiency), Text(TextId::PleaseEnterAForceNbcProficiencyLevel1), 1, 100, Nbc},
-    {40221, Text(TextId::ForceNightCombatProficiency), Text(TextId::PleaseEnterAForceNightCombatProficiencyLevel), 1, 100,
+    {Command::ForceNbcProficiency, Text(TextId::ForceNbcCombatProficiency), Text(TextId::PleaseEnterAForceNbcProficiencyLevel1), 1, 100, Nbc},
+    {Command::ForceNightProficiency, Text(TextId::ForceNightCombatProficiency), Text(TextId::PleaseEnterAForceNightCombatProficiencyLevel), 1, 100,
      Night},
-    {40222, Text(TextId::ForceElectronicSupportLevel), Text(TextId::PleaseEnterAForceElectronicSupportLevel1), 1, 100,
+    {Command::ForceElectronicSupport, Text(TextId::ForceElectronicSupportLevel), Text(TextId::PleaseEnterAForceElectronicSupportLevel1), 1, 100,
      Electronic},
-    {40233, Text(TextId::ForceMovementBias), Text(TextId::PleaseEnterAForceMoveBias50), 50, 150, Bias},
-    {40234, Text(TextId::ForcePestilence), Text(TextId::PleaseEnterAForcePestilenceLevel0), 0, 50, Pestilence},
-    {40235, Text(TextId::ForceCommunication), Text(TextId::PleaseEnterAForceCommunicationLevel25), 25, 100, Communication},
-    {40236, Text(TextId::ForceLossIntolerance), Text(TextId::PleaseEnterAForceLossIntolerance10), 10, 999, LossIntolerance},
+    {Command::ForceMovementBias, Text(TextId::ForceMovementBias), Text(TextId::PleaseEnterAForceMoveBias50), 50, 150, Bias},
+    {Command::ForcePestilence, Text(TextId::ForcePestilence), Text(TextId::PleaseEnterAForcePestilenceLevel0), 0, 50, Pestilence},
+    {Command::ForceCommunication, Text(TextId::ForceCommunication), Text(TextId::PleaseEnterAForceCommunicationLevel25), 25, 100, Communication},
+    {Command::ForceLossIntolerance, Text(TextId::ForceLossIntolerance), Text(TextId::PleaseEnterAForceLossIntolerance10), 10, 999, LossIntolerance},
 };
 
 void ForceValueEntry(int32_t id) {
@@ -258,128 +274,82 @@ void SetRange(Table& t, int32_t first, int32_t last, CommandHandler h) {
 
 Table BuildTable() {
     Table t{};
-    Set(t, 40005, GoToGame);
-    Set(t, 40006, GoToEditor);
-    Set(t, 40008, VD_CALL(ShellServices().ShowAboutBox()));
-    Set(t, 40010, NewScenario);
-    Set(t, 40011, OpenCommand);
-    Set(t, 40012, VD_CALL(RequestClose()));
-    Set(t, 40014, SaveAs);
-    Set(t, 40015, Undo);
-    Set(t, 40020, VD_CALL(ChangeMapBoundaries()));
-    Set(t, 40021, VD_CALL(ReportServices().OpenSetEnvironment()));
-    Set(t, 40022, VD_CALL(EnterForceEditorFromMenu()));
-    Set(t, 40023, VD_CALL(EnterDeploymentFromMenu()));
-    Set(t, 40025, VD_CALL(MapViewServices().RandomizeMap()));
-    Set(t, 40026, VD_CALL(if (!MapViewServices().ClearMapCommand()) {
+    for (const MenuChoice& c : MenuChoices()) Set(t, c.command, Choose);
+    Set(t, Command::GoToGame, GoToGame);
+    Set(t, Command::GoToEditor, GoToEditor);
+    Set(t, Command::About, VD_CALL(ShellServices().ShowAboutBox()));
+    Set(t, Command::NewScenario, NewScenario);
+    Set(t, Command::OpenScenario, OpenCommand);
+    Set(t, Command::Close, VD_CALL(RequestClose()));
+    Set(t, Command::SaveAs, SaveAs);
+    Set(t, Command::Undo, Undo);
+    Set(t, Command::SetMapBoundaries, VD_CALL(ChangeMapBoundaries()));
+    Set(t, Command::Environment, VD_CALL(ReportServices().OpenSetEnvironment()));
+    Set(t, Command::Forces, VD_CALL(EnterForceEditorFromMenu()));
+    Set(t, Command::Deployment, VD_CALL(EnterDeploymentFromMenu()));
+    Set(t, Command::RandomizeMap, VD_CALL(MapViewServices().RandomizeMap()));
+    Set(t, Command::ClearMap, VD_CALL(if (!MapViewServices().ClearMapCommand()) {
         ClearMap();
         RedrawMapAndPresent(0);
     }));
-    Set(t, 40028, VD_CALL(SaveDumpCommand()));
-    Set(t, 40029, VD_CALL(RemoveAllUnits()));
-    Set(t, 40030, VD_CALL(EditorServices().OpenCalendar()));
-    Set(t, 40031, Events);
-    Set(t, 40032, VD_CALL(AutoAssignOwnership()));
-    Set(t, 40034, VD_CALL(EditorServices().OpenScenarioProperties()));
-    Set(t, 40035, VD_CALL(shell::SetPossessionView(1)));
-    Set(t, 40036, VD_CALL(shell::SetPossessionView(0)));
-    Set(t, 40037, VD_CALL(shell::SetPossessionView(2)));
-    Set(t, 40038, VD_CALL(SetPlaceNameView(0)));
-    Set(t, 40039, VD_CALL(SetPlaceNameView(2)));
-    Set(t, 40040, VD_CALL(SetPlaceNameView(1)));
-    Set(t, 40041, Inventory);
-    Set(t, 40042, VD_CALL(SetIconMode(1)));
-    Set(t, 40043, VD_CALL(SetIconMode(2)));
-    Set(t, 40045, VD_CALL(SetFormationHilight(1)));
-    Set(t, 40046, VD_CALL(SetFormationHilight(0)));
-    Set(t, 40047, VD_CALL(SetGridView(1)));
-    Set(t, 40048, VD_CALL(SetGridView(0)));
-    Set(t, 40049, VD_CALL(SetThreeWayViewOption(1)));
-    Set(t, 40050, VD_CALL(SetThreeWayViewOption(0)));
-    Set(t, 40051, VD_CALL(SetThreeWayViewOption(2)));
-    Set(t, 40059, VD_CALL(SetMovementPathView(1)));
-    Set(t, 40060, VD_CALL(SetMovementPathView(0)));
-    Set(t, 40061, VD_CALL(SetMovementPathView(2)));
-    Set(t, 40062, Help);
-    SetRange(t, 40063, 40067, Zoom);
-    Set(t, 40240, Zoom);
-    Set(t, 40068, Report<&CReportServices::OpenSituationBriefing>);
-    Set(t, 40069, Report<&CReportServices::OpenNewsSummary>);
-    Set(t, 40070, Report<&CReportServices::OpenWeatherBriefing>);
-    Set(t, 40071, Report<&CReportServices::OpenExpectedReinforcements>);
-    Set(t, 40072, VD_CALL(SetSupplyView(1)));
-    Set(t, 40073, VD_CALL(SetSupplyView(0)));
-    Set(t, 40074, VD_CALL(SetSupplyView(2)));
-    Set(t, 40075, VD_CALL(SetWeatherView(2)));
-    Set(t, 40076, VD_CALL(SetWeatherView(0)));
-    Set(t, 40078, Report<&CReportServices::OpenAirBriefing>);
-    Set(t, 40079, EndScenario);
-    Set(t, 40080, VD_CALL(ChooseComputerPlayer()));
-    Set(t, 40081, ScenarioBriefing);
-    Set(t, 40082, VD_CALL(FirstForcePrompt()));
-    Set(t, 40083, AttritionDividerEntry);
-    Set(t, 40087, VD_CALL(SetMusicMode(0)));
-    Set(t, 40088, VD_CALL(SetMusicMode(1)));
-    Set(t, 40089, VD_CALL(SetMusicMode(2)));
-    Set(t, 40090, VD_CALL(SetMusicMode(4)));
-    Set(t, 40091, VD_CALL(SetSoundEffects(3)));
-    Set(t, 40092, VD_CALL(SetSoundEffects(4)));
+    Set(t, Command::DumpScenarioAs, VD_CALL(SaveDumpCommand()));
+    Set(t, Command::RemoveAllUnits, VD_CALL(RemoveAllUnits()));
+    Set(t, Command::Calendar, VD_CALL(EditorServices().OpenCalendar()));
+    Set(t, Command::Events, Events);
+    Set(t, Command::AutomaticOwnership, VD_CALL(AutoAssignOwnership()));
+    Set(t, Command::ScenarioProperties, VD_CALL(EditorServices().OpenScenarioProperties()));
+    Set(t, Command::Replacements, Inventory);
+    Set(t, Command::HelpTopics, Help);
+    Set(t, Command::SituationBriefing, Report<&CReportServices::OpenSituationBriefing>);
+    Set(t, Command::RecentNews, Report<&CReportServices::OpenNewsSummary>);
+    Set(t, Command::WeatherBriefing, Report<&CReportServices::OpenWeatherBriefing>);
+    Set(t, Command::ExpectedReinforcements, Report<&CReportServices::OpenExpectedReinforcements>);
+    Set(t, Command::AirBriefing, Report<&CReportServices::OpenAirBriefing>);
+    Set(t, Command::EndScenario, EndScenario);
+    Set(t, Command::ComputerPlayer, VD_CALL(ChooseComputerPlayer()));
+    Set(t, Command::ScenarioBriefing, ScenarioBriefing);
+    Set(t, Command::FirstForce, VD_CALL(FirstForcePrompt()));
+    Set(t, Command::AttritionDivider, AttritionDividerEntry);
     // The force editor's items, then the scenario editor's among them.
-    SetRange(t, 40093, 40189, ForceEditorItem);
-    Set(t, 40190, ForceEditorItem);
-    Set(t, 40204, ForceEditorItem);
-    Set(t, 40205, ForceEditorItem);
-    SetRange(t, 40103, 40110, Margin);
-    Set(t, 40119, VD_CALL(SaveOobFileCommand()));
-    Set(t, 40120, VD_CALL(OpenOobFileCommand()));
-    Set(t, 40121, VD_CALL(SaveMapFileCommand()));
-    Set(t, 40122, VD_CALL(OpenMapFileCommand()));
-    for (int32_t id = 40125; id <= 40128; ++id)
+    SetRange(t, Command::ForceUnitRename, Command::UnitEquipmentSet, ForceEditorItem);
+    Set(t, Command::OpenUnit, ForceEditorItem);
+    Set(t, Command::ForceUnitRecolor, ForceEditorItem);
+    Set(t, Command::FormationUnitRecolor, ForceEditorItem);
+    SetRange(t, Command::IncreaseTopMargin, Command::ClipLeftMargin, Margin);
+    Set(t, Command::SaveOobAs, VD_CALL(SaveOobFileCommand()));
+    Set(t, Command::OpenOob, VD_CALL(OpenOobFileCommand()));
+    Set(t, Command::SaveMapAs, VD_CALL(SaveMapFileCommand()));
+    Set(t, Command::OpenMap, VD_CALL(OpenMapFileCommand()));
+    for (int32_t id = Command::ScenarioBriefingText; id <= Command::DrawBriefing; ++id)
         Set(t, id, [](int32_t which) {
-            EditorServices().OpenBriefingTextDialog(which - 40125);
+            EditorServices().OpenBriefingTextDialog(which - Command::ScenarioBriefingText);
             Hover();
         });
-    Set(t, 40131, VD_CALL(ReportServices().PromptDefaultReplacements(0)));
-    Set(t, 40132, VD_CALL(ReportServices().PromptDefaultReplacements(1)));
-    Set(t, 40191, VD_CALL(SaveUnitFileCommand()));
-    Set(t, 40192, VD_CALL(MapViewServices().ChooseMicroviewIconForce()));
-    Set(t, 40193, Report<&CReportServices::OpenAirUnitReport>);
-    Set(t, 40194, Report<&CReportServices::OpenRecentReinforcements>);
-    Set(t, 40195, VD_CALL(ExportMapBitmapCommand()));
-    Set(t, 40196, VD_CALL(shell::SetUnitVisibility(0)));
-    Set(t, 40197, VD_CALL(shell::SetUnitVisibility(1)));
-    Set(t, 40198, VD_CALL(SetFigureBases(2)));
-    Set(t, 40199, VD_CALL(SetFigureBases(1)));
-    Set(t, 40200, VD_CALL(EndTurnCommand()));
-    Set(t, 40201, VD_CALL(IconTintPrompt()));
-    Set(t, 40202, VD_CALL(ShellServices().RunAdvancedOptions(AppMode == ModeGame && IsPbemGame() ? 0 : 1)));
-    Set(t, 40203, Report<&CReportServices::OpenAllUnitsReport>);
-    Set(t, 40207, VD_CALL(SetTextContrast(0)));
-    Set(t, 40208, VD_CALL(SetTextContrast(1)));
-    Set(t, 40209, VD_CALL(SetTextContrast(2)));
-    Set(t, 40211, VD_CALL(SetIntroCinematic(1)));
-    Set(t, 40212, VD_CALL(SetIntroCinematic(0)));
-    Set(t, 40214, VD_CALL(SetAutoContouring(1)));
-    Set(t, 40215, VD_CALL(SetAutoContouring(0)));
-    SetRange(t, 40216, 40222, ForceValueEntry);
-    SetRange(t, 40233, 40236, ForceValueEntry);
-    Set(t, 40223, Report<&CReportServices::OpenTheaterOptions>);
-    Set(t, 40224, VD_CALL(ReportServices().OpenReplacementPriorities()));
-    Set(t, 40225, VD_CALL(SelectObjectiveTrack(0)));
-    Set(t, 40226, VD_CALL(SelectObjectiveTrack(1)));
-    Set(t, 40227, VD_CALL(SelectObjectiveTrack(2)));
-    Set(t, 40228, VD_CALL(CopyObjectiveTrack(1)));
-    Set(t, 40229, VD_CALL(CopyObjectiveTrack(2)));
-    Set(t, 40230, VD_CALL(SetGameRules(1)));
-    Set(t, 40231, VD_CALL(SetGameRules(0)));
-    Set(t, 40232, VD_CALL(ClearObjectivesPrompt()));
-    Set(t, 40237, VD_CALL(ChooseLanguage()));
-    Set(t, 40238, VD_CALL(SaveXmlMapCommand()));
-    Set(t, 40239, VD_CALL(OpenXmlMapCommand()));
-    // Ids no item carries, and the playback items that the playback screen reads in its own loop.
-    for (int32_t id : {40129, 40130, 40146, 40147, 40149, 40150, 40168, 40169, 40172, 40173, 40176, 40177})
+    Set(t, Command::DefaultForce1Replacements, VD_CALL(ReportServices().PromptDefaultReplacements(0)));
+    Set(t, Command::DefaultForce2Replacements, VD_CALL(ReportServices().PromptDefaultReplacements(1)));
+    Set(t, Command::SaveUnitAs, VD_CALL(SaveUnitFileCommand()));
+    Set(t, Command::MicroviewIcons, VD_CALL(MapViewServices().ChooseMicroviewIconForce()));
+    Set(t, Command::AirUnits, Report<&CReportServices::OpenAirUnitReport>);
+    Set(t, Command::RecentReinforcements, Report<&CReportServices::OpenRecentReinforcements>);
+    Set(t, Command::CreateMapImage, VD_CALL(ExportMapBitmapCommand()));
+    Set(t, Command::EndTurn, VD_CALL(EndTurnCommand()));
+    Set(t, Command::IconTint, VD_CALL(IconTintPrompt()));
+    Set(t, Command::AdvancedOptions, VD_CALL(ShellServices().RunAdvancedOptions(AppMode == ModeGame && IsPbemGame() ? 0 : 1)));
+    Set(t, Command::OrderOfBattle, Report<&CReportServices::OpenAllUnitsReport>);
+    for (const ForceValue& v : ForceValues) Set(t, v.id, ForceValueEntry);
+    Set(t, Command::TheaterOptions, Report<&CReportServices::OpenTheaterOptions>);
+    Set(t, Command::ReplacementPriorities, VD_CALL(ReportServices().OpenReplacementPriorities()));
+    Set(t, Command::CopyTrack1ToTrack2, VD_CALL(CopyObjectiveTrack(1)));
+    Set(t, Command::CopyTrack1ToTrack3, VD_CALL(CopyObjectiveTrack(2)));
+    Set(t, Command::ClearObjectiveValues, VD_CALL(ClearObjectivesPrompt()));
+    Set(t, Command::ChooseLanguage, VD_CALL(ChooseLanguage()));
+    Set(t, Command::SaveXmlMapAs, VD_CALL(SaveXmlMapCommand()));
+    Set(t, Command::OpenXmlMap, VD_CALL(OpenXmlMapCommand()));
+    // Ids of the force editor's range that no item carries, and the playback items that the
+    // playback screen reads in its own loop.
+    for (int32_t id : {40129, 40130, 40143, 40146, 40147, 40149, 40150, 40168, 40169, 40172, 40173, 40176, 40177})
         Set(t, id, nullptr);
-    SetRange(t, 40139, 40143, nullptr);
+    SetRange(t, Command::PlaybackRewind, Command::PlaybackPlay, nullptr);
     return t;
 }
 
@@ -390,7 +360,7 @@ const Table& CommandTable() {
     return table;
 }
 
-// Ids 101 and 102: a saved game or a PBEM turn file from the title screen, and the game.
+// The title screen's two commands: a saved game or a PBEM turn file from the title screen, and the game.
 void OpenFromTitle(int32_t kind) {
     if (!LoadGameFileCommand(kind)) return;
     EnterGameMode();
@@ -410,10 +380,10 @@ void RunMenuCommand(int32_t id) {
 
 void RunWindowCommand(int32_t id) {
     switch (id) {
-        case 101: OpenFromTitle(1); return;
-        case 102: OpenFromTitle(3); return;
-        case 40004: RequestClose(); return;
-        case 10237:
+        case Command::OpenSavedGameFromTitle: OpenFromTitle(1); return;
+        case Command::OpenPbemFileFromTitle: OpenFromTitle(3); return;
+        case Command::Exit: RequestClose(); return;
+        case Command::MaxRoundsPerBattle:
             MaxRoundsPerBattle = NumberEntryBox(MaxRoundsPerBattle, Text(TextId::MaxRdsPerBattle), Text(TextId::Default99Min1Max99), 1, 99);
             return;
         default: RunMenuCommand(id); return;

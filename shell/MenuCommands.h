@@ -1,5 +1,6 @@
-// The menu command table: one handler per command id 40005..40240, looked up by id - 40005, and
-// the commands the main window takes itself (101, 102 from the title screen, 10237, 40004).
+// The menu command table: one handler per command id 40005..40240 (core/CommandIds.h names them),
+// looked up by id - 40005, and the commands the main window takes itself (the title screen's two,
+// MaxRoundsPerBattle, Exit).
 #pragma once
 #include <cstdint>
 
@@ -12,6 +13,7 @@ using CommandHandler = void (*)(int32_t id);
 CommandHandler CommandHandlerFor(int32_t id);
 // Runs the id's handler; nothing for an id without one.
 void RunMenuCommand(int32_t id);
-// WM_COMMAND of the main window: 101 and 102 open a saved game or a PBEM file and enter the game,
-// 40004 closes, 10237 asks the rounds per battle, 40005..40240 the table; other ids nothing.
+// WM_COMMAND of the main window: the title screen's two open a saved game or a PBEM file and enter
+// the game, Exit closes, MaxRoundsPerBattle asks the rounds per battle, 40005..40240 the table;
+// other ids nothing.
 void RunWindowCommand(int32_t id);

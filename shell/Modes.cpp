@@ -2,19 +2,21 @@
 #include "shell/Modes.h"
 
 #include <initializer_list>
-#include <utility>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "files/ScenarioChanges.h"
 #include "platform/posix/Resources.h"
 #include "services/Editors.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "shell/MenuChoices.h"
 #include "shell/ShellState.h"
 #include "shell/ViewSetters.h"
 #include "state/Deployment.h"
@@ -30,15 +32,15 @@
 namespace {
 
 
-using Choice = std::pair<int32_t, int32_t>;  // option value, command id
-
 // One radio group: the item of the value checked and the others cleared; a value without an item
 // leaves every mark as it is.
-void Radio(std::vector<MenuItemState>& out, int32_t value, std::initializer_list<Choice> group) {
+void Radio(std::vector<MenuItemState>& out, MenuSetting setting, int32_t value) {
     bool found = false;
-    for (const Choice& c : group) found = found || c.first == value;
+    for (const MenuChoice& c : MenuChoices()) found = found || (c.setting == setting && c.value == value);
     if (!found) return;
-    for (const Choice& c : group) out.push_back(MenuItemState{c.second, static_cast<int8_t>(c.first == value), -1, true});
+    for (const MenuChoice& c : MenuChoices())
+        if (c.setting == setting)
+            out.push_back(MenuItemState{c.command, static_cast<int8_t>(c.value == value), -1, true});
 }
 
 void Grey(std::vector<MenuItemState>& out, std::initializer_list<int32_t> ids, bool greyed) {
@@ -89,7 +91,7 @@ bool EnterEditorMode() {
     }
     UndoSnapshotValid = 0;
     SetBusyCursor(true);
-    ZoomMode = 0;
+    ZoomMode = ZoomLarge2d;
     ZoomModeChanged();
     if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
     ReloadGraphics(GraphicsReload::MapSheets, true);
@@ -129,54 +131,59 @@ std::vector<MenuItemState> ComputeMenuStates() {
     std::vector<MenuItemState> s;
     s.reserve(96);
     // 1. Background sound: greyed without an audio device.
+    const std::initializer_list<int32_t> music = {Command::Music, Command::BattleSounds,
+                                                  Command::MusicAndBattleSounds, Command::NoBackgroundSound};
     if (MusicMode == 5) {
-        Grey(s, {40087, 40088, 40089, 40090}, true);
+        Grey(s, music, true);
     } else {
-        Grey(s, {40087, 40088, 40089, 40090}, false);
-        Radio(s, MusicMode, {{0, 40087}, {1, 40088}, {2, 40089}, {4, 40090}});
+        Grey(s, music, false);
+        Radio(s, MenuSetting::Music, MusicMode);
     }
     // 2. Sound effects.
-    Grey(s, {40091, 40092}, false);
-    Radio(s, SoundEffectsState, {{3, 40091}, {4, 40092}});
+    Grey(s, {Command::SoundEffectsOn, Command::SoundEffectsOff}, false);
+    Radio(s, MenuSetting::SoundEffects, SoundEffectsState);
     const bool mapModes = InModes({ModeGame, ModeScenarioEditor, ModeDeploymentEditor});
     // 3. Unit icons, visibility, 3d bases.
     if (mapModes) {
-        Radio(s, UnitIconMode, {{1, 40042}, {2, 40043}});
-        Radio(s, UnitVisibilityView, {{0, 40196}, {1, 40197}});
-        Radio(s, FigureBasesMode, {{1, 40199}, {2, 40198}});
+        Radio(s, MenuSetting::UnitIcons, UnitIconMode);
+        Radio(s, MenuSetting::UnitVisibility, UnitVisibilityView);
+        Radio(s, MenuSetting::FigureBases, FigureBasesMode);
     }
     // 4. The objective track of the current force.
     if (AppMode == ModeDeploymentEditor && (CurrentForce == 0 || CurrentForce == 1))
-        Radio(s, ObjectiveTrackInUse[CurrentForce], {{0, 40225}, {1, 40226}, {2, 40227}});
+        Radio(s, MenuSetting::ObjectiveTrack, ObjectiveTrackInUse[CurrentForce]);
     // 5. Possession, place names, formation highlight, grid.
     if (mapModes) {
-        Radio(s, PossessionView, {{0, 40036}, {1, 40035}, {2, 40037}});
-        Radio(s, PlaceNameView, {{0, 40038}, {1, 40040}, {2, 40039}});
-        Radio(s, FormationHilightView, {{0, 40046}, {1, 40045}});
-        Radio(s, GridView, {{0, 40048}, {1, 40047}});
+        Radio(s, MenuSetting::Possession, PossessionView);
+        Radio(s, MenuSetting::PlaceNames, PlaceNameView);
+        Radio(s, MenuSetting::FormationHilight, FormationHilightView);
+        Radio(s, MenuSetting::Grid, GridView);
     }
     // 6. Supply, movement paths, weather.
     if (AppMode == ModeGame) {
-        Radio(s, SupplyView, {{0, 40073}, {1, 40072}, {2, 40074}});
-        Radio(s, MovementPathView, {{0, 40060}, {1, 40059}, {2, 40061}});
-        Radio(s, WeatherView, {{0, 40076}, {2, 40075}});
+        Radio(s, MenuSetting::Supply, SupplyView);
+        Radio(s, MenuSetting::MovementPaths, MovementPathView);
+        Radio(s, MenuSetting::Weather, WeatherView);
     }
     // 7. Zoom, one group of six; the smallest view has no item.
-    if (mapModes)
-        Radio(s, ZoomMode, {{5, 40063}, {0, 40064}, {1, 40065}, {4, 40240}, {2, 40066}, {3, 40067}});
+    if (mapModes) Radio(s, MenuSetting::Zoom, ZoomMode);
     // 8. Text contrast and the intro.
     if (mapModes || AppMode == ModeEntryScreen) {
-        Radio(s, TextContrast, {{0, 40207}, {1, 40208}, {2, 40209}});
-        Radio(s, NoIntroSwitch, {{0, 40212}, {1, 40211}});
+        Radio(s, MenuSetting::TextContrast, TextContrast);
+        Radio(s, MenuSetting::Intro, NoIntroSwitch);
     }
     // 9. The game's commands that a PBEM game, an ended scenario or the standard rules close.
     if (AppMode == ModeGame) {
-        Grey(s, {40010, 40011, 40006, 40080}, IsPbemGame());
-        if (ScenarioEnded == 1) Grey(s, {40079}, true);
-        else if (ScenarioEnded == 0) Grey(s, {40079}, false);
+        Grey(s, {Command::NewScenario, Command::OpenScenario, Command::GoToEditor, Command::ComputerPlayer},
+             IsPbemGame());
+        if (ScenarioEnded == 1) Grey(s, {Command::EndScenario}, true);
+        else if (ScenarioEnded == 0) Grey(s, {Command::EndScenario}, false);
         const bool standard = StandardRules != 0;
-        Radio(s, standard ? 1 : 0, {{1, 40230}, {0, 40231}});
-        Grey(s, {40202, 40075, 40076, 40073, 40072, 40074, 40070, 40223}, standard);
+        Radio(s, MenuSetting::GameRules, standard ? 1 : 0);
+        Grey(s,
+             {Command::AdvancedOptions, Command::WeatherVisible, Command::WeatherInvisible, Command::SupplyInvisible,
+              Command::SupplySources, Command::SupplyVisible, Command::WeatherBriefing, Command::TheaterOptions},
+             standard);
     }
     return s;
 }

@@ -9,6 +9,7 @@
 #include "platform/posix/Clock.h"
 #include "platform/posix/Files.h"
 #include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Raster.h"
 #include "platform/sdl/Window.h"
@@ -198,7 +199,8 @@ void PlayMovieModal() {
                 playing = false;
                 break;
             case WM_CHAR:
-                if (m.wParam == 13 || m.wParam == 27 || m.wParam == ' ') playing = false;
+                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape || m.wParam == ' ')
+                    playing = false;
                 break;  // every other character is dropped
             case WM_DESTROY:
                 StopMovieAndQuit();

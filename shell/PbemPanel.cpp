@@ -15,8 +15,10 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Raster.h"
 #include "services/Widgets.h"
@@ -127,7 +129,7 @@ const char* PbemPanelMessage(int32_t kind) { return Text(1176 + KindIndex(kind))
 
 bool PbemPanelButtonAt(const PbemPanelLayout& l, int32_t x, int32_t y) {
     const int32_t bx = l.exitX != NoPbemButton ? l.exitX : l.continueX;
-    return shellpanel::InBox(x, y, bx, l.buttonY, 25, 25);
+    return shellpanel::InBox(x, y, bx, l.buttonY, sheet::ButtonSize, sheet::ButtonSize);
 }
 
 const PbemPanelLayout& CurrentPbemPanelLayout() { return g_layout; }
@@ -199,7 +201,7 @@ void shellscreen::RunPbemPanelLoop() {
                 UpdatePbemPanelHover();
                 break;
             case platform::WM_CHAR:
-                if (m.wParam == 13 || m.wParam == 27) {
+                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape) {
                     ClosingFlag = 1;
                     platform::PostMessage(platform::WM_USER, 0, 0);
                     platform::PostMessage(platform::WM_DESTROY, 0, 0);

@@ -368,12 +368,12 @@ bool HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
             return false;
         }
         case WM_CHAR:
-            if (wParam == 13) {
+            if (wParam == platform::CharEnter) {
                 if (!g_state.selectedName.empty()) {
                     g_chosen = g_state.folder + "/" + g_state.selectedName;
                     PostMessage(WM_USER, 0, 0);
                 }
-            } else if (wParam == 27) {
+            } else if (wParam == platform::CharEscape) {
                 g_chosen.clear();
                 PostMessage(WM_USER, 0, 0);
             }

@@ -6,6 +6,7 @@
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "engine/session/Playback.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
@@ -13,8 +14,10 @@
 #include "gfx/Input.h"
 #include "gfx/Buttons.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Audio.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "services/Widgets.h"
 #include "shell/Modes.h"
@@ -27,7 +30,7 @@ namespace screen = gfx::screen;
 
 namespace {
 
-constexpr int32_t SmallViewMode = 1;
+constexpr int32_t SmallViewMode = ZoomSmall2d;
 constexpr int32_t RecorderHelpTexts[RecorderButtonCount] = {1355, 1357, 1491, 1356, 1358};
 
 PlaybackLayout g_layout;
@@ -65,7 +68,9 @@ PlaybackLayout ComputePlaybackLayout(ScreenRect area) {
 
 int32_t RecorderButtonAt(const PlaybackLayout& l, int32_t x, int32_t y) {
     for (int32_t i = 0; i < RecorderButtonCount; ++i)
-        if (shellpanel::InBox(x, y, l.buttonsX + i * RecorderButtonStep, l.buttonsY, 25, 25)) return i;
+        if (shellpanel::InBox(x, y, l.buttonsX + i * RecorderButtonStep, l.buttonsY, sheet::ButtonSize,
+                              sheet::ButtonSize))
+            return i;
     return -1;
 }
 
@@ -152,7 +157,8 @@ void shellscreen::RunPlaybackLoop() {
                 UpdatePlaybackHover();
                 break;
             case platform::WM_CHAR:
-                if (m.wParam == 13 || m.wParam == 27) platform::PostMessage(platform::WM_USER, 0, 0);
+                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape)
+                    platform::PostMessage(platform::WM_USER, 0, 0);
                 break;
             case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
             case platform::WM_LBUTTONDOWN:

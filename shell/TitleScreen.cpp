@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
@@ -13,6 +14,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Raster.h"
 #include "services/Shell.h"
@@ -104,17 +106,18 @@ void RunTitleScreenClick() {
     const ScreenPoint p = screen::CursorPoint;
     const int32_t button = TitleButtonAt(g_layout, p.x, p.y);
     if (button < 0) return;
-    screen::PressPanelButton(g_layout.buttonsX + button * TitleButtonStep, g_layout.buttonsY, 25, 25, true);
+    screen::PressPanelButton(g_layout.buttonsX + button * TitleButtonStep, g_layout.buttonsY, sheet::ButtonSize,
+                             sheet::ButtonSize, true);
     switch (button) {
-        case 0: PostMenuCommand(40005); break;
-        case 1: PostMenuCommand(101); break;
-        case 2: PostMenuCommand(102); break;
+        case 0: PostMenuCommand(Command::GoToGame); break;
+        case 1: PostMenuCommand(Command::OpenSavedGameFromTitle); break;
+        case 2: PostMenuCommand(Command::OpenPbemFileFromTitle); break;
         case 3: ChooseGameRules(); break;
         case 4:
             // A blank scenario to edit: the tables as a new scenario has them, not as they lay.
             StartNewScenarioEditing();
             NoteScenarioSaved();
-            PostMenuCommand(40006);
+            PostMenuCommand(Command::GoToEditor);
             break;
         default: break;
     }

@@ -8,6 +8,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "engine/session/Playback.h"
 #include "files/ScenarioChanges.h"
 #include "files/ScenarioWriter.h"
@@ -113,7 +114,7 @@ void CopyObjectiveTrack(int32_t track) {
 
 void SetMapViewSize(int32_t mode, bool redraw, bool force, bool keepMouseHex) {
     if (mode == ZoomMode && !force) return;
-    if (mode < 1 || mode > 6) mode = 0;
+    if (mode < 1 || mode >= ZoomModeCount) mode = ZoomLarge2d;
     if (redraw) {
         SetBusyCursor(true);
         DrawWaitBanner(true);

@@ -4,11 +4,13 @@
 
 #include <cctype>
 
+#include "core/CommandIds.h"
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/ZoomModes.h"
 #include "engine/turn/TurnSequence.h"
 #include "files/ScenarioChanges.h"
 #include "files/ScenarioReader.h"
@@ -125,21 +127,21 @@ bool RunAutosaveCheck(uint32_t now) {
 
 int32_t ZoomInTarget(int32_t zoomMode, bool hugeMaps) {
     switch (zoomMode) {
-        case 6: return 4;
-        case 4: return 1;
-        case 1: return 0;
-        case 0: return hugeMaps ? 5 : 0;
+        case ZoomSmallest2d: return ZoomTiny2d;
+        case ZoomTiny2d: return ZoomSmall2d;
+        case ZoomSmall2d: return ZoomLarge2d;
+        case ZoomLarge2d: return hugeMaps ? ZoomHuge2d : ZoomLarge2d;
         default: return zoomMode;
     }
 }
 
 int32_t ZoomOutTarget(int32_t zoomMode) {
     switch (zoomMode) {
-        case 5: return 0;
-        case 0: return 1;
-        case 1: return 4;
-        case 4: return 6;
-        case 2: return 3;
+        case ZoomHuge2d: return ZoomLarge2d;
+        case ZoomLarge2d: return ZoomSmall2d;
+        case ZoomSmall2d: return ZoomTiny2d;
+        case ZoomTiny2d: return ZoomSmallest2d;
+        case ZoomLarge3d: return ZoomSmall3d;
         default: return zoomMode;
     }
 }
@@ -216,7 +218,7 @@ void PostMainWindowRequest(MainWindowRequest request) {
     switch (request) {
         case MainWindowRequest::UnitChanged: window.PostMessage(ShellUser, 0, 0); break;
         case MainWindowRequest::EndOfScenario: window.PostMessage(ShellEndOfScenario, 0, 0); break;
-        case MainWindowRequest::RecentNews: window.PostMessage(ShellCommand, 40069, 0); break;
+        case MainWindowRequest::RecentNews: window.PostMessage(ShellCommand, Command::RecentNews, 0); break;
         case MainWindowRequest::Close:
             ClosingFlag = 1;
             window.PostMessage(ShellDestroy, 0, 0);

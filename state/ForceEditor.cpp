@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
@@ -44,7 +45,7 @@ void SwitchEditedForce() {
     SelectedFormation = 0;
     CutFormationSlot = NoFormation;
     CutFormationUnitCount = 0;
-    SetMenuItemEnabled(PasteFormationCommand, false);
+    SetMenuItemEnabled(Command::PasteFormation, false);
 }
 
 bool IsEquipmentFitForUnit(uint32_t item) {

@@ -33,9 +33,6 @@ extern uint32_t CutFormationSlot;
 extern UnitRecord CutFormationBuffer[32];
 extern int32_t CutFormationUnitCount;
 
-// The menu command "&Paste Formation".
-constexpr int32_t PasteFormationCommand = 40123;
-
 // AppMode 2, the first shown item, current unit, formation and force 0, the screen panel active.
 void EnterForceEditorMode();
 // Empties the pending formation, flips CurrentForce, makes the new force's first unit current,

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/ZoomModes.h"
 #include "state/Environment.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
@@ -141,26 +142,28 @@ bool IsHexOwnershipVisible(int32_t x, int32_t y) {
 }
 
 namespace {
-bool SmallCounterMode() { return ZoomMode == 1 || ZoomMode == 3 || ZoomMode == 4 || ZoomMode == 6; }
+bool SmallCounterMode() {
+    return ZoomMode == ZoomSmall2d || ZoomMode == ZoomSmall3d || ZoomMode == ZoomTiny2d || ZoomMode == ZoomSmallest2d;
+}
 }  // namespace
 
 int UnitCounterWidth() { return SmallCounterMode() ? 17 : 31; }
 int UnitCounterHeight() { return SmallCounterMode() ? 16 : 31; }
 int UnitCounterInset() {
-    if (ZoomMode == 1 || ZoomMode == 3) return 3;
-    if (ZoomMode == 4 || ZoomMode == 6) return 1;
+    if (ZoomMode == ZoomSmall2d || ZoomMode == ZoomSmall3d) return 3;
+    if (ZoomMode == ZoomTiny2d || ZoomMode == ZoomSmallest2d) return 1;
     return 5;
 }
 int UnitCounterScale() { return SmallCounterMode() ? 1 : 2; }
-bool IsMapView3dMode() { return ZoomMode == 2 || ZoomMode == 3; }
+bool IsMapView3dMode() { return IsZoom3d(ZoomMode); }
 
 int32_t ZoomScaleDivisor() {
     switch (ZoomMode) {
-        case 1:
-        case 3: return 4;
-        case 4: return 8;
-        case 5: return 1;
-        case 6: return 16;
+        case ZoomSmall2d:
+        case ZoomSmall3d: return 4;
+        case ZoomTiny2d: return 8;
+        case ZoomHuge2d: return 1;
+        case ZoomSmallest2d: return 16;
         default: return 2;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "services/MapView.h"
 #include "state/EquipmentTable.h"
 #include "state/HexGeometry.h"
@@ -100,7 +101,7 @@ void BringUnitToTop(uint32_t unit, bool centre) {
     }
     if (centre) {
         RedrawHex(u.X, u.Y, false, false);
-        if (ZoomMode == 2 || ZoomMode == 3) RedrawMapView(0);
+        if (IsZoom3d(ZoomMode)) RedrawMapView(0);
     }
 }
 

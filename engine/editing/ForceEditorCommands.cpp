@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/TextHelpers.h"
@@ -28,10 +29,6 @@
 namespace {
 
 constexpr int NameCharacters = 16;
-// The menu commands that take the program back to the mode the editor came from.
-constexpr int32_t GoToGameCommand = 40005;
-constexpr int32_t MapEditorCommand = 40006;
-constexpr int32_t DeploymentCommand = 40023;
 const char* const kTypePrompt = Text(TextId::PleaseEnterANumberUsingTheKeyboard);
 
 enum class Field { UnitProficiency, UnitReadiness, UnitSupply, FormationProficiency, FormationSupply };
@@ -430,9 +427,9 @@ void LeaveForceEditor() {
     int32_t back = PreviousAppMode;
     if (!CheckForcesComplete(false)) back = ModeScenarioEditor;
     SortFormations();
-    PostMenuCommand(back == ModeGame               ? GoToGameCommand
-                    : back == ModeDeploymentEditor ? DeploymentCommand
-                                                   : MapEditorCommand);
+    PostMenuCommand(back == ModeGame               ? Command::GoToGame
+                    : back == ModeDeploymentEditor ? Command::Deployment
+                                                   : Command::GoToEditor);
 }
 
 bool RunForceEditorMenuCommand(int32_t id) {
@@ -446,22 +443,33 @@ bool RunForceEditorMenuCommand(int32_t id) {
     constexpr int32_t A = OperationAdd, S = OperationSubtract, T = OperationSet, R = OperationRandomize;
     constexpr int32_t F = ScopeForce, M = ScopeFormation, U = ScopeUnit;
     static const Item items[] = {
-        {40094, UnitProf, F, A},  {40095, UnitProf, F, S},  {40096, UnitProf, F, T},  {40133, UnitProf, F, R},
-        {40162, UnitProf, M, A},  {40163, UnitProf, M, S},  {40164, UnitProf, M, T},  {40165, UnitProf, M, R},
-        {40170, UnitProf, U, T},  {40171, UnitProf, U, R},
-        {40097, UnitReady, F, A}, {40098, UnitReady, F, S}, {40099, UnitReady, F, T}, {40134, UnitReady, F, R},
-        {40158, UnitReady, M, A}, {40159, UnitReady, M, S}, {40160, UnitReady, M, T}, {40161, UnitReady, M, R},
-        {40174, UnitReady, U, T}, {40175, UnitReady, U, R},
-        {40100, UnitSup, F, A},   {40101, UnitSup, F, S},   {40102, UnitSup, F, T},   {40135, UnitSup, F, R},
-        {40154, UnitSup, M, A},   {40155, UnitSup, M, S},   {40156, UnitSup, M, T},   {40157, UnitSup, M, R},
-        {40178, UnitSup, U, T},   {40179, UnitSup, U, R},
-        {40181, Equip, F, A},     {40182, Equip, F, S},     {40183, Equip, F, T},     {40138, Equip, F, R},
-        {40186, Equip, M, A},     {40185, Equip, M, S},     {40184, Equip, M, T},     {40166, Equip, M, R},
-        {40187, Equip, U, A},     {40188, Equip, U, S},     {40189, Equip, U, T},     {40167, Equip, U, R},
-        {40114, FormProf, F, A},  {40115, FormProf, F, S},  {40116, FormProf, F, T},  {40136, FormProf, F, R},
-        {40151, FormProf, M, T},  {40152, FormProf, M, R},
-        {40111, FormSup, F, A},   {40112, FormSup, F, S},   {40113, FormSup, F, T},   {40137, FormSup, F, R},
-        {40145, FormSup, M, T},   {40144, FormSup, M, R},
+        {Command::ForceUnitProficiencyAdd, UnitProf, F, A}, {Command::ForceUnitProficiencySubtract, UnitProf, F, S},
+        {Command::ForceUnitProficiencySet, UnitProf, F, T}, {Command::ForceUnitProficiencyRandomize, UnitProf, F, R},
+        {Command::FormationUnitProficiencyAdd, UnitProf, M, A}, {Command::FormationUnitProficiencySubtract, UnitProf, M, S},
+        {Command::FormationUnitProficiencySet, UnitProf, M, T}, {Command::FormationUnitProficiencyRandomize, UnitProf, M, R},
+        {Command::UnitProficiencySet, UnitProf, U, T}, {Command::UnitProficiencyRandomize, UnitProf, U, R},
+        {Command::ForceUnitReadinessAdd, UnitReady, F, A}, {Command::ForceUnitReadinessSubtract, UnitReady, F, S},
+        {Command::ForceUnitReadinessSet, UnitReady, F, T}, {Command::ForceUnitReadinessRandomize, UnitReady, F, R},
+        {Command::FormationUnitReadinessAdd, UnitReady, M, A}, {Command::FormationUnitReadinessSubtract, UnitReady, M, S},
+        {Command::FormationUnitReadinessSet, UnitReady, M, T}, {Command::FormationUnitReadinessRandomize, UnitReady, M, R},
+        {Command::UnitReadinessSet, UnitReady, U, T}, {Command::UnitReadinessRandomize, UnitReady, U, R},
+        {Command::ForceUnitSupplyAdd, UnitSup, F, A}, {Command::ForceUnitSupplySubtract, UnitSup, F, S},
+        {Command::ForceUnitSupplySet, UnitSup, F, T}, {Command::ForceUnitSupplyRandomize, UnitSup, F, R},
+        {Command::FormationUnitSupplyAdd, UnitSup, M, A}, {Command::FormationUnitSupplySubtract, UnitSup, M, S},
+        {Command::FormationUnitSupplySet, UnitSup, M, T}, {Command::FormationUnitSupplyRandomize, UnitSup, M, R},
+        {Command::UnitSupplySet, UnitSup, U, T}, {Command::UnitSupplyRandomize, UnitSup, U, R},
+        {Command::ForceUnitEquipmentAdd, Equip, F, A}, {Command::ForceUnitEquipmentSubtract, Equip, F, S},
+        {Command::ForceUnitEquipmentSet, Equip, F, T}, {Command::ForceUnitEquipmentRandomize, Equip, F, R},
+        {Command::FormationUnitEquipmentAdd, Equip, M, A}, {Command::FormationUnitEquipmentSubtract, Equip, M, S},
+        {Command::FormationUnitEquipmentSet, Equip, M, T}, {Command::FormationUnitEquipmentRandomize, Equip, M, R},
+        {Command::UnitEquipmentAdd, Equip, U, A}, {Command::UnitEquipmentSubtract, Equip, U, S},
+        {Command::UnitEquipmentSet, Equip, U, T}, {Command::UnitEquipmentRandomize, Equip, U, R},
+        {Command::ForceFormationProficiencyAdd, FormProf, F, A}, {Command::ForceFormationProficiencySubtract, FormProf, F, S},
+        {Command::ForceFormationProficiencySet, FormProf, F, T}, {Command::ForceFormationProficiencyRandomize, FormProf, F, R},
+        {Command::FormationProficiencySet, FormProf, M, T}, {Command::FormationProficiencyRandomize, FormProf, M, R},
+        {Command::ForceFormationSupplyAdd, FormSup, F, A}, {Command::ForceFormationSupplySubtract, FormSup, F, S},
+        {Command::ForceFormationSupplySet, FormSup, F, T}, {Command::ForceFormationSupplyRandomize, FormSup, F, R},
+        {Command::FormationSupplySet, FormSup, M, T}, {Command::FormationSupplyRandomize, FormSup, M, R},
     };
     for (const Item& i : items) {
         if (i.id != id) continue;
@@ -476,17 +484,17 @@ bool RunForceEditorMenuCommand(int32_t id) {
         return true;
     }
     switch (id) {
-    case 40093: GlobalRenameUnits(ScopeForce); return true;
-    case 40153: GlobalRenameUnits(ScopeFormation); return true;
-    case 40180: RenameUnit(); return true;
-    case 40204: RecolorUnitIcons(ScopeForce); return true;
-    case 40205: RecolorUnitIcons(ScopeFormation); return true;
-    case 40117: GlobalRenameFormations(); return true;
-    case 40148: RenameFormation(); return true;
-    case 40118: CopyFormation(); return true;
-    case 40123: PasteFormation(); return true;
-    case 40124: CutFormation(); return true;
-    case 40190: OpenUnitFile(); return true;
+    case Command::ForceUnitRename: GlobalRenameUnits(ScopeForce); return true;
+    case Command::FormationUnitRename: GlobalRenameUnits(ScopeFormation); return true;
+    case Command::UnitRename: RenameUnit(); return true;
+    case Command::ForceUnitRecolor: RecolorUnitIcons(ScopeForce); return true;
+    case Command::FormationUnitRecolor: RecolorUnitIcons(ScopeFormation); return true;
+    case Command::ForceFormationRename: GlobalRenameFormations(); return true;
+    case Command::FormationRename: RenameFormation(); return true;
+    case Command::CopyFormation: CopyFormation(); return true;
+    case Command::PasteFormation: PasteFormation(); return true;
+    case Command::CutFormation: CutFormation(); return true;
+    case Command::OpenUnit: OpenUnitFile(); return true;
     default: return false;
     }
 }

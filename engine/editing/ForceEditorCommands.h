@@ -72,10 +72,10 @@ void SelectEditorUnit(uint32_t unit);
 
 // Leaving: the counter bases loaded again, the order of battle checked without a prompt (an
 // incomplete one goes back to the scenario editor), the formations sorted, and the command of the
-// mode the editor came from posted: 40005 the game, 40023 the deployment editor, 40006 the
-// scenario editor (also for any other mode).
+// mode the editor came from posted: GoToGame the game, Deployment the deployment editor,
+// GoToEditor the scenario editor (also for any other mode).
 void LeaveForceEditor();
 
 // The force editor's menu commands of the value, rename, recolour, formation and unit-file items
-// (ids 40093..40205); true when the id is one of them and was run.
+// (ForceUnitRename..UnitEquipmentSet, OpenUnit and the two recolours); true when the id is one of them and was run.
 bool RunForceEditorMenuCommand(int32_t commandId);

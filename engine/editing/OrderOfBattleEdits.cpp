@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
@@ -171,14 +172,14 @@ void PasteCutFormationAt(uint32_t p) {
     if (!IsForce(force) || !RequireNoDividedUnits(true)) return Done();
     const int n = CutFormationUnitCount;
     if (n <= 0) {
-        SetMenuItemEnabled(PasteFormationCommand, false);
+        SetMenuItemEnabled(Command::PasteFormation, false);
         return Done();
     }
     if (!ForceHasRoomFor(force, n)) return Done();
     const bool fresh = CutFormationSlot >= NoFormation;
     const uint32_t slot = fresh ? FirstFreeFormation(force) : CutFormationSlot;
     if (slot >= NoFormation) {
-        SetMenuItemEnabled(PasteFormationCommand, false);
+        SetMenuItemEnabled(Command::PasteFormation, false);
         return Done();
     }
     SaveUndoSnapshot();
@@ -344,7 +345,7 @@ void CutFormationToBuffer(uint32_t formation) {
         SelectedFormation = first < NoFormation ? first : 0;
     }
     EquipmentListTop = 0;
-    SetMenuItemEnabled(PasteFormationCommand, true);
+    SetMenuItemEnabled(Command::PasteFormation, true);
 }
 
 void PasteFormation() {

@@ -7,6 +7,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/mapclicks/MapClicks.h"
 #include "engine/moves/UnitOnMap.h"
@@ -30,7 +31,7 @@ constexpr int32_t RedrawAirfields = 5;
 constexpr int32_t RedrawPorts = 6;
 constexpr int32_t RedrawObjectives = 7;
 
-bool IsMapView3d() { return ZoomMode == 2 || ZoomMode == 3; }
+bool IsMapView3d() { return IsZoom3d(ZoomMode); }
 
 int32_t NextOfThree(int32_t v) { return v >= 0 && v < 2 ? v + 1 : 0; }
 
@@ -136,11 +137,11 @@ void CycleUnitIconMode() {
 
 int32_t NextMapViewSize(int32_t zoomMode) {
     switch (zoomMode) {
-    case 1: return 0;
-    case 2: return 3;
-    case 3: return 2;
+    case ZoomSmall2d: return ZoomLarge2d;
+    case ZoomLarge3d: return ZoomSmall3d;
+    case ZoomSmall3d: return ZoomLarge3d;
     // Large, huge and the two smallest 2-D views all go to the small view.
-    default: return 1;
+    default: return ZoomSmall2d;
     }
 }
 

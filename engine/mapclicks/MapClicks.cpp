@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/ZoomModes.h"
 #include "engine/mapclicks/DeploymentClicks.h"
 #include "engine/mapclicks/UnitOrdersMenu.h"
 #include "engine/movement/DrawnRoute.h"
@@ -39,7 +40,7 @@ constexpr int32_t RedrawWholeMap = 8;
 constexpr int32_t RedrawAfterLanding = 4;
 constexpr int32_t LandingAttackCode = 31;  // single unit attack, ignoring losses
 
-bool IsMapView3d() { return ZoomMode == 2 || ZoomMode == 3; }
+bool IsMapView3d() { return IsZoom3d(ZoomMode); }
 
 bool StandsAt(uint32_t unit, int32_t x, int32_t y) {
     return IsUnitIndexValid(unit) && UnitTable[unit].X == x && UnitTable[unit].Y == y;

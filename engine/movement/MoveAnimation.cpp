@@ -5,6 +5,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/ZoomModes.h"
 #include "engine/movement/DrawnRoute.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-bool Is3dView() { return ZoomMode == 2 || ZoomMode == 3; }
+bool Is3dView() { return IsZoom3d(ZoomMode); }
 
 // The hover cache: the unit's hex and the target of the last route drawn.
 int32_t CachedUnitX = 999, CachedUnitY = 999, CachedTargetX = 999, CachedTargetY = 999;

@@ -12,6 +12,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/AssaultQueries.h"
 #include "engine/combat/BattleList.h"
@@ -414,7 +415,7 @@ void ResolveBattle(int battle) {
             PlaceNameDebugMessage(defender, 732, x, y);
         }
         RedrawHexAndNeighbours(x, y);
-        if (ZoomMode == 2 || ZoomMode == 3) {
+        if (IsZoom3d(ZoomMode)) {
             RedrawMapView(0);
             PresentAll();
         }

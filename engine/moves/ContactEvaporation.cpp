@@ -9,6 +9,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Random.h"
+#include "core/ZoomModes.h"
 #include "engine/combat/AirBases.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatSounds.h"
@@ -87,7 +88,7 @@ void EvaporateAfterContact(uint32_t unit, int32_t x, int32_t y, int32_t fromX, i
     RemoveUnitFromMap(unit);
     RedrawHexAndNeighbours(fromX, fromY);
     DisasterNotice(unit);
-    if (ZoomMode == 2 || ZoomMode == 3) RedrawMapAndPresent(0);
+    if (IsZoom3d(ZoomMode)) RedrawMapAndPresent(0);
     if (IsHexOnMap(x, y)) {
         const uint8_t seen = LowSideBits(fromX, fromY);
         RecordPlaybackEvent(7, unit, seen, fromX, fromY, seen, fromX, fromY, 99, HexTopUnit(fromX, fromY));

@@ -14,6 +14,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "engine/combat/Attrition.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatSounds.h"
@@ -187,7 +188,7 @@ void ScatterAirLanding(uint32_t unit, int32_t fromX, int32_t fromY) {
     }
     SelectUnit(part, false);
     RedrawHexAndNeighbours(landX, landY);
-    if (ZoomMode == 2 || ZoomMode == 3) RedrawMapView(0);
+    if (IsZoom3d(ZoomMode)) RedrawMapView(0);
     RedrawUnitBox(static_cast<int32_t>(CurrentUnit));
     ForgetPathSearches();
 }

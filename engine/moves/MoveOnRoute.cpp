@@ -3,6 +3,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/ZoomModes.h"
 #include "engine/movement/DrawnRoute.h"
 #include "engine/movement/ItemsLeftBehind.h"
 #include "engine/movement/MoveAnimation.h"
@@ -31,7 +32,7 @@ constexpr int32_t AnswerGroup = 1;
 constexpr int32_t AnswerFormation = 2;
 constexpr int32_t AnswerAbort = 4;
 
-bool Is3dView() { return ZoomMode == 2 || ZoomMode == 3; }
+bool Is3dView() { return IsZoom3d(ZoomMode); }
 
 bool IsFormationActive(uint32_t unit) {
     const FormationRecord* f = Formation(UnitForce(unit), FormationOfUnit(unit));

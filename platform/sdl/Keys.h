@@ -69,6 +69,14 @@ enum : int32_t {
     VK_OEM_7 = 0xDE,       // '"
 };
 
+// The character codes WM_CHAR carries for the editing keys.
+enum : int32_t {
+    CharBackspace = 0x08,
+    CharEnter = 0x0D,
+    CharEscape = 0x1B,
+    CharDelete = 0x7F,
+};
+
 // Key state as the queries answer it: the high bit (the value is negative) while the key is down;
 // for Caps Lock, Num Lock and Scroll Lock, GetKeyState's low bit while the lock is on.
 // Both poll the devices (they pump SDL's events) without taking messages.

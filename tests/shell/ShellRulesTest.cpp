@@ -8,13 +8,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/CommandIds.h"
 #include "core/ProgramMenus.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "engine/session/Playback.h"
 #include "files/ByteStreams.h"
 #include "files/ScenarioChanges.h"
@@ -24,6 +27,7 @@
 #include "services/headless/Headless.h"
 #include "shell/HoverHelp.h"
 #include "shell/KeyTable.h"
+#include "shell/MenuChoices.h"
 #include "shell/MenuCommands.h"
 #include "shell/Modes.h"
 #include "shell/ScenarioList.h"
@@ -126,6 +130,39 @@ TEST_F(ShellRulesTest, StepsApplyOnlyInTheirModes) {
     EXPECT_TRUE(deploy.count(40225) && !game.count(40225));
     EXPECT_TRUE(game.count(40073) && !deploy.count(40073));
     EXPECT_TRUE(game.count(40079) && !deploy.count(40079));
+}
+
+// Each zoom item sets the view size its hand-pinned number names, and the menu then marks that
+// item and no other zoom item.
+TEST_F(ShellRulesTest, EveryZoomItemSetsTheSizeTheMenuShowsChecked) {
+    const std::pair<int32_t, int32_t> zooms[] = {{Command::Zoom2dHuge, 5},  {Command::Zoom2dLarge, 0},
+                                                 {Command::Zoom2dSmall, 1}, {Command::Zoom2dTiny, 4},
+                                                 {Command::Zoom3dLarge, 2}, {Command::Zoom3dSmall, 3}};
+    AppMode = ModeGame;
+    ASSERT_TRUE(SwapMenu("GAME_MENU", true));
+    ZoomMode = ZoomSmallest2d;
+    for (const auto& [command, size] : zooms) {
+        RunWindowCommand(command);
+        EXPECT_EQ(ZoomMode, size) << command;
+        UpdateMenuStates(false, 0);
+        for (const auto& [other, otherSize] : zooms)
+            EXPECT_EQ(Window().Check(other), other == command ? 1 : 0) << command << " then " << other;
+    }
+}
+
+// Every item that chooses a setting's value stores a value that marks that same item.
+TEST_F(ShellRulesTest, EveryChoiceItemIsTheOneMarkedAfterItRuns) {
+    for (const MenuChoice& c : MenuChoices()) {
+        // These two words have no marks in any menu.
+        if (c.setting == MenuSetting::ThreeWayView || c.setting == MenuSetting::AutoContouring) continue;
+        AppMode = c.setting == MenuSetting::ObjectiveTrack ? ModeDeploymentEditor : ModeGame;
+        CurrentForce = 0;
+        RunWindowCommand(c.command);
+        int8_t check = -1;
+        for (const MenuItemState& state : ComputeMenuStates())
+            if (state.id == c.command && state.radio) check = state.check;
+        EXPECT_EQ(check, 1) << c.command;
+    }
 }
 
 TEST_F(ShellRulesTest, AMenuThatFailsToLoadLeavesNoMenuAndSkipsTheStates) {

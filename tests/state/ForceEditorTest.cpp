@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "services/headless/Headless.h"
 #include "state/EquipmentTable.h"
@@ -41,8 +42,8 @@ TEST_F(ForceEditorTest, EnterAndSwitchForces) {
     EXPECT_EQ(SelectedFormation, 0u);
     EXPECT_EQ(CutFormationSlot, NoFormation);
     EXPECT_EQ(CutFormationUnitCount, 0);
-    ASSERT_EQ(Headless().menuItemEnabled.count(PasteFormationCommand), 1u);
-    EXPECT_FALSE(Headless().menuItemEnabled[PasteFormationCommand]);
+    ASSERT_EQ(Headless().menuItemEnabled.count(Command::PasteFormation), 1u);
+    EXPECT_FALSE(Headless().menuItemEnabled[Command::PasteFormation]);
     SwitchEditedForce();
     EXPECT_EQ(CurrentForce, 0);
     EXPECT_EQ(CurrentUnit, 0u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/StartupSwitches.h"
@@ -296,7 +297,10 @@ TEST_F(ForceEditorCommandsTest, LeavingGoesBackByTheModeTheEditorCameFrom) {
         int32_t command;
     };
     const Case cases[] = {
-        {ModeGame, 40005}, {ModeScenarioEditor, 40006}, {ModeDeploymentEditor, 40023}, {ModeEntryScreen, 40006}};
+        {ModeGame, Command::GoToGame},
+        {ModeScenarioEditor, Command::GoToEditor},
+        {ModeDeploymentEditor, Command::Deployment},
+        {ModeEntryScreen, Command::GoToEditor}};
     for (const Case& c : cases) {
         PreviousAppMode = c.previous;
         Headless().postedCommands.clear();
@@ -310,7 +314,7 @@ TEST_F(ForceEditorCommandsTest, LeavingGoesBackByTheModeTheEditorCameFrom) {
     PreviousAppMode = ModeDeploymentEditor;
     Headless().postedCommands.clear();
     LeaveForceEditor();
-    EXPECT_EQ(Headless().postedCommands, std::vector<int32_t>{40006});
+    EXPECT_EQ(Headless().postedCommands, std::vector<int32_t>{Command::GoToEditor});
     EXPECT_EQ(Headless().calls["LoadGameCommand"], 0);
 }
 
@@ -320,18 +324,18 @@ TEST_F(ForceEditorCommandsTest, MenuCommandsCallTheValueCommandsWithTheirScopeAn
     SelectedFormation = 0;
     FormationTable[0].proficiency = 50;
     Headless().numberAnswers.push_back(10);
-    EXPECT_TRUE(RunForceEditorMenuCommand(40115));  // formation proficiency, force, subtract
+    EXPECT_TRUE(RunForceEditorMenuCommand(Command::ForceFormationProficiencySubtract));
     EXPECT_EQ(FormationTable[0].proficiency, 40);
     Headless().numberAnswers.push_back(10);
-    EXPECT_TRUE(RunForceEditorMenuCommand(40164));  // unit proficiency, formation, set
+    EXPECT_TRUE(RunForceEditorMenuCommand(Command::FormationUnitProficiencySet));
     EXPECT_EQ(UnitTable[u].PROFICIENCY, 10);
     Headless().numberAnswers.push_back(50);
-    EXPECT_TRUE(RunForceEditorMenuCommand(40184));  // equipment, formation, set
+    EXPECT_TRUE(RunForceEditorMenuCommand(Command::FormationUnitEquipmentSet));
     EXPECT_LT(UnitTable[u].EQUIPMENT[0].NUMBER, 10u);
     EXPECT_EQ(Headless().messageBoxes.back().title, "EQUIPMENT");
-    EXPECT_TRUE(RunForceEditorMenuCommand(40167));  // equipment, unit, randomize
+    EXPECT_TRUE(RunForceEditorMenuCommand(Command::UnitEquipmentRandomize));
     EXPECT_EQ(Headless().messageBoxes.back().title, "RANDOMIZE");
-    EXPECT_FALSE(RunForceEditorMenuCommand(40146));
+    EXPECT_FALSE(RunForceEditorMenuCommand(40146));  // an id no item carries
 }
 
 }  // namespace

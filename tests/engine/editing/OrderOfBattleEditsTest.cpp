@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "services/headless/Headless.h"
 #include "state/EventTable.h"
@@ -503,7 +504,7 @@ TEST_F(OrderOfBattleEditsTest, CutAndPasteBackRestoresTheFormationWithMarkedCopi
     EXPECT_EQ(FormationName(CutFormationSlot), "Bees");
     EXPECT_EQ(EventTable[0].VALUE, 1) << "the event follows formation C";
     EXPECT_EQ(EventTable[1].VALUE, static_cast<int32_t>(CutFormationSlot));
-    EXPECT_TRUE(Headless().menuItemEnabled[PasteFormationCommand]);
+    EXPECT_TRUE(Headless().menuItemEnabled[Command::PasteFormation]);
     EXPECT_EQ(CurrentUnit, 0u) << "the old unit went: the force's first number";
 
     // Paste at C: the units come back before it, in the formation's own record.
