@@ -17,8 +17,10 @@
 #include "services/Widgets.h"
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
+#include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
 #include "shell/MainWindow.h"
+#include "shell/PickerScreen.h"
 #include "tests/kit/WindowScreenKit.h"
 
 namespace {
@@ -55,6 +57,16 @@ const PanelKind Kinds[] = {
     {"folder browser", [](const std::string& folder) { BrowseScenarioFolder(folder); }},
     {"report frame", [](const std::string&) { RunEmptyReport(); }},
     {"message box", [](const std::string&) { screen::ModalMessageBox("NOTE", "A line.", OneButton); }},
+    {"scenario picker", [](const std::string&) { RunScenarioPicker(); }},
+    {"file dialog",
+     [](const std::string& folder) {
+         FileDialogRequest request;
+         request.title = "Open";
+         request.filter = "Scenarios\0*.sce\0";
+         request.initialFolder = folder.c_str();
+         std::string path;
+         RunFileDialogScreen(request, path);
+     }},
     {"text entry box",
      [](const std::string&) {
          char buffer[32] = "name";
