@@ -99,7 +99,9 @@ TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
         EXPECT_EQ(end.message.wParam, r.wParam);
         EXPECT_TRUE(panel.seen.empty());
         EXPECT_EQ(window, r.windowSeesIt ? std::vector<uint32_t>{r.message} : std::vector<uint32_t>{});
-        if (r.windowSeesIt) EXPECT_EQ(screen::ScreenActive, 0) << "every other loop ends as well";
+        if (r.windowSeesIt) {
+            EXPECT_EQ(screen::ScreenActive, 0) << "every other loop ends as well";
+        }
     }
     platform::ResetMessageQueue();
     platform::PostQuitMessage(2);
