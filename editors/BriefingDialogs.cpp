@@ -1,11 +1,14 @@
 // The briefing text dialogs.
 #include "editors/BriefingDialogs.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/ProgramDialogs.h"
 #include "editors/EditorLoop.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/MultiLineEdit.h"
 #include "gfx/Toolkit.h"
 #include "services/Widgets.h"
@@ -104,50 +107,49 @@ int32_t RunBriefingTextDialog(int32_t which) {
     OpenBriefingDialogLayout = l;
     g_openField = &edit;
 
-    int32_t result = 0;
-    bool dragging = false;
-    platform::Message m;
-    while (result == 0) {
-        if (!platform::GetMessage(m)) {
-            result = 2;
-            break;
-        }
-        switch (m.message) {
-        case gfx::screen::MessageEndModal:
-        case platform::WM_COMMAND:
-        case platform::WM_DESTROY: result = 2; break;
-        case platform::WM_SIZE:
-            platform::DispatchMessage(m);
-            result = 2;
-            break;
-        case platform::WM_KEYDOWN: {
-            if (platform::TranslateMessage(m)) break;
-            const bool shift = platform::GetMessageKeyState(platform::VK_SHIFT) < 0;
-            const bool ctrl = platform::GetMessageKeyState(platform::VK_CONTROL) < 0;
-            if (focus == 0 && edit.KeyDown(static_cast<int32_t>(m.wParam), shift, ctrl)) edit.Draw(true);
-            break;
-        }
-        case platform::WM_CHAR: {
-            const uint32_t c = static_cast<uint32_t>(m.wParam);
-            if (c == platform::CharEscape) {
-                result = 2;
-            } else if (c == 9) {
-                focus = (focus + (platform::GetMessageKeyState(platform::VK_SHIFT) < 0 ? 2 : 1)) % 3;
-                drawAll();
-            } else if (focus != 0 && (c == platform::CharEnter || c == ' ')) {
-                result = focus == 1 ? 1 : 2;
-            } else if (focus == 0) {
-                if (!edit.TypeCharacter(c)) editors::MissBeep();
-                edit.Draw(true);
+    // The field takes the keys, the drags and the wheel itself; Tab moves the focus, Enter and the
+    // space bar press the focused button, Escape cancels.
+    class CBriefingLoop : public editors::CEditorPanel {
+    public:
+        CBriefingLoop(const BriefingDialogLayout& layout, gfx::CMultiLineEdit& field, int& focused,
+                      std::function<void()> redraw)
+            : l(layout), edit(field), focus(focused), drawAll(std::move(redraw)) {}
+
+        bool OnFirstLook(const platform::Message& message) override {
+            platform::Message m = message;
+            switch (m.message) {
+                case platform::WM_KEYDOWN: {
+                    if (platform::TranslateMessage(m)) return true;
+                    const bool shift = platform::GetMessageKeyState(platform::VK_SHIFT) < 0;
+                    const bool ctrl = platform::GetMessageKeyState(platform::VK_CONTROL) < 0;
+                    if (focus == 0 && edit.KeyDown(static_cast<int32_t>(m.wParam), shift, ctrl)) edit.Draw(true);
+                    return true;
+                }
+                case platform::WM_MOUSEMOVE: {
+                    const ScreenPoint p = editors::MessagePoint(m);
+                    gfx::screen::CursorPoint = p;
+                    if (dragging && (m.wParam & platform::MK_LBUTTON)) {
+                        edit.MouseDrag(p);
+                        edit.Draw(focus == 0);
+                    } else {
+                        dragging = false;
+                    }
+                    editors::WantFingerCursor(Inside(l.ok, p) || Inside(l.cancel, p));
+                    return true;
+                }
+                case platform::WM_LBUTTONUP: dragging = false; return true;
+                case platform::WM_MOUSEWHEEL:
+                    edit.ScrollLines(-3 * platform::WheelDelta(m.wParam) / platform::WHEEL_DELTA);
+                    edit.Draw(focus == 0);
+                    return true;
+                default: return false;
             }
-            break;
         }
-        case platform::WM_LBUTTONDOWN: {
-            const ScreenPoint p = editors::MessagePoint(m);
-            gfx::screen::CursorPoint = p;
+        bool OnClick(const platform::Message& press) override {
+            const ScreenPoint p = gfx::screen::CursorPoint;
             if (Inside(l.edit, p)) {
                 focus = 0;
-                edit.MouseDown(p, (m.wParam & platform::MK_SHIFT) != 0);
+                edit.MouseDown(p, (press.wParam & platform::MK_SHIFT) != 0);
                 dragging = true;
                 drawAll();
             } else if (Inside(l.ok, p) || Inside(l.cancel, p)) {
@@ -155,38 +157,41 @@ int32_t RunBriefingTextDialog(int32_t which) {
                 PlayUiSound("click");
                 DrawDialogButton(ok ? l.ok : l.cancel, ok ? l.okLabel : l.cancelLabel, true, true);
                 WaitMouseButtonsUp();
-                result = ok ? 1 : 2;
+                Answer(ok ? 1 : 2);
             } else {
-                editors::MissBeep();
+                return false;
             }
-            break;
+            return true;
         }
-        case platform::WM_MOUSEMOVE: {
-            const ScreenPoint p = editors::MessagePoint(m);
-            gfx::screen::CursorPoint = p;
-            if (dragging && (m.wParam & platform::MK_LBUTTON)) {
-                edit.MouseDrag(p);
-                edit.Draw(focus == 0);
-            } else {
-                dragging = false;
+        gfx::ModalStep OnChar(uint32_t c) override {
+            if (c == platform::CharEscape) {
+                Answer(2);
+            } else if (c == 9) {
+                focus = (focus + (platform::GetMessageKeyState(platform::VK_SHIFT) < 0 ? 2 : 1)) % 3;
+                drawAll();
+            } else if (focus != 0 && (c == platform::CharEnter || c == ' ')) {
+                Answer(focus == 1 ? 1 : 2);
+            } else if (focus == 0) {
+                if (!edit.TypeCharacter(c)) editors::MissBeep();
+                edit.Draw(true);
             }
-            editors::WantFingerCursor(Inside(l.ok, p) || Inside(l.cancel, p));
-            break;
+            return gfx::ModalStep::Continue;
         }
-        case platform::WM_LBUTTONUP: dragging = false; break;
-        case platform::WM_MOUSEWHEEL:
-            edit.ScrollLines(-3 * platform::WheelDelta(m.wParam) / platform::WHEEL_DELTA);
-            edit.Draw(focus == 0);
-            break;
-        default:
-            if (m.message >= platform::WM_LBUTTONUP && m.message <= platform::WM_MBUTTONDBLCLK) break;
-            // Paints, timers, the window's close: the window's, which may end every screen loop.
-            platform::TranslateMessage(m);
-            platform::DispatchMessage(m);
-            if (!gfx::screen::IsScreenActive()) result = 2;
-            break;
+
+        int32_t result = 2;  // every other ending cancels
+
+    private:
+        void Answer(int32_t answer) {
+            result = answer;
+            endNow = true;
         }
-    }
+        const BriefingDialogLayout& l;
+        gfx::CMultiLineEdit& edit;
+        int& focus;
+        std::function<void()> drawAll;
+        bool dragging = false;
+    } loop(l, edit, focus, drawAll);
+    const int32_t result = gfx::RunModalLoop(loop).reason == gfx::ModalEnd::Ended ? loop.result : 2;
     OpenBriefingDialog = -1;
     g_openField = nullptr;
     if (result == 1) StoreBriefingText(which, edit.Text());

@@ -39,34 +39,4 @@ ScreenPoint MessagePoint(const platform::Message& m) {
     return ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
 }
 
-LoopMessage NextLoopMessage(platform::Message& m) {
-    using namespace platform;
-    if (!GetMessage(m)) return LoopMessage::Ended;
-    switch (m.message) {
-        case gfx::screen::MessageEndModal:
-        case WM_COMMAND:
-        case WM_DESTROY: return LoopMessage::Ended;
-        case WM_SIZE:
-            // The window lays itself out again; the screen under the panel is gone.
-            DispatchMessage(m);
-            return LoopMessage::Ended;
-        case WM_KEYDOWN: TranslateMessage(m); return LoopMessage::Handled;
-        case WM_CHAR:
-            return m.wParam == platform::CharEnter || m.wParam == platform::CharEscape ? LoopMessage::Ended
-                                                                                       : LoopMessage::Other;
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-            gfx::screen::CursorPoint = MessagePoint(m);
-            return LoopMessage::Mouse;
-        default:
-            // Button releases and the like are the screen's to ignore; the rest (paints, timers,
-            // the window's close) go to the window, which may end every screen loop.
-            if (m.message >= WM_LBUTTONUP && m.message <= WM_MBUTTONDBLCLK) return LoopMessage::Other;
-            TranslateMessage(m);
-            DispatchMessage(m);
-            return gfx::screen::IsScreenActive() ? LoopMessage::Handled : LoopMessage::Ended;
-    }
-}
-
 }  // namespace editors

@@ -1,12 +1,11 @@
 // What the editors' modal screens share while they wait for the player: the beep of a click that
 // hits nothing, the cursor by what lies under the mouse, the help lines rewritten only when they
-// change, and the messages that end a screen (Enter and Escape, the end-modal message, a menu
-// command, the window's end, a resize, the end of the program, or a window message whose handling
-// ended every screen loop).
+// change, and the panel that ends on Enter and Escape as well as on the toolkit loop's endings.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "gfx/ModalLoop.h"
 #include "platform/sdl/Messages.h"
 #include "services/ScreenTypes.h"
 
@@ -24,16 +23,15 @@ struct HelpLines {
     void Show(const std::string& upperText, const std::string& lowerText);
 };
 
-// How a screen's loop treats a message before the screen's own handling.
-enum class LoopMessage {
-    Ended,     // the screen closes (Enter, Escape, end-modal, command, destroy, resize, quit)
-    Handled,   // taken care of here (translated keys; paints, timers and the window's close dispatched)
-    Mouse,     // a mouse move or press for the screen, with CursorPoint updated
-    Other,     // nothing the loop needs
+// An editor's panel inside the toolkit's modal loop (gfx/ModalLoop.h): a click that hits nothing
+// gives the counted beep, and Enter and Escape close the panel at once.
+class CEditorPanel : public gfx::CModalPanel {
+public:
+    void OnMiss() override { MissBeep(); }
+    gfx::ModalStep OnChar(uint32_t character) override {
+        return character == 13 || character == 27 ? gfx::ModalStep::End : gfx::ModalStep::Continue;
+    }
 };
-// Takes the next message into m and sorts it. WM_QUIT ends at once and stays waiting for the loops
-// outside.
-LoopMessage NextLoopMessage(platform::Message& m);
 // The client point of a mouse message.
 ScreenPoint MessagePoint(const platform::Message& m);
 

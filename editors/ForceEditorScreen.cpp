@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
@@ -11,6 +13,7 @@
 #include "editors/ForceEditorLayout.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "platform/sdl/Audio.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
@@ -620,64 +623,56 @@ int32_t RunPicker(const Picker& p) {
         gfx::RestoreSavedScreen();
         gfx::PresentAll();
     };
-    int32_t chosen = -1;
-    int32_t shown = -2;
-    platform::Message m;
-    for (;;) {
-        if (!platform::GetMessage(m)) return -1;  // the program ends
-        switch (m.message) {
-            case screen::MessageEndModal: return chosen;
-            case platform::WM_COMMAND:
-            case platform::WM_DESTROY: close(); return -1;
-            case platform::WM_SIZE:
-                screen::ScreenActive = 0;
-                platform::DispatchMessage(m);
-                screen::ScreenActive = 0;
-                return -1;
-            case platform::WM_MOUSEMOVE: {
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                const int32_t c = PickerChoiceAt(p.choice, p.shape.count, at, screen::CursorPoint);
-                const platform::CursorHandle want = c >= 0 ? screen::FingerCursor : screen::ArrowCursor;
-                if (want != screen::CurrentCursor) {
-                    screen::CurrentCursor = want;
-                    platform::SetCursor(want);
-                }
-                if (p.hover && c != shown) ShowLowerHelp(c >= 0 ? p.hover(c) : std::string());
-                shown = c;
-                break;
+    // A choice clicked closes the box; Enter and Escape close it with none.
+    class CPickerLoop : public gfx::CModalPanel {
+    public:
+        CPickerLoop(const Picker& picker, ScreenPoint origin, std::function<void()> closeBox)
+            : p(picker), at(origin), close(std::move(closeBox)) {}
+        void OnHover() override {
+            const int32_t c = PickerChoiceAt(p.choice, p.shape.count, at, screen::CursorPoint);
+            const platform::CursorHandle want = c >= 0 ? screen::FingerCursor : screen::ArrowCursor;
+            if (want != screen::CurrentCursor) {
+                screen::CurrentCursor = want;
+                platform::SetCursor(want);
             }
-            case platform::WM_LBUTTONDOWN: {
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                const int32_t c = PickerChoiceAt(p.choice, p.shape.count, at, screen::CursorPoint);
-                if (c < 0) {
-                    platform::Beep(0, 0);
-                    break;
-                }
-                PlayUiSound("click");
-                const ScreenRect r = p.choice(at, c);
-                gfx::DrawFramedBox(r, InnerFrame);
-                p.drawChoice(r, c);
-                gfx::PresentRect(r);
-                WaitMouseButtonsUp();
-                chosen = c;
-                close();
-                platform::PostMessage(screen::MessageEndModal, 0, 0);
-                break;
-            }
-            case platform::WM_CHAR:
-                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape) {
-                    close();
-                    return -1;
-                }
-                break;
-            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
-            default:
-                // Mouse messages stay with the picker; the rest (paint, timers) run.
-                if (m.message >= platform::WM_LBUTTONUP && m.message <= platform::WM_MBUTTONDBLCLK) break;
-                platform::TranslateMessage(m);
-                platform::DispatchMessage(m);
-                break;
+            if (p.hover && c != shown) ShowLowerHelp(c >= 0 ? p.hover(c) : std::string());
+            shown = c;
         }
+        bool OnClick(const platform::Message&) override {
+            const int32_t c = PickerChoiceAt(p.choice, p.shape.count, at, screen::CursorPoint);
+            if (c < 0) return false;
+            PlayUiSound("click");
+            const ScreenRect r = p.choice(at, c);
+            gfx::DrawFramedBox(r, InnerFrame);
+            p.drawChoice(r, c);
+            gfx::PresentRect(r);
+            WaitMouseButtonsUp();
+            chosen = c;
+            close();
+            gfx::PostModalEnd();
+            return true;
+        }
+        gfx::ModalStep OnChar(uint32_t character) override {
+            if (character != platform::CharEnter && character != platform::CharEscape) return gfx::ModalStep::Continue;
+            close();
+            chosen = -1;
+            return gfx::ModalStep::End;
+        }
+
+        int32_t chosen = -1;
+
+    private:
+        const Picker& p;
+        const ScreenPoint at;
+        std::function<void()> close;
+        int32_t shown = -2;
+    } loop(p, at, close);
+    switch (gfx::RunModalLoop(loop).reason) {
+        case gfx::ModalEnd::Closed:
+        case gfx::ModalEnd::Ended: return loop.chosen;
+        case gfx::ModalEnd::Command:
+        case gfx::ModalEnd::WindowEnd: close(); return -1;
+        default: return -1;  // a size change, the program's end
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "editors/EditorLoop.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/Toolkit.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
@@ -58,26 +59,21 @@ bool ScenarioPropertiesHover() {
 }
 
 void ScenarioPropertiesLoop() {
-    gfx::screen::FlushUserMessages();
-    platform::Message m;
-    for (;;) {
-        const editors::LoopMessage kind = editors::NextLoopMessage(m);
-        if (kind == editors::LoopMessage::Ended) return;
-        if (kind != editors::LoopMessage::Mouse) continue;
-        if (m.message == platform::WM_MOUSEMOVE) {
-            ScenarioPropertiesHover();
-        } else if (m.message == platform::WM_LBUTTONDOWN) {
-            if (!ScenarioPropertiesHover()) {
-                editors::MissBeep();
-                continue;
-            }
+    // The exit button is the screen's one control: its press closes the screen at once.
+    class CPropertiesPanel : public editors::CEditorPanel {
+    public:
+        void OnHover() override { ScenarioPropertiesHover(); }
+        bool OnClick(const platform::Message&) override {
+            if (!ScenarioPropertiesHover()) return false;
             const ScreenRect exit = ScenarioPropertiesExitButton();
             PlayUiSound("click");
             gfx::DrawButtonPressedImage(exit.x, exit.y);
             WaitMouseButtonsUp();
-            return;
+            endNow = true;
+            return true;
         }
-    }
+    } panel;
+    gfx::RunModalLoop(panel);
 }
 
 void RestoreScenarioPropertiesScreen() {

@@ -5,6 +5,7 @@
 #include "core/TextTable.h"
 #include "editors/EditorLoop.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/Toolkit.h"
 #include "services/Widgets.h"
 #include "services/Editors.h"
@@ -55,27 +56,22 @@ void SetCalendarHover() {
 void RunSetCalendarPanelLoop() {
     g_calendarHelp = editors::HelpLines{};
     SetCalendarHover();
-    gfx::screen::FlushUserMessages();
-    platform::Message m;
-    for (;;) {
-        const editors::LoopMessage kind = editors::NextLoopMessage(m);
-        if (kind == editors::LoopMessage::Ended) return;
-        if (kind != editors::LoopMessage::Mouse) continue;
-        if (m.message == platform::WM_MOUSEMOVE) {
-            SetCalendarHover();
-        } else if (m.message == platform::WM_LBUTTONDOWN) {
+    class CSetCalendarPanel : public editors::CEditorPanel {
+    public:
+        void OnHover() override { SetCalendarHover(); }
+        bool OnClick(const platform::Message&) override {
             const int b = SetCalendarButtonAtMouse();
-            if (b < 0) {
-                editors::MissBeep();
-                continue;
-            }
+            if (b < 0) return false;
             if (ClickSetCalendarButton(b)) {
                 WaitMouseButtonsUp();
-                return;
+                endNow = true;
+            } else {
+                SetCalendarHover();
             }
-            SetCalendarHover();
+            return true;
         }
-    }
+    } panel;
+    gfx::RunModalLoop(panel);
 }
 
 void RunSetCalendar() {

@@ -9,6 +9,7 @@
 #include "engine/turn/EventEditorHelp.h"
 #include "engine/turn/EventTriggers.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "platform/posix/Clock.h"
@@ -227,21 +228,24 @@ bool ClickSetEvents(bool rightButton) {
 }
 
 void RunSetEventsLoop() {
-    gfx::screen::FlushUserMessages();
-    platform::Message m;
-    for (;;) {
-        const editors::LoopMessage kind = editors::NextLoopMessage(m);
-        if (kind == editors::LoopMessage::Ended) return;
-        if (kind != editors::LoopMessage::Mouse) continue;
-        if (m.message == platform::WM_MOUSEMOVE) {
+    // Both buttons click; a click that leaves the screen closes it at once.
+    class CSetEventsPanel : public editors::CEditorPanel {
+    public:
+        void OnHover() override {
             const EventScreenSpot spot = EventSpotAt(gfx::screen::CursorPoint);
             editors::WantFingerCursor(spot.button >= 0 || spot.panel >= 0);
             DrawEventPanel();
-        } else if (!ClickSetEvents(m.message == platform::WM_RBUTTONDOWN)) {
-            WaitMouseButtonsUp();
-            return;
         }
-    }
+        bool TakesRightButton() const override { return true; }
+        bool OnClick(const platform::Message& press) override {
+            if (!ClickSetEvents(press.message == platform::WM_RBUTTONDOWN)) {
+                WaitMouseButtonsUp();
+                endNow = true;
+            }
+            return true;
+        }
+    } panel;
+    gfx::RunModalLoop(panel);
 }
 
 void RunSetEventsScreen() {

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/TextHelpers.h"
 #include "core/Utf8.h"
@@ -13,6 +15,7 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/HelpLine.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
@@ -186,67 +189,63 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
     const OpenBoxMark open(OpenBox{OpenBoxKind::TextEntry, title, place.left, place.top, width, 40, {}});
     CharacterReader reader;
     bool firstKey = true;
-    platform::Message m;
-    for (;;) {
-        if (!platform::GetMessage(m) || m.message == MessageEndModal) break;
-        switch (m.message) {
-            case platform::WM_COMMAND:
-            case platform::WM_DESTROY:
-                if (ScreenActive) {
-                    covered.Restore();
-                    PresentAll();
-                }
-                showCursorAgain();
-                return;
-            case platform::WM_SIZE:
-                // Sizes arrive queued here: the window lays itself out again, and every modal
-                // loop ends.
-                ScreenActive = 0;
-                platform::DispatchMessage(m);
-                ScreenActive = 0;
-                showCursorAgain();
-                return;
-            case platform::WM_CHAR: {
-                const uint32_t c = static_cast<uint32_t>(m.wParam);
-                if (c == platform::CharEnter || c == platform::CharEscape) {
-                    // Both keys keep the text as edited: there is no cancel.
-                    covered.Restore();
-                    PresentAll();
-                    platform::PostMessage(MessageEndModal, 0, 0);
-                } else if (c == platform::CharBackspace || c == platform::CharDelete) {
-                    RemoveLastCharacter(buffer);
-                    DrawField(place.strip, buffer, masked, place.centreX, place.textY);
-                } else {
-                    const std::string typed = reader.Take(c);
-                    if (typed.empty()) break;  // half a character: the first key is still to come
-                    const size_t length = std::strlen(buffer);
-                    if (firstKey) {
-                        // The first key replaces the initial text, whatever it is; one that does
-                        // not fit the field leaves it empty.
-                        buffer[0] = '\0';
-                        if (typed.size() <= static_cast<size_t>(maximumLength))
-                            std::memcpy(buffer, typed.c_str(), typed.size() + 1);
-                        DrawField(place.strip, buffer, masked, place.centreX, place.textY);
-                    } else if (length + typed.size() <= static_cast<size_t>(maximumLength)) {
-                        const bool digit = typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9';
-                        const bool leadingMinus = typed == "-" && length == 0;
-                        if (anyCharacter || digit || leadingMinus) {
-                            std::memcpy(buffer + length, typed.c_str(), typed.size() + 1);
-                            DrawField(place.strip, buffer, masked, place.centreX, place.textY);
-                        }
-                    }
-                }
-                firstKey = false;
-                break;
-            }
-            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
-            default:
-                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
-                platform::TranslateMessage(m);
-                platform::DispatchMessage(m);
-                break;
+    // Only the keys are the box's: the mouse moves and presses go nowhere while it is open.
+    class CEntryLoop : public CModalPanel {
+    public:
+        explicit CEntryLoop(std::function<void(uint32_t)> typed) : typed_(std::move(typed)) {}
+        bool OnClick(const platform::Message&) override { return true; }
+        ModalStep OnChar(uint32_t character) override {
+            typed_(character);
+            return ModalStep::Continue;
         }
-        if (!ScreenActive) break;
+
+    private:
+        std::function<void(uint32_t)> typed_;
+    } loop([&](uint32_t c) {
+        if (c == platform::CharEnter || c == platform::CharEscape) {
+            // Both keys keep the text as edited: there is no cancel.
+            covered.Restore();
+            PresentAll();
+            PostModalEnd();
+        } else if (c == platform::CharBackspace || c == platform::CharDelete) {
+            RemoveLastCharacter(buffer);
+            DrawField(place.strip, buffer, masked, place.centreX, place.textY);
+        } else {
+            const std::string typed = reader.Take(c);
+            if (typed.empty()) return;  // half a character: the first key is still to come
+            const size_t length = std::strlen(buffer);
+            if (firstKey) {
+                // The first key replaces the initial text, whatever it is; one that does
+                // not fit the field leaves it empty.
+                buffer[0] = '\0';
+                if (typed.size() <= static_cast<size_t>(maximumLength))
+                    std::memcpy(buffer, typed.c_str(), typed.size() + 1);
+                DrawField(place.strip, buffer, masked, place.centreX, place.textY);
+            } else if (length + typed.size() <= static_cast<size_t>(maximumLength)) {
+                const bool digit = typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9';
+                const bool leadingMinus = typed == "-" && length == 0;
+                if (anyCharacter || digit || leadingMinus) {
+                    std::memcpy(buffer + length, typed.c_str(), typed.size() + 1);
+                    DrawField(place.strip, buffer, masked, place.centreX, place.textY);
+                }
+            }
+        }
+        firstKey = false;
+    });
+    switch (gfx::RunModalLoop(loop).reason) {
+        case ModalEnd::Command:
+        case ModalEnd::WindowEnd:
+            if (ScreenActive) {
+                covered.Restore();
+                PresentAll();
+            }
+            showCursorAgain();
+            return;
+        case ModalEnd::SizeChange:
+            // The window has laid itself out again: nothing under the box is left to put back.
+            showCursorAgain();
+            return;
+        default: break;
     }
     ShowHelpLine("", SmallFontRecord, 0, HelpLineUpper);
     ShowHelpLine("", SmallFontRecord, 1, HelpLineLower);

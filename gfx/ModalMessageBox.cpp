@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Utf8.h"
@@ -12,6 +14,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
@@ -234,68 +237,54 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
     MoveCursorToClientPoint(b.left + 80, b.firstButtonTop + 8);
     WantCursor(FingerCursor);
 
-    platform::Message m;
-    for (;;) {
-        if (!platform::GetMessage(m)) return result;
-        switch (m.message) {
-            case MessageEndModal: return result;
-            case platform::WM_COMMAND:
-            case platform::WM_DESTROY:
-                closeBox();
-                return noChoice;
-            case platform::WM_SIZE:
-                // Sizes arrive queued here: the window lays itself out again, and every modal
-                // loop ends.
-                ScreenActive = 0;
-                platform::DispatchMessage(m);
-                ScreenActive = 0;
-                return noChoice;
-            case platform::WM_MOUSEMOVE:
-                CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                WantCursor(MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y) >= 0 ? FingerCursor : NullCursor);
-                break;
-            case platform::WM_LBUTTONDOWN: {
-                CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                const int32_t slot = MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y);
-                if (slot < 0) {
-                    platform::Beep(0, 0);
-                    break;
-                }
-                const int32_t slotTop = b.firstButtonTop + 17 * slot;
-                PlayUiSound("click");
-                DrawTextButtonPressedImage(b.left + 12, slotTop);
-                WaitMouseButtonsUp();
-                DrawTextButtonHoverImage(b.left + 12, slotTop);
-                result = slot + 1 + ((m.wParam & platform::MK_SHIFT) ? b.lastButton : 0);
-                closeBox();
-                platform::PostMessage(MessageEndModal, 0, 0);
-                break;
-            }
-            case platform::WM_CHAR: {
-                const uint32_t c = static_cast<uint32_t>(m.wParam);
-                bool chosen = false;
-                if (c >= '1' && c <= '9' && static_cast<int32_t>(c - '0') <= b.lastButton) {
-                    result = static_cast<int32_t>(c - '0');
-                    chosen = true;
-                } else if (b.lastButton == 1 && (c == platform::CharEnter || c == platform::CharEscape)) {
-                    result = 1;
-                    chosen = true;
-                }
-                if (chosen) {
-                    closeBox();
-                    return result;
-                }
-                platform::Beep(0, 0);
-                break;
-            }
-            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
-            default:
-                if (m.message >= platform::WM_LBUTTONUP && m.message <= platform::WM_MBUTTONDBLCLK) break;
-                platform::TranslateMessage(m);
-                platform::DispatchMessage(m);
-                break;
+    // The buttons, their digits, and Enter and Escape when there is one button.
+    class CBoxLoop : public CModalPanel {
+    public:
+        CBoxLoop(const MessageBoxLayout& layout, int32_t& answer, std::function<void()> close)
+            : b(layout), result(answer), closeBox(std::move(close)) {}
+        void OnHover() override {
+            WantCursor(MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y) >= 0 ? FingerCursor : NullCursor);
         }
-        if (!ScreenActive) return result;
+        bool OnClick(const platform::Message& press) override {
+            const int32_t slot = MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y);
+            if (slot < 0) return false;
+            const int32_t slotTop = b.firstButtonTop + 17 * slot;
+            PlayUiSound("click");
+            DrawTextButtonPressedImage(b.left + 12, slotTop);
+            WaitMouseButtonsUp();
+            DrawTextButtonHoverImage(b.left + 12, slotTop);
+            result = slot + 1 + ((press.wParam & platform::MK_SHIFT) ? b.lastButton : 0);
+            closeBox();
+            PostModalEnd();
+            return true;
+        }
+        ModalStep OnChar(uint32_t c) override {
+            bool chosen = false;
+            if (c >= '1' && c <= '9' && static_cast<int32_t>(c - '0') <= b.lastButton) {
+                result = static_cast<int32_t>(c - '0');
+                chosen = true;
+            } else if (b.lastButton == 1 && (c == platform::CharEnter || c == platform::CharEscape)) {
+                result = 1;
+                chosen = true;
+            }
+            if (chosen) {
+                closeBox();
+                return ModalStep::End;
+            }
+            platform::Beep(0, 0);
+            return ModalStep::Continue;
+        }
+
+    private:
+        const MessageBoxLayout& b;
+        int32_t& result;
+        std::function<void()> closeBox;
+    } loop(b, result, closeBox);
+    switch (RunModalLoop(loop).reason) {
+        case ModalEnd::Command:
+        case ModalEnd::WindowEnd: closeBox(); return noChoice;
+        case ModalEnd::SizeChange: return noChoice;
+        default: return result;
     }
 }
 

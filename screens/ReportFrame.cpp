@@ -8,6 +8,7 @@
 #include "gfx/Buttons.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/Toolkit.h"
 #include "platform/posix/Clock.h"
 #include "platform/sdl/Audio.h"
@@ -176,91 +177,78 @@ void WriteReportHelpRow(ReportPanel& panel, int row, const char* text, int fontK
     else panel.lower = text;
 }
 
-int32_t RunReportLoop(ReportPanel& panel, CReportScreen& screen) {
-    using namespace platform;
-    gfx::screen::FlushUserMessages();
-    bool peeking = false;
-    // A loop that ends while the map is peeked at puts the panel back first: the hidden cursor
-    // would otherwise stay hidden (the main window takes no keys without it), and the panel's own
-    // copy, given up for the peek, would not be there for the close.
-    const auto finish = [&]() {
-        if (peeking) {
-            peeking = false;
-            screen.OnSpaceUp(panel);
-        }
-        return panel.result;
-    };
-    Message m;
-    while (GetMessage(m)) {
-        switch (m.message) {
-            case WM_USER:
-            case WM_COMMAND:
-            case WM_DESTROY: return finish();
-            case WM_SIZE:
-                // Every nested loop ends; the window lays itself out again.
-                gfx::screen::ScreenActive = 0;
-                DispatchMessage(m);
-                gfx::screen::ScreenActive = 0;
-                return finish();
-            default: break;
-        }
+namespace {
+
+// A report screen inside the toolkit's modal loop: the frame's help, its beep, its right button
+// and the look at the map while the space bar is held.
+class CReportLoopPanel : public gfx::CModalPanel {
+public:
+    CReportLoopPanel(ReportPanel& panel, CReportScreen& screen) : panel_(panel), screen_(screen) {}
+
+    bool OnFirstLook(const platform::Message& m) override {
+        using namespace platform;
         if (peeking) {
             if (m.message == WM_KEYUP && m.wParam == VK_SPACE) {
                 peeking = false;
-                screen.OnSpaceUp(panel);
+                screen_.OnSpaceUp(panel_);
             } else {
-                TranslateMessage(m);
-                DispatchMessage(m);
+                Message copy = m;
+                TranslateMessage(copy);
+                DispatchMessage(copy);
             }
-            if (!gfx::screen::ScreenActive) break;
-            continue;
+            return true;
         }
-        switch (m.message) {
-            case WM_MOUSEMOVE:
-                gfx::screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
-                screen.OnHover(panel);
-                break;
-            case WM_CHAR:
-                if (m.wParam == platform::CharEnter) {
-                    screen.OnEnter(panel);
-                    PostMessage(WM_USER, 0, 0);
-                } else if (m.wParam == platform::CharEscape) {
-                    screen.OnEscape(panel);
-                    PostMessage(WM_USER, 0, 0);
-                } else if (screen.OnChar(panel, static_cast<uint32_t>(m.wParam))) {
-                    return panel.result;
-                }
-                break;
-            case WM_KEYDOWN:
-                // The space key's repeats (bit 30: it was down before) do not peek again.
-                if (m.wParam == VK_SPACE && !(static_cast<uintptr_t>(m.lParam) & (1u << 30)) &&
-                    screen.OnSpaceDown(panel)) {
-                    peeking = true;
-                    break;
-                }
-                TranslateMessage(m);
-                break;
-            case WM_USER + 4: screen.OnWheel(panel, -1); break;
-            case WM_USER + 5: screen.OnWheel(panel, 1); break;
-            case WM_LBUTTONDOWN:
-            case WM_RBUTTONDOWN: {
-                const bool right = m.message == WM_RBUTTONDOWN;
-                if (right && !screen.TakesRightButton()) break;
-                panel.rightButton = right;
-                ClickWasRight = right;
-                gfx::screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
-                if (!screen.OnClick(panel)) ReportFrameHost().Beep();
-                break;
-            }
-            default:
-                if (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) break;
-                TranslateMessage(m);
-                DispatchMessage(m);
-                break;
+        // The space key's repeats (bit 30: it was down before) do not peek again.
+        if (m.message == WM_KEYDOWN && m.wParam == VK_SPACE && !(static_cast<uintptr_t>(m.lParam) & (1u << 30)) &&
+            screen_.OnSpaceDown(panel_)) {
+            peeking = true;
+            return true;
         }
-        if (!gfx::screen::ScreenActive) break;
+        return false;
     }
-    return finish();
+    void OnHover() override { screen_.OnHover(panel_); }
+    bool OnClick(const platform::Message& press) override {
+        const bool right = press.message == platform::WM_RBUTTONDOWN;
+        panel_.rightButton = right;
+        ClickWasRight = right;
+        return screen_.OnClick(panel_);
+    }
+    bool TakesRightButton() const override { return screen_.TakesRightButton(); }
+    void OnMiss() override { ReportFrameHost().Beep(); }
+    gfx::ModalStep OnChar(uint32_t character) override {
+        if (character == platform::CharEnter) {
+            screen_.OnEnter(panel_);
+            gfx::PostModalEnd();
+        } else if (character == platform::CharEscape) {
+            screen_.OnEscape(panel_);
+            gfx::PostModalEnd();
+        } else if (screen_.OnChar(panel_, character)) {
+            return gfx::ModalStep::End;
+        }
+        return gfx::ModalStep::Continue;
+    }
+    void OnWheel(int32_t step) override { screen_.OnWheel(panel_, step); }
+
+    bool peeking = false;
+
+private:
+    ReportPanel& panel_;
+    CReportScreen& screen_;
+};
+
+}  // namespace
+
+int32_t RunReportLoop(ReportPanel& panel, CReportScreen& screen) {
+    CReportLoopPanel loop(panel, screen);
+    gfx::RunModalLoop(loop);
+    // A loop that ends while the map is peeked at puts the panel back first: the hidden cursor
+    // would otherwise stay hidden (the main window takes no keys without it), and the panel's own
+    // copy, given up for the peek, would not be there for the close.
+    if (loop.peeking) {
+        loop.peeking = false;
+        screen.OnSpaceUp(panel);
+    }
+    return panel.result;
 }
 
 namespace report_detail {

@@ -108,9 +108,10 @@ public:
     virtual void OnEscape(ReportPanel& panel) { (void)panel; }
 };
 
-// The loop: pending end messages dropped first, then messages until the end message (posted by a
-// control, Enter or Escape), a command, the window's end, a size change (the loop and every other
-// one ends) or ScreenActive cleared. Returns panel.result.
+// The loop (the toolkit's modal loop, gfx/ModalLoop.h): pending end messages dropped first, then
+// messages until the end message (posted by a control, Enter or Escape), a command, the window's
+// end, a size change (passed on to the window; the loop and every other one ends) or ScreenActive
+// cleared. Returns panel.result.
 int32_t RunReportLoop(ReportPanel& panel, CReportScreen& screen);
 // Ends the loop on its next pass with the result.
 void EndReportLoop(ReportPanel& panel, int32_t result);

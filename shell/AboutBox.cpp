@@ -12,6 +12,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
@@ -119,81 +120,65 @@ void DrawAboutBox() {
     screen::PresentAll();
 }
 
+namespace {
+
+// The box inside the toolkit's modal loop: the exit button and the credits timer.
+class CAboutBoxLoop : public gfx::CModalPanel {
+public:
+    void OnHover() override {
+        const bool over = OverExit();
+        g_hover.Show("", over ? Text(TextId::ClickHereToExit) : "", over ? screen::FingerCursor : screen::NullCursor);
+    }
+    bool OnClick(const platform::Message&) override {
+        if (!OverExit()) return false;
+        shellpanel::PressButton(g_layout.exitX, g_layout.exitY);
+        gfx::PostModalEnd();
+        return true;
+    }
+    gfx::ModalStep OnMessage(const platform::Message& m, bool& taken) override {
+        taken = m.message == platform::WM_TIMER && m.wParam == CreditsTimerId;
+        if (taken) Tick();
+        return gfx::ModalStep::Continue;
+    }
+
+private:
+    static bool OverExit() {
+        return shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX, g_layout.exitY, 25, 25);
+    }
+    static void Tick() {
+        if (g_credits.empty()) {
+            // Nothing to show yet: the next tick looks again.
+            g_credits = ReadCreditsFile(CreditsFileName);
+            if (g_credits.empty()) return;
+            StartMusic("Credits");  // the track's file name, never translated
+            platform::KillTimer(CreditsTimerId);
+            platform::SetTimer(CreditsTimerId, CreditsStepMs);
+            DrawFrameAndPicture();
+            screen::DrawButton(g_layout.exitX, g_layout.exitY, 0, false, true);
+            screen::PresentAll();
+            return;
+        }
+        if (CreditsScroll > CreditsLastStep) {
+            gfx::PostModalEnd();
+            return;
+        }
+        DrawPicture();
+        DrawCreditsStep(g_layout, g_credits, CreditsScroll);
+        screen::PresentAll();
+        ++CreditsScroll;
+    }
+};
+
+}  // namespace
+
 void RunCreditsScroller() {
     // The box as drawn stays until the credits are found: without them it shows its fixed lines.
     PlayUiSound("advance");
-    screen::FlushUserMessages();
     g_credits.clear();
     CreditsScroll = 0;
     platform::SetTimer(CreditsTimerId, CreditsFirstDelayMs);
-    platform::Message m;
-    for (;;) {
-        if (!platform::GetMessage(m)) break;
-        bool leave = false;
-        switch (m.message) {
-            case platform::WM_USER:
-            case platform::WM_COMMAND:
-            case platform::WM_DESTROY: leave = true; break;
-            case platform::WM_SIZE:
-                screen::ScreenActive = 0;
-                leave = true;
-                break;
-            case platform::WM_MOUSEMOVE: {
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                const bool over = shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX,
-                                                    g_layout.exitY, sheet::ButtonSize, sheet::ButtonSize);
-                g_hover.Show("", over ? Text(TextId::ClickHereToExit) : "", over ? screen::FingerCursor : screen::NullCursor);
-                break;
-            }
-            case platform::WM_LBUTTONDOWN:
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                if (shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX, g_layout.exitY, 25,
-                                      25)) {
-                    shellpanel::PressButton(g_layout.exitX, g_layout.exitY);
-                    platform::PostMessage(platform::WM_USER, 0, 0);
-                } else {
-                    platform::Beep(0, 0);
-                }
-                break;
-            case platform::WM_CHAR:
-                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape)
-                    platform::PostMessage(platform::WM_USER, 0, 0);
-                break;
-            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
-            case platform::WM_TIMER:
-                if (m.wParam != CreditsTimerId) {
-                    platform::DispatchMessage(m);
-                    break;
-                }
-                if (g_credits.empty()) {
-                    // Nothing to show yet: the next tick looks again.
-                    g_credits = ReadCreditsFile(CreditsFileName);
-                    if (g_credits.empty()) break;
-                    StartMusic("Credits");  // the track's file name, never translated
-                    platform::KillTimer(CreditsTimerId);
-                    platform::SetTimer(CreditsTimerId, CreditsStepMs);
-                    DrawFrameAndPicture();
-                    screen::DrawButton(g_layout.exitX, g_layout.exitY, 0, false, true);
-                    screen::PresentAll();
-                    break;
-                }
-                if (CreditsScroll > CreditsLastStep) {
-                    platform::PostMessage(platform::WM_USER, 0, 0);
-                    break;
-                }
-                DrawPicture();
-                DrawCreditsStep(g_layout, g_credits, CreditsScroll);
-                screen::PresentAll();
-                ++CreditsScroll;
-                break;
-            default:
-                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
-                platform::TranslateMessage(m);
-                platform::DispatchMessage(m);
-                break;
-        }
-        if (leave || !screen::ScreenActive) break;
-    }
+    CAboutBoxLoop loop;
+    gfx::RunModalLoop(loop);
     platform::KillTimer(CreditsTimerId);
     // The music poll takes its timer back.
     StartMusic("");

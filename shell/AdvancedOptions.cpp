@@ -12,6 +12,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
@@ -174,52 +175,35 @@ void UpdateAdvancedOptionsHover() {
     }
 }
 
-void RunAdvancedOptionsLoop() {
-    screen::FlushUserMessages();
-    platform::Message m;
-    for (;;) {
-        if (!platform::GetMessage(m)) return;
-        switch (m.message) {
-            case platform::WM_USER:
-            case platform::WM_COMMAND:
-            case platform::WM_DESTROY: return;
-            case platform::WM_SIZE:
-                screen::ScreenActive = 0;
-                return;
-            case platform::WM_MOUSEMOVE:
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                UpdateAdvancedOptionsHover();
-                break;
-            case platform::WM_CHAR:
-                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape)
-                    platform::PostMessage(platform::WM_USER, 0, 0);
-                break;
-            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
-            case platform::WM_LBUTTONDOWN: {
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                const int32_t hit = AdvancedOptionsHit(g_layout, screen::CursorPoint.x, screen::CursorPoint.y);
-                if (hit >= 0 && hit < OptionRowsShown && IsOptionRowChangeable(hit, AllOptionsEditable)) {
-                    PressValueBox(OptionRowTop(g_layout, hit));
-                    ToggleGameOption(hit);
-                } else if (hit >= OpponentHitBase && hit < OpponentHitBase + OpponentRows) {
-                    PressValueBox(OpponentRowTop(g_layout, hit - OpponentHitBase));
-                    CycleOpponentSetting(hit - OpponentHitBase);
-                } else if (hit == OptionsExitHit) {
-                    shellpanel::PressButton(g_layout.exitX, g_layout.exitY);
-                    platform::PostMessage(platform::WM_USER, 0, 0);
-                } else {
-                    platform::Beep(0, 0);
-                }
-                break;
-            }
-            default:
-                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
-                platform::TranslateMessage(m);
-                platform::DispatchMessage(m);
-                break;
+namespace {
+
+// The options inside the toolkit's modal loop: the value boxes and the exit button.
+class CAdvancedOptionsLoop : public gfx::CModalPanel {
+public:
+    void OnHover() override { UpdateAdvancedOptionsHover(); }
+    bool OnClick(const platform::Message&) override {
+        const int32_t hit = AdvancedOptionsHit(g_layout, screen::CursorPoint.x, screen::CursorPoint.y);
+        if (hit >= 0 && hit < OptionRowsShown && IsOptionRowChangeable(hit, AllOptionsEditable)) {
+            PressValueBox(OptionRowTop(g_layout, hit));
+            ToggleGameOption(hit);
+        } else if (hit >= OpponentHitBase && hit < OpponentHitBase + OpponentRows) {
+            PressValueBox(OpponentRowTop(g_layout, hit - OpponentHitBase));
+            CycleOpponentSetting(hit - OpponentHitBase);
+        } else if (hit == OptionsExitHit) {
+            shellpanel::PressButton(g_layout.exitX, g_layout.exitY);
+            gfx::PostModalEnd();
+        } else {
+            return false;
         }
-        if (!screen::ScreenActive) return;
+        return true;
     }
+};
+
+}  // namespace
+
+void RunAdvancedOptionsLoop() {
+    CAdvancedOptionsLoop loop;
+    gfx::RunModalLoop(loop);
 }
 
 void CloseAdvancedOptions() {

@@ -14,6 +14,7 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/ModalMessageBox.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
@@ -84,20 +85,26 @@ public:
         screen::ShowMouseCursor();
         Draw();
         screen::PresentAll();
-        screen::FlushUserMessages();
-        platform::Message m;
-        for (;;) {
-            if (!platform::GetMessage(m)) {
-                platform::PostQuitMessage(static_cast<int>(m.wParam));
-                taken_ = false;
-                break;
+        // Inside the toolkit's modal loop every message but its endings is the dialog's own.
+        class CLoop : public gfx::CModalPanel {
+        public:
+            explicit CLoop(CDialog& dialog) : dialog_(dialog) {}
+            bool OnFirstLook(const platform::Message& m) override {
+                platform::Message taken = m;
+                dialog_.Handle(taken);
+                return true;
             }
-            if (m.message == screen::MessageEndModal) break;
-            Handle(m);
-            if (!screen::ScreenActive) {
-                taken_ = false;
-                break;
-            }
+            bool OnClick(const platform::Message&) override { return true; }
+
+        private:
+            CDialog& dialog_;
+        } loop(*this);
+        const gfx::ModalLoopEnd end = gfx::RunModalLoop(loop);
+        if (end.reason != gfx::ModalEnd::Closed) taken_ = false;
+        // The window's end is the main window's to act on as well.
+        if (end.reason == gfx::ModalEnd::WindowEnd) {
+            platform::Message destroy = end.message;
+            platform::DispatchMessage(destroy);
         }
         if (under_.Valid() && screen::BackBufferBitmap.Valid())
             platform::Blit(screen::BackBufferBitmap, layout_.x, layout_.y, layout_.width + 1, layout_.height + 1,
@@ -246,16 +253,6 @@ private:
     void Handle(platform::Message& m) {
         using namespace platform;
         switch (m.message) {
-            case WM_COMMAND:
-            case WM_DESTROY:
-                Cancel();
-                if (m.message == WM_DESTROY) DispatchMessage(m);
-                return;
-            case WM_SIZE:
-                screen::ScreenActive = 0;
-                DispatchMessage(m);
-                screen::ScreenActive = 0;
-                return;
             case WM_MOUSEMOVE:
                 screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
                 Hover();

@@ -13,6 +13,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
@@ -139,6 +140,57 @@ const Browser* ShownBrowser = nullptr;
 
 std::string OpenFolderBrowserFolder() { return ShownBrowser ? ShownBrowser->folder : std::string(); }
 
+namespace {
+
+// The browser inside the toolkit's modal loop: its rows, its four buttons and the wheel. Enter
+// chooses the folder shown, Escape nothing.
+class CFolderBrowserLoop : public gfx::CModalPanel {
+public:
+    explicit CFolderBrowserLoop(Browser& browser) : b(browser) {}
+
+    void OnHover() override { b.Hover(); }
+    void OnWheel(int32_t step) override { b.Scroll(step); }
+    gfx::ModalStep OnChar(uint32_t character) override {
+        if (character == platform::CharEnter) Choose(b.folder);
+        else if (character == platform::CharEscape) Choose("");
+        return gfx::ModalStep::Continue;
+    }
+    bool OnClick(const platform::Message&) override {
+        const int32_t hit = FolderBrowserHit(b.layout, screen::CursorPoint.x, screen::CursorPoint.y);
+        if (hit >= 0 && hit < FolderRowsShown && static_cast<size_t>(b.topRow + hit) < b.rows.size()) {
+            const int32_t y = b.layout.rowsY + 19 * hit;
+            PlayUiSound("click");
+            screen::DrawDoubleWideButtonPressedImage(b.layout.rowsX, y);
+            screen::WaitMouseButtonsUp();
+            const std::string& row = b.rows[static_cast<size_t>(b.topRow + hit)];
+            b.Open(row == ".." ? ParentFolder(b.folder) : b.folder + (b.folder == "/" ? "" : "/") + row);
+            b.DrawRows();
+            screen::PresentAll();
+            b.Hover();
+            return true;
+        }
+        if (hit < FolderButtonBase) return false;
+        const int32_t button = hit - FolderButtonBase;
+        shellpanel::PressButton(b.layout.buttonsX + 37 * button, b.layout.buttonsY);
+        if (button == 0) b.Scroll(-1);
+        if (button == 1) b.Scroll(1);
+        if (button == 2) Choose(b.folder);
+        if (button == 3) Choose("");
+        return true;
+    }
+
+    std::string chosen;
+
+private:
+    void Choose(const std::string& folder) {
+        chosen = folder;
+        endNow = true;
+    }
+    Browser& b;
+};
+
+}  // namespace
+
 std::string BrowseScenarioFolder(const std::string& current) {
     Browser b;
     ShownBrowser = &b;
@@ -147,89 +199,18 @@ std::string BrowseScenarioFolder(const std::string& current) {
     SetScreenPanelActive(1);
     screen::FlushUserMessages();
     b.Hover();
-    std::string chosen;
-    platform::Message m;
-    bool done = false;
-    while (!done) {
-        if (!platform::GetMessage(m)) break;
-        switch (m.message) {
-            case platform::WM_USER: done = true; break;
-            case platform::WM_COMMAND:
-            case platform::WM_DESTROY:
-                // The window's end or a command: nothing chosen, and the message goes on.
-                platform::PostMessage(m.message, m.wParam, m.lParam);
-                chosen.clear();
-                done = true;
-                break;
-            case platform::WM_SIZE:
-                screen::ScreenActive = 0;
-                platform::PostMessage(m.message, m.wParam, m.lParam);
-                chosen.clear();
-                done = true;
-                break;
-            case screen::MessageWheelStepUp: b.Scroll(-1); break;
-            case screen::MessageWheelStepDown: b.Scroll(1); break;
-            case platform::WM_MOUSEMOVE:
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                b.Hover();
-                break;
-            case platform::WM_CHAR:
-                if (m.wParam == platform::CharEnter) {
-                    chosen = b.folder;
-                    done = true;
-                } else if (m.wParam == platform::CharEscape) {
-                    chosen.clear();
-                    done = true;
-                }
-                break;
-            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
-            case platform::WM_LBUTTONDOWN: {
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                const int32_t hit = FolderBrowserHit(b.layout, screen::CursorPoint.x, screen::CursorPoint.y);
-                if (hit >= 0 && hit < FolderRowsShown && static_cast<size_t>(b.topRow + hit) < b.rows.size()) {
-                    const int32_t y = b.layout.rowsY + 19 * hit;
-                    PlayUiSound("click");
-                    screen::DrawDoubleWideButtonPressedImage(b.layout.rowsX, y);
-                    screen::WaitMouseButtonsUp();
-                    const std::string& row = b.rows[static_cast<size_t>(b.topRow + hit)];
-                    b.Open(row == ".." ? ParentFolder(b.folder) : b.folder + (b.folder == "/" ? "" : "/") + row);
-                    b.DrawRows();
-                    screen::PresentAll();
-                    b.Hover();
-                } else if (hit >= FolderButtonBase) {
-                    const int32_t button = hit - FolderButtonBase;
-                    shellpanel::PressButton(b.layout.buttonsX + 37 * button, b.layout.buttonsY);
-                    if (button == 0) b.Scroll(-1);
-                    if (button == 1) b.Scroll(1);
-                    if (button == 2) {
-                        chosen = b.folder;
-                        done = true;
-                    }
-                    if (button == 3) {
-                        chosen.clear();
-                        done = true;
-                    }
-                } else {
-                    platform::Beep(0, 0);
-                }
-                break;
-            }
-            default:
-                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
-                platform::TranslateMessage(m);
-                platform::DispatchMessage(m);
-                break;
-        }
-        if (!screen::ScreenActive) {
-            chosen.clear();
-            break;
-        }
-    }
+    CFolderBrowserLoop loop(b);
+    const gfx::ModalLoopEnd end = gfx::RunModalLoop(loop);
+    // Only a choice (Enter or the choose button) names a folder; every other ending chooses nothing.
+    if (end.reason != gfx::ModalEnd::Ended) loop.chosen.clear();
+    // The window's end or a command goes on to the window.
+    if (end.reason == gfx::ModalEnd::Command || end.reason == gfx::ModalEnd::WindowEnd)
+        platform::PostMessage(end.message.message, end.message.wParam, end.message.lParam);
     ShownBrowser = nullptr;
     SetScreenPanelActive(0);
     screen::RestoreSavedScreen();
     screen::PresentAll();
-    return chosen;
+    return loop.chosen;
 }
 
 void OfferScenarioFolderOnFirstRun() {

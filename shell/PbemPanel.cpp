@@ -14,6 +14,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
@@ -183,54 +184,44 @@ void UpdatePbemPanelHover() {
         g_hover.Show(Text(TextId::EmptyHelp), Text(TextId::EmptyHelp), screen::ArrowCursor);
 }
 
-void shellscreen::RunPbemPanelLoop() {
-    screen::FlushUserMessages();
-    platform::Message m;
-    for (;;) {
-        if (!platform::GetMessage(m)) return;
-        switch (m.message) {
-            case platform::WM_USER: return;
-            case platform::WM_COMMAND:
-            case platform::WM_DESTROY: EndProgram(); return;
-            case platform::WM_SIZE:
-                screen::ScreenActive = 0;
-                EndProgram();
-                return;
-            case platform::WM_MOUSEMOVE:
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                UpdatePbemPanelHover();
-                break;
-            case platform::WM_CHAR:
-                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape) {
-                    ClosingFlag = 1;
-                    platform::PostMessage(platform::WM_USER, 0, 0);
-                    platform::PostMessage(platform::WM_DESTROY, 0, 0);
-                }
-                break;
-            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
-            case platform::WM_LBUTTONDOWN: {
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                if (!PbemPanelButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y)) {
-                    platform::Beep(0, 0);
-                    break;
-                }
-                const bool exitButton = g_layout.exitX != NoPbemButton;
-                shellpanel::PressButton(exitButton ? g_layout.exitX : g_layout.continueX, g_layout.buttonY);
-                platform::PostMessage(platform::WM_USER, 0, 0);
-                // After the hand-over of a turn the program ends: the other player has the move.
-                if (exitButton) EndProgram();
-                break;
-            }
-            default:
-                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
-                platform::TranslateMessage(m);
-                platform::DispatchMessage(m);
-                break;
+namespace {
+
+// The hand-over panel inside the toolkit's modal loop: its one button, and Enter and Escape that
+// end the program as the button would.
+class CPbemPanelLoop : public gfx::CModalPanel {
+public:
+    void OnHover() override { UpdatePbemPanelHover(); }
+    bool OnClick(const platform::Message&) override {
+        if (!PbemPanelButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y)) return false;
+        const bool exitButton = g_layout.exitX != NoPbemButton;
+        shellpanel::PressButton(exitButton ? g_layout.exitX : g_layout.continueX, g_layout.buttonY);
+        gfx::PostModalEnd();
+        // After the hand-over of a turn the program ends: the other player has the move.
+        if (exitButton) EndProgram();
+        return true;
+    }
+    gfx::ModalStep OnChar(uint32_t character) override {
+        if (character == platform::CharEnter || character == platform::CharEscape) {
+            ClosingFlag = 1;
+            gfx::PostModalEnd();
+            platform::PostMessage(platform::WM_DESTROY, 0, 0);
         }
-        if (!screen::ScreenActive) {
+        return gfx::ModalStep::Continue;
+    }
+};
+
+}  // namespace
+
+void shellscreen::RunPbemPanelLoop() {
+    CPbemPanelLoop loop;
+    switch (gfx::RunModalLoop(loop).reason) {
+        case gfx::ModalEnd::Closed:
+        case gfx::ModalEnd::Quit: return;
+        default:
+            // A command, the window's end or a size change while the turn is handed over: the
+            // program ends all the same.
             EndProgram();
             return;
-        }
     }
 }
 

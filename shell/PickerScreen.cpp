@@ -23,6 +23,7 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
 #include "gfx/InterfaceBitmaps.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TextDrawing.h"
 #include "platform/posix/Clock.h"
@@ -325,39 +326,13 @@ bool RunPickerClick(bool right) {
     return false;
 }
 
-bool HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+void HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     using namespace platform;
     switch (message) {
-        case WM_USER: return true;
-        case WM_COMMAND:
-        case WM_DESTROY:
-            g_chosen.clear();
-            PostMessage(WM_USER, 0, 0);
-            // The command or the window's end is the main window's to act on as well.
-            if (message == WM_DESTROY) {
-                Message m{};
-                m.message = message;
-                m.wParam = wParam;
-                m.lParam = lParam;
-                DispatchMessage(m);
-            }
-            return true;
-        case WM_SIZE: {
-            screen::ScreenActive = 0;
-            Message m{};
-            m.message = message;
-            m.wParam = wParam;
-            m.lParam = lParam;
-            DispatchMessage(m);
-            screen::ScreenActive = 0;
-            g_chosen.clear();
-            PostMessage(WM_USER, 0, 0);
-            return true;
-        }
         case WM_MOUSEMOVE:
             screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
             UpdatePickerHover();
-            return false;
+            return;
         case WM_KEYDOWN: {
             // Keys become characters here; the main window's key table does not run under the picker.
             Message m{};
@@ -365,7 +340,7 @@ bool HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
             m.wParam = wParam;
             m.lParam = lParam;
             TranslateMessage(m);
-            return false;
+            return;
         }
         case WM_CHAR:
             if (wParam == platform::CharEnter) {
@@ -377,19 +352,20 @@ bool HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
                 g_chosen.clear();
                 PostMessage(WM_USER, 0, 0);
             }
-            return false;
+            return;
         case screen::MessageWheelStepUp:
         case screen::MessageWheelStepDown: {
             const int32_t step = message == screen::MessageWheelStepUp ? -1 : 1;
             const ScreenPoint p = screen::CursorPoint;
             if (InPickerBriefingWheelArea(g_state.layout, p.x, p.y)) ScrollPickerBriefing(step);
             else ScrollPickerList(step);
-            return false;
+            return;
         }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
             screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
-            return RunPickerClick(message == WM_RBUTTONDOWN);
+            RunPickerClick(message == WM_RBUTTONDOWN);
+            return;
         default: break;
     }
     Message m{};
@@ -397,10 +373,9 @@ bool HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     m.wParam = wParam;
     m.lParam = lParam;
     // The wheel goes to the main window, which posts its steps back to this loop.
-    if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) return false;
+    if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) return;
     TranslateMessage(m);
     DispatchMessage(m);
-    return false;
 }
 
 std::string ClosePickerPanel() {
@@ -428,22 +403,22 @@ std::string RunScenarioPicker() {
 
     screen::FlushUserMessages();
     UpdatePickerHover();
-    platform::Message m;
-    for (;;) {
-        if (!platform::GetMessage(m)) {
-            // The quit belongs to the program's own loop.
-            platform::PostQuitMessage(static_cast<int>(m.wParam));
-            g_chosen.clear();
-            break;
+    // Inside the toolkit's modal loop every message but its endings is the picker's own.
+    class CPickerLoop : public gfx::CModalPanel {
+    public:
+        bool OnFirstLook(const platform::Message& m) override {
+            HandlePickerMessage(m.message, m.wParam, m.lParam);
+            return true;
         }
-        if (HandlePickerMessage(m.message, m.wParam, m.lParam)) {
-            if (m.message == platform::WM_USER) break;
-            continue;
-        }
-        if (!screen::ScreenActive) {
-            g_chosen.clear();
-            break;
-        }
+        bool OnClick(const platform::Message&) override { return true; }
+    } loop;
+    const gfx::ModalLoopEnd end = gfx::RunModalLoop(loop);
+    // Only Enter or a choice names a file; a command, a size change or the program's end none.
+    if (end.reason != gfx::ModalEnd::Closed) g_chosen.clear();
+    // The window's end is the main window's to act on as well.
+    if (end.reason == gfx::ModalEnd::WindowEnd) {
+        platform::Message destroy = end.message;
+        platform::DispatchMessage(destroy);
     }
     if (!keptMenu.empty()) SwapMenu(keptMenu.c_str(), true);
     const std::string chosen = ClosePickerPanel();

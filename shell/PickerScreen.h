@@ -50,8 +50,9 @@ bool ScrollPickerBriefing(int32_t step);
 void UpdatePickerHover();
 // A click of the mouse at CursorPoint; true when the picker is to end.
 bool RunPickerClick(bool right);
-// One message of the picker's loop; true when the loop is to end.
-bool HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+// One message of the picker's loop other than the loop's endings (the end message Enter, Escape
+// and a choice post, a command, the window's end, a size change).
+void HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
 // The chosen full path, or empty; the picker closed.
 std::string ClosePickerPanel();
 

@@ -2,18 +2,22 @@
 // "Varn Crossing": a value typed into a box inside the panel, the panel closed, and the screen the
 // panel covered must be as it was before the panel opened, pixel for pixel, in the back buffer and
 // in the window. (A box that saved over the panel's saved screen made the panel put back a picture
-// of itself.)
+// of itself.) Every panel with a loop of its own, sized while it is open.
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
+#include "editors/BriefingDialogs.h"
 #include "editors/EditorScreens.h"
+#include "editors/ForceEditorScreen.h"
+#include "editors/ScenarioPropertiesScreen.h"
 #include "editors/SetCalendarPanel.h"
 #include "editors/SetEventsScreen.h"
 #include "engine/turn/EventEditor.h"
@@ -166,5 +170,74 @@ TEST_F(PanelsLeaveNothingTest, SetEventsAfterEntryBoxes) {
     ASSERT_EQ(std::string(EventTable[panel].NEWS), "Rain") << "the boxes took the values";
     EXPECT_EQ(FirstChanged(ScreenRect{94, 94, 632, 434}), "");
 }
+
+// Each of the editor's panels with a loop of its own, sized while it is open: the size goes on to
+// the window (here a stand-in that lays out again as the main window does), the panel ends, and it
+// then opens again and Escape closes it as before.
+struct EditorPanelKind {
+    const char* name;
+    std::function<void()> run;  // opens, runs and closes the panel
+};
+void PrintTo(const EditorPanelKind& kind, std::ostream* out) { *out << kind.name; }
+
+const EditorPanelKind EditorPanelKinds[] = {
+    {"ScenarioProperties", [] { RunScenarioProperties(); }},
+    {"SetCalendar", [] { RunSetCalendar(); }},
+    {"SetEvents", [] { RunSetEventsScreen(); }},
+    {"BriefingText", [] { RunBriefingTextDialog(0); }},
+    {"IconColourPicker", [] { ChooseIconColour("UNIT COLOUR"); }},
+};
+
+class EditorPanelSizeChangeTest : public PanelsLeaveNothingTest,
+                                  public testing::WithParamInterface<EditorPanelKind> {
+protected:
+    static constexpr platform::WParam SizeTimer = 78, KeyTimer = 79;
+    void SetUp() override {
+        PanelsLeaveNothingTest::SetUp();
+        if (HasFatalFailure()) return;
+        platform::SetWindowProcedure([this](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+            if (m == platform::WM_TIMER && (w == SizeTimer || w == KeyTimer)) {
+                platform::KillTimer(w);
+                if (w == SizeTimer) platform::SetWindowClientSize(700, 500);
+                else Escape();
+                return 0;
+            }
+            if (m == platform::WM_SIZE) {
+                ++sizesSeen;
+                screen::ScreenActive = 0;
+                screen::RecreateBackBuffer(false);
+                return 0;
+            }
+            return platform::DefWindowProc(m, w, l);
+        });
+    }
+    void TearDown() override {
+        platform::KillTimer(SizeTimer);
+        platform::KillTimer(KeyTimer);
+        PanelsLeaveNothingTest::TearDown();
+    }
+    int sizesSeen = 0;
+};
+
+TEST_P(EditorPanelSizeChangeTest, ASizeChangeWhileOpenGoesToTheWindowAndThePanelStillCloses) {
+    ASSERT_NE(screen::ClientWidth, 700);
+    platform::SetTimer(SizeTimer, 20);
+    GetParam().run();
+    EXPECT_EQ(sizesSeen, 1) << "the size went on to the window once";
+    EXPECT_EQ(screen::ClientWidth, 700) << "the work area at the new size";
+    EXPECT_EQ(screen::ClientHeight, 500);
+    EXPECT_EQ(screen::ScreenActive, 0) << "every modal loop ended";
+
+    platform::SetTimer(KeyTimer, 20);
+    GetParam().run();
+    EXPECT_EQ(screen::ScreenActive, 1) << "closed by Escape, not by another size change";
+    EXPECT_EQ(sizesSeen, 1);
+    platform::Message m;
+    EXPECT_FALSE(platform::PeekMessage(m, platform::WM_CHAR, platform::WM_CHAR, platform::PM_NOREMOVE))
+        << "the key was the panel's";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditorPanel, EditorPanelSizeChangeTest, testing::ValuesIn(EditorPanelKinds),
+                         [](const testing::TestParamInfo<EditorPanelKind>& info) { return std::string(info.param.name); });
 
 }  // namespace

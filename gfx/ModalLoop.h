@@ -1,0 +1,78 @@
+// The one nested message loop every modal panel and box runs while it waits for the player: the
+// mouse moves and presses, the typed keys, the wheel's steps, and the messages that end it. A
+// panel gives only what it does with them.
+//
+// The endings are the same for every panel. The end message (posted by a control, Enter or
+// Escape), a menu command and the window's end are taken and end the loop; the caller learns which
+// and may act on it. A size change goes on to the window at once, which lays itself out again at
+// the new size and ends every modal loop (only the window rebuilds the back buffer, and the size is
+// told once); the panel is then closed, leaving the screen painted at the new size. The program's
+// end ends the loop and stays waiting, so that every loop out to the top one ends too.
+#pragma once
+#include <cstdint>
+
+#include "platform/sdl/Messages.h"
+
+namespace gfx {
+
+// Why a modal loop ended.
+enum class ModalEnd {
+    Closed,      // the end message: a control, Enter or Escape closed the panel
+    Command,     // a menu command (the message is in ModalLoopEnd::message)
+    WindowEnd,   // the window's end (WM_DESTROY)
+    SizeChange,  // the window was sized: it has laid itself out again, no modal loop is active
+    Quit,        // the program ends; the quit still waits for the loops outside
+    Inactive,    // a message the window handled ended every modal loop
+    Ended,       // the panel ended the loop itself (OnChar or OnMessage answered ModalStep::End)
+};
+
+struct ModalLoopEnd {
+    ModalEnd reason = ModalEnd::Closed;
+    platform::Message message{};  // the message that ended the loop
+};
+
+// What the loop does after a panel's handler.
+enum class ModalStep { Continue, End };
+
+// What one panel does inside the loop. CursorPoint holds the mouse's client position before the
+// hover and click handlers run.
+class CModalPanel {
+public:
+    virtual ~CModalPanel() = default;
+    // First look at every message but the endings: true when the panel took it whole (the report's
+    // look at the map under it takes every message while the space bar is held).
+    virtual bool OnFirstLook(const platform::Message& m) {
+        (void)m;
+        return false;
+    }
+    // The mouse moved.
+    virtual void OnHover() {}
+    // A press of the left button, or of the right where the panel takes it: true when a control
+    // was hit; false calls OnMiss, which beeps.
+    virtual bool OnClick(const platform::Message& press) = 0;
+    virtual bool TakesRightButton() const { return false; }
+    virtual void OnMiss();
+    // A typed character. By default Enter and Escape post the end message and the rest is dropped.
+    virtual ModalStep OnChar(uint32_t character);
+    // A wheel step: -1 up, +1 down. Panels without a list drop it.
+    virtual void OnWheel(int32_t step) { (void)step; }
+    // Any other message (timers, paints): true when the panel took it, else it is translated and
+    // dispatched to the window. End ends the loop after it.
+    virtual ModalStep OnMessage(const platform::Message& m, bool& taken) {
+        (void)m;
+        taken = false;
+        return ModalStep::Continue;
+    }
+
+    // Set by a handler that ends the loop itself, without an end message (a choice made): the loop
+    // ends after the message being handled, as with ModalStep::End.
+    bool endNow = false;
+};
+
+// Drops the end messages left waiting, lets modal loops run (ScreenActive 1), then runs the panel
+// until one of the endings above.
+ModalLoopEnd RunModalLoop(CModalPanel& panel);
+// Posts the end message: the loop ends on its next pass.
+void PostModalEnd();
+
+}  // namespace gfx

@@ -1,0 +1,152 @@
+// The modal panels' one loop fed messages posted before it runs: how each ending is told to the
+// panel's caller, what reaches the panel's handlers, and what goes on to the window.
+#include "tests/gfx/GfxTestSupport.h"
+
+#include <string>
+#include <vector>
+
+#include "gfx/ModalLoop.h"
+
+namespace {
+
+using namespace gfxtest;
+
+// Writes down what the loop hands it. 'q' ends the loop from its key handler, 'c' on a click
+// chooses and ends at once; a click left of x 100 hits nothing.
+class CRecordingPanel : public gfx::CModalPanel {
+public:
+    void OnHover() override { seen.push_back("hover " + Point()); }
+    bool OnClick(const platform::Message& press) override {
+        seen.push_back(std::string(press.message == platform::WM_RBUTTONDOWN ? "right " : "left ") + Point());
+        if (screen::CursorPoint.y == 99) endNow = true;
+        return screen::CursorPoint.x >= 100;
+    }
+    bool TakesRightButton() const override { return takesRight; }
+    void OnMiss() override { seen.push_back("miss"); }
+    gfx::ModalStep OnChar(uint32_t c) override {
+        seen.push_back(std::string("char ") + static_cast<char>(c));
+        if (c == 'q') return gfx::ModalStep::End;
+        return CModalPanel::OnChar(c);
+    }
+    void OnWheel(int32_t step) override { seen.push_back("wheel " + std::to_string(step)); }
+    gfx::ModalStep OnMessage(const platform::Message& m, bool& taken) override {
+        taken = m.message == platform::WM_TIMER && m.wParam == 5;
+        if (taken) seen.push_back("tick");
+        return gfx::ModalStep::Continue;
+    }
+
+    bool takesRight = false;
+    std::vector<std::string> seen;
+
+private:
+    static std::string Point() {
+        return std::to_string(screen::CursorPoint.x) + "," + std::to_string(screen::CursorPoint.y);
+    }
+};
+
+constexpr uint32_t ClearsActive = platform::WM_USER + 30;
+
+class ModalLoopTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        if (HasFatalFailure()) return;
+        platform::SetWindowProcedure([this](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+            // Only what the test posts: SDL's own messages (paints, the window shown) may come too.
+            for (const uint32_t posted : {uint32_t{platform::WM_SIZE}, uint32_t{platform::WM_COMMAND},
+                                          uint32_t{platform::WM_DESTROY}, uint32_t{platform::WM_TIMER},
+                                          uint32_t{platform::WM_MOUSEWHEEL}, uint32_t{platform::WM_CHAR}, ClearsActive,
+                                          screen::MessageWheelStepUp, screen::MessageWheelStepDown})
+                if (m == posted) window.push_back(m);
+            if (m == ClearsActive) screen::ScreenActive = 0;
+            if (m == platform::WM_SIZE) screen::ScreenActive = 1;  // a window that leaves it set
+            return platform::DefWindowProc(m, w, l);
+        });
+    }
+    void TearDown() override {
+        platform::ResetMessageQueue();
+        ToolkitTest::TearDown();
+    }
+    static void Post(uint32_t message, platform::WParam w = 0, int32_t x = 0, int32_t y = 0) {
+        platform::PostMessage(message, w, platform::MakeLParam(x, y));
+    }
+    std::vector<uint32_t> window;
+};
+
+TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
+    struct Row {
+        const char* what;
+        uint32_t message;
+        platform::WParam wParam;
+        gfx::ModalEnd reason;
+        bool windowSeesIt;
+    } rows[] = {
+        {"a command", platform::WM_COMMAND, 40001, gfx::ModalEnd::Command, false},
+        {"the window's end", platform::WM_DESTROY, 0, gfx::ModalEnd::WindowEnd, false},
+        {"a size change", platform::WM_SIZE, platform::SIZE_RESTORED, gfx::ModalEnd::SizeChange, true},
+        {"a message whose handling ends every loop", ClearsActive, 0, gfx::ModalEnd::Inactive, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        platform::ResetMessageQueue();
+        window.clear();
+        CRecordingPanel panel;
+        Post(r.message, r.wParam);
+        Post(platform::WM_CHAR, 'x');  // never reached
+        const gfx::ModalLoopEnd end = gfx::RunModalLoop(panel);
+        EXPECT_EQ(end.reason, r.reason);
+        EXPECT_EQ(end.message.message, r.message);
+        EXPECT_EQ(end.message.wParam, r.wParam);
+        EXPECT_TRUE(panel.seen.empty());
+        EXPECT_EQ(window, r.windowSeesIt ? std::vector<uint32_t>{r.message} : std::vector<uint32_t>{});
+        if (r.windowSeesIt) {
+            EXPECT_EQ(screen::ScreenActive, 0) << "every other loop ends as well";
+        }
+    }
+    platform::ResetMessageQueue();
+    platform::PostQuitMessage(2);
+    CRecordingPanel panel;
+    EXPECT_EQ(gfx::RunModalLoop(panel).reason, gfx::ModalEnd::Quit);
+    platform::Message m;
+    EXPECT_FALSE(platform::GetMessage(m)) << "the quit still waits for the loops outside";
+    EXPECT_EQ(m.wParam, 2u);
+}
+
+TEST_F(ModalLoopTest, ThePanelGetsTheMouseTheKeysAndTheWheelAndTheWindowTheRest) {
+    CRecordingPanel panel;
+    Post(screen::MessageEndModal);  // left from before the panel: dropped at the start
+    Post(platform::WM_MOUSEMOVE, 0, 120, 30);
+    Post(platform::WM_LBUTTONDOWN, 0, 40, 50);   // on nothing: the miss
+    Post(platform::WM_RBUTTONDOWN, 0, 140, 50);  // dropped: this panel takes no right button
+    Post(platform::WM_LBUTTONUP, 0, 40, 50);     // dropped
+    Post(screen::MessageWheelStepUp);
+    Post(screen::MessageWheelStepDown);
+    Post(platform::WM_TIMER, 5);  // the panel's own timer
+    Post(platform::WM_TIMER, 6);  // the window's
+    Post(platform::WM_MOUSEWHEEL, 0, 0, 0);  // the window turns it into steps
+    Post(platform::WM_CHAR, 'a');
+    Post(platform::WM_CHAR, 27);  // posts the end message
+    Post(platform::WM_CHAR, 'b');
+    EXPECT_EQ(gfx::RunModalLoop(panel).reason, gfx::ModalEnd::Closed);
+    EXPECT_EQ(panel.seen, (std::vector<std::string>{"hover 120,30", "left 40,50", "miss", "wheel -1", "wheel 1", "tick",
+                                                     "char a", "char \x1b", "char b"}));
+    // The wheel's steps are the panel's: the window would zoom the map under it.
+    EXPECT_EQ(window, (std::vector<uint32_t>{platform::WM_TIMER, platform::WM_MOUSEWHEEL}));
+
+    // A panel that takes the right button and whose click chooses; a key handler that ends the
+    // loop itself. Either ends at once: what came after waits.
+    for (const bool click : {true, false}) {
+        platform::ResetMessageQueue();
+        CRecordingPanel taker;
+        taker.takesRight = true;
+        if (click) Post(platform::WM_RBUTTONDOWN, 0, 140, 99);
+        else Post(platform::WM_CHAR, 'q');
+        Post(platform::WM_TIMER, 6);
+        EXPECT_EQ(gfx::RunModalLoop(taker).reason, gfx::ModalEnd::Ended);
+        EXPECT_EQ(taker.seen, std::vector<std::string>{click ? "right 140,99" : "char q"});
+        platform::Message m;
+        EXPECT_TRUE(platform::PeekMessage(m, platform::WM_TIMER, platform::WM_TIMER, platform::PM_NOREMOVE));
+    }
+}
+
+}  // namespace
