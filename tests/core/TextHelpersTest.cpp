@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstring>
 #include <string>
 
@@ -139,3 +140,21 @@ TEST_F(TextHelpersTest, FixedTextsCutLikeSnprintfAndCopyWhole) {
 }
 
 }  // namespace
+
+std::string CutLine(size_t most, const char* format, ...) __attribute__((format(printf, 2, 3)));
+std::string CutLine(size_t most, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatTextV(format, args, most);
+    va_end(args);
+    return text;
+}
+
+TEST(FormatTextTest, ALineOfFixedRoomIsCutAsPrintfIntoItsBufferCutsIt) {
+    // A buffer of 8 bytes holds 7 and the terminator.
+    EXPECT_EQ(CutLine(7, "%s-%d", "turn", 12345), "turn-12");
+    EXPECT_EQ(CutLine(0, "%s-%d", "turn", 12345), "");
+    EXPECT_EQ(CutLine(64, "%s-%d", "turn", 12345), "turn-12345");
+    EXPECT_EQ(FormatText("%s %s.", "Grid overlay is", "visible"), "Grid overlay is visible.");
+    EXPECT_EQ(FormatText("%s", std::string(5000, 'x').c_str()).size(), 5000u) << "no room is set without a cut";
+}
