@@ -141,6 +141,42 @@ TEST_F(TextHelpersTest, FixedTextsCutLikeSnprintfAndCopyWhole) {
 
 }  // namespace
 
+TEST(Utf8EncoderTest, EachCharacterTakesTheBytesOfItsRange) {
+    const struct {
+        uint32_t codePoint;
+        const char* bytes;
+    } cases[] = {
+        {0x41, "A"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0xE9, "\xC3\xA9"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0x20AC, "\xE2\x82\xAC"},
+        {0xFFFD, "\xEF\xBF\xBD"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x1F5FA, "\xF0\x9F\x97\xBA"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) {
+        char out[4];
+        EXPECT_EQ(std::string(out, PutUtf8(out, c.codePoint)), c.bytes) << std::hex << c.codePoint;
+        EXPECT_EQ(Utf8Of(c.codePoint), c.bytes) << std::hex << c.codePoint;
+    }
+}
+
+TEST(Utf8EncoderTest, TypedUnitsJoinTheirPairsAndDropALoneSecondHalf) {
+    CUtf16Units units;
+    std::string typed;
+    for (uint32_t unit : {0x61u, 0xD83Du, 0xDDFAu, 0xDDFAu, 0xD800u, 0xD83Du, 0xDE00u, 0xE9u}) {
+        uint32_t c = 0;
+        if (units.Take(unit, c)) AppendUtf8(typed, c);
+    }
+    // A first half followed by another first half waits for the later one.
+    EXPECT_EQ(typed, "a\xF0\x9F\x97\xBA\xF0\x9F\x98\x80\xC3\xA9");
+    EXPECT_EQ(Utf8OfUtf16(u"a\U0001F5FA\u00E9"), "a\xF0\x9F\x97\xBA\xC3\xA9");
+}
+
 std::string CutLine(size_t most, const char* format, ...) __attribute__((format(printf, 2, 3)));
 std::string CutLine(size_t most, const char* format, ...) {
     va_list args;

@@ -14,6 +14,7 @@
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/Input.h"
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Messages.h"
@@ -33,38 +34,13 @@ namespace {
 using namespace pseudosweep;
 namespace screen = gfx::screen;
 
-// A drawn text as UTF-8 (the window draws UTF-16).
-std::string Utf8Of(const std::u16string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | c >> 18);
-            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 class ShellPanelTextSweepTest : public WindowScreenTest {
 protected:
     void SetUp() override {
         WindowScreenTest::SetUp();
         if (HasFatalFailure()) return;
         platform::ResetMessageQueue();
-        screen::SetTextOutHook([this](const screen::TextOutRecord& r) { shown_.push_back(Utf8Of(r.text)); });
+        screen::SetTextOutHook([this](const screen::TextOutRecord& r) { shown_.push_back(Utf8OfUtf16(r.text)); });
         shellpanel::SetPanelLineHook([this](const shellpanel::PanelLine& line) { shown_.push_back(line.text); });
         for (uint32_t& f : GameOptionFlags) f = 0;
     }
