@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "core/DataFolders.h"
 #include "core/SettingsFile.h"
@@ -16,6 +15,7 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
+#include "platform/posix/Files.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Messages.h"
 #include "services/Shell.h"
@@ -29,11 +29,6 @@ namespace {
 
 const char* const BrowserTitle = Text(TextId::SelectScenarioDirectory);
 constexpr int32_t ButtonImages[4] = {10, 11, 0, 4};
-
-bool FolderExists(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 struct Browser {
     FolderBrowserLayout layout;
@@ -140,7 +135,7 @@ std::string OpenFolderBrowserFolder() { return ShownBrowser ? ShownBrowser->fold
 std::string BrowseScenarioFolder(const std::string& current) {
     Browser b;
     ShownBrowser = &b;
-    b.Open(FolderExists(current) ? current : DataFolder);
+    b.Open(platform::FolderExists(current) ? current : DataFolder);
     b.Draw();
     SetScreenPanelActive(1);
     screen::FlushUserMessages();
