@@ -12,6 +12,7 @@
 #include "core/LanguageSwitch.h"
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
+#include "language/LanguageLibrary.h"
 #include "platform/posix/Folders.h"
 #include "platform/posix/Resources.h"
 #include "platform/sdl/Cursor.h"
@@ -154,7 +155,7 @@ void BM_ReadLanguageFileAndFillTheTable(benchmark::State& state) {
     StartInDataFolder();
     const std::string path = std::string(VD_DATA_FOLDER) + "/language.lang";
     for (auto _ : state) {
-        platform::ModuleHandle module = platform::LoadResourceLibrary(path);
+        platform::ModuleHandle module = language::LoadLanguageLibrary(path);
         if (!module) std::abort();
         ResourceModule = module;
         LoadTextTable();

@@ -13,6 +13,7 @@
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "language/LanguageLibrary.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/Folders.h"
 #include "services/Files.h"
@@ -35,7 +36,7 @@ platform::ModuleHandle LoadNamedLibrary(const std::string& name) {
         std::string path = folder + "/" + file;
         if (!platform::FileExists(path)) continue;
         std::string why;
-        if (platform::ModuleHandle m = platform::LoadResourceLibrary(path, &why)) return m;
+        if (platform::ModuleHandle m = language::LoadLanguageLibrary(path, &why)) return m;
         LogRefusal(why);
     }
     return nullptr;
@@ -73,7 +74,7 @@ bool SwitchLanguage(const std::string& name) {
     platform::ModuleHandle module = nullptr;
     if (!found.empty()) {
         std::string why;
-        module = platform::LoadResourceLibrary(found, &why);
+        module = language::LoadLanguageLibrary(found, &why);
         if (!module) LogRefusal(why);
         // A scenario's own library stands in for the program's resources in every mode: one that
         // lacks a menu or a font would end the program later with advice about the wrong file, so
@@ -151,7 +152,7 @@ void ChooseLanguage() {
         std::string source = platform::ResolveNoCase(platform::CurrentFolder() + "/" +
                                                      platform::LanguageFileName(slots[choice - 1]));
         std::string why;
-        if (platform::ModuleHandle check = platform::LoadResourceLibrary(source, &why)) {
+        if (platform::ModuleHandle check = language::LoadLanguageLibrary(source, &why)) {
             platform::FreeResourceLibrary(check);
             platform::CopyFileOver(source, target);
         } else {

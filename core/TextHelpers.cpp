@@ -1,5 +1,6 @@
 #include "core/TextHelpers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,7 +86,7 @@ FixedText<264> DisplayName(const char* name) {
     return out;
 }
 
-std::string FormatTextV(const char* format, va_list args) {
+std::string FormatTextV(const char* format, va_list args, size_t most) {
     va_list again;
     va_copy(again, args);
     const int n = std::vsnprintf(nullptr, 0, format, args);
@@ -93,7 +94,7 @@ std::string FormatTextV(const char* format, va_list args) {
     if (n > 0) {
         out.resize(static_cast<size_t>(n) + 1);
         std::vsnprintf(out.data(), out.size(), format, again);
-        out.resize(static_cast<size_t>(n));
+        out.resize(std::min(static_cast<size_t>(n), most));
     }
     va_end(again);
     return out;

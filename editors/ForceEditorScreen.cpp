@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/ProgramState.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "editors/ForceEditorLayout.h"
@@ -63,10 +64,9 @@ std::string FormationNameOf(int force, uint32_t formation) {
 }
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    std::string text = FormatTextV(format, args, 511);  // a line of 512 bytes with its terminator
     va_end(args);
     return text;
 }

@@ -60,30 +60,21 @@ public:
     std::vector<uint8_t> bytes;
 };
 
-// A file written safely: the bytes go to "<path>.tmp~", and Commit renames that over the
-// target only after every write, the flush and the close succeeded. Without a Commit (or when
-// it fails) the temporary file is removed and the target is as it was.
+// A file written safely (platform::CAtomicFile) as a byte sink: the target changes only on a
+// successful Commit.
 class AtomicFileWriter : public ByteSink {
 public:
-    explicit AtomicFileWriter(const std::string& path);
-    ~AtomicFileWriter() override;
-    AtomicFileWriter(const AtomicFileWriter&) = delete;
-    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    explicit AtomicFileWriter(const std::string& path) : file_(path) {}
 
     // False when the temporary file could not be created.
-    bool Opened() const { return file_.Valid(); }
-    bool Write(const void* data, size_t n) override;
+    bool Opened() const { return file_.Opened(); }
+    bool Write(const void* data, size_t n) override { return file_.Write(data, n); }
     // True when the target now holds exactly what was written.
-    bool Commit();
+    bool Commit() { return file_.Commit(); }
     // The system's error number of the step that failed (creating, writing, flushing or renaming),
     // 0 while nothing has.
-    int ErrorCode() const { return error_; }
+    int ErrorCode() const { return file_.ErrorCode(); }
 
 private:
-    std::string path_;
-    std::string temporary_;
-    platform::File file_;
-    bool failed_ = false;
-    bool committed_ = false;
-    int error_ = 0;
+    platform::CAtomicFile file_;
 };

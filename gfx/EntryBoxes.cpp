@@ -33,37 +33,12 @@ class CharacterReader {
 public:
     // The UTF-8 bytes of the character the unit completes; empty while half of one is waiting.
     std::string Take(uint32_t unit) {
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-            high_ = unit;
-            return std::string();
-        }
-        uint32_t c = unit;
-        if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            if (!high_) return std::string();
-            c = 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00);
-        }
-        high_ = 0;
-        std::string out;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | c >> 18);
-            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        return out;
+        uint32_t c = 0;
+        return units_.Take(unit, c) ? Utf8Of(c) : std::string();
     }
 
 private:
-    uint32_t high_ = 0;
+    CUtf16Units units_;
 };
 
 // Drops the last character (all its bytes).

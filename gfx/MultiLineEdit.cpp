@@ -21,24 +21,6 @@ namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 size_t FitUtf8Bytes(std::string_view text, size_t room) {
@@ -247,17 +229,10 @@ bool CMultiLineEdit::Insert(std::string_view typed) {
 }
 
 bool CMultiLineEdit::TypeCharacter(uint32_t unit) {
-    if (unit >= 0xD800 && unit <= 0xDBFF) {
-        highSurrogate_ = unit;
-        return true;
-    }
-    uint32_t cp = unit;
-    if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        if (!highSurrogate_) return true;
-        cp = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00);
-    }
-    highSurrogate_ = 0;
-    if (cp == platform::CharEnter) return Insert("\r\n");
+    uint32_t cp = 0;
+    if (!units_.Take(unit, cp)) return true;
+    if (cp == platform::CharEnter) return Insert("
+");
     if (cp == platform::CharBackspace) {
         Backspace();
         return true;

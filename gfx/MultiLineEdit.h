@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "services/ScreenTypes.h"
 
 namespace gfx {
@@ -89,7 +90,7 @@ private:
     size_t caret_ = 0, anchor_ = 0;
     int32_t firstLine_ = 0;
     int32_t goalX_ = -1;   // the column up and down keep
-    uint32_t highSurrogate_ = 0;
+    CUtf16Units units_;
     std::vector<Line> lines_;
     bool wrapped_ = false;
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <set>
 
+#include "platform/posix/Files.h"
+
 namespace language {
 namespace {
 
@@ -552,17 +554,12 @@ bool LoadLanguageFile(const std::string& path, LanguageFile& out, std::string* e
 bool SaveLanguageFile(const std::string& path, const LanguageFile& file, std::string* error) {
     std::vector<uint8_t> bytes;
     if (!EncodeLanguageFile(file, bytes, error)) return false;
-    const std::string temporary = path + ".tmp";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) {
-        if (error) *error = "cannot write " + temporary;
+    platform::CAtomicFile f(path);
+    if (!f.Opened()) {
+        if (error) *error = "cannot write " + path + ".tmp~";
         return false;
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!f.Write(bytes.data(), bytes.size()) || !f.Commit()) {
         if (error) *error = "cannot write " + path;
         return false;
     }

@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/ZoomModes.h"
@@ -82,10 +83,11 @@ int32_t RouteStepOfHex(int32_t x, int32_t y) {
     return mark;
 }
 
-// "%s %s." of two texts of the table; a value without a text (-1) leaves the buffer as it was.
-const char* StatusText(char* buffer, size_t size, int first, int second) {
-    if (second >= 0) std::snprintf(buffer, size, "%s %s.", Text(first), Text(second));
-    return buffer;
+// "%s %s." of two texts of the table, kept in shown; a value without a text (-1) gives again the
+// text shown last.
+std::string StatusText(std::string& shown, int first, int second) {
+    if (second >= 0) shown = FormatText("%s %s.", Text(first), Text(second));
+    return shown;
 }
 
 }  // namespace
@@ -429,50 +431,50 @@ void DrawObjectiveTracks() {
     else if (CropCirclesMode == 2) DrawAllObjectiveTracks();
 }
 
-const char* ObjectivesStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
+std::string ObjectivesStatusText() {
+    static std::string shown;
     const int ids[3] = {TextId::NotFloating, TextId::NotFloating, TextId::Floating};
-    return StatusText(b, sizeof b, TextId::ObjectivesAreCurrently, ObjectiveView >= 0 && ObjectiveView <= 2 ? ids[ObjectiveView] : -1);
+    return StatusText(shown, TextId::ObjectivesAreCurrently, ObjectiveView >= 0 && ObjectiveView <= 2 ? ids[ObjectiveView] : -1);
 }
-const char* PortsStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
-    return StatusText(b, sizeof b, TextId::PortsAreCurrently,
+std::string PortsStatusText() {
+    static std::string shown;
+    return StatusText(shown, TextId::PortsAreCurrently,
                       PortView == 1 ? TextId::NotFloating : PortView == 2 ? TextId::Floating : -1);
 }
-const char* AirfieldsStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
-    return StatusText(b, sizeof b, TextId::AirfieldsAreCurrently,
+std::string AirfieldsStatusText() {
+    static std::string shown;
+    return StatusText(shown, TextId::AirfieldsAreCurrently,
                       AirfieldView == 1 ? TextId::NotFloating : AirfieldView == 2 ? TextId::Floating : -1);
 }
-const char* WeatherStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
-    return StatusText(b, sizeof b, TextId::WeatherIsCurrently,
+std::string WeatherStatusText() {
+    static std::string shown;
+    return StatusText(shown, TextId::WeatherIsCurrently,
                       WeatherView == 0 ? TextId::Invisible : WeatherView == 2 ? TextId::Visible : -1);
 }
-const char* UnitIconsStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
-    return StatusText(b, sizeof b, TextId::UnitIconsAreCurrently,
+std::string UnitIconsStatusText() {
+    static std::string shown;
+    return StatusText(shown, TextId::UnitIconsAreCurrently,
                       UnitVisibilityView == 0 ? TextId::Invisible : UnitVisibilityView == 1 ? TextId::Visible : -1);
 }
-const char* SupplyStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
+std::string SupplyStatusText() {
+    static std::string shown;
     const int ids[3] = {TextId::Invisible, TextId::Sources, TextId::Trace};
-    return StatusText(b, sizeof b, TextId::CurrentSupplyViewOption, SupplyView >= 0 && SupplyView <= 2 ? ids[SupplyView] : -1);
+    return StatusText(shown, TextId::CurrentSupplyViewOption, SupplyView >= 0 && SupplyView <= 2 ? ids[SupplyView] : -1);
 }
-const char* PossessionStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
+std::string PossessionStatusText() {
+    static std::string shown;
     const int ids[3] = {TextId::Invisible, TextId::Visible, TextId::Borders};
-    return StatusText(b, sizeof b, TextId::CurrentPossessionViewOption,
+    return StatusText(shown, TextId::CurrentPossessionViewOption,
                       PossessionView >= 0 && PossessionView <= 2 ? ids[PossessionView] : -1);
 }
-const char* PlaceNamesStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
+std::string PlaceNamesStatusText() {
+    static std::string shown;
     const int ids[3] = {TextId::Invisible, TextId::Visible, TextId::Floating};
-    return StatusText(b, sizeof b, TextId::PlaceNamesAre, PlaceNameView >= 0 && PlaceNameView <= 2 ? ids[PlaceNameView] : -1);
+    return StatusText(shown, TextId::PlaceNamesAre, PlaceNameView >= 0 && PlaceNameView <= 2 ? ids[PlaceNameView] : -1);
 }
-const char* GridStatusText() {
-    static char b[TextSlotBytes * 2 + 4];
-    return StatusText(b, sizeof b, TextId::GridOverlayIs, GridView == 0 ? TextId::Invisible : GridView == 1 ? TextId::Visible : -1);
+std::string GridStatusText() {
+    static std::string shown;
+    return StatusText(shown, TextId::GridOverlayIs, GridView == 0 ? TextId::Invisible : GridView == 1 ? TextId::Visible : -1);
 }
 
 }  // namespace mapview

@@ -4,6 +4,7 @@
 // that tell the state of each view option.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "services/ScreenTypes.h"
 
@@ -67,16 +68,16 @@ void DrawArrowHead(const ArrowHead& head, ScreenPoint from, ScreenPoint tip, uin
 // The deployment editor's objective tracks as arrows (objective mode only).
 void DrawObjectiveTracks();
 
-// The texts of the view options, "%s %s." in a static buffer each; a value without a text leaves
-// the buffer as it was.
-const char* ObjectivesStatusText();
-const char* PortsStatusText();
-const char* AirfieldsStatusText();
-const char* WeatherStatusText();
-const char* UnitIconsStatusText();
-const char* SupplyStatusText();
-const char* PossessionStatusText();
-const char* PlaceNamesStatusText();
-const char* GridStatusText();
+// The texts of the view options, "%s %s." each; a value without a text gives again the text the
+// same option gave last.
+std::string ObjectivesStatusText();
+std::string PortsStatusText();
+std::string AirfieldsStatusText();
+std::string WeatherStatusText();
+std::string UnitIconsStatusText();
+std::string SupplyStatusText();
+std::string PossessionStatusText();
+std::string PlaceNamesStatusText();
+std::string GridStatusText();
 
 }  // namespace mapview

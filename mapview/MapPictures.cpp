@@ -20,6 +20,7 @@
 #include "mapview/Microview.h"
 #include "mapview/ScreenFrame.h"
 #include "mapview/ViewGeometry.h"
+#include "platform/posix/Files.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
 #include "state/HexPredicates.h"
@@ -59,17 +60,11 @@ bool Refused(PictureSize size) {
 }
 
 // Writes the picture: the headers, then the rows bottom-up, each band drawn by draw(top) into an
-// offscreen target of the band's rows (picture row top at the band's row 0). The file is written
-// beside the target and renamed over it only when whole.
+// offscreen target of the band's rows (picture row top at the band's row 0). The file replaces the
+// target only when whole.
 template <typename Draw>
 bool WritePicture(const char* fileName, PictureSize size, Draw&& draw) {
     if (!fileName || !*fileName) return false;
-    const std::string temporary = std::string(fileName) + ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) {
-        LogLine((std::string("The map picture could not be written: ") + fileName).c_str());
-        return false;
-    }
     const uint32_t imageBytes = static_cast<uint32_t>(size.width) * static_cast<uint32_t>(size.height) * 3;
     uint8_t header[54] = {};
     header[0] = 'B';
@@ -82,27 +77,22 @@ bool WritePicture(const char* fileName, PictureSize size, Draw&& draw) {
     PutU16(header + 26, 1);
     PutU16(header + 28, 24);
     PutU32(header + 34, imageBytes);
-    bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
-    std::vector<uint8_t> row(static_cast<size_t>(size.width) * 3);
-    for (int32_t bottom = size.height; ok && bottom > 0; bottom -= BandRows) {
-        const int32_t top = std::max(0, bottom - BandRows);
-        if (!gfx::BeginOffscreenTarget(size.width, bottom - top)) {
-            ok = false;
-            break;
+    const bool ok = platform::WriteFileAtomically(fileName, [&](platform::CAtomicFile& f) {
+        bool written = f.Write(header, sizeof header);
+        std::vector<uint8_t> row(static_cast<size_t>(size.width) * 3);
+        for (int32_t bottom = size.height; written && bottom > 0; bottom -= BandRows) {
+            const int32_t top = std::max(0, bottom - BandRows);
+            if (!gfx::BeginOffscreenTarget(size.width, bottom - top)) return false;
+            draw(top, bottom - top);
+            for (int32_t y = bottom - 1; written && y >= top; --y) {
+                gfx::ReadOffscreenRow(y - top, row.data());
+                written = f.Write(row.data(), row.size());
+            }
+            gfx::EndOffscreenTarget();
         }
-        draw(top, bottom - top);
-        for (int32_t y = bottom - 1; ok && y >= top; --y) {
-            gfx::ReadOffscreenRow(y - top, row.data());
-            ok = std::fwrite(row.data(), 1, row.size(), f) == row.size();
-        }
-        gfx::EndOffscreenTarget();
-    }
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temporary.c_str(), fileName) == 0;
-    if (!ok) {
-        std::remove(temporary.c_str());
-        LogLine((std::string("The map picture could not be written: ") + fileName).c_str());
-    }
+        return written;
+    });
+    if (!ok) LogLine((std::string("The map picture could not be written: ") + fileName).c_str());
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/ZoomModes.h"
@@ -170,13 +171,14 @@ int32_t UsedPlaceNameCount() {
 
 bool IsLargeZoomMode() { return IsZoomLarge(ZoomMode); }
 
-const char* ZoomModeText() {
-    static char buffer[TextSlotBytes * 2 + 4];
+std::string ZoomModeText() {
+    // A mode without a name gives again the text given last.
+    static std::string shown;
     static const int names[7] = {TextId::Large2dMode, TextId::Small2dMode, TextId::Large3dMode, TextId::Small3dMode,
                                  -1,                  TextId::Huge2dMode,  -1};
-    if (ZoomMode < 0 || ZoomMode >= ZoomModeCount || names[ZoomMode] < 0) return buffer;
-    std::snprintf(buffer, sizeof buffer, "%s %s.", Text(TextId::TheCurrentMapviewIs), Text(names[ZoomMode]));
-    return buffer;
+    if (ZoomMode < 0 || ZoomMode >= ZoomModeCount || names[ZoomMode] < 0) return shown;
+    shown = FormatText("%s %s.", Text(TextId::TheCurrentMapviewIs), Text(names[ZoomMode]));
+    return shown;
 }
 
 }  // namespace mapview

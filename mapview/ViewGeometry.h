@@ -4,6 +4,7 @@
 // the view shows. The hex metrics and the map area are the screen layout's (gfx/ScreenLayout.h).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "services/MapView.h"
 #include "services/ScreenTypes.h"
@@ -59,7 +60,7 @@ bool IsHexSeenByViewer(int32_t x, int32_t y);
 // The place names in use: the index of the first free or unnamed record, 800 when all are used.
 int32_t UsedPlaceNameCount();
 bool IsLargeZoomMode();
-// "The current mapview is <mode>." in a static buffer; modes without a name leave it as it was.
-const char* ZoomModeText();
+// "The current mapview is <mode>."; a mode without a name gives again the text given last.
+std::string ZoomModeText();
 
 }  // namespace mapview

@@ -8,6 +8,7 @@
 #include "core/DataFolders.h"
 #include "core/Random.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/ProgramState.h"
 #include "state/SavedGameValues.h"
 #include "opponent/OpponentState.h"
@@ -52,9 +53,7 @@ void WriteRaw(const char* line, size_t n) {
 }
 
 void LogV(const char* format, va_list args) {
-    char text[1024];
-    std::vsnprintf(text, sizeof text, format, args);
-    opponent::POLogLine(text);
+    opponent::POLogLine(FormatTextV(format, args, 1023).c_str());  // a line of 1024 bytes with its terminator
 }
 
 }  // namespace

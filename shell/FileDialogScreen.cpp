@@ -3,6 +3,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,23 +43,6 @@ constexpr int32_t FolderLineChars = 52;
 
 bool In(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
     return x >= left && x <= left + width && y >= top && y <= top + height;
-}
-
-// One UTF-16 unit of WM_CHAR as UTF-8 (the halves of a pair are dropped: no file name needs them).
-std::string Utf8Of(uint32_t c) {
-    std::string out;
-    if (c >= 0xD800 && c <= 0xDFFF) return out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 class CDialog {
@@ -280,7 +264,10 @@ private:
                     DrawName();
                     screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
                 } else if (c >= 32) {
-                    model_.Type(Utf8Of(c));
+                    // A character beyond the basic plane comes as two units: the first waits.
+                    uint32_t character = 0;
+                    if (!units_.Take(c, character)) return;
+                    model_.Type(Utf8Of(character));
                     DrawName();
                     screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
                 }
@@ -301,6 +288,7 @@ private:
 
     const FileDialogRequest& request_;
     CFileDialogModel model_;
+    CUtf16Units units_;
     FileDialogLayout layout_;
     screen::Bitmap under_;
     bool taken_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "core/DataFolders.h"
 #include "core/SettingsFile.h"
@@ -17,6 +16,7 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
+#include "platform/posix/Files.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
@@ -31,11 +31,6 @@ namespace {
 
 const char* const BrowserTitle = Text(TextId::SelectScenarioDirectory);
 constexpr int32_t ButtonImages[4] = {10, 11, 0, 4};
-
-bool FolderExists(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 struct Browser {
     FolderBrowserLayout layout;
@@ -194,7 +189,7 @@ private:
 std::string BrowseScenarioFolder(const std::string& current) {
     Browser b;
     ShownBrowser = &b;
-    b.Open(FolderExists(current) ? current : DataFolder);
+    b.Open(platform::FolderExists(current) ? current : DataFolder);
     b.Draw();
     SetScreenPanelActive(1);
     screen::FlushUserMessages();

@@ -1,40 +1,18 @@
 #include "shell/ScenarioFolders.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include "core/DataFolders.h"
 #include "core/ProgramLog.h"
 #include "files/ScenarioReader.h"
+#include "platform/posix/Folders.h"
 #include "shell/ScenarioList.h"
 
 namespace {
 
-bool IsRealFolder(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
+// Names of the folders inside; the root stands for an empty folder name.
 std::vector<std::string> Subfolders(const std::string& folder, bool followLinks) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
-    if (!dir) return names;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
-        const std::string path = folder + "/" + name;
-        if (followLinks ? IsFolder(path) : IsRealFolder(path)) names.push_back(name);
-    }
-    ::closedir(dir);
-    // The disk's order is no order: the same tree is always walked the same way.
-    std::sort(names.begin(), names.end());
-    return names;
+    return platform::ListFoldersToWalk(folder.empty() ? "/" : folder, followLinks).names;
 }
 
 void UpdateFolder(const std::string& folder, int depth, std::vector<std::string>& read) {

@@ -21,6 +21,7 @@
 #include "mapview/ScreenFrame.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
+#include "platform/posix/Files.h"
 #include "platform/sdl/MenuModel.h"
 #include "platform/sdl/MenuTracking.h"
 #include "platform/sdl/Window.h"
@@ -310,15 +311,7 @@ void WriteUiStateFile() {
     if (!path || !*path) return;
     const std::string text = DescribeUiState();
     if (text == g_written) return;
-    const std::string temporary = std::string(path) + ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !written || std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
-        return;
-    }
-    g_written = text;
+    if (platform::WriteFileAtomically(path, text.data(), text.size())) g_written = text;
 }
 
 void InstallUiStateWriter() {

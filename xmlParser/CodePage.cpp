@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "core/Utf8.h"
+
 namespace {
 
 // Bytes 0x80..0x9F; the rest of the code page equals Latin-1. The undefined bytes 0x81,
@@ -82,20 +84,6 @@ bool DecodeUtf8(const unsigned char*& p, uint32_t& cp) {
     return true;
 }
 
-char* PutUtf8(char* out, uint32_t cp) {
-    if (cp < 0x80) {
-        *out++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (cp >> 6));
-        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xE0 | (cp >> 12));
-        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
 char gCodePageBuffer[CodePageBufferSize];
 char gUtf8Buffer[Utf8BufferSize];
 
@@ -152,7 +140,7 @@ const char* CodePageToUtf8(const char* text) {
     if (length + 1 > CodePageBufferSize) return text;
     char* out = gUtf8Buffer;
     for (size_t i = 0; i < length; ++i)
-        out = PutUtf8(out, CodePageCharToUnicode(static_cast<uint8_t>(text[i])));
+        out += PutUtf8(out, CodePageCharToUnicode(static_cast<uint8_t>(text[i])));
     *out = '\0';
     return gUtf8Buffer;
 }

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "xmlParser/XmlInternal.h"
 
 using namespace xmlinternal;
@@ -299,26 +300,7 @@ size_t PutCodePoint(char* out, uint32_t cp, bool utf8) {
         out[0] = byte >= 0 ? static_cast<char>(byte) : '?';
         return 1;
     }
-    if (cp < 0x80) {
-        out[0] = static_cast<char>(cp);
-        return 1;
-    }
-    if (cp < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (cp >> 6));
-        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 2;
-    }
-    if (cp < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (cp >> 12));
-        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | (cp >> 18));
-    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 4;
+    return PutUtf8(out, cp);
 }
 
 void PutCodePoint(std::string& out, uint32_t cp, bool utf8) {

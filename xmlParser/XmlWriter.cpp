@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/posix/Files.h"
 #include "xmlParser/XmlInternal.h"
 
 using namespace xmlinternal;
@@ -223,29 +224,12 @@ int WriteDirect(const char* path, const std::string& data, bool append) {
     return ok ? 0 : XmlErrorCannotWrite;
 }
 
-// Through a temporary file beside the target, renamed over it when complete, so a failed
-// write never leaves a half-written side file in place of a good one.
-int WriteReplacing(const char* path, const std::string& data, const struct stat* old) {
-    std::string temp = std::string(path) + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return XmlErrorCannotOpenForWriting;
-    mode_t mode;
-    if (old) {
-        mode = old->st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
-    bool ok = WriteAll(fd, data);
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path) != 0) ok = false;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return XmlErrorCannotWrite;
-    }
-    return 0;
+// Through a temporary file beside the target, renamed over it when complete (keeping the old
+// file's permissions), so a failed write never leaves a half-written side file in place of a good one.
+int WriteReplacing(const char* path, const std::string& data) {
+    platform::CAtomicFile file(path);
+    if (!file.Opened()) return XmlErrorCannotOpenForWriting;
+    return file.Write(data.data(), data.size()) && file.Commit() ? 0 : XmlErrorCannotWrite;
 }
 
 }  // namespace
@@ -273,5 +257,5 @@ int WriteXmlFile(const XmlNode& tree, const char* path, const char* mode) {
     struct stat st;
     const bool exists = ::lstat(path, &st) == 0;
     if (mode[0] == 'a' || (exists && !S_ISREG(st.st_mode))) return WriteDirect(path, data, mode[0] == 'a');
-    return WriteReplacing(path, data, exists ? &st : nullptr);
+    return WriteReplacing(path, data);
 }

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/Environment.h"
@@ -41,12 +42,11 @@ int BitCount(uint32_t v) {
 }
 
 std::string Format(const char* format, ...) {
-    char buffer[256];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::string text = FormatTextV(format, args, 255);  // a line of 256 bytes with its terminator
     va_end(args);
-    return buffer;
+    return text;
 }
 
 }  // namespace

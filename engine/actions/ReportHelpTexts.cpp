@@ -22,12 +22,11 @@
 namespace {
 
 std::string Line(const char* format, ...) {
-    char buffer[640];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::string text = FormatTextV(format, args, 639);  // a line of 640 bytes with its terminator
     va_end(args);
-    return buffer;
+    return text;
 }
 
 }  // namespace

@@ -13,9 +13,7 @@
 namespace {
 
 std::string Format(const char* format, va_list args) {
-    char line[1024];
-    std::vsnprintf(line, sizeof line, format, args);
-    return line;
+    return FormatTextV(format, args, 1023);  // a line of 1024 bytes with its terminator
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/IntegerRange.h"
 #include "core/Random.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirCombat.h"
@@ -28,12 +29,11 @@ constexpr int BriefingTransportWord = 2;
 bool IsForce(int force) { return force == 0 || force == 1; }
 
 std::string Line(const char* format, ...) {
-    char buffer[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::string text = FormatTextV(format, args, 511);  // a line of 512 bytes with its terminator
     va_end(args);
-    return buffer;
+    return text;
 }
 
 // The state of the air briefing's own dice; the game's generator is set aside while they roll.

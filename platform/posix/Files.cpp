@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -190,17 +191,58 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return std::ferror(f.Raw()) == 0;
 }
 
-bool WriteFileAtomically(const std::string& path, const void* data, size_t n) {
-    std::string tmp = path + ".tmp~";
-    File f = Open(tmp, OpenMode::Write);
-    if (!f.Valid()) return false;
-    bool ok = f.Write(data, n) && f.Flush() && fsync(fileno(f.Raw())) == 0;
-    ok = f.Close() && ok;
-    if (!ok || !RenameFile(tmp, path)) {
-        ::unlink(tmp.c_str());
-        return false;
+CAtomicFile::CAtomicFile(const std::string& path) : path_(path), temporary_(path + ".tmp~") {
+    errno = 0;
+    file_ = Open(temporary_, OpenMode::Write);
+    if (!file_.Valid()) {
+        error_ = errno ? errno : EIO;
+        return;
     }
+    // A file replaced keeps its permissions; a new one takes those the process gives.
+    struct stat old {};
+    if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fileno(file_.Raw()), old.st_mode & 07777);
+}
+
+CAtomicFile::~CAtomicFile() {
+    if (committed_) return;
+    file_.Close();
+    ::unlink(temporary_.c_str());
+}
+
+void CAtomicFile::Fail() {
+    failed_ = true;
+    if (!error_) error_ = errno ? errno : EIO;
+}
+
+bool CAtomicFile::Write(const void* data, size_t n) {
+    if (failed_ || !file_.Valid()) return false;
+    errno = 0;
+    if (n && !file_.Write(data, n)) Fail();
+    return !failed_;
+}
+
+bool CAtomicFile::Commit() {
+    if (committed_) return true;
+    if (!file_.Valid() || failed_) return false;
+    errno = 0;
+    if (!file_.Flush() || ::fsync(fileno(file_.Raw())) != 0) Fail();
+    errno = 0;
+    if (!file_.Close() && !failed_) Fail();
+    errno = 0;
+    if (!failed_ && !RenameFile(temporary_, path_)) Fail();
+    if (failed_) return false;
+    committed_ = true;
     return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t n) {
+    CAtomicFile file(path);
+    return file.Write(data, n) && file.Commit();
+}
+
+bool WriteFileAtomically(const std::string& path, const std::function<bool(CAtomicFile&)>& write) {
+    CAtomicFile file(path);
+    return file.Opened() && write(file) && file.Commit();
 }
 
 bool CopyFileOver(const std::string& from, const std::string& to) {

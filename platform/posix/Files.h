@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,8 +78,41 @@ bool CopyFileOver(const std::string& from, const std::string& to);
 bool DeleteFile(const std::string& path);
 // Renames, replacing the target in one step.
 bool RenameFile(const std::string& from, const std::string& to);
-// Writes a whole file through a temporary beside it; the old file survives any failure.
+// A file written through a temporary beside it ("<path>.tmp~") and renamed over the target only
+// when whole, so the old file survives any failure; the new file keeps the old one's permissions.
+// Dropped without Commit, it leaves the target as it was and removes the temporary.
+class CAtomicFile {
+public:
+    explicit CAtomicFile(const std::string& path);
+    ~CAtomicFile();
+    CAtomicFile(const CAtomicFile&) = delete;
+    CAtomicFile& operator=(const CAtomicFile&) = delete;
+
+    // False when the temporary file could not be created.
+    bool Opened() const { return file_.Valid(); }
+    // False once any write has failed.
+    bool Write(const void* data, size_t n);
+    // True when the target now holds exactly what was written.
+    bool Commit();
+    // The system's error number of the step that failed (creating, writing, flushing or renaming),
+    // 0 while nothing has.
+    int ErrorCode() const { return error_; }
+
+private:
+    void Fail();
+
+    std::string path_;
+    std::string temporary_;
+    File file_;
+    bool failed_ = false;
+    bool committed_ = false;
+    int error_ = 0;
+};
+
+// Writes a whole file through CAtomicFile; the old file survives any failure.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t n);
+// The same with the contents streamed by write, which gives false to give up (the old file stays).
+bool WriteFileAtomically(const std::string& path, const std::function<bool(CAtomicFile&)>& write);
 bool ReadWholeFile(const std::string& path, std::string& out);
 
 }  // namespace platform

@@ -85,4 +85,27 @@ FolderListing ListSubfolders(const std::string& folder) {
     return out;
 }
 
+FolderListing ListFoldersToWalk(const std::string& folder, bool followLinks) {
+    FolderListing out;
+    DIR* d = opendir(folder.c_str());
+    if (!d) {
+        out.error = true;
+        return out;
+    }
+    errno = 0;
+    while (dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st;
+        const std::string full = folder + "/" + name;
+        if ((followLinks ? stat(full.c_str(), &st) : lstat(full.c_str(), &st)) == 0 && S_ISDIR(st.st_mode))
+            out.names.push_back(name);
+        errno = 0;
+    }
+    if (errno != 0) out.error = true;
+    closedir(d);
+    std::sort(out.names.begin(), out.names.end());
+    return out;
+}
+
 }  // namespace platform

@@ -21,5 +21,8 @@ struct FolderListing {
 FolderListing ListFolder(const std::string& folder, const std::string& pattern);
 // The folders inside a folder (never "." or ".." nor hidden ones starting with a dot), sorted.
 FolderListing ListSubfolders(const std::string& folder);
+// The folders inside a folder as a walk of a tree takes them, sorted: hidden ones too (never "."
+// or ".."), and links to folders only when followLinks (a link to a folder above would loop).
+FolderListing ListFoldersToWalk(const std::string& folder, bool followLinks);
 
 }  // namespace platform

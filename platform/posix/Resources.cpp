@@ -1,4 +1,4 @@
-// Resource modules over compiled-in tables and language files.
+// Resource modules over compiled-in tables and tables read from language files.
 #include "platform/posix/Resources.h"
 
 #include <algorithm>
@@ -6,38 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "language/LanguageFile.h"
-
-// The file's codes are the table's codes.
-static constexpr bool Same(uint32_t a, uint32_t b) { return a == b; }
-static_assert(Same(MenuItemPopup, language::ItemPopup) && Same(MenuItemSeparator, language::ItemSeparator) &&
-              Same(MenuItemGrayed, language::ItemGrayed) && Same(MenuItemChecked, language::ItemChecked));
-static_assert(Same(DialogControlEdit, language::ControlEdit) && Same(DialogControlButton, language::ControlButton) &&
-              Same(DialogControlLabel, language::ControlLabel));
-static_assert(Same(DialogStyleModal, language::DialogModal) && Same(DialogStyleCaption, language::DialogCaption) &&
-              Same(EditStyleMultiLine, language::EditMultiLine) && Same(EditStyleBorder, language::EditBorder) &&
-              Same(EditStyleVerticalScroll, language::EditVerticalScroll) &&
-              Same(EditStyleAutoVerticalScroll, language::EditAutoVerticalScroll) &&
-              Same(EditStyleWantReturn, language::EditWantReturn) && Same(ButtonStyleDefault, language::ButtonDefault));
-
 namespace platform {
 
-// A module read from a file owns what it read; the table's views point into it.
-struct LoadedContents {
-    language::LanguageFile file;
-    std::vector<ResourceString> strings;
-    std::vector<std::vector<ResourceMenuItem>> menuItems;
-    std::vector<ResourceMenu> menus;
-    std::vector<ResourceBlob> blobs;
-    std::vector<std::vector<ResourceDialogControl>> dialogControls;
-    std::vector<ResourceDialog> dialogs;
-    std::vector<ResourceCursor> cursors;
-    ResourceVersion version{};
-    ResourceTable table{};
-};
-
 struct ResourceModuleRec {
-    std::unique_ptr<LoadedContents> loaded;  // nullptr for a compiled-in table
+    std::unique_ptr<LoadedResources> loaded;  // nullptr for a compiled-in table
     const ResourceTable* table;
 };
 
@@ -58,50 +30,6 @@ bool TableIsValid(const ResourceTable* t) {
            (t->cursorCount == 0 || t->cursors) && StringsSorted(t);
 }
 
-// The views of a file's contents; built once, after which the contents never change.
-std::unique_ptr<LoadedContents> Views(language::LanguageFile&& file) {
-    auto c = std::make_unique<LoadedContents>();
-    c->file = std::move(file);
-    const language::LanguageFile& f = c->file;
-    c->strings.reserve(f.texts.size());
-    for (const language::Text& t : f.texts) c->strings.push_back({t.id, t.text.c_str()});
-    c->menuItems.reserve(f.menus.size());
-    for (const language::Menu& m : f.menus) {
-        std::vector<ResourceMenuItem> items;
-        items.reserve(m.items.size());
-        for (const language::MenuItem& i : m.items) items.push_back({i.depth, i.id, i.flags, i.text.c_str()});
-        c->menuItems.push_back(std::move(items));
-        c->menus.push_back({m.name.c_str(), c->menuItems.back().data(), static_cast<int32_t>(m.items.size())});
-    }
-    for (const language::Blob& b : f.blobs) c->blobs.push_back({b.name.c_str(), b.data.data(), b.data.size()});
-    c->dialogControls.reserve(f.dialogs.size());
-    for (const language::Dialog& d : f.dialogs) {
-        std::vector<ResourceDialogControl> controls;
-        for (const language::DialogControl& k : d.controls)
-            controls.push_back({k.kind, k.id, k.x, k.y, k.cx, k.cy, k.style, k.text.c_str()});
-        c->dialogControls.push_back(std::move(controls));
-        c->dialogs.push_back({d.name.c_str(), d.caption.c_str(), d.fontFace.c_str(), d.fontPoints, d.x, d.y, d.cx, d.cy,
-                              d.style, c->dialogControls.back().data(), static_cast<int32_t>(d.controls.size())});
-    }
-    for (const language::Cursor& k : f.cursors)
-        c->cursors.push_back({k.name.c_str(), k.hotX, k.hotY, k.data.data(), k.data.size()});
-    c->version = {f.version.fileVersion.c_str(), f.version.productVersion.c_str()};
-    c->table = {ResourceTableMagic,
-                ResourceTableVersion,
-                c->strings.data(),
-                static_cast<int32_t>(c->strings.size()),
-                c->menus.data(),
-                static_cast<int32_t>(c->menus.size()),
-                c->blobs.data(),
-                static_cast<int32_t>(c->blobs.size()),
-                c->dialogs.data(),
-                static_cast<int32_t>(c->dialogs.size()),
-                c->cursors.data(),
-                static_cast<int32_t>(c->cursors.size()),
-                f.hasVersion ? &c->version : nullptr};
-    return c;
-}
-
 template <typename T>
 const T* ByName(const T* items, int32_t count, const char* name) {
     if (!name) return nullptr;
@@ -117,18 +45,9 @@ ModuleHandle ModuleFromTable(const ResourceTable* table) {
     return new ResourceModuleRec{nullptr, table};
 }
 
-ModuleHandle LoadResourceLibrary(const std::string& path, std::string* why) {
-    if (path.empty()) {
-        if (why) *why = "no file named";
-        return nullptr;
-    }
-    language::LanguageFile file;
-    std::string error;
-    if (!language::LoadLanguageFile(path, file, &error)) {
-        if (why) *why = error;
-        return nullptr;
-    }
-    auto* module = new ResourceModuleRec{Views(std::move(file)), nullptr};
+ModuleHandle ModuleFromLoaded(std::unique_ptr<LoadedResources> loaded) {
+    if (!loaded) return nullptr;
+    auto* module = new ResourceModuleRec{std::move(loaded), nullptr};
     module->table = &module->loaded->table;
     return module;
 }

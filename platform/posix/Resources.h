@@ -1,9 +1,11 @@
 // Resource modules: the program's own resource set, or a language library read from a language
-// file (.lang, language/LanguageFile.h). A language library is data only: its strings, menus,
-// dialog templates, named pictures and cursors. Nothing in it ever runs.
+// file (.lang, language/LanguageFile.h; language/LanguageLibrary.h reads it into a module). A
+// language library is data only: its strings, menus, dialog templates, named pictures and cursors.
+// Nothing in it ever runs.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 extern "C" {
@@ -114,9 +116,14 @@ using ModuleHandle = const ResourceModuleRec*;
 
 // A module over a table compiled into the program (the program's own resources).
 ModuleHandle ModuleFromTable(const ResourceTable* table);
-// Reads a language library from its file; nullptr when the file is missing or refused (why, when
-// asked, says which and what was wrong).
-ModuleHandle LoadResourceLibrary(const std::string& path, std::string* why = nullptr);
+// What a module read from a file owns: its table and everything the table points into, built by
+// the file's reader (language/LanguageLibrary.h), which stands above this layer.
+struct LoadedResources {
+    virtual ~LoadedResources() = default;
+    ResourceTable table{};
+};
+// A module over what was read; it keeps it until freed.
+ModuleHandle ModuleFromLoaded(std::unique_ptr<LoadedResources> loaded);
 // Releases a module; the program's own is never released by its users. Every pointer the module
 // gave out dies with it: whoever keeps a resource copies it.
 void FreeResourceLibrary(ModuleHandle module);

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/posix/Files.h"
+
 namespace platform {
 
 static_assert(std::endian::native == std::endian::little, "pixel rows are read as little-endian words");
@@ -245,16 +247,7 @@ bool SaveSurfaceBmp(const CSurface& surface, const std::string& path) {
         while (file.size() - start < stride) file.push_back(0);
     }
 
-    std::string temporary = path + ".part";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, file.data(), file.size());
 }
 
 }  // namespace platform

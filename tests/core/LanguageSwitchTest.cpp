@@ -223,7 +223,7 @@ TEST_F(LanguageSwitchTest, ChooseLanguageNeverLeavesABrokenOrHalfWrittenLanguage
     Headless().messageBoxAnswers = {3};  // English, Broken, Deutsch
     ChooseLanguage();
     EXPECT_STREQ(Text(1573), "Januar");
-    EXPECT_FALSE(data.Exists("language.lang.tmp"));
+    EXPECT_FALSE(data.Exists("language.lang.tmp~"));
 }
 
 // A data folder without a settings file asks once: the answer is taken, the settings file written,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstring>
 #include <string>
 
@@ -139,3 +140,57 @@ TEST_F(TextHelpersTest, FixedTextsCutLikeSnprintfAndCopyWhole) {
 }
 
 }  // namespace
+
+TEST(Utf8EncoderTest, EachCharacterTakesTheBytesOfItsRange) {
+    const struct {
+        uint32_t codePoint;
+        const char* bytes;
+    } cases[] = {
+        {0x41, "A"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0xE9, "\xC3\xA9"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0x20AC, "\xE2\x82\xAC"},
+        {0xFFFD, "\xEF\xBF\xBD"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x1F5FA, "\xF0\x9F\x97\xBA"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) {
+        char out[4];
+        EXPECT_EQ(std::string(out, PutUtf8(out, c.codePoint)), c.bytes) << std::hex << c.codePoint;
+        EXPECT_EQ(Utf8Of(c.codePoint), c.bytes) << std::hex << c.codePoint;
+    }
+}
+
+TEST(Utf8EncoderTest, TypedUnitsJoinTheirPairsAndDropALoneSecondHalf) {
+    CUtf16Units units;
+    std::string typed;
+    for (uint32_t unit : {0x61u, 0xD83Du, 0xDDFAu, 0xDDFAu, 0xD800u, 0xD83Du, 0xDE00u, 0xE9u}) {
+        uint32_t c = 0;
+        if (units.Take(unit, c)) AppendUtf8(typed, c);
+    }
+    // A first half followed by another first half waits for the later one.
+    EXPECT_EQ(typed, "a\xF0\x9F\x97\xBA\xF0\x9F\x98\x80\xC3\xA9");
+    EXPECT_EQ(Utf8OfUtf16(u"a\U0001F5FA\u00E9"), "a\xF0\x9F\x97\xBA\xC3\xA9");
+}
+
+std::string CutLine(size_t most, const char* format, ...) __attribute__((format(printf, 2, 3)));
+std::string CutLine(size_t most, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatTextV(format, args, most);
+    va_end(args);
+    return text;
+}
+
+TEST(FormatTextTest, ALineOfFixedRoomIsCutAsPrintfIntoItsBufferCutsIt) {
+    // A buffer of 8 bytes holds 7 and the terminator.
+    EXPECT_EQ(CutLine(7, "%s-%d", "turn", 12345), "turn-12");
+    EXPECT_EQ(CutLine(0, "%s-%d", "turn", 12345), "");
+    EXPECT_EQ(CutLine(64, "%s-%d", "turn", 12345), "turn-12345");
+    EXPECT_EQ(FormatText("%s %s.", "Grid overlay is", "visible"), "Grid overlay is visible.");
+    EXPECT_EQ(FormatText("%s", std::string(5000, 'x').c_str()).size(), 5000u) << "no room is set without a cut";
+}

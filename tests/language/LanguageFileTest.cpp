@@ -162,7 +162,9 @@ bool Reads(const Bytes& b, std::string* why = nullptr) {
     // A copy of the exact size, so that any read past the end is caught.
     std::vector<uint8_t> exact(b);
     const bool ok = language::ReadLanguageFile(exact.data(), exact.size(), f, why);
-    if (!ok) EXPECT_EQ(f, language::LanguageFile{}) << "a refused file leaves nothing behind";
+    if (!ok) {
+        EXPECT_EQ(f, language::LanguageFile{}) << "a refused file leaves nothing behind";
+    }
     return ok;
 }
 
@@ -205,7 +207,14 @@ TEST(LanguageFileTest, WrittenFilesReadBackEqual) {
     language::LanguageFile back;
     ASSERT_TRUE(language::LoadLanguageFile(folder.File("a.lang"), back, &why)) << why;
     EXPECT_EQ(back, f);
-    EXPECT_FALSE(folder.Exists("a.lang.tmp"));
+    EXPECT_FALSE(folder.Exists("a.lang.tmp~"));
+    // A save that fails says so and leaves the file saved before.
+    const std::string before = folder.Read("a.lang") + "x";  // told apart from what the save would write
+    folder.Write("a.lang", before);
+    folder.MakeFolder("a.lang.tmp~");
+    EXPECT_FALSE(language::SaveLanguageFile(folder.File("a.lang"), f, &why));
+    EXPECT_EQ(why, "cannot write " + folder.File("a.lang") + ".tmp~");
+    EXPECT_EQ(folder.Read("a.lang"), before);
 }
 
 // Every prefix of a sound file is refused: the header's size, the directory and every entry's

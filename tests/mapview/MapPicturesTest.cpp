@@ -76,7 +76,7 @@ TEST_F(MapPicturesTest, TheFileHasTheBitmapHeaders) {
     EXPECT_EQ(U32(bytes, 34), w * h * 3);
     for (size_t at : {38u, 42u, 46u, 50u}) EXPECT_EQ(U32(bytes, at), 0u);
     EXPECT_EQ(uint8_t(bytes[54]), 0xFF);
-    EXPECT_FALSE(folder_.Exists("small.bmp.tmp"));
+    EXPECT_FALSE(folder_.Exists("small.bmp.tmp~"));
 }
 
 // Even columns of the small picture sit one pixel lower: hex (0, 0) at (10, 11), (1, 0) at (12, 10).
@@ -110,7 +110,13 @@ TEST_F(MapPicturesTest, AFailedWriteIsReportedAndLeavesNothing) {
     const std::string path = folder_.File("no such folder/map.bmp");
     EXPECT_FALSE(mapview::ExportMapImageFull(path.c_str(), 1));
     EXPECT_FALSE(mapview::LastPictureRefused);
-    EXPECT_FALSE(folder_.Exists("no such folder/map.bmp.tmp"));
+    EXPECT_FALSE(folder_.Exists("no such folder/map.bmp.tmp~"));
+
+    // One that fails beside an old picture leaves the old picture.
+    const std::string kept = folder_.Write("kept.bmp", "old picture");
+    folder_.MakeFolder("kept.bmp.tmp~");
+    EXPECT_FALSE(mapview::ExportMapImageFull(kept.c_str(), 1));
+    EXPECT_EQ(folder_.Read("kept.bmp"), "old picture");
 }
 
 // The picture is the same whatever column the live view starts at: every tile lands at the same

@@ -53,7 +53,7 @@ TEST_F(OverlaysTest, TheViewOptionsTexts) {
     struct Case {
         int32_t* option;
         int32_t value;
-        const char* (*text)();
+        std::string (*text)();
         const char* expected;
     };
     const std::vector<Case> cases = {
@@ -74,7 +74,7 @@ TEST_F(OverlaysTest, TheViewOptionsTexts) {
         *c.option = c.value;
         EXPECT_EQ(std::string(c.text()), c.expected);
     }
-    // A value without a text leaves the buffer as it was.
+    // A value without a text gives again the text the option gave last.
     WeatherView = 1;
     EXPECT_EQ(std::string(mapview::WeatherStatusText()), "Weather is currently visible.");
     GridView = 7;

@@ -245,6 +245,24 @@ TEST_F(WindowScreensTest, TheFileDialogSavesATypedNameAndGivesTheScreenBack) {
     EXPECT_FALSE(RunFileDialogScreen(request, path));
 }
 
+TEST_F(WindowScreensTest, TheFileDialogKeepsACharacterBeyondTheBasicPlaneTypedAsTwoUnits) {
+    const char filter[] = "Saved Games\0*.sal\0";
+    FileDialogRequest request;
+    request.save = true;
+    request.title = "Save Game As";
+    request.filter = filter;
+    request.initialName = "x";
+    request.defaultExtension = "SAL";
+    request.initialFolder = folder.c_str();
+    Post(platform::WM_CHAR, 8);
+    // "m", U+1F5FA as its two units, a lone second half (dropped), U+00E9.
+    for (uint32_t unit : {0x6Du, 0xD83Du, 0xDDFAu, 0xDC00u, 0xE9u}) Post(platform::WM_CHAR, unit);
+    Post(platform::WM_CHAR, 13);
+    std::string path;
+    ASSERT_TRUE(RunFileDialogScreen(request, path));
+    EXPECT_EQ(path, folder + "/m\xF0\x9F\x97\xBA\xC3\xA9.SAL");
+}
+
 TEST_F(WindowScreensTest, TheFileDialogOpensAFileClickedInItsList) {
     scratch.Write("scenarios/Old.SAL", "x");
     scratch.MakeFolder("scenarios/more");

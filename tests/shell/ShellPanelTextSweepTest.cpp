@@ -14,6 +14,7 @@
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/Input.h"
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Messages.h"
@@ -39,7 +40,7 @@ protected:
         WindowScreenTest::SetUp();
         if (HasFatalFailure()) return;
         platform::ResetMessageQueue();
-        screen::SetTextOutHook([this](const screen::TextOutRecord& r) { shown_.push_back(Utf8Of(r.text)); });
+        screen::SetTextOutHook([this](const screen::TextOutRecord& r) { shown_.push_back(Utf8OfUtf16(r.text)); });
         shellpanel::SetPanelLineHook([this](const shellpanel::PanelLine& line) { shown_.push_back(line.text); });
         for (uint32_t& f : GameOptionFlags) f = 0;
     }

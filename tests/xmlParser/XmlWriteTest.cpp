@@ -2,6 +2,7 @@
 // is written reads back to the same tree.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -142,6 +143,11 @@ TEST_F(XmlWrite, WriteFailures) {
     EXPECT_EQ(WriteXmlFile(top, nullptr, "wt"), XmlErrorCannotOpenForWriting);
     if (std::filesystem::exists("/dev/full")) {
         EXPECT_EQ(WriteXmlFile(top, "/dev/full", "wt"), XmlErrorCannotWrite);
+        // A replacement that cannot be written whole leaves the old file.
+        const std::string kept = dir.Write("kept.mml", "old contents");
+        ASSERT_EQ(::symlink("/dev/full", (kept + ".tmp~").c_str()), 0);
+        EXPECT_EQ(WriteXmlFile(top, kept.c_str(), "wt"), XmlErrorCannotWrite);
+        EXPECT_EQ(dir.Read("kept.mml"), "old contents");
     }
 }
 

@@ -546,6 +546,10 @@ TEST(RasterTest, SavedBitmapsReadBackAsTheSamePixels) {
     EXPECT_EQ(file.substr(0, 2), "BM");
     CSurface back = SurfaceFromBmpRows(3, 2, 24, bytes + 54, file.size() - 54, nullptr, 0);
     for (int32_t y = 0; y < 2; ++y) EXPECT_EQ(RowOf(back, y), RowOf(s, y));
-    EXPECT_FALSE(folder.Exists("shot.bmp.part"));
+    EXPECT_FALSE(folder.Exists("shot.bmp.tmp~"));
     EXPECT_FALSE(SaveSurfaceBmp(s, folder.File("missing/folder/shot.bmp")));
+    // A save that fails leaves the picture saved before.
+    folder.MakeFolder("shot.bmp.tmp~");
+    EXPECT_FALSE(SaveSurfaceBmp(SurfaceOf(1, 1, {0xFF000000}), path));
+    EXPECT_EQ(folder.Read("shot.bmp"), file);
 }

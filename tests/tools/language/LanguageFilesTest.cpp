@@ -13,6 +13,7 @@
 #include "core/ProgramResources.h"
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
+#include "language/LanguageLibrary.h"
 #include "gfx/SheetLayout.h"
 #include "platform/posix/Files.h"
 #include "services/headless/Headless.h"
@@ -30,7 +31,7 @@ const ResourceTable& Own() { return ProgramResourceTable(); }
 
 TEST(BuiltLanguageFileTest, LanguageLangReadsBackAsTheProgramsOwnSetEntryByEntry) {
     std::string why;
-    platform::ModuleHandle module = platform::LoadResourceLibrary(VD_LANGUAGE_LANG, &why);
+    platform::ModuleHandle module = language::LoadLanguageLibrary(VD_LANGUAGE_LANG, &why);
     ASSERT_NE(module, nullptr) << why;
     const ResourceTable& lang = *platform::ResourceTableOf(module);
     const ResourceTable& own = Own();
