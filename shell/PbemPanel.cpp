@@ -126,8 +126,7 @@ const char* PbemPanelTitle(int32_t kind) { return Text(1172 + KindIndex(kind)); 
 const char* PbemPanelMessage(int32_t kind) { return Text(1176 + KindIndex(kind)); }
 
 bool PbemPanelButtonAt(const PbemPanelLayout& l, int32_t x, int32_t y) {
-    const int32_t bx = l.exitX != NoPbemButton ? l.exitX : l.continueX;
-    return shellpanel::InBox(x, y, bx, l.buttonY, 25, 25);
+    return shellpanel::InBox(x, y, l.Button());
 }
 
 const PbemPanelLayout& CurrentPbemPanelLayout() { return g_layout; }
@@ -164,8 +163,7 @@ void shellscreen::DrawPbemHandoverPanel(int32_t kind) {
                                   0);
         g_lines.push_back(saved[i]);
     }
-    const int32_t bx = g_layout.exitX != NoPbemButton ? g_layout.exitX : g_layout.continueX;
-    screen::DrawButton(bx, g_layout.buttonY, g_layout.exitX != NoPbemButton ? 0 : 2, false, true);
+    screen::DrawButton(g_layout.Button().x, g_layout.Button().y, g_layout.HasExitButton() ? 0 : 2, false, true);
     g_hover.Forget();
     g_open = true;
     screen::PresentAll();
@@ -212,8 +210,8 @@ void shellscreen::RunPbemPanelLoop() {
                     platform::Beep(0, 0);
                     break;
                 }
-                const bool exitButton = g_layout.exitX != NoPbemButton;
-                shellpanel::PressButton(exitButton ? g_layout.exitX : g_layout.continueX, g_layout.buttonY);
+                const bool exitButton = g_layout.HasExitButton();
+                shellpanel::PressButton(g_layout.Button().x, g_layout.Button().y);
                 platform::PostMessage(platform::WM_USER, 0, 0);
                 // After the hand-over of a turn the program ends: the other player has the move.
                 if (exitButton) EndProgram();

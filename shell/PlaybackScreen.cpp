@@ -65,7 +65,7 @@ PlaybackLayout ComputePlaybackLayout(ScreenRect area) {
 
 int32_t RecorderButtonAt(const PlaybackLayout& l, int32_t x, int32_t y) {
     for (int32_t i = 0; i < RecorderButtonCount; ++i)
-        if (shellpanel::InBox(x, y, l.buttonsX + i * RecorderButtonStep, l.buttonsY, 25, 25)) return i;
+        if (shellpanel::InBox(x, y, l.Button(i))) return i;
     return -1;
 }
 
@@ -102,8 +102,7 @@ void shellscreen::BeginPlaybackScreen() {
     screen::SetBusyCursor(false);
 
     for (int32_t i = 0; i < RecorderButtonCount; ++i)
-        screen::DrawButton(g_layout.buttonsX + i * RecorderButtonStep, g_layout.buttonsY, RecorderButtonImages[i],
-                           false, true);
+        screen::DrawButton(g_layout.Button(i).x, g_layout.Button(i).y, RecorderButtonImages[i], false, true);
     g_hover.Forget();
     screen::PresentAll();
 }
@@ -164,7 +163,7 @@ void shellscreen::RunPlaybackLoop() {
                     platform::Beep(0, 0);
                     break;
                 }
-                shellpanel::PressButton(g_layout.buttonsX + button * RecorderButtonStep, g_layout.buttonsY);
+                shellpanel::PressButton(g_layout.Button(button).x, g_layout.Button(button).y);
                 PressRecorderButton(button);
                 if (button == RecorderButtonCount - 1) platform::PostMessage(platform::WM_USER, 0, 0);
                 break;
