@@ -122,8 +122,8 @@ std::vector<std::string> PbemSavedFileLines(const std::string& path) {
     return lines;
 }
 
-const char* PbemPanelTitle(int32_t kind) { return Text(1172 + KindIndex(kind)); }
-const char* PbemPanelMessage(int32_t kind) { return Text(1176 + KindIndex(kind)); }
+const char* PbemPanelTitle(int32_t kind) { return Text(TextId::PbemTurnComplete + KindIndex(kind)); }
+const char* PbemPanelMessage(int32_t kind) { return Text(TextId::YourTurnIsComplete + KindIndex(kind)); }
 
 bool PbemPanelButtonAt(const PbemPanelLayout& l, int32_t x, int32_t y) {
     return shellpanel::InBox(x, y, l.Button());

@@ -28,7 +28,10 @@ namespace screen = gfx::screen;
 namespace {
 
 constexpr int32_t SmallViewMode = 1;
-constexpr int32_t RecorderHelpTexts[RecorderButtonCount] = {1355, 1357, 1491, 1356, 1358};
+constexpr int32_t RecorderHelpTexts[RecorderButtonCount] = {
+    TextId::ClickHereToRewindThePlaybackRecord, TextId::ClickHereToStopPlayback,
+    TextId::ClickHereToViewOnePlaybackRecord, TextId::ClickHereToPlayThePlaybackRecord,
+    TextId::ClickHereToExitPlayback};
 
 PlaybackLayout g_layout;
 shellpanel::CPanelHover g_hover;

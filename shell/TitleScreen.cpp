@@ -83,7 +83,7 @@ void TitleScreenHover(std::string& text, platform::CursorHandle& cursor) {
     if (InfoPanelRect().Contains(platform::Point{p.x, p.y})) text = Text(TextId::ThisIsTheInformationPanel);
     const int32_t button = TitleButtonAt(g_layout, p.x, p.y);
     if (button >= 0) {
-        text = Text(68 + button);
+        text = Text(TextId::ClickHereToPlayANewGame + button);  // one help text a button, in their order
         cursor = screen::FingerCursor;
     }
 }
