@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/DeviceContext.h"
 #include "gfx/FontSettings.h"
@@ -129,9 +130,15 @@ void ClearBackBufferClip() {
     if (BackBufferBitmap.Valid()) BackBufferBitmap.ClearClip();
 }
 
-void WarnColourDepth() { platform::MessageBox(Text(2148), Text(10), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL); }
+void WarnColourDepth() {
+    platform::MessageBox(Text(TextId::CastrelleRequiresAtLeast16BitColorYou), Text(TextId::Castrelle),
+                         platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+}
 
-void WarnWindowSize() { platform::MessageBox(Text(2147), Text(10), platform::MB_ICONHAND | platform::MB_SYSTEMMODAL); }
+void WarnWindowSize() {
+    platform::MessageBox(Text(TextId::TheAreaInsideYourWindowBordersShouldBe), Text(TextId::Castrelle),
+                         platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+}
 
 void InvalidateClient() { platform::InvalidateClient(); }
 

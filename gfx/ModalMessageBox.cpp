@@ -177,8 +177,8 @@ MessageBoxLayout LayOutMessageBox(const char* text, const char* const labels[9])
 
 int32_t MessageBoxSlotAt(const MessageBoxLayout& b, int32_t x, int32_t y) {
     for (int32_t i = 0; i < b.lastButton; ++i) {
-        const int32_t top = b.firstButtonTop + 17 * i;
-        if (x >= b.left + 12 && x <= b.left + 147 && y >= top && y <= top + 16) return i;
+        const ScreenRect r = b.Slot(i);
+        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return i;
     }
     return -1;
 }
@@ -210,10 +210,10 @@ void DrawBox(const char* title, const MessageBoxLayout& b, CKeptArea& covered) {
     }
     for (int i = 0; i < 9; ++i) {
         if (!b.labels[i][0]) continue;
-        const int32_t top = b.firstButtonTop + 17 * i;
-        DrawTransparent(BackBufferDC, b.left + 12, top, WideTextButtonsBitmap, 0, 17, sheet::TextButtonWidth,
+        const ScreenRect r = b.Slot(i);
+        DrawTransparent(BackBufferDC, r.x, r.y, WideTextButtonsBitmap, 0, 17, sheet::TextButtonWidth,
                         sheet::TextButtonHeight);
-        DrawCentredLabel(MediumFontRecord, b.labels[i], b.left + 80, top + 4);
+        DrawCentredLabel(MediumFontRecord, b.labels[i], b.left + 80, r.y + 4);
     }
     PresentAll();
 }
@@ -248,11 +248,11 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
         bool OnClick(const platform::Message& press) override {
             const int32_t slot = MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y);
             if (slot < 0) return false;
-            const int32_t slotTop = b.firstButtonTop + 17 * slot;
+            const ScreenRect pressed = b.Slot(slot);
             PlayUiSound("click");
-            DrawTextButtonPressedImage(b.left + 12, slotTop);
+            DrawTextButtonPressedImage(pressed.x, pressed.y);
             WaitMouseButtonsUp();
-            DrawTextButtonHoverImage(b.left + 12, slotTop);
+            DrawTextButtonHoverImage(pressed.x, pressed.y);
             result = slot + 1 + ((press.wParam & platform::MK_SHIFT) ? b.lastButton : 0);
             closeBox();
             PostModalEnd();

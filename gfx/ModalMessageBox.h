@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/SheetLayout.h"
+#include "services/ScreenTypes.h"
+
 namespace gfx::screen {
 
 // Where the parts of a box stand for a text ('|' between lines) and nine labels, in a client area
@@ -18,6 +21,10 @@ struct MessageBoxLayout {
     int32_t lastButton = 1;   // N: the position of the last non-empty label, 1 when there is none
     int32_t left = 0, top = 0, width = 160, height = 0;  // height 36 + 9 L + 17 K
     int32_t firstButtonTop = 0;  // B = top + 28 + 9 L; slot i at (left + 12, B + 17 i), 136 x 17
+    // Slot i's button, drawn, hit and pressed there.
+    ScreenRect Slot(int32_t i) const {
+        return {left + 12, firstButtonTop + sheet::TextButtonHeight * i, sheet::TextButtonWidth, sheet::TextButtonHeight};
+    }
 };
 // The box's four lines stand within the buttons' width.
 constexpr int32_t MessageBoxTextWidth = 136;

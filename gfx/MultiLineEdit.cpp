@@ -231,8 +231,7 @@ bool CMultiLineEdit::Insert(std::string_view typed) {
 bool CMultiLineEdit::TypeCharacter(uint32_t unit) {
     uint32_t cp = 0;
     if (!units_.Take(unit, cp)) return true;
-    if (cp == platform::CharEnter) return Insert("
-");
+    if (cp == platform::CharEnter) return Insert("\r\n");
     if (cp == platform::CharBackspace) {
         Backspace();
         return true;

@@ -49,13 +49,14 @@ bool InMapView(ScreenPoint p) {
            p.y < screen::MapAreaTop + screen::MapAreaHeight;
 }
 
-constexpr int32_t ButtonSize = 25;
-constexpr int32_t ButtonPitch = 37;
 constexpr int32_t ButtonsPerRow = 4;
 // The menu commands the briefing and help buttons (15, 20..27) post to the main window.
 constexpr int32_t BriefingCommands[8] = {
     Command::ScenarioBriefing, Command::SituationBriefing, Command::WeatherBriefing, Command::AirBriefing,
     Command::RecentNews, Command::ExpectedReinforcements, Command::Replacements, Command::RecentReinforcements};
+
+bool MouseInRect(const ScreenRect& r) { return screen::MouseInBox(r.x, r.y, r.width, r.height); }
+bool PressRect(const ScreenRect& r) { return screen::PressPanelButton(r.x, r.y, r.width, r.height, true); }
 
 bool ShiftHeld() { return (platform::GetAsyncKeyState(platform::VK_SHIFT) & 0x8000) != 0; }
 
@@ -65,8 +66,7 @@ int32_t ControlPanelButtonAtMouse() {
     const int32_t rows = ControlPanelRowsShown();
     for (int32_t row = 0; row < rows; ++row)
         for (int32_t column = 0; column < ButtonsPerRow; ++column)
-            if (screen::MouseInBox(screen::ControlPanelX + 13 + ButtonPitch * column,
-                                   screen::ControlPanelY + ButtonPitch * row, ButtonSize, ButtonSize))
+            if (MouseInRect(ControlButton(column, row)))
                 return column + ButtonsPerRow * row;
     return -1;
 }
@@ -139,8 +139,7 @@ void HandleGameScreenClick(bool rightButton) {
     const int32_t index = ControlPanelButtonAtMouse();
     if (index >= 0) {
         const int32_t column = index % ButtonsPerRow, row = index / ButtonsPerRow;
-        screen::PressPanelButton(screen::ControlPanelX + 13 + ButtonPitch * column,
-                                 screen::ControlPanelY + ButtonPitch * row, ButtonSize, ButtonSize, true);
+        PressRect(ControlButton(column, row));
         RunControlPanelButton(index, rightButton);
     }
     if (AppMode == ModeDeploymentEditor) ClickDeploymentModeButton(rightButton);
@@ -155,8 +154,7 @@ void HandleEditorScreenClick(bool rightButton) {
     }
     if (MapViewClick(rightButton)) return;
     for (int32_t i = 0; i < 4; ++i) {
-        if (!screen::PressPanelButton(screen::ControlPanelX + 13 + ButtonPitch * i, screen::ControlPanelY, ButtonSize,
-                                      ButtonSize, true))
+        if (!PressRect(ControlButton(i, 0)))
             continue;
         switch (i) {
             case 0: UndoLastAction(true); break;

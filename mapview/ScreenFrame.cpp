@@ -72,6 +72,9 @@ ScreenRect TurnPanel() {
 
 int32_t ControlButtonX(int32_t column) { return screen::ControlPanelX + 13 + ButtonPitch * column; }
 int32_t ControlButtonY(int32_t row) { return screen::ControlPanelY + ButtonPitch * row; }
+ScreenRect ControlButton(int32_t column, int32_t row) {
+    return {ControlButtonX(column), ControlButtonY(row), sheet::ButtonSize, sheet::ButtonSize};
+}
 int32_t ControlPanelRowsShown() { return AppMode == ModeGame ? std::clamp(screen::ControlPanelRows, 2, 7) : 2; }
 
 void (*EntryScreenPainter)() = nullptr;

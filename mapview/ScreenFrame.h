@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "services/ScreenTypes.h"
+
 namespace mapview {
 
 // What the entry screen shows inside the frame (the shell's title screen); nothing when unset.
@@ -27,6 +29,8 @@ void DrawEditorToolIcon(int32_t tool);
 // The columns and rows of the control panel's 25 x 25 buttons.
 int32_t ControlButtonX(int32_t column);
 int32_t ControlButtonY(int32_t row);
+// The button in that column and row, drawn, hit and pressed there.
+ScreenRect ControlButton(int32_t column, int32_t row);
 // The rows of buttons the control panel shows: in the game those the work area holds (2 to 7),
 // elsewhere 2.
 int32_t ControlPanelRowsShown();

@@ -13,6 +13,7 @@
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/HexPanes.h"
+#include "screens/PanelControls.h"
 #include "screens/ReportFrame.h"
 #include "services/MapView.h"
 #include "services/Opponent.h"
@@ -225,7 +226,7 @@ bool CPlanningScreen::OnClick(ReportPanel& panel) {
             const uint32_t unit = S().NeighbourStacks[slot][i];
             if (!OnMapWithItems(unit) || UnitForce(unit) != CurrentForce) continue;
             const ScreenPoint at = HexPaneIconAt(P.slots[slot].x, P.slots[slot].y, i);
-            if (!CursorInBox(at.x, at.y, 31, 31)) continue;
+            if (!InBox(PaneCounterBox(at))) continue;
             hit = true;
             if (ClickPlanUnit(unit, panel.rightButton, false) != 2) {
                 RedrawAfterCommitment();
@@ -238,7 +239,7 @@ bool CPlanningScreen::OnClick(ReportPanel& panel) {
         const uint32_t unit = static_cast<uint32_t>(entry < 0 ? -entry : entry);
         if (!OnMapWithItems(unit)) continue;
         const ScreenPoint at = SupportIconAt(i);
-        if (!CursorInBox(at.x, at.y, 31, 31)) continue;
+        if (!InBox(PaneCounterBox(at))) continue;
         if (ClickPlanUnit(unit, panel.rightButton, true) != 0) {
             hit = true;
             RedrawAfterCommitment();
@@ -291,11 +292,11 @@ void CPlanningScreen::OnHover(ReportPanel& panel) {
                 const uint32_t unit = S().NeighbourStacks[slot][i];
                 if (!OnMapWithItems(unit)) continue;
                 const ScreenPoint at = HexPaneIconAt(P.slots[slot].x, P.slots[slot].y, i);
-                if (UnitForce(unit) == CurrentForce && CursorInBox(at.x + 33, at.y + 2, 14, 24)) {
+                if (UnitForce(unit) == CurrentForce && InBox(CooperationMarkerBox(at))) {
                     ApplyPlanCooperationHelp(help, unit);
                     overUnit = true;
                 }
-                if (CursorInBox(at.x, at.y, 31, 31)) {
+                if (InBox(PaneCounterBox(at))) {
                     ApplyPlanNeighbourUnitHelp(help, unit);
                     overUnit = true;
                 }
@@ -309,7 +310,7 @@ void CPlanningScreen::OnHover(ReportPanel& panel) {
         const uint32_t unit = static_cast<uint32_t>(entry < 0 ? -entry : entry);
         if (!OnMapWithItems(unit)) continue;
         const ScreenPoint at = SupportIconAt(i);
-        if (CursorInBox(at.x, at.y, 31, 31)) ApplyPlanSupportUnitHelp(help, unit);
+        if (InBox(PaneCounterBox(at))) ApplyPlanSupportUnitHelp(help, unit);
     }
     // 7. The time area.
     if (CursorInBox(P.time.x, P.time.y, P.time.width, P.time.height)) ApplyPlanTimeHelp(help);

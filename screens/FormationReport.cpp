@@ -18,6 +18,8 @@
 #include "core/TextTable.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
+#include "gfx/SheetLayout.h"
+#include "screens/PanelControls.h"
 #include "screens/ReportFrame.h"
 #include "screens/UnitReport.h"
 #include "services/MapView.h"
@@ -60,6 +62,12 @@ ScreenRect ActivationBox() {
     return {OrdersBox().x, OrdersBox().y - 17, sheet::TextButtonWidth, sheet::TextButtonHeight};
 }
 int32_t RowY(int index) { return S.listY + RowStep * (index - S.first); }
+// A unit row's text buttons: its name, its deployment and (a reinforcement in the editors) its
+// entry location; drawn, hit and pressed there.
+enum RowColumn : int32_t { NameColumn = 0, StatusColumn = 1, LocationColumn = 2 };
+ScreenRect RowCell(int index, int32_t column) {
+    return {S.listX + sheet::TextButtonWidth * column, RowY(index), sheet::TextButtonWidth, RowStep};
+}
 
 bool RowHasUnit(int index) {
     return index >= 0 && index < S.count && UnitHasEquipment(S.units[index], false);
@@ -71,11 +79,13 @@ void DrawUnitRow(int index) {
     if (!IsUnitIndexValid(unit)) return;
     const int32_t x = S.listX, y = RowY(index);
     if (UnitHasEquipment(unit, false)) {
-        gfx::DrawTextButton(x, y, DisplayName(UnitTable[unit].NAME).c_str(), unit == CurrentUnit ? 2 : 0);
-        if (CanChangeUnitDeployment(unit)) gfx::DrawTextButton(x + 136, y, UnitStatusText(unit).c_str(), 0);
+        const ScreenRect name = RowCell(index, NameColumn), deployment = RowCell(index, StatusColumn),
+                         location = RowCell(index, LocationColumn);
+        gfx::DrawTextButton(name.x, name.y, DisplayName(UnitTable[unit].NAME).c_str(), unit == CurrentUnit ? 2 : 0);
+        if (CanChangeUnitDeployment(unit)) gfx::DrawTextButton(deployment.x, deployment.y, UnitStatusText(unit).c_str(), 0);
         else gfx::DrawCentredText(UnitStatusText(unit).c_str(), x + 204, y + 4, FontMedium);
         if (InEditors() && IsReinforcementInEditor(unit)) {
-            gfx::DrawTextButton(x + 272, y, UnitLocationText(unit).c_str(), 0);
+            gfx::DrawTextButton(location.x, location.y, UnitLocationText(unit).c_str(), 0);
         } else {
             gfx::DrawCentredText(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium);
             if (!InEditors()) ReportFrameHost().DrawUnitPip(unit, x + 410, y + 5);
@@ -219,19 +229,20 @@ bool CFormationReportScreen::OnClick(ReportPanel& panel) {
         const int index = S.first + i;
         if (!RowHasUnit(index)) continue;
         const uint32_t unit = S.units[index];
-        const int32_t y = RowY(index);
-        if (CursorInBox(S.listX, y, 136, RowStep)) {
+        const ScreenRect name = RowCell(index, NameColumn), status = RowCell(index, StatusColumn),
+                         location = RowCell(index, LocationColumn);
+        if (InBox(name)) {
             hit = true;
-            PressTextButton(S.listX, y);
+            PressTextButton(name.x, name.y);
             PickReportListUnit(unit);
             EndReportLoop(panel, ListRowClickResult(panel.rightButton));
-        } else if (!hit && CanChangeUnitDeployment(unit) && CursorInBox(S.listX + 136, y, 136, RowStep)) {
+        } else if (!hit && CanChangeUnitDeployment(unit) && InBox(status)) {
             hit = true;
-            PressTextButton(S.listX + 136, y);
+            PressTextButton(status.x, status.y);
             changed = ChangeUnitDeployment(unit) || changed;
-        } else if (InEditors() && IsReinforcementInEditor(unit) && CursorInBox(S.listX + 272, y, 136, RowStep)) {
+        } else if (InEditors() && IsReinforcementInEditor(unit) && InBox(location)) {
             hit = true;
-            PressTextButton(S.listX + 272, y);
+            PressTextButton(location.x, location.y);
             changed = AskUnitEntryLocation(unit) || changed;
         }
     }
@@ -275,16 +286,15 @@ void CFormationReportScreen::OnHover(ReportPanel& panel) {
         const int index = S.first + i;
         if (!RowHasUnit(index)) continue;
         const uint32_t unit = S.units[index];
-        const int32_t y = RowY(index);
-        if (CursorInBox(S.listX, y, 136, RowStep)) {
+        if (InBox(RowCell(index, NameColumn))) {
             upper = FullUnitName(unit).c_str();
             lower = StandardRules ? Text(TextId::LeftClickToSelectUnit) : Text(TextId::LeftClickToSelectUnitRightClickFor);
             hand = true;
-        } else if (CanChangeUnitDeployment(unit) && CursorInBox(S.listX + 136, y, 136, RowStep)) {
+        } else if (CanChangeUnitDeployment(unit) && InBox(RowCell(index, StatusColumn))) {
             upper = UnitStatusDescription(unit).c_str();
             lower = UnitStatusActionText(unit);
             hand = true;
-        } else if (InEditors() && IsReinforcementInEditor(unit) && CursorInBox(S.listX + 272, y, 136, RowStep)) {
+        } else if (InEditors() && IsReinforcementInEditor(unit) && InBox(RowCell(index, LocationColumn))) {
             upper = FullUnitName(unit).c_str();
             lower = Text(TextId::ClickHereToChangeTheUnitEntryLocation);
             hand = true;

@@ -10,6 +10,7 @@
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "screens/HexPanes.h"
+#include "screens/PanelControls.h"
 #include "screens/ReportFrame.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
@@ -28,6 +29,8 @@ struct GroupState {
     int32_t paneX = 0, paneY = 0;
     int32_t exitX = 0, exitY = 0;
 } G;
+// The exit button, drawn, hit and pressed there.
+ScreenRect ExitButton() { return {G.exitX, G.exitY, ReportButtonSize, ReportButtonSize}; }
 ReportPanel Panel;
 constexpr int32_t ButtonRowAboveHelp = 27;
 
@@ -61,15 +64,14 @@ public:
     bool TakesRightButton() const override { return true; }
     bool OnClick(ReportPanel& panel) override {
         bool hit = false;
-        if (!panel.rightButton && CursorInBox(G.exitX, G.exitY, sheet::ButtonSize, sheet::ButtonSize)) {
-            PressImageButton(G.exitX, G.exitY);
+        if (!panel.rightButton && PressBox(ExitButton())) {
             EndReportLoop(panel, 0);
             return true;
         }
         for (int i = 0; i < StackLimit; ++i) {
             if (!EntryShown(i)) continue;
             const ScreenPoint at = HexPaneIconAt(G.paneX, G.paneY, i);
-            if (!CursorInBox(at.x, at.y, 31, 31)) continue;
+            if (!InBox(PaneCounterBox(at))) continue;
             if (!IsOwnGroup(G.x, G.y)) break;
             PlayUiSound("click");
             WaitMouseButtonsUp();
@@ -86,14 +88,14 @@ public:
     void OnHover(ReportPanel& panel) override {
         std::string upper, lower;
         bool hand = false;
-        if (CursorInBox(G.exitX, G.exitY, sheet::ButtonSize, sheet::ButtonSize)) {
+        if (InBox(ExitButton())) {
             lower = Text(TextId::ClickHereToExit);
             hand = true;
         }
         for (int i = 0; i < StackLimit; ++i) {
             if (!EntryShown(i)) continue;
             const ScreenPoint at = HexPaneIconAt(G.paneX, G.paneY, i);
-            if (!CursorInBox(at.x, at.y, 31, 31)) continue;
+            if (!InBox(PaneCounterBox(at))) continue;
             upper = GroupUnitDescription(G.x, G.y, G.stack[i]);
             lower = GroupUnitAction(G.x, G.y);
             RedrawUnitBox(static_cast<int32_t>(G.stack[i]));
@@ -118,7 +120,7 @@ void RunGroupCompositionScreen(int32_t x, int32_t y) {
     DrawGroupPane(true);
     G.exitX = r.x + (r.width - 25) / 2;
     G.exitY = r.y + r.height - 37 - ButtonRowAboveHelp;
-    gfx::DrawButton(G.exitX, G.exitY, 0, false, false);
+    gfx::DrawButton(ExitButton().x, ExitButton().y, 0, false, false);
     Panel.savedCopy = gfx::CopySavedScreen();
     const std::string where = std::string(Text(TextId::GroupCompositionWhere)) + FormatLocation(x, y).c_str();
     WriteReportHelpRow(Panel, HelpLineUpper, where.c_str(), FontMedium);

@@ -9,6 +9,9 @@ ScreenPoint HexPaneIconAt(int32_t paneX, int32_t paneY, int32_t i) {
     return {paneX + 8 + (i % 3) * 48, paneY + 7 + (i / 3) * 33};
 }
 
+ScreenRect PaneCounterBox(ScreenPoint at) { return {at.x, at.y, PaneCounterSize, PaneCounterSize}; }
+ScreenRect CooperationMarkerBox(ScreenPoint at) { return {at.x + 33, at.y + 2, 14, 24}; }
+
 void DrawHexPaneBox(int32_t hexX, int32_t hexY, int32_t paneX, int32_t paneY) {
     if (!IsHexOnMap(hexX, hexY)) return;
     gfx::DrawFramedBox({paneX, paneY, HexPaneWidth, HexPaneHeight}, 1);
@@ -23,5 +26,6 @@ void DrawPaneCounter(uint32_t unit, ScreenPoint at, bool detail, bool framed) {
 
 void DrawCooperationMarker(ScreenPoint at, int32_t relation) {
     if (relation < 0 || relation > 2) return;
-    gfx::DrawMaskedSprite(14, 24, at.x + 33, at.y + 2, gfx::SheetCombatView, 0, 24 * relation, 0);
+    const ScreenRect r = CooperationMarkerBox(at);
+    gfx::DrawMaskedSprite(r.width, r.height, r.x, r.y, gfx::SheetCombatView, 0, r.height * relation, 0);
 }

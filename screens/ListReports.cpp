@@ -17,6 +17,8 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
+#include "gfx/SheetLayout.h"
+#include "screens/PanelControls.h"
 #include "screens/ReportFrame.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
@@ -56,6 +58,15 @@ const int32_t AirImages[4] = {10, 11, 113, 0};
 
 bool InGame() { return AppMode == ModeGame; }
 int32_t RowY(int32_t index) { return L.listY + RowStep * (index - L.first); }
+// A unit row's text buttons: its name, an air unit's mission, an air unit's entry location in the
+// editors or a unit's replacement priority, and its reconstitution; drawn, hit and pressed there.
+enum RowCellIndex : int32_t { NameCell = 0, MissionCell = 1, LocationOrPriorityCell = 2, ReconstitutionCell = 3 };
+constexpr int32_t RowCellLeft[4] = {0, 136, 272, 432};
+ScreenRect RowCell(int32_t index, int32_t cell) {
+    return {L.listX + RowCellLeft[cell], RowY(index), sheet::TextButtonWidth, RowStep};
+}
+// An air unit's information, the rest of its row from the third cell on (help only).
+ScreenRect AirInfoArea(int32_t index) { return {L.listX + RowCellLeft[LocationOrPriorityCell], RowY(index), 408, RowStep}; }
 bool EntryHasUnit(int32_t index) {
     return index >= 0 && index < L.count && L.units[index] < 4000 && UnitHasEquipment(L.units[index], false);
 }
@@ -89,35 +100,37 @@ void DrawRow(int32_t index) {
     const std::string name = DisplayName(UnitTable[unit].NAME).c_str();
     switch (L.kind) {
         case ListKind::AllUnits:
-            if (InGame()) gfx::DrawTextButton(x, y, name.c_str(), style);
+            if (InGame()) gfx::DrawTextButton(RowCell(index, NameCell).x, y, name.c_str(), style);
             else gfx::DrawCentredTextInStyle(UnitTable[unit].NAME, x + 68, y + 4, FontMedium, style);
             gfx::DrawCentredTextInStyle(UnitFormationNameText(unit).c_str(), x + 204, y + 4, FontMedium, style);
             gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
             ReportFrameHost().DrawUnitCaption(unit, x + 500, y + 4);
             break;
         case ListKind::AirUnits:
-            gfx::DrawTextButton(x, y, name.c_str(), style);
-            if (CanChangeAirMission(unit)) gfx::DrawTextButton(x + 136, y, UnitStatusText(unit).c_str(), style);
+            gfx::DrawTextButton(RowCell(index, NameCell).x, y, name.c_str(), style);
+            if (CanChangeAirMission(unit))
+                gfx::DrawTextButton(RowCell(index, MissionCell).x, y, UnitStatusText(unit).c_str(), style);
             else gfx::DrawCentredTextInStyle(UnitStatusText(unit).c_str(), x + 204, y + 4, FontMedium, style);
             if (InGame()) {
                 gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
                 ReportFrameHost().DrawUnitPip(unit, x + 410, y + 5);
             } else if (IsReinforcementInEditor(unit)) {
-                gfx::DrawTextButton(x + 272, y, UnitLocationText(unit).c_str(), style);
+                gfx::DrawTextButton(RowCell(index, LocationOrPriorityCell).x, y, UnitLocationText(unit).c_str(), style);
             } else {
                 gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
             }
             gfx::DrawTextAt(UnitStrengthLine(unit).c_str(), x + 416, y + 4, FontMedium, style);
             break;
         case ListKind::Replacements: {
-            if (InGame()) gfx::DrawTextButton(x, y, name.c_str(), style);
+            if (InGame()) gfx::DrawTextButton(RowCell(index, NameCell).x, y, name.c_str(), style);
             else gfx::DrawCentredTextInStyle(UnitTable[unit].NAME, x + 68, y + 4, FontMedium, style);
             gfx::DrawCentredTextInStyle(UnitFormationNameText(unit).c_str(), x + 204, y + 4, FontMedium, style);
             // A priority other than "Normal" and a unit never rebuilt stand on the pressed face.
-            gfx::DrawTextButton(x + 272, y, ReplacementPriorityName(unit),
+            gfx::DrawTextButton(RowCell(index, LocationOrPriorityCell).x, y, ReplacementPriorityName(unit),
                                 UnitTable[unit].REPLACEMENTPRIORITY == 0 ? 0 : 1);
             const Reconstitution r = UnitReconstitution(unit);
-            gfx::DrawTextButton(x + 432, y, ReconstitutionLabel(unit).c_str(), r == Reconstitution::No ? 1 : 0);
+            gfx::DrawTextButton(RowCell(index, ReconstitutionCell).x, y, ReconstitutionLabel(unit).c_str(),
+                                r == Reconstitution::No ? 1 : 0);
             break;
         }
     }
@@ -263,16 +276,13 @@ bool CListReportScreen::OnClick(ReportPanel& panel) {
         const int32_t index = L.first + i;
         if (!EntryHasUnit(index)) continue;
         const uint32_t unit = L.units[index];
-        const int32_t y = RowY(index);
         const bool nameButton = InGame() || L.kind == ListKind::AirUnits;
-        if (nameButton && CursorInBox(L.listX, y, 136, RowStep)) {
-            PressTextButton(L.listX, y);
+        if (nameButton && PressBox(RowCell(index, NameCell))) {
             CurrentUnit = unit;
             EndReportLoop(panel, ListRowClickResult(panel.rightButton));
             return true;
         }
-        if (L.kind == ListKind::AirUnits && CanChangeAirMission(unit) && CursorInBox(L.listX + 136, y, 136, RowStep)) {
-            PressTextButton(L.listX + 136, y);
+        if (L.kind == ListKind::AirUnits && CanChangeAirMission(unit) && PressBox(RowCell(index, MissionCell))) {
             if (ChangeUnitDeployment(unit)) {
                 DrawList();
                 gfx::PresentAll();
@@ -280,12 +290,10 @@ bool CListReportScreen::OnClick(ReportPanel& panel) {
             hit = true;
         }
         if (L.kind == ListKind::Replacements) {
-            if (CursorInBox(L.listX + 272, y, 136, RowStep)) {
-                PressTextButton(L.listX + 272, y);
+            if (PressBox(RowCell(index, LocationOrPriorityCell))) {
                 CycleReplacementPriority(unit);
                 hit = true;
-            } else if (CursorInBox(L.listX + 432, y, 136, RowStep)) {
-                PressTextButton(L.listX + 432, y);
+            } else if (PressBox(RowCell(index, ReconstitutionCell))) {
                 CycleReconstitution(unit);
                 hit = true;
             }
@@ -337,24 +345,23 @@ void CListReportScreen::OnHover(ReportPanel& panel) {
         const int32_t index = L.first + i;
         if (!EntryHasUnit(index)) continue;
         const uint32_t unit = L.units[index];
-        const int32_t y = RowY(index);
         const bool nameButton = InGame() || L.kind == ListKind::AirUnits;
-        if (nameButton && CursorInBox(L.listX, y, 136, RowStep)) {
+        if (nameButton && InBox(RowCell(index, NameCell))) {
             upper = UnitRowHelpText(unit);
             lower = selectText;
         } else if (L.kind == ListKind::AirUnits && CanChangeAirMission(unit) &&
-                   CursorInBox(L.listX + 136, y, 136, RowStep)) {
+                   InBox(RowCell(index, MissionCell))) {
             upper = UnitStatusDescription(unit).c_str();
             lower = UnitStatusActionText(unit);
-        } else if (L.kind == ListKind::AirUnits && CursorInBox(L.listX + 272, y, 408, RowStep)) {
+        } else if (L.kind == ListKind::AirUnits && InBox(AirInfoArea(index))) {
             upper = UnitRowHelpText(unit);
             lower = AirUnitInfoHelpText(unit);
             ShowReportHelp(panel, upper, lower, ReportCursor::Default);
             return;
-        } else if (L.kind == ListKind::Replacements && CursorInBox(L.listX + 272, y, 136, RowStep)) {
+        } else if (L.kind == ListKind::Replacements && InBox(RowCell(index, LocationOrPriorityCell))) {
             upper = ReplacementPriorityHelpText(unit);
             lower = Text(TextId::LeftClickToChangeReplacementPriority);
-        } else if (L.kind == ListKind::Replacements && CursorInBox(L.listX + 432, y, 136, RowStep)) {
+        } else if (L.kind == ListKind::Replacements && InBox(RowCell(index, ReconstitutionCell))) {
             upper = ReconstitutionHelpText(unit);
             lower = Text(TextId::LeftClickToChangeUnitReconstitution);
         }

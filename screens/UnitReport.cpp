@@ -16,7 +16,9 @@
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
 #include "screens/FormationReport.h"
+#include "screens/PanelControls.h"
 #include "screens/ReportFrame.h"
+#include "screens/UnitReportLayout.h"
 #include "screens/UnitReportPanel.h"
 #include "services/MapView.h"
 #include "services/Reports.h"
@@ -32,23 +34,15 @@
 
 namespace {
 
-constexpr int32_t PanelWidth = 612;
-constexpr int32_t PanelHeight = 412;
-constexpr int32_t ButtonRowY = 344;
-constexpr int32_t BoxY = 355;
-constexpr int32_t ListRows = 14;
-constexpr int32_t RowStep = 19;
-constexpr int32_t SidePanelWidth = PanelWidth / 2 - 72;        // 234
-constexpr int32_t SidePanelCentre = PanelWidth * 3 / 4;        // 459
+using namespace unitreport;
+
 constexpr int32_t StrengthsTop = 70;
-constexpr int32_t TransportButtonX = 391;
 
 const int32_t ButtonImages[8] = {91, 90, 95, 10, 11, 0, 85, 18};
 
 struct UnitReportLayout {
     uint32_t unit = 4000;
     int32_t buttonCount = 0;
-    int32_t buttonX = 0;
     int32_t specialTop = 0;
     int32_t specialHeight = 0;
     int32_t transportTop = 0;
@@ -87,72 +81,84 @@ public:
     void OnWheel(ReportPanel&, int32_t step) override { ScrollUnitEquipmentList(step); }
 };
 
+// The report's buttons by their place in the row.
+enum RowButtonIndex : int32_t {
+    PreviousUnitButton = 0,
+    NextUnitButton = 1,
+    NextInGroupButton = 2,
+    ScrollUpButton = 3,
+    ScrollDownButton = 4,
+    ExitButton = 5,
+    FormationButton = 6,
+    EighthButton = 7,  // divide / recombine, in the editors the veteran mark
+};
+
+ScreenRect RowButtonOf(int32_t index) { return RowButton(L.buttonCount, index); }
+int32_t RowButtonUnderCursor() { return ButtonUnderCursor(ButtonRowX(L.buttonCount), ButtonRowY(), L.buttonCount); }
+
 void RepeatEquipmentScroll(int32_t step) {
-    const int32_t position = (step + 1) / 2 + 3;
-    RepeatScroll(L.buttonX + ReportButtonStep * position, Y0() + ButtonRowY, 200, 5,
-                 [step] { return ScrollUnitEquipmentList(step); });
+    const ScreenRect arrow = RowButtonOf(step < 0 ? ScrollUpButton : ScrollDownButton);
+    RepeatScroll(arrow.x, arrow.y, 200, 5, [step] { return ScrollUnitEquipmentList(step); });
 }
 
 bool CUnitReportScreen::OnClick(ReportPanel& panel) {
     const uint32_t unit = L.unit;
     bool hit = false;
     // 1. The deployment box.
-    if (CursorInBox(X0() + 10, Y0() + BoxY, 136, 17)) {
+    if (PressBox(DeploymentBox())) {
         hit = true;
-        PressTextButton(X0() + 10, Y0() + BoxY);
         if (ClickDeploymentBox(unit)) {
             DrawDeploymentBox(unit, false);
             RedrawUnitSummaryLines(unit);
         }
     }
     // 2. The emphasis box.
-    if (CursorInBox(X0() + 466, Y0() + BoxY, 136, 17)) {
+    if (PressBox(EmphasisBox())) {
         hit = true;
-        PressTextButton(X0() + 466, Y0() + BoxY);
         CycleLossEmphasis(unit);
     }
     // 3. The equipment rows: the weapon-system sheet.
     for (int32_t row = 0; row < ListRows; ++row) {
-        if (!CursorInBox(X0() + 12, Y0() + 60 + RowStep * row, 55, 18)) continue;
+        const ScreenRect r = EquipmentRow(row);
+        if (!InBox(r)) continue;
         const uint32_t item = UnitEquipmentRowItem(unit, row);
         if (item >= EquipmentCount) continue;
         hit = true;
-        PressWideButton(X0() + 12, Y0() + 60 + RowStep * row);
+        PressWideButton(r.x, r.y);
         RunWeaponSystemInfo(item);
     }
     // 4. The scroll arrows.
-    for (int32_t position = 3; position <= 4; ++position) {
-        if (!CursorInBox(L.buttonX + ReportButtonStep * position, Y0() + ButtonRowY, 25, 25)) continue;
+    for (int32_t position = ScrollUpButton; position <= ScrollDownButton; ++position) {
+        if (!InBox(RowButtonOf(position))) continue;
         hit = true;
-        RepeatEquipmentScroll(position == 3 ? -1 : 1);
+        RepeatEquipmentScroll(position == ScrollUpButton ? -1 : 1);
     }
     // 5. The transport buttons.
     for (int32_t i = 0; i < L.transport.count; ++i) {
-        const int32_t y = L.transportTop + 16 + 17 * i;
-        if (!CursorInBox(X0() + TransportButtonX, y, 136, 17)) continue;
+        if (!PressBox(TransportButton(L.transportTop, i))) continue;
         hit = true;
-        PressTextButton(X0() + TransportButtonX, y);
         if (CarryOutTransportAction(unit, L.transport.actions[i])) panel.result = 2;
-        gfx::ClearRectToBackground({X0() + 342, Y0() + 60, 234, 266});
+        gfx::ClearRectToBackground(SidePanels());
         DrawUnitStrengthPanels(unit, false);
         DrawTransportOptions(unit, false);
         DrawDeploymentBox(unit, false);
         break;
     }
     // 6. The other buttons of the row.
-    const int32_t button = ButtonUnderCursor(L.buttonX, Y0() + ButtonRowY, L.buttonCount);
-    if (button >= 0 && button != 3 && button != 4) {
+    const int32_t button = RowButtonUnderCursor();
+    if (button >= 0 && button != ScrollUpButton && button != ScrollDownButton) {
         hit = true;
-        PressImageButton(L.buttonX + ReportButtonStep * button, Y0() + ButtonRowY);
+        const ScreenRect pressed = RowButtonOf(button);
+        PressImageButton(pressed.x, pressed.y);
         switch (button) {
-            case 0: StepUnitSelection(-1); break;
-            case 1: StepUnitSelection(1); break;
-            case 2:
+            case PreviousUnitButton: StepUnitSelection(-1); break;
+            case NextUnitButton: StepUnitSelection(1); break;
+            case NextInGroupButton:
                 if (NextUnitInStack(unit) != unit) SelectNextGroupedUnit();
                 break;
-            case 5: UnitReportResult = 0; EndReportLoop(panel, 0); break;
-            case 6: UnitReportResult = 1; EndReportLoop(panel, 1); break;
-            case 7: {
+            case ExitButton: UnitReportResult = 0; EndReportLoop(panel, 0); break;
+            case FormationButton: UnitReportResult = 1; EndReportLoop(panel, 1); break;
+            case EighthButton: {
                 const int answer = PressUnitReportEighthButton(unit);
                 if (answer == 1) RedrawUnitSummaryLines(unit);
                 break;
@@ -168,17 +174,17 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
     const uint32_t unit = L.unit;
     std::string upper, lower;
     bool hand = false;
-    if (CursorInBox(X0() + 10, Y0() + BoxY, 136, 17)) {
+    if (InBox(DeploymentBox())) {
         upper = DeploymentBoxDescription(unit);
         lower = DeploymentBoxAction(unit);
         hand = IsDeploymentBoxEnabled(unit);
-    } else if (CursorInBox(X0() + 466, Y0() + BoxY, 136, 17)) {
+    } else if (InBox(EmphasisBox())) {
         upper = EmphasisBoxDescription(unit);
         lower = Text(TextId::ClickHereToSetUnitOrdersEmphasis);
         hand = true;
     }
     for (int32_t row = 0; row < ListRows; ++row) {
-        if (!CursorInBox(X0() + 12, Y0() + 60 + RowStep * row, 55, 18)) continue;
+        if (!InBox(EquipmentRow(row))) continue;
         const uint32_t item = UnitEquipmentRowItem(unit, row);
         if (item >= EquipmentCount) continue;
         upper = EquipmentName(item);
@@ -194,23 +200,23 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
         Text(TextId::ThisIsThePreviousUnitButton), Text(TextId::ThisIsTheNextUnitButton), Text(TextId::ThisIsTheNextInGroupButton),
         Text(TextId::ThisIsThePreviousEquipmentButton), Text(TextId::ThisIsTheNextEquipmentButton), Text(TextId::ThisIsTheExitButton),
         Text(TextId::ThisIsTheFormationDisplayButton)};
-    const int32_t button = ButtonUnderCursor(L.buttonX, Y0() + ButtonRowY, L.buttonCount);
-    if (button >= 0 && button < 7) {
+    const int32_t button = RowButtonUnderCursor();
+    if (button >= 0 && button < EighthButton) {
         upper = Descriptions[button];
         lower = Actions[button];
         hand = true;
         const UnitRecord& u = UnitTable[unit];
-        if (button == 2 && StackHeight(u.X, u.Y, UnitForce(unit)) <= 1) {
+        if (button == NextInGroupButton && StackHeight(u.X, u.Y, UnitForce(unit)) <= 1) {
             lower.clear();
             hand = false;
-        } else if (button == 3 && UnitEquipmentScroll < 1) {
+        } else if (button == ScrollUpButton && UnitEquipmentScroll < 1) {
             lower = Text(TextId::ThereIsNoMoreEquipmentAbove);
             hand = false;
-        } else if (button == 4 && UnitEquipmentScroll >= FirstEmptySlot(unit) - 13) {
+        } else if (button == ScrollDownButton && UnitEquipmentScroll >= FirstEmptySlot(unit) - 13) {
             lower = Text(TextId::ThereIsNoMoreEquipmentBelow);
             hand = false;
         }
-    } else if (button == 7) {
+    } else if (button == EighthButton) {
         upper = UnitReportEighthButtonDescription();
         lower = UnitReportEighthButtonAction(unit);
         hand = !lower.empty();
@@ -222,7 +228,7 @@ void CUnitReportScreen::OnHover(ReportPanel& panel) {
                                                  Text(TextId::BoardHelicoptersAction),
                                                  Text(TextId::BoardShipsAction)};
     for (int32_t i = 0; i < L.transport.count; ++i) {
-        if (!CursorInBox(X0() + TransportButtonX, L.transportTop + 16 + 17 * i, 136, 17)) continue;
+        if (!InBox(TransportButton(L.transportTop, i))) continue;
         const int32_t action = L.transport.actions[i];
         upper.clear();
         lower = action >= 1 && action <= 5 ? TransportHelp[action] : "";
@@ -241,20 +247,21 @@ void DrawUnitReport(uint32_t unit, bool moveCursor) {
     OpenReportPanel(Panel, UnitReportTitle(unit).c_str(), PanelWidth, PanelHeight, moveCursor);
     UnitReportX0 = Panel.rect.x;
     UnitReportY0 = Panel.rect.y;
-    L.buttonX = X0() + (PanelWidth - L.buttonCount * ReportButtonStep) / 2;
     // The deployment and emphasis boxes with their headings.
-    gfx::DrawFramedBox({X0() + 6, Y0() + 337, 144, 38}, 1);
-    gfx::DrawFramedBox({X0() + 462, Y0() + 337, 144, 38}, 1);
+    gfx::DrawFramedBox(DeploymentFrame(), 1);
+    gfx::DrawFramedBox(EmphasisFrame(), 1);
     const bool flies = IsAirUnit(unit) || IsAttackHelicopter(unit);
-    gfx::DrawCentredText(flies ? Text(TextId::Mission) : Text(TextId::Deployment), X0() + 78, Y0() + ButtonRowY, FontMedium);
+    const ScreenPoint deployment = DeploymentHeadingAt(), emphasis = EmphasisHeadingAt();
+    gfx::DrawCentredText(flies ? Text(TextId::Mission) : Text(TextId::Deployment), deployment.x, deployment.y, FontMedium);
     DrawDeploymentBox(unit, true);
-    gfx::DrawCentredText(Text(TextId::OrdersEmphasis), X0() + 534, Y0() + ButtonRowY, FontMedium);
+    gfx::DrawCentredText(Text(TextId::OrdersEmphasis), emphasis.x, emphasis.y, FontMedium);
     DrawLossEmphasisButton(unit, 0);
     // The frame around the list and the side panels.
-    gfx::DrawFramedBox({X0() + 6, Y0() + 52, PanelWidth - 12, 282}, 0);
-    for (int32_t i = 0; i < L.buttonCount; ++i)
-        gfx::DrawButton(L.buttonX + ReportButtonStep * i, Y0() + ButtonRowY, i == 7 ? EighthImage() : ButtonImages[i],
-                        true, false);
+    gfx::DrawFramedBox(ContentsFrame(), 0);
+    for (int32_t i = 0; i < L.buttonCount; ++i) {
+        const ScreenRect b = RowButtonOf(i);
+        gfx::DrawButton(b.x, b.y, i == EighthButton ? EighthImage() : ButtonImages[i], true, false);
+    }
     DrawUnitEquipmentList(unit, false);
     DrawUnitSummaryLines(unit, FontMedium);
     DrawUnitStrengthPanels(unit, true);
@@ -272,14 +279,14 @@ void DrawUnitSummaryLines(uint32_t unit, int fontKind) {
 }
 
 void RedrawUnitSummaryLines(uint32_t unit) {
-    const ScreenRect r{X0() + 12, Y0() + 20, PanelWidth - 24, 30};
+    const ScreenRect r = SummaryLines();
     gfx::ClearRectToBackground(r);
     DrawUnitSummaryLines(unit, FontSmall);
     gfx::PresentRect(r);
 }
 
 void DrawDeploymentBox(uint32_t unit, bool fullDraw) {
-    const ScreenRect r{X0() + 10, Y0() + BoxY, 136, 17};
+    const ScreenRect r = DeploymentBox();
     if (!fullDraw) gfx::ClearRectToBackground(r);
     gfx::DrawTextButton(r.x, r.y, UnitStatusText(unit).c_str(), IsDeploymentBoxEnabled(unit) ? 0 : 2);
     if (!fullDraw) gfx::PresentRect(r);
@@ -305,15 +312,16 @@ void DrawTransportOptions(uint32_t unit, bool fullDraw) {
     if (L.transport.count == 0) return;
     const int32_t centre = X0() + SidePanelCentre;
     L.transportTop = L.specialTop + L.specialHeight + 10;
-    const int32_t height = L.transport.count * 17 + 20;
+    const int32_t height = L.transport.count * TransportRowStep + 20;
     // The panel never shrinks while the report is open: a shorter list leaves no old rows showing.
     L.transportHeight = fullDraw || height > L.transportHeight ? height : L.transportHeight;
     const ScreenRect r{centre - SidePanelWidth / 2, L.transportTop, SidePanelWidth, L.transportHeight};
     gfx::DrawFramedBox(r, 1);
     gfx::DrawCentredText(TransportOptionsTitle(unit), centre, r.y + 6, FontMedium);
-    for (int32_t i = 0; i < L.transport.count; ++i)
-        gfx::DrawTextButton(X0() + TransportButtonX, r.y + 16 + 17 * i, TransportActionLabel(L.transport.actions[i]),
-                            0);
+    for (int32_t i = 0; i < L.transport.count; ++i) {
+        const ScreenRect b = TransportButton(L.transportTop, i);
+        gfx::DrawTextButton(b.x, b.y, TransportActionLabel(L.transport.actions[i]), 0);
+    }
     if (!fullDraw) gfx::PresentRect(r);
 }
 

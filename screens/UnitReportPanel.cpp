@@ -3,6 +3,7 @@
 
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
+#include "screens/UnitReportLayout.h"
 #include "services/Reports.h"
 #include "state/EquipmentTable.h"
 #include "engine/editing/UnitReportPanel.h"
@@ -13,12 +14,9 @@ int32_t UnitReportX0 = 0, UnitReportY0 = 0;
 int32_t UnitReportSavedScreen = 0;
 
 namespace {
-constexpr int32_t ListRows = 14;
-constexpr int32_t RowStep = 19;
-ScreenRect ListArea() { return {UnitReportX0 + 12, UnitReportY0 + 60, 330, ListRows * RowStep}; }
-ScreenRect EmphasisButton() {
-    return {UnitReportX0 + 466, UnitReportY0 + 355, sheet::TextButtonWidth, sheet::TextButtonHeight};
-}
+using unitreport::ListRows;
+ScreenRect ListArea() { return unitreport::EquipmentList(); }
+ScreenRect EmphasisButton() { return unitreport::EmphasisBox(); }
 }  // namespace
 
 void DrawUnitEquipmentList(uint32_t unit, bool clearFirst) {
@@ -30,7 +28,7 @@ void DrawUnitEquipmentList(uint32_t unit, bool clearFirst) {
         if (slot >= UnitSlotCount) break;
         const EquipmentSlot& s = UnitTable[unit].EQUIPMENT[slot];
         if (!IsUsableItem(s.ItemId)) continue;
-        DrawEquipmentLine(ListArea().x, ListArea().y + RowStep * i, static_cast<int32_t>(s.ItemId),
+        DrawEquipmentLine(ListArea().x, unitreport::EquipmentRow(i).y, static_cast<int32_t>(s.ItemId),
                           static_cast<int32_t>(s.NUMBER), static_cast<int32_t>(s.MAX));
     }
 }

@@ -31,10 +31,21 @@ int32_t AllOptionsEditable = 1;
 
 namespace {
 
-constexpr int32_t NameTexts[OptionRowsShown] = {1549, 1550, 1551, 1552, 1553, 1554, 1555, 1556, 1557, 1558, 1559, 4798};
-constexpr int32_t HelpTexts[OptionRowsShown] = {1464, 1465, 1466, 1468, 1469, 1529, 1467, 1470, 1471, 1472, 1473, 4799};
-constexpr int32_t OpponentNameTexts[OpponentRows] = {1547, 1548};
-constexpr int32_t OpponentHelpTexts[OpponentRows] = {1462, 1463};
+constexpr int32_t NameTexts[OptionRowsShown] = {
+    TextId::CommandAndControl,     TextId::ScenarioVariability, TextId::FogOfWar,
+    TextId::Environment,           TextId::DetailedCombatReports, TextId::ActiveDisengagement,
+    TextId::AirStaffAssistant,     TextId::NoBorders,           TextId::SitRepLog,
+    TextId::HighSupply,            TextId::Movies,              TextId::NewFlankingRules};
+constexpr int32_t HelpTexts[OptionRowsShown] = {
+    TextId::ClickHereToTurnCommandAndControlRules,    TextId::ClickHereToTurnScenarioVariabilityRulesOn,
+    TextId::ClickHereToTurnFogOfWarRules,             TextId::ClickHereToTurnEnvironmentalEffectsRulesOn,
+    TextId::ClickHereToTurnDetailedCombatReportingOn, TextId::ClickHereToTurnActiveDisengagementOnOr,
+    TextId::ClickHereToTurnTheAirStaffAssistant,      TextId::ClickHereToTurnVisibleBordersOnOr,
+    TextId::ClickHereToTurnSitrepLoggingOnOr,         TextId::ClickHereToTurnHighSupplyOnOr,
+    TextId::ClickHereToTurnMoviesOnOrOff,             TextId::ClickHereToTurnNewFlankingRulesOn};
+constexpr int32_t OpponentNameTexts[OpponentRows] = {TextId::Intelligence, TextId::HandicapCheat};
+constexpr int32_t OpponentHelpTexts[OpponentRows] = {TextId::ClickHereToSetProgrammedOpponentIntelligence,
+                                                     TextId::ClickHereToSetProgrammedOpponentHandicap};
 constexpr int32_t LongestName = TextId::DetailedCombatReports;
 
 AdvancedOptionsLayout g_layout;
@@ -42,7 +53,7 @@ shellpanel::CPanelHover g_hover;
 
 int32_t LongestNameWidth() { return 8 * static_cast<int32_t>(std::strlen(Text(LongestName))); }
 
-const char* OnOff(int32_t row) { return Text(GameOptionFlags[row] ? 1536 : 1537); }
+const char* OnOff(int32_t row) { return Text(GameOptionFlags[row] ? TextId::On : TextId::Off); }
 
 const char* OpponentWord(int32_t row) {
     return row == 0 ? POIntelligenceWord(POIntelligenceLevel()) : POCheatWord(POCheatIndex());

@@ -41,8 +41,8 @@ std::string NamedFileMessage(const std::string& path, const char* text) {
 
 constexpr int32_t FolderLineChars = 52;
 
-bool In(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
-    return x >= left && x <= left + width && y >= top && y <= top + height;
+bool In(int32_t x, int32_t y, const ScreenRect& r) {
+    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
 }
 
 class CDialog {
@@ -306,20 +306,15 @@ FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeig
 
 FileDialogHit FileDialogHitAt(const FileDialogLayout& l, int32_t x, int32_t y) {
     FileDialogHit hit;
-    if (In(x, y, l.ParentX(), l.ParentY(), sheet::TextButtonWidth, sheet::TextButtonHeight))
-        hit.kind = FileDialogHitParent;
-    else if (In(x, y, l.ScrollX(), l.ScrollUpY(), sheet::ButtonSize, sheet::ButtonSize))
-        hit.kind = FileDialogHitScrollUp;
-    else if (In(x, y, l.ScrollX(), l.ScrollDownY(), sheet::ButtonSize, sheet::ButtonSize))
-        hit.kind = FileDialogHitScrollDown;
-    else if (In(x, y, l.OkX(), l.ButtonsY(), sheet::TextButtonWidth, sheet::TextButtonHeight))
-        hit.kind = FileDialogHitOk;
-    else if (In(x, y, l.CancelX(), l.ButtonsY(), sheet::TextButtonWidth, sheet::TextButtonHeight))
-        hit.kind = FileDialogHitCancel;
+    if (In(x, y, l.Parent())) hit.kind = FileDialogHitParent;
+    else if (In(x, y, l.ScrollUp())) hit.kind = FileDialogHitScrollUp;
+    else if (In(x, y, l.ScrollDown())) hit.kind = FileDialogHitScrollDown;
+    else if (In(x, y, l.Ok())) hit.kind = FileDialogHitOk;
+    else if (In(x, y, l.Cancel())) hit.kind = FileDialogHitCancel;
     else
         for (int32_t c = 0; c < FileDialogColumns && hit.kind == FileDialogHitNone; ++c)
             for (int32_t r = 0; r < FileDialogRowsShown; ++r)
-                if (In(x, y, l.RowX(c), l.RowY(r), 264, 17)) {
+                if (In(x, y, l.Entry(c, r))) {
                     hit.kind = FileDialogHitEntry;
                     hit.column = c;
                     hit.row = r;

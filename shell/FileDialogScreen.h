@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/SheetLayout.h"
 #include "gfx/WindowWidgets.h"
+#include "services/ScreenTypes.h"
 #include "services/Widgets.h"
 #include "shell/FileDialogRules.h"
 
@@ -26,6 +28,15 @@ struct FileDialogLayout {
     int32_t OkX() const { return x + width / 2 - 144; }
     int32_t CancelX() const { return x + width / 2 + 8; }
     int32_t ButtonsY() const { return y + 366; }
+    // The controls, drawn, hit and pressed there.
+    ScreenRect Parent() const { return {ParentX(), ParentY(), sheet::TextButtonWidth, sheet::TextButtonHeight}; }
+    ScreenRect ScrollUp() const { return {ScrollX(), ScrollUpY(), sheet::ButtonSize, sheet::ButtonSize}; }
+    ScreenRect ScrollDown() const { return {ScrollX(), ScrollDownY(), sheet::ButtonSize, sheet::ButtonSize}; }
+    ScreenRect Ok() const { return {OkX(), ButtonsY(), sheet::TextButtonWidth, sheet::TextButtonHeight}; }
+    ScreenRect Cancel() const { return {CancelX(), ButtonsY(), sheet::TextButtonWidth, sheet::TextButtonHeight}; }
+    ScreenRect Entry(int32_t column, int32_t row) const {
+        return {RowX(column), RowY(row), sheet::DoubleWideTextButtonWidth, sheet::TextButtonHeight};
+    }
 };
 // The panel centred in the client area.
 FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeight);

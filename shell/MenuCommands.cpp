@@ -46,7 +46,6 @@
 
 namespace {
 
-constexpr int TextScenarioBriefing = 889;
 const char* const OpeningScenario = Text(TextId::OpeningScenarioPleaseWait);
 constexpr const char* HelpManual = "vardane xv help.html";
 
@@ -165,7 +164,7 @@ void EndScenario(int32_t) {
 void ScenarioBriefing(int32_t) {
     char title[600];
     std::snprintf(title, sizeof title, "%s - %s", StripVersionSuffix(ScenarioHeader.title).c_str(),
-                  Text(TextScenarioBriefing));
+                  Text(TextId::ScenarioBriefing));
     ReportServices().OpenScenarioBriefing(title);
     Hover();
 }

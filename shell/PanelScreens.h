@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/Cursor.h"
+#include "services/ScreenTypes.h"
 
 namespace gfx::screen {
 struct FontRecord;
@@ -34,6 +35,7 @@ private:
 inline bool InBox(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
     return x >= left && x <= left + width && y >= top && y <= top + height;
 }
+inline bool InBox(int32_t x, int32_t y, const ScreenRect& box) { return InBox(x, y, box.x, box.y, box.width, box.height); }
 
 // A 25 x 25 button pressed: the click, the pressed face on the window, the wait until the mouse
 // buttons are up, the hover face.

@@ -125,12 +125,11 @@ std::vector<std::string> PbemSavedFileLines(const std::string& path) {
     return lines;
 }
 
-const char* PbemPanelTitle(int32_t kind) { return Text(1172 + KindIndex(kind)); }
-const char* PbemPanelMessage(int32_t kind) { return Text(1176 + KindIndex(kind)); }
+const char* PbemPanelTitle(int32_t kind) { return Text(TextId::PbemTurnComplete + KindIndex(kind)); }
+const char* PbemPanelMessage(int32_t kind) { return Text(TextId::YourTurnIsComplete + KindIndex(kind)); }
 
 bool PbemPanelButtonAt(const PbemPanelLayout& l, int32_t x, int32_t y) {
-    const int32_t bx = l.exitX != NoPbemButton ? l.exitX : l.continueX;
-    return shellpanel::InBox(x, y, bx, l.buttonY, sheet::ButtonSize, sheet::ButtonSize);
+    return shellpanel::InBox(x, y, l.Button());
 }
 
 const PbemPanelLayout& CurrentPbemPanelLayout() { return g_layout; }
@@ -167,8 +166,7 @@ void shellscreen::DrawPbemHandoverPanel(int32_t kind) {
                                   0);
         g_lines.push_back(saved[i]);
     }
-    const int32_t bx = g_layout.exitX != NoPbemButton ? g_layout.exitX : g_layout.continueX;
-    screen::DrawButton(bx, g_layout.buttonY, g_layout.exitX != NoPbemButton ? 0 : 2, false, true);
+    screen::DrawButton(g_layout.Button().x, g_layout.Button().y, g_layout.HasExitButton() ? 0 : 2, false, true);
     g_hover.Forget();
     g_open = true;
     screen::PresentAll();
@@ -193,8 +191,8 @@ public:
     void OnHover() override { UpdatePbemPanelHover(); }
     bool OnClick(const platform::Message&) override {
         if (!PbemPanelButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y)) return false;
-        const bool exitButton = g_layout.exitX != NoPbemButton;
-        shellpanel::PressButton(exitButton ? g_layout.exitX : g_layout.continueX, g_layout.buttonY);
+        const bool exitButton = g_layout.HasExitButton();
+        shellpanel::PressButton(g_layout.Button().x, g_layout.Button().y);
         gfx::PostModalEnd();
         // After the hand-over of a turn the program ends: the other player has the move.
         if (exitButton) EndProgram();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/SheetLayout.h"
 #include "services/ScreenTypes.h"
 
 constexpr int32_t PbemPanelWidth = 384;
@@ -22,6 +23,11 @@ struct PbemPanelLayout {
     // The two lines under them that say which turn file was saved and where (or that none was).
     int32_t savedLineY[2] = {};
     int32_t centreX = 0;
+    // Its one button, the exit button or else the continue button.
+    bool HasExitButton() const { return exitX != NoPbemButton; }
+    ScreenRect Button() const {
+        return {HasExitButton() ? exitX : continueX, buttonY, sheet::ButtonSize, sheet::ButtonSize};
+    }
 };
 // Centred in the client area; kinds 0 and 1 carry the exit button, 2 and 3 the continue button.
 PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight, int32_t kind);

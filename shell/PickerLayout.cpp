@@ -7,6 +7,12 @@
 #include "core/TextTable.h"
 #include "engine/session/GameType.h"
 
+namespace {
+bool InWithEdges(const ScreenRect& r, int32_t x, int32_t y) {
+    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
+}
+}  // namespace
+
 PickerLayout ComputePickerLayout(int32_t screenX, int32_t screenY, int32_t screenWidth, int32_t screenHeight) {
     PickerLayout l;
     l.panelX = screenX + (screenWidth - PickerPanelWidth) / 2;
@@ -30,15 +36,13 @@ PickerLayout ComputePickerLayout(int32_t screenX, int32_t screenY, int32_t scree
 PickerHit PickerHitAt(const PickerLayout& l, int32_t x, int32_t y) {
     PickerHit hit;
     for (int32_t a = 0; a < PickActionCount; ++a) {
-        const int32_t bx = l.buttonX[static_cast<size_t>(a)];
-        if (x >= bx && x <= bx + 25 && y >= l.buttonsY && y <= l.buttonsY + 25) {
+        if (InWithEdges(l.Button(a), x, y)) {
             hit.action = a;
             return hit;
         }
     }
     for (int32_t r = 0; r < 15; ++r) {
-        const int32_t ry = l.rowsY + r * PickerRowStep;
-        if (x >= l.rowsX && x <= l.rowsX + PickerRowWidth && y >= ry && y <= ry + PickerRowHeight) {
+        if (InWithEdges(l.Row(r), x, y)) {
             hit.row = r;
             return hit;
         }

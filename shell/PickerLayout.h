@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/SheetLayout.h"
+#include "services/ScreenTypes.h"
+
 constexpr int32_t PickerPanelWidth = 612;
 constexpr int32_t PickerPanelHeight = 412;
 constexpr int32_t PickerRowWidth = 264;
@@ -33,6 +36,11 @@ struct PickerLayout {
     int32_t briefingX = 0, briefingY = 0;      // the briefing area's corner
     int32_t buttonsY = 0;
     std::array<int32_t, PickActionCount> buttonX{};  // by action
+    // Where each button and list row is drawn, hit and pressed.
+    ScreenRect Button(int32_t action) const {
+        return {buttonX[static_cast<size_t>(action)], buttonsY, sheet::ButtonSize, sheet::ButtonSize};
+    }
+    ScreenRect Row(int32_t row) const { return {rowsX, rowsY + row * PickerRowStep, PickerRowWidth, PickerRowHeight}; }
 };
 // The panel centred in the laid-out screen; the list 20 in and 40 down, its heading centred 132
 // right of the list's left and 11 above it; the briefing area 296 in, level with the list; the

@@ -78,7 +78,7 @@ int32_t ButtonImage(int32_t action) {
 
 void DrawPickerButton(int32_t action, bool present) {
     const PickerLayout& l = g_state.layout;
-    screen::DrawButton(l.buttonX[static_cast<size_t>(action)], l.buttonsY, ButtonImage(action), false, !present);
+    screen::DrawButton(l.Button(action).x, l.Button(action).y, ButtonImage(action), false, !present);
 }
 
 void DrawRows() {
@@ -89,7 +89,7 @@ void DrawRows() {
         if (index >= static_cast<int32_t>(g_state.entries.size())) break;
         const ScenarioListEntry& e = g_state.entries[static_cast<size_t>(index)];
         const int32_t face = index == g_state.selectedEntry ? 2 : 0;
-        screen::DrawDoubleWideTextButton(l.rowsX, l.rowsY + r * PickerRowStep, face, ScenarioRowText(e).c_str(),
+        screen::DrawDoubleWideTextButton(l.Row(r).x, l.Row(r).y, face, ScenarioRowText(e).c_str(),
                                          static_cast<int32_t>(e.signatureKind), true);
     }
 }
@@ -147,12 +147,12 @@ void RepeatScroll(int32_t action, bool right) {
     auto scroll = [&] { return list ? ScrollPickerList(step) : ScrollPickerBriefing(step); };
     scroll();
     const PickerLayout& l = g_state.layout;
-    const int32_t x = l.buttonX[static_cast<size_t>(action)];
+    const ScreenRect arrow = l.Button(action);
     uint32_t delay = 200;
     platform::FlushFrame();
     while (platform::GetAsyncKeyState(platform::VK_LBUTTON) < 0 &&
            !(right && platform::GetAsyncKeyState(platform::VK_RBUTTON) >= 0)) {
-        if (scroll()) screen::DrawButtonPressedImage(x, l.buttonsY);
+        if (scroll()) screen::DrawButtonPressedImage(arrow.x, arrow.y);
         platform::SleepMs(delay);
         delay = std::max<uint32_t>(100, delay - 5);
     }
@@ -309,13 +309,12 @@ bool RunPickerClick(bool right) {
     const PickerLayout& l = g_state.layout;
     const PickerHit hit = PickerHitAt(l, p.x, p.y);
     if (hit.action >= 0) {
-        screen::DrawButtonPressedImage(l.buttonX[static_cast<size_t>(hit.action)], l.buttonsY);
+        screen::DrawButtonPressedImage(l.Button(hit.action).x, l.Button(hit.action).y);
         PlayUiSound("click");
         RunAction(hit.action, right);
     } else if (hit.row >= 0) {
         PlayUiSound("click");
-        const int32_t y = l.rowsY + hit.row * PickerRowStep;
-        screen::DrawDoubleWideButtonPressedImage(l.rowsX, y);
+        screen::DrawDoubleWideButtonPressedImage(l.Row(hit.row).x, l.Row(hit.row).y);
         screen::WaitMouseButtonsUp();
         screen::DrainWindowMessages();
         SelectPickerEntry(g_state.listTop + hit.row);

@@ -31,7 +31,10 @@ namespace screen = gfx::screen;
 namespace {
 
 constexpr int32_t SmallViewMode = ZoomSmall2d;
-constexpr int32_t RecorderHelpTexts[RecorderButtonCount] = {1355, 1357, 1491, 1356, 1358};
+constexpr int32_t RecorderHelpTexts[RecorderButtonCount] = {
+    TextId::ClickHereToRewindThePlaybackRecord, TextId::ClickHereToStopPlayback,
+    TextId::ClickHereToViewOnePlaybackRecord, TextId::ClickHereToPlayThePlaybackRecord,
+    TextId::ClickHereToExitPlayback};
 
 PlaybackLayout g_layout;
 shellpanel::CPanelHover g_hover;
@@ -68,9 +71,7 @@ PlaybackLayout ComputePlaybackLayout(ScreenRect area) {
 
 int32_t RecorderButtonAt(const PlaybackLayout& l, int32_t x, int32_t y) {
     for (int32_t i = 0; i < RecorderButtonCount; ++i)
-        if (shellpanel::InBox(x, y, l.buttonsX + i * RecorderButtonStep, l.buttonsY, sheet::ButtonSize,
-                              sheet::ButtonSize))
-            return i;
+        if (shellpanel::InBox(x, y, l.Button(i))) return i;
     return -1;
 }
 
@@ -107,8 +108,7 @@ void shellscreen::BeginPlaybackScreen() {
     screen::SetBusyCursor(false);
 
     for (int32_t i = 0; i < RecorderButtonCount; ++i)
-        screen::DrawButton(g_layout.buttonsX + i * RecorderButtonStep, g_layout.buttonsY, RecorderButtonImages[i],
-                           false, true);
+        screen::DrawButton(g_layout.Button(i).x, g_layout.Button(i).y, RecorderButtonImages[i], false, true);
     g_hover.Forget();
     screen::PresentAll();
 }
@@ -170,7 +170,7 @@ void shellscreen::RunPlaybackLoop() {
                     platform::Beep(0, 0);
                     break;
                 }
-                shellpanel::PressButton(g_layout.buttonsX + button * RecorderButtonStep, g_layout.buttonsY);
+                shellpanel::PressButton(g_layout.Button(button).x, g_layout.Button(button).y);
                 PressRecorderButton(button);
                 if (button == RecorderButtonCount - 1) platform::PostMessage(platform::WM_USER, 0, 0);
                 break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/SheetLayout.h"
 #include "services/ScreenTypes.h"
 
 constexpr int32_t RecorderButtonCount = 5;
@@ -18,6 +19,10 @@ struct PlaybackLayout {
     ScreenRect view;      // the inner map view: whole small hexes, centred, 19 below the top
     int32_t columns = 0, rows = 0;
     int32_t buttonsX = 0, buttonsY = 0;  // the first recorder button's corner
+    // Recorder button i, drawn, hit and pressed there.
+    ScreenRect Button(int32_t i) const {
+        return {buttonsX + i * RecorderButtonStep, buttonsY, sheet::ButtonSize, sheet::ButtonSize};
+    }
 };
 // For the map area of the small 2-D view: the panel the largest multiples of 21 and 24 within the
 // area less 20 and 36, centred in it; (width - 24) / 21 columns and (height - 82) / 24 rows.

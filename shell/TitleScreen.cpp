@@ -18,6 +18,7 @@
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Raster.h"
 #include "services/Shell.h"
+#include "shell/PanelScreens.h"
 #include "services/Widgets.h"
 #include "engine/editing/EditorMapClicks.h"
 
@@ -49,8 +50,7 @@ const TitleLayout& CurrentTitleLayout() { return g_layout; }
 
 int32_t TitleButtonAt(const TitleLayout& layout, int32_t x, int32_t y) {
     for (int32_t i = 0; i < TitleButtonCount; ++i) {
-        const int32_t bx = layout.buttonsX + i * TitleButtonStep;
-        if (x >= bx && x <= bx + 25 && y >= layout.buttonsY && y <= layout.buttonsY + 25) return i;
+        if (shellpanel::InBox(x, y, layout.Button(i))) return i;
     }
     return -1;
 }
@@ -75,7 +75,7 @@ void DrawTitleScreen() {
                        std::min(title.Height(), TitleAreaHeight), title, 0, 0,
                        platform::RasterOp::Copy);
     for (int32_t i = 0; i < TitleButtonCount; ++i)
-        screen::DrawButton(l.buttonsX + i * TitleButtonStep, l.buttonsY, TitleButtonImages[i], false, true);
+        screen::DrawButton(l.Button(i).x, l.Button(i).y, TitleButtonImages[i], false, true);
 }
 
 void TitleScreenHover(std::string& text, platform::CursorHandle& cursor) {
@@ -85,7 +85,7 @@ void TitleScreenHover(std::string& text, platform::CursorHandle& cursor) {
     if (InfoPanelRect().Contains(platform::Point{p.x, p.y})) text = Text(TextId::ThisIsTheInformationPanel);
     const int32_t button = TitleButtonAt(g_layout, p.x, p.y);
     if (button >= 0) {
-        text = Text(68 + button);
+        text = Text(TextId::ClickHereToPlayANewGame + button);  // one help text a button, in their order
         cursor = screen::FingerCursor;
     }
 }
@@ -106,8 +106,8 @@ void RunTitleScreenClick() {
     const ScreenPoint p = screen::CursorPoint;
     const int32_t button = TitleButtonAt(g_layout, p.x, p.y);
     if (button < 0) return;
-    screen::PressPanelButton(g_layout.buttonsX + button * TitleButtonStep, g_layout.buttonsY, sheet::ButtonSize,
-                             sheet::ButtonSize, true);
+    const ScreenRect pressed = g_layout.Button(button);
+    screen::PressPanelButton(pressed.x, pressed.y, pressed.width, pressed.height, true);
     switch (button) {
         case 0: PostMenuCommand(Command::GoToGame); break;
         case 1: PostMenuCommand(Command::OpenSavedGameFromTitle); break;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/SheetLayout.h"
 #include "platform/sdl/Cursor.h"
+#include "services/ScreenTypes.h"
 
 constexpr int32_t TitleAreaWidth = 580;
 constexpr int32_t TitleAreaHeight = 276;
@@ -18,6 +20,10 @@ constexpr uint32_t TitleFlatColour = 0x181818;
 struct TitleLayout {
     int32_t left = 0, top = 0;          // the title area's corner
     int32_t buttonsX = 0, buttonsY = 0; // the first button's corner
+    // Button i, drawn, hit and pressed there.
+    ScreenRect Button(int32_t i) const {
+        return {buttonsX + i * TitleButtonStep, buttonsY, sheet::ButtonSize, sheet::ButtonSize};
+    }
 };
 // The area centred in the map area, vertically in the map area less the information panel's
 // height; the buttons 198 pixels in and below the picture.

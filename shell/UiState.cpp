@@ -52,9 +52,10 @@ namespace {
 
 std::string g_written;
 
-void Box(std::ostringstream& out, const std::string& key, int x, int y, int w, int h, const std::string& name = "") {
+// A rectangle of a screen's layout, in window coordinates (under the menu band), with its name.
+void Box(std::ostringstream& out, const std::string& key, const ScreenRect& r, const std::string& name = "") {
     const int top = platform::MenuBandHeight();
-    out << key << '=' << x << ',' << y + top << ',' << w << ',' << h;
+    out << key << '=' << r.x << ',' << r.y + top << ',' << r.width << ',' << r.height;
     if (!name.empty()) out << ',' << name;
     out << '\n';
 }
@@ -72,16 +73,13 @@ void DescribeSetEvents(std::ostringstream& out) {
     out << "events.open=1\n";
     out << "events.top=" << top << '\n';
     for (int b = 0; b < 5; ++b) {
-        const ScreenRect r = EventButtonRect(b);
-        Box(out, "events.button." + std::to_string(b), r.x, r.y, r.width, r.height);
+        Box(out, "events.button." + std::to_string(b), EventButtonRect(b));
     }
     for (int k = 0; k < EventPanelCount; ++k) {
-        const ScreenRect p = EventPanelRect(k);
-        Box(out, "events.panel." + std::to_string(k), p.x, p.y, p.width, p.height, std::to_string(top + k));
+        Box(out, "events.panel." + std::to_string(k), EventPanelRect(k), std::to_string(top + k));
         for (int f = 0; f < EventFieldCount; ++f) {
             if (!IsEventFieldShown(top + k, f)) continue;
-            const ScreenRect r = EventFieldRect(k, f);
-            Box(out, "events.field." + std::to_string(k) + "." + std::to_string(f), r.x, r.y, r.width, r.height,
+            Box(out, "events.field." + std::to_string(k) + "." + std::to_string(f), EventFieldRect(k, f),
                 EventFieldText(top + k, f).c_str());
         }
     }
@@ -102,12 +100,9 @@ void DescribeSetEvents(std::ostringstream& out) {
 // The "Set Calendar" panel: where it stands, its buttons with their texts and its status lines.
 void DescribeSetCalendar(std::ostringstream& out) {
     out << "calendar.open=1\n";
-    const ScreenRect p = SetCalendarPanel;
-    Box(out, "calendar.panel", p.x, p.y, p.width, p.height);
-    for (int b = 0; b < SetCalendarButtonCount; ++b) {
-        const ScreenRect r = SetCalendarButtonRect(b);
-        Box(out, "calendar.button." + std::to_string(b), r.x, r.y, r.width, r.height, SetCalendarButtonText(b).text);
-    }
+    Box(out, "calendar.panel", SetCalendarPanel);
+    for (int b = 0; b < SetCalendarButtonCount; ++b)
+        Box(out, "calendar.button." + std::to_string(b), SetCalendarButtonRect(b), SetCalendarButtonText(b).text);
     for (int line = 0; line < 3; ++line) out << "calendar.status." << line << '=' << SetCalendarStatusLine(line).text << '\n';
 }
 
@@ -122,7 +117,7 @@ std::string DescribeUiState() {
     out << "panel=" << ScreenPanelActive() << '\n';
     if (ScreenPanelActive()) {
         const ScreenRect exit = SituationBriefingExit();
-        if (exit.width > 0) Box(out, "briefing.exit", exit.x, exit.y, exit.width, exit.height);
+        if (exit.width > 0) Box(out, "briefing.exit", exit);
         // The title of the report open on top, as its panel shows it.
         const std::string report = OpenReportTitle();
         if (!report.empty()) out << "report=" << report << '\n';
@@ -130,7 +125,7 @@ std::string DescribeUiState() {
     if (AppMode == ModeEntryScreen) {
         const TitleLayout& t = CurrentTitleLayout();
         for (int i = 0; i < TitleButtonCount; ++i)
-            Box(out, "title.button." + std::to_string(i), t.buttonsX + i * TitleButtonStep, t.buttonsY, 25, 25);
+            Box(out, "title.button." + std::to_string(i), t.Button(i));
     }
     const std::string browsed = OpenFolderBrowserFolder();
     if (!browsed.empty()) out << "folderbrowser.folder=" << browsed << '\n';
@@ -143,12 +138,11 @@ std::string DescribeUiState() {
         for (int r = 0; r < ScenarioRowsShown; ++r) {
             const int index = p.listTop + r;
             if (index >= static_cast<int>(p.entries.size())) break;
-            Box(out, "picker.row." + std::to_string(r), p.layout.rowsX, p.layout.rowsY + r * PickerRowStep,
-                PickerRowWidth, PickerRowHeight, ScenarioRowText(p.entries[static_cast<size_t>(index)]));
+            Box(out, "picker.row." + std::to_string(r), p.layout.Row(r),
+                ScenarioRowText(p.entries[static_cast<size_t>(index)]));
         }
         for (int a = 0; a < PickActionCount; ++a)
-            Box(out, "picker.button." + std::to_string(a), p.layout.buttonX[static_cast<size_t>(a)], p.layout.buttonsY,
-                25, 25);
+            Box(out, "picker.button." + std::to_string(a), p.layout.Button(a));
     }
     const FileDialogScreenState& f = CurrentFileDialogState();
     if (f.open && f.model) {
@@ -158,14 +152,14 @@ std::string DescribeUiState() {
         out << "filedialog.title=" << f.title << '\n';
         out << "filedialog.folder=" << f.model->Folder() << '\n';
         out << "filedialog.name=" << f.model->Name() << '\n';
-        Box(out, "filedialog.parent", l.ParentX(), l.ParentY(), 136, 17);
-        Box(out, "filedialog.ok", l.OkX(), l.ButtonsY(), 136, 17);
-        Box(out, "filedialog.cancel", l.CancelX(), l.ButtonsY(), 136, 17);
+        Box(out, "filedialog.parent", l.Parent());
+        Box(out, "filedialog.ok", l.Ok());
+        Box(out, "filedialog.cancel", l.Cancel());
         for (int c = 0; c < FileDialogColumns; ++c)
             for (int r = 0; r < FileDialogRowsShown; ++r) {
                 const int index = f.model->EntryAt(c, r);
                 if (index < 0) continue;
-                Box(out, "filedialog.entry." + std::to_string(index), l.RowX(c), l.RowY(r), 264, 17,
+                Box(out, "filedialog.entry." + std::to_string(index), l.Entry(c, r),
                     f.model->Entries()[static_cast<size_t>(index)].name);
             }
     }
@@ -183,8 +177,7 @@ std::string DescribeUiState() {
         out << "messagebox.text=" << text << '\n';
         for (int i = 0; i < 9; ++i)
             if (box.layout.labels[i][0])
-                Box(out, "messagebox.button." + std::to_string(i + 1), box.layout.left + 12,
-                    box.layout.firstButtonTop + 17 * i, 136, 17, box.layout.labels[i]);
+                Box(out, "messagebox.button." + std::to_string(i + 1), box.layout.Slot(i), box.layout.labels[i]);
     }
     const int32_t pbemKind = OpenPbemPanelKind();
     if (pbemKind >= 0) {
@@ -193,8 +186,7 @@ std::string DescribeUiState() {
         std::string text;
         for (const std::string& line : OpenPbemPanelLines()) text += (text.empty() ? "" : "|") + line;
         out << "pbem.text=" << text << '\n';
-        Box(out, "pbem.button", l.exitX != NoPbemButton ? l.exitX : l.continueX, l.buttonY, 25, 25,
-            l.exitX != NoPbemButton ? "exit" : "continue");
+        Box(out, "pbem.button", l.Button(), l.HasExitButton() ? "exit" : "continue");
     }
     if (AppMode == ModeGame || AppMode == ModePlayback) {
         out << "pbem=" << PbemRecord.pbemStarted << ',' << PbemRecord.handoverKind << ',' << ScenarioEnded << '\n';
@@ -210,16 +202,16 @@ std::string DescribeUiState() {
         const PlaybackLayout& l = CurrentPlaybackLayout();
         out << "playback=" << PlaybackCursor << ',' << PlaybackEventCount << '\n';
         for (int i = 0; i < RecorderButtonCount; ++i)
-            Box(out, "playback.button." + std::to_string(i), l.buttonsX + i * RecorderButtonStep, l.buttonsY, 25, 25);
+            Box(out, "playback.button." + std::to_string(i), l.Button(i));
     }
     if (SetEventsScreenOpen) DescribeSetEvents(out);
     if (SetCalendarOpen) DescribeSetCalendar(out);
     if (OpenBriefingDialog >= 0) {
         const BriefingDialogLayout& b = OpenBriefingDialogLayout;
         out << "textdialog.open=" << OpenBriefingDialog << '\n';
-        Box(out, "textdialog.edit", b.edit.x, b.edit.y, b.edit.width, b.edit.height);
-        Box(out, "textdialog.ok", b.ok.x, b.ok.y, b.ok.width, b.ok.height);
-        Box(out, "textdialog.cancel", b.cancel.x, b.cancel.y, b.cancel.width, b.cancel.height);
+        Box(out, "textdialog.edit", b.edit);
+        Box(out, "textdialog.ok", b.ok);
+        Box(out, "textdialog.cancel", b.cancel);
         // The field's text on one line: a line break as "\n", a backslash doubled.
         std::string text;
         for (char c : OpenBriefingDialogText()) {
@@ -239,7 +231,7 @@ std::string DescribeUiState() {
             << screen::HexRowStep << '\n';
         out << "view.grid=" << GridView << '\n';
         out << "view.units=" << UnitVisibilityView << '\n';
-        Box(out, "map.area", screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight);
+        Box(out, "map.area", {screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight});
         out << "unit=" << CurrentUnit << '\n';
         if (CurrentUnit < UnitCount) {
             const UnitRecord& u = UnitTable[CurrentUnit];
@@ -266,9 +258,6 @@ std::string DescribeUiState() {
         // The force editor: its panel, unit and formation, the unit's name line, the left panel's
         // buttons, and by panel the force's unit rows or the formation's name line.
         namespace fe = forceeditor;
-        auto rect = [&](const std::string& key, ScreenRect r, const std::string& name = "") {
-            Box(out, key, r.x, r.y, r.width, r.height, name);
-        };
         const int force = CurrentForce == 1 ? 1 : 0;
         out << "fe.panel=" << ForceEditorPanelKind << '\n';
         out << "fe.force=" << force << '\n';
@@ -276,8 +265,8 @@ std::string DescribeUiState() {
         out << "fe.formation=" << SelectedFormation << '\n';
         out << "fe.cut=" << CutFormationSlot << '\n';
         if (CurrentUnit < static_cast<uint32_t>(UnitCount))
-            rect("fe.unitname", fe::UnitName(), Name(UnitTable[CurrentUnit].NAME));
-        for (int place = 0; place < 7; ++place) rect("fe.button." + std::to_string(place), fe::PanelButton(place));
+            Box(out, "fe.unitname", fe::UnitName(), Name(UnitTable[CurrentUnit].NAME));
+        for (int place = 0; place < 7; ++place) Box(out, "fe.button." + std::to_string(place), fe::PanelButton(place));
         if (ForceEditorPanelKind == PanelForce) {
             for (int32_t row = 0; row < fe::ForceRows(); ++row) {
                 const int64_t u = static_cast<int64_t>(ListTop) + row;
@@ -285,20 +274,19 @@ std::string DescribeUiState() {
                 if (!IsUnitListed(static_cast<uint32_t>(u))) continue;
                 const std::string tail = std::to_string(u) + ',' + std::to_string(FormationOfUnit(static_cast<uint32_t>(u))) +
                                          ',' + Name(UnitTable[u].NAME);
-                rect("fe.row." + std::to_string(row), fe::ForceUnitName(row), tail);
-                rect("fe.second." + std::to_string(row), fe::ForceUnitSecond(row), tail);
+                Box(out, "fe.row." + std::to_string(row), fe::ForceUnitName(row), tail);
+                Box(out, "fe.second." + std::to_string(row), fe::ForceUnitSecond(row), tail);
             }
         } else if (ForceEditorPanelKind == PanelFormation) {
             if (const FormationRecord* f = Formation(force, SelectedFormation))
-                rect("fe.formationname", fe::FormationName(), Name(f->name));
+                Box(out, "fe.formationname", fe::FormationName(), Name(f->name));
         }
     }
     if (AppMode == ModeGame) {
         // The control panel's buttons of the rows shown, by index (column + 4 x row).
         for (int32_t row = 0; row < mapview::ControlPanelRowsShown(); ++row)
             for (int32_t column = 0; column < 4; ++column)
-                Box(out, "panel.button." + std::to_string(column + 4 * row), mapview::ControlButtonX(column),
-                    mapview::ControlButtonY(row), 25, 25);
+                Box(out, "panel.button." + std::to_string(column + 4 * row), mapview::ControlButton(column, row));
         // Where every unit with equipment stands, so that a test finds a unit it moved again.
         for (uint32_t u = 0; u < static_cast<uint32_t>(UnitCount); ++u)
             if (UnitHasEquipment(u, false)) out << "at." << u << '=' << UnitTable[u].X << ',' << UnitTable[u].Y << '\n';

@@ -28,10 +28,6 @@
 
 namespace {
 
-constexpr int TextCloseGame = 1148, TextGoToGame = 1149, TextGoToEditor = 1150, TextNewScenario = 1151;
-constexpr int TextWhatToDo = 1152, TextSaveAndClose = 1153, TextSaveAndGo = 1154, TextClose = 1155;
-constexpr int TextGo = 1156, TextSaveAndOpen = 1157, TextOpen = 1158;
-
 void MenuStatesWithPanelButtons() {
     if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);
 }
@@ -180,13 +176,13 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
     if (PbemTurnSaved || ScenarioEnded) return 1;
     const bool pbem = IsPbemGame();
     if (pbem && reason == LeaveNewScenario) return 0;
-    int title = TextNewScenario, save = TextSaveAndOpen, go = TextOpen;
+    int title = TextId::NewScenario_1151, save = TextId::SaveAndOpen, go = TextId::Open_1158;
     switch (reason) {
-        case LeaveClose: title = TextCloseGame, save = TextSaveAndClose, go = TextClose; break;
-        case LeaveToGame: title = TextGoToGame, save = TextSaveAndGo, go = TextGo; break;
+        case LeaveClose: title = TextId::CloseGame, save = TextId::SaveAndClose, go = TextId::Close; break;
+        case LeaveToGame: title = TextId::GoToGame, save = TextId::SaveAndGo, go = TextId::Go; break;
         case LeaveToEditor:
             if (PreviousAppMode != 0 && AppMode != 0) return 1;
-            title = TextGoToEditor, save = TextSaveAndGo, go = TextGo;
+            title = TextId::GoToEditor, save = TextId::SaveAndGo, go = TextId::Go;
             break;
         default: break;
     }
@@ -198,7 +194,7 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
     // was read or saved, undoable or not.
     const bool editing = AppMode >= ModeScenarioEditor && AppMode <= ModeDeploymentEditor;
     if (!UndoSnapshotValid && AppMode != ModeGame && !(editing && ScenarioChangedSinceSave())) return 1;
-    const std::string titleText = TextOf(title), question = TextOf(TextWhatToDo), saveText = TextOf(save);
+    const std::string titleText = TextOf(title), question = TextOf(TextId::WhatWouldYouLikeToDo), saveText = TextOf(save);
     const int choice = ModalMessageBox(titleText.c_str(), question.c_str(), {Text(TextId::Cancel), saveText.c_str(), third.c_str()});
     if (choice == 2) {
         // A game in progress is saved as a game: in the viewer, the game as loaded, not its board.

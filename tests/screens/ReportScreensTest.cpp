@@ -4,6 +4,7 @@
 // position below is worked out by hand from that origin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,53 @@ TEST_F(ReportScreensTest, AnEmbarkedUnitIsOfferedOnlyDisembark) {
     bool title = false;
     for (const auto& t : toolkit_.Named("DrawCentredText")) title = title || t.text == "Rail Transport";
     EXPECT_TRUE(title);
+}
+
+// The unit report answers each control where it drew it: a first opening records where the
+// emphasis box, the "Disembark" option, the first equipment row and the seven buttons are drawn; a
+// hover inside each (5 pixels in) then writes that control's help.
+TEST_F(ReportScreensTest, TheUnitReportHelpsWhereItDrawsEachControl) {
+    LoadMapArt({"..#..", "..#.."});
+    const uint32_t u = AddUnit("force=0 type=10 formation=0 at=2,1 status=21 rifles=5");
+    CurrentUnit = u;
+    Char(platform::VK_ESCAPE);
+    OpenUnitReport(u);
+    const auto texts = toolkit_.Named("DrawTextButton");
+    const auto buttons = toolkit_.Named("DrawButton");
+    ASSERT_EQ(buttons.size(), 7u);
+    ScreenPoint disembark{-1, -1}, row{-1, -1};
+    for (const auto& t : texts)
+        if (t.text == "Disembark") disembark = {t.args[0], t.args[1]};
+    for (const auto& icon : toolkit_.Named("DrawTransparent"))
+        if (icon.args[0] == static_cast<int32_t>(gfx::SheetEquipment)) row = {icon.args[3] - 4, icon.args[4] - 3};
+    ASSERT_GE(texts.size(), 3u);
+    ASSERT_GE(disembark.x, 0);
+    ASSERT_GE(row.x, 0);
+    struct Case {
+        const char* control;
+        ScreenPoint at;
+        std::string help;  // one of the two rows written
+    };
+    const Case cases[] = {
+        {"emphasis box", {texts[1].args[0], texts[1].args[1]}, "Click here to set unit orders emphasis."},
+        {"disembark", disembark, "Click here to disembark."},
+        {"equipment row", row, "Click here for weapon system information."},
+        {"previous unit", {buttons[0].args[0], buttons[0].args[1]}, "Click here to examine the previous unit."},
+        {"next unit", {buttons[1].args[0], buttons[1].args[1]}, "Click here to examine the next unit."},
+        {"next in group", {buttons[2].args[0], buttons[2].args[1]}, "This is the next in group button."},
+        {"scroll up", {buttons[3].args[0], buttons[3].args[1]}, "There is no more equipment above."},
+        {"scroll down", {buttons[4].args[0], buttons[4].args[1]}, "There is no more equipment below."},
+        {"exit", {buttons[5].args[0], buttons[5].args[1]}, "Click here to exit the unit report."},
+        {"formation", {buttons[6].args[0], buttons[6].args[1]}, "Click here to display current formation."},
+    };
+    for (const Case& c : cases) {
+        Headless().helpLines.clear();
+        Move(c.at.x + 5, c.at.y + 5);
+        Char(platform::VK_ESCAPE);
+        OpenUnitReport(u);
+        const std::vector<std::string>& lines = Headless().helpLines;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.help), lines.end()) << c.control;
+    }
 }
 
 // Stepping to the next unit shows the report again for it without moving the mouse.
