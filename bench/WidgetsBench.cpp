@@ -28,6 +28,7 @@
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Raster.h"
 #include "platform/sdl/Window.h"
+#include "services/headless/Headless.h"
 #include "tools/runner/RunnerCore.h"
 
 namespace {
@@ -42,7 +43,11 @@ const std::string& BenchFolder() {
 }
 
 // A 640 x 480 window over the 800 x 600 work area with every interface picture, shown whole.
-void StartWidgets() { benchwindow::StartSmallScreen(BenchFolder(), VD_ART_GRAPHICS_DIR); }
+// The boxes ask the widget seam whether the computer is moving: the headless answers say it is not.
+void StartWidgets() {
+    InstallHeadlessServices();
+    benchwindow::StartSmallScreen(BenchFolder(), VD_ART_GRAPHICS_DIR);
+}
 
 void StopWidgets() { benchwindow::StopSmallScreen(); }
 

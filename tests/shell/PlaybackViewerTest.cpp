@@ -14,6 +14,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "engine/session/Playback.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
@@ -220,7 +221,7 @@ TEST_P(PlaybackViewerTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) {
     RecordPlaybackEvent(PlaybackEndOfTurn, 0, 0x0F, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
     std::vector<std::string> shown;
     pseudosweep::ForgetShownByTheServices();
-    screen::SetTextOutHook([&shown](const screen::TextOutRecord& r) { shown.push_back(pseudosweep::Utf8Of(r.text)); });
+    screen::SetTextOutHook([&shown](const screen::TextOutRecord& r) { shown.push_back(Utf8OfUtf16(r.text)); });
 
     const int32_t force = CurrentForce;
     shellscreen::BeginPlaybackScreen();
