@@ -42,7 +42,9 @@ TEST_F(GameHintsTest, TheFirstRuleThatHoldsSaysWhatTheClicksWouldDo) {
         GameHint(c.x, c.y, hint);
         EXPECT_EQ(hint.clicks, c.clicks) << c.what;
         EXPECT_EQ(hint.target.rfind(c.targetStart, 0), 0u) << c.what << ": " << hint.target;
-        if (!c.targetStart[0]) EXPECT_EQ(hint.target, "") << c.what;
+        if (!c.targetStart[0]) {
+            EXPECT_EQ(hint.target, "") << c.what;
+        }
         EXPECT_EQ(hint.cursor, c.cursor) << c.what;
         EXPECT_EQ(hint.route, c.route) << c.what;
     }
