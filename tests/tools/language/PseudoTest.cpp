@@ -101,7 +101,9 @@ TEST(PseudoTextTest, EveryEnglishTextKeepsItsStructureWithinItsSlot) {
         EXPECT_EQ(Count(p, "\r\n"), Count(english, "\r\n"));
         EXPECT_EQ(p.find_first_not_of(" \t\r\n"), english.find_first_not_of(" \t\r\n"));
         EXPECT_EQ(p.size() - p.find_last_not_of(" \t\r\n"), english.size() - english.find_last_not_of(" \t\r\n"));
-        if (english.find('~') == std::string::npos) EXPECT_EQ(Unpseudo(p), english) << p;
+        if (english.find('~') == std::string::npos) {
+            EXPECT_EQ(Unpseudo(p), english) << p;
+        }
         // About a third longer, in characters, unless the slot is too short for it.
         size_t chars = 0;
         for (unsigned char c : p) chars += (c & 0xC0) != 0x80;
