@@ -4,7 +4,6 @@
 #include "gfx/Input.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Cursor.h"
-#include "platform/sdl/Keys.h"
 #include "services/Widgets.h"
 
 namespace editors {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/ModalLoop.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "services/ScreenTypes.h"
 
@@ -29,7 +30,7 @@ class CEditorPanel : public gfx::CModalPanel {
 public:
     void OnMiss() override { MissBeep(); }
     gfx::ModalStep OnChar(uint32_t character) override {
-        return character == 13 || character == 27 ? gfx::ModalStep::End : gfx::ModalStep::Continue;
+        return character == platform::CharEnter || character == platform::CharEscape ? gfx::ModalStep::End : gfx::ModalStep::Continue;
     }
 };
 // The client point of a mouse message.

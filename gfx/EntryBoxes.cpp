@@ -28,19 +28,6 @@ namespace {
 
 constexpr size_t EntryLineBytes = 132;
 
-// One UTF-16 unit of WM_CHAR as UTF-8; a high surrogate waits for its low half.
-class CharacterReader {
-public:
-    // The UTF-8 bytes of the character the unit completes; empty while half of one is waiting.
-    std::string Take(uint32_t unit) {
-        uint32_t c = 0;
-        return units_.Take(unit, c) ? Utf8Of(c) : std::string();
-    }
-
-private:
-    CUtf16Units units_;
-};
-
 // Drops the last character (all its bytes).
 void RemoveLastCharacter(char* buffer) {
     size_t n = std::strlen(buffer);
@@ -162,7 +149,7 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
 
     // Named open only now, when the keys typed from here on are the box's.
     const OpenBoxMark open(OpenBox{OpenBoxKind::TextEntry, title, place.left, place.top, width, 40, {}});
-    CharacterReader reader;
+    CUtf16Units units;  // a high surrogate waits for its low half
     bool firstKey = true;
     // Only the keys are the box's: the mouse moves and presses go nowhere while it is open.
     class CEntryLoop : public CModalPanel {
@@ -186,8 +173,10 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
             RemoveLastCharacter(buffer);
             DrawField(place.strip, buffer, masked, place.centreX, place.textY);
         } else {
-            const std::string typed = reader.Take(c);
-            if (typed.empty()) return;  // half a character: the first key is still to come
+            // Half a character: the first key is still to come.
+            uint32_t character = 0;
+            const std::string typed = units.Take(c, character) ? Utf8Of(character) : std::string();
+            if (typed.empty()) return;
             const size_t length = std::strlen(buffer);
             if (firstKey) {
                 // The first key replaces the initial text, whatever it is; one that does

@@ -169,8 +169,6 @@ int32_t UsedPlaceNameCount() {
     return PlaceNameCount;
 }
 
-bool IsLargeZoomMode() { return IsZoomLarge(ZoomMode); }
-
 std::string ZoomModeText() {
     // A mode without a name gives again the text given last.
     static std::string shown;

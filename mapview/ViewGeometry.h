@@ -59,7 +59,6 @@ bool IsHexSeenByViewer(int32_t x, int32_t y);
 
 // The place names in use: the index of the first free or unnamed record, 800 when all are used.
 int32_t UsedPlaceNameCount();
-bool IsLargeZoomMode();
 // "The current mapview is <mode>."; a mode without a name gives again the text given last.
 std::string ZoomModeText();
 

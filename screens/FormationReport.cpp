@@ -18,7 +18,6 @@
 #include "core/TextTable.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
-#include "gfx/SheetLayout.h"
 #include "screens/PanelControls.h"
 #include "screens/ReportFrame.h"
 #include "screens/UnitReport.h"

@@ -63,29 +63,10 @@ FolderListing ListFolder(const std::string& folder, const std::string& pattern) 
     return out;
 }
 
-FolderListing ListSubfolders(const std::string& folder) {
-    FolderListing out;
-    std::string base = folder.empty() ? "." : folder;
-    DIR* d = opendir(base.c_str());
-    if (!d) {
-        out.error = true;
-        return out;
-    }
-    errno = 0;
-    while (dirent* e = readdir(d)) {
-        if (e->d_name[0] == '.') continue;
-        struct stat st;
-        std::string full = base + "/" + e->d_name;
-        if (stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) out.names.push_back(e->d_name);
-        errno = 0;
-    }
-    if (errno != 0) out.error = true;
-    closedir(d);
-    std::sort(out.names.begin(), out.names.end());
-    return out;
-}
-
-FolderListing ListFoldersToWalk(const std::string& folder, bool followLinks) {
+namespace {
+// The folders in a folder, sorted: hidden ones (a name beginning with '.') only when asked, a
+// link to a folder only when links are followed.
+FolderListing ListFolders(const std::string& folder, bool hidden, bool followLinks) {
     FolderListing out;
     DIR* d = opendir(folder.c_str());
     if (!d) {
@@ -95,7 +76,7 @@ FolderListing ListFoldersToWalk(const std::string& folder, bool followLinks) {
     errno = 0;
     while (dirent* e = readdir(d)) {
         const std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
+        if (name == "." || name == ".." || (!hidden && name[0] == '.')) continue;
         struct stat st;
         const std::string full = folder + "/" + name;
         if ((followLinks ? stat(full.c_str(), &st) : lstat(full.c_str(), &st)) == 0 && S_ISDIR(st.st_mode))
@@ -106,6 +87,13 @@ FolderListing ListFoldersToWalk(const std::string& folder, bool followLinks) {
     closedir(d);
     std::sort(out.names.begin(), out.names.end());
     return out;
+}
+}  // namespace
+
+FolderListing ListSubfolders(const std::string& folder) { return ListFolders(folder.empty() ? "." : folder, false, true); }
+
+FolderListing ListFoldersToWalk(const std::string& folder, bool followLinks) {
+    return ListFolders(folder, true, followLinks);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/ZoomModes.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/WorkArea.h"
@@ -267,7 +268,7 @@ TEST_F(ViewGeometryTest, ModeTextsAndThePlaceNameCount) {
         const std::string text = mapview::ZoomModeText();
         EXPECT_EQ(text, expected[mode] ? expected[mode] : last) << mode;
         last = text;
-        EXPECT_EQ(mapview::IsLargeZoomMode(), mode == 0 || mode == 2);
+        EXPECT_EQ(IsZoomLarge(ZoomMode), mode == 0 || mode == 2);
     }
     for (auto& p : PlaceNameTable) p = PlaceName{NoHex, NoHex, {}};
     EXPECT_EQ(mapview::UsedPlaceNameCount(), 0);
