@@ -56,7 +56,9 @@ ModalLoopEnd RunModalLoop(CModalPanel& panel) {
                     if (!panel.OnClick(m)) panel.OnMiss();
                     break;
                 case WM_CHAR: step = panel.OnChar(static_cast<uint32_t>(m.wParam)); break;
-                case WM_KEYDOWN: TranslateMessage(m); break;
+                case WM_KEYDOWN:
+                    if (!panel.OnKeyDown(static_cast<int32_t>(m.wParam))) TranslateMessage(m);
+                    break;
                 case screen::MessageWheelStepUp: panel.OnWheel(-1); break;
                 case screen::MessageWheelStepDown: panel.OnWheel(1); break;
                 default: {

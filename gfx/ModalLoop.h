@@ -52,6 +52,12 @@ public:
     virtual bool OnClick(const platform::Message& press) = 0;
     virtual bool TakesRightButton() const { return false; }
     virtual void OnMiss();
+    // A key pressed (its virtual key): true when the panel took it; else it goes on to become a
+    // character (Enter, Escape, Backspace, Tab).
+    virtual bool OnKeyDown(int32_t key) {
+        (void)key;
+        return false;
+    }
     // A typed character. By default Enter and Escape post the end message and the rest is dropped.
     virtual ModalStep OnChar(uint32_t character);
     // A wheel step: -1 up, +1 down. Panels without a list drop it.

@@ -69,16 +69,22 @@ public:
         screen::ShowMouseCursor();
         Draw();
         screen::PresentAll();
-        // Inside the toolkit's modal loop every message but its endings is the dialog's own.
+        // The dialog inside the toolkit's modal loop: the mouse, the keys that move the selection,
+        // the typed name and the wheel. A press beside the controls is dropped without a beep.
         class CLoop : public gfx::CModalPanel {
         public:
             explicit CLoop(CDialog& dialog) : dialog_(dialog) {}
-            bool OnFirstLook(const platform::Message& m) override {
-                platform::Message taken = m;
-                dialog_.Handle(taken);
+            void OnHover() override { dialog_.Hover(); }
+            bool OnClick(const platform::Message&) override {
+                dialog_.Click();
                 return true;
             }
-            bool OnClick(const platform::Message&) override { return true; }
+            bool OnKeyDown(int32_t key) override { return dialog_.KeyDown(key); }
+            gfx::ModalStep OnChar(uint32_t character) override {
+                dialog_.Typed(character);
+                return gfx::ModalStep::Continue;
+            }
+            void OnWheel(int32_t step) override { dialog_.Scroll(step); }
 
         private:
             CDialog& dialog_;
@@ -151,11 +157,11 @@ private:
     void Take(const std::string& path) {
         taken_ = true;
         taken_path_ = path;
-        platform::PostMessage(screen::MessageEndModal, 0, 0);
+        gfx::PostModalEnd();
     }
     void Cancel() {
         taken_ = false;
-        platform::PostMessage(screen::MessageEndModal, 0, 0);
+        gfx::PostModalEnd();
     }
     void Ok() {
         const FileDialogResolution r = ResolveFileDialogName(model_.Folder(), model_.Name(), request_.save,
@@ -208,7 +214,7 @@ private:
             case FileDialogHitScrollUp:
             case FileDialogHitScrollDown:
                 PlayUiSound("click");
-                if (model_.Scroll(hit.kind == FileDialogHitScrollUp ? -1 : 1)) Redraw();
+                Scroll(hit.kind == FileDialogHitScrollUp ? -1 : 1);
                 return;
             case FileDialogHitOk:
                 PlayUiSound("click");
@@ -234,56 +240,38 @@ private:
         }
     }
 
-    void Handle(platform::Message& m) {
+    void Scroll(int32_t step) {
+        if (model_.Scroll(step)) Redraw();
+    }
+    // The arrows move the selection, the page keys scroll; true when the key was one of them.
+    bool KeyDown(int32_t key) {
         using namespace platform;
-        switch (m.message) {
-            case WM_MOUSEMOVE:
-                screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
-                Hover();
-                return;
-            case WM_LBUTTONDOWN:
-                screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
-                Click();
-                return;
-            case WM_KEYDOWN:
-                switch (static_cast<int32_t>(m.wParam)) {
-                    case VK_UP: model_.MoveSelection(-1); Redraw(); return;
-                    case VK_DOWN: model_.MoveSelection(1); Redraw(); return;
-                    case VK_PRIOR: if (model_.Scroll(-1)) Redraw(); return;
-                    case VK_NEXT: if (model_.Scroll(1)) Redraw(); return;
-                    default: TranslateMessage(m); return;
-                }
-            case WM_CHAR: {
-                const uint32_t c = static_cast<uint32_t>(m.wParam);
-                if (c == platform::CharEnter) {
-                    Ok();
-                } else if (c == platform::CharEscape) {
-                    Cancel();
-                } else if (c == platform::CharBackspace || c == platform::CharDelete) {
-                    model_.Backspace();
-                    DrawName();
-                    screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
-                } else if (c >= 32) {
-                    // A character beyond the basic plane comes as two units: the first waits.
-                    uint32_t character = 0;
-                    if (!units_.Take(c, character)) return;
-                    model_.Type(Utf8Of(character));
-                    DrawName();
-                    screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
-                }
-                return;
-            }
-            case screen::MessageWheelStepUp:
-            case screen::MessageWheelStepDown:
-                if (model_.Scroll(m.message == screen::MessageWheelStepUp ? -1 : 1)) Redraw();
-                return;
-            default: break;
+        switch (key) {
+            case VK_UP: model_.MoveSelection(-1); Redraw(); return true;
+            case VK_DOWN: model_.MoveSelection(1); Redraw(); return true;
+            case VK_PRIOR: Scroll(-1); return true;
+            case VK_NEXT: Scroll(1); return true;
+            default: return false;
         }
-        // The wheel goes to the main window, which posts its steps back here; other mouse
-        // messages are this dialog's and are dropped.
-        if (m.message >= WM_MOUSEMOVE && m.message <= WM_MBUTTONDBLCLK) return;
-        TranslateMessage(m);
-        DispatchMessage(m);
+    }
+
+    void Typed(uint32_t c) {
+        if (c == platform::CharEnter) {
+            Ok();
+        } else if (c == platform::CharEscape) {
+            Cancel();
+        } else if (c == platform::CharBackspace || c == platform::CharDelete) {
+            model_.Backspace();
+            DrawName();
+            screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
+        } else if (c >= 32) {
+            // A character beyond the basic plane comes as two units: the first waits.
+            uint32_t character = 0;
+            if (!units_.Take(c, character)) return;
+            model_.Type(Utf8Of(character));
+            DrawName();
+            screen::PresentRect(layout_.x, layout_.NameY() - 2, layout_.width, 13);
+        }
     }
 
     const FileDialogRequest& request_;

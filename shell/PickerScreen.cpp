@@ -139,6 +139,18 @@ std::string ChoosePicture() {
     return std::string();
 }
 
+// The row picked is played (nothing happens while none is) or nothing is: the end message ends
+// the picker's loop.
+void ChooseSelected() {
+    if (g_state.selectedName.empty()) return;
+    g_chosen = g_state.folder + "/" + g_state.selectedName;
+    gfx::PostModalEnd();
+}
+void ChooseNothing() {
+    g_chosen.clear();
+    gfx::PostModalEnd();
+}
+
 // Scrolls by step and, while the left button stays down, again and again, faster each round.
 void RepeatScroll(int32_t action, bool right) {
     const bool list = action == PickListUp || action == PickListDown;
@@ -183,16 +195,8 @@ void RunAction(int32_t action, bool right) {
         case PickPlayMode:
             GameTypeLetter = NextGameTypeLetter(GameTypeLetter, g_previewComplete);
             break;
-        case PickCancel:
-            g_chosen.clear();
-            platform::PostMessage(screen::MessageEndModal, 0, 0);
-            break;
-        case PickPlay:
-            if (!g_state.selectedName.empty()) {
-                g_chosen = g_state.folder + "/" + g_state.selectedName;
-                platform::PostMessage(screen::MessageEndModal, 0, 0);
-            }
-            break;
+        case PickCancel: ChooseNothing(); break;
+        case PickPlay: ChooseSelected(); break;
         case PickDocument:
             if (!g_state.selectedName.empty()) OpenScenarioDocument(StripExtension(g_state.selectedName.c_str()).text);
             break;
@@ -319,63 +323,41 @@ bool RunPickerClick(bool right) {
         screen::DrainWindowMessages();
         SelectPickerEntry(g_state.listTop + hit.row);
     } else {
-        platform::MessageBeep(0);
+        return false;
     }
     UpdatePickerHover();
-    return false;
+    return true;
 }
 
-void HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    using namespace platform;
-    switch (message) {
-        case WM_MOUSEMOVE:
-            screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
-            UpdatePickerHover();
-            return;
-        case WM_KEYDOWN: {
-            // Keys become characters here; the main window's key table does not run under the picker.
-            Message m{};
-            m.message = message;
-            m.wParam = wParam;
-            m.lParam = lParam;
-            TranslateMessage(m);
-            return;
-        }
-        case WM_CHAR:
-            if (wParam == platform::CharEnter) {
-                if (!g_state.selectedName.empty()) {
-                    g_chosen = g_state.folder + "/" + g_state.selectedName;
-                    PostMessage(WM_USER, 0, 0);
-                }
-            } else if (wParam == platform::CharEscape) {
-                g_chosen.clear();
-                PostMessage(WM_USER, 0, 0);
-            }
-            return;
-        case screen::MessageWheelStepUp:
-        case screen::MessageWheelStepDown: {
-            const int32_t step = message == screen::MessageWheelStepUp ? -1 : 1;
-            const ScreenPoint p = screen::CursorPoint;
-            if (InPickerBriefingWheelArea(g_state.layout, p.x, p.y)) ScrollPickerBriefing(step);
-            else ScrollPickerList(step);
-            return;
-        }
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-            screen::CursorPoint = ScreenPoint{XFromLParam(lParam), YFromLParam(lParam)};
-            RunPickerClick(message == WM_RBUTTONDOWN);
-            return;
-        default: break;
+namespace {
+
+// The picker inside the toolkit's modal loop: its buttons and rows under either mouse button, the
+// wheel over the briefing or the list, Enter to play the row picked and Escape to leave. Keys
+// become characters here: the main window's key table does not run under the picker.
+class CPickerLoop : public gfx::CModalPanel {
+public:
+    void OnHover() override { UpdatePickerHover(); }
+    bool OnClick(const platform::Message& press) override {
+        return RunPickerClick(press.message == platform::WM_RBUTTONDOWN);
     }
-    Message m{};
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    // The wheel goes to the main window, which posts its steps back to this loop.
-    if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) return;
-    TranslateMessage(m);
-    DispatchMessage(m);
-}
+    bool TakesRightButton() const override { return true; }
+    void OnMiss() override {
+        platform::MessageBeep(0);
+        UpdatePickerHover();
+    }
+    gfx::ModalStep OnChar(uint32_t character) override {
+        if (character == platform::CharEnter) ChooseSelected();
+        else if (character == platform::CharEscape) ChooseNothing();
+        return gfx::ModalStep::Continue;
+    }
+    void OnWheel(int32_t step) override {
+        const ScreenPoint p = screen::CursorPoint;
+        if (InPickerBriefingWheelArea(g_state.layout, p.x, p.y)) ScrollPickerBriefing(step);
+        else ScrollPickerList(step);
+    }
+};
+
+}  // namespace
 
 std::string ClosePickerPanel() {
     g_state.open = false;
@@ -402,15 +384,7 @@ std::string RunScenarioPicker() {
 
     screen::FlushUserMessages();
     UpdatePickerHover();
-    // Inside the toolkit's modal loop every message but its endings is the picker's own.
-    class CPickerLoop : public gfx::CModalPanel {
-    public:
-        bool OnFirstLook(const platform::Message& m) override {
-            HandlePickerMessage(m.message, m.wParam, m.lParam);
-            return true;
-        }
-        bool OnClick(const platform::Message&) override { return true; }
-    } loop;
+    CPickerLoop loop;
     const gfx::ModalLoopEnd end = gfx::RunModalLoop(loop);
     // Only Enter or a choice names a file; a command, a size change or the program's end none.
     if (end.reason != gfx::ModalEnd::Closed) g_chosen.clear();

@@ -48,11 +48,9 @@ bool ScrollPickerList(int32_t step);
 bool ScrollPickerBriefing(int32_t step);
 // The hover help of the mouse at CursorPoint.
 void UpdatePickerHover();
-// A click of the mouse at CursorPoint; true when the picker is to end.
+// A click of the mouse at CursorPoint (right: the right button); false when it hit nothing and
+// did nothing.
 bool RunPickerClick(bool right);
-// One message of the picker's loop other than the loop's endings (the end message Enter, Escape
-// and a choice post, a command, the window's end, a size change).
-void HandlePickerMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
 // The chosen full path, or empty; the picker closed.
 std::string ClosePickerPanel();
 

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "gfx/ModalLoop.h"
+#include "platform/sdl/Keys.h"
 
 namespace {
 
 using namespace gfxtest;
 
-// Writes down what the loop hands it. 'q' ends the loop from its key handler, 'c' on a click
+// Writes down what the loop hands it. It takes the down arrow and the Escape key as they are
+// pressed; 'q' ends the loop from its key handler, 'c' on a click
 // chooses and ends at once; a click left of x 100 hits nothing.
 class CRecordingPanel : public gfx::CModalPanel {
 public:
@@ -23,6 +25,10 @@ public:
     }
     bool TakesRightButton() const override { return takesRight; }
     void OnMiss() override { seen.push_back("miss"); }
+    bool OnKeyDown(int32_t key) override {
+        seen.push_back("key " + std::to_string(key));
+        return key == platform::VK_DOWN || key == platform::VK_ESCAPE;
+    }
     gfx::ModalStep OnChar(uint32_t c) override {
         seen.push_back(std::string("char ") + static_cast<char>(c));
         if (c == 'q') return gfx::ModalStep::End;
@@ -147,6 +153,22 @@ TEST_F(ModalLoopTest, ThePanelGetsTheMouseTheKeysAndTheWheelAndTheWindowTheRest)
         platform::Message m;
         EXPECT_TRUE(platform::PeekMessage(m, platform::WM_TIMER, platform::WM_TIMER, platform::PM_NOREMOVE));
     }
+}
+
+// A key the panel takes goes no further; one it leaves becomes its character (Backspace 8, Enter
+// 13), which the panel then gets as typed.
+TEST_F(ModalLoopTest, AKeyThePanelTakesIsNotTypedAndTheRestBecomeCharacters) {
+    CRecordingPanel panel;
+    Post(platform::WM_KEYDOWN, platform::VK_DOWN);
+    Post(platform::WM_KEYDOWN, platform::VK_ESCAPE);  // taken: no character, the loop goes on
+    Post(platform::WM_KEYDOWN, platform::VK_BACK);
+    Post(platform::WM_KEYDOWN, platform::VK_RETURN);  // its character posts the end message
+    EXPECT_EQ(gfx::RunModalLoop(panel).reason, gfx::ModalEnd::Closed);
+    EXPECT_EQ(panel.seen,
+              (std::vector<std::string>{"key " + std::to_string(platform::VK_DOWN),
+                                        "key " + std::to_string(platform::VK_ESCAPE),
+                                        "key " + std::to_string(platform::VK_BACK), "char \b",
+                                        "key " + std::to_string(platform::VK_RETURN), "char \r"}));
 }
 
 }  // namespace

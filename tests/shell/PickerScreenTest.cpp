@@ -16,6 +16,7 @@
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/WindowToolkit.h"
+#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "services/headless/Headless.h"
 #include "shell/FileDialogScreen.h"
@@ -217,6 +218,18 @@ TEST_F(WindowScreensTest, ThePlayModeCyclesTheWheelScrollsTheBriefingAndEscapeCh
     EXPECT_EQ(CurrentPickerState().listTop, 0);
 }
 
+// Enter plays only a row picked: with none it leaves the picker open. A pressed key becomes its
+// character under the picker (the main window's key table does not run there), so the Escape key
+// leaves it.
+TEST_F(WindowScreensTest, EnterWithNoRowPickedKeepsThePickerAndTheEscapeKeyLeavesIt) {
+    bool openAfterEnter = false;
+    look_ = [&] { openAfterEnter = CurrentPickerState().open; };
+    PostInStages({{{platform::WM_CHAR, 13, 0}}, {{Look, 0, 0}, {platform::WM_KEYDOWN, platform::VK_ESCAPE, 0}}});
+    EXPECT_EQ(RunScenarioPicker(), "");
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_FALSE(CurrentPickerState().open);
+}
+
 TEST_F(WindowScreensTest, TheFileDialogSavesATypedNameAndGivesTheScreenBack) {
     scratch.Write("scenarios/Old.SAL", "x");
     screen::FillSolidRect(0, 0, screen::WorkAreaWidth, screen::WorkAreaHeight, 0x0000FF);
@@ -287,6 +300,26 @@ TEST_F(WindowScreensTest, TheFileDialogOpensAFileClickedInItsList) {
     path.clear();
     ASSERT_TRUE(RunFileDialogScreen(request, path));
     EXPECT_EQ(path, folder + "/Old.SAL");
+}
+
+// The arrow keys walk the list (folders first; a file walked onto becomes the name) and the
+// Enter key, pressed rather than typed, opens the name.
+TEST_F(WindowScreensTest, TheFileDialogsArrowKeysPickAFileAndTheEnterKeyOpensIt) {
+    scratch.Write("scenarios/A.SAL", "x");
+    scratch.Write("scenarios/B.SAL", "x");
+    scratch.MakeFolder("scenarios/more");
+    const char filter[] = "Saved Games\0*.sal\0";
+    FileDialogRequest request;
+    request.title = "Open Saved Game";
+    request.filter = filter;
+    request.defaultExtension = "sal";
+    request.initialFolder = folder.c_str();
+    for (const int32_t key : {platform::VK_DOWN, platform::VK_DOWN, platform::VK_DOWN, platform::VK_UP,
+                              platform::VK_RETURN})
+        Post(platform::WM_KEYDOWN, static_cast<uintptr_t>(key));
+    std::string path;
+    ASSERT_TRUE(RunFileDialogScreen(request, path));
+    EXPECT_EQ(path, folder + "/A.SAL");
 }
 
 TEST(FileDialogLayoutTest, PartsAreHitWithTheirEdgesAndNothingBetween) {
