@@ -26,6 +26,7 @@
 #include "platform/sdl/Raster.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "shell/PanelBoxes.h"
 
 namespace screen = gfx::screen;
 
@@ -40,10 +41,6 @@ std::string NamedFileMessage(const std::string& path, const char* text) {
 }
 
 constexpr int32_t FolderLineChars = 52;
-
-bool In(int32_t x, int32_t y, const ScreenRect& r) {
-    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
 
 class CDialog {
 public:
@@ -294,15 +291,15 @@ FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeig
 
 FileDialogHit FileDialogHitAt(const FileDialogLayout& l, int32_t x, int32_t y) {
     FileDialogHit hit;
-    if (In(x, y, l.Parent())) hit.kind = FileDialogHitParent;
-    else if (In(x, y, l.ScrollUp())) hit.kind = FileDialogHitScrollUp;
-    else if (In(x, y, l.ScrollDown())) hit.kind = FileDialogHitScrollDown;
-    else if (In(x, y, l.Ok())) hit.kind = FileDialogHitOk;
-    else if (In(x, y, l.Cancel())) hit.kind = FileDialogHitCancel;
+    if (shellpanel::InBox(x, y, l.Parent())) hit.kind = FileDialogHitParent;
+    else if (shellpanel::InBox(x, y, l.ScrollUp())) hit.kind = FileDialogHitScrollUp;
+    else if (shellpanel::InBox(x, y, l.ScrollDown())) hit.kind = FileDialogHitScrollDown;
+    else if (shellpanel::InBox(x, y, l.Ok())) hit.kind = FileDialogHitOk;
+    else if (shellpanel::InBox(x, y, l.Cancel())) hit.kind = FileDialogHitCancel;
     else
         for (int32_t c = 0; c < FileDialogColumns && hit.kind == FileDialogHitNone; ++c)
             for (int32_t r = 0; r < FileDialogRowsShown; ++r)
-                if (In(x, y, l.Entry(c, r))) {
+                if (shellpanel::InBox(x, y, l.Entry(c, r))) {
                     hit.kind = FileDialogHitEntry;
                     hit.column = c;
                     hit.row = r;

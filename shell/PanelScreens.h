@@ -8,6 +8,7 @@
 
 #include "platform/sdl/Cursor.h"
 #include "services/ScreenTypes.h"
+#include "shell/PanelBoxes.h"
 
 namespace gfx::screen {
 struct FontRecord;
@@ -30,12 +31,6 @@ private:
     bool written_ = false;
     platform::CursorHandle cursor_ = nullptr;
 };
-
-// The point in the width x height box at (left, top), all four edges included.
-inline bool InBox(int32_t x, int32_t y, int32_t left, int32_t top, int32_t width, int32_t height) {
-    return x >= left && x <= left + width && y >= top && y <= top + height;
-}
-inline bool InBox(int32_t x, int32_t y, const ScreenRect& box) { return InBox(x, y, box.x, box.y, box.width, box.height); }
 
 // A 25 x 25 button pressed: the click, the pressed face on the window, the wait until the mouse
 // buttons are up, the hover face.

@@ -6,12 +6,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/session/GameType.h"
-
-namespace {
-bool InWithEdges(const ScreenRect& r, int32_t x, int32_t y) {
-    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
-}  // namespace
+#include "shell/PanelBoxes.h"
 
 PickerLayout ComputePickerLayout(int32_t screenX, int32_t screenY, int32_t screenWidth, int32_t screenHeight) {
     PickerLayout l;
@@ -36,13 +31,13 @@ PickerLayout ComputePickerLayout(int32_t screenX, int32_t screenY, int32_t scree
 PickerHit PickerHitAt(const PickerLayout& l, int32_t x, int32_t y) {
     PickerHit hit;
     for (int32_t a = 0; a < PickActionCount; ++a) {
-        if (InWithEdges(l.Button(a), x, y)) {
+        if (shellpanel::InBox(x, y, l.Button(a))) {
             hit.action = a;
             return hit;
         }
     }
     for (int32_t r = 0; r < 15; ++r) {
-        if (InWithEdges(l.Row(r), x, y)) {
+        if (shellpanel::InBox(x, y, l.Row(r))) {
             hit.row = r;
             return hit;
         }
