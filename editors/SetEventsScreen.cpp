@@ -163,7 +163,7 @@ void ChooseKind(int32_t event, bool effect) {
     if (chosen > 0 && ChooseEventKind(event, effect, chosen - 1)) DrawEventListPanel(event);
     WaitMouseButtonsUp();
     gfx::screen::DrainWindowMessages();
-    gfx::screen::CursorPoint.x = 9999;
+    gfx::screen::CursorPoint.x = gfx::screen::NoMousePointX;
     DrawEventPanel();
 }
 

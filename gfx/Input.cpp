@@ -17,7 +17,7 @@
 
 namespace gfx::screen {
 
-ScreenPoint CursorPoint{9999, 0};
+ScreenPoint CursorPoint{NoMousePointX, 0};
 int32_t CursorShown = 1;
 int32_t BusyCursorOn = 0;
 platform::CursorHandle CurrentCursor = nullptr, SavedCursor = nullptr, WaitCursor = nullptr, ArrowCursor = nullptr,

@@ -11,9 +11,11 @@
 
 namespace gfx::screen {
 
-// The last mouse position in client coordinates, kept by the window procedure; x 9999 means
-// none. Every hit test reads it, never the live pointer.
+// The last mouse position in client coordinates, kept by the window procedure; x NoMousePointX
+// means none. Every hit test reads it, never the live pointer.
 extern ScreenPoint CursorPoint;
+// CursorPoint.x while the mouse points at nothing of the client (at the start, after a menu).
+constexpr int32_t NoMousePointX = 9999;
 // Whether this program has the cursor shown, so that showing and hiding never stack up.
 extern int32_t CursorShown;
 extern int32_t BusyCursorOn;

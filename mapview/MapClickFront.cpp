@@ -133,7 +133,7 @@ void SetMousePointSource(MousePointSource source) { MouseSource = source; }
 void HandleGameScreenClick(bool rightButton) {
     if (MapViewClick(rightButton)) {
         // The click may have run a menu, a move or a scroll while the mouse went elsewhere.
-        if (!InMapView(MouseNow())) screen::CursorPoint.x = 9999;
+        if (!InMapView(MouseNow())) screen::CursorPoint.x = screen::NoMousePointX;
         return;
     }
     const int32_t index = ControlPanelButtonAtMouse();

@@ -24,8 +24,8 @@ void RunControlPanelButton(int32_t index, bool rightButton);
 bool MapViewClick(bool rightButton);
 // A click on the main screen in the game and the deployment editor: the map first, else the
 // control panel's buttons, the deployment mode button, the unit box; then the hover help. When
-// the map took the click and the mouse has since left the map view, CursorPoint.x becomes 9999 so
-// that the next hover pass recomputes its hint.
+// the map took the click and the mouse has since left the map view, CursorPoint.x becomes
+// NoMousePointX so that the next hover pass recomputes its hint.
 void HandleGameScreenClick(bool rightButton);
 // Where the mouse is now, as against CursorPoint, where it was clicked: the window's pointer
 // unless a source is set (nullptr puts the window's back).

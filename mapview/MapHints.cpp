@@ -251,7 +251,7 @@ void MouseHint(std::string& first, std::string& second, platform::CursorHandle& 
     second.clear();
     cursor = screen::NullCursor;
     if (!MouseInMapView() && IsRouteDrawn()) EraseDrawnRoute(DrawnRoute);
-    if (screen::CursorPoint.x == 9999) ForgetHoverHex();
+    if (screen::CursorPoint.x == screen::NoMousePointX) ForgetHoverHex();
     const int32_t direction = ScrollAreaAtMouse();
     if (direction < 8) {
         static const char* const scroll[8] = {Text(TextId::ScrollNorth), Text(TextId::ScrollNortheast), Text(TextId::ScrollEast), Text(TextId::ScrollSoutheast),

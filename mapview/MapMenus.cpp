@@ -165,7 +165,7 @@ int32_t TrackPopupAtMouse(const PopupMenu& menu, bool centred) {
     SetCursor(previous);
     screen::WaitMouseButtonsUp();
     // The next hover pass recomputes its hint wherever the mouse now rests.
-    screen::CursorPoint.x = 9999;
+    screen::CursorPoint.x = screen::NoMousePointX;
     return chosen;
 }
 

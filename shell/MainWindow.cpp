@@ -243,7 +243,7 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
 }
 
 int RunMessageLoop() {
-    screen::CursorPoint.x = 9999;
+    screen::CursorPoint.x = screen::NoMousePointX;
     platform::Message m;
     while (platform::GetMessage(m)) {
         platform::TranslateMessage(m);

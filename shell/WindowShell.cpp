@@ -87,7 +87,7 @@ platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, pl
             // stale, and where the menu was left is no place of the client's. Until the pointer
             // next moves over the client it points at nothing: no hex is named after the menu's
             // command, and no edge scroll starts from the band.
-            gfx::screen::CursorPoint = ScreenPoint{9999, 0};
+            gfx::screen::CursorPoint = ScreenPoint{gfx::screen::NoMousePointX, 0};
             if (gfx::screen::CursorShown) ShellServices().UpdateHoverHelp();
         }
         return 0;
