@@ -83,13 +83,6 @@ int32_t RouteStepOfHex(int32_t x, int32_t y) {
     return mark;
 }
 
-// "%s %s." of two texts of the table, kept in shown; a value without a text (-1) gives again the
-// text shown last.
-std::string StatusText(std::string& shown, int first, int second) {
-    if (second >= 0) shown = FormatText("%s %s.", Text(first), Text(second));
-    return shown;
-}
-
 }  // namespace
 
 void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy) {

@@ -169,14 +169,17 @@ int32_t UsedPlaceNameCount() {
     return PlaceNameCount;
 }
 
+std::string StatusText(std::string& shown, int first, int second) {
+    if (second >= 0) shown = FormatText("%s %s.", Text(first), Text(second));
+    return shown;
+}
+
 std::string ZoomModeText() {
-    // A mode without a name gives again the text given last.
     static std::string shown;
     static const int names[7] = {TextId::Large2dMode, TextId::Small2dMode, TextId::Large3dMode, TextId::Small3dMode,
                                  -1,                  TextId::Huge2dMode,  -1};
-    if (ZoomMode < 0 || ZoomMode >= ZoomModeCount || names[ZoomMode] < 0) return shown;
-    shown = FormatText("%s %s.", Text(TextId::TheCurrentMapviewIs), Text(names[ZoomMode]));
-    return shown;
+    return StatusText(shown, TextId::TheCurrentMapviewIs,
+                      ZoomMode >= 0 && ZoomMode < ZoomModeCount ? names[ZoomMode] : -1);
 }
 
 }  // namespace mapview

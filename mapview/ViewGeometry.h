@@ -59,6 +59,9 @@ bool IsHexSeenByViewer(int32_t x, int32_t y);
 
 // The place names in use: the index of the first free or unnamed record, 800 when all are used.
 int32_t UsedPlaceNameCount();
+// "%s %s." of two texts of the table, kept in shown: the status line of a view option. A value
+// without a text (second -1) gives again the text shown last.
+std::string StatusText(std::string& shown, int first, int second);
 // "The current mapview is <mode>."; a mode without a name gives again the text given last.
 std::string ZoomModeText();
 
