@@ -6,6 +6,7 @@
 #include "editors/EditorLoop.h"
 #include "gfx/Input.h"
 #include "gfx/ModalLoop.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
@@ -18,7 +19,6 @@ namespace {
 // The status line under the title band, the item lines 9 pixels apart under it.
 constexpr int kStatusTop = 22;
 constexpr int kFirstLineTop = 36;
-constexpr int kExitButtonSize = 25;
 constexpr int kExitButtonAbove = 37;  // its top above the box's bottom
 
 editors::HelpLines g_help;
@@ -28,8 +28,8 @@ std::string g_exitHint;
 
 ScreenRect ScenarioPropertiesExitButton() {
     const ScreenRect& b = ScenarioPropertiesBox;
-    return ScreenRect{b.x + b.width / 2 - kExitButtonSize / 2, b.y + b.height - kExitButtonAbove, kExitButtonSize,
-                      kExitButtonSize};
+    return ScreenRect{b.x + b.width / 2 - sheet::ButtonSize / 2, b.y + b.height - kExitButtonAbove, sheet::ButtonSize,
+                      sheet::ButtonSize};
 }
 
 void DrawScenarioProperties() { DrawScenarioProperties(CheckScenarioComplete()); }

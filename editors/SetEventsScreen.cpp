@@ -41,7 +41,7 @@ namespace {
 constexpr int kPanelInset = 12, kFirstPanelTop = 20;
 constexpr int kFieldsLeft = (EventPanelWidth - 3 * EventFieldWidth) / 2;  // 90
 constexpr int kFieldsTop = 20, kNewsBelow = 51;
-constexpr int kButtonSize = 25, kButtonPitch = 37, kButtonsLeft = SetEventsWidth / 2 - 92,
+constexpr int kButtonSize = sheet::ButtonSize, kButtonPitch = 37, kButtonsLeft = SetEventsWidth / 2 - 92,
               kButtonsTop = SetEventsHeight - 79;
 
 editors::HelpLines g_help;

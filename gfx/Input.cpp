@@ -215,22 +215,31 @@ void WaitMouseButtonsUp() {
 namespace {
 
 // The double-wide text button's faces are 264 x 17; its box is taken as 19 high as well as 17.
-bool IsDoubleWideBox(int32_t width, int32_t height) { return width == 264 && (height == 19 || height == 17); }
+bool IsDoubleWideBox(int32_t width, int32_t height) {
+    return width == sheet::DoubleWideTextButtonWidth && (height == 19 || height == sheet::TextButtonHeight);
+}
+bool IsButtonBox(int32_t width, int32_t height) { return width == sheet::ButtonSize && height == sheet::ButtonSize; }
+bool IsWideBox(int32_t width, int32_t height) {
+    return width == sheet::WideButtonWidth && height == sheet::WideButtonHeight;
+}
+bool IsTextBox(int32_t width, int32_t height) {
+    return width == sheet::TextButtonWidth && height == sheet::TextButtonHeight;
+}
 
 }  // namespace
 
 bool PressPanelButton(int32_t left, int32_t top, int32_t width, int32_t height, bool withClick) {
     if (!MouseInBox(left, top, width, height)) return false;
     if (withClick) PlayUiSound("click");
-    if (width == 25 && height == 25) DrawButtonPressedImage(left, top);
-    else if (width == 55 && height == 19) DrawTransparent(WindowDC, left, top, WideButtonsBitmap, 55, 0, 55, 19);
-    else if (width == 136 && height == 17) DrawTextButtonPressedImage(left, top);
+    if (IsButtonBox(width, height)) DrawButtonPressedImage(left, top);
+    else if (IsWideBox(width, height)) DrawTransparent(WindowDC, left, top, WideButtonsBitmap, 55, 0, 55, 19);
+    else if (IsTextBox(width, height)) DrawTextButtonPressedImage(left, top);
     else if (IsDoubleWideBox(width, height)) DrawDoubleWideButtonPressedImage(left, top);
     if (!withClick) return true;
     WaitMouseButtonsUp();
-    if (width == 25 && height == 25) DrawButtonHoverImage(left, top);
-    else if (width == 55 && height == 19) DrawWideButtonHoverImage(left, top);
-    else if (width == 136 && height == 17) DrawTextButtonHoverImage(left, top);
+    if (IsButtonBox(width, height)) DrawButtonHoverImage(left, top);
+    else if (IsWideBox(width, height)) DrawWideButtonHoverImage(left, top);
+    else if (IsTextBox(width, height)) DrawTextButtonHoverImage(left, top);
     else if (IsDoubleWideBox(width, height)) DrawDoubleWideButtonHoverImage(left, top);
     return true;
 }

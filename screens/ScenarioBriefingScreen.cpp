@@ -93,9 +93,9 @@ ScreenRect ScenarioBriefingButton(int which) {
         case 0: return {p.x + TextLeft + TextWidth + 12, p.y + TextTop, sheet::ButtonSize, sheet::ButtonSize};
         case 1:
             return {p.x + TextLeft + TextWidth + 12, p.y + TextTop + TextHeight - sheet::ButtonSize, sheet::ButtonSize,
-                    25};
-        case 2: return {p.x + (Width - 25) / 2, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
-        default: return {p.x + (Width - 25) / 2 - 37, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+                    sheet::ButtonSize};
+        case 2: return {p.x + (Width - sheet::ButtonSize) / 2, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+        default: return {p.x + (Width - sheet::ButtonSize) / 2 - 37, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
     }
 }
 

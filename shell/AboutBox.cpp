@@ -63,9 +63,9 @@ AboutBoxLayout ComputeAboutBoxLayout(int32_t clientWidth, int32_t clientHeight) 
     l.pictureX = l.left + (AboutBoxWidth - 400) / 2 + 1;
     l.pictureY = l.top + 21;
     l.centreX = l.left + AboutBoxWidth / 2;
-    l.exitX = l.left + (AboutBoxWidth - 25) / 2;
+    l.exitX = l.left + (AboutBoxWidth - sheet::ButtonSize) / 2;
     // Its lower edge 37 above the bottom, clear of the panel's help lines.
-    l.exitY = l.top + AboutBoxHeight - 37 - 25;
+    l.exitY = l.top + AboutBoxHeight - 37 - sheet::ButtonSize;
     return l;
 }
 
@@ -143,7 +143,8 @@ public:
 
 private:
     static bool OverExit() {
-        return shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX, g_layout.exitY, 25, 25);
+        return shellpanel::InBox(screen::CursorPoint.x, screen::CursorPoint.y, g_layout.exitX, g_layout.exitY,
+                                 sheet::ButtonSize, sheet::ButtonSize);
     }
     static void Tick() {
         if (g_credits.empty()) {

@@ -96,7 +96,7 @@ AdvancedOptionsLayout ComputeAdvancedOptionsLayout(int32_t clientWidth, int32_t 
     l.valuesX = l.namesX + names + 16;
     l.exitX = l.left + (l.width - 37) / 2;
     // Its lower edge 37 above the bottom, clear of the panel's help lines.
-    l.exitY = l.top + l.height - 37 - 25;
+    l.exitY = l.top + l.height - 37 - sheet::ButtonSize;
     return l;
 }
 

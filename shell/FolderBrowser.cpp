@@ -99,7 +99,7 @@ FolderBrowserLayout ComputeFolderBrowserLayout(int32_t clientWidth, int32_t clie
     l.statusY = l.top + 24;
     l.rowsX = l.left + (FolderBrowserWidth - 264) / 2;
     l.rowsY = l.top + 40;
-    l.buttonsX = l.left + (FolderBrowserWidth - (3 * 37 + 25)) / 2;
+    l.buttonsX = l.left + (FolderBrowserWidth - (3 * 37 + sheet::ButtonSize)) / 2;
     l.buttonsY = l.top + FolderBrowserHeight - 60;
     return l;
 }

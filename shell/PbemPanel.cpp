@@ -62,11 +62,11 @@ PbemPanelLayout ComputePbemPanelLayout(int32_t clientWidth, int32_t clientHeight
     l.savedLineY[1] = l.top + 194;
     // 37 pixels above the bottom edge is the button's lower edge: the panel's help lines
     // (29 and 17 above the bottom) stay clear of it.
-    l.buttonY = l.top + PbemPanelHeight - 37 - 25;
+    l.buttonY = l.top + PbemPanelHeight - 37 - sheet::ButtonSize;
     if (KindIndex(kind) < 2)
         l.exitX = l.left + (PbemPanelWidth - 259) / 2 + 115;
     else
-        l.continueX = l.left + (PbemPanelWidth - 25) / 2;
+        l.continueX = l.left + (PbemPanelWidth - sheet::ButtonSize) / 2;
     return l;
 }
 
