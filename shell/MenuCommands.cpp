@@ -271,6 +271,12 @@ void SetRange(Table& t, int32_t first, int32_t last, CommandHandler h) {
 
 #define VD_CALL(body) [](int32_t) { body; }
 
+bool IsNamedCommand(int32_t id) {
+    for (const NamedCommand& c : NamedCommands)
+        if (c.id == id) return true;
+    return false;
+}
+
 Table BuildTable() {
     Table t{};
     for (const MenuChoice& c : MenuChoices()) Set(t, c.command, Choose);
@@ -344,10 +350,10 @@ Table BuildTable() {
     Set(t, Command::ChooseLanguage, VD_CALL(ChooseLanguage()));
     Set(t, Command::SaveXmlMapAs, VD_CALL(SaveXmlMapCommand()));
     Set(t, Command::OpenXmlMap, VD_CALL(OpenXmlMapCommand()));
-    // Ids of the force editor's range that no item carries, and the playback items that the
-    // playback screen reads in its own loop.
-    for (int32_t id : {40129, 40130, 40143, 40146, 40147, 40149, 40150, 40168, 40169, 40172, 40173, 40176, 40177})
-        Set(t, id, nullptr);
+    // Ids of the force editor's range that no item carries (none has a name), and the playback
+    // items that the playback screen reads in its own loop.
+    for (int32_t id = Command::ForceUnitRename; id <= Command::UnitEquipmentSet; ++id)
+        if (!IsNamedCommand(id)) Set(t, id, nullptr);
     SetRange(t, Command::PlaybackRewind, Command::PlaybackPlay, nullptr);
     return t;
 }
