@@ -58,15 +58,40 @@ const int32_t AirImages[4] = {10, 11, 113, 0};
 
 bool InGame() { return AppMode == ModeGame; }
 int32_t RowY(int32_t index) { return L.listY + RowStep * (index - L.first); }
-// A unit row's text buttons: its name, an air unit's mission, an air unit's entry location in the
-// editors or a unit's replacement priority, and its reconstitution; drawn, hit and pressed there.
-enum RowCellIndex : int32_t { NameCell = 0, MissionCell = 1, LocationOrPriorityCell = 2, ReconstitutionCell = 3 };
+// A unit row's four columns, each a text button wide: its name, an air unit's mission or a unit's
+// formation, its location (an air unit's entry location a button in the editors) or its
+// replacement priority, and its reconstitution or caption. The buttons are drawn, hit and pressed
+// there; the plain texts stand centred in the same columns.
+enum RowCellIndex : int32_t {
+    NameCell = 0,
+    MissionOrFormationCell = 1,
+    LocationOrPriorityCell = 2,
+    ReconstitutionCell = 3,
+};
 constexpr int32_t RowCellLeft[4] = {0, 136, 272, 432};
 ScreenRect RowCell(int32_t index, int32_t cell) {
     return {L.listX + RowCellLeft[cell], RowY(index), sheet::TextButtonWidth, RowStep};
 }
 // An air unit's information, the rest of its row from the third cell on (help only).
 ScreenRect AirInfoArea(int32_t index) { return {L.listX + RowCellLeft[LocationOrPriorityCell], RowY(index), 408, RowStep}; }
+// A row's texts without a button stand 4 below its top, centred in their cell's column; the
+// columns' headings 14 above the first row's top. In the air list the unit's pip and strength line
+// follow the location, 138 and 144 into the information area.
+constexpr int32_t RowTextDown = 4;
+constexpr int32_t HeadingUp = 14;
+constexpr int32_t AirPipLeft = 138, AirStrengthLeft = 144;
+int32_t CellCentreX(int32_t cell) { return L.listX + RowCellLeft[cell] + sheet::TextButtonWidth / 2; }
+int32_t RowTextY(int32_t index) { return RowY(index) + RowTextDown; }
+void DrawCellButton(int32_t index, int32_t cell, const char* text, int32_t style) {
+    const ScreenRect c = RowCell(index, cell);
+    gfx::DrawTextButton(c.x, c.y, text, style);
+}
+void DrawCellText(int32_t index, int32_t cell, const char* text, int32_t style) {
+    gfx::DrawCentredTextInStyle(text, CellCentreX(cell), RowTextY(index), FontMedium, style);
+}
+void DrawHeading(int32_t cell, const char* text) {
+    gfx::DrawCentredTextInStyle(text, CellCentreX(cell), L.listY - HeadingUp, FontMedium, 2);
+}
 bool EntryHasUnit(int32_t index) {
     return index >= 0 && index < L.count && L.units[index] < 4000 && UnitHasEquipment(L.units[index], false);
 }
@@ -96,41 +121,45 @@ void ClearListArea(const char* picture, int32_t width, int32_t height) {
 void DrawRow(int32_t index) {
     if (!EntryHasUnit(index)) return;
     const uint32_t unit = L.units[index];
-    const int32_t x = L.listX, y = RowY(index), style = RowStyle(unit);
+    const int32_t style = RowStyle(unit);
     const std::string name = DisplayName(UnitTable[unit].NAME).c_str();
     switch (L.kind) {
         case ListKind::AllUnits:
-            if (InGame()) gfx::DrawTextButton(RowCell(index, NameCell).x, y, name.c_str(), style);
-            else gfx::DrawCentredTextInStyle(UnitTable[unit].NAME, x + 68, y + 4, FontMedium, style);
-            gfx::DrawCentredTextInStyle(UnitFormationNameText(unit).c_str(), x + 204, y + 4, FontMedium, style);
-            gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
-            ReportFrameHost().DrawUnitCaption(unit, x + 500, y + 4);
+            if (InGame()) DrawCellButton(index, NameCell, name.c_str(), style);
+            else DrawCellText(index, NameCell, UnitTable[unit].NAME, style);
+            DrawCellText(index, MissionOrFormationCell, UnitFormationNameText(unit).c_str(), style);
+            DrawCellText(index, LocationOrPriorityCell, UnitLocationText(unit).c_str(), style);
+            ReportFrameHost().DrawUnitCaption(unit, CellCentreX(ReconstitutionCell), RowTextY(index));
             break;
-        case ListKind::AirUnits:
-            gfx::DrawTextButton(RowCell(index, NameCell).x, y, name.c_str(), style);
+        case ListKind::AirUnits: {
+            const ScreenRect info = AirInfoArea(index);
+            DrawCellButton(index, NameCell, name.c_str(), style);
             if (CanChangeAirMission(unit))
-                gfx::DrawTextButton(RowCell(index, MissionCell).x, y, UnitStatusText(unit).c_str(), style);
-            else gfx::DrawCentredTextInStyle(UnitStatusText(unit).c_str(), x + 204, y + 4, FontMedium, style);
+                DrawCellButton(index, MissionOrFormationCell, UnitStatusText(unit).c_str(), style);
+            else
+                DrawCellText(index, MissionOrFormationCell, UnitStatusText(unit).c_str(), style);
             if (InGame()) {
-                gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
-                ReportFrameHost().DrawUnitPip(unit, x + 410, y + 5);
+                DrawCellText(index, LocationOrPriorityCell, UnitLocationText(unit).c_str(), style);
+                ReportFrameHost().DrawUnitPip(unit, info.x + AirPipLeft, info.y + 5);
             } else if (IsReinforcementInEditor(unit)) {
-                gfx::DrawTextButton(RowCell(index, LocationOrPriorityCell).x, y, UnitLocationText(unit).c_str(), style);
+                DrawCellButton(index, LocationOrPriorityCell, UnitLocationText(unit).c_str(), style);
             } else {
-                gfx::DrawCentredTextInStyle(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium, style);
+                DrawCellText(index, LocationOrPriorityCell, UnitLocationText(unit).c_str(), style);
             }
-            gfx::DrawTextAt(UnitStrengthLine(unit).c_str(), x + 416, y + 4, FontMedium, style);
+            gfx::DrawTextAt(UnitStrengthLine(unit).c_str(), info.x + AirStrengthLeft, RowTextY(index), FontMedium,
+                            style);
             break;
+        }
         case ListKind::Replacements: {
-            if (InGame()) gfx::DrawTextButton(RowCell(index, NameCell).x, y, name.c_str(), style);
-            else gfx::DrawCentredTextInStyle(UnitTable[unit].NAME, x + 68, y + 4, FontMedium, style);
-            gfx::DrawCentredTextInStyle(UnitFormationNameText(unit).c_str(), x + 204, y + 4, FontMedium, style);
+            if (InGame()) DrawCellButton(index, NameCell, name.c_str(), style);
+            else DrawCellText(index, NameCell, UnitTable[unit].NAME, style);
+            DrawCellText(index, MissionOrFormationCell, UnitFormationNameText(unit).c_str(), style);
             // A priority other than "Normal" and a unit never rebuilt stand on the pressed face.
-            gfx::DrawTextButton(RowCell(index, LocationOrPriorityCell).x, y, ReplacementPriorityName(unit),
-                                UnitTable[unit].REPLACEMENTPRIORITY == 0 ? 0 : 1);
+            DrawCellButton(index, LocationOrPriorityCell, ReplacementPriorityName(unit),
+                           UnitTable[unit].REPLACEMENTPRIORITY == 0 ? 0 : 1);
             const Reconstitution r = UnitReconstitution(unit);
-            gfx::DrawTextButton(RowCell(index, ReconstitutionCell).x, y, ReconstitutionLabel(unit).c_str(),
-                                r == Reconstitution::No ? 1 : 0);
+            DrawCellButton(index, ReconstitutionCell, ReconstitutionLabel(unit).c_str(),
+                           r == Reconstitution::No ? 1 : 0);
             break;
         }
     }
@@ -140,21 +169,20 @@ void DrawList() {
     switch (L.kind) {
         case ListKind::AllUnits:
             ClearListArea("xvall_units", 592, 304);
-            gfx::DrawCentredTextInStyle(Text(TextId::Unit), L.listX + 68, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(TextId::Formation), L.listX + 204, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(TextId::Location), L.listX + 340, L.listY - 14, FontMedium, 2);
+            DrawHeading(NameCell, Text(TextId::Unit));
+            DrawHeading(MissionOrFormationCell, Text(TextId::Formation));
+            DrawHeading(LocationOrPriorityCell, Text(TextId::Location));
             break;
         case ListKind::AirUnits:
             gfx::ClearRectToBackground({L.listX, L.listY - 17, 584, 302});
-            gfx::DrawTextAt(Text(TextId::UnitMissionLocationUnitInfo), L.listX, L.listY - 14,
-                            FontMedium, 2);
+            gfx::DrawTextAt(Text(TextId::UnitMissionLocationUnitInfo), L.listX, L.listY - HeadingUp, FontMedium, 2);
             break;
         case ListKind::Replacements:
             ClearListArea("xvunit_replacements", 592, 304);
-            gfx::DrawCentredTextInStyle(Text(TextId::Unit), L.listX + 68, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(TextId::Formation), L.listX + 204, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(TextId::ReplacementPriority), L.listX + 340, L.listY - 14, FontMedium, 2);
-            gfx::DrawCentredTextInStyle(Text(TextId::Reconstitute), L.listX + 500, L.listY - 14, FontMedium, 2);
+            DrawHeading(NameCell, Text(TextId::Unit));
+            DrawHeading(MissionOrFormationCell, Text(TextId::Formation));
+            DrawHeading(LocationOrPriorityCell, Text(TextId::ReplacementPriority));
+            DrawHeading(ReconstitutionCell, Text(TextId::Reconstitute));
             break;
     }
     for (int32_t i = 0; i < Rows; ++i) DrawRow(L.first + i);
@@ -282,7 +310,7 @@ bool CListReportScreen::OnClick(ReportPanel& panel) {
             EndReportLoop(panel, ListRowClickResult(panel.rightButton));
             return true;
         }
-        if (L.kind == ListKind::AirUnits && CanChangeAirMission(unit) && PressBox(RowCell(index, MissionCell))) {
+        if (L.kind == ListKind::AirUnits && CanChangeAirMission(unit) && PressBox(RowCell(index, MissionOrFormationCell))) {
             if (ChangeUnitDeployment(unit)) {
                 DrawList();
                 gfx::PresentAll();
@@ -350,7 +378,7 @@ void CListReportScreen::OnHover(ReportPanel& panel) {
             upper = UnitRowHelpText(unit);
             lower = selectText;
         } else if (L.kind == ListKind::AirUnits && CanChangeAirMission(unit) &&
-                   InBox(RowCell(index, MissionCell))) {
+                   InBox(RowCell(index, MissionOrFormationCell))) {
             upper = UnitStatusDescription(unit).c_str();
             lower = UnitStatusActionText(unit);
         } else if (L.kind == ListKind::AirUnits && InBox(AirInfoArea(index))) {
