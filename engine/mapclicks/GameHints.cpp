@@ -1,11 +1,13 @@
 // The game's hover hint of a hex.
 #include "engine/mapclicks/GameHints.h"
 
-#include <cstdio>
+#include <cstdarg>
+#include <string>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/MoveEligibility.h"
@@ -17,6 +19,17 @@
 #include "state/UnitTable.h"
 
 namespace {
+
+// A line of the hint, cut at 255 bytes as the hint's lines always were.
+constexpr size_t HintLineMost = 255;
+std::string HintLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string HintLine(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = FormatTextV(format, args, HintLineMost);
+    va_end(args);
+    return line;
+}
 
 // The left click: the hex's top unit to select, else its stack to reorder.
 void SelectionHint(int32_t x, int32_t y, GameHoverHint& hint) {
@@ -39,31 +52,29 @@ bool PendingOrderHint(uint32_t unit, int32_t x, int32_t y, GameHoverHint& hint) 
         order = Text(TextId::RightClickToCancelBombardment);
     else
         return false;
-    char text[256];
-    std::snprintf(text, sizeof text, "%s%s (%d,%d).", hint.clicks.c_str(), order, u.GOINGTOX, u.GOINGTOY);
-    hint.clicks = text;
+    hint.clicks = HintLine("%s%s (%d,%d).", hint.clicks.c_str(), order, u.GOINGTOX, u.GOINGTOY);
     if (u.GOINGTOX == x && u.GOINGTOY == y) hint.cursor = HintCursor::Crosshair;
     return true;
 }
 
 // A new order on the hex: an assault, a bombardment or a move, with its target line and route.
 bool NewOrderHint(uint32_t unit, int32_t x, int32_t y, GameHoverHint& hint) {
-    char text[256];
+    std::string text;
     if (CanUnitMoveTo(unit, x, y, 1)) {
-        std::snprintf(text, sizeof text, "%s %d,%d: %s %d+%d,", Text(TextId::Objective), x, y, Text(TextId::AttackStrength),
-                      DisplayedUnitStrength(unit, 0), DisplayedUnitStrength(unit, 1));
+        text = HintLine("%s %d,%d: %s %d+%d,", Text(TextId::Objective), x, y, Text(TextId::AttackStrength),
+                        DisplayedUnitStrength(unit, 0), DisplayedUnitStrength(unit, 1));
         hint.clicks += Text(TextId::RightClickToOrderAssault);
         hint.route = HintRoute::Attack;
         hint.cursor = HintCursor::Crosshair;
     } else if (CanUnitAttackHex(unit, x, y) || CanUnitBombardTransportHex(unit, x, y) || CanUnitBombardHex(unit, x, y)) {
-        std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", Text(TextId::Target), x, y, Text(TextId::AttackStrength),
-                      UnitStrengthAgainstHex(unit, x, y, 6));
+        text = HintLine("%s %d,%d: %s %d,", Text(TextId::Target), x, y, Text(TextId::AttackStrength),
+                        UnitStrengthAgainstHex(unit, x, y, 6));
         hint.clicks += Text(TextId::RightClickToOrderBombardment);
         hint.route = HintRoute::Attack;
         hint.cursor = HintCursor::Crosshair;
     } else if (IsUnitOnMap(unit) && CanUnitReachHex(unit, x, y, 0)) {
-        std::snprintf(text, sizeof text, "%s %d,%d: %s %d,", Text(TextId::Destination), x, y, Text(TextId::MoveCost),
-                      RouteCost(unit, 0));
+        text = HintLine("%s %d,%d: %s %d,", Text(TextId::Destination), x, y, Text(TextId::MoveCost),
+                        RouteCost(unit, 0));
         hint.clicks += Text(TextId::RightClickToOrderMovement);
         hint.route = HintRoute::Move;
         hint.cursor = HintCursor::Circles;
