@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/posix/Utf16.h"
+
 static bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 size_t PutUtf8(char* out, uint32_t codePoint) {
@@ -39,15 +41,15 @@ std::string Utf8Of(uint32_t codePoint) {
     return out;
 }
 
-static bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-static bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-static uint32_t JoinPair(uint32_t high, uint32_t low) { return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00); }
+using platform::IsHighSurrogate;
+using platform::IsLowSurrogate;
 
 std::string Utf8OfUtf16(std::u16string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         uint32_t c = text[i];
-        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) c = JoinPair(c, text[++i]);
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            c = platform::JoinSurrogates(c, text[++i]);
         AppendUtf8(out, c);
     }
     return out;
@@ -61,7 +63,7 @@ bool CUtf16Units::Take(uint32_t unit, uint32_t& codePoint) {
     codePoint = unit;
     if (IsLowSurrogate(unit)) {
         if (!high_) return false;
-        codePoint = JoinPair(high_, unit);
+        codePoint = platform::JoinSurrogates(high_, unit);
     }
     high_ = 0;
     return true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/posix/Files.h"
+#include "platform/posix/Utf16.h"
 #include "platform/sdl/Raster.h"
 
 namespace platform {
@@ -220,10 +221,10 @@ template <typename F>
 void ForEachCodePoint(std::u16string_view text, F each) {
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            c = JoinSurrogates(c, text[i + 1]);
             ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
             c = 0xFFFD;
         }
         each(c);
