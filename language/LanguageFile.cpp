@@ -554,12 +554,8 @@ bool LoadLanguageFile(const std::string& path, LanguageFile& out, std::string* e
 bool SaveLanguageFile(const std::string& path, const LanguageFile& file, std::string* error) {
     std::vector<uint8_t> bytes;
     if (!EncodeLanguageFile(file, bytes, error)) return false;
-    platform::CAtomicFile f(path);
-    if (!f.Opened()) {
-        if (error) *error = "cannot write " + path + ".tmp~";
-        return false;
-    }
-    if (!f.Write(bytes.data(), bytes.size()) || !f.Commit()) {
+    // The message names the user's file whichever step failed, never the temporary beside it.
+    if (!platform::WriteFileAtomically(path, bytes.data(), bytes.size())) {
         if (error) *error = "cannot write " + path;
         return false;
     }

@@ -213,7 +213,7 @@ TEST(LanguageFileTest, WrittenFilesReadBackEqual) {
     folder.Write("a.lang", before);
     folder.MakeFolder("a.lang.tmp~");
     EXPECT_FALSE(language::SaveLanguageFile(folder.File("a.lang"), f, &why));
-    EXPECT_EQ(why, "cannot write " + folder.File("a.lang") + ".tmp~");
+    EXPECT_EQ(why, "cannot write " + folder.File("a.lang")) << "the user's file, not the temporary beside it";
     EXPECT_EQ(folder.Read("a.lang"), before);
 }
 
