@@ -4,6 +4,9 @@
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/editing/LocationPrompts.h"
+#include "engine/editing/MapEdits.h"
+#include "engine/editing/TerrainPainting.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Deployment.h"
@@ -12,12 +15,9 @@
 #include "state/HexJoints.h"
 #include "state/HexLines.h"
 #include "state/HexPredicates.h"
-#include "engine/editing/LocationPrompts.h"
-#include "engine/editing/MapEdits.h"
 #include "state/MapGrid.h"
 #include "state/NewScenario.h"
 #include "state/PathSteps.h"
-#include "engine/editing/TerrainPainting.h"
 #include "state/UndoSnapshot.h"
 
 MapHex EditorClickedHex;

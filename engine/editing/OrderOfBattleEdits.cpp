@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/editing/UnitReportPanel.h"
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/Shell.h"
@@ -24,7 +25,6 @@
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitEquipment.h"
-#include "engine/editing/UnitReportPanel.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 

@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "state/HexPredicates.h"
 #include "engine/editing/MapEdits.h"
+#include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 
 namespace {
