@@ -166,7 +166,7 @@ int32_t RunBriefingTextDialog(int32_t which) {
         gfx::ModalStep OnChar(uint32_t c) override {
             if (c == platform::CharEscape) {
                 Answer(2);
-            } else if (c == 9) {
+            } else if (c == platform::CharTab) {
                 focus = (focus + (platform::GetMessageKeyState(platform::VK_SHIFT) < 0 ? 2 : 1)) % 3;
                 drawAll();
             } else if (focus != 0 && (c == platform::CharEnter || c == ' ')) {

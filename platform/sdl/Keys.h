@@ -72,6 +72,7 @@ enum : int32_t {
 // The character codes WM_CHAR carries for the editing keys.
 enum : int32_t {
     CharBackspace = 0x08,
+    CharTab = 0x09,
     CharEnter = 0x0D,
     CharEscape = 0x1B,
     CharDelete = 0x7F,

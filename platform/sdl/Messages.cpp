@@ -486,10 +486,10 @@ bool TranslateMessage(const Message& message) {
     if (message.message != WM_KEYDOWN) return false;
     WParam character = 0;
     switch (message.wParam) {
-        case VK_RETURN: character = 13; break;
-        case VK_ESCAPE: character = 27; break;
-        case VK_BACK: character = 8; break;
-        case VK_TAB: character = 9; break;
+        case VK_RETURN: character = CharEnter; break;
+        case VK_ESCAPE: character = CharEscape; break;
+        case VK_BACK: character = CharBackspace; break;
+        case VK_TAB: character = CharTab; break;
         default: return false;
     }
     Q().queue.push_front(Message{WM_CHAR, character, message.lParam, message.time});
