@@ -169,14 +169,13 @@ uint32_t HexOccupant(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? HexTopUni
 
 bool IsSideUnitAdjacent(int32_t x, int32_t y, int force) {
     // The route searches ask this of most steps they price: the neighbours on the map are walked
-    // inline, in side order, and each top unit read from the hex index.
+    // inline, in side order.
     for (int side = 0; side < HexSideCount; ++side) {
         int32_t nx, ny;
         HexNeighbour(x, y, side, nx, ny);
         if (!IsHexOnMap(nx, ny)) continue;
-        const int16_t top = UnitHexIndex[nx * MapGridSize + ny];
-        if (top >= 0 && top < static_cast<int16_t>(NoUnit) && UnitForce(static_cast<uint32_t>(top)) == force)
-            return true;
+        const uint32_t top = HexTopUnit(nx, ny);
+        if (top < NoUnit && UnitForce(top) == force) return true;
     }
     return false;
 }

@@ -123,12 +123,6 @@ bool AssignUnitToFormation(int force, uint32_t unit, uint32_t formation) {
     return true;
 }
 
-uint32_t HexTopUnit(int32_t x, int32_t y) {
-    if (!IsHexOnGrid(x, y)) return NoUnit;
-    int16_t top = UnitHexIndex[x * MapGridSize + y];
-    return top < 0 || top >= static_cast<int16_t>(NoUnit) ? NoUnit : static_cast<uint32_t>(top);
-}
-
 int CollectStackUnits(int32_t x, int32_t y, uint32_t units[StackLimit]) {
     int n = 0;
     for (uint32_t u = HexTopUnit(x, y); u < NoUnit && n < StackLimit; u = UnitTable[u].NextInStack) units[n++] = u;

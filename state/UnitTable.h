@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "state/MapGrid.h"
+
 constexpr int UnitCount = 4000;
 constexpr int UnitsPerForce = 2000;
 constexpr uint32_t NoUnit = 4000;      // "no unit" in every field that stores a unit index
@@ -178,7 +180,12 @@ bool AssignUnitToFormation(int force, uint32_t unit, uint32_t formation);
 // Returns the count and fills units[0..count-1]; 0 for a hex off the grid or an empty one.
 int CollectStackUnits(int32_t x, int32_t y, uint32_t units[StackLimit]);
 // The raw top of a hex (UnitHexIndex), 4000 for an empty hex or one off the 300 x 300 grid.
-uint32_t HexTopUnit(int32_t x, int32_t y);
+// Inline: the route searches read it of most hexes they price.
+inline uint32_t HexTopUnit(int32_t x, int32_t y) {
+    if (!IsHexOnGrid(x, y)) return NoUnit;
+    const int16_t top = UnitHexIndex[x * MapGridSize + y];
+    return top < 0 || top >= static_cast<int16_t>(NoUnit) ? NoUnit : static_cast<uint32_t>(top);
+}
 // Puts a unit that stands on no hex on top of a hex's stack (NextInStack takes the old top, the
 // index takes the unit, X and Y take the hex). Refused (false) for an invalid unit, a hex off the
 // grid, a unit still standing somewhere (X not 999) or a hex that already holds 9 units.
