@@ -28,6 +28,9 @@ int32_t PaletteLeft = 0, PaletteTop = 0, PaletteRows = 0, PaletteBoxHeight = 0, 
 
 namespace {
 
+// The palette's box stands this far under the top of the row of buttons.
+constexpr int32_t PaletteBoxBelowPanelTop = 33;
+
 constexpr int32_t CurrentTerrainTextId = 1607;
 constexpr int32_t TerrainPaletteTextId = 1608;
 // The help texts of tools 5..13 follow one another from this id.
@@ -70,10 +73,16 @@ void DrawCurrentTerrainBox() {
                            0, true);
 }
 
+ScreenRect EditorPanelButton(int32_t column) {
+    return {ControlPanelX + 13 + 37 * column, ControlPanelY, sheet::ButtonSize, sheet::ButtonSize};
+}
+
+ScreenRect TerrainPaletteBox() { return {PaletteTitleLeft, ControlPanelY + PaletteBoxBelowPanelTop, 160, PaletteBoxHeight}; }
+
 void LayOutTerrainPalette() {
     PaletteTitleLeft = ControlPanelX + 10;
     PaletteTitleWidth = 144;
-    const int32_t boxTop = ControlPanelY + 33;
+    const int32_t boxTop = ControlPanelY + PaletteBoxBelowPanelTop;
     const int32_t largest = 12 * HexTileHeight + HexTileHeight / 2 + 78;
     int32_t height = std::max(std::min(largest, ScreenHeight - 48 - 160 - boxTop + 4), 5 * HexTileHeight / 2);
     const bool mayReachBottom = AppMode == ModePlayback ||
@@ -94,16 +103,17 @@ void DrawControlPanel() {
     DrawCurrentTerrainBox();
     LayOutTerrainPalette();
     MapViewServices().DrawMicroview();
-    DrawButton(ControlPanelX + 13, ControlPanelY, 4, true, true);
-    DrawButton(ControlPanelX + 50, ControlPanelY, 10, true, true);
-    DrawButton(ControlPanelX + 87, ControlPanelY, 11, true, true);
+    DrawButton(EditorPanelButton(0).x, EditorPanelButton(0).y, 4, true, true);
+    DrawButton(EditorPanelButton(1).x, EditorPanelButton(1).y, 10, true, true);
+    DrawButton(EditorPanelButton(2).x, EditorPanelButton(2).y, 11, true, true);
     // Column 3 holds the tool's icon, which the map view draws (DrawEditorToolIcon).
 }
 
 void NextEditorTool() {
     EditorTool = NextEditorToolNumber(EditorTool);
-    DrawButton(ControlPanelX + 124, ControlPanelY, EditorToolImage(EditorTool), true, true);
-    PresentRect(ControlPanelX + 124, ControlPanelY, sheet::ButtonSize, sheet::ButtonSize);
+    const ScreenRect icon = EditorPanelButton(3);
+    DrawButton(icon.x, icon.y, EditorToolImage(EditorTool), true, true);
+    PresentRect(icon.x, icon.y, icon.width, icon.height);
     if (!IsComputerMoving())
         ShowHelpLine(Text(FirstToolTextId + EditorTool - ToolPoint), MediumFontRecord, 0, HelpLineUpper);
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "services/ScreenTypes.h"
+
 namespace gfx::screen {
 
 // The terrain code chosen for painting: the palette position, or position + 3 above 34 (positions
@@ -16,6 +18,12 @@ extern int32_t& PaletteFirstTile;
 // The palette's layout: the top-left of its tile grid, its rows (0..12), the height of its box, and
 // its title's left and width.
 extern int32_t PaletteLeft, PaletteTop, PaletteRows, PaletteBoxHeight, PaletteTitleLeft, PaletteTitleWidth;
+// The row of 25 x 25 buttons at the control panel's top (undo, palette back, palette forward, the
+// tool's icon): button column 0..3, drawn, hit and helped there.
+constexpr int32_t EditorPanelButtonCount = 4;
+ScreenRect EditorPanelButton(int32_t column);
+// The palette's box from its title to its last row, where the hover help names the palette.
+ScreenRect TerrainPaletteBox();
 // The position PaletteTileAtMouse answers when no tile is under the mouse.
 constexpr int32_t NoPaletteTile = 45;
 

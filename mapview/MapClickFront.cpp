@@ -121,9 +121,8 @@ bool MapViewClick(bool rightButton) {
 }
 
 bool ClickDeploymentModeButton(bool rightButton) {
-    if (!screen::PressPanelButton(screen::ControlPanelX + 13, screen::ControlPanelY + 74, sheet::TextButtonWidth,
-                                  sheet::TextButtonHeight, true))
-        return false;
+    const ScreenRect button = DeploymentModeButton();
+    if (!screen::PressPanelButton(button.x, button.y, button.width, button.height, true)) return false;
     StepDeploymentMode(rightButton);
     return true;
 }
@@ -153,8 +152,8 @@ void HandleEditorScreenClick(bool rightButton) {
         return;
     }
     if (MapViewClick(rightButton)) return;
-    for (int32_t i = 0; i < 4; ++i) {
-        if (!PressRect(ControlButton(i, 0)))
+    for (int32_t i = 0; i < screen::EditorPanelButtonCount; ++i) {
+        if (!PressRect(screen::EditorPanelButton(i)))
             continue;
         switch (i) {
             case 0: UndoLastAction(true); break;

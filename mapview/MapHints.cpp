@@ -24,6 +24,7 @@
 #include "mapview/MapClickFront.h"
 #include "mapview/MapOverlays.h"
 #include "mapview/Microview.h"
+#include "mapview/ScreenFrame.h"
 #include "mapview/TurnPanels.h"
 #include "mapview/UnitBox.h"
 #include "mapview/ViewGeometry.h"
@@ -61,6 +62,7 @@ bool MouseIn(int32_t left, int32_t top, int32_t width, int32_t height) {
     const ScreenPoint p = screen::CursorPoint;
     return p.x >= left && p.y >= top && p.x < left + width && p.y < top + height;
 }
+bool MouseIn(const ScreenRect& r) { return MouseIn(r.x, r.y, r.width, r.height); }
 
 bool MouseInMapView() { return MouseIn(screen::MapAreaLeft, screen::MapAreaTop, screen::MapAreaWidth, screen::MapAreaHeight); }
 
@@ -222,19 +224,18 @@ void ControlPanelHint(std::string& first, std::string& second) {
 
 void TilePaletteHint(std::string& first, std::string& second) {
     const int32_t tile = screen::PaletteTileAtMouse(0);
-    const int32_t left = screen::ControlPanelX + 13, top = screen::ControlPanelY;
     if (tile >= 1 && tile <= 44) {
         first = Format("%s %s.", Text(TextId::ClickHereToSelectANewDrawingTile), TerrainName(tile));
-    } else if (tile == 0 || MouseIn(screen::PaletteTitleLeft, screen::ControlPanelY + 33, 160, screen::PaletteBoxHeight)) {
+    } else if (tile == 0 || MouseIn(screen::TerrainPaletteBox())) {
         first = Text(TextId::ThisIsTheTilePalette);
-    } else if (MouseIn(left, top, sheet::ButtonSize, sheet::ButtonSize)) {
+    } else if (MouseIn(screen::EditorPanelButton(0))) {
         first = UndoSnapshotValid ? Text(TextId::ClickHereToUndoPreviousAction) : Text(TextId::CanNotUndoPreviousAction);
         second = Text(TextId::ThisIsTheUndoButton);
-    } else if (MouseIn(left + 37, top, sheet::ButtonSize, sheet::ButtonSize)) {
+    } else if (MouseIn(screen::EditorPanelButton(1))) {
         first = Text(TextId::ClickHereToScrollTilePaletteBackOne);
-    } else if (MouseIn(left + 74, top, sheet::ButtonSize, sheet::ButtonSize)) {
+    } else if (MouseIn(screen::EditorPanelButton(2))) {
         first = Text(TextId::ClickHereToScrollTilePaletteForwardOne);
-    } else if (MouseIn(left + 111, top, sheet::ButtonSize, sheet::ButtonSize)) {
+    } else if (MouseIn(screen::EditorPanelButton(3))) {
         first = Text(TextId::ClickHereToSetTheEditorDrawMode);
     } else {
         char a[256] = "", b[256] = "";
@@ -283,10 +284,10 @@ void MouseHint(std::string& first, std::string& second, platform::CursorHandle& 
             return;
         }
         ControlPanelHint(first, second);
-        if (AppMode == ModeDeploymentEditor &&
-            screen::MouseInBox(screen::ControlPanelX + 13, screen::ControlPanelY + 74, sheet::TextButtonWidth,
-                               sheet::TextButtonHeight))
-            DeploymentModeHint(first, second);
+        if (AppMode == ModeDeploymentEditor) {
+            const ScreenRect mode = DeploymentModeButton();
+            if (screen::MouseInBox(mode.x, mode.y, mode.width, mode.height)) DeploymentModeHint(first, second);
+        }
         char box[256] = "";
         UnitPanelHint(box, sizeof box);
         if (box[0]) {

@@ -135,7 +135,8 @@ int32_t CMapViewScreen::TrackObjectiveContextMenu(bool canInsert, bool canSequen
 }
 void CMapViewScreen::DrawDeploymentPanel(const char* modeName, bool disabled) {
     // A 140 x 21 frame round the 136 x 17 field of the mode button, on the panel's third row.
-    const int32_t x = gfx::screen::ControlPanelX + 13, y = gfx::screen::ControlPanelY + 74;
+    const ScreenRect button = mapview::DeploymentModeButton();
+    const int32_t x = button.x, y = button.y;
     gfx::DrawFramedBox(ScreenRect{x - 2, y - 2, 140, 21}, 1);
     if (disabled) {
         gfx::FillSolidRect(ScreenRect{x, y, sheet::TextButtonWidth, sheet::TextButtonHeight}, 0x202020);

@@ -75,6 +75,9 @@ int32_t ControlButtonY(int32_t row) { return screen::ControlPanelY + ButtonPitch
 ScreenRect ControlButton(int32_t column, int32_t row) {
     return {ControlButtonX(column), ControlButtonY(row), sheet::ButtonSize, sheet::ButtonSize};
 }
+ScreenRect DeploymentModeButton() {
+    return {ControlButtonX(0), ControlButtonY(2), sheet::TextButtonWidth, sheet::TextButtonHeight};
+}
 int32_t ControlPanelRowsShown() { return AppMode == ModeGame ? std::clamp(screen::ControlPanelRows, 2, 7) : 2; }
 
 void (*EntryScreenPainter)() = nullptr;
@@ -216,7 +219,8 @@ void DrawViewOptionButtons(bool noPresent) {
 }
 
 void DrawEditorToolIcon(int32_t tool) {
-    gfx::DrawButton(screen::ControlPanelX + 124, screen::ControlPanelY, EditorToolImage(tool), true, false);
+    const ScreenRect icon = screen::EditorPanelButton(3);
+    gfx::DrawButton(icon.x, icon.y, EditorToolImage(tool), true, false);
 }
 
 }  // namespace mapview

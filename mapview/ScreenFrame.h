@@ -31,6 +31,9 @@ int32_t ControlButtonX(int32_t column);
 int32_t ControlButtonY(int32_t row);
 // The button in that column and row, drawn, hit and pressed there.
 ScreenRect ControlButton(int32_t column, int32_t row);
+// The deployment editor's mode button: a text button in the control panel's first column, on its
+// third row of buttons; drawn, hit and helped there.
+ScreenRect DeploymentModeButton();
 // The rows of buttons the control panel shows: in the game those the work area holds (2 to 7),
 // elsewhere 2.
 int32_t ControlPanelRowsShown();

@@ -25,7 +25,7 @@ public:
     explicit CAirLoop(CVDAirDialog& d) : d_(d) {}
     void OnHover(ReportPanel&) override { d_.OnMouseMove(); }
     bool OnClick(ReportPanel& panel) override {
-        if (!PressBox({d_.exitX, d_.exitY, sheet::ButtonSize, sheet::ButtonSize})) return false;
+        if (!PressBox(d_.ExitButton())) return false;
         EndReportLoop(panel, 0);
         return true;
     }
@@ -41,14 +41,17 @@ CVDAirDialog& AirDialog() {
     return dialog;
 }
 
+ScreenRect CVDAirDialog::ExitButton() const { return {exitX, exitY, sheet::ButtonSize, sheet::ButtonSize}; }
+
 void CVDAirDialog::OnMouseMove() {
-    const bool over = CursorInBox(exitX, exitY, sheet::ButtonSize, sheet::ButtonSize);
+    const ScreenRect exit = ExitButton();
+    const bool over = InBox(exit);
     const char* text = over ? Text(TextId::ClickHereToExit) : "";
     if (!lower_ || std::strcmp(lower_, text) != 0) {
         lower_ = text;
         ShowHelpLine(text, 0, 0, HelpLineLower);
         // The exit button stands in the help rows' strip, which the new text cleared.
-        gfx::DrawButton(exitX, exitY, sheet::ButtonDone, false, true);
+        gfx::DrawButton(exit.x, exit.y, sheet::ButtonDone, false, true);
     }
     if (over != hand_) ReportFrameHost().SetCursor(CursorFor(over));
     hand_ = over;
@@ -94,6 +97,7 @@ void CVDAirDialog::BeginShow() {
 }
 
 void CVDAirDialog::RestoreBackground() {
+    open_ = false;
     SetScreenPanelActive(0);
     gfx::SaveScreen(savedScreen, x, y);
     savedScreen = 0;
@@ -102,9 +106,10 @@ void CVDAirDialog::RestoreBackground() {
 }
 
 void CVDAirDialog::FinishShow() {
-    exitX = x + (width - 25) / 2;
+    exitX = x + (width - sheet::ButtonSize) / 2;
     exitY = y + height - 37;
-    gfx::DrawButton(exitX, exitY, sheet::ButtonDone, false, false);
+    gfx::DrawButton(ExitButton().x, ExitButton().y, sheet::ButtonDone, false, false);
+    open_ = true;
     savedScreen = gfx::CopySavedScreen();
     gfx::PresentAll();
     SetBusyCursor(false);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "services/ScreenTypes.h"
+
 class CVDSimpleDialog {
 public:
     virtual ~CVDSimpleDialog() = default;
@@ -25,6 +27,10 @@ public:
     void RestoreBackground() override;
     void FinishShow() override;
     void Show() override;
+    // The exit button, drawn, hit and helped there (set out when the panel is shown).
+    ScreenRect ExitButton() const;
+    // While the briefing is open its exit button; an empty rectangle otherwise.
+    ScreenRect OpenExitButton() const { return open_ ? ExitButton() : ScreenRect{}; }
 
     int32_t x = 0, y = 0;
     int32_t width = 0, height = 0;
@@ -36,6 +42,7 @@ public:
 private:
     const char* lower_ = nullptr;  // the help line last written
     bool hand_ = false;             // the cursor last set
+    bool open_ = false;             // shown and not yet closed
 };
 
 CVDAirDialog& AirDialog();

@@ -33,23 +33,34 @@ std::string CutToCharacters(const std::string& text, size_t characters) {
     return text.substr(0, bytes);
 }
 
+// The exit button of the sheet open now; empty while none is.
+ScreenRect g_openExit{};
+
 class CWeaponSheetScreen : public CReportScreen {
 public:
-    int32_t buttonX = 0, buttonY = 0;
     bool OnClick(ReportPanel& panel) override {
-        if (!CursorInBox(buttonX, buttonY, ReportButtonSize, ReportButtonSize)) return false;
-        PressImageButton(buttonX, buttonY);
+        const ScreenRect exit = WeaponSheetExitButton(panel.rect);
+        if (!CursorInBox(exit.x, exit.y, exit.width, exit.height)) return false;
+        PressImageButton(exit.x, exit.y);
         EndReportLoop(panel, 0);
         return true;
     }
     void OnHover(ReportPanel& panel) override {
-        const bool over = CursorInBox(buttonX, buttonY, ReportButtonSize, ReportButtonSize);
+        const ScreenRect exit = WeaponSheetExitButton(panel.rect);
+        const bool over = CursorInBox(exit.x, exit.y, exit.width, exit.height);
         ShowReportHelp(panel, Text(TextId::ShowingWeaponSystemInfo), Text(TextId::ClickHereToExit),
                        over ? ReportCursor::Hand : ReportCursor::Default);
     }
 };
 
 }  // namespace
+
+ScreenRect WeaponSheetExitButton(const ScreenRect& panel) {
+    return {panel.x + (panel.width - ReportButtonSize) / 2, panel.y + panel.height - SheetButtonAboveBottom,
+            ReportButtonSize, ReportButtonSize};
+}
+
+ScreenRect OpenWeaponSheetExitButton() { return g_openExit; }
 
 void DrawEquipmentRow(int32_t x, int32_t y, int32_t item, int32_t number, int32_t max) {
     if (item < 0 || item >= static_cast<int32_t>(EquipmentCount)) return;
@@ -88,12 +99,13 @@ void RunWeaponSystemSheet(uint32_t item) {
     }
     gfx::ClearClip();
     CWeaponSheetScreen screen;
-    screen.buttonX = r.x + (r.width - ReportButtonSize) / 2;
-    screen.buttonY = r.y + r.height - SheetButtonAboveBottom;
-    gfx::DrawButton(screen.buttonX, screen.buttonY, 0, true, false);
+    const ScreenRect exit = WeaponSheetExitButton(r);
+    gfx::DrawButton(exit.x, exit.y, 0, true, false);
     FinishReportPanel(panel);
     WriteReportHelpRow(panel, HelpLineUpper, Text(TextId::ShowingWeaponSystemInfo), FontMedium);
     WriteReportHelpRow(panel, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
+    g_openExit = exit;
     RunReportLoop(panel, screen);
+    g_openExit = ScreenRect{};
     CloseReportPanel(panel);
 }

@@ -12,12 +12,11 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/Buttons.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "mapview/ViewGeometry.h"
-#include "platform/sdl/Audio.h"
-#include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
 #include "services/Widgets.h"
 #include "shell/Modes.h"
@@ -41,6 +40,7 @@ shellpanel::CPanelHover g_hover;
 // The game's view, put back on leaving.
 int32_t g_keptZoom = 0;
 ScreenRect g_keptArea{};
+int32_t g_keptClientWidth = 0, g_keptClientHeight = 0;  // the size it was kept at
 int32_t g_keptOriginX = 0, g_keptOriginY = 0;
 bool g_timerOn = false;
 
@@ -94,6 +94,8 @@ void shellscreen::BeginPlaybackScreen() {
         UpdateMenuStates(false, 0);
     }
     g_keptArea = mapview::MapAreaRect();
+    g_keptClientWidth = screen::ClientWidth;
+    g_keptClientHeight = screen::ClientHeight;
     screen::FillSolidRect(0, 0, screen::ClientWidth + 1, screen::ClientHeight + 1, 0x000000);
     screen::PresentAll();
 
@@ -122,70 +124,56 @@ void UpdatePlaybackHover() {
         g_hover.Show("", "", screen::NullCursor);
 }
 
+namespace {
+
+// The record plays a step now and at each tick while it plays; stopped, no tick wakes the wait.
+void PlayRound() {
+    RunPlaybackRound();
+    SetTick(PlaybackPlaying != 0);
+}
+
+// The viewer inside the toolkit's modal loop: the recorder buttons under either mouse button, the
+// help over them, and the record stepped at each tick.
+class CPlaybackLoop : public gfx::CModalPanel {
+public:
+    void OnHover() override { UpdatePlaybackHover(); }
+    bool TakesRightButton() const override { return true; }
+    bool OnClick(const platform::Message& press) override {
+        PlaybackRightClick = press.message == platform::WM_RBUTTONDOWN ? 1 : 0;
+        const int32_t button = RecorderButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y);
+        if (button < 0) return false;
+        shellpanel::PressButton(g_layout.Button(button).x, g_layout.Button(button).y);
+        PressRecorderButton(button);
+        PlayRound();
+        if (button == RecorderButtonCount - 1) gfx::PostModalEnd();
+        return true;
+    }
+    gfx::ModalStep OnMessage(const platform::Message& m, bool& taken) override {
+        taken = m.message == platform::WM_TIMER && m.wParam == shellpanel::PlaybackTickTimer;
+        if (taken) PlayRound();
+        return gfx::ModalStep::Continue;
+    }
+};
+
+}  // namespace
+
 void shellscreen::RunPlaybackLoop() {
     // The rewind that opened the viewer drew the map after the panel was shown: show it whole.
     screen::PresentAll();
     screen::FlushUserMessages();
-    platform::Message m;
-    for (;;) {
-        RunPlaybackRound();
-        if (!screen::ScreenActive) break;
-        if (platform::PeekMessage(m, platform::WM_USER, platform::WM_USER, 1)) break;
-        // While the record plays, a tick wakes the wait; stopped, the loop sleeps until the player
-        // does something.
-        SetTick(PlaybackPlaying != 0);
-        if (!platform::GetMessage(m)) break;
-        bool leave = false;
-        switch (m.message) {
-            case platform::WM_USER: leave = true; break;
-            case platform::WM_COMMAND:
-            case platform::WM_DESTROY:
-                // Any command ends the viewer and is then run by the window.
-                platform::PostMessage(m.message, m.wParam, m.lParam);
-                leave = true;
-                break;
-            case platform::WM_SIZE:
-                screen::ScreenActive = 0;
-                platform::PostMessage(m.message, m.wParam, m.lParam);
-                leave = true;
-                break;
-            case platform::WM_TIMER:
-                if (m.wParam != shellpanel::PlaybackTickTimer) platform::DispatchMessage(m);
-                break;
-            case platform::WM_MOUSEMOVE:
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                UpdatePlaybackHover();
-                break;
-            case platform::WM_CHAR:
-                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape)
-                    platform::PostMessage(platform::WM_USER, 0, 0);
-                break;
-            case platform::WM_KEYDOWN: platform::TranslateMessage(m); break;
-            case platform::WM_LBUTTONDOWN:
-            case platform::WM_RBUTTONDOWN: {
-                screen::CursorPoint = ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
-                PlaybackRightClick = m.message == platform::WM_RBUTTONDOWN ? 1 : 0;
-                const int32_t button = RecorderButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y);
-                if (button < 0) {
-                    platform::Beep(0, 0);
-                    break;
-                }
-                shellpanel::PressButton(g_layout.Button(button).x, g_layout.Button(button).y);
-                PressRecorderButton(button);
-                if (button == RecorderButtonCount - 1) platform::PostMessage(platform::WM_USER, 0, 0);
-                break;
-            }
-            default:
-                if (m.message >= platform::WM_MOUSEMOVE && m.message <= platform::WM_MBUTTONDBLCLK) break;
-                platform::TranslateMessage(m);
-                platform::DispatchMessage(m);
-                break;
-        }
-        if (leave) break;
+    PlayRound();
+    gfx::ModalLoopEnd end;
+    if (screen::ScreenActive) {
+        CPlaybackLoop loop;
+        end = gfx::RunModalLoop(loop);
     }
     SetTick(false);
+    // A menu command ends the viewer and is then run by the window; so is the window's end.
+    if (end.reason == gfx::ModalEnd::Command || end.reason == gfx::ModalEnd::WindowEnd)
+        platform::PostMessage(end.message.message, end.message.wParam, end.message.lParam);
     // The window's end waits in the queue (a confirmed close posts it, and the viewer leaves it
     // there): the game must not go on into the player's turn, whose first box would take it.
+    platform::Message m;
     if (platform::PeekMessage(m, platform::WM_DESTROY, platform::WM_DESTROY, platform::PM_NOREMOVE)) ClosingFlag = 1;
 }
 
@@ -194,6 +182,13 @@ void shellscreen::EndPlaybackScreen() {
     ShowHelpLine("", FontSmall, 0, HelpLineLower);
     AppMode = ModeGame;
     SwapMenu("GAME_MENU", true);
+    // A size change while the viewer ran went to the window, which laid itself out for the new size
+    // and closed the viewer: the game's map area is then the one of the new layout, not the one
+    // kept at the old size.
+    if (screen::ClientWidth != g_keptClientWidth || screen::ClientHeight != g_keptClientHeight) {
+        screen::ComputeScreenLayout();
+        g_keptArea = mapview::MapAreaRect();
+    }
     mapview::SetMapViewRect(g_keptArea);
     mapview::ViewOriginX = g_keptOriginX;
     mapview::ViewOriginY = g_keptOriginY;

@@ -38,11 +38,13 @@ namespace shellscreen {
 // Into the viewer: its menu, the small 2-D view, the black screen, the panel, the inner view and
 // the buttons, presented.
 void BeginPlaybackScreen();
-// Plays the record between messages until exit, Enter, Escape, a menu command, the window's end
-// or a new size.
+// Plays the record, a step at each tick while it plays, until exit, Enter, Escape, a menu command
+// (run by the window once the viewer has ended), the window's end or a new size (which the window
+// takes at once, laying itself out again; the viewer then ends).
 void RunPlaybackLoop();
-// Back to the game's menu, view rectangle and zoom; the full repaint is posted (the engine puts
-// its tables back after this returns).
+// Back to the game's menu, view rectangle and zoom (the map area of the new layout when the
+// window was sized meanwhile); the full repaint is posted (the engine puts its tables back after
+// this returns).
 void EndPlaybackScreen();
 }  // namespace shellscreen
 // The help line and cursor for the mouse at CursorPoint.

@@ -15,6 +15,7 @@
 #include "editors/SetCalendarPanel.h"
 #include "editors/SetEventsScreen.h"
 #include "engine/session/Playback.h"
+#include "gfx/EditorControlPanel.h"
 #include "gfx/EntryBoxes.h"
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
@@ -25,6 +26,8 @@
 #include "platform/sdl/MenuModel.h"
 #include "platform/sdl/MenuTracking.h"
 #include "platform/sdl/Window.h"
+#include "screens/AirBriefing.h"
+#include "screens/EquipmentSheet.h"
 #include "screens/ReportFrame.h"
 #include "screens/SituationBriefing.h"
 #include "shell/FileDialogScreen.h"
@@ -204,6 +207,15 @@ std::string DescribeUiState() {
         for (int i = 0; i < RecorderButtonCount; ++i)
             Box(out, "playback.button." + std::to_string(i), l.Button(i));
     }
+    // The exit buttons of the air briefing and of a weapon-system sheet while one is open.
+    const ScreenRect airExit = AirDialog().OpenExitButton();
+    if (airExit.width > 0) Box(out, "airbriefing.exit", airExit);
+    const ScreenRect sheetExit = OpenWeaponSheetExitButton();
+    if (sheetExit.width > 0) Box(out, "weaponsheet.exit", sheetExit);
+    if (AppMode == ModeDeploymentEditor) Box(out, "deployment.mode", mapview::DeploymentModeButton());
+    if (AppMode == ModeScenarioEditor)
+        for (int32_t i = 0; i < screen::EditorPanelButtonCount; ++i)
+            Box(out, "editor.button." + std::to_string(i), screen::EditorPanelButton(i));
     if (SetEventsScreenOpen) DescribeSetEvents(out);
     if (SetCalendarOpen) DescribeSetCalendar(out);
     if (OpenBriefingDialog >= 0) {

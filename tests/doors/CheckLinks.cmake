@@ -1,10 +1,16 @@
-# Fails when a library links SDL, directly or through anything it links:
-#   cmake -DLINKS=<chains file> -DLIBRARIES=<a,b,...> [-DEXPECT_VIOLATION=<regex>] -P CheckLinks.cmake
-# The chains file is written at configure time (tests/doors/CMakeLists.txt). With EXPECT_VIOLATION
+# Fails when a library links something its door forbids, directly or through anything it links:
+#   cmake -DLINKS=<chains file> -DLIBRARIES=<a,b,...> [-DFORBIDDEN=<regex> -DRULE=<words>]
+#         [-DEXPECT_VIOLATION=<regex>] -P CheckLinks.cmake
+# The chains file is written at configure time (tests/doors/CMakeLists.txt). Without FORBIDDEN the
+# rule is the engine's: nothing that links SDL (any chain naming it, in any case). FORBIDDEN is
+# matched against each chain as written; RULE says in words what it forbids. With EXPECT_VIOLATION
 # the verdict is turned round: it passes only when a chain matching the regex is found.
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${LINKS}")
   message(FATAL_ERROR "No link chains at ${LINKS}: configure the build again.")
+endif()
+if(NOT DEFINED RULE)
+  set(RULE "SDL")
 endif()
 file(STRINGS "${LINKS}" chains)
 string(REPLACE "," ";" libraries "${LIBRARIES}")
@@ -16,9 +22,15 @@ endforeach()
 
 set(violations)
 foreach(chain ${chains})
-  string(TOLOWER "${chain}" lower)
-  if(lower MATCHES "sdl")
-    list(APPEND violations "${chain}")
+  if(DEFINED FORBIDDEN)
+    if(chain MATCHES "${FORBIDDEN}")
+      list(APPEND violations "${chain}")
+    endif()
+  else()
+    string(TOLOWER "${chain}" lower)
+    if(lower MATCHES "sdl")
+      list(APPEND violations "${chain}")
+    endif()
   endif()
 endforeach()
 
@@ -29,11 +41,11 @@ if(DEFINED EXPECT_VIOLATION)
       return()
     endif()
   endforeach()
-  message(FATAL_ERROR "The check missed a library that links SDL (${EXPECT_VIOLATION}).")
+  message(FATAL_ERROR "The check missed a library that links ${RULE} (${EXPECT_VIOLATION}).")
 endif()
 if(violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "An engine library links SDL:\n  ${text}")
+  message(FATAL_ERROR "A library links ${RULE}:\n  ${text}")
 endif()
 list(LENGTH libraries count)
-message(STATUS "${count} engine libraries link no SDL.")
+message(STATUS "${count} libraries checked: none links ${RULE}.")

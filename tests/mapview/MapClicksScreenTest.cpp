@@ -492,6 +492,46 @@ TEST_F(MapClicksScreenTest, ThePaletteScrollsAndDraws) {
     EditorTool = ToolPoint;
 }
 
+// The deployment editor's mode button and the scenario editor's tool button answer where they are
+// drawn: the mouse 5 pixels inside each, as drawn, gets that button's hint, and a click there does
+// what the hint says.
+TEST_F(MapClicksScreenTest, TheModeAndToolButtonsHelpAndActWhereTheyAreDrawn) {
+    struct Case {
+        const char* what;
+        int32_t mode;
+        const char* drawnBy;  // the toolkit call that draws the button
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"deployment mode", ModeDeploymentEditor, "DrawTextButton", "Click here to change the deployment mode."},
+        {"editor tool", ModeScenarioEditor, "DrawButton", "Click here to set the editor draw mode. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppMode = c.mode;
+        DeploymentMode = 0;
+        EditorTool = ToolPoint;
+        toolkit_.calls.clear();
+        if (c.mode == ModeDeploymentEditor) provider_->DrawDeploymentPanel("Place Unit", false);
+        else mapview::DrawEditorToolIcon(EditorTool);
+        const auto drawn = toolkit_.Named(c.drawnBy);
+        ASSERT_EQ(drawn.size(), 1u);
+        MouseAt(drawn[0].args[0] + 5, drawn[0].args[1] + 5);
+        std::string first, second;
+        platform::CursorHandle cursor = nullptr;
+        mapview::MouseHint(first, second, cursor);
+        EXPECT_EQ(first, c.hint);
+        if (c.mode == ModeDeploymentEditor) {
+            mapview::HandleGameScreenClick(false);
+            EXPECT_EQ(DeploymentMode, 1) << "the mode stepped";
+        } else {
+            mapview::HandleEditorScreenClick(false);
+            EXPECT_EQ(EditorTool, ToolBlob) << "the tool stepped";
+        }
+    }
+    EditorTool = ToolPoint;
+}
+
 struct HintCase {
     const char* what;
     int32_t mode;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "engine/moves/CombatPlanning.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
+#include "gfx/SheetLayout.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/Messages.h"
+#include "screens/AirBriefing.h"
 #include "screens/CombatReports.h"
 #include "screens/ReportFrame.h"
 #include "screens/ReportScreens.h"
@@ -209,6 +212,47 @@ TEST_F(ReportScreensTest, TheUnitReportHelpsWhereItDrawsEachControl) {
         OpenUnitReport(u);
         const std::vector<std::string>& lines = Headless().helpLines;
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.help), lines.end()) << c.control;
+    }
+}
+
+// The air briefing's and a weapon-system sheet's exit buttons answer where they are drawn: a first
+// opening records where the button is drawn; with the mouse 5 pixels inside it the cursor turns to
+// the hand, and a click there presses that very button, which closes the panel (an Escape follows,
+// to close it should the click miss).
+TEST_F(ReportScreensTest, TheAirBriefingAndTheWeaponSheetCloseWhereTheyDrawTheirExit) {
+    LoadMapArt({"....", "...."});
+    AddUnit("force=0 type=10 formation=0 at=1,1 rifles=5");
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"air briefing", [] { AirDialog().Show(); }},
+        {"weapon sheet", [this] { provider_->RunWeaponSystemInfo(KitRifles); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toolkit_.calls.clear();
+        Char(platform::VK_ESCAPE);
+        c.open();
+        const auto buttons = toolkit_.Named("DrawButton");
+        ASSERT_FALSE(buttons.empty());
+        EXPECT_EQ(buttons[0].args[2], sheet::ButtonDone);
+        const ScreenPoint exit{buttons[0].args[0], buttons[0].args[1]};
+
+        platform::ResetMessageQueue();
+        host_.calls.clear();
+        Move(exit.x + 5, exit.y + 5);
+        Click(exit.x + 5, exit.y + 5);
+        Char(platform::VK_ESCAPE);
+        c.open();
+        const auto has = [this](const std::string& call) {
+            return std::find(host_.calls.begin(), host_.calls.end(), call) != host_.calls.end();
+        };
+        EXPECT_TRUE(has("hand")) << "no hand over the exit";
+        EXPECT_TRUE(has("pressed " + std::to_string(exit.x) + "," + std::to_string(exit.y)))
+            << "the click missed the exit as drawn " << testing::PrintToString(host_.calls);
+        platform::ResetMessageQueue();
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgramState.h"
+#include "engine/session/Playback.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/EntryBoxes.h"
 #include "gfx/Input.h"
@@ -21,6 +23,10 @@
 #include "shell/FolderBrowser.h"
 #include "shell/MainWindow.h"
 #include "shell/PickerScreen.h"
+#include "shell/PlaybackScreen.h"
+#include "state/PlaybackLog.h"
+#include "state/UnitTable.h"
+#include "tests/kit/GameKit.h"
 #include "tests/kit/WindowScreenKit.h"
 
 namespace {
@@ -41,6 +47,27 @@ void RunEmptyReport() {
     FinishReportPanel(panel);
     RunReportLoop(panel, report);
     CloseReportPanel(panel);
+}
+
+// The playback viewer over a small recorded turn, opened, run and closed as the engine does; then
+// the paint the window waits for is handed on, as the main loop would.
+void RunPlaybackViewer() {
+    ResetGameState();
+    LoadRandomMap(7, 30, 24);
+    const uint32_t mover = AddUnit("force=0 type=10 size=3 at=10,10 rifles=30 trucks=10");
+    GameTypeLetter = 'y';
+    BeginPlaybackTurn();
+    RecordPlaybackEvent(PlaybackMove, mover, 0x0F, 10, 10, 0x0F, 11, 10, 2, NoUnit);
+    shellscreen::BeginPlaybackScreen();
+    ASSERT_TRUE(EnterPlayback());
+    shellscreen::RunPlaybackLoop();
+    shellscreen::EndPlaybackScreen();
+    LeavePlayback();
+    GameTypeLetter = 'x';
+    AppMode = ModeEntryScreen;
+    platform::Message m;
+    if (platform::PeekMessage(m, platform::WM_PAINT, platform::WM_PAINT, platform::PM_REMOVE))
+        platform::DispatchMessage(m);
 }
 
 struct PanelKind {
@@ -72,6 +99,7 @@ const PanelKind Kinds[] = {
          char buffer[32] = "name";
          screen::TextEntryBox("NAME", "Type a name.", buffer, 20, 1);
      }},
+    {"playback viewer", [](const std::string&) { RunPlaybackViewer(); }},
 };
 
 constexpr platform::WParam SizeTimer = 78;

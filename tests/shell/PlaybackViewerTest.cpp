@@ -14,6 +14,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
+#include "core/ZoomModes.h"
 #include "core/Utf8.h"
 #include "engine/session/Playback.h"
 #include "gfx/DrawingSurface.h"
@@ -28,6 +29,8 @@
 #include "platform/sdl/Surface.h"
 #include "platform/sdl/Window.h"
 #include "services/MapView.h"
+#include "mapview/ScreenFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/PlaybackScreen.h"
 #include "shell/ShellState.h"
 #include "state/MapGrid.h"
@@ -73,6 +76,7 @@ protected:
         RecordPlaybackEvent(PlaybackAttack, 0, 0x0F, 12, 11, 0, NoHex, NoHex, 0, NoUnit);
     }
     void TearDown() override {
+        ScreenPainter = nullptr;
         InstallMapViewServices(nullptr);
         platform::ResetMessageQueue();
         platform::SetWindowProcedure(nullptr);
@@ -210,6 +214,75 @@ TEST_P(PlaybackViewerTest, AConfirmedCloseEndsTheViewerAndTheGame) {
     shellscreen::EndPlaybackScreen();
     LeavePlayback();
     ClosingFlag = 0;
+}
+
+// A size change while the viewer runs goes to the window at once, which lays itself out again and
+// ends the viewer's loop; the game's view then comes back in the map area laid out for the new
+// size, not in the one kept at the old size, and the screen painted next is the one the window
+// draws at that size. The game's view at the large 2-D size, which the viewer leaves for its own,
+// and at the small one, which it keeps.
+TEST_P(PlaybackViewerTest, ASizeChangeEndsTheViewerAndTheGameComesBackLaidOutForTheNewSize) {
+    static int32_t width, height;
+    ScreenPainter = mapview::DrawScreenFrame;
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (message == platform::WM_TIMER && w == 77) {
+            platform::KillTimer(77);
+            platform::SetWindowClientSize(width, height);
+            return 0;
+        }
+        return MainWindowProcedure(message, w, l);
+    });
+    struct Case {
+        int32_t zoom;      // the game's view size
+        int32_t narrower;  // the new size, this much less each way than the work area
+    };
+    for (const Case c : {Case{ZoomLarge2d, 100}, Case{ZoomSmall2d, 160}}) {
+        SCOPED_TRACE(c.zoom);
+        width = GetParam() - c.narrower;
+        height = GetParam() * 3 / 4 - c.narrower;
+        ZoomMode = c.zoom;
+        mapview::SetViewMode(c.zoom, true);
+        mapview::CenterViewOnHex(11, 11);
+        const int32_t force = CurrentForce;
+        shellscreen::BeginPlaybackScreen();
+        ASSERT_TRUE(EnterPlayback());
+        platform::SetTimer(77, 20);
+        shellscreen::RunPlaybackLoop();
+        EXPECT_EQ(screen::ClientWidth, width) << "the window took the size while the viewer ran";
+        EXPECT_EQ(screen::ClientHeight, height);
+        EXPECT_EQ(screen::ScreenActive, 0) << "the size change ended the viewer";
+        shellscreen::EndPlaybackScreen();
+        LeavePlayback();
+        CurrentForce = force;
+        EXPECT_EQ(ZoomMode, c.zoom);
+        platform::Message m;
+        ASSERT_TRUE(platform::PeekMessage(m, platform::WM_PAINT, platform::WM_PAINT, platform::PM_REMOVE))
+            << "the whole screen waits to be drawn";
+        platform::DispatchMessage(m);
+
+        // The map area of the new layout: 22 in from the screen's corner, the side panel's 168 and
+        // the frames' 36 off the width, the help box's 40 and the frames' 36 off the height.
+        const ScreenRect area = mapview::MapAreaRect();
+        EXPECT_EQ(area.x, 22);
+        EXPECT_EQ(area.y, 22);
+        EXPECT_EQ(area.width, width - 204);
+        EXPECT_EQ(area.height, height - 76);
+        EXPECT_EQ(screen::VisibleHexColumns, (width - 204) / screen::HexColumnStep);
+        EXPECT_EQ(screen::VisibleHexRows, (height - 76) / screen::HexRowStep);
+        EXPECT_EQ(screen::BackBufferValid, 1);
+        // Nothing of the old size's map area lies over the new screen: the window's own paint of the
+        // freshly laid-out screen draws the same pixels.
+        std::vector<platform::Pixel> painted;
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) painted.push_back(Back(x, y));
+        screen::ComputeScreenLayout();
+        RepaintScreen();
+        int32_t differing = 0;
+        for (int32_t y = 0, i = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x, ++i) differing += painted[static_cast<size_t>(i)] != Back(x, y);
+        EXPECT_EQ(differing, 0) << "pixels drawn off the new layout";
+        Shoot(c.zoom == ZoomSmall2d ? "playback-resized-small-" : "playback-resized-");
+    }
 }
 
 // Under the built pseudo language the viewer's title, the help of each recorder button and the

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/posix/Files.h"
+
 namespace art {
 namespace {
 
@@ -129,16 +131,7 @@ std::vector<uint8_t> EncodePicture(const Picture& picture) {
 
 bool WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return false;
-    std::string temporary = path + ".tmp";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return platform::WriteFileAtomically(path, bytes.data(), bytes.size());
 }
 
 bool WriteBmp24(const std::string& path, const Image& image) { return WriteFileSafely(path, EncodeBmp24(image)); }

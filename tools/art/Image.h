@@ -153,8 +153,8 @@ std::vector<uint8_t> EncodeCursor(const Image& image, int hotX, int hotY);
 // The bytes a picture is stored as: a cursor file for a cursor, else a BMP of its depth.
 std::vector<uint8_t> EncodePicture(const Picture& picture);
 
-// Writes the bytes to a temporary name and renames, so a failed run leaves the old file. False on
-// any write failure.
+// Writes the bytes through a temporary file renamed over the old one only when whole, so a failed
+// run leaves the old file. False on any write failure, and for no bytes.
 bool WriteFileSafely(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteBmp24(const std::string& path, const Image& image);
 bool WriteBmp8(const std::string& path, const Image& image, const std::vector<uint32_t>& palette);

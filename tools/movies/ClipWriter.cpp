@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/posix/Files.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -15,6 +17,41 @@ namespace movies {
 
 namespace {
 
+// The clip's bytes while the container writer makes them. It goes back to fill in its header and
+// index, so the bytes answer seeks as a file would.
+struct MemoryFile {
+    std::vector<uint8_t> bytes;
+    size_t at = 0;
+};
+
+int WriteToMemory(void* opaque, uint8_t* data, int n) {
+    MemoryFile& f = *static_cast<MemoryFile*>(opaque);
+    if (n <= 0) return 0;
+    const size_t end = f.at + static_cast<size_t>(n);
+    if (end > f.bytes.size()) f.bytes.resize(end);
+    std::memcpy(f.bytes.data() + f.at, data, static_cast<size_t>(n));
+    f.at = end;
+    return n;
+}
+
+int64_t SeekInMemory(void* opaque, int64_t offset, int whence) {
+    MemoryFile& f = *static_cast<MemoryFile*>(opaque);
+    const int64_t size = static_cast<int64_t>(f.bytes.size());
+    int64_t to = 0;
+    switch (whence & ~AVSEEK_FORCE) {
+        case AVSEEK_SIZE: return size;
+        case SEEK_SET: to = offset; break;
+        case SEEK_CUR: to = static_cast<int64_t>(f.at) + offset; break;
+        case SEEK_END: to = size + offset; break;
+        default: return -1;
+    }
+    if (to < 0) return -1;
+    f.at = static_cast<size_t>(to);
+    return to;
+}
+
+constexpr int MemoryBufferSize = 1 << 16;
+
 // Everything the writer holds, let go in one place whatever step failed.
 struct Writer {
     AVFormatContext* container = nullptr;
@@ -22,7 +59,11 @@ struct Writer {
     AVFrame* picture = nullptr;
     AVPacket* packet = nullptr;
     ~Writer() {
-        if (container && container->pb) avio_closep(&container->pb);
+        if (container && container->pb) {
+            // Our own byte context: its buffer and itself are ours to free.
+            av_freep(&container->pb->buffer);
+            avio_context_free(&container->pb);
+        }
         avformat_free_context(container);
         avcodec_free_context(&encoder);
         av_frame_free(&picture);
@@ -80,12 +121,12 @@ bool Drain(Writer& w, AVStream* stream, std::string* error) {
     }
 }
 
-// The clip into the file at temporary.
-bool Encode(const std::string& temporary, const ClipFormat& format, const DrawFrame& draw,
-            const std::vector<int16_t>& sound, std::string* error) {
+// The clip's bytes into out.
+bool Encode(MemoryFile& out, const ClipFormat& format, const DrawFrame& draw, const std::vector<int16_t>& sound,
+            std::string* error) {
     {
         Writer w;
-        if (avformat_alloc_output_context2(&w.container, nullptr, "avi", temporary.c_str()) < 0 || !w.container)
+        if (avformat_alloc_output_context2(&w.container, nullptr, "avi", nullptr) < 0 || !w.container)
             return Fail(error, "no AVI writer");
         w.container->flags |= AVFMT_FLAG_BITEXACT;
 
@@ -126,8 +167,13 @@ bool Encode(const std::string& temporary, const ClipFormat& format, const DrawFr
             audio->time_base = AVRational{1, format.sampleRate};
         }
 
-        if (avio_open(&w.container->pb, temporary.c_str(), AVIO_FLAG_WRITE) < 0)
-            return Fail(error, "cannot write " + temporary);
+        auto* buffer = static_cast<unsigned char*>(av_malloc(MemoryBufferSize));
+        if (!buffer) return Fail(error, "out of memory");
+        w.container->pb = avio_alloc_context(buffer, MemoryBufferSize, 1, &out, nullptr, WriteToMemory, SeekInMemory);
+        if (!w.container->pb) {
+            av_free(buffer);
+            return Fail(error, "out of memory");
+        }
         if (avformat_write_header(w.container, nullptr) < 0) return Fail(error, "the AVI header could not be written");
 
         w.picture = av_frame_alloc();
@@ -169,6 +215,8 @@ bool Encode(const std::string& temporary, const ClipFormat& format, const DrawFr
         }
         if (avcodec_send_frame(w.encoder, nullptr) < 0 || !Drain(w, video, error)) return false;
         if (av_write_trailer(w.container) < 0) return Fail(error, "the AVI index could not be written");
+        avio_flush(w.container->pb);
+        if (w.container->pb->error < 0) return Fail(error, "the clip could not be kept in memory");
     }
     return true;
 }
@@ -180,16 +228,11 @@ bool WriteClip(const std::string& path, const ClipFormat& format, const DrawFram
     if (format.width < 2 || format.height < 2 || format.framesPerSecond < 1 || format.frames < 1 ||
         format.sampleRate < 1 || format.channels < 1 || format.channels > 2)
         return Fail(error, "the clip's format is out of range");
-    const std::string temporary = path + ".part";
-    if (!Encode(temporary, format, draw, sound, error)) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return Fail(error, "cannot write " + path);
-    }
-    return true;
+    MemoryFile clip;
+    if (!Encode(clip, format, draw, sound, error)) return false;
+    platform::CAtomicFile file(path);
+    if (file.Opened() && file.Write(clip.bytes.data(), clip.bytes.size()) && file.Commit()) return true;
+    return Fail(error, "cannot write " + path + ": " + std::strerror(file.ErrorCode()));
 }
 
 }  // namespace movies

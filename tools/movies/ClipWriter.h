@@ -25,7 +25,7 @@ using DrawFrame = std::function<void(int frame, std::vector<uint32_t>& pixels)>;
 
 // Writes the clip; sound holds interleaved samples (sampleRate x channels a second, cut or padded
 // with silence to the pictures' length; empty for a clip without sound). False with the reason on
-// failure; nothing is left at path then.
+// failure; the file at path is then as it was.
 bool WriteClip(const std::string& path, const ClipFormat& format, const DrawFrame& draw,
                const std::vector<int16_t>& sound, std::string* error);
 

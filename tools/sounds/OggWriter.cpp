@@ -3,9 +3,10 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/posix/Files.h"
 
 namespace synth {
 
@@ -86,20 +87,10 @@ std::vector<uint8_t> EncodeOggVorbis(const Buffer& sound, float quality, uint32_
 }
 
 bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    const std::string temporary = path + ".part";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) {
-        if (error) *error = temporary + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (error) *error = path + ": " + std::strerror(errno);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    platform::CAtomicFile file(path);
+    if (file.Opened() && (bytes.empty() || file.Write(bytes.data(), bytes.size())) && file.Commit()) return true;
+    if (error) *error = path + ": " + std::strerror(file.ErrorCode());
+    return false;
 }
 
 }  // namespace synth

@@ -12,7 +12,8 @@ namespace synth {
 // The whole file in memory; empty when the encoder refused the set-up. quality is libvorbis's
 // -0.1 .. 1. Samples beyond -1 .. 1 are cut there.
 std::vector<uint8_t> EncodeOggVorbis(const Buffer& sound, float quality, uint32_t serial);
-// Writes bytes to path through a temporary file and a rename; false (with the reason) on failure.
+// Writes bytes to path through a temporary file renamed over the old one only when whole; false
+// (with the reason) on failure, the old file kept.
 bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error);
 
 }  // namespace synth

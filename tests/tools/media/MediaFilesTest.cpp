@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -18,6 +19,9 @@ extern "C" {
 }
 
 #include "shell/MovieClip.h"
+#include "tests/kit/ScratchFolder.h"
+#include "tools/art/Image.h"
+#include "tools/movies/ClipWriter.h"
 #include "tools/movies/Clips.h"
 #include "tools/sounds/OggWriter.h"
 #include "tools/sounds/Sounds.h"
@@ -163,6 +167,50 @@ TEST(MediaFilesTest, MakingThemAgainGivesTheSameBytes) {
         ASSERT_TRUE(movies::WriteClip(path, c.format, c.draw, c.sound(), &error)) << error;
         EXPECT_TRUE(ReadWhole(path) == ReadWhole(DataFolder + "/" + c.fileName));
         std::remove(path.c_str());
+    }
+}
+
+// A write that cannot be made (a folder stands where the temporary file goes) keeps the file that
+// was there as it was, and says so: the pictures', the sounds' and the clips' writers alike.
+TEST(MediaFilesTest, AFailedWriteKeepsTheOldFileAndIsTold) {
+    struct Case {
+        const char* writer;
+        // Writes the file at path; false with the reason in error.
+        std::function<bool(const std::string& path, std::string& error)> write;
+    };
+    const Case cases[] = {
+        {"picture",
+         [](const std::string& path, std::string&) { return art::WriteFileSafely(path, std::vector<uint8_t>{1, 2, 3}); }},
+        {"sound",
+         [](const std::string& path, std::string& error) {
+             return synth::WriteFileWhole(path, std::vector<uint8_t>{1, 2, 3}, &error);
+         }},
+        {"clip",
+         [](const std::string& path, std::string& error) {
+             movies::ClipFormat format;
+             format.width = 16;
+             format.height = 16;
+             format.frames = 2;
+             return movies::WriteClip(path, format, [](int, std::vector<uint32_t>&) {}, {}, &error);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writer);
+        ScratchFolder scratch;
+        const std::string path = scratch.Write("kept.bin", "the old file");
+        scratch.MakeFolder("kept.bin.tmp~");
+        std::string error;
+        EXPECT_FALSE(c.write(path, error)) << "a failed write reported as made";
+        EXPECT_EQ(scratch.Read("kept.bin"), "the old file");
+        if (std::string(c.writer) != "picture") {
+            EXPECT_NE(error.find(path), std::string::npos) << error;
+        }
+        // With the way clear the same write is made.
+        std::remove((path + ".tmp~").c_str());
+        error.clear();
+        EXPECT_TRUE(c.write(path, error)) << error;
+        EXPECT_NE(scratch.Read("kept.bin"), "the old file");
+        EXPECT_FALSE(scratch.Exists("kept.bin.tmp~")) << "no temporary left";
     }
 }
 
