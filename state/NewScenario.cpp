@@ -88,6 +88,7 @@ void ResetScenarioDefaults() {
     ClearTheaterOptions();
     ClearMap();
     SetMapExtent(MapGridSize - 1, MapGridSize - 1);
+    UpdateScrollLimits();
     ResetOrderOfBattle();
     InitScenarioHeader();
 
