@@ -7,7 +7,7 @@
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Deployment.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/HexGeometry.h"
 #include "state/HexJoints.h"
 #include "state/HexLines.h"
