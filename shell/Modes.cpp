@@ -23,6 +23,7 @@
 #include "engine/editing/EditorMapClicks.h"
 #include "state/ForceDeployment.h"
 #include "state/ForceEditor.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "state/Formations.h"
 #include "engine/editing/MapEdits.h"
 #include "state/NewScenario.h"
