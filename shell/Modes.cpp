@@ -26,7 +26,7 @@
 #include "engine/editing/ForceEditorMode.h"
 #include "state/Formations.h"
 #include "engine/editing/MapEdits.h"
-#include "state/NewScenario.h"
+#include "files/ScenarioDefaults.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
 

@@ -246,6 +246,11 @@ void StartNewScenarioEditing() {
     PreviousAppMode = ModeScenarioEditor;
     EditorTool = ToolPoint;
     ExtendedPaletteFlag = 0;
-    ResetScenarioDefaults();
+    // A new scenario as the files' ResetScenarioDefaults starts one (the engine reaches no file
+    // room): the tables, the view told, then the defaults' resources.
+    ResetScenarioTables();
+    SetHighlightHex(NoHex, NoHex);
+    UpdateScrollLimits();
+    ReloadScenarioDefaults();
     UndoSnapshotValid = 0;
 }
