@@ -15,7 +15,7 @@
 #include "state/EventTable.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
-#include "state/NewScenario.h"
+#include "files/ScenarioDefaults.h"
 #include "state/PlaceNames.h"
 #include "state/ReplacementPool.h"
 #include "state/UnitTable.h"

@@ -29,6 +29,7 @@
 #include "state/CountryFlags.h"
 #include "state/EquipmentTable.h"
 #include "state/ForceEditor.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "engine/editing/ForceEditorCommands.h"
 #include "engine/editing/ForceEditorPanels.h"
 #include "state/Formations.h"

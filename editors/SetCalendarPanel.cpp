@@ -10,6 +10,7 @@
 #include "services/Widgets.h"
 #include "services/Editors.h"
 #include "state/Calendar.h"
+#include "engine/editing/SetCalendarClicks.h"
 
 ScreenRect SetCalendarPanel;
 bool SetCalendarOpen = false;

@@ -304,6 +304,7 @@ int32_t ReadMapSideFile(ByteSource& file) {
     std::memcpy(PlaceNameTable, places.get(), sizeof PlaceNameTable);
     // Old files carry bounds of any size; the grid and the view only know 19..299.
     SetMapExtent(static_cast<int32_t>(GetU32(bounds)), static_cast<int32_t>(GetU32(bounds + 4)));
+    UpdateScrollLimits();
     if (UberdudeSwitch) {
         ModalMessageBox(Text(TextId::Caution), Text(TextId::UberdudeCheckYourDeployments), {Text(TextId::Continue)});
     } else {

@@ -15,6 +15,7 @@
 #include "core/TextTable.h"
 #include "files/ScenarioDataHelpers.h"
 #include "files/SideXmlFiles.h"
+#include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
@@ -137,6 +138,7 @@ bool ImportMapXmlTree(const XmlNode& map) {
 
     std::memcpy(MapGrid, grid.get(), sizeof MapGrid);
     SetMapExtent(newMaxX, newMaxY);
+    UpdateScrollLimits();
     for (const PlaceMove& p : places) SetPlaceName(p.name.c_str(), p.x, p.y);
     return true;
 }

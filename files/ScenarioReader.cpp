@@ -29,6 +29,7 @@
 #include "files/PbemReloads.h"
 #include "files/ScenarioBody.h"
 #include "files/ScenarioChanges.h"
+#include "files/ScenarioDefaults.h"
 #include "files/ScenarioFileNames.h"
 #include "files/ScenarioImage.h"
 #include "files/ScenarioTextEncoding.h"

@@ -21,7 +21,7 @@
 #include "mapview/UnitBox.h"
 #include "services/Editors.h"
 #include "state/EditorTools.h"
-#include "state/Deployment.h"
+#include "engine/mapclicks/DeploymentClicks.h"
 #include "engine/editing/EditorMapClicks.h"
 #include "state/ScenarioValues.h"
 #include "state/MapGrid.h"

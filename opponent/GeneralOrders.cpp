@@ -10,7 +10,7 @@
 #include "opponent/OpponentState.h"
 #include "opponent/StrengthTotals.h"
 #include "state/Calendar.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/UnitActions.h"

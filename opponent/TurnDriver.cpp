@@ -45,7 +45,7 @@
 #include "state/Calendar.h"
 #include "state/Deployment.h"
 #include "state/Formations.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/ObjectiveTracks.h"

@@ -25,7 +25,7 @@
 #include "services/MapView.h"
 #include "state/Calendar.h"
 #include "state/DigIn.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/HexGeometry.h"
 #include "state/HexPredicates.h"
 #include "state/HexQueries.h"

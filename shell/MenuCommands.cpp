@@ -36,7 +36,7 @@
 #include "engine/editing/MapEdits.h"
 #include "engine/editing/MapMargins.h"
 #include "state/MapReset.h"
-#include "state/NewScenario.h"
+#include "files/ScenarioDefaults.h"
 #include "state/Ownership.h"
 #include "state/SavedGameValues.h"
 #include "state/ScenarioHeader.h"

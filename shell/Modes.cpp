@@ -23,9 +23,10 @@
 #include "engine/editing/EditorMapClicks.h"
 #include "state/ForceDeployment.h"
 #include "state/ForceEditor.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "state/Formations.h"
 #include "engine/editing/MapEdits.h"
-#include "state/NewScenario.h"
+#include "files/ScenarioDefaults.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
 

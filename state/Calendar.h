@@ -1,6 +1,7 @@
 // The scenario's calendar: turns of fixed length from a start date. The record, the arithmetic
 // from a turn number to a date and a part of the day, the night test, the date texts, and the
-// rules half of the scenario editor's "Set Calendar" panel (the editors draw it).
+// texts and steps of the scenario editor's "Set Calendar" panel (its clicks are the editing
+// room's, engine/editing/SetCalendarClicks; the editors draw it).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -61,14 +62,11 @@ void CycleTurnLength();
 void AdvanceStartPart();
 
 // The "Set Calendar" panel: seven buttons (turn length, start hour, start day, start month,
-// start year, last turn, exit) whose rules and texts live here; the panel and the loop that
-// waits for the clicks are the editor screen's.
+// start year, last turn, exit) whose texts live here; the panel and the loop that waits for the
+// clicks are the editor screen's.
 constexpr int SetCalendarButtonCount = 7;
 constexpr int SetCalendarExitButton = 6;
 FixedText<128> SetCalendarButtonText(int button);
 const char* SetCalendarHint(int button);
 // The three status lines: turn length, last turn with its date, start time.
 FixedText<256> SetCalendarStatusLine(int line);
-// A click on a button: the "click" sound, the change (the four numbers through a number entry),
-// and the button shown again. True for the exit button.
-bool ClickSetCalendarButton(int button);

@@ -1,13 +1,10 @@
-// Combat report list and timed messages.
+// Combat report list.
 #include "state/CombatReport.h"
 
 #include <cstring>
 
-#include "core/ProgramLog.h"
 #include "core/TextHelpers.h"
 #include "core/Utf8.h"
-#include "platform/posix/Clock.h"
-#include "services/Widgets.h"
 
 CombatReportLine CombatReportList[CombatReportMax];
 int32_t CombatReportCount = 0;
@@ -31,13 +28,4 @@ void AddCombatReportLine(const char* text, uint8_t flag) {
     CombatReportLine& line = CombatReportList[CombatReportCount - 1];
     CopyUtf8Clipped(line.text, sizeof line.text, TruncateWithEllipsis(text, CombatReportLineChars).c_str());
     line.flag = flag;
-}
-
-void LogTimedMessage(const char* text, uint8_t flag) {
-    if (!text) text = "";
-    LastMessageTick = platform::TickCount();
-    ShowHelpLine(text, FontSmall, 0, HelpLineUpper);
-    LogLine(text);
-    if (!IsSkipDelay()) Pause(250);
-    AddCombatReportLine(text, flag);
 }

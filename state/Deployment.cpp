@@ -6,8 +6,6 @@
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
-#include "services/MapView.h"
-#include "services/Widgets.h"
 #include "state/Environment.h"
 #include "state/FogOfWar.h"
 #include "state/HexPredicates.h"
@@ -106,14 +104,12 @@ void DeploymentModeHint(std::string& hint, std::string& detail) {
     detail = text;
 }
 
-void DrawDeploymentPanel() { ::DrawDeploymentPanel(DeploymentModeName(DeploymentMode), ScreenPanelActive() != 0); }
-
-void ToggleReentryPoint(int32_t x, int32_t y) {
-    if (CurrentForce != 0 && CurrentForce != 1) return;
+bool ToggleReentryPoint(int32_t x, int32_t y) {
+    if (CurrentForce != 0 && CurrentForce != 1) return false;
     ReentryPoint& p = ReentryPoints[CurrentForce];
     if (p.x == x && p.y == y)
         p.x = p.y = 999;
     else
         p = {x, y, p.unused};
-    RedrawMapView(0);
+    return true;
 }

@@ -1,6 +1,7 @@
 // Where a unit may stand: the hexes ships, ground units and river boats may enter, the airfields
 // and carriers that base aircraft and helicopters, and the placement test of the deployment
-// editor and the moves; with the deployment editor's modes, its panel and the reentry points.
+// editor and the moves; with the deployment editor's modes, its panel's texts and the reentry
+// points.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -36,8 +37,7 @@ bool IsVisibleMultiUnitStack(int32_t x, int32_t y);
 
 // The hover texts of the deployment mode box.
 void DeploymentModeHint(std::string& hint, std::string& detail);
-// Draws the deployment mode box of the control panel.
-void DrawDeploymentPanel();
 // Deployment mode "Reentry Point": the current force's reentry point becomes the hex, or none
-// when it is that hex already; the map is redrawn.
-void ToggleReentryPoint(int32_t x, int32_t y);
+// when it is that hex already. False, and nothing changed, when CurrentForce is neither force;
+// the caller redraws the map after a change.
+bool ToggleReentryPoint(int32_t x, int32_t y);

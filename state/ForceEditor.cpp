@@ -1,14 +1,10 @@
-// Force editor rules: mode entry, force switch, equipment fit and panel hints.
+// Force editor rules: its state, equipment fit and panel hints.
 #include "state/ForceEditor.h"
 
 #include <cstdio>
 
-#include "core/CommandIds.h"
-#include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
-#include "services/Shell.h"
-#include "services/Widgets.h"
 #include "state/EquipmentTable.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
@@ -26,27 +22,6 @@ int32_t EquipmentCopyBufferFull = 0;
 uint32_t CutFormationSlot = NoFormation;
 UnitRecord CutFormationBuffer[32]{};
 int32_t CutFormationUnitCount = 0;
-
-void EnterForceEditorMode() {
-    AppMode = ModeForceEditor;
-    ListTop = 0;
-    CurrentUnit = 0;
-    SelectedFormation = 0;
-    CurrentForce = 0;
-    SetScreenPanelActive(1);
-}
-
-void SwitchEditedForce() {
-    if (FormationRecord* f = Formation(CurrentForce, PendingFormation))
-        for (uint32_t& entry : f->units) entry = NoUnit;
-    PendingFormation = NoFormation;
-    CurrentForce = CurrentForce == 0 ? 1 : 0;
-    CurrentUnit = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
-    SelectedFormation = 0;
-    CutFormationSlot = NoFormation;
-    CutFormationUnitCount = 0;
-    SetMenuItemEnabled(Command::PasteFormation, false);
-}
 
 bool IsEquipmentFitForUnit(uint32_t item) {
     int c = EquipmentClassCode(item);

@@ -1,7 +1,7 @@
 // The rules half of the force editor: its state (panel, list tops, the copy and cut buffers),
-// entering the editor, switching the edited force, whether an item may join the current unit,
-// and the hover texts of the weapon panel. The panel's layout and drawing are the editor
-// screen's.
+// whether an item may join the current unit, and the hover texts of the weapon panel. Entering
+// the editor and switching its force are the editing room's (engine/editing/ForceEditorMode); the
+// panel's layout and drawing are the editor screen's.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -33,12 +33,6 @@ extern uint32_t CutFormationSlot;
 extern UnitRecord CutFormationBuffer[32];
 extern int32_t CutFormationUnitCount;
 
-// AppMode 2, the first shown item, current unit, formation and force 0, the screen panel active.
-void EnterForceEditorMode();
-// Empties the pending formation, flips CurrentForce, makes the new force's first unit current,
-// forgets the formation and the cut formation (its units stay with the undo snapshot) and greys
-// "&Paste Formation".
-void SwitchEditedForce();
 // Whether the item may be given to CurrentUnit, by the item's class and the unit's movement class.
 bool IsEquipmentFitForUnit(uint32_t item);
 

@@ -1,8 +1,6 @@
 // The map grid, its extent and the on-map and playable tests.
 #include "state/MapGrid.h"
 
-#include "services/MapView.h"
-
 HexRecord MapGrid[MapGridSize * MapGridSize];
 int32_t MapMaxX = 299;
 int32_t MapMaxY = 299;
@@ -13,7 +11,6 @@ void SetMapExtent(int32_t maxX, int32_t maxY) {
     };
     MapMaxX = clamp(maxX);
     MapMaxY = clamp(maxY);
-    UpdateScrollLimits();
 }
 
 bool MapHasTerrain(int layer) {

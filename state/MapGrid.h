@@ -86,7 +86,7 @@ inline bool IsHexOnGrid(int32_t x, int32_t y) {
 inline HexRecord& Hex(int32_t x, int32_t y) { return MapGrid[x * MapGridSize + y]; }
 
 // Sets the extent of the map in play, each last index held to 19..299 (a map is never narrower
-// than 20 hexes), and has the map view follow with its scroll limits.
+// than 20 hexes). The caller has the map view follow (UpdateScrollLimits) once the extent is set.
 void SetMapExtent(int32_t maxX, int32_t maxY);
 constexpr int32_t MapMinLastIndex = 19;
 

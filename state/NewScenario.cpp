@@ -12,8 +12,6 @@
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "services/Files.h"
-#include "services/MapView.h"
-#include "services/Widgets.h"
 #include "state/Calendar.h"
 #include "state/EditorTools.h"
 #include "state/Environment.h"
@@ -63,7 +61,7 @@ void RandomizeHeadTables() {
     r.keptText[0] = 0;
 }
 
-void ResetScenarioDefaults() {
+void ResetScenarioTables() {
     RandomizeHeadTables();
 
     ResetScenarioValues();
@@ -73,7 +71,6 @@ void ResetScenarioDefaults() {
         ForceNbcLevel[f] = 50;
         ObjectiveTrackInUse[f] = 0;
     }
-    SetHighlightHex(NoHex, NoHex);
     ExtendedPaletteFlag = 0;
     // No unit of the last scenario is in the air any more.
     MarkedHexX = MarkedHexY = NoHex;
@@ -108,7 +105,9 @@ void ResetScenarioDefaults() {
     ExtendedPaletteFlag = 0;
     std::memset(&PbemRecord, 0, sizeof PbemRecord);
     for (auto& password : PbemRecord.passwords) CopyUtf8Clipped(password, sizeof password, Text(TextId::Undefined));
+}
 
+void ReloadScenarioDefaults() {
     UpdateWindowTitle();
     SetGraphicsFolders("");
     SwitchLanguage("language");

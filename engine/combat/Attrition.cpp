@@ -20,7 +20,6 @@
 #include "engine/combat/NuclearChemical.h"
 #include "engine/combat/StackDensity.h"
 #include "state/AdjacentEnemyHexes.h"
-#include "state/CombatReport.h"
 #include "state/EquipmentTable.h"
 #include "state/FormationRules.h"
 #include "state/HexGeometry.h"

@@ -1,4 +1,4 @@
-// Combat trace lines.
+// Combat trace lines and timed messages.
 #include "engine/combat/CombatLog.h"
 
 #include <cstdarg>
@@ -7,6 +7,9 @@
 
 #include "core/ProgramLog.h"
 #include "core/TextHelpers.h"
+#include "platform/posix/Clock.h"
+#include "services/Widgets.h"
+#include "state/CombatReport.h"
 #include "state/Formations.h"
 #include "state/UnitTable.h"
 
@@ -32,6 +35,15 @@ std::string CombatText(const char* format, ...) {
     std::string text = Format(format, args);
     va_end(args);
     return text;
+}
+
+void LogTimedMessage(const char* text, uint8_t flag) {
+    if (!text) text = "";
+    LastMessageTick = platform::TickCount();
+    ShowHelpLine(text, FontSmall, 0, HelpLineUpper);
+    LogLine(text);
+    if (!IsSkipDelay()) Pause(250);
+    AddCombatReportLine(text, flag);
 }
 
 std::string ForceLabel(int force) { return ForceName(force).c_str(); }

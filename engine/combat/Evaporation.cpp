@@ -9,7 +9,6 @@
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatLog.h"
 #include "services/MapView.h"
-#include "state/CombatReport.h"
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"

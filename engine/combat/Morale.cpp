@@ -13,7 +13,6 @@
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatLog.h"
 #include "engine/combat/StackDensity.h"
-#include "state/CombatReport.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
 #include "state/UnitMovement.h"

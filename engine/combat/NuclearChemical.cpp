@@ -13,7 +13,6 @@
 #include "core/TextTable.h"
 #include "engine/combat/CombatLog.h"
 #include "state/Calendar.h"
-#include "state/CombatReport.h"
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
 #include "state/HexPredicates.h"

@@ -13,7 +13,6 @@
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatLog.h"
 #include "engine/combat/Evaporation.h"
-#include "state/CombatReport.h"
 #include "state/EscarpmentCrossing.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"

@@ -10,7 +10,7 @@
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/Deployment.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/HexGeometry.h"
 #include "state/HexJoints.h"
 #include "state/HexLines.h"
@@ -246,6 +246,11 @@ void StartNewScenarioEditing() {
     PreviousAppMode = ModeScenarioEditor;
     EditorTool = ToolPoint;
     ExtendedPaletteFlag = 0;
-    ResetScenarioDefaults();
+    // A new scenario as the files' ResetScenarioDefaults starts one (the engine reaches no file
+    // room): the tables, the view told, then the defaults' resources.
+    ResetScenarioTables();
+    SetHighlightHex(NoHex, NoHex);
+    UpdateScrollLimits();
+    ReloadScenarioDefaults();
     UndoSnapshotValid = 0;
 }

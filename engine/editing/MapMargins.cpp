@@ -64,6 +64,7 @@ bool EditRightMargin(bool clip) {
                            : AskCells(Text(TextId::InsertRightMargin), InsertPrompt, MapLastIndex - MapMaxX);
     if (n == 0) return false;
     SetMapExtent(clip ? MapMaxX - n : MapMaxX + n, MapMaxY);
+    UpdateScrollLimits();
     return true;
 }
 
@@ -72,6 +73,7 @@ bool EditBottomMargin(bool clip) {
                            : AskCells(Text(TextId::InsertBottomMargin), InsertPrompt, MapLastIndex - MapMaxY);
     if (n == 0) return false;
     SetMapExtent(MapMaxX, clip ? MapMaxY - n : MapMaxY + n);
+    UpdateScrollLimits();
     return true;
 }
 
@@ -183,6 +185,7 @@ bool ChangeMapBoundaries() {
             return false;
     }
     SetMapExtent(lastX, lastY);
+    UpdateScrollLimits();
     AfterExtentChange();
     return true;
 }

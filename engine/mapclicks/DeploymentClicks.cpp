@@ -27,6 +27,7 @@
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
 #include "state/UndoSnapshot.h"
+#include "state/UnitPlacement.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
@@ -65,6 +66,8 @@ void RemoveObjectivePoint(int force, uint32_t formation, int point, int32_t x, i
 
 }  // namespace
 
+void DrawDeploymentPanel() { ::DrawDeploymentPanel(DeploymentModeName(DeploymentMode), ScreenPanelActive() != 0); }
+
 void StepDeploymentMode(bool backward) {
     DeploymentMode = (DeploymentMode + (backward ? DeploymentModeCount - 1 : 1)) % DeploymentModeCount;
     if (DeploymentMode < 0) DeploymentMode = 0;
@@ -86,7 +89,9 @@ void DeploymentRightClick(int32_t x, int32_t y) {
     case 2: ToggleSupplyPoint(CurrentForce, x, y); break;
     case 3: PlaceObjectiveAt(x, y); break;
     case 4: PromptObjectiveValue(x, y); break;
-    case 5: ToggleReentryPoint(x, y); break;
+    case 5:
+        if (ToggleReentryPoint(x, y)) RedrawMapView(0);
+        break;
     case 6: ToggleHexOwnership(x, y); break;
     default: break;
     }
@@ -250,9 +255,32 @@ void RemoveAllUnits() {
         for (uint32_t u = static_cast<uint32_t>(force) * UnitsPerForce;
              u < static_cast<uint32_t>(force + 1) * UnitsPerForce && firstOnMap == NoUnit; ++u)
             if (UnitHasEquipment(u, true)) firstOnMap = u;
-        UndeployForce(force, 1);
+        RemoveForceFromMap(force);
         if (AppMode == ModeDeploymentEditor && firstOnMap != NoUnit) SelectUnit(firstOnMap, true);
     };
     if (answer == 1 || answer == 3) undeploy(0);
     if (answer == 2 || answer == 3) undeploy(1);
+}
+
+void RemoveForceFromMap(int force) {
+    if (force != 0 && force != 1) return;
+    const uint32_t first = static_cast<uint32_t>(force) * UnitsPerForce;
+    for (uint32_t u = first + UnitsPerForce; u-- > first;) {
+        if (!UnitHasEquipment(u, true)) continue;
+        const int32_t x = UnitTable[u].X, y = UnitTable[u].Y;
+        UndeployUnit(u, 1);
+        RedrawHex(x, y, false, false);
+        UnitTable[u].GOINGTOX = NoHex;
+    }
+    // What is left names a unit of the force that was not on the map with equipment.
+    for (int i = 0; i < MapGridSize * MapGridSize; ++i) {
+        const int16_t top = UnitHexIndex[i];
+        if (top < 0 || UnitForce(static_cast<uint32_t>(top)) != force) continue;
+        char name[UnitNameBytes + 1] = {};
+        for (int k = 0; k < UnitNameBytes && UnitTable[top].NAME[k]; ++k) name[k] = UnitTable[top].NAME[k];
+        ModalMessageBox(Text(TextId::Warning), Text(TextId::InvalidUnitHasBeenRemoved), {name});
+        UnitHexIndex[i] = static_cast<int16_t>(NoUnit);
+        RedrawHex(i / MapGridSize, i % MapGridSize, false, false);
+    }
+    ClearForceObjectives(force);
 }

@@ -8,6 +8,8 @@
 
 #include "engine/mapclicks/MapClicks.h"
 
+// Draws the deployment mode box of the control panel with the current mode's name.
+void DrawDeploymentPanel();
 // The next mode (backward false) or the previous one, wrapping round; the panel and the help line
 // show it.
 void StepDeploymentMode(bool backward);
@@ -38,3 +40,8 @@ void DeploymentHint(int32_t x, int32_t y, std::string& text, HintCursor& cursor)
 // "Remove All Units": asks for which force (or both), then takes those units off the map and
 // clears their objectives.
 void RemoveAllUnits();
+// Every unit of the force on the map is taken off (outside the game to STATUS 1) and its hex
+// redrawn; hexes that still name a unit of the force are reported ("WARNING") and emptied; every
+// objective point of the force is cleared. The deployment editor selects the units itself, as
+// after UndeployUnit.
+void RemoveForceFromMap(int force);

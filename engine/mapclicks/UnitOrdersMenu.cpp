@@ -24,7 +24,7 @@
 #include "state/Entrenchment.h"
 #include "state/EquipmentTable.h"
 #include "state/Formations.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"

@@ -24,7 +24,6 @@
 #include "services/Shell.h"
 #include "services/Widgets.h"
 #include "state/Calendar.h"
-#include "state/CombatReport.h"
 #include "state/EventTable.h"
 #include "state/Formations.h"
 #include "state/HexGeometry.h"

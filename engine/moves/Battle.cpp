@@ -40,7 +40,7 @@
 #include "state/CombatReport.h"
 #include "state/Environment.h"
 #include "state/EventTable.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/HexGeometry.h"
 #include "state/HexPredicates.h"
 #include "state/LocationText.h"

@@ -26,7 +26,6 @@
 #include "services/MapView.h"
 #include "services/Opponent.h"
 #include "services/Widgets.h"
-#include "state/CombatReport.h"
 #include "state/Environment.h"
 #include "state/FogOfWar.h"
 #include "state/Formations.h"

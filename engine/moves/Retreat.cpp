@@ -20,7 +20,6 @@
 #include "engine/moves/MoveStep.h"
 #include "state/SupplyPoints.h"
 #include "services/MapView.h"
-#include "state/CombatReport.h"
 #include "state/HexGeometry.h"
 #include "state/HexPredicates.h"
 #include "state/LocationText.h"

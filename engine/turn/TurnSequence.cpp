@@ -46,7 +46,7 @@
 #include "state/Formations.h"
 #include "state/FogOfWar.h"
 #include "state/FormationRules.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/Ownership.h"

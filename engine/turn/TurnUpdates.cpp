@@ -21,7 +21,7 @@
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
 #include "state/Formations.h"
-#include "state/HexDamage.h"
+#include "engine/combat/MapDamage.h"
 #include "state/HexGeometry.h"
 #include "state/HexLines.h"
 #include "state/HexPredicates.h"

@@ -22,6 +22,7 @@
 #include "platform/sdl/Menu.h"
 #include "state/EventTable.h"
 #include "state/ForceEditor.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "state/Formations.h"
 #include "state/UnitTable.h"
 #include "tests/editors/EditorScreenKit.h"

@@ -10,6 +10,7 @@
 #include "editors/SetCalendarPanel.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
+#include "engine/editing/SetCalendarClicks.h"
 #include "tests/editors/EditorScreenKit.h"
 #include "tests/kit/ScreenKit.h"
 

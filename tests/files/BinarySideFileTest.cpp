@@ -139,9 +139,11 @@ TEST_F(BinarySideFileTest, MapRoundTripClearsVictoryPointsUnlessUberdude) {
         std::memset(PlaceNameTable, 0, sizeof PlaceNameTable);
         MapMaxX = MapMaxY = 150;
         Headless().messageBoxes.clear();
+        const int follows = Headless().calls["UpdateScrollLimits"];
         ASSERT_EQ(ReadWith(ReadMapSideFile, file), 1);
         EXPECT_EQ(MapMaxX, 29);
         EXPECT_EQ(MapMaxY, 24);
+        EXPECT_EQ(Headless().calls["UpdateScrollLimits"], follows + 1);  // the view follows the file's extent
         EXPECT_EQ(0, std::memcmp(before.places.data(), PlaceNameTable, sizeof PlaceNameTable));
         EXPECT_EQ(Hex(2, 2).VictoryPoints, uberdude ? 7 : 0);
         Hex(2, 2).VictoryPoints = 7;

@@ -76,8 +76,10 @@ TEST_F(MapXmlTest, AWindowLandsAtItsOffsetAndGrowsTheMap) {
         text += "<CELL loc=\"" + std::to_string(x) + ",5\" b=\"/1/2\"/>";
     text += "<PLACE loc=\"99,5\" name=\"Edge\"/><PLACE loc=\"120,5\" name=\"Outside\"/>";
     text += "</MAP>";
+    const int follows = Headless().calls["UpdateScrollLimits"];
     ASSERT_TRUE(ImportText(text));
     EXPECT_EQ(MapMaxX, 249);  // 150 + the window's width, not maxx + offsetx of a wider window
+    EXPECT_EQ(Headless().calls["UpdateScrollLimits"], follows + 1);  // the view follows the grown map
     EXPECT_EQ(MapMaxY, 99);
     for (int x : {150, 200, 249}) {
         EXPECT_EQ(Hex(x, 5).TerrainLayers[0], 1) << x;

@@ -21,7 +21,7 @@
 #include "files/ScenarioReader.h"
 #include "files/ScenarioTextEncoding.h"
 #include "files/StandardLayout.h"
-#include "state/NewScenario.h"
+#include "files/ScenarioDefaults.h"
 
 namespace {
 

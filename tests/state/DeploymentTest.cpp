@@ -135,25 +135,26 @@ TEST_F(DeploymentTest, SelectableUnitsAndVisibleStacks) {
     EXPECT_TRUE(IsVisibleMultiUnitStack(1, 0));
 }
 
-TEST_F(DeploymentTest, ModePanelHintAndReentryPoints) {
+TEST_F(DeploymentTest, ModeHintAndReentryPoints) {
     DeploymentMode = 6;
     std::string hint, detail;
     DeploymentModeHint(hint, detail);
     EXPECT_EQ(hint, "Click here to change the deployment mode.");
     EXPECT_EQ(detail, "Current deployment mode: Toggle Ownership.");
-    DrawDeploymentPanel();
-    ASSERT_EQ(Headless().deploymentPanels.size(), 1u);
-    EXPECT_EQ(Headless().deploymentPanels[0], "Toggle Ownership");
     EXPECT_STREQ(DeploymentModeName(0), "Place Unit");
     EXPECT_STREQ(DeploymentModeName(7), "");
     CurrentForce = 1;
-    ToggleReentryPoint(4, 5);
+    EXPECT_TRUE(ToggleReentryPoint(4, 5));
     EXPECT_EQ(ReentryPoints[1].x, 4);
     EXPECT_EQ(ReentryPoints[1].y, 5);
-    ToggleReentryPoint(4, 5);
+    EXPECT_TRUE(ToggleReentryPoint(4, 5));
     EXPECT_EQ(ReentryPoints[1].x, 999);
     EXPECT_EQ(ReentryPoints[0].x, 999);
-    EXPECT_EQ(Headless().calls["RedrawMapView"], 2);
+    CurrentForce = 2;  // neither force: no point to move
+    EXPECT_FALSE(ToggleReentryPoint(4, 5));
+    EXPECT_EQ(ReentryPoints[0].x, 999);
+    EXPECT_EQ(ReentryPoints[1].x, 999);
+    EXPECT_EQ(Headless().calls["RedrawMapView"], 0) << "the map is the caller's to redraw";
 }
 
 TEST_F(DeploymentTest, FormationStepping) {

@@ -24,7 +24,7 @@ TEST_F(ForceDeploymentTest, AfterReadingAForceEverythingIsOffTheMap) {
     const uint32_t b = AddUnit("force=1 formation=0 at=3,1 rifles=3");
     Formation(0, 0)->tracks[0].points[0] = {2, 2, 5};
     Formation(1, 0)->tracks[0].points[0] = {2, 2, 5};
-    UndeployForce(0, 0);
+    UndeployForce(0);
     EXPECT_EQ(UnitTable[a].X, 999);
     EXPECT_EQ(UnitTable[a].GOINGTOX, 999);
     EXPECT_EQ(UnitTable[a].STATUS, StatusNotDeployed);
@@ -33,27 +33,6 @@ TEST_F(ForceDeploymentTest, AfterReadingAForceEverythingIsOffTheMap) {
     EXPECT_EQ(UnitTable[b].X, 3) << "the other force's records are left alone";
     EXPECT_EQ(Formation(0, 0)->tracks[0].points[0].x, 999);
     EXPECT_EQ(Formation(1, 0)->tracks[0].points[0].x, 2);
-}
-
-TEST_F(ForceDeploymentTest, RemovingAForceInTheEditorReportsInvalidEntries) {
-    AppMode = ModeDeploymentEditor;
-    const uint32_t a = AddUnit("force=0 formation=0 at=1,1 rifles=3");
-    const uint32_t under = AddUnit("force=0 formation=0 at=1,1 rifles=3");
-    const uint32_t b = AddUnit("force=1 formation=0 at=3,1 rifles=3");
-    const uint32_t ghost = AddUnit("force=0 name=Ghost at=4,2 rifles=3");
-    UnitTable[ghost].EQUIPMENT[0].NUMBER = 0;  // named by its hex, but holds nothing
-    UndeployForce(0, 1);
-    for (uint32_t u : {a, under}) {
-        EXPECT_EQ(UnitTable[u].X, 999);
-        EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnTurn);
-        EXPECT_EQ(UnitTable[u].GOINGTOX, 999);
-    }
-    EXPECT_EQ(HexTopUnit(1, 1), NoUnit);
-    EXPECT_EQ(HexTopUnit(3, 1), b);
-    EXPECT_EQ(HexTopUnit(4, 2), NoUnit);
-    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
-    EXPECT_EQ(Headless().messageBoxes[0].title, "WARNING");
-    EXPECT_EQ(Headless().messageBoxes[0].labels[0], "Ghost");
 }
 
 TEST_F(ForceDeploymentTest, ForcesCompleteness) {

@@ -9,7 +9,6 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
-#include "services/headless/Headless.h"
 #include "state/ScenarioValues.h"
 #include "state/FogOfWar.h"
 #include "state/Formations.h"
@@ -137,12 +136,10 @@ TEST_F(HexQueriesTest, MapExtentIsHeldBetween20And300Hexes) {
         int32_t maxX, maxY, wantX, wantY;
     };
     const Case cases[] = {{5, 400, 19, 299}, {19, 19, 19, 19}, {120, 80, 120, 80}, {299, 300, 299, 299}, {-7, 0, 19, 19}};
-    int calls = 0;
     for (const Case& c : cases) {
         SetMapExtent(c.maxX, c.maxY);
         EXPECT_EQ(MapMaxX, c.wantX);
         EXPECT_EQ(MapMaxY, c.wantY);
-        EXPECT_EQ(Headless().calls["UpdateScrollLimits"], ++calls);  // the view follows each change
     }
 }
 

@@ -1,5 +1,5 @@
 // The builder's process set-up, the completeness verdict and the write.
-#include "state/NewScenario.h"
+#include "files/ScenarioDefaults.h"
 #include "tools/scenario-builder/ScenarioBuilder.h"
 
 #include "core/Random.h"

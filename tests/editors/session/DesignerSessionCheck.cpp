@@ -33,6 +33,7 @@
 #include "services/headless/Headless.h"
 #include "engine/editing/EditorMapClicks.h"
 #include "state/ForceEditor.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "engine/editing/ForceEditorCommands.h"
 #include "state/Formations.h"
 #include "engine/editing/OrderOfBattleEdits.h"

@@ -25,6 +25,7 @@
 #include "platform/sdl/Window.h"
 #include "services/headless/Headless.h"
 #include "state/ForceEditor.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "engine/editing/ForceEditorPanels.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"

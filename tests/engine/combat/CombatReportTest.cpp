@@ -6,6 +6,7 @@
 
 #include "core/SettingsFile.h"
 #include "engine/combat/CombatInventory.h"
+#include "engine/combat/CombatLog.h"
 #include "engine/combat/CombatReportSitrep.h"
 #include "services/headless/Headless.h"
 #include "state/CombatReport.h"

@@ -244,7 +244,13 @@ TEST_F(EditorMapClicksTest, ANewScenarioStartsInTheEditor) {
     EditorTool = ToolFill;
     ExtendedPaletteFlag = 1;
     SaveUndoSnapshot();
+    SetMapExtent(40, 30);
+    Headless().highlight = {3, 4};
+    const int follows = Headless().calls["UpdateScrollLimits"];
     StartNewScenarioEditing();
+    EXPECT_EQ(Headless().highlight.x, NoHex);
+    EXPECT_EQ(Headless().highlight.y, NoHex);
+    EXPECT_EQ(Headless().calls["UpdateScrollLimits"], follows + 1);  // the view follows the full grid
     EXPECT_EQ(AppMode, ModeScenarioEditor);
     EXPECT_EQ(PreviousAppMode, ModeScenarioEditor);
     EXPECT_EQ(SelectedTerrainTile, 0);

@@ -54,7 +54,9 @@ TEST_F(MapMarginsTest, EachMarginAsksWithinTheGridAndMovesItsEdge) {
         SetMapExtent(39, 29);
         Headless().entryPrompts.clear();
         Headless().numberAnswers = {c.answer};
+        const int follows = Headless().calls["UpdateScrollLimits"];
         EXPECT_TRUE(c.edit(c.clip)) << c.what;
+        EXPECT_EQ(Headless().calls["UpdateScrollLimits"], follows + 1) << c.what << ": the view follows the new extent";
         ASSERT_EQ(Headless().entryPrompts.size(), 1u) << c.what;
         EXPECT_EQ(Headless().entryPrompts[0], c.prompt) << c.what;
         EXPECT_EQ(MapMaxX, c.maxX) << c.what;
@@ -63,8 +65,10 @@ TEST_F(MapMarginsTest, EachMarginAsksWithinTheGridAndMovesItsEdge) {
     // Nothing asked for, or a single column at the left edge: no change.
     SetMapExtent(39, 29);
     Headless().numberAnswers = {0, 1};
+    const int follows = Headless().calls["UpdateScrollLimits"];
     EXPECT_FALSE(EditBottomMargin(false));
     EXPECT_FALSE(EditLeftMargin(false));
+    EXPECT_EQ(Headless().calls["UpdateScrollLimits"], follows);
     EXPECT_EQ(MapMaxX, 39);
     EXPECT_EQ(MapMaxY, 29);
 }
@@ -147,7 +151,9 @@ TEST_F(MapMarginsTest, BoundariesAreAskedUntilDoneOrCancel) {
     Headless().messageBoxes.clear();
     Headless().messageBoxAnswers = {1, 2, 3};
     Headless().numberAnswers = {30, 500};
+    const int follows = Headless().calls["UpdateScrollLimits"];
     EXPECT_TRUE(ChangeMapBoundaries());
+    EXPECT_EQ(Headless().calls["UpdateScrollLimits"], follows + 1);  // the view follows the new extent
     EXPECT_EQ(MapMaxX, 29);
     EXPECT_EQ(MapMaxY, 299);
     EXPECT_EQ(UnitTable[u].X, NoHex);

@@ -146,6 +146,24 @@ TEST_F(DeploymentClicksTest, AnotherFormationsPointKeepsTheHexValue) {
     EXPECT_EQ(Hex(3, 2).VictoryPoints, 12);
 }
 
+TEST_F(DeploymentClicksTest, ThePanelShowsTheModeAndAReentryPointRedrawsTheMap) {
+    DeploymentMode = 6;
+    DrawDeploymentPanel();
+    ASSERT_EQ(Headless().deploymentPanels.size(), 1u);
+    EXPECT_EQ(Headless().deploymentPanels[0], "Toggle Ownership");
+    DeploymentMode = 5;
+    CurrentForce = 1;
+    DeploymentRightClick(4, 2);
+    EXPECT_EQ(ReentryPoints[1].x, 4);
+    EXPECT_EQ(ReentryPoints[1].y, 2);
+    DeploymentRightClick(4, 2);
+    EXPECT_EQ(ReentryPoints[1].x, 999);
+    EXPECT_EQ(Headless().calls["RedrawMapView"], 2);
+    CurrentForce = 2;  // neither force: nothing moves, nothing is redrawn
+    DeploymentRightClick(4, 2);
+    EXPECT_EQ(Headless().calls["RedrawMapView"], 2);
+}
+
 TEST_F(DeploymentClicksTest, TheOtherModesToggleWhatTheyName) {
     CurrentForce = 1;
     DeploymentMode = 2;
@@ -234,6 +252,27 @@ TEST_F(DeploymentClicksTest, RemoveAllUnitsOfBothForces) {
     EXPECT_EQ(Formation(0, 0)->tracks[2].points[4].x, NoHex);
     EXPECT_EQ(Formation(1, 0)->tracks[0].points[0].x, NoHex);
     EXPECT_EQ(CurrentUnit, c) << "the last taken off is selected";
+}
+
+TEST_F(DeploymentClicksTest, RemovingAForceInTheEditorReportsInvalidEntries) {
+    AppMode = ModeDeploymentEditor;
+    const uint32_t a = AddUnit("force=0 formation=0 at=1,1 rifles=3");
+    const uint32_t under = AddUnit("force=0 formation=0 at=1,1 rifles=3");
+    const uint32_t b = AddUnit("force=1 formation=0 at=3,1 rifles=3");
+    const uint32_t ghost = AddUnit("force=0 name=Ghost at=4,2 rifles=3");
+    UnitTable[ghost].EQUIPMENT[0].NUMBER = 0;  // named by its hex, but holds nothing
+    RemoveForceFromMap(0);
+    for (uint32_t u : {a, under}) {
+        EXPECT_EQ(UnitTable[u].X, 999);
+        EXPECT_EQ(UnitTable[u].STATUS, StatusArrivesOnTurn);
+        EXPECT_EQ(UnitTable[u].GOINGTOX, 999);
+    }
+    EXPECT_EQ(HexTopUnit(1, 1), NoUnit);
+    EXPECT_EQ(HexTopUnit(3, 1), b);
+    EXPECT_EQ(HexTopUnit(4, 2), NoUnit);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].title, "WARNING");
+    EXPECT_EQ(Headless().messageBoxes[0].labels[0], "Ghost");
 }
 
 }  // namespace

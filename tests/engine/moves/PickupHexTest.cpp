@@ -20,7 +20,7 @@
 #include "state/Environment.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
-#include "state/NewScenario.h"
+#include "files/ScenarioDefaults.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
