@@ -6,7 +6,8 @@
 // the route searches explored. The game start of the largest scenario is timed on its own.
 //
 // Goals (one core): a move of the maximum scenario within 2 s, within 3 s with the weather in force
-// (the first move, and the average move of the whole game of the computer against itself); a move
+// (the first move, and the average move of the whole game of the computer against itself, whose
+// turns VD_BENCH_GAME_TURNS sets: 2 by default, 60 for the figure); a move
 // of the medium scenario within 0.3 s over a 20-turn game; the maximum game start within 60 ms. A
 // maximum move deep in a game of the computer against itself and the whole games of it take
 // minutes, as do the maximum moves with every route search made (the reference for the searches
@@ -169,7 +170,21 @@ void BM_ComputerMoveMaximumDeep(benchmark::State& state) {
 // The computer against itself for all 60 turns of the largest scenario: ms_per_move is the
 // average move of the whole game.
 void BM_ComputerGameMaximum(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 3, 60, false); }
-void BM_ComputerGameMaximumWeather(benchmark::State& state) { ComputerMoves(state, "Long Frontier", 3, 60, true); }
+// The same with the weather in force, always registered: the whole game takes minutes, so it plays
+// the turns VD_BENCH_GAME_TURNS names (all 60 for the goal's figure), else 60 in a full run
+// (VD_BENCH_LONG) and 2 otherwise. ms_per_move is the average move of the turns played.
+int32_t WeatherGameTurns() {
+    if (const char* turns = std::getenv("VD_BENCH_GAME_TURNS")) {
+        const int32_t n = std::atoi(turns);
+        if (n > 0) return n;
+    }
+    return std::getenv("VD_BENCH_LONG") ? 60 : 2;
+}
+void BM_ComputerGameMaximumWeather(benchmark::State& state) {
+    const int32_t turns = WeatherGameTurns();
+    ComputerMoves(state, "Long Frontier", 3, turns, true);
+    state.counters["turns"] = turns;
+}
 
 // The game start of the largest scenario before the first move: every unit faced toward the
 // enemy, the first turn's processing and its prompt. Prints the units faced, the map's hexes and
@@ -215,6 +230,7 @@ BENCHMARK(BM_ComputerMoveMedium)->Unit(benchmark::kMillisecond)->UseManualTime()
 BENCHMARK(BM_ComputerGameMedium)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ComputerMoveMaximum)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ComputerMoveMaximumWeather)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ComputerGameMaximumWeather)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_GameStartMaximum)->Unit(benchmark::kMillisecond);
 
 namespace {
@@ -230,10 +246,6 @@ namespace {
             ->UseManualTime()
             ->Iterations(1);
         benchmark::RegisterBenchmark("BM_ComputerGameMaximum", BM_ComputerGameMaximum)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1);
-        benchmark::RegisterBenchmark("BM_ComputerGameMaximumWeather", BM_ComputerGameMaximumWeather)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);

@@ -7,7 +7,9 @@
 // every kind and enemies about, long runs of route requests inside reach scopes (purposes, moving
 // and costing, the unit's record changing, a move forgetting the searches, scopes closing) answer
 // request for request as the literal program does, routes and dice alike, but where the literal
-// program read the tree of an earlier search the computer spares as hopeless.
+// program read the tree of an earlier search the computer spares as hopeless, or arrived only past
+// its budget. Runs that mix the purposes and the moving flag hold each finder's kept prices to the
+// keys they were priced under.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
+#include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 #include "tests/engine/movement/SeededSearchTest.h"
 #include "tests/kit/GameKit.h"
@@ -61,131 +64,155 @@ struct Answer {
     std::vector<PathStep> route;
     uint32_t dice;
     bool searched;  // a search was made for it, not an earlier one read
+    // The computer's budget for the request, and what the route counts against it.
+    int64_t budget, budgetSum;
 };
 
 TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithTheWeather) {
-    uint64_t read = 0;
-    int edgeShifts = 0, compared = 0, readElsewhere = 0;
-    for (uint32_t seed = 1; seed <= 10; ++seed) {
-        SCOPED_TRACE("map seed " + std::to_string(seed));
-        ResetGameState();
-        ComputerPlayerSetting = 0;
-        Dice rng(seed * 4099);
-        const int32_t width = 36 + Below(rng, 40), height = 30 + Below(rng, 36);
-        LoadRandomMap(seed, width, height);
-        AddSeededWeather(rng, width, height);
-        for (int32_t row = 0; row < height; ++row) edgeShifts += WeatherZoneEdges.shift[row] != 0;
-        for (int32_t x = width * 2 / 3; x < width; ++x)
-            for (int32_t y = 0; y < height; ++y) Hex(x, y).GroundBits |= 1;
-        for (int i = 0; i < width * height / 60; ++i) {
-            const int32_t x = Below(rng, width), y = Below(rng, height);
-            if (AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(x) + "," + std::to_string(y)) < NoUnit &&
-                Below(rng, 2))
-                Hex(x, y).SideBits |= 0x05;
-        }
-        std::vector<uint32_t> units;
-        for (int i = 0; i < 8; ++i) {
-            const int32_t x = Below(rng, width), y = Below(rng, height), left = 6 + Below(rng, 120);
-            const uint32_t u = AddUnit(std::string(Kinds[Below(rng, 7)]) + " at=" + std::to_string(x) + "," +
-                                       std::to_string(y) + " left=" + std::to_string(left) +
-                                       " full=" + std::to_string(left));
-            if (u < NoUnit) units.push_back(u);
-        }
-        ASSERT_FALSE(units.empty());
-        // Runs of one unit's requests around one hex, as the computer's candidate scans ask them.
-        std::vector<Request> requests;
-        while (requests.size() < 160) {
-            const uint32_t u = units[static_cast<size_t>(Below(rng, static_cast<int32_t>(units.size())))];
-            const int32_t fx = Below(rng, width), fy = Below(rng, height);
-            const int32_t purposes[5] = {0, 1, 3, 4, 5};
-            const int32_t purpose = purposes[Below(rng, 5)];
-            const uint8_t moving = static_cast<uint8_t>(Below(rng, 3) != 0);
-            for (int k = 3 + Below(rng, 10); k > 0; --k) {
-                int event = requests.empty() || k == 1 ? 1 : 0;
-                if (event == 0 && Below(rng, 25) == 0) event = 2 + Below(rng, 3);
-                const int32_t tx = std::min(width - 1, std::max(0, fx - 3 + Below(rng, 7)));
-                const int32_t ty = std::min(height - 1, std::max(0, fy - 3 + Below(rng, 7)));
-                requests.push_back({u, tx, ty, purpose, moving, event});
+    // Runs of one purpose and moving flag, and runs that mix them request by request, as a unit's
+    // candidate checks do (two purposes share a finder, and each finder prices moving and costing).
+    for (const bool mixed : {false, true}) {
+        SCOPED_TRACE(mixed ? "runs of mixed purposes" : "runs of one purpose");
+        uint64_t read = 0;
+        int edgeShifts = 0, compared = 0, readElsewhere = 0, pastBudget = 0;
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE("map seed " + std::to_string(seed));
+            ResetGameState();
+            ComputerPlayerSetting = 0;
+            Dice rng(seed * 4099);
+            const int32_t width = 36 + Below(rng, 40), height = 30 + Below(rng, 36);
+            LoadRandomMap(seed, width, height);
+            AddSeededWeather(rng, width, height);
+            for (int32_t row = 0; row < height; ++row) edgeShifts += WeatherZoneEdges.shift[row] != 0;
+            for (int32_t x = width * 2 / 3; x < width; ++x)
+                for (int32_t y = 0; y < height; ++y) Hex(x, y).GroundBits |= 1;
+            for (int i = 0; i < width * height / 60; ++i) {
+                const int32_t x = Below(rng, width), y = Below(rng, height);
+                if (AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(x) + "," + std::to_string(y)) < NoUnit &&
+                    Below(rng, 2))
+                    Hex(x, y).SideBits |= 0x05;
             }
-        }
-        const std::vector<UnitRecord> before(UnitTable, UnitTable + NoUnit);
-        const uint32_t dice = RandomState;
-        auto play = [&](bool spare) {
-            SpareRouteSearches = spare;
-            std::copy(before.begin(), before.end(), UnitTable);
-            RandomState = dice;
-            ForgetPathSearches();
-            std::unique_ptr<ReachFloodScope> scope;
-            std::vector<Answer> answers;
-            for (const Request& r : requests) {
-                switch (r.event) {
-                case 1:
-                    scope.reset();
-                    scope = std::make_unique<ReachFloodScope>(r.tx, r.ty, 6);
-                    break;
-                case 2: UnitTable[r.unit].STATUS = UnitTable[r.unit].STATUS == 13 ? 8 : 13; break;
-                case 3: ForgetPathSearches(); break;
-                case 4: scope.reset(); break;
-                default: break;
-                }
-                RoutePurpose = r.purpose;
-                const UnitRecord& u = UnitTable[r.unit];
-                PathStepList[0] = {u.X, u.Y, 0};
-                Answer a;
-                const uint32_t stamp = UnitPathFinderFor(r.purpose).stamp;
-                a.reached = FindUnitRoute(r.unit, u.X, u.Y, r.tx, r.ty, r.moving);
-                a.searched = UnitPathFinderFor(r.purpose).stamp != stamp;
-                for (int i = 1; i < PathStepScanLimit; ++i) {
-                    a.route.push_back(PathStepList[i]);
-                    if (PathStepList[i].x == NoHex) break;
-                }
-                a.dice = RandomState;
-                answers.push_back(a);
+            std::vector<uint32_t> units;
+            for (int i = 0; i < 8; ++i) {
+                const int32_t x = Below(rng, width), y = Below(rng, height), left = 6 + Below(rng, 120);
+                const uint32_t u = AddUnit(std::string(Kinds[Below(rng, 7)]) + " at=" + std::to_string(x) + "," +
+                                           std::to_string(y) + " left=" + std::to_string(left) +
+                                           " full=" + std::to_string(left));
+                if (u < NoUnit) units.push_back(u);
             }
-            RoutePurpose = 0;
-            SpareRouteSearches = true;
-            return answers;
-        };
-        const std::vector<Answer> literal = play(false);
-        const uint64_t readBefore = KeptStepsRead;
-        const std::vector<Answer> kept = play(true);
-        read += KeptStepsRead - readBefore;
-        for (size_t i = 0; i < requests.size(); ++i) {
-            SCOPED_TRACE("request " + std::to_string(i) + " unit " + std::to_string(requests[i].unit) + " to " +
-                         std::to_string(requests[i].tx) + "," + std::to_string(requests[i].ty));
-            ASSERT_EQ(kept[i].reached, literal[i].reached);
-            ASSERT_EQ(kept[i].dice, literal[i].dice) << "the dice differ";
-            ASSERT_EQ(literal[i].dice, dice) << "a request drew";
-            if (!literal[i].searched && kept[i].searched) {
-                // The literal program read the tree of an earlier search that missed its own
-                // target, which the computer spares (it could not arrive within its budget): a
-                // new search gives a route of its own, to the same target.
-                ASSERT_TRUE(kept[i].reached);
-                const size_t n = kept[i].route.size();
-                ASSERT_GE(n, 2u);
-                ASSERT_EQ(kept[i].route[n - 2].x, requests[i].tx);
-                ASSERT_EQ(kept[i].route[n - 2].y, requests[i].ty);
-                ++readElsewhere;
-                continue;
-            }
-            ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
-            // The entry that ends a route tells nothing by its row (a computer's search that cannot
-            // arrive is spared and leaves none), so only the steps' rows are compared.
-            for (size_t k = 0; k < kept[i].route.size(); ++k) {
-                ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
-                ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
-                if (literal[i].route[k].x != NoHex) {
-                    ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
+            ASSERT_FALSE(units.empty());
+            // Runs of one unit's requests around one hex, as the computer's candidate scans ask them.
+            std::vector<Request> requests;
+            while (requests.size() < 160) {
+                const uint32_t u = units[static_cast<size_t>(Below(rng, static_cast<int32_t>(units.size())))];
+                const int32_t fx = Below(rng, width), fy = Below(rng, height);
+                const int32_t purposes[5] = {0, 1, 3, 4, 5};
+                int32_t purpose = purposes[Below(rng, 5)];
+                uint8_t moving = static_cast<uint8_t>(Below(rng, 3) != 0);
+                for (int k = 3 + Below(rng, 10); k > 0; --k) {
+                    if (mixed) {
+                        purpose = purposes[Below(rng, 5)];
+                        moving = static_cast<uint8_t>(Below(rng, 3) != 0);
+                    }
+                    int event = requests.empty() || k == 1 ? 1 : 0;
+                    if (event == 0 && Below(rng, 25) == 0) event = 2 + Below(rng, 3);
+                    const int32_t tx = std::min(width - 1, std::max(0, fx - 3 + Below(rng, 7)));
+                    const int32_t ty = std::min(height - 1, std::max(0, fy - 3 + Below(rng, 7)));
+                    requests.push_back({u, tx, ty, purpose, moving, event});
                 }
             }
-            ++compared;
+            const std::vector<UnitRecord> before(UnitTable, UnitTable + NoUnit);
+            const uint32_t dice = RandomState;
+            auto play = [&](bool spare) {
+                SpareRouteSearches = spare;
+                std::copy(before.begin(), before.end(), UnitTable);
+                RandomState = dice;
+                ForgetPathSearches();
+                std::unique_ptr<ReachFloodScope> scope;
+                std::vector<Answer> answers;
+                for (const Request& r : requests) {
+                    switch (r.event) {
+                    case 1:
+                        scope.reset();
+                        scope = std::make_unique<ReachFloodScope>(r.tx, r.ty, 6);
+                        break;
+                    case 2: UnitTable[r.unit].STATUS = UnitTable[r.unit].STATUS == 13 ? 8 : 13; break;
+                    case 3: ForgetPathSearches(); break;
+                    case 4: scope.reset(); break;
+                    default: break;
+                    }
+                    RoutePurpose = r.purpose;
+                    const UnitRecord& u = UnitTable[r.unit];
+                    PathStepList[0] = {u.X, u.Y, 0};
+                    Answer a;
+                    const uint32_t stamp = UnitPathFinderFor(r.purpose).stamp;
+                    a.reached = FindUnitRoute(r.unit, u.X, u.Y, r.tx, r.ty, r.moving);
+                    a.searched = UnitPathFinderFor(r.purpose).stamp != stamp;
+                    for (int i = 1; i < PathStepScanLimit; ++i) {
+                        a.route.push_back(PathStepList[i]);
+                        if (PathStepList[i].x == NoHex) break;
+                    }
+                    a.dice = RandomState;
+                    a.budget = std::max<int64_t>(UnitMovementAllowance(r.unit, 2), 106);
+                    a.budgetSum = 0;
+                    for (const PathStep& step : a.route)
+                        if (step.x != NoHex) a.budgetSum += BudgetStep(step.cost);
+                    answers.push_back(a);
+                }
+                RoutePurpose = 0;
+                SpareRouteSearches = true;
+                return answers;
+            };
+            const std::vector<Answer> literal = play(false);
+            const uint64_t readBefore = KeptStepsRead;
+            const std::vector<Answer> kept = play(true);
+            read += KeptStepsRead - readBefore;
+            for (size_t i = 0; i < requests.size(); ++i) {
+                SCOPED_TRACE("request " + std::to_string(i) + " unit " + std::to_string(requests[i].unit) + " to " +
+                             std::to_string(requests[i].tx) + "," + std::to_string(requests[i].ty));
+                ASSERT_EQ(kept[i].dice, literal[i].dice) << "the dice differ";
+                ASSERT_EQ(literal[i].dice, dice) << "a request drew";
+                if (literal[i].reached && !kept[i].reached && !kept[i].searched) {
+                    // The literal search arrived only past its budget, expanding the last entry it
+                    // dropped, which the computer's reach flood rules out: the one answer it does
+                    // not give.
+                    ASSERT_GT(literal[i].budgetSum, literal[i].budget);
+                    ++pastBudget;
+                    continue;
+                }
+                ASSERT_EQ(kept[i].reached, literal[i].reached);
+                if (!literal[i].searched && kept[i].searched) {
+                    // The literal program read the tree of an earlier search that missed its own
+                    // target, which the computer spares (it could not arrive within its budget): a
+                    // new search gives a route of its own, to the same target.
+                    ASSERT_TRUE(kept[i].reached);
+                    const size_t n = kept[i].route.size();
+                    ASSERT_GE(n, 2u);
+                    ASSERT_EQ(kept[i].route[n - 2].x, requests[i].tx);
+                    ASSERT_EQ(kept[i].route[n - 2].y, requests[i].ty);
+                    ++readElsewhere;
+                    continue;
+                }
+                ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
+                // The entry that ends a route tells nothing by its row (a computer's search that cannot
+                // arrive is spared and leaves none), so only the steps' rows are compared.
+                for (size_t k = 0; k < kept[i].route.size(); ++k) {
+                    ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
+                    ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
+                    if (literal[i].route[k].x != NoHex) {
+                        ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
+                    }
+                }
+                ++compared;
+            }
         }
+        // The comparison means something only where kept prices were read and edge rows were shifted.
+        EXPECT_GT(read, 0u) << "no kept step was read";
+        EXPECT_GT(edgeShifts, 30) << "too few edge rows fell in another zone";
+        EXPECT_GT(compared, 1400);
+        EXPECT_LT(readElsewhere * 50, compared) << "answers read from a tree the computer spares stay rare";
+        EXPECT_LT(pastBudget * 50, compared) << "arrivals past the budget stay rare";
     }
-    // The comparison means something only where kept prices were read and edge rows were shifted.
-    EXPECT_GT(read, 0u) << "no kept step was read";
-    EXPECT_GT(edgeShifts, 30) << "too few edge rows fell in another zone";
-    EXPECT_GT(compared, 1400);
-    EXPECT_LT(readElsewhere * 50, compared) << "answers read from a tree the computer spares stay rare";
 }
 
 // A river at a zone edge between a frozen zone and a thawed one: whether the step freezes is the
