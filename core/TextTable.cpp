@@ -121,8 +121,10 @@ int32_t FindOrAddTextId(const char* text) {
     constexpr int fallback = TextSlotCount - 1;
     char kept[TextSlotBytes];
     CopyUtf8Clipped(kept, sizeof kept, text ? text : "");
+    // The first bytes are compared before the call: most slots differ there, and the equipment's
+    // thousands of names are looked up this way at every start.
     for (int i = 0; i < fallback; ++i)
-        if (std::strcmp(TextTable[i], kept) == 0) return i;
+        if (TextTable[i][0] == kept[0] && std::strcmp(TextTable[i], kept) == 0) return i;
     int highest = -1;
     for (int i = fallback - 1; i >= 0; --i)
         if (TextTable[i][0]) {

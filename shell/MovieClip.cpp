@@ -5,6 +5,9 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <string>
+
+#include "platform/posix/System.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,6 +19,87 @@ extern "C" {
 }
 
 namespace {
+
+// The decoders bring over a hundred libraries of their own, which cost a start without the movies
+// a good part of its time: they are loaded when the first clip opens.
+#define VD_MOVIE_DECODER_FUNCTIONS(F) \
+    F(util, av_frame_alloc) \
+    F(util, av_frame_free) \
+    F(util, av_frame_unref) \
+    F(util, av_free) \
+    F(util, av_freep) \
+    F(util, av_get_packed_sample_fmt) \
+    F(util, av_log_set_level) \
+    F(util, av_malloc) \
+    F(util, av_rescale) \
+    F(util, av_rescale_q) \
+    F(util, av_sample_fmt_is_planar) \
+    F(util, av_strdup) \
+    F(codec, av_packet_alloc) \
+    F(codec, av_packet_clone) \
+    F(codec, av_packet_free) \
+    F(codec, av_packet_unref) \
+    F(codec, avcodec_alloc_context3) \
+    F(codec, avcodec_find_decoder) \
+    F(codec, avcodec_free_context) \
+    F(codec, avcodec_open2) \
+    F(codec, avcodec_parameters_to_context) \
+    F(codec, avcodec_receive_frame) \
+    F(codec, avcodec_send_packet) \
+    F(format, av_find_best_stream) \
+    F(format, av_read_frame) \
+    F(format, avformat_alloc_context) \
+    F(format, avformat_close_input) \
+    F(format, avformat_find_stream_info) \
+    F(format, avformat_open_input) \
+    F(format, avio_alloc_context) \
+    F(format, avio_context_free) \
+    F(swscale, sws_freeContext) \
+    F(swscale, sws_getCachedContext) \
+    F(swscale, sws_getCoefficients) \
+    F(swscale, sws_scale) \
+    F(swscale, sws_setColorspaceDetails)
+
+struct MovieDecoders {
+#define VD_MOVIE_DECODER_MEMBER(library, name) decltype(&::name) name = nullptr;
+    VD_MOVIE_DECODER_FUNCTIONS(VD_MOVIE_DECODER_MEMBER)
+#undef VD_MOVIE_DECODER_MEMBER
+    bool tried = false;
+    bool loaded = false;
+
+    // Loads the libraries the first time; false (told once on the error stream) when one of them
+    // or one of its functions is missing.
+    bool Load() {
+        if (tried) return loaded;
+        tried = true;
+        std::string error;
+        void* util = platform::LoadSharedLibrary("libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR), error);
+        void* codec =
+            util ? platform::LoadSharedLibrary("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), error) : nullptr;
+        void* format =
+            codec ? platform::LoadSharedLibrary("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), error)
+                  : nullptr;
+        void* swscale =
+            format ? platform::LoadSharedLibrary("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR), error)
+                   : nullptr;
+        if (!swscale) {
+            std::fprintf(stderr, "vardane3: the movies cannot play: %s\n", error.c_str());
+            return false;
+        }
+        bool whole = true;
+#define VD_MOVIE_DECODER_FIND(library, name)                                                 \
+    name = reinterpret_cast<decltype(&::name)>(platform::SharedLibraryFunction(library, #name)); \
+    if (!name) {                                                                             \
+        std::fprintf(stderr, "vardane3: the movies cannot play: no %s\n", #name);              \
+        whole = false;                                                                       \
+    }
+        VD_MOVIE_DECODER_FUNCTIONS(VD_MOVIE_DECODER_FIND)
+#undef VD_MOVIE_DECODER_FIND
+        loaded = whole;
+        return loaded;
+    }
+};
+MovieDecoders Decoders;
 
 // The containers a clip may come in; everything else is refused before any decoding.
 constexpr const char* AllowedContainers = "avi,asf,mov,matroska,ogg";
@@ -62,11 +146,11 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 // One sample of a decoded frame as 16-bit.
 int16_t SampleAt(const AVFrame* f, int channel, int index, int channels) {
     const AVSampleFormat format = static_cast<AVSampleFormat>(f->format);
-    const bool planar = av_sample_fmt_is_planar(format) != 0;
+    const bool planar = Decoders.av_sample_fmt_is_planar(format) != 0;
     const int plane = planar ? channel : 0;
     const int at = planar ? index : index * channels + channel;
     const uint8_t* p = f->extended_data[plane];
-    switch (av_get_packed_sample_fmt(format)) {
+    switch (Decoders.av_get_packed_sample_fmt(format)) {
         case AV_SAMPLE_FMT_U8: return static_cast<int16_t>((static_cast<int>(p[at]) - 128) << 8);
         case AV_SAMPLE_FMT_S16: return reinterpret_cast<const int16_t*>(p)[at];
         case AV_SAMPLE_FMT_S32: return static_cast<int16_t>(reinterpret_cast<const int32_t*>(p)[at] >> 16);
@@ -116,27 +200,27 @@ struct CMovieClip::State {
     std::vector<int16_t> sound;
 
     ~State() {
-        for (AVPacket* p : packets) av_packet_free(&p);
-        av_frame_free(&pending);
-        sws_freeContext(scaler);
-        avcodec_free_context(&video);
-        avcodec_free_context(&audio);
-        avformat_close_input(&container);
+        for (AVPacket* p : packets) Decoders.av_packet_free(&p);
+        Decoders.av_frame_free(&pending);
+        Decoders.sws_freeContext(scaler);
+        Decoders.avcodec_free_context(&video);
+        Decoders.avcodec_free_context(&audio);
+        Decoders.avformat_close_input(&container);
         if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            Decoders.av_freep(&io->buffer);
+            Decoders.avio_context_free(&io);
         }
     }
 
     AVCodecContext* OpenDecoder(int stream) {
         const AVCodecParameters* p = container->streams[stream]->codecpar;
-        const AVCodec* codec = avcodec_find_decoder(p->codec_id);
+        const AVCodec* codec = Decoders.avcodec_find_decoder(p->codec_id);
         if (!codec) return nullptr;
-        AVCodecContext* c = avcodec_alloc_context3(codec);
+        AVCodecContext* c = Decoders.avcodec_alloc_context3(codec);
         if (!c) return nullptr;
         c->thread_count = 1;
-        if (avcodec_parameters_to_context(c, p) < 0 || avcodec_open2(c, codec, nullptr) < 0) {
-            avcodec_free_context(&c);
+        if (Decoders.avcodec_parameters_to_context(c, p) < 0 || Decoders.avcodec_open2(c, codec, nullptr) < 0) {
+            Decoders.avcodec_free_context(&c);
             return nullptr;
         }
         return c;
@@ -164,34 +248,34 @@ struct CMovieClip::State {
     }
 
     void DecodeSound(const AVPacket* packet, AVFrame* frame) {
-        if (avcodec_send_packet(audio, packet) < 0) return;
-        while (avcodec_receive_frame(audio, frame) >= 0) {
+        if (Decoders.avcodec_send_packet(audio, packet) < 0) return;
+        while (Decoders.avcodec_receive_frame(audio, frame) >= 0) {
             TakeSound(frame);
-            av_frame_unref(frame);
+            Decoders.av_frame_unref(frame);
         }
     }
 
     // Reads every packet: the sound is decoded now, the pictures are kept for later.
     bool ReadAll() {
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
+        AVPacket* packet = Decoders.av_packet_alloc();
+        AVFrame* frame = Decoders.av_frame_alloc();
         if (!packet || !frame) {
-            av_packet_free(&packet);
-            av_frame_free(&frame);
+            Decoders.av_packet_free(&packet);
+            Decoders.av_frame_free(&frame);
             return false;
         }
-        while (av_read_frame(container, packet) >= 0) {
+        while (Decoders.av_read_frame(container, packet) >= 0) {
             if (packet->stream_index == videoStream) {
-                packets.push_back(av_packet_clone(packet));
+                packets.push_back(Decoders.av_packet_clone(packet));
                 if (!packets.back()) packets.pop_back();
             } else if (audio && packet->stream_index == audioStream) {
                 DecodeSound(packet, frame);
             }
-            av_packet_unref(packet);
+            Decoders.av_packet_unref(packet);
         }
         if (audio) DecodeSound(nullptr, frame);
-        av_packet_free(&packet);
-        av_frame_free(&frame);
+        Decoders.av_packet_free(&packet);
+        Decoders.av_frame_free(&frame);
         MakeWav();
         return true;
     }
@@ -233,7 +317,7 @@ struct CMovieClip::State {
         const AVRational base = container->streams[videoStream]->time_base;
         if (ts != AV_NOPTS_VALUE && base.num > 0 && base.den > 0) {
             if (firstTimestamp == AV_NOPTS_VALUE) firstTimestamp = ts;
-            if (ts >= firstTimestamp) ms = av_rescale_q(ts - firstTimestamp, base, AVRational{1, 1000});
+            if (ts >= firstTimestamp) ms = Decoders.av_rescale_q(ts - firstTimestamp, base, AVRational{1, 1000});
         }
         ms = std::clamp(ms, std::max<int64_t>(previousMs, 0), guess + LongestPictureGapMs);
         previousMs = ms;
@@ -244,11 +328,11 @@ struct CMovieClip::State {
     bool DecodeAhead() {
         havePending = false;
         for (;;) {
-            const int r = avcodec_receive_frame(video, pending);
+            const int r = Decoders.avcodec_receive_frame(video, pending);
             if (r >= 0) {
                 if (pending->width < 1 || pending->height < 1 || pending->width > LargestMovieSide ||
                     pending->height > LargestMovieSide) {
-                    av_frame_unref(pending);
+                    Decoders.av_frame_unref(pending);
                     continue;
                 }
                 pendingMs = MillisecondsOf(pending);
@@ -260,13 +344,13 @@ struct CMovieClip::State {
             if (packets.empty()) {
                 if (flushed) return false;
                 flushed = true;
-                avcodec_send_packet(video, nullptr);
+                Decoders.avcodec_send_packet(video, nullptr);
                 continue;
             }
             AVPacket* p = packets.front();
             packets.pop_front();
-            const int sent = avcodec_send_packet(video, p);
-            av_packet_free(&p);
+            const int sent = Decoders.avcodec_send_packet(video, p);
+            Decoders.av_packet_free(&p);
             // A damaged packet is passed over; the next one may decode.
             (void)sent;
         }
@@ -286,20 +370,20 @@ struct CMovieClip::State {
             default: break;
         }
         SwsContext* before = scaler;
-        scaler = sws_getCachedContext(scaler, pending->width, pending->height, format, width, height, AV_PIX_FMT_BGRA,
+        scaler = Decoders.sws_getCachedContext(scaler, pending->width, pending->height, format, width, height, AV_PIX_FMT_BGRA,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
         if (scaler != before || fullRange != scalerFullRange) {
             scalerFullRange = fullRange;
-            const int* coefficients = sws_getCoefficients(SWS_CS_ITU601);
-            sws_setColorspaceDetails(scaler, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
+            const int* coefficients = Decoders.sws_getCoefficients(SWS_CS_ITU601);
+            Decoders.sws_setColorspaceDetails(scaler, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
         }
         const size_t rowBytes = static_cast<size_t>(width) * 4;
         const size_t stride = (rowBytes + 63) / 64 * 64 + 64;
         scaled.resize(stride * static_cast<size_t>(height) + 64);
         uint8_t* planes[4] = {scaled.data(), nullptr, nullptr, nullptr};
         int strides[4] = {static_cast<int>(stride), 0, 0, 0};
-        if (sws_scale(scaler, pending->data, pending->linesize, 0, pending->height, planes, strides) <= 0) return false;
+        if (Decoders.sws_scale(scaler, pending->data, pending->linesize, 0, pending->height, planes, strides) <= 0) return false;
         for (int32_t y = 0; y < height; ++y)
             std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch), scaled.data() + stride * y,
                         rowBytes);
@@ -332,30 +416,30 @@ bool CMovieClip::OpenFile(const std::string& path) {
 
 bool CMovieClip::OpenMemory(const uint8_t* data, size_t size) {
     Close();
+    if (!data || size == 0 || size > LargestMovieFileBytes || !Decoders.Load()) return false;
     // A damaged clip is passed over in silence: the decoders' complaints are not the player's.
-    av_log_set_level(AV_LOG_QUIET);
-    if (!data || size == 0 || size > LargestMovieFileBytes) return false;
+    Decoders.av_log_set_level(AV_LOG_QUIET);
     auto s = std::make_unique<State>();
     s->bytes.assign(data, data + size);
     s->reader = MemoryReader{s->bytes.data(), s->bytes.size(), 0};
-    uint8_t* buffer = static_cast<uint8_t*>(av_malloc(ReadBufferBytes));
+    uint8_t* buffer = static_cast<uint8_t*>(Decoders.av_malloc(ReadBufferBytes));
     if (!buffer) return false;
-    s->io = avio_alloc_context(buffer, ReadBufferBytes, 0, &s->reader, ReadPacket, nullptr, SeekTo);
+    s->io = Decoders.avio_alloc_context(buffer, ReadBufferBytes, 0, &s->reader, ReadPacket, nullptr, SeekTo);
     if (!s->io) {
-        av_free(buffer);
+        Decoders.av_free(buffer);
         return false;
     }
-    s->container = avformat_alloc_context();
+    s->container = Decoders.avformat_alloc_context();
     if (!s->container) return false;
     s->container->pb = s->io;
     s->container->flags |= AVFMT_FLAG_CUSTOM_IO;
-    s->container->format_whitelist = av_strdup(AllowedContainers);
-    if (avformat_open_input(&s->container, nullptr, nullptr, nullptr) < 0) {
+    s->container->format_whitelist = Decoders.av_strdup(AllowedContainers);
+    if (Decoders.avformat_open_input(&s->container, nullptr, nullptr, nullptr) < 0) {
         s->container = nullptr;  // freed by the failed open
         return false;
     }
-    if (avformat_find_stream_info(s->container, nullptr) < 0) return false;
-    s->videoStream = av_find_best_stream(s->container, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (Decoders.avformat_find_stream_info(s->container, nullptr) < 0) return false;
+    s->videoStream = Decoders.av_find_best_stream(s->container, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (s->videoStream < 0) return false;
     const AVStream* stream = s->container->streams[s->videoStream];
     s->width = stream->codecpar->width;
@@ -363,12 +447,12 @@ bool CMovieClip::OpenMemory(const uint8_t* data, size_t size) {
     if (s->width < 1 || s->height < 1 || s->width > LargestMovieSide || s->height > LargestMovieSide) return false;
     const AVRational rate = stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0 ? stream->avg_frame_rate
                                                                                               : stream->r_frame_rate;
-    if (rate.num > 0 && rate.den > 0) s->frameMs = std::clamp<int64_t>(av_rescale(1000, rate.den, rate.num), 1, 1000);
+    if (rate.num > 0 && rate.den > 0) s->frameMs = std::clamp<int64_t>(Decoders.av_rescale(1000, rate.den, rate.num), 1, 1000);
     if (!(s->video = s->OpenDecoder(s->videoStream))) return false;
-    s->audioStream = av_find_best_stream(s->container, AVMEDIA_TYPE_AUDIO, -1, s->videoStream, nullptr, 0);
+    s->audioStream = Decoders.av_find_best_stream(s->container, AVMEDIA_TYPE_AUDIO, -1, s->videoStream, nullptr, 0);
     if (s->audioStream >= 0) s->audio = s->OpenDecoder(s->audioStream);  // no sound decoder: a silent clip
     if (!s->ReadAll()) return false;
-    s->pending = av_frame_alloc();
+    s->pending = Decoders.av_frame_alloc();
     if (!s->pending || !s->DecodeAhead()) return false;
     s_ = std::move(s);
     return true;
@@ -396,7 +480,7 @@ bool CMovieClip::DecodeNextFrame(uint32_t* pixels, int32_t pitch) {
     if (!s_ || !s_->havePending) return false;
     if (pixels) s_->Scale(pixels, pitch);
     s_->lastMs = s_->pendingMs;
-    av_frame_unref(s_->pending);
+    Decoders.av_frame_unref(s_->pending);
     s_->DecodeAhead();
     return true;
 }

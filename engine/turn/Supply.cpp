@@ -116,6 +116,8 @@ struct FastFlood {
                 extra[PadIndex(x, y)] = Hex(x, y).ExtraDistance;
                 anyExtra |= extra[PadIndex(x, y)] != 0;
             }
+        std::fill(std::begin(onMapBits), std::end(onMapBits), 0);
+        for (int32_t y = 0; y <= MapMaxY; ++y) onMapBits[RowWord(y)] |= RowBit(y);
         std::fill(extraBits.begin(), extraBits.end(), 0);
         if (anyExtra)
             for (int32_t x = 0; x <= MapMaxX; ++x)
@@ -232,6 +234,7 @@ struct FastFlood {
     static constexpr int32_t MaxBitRange = 31;
     std::vector<uint64_t> passBits = std::vector<uint64_t>(MapGridSize * ColumnWords);
     std::vector<uint64_t> extraBits = std::vector<uint64_t>(MapGridSize * ColumnWords);
+    uint64_t onMapBits[ColumnWords] = {};  // the map's rows, as every column has them
     std::vector<uint64_t> unionBits = std::vector<uint64_t>(MapGridSize * ColumnWords);
     // The passable hexes not in the union yet: where a spread can still add something.
     std::vector<uint64_t> pendingBits = std::vector<uint64_t>(MapGridSize * ColumnWords);
@@ -354,9 +357,24 @@ struct FastFlood {
         uint64_t* const reached = padded + 1;
         reached[-1] = reached[n] = 0;
         const uint64_t* const ball = effective >= 0 ? ballMask[sx & 1][effective].data() + (x0 - sx + range) : nullptr;
+        // The hexes of the ball on the map that are not passable.
+        const uint64_t rowsOnMap = Window(onMapBits, y0);
+        uint64_t blocked = ball ? 0 : 1;
         for (int c = 0; c < n; ++c) {
-            allowed[c] = ball ? Window(&passBits[(x0 + c) * ColumnWords], y0) & ball[c] : 0;
+            const uint64_t pass = Window(&passBits[(x0 + c) * ColumnWords], y0);
+            allowed[c] = ball ? pass & ball[c] : 0;
+            blocked |= ball ? ball[c] & rowsOnMap & ~pass : 0;
             reached[c] = 0;
+        }
+        // A ball passable throughout is reached whole: each of its columns is a run of rows that
+        // holds the source's row (the map's edges only shorten the runs), and the source's row
+        // joins neighbouring columns.
+        if (!blocked) {
+            for (int c = 0; c < n; ++c) {
+                OrWindow(&unionBits[(x0 + c) * ColumnWords], y0, allowed[c]);
+                AndNotWindow(&pendingBits[(x0 + c) * ColumnWords], y0, allowed[c]);
+            }
+            return true;
         }
         reached[sx - x0] = sourceBit;
         // The rows grow within a column word at once.

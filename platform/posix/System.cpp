@@ -1,5 +1,6 @@
 #include "platform/posix/System.h"
 
+#include <dlfcn.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -36,5 +37,16 @@ bool SetProcessAffinity(uint64_t mask) {
 int LastErrorCode() { return errno; }
 
 std::string ErrorText(int code) { return std::strerror(code); }
+
+void* LoadSharedLibrary(const char* name, std::string& error) {
+    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = dlerror();
+        error = why ? why : name;
+    }
+    return library;
+}
+
+void* SharedLibraryFunction(void* library, const char* name) { return library ? dlsym(library, name) : nullptr; }
 
 }  // namespace platform

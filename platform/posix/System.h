@@ -1,4 +1,5 @@
-// The machine: physical memory, processor affinity, system error texts.
+// The machine: physical memory, processor affinity, system error texts, shared libraries loaded
+// when first wanted.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,5 +12,10 @@ bool GetProcessAffinity(uint64_t& mask);
 bool SetProcessAffinity(uint64_t mask);
 int LastErrorCode();
 std::string ErrorText(int code);
+
+// A shared library by its file name, loaded for good (nullptr when it cannot be, with the reason
+// in error), and a function of it by name (nullptr when it has none).
+void* LoadSharedLibrary(const char* name, std::string& error);
+void* SharedLibraryFunction(void* library, const char* name);
 
 }  // namespace platform

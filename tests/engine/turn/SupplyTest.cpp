@@ -3,8 +3,10 @@
 // readiness and out-of-supply losses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <tuple>
@@ -338,9 +340,16 @@ TEST_F(SupplyTest, SupplyUnitsOccupiedHexesAndExclusionZones) {
 // A random map of w x h with the forces' ground split down the middle, extra distances (none on
 // every third seed), exclusion hexes, three points and a dozen units a force and radii below
 // radiusLimit: the flood must leave the same bits as the rule as written.
-void ExpectFloodEqualsTheRule(std::mt19937& rng, uint32_t seed, int32_t w, int32_t h, uint32_t radiusLimit) {
+// With openGround most hexes are cleared of their terrain, so that many spreads find every hex of
+// their range passable, the map's edges cutting some of them.
+void ExpectFloodEqualsTheRule(std::mt19937& rng, uint32_t seed, int32_t w, int32_t h, uint32_t radiusLimit,
+                              bool openGround = false) {
     ResetGameState();
     LoadRandomMap(seed, w, h);
+    if (openGround)
+        for (int32_t x = 0; x < w; ++x)
+            for (int32_t y = 0; y < h; ++y)
+                if (rng() % 12 != 0) std::fill(std::begin(Hex(x, y).TerrainLayers), std::end(Hex(x, y).TerrainLayers), 0);
     for (int32_t x = 0; x < w; ++x)
         for (int32_t y = 0; y < h; ++y) {
             if (x > w / 2 + static_cast<int32_t>(rng() % 3)) Hex(x, y).GroundBits |= 1;
@@ -400,6 +409,45 @@ TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnLongColumns) {
         std::mt19937 rng(c.seed);
         ExpectFloodEqualsTheRule(rng, c.seed, c.w, c.h, c.radiusLimit);
     }
+}
+
+// Open ground: most spreads cover their whole range, cut by the map's edges or not; a few are
+// bent round the terrain left, the enemy or the exclusion hexes.
+TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnOpenGround) {
+    const struct {
+        uint32_t seed;
+        int32_t w, h;
+        uint32_t radiusLimit;
+    } cases[] = {{31, 20, 16, 6}, {32, 26, 20, 9}, {34, 12, 90, 10}, {35, 30, 140, 12}, {37, 18, 18, 4}};
+    for (const auto& c : cases) {
+        std::mt19937 rng(c.seed);
+        ExpectFloodEqualsTheRule(rng, c.seed, c.w, c.h, c.radiusLimit, true);
+    }
+}
+
+// A clear field with the point at its left edge and a radius of 2: the rail net is the point's
+// hex, the road spread reaches nothing more (no roads), the level-2 spread covers the whole ball
+// of 2 cut by the edge, and level 3 a ball of 2 around each of those hexes.
+TEST_F(SupplyTest, OpenBallsCutByTheMapEdge) {
+    LoadMapArt({"........",
+                "........",
+                "........",
+                "........",
+                "........"});
+    AddPoint(0, 0, 0, 2);
+    SupplyRadius[0] = 2;
+    FloodSupplyNetwork(0);
+    // Column 0 is even (its neighbours in column 1 are rows y and y + 1), column 1 odd (rows
+    // y - 1 and y). The distances from (0,2), row by row:
+    //   row 0: 2 3 3 4 4 5 ...   row 1: 1 2 2 3 4 5 ...   row 2: 0 1 2 3 4 5 ...
+    //   row 3: 1 1 2 3 4 5 ...   row 4: 2 2 3 3 4 5 ...
+    // Level 1 at distance 0, 2 within 2, 3 within 4, 4 beyond.
+    const std::vector<std::string> expected = {"23333444",
+                                               "22233444",
+                                               "12233444",
+                                               "22233444",
+                                               "22333444"};
+    EXPECT_EQ(LevelArt(0), expected);
 }
 
 // Exclusion hexes get level 2 even when not in play; the next flood must clear them again, or
