@@ -35,4 +35,16 @@ void ForEachViewCell(Fn&& fn) {
     }
 }
 
+// The hexes ForEachViewCell walks lie within these columns and rows (on the map or not).
+struct ViewHexes {
+    int32_t left, top, right, bottom;
+};
+inline ViewHexes ViewCellHexes() {
+    namespace screen = gfx::screen;
+    if (screen::HexColumnStep <= 0 || screen::HexRowStep <= 0) return ViewHexes{0, 0, -1, -1};
+    const int32_t lastColumn = screen::MapAreaWidth / screen::HexColumnStep + 1;
+    const int32_t lastRow = screen::MapAreaHeight / screen::HexRowStep + 2;
+    return ViewHexes{ViewOriginX, ViewOriginY - 1, ViewOriginX + lastColumn, ViewOriginY + lastRow};
+}
+
 }  // namespace mapview
