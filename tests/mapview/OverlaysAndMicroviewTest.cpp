@@ -314,22 +314,6 @@ TEST_F(OverlaysTest, TheViewportFrameIsErasedFromItsSavedPixels) {
 // against the rule written out here apart (each neighbour found and tested for the map): on
 // seeded random owners, water and hexes out of play, on maps of several extents, for every hex of
 // the map, of its edges and of the rows and columns beyond them.
-// The rule written out: each neighbour found and tested for the map.
-int LiteralOwnershipBorderSides(int32_t x, int32_t y) {
-    const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
-    int sides = 0;
-    for (int k = 0; k < HexSideCount; ++k) {
-        int32_t nx = 0, ny = 0;
-        HexNeighbour(x, y, k, nx, ny);
-        if (!IsHexOnMap(nx, ny)) continue;
-        const HexRecord& n = Hex(nx, ny);
-        if ((n.HexFlags & HexNonPlayable) != 0) continue;
-        if (n.TerrainLayers[LayerShallowWater] != 0 || n.TerrainLayers[LayerDeepWater] != 0) continue;
-        if ((n.GroundBits & 1) != own) sides |= 1 << k;
-    }
-    return sides;
-}
-
 // Seeded random owners, water and hexes out of play over the whole grid.
 void ScatterOwners(std::mt19937& rng) {
     for (int32_t x = 0; x < MapGridSize; ++x)
@@ -343,7 +327,7 @@ void ScatterOwners(std::mt19937& rng) {
 }
 
 TEST_F(OverlaysTest, OwnershipBorderSidesFollowEveryNeighbour) {
-    const auto literal = LiteralOwnershipBorderSides;
+    const auto literal = mapviewtest::LiteralOwnershipBorderSides;
     std::mt19937 rng(77);
     struct Extent {
         int32_t maxX, maxY;
@@ -387,7 +371,7 @@ TEST_F(OverlaysTest, OwnershipBordersKeptForAPassAnswerAsTheRule) {
             int64_t n = 0;
             for (int32_t x = c.left - 2; x <= c.right + 2; ++x)
                 for (int32_t y = c.top - 2; y <= c.bottom + 2; ++y)
-                    n += mapview::OwnershipBorderSides(x, y) != LiteralOwnershipBorderSides(x, y);
+                    n += mapview::OwnershipBorderSides(x, y) != mapviewtest::LiteralOwnershipBorderSides(x, y);
             return n;
         };
         mapview::KeepOwnershipBordersForPass(c.left, c.top, c.right, c.bottom);
@@ -406,7 +390,7 @@ TEST_F(OverlaysTest, OwnershipBordersKeptForAPassAnswerAsTheRule) {
         for (int32_t x = left; x <= right; ++x)
             for (int32_t y = top; y <= bottom; ++y, ++k) {
                 unkept += mapview::OwnershipBorderSides(x, y) != before[k];
-                changed += LiteralOwnershipBorderSides(x, y) != before[k];
+                changed += mapviewtest::LiteralOwnershipBorderSides(x, y) != before[k];
             }
         EXPECT_EQ(unkept, 0);
         EXPECT_GT(changed, 0);
@@ -422,7 +406,7 @@ TEST_F(OverlaysTest, OwnershipBordersKeptForAPassAnswerAsTheRule) {
         for (int32_t j = 0; j < MapGridSize; ++j) Hex(i, j).GroundBits ^= 1;
     int64_t mismatches = 0;
     for (int32_t x = 0; x <= 40; ++x)
-        for (int32_t y = 0; y <= 40; ++y) mismatches += mapview::OwnershipBorderSides(x, y) != LiteralOwnershipBorderSides(x, y);
+        for (int32_t y = 0; y <= 40; ++y) mismatches += mapview::OwnershipBorderSides(x, y) != mapviewtest::LiteralOwnershipBorderSides(x, y);
     EXPECT_EQ(mismatches, 0);
     mapview::DropOwnershipBorders();
 }
