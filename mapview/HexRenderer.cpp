@@ -112,7 +112,7 @@ private:
 };
 
 // A layer byte by its shape code, from the byte's own sheet or the one given.
-void AddShaped(CHexCells& cells, int b, uint8_t code, int32_t x, int32_t y, int32_t sheet = -1) {
+inline void AddShaped(CHexCells& cells, int b, uint8_t code, int32_t x, int32_t y, int32_t sheet = -1) {
     int32_t column = 0, row = 0;
     if (!ShapeCellOfByte(code, x, y, column, row)) return;
     if (sheet < 0) sheet = SheetOfByte(b);

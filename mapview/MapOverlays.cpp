@@ -2,6 +2,7 @@
 #include "mapview/MapOverlays.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -106,6 +107,14 @@ constexpr int32_t OwnerGridSide = MapGridSize + 2;
 uint8_t OwnerGrid[OwnerGridSide * OwnerGridSide];
 bool OwnersKept = false;
 int32_t OwnersLeft = 0, OwnersTop = 0, OwnersRight = -1, OwnersBottom = -1;
+// Where each side's neighbour lies in the grid from a hex of an even and of an odd column.
+constexpr auto NeighbourOffsets = [] {
+    std::array<std::array<int32_t, HexSideCount>, 2> offsets{};
+    for (int odd = 0; odd < 2; ++odd)
+        for (int k = 0; k < HexSideCount; ++k)
+            offsets[odd][k] = hexgeom::ColumnStep[k] * OwnerGridSide + hexgeom::RowStep[odd][k];
+    return offsets;
+}();
 
 int32_t OwnerGridIndex(int32_t x, int32_t y) { return (x + 1) * OwnerGridSide + (y + 1); }
 
@@ -137,10 +146,11 @@ void DropOwnershipBorders() { OwnersKept = false; }
 int OwnershipBorderSides(int32_t x, int32_t y) {
     if (OwnersKept && x - 1 >= OwnersLeft && x + 1 <= OwnersRight && y - 1 >= OwnersTop && y + 1 <= OwnersBottom) {
         const uint8_t* kept = &OwnerGrid[OwnerGridIndex(x, y)];
+        const std::array<int32_t, HexSideCount>& offsets = NeighbourOffsets[x & 1];
         const int own = kept[0] & 1;
         int sides = 0;
         for (int k = 0; k < HexSideCount; ++k) {
-            const int n = kept[hexgeom::ColumnStep[k] * OwnerGridSide + hexgeom::RowStep[x & 1][k]];
+            const int n = kept[offsets[k]];
             sides |= ((n >> 1) & (n ^ own) & 1) << k;
         }
         return sides;
