@@ -190,13 +190,13 @@ Match FindMatch(ImplodeState& s, uint32_t p, uint32_t floor) {
     for (;;) {
         if (best >= 2) {
             // Moves to the chain of the rarest pair among the first best + 1 bytes.
+            // Without branches: which pair is rarer is a coin toss to the processor.
             uint32_t rarest = offset;
             for (uint32_t o = weighed; o < best; ++o) {
                 const uint32_t size = s.count[PairHash(here + o)];
-                if (size < chainSize) {
-                    rarest = o;
-                    chainSize = size;
-                }
+                const bool rarer = size < chainSize;
+                rarest = rarer ? o : rarest;
+                chainSize = rarer ? size : chainSize;
             }
             weighed = std::max(weighed, best);
             if (rarest != offset) {
@@ -214,8 +214,8 @@ Match FindMatch(ImplodeState& s, uint32_t p, uint32_t floor) {
             span = seenFrom - oldest;
         }
         // On to the next candidate that beats the best at its last byte and shares the first
-        // pair (the chains are of hashes).
-        const uint8_t hereAtBest = here[best];
+        // pair (the chains are of hashes), both in one test.
+        const uint32_t hereKey = uint32_t{herePair} | uint32_t{here[best]} << 16;
         uint32_t c = 0;  // the candidate plus 1, 0 for none
         while (entry - low < span) {
             const uint32_t candidate = entry - offset;
@@ -223,7 +223,7 @@ Match FindMatch(ImplodeState& s, uint32_t p, uint32_t floor) {
             const uint8_t* there = buf + candidate - 1;
             uint16_t therePair;
             std::memcpy(&therePair, there, 2);
-            if (there[best] == hereAtBest && therePair == herePair) {
+            if ((uint32_t{therePair} | uint32_t{there[best]} << 16) == hereKey) {
                 c = candidate;
                 break;
             }

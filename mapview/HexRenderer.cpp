@@ -112,7 +112,7 @@ private:
 };
 
 // A layer byte by its shape code, from the byte's own sheet or the one given.
-void AddShaped(CHexCells& cells, int b, uint8_t code, int32_t x, int32_t y, int32_t sheet = -1) {
+inline void AddShaped(CHexCells& cells, int b, uint8_t code, int32_t x, int32_t y, int32_t sheet = -1) {
     int32_t column = 0, row = 0;
     if (!ShapeCellOfByte(code, x, y, column, row)) return;
     if (sheet < 0) sheet = SheetOfByte(b);
@@ -139,6 +139,12 @@ inline void ForEachLayerIn(uint64_t layers, int first, int last, Fn&& fn) {
         fn(std::countr_zero(m));
         m &= m - 1;
     }
+}
+
+// The sides 0..5 set in bits, in order.
+template <typename Fn>
+inline void ForEachSide(int bits, Fn&& fn) {
+    for (unsigned m = static_cast<unsigned>(bits) & 0x3Fu; m; m &= m - 1) fn(std::countr_zero(m));
 }
 
 bool WeatherMarksShown() { return WeatherInForce() && !StandardRules; }
@@ -184,12 +190,12 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     CHexCells cells(x, y, sx, sy);
 
     // 2. Open ground, unless a ground layer fills the hex.
+    const uint64_t present = NonZeroLayerBits(h);
     bool filled = false;
-    for (int b = 1; b <= 11; ++b) filled |= layer[b] == LayerAllSides;
+    ForEachLayerIn(present, 1, 11, [&](int b) { filled |= layer[b] == LayerAllSides; });
     if (!filled) cells.Add(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)));
 
     // 3. Relief and marsh, then fields.
-    const uint64_t present = NonZeroLayerBits(h);
     const auto addLayer = [&](int b) { AddShaped(cells, b, layer[b], x, y); };
     ForEachLayerIn(present, 1, 9, addLayer);
     ForEachLayerIn(present, 12, 13, addLayer);
@@ -225,8 +231,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     ForEachLayerIn(present, 18, 20, [&](int b) { AddPlain(cells, b, layer[b]); });
 
     // 6. Drawn borders, a side at a time.
-    for (int k = 0; k < 6; ++k)
-        if (h.BorderSides & (1 << k)) cells.Add(BaseSheet, ts::DrawnBorderCell(k));
+    ForEachSide(h.BorderSides, [&](int k) { cells.Add(BaseSheet, ts::DrawnBorderCell(k)); });
 
     // 7. The fortified line, or the entrenchment the viewer may see.
     if (layer[LayerFortified]) {
@@ -291,13 +296,13 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
             cells.Draw();
             DrawPossessionFlag(x, y, sx, sy);
         } else if (PossessionView == 1 || PossessionView == 2) {
-            const int sides = OwnershipBorderSides(x, y);
-            for (int k = 0; k < HexSideCount; ++k)
-                if (sides & (1 << k)) cells.Add(gfx::SheetBorders, ts::BorderSideCell(k));
+            ForEachSide(OwnershipBorderSides(x, y), [&](int k) { cells.Add(gfx::SheetBorders, ts::BorderSideCell(k)); });
         }
     }
     cells.Draw();
-    if (IsObjectiveMarkerDrawnWithHex(x, y)) DrawObjectiveMarker(x, y, sx, sy);
+    // In the game only a hex with victory points has a marker.
+    if ((AppMode != ModeGame || h.VictoryPoints != 0) && IsObjectiveMarkerDrawnWithHex(x, y))
+        DrawObjectiveMarker(x, y, sx, sy);
 
     // 16. The highlighted hex.
     if (x == HighlightHexX && y == HighlightHexY && AppMode != ModeScenarioEditor) {

@@ -2,6 +2,7 @@
 #include "mapview/MapOverlays.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -91,7 +92,62 @@ void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy) {
                        sy + (screen::HexRowStep - 7) / 2, true);
 }
 
+namespace {
+
+// Each hex kept as a neighbour's side asks: bit 0 its owner (0 off the map), bit 1 whether it
+// counts (on the map, in play, not water). The grid has a ring of one around the map grid.
+constexpr int32_t OwnerGridSide = MapGridSize + 2;
+uint8_t OwnerGrid[OwnerGridSide * OwnerGridSide];
+bool OwnersKept = false;
+int32_t OwnersLeft = 0, OwnersTop = 0, OwnersRight = -1, OwnersBottom = -1;
+// Where each side's neighbour lies in the grid from a hex of an even and of an odd column.
+constexpr auto NeighbourOffsets = [] {
+    std::array<std::array<int32_t, HexSideCount>, 2> offsets{};
+    for (int odd = 0; odd < 2; ++odd)
+        for (int k = 0; k < HexSideCount; ++k)
+            offsets[odd][k] = hexgeom::ColumnStep[k] * OwnerGridSide + hexgeom::RowStep[odd][k];
+    return offsets;
+}();
+
+int32_t OwnerGridIndex(int32_t x, int32_t y) { return (x + 1) * OwnerGridSide + (y + 1); }
+
+}  // namespace
+
+void KeepOwnershipBordersForPass(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    OwnersKept = false;
+    if (PossessionView != 2 && !(PossessionView == 1 && screen::HexColumnStep < PossessionFlagWidth)) return;
+    OwnersLeft = std::max(left, -1);
+    OwnersTop = std::max(top, -1);
+    OwnersRight = std::min(right, MapGridSize);
+    OwnersBottom = std::min(bottom, MapGridSize);
+    for (int32_t x = OwnersLeft; x <= OwnersRight; ++x)
+        for (int32_t y = OwnersTop; y <= OwnersBottom; ++y) {
+            uint8_t kept = 0;
+            if (IsHexOnMap(x, y)) {
+                const HexRecord& h = Hex(x, y);
+                const bool counts = !(h.HexFlags & HexNonPlayable) &&
+                                    !(h.TerrainLayers[LayerShallowWater] | h.TerrainLayers[LayerDeepWater]);
+                kept = static_cast<uint8_t>((h.GroundBits & 1) | (counts ? 2 : 0));
+            }
+            OwnerGrid[OwnerGridIndex(x, y)] = kept;
+        }
+    OwnersKept = true;
+}
+
+void DropOwnershipBorders() { OwnersKept = false; }
+
 int OwnershipBorderSides(int32_t x, int32_t y) {
+    if (OwnersKept && x - 1 >= OwnersLeft && x + 1 <= OwnersRight && y - 1 >= OwnersTop && y + 1 <= OwnersBottom) {
+        const uint8_t* kept = &OwnerGrid[OwnerGridIndex(x, y)];
+        const std::array<int32_t, HexSideCount>& offsets = NeighbourOffsets[x & 1];
+        const int own = kept[0] & 1;
+        int sides = 0;
+        for (int k = 0; k < HexSideCount; ++k) {
+            const int n = kept[offsets[k]];
+            sides |= ((n >> 1) & (n ^ own) & 1) << k;
+        }
+        return sides;
+    }
     const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
     int sides = 0;
     // A hex with every neighbour on the map (most of a view) reads them by their distance in the

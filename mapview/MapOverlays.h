@@ -17,6 +17,12 @@ void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy);
 void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy);
 // Those sides, bit k for side k.
 int OwnershipBorderSides(int32_t x, int32_t y);
+// While a whole redraw runs, the owners of the hexes from (left, top) to (right, bottom) are kept
+// in a compact grid (owners and terrain must not change meanwhile) and the sides of every hex
+// whose neighbours all lie there are read from it; the redraw ends by dropping it. Kept only
+// where the view draws borders.
+void KeepOwnershipBordersForPass(int32_t left, int32_t top, int32_t right, int32_t bottom);
+void DropOwnershipBorders();
 // The owner's flag on an objective hex (with its value in the game's larger views); in the
 // deployment editor on a hex of an objective track.
 void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy);

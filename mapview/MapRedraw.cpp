@@ -11,6 +11,7 @@
 #include "gfx/Toolkit.h"
 #include "mapview/HexRenderer.h"
 #include "mapview/MapOverlays.h"
+#include "mapview/MapRedrawWalk.h"
 #include "mapview/Microview.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
@@ -76,9 +77,15 @@ void RedrawMapView(int32_t filter) {
     gfx::ClipToRect(MapAreaRect());
     KeepPlaceLabelsForPass();
     KeepUnitFormationsForPass();
+    // Most of the view's hexes ask their neighbours' owners: read once for the whole view.
+    if (filter == RedrawAll) {
+        const ViewHexes v = ViewCellHexes();
+        KeepOwnershipBordersForPass(v.left - 1, v.top - 1, v.right + 1, v.bottom + 1);
+    }
     ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (PassesFilter(x, y, filter)) PaintCell(x, y, sx, sy, filter);
     });
+    DropOwnershipBorders();
     DropPlaceLabels();
     DropUnitFormations();
     gfx::ClearClip();

@@ -27,12 +27,29 @@ void ForEachViewCell(Fn&& fn) {
     for (int32_t c = 0; c <= lastColumn; ++c) {
         const int32_t x = ViewOriginX + c;
         const int32_t shift = ((c & 1) && originOdd) ? 1 : 0;
+        // HexToScreen of each cell, worked out along the column: the walk's row r is the cell's
+        // row from the origin's, the half-row shift that of the column.
+        const int32_t sx = screen::HexColumnStep * c - screen::HexOverlap + screen::MapAreaLeft;
+        const int32_t top = screen::MapAreaTop + (((c + 1) & 1) * screen::HexRowStep) / 2 -
+                            (originOdd ? 2 : 1) * screen::HexRowStep;
         for (int32_t r = 0; r <= lastRow; ++r) {
             const int32_t y = ViewOriginY + r - shift;
-            const ScreenPoint s = HexToScreen(x, y);
+            const ScreenPoint s{sx, top + r * screen::HexRowStep};
             if (IsCellInView(s)) fn(x, y, s.x, s.y);
         }
     }
+}
+
+// The hexes ForEachViewCell walks lie within these columns and rows (on the map or not).
+struct ViewHexes {
+    int32_t left, top, right, bottom;
+};
+inline ViewHexes ViewCellHexes() {
+    namespace screen = gfx::screen;
+    if (screen::HexColumnStep <= 0 || screen::HexRowStep <= 0) return ViewHexes{0, 0, -1, -1};
+    const int32_t lastColumn = screen::MapAreaWidth / screen::HexColumnStep + 1;
+    const int32_t lastRow = screen::MapAreaHeight / screen::HexRowStep + 2;
+    return ViewHexes{ViewOriginX, ViewOriginY - 1, ViewOriginX + lastColumn, ViewOriginY + lastRow};
 }
 
 }  // namespace mapview

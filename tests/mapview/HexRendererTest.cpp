@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "gfx/WorkArea.h"
 #include "mapview/HexRenderer.h"
 #include "mapview/MapRedraw.h"
+#include "mapview/MapRedrawWalk.h"
 #include "mapview/MapViewScreen.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
@@ -211,6 +213,68 @@ TEST_F(HexRendererTest, PossessionFlagsOnlyWhereTheyFitAColumn) {
         int borders = 0;
         for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite")) borders += c.args[4] == gfx::SheetBorders;
         EXPECT_EQ(borders, flags ? 0 : 1) << mode;
+    }
+}
+
+// Every whole redraw draws the ownership borders of the map as it stands: after each change that
+// can move a border (hexes changing hands, water laid, hexes put out of play, another view size,
+// another map) the borders drawn are those the rule gives each hex of the view on land in play.
+TEST_F(HexRendererTest, EachWholeRedrawDrawsTheBordersOfTheMapAsItStands) {
+    namespace ts = terrainsheet;
+    AppMode = ModeDeploymentEditor;  // owners shown without fog
+    PossessionView = 2;
+    std::mt19937 rng(91);
+    const auto scatter = [&](int32_t maxX, int32_t maxY) {
+        SetMapExtent(maxX, maxY);
+        for (int32_t x = 0; x <= maxX; ++x)
+            for (int32_t y = 0; y <= maxY; ++y) Hex(x, y).GroundBits = static_cast<uint8_t>(rng() % 2);
+    };
+    // Sheet cell and place of each border side, sorted.
+    using Border = std::vector<int32_t>;
+    const auto expected = [] {
+        std::vector<Border> out;
+        mapview::ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
+            if (!IsHexOnMap(x, y)) return;
+            const HexRecord& h = Hex(x, y);
+            if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater])
+                return;
+            const int sides = mapviewtest::LiteralOwnershipBorderSides(x, y);
+            for (int k = 0; k < HexSideCount; ++k)
+                if (sides & (1 << k)) out.push_back({ts::BorderSideCell(k).column, ts::BorderSideCell(k).row, sx, sy});
+        });
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto drawn = [&] {
+        toolkit_.calls.clear();
+        mapview::RedrawMapView(mapview::RedrawAll);
+        std::vector<Border> out;
+        for (const Sprite& t : Tiles())
+            if (t.sheet == gfx::SheetBorders) out.push_back({t.column, t.row, t.x, t.y});
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"the first map", [&] { scatter(19, 19); }},
+        {"hexes changing hands", [&] { for (int32_t y = 0; y <= 19; y += 2) Hex(5, y).GroundBits ^= 1; }},
+        {"water laid", [&] { for (int32_t x = 2; x <= 9; ++x) Hex(x, 6).TerrainLayers[LayerShallowWater] = LayerAllSides; }},
+        {"hexes put out of play", [&] { for (int32_t y = 0; y <= 19; ++y) Hex(12, y).HexFlags |= HexNonPlayable; }},
+        {"the smallest view", [&] { mapviewtest::LayOutWorkArea(1152, 864, 6); }},
+        {"the view moved", [&] { mapview::ViewOriginX = 3, mapview::ViewOriginY = 2; }},
+        {"another map", [&] { scatter(14, 11); }},
+    };
+    std::vector<Border> before;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.apply();
+        const std::vector<Border> want = expected();
+        EXPECT_NE(want, before);
+        EXPECT_EQ(drawn(), want);
+        before = want;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "gfx/WorkArea.h"
 #include "mapview/HexRenderer.h"
 #include "mapview/ViewGeometry.h"
+#include "state/HexGeometry.h"
+#include "state/MapGrid.h"
 
 namespace mapviewtest {
 
@@ -67,6 +69,23 @@ inline void RestoreViewOptions() {
     ObjectiveView = v.objectives;
     UnitVisibilityView = v.units;
     TextContrast = v.contrast;
+}
+
+// The sides of a hex across which a neighbour in play and on land has the other owner, the rule
+// written out: each neighbour found and tested for the map.
+inline int LiteralOwnershipBorderSides(int32_t x, int32_t y) {
+    const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
+    int sides = 0;
+    for (int k = 0; k < HexSideCount; ++k) {
+        int32_t nx = 0, ny = 0;
+        HexNeighbour(x, y, k, nx, ny);
+        if (!IsHexOnMap(nx, ny)) continue;
+        const HexRecord& n = Hex(nx, ny);
+        if ((n.HexFlags & HexNonPlayable) != 0) continue;
+        if (n.TerrainLayers[LayerShallowWater] != 0 || n.TerrainLayers[LayerDeepWater] != 0) continue;
+        if ((n.GroundBits & 1) != own) sides |= 1 << k;
+    }
+    return sides;
 }
 
 }  // namespace mapviewtest

@@ -314,35 +314,27 @@ TEST_F(OverlaysTest, TheViewportFrameIsErasedFromItsSavedPixels) {
 // against the rule written out here apart (each neighbour found and tested for the map): on
 // seeded random owners, water and hexes out of play, on maps of several extents, for every hex of
 // the map, of its edges and of the rows and columns beyond them.
-TEST_F(OverlaysTest, OwnershipBorderSidesFollowEveryNeighbour) {
-    const auto literal = [](int32_t x, int32_t y) {
-        const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
-        int sides = 0;
-        for (int k = 0; k < HexSideCount; ++k) {
-            int32_t nx = 0, ny = 0;
-            HexNeighbour(x, y, k, nx, ny);
-            if (!IsHexOnMap(nx, ny)) continue;
-            const HexRecord& n = Hex(nx, ny);
-            if ((n.HexFlags & HexNonPlayable) != 0) continue;
-            if (n.TerrainLayers[LayerShallowWater] != 0 || n.TerrainLayers[LayerDeepWater] != 0) continue;
-            if ((n.GroundBits & 1) != own) sides |= 1 << k;
+// Seeded random owners, water and hexes out of play over the whole grid.
+void ScatterOwners(std::mt19937& rng) {
+    for (int32_t x = 0; x < MapGridSize; ++x)
+        for (int32_t y = 0; y < MapGridSize; ++y) {
+            HexRecord& h = Hex(x, y);
+            h.GroundBits = static_cast<uint8_t>(rng());
+            h.HexFlags = rng() % 6 == 0 ? HexNonPlayable : 0;
+            h.TerrainLayers[LayerShallowWater] = rng() % 7 == 0 ? 63 : 0;
+            h.TerrainLayers[LayerDeepWater] = rng() % 9 == 0 ? 63 : 0;
         }
-        return sides;
-    };
+}
+
+TEST_F(OverlaysTest, OwnershipBorderSidesFollowEveryNeighbour) {
+    const auto literal = mapviewtest::LiteralOwnershipBorderSides;
     std::mt19937 rng(77);
     struct Extent {
         int32_t maxX, maxY;
     };
     for (const Extent e : {Extent{19, 19}, Extent{40, 25}, Extent{23, 60}, Extent{299, 299}}) {
         SetMapExtent(e.maxX, e.maxY);
-        for (int32_t x = 0; x < MapGridSize; ++x)
-            for (int32_t y = 0; y < MapGridSize; ++y) {
-                HexRecord& h = Hex(x, y);
-                h.GroundBits = static_cast<uint8_t>(rng());
-                h.HexFlags = rng() % 6 == 0 ? HexNonPlayable : 0;
-                h.TerrainLayers[LayerShallowWater] = rng() % 7 == 0 ? 63 : 0;
-                h.TerrainLayers[LayerDeepWater] = rng() % 9 == 0 ? 63 : 0;
-            }
+        ScatterOwners(rng);
         int64_t mismatches = 0, bordered = 0;
         for (int32_t x = -2; x <= std::min(e.maxX + 2, MapGridSize + 1); ++x)
             for (int32_t y = -2; y <= std::min(e.maxY + 2, MapGridSize + 1); ++y) {
@@ -353,6 +345,70 @@ TEST_F(OverlaysTest, OwnershipBorderSidesFollowEveryNeighbour) {
         EXPECT_EQ(mismatches, 0) << e.maxX << " x " << e.maxY;
         EXPECT_GT(bordered, 0);
     }
+}
+
+// A whole redraw keeps the owners of the view once: every hex in and around the kept hexes answers
+// as the rule written out, on seeded random maps of several extents and kept rectangles that reach
+// past the map and the grid. The kept answers are the pass's own (owners changed meanwhile do not
+// show) until the pass drops them; a view that draws flags, not borders, keeps nothing.
+TEST_F(OverlaysTest, OwnershipBordersKeptForAPassAnswerAsTheRule) {
+    struct Case {
+        int32_t maxX, maxY;
+        int32_t left, top, right, bottom;
+    };
+    const std::vector<Case> cases = {
+        {19, 19, -1, -2, 25, 22},       {40, 25, 3, 4, 30, 20},        {23, 60, -5, -5, 40, 80},
+        {299, 299, 150, 140, 310, 305}, {299, 299, -1, -1, 300, 300}, {299, 299, 0, 0, 2, 2},
+    };
+    std::mt19937 rng(78);
+    PossessionView = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top) + " .. " + std::to_string(c.right) + "," +
+                     std::to_string(c.bottom) + " on " + std::to_string(c.maxX) + " x " + std::to_string(c.maxY));
+        SetMapExtent(c.maxX, c.maxY);
+        ScatterOwners(rng);
+        const auto mismatches = [&] {
+            int64_t n = 0;
+            for (int32_t x = c.left - 2; x <= c.right + 2; ++x)
+                for (int32_t y = c.top - 2; y <= c.bottom + 2; ++y)
+                    n += mapview::OwnershipBorderSides(x, y) != mapviewtest::LiteralOwnershipBorderSides(x, y);
+            return n;
+        };
+        mapview::KeepOwnershipBordersForPass(c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(mismatches(), 0);
+        // Within the pass the hexes whose neighbours are all kept answer as kept: with the owners
+        // of every other column turned, theirs stay as they were, though many a side now differs.
+        const int32_t left = std::max(c.left, -1) + 1, right = std::min(c.right, MapGridSize) - 1;
+        const int32_t top = std::max(c.top, -1) + 1, bottom = std::min(c.bottom, MapGridSize) - 1;
+        std::vector<int> before;
+        for (int32_t x = left; x <= right; ++x)
+            for (int32_t y = top; y <= bottom; ++y) before.push_back(mapview::OwnershipBorderSides(x, y));
+        for (int32_t i = 0; i < MapGridSize; i += 2)
+            for (int32_t j = 0; j < MapGridSize; ++j) Hex(i, j).GroundBits ^= 1;
+        int64_t changed = 0, unkept = 0;
+        size_t k = 0;
+        for (int32_t x = left; x <= right; ++x)
+            for (int32_t y = top; y <= bottom; ++y, ++k) {
+                unkept += mapview::OwnershipBorderSides(x, y) != before[k];
+                changed += mapviewtest::LiteralOwnershipBorderSides(x, y) != before[k];
+            }
+        EXPECT_EQ(unkept, 0);
+        EXPECT_GT(changed, 0);
+        mapview::DropOwnershipBorders();
+        EXPECT_EQ(mismatches(), 0);
+    }
+    // Flags drawn (columns as wide as a flag): nothing kept, the owners are read as they stand.
+    PossessionView = 1;
+    SetMapExtent(40, 40);
+    ScatterOwners(rng);
+    mapview::KeepOwnershipBordersForPass(0, 0, 40, 40);
+    for (int32_t i = 0; i < MapGridSize; ++i)
+        for (int32_t j = 0; j < MapGridSize; ++j) Hex(i, j).GroundBits ^= 1;
+    int64_t mismatches = 0;
+    for (int32_t x = 0; x <= 40; ++x)
+        for (int32_t y = 0; y <= 40; ++y) mismatches += mapview::OwnershipBorderSides(x, y) != mapviewtest::LiteralOwnershipBorderSides(x, y);
+    EXPECT_EQ(mismatches, 0);
+    mapview::DropOwnershipBorders();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/WorkArea.h"
+#include "mapview/MapRedrawWalk.h"
 #include "mapview/ViewGeometry.h"
 #include "state/MapGrid.h"
 #include "state/MapLookups.h"
@@ -95,6 +96,29 @@ TEST_F(ViewGeometryTest, HexToScreenPlacesTheOriginAndItsNeighbours) {
 
 // Columns left of the origin keep the half-row pattern: a column an even distance to the left
 // lies on the rows of the origin column, an odd distance on those of its neighbours.
+// The redraw's walk hands each cell the place HexToScreen gives its hex, in every view size, from
+// origins in even and odd columns, left of and above the map and within it.
+TEST_F(ViewGeometryTest, TheRedrawWalkPlacesEachCellAsHexToScreen) {
+    struct Origin {
+        int32_t x, y;
+    };
+    for (int32_t mode = 0; mode <= 6; ++mode) {
+        mapviewtest::LayOutWorkArea(1152, 864, mode);
+        for (const Origin o : {Origin{0, 0}, Origin{1, 0}, Origin{3, 5}, Origin{-3, -2}, Origin{-4, 7}, Origin{150, 151}}) {
+            mapview::ViewOriginX = o.x;
+            mapview::ViewOriginY = o.y;
+            int64_t cells = 0, misplaced = 0;
+            mapview::ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
+                const ScreenPoint s = mapview::HexToScreen(x, y);
+                ++cells;
+                misplaced += s.x != sx || s.y != sy;
+            });
+            EXPECT_GT(cells, 100) << mode;
+            EXPECT_EQ(misplaced, 0) << "mode " << mode << " origin " << o.x << ", " << o.y;
+        }
+    }
+}
+
 TEST_F(ViewGeometryTest, ColumnsLeftOfTheOriginKeepTheHalfRowPattern) {
     for (int32_t mode = 0; mode < 7; ++mode) {
         SCOPED_TRACE(mode);
