@@ -10,6 +10,9 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/editing/OwnershipCommands.h"
+#include "engine/editing/UndoCommands.h"
+#include "engine/mapclicks/ObjectiveQuestions.h"
 #include "engine/mapclicks/UnitOrdersMenu.h"
 #include "engine/moves/UnitOnMap.h"
 #include "engine/turn/Supply.h"
@@ -26,7 +29,6 @@
 #include "state/Ownership.h"
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
-#include "state/UndoSnapshot.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 

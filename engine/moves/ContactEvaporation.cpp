@@ -17,6 +17,7 @@
 #include "engine/movement/MovementPoints.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/moves/Retreat.h"
+#include "engine/moves/SelectionOnMap.h"
 #include "services/MapView.h"
 #include "state/CombatReport.h"
 #include "state/Formations.h"
@@ -24,7 +25,6 @@
 #include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"
 #include "state/UnitClasses.h"
-#include "state/UnitSelection.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
