@@ -36,7 +36,9 @@ TEST_F(UnitDivisionTest, RefusedDivisionsAndRecombinationsChangeNothing) {
     } refused[] = {{whole, 1}, {whole, 4}, {empty, 3}, {crowded, 3}, {NoUnit, 3}};
     for (const auto& c : refused) {
         EXPECT_EQ(DivideUnitInto(c.unit, c.parts), NoUnit) << "unit " << c.unit << " into " << c.parts;
-        if (c.unit < NoUnit) EXPECT_EQ(UnitTable[c.unit].STATUS, StatusMobile);
+        if (c.unit < NoUnit) {
+            EXPECT_EQ(UnitTable[c.unit].STATUS, StatusMobile);
+        }
     }
     EXPECT_EQ(UnitTable[whole].EQUIPMENT[0].NUMBER, 5u);
     for (uint32_t unit : {whole, empty, NoUnit}) EXPECT_EQ(RecombineSubUnits(unit), NoUnit) << "unit " << unit;
