@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "engine/editing/OwnershipCommands.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
@@ -71,7 +72,7 @@ void BuildLargestScenario() {
 void BM_AutoOwnershipRule(benchmark::State& state) {
     BuildLargestScenario();
     for (auto _ : state) {
-        AssignOwnershipFromDeployments(false);
+        AssignOwnershipFromDeployments();
         benchmark::DoNotOptimize(MapGrid[0].GroundBits);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "engine/editing/UndoCommands.h"
 #include "engine/mapclicks/ControlPanelActions.h"
 #include "engine/mapclicks/DeploymentClicks.h"
 #include "engine/mapclicks/MapClicks.h"
@@ -25,7 +26,6 @@
 #include "platform/sdl/Keys.h"
 #include "services/Shell.h"
 #include "engine/editing/EditorMapClicks.h"
-#include "state/UndoSnapshot.h"
 
 namespace mapview {
 

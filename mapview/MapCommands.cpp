@@ -7,13 +7,13 @@
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/editing/UndoCommands.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Toolkit.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/Microview.h"
 #include "services/Widgets.h"
 #include "state/MapReset.h"
-#include "state/UndoSnapshot.h"
 
 namespace mapview {
 

@@ -5,6 +5,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "engine/moves/SelectionOnMap.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/EditorControlPanel.h"
 #include "gfx/Input.h"
@@ -25,7 +26,6 @@
 #include "engine/editing/EditorMapClicks.h"
 #include "state/ScenarioValues.h"
 #include "state/MapGrid.h"
-#include "state/UnitSelection.h"
 #include "state/UnitTable.h"
 
 namespace mapview {

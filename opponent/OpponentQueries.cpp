@@ -242,12 +242,12 @@ POHex FormationCentre(uint32_t formation) {
 }
 
 bool FormationHQAtSea(uint32_t formation) {
-    const uint32_t first = FirstValidUnitOfFormation(CurrentForceIndex(), formation, false, 0);
+    const uint32_t first = FirstValidUnitOfFormation(CurrentForceIndex(), formation, false);
     return first < NoUnit && IsWaterHex(UnitTable[first].X, UnitTable[first].Y);
 }
 
 bool FormationHasNavalHQ(uint32_t formation) {
-    const uint32_t first = FirstValidUnitOfFormation(CurrentForceIndex(), formation, false, 0);
+    const uint32_t first = FirstValidUnitOfFormation(CurrentForceIndex(), formation, false);
     return first < NoUnit && IsNavalUnit(first);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/combat/AirCombat.h"
 #include "engine/moves/AirmobileBoarding.h"
+#include "engine/moves/DivideRecombine.h"
 #include "opponent/OpponentLog.h"
 #include "opponent/OpponentQueries.h"
 #include "opponent/TrackObjectives.h"
@@ -15,7 +16,6 @@
 #include "state/Ownership.h"
 #include "state/UnitActions.h"
 #include "state/UnitClasses.h"
-#include "state/UnitDivision.h"
 #include "state/UnitMovement.h"
 #include "state/UnitTable.h"
 

@@ -13,6 +13,7 @@
 #include "core/TextTable.h"
 #include "engine/movement/LandAreas.h"
 #include "engine/movement/MoveEligibility.h"
+#include "engine/moves/DivideRecombine.h"
 #include "engine/moves/UnitOnMap.h"
 #include "engine/turn/TurnSequence.h"
 #include "state/SavedGameValues.h"
@@ -53,7 +54,6 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitActions.h"
 #include "state/UnitClasses.h"
-#include "state/UnitDivision.h"
 #include "state/UnitTable.h"
 #include "state/UnitTexts.h"
 

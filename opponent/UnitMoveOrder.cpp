@@ -6,6 +6,7 @@
 
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/moves/ObjectiveArrows.h"
 #include "opponent/OpponentLog.h"
 #include "opponent/OpponentState.h"
 #include "services/Widgets.h"

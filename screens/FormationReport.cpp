@@ -13,6 +13,7 @@
 #include "engine/actions/UnitReportRules.h"
 #include "engine/actions/UnitStatusChooser.h"
 #include "engine/actions/UnitStatusTexts.h"
+#include "engine/moves/SelectionOnMap.h"
 #include "engine/moves/UnitOnMap.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
@@ -25,7 +26,6 @@
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
-#include "state/UnitSelection.h"
 #include "state/UnitTable.h"
 #include "state/UnitTexts.h"
 
@@ -328,7 +328,7 @@ void RunFormationReportScreen(int force, uint32_t formation) {
         ActOnReportResult(result);
         if (FormationReportRequest == 400) return;
         const uint32_t next = FormationReportRequest;
-        const uint32_t unit = FirstValidUnitOfFormation(force, next, AppMode == ModeGame, AppMode == ModeGame ? 1 : 0);
+        const uint32_t unit = RequireValidUnitOfFormation(force, next, AppMode == ModeGame, AppMode == ModeGame ? 1 : 0);
         if (unit < 4000) SelectUnit(unit, true);
         formation = next;
     }

@@ -2,10 +2,6 @@
 #include "state/ObjectiveTracks.h"
 
 #include "core/ProgramState.h"
-#include "core/TextIds.h"
-#include "core/TextTable.h"
-#include "services/MapView.h"
-#include "services/Widgets.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -13,21 +9,8 @@
 
 namespace {
 
-constexpr int32_t TrackArrowColour = 16776960;  // cyan
-constexpr int32_t UnitArrowColour = 255;        // red
-
 bool IsEmpty(const ObjectivePoint& p) { return p.x == 999; }
 bool IsPointOnMap(const ObjectivePoint& p) { return IsHexOnMap(p.x, p.y); }
-
-// Arrows between consecutive points up to the last point on the map. A point without a hex
-// between them is skipped over rather than pointed at.
-void DrawTrackArrows(const ObjectiveTrack& t, int last) {
-    for (int i = 0; i < last && i + 1 < ObjectivePointCount; ++i) {
-        const ObjectivePoint &a = t.points[i], &b = t.points[i + 1];
-        if (!IsPointOnMap(a) || !IsPointOnMap(b)) continue;
-        DrawArrowBetweenHexes(TrackArrowColour, a.x, a.y, b.x, b.y);
-    }
-}
 
 }  // namespace
 
@@ -97,34 +80,25 @@ void InsertObjectivePoint(int force, uint32_t formation, int index) {
     t->points[index].value = 0;
 }
 
-int ObjectiveContextMenu(uint32_t formation) {
-    int32_t answer =
-        TrackObjectiveContextMenu(TrackHasRoom(CurrentForce, formation), HasTrackGap(CurrentForce, formation) != 0);
-    return answer >= 1 && answer <= 4 ? answer : 0;
-}
-
-bool PromptObjectiveValue(int32_t x, int32_t y) {
-    bool found = false;
-    for (int force = 0; force < 2 && !found; ++force)
-        for (uint32_t f = 0; f < NoFormation && !found; ++f)
+bool HasObjectiveAt(int32_t x, int32_t y) {
+    for (int force = 0; force < 2; ++force)
+        for (uint32_t f = 0; f < NoFormation; ++f)
             if (const ObjectiveTrack* t = TrackInUse(force, f))
                 for (const ObjectivePoint& p : t->points)
-                    if (!IsEmpty(p) && p.x == x && p.y == y) found = true;
-    if (!found || !IsHexOnMap(x, y)) {
-        ModalMessageBox(Text(TextId::NoObjective), Text(TextId::ThereIsNoObjectiveAtThatLocation), {Text(TextId::Continue)});
-        return false;
-    }
-    HexRecord& h = Hex(x, y);
-    int32_t answer = NumberEntryBox(h.VictoryPoints, Text(TextId::ObjectiveValue), Text(TextId::PleaseEnterANewObjectiveValue099), 0, 99);
-    // A value outside the hex byte's 0..99 (a provider that does not clamp) is held to it.
-    int32_t value = answer < 0 ? 0 : answer > 99 ? 99 : answer;
-    h.VictoryPoints = static_cast<uint8_t>(value);
+                    if (!IsEmpty(p) && p.x == x && p.y == y) return IsHexOnMap(x, y);
+    return false;
+}
+
+void SetObjectiveValue(int32_t x, int32_t y, int32_t value) {
+    if (!IsHexOnMap(x, y)) return;
+    // A value outside the hex byte's 0..99 is held to it.
+    value = value < 0 ? 0 : value > 99 ? 99 : value;
+    Hex(x, y).VictoryPoints = static_cast<uint8_t>(value);
     for (int force = 0; force < 2; ++force)
         for (uint32_t f = 0; f < NoFormation; ++f)
             if (ObjectiveTrack* t = TrackInUse(force, f))
                 for (ObjectivePoint& p : t->points)
                     if (!IsEmpty(p) && p.x == x && p.y == y) p.value = value;
-    return true;
 }
 
 void SendOffMapUnitsToObjective(int force, uint32_t formation, int32_t x, int32_t y) {
@@ -139,35 +113,4 @@ void SendOffMapUnitsToObjective(int force, uint32_t formation, int32_t x, int32_
         u.ENTRY = 0;
         u.STATUS = StatusArrivesOnTurn;
     }
-}
-
-void DrawObjectiveTrack() {
-    const ObjectiveTrack* t = TrackInUse(CurrentForce, SelectedFormation);
-    if (!t) return;
-    // With no point on the map there is nothing to draw (the last point then reads 39).
-    int last = LastObjectivePoint(CurrentForce, SelectedFormation);
-    if (last >= ObjectivePointCount) return;
-    DrawTrackArrows(*t, last);
-}
-
-void DrawAllObjectiveTracks() {
-    for (uint32_t f = 0; f < NoFormation; ++f) {
-        if (!FormationHasUnits(CurrentForce, f, false)) continue;
-        const ObjectiveTrack* t = TrackInUse(CurrentForce, f);
-        int last = LastObjectivePoint(CurrentForce, f);
-        if (t && last < ObjectivePointCount) DrawTrackArrows(*t, last);
-    }
-}
-
-void DrawFormationUnitArrows(int32_t unit, int32_t targetX, int32_t targetY) {
-    auto arrow = [&](uint32_t u) {
-        if (!UnitHasEquipment(u, true)) return;
-        DrawArrowBetweenHexes(UnitArrowColour, UnitTable[u].X, UnitTable[u].Y, targetX, targetY);
-    };
-    if (unit != -1) {
-        arrow(static_cast<uint32_t>(unit));
-        return;
-    }
-    if (const FormationRecord* f = Formation(CurrentForce, SelectedFormation))
-        for (uint32_t entry : f->units) arrow(entry);
 }

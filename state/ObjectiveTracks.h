@@ -1,6 +1,6 @@
 // Objective tracks: each formation's three ordered lists of up to 39 hexes to take, one of which
-// each force follows (ObjectiveTrackInUse). The deployment editor's primitives over them, the
-// objective values, and the arrows the map view draws along them.
+// each force follows (ObjectiveTrackInUse). The deployment editor's primitives over them and the
+// objective values.
 #pragma once
 #include <cstdint>
 
@@ -23,18 +23,10 @@ void CompactObjectiveTracks(uint32_t formation, int force);
 void CompactAllObjectiveTracks();
 // With room in the track in use: points index..37 move one place back and point index is emptied.
 void InsertObjectivePoint(int force, uint32_t formation, int index);
-// The pop-up menu of an objective: 1 remove, 2 insert, 3 sequence, 4 abort; 0 when none.
-int ObjectiveContextMenu(uint32_t formation);
-// Asks a new value (0..99) for the objective at the hex and stores it in the hex and in every
-// point at the hex of every formation's track in use; without such a point the "No Objective"
-// notice and false.
-bool PromptObjectiveValue(int32_t x, int32_t y);
+// Some formation's track in use has a point at the hex, and the hex lies on the map.
+bool HasObjectiveAt(int32_t x, int32_t y);
+// Stores the value, held to 0..99, in the hex (on the map) and in every point at the hex of every
+// formation's track in use.
+void SetObjectiveValue(int32_t x, int32_t y, int32_t value);
 // Listed units with equipment off the map in STATUS 0 are sent to (x, y) on the first turn.
 void SendOffMapUnitsToObjective(int force, uint32_t formation, int32_t x, int32_t y);
-// Cyan arrows along the track in use of the selected formation of CurrentForce.
-void DrawObjectiveTrack();
-// The same for every formation of CurrentForce with a unit with equipment.
-void DrawAllObjectiveTracks();
-// Red arrows from the unit's hex (unit -1: from every listed unit of the selected formation)
-// standing on the map with equipment to the target point.
-void DrawFormationUnitArrows(int32_t unit, int32_t targetX, int32_t targetY);

@@ -3,22 +3,15 @@
 #include "state/Ownership.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
-#include "core/TextIds.h"
-#include "core/TextTable.h"
-#include "services/MapView.h"
-#include "services/Shell.h"
-#include "services/Widgets.h"
 #include "state/HexGeometry.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
-#include "state/UndoSnapshot.h"
 #include "state/UnitClasses.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
@@ -61,25 +54,13 @@ void BreakRail(int32_t x, int32_t y) {
     h.TerrainLayers[LayerRail] = 0;
 }
 
-namespace {
-
-void ShowPossessionFlags() {
-    PossessionView = 1;
-    SetPossessionView(1);
-}
-
-}  // namespace
-
-void ToggleHexOwnership(int32_t x, int32_t y) {
+void ToggleHexOwner(int32_t x, int32_t y) {
     if (!IsHexOnMap(x, y)) return;
-    // The owners are shown before one is changed, so that the change is seen.
-    if (PossessionView == 0) ShowPossessionFlags();
     uint32_t top = HexTopUnit(x, y);
     if (UnitHasEquipment(top, true))
         SetHexOwner(x, y, UnitForce(top));
     else
         SetHexOwner(x, y, 1 - HexOwner(x, y));
-    RedrawHex(x, y, false, false);
 }
 
 int32_t FindUnitNear(int32_t x, int32_t y, int force, int32_t radius, bool skipWater, bool groundOnly) {
@@ -176,49 +157,44 @@ void NearestOtherSource(int force, int32_t width, int32_t height, std::vector<in
 
 }  // namespace
 
-void AssignOwnershipFromDeployments(bool progress) {
+bool PrepareOwnershipDistances(OwnershipDistances& d) {
     const int32_t maxX = std::min<int32_t>(MapMaxX, MapGridSize - 1), maxY = std::min<int32_t>(MapMaxY, MapGridSize - 1);
-    if (maxX < 0 || maxY < 0) return;
-    const int32_t width = maxX + 1, height = maxY + 1;
+    if (maxX < 0 || maxY < 0) return false;
+    d.width = maxX + 1;
+    d.height = maxY + 1;
     static std::vector<int32_t> near[2];
-    NearestOtherSource(0, width, height, near[0]);
-    NearestOtherSource(1, width, height, near[1]);
-    const int64_t radius = int64_t{std::max(MapMaxX, MapMaxY)} * 3 / 2;
+    NearestOtherSource(0, d.width, d.height, near[0]);
+    NearestOtherSource(1, d.width, d.height, near[1]);
+    d.near[0] = &near[0];
+    d.near[1] = &near[1];
+    d.radius = int64_t{std::max(MapMaxX, MapMaxY)} * 3 / 2;
+    return true;
+}
+
+bool IsOwnershipHex(int32_t x, int32_t y) { return IsHexPlayable(x, y) && !IsWaterHex(x, y); }
+
+void AssignHexOwnershipByDistance(const OwnershipDistances& d, int32_t x, int32_t y) {
     // FindUnitNear(x, y, force, r): the ring of the nearest unit, r when that lies beyond r.
-    auto ring = [&](int force, int32_t x, int32_t y, int64_t r) -> int64_t {
+    auto ring = [&](int force, int64_t r) -> int64_t {
         if (r < 1) return r;
-        int32_t g = near[force][x * height + y];
+        int32_t g = (*d.near[force])[x * d.height + y];
         if (g == Unreached) return r;
         return std::min<int64_t>(r, int64_t{g} + Hex(x, y).ExtraDistance);
     };
-    for (int32_t x = maxX; x >= 0; --x)
-        for (int32_t y = maxY; y >= 0; --y) {
-            if (!IsHexPlayable(x, y) || IsWaterHex(x, y)) continue;
-            if (progress && IsHelpLineSeen()) {
-                char line[64];
-                std::snprintf(line, sizeof line, "%s %d,%d.", Text(TextId::EvaluatingLocation), x, y);
-                ShowHelpLine(line, FontSmall, 0, HelpLineUpper);
-            }
-            uint32_t top = HexTopUnit(x, y);
-            if (UnitHasEquipment(top, true)) {
-                SetHexOwner(x, y, UnitForce(top));
-                continue;
-            }
-            int64_t d0 = ring(0, x, y, radius);
-            int64_t d1 = ring(1, x, y, d0);
-            SetHexOwner(x, y, d1 < d0 ? 1 : 0);
-        }
+    uint32_t top = HexTopUnit(x, y);
+    if (UnitHasEquipment(top, true)) {
+        SetHexOwner(x, y, UnitForce(top));
+        return;
+    }
+    int64_t d0 = ring(0, d.radius);
+    int64_t d1 = ring(1, d0);
+    SetHexOwner(x, y, d1 < d0 ? 1 : 0);
 }
 
-void AutoAssignOwnership() {
-    if (ModalMessageBox(Text(TextId::AutoOwnership), Text(TextId::DetermineOwnershipBasedOnDeployments), {Text(TextId::Yes), Text(TextId::Cancel)}) !=
-        1)
-        return;
-    SaveUndoSnapshot();
-    SetBusyCursor(true);
-    AssignOwnershipFromDeployments(true);
-    SetBusyCursor(false);
-    ShowPossessionFlags();
-    RedrawMapView(0);
-    ShowHelpLine(Text(TextId::AutomaticOwnershipCalculationIsComplete), FontSmall, 0, HelpLineUpper);
+void AssignOwnershipFromDeployments() {
+    OwnershipDistances d;
+    if (!PrepareOwnershipDistances(d)) return;
+    for (int32_t x = d.width - 1; x >= 0; --x)
+        for (int32_t y = d.height - 1; y >= 0; --y)
+            if (IsOwnershipHex(x, y)) AssignHexOwnershipByDistance(d, x, y);
 }

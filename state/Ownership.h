@@ -1,9 +1,10 @@
 // Hex ownership: giving a hex to a force and what a change of owner does in the game (rail
-// damage, the change mark, the interdiction level), the contested marks, the deployment editor's
-// ownership toggle and its "Auto Ownership" command, and the ring search for the nearest unit of
-// a force.
+// damage, the change mark, the interdiction level), the contested marks, the rules of the
+// deployment editor's ownership toggle and of its "Auto Ownership" command, and the ring search
+// for the nearest unit of a force.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // Gives the hex to the force: 1 when the owner changed. Its entrenchment drops to three
 // quarters; in the game the rail may break, the change bit is set and the hex takes the old
@@ -16,17 +17,25 @@ bool HexOwnerChanged(int32_t x, int32_t y);
 bool RailDamageRoll(int32_t x, int32_t y, int force);
 // The rail layer's value moves to the broken-rail layer.
 void BreakRail(int32_t x, int32_t y);
-// Deployment mode "Toggle Ownership": the hex goes to its top unit's force, else to the other
-// force; the possession flags are shown and the hex redrawn.
-void ToggleHexOwnership(int32_t x, int32_t y);
-// "Auto Ownership": asks first; then, after an undo snapshot, every land hex in play goes to the
-// force of its top unit, else to the force with the nearer unit (ties to force 0).
-void AutoAssignOwnership();
-// The rule of Auto Ownership without the question, the snapshot and the redraw. Hexes are given
-// from the last column and row down, as the command has always done it, so that the dice of a
-// change of owner in the game fall in the same order. With progress the help line names each
-// hex evaluated.
-void AssignOwnershipFromDeployments(bool progress);
+// The rule of "Toggle Ownership": the hex goes to its top unit's force, else to the other force.
+void ToggleHexOwner(int32_t x, int32_t y);
+// The rule of "Auto Ownership": every land hex in play goes to the force of its top unit, else to
+// the force with the nearer unit (ties to force 0). Hexes are given from the last column and row
+// down, as the command has always done it, so that the dice of a change of owner in the game fall
+// in the same order.
+void AssignOwnershipFromDeployments();
+// The same in steps, for a caller that shows its progress: the distances of both forces' units
+// worked out once (false on a map without hexes), the hexes the rule gives (land in play), and the
+// owner given to one of them. The distances stay valid until the next preparation.
+struct OwnershipDistances {
+    int32_t width = 0;
+    int32_t height = 0;
+    int64_t radius = 0;
+    const std::vector<int32_t>* near[2] = {nullptr, nullptr};
+};
+bool PrepareOwnershipDistances(OwnershipDistances& d);
+bool IsOwnershipHex(int32_t x, int32_t y);
+void AssignHexOwnershipByDistance(const OwnershipDistances& d, int32_t x, int32_t y);
 // The first ring 1..radius around (x, y) holding a hex (at that distance with end costs) whose
 // top unit belongs to the force; radius when none, and a radius below 1 itself. With skipWater
 // hexes not in play and water hexes are passed over; with groundOnly the unit must be a defined

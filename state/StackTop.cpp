@@ -1,16 +1,11 @@
 // The top unit of a unit's stack.
 #include "state/StackTop.h"
 
-#include "core/TextIds.h"
-#include "core/TextTable.h"
-#include "services/Files.h"
-#include "services/Shell.h"
-#include "services/Widgets.h"
 #include "state/MapGrid.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
-uint32_t ResolveHexUnit(uint32_t unit) {
+std::optional<uint32_t> StackTopOfUnit(uint32_t unit) {
     if (!UnitHasEquipment(unit, true)) return unit;
     const int32_t x = UnitTable[unit].X, y = UnitTable[unit].Y;
     const uint32_t top = HexTopUnit(x, y);
@@ -25,8 +20,5 @@ uint32_t ResolveHexUnit(uint32_t unit) {
         if (above == top) return above;
         v = above;
     }
-    ModalMessageBox(Text(TextId::ParentUnitError), Text(TextId::ParentUnitIsInvalid), {Text(TextId::Continue)});
-    AutoSave("pu_debug");
-    ReleaseGraphics();
-    ExitProgram(1);
+    return std::nullopt;
 }

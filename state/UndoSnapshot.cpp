@@ -3,11 +3,6 @@
 
 #include <cstring>
 
-#include "core/TextIds.h"
-#include "core/TextTable.h"
-#include "services/MapView.h"
-#include "services/Opponent.h"
-#include "services/Widgets.h"
 #include "state/EventTable.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
@@ -66,7 +61,7 @@ void Copy(T (&to)[N], const T (&from)[N]) {
 
 }  // namespace
 
-void SaveUndoSnapshot() {
+void StoreUndoSnapshot(int32_t highlightX, int32_t highlightY) {
     UndoSnapshotValid = 1;
     Snapshot& s = g_snapshot;
     s.playbackEventCount = PlaybackEventCount;
@@ -90,21 +85,13 @@ void SaveUndoSnapshot() {
         s.perForce[f] = {NuclearCounter[f], RailTransportCapacity[f].available, AirTransportCapacity[f].available,
                          SeaTransportCapacity[f].available};
     s.scenarioEnded = ScenarioEnded;
-    MapHex highlight = HighlightHex();
-    s.highlightX = highlight.x;
-    s.highlightY = highlight.y;
+    s.highlightX = highlightX;
+    s.highlightY = highlightY;
 }
 
-bool UndoLastAction(bool showMessages) {
-    // Only a valid snapshot is restored, also on the silent way back from the playback screen:
-    // a spent or discarded one would bring back an old state.
-    if (!UndoSnapshotValid) {
-        if (showMessages) ShowHelpLine(Text(TextId::CanNotUndoLastAction), FontSmall, 0, HelpLineUpper);
-        return false;
-    }
-    if (showMessages) ShowHelpLine(Text(TextId::UndoingLastActionPleaseWait), FontSmall, 0, HelpLineUpper);
-    SetBusyCursor(true);
-
+std::optional<RestoredUndo> RestoreUndoSnapshot() {
+    // Only a valid snapshot is restored: a spent or discarded one would bring back an old state.
+    if (!UndoSnapshotValid) return std::nullopt;
     const Snapshot& s = g_snapshot;
     Copy(MapGrid, s.map);
     Copy(UnitTable, s.units);
@@ -127,20 +114,9 @@ bool UndoLastAction(bool showMessages) {
         SeaTransportCapacity[f].available = s.perForce[f].seaAvailable;
     }
     ScenarioEnded = s.scenarioEnded;
-    SetHighlightHex(s.highlightX, s.highlightY);
 
     CurrentUnit = s.currentUnit;
     SelectedFormation = s.selectedFormation;
     UndoSnapshotValid = 0;
-
-    if (showMessages) {
-        RedrawMapView(8);
-        if (!IsComputerPlayerRunning())
-            ShowHelpLine(Text(TextId::LastActionHasBeenUndone), FontSmall, 0, HelpLineUpper);
-        PresentAll();
-        PlaybackEventCount = s.playbackEventCount;
-        RecordPlaybackEvent(PlaybackUndo, NoUnit, 0, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
-    }
-    SetBusyCursor(false);
-    return true;
+    return RestoredUndo{s.highlightX, s.highlightY, s.playbackEventCount};
 }

@@ -7,10 +7,6 @@
 
 #include "core/ProgramState.h"
 #include "core/TextHelpers.h"
-#include "core/TextIds.h"
-#include "core/TextTable.h"
-#include "services/MapView.h"
-#include "services/Widgets.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -65,19 +61,13 @@ void SubUnitName(char (&name)[20], int k, const char* parentName) {
     std::memcpy(name, full, std::min(std::strlen(full), sizeof name - 1));
 }
 
-uint32_t DivideUnit(uint32_t unit, bool redraw, bool ask) {
-    if (!UnitHasEquipment(unit, false)) return CurrentUnit;
-    int n = 3;
-    if (ask) {
-        const int answer = ModalMessageBox(Text(TextId::DivideUnit), Text(TextId::CreateHowManySubUnits), {Text(TextId::Cancel), "2", "3"});
-        if (answer != 2 && answer != 3) return CurrentUnit;
-        n = answer;
-    }
+uint32_t DivideUnitInto(uint32_t unit, int n) {
+    if (!UnitHasEquipment(unit, false) || n < 2 || n > MaxSubUnits) return NoUnit;
     const int force = UnitForce(unit);
     UnitRecord& parent = UnitTable[unit];
     // The sub-units take the parent's place on its hex: refuse before any change when they
     // would not all fit in the stack.
-    if (IsHexOnMap(parent.X, parent.Y) && StackHeight(parent.X, parent.Y, 3) - 1 + n > StackLimit) return CurrentUnit;
+    if (IsHexOnMap(parent.X, parent.Y) && StackHeight(parent.X, parent.Y, 3) - 1 + n > StackLimit) return NoUnit;
     uint32_t subs[MaxSubUnits];
     uint32_t oldStatus[MaxSubUnits];
     for (int k = 0; k < n; ++k) {
@@ -85,7 +75,7 @@ uint32_t DivideUnit(uint32_t unit, bool redraw, bool ask) {
         if (!IsUnitIndexValid(subs[k])) {
             // No room in the force: give back the records marked so far and change nothing.
             for (int j = 0; j < k; ++j) UnitTable[subs[j]].STATUS = oldStatus[j];
-            return CurrentUnit;
+            return NoUnit;
         }
         oldStatus[k] = UnitTable[subs[k]].STATUS;
         UnitTable[subs[k]].STATUS = StatusDivided;  // the next search skips it
@@ -143,14 +133,13 @@ uint32_t DivideUnit(uint32_t unit, bool redraw, bool ask) {
         else s.Y = y;
     }
     BuildUnitCycleRing();
-    if (redraw && onMap) RedrawHex(x, y, false, false);
     return subs[0];
 }
 
-uint32_t RecombineUnit(uint32_t unit, bool redraw) {
-    if (!IsUnitIndexValid(unit)) return unit;
+uint32_t RecombineSubUnits(uint32_t unit) {
+    if (!IsUnitIndexValid(unit)) return NoUnit;
     const uint32_t p = UnitTable[unit].PARENT;
-    if (!IsUnitDefined(p)) return unit;
+    if (!IsUnitDefined(p)) return NoUnit;
     // The parent takes the hex of the given unit, which is about to leave the map.
     const int32_t x = UnitTable[unit].X, y = UnitTable[unit].Y;
     const int force = UnitForce(p);
@@ -181,7 +170,7 @@ uint32_t RecombineUnit(uint32_t unit, bool redraw) {
         u.STATUS = StatusNotDeployed;
         u.PARENT = v;
     }
-    if (c == 0) return unit;
+    if (c == 0) return NoUnit;
     parent.CHARACTERISTICS |= CharActionSpent;
     parent.MovementFull = static_cast<int32_t>(full / c);
     parent.MovementLeft = static_cast<int32_t>(std::min<int64_t>(left / c, parent.MovementFull));
@@ -199,12 +188,5 @@ uint32_t RecombineUnit(uint32_t unit, bool redraw) {
     if (IsHexOnMap(x, y)) PushUnitOnHex(p, x, y);
     else parent.Y = y;
     BuildUnitCycleRing();
-    if (redraw && IsHexOnMap(x, y)) RedrawHex(x, y, false, false);
     return p;
-}
-
-uint32_t DivideOrRecombineUnit(uint32_t unit, bool redraw) {
-    if (CanRecombineUnit(unit)) return RecombineUnit(unit, redraw);
-    if (CanDivideUnit(unit)) return DivideUnit(unit, redraw, true);
-    return unit;
 }

@@ -2,8 +2,6 @@
 #include "state/UnitPlacement.h"
 
 #include "core/ProgramState.h"
-#include "core/StartupSwitches.h"
-#include "services/MapView.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -58,18 +56,8 @@ void MarkAdjacentEnemies(int32_t x, int32_t y, int force) {
     }
 }
 
-void PutUnitBackOnHex(uint32_t unit, UnitMarkedHex hex, bool moveHighlight) {
-    if (!IsHexOnMap(hex.x, hex.y) || !IsUnitIndexValid(unit)) return;
+bool PlaceUnitBackOnHex(uint32_t unit, UnitMarkedHex hex) {
+    if (!IsHexOnMap(hex.x, hex.y) || !IsUnitIndexValid(unit)) return false;
     PutUnitOnHex(hex.x, hex.y, unit);
-    const int force = UnitForce(unit);
-    const bool computerPlays = ComputerPlayerSetting == 3 || ComputerPlayerSetting == force;
-    if (moveHighlight && (AppMode != ModeGame || !computerPlays)) {
-        const MapHex old = HighlightHex();
-        SetHighlightHex(hex.x, hex.y);
-        MoveHexHighlight(old.x, old.y);
-    }
-}
-
-void RefreshTargetMarkerHex(uint32_t unit, bool moveHighlight) {
-    PutUnitBackOnHex(unit, MarkedHexOfUnit(unit), moveHighlight);
+    return true;
 }

@@ -1,7 +1,7 @@
 // Putting units on hexes and taking them off the way every mover does it: the unit becomes the top
 // of its new stack and the enemy stacks next to it are marked as in contact; a unit taken off the
 // map outside the game goes back to "not deployed"; and a unit whose air lift failed is put back
-// on the hex where it boarded.
+// on the hex where it boarded (the map's highlight following it is the engine's).
 #pragma once
 #include <cstdint>
 
@@ -18,9 +18,6 @@ bool PutUnitOnHex(int32_t x, int32_t y, uint32_t unit);
 // CHARACTERISTICS bit 23 on every unit with items of each neighbouring stack of the force that
 // lies in neither exclusion zone.
 void MarkAdjacentEnemies(int32_t x, int32_t y, int force);
-// Puts the unit back on hex when that hex is on the map; with moveHighlight, and when a human plays
-// the unit's force or outside the game, the map's highlight moves there.
-void PutUnitBackOnHex(uint32_t unit, UnitMarkedHex hex, bool moveHighlight);
-// PutUnitBackOnHex on the unit's own pickup hex (where its air lift started; the last marked hex
-// when it has none of its own).
-void RefreshTargetMarkerHex(uint32_t unit, bool moveHighlight);
+// Puts the unit back on hex (PutUnitOnHex) when that hex is on the map and the unit is valid:
+// true then, whether or not the hex took it; false and nothing done otherwise.
+bool PlaceUnitBackOnHex(uint32_t unit, UnitMarkedHex hex);

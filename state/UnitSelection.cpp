@@ -1,20 +1,11 @@
-// Formation and unit stepping, the unit-stepping ring and the selection's map-view actions.
+// Formation and unit stepping, the unit-stepping ring and the first unit of a formation.
 #include "state/UnitSelection.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "core/ProgramState.h"
-#include "core/SettingsFile.h"
-#include "core/TextIds.h"
-#include "core/TextTable.h"
-#include "services/Files.h"
-#include "services/MapView.h"
-#include "services/Shell.h"
-#include "services/Widgets.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
-#include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
 uint32_t FirstFormationWithUnits(bool onMap) {
@@ -41,15 +32,6 @@ uint32_t StepFormationWithUnits(int force, int step, bool onMap) {
     return SelectedFormation;
 }
 
-uint32_t NextFriendlyUnitOrEnd() {
-    uint32_t unit = StepUnitOfForce(CurrentUnit, 1, true);
-    if (unit == NoUnit) {
-        ModalMessageBox(Text(TextId::EndScenario), Text(TextId::NoFriendlyUnitsAreOnTheMap), {Text(TextId::Continue)});
-        PostToMainWindow(MainWindowRequest::EndOfScenario);
-    }
-    return unit;
-}
-
 void BuildUnitCycleRing() {
     if (CurrentForce != 0 && CurrentForce != 1) return;
     constexpr uint32_t DoneMark = 0x80000000u;
@@ -68,38 +50,9 @@ void BuildUnitCycleRing() {
     }
 }
 
-uint32_t FirstValidUnitOfFormation(int force, uint32_t formation, bool onMap, int32_t exitCode) {
+uint32_t FirstValidUnitOfFormation(int force, uint32_t formation, bool onMap) {
     if (const FormationRecord* f = Formation(force, formation))
         for (uint32_t entry : f->units)
             if (UnitHasEquipment(entry, onMap)) return entry;
-    if (exitCode == 0) return NoUnit;
-    char button[64];
-    std::snprintf(button, sizeof button, "%s %d", Text(TextId::ExitNumber), exitCode);
-    ModalMessageBox(Text(TextId::Error), Text(TextId::SelectedFormationHasNoValidUnits), {button});
-    AutoSave("nvu_debug");
-    ExitProgram(exitCode);
-}
-
-void SelectFormation(int force, uint32_t formation) {
-    if (AppMode != ModeGame && AppMode != ModeDeploymentEditor) return;
-    if ((force != 0 && force != 1) || formation == SelectedFormation) return;
-    SelectedFormation = formation;
-    if (FormationHilightView || AppMode == ModeDeploymentEditor) RedrawMapView(0);
-    if (AppMode == ModeDeploymentEditor) DrawMicroview();
-}
-
-bool CenterOnCurrentUnit() {
-    if (!UnitHasEquipment(CurrentUnit, true)) return false;
-    const UnitRecord& u = UnitTable[CurrentUnit];
-    if (IsHexOnScreen(u.X, u.Y)) return false;
-    CenterAndRedraw(u.X, u.Y);
-    return true;
-}
-
-void HighlightCurrentUnitHex() {
-    if (!UnitHasEquipment(CurrentUnit, true)) return;
-    const UnitRecord& u = UnitTable[CurrentUnit];
-    MapHex old = HighlightHex();
-    SetHighlightHex(u.X, u.Y);
-    MoveHexHighlight(old.x, old.y);
+    return NoUnit;
 }

@@ -6,8 +6,6 @@
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
-#include "core/ZoomModes.h"
-#include "services/MapView.h"
 #include "state/EquipmentTable.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
@@ -57,7 +55,7 @@ void RemoveUnitFromMap(uint32_t unit) {
     u.NextInStack = NoUnit;
 }
 
-int SendTopUnitToBottom(int32_t x, int32_t y, bool redraw) {
+int SendTopUnitToBottom(int32_t x, int32_t y) {
     if (!IsHexOnMap(x, y)) return 0;
     uint32_t top = HexTopUnit(x, y);
     if (!UnitHasEquipment(top, true)) return 0;
@@ -73,36 +71,32 @@ int SendTopUnitToBottom(int32_t x, int32_t y, bool redraw) {
     UnitHexIndex[x * MapGridSize + y] = static_cast<int16_t>(second);
     UnitTable[top].NextInStack = UnitTable[last].NextInStack;
     UnitTable[last].NextInStack = top;
-    if (redraw) RedrawHex(x, y, false, false);
     return 1;
 }
 
-void BringUnitToTop(uint32_t unit, bool centre) {
-    if (!IsUnitIndexValid(unit)) return;
-    UnitRecord& u = UnitTable[unit];
-    if (!IsHexOnMap(u.X, u.Y)) return;
+int UnitStackPosition(uint32_t unit) {
+    if (!IsUnitIndexValid(unit)) return -1;
+    const UnitRecord& u = UnitTable[unit];
+    if (!IsHexOnMap(u.X, u.Y)) return -1;
     uint32_t units[StackLimit];
-    int n = CollectStackUnits(u.X, u.Y, units);
+    const int n = CollectStackUnits(u.X, u.Y, units);
     int at = -1;
     for (int i = 0; i < n; ++i)
         if (units[i] == unit) at = i;
+    return at;
+}
+
+void BringUnitToTop(uint32_t unit) {
     // A unit its hex's stack does not reach is left alone: relinking it would cut the stack.
-    if (at < 0) return;
-    if (centre) {
-        MapHex old = HighlightHex();
-        SetHighlightHex(u.X, u.Y);
-        MoveHexHighlight(old.x, old.y);
-    }
+    const int at = UnitStackPosition(unit);
     // On top already: linking it to the old top would make it its own successor.
-    if (at > 0) {
-        UnitTable[units[at - 1]].NextInStack = u.NextInStack;
-        u.NextInStack = units[0];
-        UnitHexIndex[u.X * MapGridSize + u.Y] = static_cast<int16_t>(unit);
-    }
-    if (centre) {
-        RedrawHex(u.X, u.Y, false, false);
-        if (IsZoom3d(ZoomMode)) RedrawMapView(0);
-    }
+    if (at <= 0) return;
+    UnitRecord& u = UnitTable[unit];
+    uint32_t units[StackLimit];
+    CollectStackUnits(u.X, u.Y, units);
+    UnitTable[units[at - 1]].NextInStack = u.NextInStack;
+    u.NextInStack = units[0];
+    UnitHexIndex[u.X * MapGridSize + u.Y] = static_cast<int16_t>(unit);
 }
 
 uint32_t UnitAboveInStack(uint32_t unit) {

@@ -14,14 +14,16 @@ int StackHeight(int32_t x, int32_t y, int filter);
 // (Y is kept) and NextInStack 4000. Nothing for a unit that is not on a hex of the map.
 void RemoveUnitFromMap(uint32_t unit);
 // The second unit of the force becomes the top and the old top goes below the last unit with
-// equipment; the hex is redrawn when asked. 0 (nothing moved) without a top unit with equipment
-// on the map or a second unit of its force with equipment; else 1.
-int SendTopUnitToBottom(int32_t x, int32_t y, bool redraw);
+// equipment. 0 (nothing moved) without a top unit with equipment on the map or a second unit of
+// its force with equipment; else 1.
+int SendTopUnitToBottom(int32_t x, int32_t y);
+// The unit's place among the first 9 of its hex's stack (0 the top); -1 for an invalid unit, one
+// off the map, or one its hex's stack does not reach.
+int UnitStackPosition(uint32_t unit);
 // Moves the unit to the top of its stack (its predecessor takes its link, it takes the old top).
 // The links are left alone when the unit is on top already or is not among the first 9 of its
-// stack. With centre the map highlight moves to the unit's hex first, and the hex (in the 3-D
-// views the whole map) is redrawn afterwards.
-void BringUnitToTop(uint32_t unit, bool centre);
+// stack.
+void BringUnitToTop(uint32_t unit);
 // The on-map unit with equipment whose stack link names the unit; the unit itself when none.
 uint32_t UnitAboveInStack(uint32_t unit);
 // Naval units (movement class 7) among the first 9 of the stack.

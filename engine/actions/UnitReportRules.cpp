@@ -10,6 +10,7 @@
 #include "engine/movement/MoveEligibility.h"
 #include "engine/moves/AirmobileBoarding.h"
 #include "engine/moves/CombatPlanning.h"
+#include "engine/moves/HexUnit.h"
 #include "engine/moves/UnitOnMap.h"
 #include "services/Opponent.h"
 #include "services/Shell.h"
@@ -17,7 +18,6 @@
 #include "state/Deployment.h"
 #include "state/HexPredicates.h"
 #include "state/ScenarioValues.h"
-#include "state/StackTop.h"
 #include "state/UnitClasses.h"
 #include "state/UnitMovement.h"
 #include "engine/editing/UnitReportPanel.h"
@@ -153,7 +153,7 @@ uint32_t NextUnitInStack(uint32_t unit) {
 bool SelectNextGroupedUnit() {
     const uint32_t next = NextUnitInStack(CurrentUnit);
     if (next == CurrentUnit || !UnitHasEquipment(next, false)) return false;
-    SendTopUnitToBottom(UnitTable[next].X, UnitTable[next].Y, false);
+    SendTopUnitToBottom(UnitTable[next].X, UnitTable[next].Y);
     CurrentUnit = next;
     ShowReportAgain();
     return true;

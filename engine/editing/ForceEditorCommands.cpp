@@ -13,6 +13,7 @@
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "engine/editing/OrderOfBattleEdits.h"
+#include "engine/editing/UndoCommands.h"
 #include "services/Editors.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
@@ -22,7 +23,6 @@
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
-#include "state/UndoSnapshot.h"
 #include "state/UnitEquipment.h"
 #include "state/UnitTable.h"
 

@@ -8,12 +8,12 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/editing/OrderOfBattleEdits.h"
+#include "engine/editing/UndoCommands.h"
 #include "services/Editors.h"
 #include "state/EquipmentTable.h"
 #include "state/ForceEditor.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
-#include "state/UndoSnapshot.h"
 #include "state/UnitMovement.h"
 #include "state/UnitStrength.h"
 

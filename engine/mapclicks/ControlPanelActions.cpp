@@ -51,7 +51,7 @@ void BringToTop(bool (*picked)(uint32_t)) {
     if (CurrentForce == 0 || CurrentForce == 1) {
         const uint32_t base = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
         for (uint32_t u = base; u < base + UnitsPerForce; ++u)
-            if (UnitHasEquipment(u, true) && IsUnitDefined(u) && picked(u)) BringUnitToTop(u, false);
+            if (UnitHasEquipment(u, true) && IsUnitDefined(u) && picked(u)) BringUnitToTop(u);
     }
     if (UnitHasEquipment(CurrentUnit, true)) {
         const UnitRecord& c = UnitTable[CurrentUnit];

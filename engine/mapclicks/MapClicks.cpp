@@ -5,6 +5,7 @@
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/ZoomModes.h"
+#include "engine/editing/UndoCommands.h"
 #include "engine/mapclicks/DeploymentClicks.h"
 #include "engine/mapclicks/UnitOrdersMenu.h"
 #include "engine/movement/DrawnRoute.h"
@@ -25,7 +26,6 @@
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
 #include "state/ScenarioValues.h"
-#include "state/UndoSnapshot.h"
 #include "state/UnitClasses.h"
 #include "state/UnitSelection.h"
 #include "state/UnitStacks.h"
@@ -131,12 +131,13 @@ bool SelectUnitAtHex(int32_t x, int32_t y) {
     if (!UnitHasEquipment(top, true)) return false;
     if (!IsSelectableUnit(top)) {
         // Another force's stack is only turned over for a look, when it is seen at all.
-        if (IsVisibleMultiUnitStack(x, y) && SendTopUnitToBottom(x, y, true)) {
+        if (IsVisibleMultiUnitStack(x, y) && SendTopUnitToBottom(x, y)) {
+            RedrawHex(x, y, false, false);
             RedrawUnitBox(static_cast<int32_t>(HexTopUnit(x, y)));
             if (IsMapView3d()) RedrawMapAndPresent(RedrawWholeMap);
         }
     } else if (top == CurrentUnit) {
-        SendTopUnitToBottom(x, y, true);
+        if (SendTopUnitToBottom(x, y)) RedrawHex(x, y, false, false);
         SelectUnit(HexTopUnit(x, y), true);
         if (IsMapView3d()) RedrawMapAndPresent(RedrawWholeMap);
         UpdateHoverHelp();
@@ -204,6 +205,6 @@ void SelectNextFilteredUnit() {
 void SelectAdjacentFormation(int direction, bool game) {
     const uint32_t formation = StepFormationWithUnits(CurrentForce, direction, game);
     if (formation == SelectedFormation || !FormationHasUnits(CurrentForce, formation, game)) return;
-    const uint32_t unit = FirstValidUnitOfFormation(CurrentForce, formation, game, 0);
+    const uint32_t unit = FirstValidUnitOfFormation(CurrentForce, formation, game);
     if (IsUnitIndexValid(unit)) SelectUnit(unit, true);
 }

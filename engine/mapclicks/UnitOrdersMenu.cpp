@@ -14,6 +14,9 @@
 #include "engine/mapclicks/MapClicks.h"
 #include "engine/moves/AirmobileBoarding.h"
 #include "engine/moves/ContactEvaporation.h"
+#include "engine/moves/DivideRecombine.h"
+#include "engine/moves/HexUnit.h"
+#include "engine/moves/SelectionOnMap.h"
 #include "engine/moves/UnitOnMap.h"
 #include "services/MapView.h"
 #include "services/Reports.h"
@@ -28,12 +31,9 @@
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ReplacementPool.h"
-#include "state/StackTop.h"
 #include "state/UnitActions.h"
 #include "state/UnitClasses.h"
-#include "state/UnitDivision.h"
 #include "state/UnitMovement.h"
-#include "state/UnitSelection.h"
 #include "state/UnitStacks.h"
 #include "state/UnitStrength.h"
 #include "state/ScenarioValues.h"
@@ -246,7 +246,7 @@ void CarryOutOrdersCommand(uint32_t unit, int32_t commandId) {
     case CommandId(OrdersCommand::Divide): {
         const uint32_t result = DivideOrRecombineUnit(unit, true);
         CurrentUnit = result;
-        if (commandId == CommandId(OrdersCommand::Divide)) BringUnitToTop(result, false);
+        if (commandId == CommandId(OrdersCommand::Divide)) BringUnitToTop(result);
         break;
     }
     case CommandId(OrdersCommand::Interdiction): SetAirMission(u, StatusInterdiction, CharPostureInterdiction); break;

@@ -19,6 +19,7 @@
 #include "engine/movement/MoveEligibility.h"
 #include "engine/movement/UnitRoutes.h"
 #include "engine/moves/Battle.h"
+#include "engine/moves/SelectionOnMap.h"
 #include "state/SavedGameValues.h"
 #include "services/MapView.h"
 #include "services/Shell.h"
@@ -247,7 +248,7 @@ int32_t ResolveAssaults() {
 
     const uint32_t selected = CurrentUnit;
     if (UnitHasEquipment(selected, true)) {
-        BringUnitToTop(selected, true);
+        BringUnitToTopAndShow(selected);
     } else {
         // With no unit selected the phasing force is the one looked at.
         const int owner = IsUnitIndexValid(selected) ? UnitForce(selected) : force;

@@ -425,5 +425,5 @@ bool CycleTargetStack() {
     const uint32_t top = HexTopUnit(s.PlanX, s.PlanY);
     if (top >= NoUnit || !IsHexOnMap(s.PlanX, s.PlanY)) return false;
     if (!UnitHasEquipment(UnitTable[top].NextInStack, true)) return false;
-    return SendTopUnitToBottom(s.PlanX, s.PlanY, false) != 0;
+    return SendTopUnitToBottom(s.PlanX, s.PlanY) != 0;
 }

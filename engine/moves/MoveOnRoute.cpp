@@ -7,8 +7,10 @@
 #include "engine/movement/DrawnRoute.h"
 #include "engine/movement/ItemsLeftBehind.h"
 #include "engine/movement/MoveAnimation.h"
+#include "engine/moves/HexUnit.h"
 #include "engine/moves/MoveAttackMenu.h"
 #include "engine/moves/MoveStep.h"
+#include "engine/moves/SelectionOnMap.h"
 #include "engine/moves/UnitOnMap.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
@@ -16,13 +18,11 @@
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
 #include "state/ScenarioValues.h"
-#include "state/StackTop.h"
 #include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
 #include "state/UnitMarkedHexes.h"
 #include "state/UnitMovement.h"
 #include "state/UnitPlacement.h"
-#include "state/UnitSelection.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
@@ -152,7 +152,7 @@ void MoveUnitOnRoute(DrawnRouteRecord& route, int32_t x, int32_t y) {
     }
     route.SoundPlayed = 0;
 
-    if (UnitHasEquipment(unit, true) && ResolveHexUnit(unit) != unit) BringUnitToTop(unit, true);
+    if (UnitHasEquipment(unit, true) && ResolveHexUnit(unit) != unit) BringUnitToTopAndShow(unit);
     if (UnitHasEquipment(unit, false)) {
         RedrawUnitBox(static_cast<int32_t>(unit));
         PresentAll();

@@ -3,11 +3,13 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "engine/combat/UnitPutBack.h"
 #include "engine/movement/DrawnRoute.h"
 #include "engine/movement/MoveAnimation.h"
 #include "engine/movement/MoveEligibility.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/moves/MoveContact.h"
+#include "engine/moves/SelectionOnMap.h"
 #include "services/MapView.h"
 #include "state/Deployment.h"
 #include "state/FogOfWar.h"
@@ -19,8 +21,6 @@
 #include "state/UnitClasses.h"
 #include "state/UnitLoad.h"
 #include "state/UnitMovement.h"
-#include "state/UnitPlacement.h"
-#include "state/UnitSelection.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 
@@ -87,7 +87,7 @@ void SelectUnit(uint32_t unit, bool full) {
     const uint32_t formation = FormationOfUnit(unit);
     if (!full) {
         SelectedFormation = formation;
-        BringUnitToTop(unit, false);
+        BringUnitToTop(unit);
         return;
     }
     UnitRecord& u = UnitTable[unit];
@@ -95,7 +95,7 @@ void SelectUnit(uint32_t unit, bool full) {
         if (IsRouteDrawn()) EraseDrawnRoute(DrawnRoute);
         SetSingleStepRoute(unit, u.GOINGTOX, u.GOINGTOY);
     }
-    BringUnitToTop(unit, true);
+    BringUnitToTopAndShow(unit);
     RedrawUnitBox(static_cast<int32_t>(unit));
     if (IsSideComputerPlayed(CurrentForce)) {
         SelectedFormation = formation;

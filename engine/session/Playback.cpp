@@ -10,6 +10,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/CombatSounds.h"
+#include "engine/editing/UndoCommands.h"
 #include "engine/movement/MoveSound.h"
 #include "services/Files.h"
 #include "services/MapView.h"

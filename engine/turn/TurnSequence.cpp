@@ -18,6 +18,7 @@
 #include "engine/combat/NuclearChemical.h"
 #include "engine/moves/Assaults.h"
 #include "engine/moves/MoveReactions.h"
+#include "engine/moves/SelectionOnMap.h"
 #include "engine/moves/UnitOnMap.h"
 #include "engine/session/PbemHandover.h"
 #include "engine/session/Playback.h"
@@ -126,7 +127,7 @@ void FinishNewTurn() {
 // The force's first formation with units (on the map, when asked) has a unit with equipment.
 bool ForceHasUnits(int force, bool onMap) {
     for (uint32_t f = 0; f < NoFormation; ++f)
-        if (FormationHasUnits(force, f, onMap)) return FirstValidUnitOfFormation(force, f, onMap, 0) != NoUnit;
+        if (FormationHasUnits(force, f, onMap)) return FirstValidUnitOfFormation(force, f, onMap) != NoUnit;
     return false;
 }
 
@@ -293,7 +294,7 @@ void ChooseFirstForceOfTurn() {
         if (UnitHasEquipment(u, true)) chosen = u;
     CurrentUnit = chosen;
     if (chosen != NoUnit) {
-        BringUnitToTop(chosen, false);
+        BringUnitToTop(chosen);
         SelectedFormation = FormationOfUnit(chosen);
     }
     TurnFirstForce = CurrentForce;
@@ -516,8 +517,8 @@ bool EndMove(bool resume, bool noHandover, bool* followUpsDue) {
     } else {
         SelectedFormation = FirstFormationWithUnits(false);
     }
-    CurrentUnit = FirstValidUnitOfFormation(CurrentForce, SelectedFormation, AppMode == ModeGame, 0);
-    if (CurrentUnit != NoUnit) BringUnitToTop(CurrentUnit, false);
+    CurrentUnit = FirstValidUnitOfFormation(CurrentForce, SelectedFormation, AppMode == ModeGame);
+    if (CurrentUnit != NoUnit) BringUnitToTop(CurrentUnit);
     SetBusyCursor(false);
     if (AppMode == ModeGame && !ScenarioEnded) {
         BeginTurnPrompt();

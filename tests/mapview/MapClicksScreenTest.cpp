@@ -420,7 +420,7 @@ TEST_F(MapClicksScreenTest, TheHeadquartersButtonLatches) {
     press(19);
     EXPECT_EQ(HexTopUnit(2, 1), hq);
     press(8);
-    SendTopUnitToBottom(2, 1, false);
+    SendTopUnitToBottom(2, 1);
     press(19);
     EXPECT_EQ(HexTopUnit(2, 1), hq) << "another button released the latch: this press reveals";
 }

@@ -1,5 +1,5 @@
 // Where units may stand, the deployment editor's modes and reentry points, and the stepping
-// through formations and units with the selection's map actions.
+// through formations and units.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,20 +175,14 @@ TEST_F(DeploymentTest, FormationStepping) {
     EXPECT_EQ(FirstFormationWithUnits(false), NoFormation);
 }
 
-TEST_F(DeploymentTest, NoFriendlyUnitEndsTheScenario) {
+TEST_F(DeploymentTest, FirstValidUnitOfAFormation) {
     LoadMapArt({"..."});
-    uint32_t u = AddUnit("at=1,0 rifles=1");
-    CurrentUnit = u;
-    EXPECT_EQ(NextFriendlyUnitOrEnd(), u);
-    EXPECT_TRUE(Headless().posted.empty());
-    UnitTable[u].EQUIPMENT[0].NUMBER = 0;
-    EXPECT_EQ(NextFriendlyUnitOrEnd(), NoUnit);
-    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
-    EXPECT_EQ(Headless().messageBoxes[0].title, "End Scenario");
-    EXPECT_EQ(Headless().messageBoxes[0].text, "No friendly|units are on|the map.");
-    EXPECT_EQ(Headless().messageBoxes[0].labels[0], "Continue");
-    ASSERT_EQ(Headless().posted.size(), 1u);
-    EXPECT_EQ(Headless().posted[0], MainWindowRequest::EndOfScenario);
+    uint32_t off = AddUnit("rifles=1 formation=4");
+    uint32_t on = AddUnit("rifles=1 formation=4 at=1,0");
+    EXPECT_EQ(FirstValidUnitOfFormation(0, 4, false), off);
+    EXPECT_EQ(FirstValidUnitOfFormation(0, 4, true), on);
+    EXPECT_EQ(FirstValidUnitOfFormation(0, 5, true), NoUnit);
+    EXPECT_TRUE(Headless().messageBoxes.empty());
 }
 
 TEST_F(DeploymentTest, UnitCycleRingInFormationOrder) {
@@ -207,52 +201,6 @@ TEST_F(DeploymentTest, UnitCycleRingInFormationOrder) {
     EXPECT_EQ(UnitTable[a].NextInCycle, b);
     EXPECT_EQ(UnitTable[off].NextInCycle, NoUnit);
     EXPECT_EQ(UnitTable[ringed].NextInCycle, 7u);
-}
-
-TEST_F(DeploymentTest, FirstValidUnitOrTheFatalExit) {
-    LoadMapArt({"..."});
-    uint32_t off = AddUnit("rifles=1 formation=4");
-    uint32_t on = AddUnit("rifles=1 formation=4 at=1,0");
-    EXPECT_EQ(FirstValidUnitOfFormation(0, 4, false, 0), off);
-    EXPECT_EQ(FirstValidUnitOfFormation(0, 4, true, 0), on);
-    EXPECT_EQ(FirstValidUnitOfFormation(0, 5, true, 0), NoUnit);
-    try {
-        FirstValidUnitOfFormation(0, 5, true, 17);
-        ADD_FAILURE() << "the program should have ended";
-    } catch (const HeadlessExit& e) {
-        EXPECT_EQ(e.code, 17);
-    }
-    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
-    EXPECT_EQ(Headless().messageBoxes[0].title, "-ERROR-");
-    EXPECT_EQ(Headless().messageBoxes[0].text, "Selected formation|has no|valid units.");
-    EXPECT_EQ(Headless().messageBoxes[0].labels[0], "EXIT # 17");
-    ASSERT_EQ(Headless().autoSaves.size(), 1u);
-    EXPECT_EQ(Headless().autoSaves[0], "nvu_debug");
-}
-
-TEST_F(DeploymentTest, SelectionMapActions) {
-    LoadMapArt({"..."});
-    CurrentUnit = AddUnit("rifles=1 at=2,0");
-    Headless().highlight = {0, 0};
-    HighlightCurrentUnitHex();
-    EXPECT_EQ(Headless().highlight.x, 2);
-    EXPECT_EQ(Headless().calls["MoveHexHighlight"], 1);
-    EXPECT_FALSE(CenterOnCurrentUnit());  // headless, every hex is in sight
-    SelectedFormation = 0;
-    SelectFormation(0, 3);
-    EXPECT_EQ(SelectedFormation, 3u);
-    EXPECT_EQ(Headless().calls["RedrawMapView"], 0);  // no formation highlighting
-    FormationHilightView = 1;
-    SelectFormation(0, 4);
-    SelectFormation(0, 4);  // no change: nothing drawn
-    EXPECT_EQ(Headless().calls["RedrawMapView"], 1);
-    AppMode = ModeDeploymentEditor;
-    SelectFormation(0, 5);
-    EXPECT_EQ(Headless().calls["DrawMicroview"], 1);
-    AppMode = ModeScenarioEditor;
-    SelectFormation(0, 6);
-    EXPECT_EQ(SelectedFormation, 5u);  // the scenario editor has no formation selection
-    FormationHilightView = 0;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Objective tracks: points at the ends of a track, gaps and their closing, insertion, the value
-// prompt, the units sent to an objective and the arrows along a track.
+// Objective tracks: points at the ends of a track, gaps and their closing, insertion, the objective
+// values and the units sent to an objective.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -93,34 +93,29 @@ TEST_F(ObjectiveTracksTest, InsertOpensAPointUnlessTheTrackIsFull) {
     InsertObjectivePoint(0, 0, 39);
 }
 
-TEST_F(ObjectiveTracksTest, ContextMenuOffersWhatTheTrackAllows) {
-    Headless().objectiveMenuAnswers = {3, 9};
-    EXPECT_EQ(ObjectiveContextMenu(2), 3);
-    EXPECT_EQ(ObjectiveContextMenu(2), 0);  // not an item
-    EXPECT_EQ(Headless().calls["TrackObjectiveContextMenu"], 2);
-}
-
-TEST_F(ObjectiveTracksTest, ValuePromptUpdatesEveryTrackAtTheHex) {
+TEST_F(ObjectiveTracksTest, ObjectiveValuesGoToTheHexAndEveryTrackInUse) {
     Point(0, 3, 0, 4) = {2, 1, 7};
     Point(1, 8, 0, 0) = {2, 1, 7};
-    Point(0, 9, 1, 0) = {2, 1, 7};  // a track not in use keeps its value
+    Point(0, 9, 1, 0) = {4, 2, 7};  // a track not in use: no objective there
     Hex(2, 1).VictoryPoints = 7;
-    Headless().numberAnswers = {42};
-    EXPECT_TRUE(PromptObjectiveValue(2, 1));
-    EXPECT_EQ(Hex(2, 1).VictoryPoints, 42);
-    EXPECT_EQ(Point(0, 3, 0, 4).value, 42);
-    EXPECT_EQ(Point(1, 8, 0, 0).value, 42);
-    EXPECT_EQ(Point(0, 9, 1, 0).value, 7);
-    ASSERT_EQ(Headless().entryPrompts.size(), 1u);
-    EXPECT_EQ(Headless().entryPrompts[0], "Please enter a new objective value (0,99).");
-    Headless().numberAnswers = {-5};
-    PromptObjectiveValue(2, 1);
-    EXPECT_EQ(Hex(2, 1).VictoryPoints, 0);
-    EXPECT_EQ(Point(0, 3, 0, 4).value, 0);
-    EXPECT_FALSE(PromptObjectiveValue(4, 2));
-    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
-    EXPECT_EQ(Headless().messageBoxes[0].title, "No Objective");
-    EXPECT_EQ(Headless().messageBoxes[0].text, "There is no|objective at that|location.");
+    const struct {
+        int32_t x, y;
+        bool objective;
+    } places[] = {{2, 1, true}, {4, 2, false}, {0, 0, false}, {999, 1, false}};
+    for (const auto& p : places) EXPECT_EQ(HasObjectiveAt(p.x, p.y), p.objective) << p.x << "," << p.y;
+    const struct {
+        int32_t value, stored;
+    } values[] = {{42, 42}, {-5, 0}, {150, 99}, {0, 0}};
+    for (const auto& v : values) {
+        SetObjectiveValue(2, 1, v.value);
+        EXPECT_EQ(Hex(2, 1).VictoryPoints, v.stored) << v.value;
+        EXPECT_EQ(Point(0, 3, 0, 4).value, v.stored) << v.value;
+        EXPECT_EQ(Point(1, 8, 0, 0).value, v.stored) << v.value;
+        EXPECT_EQ(Point(0, 9, 1, 0).value, 7) << "a track not in use keeps its value";
+    }
+    SetObjectiveValue(999, 1, 5);  // off the map: nothing, and no write outside the grid
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+    EXPECT_TRUE(Headless().entryPrompts.empty());
 }
 
 TEST_F(ObjectiveTracksTest, OffMapUnitsAreSentToTheObjective) {
@@ -134,32 +129,6 @@ TEST_F(ObjectiveTracksTest, OffMapUnitsAreSentToTheObjective) {
     EXPECT_EQ(UnitTable[waiting].ENTRY, 0u);
     EXPECT_EQ(UnitTable[later].GOINGTOX, 999);
     EXPECT_EQ(UnitTable[placed].GOINGTOX, 999);
-}
-
-TEST_F(ObjectiveTracksTest, ArrowsAlongTheTrack) {
-    CurrentForce = 0;
-    SelectedFormation = 1;
-    DrawObjectiveTrack();  // no point on the map: nothing, and no read past the track
-    EXPECT_EQ(Headless().calls["DrawArrowBetweenHexes"], 0);
-    Point(0, 1, 0, 0) = {0, 0, 1};
-    Point(0, 1, 0, 1) = {1, 1, 1};
-    Point(0, 1, 0, 2) = {3, 2, 1};
-    DrawObjectiveTrack();
-    EXPECT_EQ(Headless().calls["DrawArrowBetweenHexes"], 2);
-    AddUnit("rifles=1 formation=1");
-    AddUnit("rifles=1 formation=5");
-    Point(0, 5, 0, 0) = {5, 0, 1};
-    Point(0, 5, 0, 1) = {5, 2, 1};
-    Point(0, 6, 0, 0) = {5, 0, 1};  // no units: not drawn
-    Point(0, 6, 0, 1) = {5, 1, 1};
-    DrawAllObjectiveTracks();
-    EXPECT_EQ(Headless().calls["DrawArrowBetweenHexes"], 2 + 3);
-    AddUnit("rifles=1 formation=1 at=2,2");
-    AddUnit("rifles=1 formation=1 at=4,2");
-    DrawFormationUnitArrows(-1, 5, 0);  // from every listed unit on the map
-    EXPECT_EQ(Headless().calls["DrawArrowBetweenHexes"], 5 + 2);
-    DrawFormationUnitArrows(static_cast<int32_t>(HexTopUnit(2, 2)), 5, 0);
-    EXPECT_EQ(Headless().calls["DrawArrowBetweenHexes"], 8);
 }
 
 }  // namespace

@@ -101,22 +101,21 @@ TEST_F(OwnershipTest, ContestedMarksPerForce) {
     EXPECT_FALSE(IsHexContestedBy(5, 0, 0));
 }
 
-TEST_F(OwnershipTest, ToggleGivesTheHexToItsTopUnitElseFlipsAndShowsFlags) {
+TEST_F(OwnershipTest, ToggleGivesTheHexToItsTopUnitElseFlips) {
     LoadMapArt({"...", "..."});
     AppMode = ModeDeploymentEditor;
     PossessionView = 0;
     AddUnit("force=1 at=1,1 rifles=5");
-    ToggleHexOwnership(1, 1);
-    EXPECT_EQ(HexOwner(1, 1), 1);
-    ToggleHexOwnership(1, 1);  // the unit keeps it
-    EXPECT_EQ(HexOwner(1, 1), 1);
-    ToggleHexOwnership(0, 0);
-    EXPECT_EQ(HexOwner(0, 0), 1);
-    ToggleHexOwnership(0, 0);
-    EXPECT_EQ(HexOwner(0, 0), 0);
-    EXPECT_EQ(PossessionView, 1);
-    EXPECT_EQ(Headless().calls["SetPossessionView"], 1);  // switched on once
-    EXPECT_EQ(Headless().redrawnHexes.size(), 4u);
+    const struct {
+        int32_t x, y;
+        int owner;
+    } toggles[] = {{1, 1, 1}, {1, 1, 1}, {0, 0, 1}, {0, 0, 0}, {999, 0, 0}};
+    for (const auto& t : toggles) {
+        ToggleHexOwner(t.x, t.y);
+        EXPECT_EQ(HexOwner(t.x, t.y), t.owner) << t.x << "," << t.y;
+    }
+    EXPECT_EQ(PossessionView, 0) << "showing the flags is the command's";
+    EXPECT_TRUE(Headless().redrawnHexes.empty());
 }
 
 TEST_F(OwnershipTest, FindUnitNearCountsRingsWithEndCosts) {
@@ -146,35 +145,6 @@ TEST_F(OwnershipTest, FindUnitNearCountsRingsWithEndCosts) {
     EXPECT_EQ(FindUnitNear(3, 4, 0, 10, false, true), 2);
 }
 
-TEST_F(OwnershipTest, AutoOwnershipAsksFirstAndTakesAnUndoSnapshot) {
-    LoadMapArt({"....", "...."});
-    AppMode = ModeDeploymentEditor;
-    AddUnit("force=1 at=3,0 rifles=5");
-    Headless().messageBoxAnswers.push_back(2);  // "Cancel"
-    AutoAssignOwnership();
-    EXPECT_EQ(HexOwner(3, 0), 0);
-    EXPECT_EQ(UndoSnapshotValid, 0);
-    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
-    EXPECT_EQ(Headless().messageBoxes[0].title, "Auto Ownership");
-    EXPECT_EQ(Headless().messageBoxes[0].text, "Determine|ownership based|on deployments?");
-    EXPECT_EQ(Headless().messageBoxes[0].labels[1], "Cancel");
-
-    Headless().helpLineSeen = true;  // a window shows the help line
-    AutoAssignOwnership();  // the first button confirms
-    EXPECT_EQ(UndoSnapshotValid, 1);
-    for (int32_t x = 0; x < 4; ++x)
-        for (int32_t y = 0; y < 2; ++y) EXPECT_EQ(HexOwner(x, y), 1) << x << "," << y;
-    EXPECT_EQ(Headless().helpLines.front(), "Evaluating location  3,1.");  // last column first
-    EXPECT_EQ(Headless().helpLines.size(), 9u);  // a line for each of the eight hexes, and the last
-    EXPECT_EQ(Headless().helpLines.back(), "Automatic ownership calculation is complete.");
-    EXPECT_EQ(PossessionView, 1);
-    // Where no help line can be seen, the line of each hex is not even made.
-    Headless().helpLineSeen = false;
-    Headless().helpLines.clear();
-    AutoAssignOwnership();
-    EXPECT_EQ(Headless().helpLines, std::vector<std::string>{"Automatic ownership calculation is complete."});
-}
-
 TEST_F(OwnershipTest, AutoOwnershipSpreadsAroundBothForcesAndLeavesWaterAlone) {
     // Force 0 on the left, force 1 on the right, a lake between them, and the middle column
     // equidistant from both: ties go to force 0.
@@ -187,7 +157,7 @@ TEST_F(OwnershipTest, AutoOwnershipSpreadsAroundBothForcesAndLeavesWaterAlone) {
     AddUnit("force=1 at=10,2 rifles=5");
     Hex(5, 0).GroundBits = 1;  // water keeps whatever owner it had
     Hex(4, 3).GroundBits = 1;  // and so does a hex not in play
-    AssignOwnershipFromDeployments(false);
+    AssignOwnershipFromDeployments();
     for (int32_t y = 0; y < 4; ++y) {
         for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(HexOwner(x, y), x == 4 && y == 3 ? 1 : 0) << x << "," << y;
         for (int32_t x = 6; x < 11; ++x) EXPECT_EQ(HexOwner(x, y), 1) << x << "," << y;
@@ -201,12 +171,12 @@ TEST_F(OwnershipTest, AutoOwnershipOnAOneHexMapAndAtTheEdges) {
     LoadMapArt({"."});
     AppMode = ModeDeploymentEditor;
     Hex(0, 0).GroundBits = 1;
-    AssignOwnershipFromDeployments(false);  // radius 0: nothing found, force 0
+    AssignOwnershipFromDeployments();  // radius 0: nothing found, force 0
     EXPECT_EQ(HexOwner(0, 0), 0);
     LoadMapArt({"....", "....", "...."});
     AddUnit("force=1 at=3,2 rifles=5");
     AddUnit("force=0 at=0,0 rifles=5");
-    AssignOwnershipFromDeployments(false);
+    AssignOwnershipFromDeployments();
     EXPECT_EQ(HexOwner(3, 0), 1);  // 2 from force 1, 3 from force 0
     EXPECT_EQ(HexOwner(0, 2), 0);  // 2 from force 0, 3 from force 1
 }
@@ -287,7 +257,7 @@ TEST_F(OwnershipTest, FastPassMatchesTheLiteralRuleOnRandomMaps) {
         const std::vector<HexRecord> literal = MapHexes();
         RestoreMapHexes(before);
         RandomState = seed;
-        AssignOwnershipFromDeployments(false);
+        AssignOwnershipFromDeployments();
         EXPECT_EQ(RandomState, literalDice) << "seed " << seed;
         const std::vector<HexRecord> fast = MapHexes();
         for (size_t i = 0; i < fast.size(); ++i)
@@ -310,7 +280,7 @@ TEST_F(OwnershipTest, FastPassMatchesTheLiteralRuleOverLongDistances) {
     LiteralAutoOwnership();
     const std::vector<HexRecord> literal = MapHexes();
     RestoreMapHexes(before);
-    AssignOwnershipFromDeployments(false);
+    AssignOwnershipFromDeployments();
     const std::vector<HexRecord> fast = MapHexes();
     int force1 = 0;
     for (size_t i = 0; i < fast.size(); ++i) {
@@ -343,7 +313,7 @@ TEST_F(OwnershipTest, FastPassOnTheLargestMapMatchesDirectDistances) {
         Hex(x, y).ExtraDistance = static_cast<uint8_t>(cost(rng));
     }
     for (int i = 0; i < 200; ++i) Hex(coord(rng), coord(rng)).ExtraDistance = static_cast<uint8_t>(cost(rng));
-    AssignOwnershipFromDeployments(false);
+    AssignOwnershipFromDeployments();
     const int64_t radius = 299 * 3 / 2;
     for (int32_t x = 0; x < 300; ++x)
         for (int32_t y = 0; y < 300; ++y) {

@@ -1,8 +1,8 @@
-// The top unit of a unit's stack, and the end of the program on a broken stack.
+// The top unit of a unit's stack as the tables answer it: a broken stack is no answer, and the
+// query itself tells no one.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <optional>
 
 #include "services/headless/Headless.h"
 #include "state/MapGrid.h"
@@ -18,76 +18,33 @@ protected:
         GameTest::SetUp();
         LoadMapArt({"....", "...."});
     }
-    // The notice, the save for the bug report and the release of the graphics, then the end.
-    static void ExpectBrokenStack(uint32_t unit) {
-        EXPECT_THROW(ResolveHexUnit(unit), HeadlessExit);
-        const HeadlessState& h = Headless();
-        ASSERT_EQ(h.messageBoxes.size(), 1u);
-        EXPECT_EQ(h.messageBoxes[0].title, "Parent Unit Error");
-        EXPECT_EQ(h.messageBoxes[0].text, "Parent unit|is invalid.");
-        EXPECT_EQ(h.messageBoxes[0].labels[0], "Continue");
-        EXPECT_EQ(h.autoSaves, (std::vector<std::string>{"pu_debug"}));
-        EXPECT_EQ(h.calls.at("ReleaseGraphics"), 1);
-    }
 };
 
-TEST_F(StackTopTest, EveryUnitOfAStackResolvesToItsTop) {
-    uint32_t bottom = AddUnit("at=1,1 rifles=3");
-    uint32_t middle = AddUnit("at=1,1 rifles=3");
-    uint32_t top = AddUnit("at=1,1 rifles=3");
-    uint32_t alone = AddUnit("force=1 at=2,0 rifles=3");
-    EXPECT_EQ(ResolveHexUnit(top), top);
-    EXPECT_EQ(ResolveHexUnit(middle), top);
-    EXPECT_EQ(ResolveHexUnit(bottom), top);
-    EXPECT_EQ(ResolveHexUnit(alone), alone);
-    // Units that stand for nothing answer themselves.
-    uint32_t off = AddUnit("rifles=3");
-    uint32_t empty = AddUnit("at=1,1");
-    EXPECT_EQ(ResolveHexUnit(off), off);
-    EXPECT_EQ(ResolveHexUnit(empty), empty);
-    EXPECT_EQ(ResolveHexUnit(NoUnit), NoUnit);
-    EXPECT_EQ(ResolveHexUnit(70000), 70000u);
-    EXPECT_TRUE(Headless().messageBoxes.empty());
-}
-
-TEST_F(StackTopTest, AFullStackResolvesFromItsBottom) {
-    uint32_t units[StackLimit];
-    for (uint32_t& u : units) u = AddUnit("at=3,1 rifles=1");
-    for (uint32_t u : units) EXPECT_EQ(ResolveHexUnit(u), units[StackLimit - 1]);
-}
-
-TEST_F(StackTopTest, AUnitOnAHexButOutsideItsStackIsABrokenStack) {
+TEST_F(StackTopTest, AnswersTheTopItselfOrNothingForABrokenStack) {
+    const uint32_t bottom = AddUnit("at=1,1 rifles=3");
     AddUnit("at=1,1 rifles=3");
-    uint32_t stray = AddUnit("rifles=3");
-    UnitTable[stray].X = 1;  // says it stands there, but nothing links to it
+    const uint32_t top = AddUnit("at=1,1 rifles=3");
+    const uint32_t off = AddUnit("rifles=3");
+    const uint32_t stray = AddUnit("rifles=3");
+    UnitTable[stray].X = 1;  // says it stands on (1, 1), but nothing links to it
     UnitTable[stray].Y = 1;
-    ExpectBrokenStack(stray);
-}
-
-TEST_F(StackTopTest, ALoopInTheStackEndsInsteadOfWalkingForever) {
-    AddUnit("at=1,1 rifles=3");  // the hex's top, linked to nothing of the loop
-    uint32_t a = AddUnit("rifles=3"), b = AddUnit("rifles=3");
+    const uint32_t a = AddUnit("rifles=3"), b = AddUnit("rifles=3");
     for (uint32_t u : {a, b}) {
         UnitTable[u].X = 1;
         UnitTable[u].Y = 1;
     }
-    UnitTable[a].NextInStack = b;
+    UnitTable[a].NextInStack = b;  // a loop beside the hex's real stack
     UnitTable[b].NextInStack = a;
-    ExpectBrokenStack(a);
-}
-
-TEST_F(StackTopTest, AChainLongerThanAStackIsBroken) {
-    // Eleven units linked one below the other from the hex's top: the last is ten links down.
-    uint32_t chain[11];
-    for (uint32_t& u : chain) {
-        u = AddUnit("rifles=2");
-        UnitTable[u].X = 0;
-        UnitTable[u].Y = 1;
-    }
-    for (int i = 0; i < 10; ++i) UnitTable[chain[i]].NextInStack = chain[i + 1];
-    UnitHexIndex[0 * MapGridSize + 1] = static_cast<int16_t>(chain[0]);
-    EXPECT_EQ(ResolveHexUnit(chain[9]), chain[0]);  // nine links: still found
-    ExpectBrokenStack(chain[10]);
+    const struct {
+        uint32_t unit;
+        std::optional<uint32_t> answer;
+    } cases[] = {
+        {bottom, top}, {top, top}, {off, off}, {NoUnit, NoUnit}, {stray, std::nullopt}, {a, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StackTopOfUnit(c.unit), c.answer) << "unit " << c.unit;
+    EXPECT_TRUE(Headless().messageBoxes.empty());
+    EXPECT_TRUE(Headless().autoSaves.empty());
+    EXPECT_EQ(Headless().calls.count("ReleaseGraphics"), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Placing units: new tops, contact marks on the enemy next door, full stacks refused, units taken
-// off outside the game, and a failed lift put back where it started.
+// off outside the game, and a failed lift put back where it started (the tables only).
 #include <gtest/gtest.h>
 
 #include "core/ProgramState.h"
@@ -64,21 +64,19 @@ TEST_F(UnitPlacementTest, UndeployOutsideTheGameResetsTheStatus) {
     EXPECT_EQ(UnitTable[v].STATUS, StatusArrivesOnTurn);
 }
 
-TEST_F(UnitPlacementTest, AFailedLiftReturnsToTheMarkedHex) {
-    uint32_t u = AddUnit("force=0 type=10 at=3,3 rifles=5");
-    RefreshTargetMarkerHex(u, true);  // no marked hex: nothing
-    EXPECT_EQ(UnitTable[u].X, 3);
-    MarkedHexX = 1;
-    MarkedHexY = 2;
-    RefreshTargetMarkerHex(u, true);
+TEST_F(UnitPlacementTest, PutBackPlacesOnlyAValidUnitOnAHexOfTheMap) {
+    const uint32_t u = AddUnit("force=0 type=10 at=3,3 rifles=5");
+    const struct {
+        uint32_t unit;
+        UnitMarkedHex hex;
+        bool placed;
+    } cases[] = {{u, {999, 999}, false}, {u, {999, 2}, false}, {NoUnit, {1, 2}, false}, {u, {1, 2}, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceUnitBackOnHex(c.unit, c.hex), c.placed) << c.hex.x << "," << c.hex.y;
+        EXPECT_EQ(UnitTable[u].X, c.placed ? 1 : 3);
+    }
     EXPECT_EQ(HexTopUnit(1, 2), u);
-    EXPECT_EQ(HighlightHex().x, 1);
-    EXPECT_EQ(HighlightHex().y, 2);
-    // The computer plays this force: no highlight moves.
-    SetHighlightHex(999, 999);
-    ComputerPlayerSetting = 0;
-    RefreshTargetMarkerHex(u, true);
-    EXPECT_EQ(HighlightHex().x, 999);
+    EXPECT_EQ(Headless().calls.count("MoveHexHighlight"), 0u) << "the highlight is the engine's";
 }
 
 TEST_F(UnitPlacementTest, SideBitsMatchTheNeighboursOnBothParities) {

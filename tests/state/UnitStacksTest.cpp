@@ -49,55 +49,50 @@ TEST_F(UnitStacksTest, SendTopUnitToBottom) {
     uint32_t a = AddUnit("at=1,1 rifles=1");
     uint32_t b = AddUnit("at=1,1 rifles=1");
     uint32_t c = AddUnit("at=1,1 rifles=1");
-    EXPECT_EQ(SendTopUnitToBottom(1, 1, true), 1);
+    EXPECT_EQ(SendTopUnitToBottom(1, 1), 1);
     EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{b, a, c}));
-    EXPECT_EQ(Headless().redrawnHexes.size(), 1u);
-    EXPECT_EQ(SendTopUnitToBottom(1, 1, false), 1);
+    EXPECT_TRUE(Headless().redrawnHexes.empty()) << "the redraw is the caller's";
+    EXPECT_EQ(SendTopUnitToBottom(1, 1), 1);
     EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{a, c, b}));
     // A dead unit at the bottom stays in the stack, below the moved one.
     UnitTable[b].EQUIPMENT[0].NUMBER = 0;
-    EXPECT_EQ(SendTopUnitToBottom(1, 1, false), 1);
+    EXPECT_EQ(SendTopUnitToBottom(1, 1), 1);
     EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{c, a, b}));
     // Nothing to do: a single unit, or a second unit of the other force.
     AddUnit("at=2,2 rifles=1");
-    EXPECT_EQ(SendTopUnitToBottom(2, 2, false), 0);
+    EXPECT_EQ(SendTopUnitToBottom(2, 2), 0);
     AddUnit("force=1 at=3,2 rifles=1");
     UnitTable[HexTopUnit(3, 2)].NextInStack = a;
-    EXPECT_EQ(SendTopUnitToBottom(3, 2, false), 0);
-    EXPECT_EQ(SendTopUnitToBottom(0, 0, false), 0);
+    EXPECT_EQ(SendTopUnitToBottom(3, 2), 0);
+    EXPECT_EQ(SendTopUnitToBottom(0, 0), 0);
 }
 
 TEST_F(UnitStacksTest, BringUnitToTopNeverLoopsAStack) {
     uint32_t a = AddUnit("at=1,1 rifles=1");
     uint32_t b = AddUnit("at=1,1 rifles=1");
     uint32_t c = AddUnit("at=1,1 rifles=1");
-    BringUnitToTop(a, false);
+    EXPECT_EQ(UnitStackPosition(a), 2);
+    BringUnitToTop(a);
     EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{a, c, b}));
     // The top unit again: the stack stays as it is (linking it to itself would lose the rest).
-    BringUnitToTop(a, false);
+    BringUnitToTop(a);
     EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{a, c, b}));
     EXPECT_NE(UnitTable[a].NextInStack, a);
-    BringUnitToTop(b, false);
+    BringUnitToTop(b);
     EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{b, a, c}));
     // A unit that says it stands here but is not in the stack is left alone.
     uint32_t stray = AddUnit("rifles=1");
     UnitTable[stray].X = 1;
     UnitTable[stray].Y = 1;
-    BringUnitToTop(stray, true);
+    BringUnitToTop(stray);
     EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{b, a, c}));
+    const struct {
+        uint32_t unit;
+        int position;
+    } places[] = {{b, 0}, {a, 1}, {c, 2}, {stray, -1}, {AddUnit("rifles=1"), -1}, {NoUnit, -1}};
+    for (const auto& p : places) EXPECT_EQ(UnitStackPosition(p.unit), p.position) << "unit " << p.unit;
+    EXPECT_TRUE(Headless().redrawnHexes.empty());
     EXPECT_EQ(Headless().calls["MoveHexHighlight"], 0);
-    // With centring: the highlight moves first, then the hex (and in the 3-D views the map) is
-    // redrawn; also for the top unit.
-    ZoomMode = 2;
-    BringUnitToTop(c, true);
-    EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{c, b, a}));
-    EXPECT_EQ(Headless().highlight.x, 1);
-    EXPECT_EQ(Headless().highlight.y, 1);
-    EXPECT_EQ(Headless().calls["MoveHexHighlight"], 1);
-    EXPECT_EQ(Headless().calls["RedrawMapView"], 1);
-    BringUnitToTop(c, true);
-    EXPECT_EQ(Chain(1, 1), (std::vector<uint32_t>{c, b, a}));
-    EXPECT_EQ(Headless().calls["RedrawHex"], 2);
 }
 
 TEST_F(UnitStacksTest, NavalCarrierAndAirCounts) {

@@ -388,7 +388,7 @@ void GenerateMaximumScenario(uint32_t seed) {
     Environment.precipitation = 2;
     Environment.temperature = 4;
     SetUpWeatherZones();
-    AssignOwnershipFromDeployments(false);
+    AssignOwnershipFromDeployments();
 
     ScenarioHeaderRecord& h = ScenarioHeader;
     std::memset(h.title, 0, sizeof h.title);

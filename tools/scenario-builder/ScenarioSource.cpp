@@ -392,7 +392,7 @@ bool BuildScenarioFromSource(const std::string& sourcePath, const std::string& m
     bool ownership = false;
     for (const SourceLine& line : s.lines)
         if (!ApplyLine(line, s, ownership, error)) return false;
-    if (ownership) AssignOwnershipFromDeployments(false);
+    if (ownership) AssignOwnershipFromDeployments();
     if (!EveryUnitMayStandWhereItIs(s.oobPath, error)) return false;
 
     ScenarioHeaderRecord& h = ScenarioHeader;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "engine/editing/UndoCommands.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "engine/editing/EditorMapClicks.h"

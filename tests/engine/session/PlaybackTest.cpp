@@ -9,6 +9,7 @@
 
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "engine/editing/UndoCommands.h"
 #include "engine/session/Playback.h"
 #include "services/Files.h"
 #include "services/headless/Headless.h"
@@ -17,7 +18,6 @@
 #include "state/Ownership.h"
 #include "state/PlaybackLog.h"
 #include "state/ScenarioValues.h"
-#include "state/UndoSnapshot.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"

@@ -1,0 +1,55 @@
+// The deployment editor's ownership commands.
+#include "engine/editing/OwnershipCommands.h"
+
+#include <cstdio>
+
+#include "core/SettingsFile.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "engine/editing/UndoCommands.h"
+#include "services/MapView.h"
+#include "services/Shell.h"
+#include "services/Widgets.h"
+#include "state/MapGrid.h"
+#include "state/Ownership.h"
+
+namespace {
+
+void ShowPossessionFlags() {
+    PossessionView = 1;
+    SetPossessionView(1);
+}
+
+}  // namespace
+
+void ToggleHexOwnership(int32_t x, int32_t y) {
+    if (!IsHexOnMap(x, y)) return;
+    // The owners are shown before one is changed, so that the change is seen.
+    if (PossessionView == 0) ShowPossessionFlags();
+    ToggleHexOwner(x, y);
+    RedrawHex(x, y, false, false);
+}
+
+void AutoAssignOwnership() {
+    if (ModalMessageBox(Text(TextId::AutoOwnership), Text(TextId::DetermineOwnershipBasedOnDeployments), {Text(TextId::Yes), Text(TextId::Cancel)}) !=
+        1)
+        return;
+    SaveUndoSnapshot();
+    SetBusyCursor(true);
+    OwnershipDistances d;
+    if (PrepareOwnershipDistances(d))
+        for (int32_t x = d.width - 1; x >= 0; --x)
+            for (int32_t y = d.height - 1; y >= 0; --y) {
+                if (!IsOwnershipHex(x, y)) continue;
+                if (IsHelpLineSeen()) {
+                    char line[64];
+                    std::snprintf(line, sizeof line, "%s %d,%d.", Text(TextId::EvaluatingLocation), x, y);
+                    ShowHelpLine(line, FontSmall, 0, HelpLineUpper);
+                }
+                AssignHexOwnershipByDistance(d, x, y);
+            }
+    SetBusyCursor(false);
+    ShowPossessionFlags();
+    RedrawMapView(0);
+    ShowHelpLine(Text(TextId::AutomaticOwnershipCalculationIsComplete), FontSmall, 0, HelpLineUpper);
+}
