@@ -445,7 +445,8 @@ BitmapPair LoadSpriteSheet(const char* prefix, const char* name) {
         return pair;
     }
     ConvertToDibSection(pair.image);
-    pair.mask = MakeTransparencyMask(pair.image);
+    // Sheets often differ in colour only (a unit sheet per colour set): their equal masks are held once.
+    pair.mask = Bitmap::ShareEqual(MakeTransparencyMask(pair.image));
     TagAsRead(pair.image, std::move(source), key);
     return pair;
 }

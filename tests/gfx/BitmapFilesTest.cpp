@@ -565,3 +565,44 @@ TEST_F(BitmapFilesTest, AKeptSheetFoundOutOfDateIsReadFromTheFileItsSearchFound)
     LogSwitch = 0;
     SetGraphicsFolders("");
 }
+
+// Sheets that differ in colour only have equal masks, held once: each still draws what its own
+// mask made from its own picture draws, and outlives the other. Masks that differ are apart.
+TEST_F(BitmapFilesTest, SheetsWithEqualMasksHoldThemOnce) {
+    auto sheetFile = [](uint32_t colour, bool wideHole) {
+        BmpShape b;
+        b.width = 4;
+        b.height = 2;
+        b.bits = 8;
+        b.clrUsed = 2;
+        b.table = {platform::BmpColour{static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
+                                       static_cast<uint8_t>(colour >> 16), 0},
+                   platform::BmpColour{255, 255, 255, 0}};
+        b.pixels = {0, 1, 0, 0, static_cast<uint8_t>(wideHole ? 1 : 0), 1, 0, 0};
+        return MakeBmp(b);
+    };
+    scratch.Write("graphics/units_red.bmp", sheetFile(0x0000C0, false));
+    scratch.Write("graphics/units_blue.bmp", sheetFile(0xC00000, false));
+    scratch.Write("graphics/units_hole.bmp", sheetFile(0x00C000, true));
+    screen::BitmapPair red = screen::LoadSpriteSheet("", "units_red");
+    screen::BitmapPair blue = screen::LoadSpriteSheet("", "units_blue");
+    const screen::BitmapPair hole = screen::LoadSpriteSheet("", "units_hole");
+    EXPECT_TRUE(red.mask.SharesPixelsWith(blue.mask));
+    EXPECT_FALSE(red.mask.SharesPixelsWith(hole.mask));
+    EXPECT_FALSE(red.image.SharesPixelsWith(blue.image));
+    for (const char* name : {"units_red", "units_blue", "units_hole"}) {
+        screen::Bitmap own = screen::ReadBmpFile(name, "", nullptr, nullptr);
+        const screen::Bitmap ownMask = screen::MakeTransparencyMask(own);
+        const screen::BitmapPair& loaded = std::string(name) == "units_red" ? red
+                                           : std::string(name) == "units_blue" ? blue : hole;
+        for (int32_t y = 0; y < 2; ++y)
+            for (int32_t x = 0; x < 4; ++x) {
+                EXPECT_EQ(loaded.mask.At(x, y), ownMask.At(x, y)) << name << " " << x << "," << y;
+                EXPECT_EQ(loaded.image.At(x, y), own.At(x, y)) << name << " " << x << "," << y;
+            }
+    }
+    screen::ReleasePair(red);
+    ASSERT_TRUE(blue.mask.Valid());
+    EXPECT_EQ(blue.mask.At(1, 0), platform::WhitePixel) << "the other still holds it";
+    EXPECT_EQ(blue.mask.At(0, 0), platform::BlackPixel);
+}
