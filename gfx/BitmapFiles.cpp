@@ -417,13 +417,15 @@ Bitmap MakeTransparencyMask(Bitmap& image) {
     // Every pixel of the mask is written in the one pass.
     Bitmap mask = Bitmap::Unfilled(image.Width(), image.Height());
     if (!mask.Valid()) return Bitmap();
+    const int32_t width = image.Width();
     for (int32_t y = 0; y < image.Height(); ++y) {
-        platform::Pixel* in = image.Row(y);
-        platform::Pixel* m = mask.Row(y);
-        for (int32_t x = 0; x < image.Width(); ++x) {
-            const bool white = (in[x] & 0xFFFFFF) == 0xFFFFFF;
-            m[x] = white ? platform::WhitePixel : platform::BlackPixel;
-            in[x] = white ? platform::BlackPixel : in[x];
+        // Two surfaces of their own: the rows never overlap, which lets the loop run many pixels a step.
+        platform::Pixel* __restrict in = image.Row(y);
+        platform::Pixel* __restrict m = mask.Row(y);
+        for (int32_t x = 0; x < width; ++x) {
+            const platform::Pixel white = (in[x] & 0xFFFFFF) == 0xFFFFFF ? 0xFFFFFFFFu : 0u;
+            m[x] = platform::BlackPixel | white;
+            in[x] = (in[x] & ~white) | (platform::BlackPixel & white);
         }
     }
     return mask;

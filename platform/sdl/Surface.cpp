@@ -80,9 +80,13 @@ struct SharedPixels {
 std::unordered_multimap<uint64_t, SharedPixels> g_sharedPixels;
 size_t g_sharedSweepAt = 64;
 
-uint64_t HashOfPixels(const Pixel* pixels, size_t count) {
-    uint64_t h = 0xcbf29ce484222325u;
-    for (size_t i = 0; i < count; ++i) h = (h ^ pixels[i]) * 0x100000001b3u;
+// A few thousand pixels spread over the surface, and its sides: enough to tell most surfaces apart
+// cheaply. Those that hash alike are compared whole.
+uint64_t HashOfPixels(const Pixel* pixels, size_t count, int32_t width) {
+    uint64_t h = (0xcbf29ce484222325u ^ static_cast<uint64_t>(count)) * 0x100000001b3u;
+    h = (h ^ static_cast<uint64_t>(width)) * 0x100000001b3u;
+    const size_t step = count / 4096 + 1;
+    for (size_t i = 0; i < count; i += step) h = (h ^ pixels[i]) * 0x100000001b3u;
     return h;
 }
 
@@ -91,7 +95,7 @@ uint64_t HashOfPixels(const Pixel* pixels, size_t count) {
 CSurface CSurface::ShareEqual(CSurface&& surface) {
     if (!surface.owned_ || surface.pitch_ != surface.width_) return std::move(surface);
     const size_t count = static_cast<size_t>(surface.width_) * static_cast<size_t>(surface.height_);
-    const uint64_t hash = HashOfPixels(surface.pixels_, count);
+    const uint64_t hash = HashOfPixels(surface.pixels_, count, surface.width_);
     const auto range = g_sharedPixels.equal_range(hash);
     for (auto it = range.first; it != range.second; ++it) {
         std::shared_ptr<Pixel[]> known = it->second.pixels.lock();
