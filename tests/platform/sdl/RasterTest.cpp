@@ -586,7 +586,9 @@ TEST(RasterTest, ShareEqualSharesOnlySurfacesEqualInSidesAndEveryPixel) {
         const CSurface second = CSurface::ShareEqual(Painted(c.width, c.height, BlackPixel, c.at, WhitePixel));
         const bool shared = second.SharesPixelsWith(first) || second.SharesPixelsWith(small);
         EXPECT_EQ(shared, c.shared) << c.what;
-        if (c.at >= 0) EXPECT_EQ(second.At(c.at % c.width, c.at / c.width), WhitePixel) << c.what;
+        if (c.at >= 0) {
+            EXPECT_EQ(second.At(c.at % c.width, c.at / c.width), WhitePixel) << c.what;
+        }
     }
     // The one noted first goes; the one sharing it keeps the pixels.
     CSurface a = CSurface::ShareEqual(Painted(64, 64, WhitePixel, 7, BlackPixel));
