@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DataFolders.h"
 #include "gfx/Bitmap.h"
 
 namespace gfx::screen {
@@ -118,6 +119,18 @@ public:
     ~CSheetReuseScope();
     CSheetReuseScope(const CSheetReuseScope&) = delete;
     CSheetReuseScope& operator=(const CSheetReuseScope&) = delete;
+};
+// What every loader of many pictures holds while it loads: the folder search asked once for each
+// path, and the pictures let go and loaded again taken back where their files did not change.
+class CPictureLoadScope {
+public:
+    CPictureLoadScope() = default;
+    CPictureLoadScope(const CPictureLoadScope&) = delete;
+    CPictureLoadScope& operator=(const CPictureLoadScope&) = delete;
+
+private:
+    CDataFileSearchScope search_;
+    CSheetReuseScope reuse_;
 };
 // prefix + name scaled: 2/divisor of each side, or 14/27 by 13/24 for divisor 4 and 7/27 by 6/24
 // for divisor 8 (small-view hex cells of 27 x 24 become 14 x 13 and 7 x 6); the mask is made after

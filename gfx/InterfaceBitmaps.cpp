@@ -63,10 +63,9 @@ BitmapPair LoadFontResource(const char* name) {
 }
 
 bool LoadInterfaceBitmapsFor(int32_t screenWidth, int32_t screenHeight, uint64_t physicalMemoryBytes) {
-    // The pictures are looked for through the same folders again and again: each is asked once.
-    CDataFileSearchScope search;
-    // Read in a reuse scope, the pictures are known again when a reload lets them go.
-    CSheetReuseScope reuse;
+    // The pictures are looked for through the same folders again and again, each asked once; read in
+    // a reuse scope, they are known again when a reload lets them go.
+    CPictureLoadScope load;
     FitTexture(screenWidth, screenHeight, physicalMemoryBytes);
     ReloadFrameBitmap();
 

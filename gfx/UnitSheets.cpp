@@ -75,8 +75,7 @@ bool IsIconSheetUsed(int32_t sheet) {
 
 void LoadUnitIconSheets(bool loadAll) {
     // The pictures are looked for through the same folders again and again: each is asked once.
-    CDataFileSearchScope search;
-    CSheetReuseScope reuse;
+    CPictureLoadScope load;
     // Whether or not the combat view sheet was there last time.
     ReleaseUnitBitmaps();
     CombatViewSheet = LoadSpriteSheet("", "combatviewstuff");
