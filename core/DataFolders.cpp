@@ -108,6 +108,16 @@ platform::File OpenSearchedFile(const std::string& path) {
     return g_searchMemo ? g_searchMemo->paths.OpenForReading(path) : platform::Open(path, platform::OpenMode::Read);
 }
 
+namespace {
+
+// Whether a folder or a file of that name is there, through what the scope alive has learnt.
+bool SearchedPathThere(const std::string& path) {
+    if (g_searchMemo) return g_searchMemo->paths.FolderExists(path) || g_searchMemo->paths.FileExists(path);
+    return platform::FolderExists(path) || platform::FileExists(path);
+}
+
+}  // namespace
+
 std::string FindYearFolder(const std::string& base) {
     // Year folders have four digits: a damaged scenario's year far beyond them starts the search at
     // the last one rather than at every name from there down.
@@ -121,10 +131,7 @@ std::string FindYearFolder(const std::string& base) {
     std::string found = base;
     for (int n = start; n >= 1850; --n) {
         std::string candidate = base + std::to_string(n);
-        const bool there = g_searchMemo ? g_searchMemo->paths.FolderExists(candidate) ||
-                                              g_searchMemo->paths.FileExists(candidate)
-                                        : platform::FolderExists(candidate) || platform::FileExists(candidate);
-        if (there) {
+        if (SearchedPathThere(candidate)) {
             found = candidate + "/";
             break;
         }

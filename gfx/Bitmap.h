@@ -24,16 +24,18 @@ struct BitmapPair {
 // composed sprite stacks) is not used with the new ones.
 inline uint32_t SheetGeneration = 0;
 
-// Lets a bitmap go. False when there was none: the release steps count that as a failed deletion.
-inline bool DeleteBitmap(Bitmap& bitmap) {
-    if (!bitmap.Valid()) return false;
-    bitmap = Bitmap();
-    return true;
-}
-
 // Set by the bitmap loader: takes a pair read from a file off the caller's hands when a reload may
 // want the same file again (see CSheetReuseScope), leaving both bitmaps empty; false otherwise.
 inline bool (*KeepReleasedSheet)(Bitmap& image, Bitmap& mask) = nullptr;
+
+// Lets a bitmap go. False when there was none: the release steps count that as a failed deletion.
+inline bool DeleteBitmap(Bitmap& bitmap) {
+    if (!bitmap.Valid()) return false;
+    Bitmap noMask;
+    if (bitmap.SourceTag() != 0 && KeepReleasedSheet && KeepReleasedSheet(bitmap, noMask)) return true;
+    bitmap = Bitmap();
+    return true;
+}
 
 // The pair rule of every release: the image when there is one, then the mask when there is one.
 // A pair without an image is left alone (its mask included) and counts as released.

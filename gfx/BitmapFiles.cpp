@@ -202,12 +202,29 @@ bool StampOf(platform::File& file, FileStamp& stamp) {
     return true;
 }
 
-// The file a bitmap was read from, for a sheet read while a reuse scope is alive.
+// The file a bitmap was read from, for a picture read while a reuse scope is alive.
 struct SheetSource {
-    std::string key;   // prefix + name
+    std::string key;   // what it is kept under (see the keys below)
     std::string path;  // the file read
     FileStamp stamp;
+    int32_t width = 0, height = 0;     // the sides as the file stores them
     std::unique_ptr<Palette> palette;  // what the read left as the current palette, if it set one
+};
+
+// What a kept picture is kept under: a sprite sheet by prefix + name, a plain picture and a
+// stretched one apart from it, so that none is ever taken back as another.
+std::string PlainKey(const std::string& fileKey) { return fileKey + "|plain"; }
+std::string StretchedKey(const std::string& fileKey, int32_t width, int32_t height) {
+    return fileKey + "|" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+// The first file the search found for a picture, still open, so that a read after a look for a
+// kept picture goes on from it instead of searching (and logging the search) again.
+struct FirstFind {
+    bool made = false;
+    platform::File file;
+    std::string path;
+    int place = 0;
 };
 
 int g_reuseDepth = 0;
@@ -248,7 +265,8 @@ void KeepFreedPictureMemory() {
 #endif
 }
 
-Bitmap ReadBmpFileFrom(const std::string& key, int32_t* width, int32_t* height, SheetSource* source) {
+Bitmap ReadBmpFileFrom(const std::string& key, int32_t* width, int32_t* height, SheetSource* source,
+                       FirstFind* first = nullptr) {
     KeepFreedPictureMemory();
     const std::string fileName = key + ".bmp";
     g_lastDamaged.erase(key);
@@ -256,7 +274,15 @@ Bitmap ReadBmpFileFrom(const std::string& key, int32_t* width, int32_t* height, 
     int place = 0;
     while (place < DataFilePlaceCount) {
         std::string path;
-        platform::File file = OpenDataFileFrom(fileName, &path, place);
+        platform::File file;
+        if (first && first->made) {
+            file = std::move(first->file);
+            path = first->path;
+            place = first->place;
+            first = nullptr;
+        } else {
+            file = OpenDataFileFrom(fileName, &path, place);
+        }
         if (!file.Valid()) break;
         FileStamp stamp;
         const bool stamped = source && StampOf(file, stamp);
@@ -267,9 +293,10 @@ Bitmap ReadBmpFileFrom(const std::string& key, int32_t* width, int32_t* height, 
             if (decoded.header.bitCount <= 8)
                 CurrentPalette = CreateDibPalette(decoded.header, decoded.colourTable, nullptr);
             if (stamped) {
-                source->key = key;
                 source->path = path;
                 source->stamp = stamp;
+                source->width = decoded.header.width;
+                source->height = decoded.header.height;
                 if (decoded.header.bitCount <= 8) source->palette = std::make_unique<Palette>(*CurrentPalette);
             }
             return std::move(decoded.bitmap);
@@ -282,24 +309,38 @@ Bitmap ReadBmpFileFrom(const std::string& key, int32_t* width, int32_t* height, 
     return Bitmap();
 }
 
-// The kept sheet of that name whose file is the one a read would take first, unchanged since; it
-// leaves the rest of the read's traces (the search's log lines, the palette, the damage record) as
-// the read would. The kept ones of that name that are out of date go at once.
-bool TakeKeptSheet(const std::string& key, BitmapPair& pair) {
+// Gives a picture read in a reuse scope its source, to be known again when it is let go.
+void TagAsRead(Bitmap& image, SheetSource&& source, const std::string& key) {
+    if (source.path.empty() || !image.Valid()) return;
+    if (++g_lastSourceTag == 0) ++g_lastSourceTag;  // 0 tags nothing
+    source.key = key;
+    image.SetSourceTag(g_lastSourceTag);
+    g_sources.emplace(g_lastSourceTag, std::move(source));
+}
+
+// The picture kept under key whose file (fileKey + ".bmp") is the one a read would take first,
+// unchanged since; it leaves the rest of the read's traces (the search's log lines, the palette, the
+// damage record) as the read would, and gives the source it was read from. The kept ones under key
+// that are out of date go at once, and first holds what the search found for the read to go on.
+bool TakeKeptPicture(const std::string& key, const std::string& fileKey, BitmapPair& pair, FirstFind& first,
+                     const SheetSource** from = nullptr) {
+    if (g_reuseDepth == 0) return false;
     const auto range = g_keptSheets.equal_range(key);
     if (range.first == range.second) return false;
-    int place = 0;
-    std::string path;
-    platform::File file = OpenDataFileFrom(key + ".bmp", &path, place);
+    first.made = true;
+    first.place = 0;
+    first.file = OpenDataFileFrom(fileKey + ".bmp", &first.path, first.place);
     FileStamp stamp;
-    if (StampOf(file, stamp)) {
+    if (StampOf(first.file, stamp)) {
         for (auto it = range.first; it != range.second; ++it) {
             const auto source = g_sources.find(it->second.image.SourceTag());
-            if (source == g_sources.end() || source->second.path != path || !(source->second.stamp == stamp)) continue;
+            if (source == g_sources.end() || source->second.path != first.path || !(source->second.stamp == stamp))
+                continue;
             pair = std::move(it->second);
             g_keptSheets.erase(it);
-            g_lastDamaged.erase(key);
+            g_lastDamaged.erase(fileKey);
             if (source->second.palette) CurrentPalette = std::make_unique<Palette>(*source->second.palette);
+            if (from) *from = &source->second;
             return true;
         }
     }
@@ -323,7 +364,36 @@ CSheetReuseScope::~CSheetReuseScope() {
 }
 
 Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t* height) {
-    return ReadBmpFileFrom(std::string(prefix ? prefix : "") + (name ? name : ""), width, height, nullptr);
+    const std::string key = std::string(prefix ? prefix : "") + (name ? name : "");
+    FirstFind first;
+    BitmapPair kept;
+    const SheetSource* from = nullptr;
+    if (TakeKeptPicture(PlainKey(key), key, kept, first, &from)) {
+        if (width) *width = from->width;
+        if (height) *height = from->height;
+        return std::move(kept.image);
+    }
+    SheetSource source;
+    Bitmap bitmap = ReadBmpFileFrom(key, width, height, g_reuseDepth > 0 ? &source : nullptr, &first);
+    TagAsRead(bitmap, std::move(source), PlainKey(key));
+    return bitmap;
+}
+
+Bitmap ReadStretchedBmpFile(const char* name, int32_t width, int32_t height) {
+    const std::string key = name ? name : "";
+    const std::string stretchedKey = StretchedKey(key, width, height);
+    FirstFind first;
+    BitmapPair kept;
+    if (TakeKeptPicture(stretchedKey, key, kept, first)) return std::move(kept.image);
+    SheetSource source;
+    const Bitmap picture = ReadBmpFileFrom(key, nullptr, nullptr, g_reuseDepth > 0 ? &source : nullptr, &first);
+    if (!picture.Valid()) return Bitmap();
+    Bitmap stretched(width, height);
+    if (!stretched.Valid()) ReportGdiError(12, "");
+    platform::StretchBlit(stretched, platform::Rect{0, 0, width, height}, picture, picture.Bounds(),
+                          platform::RasterOp::Copy, platform::StretchMode::HalfTone);
+    TagAsRead(stretched, std::move(source), stretchedKey);
+    return stretched;
 }
 
 int32_t BmpFileExists(const char* name) {
@@ -347,13 +417,15 @@ Bitmap MakeTransparencyMask(Bitmap& image) {
     // Every pixel of the mask is written in the one pass.
     Bitmap mask = Bitmap::Unfilled(image.Width(), image.Height());
     if (!mask.Valid()) return Bitmap();
+    const int32_t width = image.Width();
     for (int32_t y = 0; y < image.Height(); ++y) {
-        platform::Pixel* in = image.Row(y);
-        platform::Pixel* m = mask.Row(y);
-        for (int32_t x = 0; x < image.Width(); ++x) {
-            const bool white = (in[x] & 0xFFFFFF) == 0xFFFFFF;
-            m[x] = white ? platform::WhitePixel : platform::BlackPixel;
-            in[x] = white ? platform::BlackPixel : in[x];
+        // Two surfaces of their own: the rows never overlap, which lets the loop run many pixels a step.
+        platform::Pixel* __restrict in = image.Row(y);
+        platform::Pixel* __restrict m = mask.Row(y);
+        for (int32_t x = 0; x < width; ++x) {
+            const platform::Pixel white = (in[x] & 0xFFFFFF) == 0xFFFFFF ? 0xFFFFFFFFu : 0u;
+            m[x] = platform::BlackPixel | white;
+            in[x] = (in[x] & ~white) | (platform::BlackPixel & white);
         }
     }
     return mask;
@@ -364,9 +436,10 @@ BitmapPair LoadSpriteSheet(const char* prefix, const char* name) {
     const std::string p = prefix ? prefix : "";
     const std::string key = p + (name ? name : "");
     BitmapPair pair;
-    if (g_reuseDepth > 0 && TakeKeptSheet(key, pair)) return pair;
+    FirstFind first;
+    if (TakeKeptPicture(key, key, pair, first)) return pair;
     SheetSource source;
-    pair.image = ReadBmpFileFrom(key, nullptr, nullptr, g_reuseDepth > 0 ? &source : nullptr);
+    pair.image = ReadBmpFileFrom(key, nullptr, nullptr, g_reuseDepth > 0 ? &source : nullptr, &first);
     if (!pair.image.Valid()) {
         // The sizes that may be missing on disk come from a neighbouring size.
         if (p == "h_") return LoadScaledSpriteSheet("", name, ZoomScaleDivisor());
@@ -374,19 +447,17 @@ BitmapPair LoadSpriteSheet(const char* prefix, const char* name) {
         return pair;
     }
     ConvertToDibSection(pair.image);
-    pair.mask = MakeTransparencyMask(pair.image);
-    if (!source.path.empty()) {
-        if (++g_lastSourceTag == 0) ++g_lastSourceTag;  // 0 tags nothing
-        pair.image.SetSourceTag(g_lastSourceTag);
-        g_sources.emplace(g_lastSourceTag, std::move(source));
-    }
+    // Sheets often differ in colour only (a unit sheet per colour set): their equal masks are held once.
+    pair.mask = Bitmap::ShareEqual(MakeTransparencyMask(pair.image));
+    TagAsRead(pair.image, std::move(source), key);
     return pair;
 }
 
 BitmapPair LoadScaledSpriteSheet(const char* prefix, const char* name, int32_t divisor) {
     ++SheetGeneration;
     if (divisor < 1) return BitmapPair{};
-    Bitmap sheet = ReadBmpFile(name, prefix, nullptr, nullptr);
+    // Read only to be scaled: nothing to keep.
+    const Bitmap sheet = ReadBmpFileFrom(std::string(prefix ? prefix : "") + (name ? name : ""), nullptr, nullptr, nullptr);
     if (!sheet.Valid()) return BitmapPair{};
     // The sides of the sheet itself: a top-down file stores its height negative.
     const int64_t w = sheet.Width(), h = sheet.Height();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DataFolders.h"
 #include "gfx/Bitmap.h"
 
 namespace gfx::screen {
@@ -79,6 +80,9 @@ std::unique_ptr<Palette> CreateDibPalette(const BmpHeader& header, const std::ve
 // get the stored width and height of the file read. Empty when no folder holds a file of that name
 // that can be made into a bitmap; each damaged one met on the way is told (DamagedPictureText).
 Bitmap ReadBmpFile(const char* name, const char* prefix, int32_t* width, int32_t* height);
+// name + ".bmp" read as ReadBmpFile reads it and stretched to width x height in half-tone (the
+// background texture of a screen larger than the pictures). Empty when the read gives no bitmap.
+Bitmap ReadStretchedBmpFile(const char* name, int32_t width, int32_t height);
 // The text that tells a damaged picture by its file's name ("The picture|<file>|is damaged or|not a
 // bitmap." in English, from the text table).
 std::string DamagedPictureText(const std::string& fileName);
@@ -104,6 +108,8 @@ BitmapPair LoadSpriteSheet(const char* prefix, const char* name);
 // released is kept aside, and a later LoadSpriteSheet of the same name that would read the same,
 // unchanged file takes it back instead of reading and decoding it again: a reload that lets go of
 // its sheets and loads them again (a new mode, a scenario opened) reads only those that changed.
+// Plain pictures of ReadBmpFile and stretched ones of ReadStretchedBmpFile let go through
+// DeleteBitmap are kept and taken back the same way, each only by the same kind of load.
 // What comes of the load is what reading the file again gives; the log and the damaged-picture
 // reports are the same too. A sheet kept and not taken back goes when a load of its name finds
 // another file, or when the outermost scope ends.
@@ -113,6 +119,18 @@ public:
     ~CSheetReuseScope();
     CSheetReuseScope(const CSheetReuseScope&) = delete;
     CSheetReuseScope& operator=(const CSheetReuseScope&) = delete;
+};
+// What every loader of many pictures holds while it loads: the folder search asked once for each
+// path, and the pictures let go and loaded again taken back where their files did not change.
+class CPictureLoadScope {
+public:
+    CPictureLoadScope() = default;
+    CPictureLoadScope(const CPictureLoadScope&) = delete;
+    CPictureLoadScope& operator=(const CPictureLoadScope&) = delete;
+
+private:
+    CDataFileSearchScope search_;
+    CSheetReuseScope reuse_;
 };
 // prefix + name scaled: 2/divisor of each side, or 14/27 by 13/24 for divisor 4 and 7/27 by 6/24
 // for divisor 8 (small-view hex cells of 27 x 24 become 14 x 13 and 7 x 6); the mask is made after

@@ -36,17 +36,15 @@ void FitTexture(int32_t screenWidth, int32_t screenHeight, uint64_t physicalMemo
         TextureBitmap = ReadPlain(SmallTextureName);
         return;
     }
-    TextureBitmap = ReadPlain(LargeTextureName);
     WorkAreaWidth = 1152;
     WorkAreaHeight = 864;
-    if (physicalMemoryBytes < ScreenSizeMemoryBytes || !TextureBitmap.Valid()) return;
-    if (screenWidth <= 1152 || screenHeight <= 864) return;
+    if (physicalMemoryBytes < ScreenSizeMemoryBytes || screenWidth <= 1152 || screenHeight <= 864) {
+        TextureBitmap = ReadPlain(LargeTextureName);
+        return;
+    }
     // A larger screen gets the texture stretched to its size, so that the whole screen is drawn.
-    Bitmap scaled(screenWidth, screenHeight);
-    if (!scaled.Valid()) ReportGdiError(12, "");
-    platform::StretchBlit(scaled, platform::Rect{0, 0, screenWidth, screenHeight}, TextureBitmap,
-                          TextureBitmap.Bounds(), platform::RasterOp::Copy, platform::StretchMode::HalfTone);
-    TextureBitmap = std::move(scaled);
+    TextureBitmap = ReadStretchedBmpFile(LargeTextureName, screenWidth, screenHeight);
+    if (!TextureBitmap.Valid()) return;
     WorkAreaWidth = screenWidth;
     WorkAreaHeight = screenHeight;
 }
@@ -65,8 +63,9 @@ BitmapPair LoadFontResource(const char* name) {
 }
 
 bool LoadInterfaceBitmapsFor(int32_t screenWidth, int32_t screenHeight, uint64_t physicalMemoryBytes) {
-    // The pictures are looked for through the same folders again and again: each is asked once.
-    CDataFileSearchScope search;
+    // The pictures are looked for through the same folders again and again, each asked once; read in
+    // a reuse scope, they are known again when a reload lets them go.
+    CPictureLoadScope load;
     FitTexture(screenWidth, screenHeight, physicalMemoryBytes);
     ReloadFrameBitmap();
 

@@ -112,8 +112,7 @@ bool TileSetWanted(int32_t slot) {
 
 void LoadTileSets() {
     // The pictures are looked for through the same folders again and again: each is asked once.
-    CDataFileSearchScope search;
-    CSheetReuseScope reuse;
+    CPictureLoadScope load;
     // Whatever the last load left, the misc sheet missing from disk or not.
     ReleaseTileBitmaps();
     const char* prefix = TileSetPrefix(ZoomMode);

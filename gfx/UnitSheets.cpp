@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/DataFolders.h"
 #include "core/NewsLines.h"
@@ -72,8 +75,7 @@ bool IsIconSheetUsed(int32_t sheet) {
 
 void LoadUnitIconSheets(bool loadAll) {
     // The pictures are looked for through the same folders again and again: each is asked once.
-    CDataFileSearchScope search;
-    CSheetReuseScope reuse;
+    CPictureLoadScope load;
     // Whether or not the combat view sheet was there last time.
     ReleaseUnitBitmaps();
     CombatViewSheet = LoadSpriteSheet("", "combatviewstuff");
@@ -108,11 +110,6 @@ void LoadCounterBaseSheet() {
 BitmapPair LoadResourceBitmapSheet(int32_t force) {
     if (force < 0 || force > 1) return BitmapPair{};
     FigureSheetHeight = LargeSetup ? 3600 : 900;
-    BitmapPair sheetPair;
-    sheetPair.image = Bitmap(sheet::FigureSheetWidth, FigureSheetHeight, platform::BlackPixel);
-    if (!sheetPair.image.Valid()) ReportGdiError(9, "");
-    sheetPair.mask = Bitmap(sheet::FigureSheetWidth, FigureSheetHeight, platform::WhitePixel);
-    if (!sheetPair.mask.Valid()) ReportGdiError(10, "");
 
     bool needed[sheet::FigureCount] = {};
     needed[0] = needed[sheet::FigureOfHeadquarters] = true;
@@ -123,10 +120,16 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
         needed[std::clamp<int32_t>(EquipmentTable[item].EQUIP2, 0, sheet::FigureCount - 1)] = true;
     }
 
+    // The figures are placed first and copied in after, so that the sheet is made only as wide and
+    // as tall as what it holds: nothing is ever drawn from beyond that.
     FigurePlacement* placements = &FigurePlacements[force * sheet::FigureCount];
     const char tint = TintLetter(force);
     FigurePlacement first;
-    int32_t y = 0;
+    // Each file loaded once (the stand-in figure may serve many); the loaded ones in the order stacked.
+    std::vector<BitmapPair> loaded;
+    std::map<std::string, size_t> loadedByName;
+    std::vector<size_t> stacked;
+    int32_t y = 0, widest = 1;
     for (int32_t i = 0; i < sheet::FigureCount; ++i) {
         if (!needed[i]) {
             placements[i].top = FigureSheetHeight;
@@ -135,7 +138,10 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
         char name[16];
         std::snprintf(name, sizeof name, "%s%c", sheet::FigureNames[i], tint);
         if (!BmpFileExists(name)) std::snprintf(name, sizeof name, "i00000%c", tint);
-        BitmapPair figure = ZoomMode == ZoomSmall3d ? LoadScaledSpriteSheet("", name, 4) : LoadSpriteSheet("", name);
+        const auto [known, fresh] = loadedByName.try_emplace(name, loaded.size());
+        if (fresh)
+            loaded.push_back(ZoomMode == ZoomSmall3d ? LoadScaledSpriteSheet("", name, 4) : LoadSpriteSheet("", name));
+        const BitmapPair& figure = loaded[known->second];
         const int32_t w = figure.image.Valid() ? figure.image.Width() : 0;
         const int32_t h = figure.image.Valid() ? figure.image.Height() : 0;
         if (i == 0) first = FigurePlacement{w / 6, y, h};
@@ -151,16 +157,30 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
             std::snprintf(line, sizeof line, "Not enough room to load resource bitmap: %s, resource dy=%d.", name, h);
             LogLine(line);
         } else {
-            if (figure.image.Valid()) {
-                platform::Blit(sheetPair.image, 0, y, w, h, figure.image, 0, 0);
-                platform::Blit(sheetPair.mask, 0, y, w, h, figure.mask, 0, 0);
-            }
             placements[i] = FigurePlacement{w / 6, y, h};
             y += h;
+            // What the sheet's width held: the copy never reached past it.
+            widest = std::max(widest, std::min(w, sheet::FigureSheetWidth));
+            stacked.push_back(known->second);
         }
-        // Copied in or not used: let go through the release, so that a reload may take it back.
-        ReleasePair(figure);
     }
+
+    BitmapPair sheetPair;
+    sheetPair.image = Bitmap(widest, std::max(y, 1), platform::BlackPixel);
+    if (!sheetPair.image.Valid()) ReportGdiError(9, "");
+    sheetPair.mask = Bitmap(widest, std::max(y, 1), platform::WhitePixel);
+    if (!sheetPair.mask.Valid()) ReportGdiError(10, "");
+    int32_t top = 0;
+    for (const size_t k : stacked) {
+        const BitmapPair& figure = loaded[k];
+        if (!figure.image.Valid()) continue;
+        const int32_t w = figure.image.Width(), h = figure.image.Height();
+        platform::Blit(sheetPair.image, 0, top, w, h, figure.image, 0, 0);
+        platform::Blit(sheetPair.mask, 0, top, w, h, figure.mask, 0, 0);
+        top += h;
+    }
+    // Copied in or not used: let go through the release, so that a reload may take them back.
+    for (BitmapPair& figure : loaded) ReleasePair(figure);
     if (DebugMessagesFlag) {
         char text[320];
         std::snprintf(text, sizeof text, TextFormat(TextId::FigureSheetUsageFormat), force,

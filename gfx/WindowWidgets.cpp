@@ -83,10 +83,9 @@ void CWindowWidgets::SetScreenPanelActive(int32_t active) { screen::ScreenPanelA
 void CWindowWidgets::PresentAll() { screen::PresentAll(); }
 
 void CWindowWidgets::ReloadGraphics(GraphicsReload what, bool editorSheets) {
-    // The pictures are looked for through the same folders again and again: each is asked once.
-    CDataFileSearchScope search;
-    // The sheets let go and loaded again are read again only where their files changed.
-    screen::CSheetReuseScope reuse;
+    // The pictures are looked for through the same folders again and again, each asked once; the
+    // sheets let go and loaded again are read again only where their files changed.
+    screen::CPictureLoadScope load;
     CToolkit& toolkit = Toolkit();
     if (what == GraphicsReload::All) {
         toolkit.ReleaseAllGdiObjects();

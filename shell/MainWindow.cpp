@@ -173,6 +173,9 @@ void RepaintScreen() {
 }
 
 bool OpenCommandLineFileOnScreen(const CommandLineFile& file) {
+    // The opening reloads the graphics more than once (the editor, the scenario's defaults, the
+    // scenario): a picture let go by one reload is taken back by the next, so that each is read once.
+    screen::CSheetReuseScope reuse;
     if (!OpenCommandLineFile(file)) return false;
     mapview::PrepareMainScreen();
     // The window had its paint while the game's first prompts ran on it: a back buffer marked stale

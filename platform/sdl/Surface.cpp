@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/posix/Files.h"
@@ -67,6 +68,51 @@ CSurface CSurface::Clone() const {
     CSurface copy = Unfilled(width_, height_);
     for (int32_t y = 0; y < height_; ++y) std::memcpy(copy.Row(y), Row(y), sizeof(Pixel) * width_);
     return copy;
+}
+
+namespace {
+
+// The surfaces ShareEqual has noted, by a hash of their pixels.
+struct SharedPixels {
+    std::weak_ptr<Pixel[]> pixels;
+    int32_t width = 0, height = 0;
+};
+std::unordered_multimap<uint64_t, SharedPixels> g_sharedPixels;
+size_t g_sharedSweepAt = 64;
+
+// A few thousand pixels spread over the surface, and its sides: enough to tell most surfaces apart
+// cheaply. Those that hash alike are compared whole.
+uint64_t HashOfPixels(const Pixel* pixels, size_t count, int32_t width) {
+    uint64_t h = (0xcbf29ce484222325u ^ static_cast<uint64_t>(count)) * 0x100000001b3u;
+    h = (h ^ static_cast<uint64_t>(width)) * 0x100000001b3u;
+    const size_t step = count / 4096 + 1;
+    for (size_t i = 0; i < count; i += step) h = (h ^ pixels[i]) * 0x100000001b3u;
+    return h;
+}
+
+}  // namespace
+
+CSurface CSurface::ShareEqual(CSurface&& surface) {
+    if (!surface.owned_ || surface.pitch_ != surface.width_) return std::move(surface);
+    const size_t count = static_cast<size_t>(surface.width_) * static_cast<size_t>(surface.height_);
+    const uint64_t hash = HashOfPixels(surface.pixels_, count, surface.width_);
+    const auto range = g_sharedPixels.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it) {
+        std::shared_ptr<Pixel[]> known = it->second.pixels.lock();
+        if (!known || it->second.width != surface.width_ || it->second.height != surface.height_ ||
+            std::memcmp(known.get(), surface.pixels_, count * sizeof(Pixel)) != 0)
+            continue;
+        surface.owned_ = std::move(known);
+        surface.pixels_ = surface.owned_.get();
+        return std::move(surface);
+    }
+    // Entries whose pixels are gone are swept now and then, so that the notes stay few.
+    if (g_sharedPixels.size() >= g_sharedSweepAt) {
+        std::erase_if(g_sharedPixels, [](const auto& entry) { return entry.second.pixels.expired(); });
+        g_sharedSweepAt = std::max<size_t>(64, 2 * g_sharedPixels.size());
+    }
+    g_sharedPixels.emplace(hash, SharedPixels{surface.owned_, surface.width_, surface.height_});
+    return std::move(surface);
 }
 
 Pixel CSurface::At(int32_t x, int32_t y) const {

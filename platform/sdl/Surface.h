@@ -75,6 +75,12 @@ public:
     // True when the two surfaces' pixel memory overlaps (a view and its parent, for instance).
     bool SharesPixelsWith(const CSurface& other) const;
 
+    // A surface on the pixels of a live surface of the same size and pixels made by this call
+    // before, when there is one; else surface itself, noted for the next call. Only for pictures
+    // never written after they are made (the transparency masks): equal ones are then held once,
+    // each handle owning them until the last goes. A view is given back as it is.
+    static CSurface ShareEqual(CSurface&& surface);
+
     // A number the loader gives a surface it read from a file, to know it again when it is let
     // go; it moves with the pixels and is 0 on any other surface (views and copies included).
     uint32_t SourceTag() const { return sourceTag_; }
@@ -82,7 +88,7 @@ public:
 
 private:
     Pixel* pixels_ = nullptr;
-    std::unique_ptr<Pixel[]> owned_;
+    std::shared_ptr<Pixel[]> owned_;
     int32_t width_ = 0;
     int32_t height_ = 0;
     int32_t pitch_ = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgramLog.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/System.h"
 #include "services/headless/Headless.h"
@@ -478,4 +479,130 @@ TEST_F(BitmapFilesTest, AReloadReadsOnlyTheSheetsWhoseFilesChanged) {
         EXPECT_NE(load("units_a").image.SourceTag(), tagNow);
     }
     EXPECT_TRUE(g_told.empty());
+}
+
+// Plain pictures and stretched ones (the background texture of a large screen) let go in a reload
+// are taken back like the sheets, each only by a load of its own kind and, stretched, of its size.
+TEST_F(BitmapFilesTest, AReloadTakesBackPlainAndStretchedPicturesEachAsItsOwnKind) {
+    BmpShape shape;
+    shape.width = 3;
+    shape.height = 2;
+    shape.bits = 24;
+    shape.pixels = {10, 20, 30, 255, 255, 255, 40, 50, 60, 0, 0, 0, 70, 80, 90, 1, 2, 3, 4, 5, 6, 0, 0, 0};
+    scratch.Write("graphics/plate.bmp", MakeBmp(shape));
+    auto all = [](const screen::Bitmap& b) {
+        std::vector<platform::Pixel> pixels;
+        for (int32_t y = 0; y < b.Height(); ++y)
+            for (int32_t x = 0; x < b.Width(); ++x) pixels.push_back(b.At(x, y));
+        return pixels;
+    };
+    const std::vector<platform::Pixel> freshPlain = all(screen::ReadBmpFile("plate", "", nullptr, nullptr));
+    const std::vector<platform::Pixel> freshStretched = all(screen::ReadStretchedBmpFile("plate", 7, 5));
+    ASSERT_EQ(freshStretched.size(), 35u);
+
+    screen::Bitmap plain, stretched;
+    {
+        screen::CSheetReuseScope first;
+        plain = screen::ReadBmpFile("plate", "", nullptr, nullptr);
+        stretched = screen::ReadStretchedBmpFile("plate", 7, 5);
+    }
+    const uint32_t plainTag = plain.SourceTag(), stretchedTag = stretched.SourceTag();
+    ASSERT_NE(plainTag, 0u);
+    ASSERT_NE(stretchedTag, 0u);
+    {
+        screen::CSheetReuseScope reload;
+        EXPECT_TRUE(screen::DeleteBitmap(plain));
+        EXPECT_TRUE(screen::DeleteBitmap(stretched));
+        EXPECT_FALSE(plain.Valid()) << "let go as ever";
+        EXPECT_FALSE(stretched.Valid());
+
+        // Neither is a sheet, nor a picture stretched to another size.
+        const screen::BitmapPair sheet = screen::LoadSpriteSheet("", "plate");
+        EXPECT_NE(sheet.image.SourceTag(), plainTag);
+        EXPECT_NE(sheet.image.SourceTag(), stretchedTag);
+        EXPECT_TRUE(sheet.mask.Valid());
+        EXPECT_NE(screen::ReadStretchedBmpFile("plate", 6, 5).SourceTag(), stretchedTag);
+
+        stretched = screen::ReadStretchedBmpFile("plate", 7, 5);
+        EXPECT_EQ(stretched.SourceTag(), stretchedTag) << "taken back";
+        EXPECT_EQ(all(stretched), freshStretched);
+        int32_t width = 0, height = 0;
+        plain = screen::ReadBmpFile("plate", "", &width, &height);
+        EXPECT_EQ(plain.SourceTag(), plainTag) << "taken back";
+        EXPECT_EQ(all(plain), freshPlain);
+        EXPECT_EQ(width, 3) << "the sides the file gives, as a read gives them";
+        EXPECT_EQ(height, 2);
+    }
+    EXPECT_TRUE(g_told.empty());
+}
+
+// A kept sheet whose file changed is read again from the file the search found: the search (and
+// its lines in the log) happens once for the load, as for a load with nothing kept.
+TEST_F(BitmapFilesTest, AKeptSheetFoundOutOfDateIsReadFromTheFileItsSearchFound) {
+    SetGraphicsFolders("Vale");
+    scratch.Write("graphics/units_c.bmp", SolidBmp(3, 2, 0x336699));
+    LogSwitch = 1;
+    OpenLogFile();
+    screen::BitmapPair sheet;
+    {
+        screen::CSheetReuseScope first;
+        sheet = screen::LoadSpriteSheet("", "units_c");
+    }
+    const std::string onceLogged = "1 LOADING " + DataFolder + "/altgraphics/Vale/units_c.bmp\r\n"
+                                   "2 LOADING " + DataFolder + "/graphics/Vale/units_c.bmp\r\n"
+                                   "1 LOADING " + DataFolder + "/altgraphics/Vale/units_c.bmp\r\n"
+                                   "2 LOADING " + DataFolder + "/graphics/Vale/units_c.bmp\r\n";
+    {
+        screen::CSheetReuseScope reload;
+        screen::ReleasePair(sheet);
+        scratch.Write("graphics/units_c.bmp", SolidBmp(5, 2, 0x112233));
+        sheet = screen::LoadSpriteSheet("", "units_c");
+    }
+    CloseLogFile();
+    EXPECT_EQ(sheet.image.Width(), 5);
+    EXPECT_EQ(sheet.image.At(4, 1), 0xFF112233u);
+    EXPECT_EQ(scratch.Read("qenz_log.txt"), "Open QENZ log.\r\n" + onceLogged + onceLogged + "Close QENZ log.\r\n");
+    LogSwitch = 0;
+    SetGraphicsFolders("");
+}
+
+// Sheets that differ in colour only have equal masks, held once: each still draws what its own
+// mask made from its own picture draws, and outlives the other. Masks that differ are apart.
+TEST_F(BitmapFilesTest, SheetsWithEqualMasksHoldThemOnce) {
+    auto sheetFile = [](uint32_t colour, bool wideHole) {
+        BmpShape b;
+        b.width = 4;
+        b.height = 2;
+        b.bits = 8;
+        b.clrUsed = 2;
+        b.table = {platform::BmpColour{static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
+                                       static_cast<uint8_t>(colour >> 16), 0},
+                   platform::BmpColour{255, 255, 255, 0}};
+        b.pixels = {0, 1, 0, 0, static_cast<uint8_t>(wideHole ? 1 : 0), 1, 0, 0};
+        return MakeBmp(b);
+    };
+    scratch.Write("graphics/units_red.bmp", sheetFile(0x0000C0, false));
+    scratch.Write("graphics/units_blue.bmp", sheetFile(0xC00000, false));
+    scratch.Write("graphics/units_hole.bmp", sheetFile(0x00C000, true));
+    screen::BitmapPair red = screen::LoadSpriteSheet("", "units_red");
+    screen::BitmapPair blue = screen::LoadSpriteSheet("", "units_blue");
+    const screen::BitmapPair hole = screen::LoadSpriteSheet("", "units_hole");
+    EXPECT_TRUE(red.mask.SharesPixelsWith(blue.mask));
+    EXPECT_FALSE(red.mask.SharesPixelsWith(hole.mask));
+    EXPECT_FALSE(red.image.SharesPixelsWith(blue.image));
+    for (const char* name : {"units_red", "units_blue", "units_hole"}) {
+        screen::Bitmap own = screen::ReadBmpFile(name, "", nullptr, nullptr);
+        const screen::Bitmap ownMask = screen::MakeTransparencyMask(own);
+        const screen::BitmapPair& loaded = std::string(name) == "units_red" ? red
+                                           : std::string(name) == "units_blue" ? blue : hole;
+        for (int32_t y = 0; y < 2; ++y)
+            for (int32_t x = 0; x < 4; ++x) {
+                EXPECT_EQ(loaded.mask.At(x, y), ownMask.At(x, y)) << name << " " << x << "," << y;
+                EXPECT_EQ(loaded.image.At(x, y), own.At(x, y)) << name << " " << x << "," << y;
+            }
+    }
+    screen::ReleasePair(red);
+    ASSERT_TRUE(blue.mask.Valid());
+    EXPECT_EQ(blue.mask.At(1, 0), platform::WhitePixel) << "the other still holds it";
+    EXPECT_EQ(blue.mask.At(0, 0), platform::BlackPixel);
 }

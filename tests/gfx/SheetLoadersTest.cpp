@@ -2,14 +2,20 @@
 // the screen, the frame of the text contrast, the screen picture kept once, the view mode's hex
 // metrics, the tile sets a map needs, the unit sheets its units use, the counter bases and the
 // figure sheets; and the counter pieces drawn from sheets made in memory.
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "gfx/BitmapFiles.h"
+#include "gfx/Blitting.h"
 #include "gfx/CounterPieces.h"
 #include "gfx/InterfaceBitmaps.h"
 #include "gfx/MapViewMode.h"
 #include "gfx/ScreenLayout.h"
+#include "gfx/SheetLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TileSets.h"
 #include "gfx/UnitSheets.h"
@@ -244,14 +250,48 @@ TEST_F(SheetLoadersTest, CounterBasesAndFigureSheets) {
     screen::LoadCounterBaseSheet();
     EXPECT_EQ(screen::CounterBaseWidth, 56);
     EXPECT_EQ(screen::CounterBaseSheet.image.Height(), 704);
-    EXPECT_EQ(screen::FigureSheets[0].image.Width(), 900);
-    EXPECT_EQ(screen::FigureSheets[0].image.Height(), 900);
     const screen::FigurePlacement* p = &screen::FigurePlacements[0];
     EXPECT_EQ(p[0].top, 0);
     EXPECT_GT(p[0].height, 0);
     EXPECT_EQ(p[181].top, p[0].height) << "figures stack in figure order";
     EXPECT_EQ(p[386].top, p[181].top + p[181].height);
     EXPECT_EQ(p[5].top, 900) << "a figure no unit needs stands below the sheet";
+    // The sheet is only as large as what it holds: as wide as the widest figure, as tall as the stack.
+    EXPECT_EQ(screen::FigureSheets[0].image.Height(), p[386].top + p[386].height);
+    EXPECT_EQ(screen::FigureSheets[0].mask.Height(), p[386].top + p[386].height);
+
+    // Every frame of every figure draws, at each drawing size, what it drew from the sheet of the
+    // full 900 x 900, black and white where no figure lies, with the figures copied in at their places.
+    screen::Bitmap fullImage(900, 900, platform::BlackPixel), fullMask(900, 900, platform::WhitePixel);
+    int32_t widest = 0;
+    for (int32_t figure : {0, 181, 386}) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s%c", sheet::FigureNames[figure], sheet::FigureTintLetters[1]);
+        const screen::BitmapPair alone = screen::LoadSpriteSheet("", name);
+        ASSERT_TRUE(alone.image.Valid()) << name;
+        EXPECT_EQ(alone.image.Width() / 6, p[figure].cellWidth);
+        widest = std::max(widest, alone.image.Width());
+        platform::Blit(fullImage, 0, p[figure].top, alone.image.Width(), alone.image.Height(), alone.image, 0, 0);
+        platform::Blit(fullMask, 0, p[figure].top, alone.image.Width(), alone.image.Height(), alone.mask, 0, 0);
+    }
+    EXPECT_EQ(screen::FigureSheets[0].image.Width(), widest);
+    const screen::BitmapPair& sheet = screen::FigureSheets[0];
+    for (int32_t figure : {0, 181, 386})
+        for (int32_t frame = 0; frame < 6; ++frame)
+            for (int32_t zoomKind : {0, 1, 8, 16}) {
+                const screen::FigurePlacement& f = p[figure];
+                auto drawn = [&](const screen::Bitmap& image, const screen::Bitmap& mask) {
+                    ValidScreen(0x406080);
+                    screen::DrawMaskedSprite(f.cellWidth, 200, 150, f.height, &image, &mask, frame * f.cellWidth, f.top,
+                                             false, zoomKind);
+                    std::vector<platform::Pixel> pixels;
+                    for (int32_t y = 100; y < 260; ++y)
+                        for (int32_t x = 150; x < 360; ++x) pixels.push_back(screen::BackBufferBitmap.At(x, y));
+                    return pixels;
+                };
+                EXPECT_EQ(drawn(sheet.image, sheet.mask), drawn(fullImage, fullMask))
+                    << "figure " << figure << " frame " << frame << " kind " << zoomKind;
+            }
     // The halved bases of the small 3-D view: exactly half each way.
     ZoomMode = 3;
     screen::LoadCounterBaseSheet();

@@ -553,3 +553,53 @@ TEST(RasterTest, SavedBitmapsReadBackAsTheSamePixels) {
     EXPECT_FALSE(SaveSurfaceBmp(SurfaceOf(1, 1, {0xFF000000}), path));
     EXPECT_EQ(folder.Read("shot.bmp"), file);
 }
+
+namespace {
+
+// Surfaces of one colour with one pixel changed (none when at is negative).
+CSurface Painted(int32_t width, int32_t height, Pixel fill, int32_t at, Pixel changed) {
+    CSurface s(width, height, fill);
+    if (at >= 0) s.Set(at % width, at / width, changed);
+    return s;
+}
+
+}  // namespace
+
+// A surface is shared with an earlier one only when both sides and every pixel are equal: large
+// surfaces are told apart by a sample of their pixels first, so a difference between the sampled
+// ones must still keep them apart.
+TEST(RasterTest, ShareEqualSharesOnlySurfacesEqualInSidesAndEveryPixel) {
+    struct Case {
+        const char* what;
+        int32_t width, height, at;
+        bool shared;
+    } cases[] = {
+        {"the same sides and pixels", 300, 200, -1, true},
+        {"the sides turned", 200, 300, -1, false},
+        {"one pixel the sample skips", 300, 200, 1, false},
+        {"the last pixel", 300, 200, 300 * 200 - 1, false},
+        {"small, one pixel apart", 8, 4, 5, false},
+    };
+    const CSurface first = CSurface::ShareEqual(Painted(300, 200, BlackPixel, -1, 0));
+    const CSurface small = CSurface::ShareEqual(Painted(8, 4, BlackPixel, -1, 0));
+    for (const Case& c : cases) {
+        const CSurface second = CSurface::ShareEqual(Painted(c.width, c.height, BlackPixel, c.at, WhitePixel));
+        const bool shared = second.SharesPixelsWith(first) || second.SharesPixelsWith(small);
+        EXPECT_EQ(shared, c.shared) << c.what;
+        if (c.at >= 0) {
+            EXPECT_EQ(second.At(c.at % c.width, c.at / c.width), WhitePixel) << c.what;
+        }
+    }
+    // The one noted first goes; the one sharing it keeps the pixels.
+    CSurface a = CSurface::ShareEqual(Painted(64, 64, WhitePixel, 7, BlackPixel));
+    const CSurface b = CSurface::ShareEqual(Painted(64, 64, WhitePixel, 7, BlackPixel));
+    ASSERT_TRUE(a.SharesPixelsWith(b));
+    a = CSurface();
+    EXPECT_EQ(b.At(7, 0), BlackPixel);
+    EXPECT_EQ(b.At(8, 0), WhitePixel);
+    // A view is given back as it is, not noted.
+    CSurface parent(16, 16, BlackPixel);
+    const CSurface view = CSurface::ShareEqual(CSurface::ViewOf(parent, Rect{0, 0, 8, 4}));
+    EXPECT_TRUE(view.SharesPixelsWith(parent));
+    EXPECT_FALSE(view.SharesPixelsWith(small));
+}
