@@ -149,10 +149,14 @@ TEST(MapArt, EveryFileAtItsSizeAndDepthWithNothingOutsideTheHex) {
                 for (int y = 0; y < s.cellHeight; ++y)
                     for (int x = 0; x < s.cellWidth; ++x) {
                         bool white = White(im, column * s.cellWidth + x, row * s.cellHeight + y);
-                        if (StrictlyOutside(s, x, y)) ASSERT_TRUE(white) << name << " cell " << column << "," << row << " pixel " << x << "," << y;
+                        if (StrictlyOutside(s, x, y)) {
+                            ASSERT_TRUE(white) << name << " cell " << column << "," << row << " pixel " << x << "," << y;
+                        }
                         drawn += !white;
                     }
-                if (tileSet && column == 7 && row >= 6) EXPECT_GT(drawn, 0) << name << " cell " << column << "," << row;
+                if (tileSet && column == 7 && row >= 6) {
+                    EXPECT_GT(drawn, 0) << name << " cell " << column << "," << row;
+                }
             }
     }
 
@@ -170,9 +174,10 @@ TEST(MapArt, EveryFileAtItsSizeAndDepthWithNothingOutsideTheHex) {
             const art::Image& im = files.at(name)->image;
             for (int y = 0; y < s.cellHeight; ++y)
                 for (int x = 0; x < s.cellWidth; ++x)
-                    if (StrictlyInside(s, x, y))
+                    if (StrictlyInside(s, x, y)) {
                         ASSERT_FALSE(White(im, cell.first * s.cellWidth + x, cell.second * s.cellHeight + y))
                             << name << " cell " << cell.first << "," << cell.second << " pixel " << x << "," << y;
+                    }
         }
     }
 
