@@ -6,8 +6,9 @@
 // the route searches explored. The game start of the largest scenario is timed on its own.
 //
 // Goals (one core): a move of the maximum scenario within 2 s, within 3 s with the weather in force
-// (the first move, and the average move of the whole game of the computer against itself, whose
-// turns VD_BENCH_GAME_TURNS sets: 2 by default, 60 for the figure); a move
+// (the first move, and the average move of the whole game of the computer against itself: its
+// benchmark plays the first 2 turns unless VD_BENCH_GAME_TURNS or VD_BENCH_LONG asks for more,
+// and the goal's figure is read from all 60); a move
 // of the medium scenario within 0.3 s over a 20-turn game; the maximum game start within 60 ms. A
 // maximum move deep in a game of the computer against itself and the whole games of it take
 // minutes, as do the maximum moves with every route search made (the reference for the searches

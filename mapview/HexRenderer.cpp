@@ -131,20 +131,14 @@ inline void AddLayer(CHexCells& cells, const HexRecord& h, int b, int32_t x, int
     if (h.TerrainLayers[b]) AddShaped(cells, b, h.TerrainLayers[b], x, y);
 }
 
-// The bytes first..last among those set, in order.
+// The bits first..last among those set (a hex's layers present, its sides), in order.
 template <typename Fn>
-inline void ForEachLayerIn(uint64_t layers, int first, int last, Fn&& fn) {
-    uint64_t m = layers & ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1);
+inline void ForEachBitIn(uint64_t bits, int first, int last, Fn&& fn) {
+    uint64_t m = bits & ((uint64_t{2} << last) - 1) & ~((uint64_t{1} << first) - 1);
     while (m) {
         fn(std::countr_zero(m));
         m &= m - 1;
     }
-}
-
-// The sides 0..5 set in bits, in order.
-template <typename Fn>
-inline void ForEachSide(int bits, Fn&& fn) {
-    for (unsigned m = static_cast<unsigned>(bits) & 0x3Fu; m; m &= m - 1) fn(std::countr_zero(m));
 }
 
 bool WeatherMarksShown() { return WeatherInForce() && !StandardRules; }
@@ -192,13 +186,13 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     // 2. Open ground, unless a ground layer fills the hex.
     const uint64_t present = NonZeroLayerBits(h);
     bool filled = false;
-    ForEachLayerIn(present, 1, 11, [&](int b) { filled |= layer[b] == LayerAllSides; });
+    ForEachBitIn(present, 1, 11, [&](int b) { filled |= layer[b] == LayerAllSides; });
     if (!filled) cells.Add(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)));
 
     // 3. Relief and marsh, then fields.
     const auto addLayer = [&](int b) { AddShaped(cells, b, layer[b], x, y); };
-    ForEachLayerIn(present, 1, 9, addLayer);
-    ForEachLayerIn(present, 12, 13, addLayer);
+    ForEachBitIn(present, 1, 9, addLayer);
+    ForEachBitIn(present, 12, 13, addLayer);
 
     // 4. Frozen, muddy and snowy ground; in the large set-up's large views shaped to the
     // neighbours that carry the same mark, from the weather tile sets.
@@ -225,13 +219,13 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 
     // 5. Woods, towns and their ruins, rocky ground and escarpments.
-    ForEachLayerIn(present, 26, 29, addLayer);
-    ForEachLayerIn(present, 14, 17, addLayer);
-    ForEachLayerIn(present, 18, 18, addLayer);
-    ForEachLayerIn(present, 18, 20, [&](int b) { AddPlain(cells, b, layer[b]); });
+    ForEachBitIn(present, 26, 29, addLayer);
+    ForEachBitIn(present, 14, 17, addLayer);
+    ForEachBitIn(present, 18, 18, addLayer);
+    ForEachBitIn(present, 18, 20, [&](int b) { AddPlain(cells, b, layer[b]); });
 
     // 6. Drawn borders, a side at a time.
-    ForEachSide(h.BorderSides, [&](int k) { cells.Add(BaseSheet, ts::DrawnBorderCell(k)); });
+    ForEachBitIn(h.BorderSides, 0, 5, [&](int k) { cells.Add(BaseSheet, ts::DrawnBorderCell(k)); });
 
     // 7. The fortified line, or the entrenchment the viewer may see.
     if (layer[LayerFortified]) {
@@ -242,7 +236,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 
     // 8. Wadis, rivers and canals.
-    ForEachLayerIn(present, 21, 25, addLayer);
+    ForEachBitIn(present, 21, 25, addLayer);
 
     // 9. Shallow water and its ice.
     const int temperature = weather ? HexTemperatureState(x, y) : 4;
@@ -266,7 +260,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const bool brokenBridge =
         (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) &&
         (layer[LayerRiver] | layer[LayerSuperRiver] | layer[LayerCanal] | layer[LayerSuezCanal]) && HexHasBridge(x, y, 1);
-    ForEachLayerIn(present, 31, 34, [&](int b) {
+    ForEachBitIn(present, 31, 34, [&](int b) {
         const int32_t sheet = brokenBridge ? gfx::SheetTileSet0 + ts::DestroyedBridgeSlotOfByte[b - 31] : -1;
         AddShaped(cells, b, layer[b], x, y, sheet);
     });
@@ -296,7 +290,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
             cells.Draw();
             DrawPossessionFlag(x, y, sx, sy);
         } else if (PossessionView == 1 || PossessionView == 2) {
-            ForEachSide(OwnershipBorderSides(x, y), [&](int k) { cells.Add(gfx::SheetBorders, ts::BorderSideCell(k)); });
+            ForEachBitIn(static_cast<uint64_t>(OwnershipBorderSides(x, y)), 0, 5, [&](int k) { cells.Add(gfx::SheetBorders, ts::BorderSideCell(k)); });
         }
     }
     cells.Draw();

@@ -175,12 +175,6 @@ int OwnershipBorderSides(int32_t x, int32_t y) {
     return sides;
 }
 
-void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy) {
-    const int sides = OwnershipBorderSides(x, y);
-    for (int k = 0; k < HexSideCount; ++k)
-        if (sides & (1 << k)) DrawHexSheetCell(gfx::SheetBorders, ts::BorderSideCell(k), sx, sy);
-}
-
 void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (AppMode == ModeGame) {
         // The value is the hex's victory points on land: most hexes have none to look further for.

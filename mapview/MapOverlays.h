@@ -13,9 +13,8 @@ namespace mapview {
 // The owner's small flag, 13 x 7 pixels, centred in the cell.
 constexpr int32_t PossessionFlagWidth = 13;
 void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy);
-// A border on each side whose neighbour (on the map, in play, not water) has the other owner.
-void DrawOwnershipBorder(int32_t x, int32_t y, int32_t sx, int32_t sy);
-// Those sides, bit k for side k.
+// The sides whose neighbour (on the map, in play, not water) has the other owner, bit k for side k;
+// the hex painter draws a border on each.
 int OwnershipBorderSides(int32_t x, int32_t y);
 // While a whole redraw runs, the owners of the hexes from (left, top) to (right, bottom) are kept
 // in a compact grid (owners and terrain must not change meanwhile) and the sides of every hex

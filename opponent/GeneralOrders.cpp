@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/Random.h"
+#include "engine/combat/MapDamage.h"
 #include "engine/turn/VictoryPoints.h"
 #include "opponent/OpponentLog.h"
 #include "opponent/OpponentQueries.h"
 #include "opponent/OpponentState.h"
 #include "opponent/StrengthTotals.h"
 #include "state/Calendar.h"
-#include "engine/combat/MapDamage.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/UnitActions.h"

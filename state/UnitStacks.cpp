@@ -74,26 +74,33 @@ int SendTopUnitToBottom(int32_t x, int32_t y) {
     return 1;
 }
 
-int UnitStackPosition(uint32_t unit) {
+namespace {
+// Collects the stack of the unit's hex into units and answers the unit's place in it (0 on top),
+// or -1 when the unit is not on the map or its hex's stack does not reach it.
+int CollectStackOfUnit(uint32_t unit, uint32_t (&units)[StackLimit]) {
     if (!IsUnitIndexValid(unit)) return -1;
     const UnitRecord& u = UnitTable[unit];
     if (!IsHexOnMap(u.X, u.Y)) return -1;
-    uint32_t units[StackLimit];
     const int n = CollectStackUnits(u.X, u.Y, units);
     int at = -1;
     for (int i = 0; i < n; ++i)
         if (units[i] == unit) at = i;
     return at;
 }
+}  // namespace
+
+int UnitStackPosition(uint32_t unit) {
+    uint32_t units[StackLimit];
+    return CollectStackOfUnit(unit, units);
+}
 
 void BringUnitToTop(uint32_t unit) {
+    uint32_t units[StackLimit];
     // A unit its hex's stack does not reach is left alone: relinking it would cut the stack.
-    const int at = UnitStackPosition(unit);
+    const int at = CollectStackOfUnit(unit, units);
     // On top already: linking it to the old top would make it its own successor.
     if (at <= 0) return;
     UnitRecord& u = UnitTable[unit];
-    uint32_t units[StackLimit];
-    CollectStackUnits(u.X, u.Y, units);
     UnitTable[units[at - 1]].NextInStack = u.NextInStack;
     u.NextInStack = units[0];
     UnitHexIndex[u.X * MapGridSize + u.Y] = static_cast<int16_t>(unit);

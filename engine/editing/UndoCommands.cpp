@@ -26,6 +26,10 @@ bool UndoLastAction(bool showMessages) {
     if (showMessages) ShowHelpLine(Text(TextId::UndoingLastActionPleaseWait), FontSmall, 0, HelpLineUpper);
     SetBusyCursor(true);
     const std::optional<RestoredUndo> restored = RestoreUndoSnapshot();
+    if (!restored) {  // the snapshot was found valid above, so this is not reached
+        SetBusyCursor(false);
+        return false;
+    }
     SetHighlightHex(restored->highlightX, restored->highlightY);
     if (showMessages) {
         RedrawMapView(8);

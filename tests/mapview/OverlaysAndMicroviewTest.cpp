@@ -310,10 +310,6 @@ TEST_F(OverlaysTest, TheViewportFrameIsErasedFromItsSavedPixels) {
     EXPECT_EQ(toolkit_.Count("RestoreViewportPixels"), 1);
 }
 
-// The sides of a hex across which a neighbour in play and on land is held by the other force,
-// against the rule written out here apart (each neighbour found and tested for the map): on
-// seeded random owners, water and hexes out of play, on maps of several extents, for every hex of
-// the map, of its edges and of the rows and columns beyond them.
 // Seeded random owners, water and hexes out of play over the whole grid.
 void ScatterOwners(std::mt19937& rng) {
     for (int32_t x = 0; x < MapGridSize; ++x)
@@ -326,6 +322,10 @@ void ScatterOwners(std::mt19937& rng) {
         }
 }
 
+// The sides of a hex across which a neighbour in play and on land is held by the other force,
+// against the rule written out apart in the map view's test kit (each neighbour found and tested for the map): on
+// seeded random owners, water and hexes out of play, on maps of several extents, for every hex of
+// the map, of its edges and of the rows and columns beyond them.
 TEST_F(OverlaysTest, OwnershipBorderSidesFollowEveryNeighbour) {
     const auto literal = mapviewtest::LiteralOwnershipBorderSides;
     std::mt19937 rng(77);

@@ -94,8 +94,6 @@ TEST_F(ViewGeometryTest, HexToScreenPlacesTheOriginAndItsNeighbours) {
     }
 }
 
-// Columns left of the origin keep the half-row pattern: a column an even distance to the left
-// lies on the rows of the origin column, an odd distance on those of its neighbours.
 // The redraw's walk hands each cell the place HexToScreen gives its hex, in every view size, from
 // origins in even and odd columns, left of and above the map and within it.
 TEST_F(ViewGeometryTest, TheRedrawWalkPlacesEachCellAsHexToScreen) {
@@ -119,6 +117,8 @@ TEST_F(ViewGeometryTest, TheRedrawWalkPlacesEachCellAsHexToScreen) {
     }
 }
 
+// Columns left of the origin keep the half-row pattern: a column an even distance to the left
+// lies on the rows of the origin column, an odd distance on those of its neighbours.
 TEST_F(ViewGeometryTest, ColumnsLeftOfTheOriginKeepTheHalfRowPattern) {
     for (int32_t mode = 0; mode < 7; ++mode) {
         SCOPED_TRACE(mode);
