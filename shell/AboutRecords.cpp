@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Utf8.h"
+#include "platform/posix/Utf16.h"
 #include "xmlParser/CodePage.h"
 
 #ifndef VD_VERSION_MAJOR
@@ -50,7 +51,7 @@ bool IsValidUtf8(const std::string& s) {
             cp = cp << 6 | (d & 0x3F);
         }
         static const uint32_t least[4] = {0, 0x80, 0x800, 0x10000};
-        if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        if (cp < least[extra] || cp > 0x10FFFF || platform::IsSurrogate(cp)) return false;
         i += extra + 1;
     }
     return true;

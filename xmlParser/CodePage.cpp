@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Utf8.h"
+#include "platform/posix/Utf16.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ bool DecodeUtf8(const unsigned char*& p, uint32_t& cp) {
         if ((p[i] & 0xC0) != 0x80) return false;  // also stops at the terminator
         cp = (cp << 6) | (p[i] & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    if (cp < min || cp > 0x10FFFF || platform::IsSurrogate(cp)) return false;
     p += len;
     return true;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/Utf8.h"
+#include "platform/posix/Utf16.h"
 #include "xmlParser/XmlInternal.h"
 
 using namespace xmlinternal;
@@ -342,7 +343,7 @@ bool DecodeEntities(const char* s, size_t n, char* out, size_t& length, size_t& 
                 value = value * (hex ? 16 : 10) + static_cast<uint32_t>(d);
                 if (value > 0x10FFFF) value = 0x110000;  // held past the range, refused below
             }
-            if (j >= n || digits == 0 || value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            if (j >= n || digits == 0 || value == 0 || value > 0x10FFFF || platform::IsSurrogate(value))
                 return false;
             o += PutCodePoint(out + o, value, utf8);
             i = j + 1;
@@ -629,21 +630,21 @@ bool Utf16ToUtf8(const unsigned char* b, size_t n, Utf16 order, std::string& out
     for (; i + 1 < n; i += 2) {
         uint32_t u = unit(i);
         if (u == 0) break;
-        if (u >= 0xDC00 && u <= 0xDFFF) {
+        if (platform::IsLowSurrogate(u)) {
             ok = false;
             break;
         }
-        if (u >= 0xD800 && u <= 0xDBFF) {
+        if (platform::IsHighSurrogate(u)) {
             if (i + 3 >= n) {
                 ok = false;
                 break;
             }
             uint32_t low = unit(i + 2);
-            if (low < 0xDC00 || low > 0xDFFF) {
+            if (!platform::IsLowSurrogate(low)) {
                 ok = false;
                 break;
             }
-            u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+            u = platform::JoinSurrogates(u, low);
             i += 2;
         }
         PutCodePoint(out, u, true);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/posix/Clock.h"
+#include "platform/posix/Utf16.h"
 #include "platform/sdl/Internal.h"
 #include "platform/sdl/Keys.h"
 #include "platform/sdl/Window.h"
@@ -207,8 +208,9 @@ void QueueText(const char* text) {
         }
         if (!good) continue;
         if (c >= 0x10000) {
-            detail::QueueMessage(WM_CHAR, 0xD800 + ((c - 0x10000) >> 10), 1);
-            detail::QueueMessage(WM_CHAR, 0xDC00 + ((c - 0x10000) & 0x3FF), 1);
+            const platform::SurrogatePair pair = platform::SplitSurrogates(c);
+            detail::QueueMessage(WM_CHAR, pair.high, 1);
+            detail::QueueMessage(WM_CHAR, pair.low, 1);
         } else {
             detail::QueueMessage(WM_CHAR, c, 1);
         }

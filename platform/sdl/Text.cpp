@@ -263,14 +263,15 @@ std::u16string Utf8ToUtf16(std::string_view text) {
                 else v = v << 6 | (n & 0x3F);
             }
             static const char32_t least[] = {0, 0x80, 0x800, 0x10000};
-            if (good && v >= least[extra] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
+            if (good && v >= least[extra] && v <= 0x10FFFF && !platform::IsSurrogate(v)) {
                 c = v;
                 length = static_cast<size_t>(extra) + 1;
             }
         }
         if (c >= 0x10000) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            const platform::SurrogatePair pair = platform::SplitSurrogates(c);
+            out.push_back(static_cast<char16_t>(pair.high));
+            out.push_back(static_cast<char16_t>(pair.low));
         } else {
             out.push_back(static_cast<char16_t>(c));
         }

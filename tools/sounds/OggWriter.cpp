@@ -88,7 +88,7 @@ std::vector<uint8_t> EncodeOggVorbis(const Buffer& sound, float quality, uint32_
 
 bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
     platform::CAtomicFile file(path);
-    if (file.Opened() && (bytes.empty() || file.Write(bytes.data(), bytes.size())) && file.Commit()) return true;
+    if (file.Write(bytes.data(), bytes.size()) && file.Commit()) return true;
     if (error) *error = path + ": " + std::strerror(file.ErrorCode());
     return false;
 }
