@@ -26,13 +26,18 @@ constexpr uint32_t kMaxDictionary = 4096;
 constexpr uint32_t kBufferSize = kMaxDictionary + kLookahead + kBatch;
 constexpr uint32_t kOutChunk = 2048;
 
-// Positions are indexed by a hash of the two bytes that start there; the chains link each
-// position to the previous one with the same hash.
+// Positions are indexed by a hash of the three bytes that start there; the chains link each
+// position to the previous one with the same hash. A 2-byte match, which only counts when it
+// is near, is looked for in the bytes just before instead.
 constexpr uint32_t kHashBits = 11;
 constexpr uint32_t kHashSize = 1u << kHashBits;
 // The chains hold positions plus 1, so that 0 ends a chain and lies below every position: the
 // walk then needs one bound check, and a slide moves every link down by one saturating step.
 constexpr uint16_t kNoPosition = 0;
+// The last position (plus 1) of each hash of the pair that starts there, for the 2-byte
+// matches.
+constexpr uint32_t kPairHashBits = 9;
+constexpr uint32_t kPairHashSize = 1u << kPairHashBits;
 static_assert(kBufferSize < 0xFFFF);
 
 struct ImplodeState {
@@ -50,9 +55,10 @@ struct ImplodeState {
     uint32_t pos;      // next byte to encode
     uint32_t indexed;  // positions below this are in the hash chains
     uint16_t head[kHashSize];
-    uint8_t count[kHashSize];  // chain sizes (up to 255, halved at each slide), to find rare pairs
+    uint8_t count[kHashSize];  // chain sizes (up to 255, halved at each slide), to find rare ones
+    uint16_t lastPair[kPairHashSize];
     uint16_t prev[kBufferSize + 1];  // by position plus 1
-    uint8_t buf[kBufferSize];
+    uint8_t buf[kBufferSize + 4];  // word reads may pass the data's end
     uint8_t out[kOutChunk];
 };
 
@@ -121,21 +127,38 @@ inline void EmitRepetition(ImplodeState& s, const Match& m) {
 
 // ---- input and the match search ----
 
-inline uint32_t PairHash(const uint8_t* p) {
-    const uint32_t pair = uint32_t{p[0]} << 8 | p[1];
-    return (pair * 0x9E3779B1u) >> (32 - kHashBits);
+// The first bytes at p in the top of a word, as many as `bytes` (the rest are zero). Reads
+// four bytes: buf has room behind its data.
+template <int bytes>
+inline uint32_t Leading(const uint8_t* p) {
+    uint32_t word;
+    std::memcpy(&word, p, 4);
+    if constexpr (std::endian::native == std::endian::little) {
+        return word << (32 - 8 * bytes);
+    } else {
+        return word >> (32 - 8 * bytes) << (32 - 8 * bytes);
+    }
 }
 
-// Adds every position below target to the chains (each needs the byte after it).
+inline uint32_t TripleHash(const uint8_t* p) {
+    return (Leading<3>(p) * 0x9E3779B1u) >> (32 - kHashBits);
+}
+
+inline uint32_t PairHash(const uint8_t* p) {
+    return (Leading<2>(p) * 0x9E3779B1u) >> (32 - kPairHashBits);
+}
+
+// Adds every position below target to the chains (each needs the two bytes after it).
 inline void IndexUpTo(ImplodeState& s, uint32_t target) {
-    if (s.end == 0) return;
-    const uint32_t stop = std::min(target, s.end - 1);
+    if (s.end < 3) return;
+    const uint32_t stop = std::min(target, s.end - 2);
     uint32_t i = s.indexed;
     for (; i < stop; ++i) {
-        const uint32_t h = PairHash(s.buf + i);
+        const uint32_t h = TripleHash(s.buf + i);
         s.prev[i + 1] = s.head[h];
         s.head[h] = static_cast<uint16_t>(i + 1);
         s.count[h] = static_cast<uint8_t>(s.count[h] + (s.count[h] != UINT8_MAX));
+        s.lastPair[PairHash(s.buf + i)] = static_cast<uint16_t>(i + 1);
     }
     if (i > s.indexed) s.indexed = i;
 }
@@ -159,85 +182,120 @@ inline uint32_t CommonLength(const uint8_t* a, const uint8_t* b, uint32_t limit)
     return n;
 }
 
+// The distance back to the nearest earlier start of the pair at p within kFarTwoByte, 0 when
+// there is none. The last start of any pair with the same hash is that one, or else a later
+// start of another pair; then the bytes before it are searched, eight candidates at a time (a
+// lane of z is zero where both bytes match).
+uint32_t NearPairDistance(const ImplodeState& s, uint32_t p) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    const uint8_t* const buf = s.buf;
+    const uint32_t lowest = p > kFarTwoByte ? p - kFarTwoByte : 0;
+    uint32_t c = p;  // candidates from c on have been looked at
+    const uint32_t last = s.lastPair[PairHash(buf + p)];  // plus 1
+    if (last <= lowest) return 0;
+    if (last <= p) {
+        if (buf[last - 1] == buf[p] && buf[last] == buf[p + 1]) return p + 1 - last;
+        c = last - 1;
+    }
+    const uint64_t first = buf[p] * kOnes;
+    const uint64_t second = buf[p + 1] * kOnes;
+    while (c >= lowest + 8) {
+        uint64_t x, y;
+        std::memcpy(&x, buf + c - 8, 8);
+        std::memcpy(&y, buf + c - 7, 8);
+        const uint64_t z = (x ^ first) | (y ^ second);
+        if (((z - kOnes) & ~z & (kOnes << 7)) != 0) break;
+        c -= 8;
+    }
+    while (c > lowest) {
+        --c;
+        if (buf[c] == buf[p] && buf[c + 1] == buf[p + 1]) return p - c;
+    }
+    return 0;
+}
+
 // The longest match for the bytes at p, longer than floor, among the positions inside the
 // dictionary; the nearest one among equals. Candidates are walked nearest first, so a later
-// one replaces the best only when it is strictly longer.
+// one replaces the best only when it is strictly longer. The chains find the matches of 3
+// bytes or more; a 2-byte match is only wanted when there is none of those.
 //
-// Every candidate that beats the best so far shares the best's byte pairs, so once the best
-// holds a pair rarer than the first one, the walk goes on along that pair's chain (each entry
-// shifted back by the pair's offset) instead: far fewer candidates to look at on data with
-// very common pairs, such as the zeros of table records, and the same result.
+// Every candidate that beats the best so far shares the best's byte triples, so once the best
+// holds a triple rarer than the first one, the walk goes on along that triple's chain (each
+// entry shifted back by the triple's offset) instead: far fewer candidates to look at on data
+// with very common triples, such as the zeros of table records, and the same result.
 Match FindMatch(ImplodeState& s, uint32_t p, uint32_t floor) {
     const uint32_t limit = std::min(kMaxMatch, s.end - p);
     if (limit < 2 || limit <= floor) return {0, 0};
-    const uint8_t* const buf = s.buf;
-    const uint16_t* const prev = s.prev;
-    const uint8_t* const here = s.buf + p;
-    const uint32_t oldest = p > s.dictSize ? p - s.dictSize : 0;
-    uint32_t best = std::max(floor, 1u);
+    uint32_t best = std::max(floor, 2u);
     uint32_t bestDistance = 0;
-    uint32_t offset = 0;    // the chain walked is that of the pair at here + offset
-    uint32_t chainSize = s.count[PairHash(here)];
-    uint32_t weighed = 1;   // pairs at offsets below this have been weighed
-    uint32_t entry = s.head[PairHash(here)];
-    uint32_t seenFrom = p;  // candidates at or after this one have been looked at
-    bool newChain = true;
-    // The walk takes the entries in [low, low + span): older ones lie outside the dictionary,
-    // and kNoPosition wraps far above.
-    uint32_t low = 0, span = 0;
-    uint16_t herePair;
-    std::memcpy(&herePair, here, 2);
-    for (;;) {
-        if (best >= 2) {
-            // Moves to the chain of the rarest pair among the first best + 1 bytes.
-            // Without branches: which pair is rarer is a coin toss to the processor.
+    if (limit > best) {
+        const uint8_t* const buf = s.buf;
+        const uint16_t* const prev = s.prev;
+        const uint8_t* const here = s.buf + p;
+        const uint32_t oldest = p > s.dictSize ? p - s.dictSize : 0;
+        uint32_t offset = 0;  // the chain walked is that of the triple at here + offset
+        uint32_t chainSize = s.count[TripleHash(here)];
+        uint32_t weighed = 1;  // triples at offsets below this have been weighed
+        uint32_t entry = s.head[TripleHash(here)];
+        uint32_t seenFrom = p;  // candidates at or after this one have been looked at
+        bool newChain = true;
+        // The walk takes the entries in [low, low + span): older ones lie outside the
+        // dictionary, and kNoPosition wraps far above.
+        uint32_t low = 0, span = 0;
+        uint16_t herePair;
+        std::memcpy(&herePair, here, 2);
+        for (;;) {
+            // Moves to the chain of the rarest triple among the first best + 1 bytes.
+            // Without branches: which triple is rarer is a coin toss to the processor.
             uint32_t rarest = offset;
-            for (uint32_t o = weighed; o < best; ++o) {
-                const uint32_t size = s.count[PairHash(here + o)];
+            for (uint32_t o = weighed; o + 2 <= best; ++o) {
+                const uint32_t size = s.count[TripleHash(here + o)];
                 const bool rarer = size < chainSize;
                 rarest = rarer ? o : rarest;
                 chainSize = rarer ? size : chainSize;
             }
-            weighed = std::max(weighed, best);
+            weighed = std::max(weighed, best - 1);
             if (rarest != offset) {
                 IndexUpTo(s, p + rarest);  // candidates just before p show there
                 offset = rarest;
-                entry = s.head[PairHash(here + offset)];
+                entry = s.head[TripleHash(here + offset)];
                 newChain = true;
             }
-        }
-        if (newChain) {
-            // A chain begins with the entries already looked at, or not before p.
-            newChain = false;
-            while (entry > seenFrom + offset) entry = prev[entry];
-            low = oldest + offset + 1;
-            span = seenFrom - oldest;
-        }
-        // On to the next candidate that beats the best at its last byte and shares the first
-        // pair (the chains are of hashes), both in one test.
-        const uint32_t hereKey = uint32_t{herePair} | uint32_t{here[best]} << 16;
-        uint32_t c = 0;  // the candidate plus 1, 0 for none
-        while (entry - low < span) {
-            const uint32_t candidate = entry - offset;
-            entry = prev[entry];
-            const uint8_t* there = buf + candidate - 1;
-            uint16_t therePair;
-            std::memcpy(&therePair, there, 2);
-            if ((uint32_t{therePair} | uint32_t{there[best]} << 16) == hereKey) {
-                c = candidate;
-                break;
+            if (newChain) {
+                // A chain begins with the entries already looked at, or not before p.
+                newChain = false;
+                while (entry > seenFrom + offset) entry = prev[entry];
+                low = oldest + offset + 1;
+                span = seenFrom - oldest;
             }
+            // On to the next candidate that beats the best at its last byte and shares the
+            // first pair (the chains are of hashes), both in one test.
+            const uint32_t hereKey = uint32_t{herePair} | uint32_t{here[best]} << 16;
+            uint32_t c = 0;  // the candidate plus 1, 0 for none
+            while (entry - low < span) {
+                const uint32_t candidate = entry - offset;
+                entry = prev[entry];
+                const uint8_t* there = buf + candidate - 1;
+                uint16_t therePair;
+                std::memcpy(&therePair, there, 2);
+                if ((uint32_t{therePair} | uint32_t{there[best]} << 16) == hereKey) {
+                    c = candidate;
+                    break;
+                }
+            }
+            if (c == 0) break;
+            const uint32_t length = CommonLength(buf + c - 1, here, limit);
+            if (length <= best) continue;
+            best = length;
+            bestDistance = p + 1 - c;
+            seenFrom = c - 1;
+            if (best == limit) break;
         }
-        if (c == 0) break;
-        const uint32_t length = CommonLength(buf + c - 1, here, limit);
-        if (length <= best) continue;
-        best = length;
-        bestDistance = p + 1 - c;
-        seenFrom = c - 1;
-        if (best == limit) break;
     }
-    if (best <= floor || best < 2 || (best == 2 && bestDistance > kFarTwoByte)) return {0, 0};
-    return {best, bestDistance};
+    if (bestDistance != 0) return {best, bestDistance};
+    if (floor >= 2) return {0, 0};
+    const uint32_t near = NearPairDistance(s, p);
+    return near == 0 ? Match{0, 0} : Match{2, near};
 }
 
 // Reads one batch behind the data already held; returns how many bytes came.
@@ -268,6 +326,7 @@ void Slide(ImplodeState& s) {
     const auto shift = static_cast<uint16_t>(from);
     auto shifted = [shift](uint16_t link) { return static_cast<uint16_t>(link - std::min(link, shift)); };
     for (uint16_t& h : s.head) h = shifted(h);
+    for (uint16_t& h : s.lastPair) h = shifted(h);
     const uint32_t indexed = s.indexed > from ? s.indexed - from : 0;
     std::memmove(s.prev + 1, s.prev + 1 + from, indexed * sizeof s.prev[0]);
     for (uint32_t i = 1; i <= indexed; ++i) s.prev[i] = shifted(s.prev[i]);
@@ -342,6 +401,8 @@ unsigned int Implode(CodecReadCallback read, CodecWriteCallback write, char* wor
     s.indexed = 0;
     std::fill(std::begin(s.head), std::end(s.head), kNoPosition);
     std::fill(std::begin(s.count), std::end(s.count), 0);
+    std::fill(std::begin(s.lastPair), std::end(s.lastPair), kNoPosition);
+    std::fill(std::end(s.buf) - 4, std::end(s.buf), 0);
 
     for (;;) {
         ReadBatch(s);
