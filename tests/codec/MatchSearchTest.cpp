@@ -124,6 +124,46 @@ TEST(MatchSearch, ChainsChooseTheTokensOfThePlainSearch) {
     }
 }
 
+// Random bytes with 2-byte repeats planted 240 to 270 bytes back, so that 2-byte matches fall
+// on both sides of the 256-byte reach, and the last start of a pair's hash is often another
+// pair's.
+std::string NearPairs(size_t size, uint32_t seed) {
+    std::mt19937 gen(seed);
+    std::string out = codec_samples::Random(size, seed);
+    for (size_t at = 300; at + 2 <= size; at += 3 + gen() % 20) {
+        const size_t from = at - 240 - gen() % 31;
+        out[at] = out[from];
+        out[at + 1] = out[from + 1];
+    }
+    return out;
+}
+
+// Many seeded inputs of every kind, cut at random lengths (so that inputs end in every way,
+// across batch edges), each at a window and read size of its own.
+TEST(MatchSearch, ChainsChooseTheTokensOfThePlainSearchOnSeededInputs) {
+    using namespace codec_samples;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        std::mt19937 gen(seed * 7919u);
+        const size_t size = seed % 4 == 0 ? 4000 + gen() % 8000 : 1 + gen() % 700;
+        std::string data;
+        switch (seed % 6) {
+            case 0: data = NearPairs(size, seed); break;
+            case 1: data = FewLetters(size, seed, 2 + static_cast<int>(gen() % 40)); break;
+            case 2: data = Random(size, seed); break;
+            case 3: data = Text(size, seed); break;
+            case 4: data = Mixed(size, seed); break;
+            default: data = NearPairs(size / 2, seed) + FewLetters(size - size / 2, seed, 3); break;
+        }
+        const uint32_t dictionary = 1024u << (gen() % 3);
+        const size_t piece = 1 + gen() % 5000;
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(size) +
+                     " bytes, window " + std::to_string(dictionary));
+        const Outcome packed = ImplodeString(data, kLiteralsBinary, dictionary, piece);
+        ASSERT_EQ(packed.result, kImplodeDone);
+        EXPECT_TRUE(packed.Out() == PlainImplode(data, dictionary));
+    }
+}
+
 // The plain search itself, on a stream worked out by hand: "abcab" is three literals and a
 // 2-byte copy at distance 3, the 1,024-byte window's header and the end code.
 TEST(MatchSearch, ThePlainSearchOnAHandWorkedStream) {
