@@ -193,7 +193,7 @@ uint32_t NearPairDistance(const ImplodeState& s, uint32_t p) {
     uint32_t c = p;  // candidates from c on have been looked at
     const uint32_t last = s.lastPair[PairHash(buf + p)];  // plus 1
     if (last <= lowest) return 0;
-    if (last <= p) {
+    if (last <= p) {  // a start not before p (none so far) would tell nothing: search all
         if (buf[last - 1] == buf[p] && buf[last] == buf[p + 1]) return p + 1 - last;
         c = last - 1;
     }
