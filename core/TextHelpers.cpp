@@ -108,6 +108,14 @@ std::string FormatText(const char* format, ...) {
     return out;
 }
 
+std::string FormatTextCut(size_t most, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string out = FormatTextV(format, args, most);
+    va_end(args);
+    return out;
+}
+
 void FormatClipped(char* out, size_t bytes, const char* format, ...) {
     if (!bytes) return;
     va_list args;

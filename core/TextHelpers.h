@@ -29,10 +29,12 @@ FixedText<264> DisplayName(const char* name);
 // The last part of a path, after its last '/': a file's name without its folders.
 std::string FileNameOfPath(const std::string& path);
 
-// printf into a string as long as the text needs; the V form cut to at most `most` bytes where a
-// line has a fixed room (as printf into a buffer of most + 1 bytes cuts it).
+// printf into a string as long as the text needs; the V form and FormatTextCut cut to at most
+// `most` bytes where a line has a fixed room (as printf into a buffer of most + 1 bytes cuts it,
+// byte by byte).
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatTextV(const char* format, va_list args, size_t most = SIZE_MAX) __attribute__((format(printf, 1, 0)));
+std::string FormatTextCut(size_t most, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // printf into a buffer of fixed size, cut to fit: the texts whose records or boxes hold a fixed
 // number of bytes.
 void FormatClipped(char* out, size_t bytes, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -1,7 +1,6 @@
 // The force editor's screen.
 #include "editors/ForceEditorScreen.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -63,14 +62,8 @@ std::string FormationNameOf(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     return f ? Field(f->name, FormationNameBytes) : std::string();
 }
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = FormatTextV(format, args, 511);  // a line of 512 bytes with its terminator
-    va_end(args);
-    return text;
-}
+// A line of 512 bytes with its terminator.
+constexpr size_t LineMost = 511;
 
 int Force() { return CurrentForce == 1 ? 1 : 0; }
 uint32_t ForceFirst() { return static_cast<uint32_t>(Force()) * 2000; }
@@ -107,7 +100,7 @@ int EquipmentRowSlot(uint32_t unit, int32_t row) {
 uint32_t SystemsRowItem(int32_t row) { return static_cast<uint32_t>(ListTop + row); }
 
 std::string AttackDefendMove(uint32_t unit) {
-    return Format("%d-%d-%d", DisplayedUnitStrength(unit, 1), DisplayedUnitStrength(unit, 4), EditorUnitMovement(unit));
+    return FormatTextCut(LineMost, "%d-%d-%d", DisplayedUnitStrength(unit, 1), DisplayedUnitStrength(unit, 4), EditorUnitMovement(unit));
 }
 
 // One row of the force panel (second column the formation) or of the formation panel (second
@@ -457,7 +450,7 @@ bool UnitPanelHover(const Hit& hit, std::string& hint, std::string& info) {
             hint = hints[hit.index];
             if (hit.index == 4 && valid) {
                 const UnitRecord& r = UnitTable[unit];
-                info = Format("%s - %s:%d%%, %s:%d%%, %s:%d%%", UnitNameOf(unit).c_str(),
+                info = FormatTextCut(LineMost, "%s - %s:%d%%, %s:%d%%, %s:%d%%", UnitNameOf(unit).c_str(),
                               Text(TextId::ProficiencyLower), r.PROFICIENCY, Text(TextId::ReadinessLower), r.READINESS,
                               Text(TextId::Supply), r.SUPPLY);
             }
@@ -475,7 +468,7 @@ bool UnitPanelHover(const Hit& hit, std::string& hint, std::string& info) {
             if (slot < 0) return false;
             const EquipmentSlot& s = UnitTable[unit].EQUIPMENT[slot];
             hint = Text(TextId::LeftClickToChangeAssignedNumberRightClick);
-            info = Format("%s: %d %s, %d %s.", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER),
+            info = FormatTextCut(LineMost, "%s: %d %s, %d %s.", EquipmentName(s.ItemId), static_cast<int>(s.NUMBER),
                           Text(TextId::AssignedWord), static_cast<int>(s.MAX), Text(TextId::Authorized));
             return true;
         }
@@ -507,11 +500,11 @@ bool ForcePanelHover(const Hit& hit, std::string& hint, std::string& info) {
     switch (hit.spot) {
         case Spot::ForceFlag:
             hint = Text(TextId::ClickHereToChangeTheForceFlag);
-            info = Format("%s%d - %s.", Text(TextId::ForceNumber), force + 1, forceName.c_str());
+            info = FormatTextCut(LineMost, "%s%d - %s.", Text(TextId::ForceNumber), force + 1, forceName.c_str());
             return true;
         case Spot::ForceName:
             hint = Text(TextId::LeftClickToChangeName);
-            info = Format("%s - %s:%d, %s:%d.", forceName.c_str(), Text(TextId::Proficiency), ForceRecords[force].proficiency,
+            info = FormatTextCut(LineMost, "%s - %s:%d, %s:%d.", forceName.c_str(), Text(TextId::Proficiency), ForceRecords[force].proficiency,
                           Text(TextId::SupplyLevel), ForceRecords[force].supplyLevel);
             return true;
         case Spot::ForceButton: {
@@ -536,7 +529,7 @@ bool ForcePanelHover(const Hit& hit, std::string& hint, std::string& info) {
             if (UnitCopyBufferFull && !divided)
                 info = Field(UnitCopyBuffer.NAME, UnitNameBytes);
             else
-                info = Format("%s, %s %d, %s.", UnitNameOf(u).c_str(), Text(TextId::Proficiency), r.PROFICIENCY,
+                info = FormatTextCut(LineMost, "%s, %s %d, %s.", UnitNameOf(u).c_str(), Text(TextId::Proficiency), r.PROFICIENCY,
                               AttackDefendMove(u).c_str());
             return IsUnitEditable(u);
         }
@@ -585,7 +578,7 @@ bool FormationPanelHover(const Hit& hit, std::string& hint, std::string& info) {
             if (u >= NoUnit) return false;
             const UnitRecord& r = UnitTable[u];
             hint = Text(TextId::LeftClickToSelectUnitRightClickFor);
-            info = Format("%s %s : %d%%. %s", UnitNameOf(u).c_str(), Text(TextId::Proficiency), r.PROFICIENCY,
+            info = FormatTextCut(LineMost, "%s %s : %d%%. %s", UnitNameOf(u).c_str(), Text(TextId::Proficiency), r.PROFICIENCY,
                           AttackDefendMove(u).c_str());
             return true;
         }
@@ -711,7 +704,7 @@ std::string IconHover(int32_t c) { return NameOfUnitType(c).c_str(); }
 // A flag that no country of the equipment leads to is named by its number.
 std::string FlagHover(int32_t c) {
     const std::string country = FlagCountryName(c);
-    return Text(TextId::NationalFlag) + (country.empty() ? Format("%d", c) : country);
+    return Text(TextId::NationalFlag) + (country.empty() ? FormatTextCut(LineMost, "%d", c) : country);
 }
 
 }  // namespace
@@ -789,7 +782,7 @@ void DrawFormationControlPanel(bool reset) {
     gfx::DrawTextButton(scope.x, scope.y, Text(SupportScopeTextId + static_cast<int>(scopeIndex < 4 ? scopeIndex : 0)),
                         sheet::TextFaceNormal);
     const ScreenPoint values = FormationValuesAt();
-    gfx::DrawTextAt(Format("%s: %d%%   %s: %d%%", Text(TextId::Proficiency), FormationProficiency(force, SelectedFormation),
+    gfx::DrawTextAt(FormatTextCut(LineMost, "%s: %d%%   %s: %d%%", Text(TextId::Proficiency), FormationProficiency(force, SelectedFormation),
                            Text(TextId::Supply_1743), FormationSupply(force, SelectedFormation))
                         .c_str(),
                     values.x, values.y, FontSmall, 0);
@@ -824,10 +817,10 @@ void DrawUnitDataPanel(uint32_t unit) {
     DrawUnitCounter(static_cast<int32_t>(unit), ScreenPoint{icon.x, icon.y}, 0, 0);
 
     const EditorCapability capability = UnitCapabilityLine(unit);
-    const std::string lines[4] = {Format("%s: %d", Text(TextId::Attack_317), DisplayedUnitStrength(unit, 1)),
-                                  Format("%s: %d", Text(TextId::Defend), DisplayedUnitStrength(unit, 4)),
-                                  Format("%s: %d", Text(TextId::MovementHeading), EditorUnitMovement(unit)),
-                                  Format("%s: %d%%", capability.label, capability.value)};
+    const std::string lines[4] = {FormatTextCut(LineMost, "%s: %d", Text(TextId::Attack_317), DisplayedUnitStrength(unit, 1)),
+                                  FormatTextCut(LineMost, "%s: %d", Text(TextId::Defend), DisplayedUnitStrength(unit, 4)),
+                                  FormatTextCut(LineMost, "%s: %d", Text(TextId::MovementHeading), EditorUnitMovement(unit)),
+                                  FormatTextCut(LineMost, "%s: %d%%", capability.label, capability.value)};
     for (int32_t i = 0; i < 4; ++i) {
         const ScreenPoint at = UnitLineAt(i);
         gfx::DrawTextAt(lines[i].c_str(), at.x, at.y, FontSmall, 0);
@@ -838,12 +831,12 @@ void DrawUnitDataPanel(uint32_t unit) {
         const EquipmentSlot& s = r.EQUIPMENT[slot];
         const ScreenRect b = EquipmentCountButton(row);
         gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonFace.x, sheet::WideButtonFace.y, b);
-        gfx::DrawCentredText(Format("%d", static_cast<int>(s.NUMBER)).c_str(), b.x + b.width / 2, b.y + 5, FontSmall);
+        gfx::DrawCentredText(FormatTextCut(LineMost, "%d", static_cast<int>(s.NUMBER)).c_str(), b.x + b.width / 2, b.y + 5, FontSmall);
         const ScreenPoint n = EquipmentNameAt(row), a = EquipmentAuthorisedAt(row);
         std::string itemName = EquipmentName(s.ItemId);
         if (itemName.size() > 26) itemName.resize(26);
         gfx::DrawTextAt(itemName.c_str(), n.x, n.y, FontSmall, 0);
-        gfx::DrawTextAt(Format("%d", static_cast<int>(s.MAX)).c_str(), a.x, a.y, FontSmall, 0);
+        gfx::DrawTextAt(FormatTextCut(LineMost, "%d", static_cast<int>(s.MAX)).c_str(), a.x, a.y, FontSmall, 0);
     }
 }
 

@@ -74,7 +74,7 @@ void DrawCurrentTerrainBox() {
 }
 
 ScreenRect EditorPanelButton(int32_t column) {
-    return {ControlPanelX + 13 + 37 * column, ControlPanelY, sheet::ButtonSize, sheet::ButtonSize};
+    return {ControlPanelButtonX(column), ControlPanelY, sheet::ButtonSize, sheet::ButtonSize};
 }
 
 ScreenRect TerrainPaletteBox() { return {PaletteTitleLeft, ControlPanelY + PaletteBoxBelowPanelTop, 160, PaletteBoxHeight}; }

@@ -87,6 +87,8 @@ void ComputeScreenLayout() {
                                      MouseRegionWidth, MouseRegionHeight};
 }
 
+int32_t ControlPanelButtonX(int32_t column) { return ControlPanelX + 13 + 37 * column; }
+
 void ClampPanelRows() {
     const int32_t rows = (MicroviewBoxTop - ControlPanelY + 8) / 37;
     ControlPanelRows = rows >= 7 ? 7 : rows >= 2 ? rows : 2;

@@ -32,6 +32,8 @@ extern ScreenRect MouseRegions[8];
 
 // The control panel's top (set by the panel that draws it) and its rows of buttons.
 extern int32_t ControlPanelY, ControlPanelRows;
+// The left of the control panel's button column 0..3: 37 pixels apart from 13 right of its left.
+int32_t ControlPanelButtonX(int32_t column);
 
 // The hex metrics of the current map view size: the size of a tile sheet's cell, and the steps
 // from one hex column and one hex row to the next. The large 2-D view's at start.

@@ -30,15 +30,18 @@ namespace {
 // A sheet at half its size each way, its mask made after the scaling.
 BitmapPair LoadHalvedSpriteSheet(const char* name) {
     Bitmap sheet = ReadBmpFile(name, "", nullptr, nullptr);
-    if (!sheet.Valid()) return BitmapPair{};
-    const int32_t w = sheet.Width() / 2, h = sheet.Height() / 2;
-    if (w < 1 || h < 1) return BitmapPair{};
+    const int32_t w = sheet.Valid() ? sheet.Width() / 2 : 0, h = sheet.Valid() ? sheet.Height() / 2 : 0;
     BitmapPair pair;
-    pair.image = Bitmap(w, h);
-    if (!pair.image.Valid()) ReportGdiError(12, "");
-    platform::StretchBlit(pair.image, platform::Rect{0, 0, w, h}, sheet, sheet.Bounds(), platform::RasterOp::Copy,
-                          platform::StretchMode::ColorOnColor);
-    pair.mask = MakeTransparencyMask(pair.image);
+    if (w >= 1 && h >= 1) {
+        pair.image = Bitmap(w, h);
+        if (!pair.image.Valid()) ReportGdiError(12, "");
+        platform::StretchBlit(pair.image, platform::Rect{0, 0, w, h}, sheet, sheet.Bounds(), platform::RasterOp::Copy,
+                              platform::StretchMode::ColorOnColor);
+        pair.mask = MakeTransparencyMask(pair.image);
+    }
+    // The full-size read is let go through the release, as the figures are: a reload takes it back,
+    // and its record in the reuse book goes with it instead of piling up until the book starts again.
+    DeleteBitmap(sheet);
     return pair;
 }
 

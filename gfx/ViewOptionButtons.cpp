@@ -80,7 +80,7 @@ void DrawViewOptionButton(ViewOption option, int32_t value, bool noPresent) {
     }
     const int32_t image = ViewOptionImage(option, value);
     if (image < 0) return;
-    DrawButton(ControlPanelX + 13 + 37 * place.column, top, image, true, noPresent);
+    DrawButton(ControlPanelButtonX(place.column), top, image, true, noPresent);
 }
 
 void DrawGridButton(bool noPresent) { DrawViewOptionButton(ViewOption::Grid, GridView, noPresent); }

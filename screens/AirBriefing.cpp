@@ -106,7 +106,7 @@ void CVDAirDialog::RestoreBackground() {
 }
 
 void CVDAirDialog::FinishShow() {
-    exitX = x + (width - sheet::ButtonSize) / 2;
+    exitX = CentredButtonX(x, width, 1, 0);
     exitY = y + height - 37;
     gfx::DrawButton(ExitButton().x, ExitButton().y, sheet::ButtonDone, false, false);
     open_ = true;

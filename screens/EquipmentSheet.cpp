@@ -13,6 +13,7 @@
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "gfx/Toolkit.h"
+#include "screens/PanelControls.h"
 #include "screens/ReportFrame.h"
 #include "services/Widgets.h"
 #include "state/EquipmentTable.h"
@@ -39,24 +40,20 @@ ScreenRect g_openExit{};
 class CWeaponSheetScreen : public CReportScreen {
 public:
     bool OnClick(ReportPanel& panel) override {
-        const ScreenRect exit = WeaponSheetExitButton(panel.rect);
-        if (!CursorInBox(exit.x, exit.y, exit.width, exit.height)) return false;
-        PressImageButton(exit.x, exit.y);
+        if (!PressBox(WeaponSheetExitButton(panel.rect))) return false;
         EndReportLoop(panel, 0);
         return true;
     }
     void OnHover(ReportPanel& panel) override {
-        const ScreenRect exit = WeaponSheetExitButton(panel.rect);
-        const bool over = CursorInBox(exit.x, exit.y, exit.width, exit.height);
-        ShowReportHelp(panel, Text(TextId::ShowingWeaponSystemInfo), Text(TextId::ClickHereToExit),
-                       over ? ReportCursor::Hand : ReportCursor::Default);
+        ShowHelpOf(panel, Text(TextId::ShowingWeaponSystemInfo), Text(TextId::ClickHereToExit),
+                   InBox(WeaponSheetExitButton(panel.rect)));
     }
 };
 
 }  // namespace
 
 ScreenRect WeaponSheetExitButton(const ScreenRect& panel) {
-    return {panel.x + (panel.width - ReportButtonSize) / 2, panel.y + panel.height - SheetButtonAboveBottom,
+    return {CentredButtonX(panel.x, panel.width, 1, 0), panel.y + panel.height - SheetButtonAboveBottom,
             ReportButtonSize, ReportButtonSize};
 }
 

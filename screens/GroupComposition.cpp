@@ -118,7 +118,7 @@ void RunGroupCompositionScreen(int32_t x, int32_t y) {
     G.paneX = r.x + (r.width - HexPaneWidth) / 2;
     G.paneY = r.y + (r.height - HexPaneHeight) / 2 - 16;
     DrawGroupPane(true);
-    G.exitX = r.x + (r.width - sheet::ButtonSize) / 2;
+    G.exitX = CentredButtonX(r.x, r.width, 1, 0);
     G.exitY = r.y + r.height - 37 - ButtonRowAboveHelp;
     gfx::DrawButton(ExitButton().x, ExitButton().y, 0, false, false);
     Panel.savedCopy = gfx::CopySavedScreen();

@@ -219,7 +219,7 @@ ScreenRect InventoryEntryButton(int row, int column) {
 ScreenRect InventoryButton(int which) {
     // Up, down, exit and switch sides in a row 37 pixels apart, centred under the list.
     const ScreenRect& p = Inventory.rect;
-    return {p.x + (Width - 3 * 37 - sheet::ButtonSize) / 2 + 37 * which, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+    return {CentredButtonX(p.x, Width, 4, which), p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
 }
 
 void RunInventoryReplacementsScreen() { RunScreen(); }

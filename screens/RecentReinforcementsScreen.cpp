@@ -140,7 +140,7 @@ ScreenRect RecentReinforcementNameButton(int row) {
 
 ScreenRect RecentReinforcementsButton(int which) {
     const ScreenRect& p = Report.rect;
-    return {p.x + (Width - 2 * 37 - sheet::ButtonSize) / 2 + 37 * which, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+    return {CentredButtonX(p.x, Width, 3, which), p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
 }
 
 void RunReinforcementsReport() {

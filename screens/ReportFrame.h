@@ -143,6 +143,11 @@ void WriteReportHelpRow(ReportPanel& panel, int row, const char* text, int fontK
 // The button row: n buttons 37 pixels apart from x.
 constexpr int32_t ReportButtonStep = 37;
 constexpr int32_t ReportButtonSize = 25;
+// The left of button which of a row of count buttons 37 apart whose span, from the first button's
+// left to the last one's right, is centred in width from left.
+constexpr int32_t CentredButtonX(int32_t left, int32_t width, int32_t count, int32_t which) {
+    return left + (width - (count - 1) * ReportButtonStep - ReportButtonSize) / 2 + ReportButtonStep * which;
+}
 // The index of the button of the row under the mouse, -1 for none.
 int32_t ButtonUnderCursor(int32_t rowX, int32_t rowY, int32_t count);
 

@@ -94,8 +94,9 @@ ScreenRect ScenarioBriefingButton(int which) {
         case 1:
             return {p.x + TextLeft + TextWidth + 12, p.y + TextTop + TextHeight - sheet::ButtonSize, sheet::ButtonSize,
                     sheet::ButtonSize};
-        case 2: return {p.x + (Width - sheet::ButtonSize) / 2, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
-        default: return {p.x + (Width - sheet::ButtonSize) / 2 - 37, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+        // The two below take the middle and the left place of a row of three under the text.
+        case 2: return {CentredButtonX(p.x, Width, 3, 1), p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+        default: return {CentredButtonX(p.x, Width, 3, 0), p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
     }
 }
 

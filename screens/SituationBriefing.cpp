@@ -66,7 +66,7 @@ void DrawSituationBriefingScreen() {
         }
         top = frame.y + frame.height + BoxGap;
     }
-    ExitButton = ScreenRect{p.x + (Width - sheet::ButtonSize) / 2, p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+    ExitButton = ScreenRect{CentredButtonX(p.x, Width, 1, 0), p.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
     gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::ButtonDone, false, false);
     FinishReportPanel(Situation);
     WriteReportHelpRow(Situation, HelpLineUpper, Text(TextId::ShowingSituationBriefing), FontSmall);

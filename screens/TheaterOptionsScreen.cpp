@@ -74,7 +74,7 @@ public:
 ScreenRect TheaterOptionsPanel() { return Options.rect; }
 ScreenRect TheaterOptionToggle(int index) { return {ListArea().x, ListArea().y + RowStep * index, 55, RowStep}; }
 ScreenRect TheaterOptionsExit() {
-    return {Options.rect.x + (Width - sheet::ButtonSize) / 2, Options.rect.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
+    return {CentredButtonX(Options.rect.x, Width, 1, 0), Options.rect.y + Height - 68, sheet::ButtonSize, sheet::ButtonSize};
 }
 
 void RunTheaterOptionsScreen() {

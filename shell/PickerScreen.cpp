@@ -308,6 +308,10 @@ void UpdatePickerHover() {
     ShowHoverTexts(texts.lower, texts.upper, false);
 }
 
+namespace {
+
+// A click of the mouse at CursorPoint (right: the right button); false when it hit nothing and
+// did nothing.
 bool RunPickerClick(bool right) {
     const ScreenPoint p = screen::CursorPoint;
     const PickerLayout& l = g_state.layout;
@@ -328,8 +332,6 @@ bool RunPickerClick(bool right) {
     UpdatePickerHover();
     return true;
 }
-
-namespace {
 
 // The picker inside the toolkit's modal loop: its buttons and rows under either mouse button, the
 // wheel over the briefing or the list, Enter to play the row picked and Escape to leave. Keys

@@ -48,9 +48,6 @@ bool ScrollPickerList(int32_t step);
 bool ScrollPickerBriefing(int32_t step);
 // The hover help of the mouse at CursorPoint.
 void UpdatePickerHover();
-// A click of the mouse at CursorPoint (right: the right button); false when it hit nothing and
-// did nothing.
-bool RunPickerClick(bool right);
 // The chosen full path, or empty; the picker closed.
 std::string ClosePickerPanel();
 

@@ -40,7 +40,8 @@ shellpanel::CPanelHover g_hover;
 // The game's view, put back on leaving.
 int32_t g_keptZoom = 0;
 ScreenRect g_keptArea{};
-int32_t g_keptClientWidth = 0, g_keptClientHeight = 0;  // the size it was kept at
+// Whether the window laid itself out again while the viewer ran: the kept area is then the old size's.
+bool g_laidOutAgain = false;
 int32_t g_keptOriginX = 0, g_keptOriginY = 0;
 bool g_timerOn = false;
 
@@ -94,8 +95,7 @@ void shellscreen::BeginPlaybackScreen() {
         UpdateMenuStates(false, 0);
     }
     g_keptArea = mapview::MapAreaRect();
-    g_keptClientWidth = screen::ClientWidth;
-    g_keptClientHeight = screen::ClientHeight;
+    g_laidOutAgain = false;
     screen::FillSolidRect(0, 0, screen::ClientWidth + 1, screen::ClientHeight + 1, 0x000000);
     screen::PresentAll();
 
@@ -163,11 +163,16 @@ void shellscreen::RunPlaybackLoop() {
     screen::FlushUserMessages();
     PlayRound();
     gfx::ModalLoopEnd end;
+    // Not run at all when the screen is already inactive.
+    end.reason = gfx::ModalEnd::Inactive;
     if (screen::ScreenActive) {
         CPlaybackLoop loop;
         end = gfx::RunModalLoop(loop);
     }
     SetTick(false);
+    // A size change ends the loop as one; taken by a loop the viewer opened, it leaves the screen
+    // inactive, which ends this one too.
+    g_laidOutAgain = end.reason == gfx::ModalEnd::SizeChange || end.reason == gfx::ModalEnd::Inactive;
     // A menu command ends the viewer and is then run by the window; so is the window's end.
     if (end.reason == gfx::ModalEnd::Command || end.reason == gfx::ModalEnd::WindowEnd)
         platform::PostMessage(end.message.message, end.message.wParam, end.message.lParam);
@@ -185,7 +190,7 @@ void shellscreen::EndPlaybackScreen() {
     // A size change while the viewer ran went to the window, which laid itself out for the new size
     // and closed the viewer: the game's map area is then the one of the new layout, not the one
     // kept at the old size.
-    if (screen::ClientWidth != g_keptClientWidth || screen::ClientHeight != g_keptClientHeight) {
+    if (g_laidOutAgain) {
         screen::ComputeScreenLayout();
         g_keptArea = mapview::MapAreaRect();
     }

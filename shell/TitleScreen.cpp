@@ -8,6 +8,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/ScenarioChanges.h"
+#include "files/ScenarioDefaults.h"
 #include "gfx/BitmapFiles.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
@@ -116,6 +117,7 @@ void RunTitleScreenClick() {
         case 4:
             // A blank scenario to edit: the tables as a new scenario has them, not as they lay.
             StartNewScenarioEditing();
+            ResetScenarioDefaults();
             NoteScenarioSaved();
             PostMenuCommand(Command::GoToEditor);
             break;

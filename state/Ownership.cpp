@@ -155,8 +155,16 @@ void NearestOtherSource(int force, int32_t width, int32_t height, std::vector<in
     for (int32_t h = 0; h < n; ++h) out[h] = t.first[h].source != h ? t.first[h].distance : t.second[h].distance;
 }
 
-}  // namespace
+// The distances of both forces' units, worked out once for the whole command; valid until the
+// next preparation.
+struct OwnershipDistances {
+    int32_t width = 0;
+    int32_t height = 0;
+    int64_t radius = 0;
+    const std::vector<int32_t>* near[2] = {nullptr, nullptr};
+};
 
+// False on a map without hexes.
 bool PrepareOwnershipDistances(OwnershipDistances& d) {
     const int32_t maxX = std::min<int32_t>(MapMaxX, MapGridSize - 1), maxY = std::min<int32_t>(MapMaxY, MapGridSize - 1);
     if (maxX < 0 || maxY < 0) return false;
@@ -171,6 +179,7 @@ bool PrepareOwnershipDistances(OwnershipDistances& d) {
     return true;
 }
 
+// The hexes the rule gives: land in play.
 bool IsOwnershipHex(int32_t x, int32_t y) { return IsHexPlayable(x, y) && !IsWaterHex(x, y); }
 
 void AssignHexOwnershipByDistance(const OwnershipDistances& d, int32_t x, int32_t y) {
@@ -191,10 +200,15 @@ void AssignHexOwnershipByDistance(const OwnershipDistances& d, int32_t x, int32_
     SetHexOwner(x, y, d1 < d0 ? 1 : 0);
 }
 
-void AssignOwnershipFromDeployments() {
+}  // namespace
+
+void AssignOwnershipFromDeployments(void (*beforeHex)(int32_t x, int32_t y)) {
     OwnershipDistances d;
     if (!PrepareOwnershipDistances(d)) return;
     for (int32_t x = d.width - 1; x >= 0; --x)
-        for (int32_t y = d.height - 1; y >= 0; --y)
-            if (IsOwnershipHex(x, y)) AssignHexOwnershipByDistance(d, x, y);
+        for (int32_t y = d.height - 1; y >= 0; --y) {
+            if (!IsOwnershipHex(x, y)) continue;
+            if (beforeHex) beforeHex(x, y);
+            AssignHexOwnershipByDistance(d, x, y);
+        }
 }

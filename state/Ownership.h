@@ -4,7 +4,6 @@
 // for the nearest unit of a force.
 #pragma once
 #include <cstdint>
-#include <vector>
 
 // Gives the hex to the force: 1 when the owner changed. Its entrenchment drops to three
 // quarters; in the game the rail may break, the change bit is set and the hex takes the old
@@ -22,20 +21,9 @@ void ToggleHexOwner(int32_t x, int32_t y);
 // The rule of "Auto Ownership": every land hex in play goes to the force of its top unit, else to
 // the force with the nearer unit (ties to force 0). Hexes are given from the last column and row
 // down, as the command has always done it, so that the dice of a change of owner in the game fall
-// in the same order.
-void AssignOwnershipFromDeployments();
-// The same in steps, for a caller that shows its progress: the distances of both forces' units
-// worked out once (false on a map without hexes), the hexes the rule gives (land in play), and the
-// owner given to one of them. The distances stay valid until the next preparation.
-struct OwnershipDistances {
-    int32_t width = 0;
-    int32_t height = 0;
-    int64_t radius = 0;
-    const std::vector<int32_t>* near[2] = {nullptr, nullptr};
-};
-bool PrepareOwnershipDistances(OwnershipDistances& d);
-bool IsOwnershipHex(int32_t x, int32_t y);
-void AssignHexOwnershipByDistance(const OwnershipDistances& d, int32_t x, int32_t y);
+// in the same order. A caller that shows its progress gives beforeHex, called with each hex just
+// before it is given.
+void AssignOwnershipFromDeployments(void (*beforeHex)(int32_t x, int32_t y) = nullptr);
 // The first ring 1..radius around (x, y) holding a hex (at that distance with end costs) whose
 // top unit belongs to the force; radius when none, and a radius below 1 itself. With skipWater
 // hexes not in play and water hexes are passed over; with groundOnly the unit must be a defined

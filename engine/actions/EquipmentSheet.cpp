@@ -1,7 +1,6 @@
 // The weapon-system sheet's lines and height.
 #include "engine/actions/EquipmentSheet.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 #include "core/TextHelpers.h"
@@ -41,13 +40,8 @@ int BitCount(uint32_t v) {
     return n;
 }
 
-std::string Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = FormatTextV(format, args, 255);  // a line of 256 bytes with its terminator
-    va_end(args);
-    return text;
-}
+// A line of 256 bytes with its terminator.
+constexpr size_t LineMost = 255;
 
 }  // namespace
 
@@ -81,37 +75,37 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
 
     // Strengths.
     if ((w2 & Eq2Heat) && e.AT != 0) {
-        out.push_back(Format("%s: %d %s", Text(TextId::AntiArmorStrength), e.AT, Text(TextId::Heat)));
+        out.push_back(FormatTextCut(LineMost, "%s: %d %s", Text(TextId::AntiArmorStrength), e.AT, Text(TextId::Heat)));
     } else {
-        out.push_back(Format("%s: %d", Text(TextId::AntiArmorStrength), e.AT));
+        out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::AntiArmorStrength), e.AT));
     }
-    out.push_back(Format("%s: %d", Text(TextId::AntiPersonnelStrength), e.AP));
+    out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::AntiPersonnelStrength), e.AP));
     if (bomber && rangedAircraft) {
-        out.push_back(Format("%s: %d", Text(TextId::AntiAirStrength), e.AA));
-        out.push_back(Format("%s: %d", Text(TextId::DefenseStrength), e.DF));
+        out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::AntiAirStrength), e.AA));
+        out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::DefenseStrength), e.DF));
     } else {
         const char* altitude = (w1 & SheetAnyAltitude)                                  ? Text(TextId::AnyAltitude)
                                : ((w1 & SheetLowAltitude) || e.AA == 0) ? Text(TextId::LowAltitude)
                                                                                         : Text(TextId::HighAltitude);
         const char* defender = (w1 & EqActiveDefender) ? Text(TextId::ActiveDefender) : Text(TextId::PassiveDefender);
-        out.push_back(Format("%s%s: %d", Text(TextId::AntiAirStrength), altitude, e.AA));
-        out.push_back(Format("%s%s: %d", Text(TextId::DefenseStrength), defender, e.DF));
+        out.push_back(FormatTextCut(LineMost, "%s%s: %d", Text(TextId::AntiAirStrength), altitude, e.AA));
+        out.push_back(FormatTextCut(LineMost, "%s%s: %d", Text(TextId::DefenseStrength), defender, e.DF));
     }
 
     // Ranges.
     if (rangedAircraft) {
-        out.push_back(Format("%s: %d %s (%d %s).", bomber ? Text(TextId::CombatRadius) : Text(TextId::BombardmentRange), e.ARTY_RNG,
+        out.push_back(FormatTextCut(LineMost, "%s: %d %s (%d %s).", bomber ? Text(TextId::CombatRadius) : Text(TextId::BombardmentRange), e.ARTY_RNG,
                              Text(TextId::Kilometers), rangeHexes, Text(TextId::Hexes)));
     }
     if (w2 & Eq2LongerFire) {
         const int32_t hexes = aircraft ? RangeToHexes(e.ARTY_RNG / 2) : rangeHexes;
-        out.push_back(Format("%s: (%d %s).", Text(TextId::ExtendedBombardmentRange), hexes, Text(TextId::Hexes)));
+        out.push_back(FormatTextCut(LineMost, "%s: (%d %s).", Text(TextId::ExtendedBombardmentRange), hexes, Text(TextId::Hexes)));
     }
     if (e.SAM_RNG != 0) {
-        out.push_back(Format("%s: %d %s (%d %s).", Text(TextId::AntiAirRange), e.SAM_RNG, Text(TextId::Kilometers), RangeToHexes(e.SAM_RNG),
+        out.push_back(FormatTextCut(LineMost, "%s: %d %s (%d %s).", Text(TextId::AntiAirRange), e.SAM_RNG, Text(TextId::Kilometers), RangeToHexes(e.SAM_RNG),
                              Text(TextId::Hexes)));
     }
-    if (w2 & Eq2Nuclear) out.push_back(Format("%s: (%s %d).", Text(TextId::MayMakeNuclearAttacks), Text(TextId::Strength), e.NUKE));
+    if (w2 & Eq2Nuclear) out.push_back(FormatTextCut(LineMost, "%s: (%s %d).", Text(TextId::MayMakeNuclearAttacks), Text(TextId::Strength), e.NUKE));
 
     // Armour as the combat rules meet it: the front most weapons strike, the side that HEAT
     // strikes, and with enhanced armour the front without its enhancement, which aircraft meet.
@@ -125,11 +119,11 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
             front = int64_t{e.ARMOR} * 20 / 10;
         }
         if (w2 & Eq2EnhancedArmour) {
-            out.push_back(Format("%s: %d, %d %s, %d %s", Text(TextId::Armor), static_cast<int>(front + 30), static_cast<int>(side),
+            out.push_back(FormatTextCut(LineMost, "%s: %d, %d %s, %d %s", Text(TextId::Armor), static_cast<int>(front + 30), static_cast<int>(side),
                                  Text(TextId::VsHeat), static_cast<int>(front), Text(TextId::VsAircraft)));
         } else {
             out.push_back(
-                Format("%s: %d, %d %s", Text(TextId::Armor), static_cast<int>(front), static_cast<int>(side), Text(TextId::VsHeat)));
+                FormatTextCut(LineMost, "%s: %d, %d %s", Text(TextId::Armor), static_cast<int>(front), static_cast<int>(side), Text(TextId::VsHeat)));
         }
     }
 
@@ -150,7 +144,7 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
     if (w1 & SheetLargeWarship) out.push_back(Text(TextId::ThisIsALargeWarship));
     if (w1 & EqCarrier) out.push_back(Text(TextId::ThisWarshipCanBeUsedToBaseAircraft));
     if (const int32_t ships = AircraftAntiShippingValue(item); ships != 0) {
-        out.push_back(Format("%s: %d",
+        out.push_back(FormatTextCut(LineMost, "%s: %d",
                              e.AP != 0 ? Text(TextId::ThisEquipmentHasAnAntiShippingCapability)
                                        : Text(TextId::ThisAircraftCanOnlyAttackNavalUnits),
                              ships));

@@ -1,7 +1,6 @@
 // Help-row lines of the report screens.
 #include "engine/actions/ReportHelpTexts.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -21,58 +20,53 @@
 
 namespace {
 
-std::string Line(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = FormatTextV(format, args, 639);  // a line of 640 bytes with its terminator
-    va_end(args);
-    return text;
-}
+// A line of 640 bytes with its terminator.
+constexpr size_t LineMost = 639;
 
 }  // namespace
 
 std::string UnitRowHelpText(uint32_t unit) {
-    return Line("%s (%s)", FullUnitName(unit).c_str(), TypeNameOfUnit(unit).c_str());
+    return FormatTextCut(LineMost, "%s (%s)", FullUnitName(unit).c_str(), TypeNameOfUnit(unit).c_str());
 }
 
 std::string AirUnitInfoHelpText(uint32_t unit) {
-    return Line("%s:%d, %s:%d, %s:%d.", Text(TextId::AntiAirHigh), DisplayedUnitStrength(unit, 2),
+    return FormatTextCut(LineMost, "%s:%d, %s:%d, %s:%d.", Text(TextId::AntiAirHigh), DisplayedUnitStrength(unit, 2),
                 Text(TextId::AntiPersonnel), DisplayedUnitStrength(unit, 1), Text(TextId::Defense),
                 DisplayedUnitStrength(unit, 4));
 }
 
 std::string ReplacementPriorityHelpText(uint32_t unit) {
-    return Line("%s (%s:%s)", FullUnitName(unit).c_str(), Text(TextId::ReplacementPriority),
+    return FormatTextCut(LineMost, "%s (%s:%s)", FullUnitName(unit).c_str(), Text(TextId::ReplacementPriority),
                 ReplacementPriorityName(unit));
 }
 
 std::string ReconstitutionHelpText(uint32_t unit) {
     const std::string name = FullUnitName(unit).c_str();
     switch (UnitReconstitution(unit)) {
-    case Reconstitution::No: return Line("%s (%s %s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::No));
+    case Reconstitution::No: return FormatTextCut(LineMost, "%s (%s %s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::No));
     case Reconstitution::Fixed:
-        return Line("%s (%s %s:%s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::ReconstituteFixedPoint),
+        return FormatTextCut(LineMost, "%s (%s %s:%s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::ReconstituteFixedPoint),
                     ReconstitutionPointText(unit).c_str());
     case Reconstitution::Yes: break;
     }
-    return Line("%s (%s %s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::Yes));
+    return FormatTextCut(LineMost, "%s (%s %s)", name.c_str(), Text(TextId::Reconstitute), Text(TextId::Yes));
 }
 
 std::string FormationOrdersHelpText(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return "";
-    return Line("%s %s (%s).", Text(TextId::CurrentFormationOrdersEmphasis), FormationOrderName(f->orders),
+    return FormatTextCut(LineMost, "%s %s (%s).", Text(TextId::CurrentFormationOrdersEmphasis), FormationOrderName(f->orders),
                 LossEmphasisName(f->lossEmphasis));
 }
 
 std::string ActivationTurnHelpText(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     if (!f) return "";
-    return Line("%s %d.", Text(TextId::CurrentFormationActivationTurn), static_cast<int>(int64_t{f->releaseTurn} + 1));
+    return FormatTextCut(LineMost, "%s %d.", Text(TextId::CurrentFormationActivationTurn), static_cast<int>(int64_t{f->releaseTurn} + 1));
 }
 
 std::string DeploymentBoxDescription(uint32_t unit) {
-    return Line("%s %s.", Text(TextId::CurrentDeploymentOrMission), UnitStatusText(unit).c_str());
+    return FormatTextCut(LineMost, "%s %s.", Text(TextId::CurrentDeploymentOrMission), UnitStatusText(unit).c_str());
 }
 
 const char* DeploymentBoxAction(uint32_t unit) {
@@ -82,7 +76,7 @@ const char* DeploymentBoxAction(uint32_t unit) {
 
 std::string EmphasisBoxDescription(uint32_t unit) {
     const uint32_t emphasis = IsUnitIndexValid(unit) ? UnitTable[unit].EMPHASIS : 1;
-    return Line("%s %s.", Text(TextId::CurrentUnitOrdersEmphasis), LossEmphasisName(emphasis));
+    return FormatTextCut(LineMost, "%s %s.", Text(TextId::CurrentUnitOrdersEmphasis), LossEmphasisName(emphasis));
 }
 
 bool IsLossRowShown(uint32_t item) { return IsUsableItem(item); }
@@ -94,7 +88,7 @@ const char* LossRowReplacementsText(int force, uint32_t item) {
                                             : Text(TextId::NoReplacementsAreAvailable);
 }
 
-std::string UnitsInTheaterText(int32_t count) { return Line("%d %s", count, Text(TextId::UnitsAreInTheater)); }
+std::string UnitsInTheaterText(int32_t count) { return FormatTextCut(LineMost, "%d %s", count, Text(TextId::UnitsAreInTheater)); }
 
 std::string UnitFormationNameText(uint32_t unit) {
     const uint32_t formation = FormationOfUnit(unit);
@@ -105,19 +99,19 @@ std::string UnitFormationNameText(uint32_t unit) {
 
 std::string ForceListTitle(const char* title, int force) {
     std::string line =
-        Line("%s - %s", title, Line("%s %s", Text(TextId::ForcePhrasePrefix), ForceName(force).c_str()).c_str());
+        FormatTextCut(LineMost, "%s - %s", title, FormatTextCut(LineMost, "%s %s", Text(TextId::ForcePhrasePrefix), ForceName(force).c_str()).c_str());
     for (char& c : line)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return line;
 }
 
-std::string UnitReportTitle(uint32_t unit) { return Line("%s %s", Text(TextId::UnitReport), FullUnitName(unit).c_str()); }
+std::string UnitReportTitle(uint32_t unit) { return FormatTextCut(LineMost, "%s %s", Text(TextId::UnitReport), FullUnitName(unit).c_str()); }
 
 std::string FormationReportTitle(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     const std::string subject =
-        f ? Line("%s %s", ForceName(force).c_str(),
+        f ? FormatTextCut(LineMost, "%s %s", ForceName(force).c_str(),
                  DisplayName(std::string(f->name, strnlen(f->name, sizeof f->name)).c_str()).c_str())
           : std::string();
-    return Line("%s %s", Text(TextId::FormationReport), subject.c_str());
+    return FormatTextCut(LineMost, "%s %s", Text(TextId::FormationReport), subject.c_str());
 }

@@ -16,7 +16,6 @@
 #include "state/HexLines.h"
 #include "state/HexPredicates.h"
 #include "state/MapGrid.h"
-#include "state/NewScenario.h"
 #include "state/PathSteps.h"
 #include "state/UndoSnapshot.h"
 
@@ -246,11 +245,5 @@ void StartNewScenarioEditing() {
     PreviousAppMode = ModeScenarioEditor;
     EditorTool = ToolPoint;
     ExtendedPaletteFlag = 0;
-    // A new scenario as the files' ResetScenarioDefaults starts one (the engine reaches no file
-    // room): the tables, the view told, then the defaults' resources.
-    ResetScenarioTables();
-    SetHighlightHex(NoHex, NoHex);
-    UpdateScrollLimits();
-    ReloadScenarioDefaults();
     UndoSnapshotValid = 0;
 }

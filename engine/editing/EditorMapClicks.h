@@ -26,6 +26,7 @@ int32_t EditorPopupMenu(int32_t x, int32_t y, int side);
 // tool the menu picks (nothing after "&Abort"). Always true.
 bool EditorMapClick(int32_t x, int32_t y, int side, bool rightButton);
 
-// A blank scenario in the scenario editor: the palette at its first tile with nothing chosen,
-// the point tool, every table at its new-scenario value and no undo.
+// The scenario editor made ready for a blank scenario: the palette at its first tile with nothing
+// chosen, the point tool and no undo. The caller then starts the new scenario itself (the files'
+// ResetScenarioDefaults, which the engine cannot reach), with the editor's mode already set.
 void StartNewScenarioEditing();

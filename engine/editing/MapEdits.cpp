@@ -148,10 +148,14 @@ void FillToBorder(int32_t x, int32_t y) {
     }
 }
 
+void SetMapExtentAndView(int32_t maxX, int32_t maxY) {
+    SetMapExtent(maxX, maxY);
+    UpdateScrollLimits();
+}
+
 void ShiftMapContents(int32_t dx, int32_t dy) {
     const int32_t oldMaxX = MapMaxX, oldMaxY = MapMaxY;
-    SetMapExtent(MapMaxX + dx, MapMaxY + dy);
-    UpdateScrollLimits();
+    SetMapExtentAndView(MapMaxX + dx, MapMaxY + dy);
     // A hex takes the hex it comes from only when that one lay on the map before the change:
     // measured against the new extent, a clipped top margin would lose real rows as well.
     const int32_t first = std::max<int32_t>(0, dy), last = std::min<int32_t>(MapGridSize - 1, oldMaxY + dy);

@@ -40,6 +40,9 @@ void ToggleExclusionZone(int32_t x, int32_t y, int32_t zone);
 // for the painting tool, which clears them.
 void FillToBorder(int32_t x, int32_t y);
 
+// The map's extent set (SetMapExtent) and the map view's scroll limits made to follow it.
+void SetMapExtentAndView(int32_t maxX, int32_t maxY);
+
 // Moves the map by (dx, dy) hexes within the 300 x 300 grid after the extent has grown or shrunk
 // by as much (SetMapExtent). Each hex takes the record and the top unit of the hex it comes from
 // when that hex lay on the map before the change, else an empty record and no unit. Everything

@@ -63,8 +63,7 @@ bool EditRightMargin(bool clip) {
     const int32_t n = clip ? AskCells(Text(TextId::ClipRightMargin), ClipPrompt, MapMaxX - MapMinLastIndex)
                            : AskCells(Text(TextId::InsertRightMargin), InsertPrompt, MapLastIndex - MapMaxX);
     if (n == 0) return false;
-    SetMapExtent(clip ? MapMaxX - n : MapMaxX + n, MapMaxY);
-    UpdateScrollLimits();
+    SetMapExtentAndView(clip ? MapMaxX - n : MapMaxX + n, MapMaxY);
     return true;
 }
 
@@ -72,8 +71,7 @@ bool EditBottomMargin(bool clip) {
     const int32_t n = clip ? AskCells(Text(TextId::ClipBottomMargin), ClipPrompt, MapMaxY - MapMinLastIndex)
                            : AskCells(Text(TextId::InsertBottomMargin), InsertPrompt, MapLastIndex - MapMaxY);
     if (n == 0) return false;
-    SetMapExtent(MapMaxX, clip ? MapMaxY - n : MapMaxY + n);
-    UpdateScrollLimits();
+    SetMapExtentAndView(MapMaxX, clip ? MapMaxY - n : MapMaxY + n);
     return true;
 }
 
@@ -184,8 +182,7 @@ bool ChangeMapBoundaries() {
         else
             return false;
     }
-    SetMapExtent(lastX, lastY);
-    UpdateScrollLimits();
+    SetMapExtentAndView(lastX, lastY);
     AfterExtentChange();
     return true;
 }

@@ -20,6 +20,14 @@ void ShowPossessionFlags() {
     SetPossessionView(1);
 }
 
+// Where no help line can be seen, the line of each hex is not even made.
+void ShowHexEvaluated(int32_t x, int32_t y) {
+    if (!IsHelpLineSeen()) return;
+    char line[64];
+    std::snprintf(line, sizeof line, "%s %d,%d.", Text(TextId::EvaluatingLocation), x, y);
+    ShowHelpLine(line, FontSmall, 0, HelpLineUpper);
+}
+
 }  // namespace
 
 void ToggleHexOwnership(int32_t x, int32_t y) {
@@ -36,18 +44,7 @@ void AutoAssignOwnership() {
         return;
     SaveUndoSnapshot();
     SetBusyCursor(true);
-    OwnershipDistances d;
-    if (PrepareOwnershipDistances(d))
-        for (int32_t x = d.width - 1; x >= 0; --x)
-            for (int32_t y = d.height - 1; y >= 0; --y) {
-                if (!IsOwnershipHex(x, y)) continue;
-                if (IsHelpLineSeen()) {
-                    char line[64];
-                    std::snprintf(line, sizeof line, "%s %d,%d.", Text(TextId::EvaluatingLocation), x, y);
-                    ShowHelpLine(line, FontSmall, 0, HelpLineUpper);
-                }
-                AssignHexOwnershipByDistance(d, x, y);
-            }
+    AssignOwnershipFromDeployments(ShowHexEvaluated);
     SetBusyCursor(false);
     ShowPossessionFlags();
     RedrawMapView(0);

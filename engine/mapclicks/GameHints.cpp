@@ -1,7 +1,6 @@
 // The game's hover hint of a hex.
 #include "engine/mapclicks/GameHints.h"
 
-#include <cstdarg>
 #include <string>
 
 #include "core/ProgramState.h"
@@ -22,14 +21,6 @@ namespace {
 
 // A line of the hint, cut at 255 bytes as the hint's lines always were.
 constexpr size_t HintLineMost = 255;
-std::string HintLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string HintLine(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string line = FormatTextV(format, args, HintLineMost);
-    va_end(args);
-    return line;
-}
 
 // The left click: the hex's top unit to select, else its stack to reorder.
 void SelectionHint(int32_t x, int32_t y, GameHoverHint& hint) {
@@ -52,7 +43,7 @@ bool PendingOrderHint(uint32_t unit, int32_t x, int32_t y, GameHoverHint& hint) 
         order = Text(TextId::RightClickToCancelBombardment);
     else
         return false;
-    hint.clicks = HintLine("%s%s (%d,%d).", hint.clicks.c_str(), order, u.GOINGTOX, u.GOINGTOY);
+    hint.clicks = FormatTextCut(HintLineMost, "%s%s (%d,%d).", hint.clicks.c_str(), order, u.GOINGTOX, u.GOINGTOY);
     if (u.GOINGTOX == x && u.GOINGTOY == y) hint.cursor = HintCursor::Crosshair;
     return true;
 }
@@ -61,19 +52,19 @@ bool PendingOrderHint(uint32_t unit, int32_t x, int32_t y, GameHoverHint& hint) 
 bool NewOrderHint(uint32_t unit, int32_t x, int32_t y, GameHoverHint& hint) {
     std::string text;
     if (CanUnitMoveTo(unit, x, y, 1)) {
-        text = HintLine("%s %d,%d: %s %d+%d,", Text(TextId::Objective), x, y, Text(TextId::AttackStrength),
+        text = FormatTextCut(HintLineMost, "%s %d,%d: %s %d+%d,", Text(TextId::Objective), x, y, Text(TextId::AttackStrength),
                         DisplayedUnitStrength(unit, 0), DisplayedUnitStrength(unit, 1));
         hint.clicks += Text(TextId::RightClickToOrderAssault);
         hint.route = HintRoute::Attack;
         hint.cursor = HintCursor::Crosshair;
     } else if (CanUnitAttackHex(unit, x, y) || CanUnitBombardTransportHex(unit, x, y) || CanUnitBombardHex(unit, x, y)) {
-        text = HintLine("%s %d,%d: %s %d,", Text(TextId::Target), x, y, Text(TextId::AttackStrength),
+        text = FormatTextCut(HintLineMost, "%s %d,%d: %s %d,", Text(TextId::Target), x, y, Text(TextId::AttackStrength),
                         UnitStrengthAgainstHex(unit, x, y, 6));
         hint.clicks += Text(TextId::RightClickToOrderBombardment);
         hint.route = HintRoute::Attack;
         hint.cursor = HintCursor::Crosshair;
     } else if (IsUnitOnMap(unit) && CanUnitReachHex(unit, x, y, 0)) {
-        text = HintLine("%s %d,%d: %s %d,", Text(TextId::Destination), x, y, Text(TextId::MoveCost),
+        text = FormatTextCut(HintLineMost, "%s %d,%d: %s %d,", Text(TextId::Destination), x, y, Text(TextId::MoveCost),
                         RouteCost(unit, 0));
         hint.clicks += Text(TextId::RightClickToOrderMovement);
         hint.route = HintRoute::Move;

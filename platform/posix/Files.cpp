@@ -235,9 +235,11 @@ bool CAtomicFile::Commit() {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const void* data, size_t n) {
+bool WriteFileAtomically(const std::string& path, const void* data, size_t n, int* errorCode) {
     CAtomicFile file(path);
-    return file.Write(data, n) && file.Commit();
+    const bool written = file.Write(data, n) && file.Commit();
+    if (errorCode) *errorCode = file.ErrorCode();
+    return written;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::function<bool(CAtomicFile&)>& write) {

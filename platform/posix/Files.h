@@ -109,8 +109,9 @@ private:
     int error_ = 0;
 };
 
-// Writes a whole file through CAtomicFile; the old file survives any failure.
-bool WriteFileAtomically(const std::string& path, const void* data, size_t n);
+// Writes a whole file through CAtomicFile; the old file survives any failure. errorCode, when
+// given, gets the file's ErrorCode (0 once written).
+bool WriteFileAtomically(const std::string& path, const void* data, size_t n, int* errorCode = nullptr);
 // The same with the contents streamed by write, which gives false to give up (the old file stays).
 bool WriteFileAtomically(const std::string& path, const std::function<bool(CAtomicFile&)>& write);
 bool ReadWholeFile(const std::string& path, std::string& out);

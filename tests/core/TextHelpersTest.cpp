@@ -177,20 +177,17 @@ TEST(Utf8EncoderTest, TypedUnitsJoinTheirPairsAndDropALoneSecondHalf) {
     EXPECT_EQ(Utf8OfUtf16(u"a\U0001F5FA\u00E9"), "a\xF0\x9F\x97\xBA\xC3\xA9");
 }
 
-std::string CutLine(size_t most, const char* format, ...) __attribute__((format(printf, 2, 3)));
-std::string CutLine(size_t most, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = FormatTextV(format, args, most);
-    va_end(args);
-    return text;
-}
-
 TEST(FormatTextTest, ALineOfFixedRoomIsCutAsPrintfIntoItsBufferCutsIt) {
-    // A buffer of 8 bytes holds 7 and the terminator.
-    EXPECT_EQ(CutLine(7, "%s-%d", "turn", 12345), "turn-12");
-    EXPECT_EQ(CutLine(0, "%s-%d", "turn", 12345), "");
-    EXPECT_EQ(CutLine(64, "%s-%d", "turn", 12345), "turn-12345");
+    // A buffer of most + 1 bytes holds most and the terminator; the cut is by bytes, so that a
+    // character of two bytes may lose its second.
+    const struct {
+        size_t most;
+        const char* expected;
+    } turns[] = {{0, ""}, {7, "turn-12"}, {9, "turn-1234"}, {10, "turn-12345"}, {11, "turn-12345"}, {64, "turn-12345"}},
+      accents[] = {{2, "ab"}, {3, "ab\xC3"}, {4, "ab\xC3\xA9"}, {5, "ab\xC3\xA9" "c"}, {6, "ab\xC3\xA9" "cd"}, {7, "ab\xC3\xA9" "cd"}};
+    for (const auto& row : turns) EXPECT_EQ(FormatTextCut(row.most, "%s-%d", "turn", 12345), row.expected) << row.most;
+    for (const auto& row : accents)
+        EXPECT_EQ(FormatTextCut(row.most, "a%s%c", "b\xC3\xA9" "c", 'd'), row.expected) << row.most;
     EXPECT_EQ(FormatText("%s %s.", "Grid overlay is", "visible"), "Grid overlay is visible.");
     EXPECT_EQ(FormatText("%s", std::string(5000, 'x').c_str()).size(), 5000u) << "no room is set without a cut";
 }

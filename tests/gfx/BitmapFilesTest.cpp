@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/ProgramLog.h"
+#include "core/ZoomModes.h"
+#include "gfx/UnitSheets.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/System.h"
 #include "services/headless/Headless.h"
@@ -564,6 +566,41 @@ TEST_F(BitmapFilesTest, AKeptSheetFoundOutOfDateIsReadFromTheFileItsSearchFound)
     EXPECT_EQ(scratch.Read("qenz_log.txt"), "Open QENZ log.\r\n" + onceLogged + onceLogged + "Close QENZ log.\r\n");
     LogSwitch = 0;
     SetGraphicsFolders("");
+}
+
+// The small 3-D view's bases are read full size only to be halved. Reloads that read them again and
+// again leave the sheets kept alive reusable: were each full-size read to stay in the reuse book,
+// the book would fill (8,192) and be started again, and a live sheet be read anew at its next load.
+TEST_F(BitmapFilesTest, HalvedBasesReloadedManyTimesLeaveTheLiveSheetsReusable) {
+    scratch.Write("graphics/d3_bases.bmp", SolidBmp(8, 6, 0x204060));
+    scratch.Write("graphics/units_d.bmp", SolidBmp(3, 2, 0x336699));
+    screen::BitmapPair live;
+    {
+        screen::CSheetReuseScope first;
+        live = screen::LoadSpriteSheet("", "units_d");
+    }
+    const uint32_t tag = live.image.SourceTag();
+    ASSERT_NE(tag, 0u);
+    ZoomMode = ZoomSmall3d;
+    {
+        // One load across all the reloads, each a load of its own as the window's reload is; the
+        // folders are asked once.
+        screen::CPictureLoadScope opening;
+        for (int reload = 0; reload < 8200; ++reload) {
+            screen::CPictureLoadScope again;
+            screen::LoadCounterBaseSheet();
+        }
+    }
+    ZoomMode = 0;
+    EXPECT_EQ(screen::CounterBaseSheet.image.Width(), 4) << "halved";
+    EXPECT_EQ(screen::CounterBaseSheet.image.Height(), 3);
+    {
+        screen::CSheetReuseScope reload;
+        screen::ReleasePair(live);
+        live = screen::LoadSpriteSheet("", "units_d");
+        EXPECT_EQ(live.image.SourceTag(), tag) << "taken back, not read again";
+    }
+    screen::ReleasePair(live);
 }
 
 // Sheets that differ in colour only have equal masks, held once: each still draws what its own

@@ -19,7 +19,10 @@
 #include "shell/WindowShell.h"
 #include "shell/TitleScreen.h"
 #include "shell/WindowHover.h"
+#include "state/Calendar.h"
+#include "state/MapGrid.h"
 #include "state/PlaceNames.h"
+#include "state/UndoSnapshot.h"
 #include "state/UnitTable.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/WindowScreenKit.h"
@@ -221,14 +224,31 @@ TEST_F(TitleScreenTest, TheEditButtonStartsABlankScenarioBeforeTheEditorOpens) {
     std::fill(std::begin(UnitHexIndex), std::end(UnitHexIndex), int16_t{0});
     PlaceNameTable[0].x = 0;
     AppMode = ModeEntryScreen;
+    UndoSnapshotValid = 1;
+    SetMapExtent(40, 30);
+    Headless().highlight = {3, 4};
+    const int follows = Headless().calls["UpdateScrollLimits"];
     const TitleLayout l = Expected();
     MouseAt(l.buttonsX + 4 * 37 + 12, l.buttonsY + 12);
     DispatchClickByMode(false);
     EXPECT_EQ(Headless().postedCommands, (std::vector<int32_t>{40006}));
     EXPECT_EQ(AppMode, ModeScenarioEditor);
+    EXPECT_EQ(UndoSnapshotValid, 0);
     EXPECT_EQ(UnitHexIndex[0], 4000);
     EXPECT_EQ(UnitHexIndex[300 * 300 - 1], 4000);
     EXPECT_EQ(PlaceNameTable[0].x, 999);
+    EXPECT_EQ(Headless().highlight.x, NoHex);
+    EXPECT_EQ(Headless().highlight.y, NoHex);
+    EXPECT_EQ(Headless().calls["UpdateScrollLimits"], follows + 1);  // the view follows the full grid
+    EXPECT_EQ(MapMaxX, 299);
+    EXPECT_EQ(MapMaxY, 299);
+    EXPECT_EQ(Calendar.turnLengthCode, 4);
+    EXPECT_EQ(Calendar.startPart, 0);
+    EXPECT_EQ(Calendar.startDay, 6);
+    EXPECT_EQ(Calendar.startMonth, 9);
+    EXPECT_EQ(Calendar.startYear, 1939);
+    EXPECT_EQ(Calendar.currentTurn, 0);
+    EXPECT_EQ(Calendar.lastTurn, 11);
     AppMode = ModeEntryScreen;
 }
 

@@ -230,9 +230,9 @@ bool WriteClip(const std::string& path, const ClipFormat& format, const DrawFram
         return Fail(error, "the clip's format is out of range");
     MemoryFile clip;
     if (!Encode(clip, format, draw, sound, error)) return false;
-    platform::CAtomicFile file(path);
-    if (file.Opened() && file.Write(clip.bytes.data(), clip.bytes.size()) && file.Commit()) return true;
-    return Fail(error, "cannot write " + path + ": " + std::strerror(file.ErrorCode()));
+    int code = 0;
+    if (platform::WriteFileAtomically(path, clip.bytes.data(), clip.bytes.size(), &code)) return true;
+    return Fail(error, "cannot write " + path + ": " + std::strerror(code));
 }
 
 }  // namespace movies

@@ -87,9 +87,9 @@ std::vector<uint8_t> EncodeOggVorbis(const Buffer& sound, float quality, uint32_
 }
 
 bool WriteFileWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    platform::CAtomicFile file(path);
-    if (file.Write(bytes.data(), bytes.size()) && file.Commit()) return true;
-    if (error) *error = path + ": " + std::strerror(file.ErrorCode());
+    int code = 0;
+    if (platform::WriteFileAtomically(path, bytes.data(), bytes.size(), &code)) return true;
+    if (error) *error = path + ": " + std::strerror(code);
     return false;
 }
 

@@ -27,6 +27,7 @@
 #include "core/Random.h"
 #include "engine/turn/TurnSequence.h"
 #include "files/FileCommands.h"
+#include "files/ScenarioDefaults.h"
 #include "files/ScenarioDump.h"
 #include "files/ScenarioReader.h"
 #include "platform/posix/Files.h"
@@ -243,6 +244,7 @@ int main(int argc, char** argv) {
     // open faces the units with the dice that follow.
     SeedRandom(1);
     StartNewScenarioEditing();
+    ResetScenarioDefaults();
     if (!OpenScenario(original)) return 1;
     // What the editor shows once the scenario is open, before any edit.
     Reading before;

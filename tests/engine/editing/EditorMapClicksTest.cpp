@@ -239,19 +239,14 @@ TEST_F(EditorMapClicksTest, PlaceNames) {
     EXPECT_EQ(Headless().entryPrompts.size(), prompts);
 }
 
+// The editor's half of a new scenario; the title's edit button starts the scenario itself.
 TEST_F(EditorMapClicksTest, ANewScenarioStartsInTheEditor) {
     SelectedTerrainTile = 22;
     PaletteFirstTile = 9;
     EditorTool = ToolFill;
     ExtendedPaletteFlag = 1;
     SaveUndoSnapshot();
-    SetMapExtent(40, 30);
-    Headless().highlight = {3, 4};
-    const int follows = Headless().calls["UpdateScrollLimits"];
     StartNewScenarioEditing();
-    EXPECT_EQ(Headless().highlight.x, NoHex);
-    EXPECT_EQ(Headless().highlight.y, NoHex);
-    EXPECT_EQ(Headless().calls["UpdateScrollLimits"], follows + 1);  // the view follows the full grid
     EXPECT_EQ(AppMode, ModeScenarioEditor);
     EXPECT_EQ(PreviousAppMode, ModeScenarioEditor);
     EXPECT_EQ(SelectedTerrainTile, 0);
@@ -259,15 +254,6 @@ TEST_F(EditorMapClicksTest, ANewScenarioStartsInTheEditor) {
     EXPECT_EQ(EditorTool, ToolPoint);
     EXPECT_EQ(ExtendedPaletteFlag, 0);
     EXPECT_EQ(UndoSnapshotValid, 0);
-    EXPECT_EQ(MapMaxX, 299);
-    EXPECT_EQ(MapMaxY, 299);
-    EXPECT_EQ(Calendar.turnLengthCode, 4);
-    EXPECT_EQ(Calendar.startPart, 0);
-    EXPECT_EQ(Calendar.startDay, 6);
-    EXPECT_EQ(Calendar.startMonth, 9);
-    EXPECT_EQ(Calendar.startYear, 1939);
-    EXPECT_EQ(Calendar.currentTurn, 0);
-    EXPECT_EQ(Calendar.lastTurn, 11);
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ TEST(AtomicFileTest, AWholeWriteReplacesTheFileAndKeepsItsPermissions) {
     ScratchFolder folder;
     const std::string path = folder.Write("kept.txt", "old");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    ASSERT_TRUE(platform::WriteFileAtomically(path, "new text", 8));
+    int error = -1;
+    ASSERT_TRUE(platform::WriteFileAtomically(path, "new text", 8, &error));
+    EXPECT_EQ(error, 0);
     EXPECT_EQ(folder.Read("kept.txt"), "new text");
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_FALSE(folder.Exists("kept.txt.tmp~"));
@@ -60,20 +62,30 @@ TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
          [](platform::CAtomicFile& w) { return w.Write("new", 3); }, EISDIR},
     };
     for (const auto& c : cases) {
-        for (const bool object : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (object ? ", as an object" : ", through the function"));
+        enum Form { Object, Streamed, Whole };
+        for (const Form form : {Object, Streamed, Whole}) {
+            // Only a streaming writer can give up of itself.
+            if (form == Whole && c.error == 0) continue;
+            SCOPED_TRACE(std::string(c.name) + (form == Object     ? ", as an object"
+                                                : form == Streamed ? ", streamed through the function"
+                                                                   : ", whole through the function"));
             ScratchFolder folder;
             const bool folderTarget = std::string(c.name) == "the target is a folder";
             if (!folderTarget) folder.Write("data.bin", "old contents");
             c.arrange(folder);
             const std::string path = folder.File("data.bin");
-            if (object) {
+            if (form == Object) {
                 platform::CAtomicFile file(path);
                 const bool written = file.Opened() && c.write(file);
                 EXPECT_FALSE(written && file.Commit());
                 EXPECT_EQ(file.ErrorCode(), c.error);
-            } else {
+            } else if (form == Streamed) {
                 EXPECT_FALSE(platform::WriteFileAtomically(path, c.write));
+            } else {
+                const std::string bytes(70000, 'x');
+                int error = 0;
+                EXPECT_FALSE(platform::WriteFileAtomically(path, bytes.data(), bytes.size(), &error));
+                EXPECT_EQ(error, c.error);
             }
             if (!folderTarget) {
                 EXPECT_EQ(folder.Read("data.bin"), "old contents");
