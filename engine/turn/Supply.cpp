@@ -176,7 +176,11 @@ struct FastFlood {
         }
     }
 
-    // One spread from a cleared grid: out[] (unpadded) gets 1 on every hex reached.
+    // One spread from a cleared grid: out[] (unpadded) gets 1 on every hex reached. A walk
+    // without a bound goes on from every hex it marks, so a hex out[] holds from an earlier such
+    // walk of the mode has had its passable neighbours marked already: the walks share out[] as
+    // their visited set, and a net that several points touch is walked once (out[] must hold
+    // nothing else).
     void Spread(int32_t sx, int32_t sy, int32_t range, uint8_t* out) {
         if (!IsHexOnMap(sx, sy)) return;
         const bool bounded = range >= 1;
@@ -198,6 +202,7 @@ struct FastFlood {
                 const int32_t nx = x + hexgeom::ColumnStep[k], ny = y + hexgeom::RowStep[x & 1][k];
                 const int n = PadIndex(nx, ny);
                 if (stamp[n] == current || !Pass(n)) continue;
+                if (!bounded && out[Index(nx, ny)]) continue;  // a passable hex is on the map
                 if (bounded) {
                     const int32_t dx = nx - sx, dy = ny - sy;
                     int32_t d;
