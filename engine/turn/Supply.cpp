@@ -108,6 +108,7 @@ struct FastFlood {
     void Begin(int floodForce) {
         force = floodForce;
         preparedMode = -1;
+        weather_ = WeatherInForce();
         // The extra distances do not change while the flood runs: read once, not per mode.
         std::fill(extra.begin(), extra.end(), 0);
         anyExtra = false;
@@ -138,6 +139,7 @@ struct FastFlood {
     // passable[] is worked out when first asked: 0 not yet, 1 passable, 2 blocked (the border
     // and the grid beyond the map are blocked from the start).
     int mode_ = 0;
+    bool weather_ = false;  // the weather in force: a flood's passable tests do not change it
     void Prepare(int mode) {
         if (mode == preparedMode) return;
         preparedMode = mode;
@@ -148,19 +150,22 @@ struct FastFlood {
 
     bool Pass(int i) {
         uint8_t& p = passable[i];
-        if (p == 0) {
-            const int32_t x = i / Padded - 1, y = i % Padded - 1;
-            p = 2;
-            const bool weather = WeatherInForce();
-            const bool blocks = mode_ == 0 && !weather                    ? HexBlocksSupplyOverland(x, y, force)
-                                : (mode_ == 3 || mode_ == 4) && !weather ? HexBlocksSupplyByRoad(mode_, x, y, force)
-                                                                          : HexBlocksSupplyInMode(mode_, x, y, force);
-            if (!blocks) {
-                const int o = TopUnitForce(x, y);
-                if (o == force || mode_ == 6 || (o != 1 - force && !enemyNear[Index(x, y)])) p = 1;
-            }
-        }
+        if (p == 0) p = Decide(i / Padded - 1, i % Padded - 1);
         return p == 1;
+    }
+    // The same for a hex on the map.
+    bool PassAt(int32_t x, int32_t y) {
+        uint8_t& p = passable[PadIndex(x, y)];
+        if (p == 0) p = Decide(x, y);
+        return p == 1;
+    }
+    uint8_t Decide(int32_t x, int32_t y) const {
+        const bool blocks = mode_ == 0 && !weather_                    ? HexBlocksSupplyOverland(x, y, force)
+                            : (mode_ == 3 || mode_ == 4) && !weather_ ? HexBlocksSupplyByRoad(mode_, x, y, force)
+                                                                       : HexBlocksSupplyInMode(mode_, x, y, force);
+        if (blocks) return 2;
+        const int o = TopUnitForce(x, y);
+        return o == force || mode_ == 6 || (o != 1 - force && !enemyNear[Index(x, y)]) ? 1 : 2;
     }
 
     void BuildTable(int range) {
@@ -221,10 +226,16 @@ struct FastFlood {
         }
     }
 
+    // Within range of (sx, sy) counting the end costs; the table must be built for a range up to
+    // MaxRange.
     bool InRange(int32_t sx, int32_t sy, int32_t x, int32_t y, int32_t range) const {
         if (range < 1) return true;
         if (x < sx - range || x > sx + range || y < sy - range || y > sy + range) return false;
-        return HexDistanceWithEndCosts(sx, sy, x, y) <= range;
+        if (range > MaxRange) return HexDistanceWithEndCosts(sx, sy, x, y) <= range;
+        if (x == sx && y == sy) return true;  // no end costs on the source itself
+        const int T = tableRange;
+        const int32_t d = distance[sx & 1][(x - sx + T) * (2 * T + 1) + y - sy + T];
+        return d + extra[PadIndex(sx, sy)] + extra[PadIndex(x, y)] <= range;
     }
 
     // ---- Column bitsets for the bounded spreads of the levels 1 to 3 ----
@@ -297,7 +308,7 @@ struct FastFlood {
             for (int w = 1; w < ColumnWords - 1; ++w)
                 for (uint64_t bits = r[x * ColumnWords + w]; bits; bits &= bits - 1) {
                     const int32_t y = w * 64 + __builtin_ctzll(bits) - 64;
-                    if (Pass(PadIndex(x, y))) passBits[x * ColumnWords + w] |= RowBit(y);
+                    if (PassAt(x, y)) passBits[x * ColumnWords + w] |= RowBit(y);
                 }
     }
     std::vector<uint64_t> ringBits, ringNext;
@@ -423,6 +434,7 @@ struct FastFlood {
     // to an earlier mark joins as well, as the ring passes of the rule find them.
     void SpreadAccumulating(int32_t sx, int32_t sy, int32_t range, uint8_t* visited) {
         if (!IsHexOnMap(sx, sy) || visited[Index(sx, sy)]) return;
+        if (range >= 1 && range <= MaxRange) BuildTable(range);
         queue.clear();
         visited[Index(sx, sy)] = 1;
         queue.push_back(PadIndex(sx, sy));
@@ -430,7 +442,7 @@ struct FastFlood {
             // Earlier marks are closed under the rule only within their own ranges.
             for (int32_t x = std::max(0, sx - range); x <= std::min(MapMaxX, sx + range); ++x)
                 for (int32_t y = std::max(0, sy - range); y <= std::min(MapMaxY, sy + range); ++y) {
-                    if (visited[Index(x, y)] || !Pass(PadIndex(x, y)) || !InRange(sx, sy, x, y, range) ||
+                    if (visited[Index(x, y)] || !PassAt(x, y) || !InRange(sx, sy, x, y, range) ||
                         !HasVisitedNeighbour(x, y))
                         continue;
                     visited[Index(x, y)] = 1;
@@ -739,7 +751,7 @@ void FloodSupplyNetwork(int force) {
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) {
             HexRecord& h = Hex(x, y);
-            if (IsHexExcluded(x, y)) h.SupplyBits |= SupplyLevelBit(2, force);
+            if (h.ChangeBits & 0x18) h.SupplyBits |= SupplyLevelBit(2, force);  // an exclusion zone
             if (h.SupplyBits & mask) h.SideBits |= inSupply;
         }
     Progress(force);
