@@ -268,7 +268,65 @@ struct FastFlood {
         // turn's), so the order it is asked in does not matter: the hexes within range come from
         // growing the sources' bitsets a ring at a time.
         PrepareBitsByRings(levels, sourceBits, range);
+        SeedUnionWithShortWalks(levels, sourceBits, range);
         pendingBits = passBits;
+        for (size_t i = 0; i < pendingBits.size(); ++i) pendingBits[i] &= ~unionBits[i];
+    }
+
+    // next = each column's bits and their neighbours (its own column a row either way; a
+    // neighbouring column the same row and the next one down on an even column, the one up on an
+    // odd one), as keep(x, w, own bits, with the neighbours) takes them.
+    template <typename Keep>
+    static void Dilate(const std::vector<uint64_t>& r, std::vector<uint64_t>& next, int32_t columns, Keep keep) {
+        const auto up = [](const uint64_t* c, int w) { return (c[w] << 1) | (c[w - 1] >> 63); };
+        const auto down = [](const uint64_t* c, int w) { return (c[w] >> 1) | (c[w + 1] << 63); };
+        static const uint64_t none[ColumnWords] = {};
+        for (int32_t x = 0; x < columns; ++x) {
+            const uint64_t* c = &r[x * ColumnWords];
+            const uint64_t* west = x > 0 ? &r[(x - 1) * ColumnWords] : none;
+            const uint64_t* east = x + 1 < columns ? &r[(x + 1) * ColumnWords] : none;
+            uint64_t* out = &next[x * ColumnWords];
+            for (int w = 1; w < ColumnWords - 1; ++w) {
+                const uint64_t side = west[w] | east[w];
+                const uint64_t sideShifted =
+                    (x & 1) == 0 ? (west[w] >> 1 | west[w + 1] << 63 | east[w] >> 1 | east[w + 1] << 63)
+                                 : (west[w] << 1 | west[w - 1] >> 63 | east[w] << 1 | east[w - 1] >> 63);
+                out[w] = keep(x, w, c[w], c[w] | up(c, w) | down(c, w) | side | sideShifted);
+            }
+        }
+    }
+
+    // Into unionBits, hexes the step's spreads reach whatever else they do: those a walk from a
+    // source enters within as many steps as the source's range less its extra distance, through
+    // passable hexes without extra distance. Each such hex lies in the source's range (a walk of k
+    // steps ends at most k hexes away) as does the walk to it, so the source's spread reaches it:
+    // the union starts from them, and a spread with nothing to add beyond them is spared.
+    void SeedUnionWithShortWalks(const uint8_t* levels, uint8_t sourceBits, int32_t range) {
+        const int32_t columns = MapMaxX + 1;
+        std::vector<uint64_t>& r = ringBits;
+        std::vector<uint64_t>& next = ringNext;
+        std::fill(r.begin(), r.end(), 0);
+        // The sources with an extra distance e join the walk after e steps.
+        std::vector<std::pair<int32_t, int32_t>> late;
+        for (int32_t x = 0; x < columns; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                if (levels[Index(x, y)] & sourceBits) {
+                    if (extra[PadIndex(x, y)] == 0)
+                        r[x * ColumnWords + RowWord(y)] |= RowBit(y);
+                    else
+                        late.emplace_back(x, y);
+                }
+        const auto walkOn = [this](int32_t x, int w, uint64_t own, uint64_t grown) {
+            return own | (grown & passBits[x * ColumnWords + w] & ~extraBits[x * ColumnWords + w]);
+        };
+        for (int32_t step = 0; step < range; ++step) {
+            for (const auto& [x, y] : late)
+                if (extra[PadIndex(x, y)] == step) r[x * ColumnWords + RowWord(y)] |= RowBit(y);
+            Dilate(r, next, columns, walkOn);
+            r.swap(next);
+        }
+        for (const auto& [x, y] : late) r[x * ColumnWords + RowWord(y)] |= RowBit(y);
+        for (size_t i = 0; i < r.size(); ++i) unionBits[i] |= r[i];
     }
 
     // The hexes on the map within range of a source, as column bitsets: each ring is the last
@@ -285,23 +343,8 @@ struct FastFlood {
         for (int32_t x = 0; x < columns; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y)
                 if (levels[Index(x, y)] & sourceBits) r[x * ColumnWords + RowWord(y)] |= RowBit(y);
-        const auto up = [](const uint64_t* c, int w) { return (c[w] << 1) | (c[w - 1] >> 63); };
-        const auto down = [](const uint64_t* c, int w) { return (c[w] >> 1) | (c[w + 1] << 63); };
-        static const uint64_t none[ColumnWords] = {};
         for (int32_t ring = 0; ring < range; ++ring) {
-            for (int32_t x = 0; x < columns; ++x) {
-                const uint64_t* c = &r[x * ColumnWords];
-                const uint64_t* west = x > 0 ? &r[(x - 1) * ColumnWords] : none;
-                const uint64_t* east = x + 1 < columns ? &r[(x + 1) * ColumnWords] : none;
-                uint64_t* out = &next[x * ColumnWords];
-                for (int w = 1; w < ColumnWords - 1; ++w) {
-                    const uint64_t side = west[w] | east[w];
-                    const uint64_t sideShifted =
-                        (x & 1) == 0 ? (west[w] >> 1 | west[w + 1] << 63 | east[w] >> 1 | east[w + 1] << 63)
-                                     : (west[w] << 1 | west[w - 1] >> 63 | east[w] << 1 | east[w - 1] >> 63);
-                    out[w] = (c[w] | up(c, w) | down(c, w) | side | sideShifted) & onMap[w];
-                }
-            }
+            Dilate(r, next, columns, [&onMap](int32_t, int w, uint64_t, uint64_t grown) { return grown & onMap[w]; });
             r.swap(next);
         }
         for (int32_t x = 0; x < columns; ++x)
