@@ -108,7 +108,7 @@ void FaceEveryUnitTowardTheEnemy() {
         candidateOf.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
         for (int32_t x = 0; x < columns; ++x)
             for (int32_t y = 0; y < rows; ++y)
-                if (IsHexPlayable(x, y) && !IsDeepWaterHex(x, y) && !IsShallowWaterHex(x, y))
+                if (IsLandHex(x, y))  // in play and no water
                     candidateOf[static_cast<size_t>(x * rows + y)] = static_cast<int8_t>(HexOwner(x, y));
         // The distances are kept on a grid with a border column and row all round, so that a
         // step needs no bounds test: the border reads as reached already.
