@@ -271,7 +271,18 @@ struct FastFlood {
         SeedUnionWithShortWalks(levels, sourceBits, range);
         pendingBits = passBits;
         for (size_t i = 0; i < pendingBits.size(); ++i) pendingBits[i] &= ~unionBits[i];
+        // The hexes within range of one pending now: pending hexes only go, so a source beyond
+        // them has none in its range when its turn comes.
+        const int32_t columns = MapMaxX + 1;
+        uint64_t onMap[ColumnWords] = {};
+        for (int32_t y = 0; y <= MapMaxY; ++y) onMap[RowWord(y)] |= RowBit(y);
+        nearPending = pendingBits;
+        for (int32_t ring = 0; ring < range; ++ring) {
+            Dilate(nearPending, ringNext, columns, [&onMap](int32_t, int w, uint64_t, uint64_t grown) { return grown & onMap[w]; });
+            nearPending.swap(ringNext);
+        }
     }
+    std::vector<uint64_t> nearPending;
 
     // next = each column's bits and their neighbours (its own column a row either way; a
     // neighbouring column the same row and the next one down on an even column, the one up on an
@@ -405,7 +416,7 @@ struct FastFlood {
         const int n = x1 - x0 + 1;
         // Nothing to gain when the source and every hex it could reach are in the union already.
         bool news = !(Window(&unionBits[sx * ColumnWords], y0) & sourceBit);
-        if (!news && effective >= 0) {
+        if (!news && effective >= 0 && (nearPending[sx * ColumnWords + RowWord(sy)] & RowBit(sy))) {
             const uint64_t* ball = ballMask[sx & 1][effective].data() + (x0 - sx + range);
             for (int c = 0; c < n && !news; ++c) news = (Window(&pendingBits[(x0 + c) * ColumnWords], y0) & ball[c]) != 0;
         }
