@@ -35,13 +35,19 @@ int ScriptedDrawsLeft() { return static_cast<int>(g_scripted.size() - g_scripted
 int ScriptedDrawsTaken() { return static_cast<int>(g_scriptedTaken.size()); }
 const ScriptedDraw* ScriptedDrawHistory() { return g_scriptedTaken.data(); }
 
+namespace {
+// The test seam's next value, kept out of the draw's own path: play calls the draw hundreds of
+// thousands of times a turn and never takes this branch.
+__attribute__((noinline)) int32_t TakeScriptedDraw(int32_t lo, int32_t hi) {
+    int32_t v = g_scripted[g_scriptedNext++];
+    g_scriptedTaken.push_back({lo, hi, v});
+    return v;
+}
+}  // namespace
+
 int32_t RandomInRange(int32_t lo, int32_t hi) {
     if (lo >= hi) return hi;
-    if (g_scriptedNext < g_scripted.size()) {
-        int32_t v = g_scripted[g_scriptedNext++];
-        g_scriptedTaken.push_back({lo, hi, v});
-        return v;
-    }
+    if (g_scriptedNext < g_scripted.size()) return TakeScriptedDraw(lo, hi);
     int64_t n = static_cast<int64_t>(hi) - lo;
     if (n < 32767) return static_cast<int32_t>(RandomDraw() % (n + 1) + lo);
     // Wide ranges: the draw picks a multiple of step, offset from lo.

@@ -108,6 +108,7 @@ struct FastFlood {
     void Begin(int floodForce) {
         force = floodForce;
         preparedMode = -1;
+        weather_ = WeatherInForce();
         // The extra distances do not change while the flood runs: read once, not per mode.
         std::fill(extra.begin(), extra.end(), 0);
         anyExtra = false;
@@ -138,6 +139,7 @@ struct FastFlood {
     // passable[] is worked out when first asked: 0 not yet, 1 passable, 2 blocked (the border
     // and the grid beyond the map are blocked from the start).
     int mode_ = 0;
+    bool weather_ = false;  // the weather in force: a flood's passable tests do not change it
     void Prepare(int mode) {
         if (mode == preparedMode) return;
         preparedMode = mode;
@@ -148,19 +150,22 @@ struct FastFlood {
 
     bool Pass(int i) {
         uint8_t& p = passable[i];
-        if (p == 0) {
-            const int32_t x = i / Padded - 1, y = i % Padded - 1;
-            p = 2;
-            const bool weather = WeatherInForce();
-            const bool blocks = mode_ == 0 && !weather                    ? HexBlocksSupplyOverland(x, y, force)
-                                : (mode_ == 3 || mode_ == 4) && !weather ? HexBlocksSupplyByRoad(mode_, x, y, force)
-                                                                          : HexBlocksSupplyInMode(mode_, x, y, force);
-            if (!blocks) {
-                const int o = TopUnitForce(x, y);
-                if (o == force || mode_ == 6 || (o != 1 - force && !enemyNear[Index(x, y)])) p = 1;
-            }
-        }
+        if (p == 0) p = Decide(i / Padded - 1, i % Padded - 1);
         return p == 1;
+    }
+    // The same for a hex on the map.
+    bool PassAt(int32_t x, int32_t y) {
+        uint8_t& p = passable[PadIndex(x, y)];
+        if (p == 0) p = Decide(x, y);
+        return p == 1;
+    }
+    uint8_t Decide(int32_t x, int32_t y) const {
+        const bool blocks = mode_ == 0 && !weather_                    ? HexBlocksSupplyOverland(x, y, force)
+                            : (mode_ == 3 || mode_ == 4) && !weather_ ? HexBlocksSupplyByRoad(mode_, x, y, force)
+                                                                       : HexBlocksSupplyInMode(mode_, x, y, force);
+        if (blocks) return 2;
+        const int o = TopUnitForce(x, y);
+        return o == force || mode_ == 6 || (o != 1 - force && !enemyNear[Index(x, y)]) ? 1 : 2;
     }
 
     void BuildTable(int range) {
@@ -176,7 +181,11 @@ struct FastFlood {
         }
     }
 
-    // One spread from a cleared grid: out[] (unpadded) gets 1 on every hex reached.
+    // One spread from a cleared grid: out[] (unpadded) gets 1 on every hex reached. A walk
+    // without a bound goes on from every hex it marks, so a hex out[] holds from an earlier such
+    // walk of the mode has had its passable neighbours marked already: the walks share out[] as
+    // their visited set, and a net that several points touch is walked once (out[] must hold
+    // nothing else).
     void Spread(int32_t sx, int32_t sy, int32_t range, uint8_t* out) {
         if (!IsHexOnMap(sx, sy)) return;
         const bool bounded = range >= 1;
@@ -198,6 +207,7 @@ struct FastFlood {
                 const int32_t nx = x + hexgeom::ColumnStep[k], ny = y + hexgeom::RowStep[x & 1][k];
                 const int n = PadIndex(nx, ny);
                 if (stamp[n] == current || !Pass(n)) continue;
+                if (!bounded && out[Index(nx, ny)]) continue;  // a passable hex is on the map
                 if (bounded) {
                     const int32_t dx = nx - sx, dy = ny - sy;
                     int32_t d;
@@ -216,10 +226,16 @@ struct FastFlood {
         }
     }
 
+    // Within range of (sx, sy) counting the end costs; the table must be built for a range up to
+    // MaxRange.
     bool InRange(int32_t sx, int32_t sy, int32_t x, int32_t y, int32_t range) const {
         if (range < 1) return true;
         if (x < sx - range || x > sx + range || y < sy - range || y > sy + range) return false;
-        return HexDistanceWithEndCosts(sx, sy, x, y) <= range;
+        if (range > MaxRange) return HexDistanceWithEndCosts(sx, sy, x, y) <= range;
+        if (x == sx && y == sy) return true;  // no end costs on the source itself
+        const int T = tableRange;
+        const int32_t d = distance[sx & 1][(x - sx + T) * (2 * T + 1) + y - sy + T];
+        return d + extra[PadIndex(sx, sy)] + extra[PadIndex(x, y)] <= range;
     }
 
     // ---- Column bitsets for the bounded spreads of the levels 1 to 3 ----
@@ -252,7 +268,76 @@ struct FastFlood {
         // turn's), so the order it is asked in does not matter: the hexes within range come from
         // growing the sources' bitsets a ring at a time.
         PrepareBitsByRings(levels, sourceBits, range);
+        SeedUnionWithShortWalks(levels, sourceBits, range);
         pendingBits = passBits;
+        for (size_t i = 0; i < pendingBits.size(); ++i) pendingBits[i] &= ~unionBits[i];
+        // The hexes within range of one pending now: pending hexes only go, so a source beyond
+        // them has none in its range when its turn comes.
+        const int32_t columns = MapMaxX + 1;
+        uint64_t onMap[ColumnWords] = {};
+        for (int32_t y = 0; y <= MapMaxY; ++y) onMap[RowWord(y)] |= RowBit(y);
+        nearPending = pendingBits;
+        for (int32_t ring = 0; ring < range; ++ring) {
+            Dilate(nearPending, ringNext, columns, [&onMap](int32_t, int w, uint64_t, uint64_t grown) { return grown & onMap[w]; });
+            nearPending.swap(ringNext);
+        }
+    }
+    std::vector<uint64_t> nearPending;
+
+    // next = each column's bits and their neighbours (its own column a row either way; a
+    // neighbouring column the same row and the next one down on an even column, the one up on an
+    // odd one), as keep(x, w, own bits, with the neighbours) takes them.
+    template <typename Keep>
+    static void Dilate(const std::vector<uint64_t>& r, std::vector<uint64_t>& next, int32_t columns, Keep keep) {
+        const auto up = [](const uint64_t* c, int w) { return (c[w] << 1) | (c[w - 1] >> 63); };
+        const auto down = [](const uint64_t* c, int w) { return (c[w] >> 1) | (c[w + 1] << 63); };
+        static const uint64_t none[ColumnWords] = {};
+        for (int32_t x = 0; x < columns; ++x) {
+            const uint64_t* c = &r[x * ColumnWords];
+            const uint64_t* west = x > 0 ? &r[(x - 1) * ColumnWords] : none;
+            const uint64_t* east = x + 1 < columns ? &r[(x + 1) * ColumnWords] : none;
+            uint64_t* out = &next[x * ColumnWords];
+            for (int w = 1; w < ColumnWords - 1; ++w) {
+                const uint64_t side = west[w] | east[w];
+                const uint64_t sideShifted =
+                    (x & 1) == 0 ? (west[w] >> 1 | west[w + 1] << 63 | east[w] >> 1 | east[w + 1] << 63)
+                                 : (west[w] << 1 | west[w - 1] >> 63 | east[w] << 1 | east[w - 1] >> 63);
+                out[w] = keep(x, w, c[w], c[w] | up(c, w) | down(c, w) | side | sideShifted);
+            }
+        }
+    }
+
+    // Into unionBits, hexes the step's spreads reach whatever else they do: those a walk from a
+    // source enters within as many steps as the source's range less its extra distance, through
+    // passable hexes without extra distance. Each such hex lies in the source's range (a walk of k
+    // steps ends at most k hexes away) as does the walk to it, so the source's spread reaches it:
+    // the union starts from them, and a spread with nothing to add beyond them is spared.
+    void SeedUnionWithShortWalks(const uint8_t* levels, uint8_t sourceBits, int32_t range) {
+        const int32_t columns = MapMaxX + 1;
+        std::vector<uint64_t>& r = ringBits;
+        std::vector<uint64_t>& next = ringNext;
+        std::fill(r.begin(), r.end(), 0);
+        // The sources with an extra distance e join the walk after e steps.
+        std::vector<std::pair<int32_t, int32_t>> late;
+        for (int32_t x = 0; x < columns; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                if (levels[Index(x, y)] & sourceBits) {
+                    if (extra[PadIndex(x, y)] == 0)
+                        r[x * ColumnWords + RowWord(y)] |= RowBit(y);
+                    else
+                        late.emplace_back(x, y);
+                }
+        const auto walkOn = [this](int32_t x, int w, uint64_t own, uint64_t grown) {
+            return own | (grown & passBits[x * ColumnWords + w] & ~extraBits[x * ColumnWords + w]);
+        };
+        for (int32_t step = 0; step < range; ++step) {
+            for (const auto& [x, y] : late)
+                if (extra[PadIndex(x, y)] == step) r[x * ColumnWords + RowWord(y)] |= RowBit(y);
+            Dilate(r, next, columns, walkOn);
+            r.swap(next);
+        }
+        for (const auto& [x, y] : late) r[x * ColumnWords + RowWord(y)] |= RowBit(y);
+        for (size_t i = 0; i < r.size(); ++i) unionBits[i] |= r[i];
     }
 
     // The hexes on the map within range of a source, as column bitsets: each ring is the last
@@ -269,30 +354,15 @@ struct FastFlood {
         for (int32_t x = 0; x < columns; ++x)
             for (int32_t y = 0; y <= MapMaxY; ++y)
                 if (levels[Index(x, y)] & sourceBits) r[x * ColumnWords + RowWord(y)] |= RowBit(y);
-        const auto up = [](const uint64_t* c, int w) { return (c[w] << 1) | (c[w - 1] >> 63); };
-        const auto down = [](const uint64_t* c, int w) { return (c[w] >> 1) | (c[w + 1] << 63); };
-        static const uint64_t none[ColumnWords] = {};
         for (int32_t ring = 0; ring < range; ++ring) {
-            for (int32_t x = 0; x < columns; ++x) {
-                const uint64_t* c = &r[x * ColumnWords];
-                const uint64_t* west = x > 0 ? &r[(x - 1) * ColumnWords] : none;
-                const uint64_t* east = x + 1 < columns ? &r[(x + 1) * ColumnWords] : none;
-                uint64_t* out = &next[x * ColumnWords];
-                for (int w = 1; w < ColumnWords - 1; ++w) {
-                    const uint64_t side = west[w] | east[w];
-                    const uint64_t sideShifted =
-                        (x & 1) == 0 ? (west[w] >> 1 | west[w + 1] << 63 | east[w] >> 1 | east[w + 1] << 63)
-                                     : (west[w] << 1 | west[w - 1] >> 63 | east[w] << 1 | east[w - 1] >> 63);
-                    out[w] = (c[w] | up(c, w) | down(c, w) | side | sideShifted) & onMap[w];
-                }
-            }
+            Dilate(r, next, columns, [&onMap](int32_t, int w, uint64_t, uint64_t grown) { return grown & onMap[w]; });
             r.swap(next);
         }
         for (int32_t x = 0; x < columns; ++x)
             for (int w = 1; w < ColumnWords - 1; ++w)
                 for (uint64_t bits = r[x * ColumnWords + w]; bits; bits &= bits - 1) {
                     const int32_t y = w * 64 + __builtin_ctzll(bits) - 64;
-                    if (Pass(PadIndex(x, y))) passBits[x * ColumnWords + w] |= RowBit(y);
+                    if (PassAt(x, y)) passBits[x * ColumnWords + w] |= RowBit(y);
                 }
     }
     std::vector<uint64_t> ringBits, ringNext;
@@ -346,7 +416,7 @@ struct FastFlood {
         const int n = x1 - x0 + 1;
         // Nothing to gain when the source and every hex it could reach are in the union already.
         bool news = !(Window(&unionBits[sx * ColumnWords], y0) & sourceBit);
-        if (!news && effective >= 0) {
+        if (!news && effective >= 0 && (nearPending[sx * ColumnWords + RowWord(sy)] & RowBit(sy))) {
             const uint64_t* ball = ballMask[sx & 1][effective].data() + (x0 - sx + range);
             for (int c = 0; c < n && !news; ++c) news = (Window(&pendingBits[(x0 + c) * ColumnWords], y0) & ball[c]) != 0;
         }
@@ -418,6 +488,7 @@ struct FastFlood {
     // to an earlier mark joins as well, as the ring passes of the rule find them.
     void SpreadAccumulating(int32_t sx, int32_t sy, int32_t range, uint8_t* visited) {
         if (!IsHexOnMap(sx, sy) || visited[Index(sx, sy)]) return;
+        if (range >= 1 && range <= MaxRange) BuildTable(range);
         queue.clear();
         visited[Index(sx, sy)] = 1;
         queue.push_back(PadIndex(sx, sy));
@@ -425,7 +496,7 @@ struct FastFlood {
             // Earlier marks are closed under the rule only within their own ranges.
             for (int32_t x = std::max(0, sx - range); x <= std::min(MapMaxX, sx + range); ++x)
                 for (int32_t y = std::max(0, sy - range); y <= std::min(MapMaxY, sy + range); ++y) {
-                    if (visited[Index(x, y)] || !Pass(PadIndex(x, y)) || !InRange(sx, sy, x, y, range) ||
+                    if (visited[Index(x, y)] || !PassAt(x, y) || !InRange(sx, sy, x, y, range) ||
                         !HasVisitedNeighbour(x, y))
                         continue;
                     visited[Index(x, y)] = 1;
@@ -734,7 +805,7 @@ void FloodSupplyNetwork(int force) {
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) {
             HexRecord& h = Hex(x, y);
-            if (IsHexExcluded(x, y)) h.SupplyBits |= SupplyLevelBit(2, force);
+            if (h.ChangeBits & 0x18) h.SupplyBits |= SupplyLevelBit(2, force);  // an exclusion zone
             if (h.SupplyBits & mask) h.SideBits |= inSupply;
         }
     Progress(force);

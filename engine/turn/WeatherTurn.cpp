@@ -3,7 +3,6 @@
 
 #include "core/Random.h"
 #include "state/Environment.h"
-#include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/Weather.h"
 
@@ -37,7 +36,9 @@ void AdvanceHexWeather(int32_t x, int32_t y) {
     h.GroundBits |= static_cast<uint8_t>(RollHexPrecipitation(x, y));
     h.GroundBits |= static_cast<uint8_t>(RollHexWetGround(x, y));
 
-    if (IsSandHex(x, y) || IsDunesHex(x, y) || IsShallowWaterHex(x, y) || IsDeepWaterHex(x, y)) return;
+    // The hex is in play: its layers answer the terrain tests, read here once for the whole map.
+    const uint8_t* L = h.TerrainLayers;
+    if (L[LayerSand] || L[LayerDunes] || L[LayerShallowWater] || L[LayerDeepWater]) return;
 
     const bool frozen = h.GroundBits & GroundFrozen;
     if (frozen) muddy = false;
@@ -54,7 +55,7 @@ void AdvanceHexWeather(int32_t x, int32_t y) {
     if (!(h.GroundBits & GroundPrecipitation)) muddy = false;  // mud dries without rain
     if (snowy) {
         h.HexFlags |= HexSnowy;
-    } else if (muddy && !IsMarshHex(x, y) && !IsFloodedMarshHex(x, y)) {
+    } else if (muddy && !L[LayerMarsh] && !L[LayerFloodedMarsh]) {
         h.HexFlags |= HexMuddy;
     }
 }

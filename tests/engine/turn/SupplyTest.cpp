@@ -287,6 +287,32 @@ TEST_F(SupplyTest, PointsAlongThreeRailNets) {
     }
 }
 
+// Points beside one rail net, none on it: each point is level 1 and walks on to the net, which is
+// level 1 end to end however many points touch it; the point at (7,2) touches no rail. Column 1
+// is odd (its neighbours in column 2 are rows y - 1 and y), column 6 even (column 5, rows y and
+// y + 1); (3,0) and (4,2) lie above and below the net.
+TEST_F(SupplyTest, PointsBesideOneRailNet) {
+    LoadMapArt({"........",
+                "..####..",
+                "........"});
+    for (const auto& [slot, x, y] : {std::tuple{0, 1, 1}, {1, 6, 1}, {2, 3, 0}, {3, 4, 2}, {4, 7, 2}})
+        AddPoint(0, slot, x, y);
+    SupplyRadius[0] = 0;
+    const std::vector<HexRecord> before(MapGrid, MapGrid + 300 * 300);
+    FloodSupplyNetwork(0);
+    const std::vector<std::string> expected = {"44414444",
+                                               "41111114",
+                                               "44441441"};
+    EXPECT_EQ(LevelArt(0), expected);
+    const std::vector<HexRecord> flood(MapGrid, MapGrid + 300 * 300);
+    std::copy(before.begin(), before.end(), MapGrid);
+    LiteralFlood(0);
+    for (int i = 0; i < 300 * 300; ++i) {
+        ASSERT_EQ(MapGrid[i].SideBits, flood[i].SideBits) << "hex " << i / 300 << "," << i % 300;
+        ASSERT_EQ(MapGrid[i].SupplyBits, flood[i].SupplyBits) << "hex " << i / 300 << "," << i % 300;
+    }
+}
+
 // Radius 2: rail, then road extends level 1, secondary ground gives level 2 within 2 hexes,
 // overland level 3 within 2 more, and level 4 everywhere connected.
 TEST_F(SupplyTest, FourLevelsWithARadius) {
