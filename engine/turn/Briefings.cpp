@@ -2,7 +2,6 @@
 #include "engine/turn/Briefings.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -28,13 +27,8 @@ constexpr int BriefingTransportWord = 2;
 
 bool IsForce(int force) { return force == 0 || force == 1; }
 
-std::string Line(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = FormatTextV(format, args, 511);  // a line of 512 bytes with its terminator
-    va_end(args);
-    return text;
-}
+// A briefing line holds 512 bytes with its terminator.
+constexpr size_t BriefingLineBytes = 511;
 
 // The state of the air briefing's own dice; the game's generator is set aside while they roll.
 uint32_t AirBriefingDiceState = 1;
@@ -44,8 +38,8 @@ uint32_t AirBriefingDiceState = 1;
 // goes on after the number fill those two. A per-cent sentence keeps its sign.
 std::string SentenceAroundNumber(int sentence, int32_t value, bool percent) {
     const char* first = Text(sentence + 1);
-    if (first[0] == 0) return Line(percent ? "%s %d%%" : "%s %d.", Text(sentence), value);
-    return Line(percent ? "%s %d%%%s." : "%s %d%s.", first, value, Text(sentence + 2));
+    if (first[0] == 0) return FormatTextCut(BriefingLineBytes, percent ? "%s %d%%" : "%s %d.", Text(sentence), value);
+    return FormatTextCut(BriefingLineBytes, percent ? "%s %d%%%s." : "%s %d%s.", first, value, Text(sentence + 2));
 }
 
 }  // namespace
@@ -125,43 +119,50 @@ std::array<BriefingBox, 5> SituationBriefingBoxes(int force) {
                            strnlen(ForceRecords[force].name, sizeof ForceRecords[force].name));
     using namespace TextId;
     std::vector<std::string>& turn = boxes[0].lines;
-    turn.push_back(Line("%s %s.", Text(CurrentPlayer), name.c_str()));
-    turn.push_back(
-        Line("%s %d (%s).", Text(ThisIsTurn), s.turn, FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str()));
-    turn.push_back(Line("%s %d (%s).", Text(ThisGameShouldEndOnTurn), s.lastTurn,
-                        FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str()));
-    turn.push_back(Line("%s %d.", Text(ApproximateTurnsRemaining), s.turnsRemaining));
+    turn.push_back(FormatTextCut(BriefingLineBytes, "%s %s.", Text(CurrentPlayer), name.c_str()));
+    turn.push_back(FormatTextCut(BriefingLineBytes, "%s %d (%s).", Text(ThisIsTurn), s.turn,
+                                 FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str()));
+    turn.push_back(FormatTextCut(BriefingLineBytes, "%s %d (%s).", Text(ThisGameShouldEndOnTurn), s.lastTurn,
+                                 FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str()));
+    turn.push_back(FormatTextCut(BriefingLineBytes, "%s %d.", Text(ApproximateTurnsRemaining), s.turnsRemaining));
 
     std::vector<std::string>& supply = boxes[1].lines;
-    supply.push_back(Line("%s %d%%", Text(OurOverallForceProficiencyIs), s.proficiency));
-    supply.push_back(Line("%s %d.", Text(OurForceSupplyStockpileLevelIs), s.supplyStockpile));
+    supply.push_back(FormatTextCut(BriefingLineBytes, "%s %d%%", Text(OurOverallForceProficiencyIs), s.proficiency));
+    supply.push_back(
+        FormatTextCut(BriefingLineBytes, "%s %d.", Text(OurForceSupplyStockpileLevelIs), s.supplyStockpile));
     supply.push_back(SentenceAroundNumber(SupplyEnhancementDueToForceTransportAssetSharing, s.transportSharing, false));
     supply.push_back(SentenceAroundNumber(EnemyInterdictionReducesOurSupplyCapabilityBy, s.interdiction, true));
-    supply.push_back(Line("%s %d.", Text(OurEffectiveSupplyCapabilityIs), s.effectiveSupply));
+    supply.push_back(
+        FormatTextCut(BriefingLineBytes, "%s %d.", Text(OurEffectiveSupplyCapabilityIs), s.effectiveSupply));
 
     boxes[2].heading = Text(SpecialWeapons);
     std::vector<std::string>& weapons = boxes[2].lines;
     weapons.push_back(Text(s.ourChemicals ? OurForcesAreUsingChemicals : OurForcesAreNotUsingChemicals));
     weapons.push_back(Text(s.enemyChemicals ? EnemyForcesAreUsingChemicals : EnemyForcesAreNotUsingChemicals));
     weapons.push_back(s.nuclearTotal != 0
-                          ? Line("%s %d/%d.", Text(OurNuclearWeaponStockpile), s.nuclearAvailable, s.nuclearTotal)
+                          ? FormatTextCut(BriefingLineBytes, "%s %d/%d.", Text(OurNuclearWeaponStockpile),
+                                          s.nuclearAvailable, s.nuclearTotal)
                           : std::string(Text(OurForcesAreNotUsingNuclearWeapons)));
     weapons.push_back(Text(s.enemyNuclear ? EnemyForcesAreUsingNuclearWeapons : EnemyForcesAreNotUsingNuclearWeapons));
 
     boxes[3].heading = Text(Theater);
     std::vector<std::string>& theater = boxes[3].lines;
-    theater.push_back(Line("%s %d%%", Text(OurTheaterReconnaissanceCapabilityIs), s.recon));
-    theater.push_back(Line("%s %d/%d.", Text(OurAirTransportCapacityIs), s.air.available, s.air.capacity));
-    theater.push_back(Line("%s %d/%d.", Text(OurSeaTransportCapacityIs), s.sea.available, s.sea.capacity));
-    theater.push_back(Line("%s %d/%d.", Text(OurRailTransportCapacityIs), s.rail.available, s.rail.capacity));
+    theater.push_back(FormatTextCut(BriefingLineBytes, "%s %d%%", Text(OurTheaterReconnaissanceCapabilityIs), s.recon));
+    theater.push_back(FormatTextCut(BriefingLineBytes, "%s %d/%d.", Text(OurAirTransportCapacityIs), s.air.available,
+                                    s.air.capacity));
+    theater.push_back(FormatTextCut(BriefingLineBytes, "%s %d/%d.", Text(OurSeaTransportCapacityIs), s.sea.available,
+                                    s.sea.capacity));
+    theater.push_back(FormatTextCut(BriefingLineBytes, "%s %d/%d.", Text(OurRailTransportCapacityIs), s.rail.available,
+                                    s.rail.capacity));
 
     boxes[4].heading = Text(Victory);
     std::vector<std::string>& victory = boxes[4].lines;
-    victory.push_back(Line("%s%d,%s%d.", Text(EnemyHeldObjectivesValue), s.enemyObjectives, Text(EnemyLossPenalty),
-                           s.enemyLossPenalty));
-    victory.push_back(Line("%s%d,%s%d.", Text(FriendlyHeldObjectivesValue), s.friendlyObjectives,
-                           Text(FriendlyLossPenalty), s.friendlyLossPenalty));
-    victory.push_back(Line(TextFormat(VictoryLevelFormat), Text(OurVictoryLevelIs), s.margin, s.totalObjectives, s.levelSentence));
+    victory.push_back(FormatTextCut(BriefingLineBytes, "%s%d,%s%d.", Text(EnemyHeldObjectivesValue), s.enemyObjectives,
+                                    Text(EnemyLossPenalty), s.enemyLossPenalty));
+    victory.push_back(FormatTextCut(BriefingLineBytes, "%s%d,%s%d.", Text(FriendlyHeldObjectivesValue),
+                                    s.friendlyObjectives, Text(FriendlyLossPenalty), s.friendlyLossPenalty));
+    victory.push_back(FormatTextCut(BriefingLineBytes, TextFormat(VictoryLevelFormat), Text(OurVictoryLevelIs),
+                                    s.margin, s.totalObjectives, s.levelSentence));
     return boxes;
 }
 
@@ -170,16 +171,20 @@ std::array<BriefingBox, 3> AirBriefingBoxes(int force, int32_t k) {
     if (!IsForce(force)) return boxes;
     const AirBriefingFigures a = ComputeAirBriefing(force, k);
     boxes[0].heading = Text(TextId::AircraftLosses);
-    boxes[0].lines.push_back(Line("%s %s.", AircraftCountText(a.friendlyLosses).c_str(),
-                                  Text(TextId::FriendlyAircraftHaveBeenDestroyedThisTurn)));
-    boxes[0].lines.push_back(Line("%s %s.", AircraftCountText(a.enemyLossesShown).c_str(),
-                                  Text(TextId::EnemyAircraftHaveBeenDestroyedThisTurn)));
+    boxes[0].lines.push_back(FormatTextCut(BriefingLineBytes, "%s %s.", AircraftCountText(a.friendlyLosses).c_str(),
+                                           Text(TextId::FriendlyAircraftHaveBeenDestroyedThisTurn)));
+    boxes[0].lines.push_back(FormatTextCut(BriefingLineBytes, "%s %s.", AircraftCountText(a.enemyLossesShown).c_str(),
+                                           Text(TextId::EnemyAircraftHaveBeenDestroyedThisTurn)));
     boxes[1].heading = Text(TextId::AirSuperiority);
-    boxes[1].lines.push_back(Line("%s %d.", Text(TextId::OurTheaterAirSuperiorityStrengthIs), a.ourSuperiority));
-    boxes[1].lines.push_back(Line("%s %d.", Text(TextId::EnemyTheaterAirSuperiorityStrengthIs), a.enemySuperiority));
+    boxes[1].lines.push_back(
+        FormatTextCut(BriefingLineBytes, "%s %d.", Text(TextId::OurTheaterAirSuperiorityStrengthIs), a.ourSuperiority));
+    boxes[1].lines.push_back(FormatTextCut(BriefingLineBytes, "%s %d.",
+                                           Text(TextId::EnemyTheaterAirSuperiorityStrengthIs), a.enemySuperiority));
     boxes[2].heading = Text(TextId::Interdiction);
-    boxes[2].lines.push_back(Line("%s %d%%", Text(TextId::OurTheaterInterdictionLevelIs), a.ourInterdiction));
-    boxes[2].lines.push_back(Line("%s %d%%", Text(TextId::EnemyTheaterInterdictionLevelIs), a.enemyInterdiction));
+    boxes[2].lines.push_back(
+        FormatTextCut(BriefingLineBytes, "%s %d%%", Text(TextId::OurTheaterInterdictionLevelIs), a.ourInterdiction));
+    boxes[2].lines.push_back(FormatTextCut(BriefingLineBytes, "%s %d%%", Text(TextId::EnemyTheaterInterdictionLevelIs),
+                                           a.enemyInterdiction));
     return boxes;
 }
 
