@@ -445,6 +445,7 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
 }
 
 uint64_t LandSearchesRecalled = 0;
+uint64_t UnitSearchesRecalled = 0;
 
 void ReviewKeptLandSearches() {
     // Outside the areas' scopes the terrain may have changed: the kept searches stand only if
@@ -514,6 +515,105 @@ void MakeSparedUnitSearch(CVDLandUnitPath& path) {
 // Whether the unit's search from start may draw dice while it prices steps: never when no step
 // can, else only when the areas it can reach have a step that may.
 bool UnitSearchDrawsNothing(int32_t cls, const AreaVerdict& v) { return !EntryCostsMayDrawDice(cls) || v.drawsNothing; }
+
+// The full searches a unit's finder made while a reach scope holds the map and the units: the
+// computer asks one unit's route to one hex again and again while it weighs its objectives (a
+// search that misses explores all the budget allows). A search that drew no dice, asked again
+// with the same keys in the same scope, would price the same steps alike and take the same
+// course, so its finder's state is put back as it left it instead: the hexes it closed, in their
+// order, with their nodes. Kept per finder, the last few.
+struct KeptUnitSearch {
+    uint32_t generation = 0;
+    uint32_t unit = 4000;
+    int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
+    int32_t mode = -1, movementClass = -1, reconnaissance = -1, purpose = -1, budget = -1;
+    uint8_t moving = 0;
+    bool weather = false;
+    UnitRecord record{};
+    bool reached = false;
+    std::vector<int32_t> closed;  // the closed hexes in the order they were closed
+    std::vector<CVDPath::Node> nodes;  // their nodes, in the same order
+};
+// Searches that close fewer hexes cost less to make again than to keep.
+constexpr int32_t KeptUnitSearchMinClosed = 256;
+constexpr int KeptUnitSearchesPerFinder = 3;
+struct KeptUnitSearches {
+    KeptUnitSearch entries[KeptUnitSearchesPerFinder];
+    int next = 0;
+};
+KeptUnitSearches KeptUnit[4];
+
+
+// Whether the search about to be made may be kept or answered from a kept one: inside a reach
+// scope, with no scripted dice waiting (a scripted draw need not move the generator).
+bool MayKeepUnitSearches() { return SpareRouteSearches && ReachScopeGeneration() != 0 && ScriptedDrawsLeft() == 0; }
+
+bool SameUnitSearch(const KeptUnitSearch& k, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
+                    int32_t targetY, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving,
+                    int32_t budget, bool weather) {
+    return k.generation == ReachScopeGeneration() && k.unit == unit && k.startX == startX && k.startY == startY &&
+           k.targetX == targetX && k.targetY == targetY && k.mode == mode && k.movementClass == cls &&
+           k.reconnaissance == reconnaissance && k.purpose == RoutePurpose && k.moving == moving &&
+           k.budget == budget && k.weather == weather &&
+           std::memcmp(&k.record, &UnitTable[unit], sizeof(UnitRecord)) == 0;
+}
+
+// The search made as requested, or its kept state put back when the same search was kept.
+bool SearchOrRecallUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                            uint32_t unit, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving,
+                            int32_t budget) {
+    if (!MayKeepUnitSearches())
+        return SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, budget);
+    const bool weather = AppMode == ModeGame && WeatherInForce();
+    KeptUnitSearches& kept = KeptUnit[&path - UnitPathFinders];
+    for (const KeptUnitSearch& k : kept.entries) {
+        if (!SameUnitSearch(k, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, moving, budget,
+                            weather))
+            continue;
+        path.NewStamp();
+        const size_t n = k.closed.size();
+        for (size_t i = 0; i < n; ++i) {
+            const int32_t h = k.closed[i];
+            path.nodes[h] = k.nodes[i];
+            path.nodes[h].stamp = path.stamp;
+            path.closedIn[h] = path.stamp;
+            path.closedHexes[i] = h;
+        }
+        path.closedCount = static_cast<int32_t>(n);
+        path.sumsValid = true;
+        WriteSearchRoute(path, startX, startY, targetX, targetY, k.reached);
+        ++UnitSearchesRecalled;
+        return k.reached;
+    }
+    const uint32_t dice = RandomState;
+    const bool reached =
+        SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, budget);
+    if (RandomState != dice || path.closedCount < KeptUnitSearchMinClosed || !path.sumsValid ||
+        path.closedCount >= PathGridHexes)
+        return reached;
+    KeptUnitSearch& k = kept.entries[kept.next];
+    kept.next = (kept.next + 1) % KeptUnitSearchesPerFinder;
+    k.generation = ReachScopeGeneration();
+    k.unit = unit;
+    k.startX = startX;
+    k.startY = startY;
+    k.targetX = targetX;
+    k.targetY = targetY;
+    k.mode = mode;
+    k.movementClass = cls;
+    k.reconnaissance = reconnaissance;
+    k.purpose = RoutePurpose;
+    k.budget = budget;
+    k.moving = moving;
+    k.weather = weather;
+    std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
+    k.reached = reached;
+    const size_t n = static_cast<size_t>(path.closedCount);
+    k.closed.assign(path.closedHexes, path.closedHexes + n);
+    k.nodes.resize(n);
+    for (size_t i = 0; i < n; ++i) k.nodes[i] = path.nodes[k.closed[i]];
+    return reached;
+}
 
 }  // namespace
 
@@ -602,8 +702,8 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             reached = false;
         } else {
             spared.pending = false;
-            reached = SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving,
-                                     budget);
+            reached = SearchOrRecallUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance,
+                                             moving, budget);
             path.startX = startX;
             path.startY = startY;
             path.unit = unit;

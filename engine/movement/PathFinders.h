@@ -162,3 +162,9 @@ void ForgetPathSearches();
 // counts the searches so spared, for the benchmarks.
 void ReviewKeptLandSearches();
 extern uint64_t LandSearchesRecalled;
+
+// A unit's full route search made inside a reach scope, which drew no dice, is kept (the last few
+// of each finder): the same request again in the same scope, with the unit's record as it was,
+// puts back the state it left in its finder and writes its route, as making it again would.
+// UnitSearchesRecalled counts the searches so spared, for the benchmarks.
+extern uint64_t UnitSearchesRecalled;

@@ -17,7 +17,9 @@
 // changes the map or the other units meanwhile, and names the area it will ask about (the hexes
 // within radius of a focus hex), so that the flood need not price steps that lead nowhere near
 // it. The moving unit's own record is part of the keys (a trial may change it), and
-// ForgetPathSearches drops the flood too.
+// ForgetPathSearches drops the flood too. A scope with a negative radius names no area: no
+// flood is made in it, and it keeps only what any scope keeps (a finder's step prices and
+// searches) for a scope opened within it around an area of its own.
 #pragma once
 #include <cstdint>
 
