@@ -226,8 +226,8 @@ bool SpareRouteSearches = true;
 
 namespace {
 
-// A search spared because the areas show it cannot arrive and draws no dice. It stands for the
-// state that search would have left in its finder, which a later request may read (the reuse
+// A search spared because the areas show it cannot arrive and draws no dice, or because a kept
+// search answers for it. It stands for the state that search would have left in its finder, which a later request may read (the reuse
 // tests ask whether the target was closed): such a request makes it first, on the map as it was,
 // since whatever changed the map since forgot it. A request the kept state cannot answer, and
 // ForgetPathSearches, drop it.
@@ -245,9 +245,10 @@ void SetHexBit(std::vector<uint64_t>& bits, int32_t h, int32_t firstWord = 0) {
     bits[static_cast<size_t>(h / 64 - firstWord)] |= uint64_t{1} << (h % 64);
 }
 
-// A land search that found no path, kept while the land areas are open: the hexes it closed, and
-// each hex it asked whose answer can change, with the answer (~hex for a closed one).
+// A land search kept while the land areas are open: whether it found a path, the hexes it closed,
+// and each hex it asked whose answer can change, with the answer (~hex for a closed one).
 struct KeptLandSearch {
+    bool reached = false;
     bool reusable = true;  // it kept its start (no budget walk gave up)
     int32_t firstWord = 0;
     std::vector<uint64_t> closed;  // a bit per grid hex, from word firstWord
@@ -294,8 +295,9 @@ uint64_t LandSearchKey(int32_t startX, int32_t startY, int32_t targetX, int32_t 
 // among those a kept search checks again.
 bool MayKeepLandSearches() { return SpareRouteSearches && LandAreasOpen(); }
 
-void KeepLandSearch(uint64_t key, const CVDLandPath& p, std::vector<int32_t>& changeable) {
+void KeepLandSearch(uint64_t key, const CVDLandPath& p, std::vector<int32_t>& changeable, bool reached) {
     KeptLandSearch k;
+    k.reached = reached;
     k.reusable = p.startX >= 0;
     int32_t lo = PathGridHexes, hi = -1;
     for (int32_t i = 0; i < p.closedCount; ++i) {
@@ -427,7 +429,7 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
     if (const auto it = KeptLand.byKey.find(key); it != KeptLand.byKey.end() && it->second.StillAnswers()) {
         SparedLand = {true, startX, startY, targetX, targetY, CurrentForce, true};
         ++LandSearchesRecalled;
-        return false;
+        return it->second.reached;
     }
     KeptLand.asking.clear();
     p.changeableAnswers = &KeptLand.asking;
@@ -440,7 +442,7 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
     const bool reached = SearchLand(startX, startY, targetX, targetY);
     p.changeableAnswers = nullptr;
     p.terrainChangeable = p.terrainOpen = nullptr;
-    if (!reached && p.closedCount >= KeptLandSearchMinClosed) KeepLandSearch(key, p, KeptLand.asking);
+    if (p.closedCount >= KeptLandSearchMinClosed) KeepLandSearch(key, p, KeptLand.asking, reached);
     return reached;
 }
 
