@@ -30,6 +30,7 @@ CVDLandPath LandPathFinder;
 CVDLandUnitPath UnitPathFinders[4];
 int32_t RoutePurpose = 0;
 uint64_t KeptStepsRead = 0;
+bool OwnHexBesideEnemyPriced = false;
 
 CVDLandUnitPath& UnitPathFinderFor(int32_t purpose) {
     switch (purpose) {
@@ -116,7 +117,11 @@ int32_t UnitPathStepCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY,
     const bool occupied = raw >= 0 && raw < static_cast<int16_t>(NoUnit);
     const bool own = (Hex(x, y).GroundBits & 1) == force;
     // Asked only where a rule needs it, in the order the rules read.
-    auto enemyNear = [&] { return IsSideUnitAdjacent(x, y, 1 - force); };
+    auto enemyNear = [&] {
+        const bool near = IsSideUnitAdjacent(x, y, 1 - force);
+        if (near && own) OwnHexBesideEnemyPriced = true;
+        return near;
+    };
     // The purpose rules of 3 and 5; false when the purpose is neither.
     auto purposeRule = [&](int64_t& r) {
         if (RoutePurpose == 3) {
@@ -183,14 +188,19 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
     if (k.stamp == keptStamp_) {
         ++KeptStepsRead;
         stepCost = k.raw;
+        OwnHexBesideEnemyPriced = OwnHexBesideEnemyPriced || k.ownBesideEnemy;
         return k.price;
     }
     const uint32_t dice = RandomState;
+    const bool besideBefore = OwnHexBesideEnemyPriced;
+    OwnHexBesideEnemyPriced = false;
     const int32_t c =
         UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
+    const bool beside = OwnHexBesideEnemyPriced;
+    OwnHexBesideEnemyPriced = besideBefore || beside;
     // A step that drew (a riverine craft's without the weather in force) is asked again each time.
     if (RandomState == dice && c >= INT16_MIN && c <= INT16_MAX && stepCost >= 0 && stepCost <= 255)
-        k = {keptStamp_, static_cast<int16_t>(c), static_cast<uint8_t>(stepCost)};
+        k = {keptStamp_, static_cast<int16_t>(c), static_cast<uint8_t>(stepCost), beside};
     return c;
 }
 
@@ -215,7 +225,7 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
     k.purpose = RoutePurpose;
     k.weather = weather;
     std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
-    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes) * 9, KeptStep{0, 0, 0});
+    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes) * 9, KeptStep{0, 0, 0, false});
     if (++keptStamp_ == 0) {
         for (KeptStep& step : kept_) step.stamp = 0;
         keptStamp_ = 1;
@@ -523,7 +533,7 @@ bool UnitSearchDrawsNothing(int32_t cls, const AreaVerdict& v) { return !EntryCo
 // search that misses explores all the budget allows). A search that drew no dice, asked again
 // with the same keys in the same scope, would price the same steps alike and take the same
 // course, so its finder's state is put back as it left it instead: the hexes it closed, in their
-// order, with their nodes. Kept per finder, the last few.
+// order, with their nodes. Each finder keeps its last few; purposes 3 and 5 may read each other's.
 struct KeptUnitSearch {
     uint32_t generation = 0;
     uint32_t unit = 4000;
@@ -533,6 +543,7 @@ struct KeptUnitSearch {
     bool weather = false;
     UnitRecord record{};
     bool reached = false;
+    bool ownBesideEnemy = false;  // it priced a step that purposes 3 and 5 price otherwise
     std::vector<int32_t> closed;  // the closed hexes in the order they were closed
     std::vector<CVDPath::Node> nodes;  // their nodes, in the same order
 };
@@ -550,12 +561,19 @@ KeptUnitSearches KeptUnit[4];
 // scope, with no scripted dice waiting (a scripted draw need not move the generator).
 bool MayKeepUnitSearches() { return SpareRouteSearches && ReachScopeGeneration() != 0 && ScriptedDrawsLeft() == 0; }
 
+// Whether the kept search priced every step as the purpose asked now would.
+bool SamePurposeRule(const KeptUnitSearch& k, int32_t purpose) {
+    if (k.purpose == purpose) return true;
+    const auto alike = [](int32_t p) { return p == 3 || p == 5; };
+    return alike(k.purpose) && alike(purpose) && !k.ownBesideEnemy;
+}
+
 bool SameUnitSearch(const KeptUnitSearch& k, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
                     int32_t targetY, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving,
                     int32_t budget, bool weather) {
     return k.generation == ReachScopeGeneration() && k.unit == unit && k.startX == startX && k.startY == startY &&
            k.targetX == targetX && k.targetY == targetY && k.mode == mode && k.movementClass == cls &&
-           k.reconnaissance == reconnaissance && k.purpose == RoutePurpose && k.moving == moving &&
+           k.reconnaissance == reconnaissance && SamePurposeRule(k, RoutePurpose) && k.moving == moving &&
            k.budget == budget && k.weather == weather &&
            std::memcmp(&k.record, &UnitTable[unit], sizeof(UnitRecord)) == 0;
 }
@@ -567,11 +585,15 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t start
     if (!MayKeepUnitSearches())
         return SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, budget);
     const bool weather = AppMode == ModeGame && WeatherInForce();
-    KeptUnitSearches& kept = KeptUnit[&path - UnitPathFinders];
-    for (const KeptUnitSearch& k : kept.entries) {
-        if (!SameUnitSearch(k, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, moving, budget,
-                            weather))
-            continue;
+    // Any finder's kept search may answer: the keys name the purpose it priced by.
+    const KeptUnitSearch* same = nullptr;
+    for (const KeptUnitSearches& finder : KeptUnit)
+        for (const KeptUnitSearch& k : finder.entries)
+            if (!same && SameUnitSearch(k, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, moving,
+                                        budget, weather))
+                same = &k;
+    if (same) {
+        const KeptUnitSearch& k = *same;
         path.NewStamp();
         const size_t n = k.closed.size();
         for (size_t i = 0; i < n; ++i) {
@@ -587,7 +609,9 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t start
         ++UnitSearchesRecalled;
         return k.reached;
     }
+    KeptUnitSearches& kept = KeptUnit[&path - UnitPathFinders];
     const uint32_t dice = RandomState;
+    OwnHexBesideEnemyPriced = false;
     const bool reached =
         SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, budget);
     if (RandomState != dice || path.closedCount < KeptUnitSearchMinClosed || !path.sumsValid ||
@@ -610,6 +634,7 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t start
     k.weather = weather;
     std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
     k.reached = reached;
+    k.ownBesideEnemy = OwnHexBesideEnemyPriced;
     const size_t n = static_cast<size_t>(path.closedCount);
     k.closed.assign(path.closedHexes, path.closedHexes + n);
     k.nodes.resize(n);

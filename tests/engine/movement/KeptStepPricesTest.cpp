@@ -218,7 +218,7 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
 }
 
 // A unit's full searches kept in a scope: one unit's requests among a few targets, purposes that
-// share a finder and both moving flags, so that a request often repeats one made a few requests
+// share a finder or price alike and both moving flags, so that a request often repeats one made a few requests
 // before with others between. In scopes that name no area (no flood spares anything) every
 // answer, its whole route and the dice are the literal program's, and so are the later requests
 // that read the tree a recalled search left; records changing, searches forgotten and scopes
@@ -255,22 +255,32 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
             const uint32_t u = units[static_cast<size_t>(Below(rng, static_cast<int32_t>(units.size())))];
             int32_t targets[3][2];
             for (auto& t : targets) t[0] = Below(rng, width), t[1] = Below(rng, height);
-            // Purposes 0 and 1 share a finder; 3, 4 and 5 have one each.
-            const int32_t purposeSets[4][2] = {{0, 1}, {3, 3}, {4, 4}, {5, 5}};
-            const int32_t* purposes = purposeSets[Below(rng, 4)];
+            // Purposes 0 and 1 share a finder; 3, 4 and 5 have one each, and 3 and 5 price alike
+            // but beside the enemy on the unit's ground.
+            const int32_t purposeSets[5][2] = {{0, 1}, {3, 3}, {4, 4}, {5, 5}, {3, 5}};
+            const int32_t* purposes = purposeSets[Below(rng, 2) ? 4 : Below(rng, 4)];
+            // Some runs keep one moving flag, so that a search reads the steps the one before priced.
+            const int32_t movingFlags = Below(rng, 3);
             for (int k = 6 + Below(rng, 10); k > 0; --k) {
                 int event = requests.empty() || k == 1 ? 1 : 0;
                 if (event == 0 && Below(rng, 20) == 0) event = 2 + Below(rng, 3);
                 const int32_t* t = targets[Below(rng, 3)];
-                requests.push_back({u, t[0], t[1], purposes[Below(rng, 2)], static_cast<uint8_t>(Below(rng, 2)), event});
+                const uint8_t moving = static_cast<uint8_t>(movingFlags == 2 ? Below(rng, 2) : movingFlags);
+                requests.push_back({u, t[0], t[1], purposes[Below(rng, 2)], moving, event});
             }
         }
         const std::vector<UnitRecord> before(UnitTable, UnitTable + NoUnit);
         const uint32_t dice = RandomState;
+        struct ClosedHex {
+            int32_t hex, parent, stepCost;
+        };
         struct Asked {
             bool reached;
             std::vector<PathStep> route;
             uint32_t dice;
+            // The tree the request left in its finder, which later requests read: each closed hex
+            // with its parent and step cost.
+            std::vector<ClosedHex> tree;
         };
         auto play = [&](bool spare) {
             SpareRouteSearches = spare;
@@ -300,6 +310,15 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
                     if (PathStepList[i].x == NoHex) break;
                 }
                 a.dice = RandomState;
+                const CVDLandUnitPath& finder = UnitPathFinderFor(r.purpose);
+                // The start's parent is never read: every route ends there.
+                for (int32_t x = 0; x < width; ++x)
+                    for (int32_t y = 0; y < height; ++y)
+                        if (finder.IsClosed(x, y) && (x != finder.startX || y != finder.startY)) {
+                            const PathParent parent = finder.ParentOf(x * MapGridSize + y);
+                            a.tree.push_back({x * MapGridSize + y, parent.x * MapGridSize + parent.y,
+                                              finder.StepCostAt(x * MapGridSize + y)});
+                        }
                 answers.push_back(a);
             }
             RoutePurpose = 0;
@@ -320,6 +339,13 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
                 ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
                 ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
                 ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
+            }
+            ASSERT_EQ(kept[i].tree.size(), literal[i].tree.size()) << "the hexes closed";
+            for (size_t k = 0; k < kept[i].tree.size(); ++k) {
+                const ClosedHex &a = kept[i].tree[k], &b = literal[i].tree[k];
+                ASSERT_EQ(a.hex, b.hex) << "closed hex " << k;
+                ASSERT_EQ(a.parent, b.parent) << "the parent of " << a.hex;
+                ASSERT_EQ(a.stepCost, b.stepCost) << "the step into " << a.hex;
             }
             ++compared;
         }
