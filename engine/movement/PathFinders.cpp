@@ -208,7 +208,11 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
                                    int32_t mode) {
     keeping_ = false;
     const uint32_t generation = ReachScopeGeneration();
-    if (!SpareRouteSearches || generation == 0 || !IsUnitIndexValid(unit) || ScriptedDrawsLeft() > 0) return;
+    // A scope that names no area holds a unit's questions to hexes anywhere, whose searches share
+    // few steps: keeping their prices would cost more than it saves.
+    if (!SpareRouteSearches || generation == 0 || !ReachScopeNamesArea() || !IsUnitIndexValid(unit) ||
+        ScriptedDrawsLeft() > 0)
+        return;
     keeping_ = true;
     KeptKeys& k = keptKeys_;
     const bool weather = AppMode == ModeGame && WeatherInForce();

@@ -48,3 +48,6 @@ void ForgetReachFloods();
 // Nonzero while a scope is open: the same value for as long as what its opener promised holds (no
 // change to the map or the units), so that what was priced under it may be kept and read again.
 uint32_t ReachScopeGeneration();
+// Whether the innermost open scope names an area: the scans within one ask many routes of a unit
+// from one hex to nearby hexes, each pricing much the same steps.
+bool ReachScopeNamesArea();

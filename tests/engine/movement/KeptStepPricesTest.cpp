@@ -218,11 +218,10 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
 }
 
 // A unit's full searches kept in a scope: one unit's requests among a few targets, purposes that
-// share a finder or price alike and both moving flags, so that a request often repeats one made a few requests
-// before with others between. In scopes that name no area (no flood spares anything) every
-// answer, its whole route and the dice are the literal program's, and so are the later requests
-// that read the tree a recalled search left; records changing, searches forgotten and scopes
-// closing drop what was kept.
+// share a finder or price alike and both moving flags, so that a request often repeats one made a
+// few requests before with others between. In scopes where no flood spares anything every answer,
+// its whole route, the tree it leaves and the dice are the literal program's; records changing,
+// searches forgotten and scopes closing drop what was kept.
 TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
     uint64_t recalled = 0;
     int compared = 0;
@@ -292,8 +291,13 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
             for (const Request& r : requests) {
                 switch (r.event) {
                 case 1:
+                    // A scope that names no area, or one whose area lies off these maps: either
+                    // way no flood spares a request, and the second keeps the step prices too.
                     scope.reset();
-                    scope = std::make_unique<ReachFloodScope>(r.tx, r.ty, -1);
+                    if (seed % 3 == 0)
+                        scope = std::make_unique<ReachFloodScope>(r.tx, r.ty, -1);
+                    else
+                        scope = std::make_unique<ReachFloodScope>(MapGridSize - 1, MapGridSize - 1, 0);
                     break;
                 case 2: UnitTable[r.unit].STATUS = UnitTable[r.unit].STATUS == 13 ? 8 : 13; break;
                 case 3: ForgetPathSearches(); break;
