@@ -255,7 +255,7 @@ POHex ChooseUnitObjective() {
     } else {
         // Choosing only looks at the map and the units (a unit taken off a train is put on the
         // map, which forgets what the scope kept): one scope, asked about no area, keeps the
-        // unit's step prices and searches for all the questions its choice asks.
+        // unit's searches for all the questions its choice asks.
         const ReachFloodScope keep(u.X, u.Y, -1);
         objective = ChooseObjectiveByMode();
     }

@@ -241,10 +241,10 @@ bool SpareRouteSearches = true;
 namespace {
 
 // A search spared because the areas show it cannot arrive and draws no dice, or because a kept
-// search answers for it. It stands for the state that search would have left in its finder, which a later request may read (the reuse
-// tests ask whether the target was closed): such a request makes it first, on the map as it was,
-// since whatever changed the map since forgot it. A request the kept state cannot answer, and
-// ForgetPathSearches, drop it.
+// search answers for it. It stands for the state that search would have left in its finder,
+// which a later request may read (the reuse tests ask whether the target was closed): such a
+// request makes it first, on the map as it was, since whatever changed the map since forgot it.
+// A request the kept state cannot answer, and ForgetPathSearches, drop it.
 struct SparedLandSearch {
     bool pending = false;
     int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
@@ -559,7 +559,6 @@ struct KeptUnitSearches {
     int next = 0;
 };
 KeptUnitSearches KeptUnit[4];
-
 
 // Whether the search about to be made may be kept or answered from a kept one: inside a reach
 // scope, with no scripted dice waiting (a scripted draw need not move the generator).

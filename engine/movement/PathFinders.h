@@ -157,10 +157,10 @@ void ForgetPathSearches();
 
 // Land searches are kept, and asked again inside the land areas' scope (the computer's line walks
 // ask the same questions unit after unit, and the same hopeless ones move after move), a kept
-// search stands for the search, whether it found a path or not, when every hex it asked whose answer can change answers as it did: the terrain,
-// which the scope holds still, decides the rest. A scope as it opens reviews them: they are
-// dropped when the terrain's answers differ from those they were made on. LandSearchesRecalled
-// counts the searches so spared, for the benchmarks.
+// search stands for the search, whether it found a path or not, when every hex it asked whose
+// answer can change answers as it did: the terrain, which the scope holds still, decides the rest.
+// A scope as it opens reviews them: they are dropped when the terrain's answers differ from those
+// they were made on. LandSearchesRecalled counts the searches so spared, for the benchmarks.
 void ReviewKeptLandSearches();
 extern uint64_t LandSearchesRecalled;
 

@@ -18,8 +18,8 @@
 // within radius of a focus hex), so that the flood need not price steps that lead nowhere near
 // it. The moving unit's own record is part of the keys (a trial may change it), and
 // ForgetPathSearches drops the flood too. A scope with a negative radius names no area: no
-// flood is made in it, and it keeps only what any scope keeps (a finder's step prices and
-// searches) for a scope opened within it around an area of its own.
+// flood is made in it and no step price kept, only a finder's searches; its promise holds for
+// the scopes opened within it around areas of their own.
 #pragma once
 #include <cstdint>
 
