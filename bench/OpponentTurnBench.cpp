@@ -2,8 +2,9 @@
 // scenario is loaded afresh and the game begins with the computer playing the force that moves
 // first. The time counted is the computer's move alone (its orders, objectives, moves, assaults,
 // air missions and the hand-over), not the game's start before it nor the turns between moves;
-// each run checks that the move moved units, and prints the moves, the units moved and the hexes
-// the route searches explored. The game start of the largest scenario is timed on its own.
+// each run checks that the move moved units, and prints the moves, the units moved, the hexes the
+// route searches explored and the searches answered from kept ones. The game start of the largest
+// scenario is timed on its own.
 //
 // Goals (one core): a move of the maximum scenario within 2 s, within 3 s with the weather in force
 // (the first move, and the average move of the whole game of the computer against itself: its
@@ -104,7 +105,7 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
     PoLogSwitch = UnitPoLogSwitch = 0;
     const std::string path = std::string(VD_DATA_FOLDER) + "/" + title + ".sce";
     int64_t moves = 0, unitsMoved = 0;
-    uint64_t explored = 0, keptRead = 0, recalled = 0;
+    uint64_t explored = 0, keptRead = 0, recalled = 0, unitRecalled = 0;
     double last = 0, all = 0;
     for (auto _ : state) {
         std::string error;
@@ -122,12 +123,14 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
         options.computerForces = forces;
         CMoveClock clock;
         options.watcher = &clock;
-        const uint64_t before = PathHexesExplored, keptBefore = KeptStepsRead, recalledBefore = LandSearchesRecalled;
+        const uint64_t before = PathHexesExplored, keptBefore = KeptStepsRead, recalledBefore = LandSearchesRecalled,
+                       unitRecalledBefore = UnitSearchesRecalled;
         const RunnerResult result = PlayScenario(options);
         benchmark::DoNotOptimize(result);
         explored += PathHexesExplored - before;
         keptRead += KeptStepsRead - keptBefore;
         recalled += LandSearchesRecalled - recalledBefore;
+        unitRecalled += UnitSearchesRecalled - unitRecalledBefore;
         double seconds = 0;
         for (const CMoveClock::Move& m : clock.moves) {
             seconds += m.seconds;
@@ -149,6 +152,7 @@ void ComputerMoves(benchmark::State& state, const char* title, int32_t forces, i
     state.counters["hexes_explored"] = benchmark::Counter(static_cast<double>(explored), perIteration);
     state.counters["kept_steps_read"] = benchmark::Counter(static_cast<double>(keptRead), perIteration);
     state.counters["land_searches_recalled"] = benchmark::Counter(static_cast<double>(recalled), perIteration);
+    state.counters["unit_searches_recalled"] = benchmark::Counter(static_cast<double>(unitRecalled), perIteration);
     if (moves > 0) state.counters["ms_per_move"] = all * 1000 / static_cast<double>(moves);
     state.counters["last_move_ms"] = last * 1000;
 }

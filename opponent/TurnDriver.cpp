@@ -14,6 +14,7 @@
 #include "engine/combat/MapDamage.h"
 #include "engine/movement/LandAreas.h"
 #include "engine/movement/MoveEligibility.h"
+#include "engine/movement/ReachFlood.h"
 #include "engine/moves/DivideRecombine.h"
 #include "engine/moves/UnitOnMap.h"
 #include "engine/turn/TurnSequence.h"
@@ -252,6 +253,10 @@ POHex ChooseUnitObjective() {
     } else if (u.STATUS == StatusEmbarkedSea) {
         objective = SeaborneObjective(unit, false);
     } else {
+        // Choosing only looks at the map and the units (a unit taken off a train is put on the
+        // map, which forgets what the scope kept): one scope, asked about no area, keeps the
+        // unit's searches for all the questions its choice asks.
+        const ReachFloodScope keep(u.X, u.Y, -1);
         objective = ChooseObjectiveByMode();
     }
     if (!IsHexOnMap(objective.x, objective.y)) objective = own;

@@ -30,6 +30,7 @@ CVDLandPath LandPathFinder;
 CVDLandUnitPath UnitPathFinders[4];
 int32_t RoutePurpose = 0;
 uint64_t KeptStepsRead = 0;
+bool OwnHexBesideEnemyPriced = false;
 
 CVDLandUnitPath& UnitPathFinderFor(int32_t purpose) {
     switch (purpose) {
@@ -116,7 +117,11 @@ int32_t UnitPathStepCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY,
     const bool occupied = raw >= 0 && raw < static_cast<int16_t>(NoUnit);
     const bool own = (Hex(x, y).GroundBits & 1) == force;
     // Asked only where a rule needs it, in the order the rules read.
-    auto enemyNear = [&] { return IsSideUnitAdjacent(x, y, 1 - force); };
+    auto enemyNear = [&] {
+        const bool near = IsSideUnitAdjacent(x, y, 1 - force);
+        if (near && own) OwnHexBesideEnemyPriced = true;
+        return near;
+    };
     // The purpose rules of 3 and 5; false when the purpose is neither.
     auto purposeRule = [&](int64_t& r) {
         if (RoutePurpose == 3) {
@@ -183,14 +188,19 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
     if (k.stamp == keptStamp_) {
         ++KeptStepsRead;
         stepCost = k.raw;
+        OwnHexBesideEnemyPriced = OwnHexBesideEnemyPriced || k.ownBesideEnemy;
         return k.price;
     }
     const uint32_t dice = RandomState;
+    const bool besideBefore = OwnHexBesideEnemyPriced;
+    OwnHexBesideEnemyPriced = false;
     const int32_t c =
         UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
+    const bool beside = OwnHexBesideEnemyPriced;
+    OwnHexBesideEnemyPriced = besideBefore || beside;
     // A step that drew (a riverine craft's without the weather in force) is asked again each time.
     if (RandomState == dice && c >= INT16_MIN && c <= INT16_MAX && stepCost >= 0 && stepCost <= 255)
-        k = {keptStamp_, static_cast<int16_t>(c), static_cast<uint8_t>(stepCost)};
+        k = {keptStamp_, static_cast<int16_t>(c), static_cast<uint8_t>(stepCost), beside};
     return c;
 }
 
@@ -198,7 +208,11 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
                                    int32_t mode) {
     keeping_ = false;
     const uint32_t generation = ReachScopeGeneration();
-    if (!SpareRouteSearches || generation == 0 || !IsUnitIndexValid(unit) || ScriptedDrawsLeft() > 0) return;
+    // A scope that names no area holds a unit's questions to hexes anywhere, whose searches share
+    // few steps: keeping their prices would cost more than it saves.
+    if (!SpareRouteSearches || generation == 0 || !ReachScopeNamesArea() || !IsUnitIndexValid(unit) ||
+        ScriptedDrawsLeft() > 0)
+        return;
     keeping_ = true;
     KeptKeys& k = keptKeys_;
     const bool weather = AppMode == ModeGame && WeatherInForce();
@@ -215,7 +229,7 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
     k.purpose = RoutePurpose;
     k.weather = weather;
     std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
-    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes) * 9, KeptStep{0, 0, 0});
+    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes) * 9, KeptStep{0, 0, 0, false});
     if (++keptStamp_ == 0) {
         for (KeptStep& step : kept_) step.stamp = 0;
         keptStamp_ = 1;
@@ -226,11 +240,11 @@ bool SpareRouteSearches = true;
 
 namespace {
 
-// A search spared because the areas show it cannot arrive and draws no dice. It stands for the
-// state that search would have left in its finder, which a later request may read (the reuse
-// tests ask whether the target was closed): such a request makes it first, on the map as it was,
-// since whatever changed the map since forgot it. A request the kept state cannot answer, and
-// ForgetPathSearches, drop it.
+// A search spared because the areas show it cannot arrive and draws no dice, or because a kept
+// search answers for it. It stands for the state that search would have left in its finder,
+// which a later request may read (the reuse tests ask whether the target was closed): such a
+// request makes it first, on the map as it was, since whatever changed the map since forgot it.
+// A request the kept state cannot answer, and ForgetPathSearches, drop it.
 struct SparedLandSearch {
     bool pending = false;
     int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
@@ -245,9 +259,10 @@ void SetHexBit(std::vector<uint64_t>& bits, int32_t h, int32_t firstWord = 0) {
     bits[static_cast<size_t>(h / 64 - firstWord)] |= uint64_t{1} << (h % 64);
 }
 
-// A land search that found no path, kept while the land areas are open: the hexes it closed, and
-// each hex it asked whose answer can change, with the answer (~hex for a closed one).
+// A land search kept while the land areas are open: whether it found a path, the hexes it closed,
+// and each hex it asked whose answer can change, with the answer (~hex for a closed one).
 struct KeptLandSearch {
+    bool reached = false;
     bool reusable = true;  // it kept its start (no budget walk gave up)
     int32_t firstWord = 0;
     std::vector<uint64_t> closed;  // a bit per grid hex, from word firstWord
@@ -294,8 +309,9 @@ uint64_t LandSearchKey(int32_t startX, int32_t startY, int32_t targetX, int32_t 
 // among those a kept search checks again.
 bool MayKeepLandSearches() { return SpareRouteSearches && LandAreasOpen(); }
 
-void KeepLandSearch(uint64_t key, const CVDLandPath& p, std::vector<int32_t>& changeable) {
+void KeepLandSearch(uint64_t key, const CVDLandPath& p, std::vector<int32_t>& changeable, bool reached) {
     KeptLandSearch k;
+    k.reached = reached;
     k.reusable = p.startX >= 0;
     int32_t lo = PathGridHexes, hi = -1;
     for (int32_t i = 0; i < p.closedCount; ++i) {
@@ -427,7 +443,7 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
     if (const auto it = KeptLand.byKey.find(key); it != KeptLand.byKey.end() && it->second.StillAnswers()) {
         SparedLand = {true, startX, startY, targetX, targetY, CurrentForce, true};
         ++LandSearchesRecalled;
-        return false;
+        return it->second.reached;
     }
     KeptLand.asking.clear();
     p.changeableAnswers = &KeptLand.asking;
@@ -440,11 +456,12 @@ bool FindLandPath(int32_t startX, int32_t startY, int32_t targetX, int32_t targe
     const bool reached = SearchLand(startX, startY, targetX, targetY);
     p.changeableAnswers = nullptr;
     p.terrainChangeable = p.terrainOpen = nullptr;
-    if (!reached && p.closedCount >= KeptLandSearchMinClosed) KeepLandSearch(key, p, KeptLand.asking);
+    if (p.closedCount >= KeptLandSearchMinClosed) KeepLandSearch(key, p, KeptLand.asking, reached);
     return reached;
 }
 
 uint64_t LandSearchesRecalled = 0;
+uint64_t UnitSearchesRecalled = 0;
 
 void ReviewKeptLandSearches() {
     // Outside the areas' scopes the terrain may have changed: the kept searches stand only if
@@ -514,6 +531,119 @@ void MakeSparedUnitSearch(CVDLandUnitPath& path) {
 // Whether the unit's search from start may draw dice while it prices steps: never when no step
 // can, else only when the areas it can reach have a step that may.
 bool UnitSearchDrawsNothing(int32_t cls, const AreaVerdict& v) { return !EntryCostsMayDrawDice(cls) || v.drawsNothing; }
+
+// The full searches a unit's finder made while a reach scope holds the map and the units: the
+// computer asks one unit's route to one hex again and again while it weighs its objectives (a
+// search that misses explores all the budget allows). A search that drew no dice, asked again
+// with the same keys in the same scope, would price the same steps alike and take the same
+// course, so its finder's state is put back as it left it instead: the hexes it closed, in their
+// order, with their nodes. Each finder keeps its last few; purposes 3 and 5 may read each other's.
+struct KeptUnitSearch {
+    uint32_t generation = 0;
+    uint32_t unit = 4000;
+    int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
+    int32_t mode = -1, movementClass = -1, reconnaissance = -1, purpose = -1, budget = -1;
+    uint8_t moving = 0;
+    bool weather = false;
+    UnitRecord record{};
+    bool reached = false;
+    bool ownBesideEnemy = false;  // it priced a step that purposes 3 and 5 price otherwise
+    std::vector<int32_t> closed;  // the closed hexes in the order they were closed
+    std::vector<CVDPath::Node> nodes;  // their nodes, in the same order
+};
+// Searches that close fewer hexes cost less to make again than to keep.
+constexpr int32_t KeptUnitSearchMinClosed = 256;
+constexpr int KeptUnitSearchesPerFinder = 3;
+struct KeptUnitSearches {
+    KeptUnitSearch entries[KeptUnitSearchesPerFinder];
+    int next = 0;
+};
+KeptUnitSearches KeptUnit[4];
+
+// Whether the search about to be made may be kept or answered from a kept one: inside a reach
+// scope, with no scripted dice waiting (a scripted draw need not move the generator).
+bool MayKeepUnitSearches() { return SpareRouteSearches && ReachScopeGeneration() != 0 && ScriptedDrawsLeft() == 0; }
+
+// Whether the kept search priced every step as the purpose asked now would.
+bool SamePurposeRule(const KeptUnitSearch& k, int32_t purpose) {
+    if (k.purpose == purpose) return true;
+    const auto alike = [](int32_t p) { return p == 3 || p == 5; };
+    return alike(k.purpose) && alike(purpose) && !k.ownBesideEnemy;
+}
+
+bool SameUnitSearch(const KeptUnitSearch& k, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
+                    int32_t targetY, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving,
+                    int32_t budget, bool weather) {
+    return k.generation == ReachScopeGeneration() && k.unit == unit && k.startX == startX && k.startY == startY &&
+           k.targetX == targetX && k.targetY == targetY && k.mode == mode && k.movementClass == cls &&
+           k.reconnaissance == reconnaissance && SamePurposeRule(k, RoutePurpose) && k.moving == moving &&
+           k.budget == budget && k.weather == weather &&
+           std::memcmp(&k.record, &UnitTable[unit], sizeof(UnitRecord)) == 0;
+}
+
+// The search made as requested, or its kept state put back when the same search was kept.
+bool SearchOrRecallUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                            uint32_t unit, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving,
+                            int32_t budget) {
+    if (!MayKeepUnitSearches())
+        return SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, budget);
+    const bool weather = AppMode == ModeGame && WeatherInForce();
+    // Any finder's kept search may answer: the keys name the purpose it priced by.
+    const KeptUnitSearch* same = nullptr;
+    for (const KeptUnitSearches& finder : KeptUnit)
+        for (const KeptUnitSearch& k : finder.entries)
+            if (!same && SameUnitSearch(k, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, moving,
+                                        budget, weather))
+                same = &k;
+    if (same) {
+        const KeptUnitSearch& k = *same;
+        path.NewStamp();
+        const size_t n = k.closed.size();
+        for (size_t i = 0; i < n; ++i) {
+            const int32_t h = k.closed[i];
+            path.nodes[h] = k.nodes[i];
+            path.nodes[h].stamp = path.stamp;
+            path.closedIn[h] = path.stamp;
+            path.closedHexes[i] = h;
+        }
+        path.closedCount = static_cast<int32_t>(n);
+        path.sumsValid = true;
+        WriteSearchRoute(path, startX, startY, targetX, targetY, k.reached);
+        ++UnitSearchesRecalled;
+        return k.reached;
+    }
+    KeptUnitSearches& kept = KeptUnit[&path - UnitPathFinders];
+    const uint32_t dice = RandomState;
+    OwnHexBesideEnemyPriced = false;
+    const bool reached =
+        SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, budget);
+    if (RandomState != dice || path.closedCount < KeptUnitSearchMinClosed || !path.sumsValid ||
+        path.closedCount >= PathGridHexes)
+        return reached;
+    KeptUnitSearch& k = kept.entries[kept.next];
+    kept.next = (kept.next + 1) % KeptUnitSearchesPerFinder;
+    k.generation = ReachScopeGeneration();
+    k.unit = unit;
+    k.startX = startX;
+    k.startY = startY;
+    k.targetX = targetX;
+    k.targetY = targetY;
+    k.mode = mode;
+    k.movementClass = cls;
+    k.reconnaissance = reconnaissance;
+    k.purpose = RoutePurpose;
+    k.budget = budget;
+    k.moving = moving;
+    k.weather = weather;
+    std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
+    k.reached = reached;
+    k.ownBesideEnemy = OwnHexBesideEnemyPriced;
+    const size_t n = static_cast<size_t>(path.closedCount);
+    k.closed.assign(path.closedHexes, path.closedHexes + n);
+    k.nodes.resize(n);
+    for (size_t i = 0; i < n; ++i) k.nodes[i] = path.nodes[k.closed[i]];
+    return reached;
+}
 
 }  // namespace
 
@@ -602,8 +732,8 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             reached = false;
         } else {
             spared.pending = false;
-            reached = SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving,
-                                     budget);
+            reached = SearchOrRecallUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance,
+                                             moving, budget);
             path.startX = startX;
             path.startY = startY;
             path.unit = unit;

@@ -85,6 +85,7 @@ private:
         uint32_t stamp;
         int16_t price;
         uint8_t raw;
+        bool ownBesideEnemy;  // pricing it found the entered hex the unit's force's and next to the enemy
     };
     struct KeptKeys {
         uint32_t generation = 0;
@@ -154,11 +155,22 @@ void SettleSparedSearches();
 // the units since the last search, which the reuse keys do not see.
 void ForgetPathSearches();
 
-// Land searches that found no path are kept, and asked again inside the land areas' scope (the
-// computer's line walks ask the same hopeless questions move after move), a kept search stands
-// for the search when every hex it asked whose answer can change answers as it did: the terrain,
-// which the scope holds still, decides the rest. A scope as it opens reviews them: they are
-// dropped when the terrain's answers differ from those they were made on. LandSearchesRecalled
-// counts the searches so spared, for the benchmarks.
+// Land searches are kept, and asked again inside the land areas' scope (the computer's line walks
+// ask the same questions unit after unit, and the same hopeless ones move after move), a kept
+// search stands for the search, whether it found a path or not, when every hex it asked whose
+// answer can change answers as it did: the terrain, which the scope holds still, decides the rest.
+// A scope as it opens reviews them: they are dropped when the terrain's answers differ from those
+// they were made on. LandSearchesRecalled counts the searches so spared, for the benchmarks.
 void ReviewKeptLandSearches();
 extern uint64_t LandSearchesRecalled;
+
+// A unit's full route search made inside a reach scope, which drew no dice, is kept (the last few
+// of each finder): the same request again in the same scope, with the unit's record as it was,
+// puts back the state it left in its finder and writes its route, as making it again would.
+// Purposes 3 and 5 price a step alike but into a hex of the unit's force next to the enemy: a
+// search of either that priced no such step answers for the other too. UnitSearchesRecalled counts
+// the searches so spared, for the benchmarks.
+extern uint64_t UnitSearchesRecalled;
+// Set when a step priced (or read from the kept prices) enters a hex of the moving unit's force
+// next to the enemy, and reset by the caller: the step purposes 3 and 5 price otherwise.
+extern bool OwnHexBesideEnemyPriced;

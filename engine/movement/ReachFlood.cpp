@@ -158,6 +158,8 @@ void ForgetReachFloods() {
 
 uint32_t ReachScopeGeneration() { return ScopeDepth > 0 ? Generation : 0; }
 
+bool ReachScopeNamesArea() { return ScopeDepth > 0 && FocusRadius >= 0; }
+
 bool RouteCannotArriveWithinBudget(uint32_t unit, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
                                    uint8_t moving, int32_t movementClass, int32_t reconnaissance, int32_t budget,
                                    bool drawsNothing) {

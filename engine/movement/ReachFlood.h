@@ -17,7 +17,9 @@
 // changes the map or the other units meanwhile, and names the area it will ask about (the hexes
 // within radius of a focus hex), so that the flood need not price steps that lead nowhere near
 // it. The moving unit's own record is part of the keys (a trial may change it), and
-// ForgetPathSearches drops the flood too.
+// ForgetPathSearches drops the flood too. A scope with a negative radius names no area: no
+// flood is made in it and no step price kept, only a finder's searches; its promise holds for
+// the scopes opened within it around areas of their own.
 #pragma once
 #include <cstdint>
 
@@ -46,3 +48,6 @@ void ForgetReachFloods();
 // Nonzero while a scope is open: the same value for as long as what its opener promised holds (no
 // change to the map or the units), so that what was priced under it may be kept and read again.
 uint32_t ReachScopeGeneration();
+// Whether the innermost open scope names an area: the scans within one ask many routes of a unit
+// from one hex to nearby hexes, each pricing much the same steps.
+bool ReachScopeNamesArea();

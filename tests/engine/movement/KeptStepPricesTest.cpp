@@ -9,11 +9,13 @@
 // request for request as the literal program does, routes and dice alike, but where the literal
 // program read the tree of an earlier search the computer spares as hopeless, or arrived only past
 // its budget. Runs that mix the purposes and the moving flag hold each finder's kept prices to the
-// keys they were priced under.
+// keys they were priced under. A unit's search repeated within a scope is answered from the one
+// kept, with the state it left, as the literal program's search made again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
@@ -213,6 +215,149 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
         EXPECT_LT(readElsewhere * 50, compared) << "answers read from a tree the computer spares stay rare";
         EXPECT_LT(pastBudget * 50, compared) << "arrivals past the budget stay rare";
     }
+}
+
+// A unit's full searches kept in a scope: one unit's requests among a few targets, purposes that
+// share a finder or price alike and both moving flags, so that a request often repeats one made a
+// few requests before with others between. In scopes where no flood spares anything every answer,
+// its whole route, the tree it leaves and the dice are the literal program's; records changing,
+// searches forgotten and scopes closing drop what was kept.
+TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
+    uint64_t recalled = 0;
+    int compared = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE("map seed " + std::to_string(seed));
+        ResetGameState();
+        ComputerPlayerSetting = 0;
+        Dice rng(seed * 7919);
+        // Narrower than the least budget in hexes, so that no target is spared for its distance.
+        const int32_t width = 30 + Below(rng, 40), height = 26 + Below(rng, 40);
+        LoadRandomMap(seed, width, height);
+        if (seed % 2 == 0) AddSeededWeather(rng, width, height);
+        for (int32_t x = width * 2 / 3; x < width; ++x)
+            for (int32_t y = 0; y < height; ++y) Hex(x, y).GroundBits |= 1;
+        for (int i = 0; i < width * height / 60; ++i) {
+            const int32_t x = Below(rng, width), y = Below(rng, height);
+            AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(x) + "," + std::to_string(y));
+        }
+        std::vector<uint32_t> units;
+        for (int i = 0; i < 6; ++i) {
+            const int32_t x = Below(rng, width), y = Below(rng, height), left = 6 + Below(rng, 120);
+            const uint32_t u = AddUnit(std::string(Kinds[Below(rng, 7)]) + " at=" + std::to_string(x) + "," +
+                                       std::to_string(y) + " left=" + std::to_string(left) +
+                                       " full=" + std::to_string(left));
+            if (u < NoUnit) units.push_back(u);
+        }
+        ASSERT_FALSE(units.empty());
+        std::vector<Request> requests;
+        while (requests.size() < 150) {
+            const uint32_t u = units[static_cast<size_t>(Below(rng, static_cast<int32_t>(units.size())))];
+            int32_t targets[3][2];
+            for (auto& t : targets) t[0] = Below(rng, width), t[1] = Below(rng, height);
+            // Purposes 0 and 1 share a finder; 3, 4 and 5 have one each, and 3 and 5 price alike
+            // but beside the enemy on the unit's ground.
+            const int32_t purposeSets[5][2] = {{0, 1}, {3, 3}, {4, 4}, {5, 5}, {3, 5}};
+            const int32_t* purposes = purposeSets[Below(rng, 2) ? 4 : Below(rng, 4)];
+            // Some runs keep one moving flag, so that a search reads the steps the one before priced.
+            const int32_t movingFlags = Below(rng, 3);
+            for (int k = 6 + Below(rng, 10); k > 0; --k) {
+                int event = requests.empty() || k == 1 ? 1 : 0;
+                if (event == 0 && Below(rng, 20) == 0) event = 2 + Below(rng, 3);
+                const int32_t* t = targets[Below(rng, 3)];
+                const uint8_t moving = static_cast<uint8_t>(movingFlags == 2 ? Below(rng, 2) : movingFlags);
+                requests.push_back({u, t[0], t[1], purposes[Below(rng, 2)], moving, event});
+            }
+        }
+        const std::vector<UnitRecord> before(UnitTable, UnitTable + NoUnit);
+        const uint32_t dice = RandomState;
+        struct ClosedHex {
+            int32_t hex, parent, stepCost;
+        };
+        struct Asked {
+            bool reached;
+            std::vector<PathStep> route;
+            uint32_t dice;
+            // The tree the request left in its finder, which later requests read: each closed hex
+            // with its parent and step cost.
+            std::vector<ClosedHex> tree;
+        };
+        auto play = [&](bool spare) {
+            SpareRouteSearches = spare;
+            std::copy(before.begin(), before.end(), UnitTable);
+            RandomState = dice;
+            ForgetPathSearches();
+            std::unique_ptr<ReachFloodScope> scope;
+            std::vector<Asked> answers;
+            for (const Request& r : requests) {
+                switch (r.event) {
+                case 1:
+                    // A scope that names no area, or one whose area lies off these maps: either
+                    // way no flood spares a request, and the second keeps the step prices too.
+                    scope.reset();
+                    if (seed % 3 == 0)
+                        scope = std::make_unique<ReachFloodScope>(r.tx, r.ty, -1);
+                    else
+                        scope = std::make_unique<ReachFloodScope>(MapGridSize - 1, MapGridSize - 1, 0);
+                    break;
+                case 2: UnitTable[r.unit].STATUS = UnitTable[r.unit].STATUS == 13 ? 8 : 13; break;
+                case 3: ForgetPathSearches(); break;
+                case 4: scope.reset(); break;
+                default: break;
+                }
+                RoutePurpose = r.purpose;
+                const UnitRecord& u = UnitTable[r.unit];
+                PathStepList[0] = {u.X, u.Y, 0};
+                Asked a;
+                a.reached = FindUnitRoute(r.unit, u.X, u.Y, r.tx, r.ty, r.moving);
+                for (int i = 1; i < PathStepScanLimit; ++i) {
+                    a.route.push_back(PathStepList[i]);
+                    if (PathStepList[i].x == NoHex) break;
+                }
+                a.dice = RandomState;
+                const CVDLandUnitPath& finder = UnitPathFinderFor(r.purpose);
+                // The start's parent is never read: every route ends there.
+                for (int32_t x = 0; x < width; ++x)
+                    for (int32_t y = 0; y < height; ++y)
+                        if (finder.IsClosed(x, y) && (x != finder.startX || y != finder.startY)) {
+                            const PathParent parent = finder.ParentOf(x * MapGridSize + y);
+                            a.tree.push_back({x * MapGridSize + y, parent.x * MapGridSize + parent.y,
+                                              finder.StepCostAt(x * MapGridSize + y)});
+                        }
+                answers.push_back(a);
+            }
+            RoutePurpose = 0;
+            SpareRouteSearches = true;
+            return answers;
+        };
+        const std::vector<Asked> literal = play(false);
+        const uint64_t recalledBefore = UnitSearchesRecalled;
+        const std::vector<Asked> kept = play(true);
+        recalled += UnitSearchesRecalled - recalledBefore;
+        for (size_t i = 0; i < requests.size(); ++i) {
+            SCOPED_TRACE("request " + std::to_string(i) + " unit " + std::to_string(requests[i].unit) + " to " +
+                         std::to_string(requests[i].tx) + "," + std::to_string(requests[i].ty));
+            ASSERT_EQ(kept[i].dice, literal[i].dice) << "the dice differ";
+            ASSERT_EQ(kept[i].reached, literal[i].reached);
+            ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
+            for (size_t k = 0; k < kept[i].route.size(); ++k) {
+                ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
+                ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
+                ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
+            }
+            ASSERT_EQ(kept[i].tree.size(), literal[i].tree.size()) << "the hexes closed";
+            for (size_t k = 0; k < kept[i].tree.size(); ++k) {
+                const ClosedHex &a = kept[i].tree[k], &b = literal[i].tree[k];
+                ASSERT_EQ(a.hex, b.hex) << "closed hex " << k;
+                ASSERT_EQ(a.parent, b.parent) << "the parent of " << a.hex;
+                ASSERT_EQ(a.stepCost, b.stepCost) << "the step into " << a.hex;
+            }
+            ++compared;
+        }
+    }
+    // The comparison means something only where kept searches answered.
+    EXPECT_GT(recalled * 20, static_cast<uint64_t>(compared)) << "too few searches were answered from kept ones";
+    std::printf("%d requests compared, %llu answered from kept searches\n", compared,
+                static_cast<unsigned long long>(recalled));
 }
 
 // A river at a zone edge between a frozen zone and a thawed one: whether the step freezes is the
