@@ -46,7 +46,8 @@ int32_t RowOfKey(uint32_t key) { return static_cast<int32_t>(key & 0xFF); }
 
 // Four pixels at once through their mask. Drawing a pixel through its mask twice leaves what
 // drawing it once did ((d & m | i) & m | i = d & m | i), so the last four of a row may overlap
-// the ones before them.
+// the ones before them. The last four are worked out before the first are stored: read back
+// straight after a store that only partly covers them, they would wait for the store to finish.
 using Quad = Pixel __attribute__((vector_size(16)));
 inline Quad LoadQuad(const Pixel* p) {
     Quad q;
@@ -60,12 +61,10 @@ inline void DrawMaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int
         for (int32_t i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
         return;
     }
-    int32_t i = 0;
-    for (; i + 4 <= n; i += 4) StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
-    if (i < n) {
-        i = n - 4;
-        StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
-    }
+    const int32_t t = n - 4;
+    const Quad last = (LoadQuad(out + t) & LoadQuad(mask + t)) | LoadQuad(image + t);
+    for (int32_t i = 0; i < t; i += 4) StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
+    StoreQuad(out + t, last);
 }
 
 // Rows of a cell of width n at full width: row j's mask at cell + 2 n j, its picture after it.
