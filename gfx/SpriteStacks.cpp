@@ -127,7 +127,7 @@ int32_t CComposedSprites::Find(uint64_t hash, const uint32_t* key, int32_t count
         const int32_t i = slots_[s];
         if (i < 0) return -1;
         const Entry& e = entries_[static_cast<size_t>(i)];
-        if (e.hash == hash && e.keyLength == static_cast<uint32_t>(count) && SameKey(&keys_[e.keyStart], key, count))
+        if (e.hash == hash && e.keyLength == static_cast<uint32_t>(count) && SameKey(KeyOf(e), key, count))
             return i;
     }
 }
@@ -229,7 +229,7 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
     int32_t index = -1;
     if (hint >= 0 && static_cast<size_t>(hint) < entries_.size() &&
         entries_[static_cast<size_t>(hint)].keyLength == static_cast<uint32_t>(count) &&
-        SameKey(&keys_[entries_[static_cast<size_t>(hint)].keyStart], key, count))
+        SameKey(KeyOf(entries_[static_cast<size_t>(hint)]), key, count))
         index = hint;
     if (index < 0) {
         const uint64_t hash = KeyHash(key, count);
@@ -241,7 +241,8 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
                 Forget();
                 generation_ = SheetGeneration;
             }
-            Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size()};
+            Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size(), {}};
+            if (count <= InlineKeyWords) std::copy(key, key + count, e.inlineKey);
             pixels_.resize(pixels_.size() + cellPixels);
             Compose(e.pixelStart, key, count);
             // Stacks of other cells often come out the same (a variant that differs from another

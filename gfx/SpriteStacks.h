@@ -43,12 +43,20 @@ public:
     static constexpr int32_t MaxLayers = 96;
 
 private:
-    struct Entry {
+    // A short stack's cells are kept in its entry as well, so that the hint is checked within
+    // one cache line: a redraw checks a hint for every hex of the view.
+    static constexpr int32_t InlineKeyWords = 10;
+    struct alignas(64) Entry {
         uint64_t hash;
         uint32_t keyStart;
         uint32_t keyLength;
         size_t pixelStart;  // row after row: the row's mask, then its picture
+        uint32_t inlineKey[InlineKeyWords];
     };
+    // The stack's cells: in the entry when short enough, else in keys_.
+    const uint32_t* KeyOf(const Entry& e) const {
+        return e.keyLength <= static_cast<uint32_t>(InlineKeyWords) ? e.inlineKey : &keys_[e.keyStart];
+    }
 
     int32_t DrawKeyed(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
                       const uint32_t* key, int32_t count, int32_t hint);
