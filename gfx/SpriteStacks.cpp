@@ -202,6 +202,20 @@ int32_t CComposedSprites::Draw(platform::CSurface& target, int32_t width, int32_
 int32_t CComposedSprites::DrawCells(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
                                     const SpriteCell* cells, int32_t count, int32_t hint) {
     if (count <= 0 || width <= 0 || height <= 0 || !target.Valid()) return -1;
+    // The hint's stack, its cells compared as they are packed: a redraw finds nearly every hex so.
+    if (hint >= 0 && static_cast<size_t>(hint) < entries_.size() && count > 1 && count <= InlineKeyWords &&
+        generation_ == SheetGeneration && width == width_ && height == height_) {
+        const Entry& e = entries_[static_cast<size_t>(hint)];
+        bool same = e.keyLength == static_cast<uint32_t>(count);
+        for (int32_t i = 0; same && i < count; ++i) {
+            uint32_t key = 0;
+            same = PackCell(cells[i].sheet, cells[i].column, cells[i].row, key) && key == e.inlineKey[i];
+        }
+        if (same) {
+            DrawComposed(target, x, y, e);
+            return hint;
+        }
+    }
     uint32_t key[MaxLayers];
     bool packed = count > 1 && count <= MaxLayers && int64_t{width} * height * 8 <= int64_t{MaxBytes};
     for (int32_t i = 0; packed && i < count; ++i) packed = PackCell(cells[i].sheet, cells[i].column, cells[i].row, key[i]);
@@ -264,9 +278,15 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
             index = static_cast<int32_t>(entries_.size() - 1);
         }
     }
-    const Pixel* cell = &pixels_[entries_[static_cast<size_t>(index)].pixelStart];
+    DrawComposed(target, x, y, entries_[static_cast<size_t>(index)]);
+    return index;
+}
+
+void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32_t y, const Entry& e) const {
+    const int32_t width = width_, height = height_;
+    const Pixel* cell = &pixels_[e.pixelStart];
     const platform::Rect d = platform::Intersect(platform::Rect{x, y, width, height}, target.DrawableRect());
-    if (d.Empty()) return index;
+    if (d.Empty()) return;
     const int32_t offX = d.x - x, offY = d.y - y;
     const ptrdiff_t pitch = target.Pitch();
     Pixel* out = target.Row(d.y) + d.x;
@@ -280,7 +300,6 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
     else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, d.height);
     else
         for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += 2 * width) DrawMaskedRow(out, mask, mask + width, d.width);
-    return index;
 }
 
 }  // namespace gfx::screen

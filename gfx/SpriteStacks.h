@@ -60,6 +60,8 @@ private:
 
     int32_t DrawKeyed(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
                       const uint32_t* key, int32_t count, int32_t hint);
+    // The composed cell of e drawn on target at (x, y) within the target's clip.
+    void DrawComposed(platform::CSurface& target, int32_t x, int32_t y, const Entry& e) const;
     int32_t Find(uint64_t hash, const uint32_t* key, int32_t count) const;
     void Compose(size_t pixelStart, const uint32_t* key, int32_t count);
     void Insert(const Entry& e);
