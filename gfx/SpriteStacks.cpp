@@ -67,10 +67,10 @@ inline void DrawMaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int
     StoreQuad(out + t, last);
 }
 
-// Rows of a cell of width n at full width: row j's mask at cell + 2 n j, its picture after it.
+// Rows of a cell of width n at full width, its mask's and its picture's rows n pixels apart.
 template <int32_t n>
-inline void DrawMaskedRows(Pixel* out, ptrdiff_t pitch, const Pixel* cell, int32_t rows) {
-    for (int32_t j = 0; j < rows; ++j, out += pitch, cell += 2 * n) DrawMaskedRow(out, cell, cell + n, n);
+inline void DrawMaskedRows(Pixel* out, ptrdiff_t pitch, const Pixel* mask, const Pixel* image, int32_t rows) {
+    for (int32_t j = 0; j < rows; ++j, out += pitch, mask += n, image += n) DrawMaskedRow(out, mask, image, n);
 }
 
 uint64_t KeyHash(const uint32_t* key, int32_t count) {
@@ -114,6 +114,7 @@ Span SourceSpan(const platform::CSurface& s, int32_t sx, int32_t sy, int32_t wid
 
 void CComposedSprites::Forget() {
     cellsByLook_.clear();
+    masksByLook_.clear();
     entries_.clear();
     slots_.clear();
     keys_.clear();
@@ -151,14 +152,13 @@ void CComposedSprites::Grow() {
     }
 }
 
-void CComposedSprites::Compose(size_t pixelStart, const uint32_t* key, int32_t count) {
-    Pixel* cell = &pixels_[pixelStart];
+void CComposedSprites::Compose(const uint32_t* key, int32_t count) {
+    const size_t planePixels = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     // The stack of no cell leaves every pixel as it is: a white mask and a picture of no bits.
-    for (int32_t j = 0; j < height_; ++j) {
-        Pixel* row = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
-        std::fill(row, row + width_, 0xFFFFFFFFu);
-        std::fill(row + width_, row + 2 * width_, 0u);
-    }
+    scratch_.assign(planePixels, 0xFFFFFFFFu);
+    scratch_.resize(2 * planePixels, 0u);
+    Pixel* const maskPlane = scratch_.data();
+    Pixel* const imagePlane = maskPlane + planePixels;
     for (int32_t k = 0; k < count; ++k) {
         const BitmapPair* pair = DrawablePair(SheetOfKey(key[k]));
         if (!pair) continue;
@@ -169,8 +169,8 @@ void CComposedSprites::Compose(size_t pixelStart, const uint32_t* key, int32_t c
         if (!m.Empty())
             for (int32_t j = m.top; j < m.bottom; ++j) {
                 const Pixel* src = pair->mask.Row(sy + j) + sx;
-                Pixel* mask = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
-                Pixel* image = mask + width_;
+                Pixel* mask = maskPlane + static_cast<ptrdiff_t>(j) * width_;
+                Pixel* image = imagePlane + static_cast<ptrdiff_t>(j) * width_;
                 for (int32_t i = m.left; i < m.right; ++i) {
                     mask[i] &= src[i];
                     image[i] &= src[i];
@@ -180,10 +180,22 @@ void CComposedSprites::Compose(size_t pixelStart, const uint32_t* key, int32_t c
         if (!im.Empty())
             for (int32_t j = im.top; j < im.bottom; ++j) {
                 const Pixel* src = pair->image.Row(sy + j) + sx;
-                Pixel* image = cell + 2 * static_cast<ptrdiff_t>(j) * width_ + width_;
+                Pixel* image = imagePlane + static_cast<ptrdiff_t>(j) * width_;
                 for (int32_t i = im.left; i < im.right; ++i) image[i] |= src[i];
             }
     }
+}
+
+uint32_t CComposedSprites::KeepPlane(std::unordered_multimap<uint64_t, uint32_t>& byLook, const Pixel* plane,
+                                     size_t planePixels) {
+    const uint64_t look = CellHash(plane, planePixels);
+    const auto same = byLook.equal_range(look);
+    for (auto it = same.first; it != same.second; ++it)
+        if (std::memcmp(&pixels_[it->second], plane, planePixels * sizeof(Pixel)) == 0) return it->second;
+    const uint32_t start = static_cast<uint32_t>(pixels_.size());
+    pixels_.insert(pixels_.end(), plane, plane + planePixels);
+    byLook.emplace(look, start);
+    return start;
 }
 
 int32_t CComposedSprites::Draw(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
@@ -255,24 +267,15 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
                 Forget();
                 generation_ = SheetGeneration;
             }
-            Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size(), {}};
+            Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), 0, 0, {}};
             if (count <= InlineKeyWords) std::copy(key, key + count, e.inlineKey);
-            pixels_.resize(pixels_.size() + cellPixels);
-            Compose(e.pixelStart, key, count);
+            Compose(key, count);
             // Stacks of other cells often come out the same (a variant that differs from another
-            // only where a layer above covers it): such a stack shares the cell composed first,
-            // so that a redraw reads fewer cells.
-            const Pixel* composed = &pixels_[e.pixelStart];
-            const uint64_t look = CellHash(composed, cellPixels);
-            bool shared = false;
-            const auto same = cellsByLook_.equal_range(look);
-            for (auto it = same.first; it != same.second && !shared; ++it)
-                if (std::memcmp(&pixels_[it->second], composed, cellPixels * sizeof(Pixel)) == 0) {
-                    pixels_.resize(e.pixelStart);
-                    e.pixelStart = it->second;
-                    shared = true;
-                }
-            if (!shared) cellsByLook_.emplace(look, e.pixelStart);
+            // only where a layer above covers it), and nearly every stack of a size has the mask
+            // of the hex: a mask or picture that came out before is shared, so that a redraw
+            // reads fewer pixels.
+            e.maskStart = KeepPlane(masksByLook_, scratch_.data(), cellPixels / 2);
+            e.pixelStart = KeepPlane(cellsByLook_, scratch_.data() + cellPixels / 2, cellPixels / 2);
             keys_.insert(keys_.end(), key, key + count);
             Insert(e);
             index = static_cast<int32_t>(entries_.size() - 1);
@@ -284,7 +287,8 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
 
 void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32_t y, const Entry& e) const {
     const int32_t width = width_, height = height_;
-    const Pixel* cell = &pixels_[e.pixelStart];
+    const Pixel* maskPlane = &pixels_[e.maskStart];
+    const Pixel* imagePlane = &pixels_[e.pixelStart];
     const platform::Rect d = platform::Intersect(platform::Rect{x, y, width, height}, target.DrawableRect());
     if (d.Empty()) return;
     const int32_t offX = d.x - x, offY = d.y - y;
@@ -294,12 +298,15 @@ void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32
     // are asked for ahead, since the picture's rows lie apart in memory.
     const int32_t ahead = std::min(d.height, target.Height() - d.y - 2 * height);
     for (int32_t j = 0; j < ahead; ++j) __builtin_prefetch(out + (j + 2 * height) * pitch, 1);
-    const Pixel* mask = cell + 2 * static_cast<ptrdiff_t>(offY) * width + offX;
+    const ptrdiff_t first = static_cast<ptrdiff_t>(offY) * width + offX;
+    const Pixel* mask = maskPlane + first;
+    const Pixel* image = imagePlane + first;
     // The rows of the two smallest map views at their full width, with the row's length known.
-    if (d.width == width && width == 7) DrawMaskedRows<7>(out, pitch, mask, d.height);
-    else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, d.height);
+    if (d.width == width && width == 7) DrawMaskedRows<7>(out, pitch, mask, image, d.height);
+    else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, image, d.height);
     else
-        for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += 2 * width) DrawMaskedRow(out, mask, mask + width, d.width);
+        for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += width, image += width)
+            DrawMaskedRow(out, mask, image, d.width);
 }
 
 }  // namespace gfx::screen
