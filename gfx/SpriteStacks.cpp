@@ -289,7 +289,11 @@ void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32
     const int32_t width = width_, height = height_;
     const Pixel* maskPlane = &pixels_[e.maskStart];
     const Pixel* imagePlane = &pixels_[e.pixelStart];
-    const platform::Rect d = platform::Intersect(platform::Rect{x, y, width, height}, target.DrawableRect());
+    // Most cells of a redraw lie whole within the clip: those skip the general cut.
+    const platform::Rect clip = target.DrawableRect();
+    const bool whole = x >= clip.x && y >= clip.y && int64_t{x} + width <= int64_t{clip.x} + clip.width &&
+                       int64_t{y} + height <= int64_t{clip.y} + clip.height;
+    const platform::Rect d = whole ? platform::Rect{x, y, width, height} : platform::Intersect(platform::Rect{x, y, width, height}, clip);
     if (d.Empty()) return;
     const int32_t offX = d.x - x, offY = d.y - y;
     const ptrdiff_t pitch = target.Pitch();
