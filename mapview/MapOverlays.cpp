@@ -305,7 +305,10 @@ const std::vector<int32_t>& LabelsOfColumn(int32_t sx) {
 
 void KeepPlaceLabelsForPass() {
     KeptLabels.clear();
-    for (int32_t i = 0; i < PlaceNameCount; ++i) {
+    // The furthest view draws no names, nor does a view with the names turned off: none is
+    // measured for the pass.
+    const bool drawn = ZoomMode != ZoomSmallest2d && PlaceNameView >= 1 && PlaceNameView <= 3;
+    for (int32_t i = 0; drawn && i < PlaceNameCount; ++i) {
         const ScreenRect r = PlaceNameLabelRect(i);
         if (r.x != 9999) KeptLabels.push_back({i, r});
     }
