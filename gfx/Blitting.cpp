@@ -66,6 +66,15 @@ void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bit
         const bool rowInside = sy >= 0 && sy < bitmap.Height();
         const Pixel* in = rowInside ? bitmap.Row(static_cast<int32_t>(sy)) : nullptr;
         const int64_t sx0 = int64_t{srcX} + (d.x - int64_t{x});
+        if (in && sx0 >= 0 && sx0 + d.width <= bitmap.Width()) {
+            // The whole row on the sheet (a mark of a counter, nearly always): no pixel to test.
+            const Pixel* src = in + sx0;
+            for (int32_t i = 0; i < d.width; ++i) {
+                const Pixel c = src[i];
+                out[i] = (c & 0xFFFFFF) == 0xFFFFFF ? out[i] | (c & platform::OpaqueAlpha) : (out[i] & platform::OpaqueAlpha) | c;
+            }
+            continue;
+        }
         for (int32_t i = 0; i < d.width; ++i) {
             const int64_t sx = sx0 + i;
             const Pixel c = in && sx >= 0 && sx < bitmap.Width() ? in[sx] : platform::BlackPixel;

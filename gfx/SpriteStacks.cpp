@@ -46,7 +46,8 @@ int32_t RowOfKey(uint32_t key) { return static_cast<int32_t>(key & 0xFF); }
 
 // Four pixels at once through their mask. Drawing a pixel through its mask twice leaves what
 // drawing it once did ((d & m | i) & m | i = d & m | i), so the last four of a row may overlap
-// the ones before them.
+// the ones before them. The last four are worked out before the first are stored: read back
+// straight after a store that only partly covers them, they would wait for the store to finish.
 using Quad = Pixel __attribute__((vector_size(16)));
 inline Quad LoadQuad(const Pixel* p) {
     Quad q;
@@ -60,18 +61,16 @@ inline void DrawMaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int
         for (int32_t i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
         return;
     }
-    int32_t i = 0;
-    for (; i + 4 <= n; i += 4) StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
-    if (i < n) {
-        i = n - 4;
-        StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
-    }
+    const int32_t t = n - 4;
+    const Quad last = (LoadQuad(out + t) & LoadQuad(mask + t)) | LoadQuad(image + t);
+    for (int32_t i = 0; i < t; i += 4) StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
+    StoreQuad(out + t, last);
 }
 
-// Rows of a cell of width n at full width: row j's mask at cell + 2 n j, its picture after it.
+// Rows of a cell of width n at full width, its mask's and its picture's rows n pixels apart.
 template <int32_t n>
-inline void DrawMaskedRows(Pixel* out, ptrdiff_t pitch, const Pixel* cell, int32_t rows) {
-    for (int32_t j = 0; j < rows; ++j, out += pitch, cell += 2 * n) DrawMaskedRow(out, cell, cell + n, n);
+inline void DrawMaskedRows(Pixel* out, ptrdiff_t pitch, const Pixel* mask, const Pixel* image, int32_t rows) {
+    for (int32_t j = 0; j < rows; ++j, out += pitch, mask += n, image += n) DrawMaskedRow(out, mask, image, n);
 }
 
 uint64_t KeyHash(const uint32_t* key, int32_t count) {
@@ -115,6 +114,7 @@ Span SourceSpan(const platform::CSurface& s, int32_t sx, int32_t sy, int32_t wid
 
 void CComposedSprites::Forget() {
     cellsByLook_.clear();
+    masksByLook_.clear();
     entries_.clear();
     slots_.clear();
     keys_.clear();
@@ -128,7 +128,7 @@ int32_t CComposedSprites::Find(uint64_t hash, const uint32_t* key, int32_t count
         const int32_t i = slots_[s];
         if (i < 0) return -1;
         const Entry& e = entries_[static_cast<size_t>(i)];
-        if (e.hash == hash && e.keyLength == static_cast<uint32_t>(count) && SameKey(&keys_[e.keyStart], key, count))
+        if (e.hash == hash && e.keyLength == static_cast<uint32_t>(count) && SameKey(KeyOf(e), key, count))
             return i;
     }
 }
@@ -152,14 +152,13 @@ void CComposedSprites::Grow() {
     }
 }
 
-void CComposedSprites::Compose(size_t pixelStart, const uint32_t* key, int32_t count) {
-    Pixel* cell = &pixels_[pixelStart];
+void CComposedSprites::Compose(const uint32_t* key, int32_t count) {
+    const size_t planePixels = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     // The stack of no cell leaves every pixel as it is: a white mask and a picture of no bits.
-    for (int32_t j = 0; j < height_; ++j) {
-        Pixel* row = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
-        std::fill(row, row + width_, 0xFFFFFFFFu);
-        std::fill(row + width_, row + 2 * width_, 0u);
-    }
+    scratch_.assign(planePixels, 0xFFFFFFFFu);
+    scratch_.resize(2 * planePixels, 0u);
+    Pixel* const maskPlane = scratch_.data();
+    Pixel* const imagePlane = maskPlane + planePixels;
     for (int32_t k = 0; k < count; ++k) {
         const BitmapPair* pair = DrawablePair(SheetOfKey(key[k]));
         if (!pair) continue;
@@ -170,8 +169,8 @@ void CComposedSprites::Compose(size_t pixelStart, const uint32_t* key, int32_t c
         if (!m.Empty())
             for (int32_t j = m.top; j < m.bottom; ++j) {
                 const Pixel* src = pair->mask.Row(sy + j) + sx;
-                Pixel* mask = cell + 2 * static_cast<ptrdiff_t>(j) * width_;
-                Pixel* image = mask + width_;
+                Pixel* mask = maskPlane + static_cast<ptrdiff_t>(j) * width_;
+                Pixel* image = imagePlane + static_cast<ptrdiff_t>(j) * width_;
                 for (int32_t i = m.left; i < m.right; ++i) {
                     mask[i] &= src[i];
                     image[i] &= src[i];
@@ -181,10 +180,22 @@ void CComposedSprites::Compose(size_t pixelStart, const uint32_t* key, int32_t c
         if (!im.Empty())
             for (int32_t j = im.top; j < im.bottom; ++j) {
                 const Pixel* src = pair->image.Row(sy + j) + sx;
-                Pixel* image = cell + 2 * static_cast<ptrdiff_t>(j) * width_ + width_;
+                Pixel* image = imagePlane + static_cast<ptrdiff_t>(j) * width_;
                 for (int32_t i = im.left; i < im.right; ++i) image[i] |= src[i];
             }
     }
+}
+
+uint32_t CComposedSprites::KeepPlane(std::unordered_multimap<uint64_t, uint32_t>& byLook, const Pixel* plane,
+                                     size_t planePixels) {
+    const uint64_t look = CellHash(plane, planePixels);
+    const auto same = byLook.equal_range(look);
+    for (auto it = same.first; it != same.second; ++it)
+        if (std::memcmp(&pixels_[it->second], plane, planePixels * sizeof(Pixel)) == 0) return it->second;
+    const uint32_t start = static_cast<uint32_t>(pixels_.size());
+    pixels_.insert(pixels_.end(), plane, plane + planePixels);
+    byLook.emplace(look, start);
+    return start;
 }
 
 int32_t CComposedSprites::Draw(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
@@ -203,6 +214,20 @@ int32_t CComposedSprites::Draw(platform::CSurface& target, int32_t width, int32_
 int32_t CComposedSprites::DrawCells(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
                                     const SpriteCell* cells, int32_t count, int32_t hint) {
     if (count <= 0 || width <= 0 || height <= 0 || !target.Valid()) return -1;
+    // The hint's stack, its cells compared as they are packed: a redraw finds nearly every hex so.
+    if (hint >= 0 && static_cast<size_t>(hint) < entries_.size() && count > 1 && count <= InlineKeyWords &&
+        generation_ == SheetGeneration && width == width_ && height == height_) {
+        const Entry& e = entries_[static_cast<size_t>(hint)];
+        bool same = e.keyLength == static_cast<uint32_t>(count);
+        for (int32_t i = 0; same && i < count; ++i) {
+            uint32_t key = 0;
+            same = PackCell(cells[i].sheet, cells[i].column, cells[i].row, key) && key == e.inlineKey[i];
+        }
+        if (same) {
+            DrawComposed(target, x, y, e);
+            return hint;
+        }
+    }
     uint32_t key[MaxLayers];
     bool packed = count > 1 && count <= MaxLayers && int64_t{width} * height * 8 <= int64_t{MaxBytes};
     for (int32_t i = 0; packed && i < count; ++i) packed = PackCell(cells[i].sheet, cells[i].column, cells[i].row, key[i]);
@@ -230,7 +255,7 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
     int32_t index = -1;
     if (hint >= 0 && static_cast<size_t>(hint) < entries_.size() &&
         entries_[static_cast<size_t>(hint)].keyLength == static_cast<uint32_t>(count) &&
-        SameKey(&keys_[entries_[static_cast<size_t>(hint)].keyStart], key, count))
+        SameKey(KeyOf(entries_[static_cast<size_t>(hint)]), key, count))
         index = hint;
     if (index < 0) {
         const uint64_t hash = KeyHash(key, count);
@@ -242,31 +267,34 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
                 Forget();
                 generation_ = SheetGeneration;
             }
-            Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), pixels_.size()};
-            pixels_.resize(pixels_.size() + cellPixels);
-            Compose(e.pixelStart, key, count);
+            Entry e{hash, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(count), 0, 0, {}};
+            if (count <= InlineKeyWords) std::copy(key, key + count, e.inlineKey);
+            Compose(key, count);
             // Stacks of other cells often come out the same (a variant that differs from another
-            // only where a layer above covers it): such a stack shares the cell composed first,
-            // so that a redraw reads fewer cells.
-            const Pixel* composed = &pixels_[e.pixelStart];
-            const uint64_t look = CellHash(composed, cellPixels);
-            bool shared = false;
-            const auto same = cellsByLook_.equal_range(look);
-            for (auto it = same.first; it != same.second && !shared; ++it)
-                if (std::memcmp(&pixels_[it->second], composed, cellPixels * sizeof(Pixel)) == 0) {
-                    pixels_.resize(e.pixelStart);
-                    e.pixelStart = it->second;
-                    shared = true;
-                }
-            if (!shared) cellsByLook_.emplace(look, e.pixelStart);
+            // only where a layer above covers it), and nearly every stack of a size has the mask
+            // of the hex: a mask or picture that came out before is shared, so that a redraw
+            // reads fewer pixels.
+            e.maskStart = KeepPlane(masksByLook_, scratch_.data(), cellPixels / 2);
+            e.pixelStart = KeepPlane(cellsByLook_, scratch_.data() + cellPixels / 2, cellPixels / 2);
             keys_.insert(keys_.end(), key, key + count);
             Insert(e);
             index = static_cast<int32_t>(entries_.size() - 1);
         }
     }
-    const Pixel* cell = &pixels_[entries_[static_cast<size_t>(index)].pixelStart];
-    const platform::Rect d = platform::Intersect(platform::Rect{x, y, width, height}, target.DrawableRect());
-    if (d.Empty()) return index;
+    DrawComposed(target, x, y, entries_[static_cast<size_t>(index)]);
+    return index;
+}
+
+void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32_t y, const Entry& e) const {
+    const int32_t width = width_, height = height_;
+    const Pixel* maskPlane = &pixels_[e.maskStart];
+    const Pixel* imagePlane = &pixels_[e.pixelStart];
+    // Most cells of a redraw lie whole within the clip: those skip the general cut.
+    const platform::Rect clip = target.DrawableRect();
+    const bool whole = x >= clip.x && y >= clip.y && int64_t{x} + width <= int64_t{clip.x} + clip.width &&
+                       int64_t{y} + height <= int64_t{clip.y} + clip.height;
+    const platform::Rect d = whole ? platform::Rect{x, y, width, height} : platform::Intersect(platform::Rect{x, y, width, height}, clip);
+    if (d.Empty()) return;
     const int32_t offX = d.x - x, offY = d.y - y;
     const ptrdiff_t pitch = target.Pitch();
     Pixel* out = target.Row(d.y) + d.x;
@@ -274,13 +302,15 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
     // are asked for ahead, since the picture's rows lie apart in memory.
     const int32_t ahead = std::min(d.height, target.Height() - d.y - 2 * height);
     for (int32_t j = 0; j < ahead; ++j) __builtin_prefetch(out + (j + 2 * height) * pitch, 1);
-    const Pixel* mask = cell + 2 * static_cast<ptrdiff_t>(offY) * width + offX;
+    const ptrdiff_t first = static_cast<ptrdiff_t>(offY) * width + offX;
+    const Pixel* mask = maskPlane + first;
+    const Pixel* image = imagePlane + first;
     // The rows of the two smallest map views at their full width, with the row's length known.
-    if (d.width == width && width == 7) DrawMaskedRows<7>(out, pitch, mask, d.height);
-    else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, d.height);
+    if (d.width == width && width == 7) DrawMaskedRows<7>(out, pitch, mask, image, d.height);
+    else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, image, d.height);
     else
-        for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += 2 * width) DrawMaskedRow(out, mask, mask + width, d.width);
-    return index;
+        for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += width, image += width)
+            DrawMaskedRow(out, mask, image, d.width);
 }
 
 }  // namespace gfx::screen

@@ -5,8 +5,9 @@
 // copy: the pixels are those of drawing the cells one by one.
 //
 // A stack is known by its cells (sheet and cell in the sheet) and the cell size; a sheet loaded
-// or let go (SheetGeneration) drops every composed stack. A composed cell keeps each row's mask
-// and picture side by side, so that a row is drawn four pixels at a time.
+// or let go (SheetGeneration) drops every composed stack. A composed cell is a mask and a picture,
+// each kept once however many stacks come out with it: the stacks of one cell size nearly all
+// have the hex's mask, so a redraw reads little more than the pictures.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
     // Drops every composed stack.
     void Forget();
     size_t StackCount() const { return entries_.size(); }
-    // The distinct composed cells behind the stacks.
+    // The distinct composed pictures behind the stacks.
     size_t CellCount() const { return cellsByLook_.size(); }
 
     // The composed cells take at most this many bytes; when full they start again.
@@ -43,17 +44,32 @@ public:
     static constexpr int32_t MaxLayers = 96;
 
 private:
-    struct Entry {
+    // A short stack's cells are kept in its entry as well, so that the hint is checked within
+    // one cache line: a redraw checks a hint for every hex of the view.
+    static constexpr int32_t InlineKeyWords = 10;
+    struct alignas(64) Entry {
         uint64_t hash;
         uint32_t keyStart;
         uint32_t keyLength;
-        size_t pixelStart;  // row after row: the row's mask, then its picture
+        uint32_t maskStart;   // the mask's rows one after another
+        uint32_t pixelStart;  // the picture's rows one after another
+        uint32_t inlineKey[InlineKeyWords];
     };
+    // The stack's cells: in the entry when short enough, else in keys_.
+    const uint32_t* KeyOf(const Entry& e) const {
+        return e.keyLength <= static_cast<uint32_t>(InlineKeyWords) ? e.inlineKey : &keys_[e.keyStart];
+    }
 
     int32_t DrawKeyed(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
                       const uint32_t* key, int32_t count, int32_t hint);
+    // The composed cell of e drawn on target at (x, y) within the target's clip.
+    void DrawComposed(platform::CSurface& target, int32_t x, int32_t y, const Entry& e) const;
     int32_t Find(uint64_t hash, const uint32_t* key, int32_t count) const;
-    void Compose(size_t pixelStart, const uint32_t* key, int32_t count);
+    // The stack's mask and picture into scratch_, one after the other.
+    void Compose(const uint32_t* key, int32_t count);
+    // Where a plane of that many pixels lies in pixels_: one alike kept before, else a copy added.
+    uint32_t KeepPlane(std::unordered_multimap<uint64_t, uint32_t>& byLook, const platform::Pixel* plane,
+                       size_t planePixels);
     void Insert(const Entry& e);
     void Grow();
 
@@ -65,7 +81,10 @@ private:
     std::vector<platform::Pixel> pixels_;
     // The composed cells by a hash of their pixels: a stack whose pixels come out as another's
     // shares its cell.
-    std::unordered_multimap<uint64_t, size_t> cellsByLook_;
+    std::unordered_multimap<uint64_t, uint32_t> cellsByLook_;
+    // The same for the masks, which nearly every stack of a size shares.
+    std::unordered_multimap<uint64_t, uint32_t> masksByLook_;
+    std::vector<platform::Pixel> scratch_;
 };
 
 }  // namespace gfx::screen

@@ -98,6 +98,8 @@ namespace {
 // counts (on the map, in play, not water). The grid has a ring of one around the map grid.
 constexpr int32_t OwnerGridSide = MapGridSize + 2;
 uint8_t OwnerGrid[OwnerGridSide * OwnerGridSide];
+// The border sides of each kept hex whose neighbours are all kept, worked out once for the pass.
+uint8_t SidesGrid[OwnerGridSide * OwnerGridSide];
 bool OwnersKept = false;
 int32_t OwnersLeft = 0, OwnersTop = 0, OwnersRight = -1, OwnersBottom = -1;
 // Where each side's neighbour lies in the grid from a hex of an even and of an odd column.
@@ -131,23 +133,29 @@ void KeepOwnershipBordersForPass(int32_t left, int32_t top, int32_t right, int32
             }
             OwnerGrid[OwnerGridIndex(x, y)] = kept;
         }
+    // The sides of the hexes within the ring, a column at a time: six neighbours each, read by
+    // their distance in the grid.
+    for (int32_t x = OwnersLeft + 1; x <= OwnersRight - 1; ++x) {
+        const std::array<int32_t, HexSideCount>& offsets = NeighbourOffsets[x & 1];
+        for (int32_t y = OwnersTop + 1; y <= OwnersBottom - 1; ++y) {
+            const uint8_t* kept = &OwnerGrid[OwnerGridIndex(x, y)];
+            const int own = kept[0] & 1;
+            int sides = 0;
+            for (int k = 0; k < HexSideCount; ++k) {
+                const int n = kept[offsets[k]];
+                sides |= ((n >> 1) & (n ^ own) & 1) << k;
+            }
+            SidesGrid[OwnerGridIndex(x, y)] = static_cast<uint8_t>(sides);
+        }
+    }
     OwnersKept = true;
 }
 
 void DropOwnershipBorders() { OwnersKept = false; }
 
 int OwnershipBorderSides(int32_t x, int32_t y) {
-    if (OwnersKept && x - 1 >= OwnersLeft && x + 1 <= OwnersRight && y - 1 >= OwnersTop && y + 1 <= OwnersBottom) {
-        const uint8_t* kept = &OwnerGrid[OwnerGridIndex(x, y)];
-        const std::array<int32_t, HexSideCount>& offsets = NeighbourOffsets[x & 1];
-        const int own = kept[0] & 1;
-        int sides = 0;
-        for (int k = 0; k < HexSideCount; ++k) {
-            const int n = kept[offsets[k]];
-            sides |= ((n >> 1) & (n ^ own) & 1) << k;
-        }
-        return sides;
-    }
+    if (OwnersKept && x - 1 >= OwnersLeft && x + 1 <= OwnersRight && y - 1 >= OwnersTop && y + 1 <= OwnersBottom)
+        return SidesGrid[OwnerGridIndex(x, y)];
     const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
     int sides = 0;
     // A hex with every neighbour on the map (most of a view) reads them by their distance in the
@@ -297,7 +305,10 @@ const std::vector<int32_t>& LabelsOfColumn(int32_t sx) {
 
 void KeepPlaceLabelsForPass() {
     KeptLabels.clear();
-    for (int32_t i = 0; i < PlaceNameCount; ++i) {
+    // The furthest view draws no names, nor does a view with the names turned off: none is
+    // measured for the pass.
+    const bool drawn = ZoomMode != ZoomSmallest2d && PlaceNameView >= 1 && PlaceNameView <= 3;
+    for (int32_t i = 0; drawn && i < PlaceNameCount; ++i) {
         const ScreenRect r = PlaceNameLabelRect(i);
         if (r.x != 9999) KeptLabels.push_back({i, r});
     }

@@ -161,6 +161,60 @@ TEST_F(SpriteStacksTest, AStackDrawsTheCellsOneByOneWouldDraw) {
     }
 }
 
+// A stack drawn with a hint draws its own cells whatever the hint names: the number given back for
+// it, that of another stack (of as many cells or not), one past the last, or one kept across a
+// sheet reloaded with other pixels. Short stacks and ones longer than an entry holds alike.
+TEST_F(SpriteStacksTest, AHintNeverDrawsAnotherStack) {
+    std::mt19937 rng(31);
+    LoadSheets(rng, 7, 6);
+    screen::CComposedSprites stacks;
+    std::vector<std::vector<gfx::SpriteCell>> stacksDrawn;
+    std::vector<int32_t> hints;
+    const auto drawBoth = [&](const std::vector<gfx::SpriteCell>& cells, int32_t hint, uint32_t seed) {
+        std::vector<gfx::SpriteLayer> layers;
+        for (const gfx::SpriteCell& c : cells) layers.push_back(gfx::SpriteLayer{c.sheet, c.column * 7, c.row * 6});
+        int32_t given = -2;
+        const size_t differences =
+            CompareDrawings(seed, nullptr, [&] { DrawOneByOne(7, 6, 11, 9, layers); }, [&](screen::Bitmap& composed) {
+                given = stacks.DrawCells(composed, 7, 6, 11, 9, cells.data(), static_cast<int32_t>(cells.size()), hint);
+            });
+        EXPECT_EQ(differences, 0u);
+        return given;
+    };
+    for (int k = 0; k < 60; ++k) {
+        // Stacks of two or three cells of the first sheet differ in one cell only; now and then
+        // one longer than an entry holds.
+        std::vector<gfx::SpriteCell> cells(k % 10 == 9 ? 12 + k % 3 : 2 + k % 2);
+        for (gfx::SpriteCell& c : cells)
+            c = gfx::SpriteCell{k % 4 ? gfx::SheetTileSet0 : Sheets[rng() % 5], static_cast<int32_t>(rng() % 3),
+                                static_cast<int32_t>(rng() % 3)};
+        // Every fifth the one before with a cell more: the same cells as far as the shorter goes.
+        if (k % 5 == 4) {
+            cells = stacksDrawn.back();
+            cells.push_back(gfx::SpriteCell{gfx::SheetTileSet0 + 1, 1, 2});
+        }
+        stacksDrawn.push_back(cells);
+        hints.push_back(drawBoth(cells, -1, rng()));
+    }
+    uint32_t seed = 100;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < stacksDrawn.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " own hint, stack " << i);
+            drawBoth(stacksDrawn[i], hints[i], seed++);
+        }
+        for (size_t i = 0; i < stacksDrawn.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " stack " << i);
+            const size_t other = (i + 1 + rng() % (stacksDrawn.size() - 1)) % stacksDrawn.size();
+            drawBoth(stacksDrawn[i], hints[other], seed++);
+            drawBoth(stacksDrawn[i], static_cast<int32_t>(stacks.StackCount()), seed++);
+            if (i % 5 == 4) drawBoth(stacksDrawn[i - 1], hints[i], seed++);
+            if (i % 5 == 4) drawBoth(stacksDrawn[i], hints[i - 1], seed++);
+        }
+        // The same stacks over sheets of other pixels, with the hints kept from before.
+        LoadSheets(rng, 7, 6);
+    }
+}
+
 // The same stack after its sheet was let go and loaded with other pixels draws the new pixels.
 TEST_F(SpriteStacksTest, AReloadedSheetIsComposedAfresh) {
     std::mt19937 rng(7);
