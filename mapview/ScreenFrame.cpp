@@ -70,7 +70,7 @@ ScreenRect TurnPanel() {
 
 }  // namespace
 
-int32_t ControlButtonX(int32_t column) { return screen::ControlPanelX + 13 + ButtonPitch * column; }
+int32_t ControlButtonX(int32_t column) { return screen::ControlPanelButtonX(column); }
 int32_t ControlButtonY(int32_t row) { return screen::ControlPanelY + ButtonPitch * row; }
 ScreenRect ControlButton(int32_t column, int32_t row) {
     return {ControlButtonX(column), ControlButtonY(row), sheet::ButtonSize, sheet::ButtonSize};
