@@ -1,5 +1,5 @@
 # The map view's speed goals on the maximum scenario under SDL's drawing-nowhere driver: a whole
-# redraw of the 1152 x 864 screen's map area at every view size within 4 ms, one scroll step with
+# redraw of the 1152 x 864 screen's map area at every view size within 3 ms, one scroll step with
 # its presentation within 16 ms. It also leaves a picture of each sample scenario's main screen
 # at each view size under the build folder's screens folder, for the eye.
 if(TARGET mapview)

@@ -73,6 +73,15 @@ inline void DrawMaskedRows(Pixel* out, ptrdiff_t pitch, const Pixel* mask, const
     for (int32_t j = 0; j < rows; ++j, out += pitch, mask += n, image += n) DrawMaskedRow(out, mask, image, n);
 }
 
+// A whole cell of the smallest map view (n x rows, both known), with the rows of the cells two
+// below it asked for ahead when the surface reaches that far: every loop is laid out in full.
+template <int32_t n, int32_t rows>
+inline void DrawWholeCell(Pixel* out, ptrdiff_t pitch, const Pixel* mask, const Pixel* image, bool ahead) {
+    if (ahead)
+        for (int32_t j = 0; j < rows; ++j) __builtin_prefetch(out + (j + 2 * rows) * pitch, 1);
+    for (int32_t j = 0; j < rows; ++j) DrawMaskedRow(out + j * pitch, mask + j * n, image + j * n, n);
+}
+
 uint64_t KeyHash(const uint32_t* key, int32_t count) {
     uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(count);
     for (int32_t i = 0; i < count; ++i) {
@@ -218,12 +227,17 @@ int32_t CComposedSprites::DrawCells(platform::CSurface& target, int32_t width, i
     if (hint >= 0 && static_cast<size_t>(hint) < entries_.size() && count > 1 && count <= InlineKeyWords &&
         generation_ == SheetGeneration && width == width_ && height == height_) {
         const Entry& e = entries_[static_cast<size_t>(hint)];
-        bool same = e.keyLength == static_cast<uint32_t>(count);
-        for (int32_t i = 0; same && i < count; ++i) {
-            uint32_t key = 0;
-            same = PackCell(cells[i].sheet, cells[i].column, cells[i].row, key) && key == e.inlineKey[i];
+        // Each cell against its word of the key read back: a cell that packs to the word is the
+        // cell the word reads as, and the other way round. The differences are gathered without
+        // a branch a cell, since the hint is nearly always right (the key's unused words are 0).
+        uint32_t differ = e.keyLength ^ static_cast<uint32_t>(count);
+        for (int32_t i = 0; i < count; ++i) {
+            const uint32_t word = e.inlineKey[i];
+            differ |= static_cast<uint32_t>(cells[i].sheet ^ SheetOfKey(word)) |
+                      static_cast<uint32_t>(cells[i].column ^ ColumnOfKey(word)) |
+                      static_cast<uint32_t>(cells[i].row ^ RowOfKey(word));
         }
-        if (same) {
+        if (differ == 0) {
             DrawComposed(target, x, y, e);
             return hint;
         }
@@ -293,6 +307,11 @@ void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32
     const platform::Rect clip = target.DrawableRect();
     const bool whole = x >= clip.x && y >= clip.y && int64_t{x} + width <= int64_t{clip.x} + clip.width &&
                        int64_t{y} + height <= int64_t{clip.y} + clip.height;
+    if (whole && width == 7 && height == 6) {
+        DrawWholeCell<7, 6>(target.Row(y) + x, target.Pitch(), &pixels_[e.maskStart], &pixels_[e.pixelStart],
+                            target.Height() - y - 2 * height >= height);
+        return;
+    }
     const platform::Rect d = whole ? platform::Rect{x, y, width, height} : platform::Intersect(platform::Rect{x, y, width, height}, clip);
     if (d.Empty()) return;
     const int32_t offX = d.x - x, offY = d.y - y;

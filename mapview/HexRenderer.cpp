@@ -66,6 +66,17 @@ uint64_t NonZeroLayerBits(const HexRecord& h) {
             const uint64_t high = ((((v & low7) + low7) | v) & ~low7) >> 7;
             bits |= ((high * 0x0102040810204080ull) >> 56) << b;
         }
+        // The last few bytes as the top of the four-byte word that ends the layers.
+        if constexpr (TerrainLayerCount % 8 != 0 && TerrainLayerCount >= 8) {
+            constexpr int start = TerrainLayerCount - 4;
+            static_assert(TerrainLayerCount % 8 < 4);
+            constexpr uint32_t low7 = 0x7F7F7F7Fu;
+            uint32_t v;
+            std::memcpy(&v, h.TerrainLayers + start, sizeof v);
+            const uint32_t high = ((((v & low7) + low7) | v) & ~low7) >> 7;
+            bits |= uint64_t{((high * 0x10204080u) >> 28) >> (b - start)} << b;
+            b = TerrainLayerCount;
+        }
     }
     for (; b < TerrainLayerCount; ++b) bits |= uint64_t{h.TerrainLayers[b] != 0} << b;
     return bits;
@@ -266,11 +277,14 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     });
 
     // 12. Map symbols.
-    if (h.HexFlags & HexPeak) cells.Add(BaseSheet, ts::PeakCell);
-    if (h.HexFlags & HexContaminated) cells.Add(BaseSheet, ts::ContaminatedCell);
-    if (h.HexFlags & HexNonPlayable) cells.Add(BaseSheet, ts::NonPlayableCell);
-    if ((h.HexFlags & HexAnchorage) && PortView != 2) cells.Add(BaseSheet, ts::PortCell);
-    if ((h.HexFlags & HexAirfield) && AirfieldView != 2) cells.Add(BaseSheet, ts::AirfieldCell);
+    // Most hexes have none: one test for them.
+    if (h.HexFlags & (HexPeak | HexContaminated | HexNonPlayable | HexAnchorage | HexAirfield)) {
+        if (h.HexFlags & HexPeak) cells.Add(BaseSheet, ts::PeakCell);
+        if (h.HexFlags & HexContaminated) cells.Add(BaseSheet, ts::ContaminatedCell);
+        if (h.HexFlags & HexNonPlayable) cells.Add(BaseSheet, ts::NonPlayableCell);
+        if ((h.HexFlags & HexAnchorage) && PortView != 2) cells.Add(BaseSheet, ts::PortCell);
+        if ((h.HexFlags & HexAirfield) && AirfieldView != 2) cells.Add(BaseSheet, ts::AirfieldCell);
+    }
 
     // 13. The grid.
     if (GridView == 1 && inPlay) cells.Add(gfx::SheetHexOutline, ts::GridOutlineCell);
@@ -312,8 +326,10 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (inPlay) DrawSupply(x, y, sx, sy);
 
     // 18. Exclusion zones.
-    if (h.ChangeBits & 0x08) DrawHexSheetCell(BaseSheet, ts::ExclusionZoneCell(0), sx, sy);
-    if (h.ChangeBits & 0x10) DrawHexSheetCell(BaseSheet, ts::ExclusionZoneCell(1), sx, sy);
+    if (h.ChangeBits & 0x18) {
+        if (h.ChangeBits & 0x08) DrawHexSheetCell(BaseSheet, ts::ExclusionZoneCell(0), sx, sy);
+        if (h.ChangeBits & 0x10) DrawHexSheetCell(BaseSheet, ts::ExclusionZoneCell(1), sx, sy);
+    }
 
     // 19. Place names drawn with the hex.
     if (PlaceNameView == 1 || PlaceNameView == 3) DrawPlaceNameLabels(sx, sy);

@@ -372,6 +372,10 @@ void DrawPathStep(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 }
 
 void DrawFloatingOverlays(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    // With none of them floated (the default options) a redraw's hexes are left at once.
+    if (PortView != 2 && AirfieldView != 2 && WeatherView != 2 && PlaceNameView != 2 &&
+        AppMode != ModeDeploymentEditor && ObjectiveView != 2 && MovementPathView != 2)
+        return;
     if (!IsHexOnMap(x, y)) return;
     const HexRecord& h = Hex(x, y);
     if (PortView == 2 && HexHasAnchorage(x, y)) DrawHexSheetCell(gfx::SheetTileSet0, ts::PortCell, sx, sy);

@@ -12,18 +12,22 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "gfx/ScreenLayout.h"
 #include "gfx/TerrainSheetLayout.h"
 #include "gfx/WorkArea.h"
 #include "mapview/HexRenderer.h"
+#include "mapview/MapOverlays.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/MapRedrawWalk.h"
 #include "mapview/MapViewScreen.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
 #include "state/Formations.h"
+#include "state/HexPredicates.h"
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
 #include "state/PathSteps.h"
+#include "state/PlaceNames.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/SupplyPoints.h"
@@ -509,6 +513,65 @@ TEST_F(HexRendererTest, FloatingOverlaysAreDrawnWithUnitsHidden) {
     EXPECT_EQ(Tiles().size(), 2u);
     EXPECT_EQ(Counters().size(), 1u);
     EXPECT_EQ(toolkit_.Named("DrawMaskedSprite").back().args[4], gfx::SheetUnitIcons0);
+}
+
+// The floating overlays drawn as the plain rule draws them (each option looked at in turn, for a
+// hex on the map), on seeded random view options and modes, over a hex that has every overlay
+// to show and one that has none; the calls recorded must be the same, in the same order.
+TEST_F(HexRendererTest, FloatingOverlaysFollowThePlainRuleForEveryOption) {
+    const auto plainRule = [](int32_t x, int32_t y, int32_t sx, int32_t sy) {
+        if (!IsHexOnMap(x, y)) return;
+        namespace screen = gfx::screen;
+        if (PortView == 2 && HexHasAnchorage(x, y)) mapview::DrawHexSheetCell(gfx::SheetTileSet0, terrainsheet::PortCell, sx, sy);
+        if (AirfieldView == 2 && HexHasAirfield(x, y)) mapview::DrawHexSheetCell(gfx::SheetTileSet0, terrainsheet::AirfieldCell, sx, sy);
+        if (WeatherView == 2 && AppMode != ModeScenarioEditor && AppMode != ModePlayback) mapview::DrawPrecipitation(x, y, sx, sy);
+        if (PlaceNameView == 2) mapview::DrawPlaceNameLabels(sx, sy);
+        if (AppMode == ModeDeploymentEditor)
+            mapview::DrawObjectiveNumber(x, y, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2);
+        else if (ObjectiveView == 2)
+            mapview::DrawObjectiveMarker(x, y, sx, sy);
+        if (MovementPathView == 2 && Hex(x, y).RouteMark) mapview::DrawPathStep(x, y, sx, sy);
+    };
+    HexRecord& full = Hex(2, 2);
+    full.HexFlags |= HexAnchorage | HexAirfield;
+    full.RouteMark = 3;
+    full.VictoryPoints = 5;
+    full.GroundBits |= 0x06;  // precipitation shows with the weather in force
+    const uint32_t savedWeather = GameOptionFlags[OptionWeather];
+    GameOptionFlags[OptionWeather] = 1;
+    const std::vector<PlaceName> savedNames(std::begin(PlaceNameTable), std::end(PlaceNameTable));
+    for (PlaceName& p : PlaceNameTable) p.x = NoHex;
+    PlaceNameTable[0] = PlaceName{2, 2, "Orlenburg"};
+    const int32_t savedMode = AppMode;
+    static const int32_t modes[] = {ModeGame, ModeDeploymentEditor, ModeScenarioEditor, ModePlayback, ModeForceEditor};
+    std::mt19937 rng(48);
+    int32_t drawn = 0;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        int32_t* const options[] = {&PortView, &AirfieldView, &WeatherView, &PlaceNameView, &ObjectiveView, &MovementPathView};
+        // Mostly the defaults, so that each option is often the only one that floats.
+        for (int32_t* o : options) *o = rng() % 4 == 0 ? 2 : static_cast<int32_t>(rng() % 2);
+        AppMode = modes[rng() % std::size(modes)];
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{-1, 2}}) {
+            const ScreenPoint s = mapview::HexToScreen(x, y);
+            toolkit_.calls.clear();
+            mapview::DrawFloatingOverlays(x, y, s.x, s.y);
+            const std::vector<gfx::ToolkitCall> fast = toolkit_.calls;
+            toolkit_.calls.clear();
+            plainRule(x, y, s.x, s.y);
+            ASSERT_EQ(fast.size(), toolkit_.calls.size()) << "hex " << x << "," << y;
+            for (size_t i = 0; i < fast.size(); ++i) {
+                EXPECT_EQ(fast[i].name, toolkit_.calls[i].name);
+                EXPECT_EQ(fast[i].text, toolkit_.calls[i].text);
+                EXPECT_EQ(fast[i].args, toolkit_.calls[i].args);
+            }
+            drawn += static_cast<int32_t>(fast.size());
+        }
+    }
+    AppMode = savedMode;
+    GameOptionFlags[OptionWeather] = savedWeather;
+    std::copy(savedNames.begin(), savedNames.end(), std::begin(PlaceNameTable));
+    EXPECT_GT(drawn, 0);  // the options drew something to compare
 }
 
 // The 3d views draw the counters twice in a whole redraw: with their hex, then in the final pass.
