@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gfx/Sheets.h"
+#include "platform/sdl/Raster.h"
 
 namespace gfx::screen {
 
@@ -44,33 +45,10 @@ int32_t SheetOfKey(uint32_t key) { return static_cast<int32_t>(key >> 16) - 1; }
 int32_t ColumnOfKey(uint32_t key) { return static_cast<int32_t>(key >> 8 & 0xFF); }
 int32_t RowOfKey(uint32_t key) { return static_cast<int32_t>(key & 0xFF); }
 
-// Four pixels at once through their mask. Drawing a pixel through its mask twice leaves what
-// drawing it once did ((d & m | i) & m | i = d & m | i), so the last four of a row may overlap
-// the ones before them. The last four are worked out before the first are stored: read back
-// straight after a store that only partly covers them, they would wait for the store to finish.
-using Quad = Pixel __attribute__((vector_size(16)));
-inline Quad LoadQuad(const Pixel* p) {
-    Quad q;
-    std::memcpy(&q, p, sizeof q);
-    return q;
-}
-inline void StoreQuad(Pixel* p, Quad q) { std::memcpy(p, &q, sizeof q); }
-
-inline void DrawMaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int32_t n) {
-    if (n < 4) {
-        for (int32_t i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
-        return;
-    }
-    const int32_t t = n - 4;
-    const Quad last = (LoadQuad(out + t) & LoadQuad(mask + t)) | LoadQuad(image + t);
-    for (int32_t i = 0; i < t; i += 4) StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
-    StoreQuad(out + t, last);
-}
-
 // Rows of a cell of width n at full width, its mask's and its picture's rows n pixels apart.
 template <int32_t n>
 inline void DrawMaskedRows(Pixel* out, ptrdiff_t pitch, const Pixel* mask, const Pixel* image, int32_t rows) {
-    for (int32_t j = 0; j < rows; ++j, out += pitch, mask += n, image += n) DrawMaskedRow(out, mask, image, n);
+    for (int32_t j = 0; j < rows; ++j, out += pitch, mask += n, image += n) platform::MaskedRow(out, mask, image, n);
 }
 
 // A whole cell of the smallest map view (n x rows, both known), with the rows of the cells two
@@ -79,7 +57,7 @@ template <int32_t n, int32_t rows>
 inline void DrawWholeCell(Pixel* out, ptrdiff_t pitch, const Pixel* mask, const Pixel* image, bool ahead) {
     if (ahead)
         for (int32_t j = 0; j < rows; ++j) __builtin_prefetch(out + (j + 2 * rows) * pitch, 1);
-    for (int32_t j = 0; j < rows; ++j) DrawMaskedRow(out + j * pitch, mask + j * n, image + j * n, n);
+    for (int32_t j = 0; j < rows; ++j) platform::MaskedRow(out + j * pitch, mask + j * n, image + j * n, n);
 }
 
 uint64_t KeyHash(const uint32_t* key, int32_t count) {
@@ -329,7 +307,7 @@ void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32
     else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, image, d.height);
     else
         for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += width, image += width)
-            DrawMaskedRow(out, mask, image, d.width);
+            platform::MaskedRow(out, mask, image, d.width);
 }
 
 }  // namespace gfx::screen

@@ -21,28 +21,6 @@ inline Pixel Combine(Pixel d, Pixel s, RasterOp op) {
     return d;
 }
 
-// One row through its mask, four pixels at a time. A pixel drawn through its mask twice comes out
-// as drawn once, so a row's last four may overlap the ones before; they are worked out before
-// any is stored, so that none is read back over a store that only partly covers it. The target
-// shares no memory with the mask or the picture.
-using Quad = Pixel __attribute__((vector_size(16)));
-inline Quad LoadQuad(const Pixel* p) {
-    Quad q;
-    std::memcpy(&q, p, sizeof q);
-    return q;
-}
-inline void StoreQuad(Pixel* p, Quad q) { std::memcpy(p, &q, sizeof q); }
-inline void MaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int32_t n) {
-    if (n < 4) {
-        for (int32_t i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
-        return;
-    }
-    const int32_t t = n - 4;
-    const Quad last = (LoadQuad(out + t) & LoadQuad(mask + t)) | LoadQuad(image + t);
-    for (int32_t i = 0; i < t; i += 4) StoreQuad(out + i, (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i));
-    StoreQuad(out + t, last);
-}
-
 int32_t ClampToInt32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }

@@ -6,6 +6,7 @@
 // outside are simply not drawn.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "platform/sdl/Surface.h"
 
@@ -35,6 +36,30 @@ void Blit(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t heig
 // the two Blits would leave it. mask and image are a pair of the same size.
 void BlitMasked(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, const CSurface& mask,
                 const CSurface& image, int32_t srcX, int32_t srcY);
+
+// One row of n pixels through its mask (out = out & mask | image), four pixels at a time; the
+// sprite copies' inner step. Drawing a pixel through its mask twice leaves what drawing it once
+// did ((d & m | i) & m | i = d & m | i), so a row's last four may overlap the ones before them.
+// They are worked out before the first are stored: read back straight after a store that only
+// partly covers them, they would wait for the store to finish. out shares no memory with the mask
+// or the image.
+inline void MaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int32_t n) {
+    using Quad = Pixel __attribute__((vector_size(16)));
+    const auto load = [](const Pixel* p) {
+        Quad q;
+        std::memcpy(&q, p, sizeof q);
+        return q;
+    };
+    const auto store = [](Pixel* p, Quad q) { std::memcpy(p, &q, sizeof q); };
+    if (n < 4) {
+        for (int32_t i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
+        return;
+    }
+    const int32_t t = n - 4;
+    const Quad last = (load(out + t) & load(mask + t)) | load(image + t);
+    for (int32_t i = 0; i < t; i += 4) store(out + i, (load(out + i) & load(mask + i)) | load(image + i));
+    store(out + t, last);
+}
 
 // Copies srcRect of src onto dstRect of dst, resized by mode, combined by op. Equal sizes are a
 // plain Blit. A destination pixel whose source area lies outside src is not written; one whose
