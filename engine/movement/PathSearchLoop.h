@@ -96,6 +96,9 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
             const char* nodes = reinterpret_cast<const char*>(&path.nodes[nx * MapGridSize]);
             __builtin_prefetch(nodes + y0 * sizeof(CVDPath::Node));
             __builtin_prefetch(nodes + (y1 + 1) * sizeof(CVDPath::Node) - 1);
+            // Whether each is closed is asked first of all.
+            __builtin_prefetch(&path.closedIn[nx * MapGridSize + y0]);
+            __builtin_prefetch(&path.closedIn[nx * MapGridSize + y1]);
         }
         // Columns ascending, rows ascending within a column. The two corners of the square that
         // are no neighbours are not asked: both step-cost operations refuse them before they
