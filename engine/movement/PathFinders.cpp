@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <unordered_map>
 
 #include "core/Random.h"
@@ -231,10 +233,17 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
     k.purpose = RoutePurpose;
     k.weather = weather;
     std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
-    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes), KeptHex{});
+    if (!kept_) {
+        constexpr size_t bytes = sizeof(KeptHex) * PathGridHexes + alignof(KeptHex);
+        keptBlock_.reset(std::calloc(bytes, 1));
+        if (!keptBlock_) throw std::bad_alloc();
+        void* first = keptBlock_.get();
+        size_t room = bytes;
+        kept_ = static_cast<KeptHex*>(std::align(alignof(KeptHex), sizeof(KeptHex) * PathGridHexes, first, room));
+    }
     if (++keptStamp_ == 0) {
-        for (KeptHex& hex : kept_)
-            for (KeptStep& step : hex.out) step.stamp = 0;
+        for (int32_t h = 0; h < PathGridHexes; ++h)
+            for (KeptStep& step : kept_[h].out) step.stamp = 0;
         keptStamp_ = 1;
     }
 }

@@ -4,6 +4,8 @@
 // under the same keys is only a walk back along the parents.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/movement/HexEntryCost.h"
@@ -106,7 +108,13 @@ private:
     };
     static_assert(sizeof(KeptHex) == 64);
     void KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classOverride, int32_t reconnaissance, int32_t mode);
-    std::vector<KeptHex> kept_;  // by the hex left
+    // By the hex left, one per grid hex. Taken zeroed from the system, so that only the pages of
+    // the hexes a search leaves are ever written: most of the grid is never searched.
+    struct FreeBlock {
+        void operator()(void* block) const { std::free(block); }
+    };
+    std::unique_ptr<void, FreeBlock> keptBlock_;
+    KeptHex* kept_ = nullptr;  // keptBlock_ from its first 64-byte boundary
     KeptKeys keptKeys_;
     uint32_t keptStamp_ = 0;
     bool keeping_ = false;
