@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <unordered_map>
 
 #include "core/Random.h"
@@ -217,6 +216,15 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
     if (!SpareRouteSearches || generation == 0 || !ReachScopeNamesArea() || !IsUnitIndexValid(unit) ||
         ScriptedDrawsLeft() > 0)
         return;
+    if (!kept_) {
+        // Without the memory the searches price every step, as they do outside a scope.
+        constexpr size_t bytes = sizeof(KeptHex) * PathGridHexes + alignof(KeptHex);
+        keptBlock_.reset(std::calloc(bytes, 1));
+        if (!keptBlock_) return;
+        void* first = keptBlock_.get();
+        size_t room = bytes;
+        kept_ = static_cast<KeptHex*>(std::align(alignof(KeptHex), sizeof(KeptHex) * PathGridHexes, first, room));
+    }
     keeping_ = true;
     KeptKeys& k = keptKeys_;
     const bool weather = AppMode == ModeGame && WeatherInForce();
@@ -233,14 +241,6 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
     k.purpose = RoutePurpose;
     k.weather = weather;
     std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
-    if (!kept_) {
-        constexpr size_t bytes = sizeof(KeptHex) * PathGridHexes + alignof(KeptHex);
-        keptBlock_.reset(std::calloc(bytes, 1));
-        if (!keptBlock_) throw std::bad_alloc();
-        void* first = keptBlock_.get();
-        size_t room = bytes;
-        kept_ = static_cast<KeptHex*>(std::align(alignof(KeptHex), sizeof(KeptHex) * PathGridHexes, first, room));
-    }
     if (++keptStamp_ == 0) {
         for (int32_t h = 0; h < PathGridHexes; ++h)
             for (KeptStep& step : kept_[h].out) step.stamp = 0;
