@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "core/Random.h"
@@ -181,10 +182,12 @@ int32_t CVDLandUnitPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32
         KeepStepsFor(unit, moving, classOverride, reconnaissance, mode);
         keysReady_ = true;
     }
-    const int32_t dx = fromX - x, dy = fromY - y;
-    if (!keeping_ || !IsHexOnGrid(x, y) || dx < -1 || dx > 1 || dy < -1 || dy > 1)
+    const int32_t dx = x - fromX, dy = y - fromY;
+    if (!keeping_ || !IsHexOnGrid(x, y) || !IsHexOnGrid(fromX, fromY) || dx < -1 || dx > 1 || dy < -1 || dy > 1 ||
+        (dx == 0 && dy == 0))
         return UnitPathStepCostFor(mover_, fromX, fromY, x, y, moving, classOverride, reconnaissance, mode, stepCost);
-    KeptStep& k = kept_[static_cast<size_t>(x * MapGridSize + y) * 9 + static_cast<size_t>((dx + 1) * 3 + dy + 1)];
+    const int32_t side = (dx + 1) * 3 + dy + 1;  // 0..8 without the middle, 4
+    KeptStep& k = kept_[static_cast<size_t>(fromX * MapGridSize + fromY)].out[side < 4 ? side : side - 1];
     if (k.stamp == keptStamp_) {
         ++KeptStepsRead;
         stepCost = k.raw;
@@ -213,6 +216,15 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
     if (!SpareRouteSearches || generation == 0 || !ReachScopeNamesArea() || !IsUnitIndexValid(unit) ||
         ScriptedDrawsLeft() > 0)
         return;
+    if (!kept_) {
+        // Without the memory the searches price every step, as they do outside a scope.
+        constexpr size_t bytes = sizeof(KeptHex) * PathGridHexes + alignof(KeptHex);
+        keptBlock_.reset(std::calloc(bytes, 1));
+        if (!keptBlock_) return;
+        void* first = keptBlock_.get();
+        size_t room = bytes;
+        kept_ = static_cast<KeptHex*>(std::align(alignof(KeptHex), sizeof(KeptHex) * PathGridHexes, first, room));
+    }
     keeping_ = true;
     KeptKeys& k = keptKeys_;
     const bool weather = AppMode == ModeGame && WeatherInForce();
@@ -229,9 +241,9 @@ void CVDLandUnitPath::KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classO
     k.purpose = RoutePurpose;
     k.weather = weather;
     std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
-    if (kept_.empty()) kept_.assign(static_cast<size_t>(PathGridHexes) * 9, KeptStep{0, 0, 0, false});
     if (++keptStamp_ == 0) {
-        for (KeptStep& step : kept_) step.stamp = 0;
+        for (int32_t h = 0; h < PathGridHexes; ++h)
+            for (KeptStep& step : kept_[h].out) step.stamp = 0;
         keptStamp_ = 1;
     }
 }

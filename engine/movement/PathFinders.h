@@ -4,6 +4,8 @@
 // under the same keys is only a walk back along the parents.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engine/movement/HexEntryCost.h"
@@ -55,6 +57,10 @@ public:
                      int32_t& stepCost) override;
     void BeginSearch() override { moverReady_ = keysReady_ = false; }
     int32_t StepCostFloor(uint32_t unit, int32_t classOverride) override;
+    // Asks ahead for the kept prices of the steps out of hex h, which the search is about to price.
+    void PrefetchKeptSteps(int32_t h) const {
+        if (keeping_) __builtin_prefetch(&kept_[static_cast<size_t>(h)]);
+    }
     // Keys of the last search.
     uint32_t unit = 4000;
     int32_t mode = -1;
@@ -95,8 +101,20 @@ private:
         bool weather = false;
         UnitRecord record{};
     };
+    // The steps out of one hex, one slot per square neighbour: a search prices the steps out of
+    // the hex it expands one after another, so they share one cache line.
+    struct alignas(64) KeptHex {
+        KeptStep out[8];
+    };
+    static_assert(sizeof(KeptHex) == 64);
     void KeepStepsFor(uint32_t unit, uint8_t moving, int32_t classOverride, int32_t reconnaissance, int32_t mode);
-    std::vector<KeptStep> kept_;  // nine slots per entered hex, by the side it is entered from
+    // By the hex left, one per grid hex. Taken zeroed from the system, so that only the pages of
+    // the hexes a search leaves are ever written: most of the grid is never searched.
+    struct FreeBlock {
+        void operator()(void* block) const { std::free(block); }
+    };
+    std::unique_ptr<void, FreeBlock> keptBlock_;
+    KeptHex* kept_ = nullptr;  // keptBlock_ from its first 64-byte boundary
     KeptKeys keptKeys_;
     uint32_t keptStamp_ = 0;
     bool keeping_ = false;

@@ -21,10 +21,14 @@ Bucket g_buckets[PathOpenListCapacity + 1];
 int g_bucketCount = 0;
 int g_count = 0;
 
-// Per hex: its priority while it is in the list (0 otherwise) and its links within its bucket.
-uint32_t g_priority[GridHexes];
-int32_t g_next[GridHexes];
-int32_t g_prev[GridHexes];
+// Per hex: its priority while it is in the list (0 otherwise) and its links within its bucket,
+// side by side: listing or taking a hex reads and writes all three.
+struct HexLinks {
+    uint32_t priority;
+    int32_t next;
+    int32_t prev;
+};
+HexLinks g_links[GridHexes];
 
 // The first bucket whose priority is not below p. A best-first search lists each new hex close
 // to the priority it has just taken from the head: the first few buckets are looked at in turn
@@ -47,16 +51,16 @@ int LowerBucket(uint32_t p) {
 
 void Unlink(int32_t hex, int b) {
     Bucket& bucket = g_buckets[b];
-    int32_t p = g_prev[hex], n = g_next[hex];
+    int32_t p = g_links[hex].prev, n = g_links[hex].next;
     if (p != NoLink)
-        g_next[p] = n;
+        g_links[p].next = n;
     else
         bucket.head = n;
     if (n != NoLink)
-        g_prev[n] = p;
+        g_links[n].prev = p;
     else
         bucket.tail = p;
-    g_priority[hex] = 0;
+    g_links[hex].priority = 0;
     --g_count;
     if (bucket.head == NoLink) {
         std::memmove(&g_buckets[b], &g_buckets[b + 1], sizeof(Bucket) * static_cast<size_t>(g_bucketCount - b - 1));
@@ -65,7 +69,7 @@ void Unlink(int32_t hex, int b) {
 }
 
 void UnlinkHex(int32_t hex) {
-    int b = LowerBucket(g_priority[hex]);
+    int b = LowerBucket(g_links[hex].priority);
     Unlink(hex, b);
 }
 
@@ -74,7 +78,7 @@ void UnlinkHex(int32_t hex) {
 void PathOpenListClear() {
     // Only the hexes still listed carry a priority; clearing them keeps a clear cheap.
     for (int b = 0; b < g_bucketCount; ++b)
-        for (int32_t h = g_buckets[b].head; h != NoLink; h = g_next[h]) g_priority[h] = 0;
+        for (int32_t h = g_buckets[b].head; h != NoLink; h = g_links[h].next) g_links[h].priority = 0;
     g_bucketCount = 0;
     g_count = 0;
 }
@@ -82,7 +86,7 @@ void PathOpenListClear() {
 void PathOpenListInsert(int32_t x, int32_t y, uint32_t priority) {
     if (!IsHexOnGrid(x, y) || priority == 0) return;
     int32_t hex = x * MapGridSize + y;
-    if (g_priority[hex] != 0) UnlinkHex(hex);  // a hex is listed once
+    if (g_links[hex].priority != 0) UnlinkHex(hex);  // a hex is listed once
     if (g_count >= PathOpenListCapacity) {
         // Full: the newest entry of the highest priority falls off, unless the new one would be
         // behind it, in which case the new one is not taken.
@@ -96,27 +100,27 @@ void PathOpenListInsert(int32_t x, int32_t y, uint32_t priority) {
         ++g_bucketCount;
     }
     Bucket& bucket = g_buckets[b];
-    g_prev[hex] = bucket.tail;
-    g_next[hex] = NoLink;
+    g_links[hex].prev = bucket.tail;
+    g_links[hex].next = NoLink;
     if (bucket.tail != NoLink)
-        g_next[bucket.tail] = hex;
+        g_links[bucket.tail].next = hex;
     else
         bucket.head = hex;
     bucket.tail = hex;
-    g_priority[hex] = priority;
+    g_links[hex].priority = priority;
     ++g_count;
 }
 
 void PathOpenListRemove(int32_t x, int32_t y) {
     if (!IsHexOnGrid(x, y)) return;
     int32_t hex = x * MapGridSize + y;
-    if (g_priority[hex] != 0) UnlinkHex(hex);
+    if (g_links[hex].priority != 0) UnlinkHex(hex);
 }
 
 bool PathOpenListTake(PathOpenEntry& head) {
     if (g_count == 0) return false;
     int32_t hex = g_buckets[0].head;
-    head = {hex / MapGridSize, hex % MapGridSize, g_priority[hex]};
+    head = {hex / MapGridSize, hex % MapGridSize, g_links[hex].priority};
     Unlink(hex, 0);
     return true;
 }
@@ -124,14 +128,14 @@ bool PathOpenListTake(PathOpenEntry& head) {
 int PathOpenListCount() { return g_count; }
 
 bool PathOpenListContains(int32_t x, int32_t y) {
-    return IsHexOnGrid(x, y) && g_priority[x * MapGridSize + y] != 0;
+    return IsHexOnGrid(x, y) && g_links[x * MapGridSize + y].priority != 0;
 }
 
 std::vector<PathOpenEntry> PathOpenListEntries() {
     std::vector<PathOpenEntry> out;
     out.reserve(static_cast<size_t>(g_count));
     for (int b = 0; b < g_bucketCount; ++b)
-        for (int32_t h = g_buckets[b].head; h != NoLink; h = g_next[h])
-            out.push_back({h / MapGridSize, h % MapGridSize, g_priority[h]});
+        for (int32_t h = g_buckets[b].head; h != NoLink; h = g_links[h].next)
+            out.push_back({h / MapGridSize, h % MapGridSize, g_links[h].priority});
     return out;
 }

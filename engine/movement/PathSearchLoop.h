@@ -81,6 +81,7 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
         const int32_t cur = cx * MapGridSize + cy;
         CVDPath::Node& current = path.Touch(cur);
         const int32_t curCost = current.cost;
+        if constexpr (requires { path.PrefetchKeptSteps(cur); }) path.PrefetchKeptSteps(cur);
         const int32_t x0 = cx > 0 ? cx - 1 : 0, x1 = cx < MapGridSize - 1 ? cx + 1 : MapGridSize - 1;
         const int32_t y0 = cy > 0 ? cy - 1 : 0, y1 = cy < MapGridSize - 1 ? cy + 1 : MapGridSize - 1;
         // The square's hex records and nodes lie in three columns far apart in memory: ask for all
@@ -95,6 +96,9 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
             const char* nodes = reinterpret_cast<const char*>(&path.nodes[nx * MapGridSize]);
             __builtin_prefetch(nodes + y0 * sizeof(CVDPath::Node));
             __builtin_prefetch(nodes + (y1 + 1) * sizeof(CVDPath::Node) - 1);
+            // Whether each is closed is asked first of all.
+            __builtin_prefetch(&path.closedIn[nx * MapGridSize + y0]);
+            __builtin_prefetch(&path.closedIn[nx * MapGridSize + y1]);
         }
         // Columns ascending, rows ascending within a column. The two corners of the square that
         // are no neighbours are not asked: both step-cost operations refuse them before they
