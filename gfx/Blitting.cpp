@@ -28,6 +28,12 @@ inline platform::CSurface* BackBuffer() { return BackBufferBitmap.Valid() ? &Bac
 
 bool TexturesOff() { return TextContrast == 2; }
 
+// A cell's pixel c over the target's pixel d, white keyed: a white pixel keeps the target's colour
+// and takes on the cell's alpha, any other pixel keeps the target's alpha and takes on the cell.
+inline Pixel WhiteKeyed(Pixel d, Pixel c) {
+    return (c & 0xFFFFFF) == 0xFFFFFF ? d | (c & platform::OpaqueAlpha) : (d & platform::OpaqueAlpha) | c;
+}
+
 // The transparent copy made through whole copies of the cell, for a target that shares its
 // pixels with the sheet.
 void DrawTransparentThroughCopies(platform::CSurface& target, int32_t x, int32_t y, const Bitmap& bitmap, int32_t srcX,
@@ -70,15 +76,13 @@ void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bit
             // The whole row on the sheet (a mark of a counter, nearly always): no pixel to test.
             const Pixel* src = in + sx0;
             for (int32_t i = 0; i < d.width; ++i) {
-                const Pixel c = src[i];
-                out[i] = (c & 0xFFFFFF) == 0xFFFFFF ? out[i] | (c & platform::OpaqueAlpha) : (out[i] & platform::OpaqueAlpha) | c;
+                out[i] = WhiteKeyed(out[i], src[i]);
             }
             continue;
         }
         for (int32_t i = 0; i < d.width; ++i) {
             const int64_t sx = sx0 + i;
-            const Pixel c = in && sx >= 0 && sx < bitmap.Width() ? in[sx] : platform::BlackPixel;
-            out[i] = (c & 0xFFFFFF) == 0xFFFFFF ? out[i] | (c & platform::OpaqueAlpha) : (out[i] & platform::OpaqueAlpha) | c;
+            out[i] = WhiteKeyed(out[i], in && sx >= 0 && sx < bitmap.Width() ? in[sx] : platform::BlackPixel);
         }
     }
     dc.Show(Rect{x, y, width, height});

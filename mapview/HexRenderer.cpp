@@ -326,7 +326,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (inPlay) DrawSupply(x, y, sx, sy);
 
     // 18. Exclusion zones.
-    if (h.ChangeBits & 0x18) {
+    if (h.ChangeBits & HexExclusionZones) {
         if (h.ChangeBits & 0x08) DrawHexSheetCell(BaseSheet, ts::ExclusionZoneCell(0), sx, sy);
         if (h.ChangeBits & 0x10) DrawHexSheetCell(BaseSheet, ts::ExclusionZoneCell(1), sx, sy);
     }

@@ -372,7 +372,8 @@ void DrawPathStep(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 }
 
 void DrawFloatingOverlays(int32_t x, int32_t y, int32_t sx, int32_t sy) {
-    // With none of them floated (the default options) a redraw's hexes are left at once.
+    // With none of them floated (the default options) a redraw's hexes are left at once. This
+    // test names every condition the steps below draw on: an overlay added below is added here.
     if (PortView != 2 && AirfieldView != 2 && WeatherView != 2 && PlaceNameView != 2 &&
         AppMode != ModeDeploymentEditor && ObjectiveView != 2 && MovementPathView != 2)
         return;

@@ -96,7 +96,7 @@ bool HexHasRefugees(int32_t x, int32_t y, int force) {
     return force == 1 ? (side & 0x80) != 0 : (side & 0xC0) != 0;
 }
 
-bool IsHexExcluded(int32_t x, int32_t y) { return IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & 0x18); }
+bool IsHexExcluded(int32_t x, int32_t y) { return IsHexOnMap(x, y) && (Hex(x, y).ChangeBits & HexExclusionZones); }
 
 bool IsCoastalHex(int32_t x, int32_t y) {
     if (!IsHexPlayable(x, y) || IsDeepWaterHex(x, y)) return false;

@@ -31,6 +31,9 @@ constexpr uint8_t HexMuddy = 1 << 5;
 constexpr uint8_t HexSnowy = 1 << 6;
 constexpr uint8_t HexBridgeDestroyed = 1 << 7;
 
+// The two exclusion zone bits of a hex's ChangeBits (3 and 4).
+constexpr uint8_t HexExclusionZones = 0x18;
+
 // A whole-hex layer as the map painter stores it, and a layer covering all six sides.
 constexpr uint8_t LayerWholeHex = 0x40;
 constexpr uint8_t LayerAllSides = 0x3F;

@@ -217,7 +217,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
     const HexRecord& h = Hex(x, y);
     const Terrain t{h, WeatherInForce()};
     // 7. An exclusion zone is closed.
-    if (h.ChangeBits & 0x18) return strict ? EntryImpassable : EntryRefused;
+    if (h.ChangeBits & HexExclusionZones) return strict ? EntryImpassable : EntryRefused;
 
     // 8. Helicopter lift: only a landing among seen enemies costs more.
     const uint32_t top = TopOf(x, y);

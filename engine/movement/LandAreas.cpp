@@ -45,7 +45,7 @@ bool AnyRoad(const HexRecord& h) { return Has(h, LayerRoad) || Has(h, LayerImpro
 // search takes all the same; for the land path finder it closes the hex, but zones are only ever
 // lifted in play, so it counts as open.
 bool Enterable(Kind kind, const HexRecord& h, bool weather) {
-    if (h.ChangeBits & 0x18) return true;
+    if (h.ChangeBits & HexExclusionZones) return true;
     if (h.HexFlags & HexNonPlayable) return false;
     const bool shallow = Has(h, LayerShallowWater), deep = Has(h, LayerDeepWater);
     const bool anchorage = h.HexFlags & HexAnchorage;

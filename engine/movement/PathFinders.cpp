@@ -43,14 +43,14 @@ CVDLandUnitPath& UnitPathFinderFor(int32_t purpose) {
 }
 
 bool IsLandPathHexOpen(int32_t x, int32_t y) {
-    return IsHexOnMap(x, y) && !(Hex(x, y).ChangeBits & 0x18) &&
+    return IsHexOnMap(x, y) && !(Hex(x, y).ChangeBits & HexExclusionZones) &&
            (IsHexLandPassable(x, y) || HexPassableInMode(x, y, 6, CurrentForce));
 }
 
 bool LandPathAnswerMayChange(int32_t x, int32_t y) {
     if (!IsHexOnMap(x, y)) return false;
     const HexRecord& h = Hex(x, y);
-    return (h.ChangeBits & 0x18) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerRiver] ||
+    return (h.ChangeBits & HexExclusionZones) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerRiver] ||
            h.TerrainLayers[LayerSuperRiver] || h.TerrainLayers[LayerCanal] || h.TerrainLayers[LayerSuezCanal];
 }
 
@@ -602,11 +602,15 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t start
     const bool weather = AppMode == ModeGame && WeatherInForce();
     // Any finder's kept search may answer: the keys name the purpose it priced by.
     const KeptUnitSearch* same = nullptr;
-    for (const KeptUnitSearches& finder : KeptUnit)
+    for (const KeptUnitSearches& finder : KeptUnit) {
         for (const KeptUnitSearch& k : finder.entries)
-            if (!same && SameUnitSearch(k, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, moving,
-                                        budget, weather))
+            if (SameUnitSearch(k, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, moving, budget,
+                               weather)) {
                 same = &k;
+                break;
+            }
+        if (same) break;
+    }
     if (same) {
         const KeptUnitSearch& k = *same;
         path.NewStamp();

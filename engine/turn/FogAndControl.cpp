@@ -154,7 +154,7 @@ namespace {
 // town, anchorage or extra distance. Read from the record, as every hex of the map is asked.
 bool IsQuietLand(const HexRecord& h) {
     const uint8_t* L = h.TerrainLayers;
-    return !(h.HexFlags & (HexNonPlayable | HexAirfield | HexAnchorage)) && !(h.ChangeBits & 0x18) &&
+    return !(h.HexFlags & (HexNonPlayable | HexAirfield | HexAnchorage)) && !(h.ChangeBits & HexExclusionZones) &&
            !L[LayerDeepWater] && !L[LayerShallowWater] && !L[LayerUrban] && !L[LayerUrbanRuin] &&
            !L[LayerDenseUrban] && !L[LayerDenseUrbanRuin] && h.ExtraDistance == 0;
 }

@@ -584,7 +584,7 @@ bool HexBlocksSupplyInMode(int mode, int32_t x, int32_t y, int force) {
 
 bool HexBlocksSupplyOverland(int32_t x, int32_t y, int force) {
     const HexRecord& h = Hex(x, y);
-    if (h.ChangeBits & 0x18) return true;          // an exclusion zone
+    if (h.ChangeBits & HexExclusionZones) return true;          // an exclusion zone
     if (h.HexFlags & HexNonPlayable) return true;  // neither crossable nor land
     const uint8_t* L = h.TerrainLayers;
     if (L[LayerRiver] || L[LayerSuperRiver] || L[LayerCanal] || L[LayerSuezCanal])
@@ -602,7 +602,7 @@ bool HexBlocksSupplyByRoad(int mode, int32_t x, int32_t y, int force) {
         return HexBlocksSupplyInMode(mode, x, y, force);
     // Without a river no bridge stands and no crossing opens: the hex must be land the force
     // holds, and a road, a town, a rail line, an airfield or an anchorage opens it.
-    if (h.ChangeBits & 0x18) return true;
+    if (h.ChangeBits & HexExclusionZones) return true;
     if (h.HexFlags & HexNonPlayable) return true;
     const bool road = L[LayerRoad] || L[LayerImprovedRoad];
     if (!road && (L[LayerAlpine] || L[LayerFloodedMarsh] || L[LayerShallowWater] || L[LayerDeepWater])) return true;
@@ -805,7 +805,7 @@ void FloodSupplyNetwork(int force) {
     for (int32_t x = 0; x <= MapMaxX; ++x)
         for (int32_t y = 0; y <= MapMaxY; ++y) {
             HexRecord& h = Hex(x, y);
-            if (h.ChangeBits & 0x18) h.SupplyBits |= SupplyLevelBit(2, force);  // an exclusion zone
+            if (h.ChangeBits & HexExclusionZones) h.SupplyBits |= SupplyLevelBit(2, force);  // an exclusion zone
             if (h.SupplyBits & mask) h.SideBits |= inSupply;
         }
     Progress(force);
