@@ -286,7 +286,7 @@ void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32
     const bool whole = x >= clip.x && y >= clip.y && int64_t{x} + width <= int64_t{clip.x} + clip.width &&
                        int64_t{y} + height <= int64_t{clip.y} + clip.height;
     if (whole && width == 7 && height == 6) {
-        DrawWholeCell<7, 6>(target.Row(y) + x, target.Pitch(), &pixels_[e.maskStart], &pixels_[e.pixelStart],
+        DrawWholeCell<7, 6>(target.Row(y) + x, target.Pitch(), maskPlane, imagePlane,
                             target.Height() - y - 2 * height >= height);
         return;
     }

@@ -15,9 +15,11 @@
 
 namespace {
 
+// The shell's setter marks the menu and redraws only when the view changes, so it is asked
+// before the option is set here (which keeps the option right where no shell answers).
 void ShowPossessionFlags() {
-    PossessionView = 1;
     SetPossessionView(1);
+    PossessionView = 1;
 }
 
 // Where no help line can be seen, the line of each hex is not even made.

@@ -28,7 +28,7 @@ constexpr int BriefingTransportWord = 2;
 bool IsForce(int force) { return force == 0 || force == 1; }
 
 // A briefing line holds 512 bytes with its terminator.
-constexpr size_t BriefingLineBytes = 511;
+constexpr size_t BriefingLineMost = 511;
 
 // The state of the air briefing's own dice; the game's generator is set aside while they roll.
 uint32_t AirBriefingDiceState = 1;
@@ -38,8 +38,8 @@ uint32_t AirBriefingDiceState = 1;
 // goes on after the number fill those two. A per-cent sentence keeps its sign.
 std::string SentenceAroundNumber(int sentence, int32_t value, bool percent) {
     const char* first = Text(sentence + 1);
-    if (first[0] == 0) return FormatTextCut(BriefingLineBytes, percent ? "%s %d%%" : "%s %d.", Text(sentence), value);
-    return FormatTextCut(BriefingLineBytes, percent ? "%s %d%%%s." : "%s %d%s.", first, value, Text(sentence + 2));
+    if (first[0] == 0) return FormatTextCut(BriefingLineMost, percent ? "%s %d%%" : "%s %d.", Text(sentence), value);
+    return FormatTextCut(BriefingLineMost, percent ? "%s %d%%%s." : "%s %d%s.", first, value, Text(sentence + 2));
 }
 
 }  // namespace
@@ -119,49 +119,49 @@ std::array<BriefingBox, 5> SituationBriefingBoxes(int force) {
                            strnlen(ForceRecords[force].name, sizeof ForceRecords[force].name));
     using namespace TextId;
     std::vector<std::string>& turn = boxes[0].lines;
-    turn.push_back(FormatTextCut(BriefingLineBytes, "%s %s.", Text(CurrentPlayer), name.c_str()));
-    turn.push_back(FormatTextCut(BriefingLineBytes, "%s %d (%s).", Text(ThisIsTurn), s.turn,
+    turn.push_back(FormatTextCut(BriefingLineMost, "%s %s.", Text(CurrentPlayer), name.c_str()));
+    turn.push_back(FormatTextCut(BriefingLineMost, "%s %d (%s).", Text(ThisIsTurn), s.turn,
                                  FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str()));
-    turn.push_back(FormatTextCut(BriefingLineBytes, "%s %d (%s).", Text(ThisGameShouldEndOnTurn), s.lastTurn,
+    turn.push_back(FormatTextCut(BriefingLineMost, "%s %d (%s).", Text(ThisGameShouldEndOnTurn), s.lastTurn,
                                  FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str()));
-    turn.push_back(FormatTextCut(BriefingLineBytes, "%s %d.", Text(ApproximateTurnsRemaining), s.turnsRemaining));
+    turn.push_back(FormatTextCut(BriefingLineMost, "%s %d.", Text(ApproximateTurnsRemaining), s.turnsRemaining));
 
     std::vector<std::string>& supply = boxes[1].lines;
-    supply.push_back(FormatTextCut(BriefingLineBytes, "%s %d%%", Text(OurOverallForceProficiencyIs), s.proficiency));
+    supply.push_back(FormatTextCut(BriefingLineMost, "%s %d%%", Text(OurOverallForceProficiencyIs), s.proficiency));
     supply.push_back(
-        FormatTextCut(BriefingLineBytes, "%s %d.", Text(OurForceSupplyStockpileLevelIs), s.supplyStockpile));
+        FormatTextCut(BriefingLineMost, "%s %d.", Text(OurForceSupplyStockpileLevelIs), s.supplyStockpile));
     supply.push_back(SentenceAroundNumber(SupplyEnhancementDueToForceTransportAssetSharing, s.transportSharing, false));
     supply.push_back(SentenceAroundNumber(EnemyInterdictionReducesOurSupplyCapabilityBy, s.interdiction, true));
     supply.push_back(
-        FormatTextCut(BriefingLineBytes, "%s %d.", Text(OurEffectiveSupplyCapabilityIs), s.effectiveSupply));
+        FormatTextCut(BriefingLineMost, "%s %d.", Text(OurEffectiveSupplyCapabilityIs), s.effectiveSupply));
 
     boxes[2].heading = Text(SpecialWeapons);
     std::vector<std::string>& weapons = boxes[2].lines;
     weapons.push_back(Text(s.ourChemicals ? OurForcesAreUsingChemicals : OurForcesAreNotUsingChemicals));
     weapons.push_back(Text(s.enemyChemicals ? EnemyForcesAreUsingChemicals : EnemyForcesAreNotUsingChemicals));
     weapons.push_back(s.nuclearTotal != 0
-                          ? FormatTextCut(BriefingLineBytes, "%s %d/%d.", Text(OurNuclearWeaponStockpile),
+                          ? FormatTextCut(BriefingLineMost, "%s %d/%d.", Text(OurNuclearWeaponStockpile),
                                           s.nuclearAvailable, s.nuclearTotal)
                           : std::string(Text(OurForcesAreNotUsingNuclearWeapons)));
     weapons.push_back(Text(s.enemyNuclear ? EnemyForcesAreUsingNuclearWeapons : EnemyForcesAreNotUsingNuclearWeapons));
 
     boxes[3].heading = Text(Theater);
     std::vector<std::string>& theater = boxes[3].lines;
-    theater.push_back(FormatTextCut(BriefingLineBytes, "%s %d%%", Text(OurTheaterReconnaissanceCapabilityIs), s.recon));
-    theater.push_back(FormatTextCut(BriefingLineBytes, "%s %d/%d.", Text(OurAirTransportCapacityIs), s.air.available,
+    theater.push_back(FormatTextCut(BriefingLineMost, "%s %d%%", Text(OurTheaterReconnaissanceCapabilityIs), s.recon));
+    theater.push_back(FormatTextCut(BriefingLineMost, "%s %d/%d.", Text(OurAirTransportCapacityIs), s.air.available,
                                     s.air.capacity));
-    theater.push_back(FormatTextCut(BriefingLineBytes, "%s %d/%d.", Text(OurSeaTransportCapacityIs), s.sea.available,
+    theater.push_back(FormatTextCut(BriefingLineMost, "%s %d/%d.", Text(OurSeaTransportCapacityIs), s.sea.available,
                                     s.sea.capacity));
-    theater.push_back(FormatTextCut(BriefingLineBytes, "%s %d/%d.", Text(OurRailTransportCapacityIs), s.rail.available,
+    theater.push_back(FormatTextCut(BriefingLineMost, "%s %d/%d.", Text(OurRailTransportCapacityIs), s.rail.available,
                                     s.rail.capacity));
 
     boxes[4].heading = Text(Victory);
     std::vector<std::string>& victory = boxes[4].lines;
-    victory.push_back(FormatTextCut(BriefingLineBytes, "%s%d,%s%d.", Text(EnemyHeldObjectivesValue), s.enemyObjectives,
+    victory.push_back(FormatTextCut(BriefingLineMost, "%s%d,%s%d.", Text(EnemyHeldObjectivesValue), s.enemyObjectives,
                                     Text(EnemyLossPenalty), s.enemyLossPenalty));
-    victory.push_back(FormatTextCut(BriefingLineBytes, "%s%d,%s%d.", Text(FriendlyHeldObjectivesValue),
+    victory.push_back(FormatTextCut(BriefingLineMost, "%s%d,%s%d.", Text(FriendlyHeldObjectivesValue),
                                     s.friendlyObjectives, Text(FriendlyLossPenalty), s.friendlyLossPenalty));
-    victory.push_back(FormatTextCut(BriefingLineBytes, TextFormat(VictoryLevelFormat), Text(OurVictoryLevelIs),
+    victory.push_back(FormatTextCut(BriefingLineMost, TextFormat(VictoryLevelFormat), Text(OurVictoryLevelIs),
                                     s.margin, s.totalObjectives, s.levelSentence));
     return boxes;
 }
@@ -171,19 +171,19 @@ std::array<BriefingBox, 3> AirBriefingBoxes(int force, int32_t k) {
     if (!IsForce(force)) return boxes;
     const AirBriefingFigures a = ComputeAirBriefing(force, k);
     boxes[0].heading = Text(TextId::AircraftLosses);
-    boxes[0].lines.push_back(FormatTextCut(BriefingLineBytes, "%s %s.", AircraftCountText(a.friendlyLosses).c_str(),
+    boxes[0].lines.push_back(FormatTextCut(BriefingLineMost, "%s %s.", AircraftCountText(a.friendlyLosses).c_str(),
                                            Text(TextId::FriendlyAircraftHaveBeenDestroyedThisTurn)));
-    boxes[0].lines.push_back(FormatTextCut(BriefingLineBytes, "%s %s.", AircraftCountText(a.enemyLossesShown).c_str(),
+    boxes[0].lines.push_back(FormatTextCut(BriefingLineMost, "%s %s.", AircraftCountText(a.enemyLossesShown).c_str(),
                                            Text(TextId::EnemyAircraftHaveBeenDestroyedThisTurn)));
     boxes[1].heading = Text(TextId::AirSuperiority);
     boxes[1].lines.push_back(
-        FormatTextCut(BriefingLineBytes, "%s %d.", Text(TextId::OurTheaterAirSuperiorityStrengthIs), a.ourSuperiority));
-    boxes[1].lines.push_back(FormatTextCut(BriefingLineBytes, "%s %d.",
+        FormatTextCut(BriefingLineMost, "%s %d.", Text(TextId::OurTheaterAirSuperiorityStrengthIs), a.ourSuperiority));
+    boxes[1].lines.push_back(FormatTextCut(BriefingLineMost, "%s %d.",
                                            Text(TextId::EnemyTheaterAirSuperiorityStrengthIs), a.enemySuperiority));
     boxes[2].heading = Text(TextId::Interdiction);
     boxes[2].lines.push_back(
-        FormatTextCut(BriefingLineBytes, "%s %d%%", Text(TextId::OurTheaterInterdictionLevelIs), a.ourInterdiction));
-    boxes[2].lines.push_back(FormatTextCut(BriefingLineBytes, "%s %d%%", Text(TextId::EnemyTheaterInterdictionLevelIs),
+        FormatTextCut(BriefingLineMost, "%s %d%%", Text(TextId::OurTheaterInterdictionLevelIs), a.ourInterdiction));
+    boxes[2].lines.push_back(FormatTextCut(BriefingLineMost, "%s %d%%", Text(TextId::EnemyTheaterInterdictionLevelIs),
                                            a.enemyInterdiction));
     return boxes;
 }

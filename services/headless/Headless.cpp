@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/SettingsFile.h"
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/MapView.h"
@@ -231,7 +232,10 @@ public:
         Count("PlayMusicTrack");
         g_state.musicTracks.push_back(Str(path));
     }
-    void SetPossessionView(int32_t) override { Count("SetPossessionView"); }
+    void SetPossessionView(int32_t mode) override {
+        Count("SetPossessionView");
+        g_state.possessionViewsAsked.push_back({PossessionView, mode});
+    }
     void SetUnitVisibility(int32_t mode) override {
         Count("SetUnitVisibility");
         g_state.unitVisibilities.push_back(mode);

@@ -171,6 +171,8 @@ struct HeadlessState {
     std::vector<std::pair<int, uint32_t>> formationReports;  // force and formation of each
     std::vector<MapHex> groupCompositions;        // hexes whose group composition was shown
     std::vector<int32_t> unitVisibilities;        // each SetUnitVisibility value
+    // Each SetPossessionView: the possession view shown when it was asked, and the view asked for.
+    std::vector<std::pair<int32_t, int32_t>> possessionViewsAsked;
     // The report, editor and shell screens opened by name ("OpenAirBriefing"), an argument after
     // a colon where the call has one ("OpenBriefingTextDialog:2"), in order.
     std::vector<std::string> screensOpened;

@@ -33,6 +33,9 @@ TEST_F(OwnershipCommandsTest, ToggleGivesTheHexToItsTopUnitElseFlipsAndShowsFlag
     EXPECT_EQ(HexOwner(0, 0), 0);
     EXPECT_EQ(PossessionView, 1);
     EXPECT_EQ(Headless().calls["SetPossessionView"], 1);  // switched on once
+    // Asked while the view was still off, so that the shell marks the menu and redraws the map.
+    ASSERT_EQ(Headless().possessionViewsAsked.size(), 1u);
+    EXPECT_EQ(Headless().possessionViewsAsked[0], std::make_pair(0, 1));
     EXPECT_EQ(Headless().redrawnHexes.size(), 4u);
 }
 
