@@ -99,7 +99,13 @@ Span SourceSpan(const platform::CSurface& s, int32_t sx, int32_t sy, int32_t wid
 
 }  // namespace
 
+uint32_t CComposedSprites::NewAge() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 void CComposedSprites::Forget() {
+    age_ = NewAge();
     cellsByLook_.clear();
     masksByLook_.clear();
     entries_.clear();
@@ -275,6 +281,15 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
     }
     DrawComposed(target, x, y, entries_[static_cast<size_t>(index)]);
     return index;
+}
+
+bool CComposedSprites::DrawAgain(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
+                                 int32_t index, uint32_t age) {
+    if (age != age_ || index < 0 || static_cast<size_t>(index) >= entries_.size() ||
+        generation_ != SheetGeneration || width != width_ || height != height_ || !target.Valid())
+        return false;
+    DrawComposed(target, x, y, entries_[static_cast<size_t>(index)]);
+    return true;
 }
 
 void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32_t y, const Entry& e) const {

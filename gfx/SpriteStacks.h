@@ -32,6 +32,13 @@ public:
                       const SpriteCell* cells, int32_t count, int32_t hint = -1);
     // Drops every composed stack.
     void Forget();
+    // The book's age: a stack number answered while the age stays the same names the same stack.
+    // Every book and every start again takes an age no other has had.
+    uint32_t Age() const { return age_; }
+    // Draws stack index again as DrawCells drew it, when the book is still of that age, the
+    // sheets and cell size unchanged; false (nothing drawn) when it is not.
+    bool DrawAgain(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y, int32_t index,
+                   uint32_t age);
     size_t StackCount() const { return entries_.size(); }
     // The distinct composed pictures behind the stacks.
     size_t CellCount() const { return cellsByLook_.size(); }
@@ -73,8 +80,11 @@ private:
     void Insert(const Entry& e);
     void Grow();
 
+    static uint32_t NewAge();
+
     int32_t width_ = 0, height_ = 0;
     uint32_t generation_ = 0;
+    uint32_t age_ = NewAge();
     std::vector<Entry> entries_;
     std::vector<int32_t> slots_;  // open addressing over entries_, -1 free; a power of two long
     std::vector<uint32_t> keys_;  // a cell each: sheet, column and row

@@ -41,4 +41,8 @@ int32_t CToolkit::DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, 
     return -1;
 }
 
+uint32_t CToolkit::ComposedStackAge() const { return 0; }
+
+bool CToolkit::DrawComposedStackAgain(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t) { return false; }
+
 }  // namespace gfx

@@ -123,6 +123,14 @@ public:
     // The same stack given by grid cells, which a composing toolkit knows without dividing.
     virtual int32_t DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteCell* cells,
                                         int32_t count, int32_t hint);
+    // The age of the stacks a composing toolkit keeps: a stack number it answered while the age
+    // stays the same still names that stack. This one keeps none.
+    virtual uint32_t ComposedStackAge() const;
+    // Draws again the stack that number named when the toolkit's age was age, as its cells drew it,
+    // and answers true; false, drawing nothing, when the number no longer names it (the caller then
+    // draws the cells). This one keeps none: false.
+    virtual bool DrawComposedStackAgain(int32_t width, int32_t height, int32_t x, int32_t y, int32_t stack,
+                                        uint32_t age);
     // The unit's counter base (its row by the icon word), centred on (x, y).
     virtual void DrawCounterBase(int32_t unit, int32_t x, int32_t y) = 0;
     virtual void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) = 0;
@@ -221,6 +229,10 @@ inline int32_t DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, i
 inline int32_t DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteCell* cells,
                                    int32_t count, int32_t hint = -1) {
     return Toolkit().DrawMaskedCellStack(width, height, x, y, cells, count, hint);
+}
+inline uint32_t ComposedStackAge() { return Toolkit().ComposedStackAge(); }
+inline bool DrawComposedStackAgain(int32_t width, int32_t height, int32_t x, int32_t y, int32_t stack, uint32_t age) {
+    return Toolkit().DrawComposedStackAgain(width, height, x, y, stack, age);
 }
 inline void DrawCounterBase(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawCounterBase(unit, x, y); }
 inline void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) { Toolkit().DrawUnitForceMarker(unit, x, y); }

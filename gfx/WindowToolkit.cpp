@@ -165,6 +165,11 @@ int32_t CWindowToolkit::DrawMaskedCellStack(int32_t width, int32_t height, int32
     if (!screen::BackBufferBitmap.Valid()) return -1;
     return stacks_.DrawCells(screen::BackBufferBitmap, width, height, x, y, cells, count, hint);
 }
+uint32_t CWindowToolkit::ComposedStackAge() const { return stacks_.Age(); }
+bool CWindowToolkit::DrawComposedStackAgain(int32_t width, int32_t height, int32_t x, int32_t y, int32_t stack,
+                                            uint32_t age) {
+    return stacks_.DrawAgain(screen::BackBufferBitmap, width, height, x, y, stack, age);
+}
 
 void CWindowToolkit::DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) {
     screen::DrawForceFlag(flag, x, y, small);

@@ -54,6 +54,9 @@ public:
                                   int32_t count, int32_t hint) override;
     int32_t DrawMaskedCellStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteCell* cells,
                                 int32_t count, int32_t hint) override;
+    uint32_t ComposedStackAge() const override;
+    bool DrawComposedStackAgain(int32_t width, int32_t height, int32_t x, int32_t y, int32_t stack,
+                                uint32_t age) override;
     void DrawCounterBase(int32_t unit, int32_t x, int32_t y) override;
     void DrawUnitForceMarker(int32_t unit, int32_t x, int32_t y) override;
     void DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool small) override;

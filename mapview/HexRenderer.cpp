@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -54,14 +55,14 @@ void DrawHexCentredNumber(int32_t value, int32_t sx, int32_t sy) {
     gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + screen::HexRowStep / 2 - 5, FontSmall);
 }
 
-uint64_t NonZeroLayerBits(const HexRecord& h) {
+uint64_t NonZeroLayerBits(const uint8_t (&layers)[TerrainLayerCount]) {
     uint64_t bits = 0;
     int b = 0;
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
         for (; b + 8 <= TerrainLayerCount; b += 8) {
             uint64_t v;
-            std::memcpy(&v, h.TerrainLayers + b, sizeof v);
+            std::memcpy(&v, layers + b, sizeof v);
             // The top bit of each byte that is not zero, then the eight gathered into one byte.
             const uint64_t high = ((((v & low7) + low7) | v) & ~low7) >> 7;
             bits |= ((high * 0x0102040810204080ull) >> 56) << b;
@@ -72,13 +73,13 @@ uint64_t NonZeroLayerBits(const HexRecord& h) {
             static_assert(TerrainLayerCount % 8 < 4);
             constexpr uint32_t low7 = 0x7F7F7F7Fu;
             uint32_t v;
-            std::memcpy(&v, h.TerrainLayers + start, sizeof v);
+            std::memcpy(&v, layers + start, sizeof v);
             const uint32_t high = ((((v & low7) + low7) | v) & ~low7) >> 7;
             bits |= uint64_t{((high * 0x10204080u) >> 28) >> (b - start)} << b;
             b = TerrainLayerCount;
         }
     }
-    for (; b < TerrainLayerCount; ++b) bits |= uint64_t{h.TerrainLayers[b] != 0} << b;
+    for (; b < TerrainLayerCount; ++b) bits |= uint64_t{layers[b] != 0} << b;
     return bits;
 }
 
@@ -91,34 +92,31 @@ int32_t SheetOfByte(int b) {
     return slot < 0 ? -1 : gfx::SheetTileSet0 + slot;
 }
 
-// The number the toolkit gave for each hex's stack when last drawn, handed back as its hint: a
-// redraw finds each hex's composed stack at once. A hint is checked against the stack, so one
-// left from another map or view size costs only the search.
-int32_t StackHints[MapGridSize * MapGridSize];
-
 // The hex-sized cells of one hex gathered in drawing order and drawn as one stack: the toolkit
 // may compose a stack that comes back often into one cell. Anything else drawn on the hex waits
 // until the cells gathered so far are drawn.
 class CHexCells {
 public:
-    CHexCells(int32_t x, int32_t y, int32_t sx, int32_t sy)
-        : hint_(&StackHints[x * MapGridSize + y]), sx_(sx), sy_(sy) {}
+    CHexCells(int32_t sx, int32_t sy, int32_t hint) : hint_(hint), sx_(sx), sy_(sy) {}
     void Add(int32_t sheet, ts::SheetCell c) {
         if (count_ == Capacity) Draw();
         cells_[count_++] = gfx::SpriteCell{sheet, c.column, c.row};
     }
     void Draw() {
         if (count_ == 0) return;
-        *hint_ = gfx::DrawMaskedCellStack(screen::HexTileWidth, screen::HexTileHeight, sx_, sy_, cells_, count_, *hint_);
+        hint_ = gfx::DrawMaskedCellStack(screen::HexTileWidth, screen::HexTileHeight, sx_, sy_, cells_, count_, hint_);
+        ++draws_;
         count_ = 0;
     }
+    // The toolkit's number for the stack when the hex was drawn as one, else -1.
+    int32_t OnlyStack() const { return draws_ == 1 ? hint_ : -1; }
 
 private:
     // More than one hex can gather (every layer, weather mark, border side and symbol).
     static constexpr int32_t Capacity = 72;
     gfx::SpriteCell cells_[Capacity];
-    int32_t count_ = 0;
-    int32_t* hint_;
+    int32_t count_ = 0, draws_ = 0;
+    int32_t hint_;
     int32_t sx_, sy_;
 };
 
@@ -137,10 +135,6 @@ void AddPlain(CHexCells& cells, int b, uint8_t code) {
     cells.Add(SheetOfByte(b), ts::ShapeCodeCell(code));
 }
 
-// Most layer bytes of a hex are empty: those cost no call.
-inline void AddLayer(CHexCells& cells, const HexRecord& h, int b, int32_t x, int32_t y) {
-    if (h.TerrainLayers[b]) AddShaped(cells, b, h.TerrainLayers[b], x, y);
-}
 
 // The bits first..last among those set (a hex's layers present, its sides), in order.
 template <typename Fn>
@@ -179,23 +173,91 @@ void DrawSupply(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 }
 
-}  // namespace
+// The possession a hex shows with its terrain.
+enum : uint8_t { NoPossession = 0, PossessionFlag = 1, PossessionSides = 2 };
 
-void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
-    // 1. Off the map: the blank cell and nothing else.
-    if (!IsHexOnMap(x, y)) {
-        DrawHexSheetCell(BaseSheet, ts::OffMapCell, sx, sy);
-        return;
+// Everything the terrain stack of a hex is gathered from besides its place: the record's bytes
+// it draws, the answers of the rules it asks about the hex (each asked only where the painter
+// needs it, as it always has), and the view's options. A hex whose inputs are those of its last
+// redraw gathers the same cells.
+struct StackInputs {
+    uint8_t layers[TerrainLayerCount];
+    uint8_t shallowShore, deepShore, entrenchment, hexFlags, borderSides, extraDistance;
+    uint8_t frozen;       // the frozen-ground bit of GroundBits
+    uint8_t temperature;  // the hex's temperature state where weather marks are shown, else 4
+    uint8_t entrenchmentSeen;
+    uint8_t brokenBridge;
+    uint8_t possession;   // NoPossession, PossessionFlag or PossessionSides
+    uint8_t ownerSides;   // the owner border sides, where drawn
+    uint8_t weather;      // weather marks shown
+    uint8_t shapedWeather;  // shaped to the neighbours: the marks then read other hexes
+    uint8_t options;      // the grid, ports and airfields shown
+    uint8_t unused[6];    // 0: the inputs are compared eight bytes at a time
+};
+static_assert(std::has_unique_object_representations_v<StackInputs> && sizeof(StackInputs) % 8 == 0);
+inline bool SameInputs(const StackInputs& a, const StackInputs& b) {
+    uint64_t differ = 0;
+    for (size_t i = 0; i < sizeof a; i += 8) {
+        uint64_t u, v;
+        std::memcpy(&u, reinterpret_cast<const char*>(&a) + i, 8);
+        std::memcpy(&v, reinterpret_cast<const char*>(&b) + i, 8);
+        differ |= u ^ v;
     }
-    const HexRecord h = Hex(x, y);  // a copy: the cells gathered are not taken for the map's bytes
-    const uint8_t* layer = h.TerrainLayers;
-    const bool inPlay = !(h.HexFlags & HexNonPlayable);
-    const bool weather = WeatherMarksShown();
+    return differ == 0;
+}
 
-    CHexCells cells(x, y, sx, sy);
+constexpr uint8_t GridShown = 1, PortsShown = 2, AirfieldsShown = 4;
+
+StackInputs AskStackInputs(const HexRecord& h, int32_t x, int32_t y) {
+    StackInputs in{};
+    std::memcpy(in.layers, h.TerrainLayers, sizeof in.layers);
+    const uint8_t* layer = h.TerrainLayers;
+    in.shallowShore = h.ShallowShore;
+    in.deepShore = h.DeepShore;
+    in.entrenchment = h.Entrenchment;
+    in.hexFlags = h.HexFlags;
+    in.borderSides = h.BorderSides;
+    in.extraDistance = h.ExtraDistance;
+    in.frozen = h.GroundBits & 0x08;
+    in.weather = WeatherMarksShown();
+    in.shapedWeather = in.weather && gfx::screen::LargeSetup && IsZoomLarge(ZoomMode);
+    in.temperature = static_cast<uint8_t>(in.weather ? HexTemperatureState(x, y) : 4);
+    in.entrenchmentSeen = !layer[LayerFortified] && h.Entrenchment >= 34 && IsHexSeenByViewer(x, y);
+    in.brokenBridge =
+        (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) &&
+        (layer[LayerRiver] | layer[LayerSuperRiver] | layer[LayerCanal] | layer[LayerSuezCanal]) && HexHasBridge(x, y, 1);
+    in.options = static_cast<uint8_t>((GridView == 1 ? GridShown : 0) | (PortView != 2 ? PortsShown : 0) |
+                                      (AirfieldView != 2 ? AirfieldsShown : 0));
+    in.possession = NoPossession;
+    in.ownerSides = 0;
+    const bool inPlay = !(h.HexFlags & HexNonPlayable);
+    const bool land = !layer[LayerShallowWater] && !layer[LayerDeepWater];
+    if (inPlay && land) {
+        const bool possessionMode = AppMode == ModeForceEditor || AppMode == ModeDeploymentEditor ||
+                                    AppMode == ModeEntryScreen ||
+                                    (AppMode == ModeGame && (!GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)));
+        if (possessionMode) {
+            // A view whose columns are narrower than the small flag would bury every hex under its
+            // neighbours' flags: there the owners show as borders.
+            if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) {
+                in.possession = PossessionFlag;
+            } else if (PossessionView == 1 || PossessionView == 2) {
+                in.possession = PossessionSides;
+                in.ownerSides = static_cast<uint8_t>(OwnershipBorderSides(x, y));
+            }
+        }
+    }
+    return in;
+}
+
+// The terrain stack of hex (x, y) from its inputs alone, ground first. Only the shaped weather
+// marks look further, at the neighbours.
+void GatherTerrainStack(const StackInputs& in, int32_t x, int32_t y, CHexCells& cells) {
+    const uint8_t* layer = in.layers;
+    const bool inPlay = !(in.hexFlags & HexNonPlayable);
 
     // 2. Open ground, unless a ground layer fills the hex.
-    const uint64_t present = NonZeroLayerBits(h);
+    const uint64_t present = NonZeroLayerBits(in.layers);
     bool filled = false;
     ForEachBitIn(present, 1, 11, [&](int b) { filled |= layer[b] == LayerAllSides; });
     if (!filled) cells.Add(BaseSheet, ts::WholeHexVariantCell(ts::WholeHexVariant(x, y)));
@@ -207,19 +269,18 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 
     // 4. Frozen, muddy and snowy ground; in the large set-up's large views shaped to the
     // neighbours that carry the same mark, from the weather tile sets.
-    if (weather) {
-        const bool shaped = gfx::screen::LargeSetup && IsZoomLarge(ZoomMode);
+    if (in.weather) {
         struct Mark {
             bool set;
             int32_t mask, slot;
             ts::SheetCell plain;
         };
-        const Mark marks[3] = {{(h.GroundBits & 0x08) != 0, 8, ts::FrozenSlot, ts::FrostCell},
-                               {(h.HexFlags & HexMuddy) != 0, HexMuddy, ts::MudSlot, ts::MudCell},
-                               {(h.HexFlags & HexSnowy) != 0, HexSnowy, ts::SnowSlot, ts::SnowCell}};
+        const Mark marks[3] = {{in.frozen != 0, 8, ts::FrozenSlot, ts::FrostCell},
+                               {(in.hexFlags & HexMuddy) != 0, HexMuddy, ts::MudSlot, ts::MudCell},
+                               {(in.hexFlags & HexSnowy) != 0, HexSnowy, ts::SnowSlot, ts::SnowCell}};
         for (const Mark& m : marks) {
             if (!m.set) continue;
-            if (shaped) {
+            if (in.shapedWeather) {
                 int32_t column = 0, row = 0;
                 NeighbourShapeCell(m.mask, x, y, column, row);
                 cells.Add(gfx::SheetTileSet0 + m.slot, ts::SheetCell{column, row});
@@ -236,78 +297,98 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     ForEachBitIn(present, 18, 20, [&](int b) { AddPlain(cells, b, layer[b]); });
 
     // 6. Drawn borders, a side at a time.
-    ForEachBitIn(h.BorderSides, 0, 5, [&](int k) { cells.Add(BaseSheet, ts::DrawnBorderCell(k)); });
+    ForEachBitIn(in.borderSides, 0, 5, [&](int k) { cells.Add(BaseSheet, ts::DrawnBorderCell(k)); });
 
     // 7. The fortified line, or the entrenchment the viewer may see.
     if (layer[LayerFortified]) {
-        AddLayer(cells, h, LayerFortified, x, y);
-    } else if (h.Entrenchment >= 34 && IsHexSeenByViewer(x, y)) {
-        if (h.Entrenchment >= 67) cells.Add(BaseSheet, ts::FortifiedCell);
-        else if (h.Entrenchment >= 34) cells.Add(BaseSheet, ts::EntrenchedCell);
+        addLayer(LayerFortified);
+    } else if (in.entrenchmentSeen) {
+        if (in.entrenchment >= 67) cells.Add(BaseSheet, ts::FortifiedCell);
+        else cells.Add(BaseSheet, ts::EntrenchedCell);
     }
 
     // 8. Wadis, rivers and canals.
     ForEachBitIn(present, 21, 25, addLayer);
 
     // 9. Shallow water and its ice.
-    const int temperature = weather ? HexTemperatureState(x, y) : 4;
-    const bool muddy = (h.HexFlags & HexMuddy) != 0;
-    AddLayer(cells, h, LayerShallowWater, x, y);
-    if (weather && inPlay && !muddy &&
+    const int temperature = in.temperature;
+    const bool muddy = (in.hexFlags & HexMuddy) != 0;
+    if (layer[LayerShallowWater]) addLayer(LayerShallowWater);
+    if (in.weather && inPlay && !muddy &&
         ((layer[LayerShallowWater] && temperature < 2) ||
          ((layer[LayerSuperRiver] || layer[LayerSuezCanal]) && temperature == 0)))
         cells.Add(BaseSheet, ts::FrostCell);
 
     // 10. The shallow shore, deep water, the deep shore. Shores are the codes 1..62 only: a shore
     // of 63 or 64 would paint open water over the land.
-    if (h.ShallowShore >= 1 && h.ShallowShore <= 62) AddShaped(cells, 35, h.ShallowShore, x, y);
-    if (weather && h.ShallowShore >= 1 && h.ShallowShore <= 62 && temperature == 0 && !muddy)
+    if (in.shallowShore >= 1 && in.shallowShore <= 62) AddShaped(cells, 35, in.shallowShore, x, y);
+    if (in.weather && in.shallowShore >= 1 && in.shallowShore <= 62 && temperature == 0 && !muddy)
         cells.Add(BaseSheet, ts::FrostCell);
-    AddLayer(cells, h, LayerDeepWater, x, y);
-    if (h.DeepShore >= 1 && h.DeepShore <= 62) AddShaped(cells, 36, h.DeepShore, x, y);
+    if (layer[LayerDeepWater]) addLayer(LayerDeepWater);
+    if (in.deepShore >= 1 && in.deepShore <= 62) AddShaped(cells, 36, in.deepShore, x, y);
 
     // 11. Roads and rail, from the broken-bridge sheets where the bridge is down.
-    // A bridge needs a river or canal under the road: most roads have none to ask about.
-    const bool brokenBridge =
-        (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) &&
-        (layer[LayerRiver] | layer[LayerSuperRiver] | layer[LayerCanal] | layer[LayerSuezCanal]) && HexHasBridge(x, y, 1);
     ForEachBitIn(present, 31, 34, [&](int b) {
-        const int32_t sheet = brokenBridge ? gfx::SheetTileSet0 + ts::DestroyedBridgeSlotOfByte[b - 31] : -1;
+        const int32_t sheet = in.brokenBridge ? gfx::SheetTileSet0 + ts::DestroyedBridgeSlotOfByte[b - 31] : -1;
         AddShaped(cells, b, layer[b], x, y, sheet);
     });
 
     // 12. Map symbols.
     // Most hexes have none: one test for them.
-    if (h.HexFlags & (HexPeak | HexContaminated | HexNonPlayable | HexAnchorage | HexAirfield)) {
-        if (h.HexFlags & HexPeak) cells.Add(BaseSheet, ts::PeakCell);
-        if (h.HexFlags & HexContaminated) cells.Add(BaseSheet, ts::ContaminatedCell);
-        if (h.HexFlags & HexNonPlayable) cells.Add(BaseSheet, ts::NonPlayableCell);
-        if ((h.HexFlags & HexAnchorage) && PortView != 2) cells.Add(BaseSheet, ts::PortCell);
-        if ((h.HexFlags & HexAirfield) && AirfieldView != 2) cells.Add(BaseSheet, ts::AirfieldCell);
+    if (in.hexFlags & (HexPeak | HexContaminated | HexNonPlayable | HexAnchorage | HexAirfield)) {
+        if (in.hexFlags & HexPeak) cells.Add(BaseSheet, ts::PeakCell);
+        if (in.hexFlags & HexContaminated) cells.Add(BaseSheet, ts::ContaminatedCell);
+        if (in.hexFlags & HexNonPlayable) cells.Add(BaseSheet, ts::NonPlayableCell);
+        if ((in.hexFlags & HexAnchorage) && (in.options & PortsShown)) cells.Add(BaseSheet, ts::PortCell);
+        if ((in.hexFlags & HexAirfield) && (in.options & AirfieldsShown)) cells.Add(BaseSheet, ts::AirfieldCell);
     }
 
     // 13. The grid.
-    if (GridView == 1 && inPlay) cells.Add(gfx::SheetHexOutline, ts::GridOutlineCell);
+    if ((in.options & GridShown) && inPlay) cells.Add(gfx::SheetHexOutline, ts::GridOutlineCell);
 
     // 14. A hex with an extra distance.
-    if (h.ExtraDistance) cells.Add(BaseSheet, ts::ExtraDistanceCell);
+    if (in.extraDistance) cells.Add(BaseSheet, ts::ExtraDistanceCell);
 
-    // 15. Possession and, with objectives drawn with the hex, the objective marker.
-    const bool land = !layer[LayerShallowWater] && !layer[LayerDeepWater];
-    const bool possessionMode = AppMode == ModeForceEditor || AppMode == ModeDeploymentEditor ||
-                                AppMode == ModeEntryScreen ||
-                                (AppMode == ModeGame && (!GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)));
-    if (inPlay && land && possessionMode) {
-        // A view whose columns are narrower than the small flag would bury every hex under its
-        // neighbours' flags: there the owners show as borders.
-        if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) {
-            cells.Draw();
-            DrawPossessionFlag(x, y, sx, sy);
-        } else if (PossessionView == 1 || PossessionView == 2) {
-            ForEachBitIn(static_cast<uint64_t>(OwnershipBorderSides(x, y)), 0, 5, [&](int k) { cells.Add(gfx::SheetBorders, ts::BorderSideCell(k)); });
-        }
+    // 15. Possession as borders (a flag is drawn over the stack).
+    if (in.possession == PossessionSides)
+        ForEachBitIn(in.ownerSides, 0, 5, [&](int k) { cells.Add(gfx::SheetBorders, ts::BorderSideCell(k)); });
+}
+
+// Each hex's inputs and the toolkit's number for its stack when last drawn: a redraw draws the
+// composed stack of a hex whose inputs did not change at once, without gathering its cells.
+// A number is only taken while the toolkit's age is the one it was answered in.
+struct alignas(64) StackMemo {
+    StackInputs inputs;
+    int32_t stack = -1;
+    uint32_t age = 0;
+};
+StackMemo StackMemos[MapGridSize * MapGridSize];
+
+}  // namespace
+
+void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    // 1. Off the map: the blank cell and nothing else.
+    if (!IsHexOnMap(x, y)) {
+        DrawHexSheetCell(BaseSheet, ts::OffMapCell, sx, sy);
+        return;
     }
-    cells.Draw();
+    const HexRecord& h = Hex(x, y);
+    const bool inPlay = !(h.HexFlags & HexNonPlayable);
+
+    // 2.-15. The terrain stack, drawn again from the memo when nothing it shows has changed.
+    const StackInputs in = AskStackInputs(h, x, y);
+    StackMemo& memo = StackMemos[x * MapGridSize + y];
+    if (!(SameInputs(memo.inputs, in) && !in.shapedWeather &&
+          gfx::DrawComposedStackAgain(screen::HexTileWidth, screen::HexTileHeight, sx, sy, memo.stack, memo.age))) {
+        CHexCells cells(sx, sy, memo.stack);
+        GatherTerrainStack(in, x, y, cells);
+        cells.Draw();
+        memo.inputs = in;
+        memo.stack = cells.OnlyStack();
+        memo.age = gfx::ComposedStackAge();
+    }
+    if (in.possession == PossessionFlag) DrawPossessionFlag(x, y, sx, sy);
+
     // In the game only a hex with victory points has a marker.
     if ((AppMode != ModeGame || h.VictoryPoints != 0) && IsObjectiveMarkerDrawnWithHex(x, y))
         DrawObjectiveMarker(x, y, sx, sy);

@@ -21,9 +21,9 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy);
 // hex's position, 64 the isolated cell; any other value has no cell (false).
 bool ShapeCellOfByte(uint8_t code, int32_t x, int32_t y, int32_t& column, int32_t& row);
 
-// Bit b set for each layer byte b of the hex that is not zero, found eight bytes at a time: the
+// Bit b set for each layer byte b of a hex that is not zero, found eight bytes at a time: the
 // painter visits only the bytes a hex has, most hexes having a few of the 35.
-uint64_t NonZeroLayerBits(const HexRecord& h);
+uint64_t NonZeroLayerBits(const uint8_t (&layers)[TerrainLayerCount]);
 
 // A masked copy of one hex-sized cell of a sheet, its top-left at (sx, sy).
 void DrawHexSheetCell(int32_t sheet, terrainsheet::SheetCell c, int32_t sx, int32_t sy);

@@ -162,7 +162,7 @@ TEST(HexLayerBitsTest, EveryNonZeroLayerByteAndNoOther) {
         uint64_t expected = 0;
         for (int b = 0; b < TerrainLayerCount; ++b)
             if (h.TerrainLayers[b] != 0) expected |= uint64_t{1} << b;
-        ASSERT_EQ(mapview::NonZeroLayerBits(h), expected) << "round " << round;
+        ASSERT_EQ(mapview::NonZeroLayerBits(h.TerrainLayers), expected) << "round " << round;
     }
 }
 

@@ -6,6 +6,7 @@
 // borders; redrawn a second time (the composed stacks reused) and after a sheet was let go.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,8 +23,10 @@
 #include "mapview/HexRenderer.h"
 #include "mapview/MapRedraw.h"
 #include "mapview/ViewGeometry.h"
+#include "state/Environment.h"
 #include "platform/sdl/Window.h"
 #include "state/MapGrid.h"
+#include "state/ScenarioValues.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
 #include "tests/mapview/MapViewKit.h"
@@ -45,6 +48,23 @@ public:
                                 int32_t count, int32_t hint) override {
         return gfx::CToolkit::DrawMaskedCellStack(width, height, x, y, cells, count, hint);
     }
+    uint32_t ComposedStackAge() const override { return gfx::CToolkit::ComposedStackAge(); }
+    bool DrawComposedStackAgain(int32_t width, int32_t height, int32_t x, int32_t y, int32_t stack,
+                                uint32_t age) override {
+        return gfx::CToolkit::DrawComposedStackAgain(width, height, x, y, stack, age);
+    }
+};
+
+// The composing toolkit, counting the hexes it drew again from the painter's memo.
+class CountingToolkit : public gfx::CWindowToolkit {
+public:
+    bool DrawComposedStackAgain(int32_t width, int32_t height, int32_t x, int32_t y, int32_t stack,
+                                uint32_t age) override {
+        const bool drawn = gfx::CWindowToolkit::DrawComposedStackAgain(width, height, x, y, stack, age);
+        drawnAgain += drawn;
+        return drawn;
+    }
+    size_t drawnAgain = 0;
 };
 
 class StackedTerrainPixelsTest : public MapWindowTest {
@@ -140,6 +160,102 @@ TEST_F(StackedTerrainPixelsTest, ASheetLetGoIsNotDrawnFromTheComposedStacks) {
     const std::vector<platform::Pixel> expected = Redrawn(literal);
     EXPECT_GT(Differences(before, expected), 0u) << "the sheet mattered";
     EXPECT_EQ(Differences(Redrawn(composed), expected), 0u);
+}
+
+// A hex whose terrain has not changed since the last redraw is drawn again from its composed
+// stack without gathering its cells. Between two redraws each thing the terrain stack is made of
+// changes in turn (the hex's bytes, a neighbour's owner, the view options, the mode of the
+// program, fog, the viewing force, the weather and its temperatures, bridges, the view size, the
+// large set-up's shaped weather marks): the view drawn right after equals the view drawn cell by
+// cell, while the hexes that did not change are still drawn again from their stacks.
+TEST_F(StackedTerrainPixelsTest, HexesDrawnAgainFromTheirStacksFollowEveryChangeOfWhatTheyShow) {
+    LiteralToolkit literal;
+    CountingToolkit composed;
+    std::mt19937 rng(17);
+    // Some hexes' bytes at random, as RandomHexBytes writes them, the visibility bits too.
+    const auto changeSomeHexes = [&rng](uint32_t oneIn, auto change) {
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y)
+                if (rng() % oneIn == 0) change(Hex(x, y));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool hexesDrawnAgain;  // most hexes show what they showed
+    };
+    const Step steps[] = {
+        {"the hexes' bytes", [&] { changeSomeHexes(12, [&rng](HexRecord& h) {
+             h.TerrainLayers[rng() % TerrainLayerCount] = static_cast<uint8_t>(rng() % 66);
+             h.ShallowShore = static_cast<uint8_t>(rng() % 3 ? h.ShallowShore : rng() % 70);
+             h.DeepShore = static_cast<uint8_t>(rng() % 3 ? h.DeepShore : rng() % 70);
+             h.Entrenchment = static_cast<uint8_t>(rng() % 101);
+             h.HexFlags ^= static_cast<uint8_t>(1u << (rng() % 8));
+             h.BorderSides ^= static_cast<uint8_t>(1u << (rng() % 6));
+             h.ExtraDistance = static_cast<uint8_t>(rng() % 2);
+         }); }, true},
+        {"owners", [&] { changeSomeHexes(15, [](HexRecord& h) { h.GroundBits ^= 1; }); }, true},
+        {"frozen ground", [&] { changeSomeHexes(10, [](HexRecord& h) { h.GroundBits ^= 0x08; }); }, true},
+        {"the grid hidden", [] { GridView = 0; }, false},
+        {"the grid shown", [] { GridView = 1; }, false},
+        {"ports and airfields hidden", [] { PortView = AirfieldView = 2; }, false},
+        {"possession off", [] { PossessionView = 0; }, true},
+        {"possession as borders", [] { PossessionView = 2; }, true},
+        {"possession as flags", [] { PossessionView = 1; }, true},
+        {"in the game without fog", [] {
+             AppMode = ModeGame;
+             GameOptionFlags[OptionFogOfWar] = 0;
+         }, true},
+        {"fog", [] { GameOptionFlags[OptionFogOfWar] = 1; }, true},
+        {"what the viewer sees", [&] { changeSomeHexes(4, [&rng](HexRecord& h) { h.SideBits = static_cast<uint8_t>(rng()); }); }, true},
+        {"the other force's turn", [] { CurrentForce = 1 - CurrentForce; }, true},
+        {"the weather in force", [] {
+             GameOptionFlags[OptionWeather] = 1;
+             StandardRules = 0;
+             for (ZoneWeatherState& z : ZoneWeather) z.temperature = 1;
+         }, false},
+        {"colder", [] { ZoneWeather[0].temperature = ZoneWeather[1].temperature = ZoneWeather[2].temperature = 0; }, false},
+        {"muddy and snowy ground", [&] { changeSomeHexes(8, [](HexRecord& h) { h.HexFlags ^= HexMuddy | HexSnowy; }); }, true},
+        {"bridges down", [&] { changeSomeHexes(2, [](HexRecord& h) { h.HexFlags |= HexBridgeDestroyed; }); }, true},
+        {"the standard rules", [] { StandardRules = 1; }, false},
+        {"the scenario editor", [] {
+             StandardRules = 0;
+             AppMode = ModeScenarioEditor;
+         }, false},
+    };
+    const int32_t large = gfx::screen::LargeSetup;
+    for (const int32_t mode : {6, 0}) {
+        // In the large set-up's largest view the weather marks are shaped to the neighbours.
+        gfx::screen::LargeSetup = mode == 0;
+        gfx::InstallToolkit(&composed);
+        mapview::SetViewMode(mode, true);
+        RandomHexBytes(5u + static_cast<uint32_t>(mode));
+        AppMode = ModeDeploymentEditor;
+        GridView = 1;
+        PortView = AirfieldView = 1;
+        PossessionView = 2;
+        GameOptionFlags[OptionWeather] = 0;
+        mapview::ViewOriginX = 9 + mode;
+        mapview::ViewOriginY = 4;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << step.name);
+            Redrawn(composed);
+            step.change();
+            composed.drawnAgain = 0;
+            const std::vector<platform::Pixel> drawn = Redrawn(composed);
+            const size_t drawnAgain = composed.drawnAgain;
+            EXPECT_EQ(Differences(drawn, Redrawn(literal)), 0u);
+            if (step.hexesDrawnAgain && !(gfx::screen::LargeSetup && WeatherInForce())) EXPECT_GT(drawnAgain, 50u);
+        }
+        // Another view size between two redraws.
+        Redrawn(composed);
+        mapview::SetViewMode(mode == 6 ? 5 : 6, true);
+        const std::vector<platform::Pixel> drawn = Redrawn(composed);
+        EXPECT_EQ(Differences(drawn, Redrawn(literal)), 0u) << "mode " << mode << " then another size";
+    }
+    gfx::screen::LargeSetup = large;
+    GameOptionFlags[OptionWeather] = 0;
+    GameOptionFlags[OptionFogOfWar] = 0;
+    StandardRules = 0;
 }
 
 }  // namespace
