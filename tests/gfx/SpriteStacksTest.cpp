@@ -282,4 +282,53 @@ TEST_F(SpriteStacksTest, TheComposedCellsStayWithinTheirMemory) {
     EXPECT_LT(stacks.StackCount(), most);
 }
 
+// A stack drawn again by its number draws what its cells draw while the book keeps its age; once
+// the book starts again (a sheet let go, another cell size, full, forgotten) the number is refused
+// and nothing is drawn. No two books share an age.
+TEST_F(SpriteStacksTest, AStackDrawnAgainByItsNumberOnlyWhileTheBookKeepsItsAge) {
+    std::mt19937 rng(31);
+    LoadSheets(rng, 7, 6);
+    screen::CComposedSprites stacks, other;
+    EXPECT_NE(stacks.Age(), other.Age());
+    const std::vector<gfx::SpriteCell> cells = {{gfx::SheetTileSet0, 0, 0}, {gfx::SheetTileSet0 + 1, 1, 1}};
+    screen::Bitmap first(40, 30);
+    const int32_t number = stacks.DrawCells(first, 7, 6, 3, 4, cells.data(), 2);
+    ASSERT_GE(number, 0);
+    const uint32_t age = stacks.Age();
+    // Drawn again on other pixels and through a clip, against the cells drawn.
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped);
+        const platform::Rect clip{5, 0, 40, 8};
+        EXPECT_EQ(CompareDrawings(5, clipped ? &clip : nullptr,
+                                  [&] { DrawOneByOne(7, 6, 2, 3, {{cells[0].sheet, 0, 0}, {cells[1].sheet, 7, 6}}); },
+                                  [&](screen::Bitmap& target) {
+                                      EXPECT_TRUE(stacks.DrawAgain(target, 7, 6, 2, 3, number, age));
+                                  }),
+                  0u);
+    }
+    // Refused: the wrong age, another book's, a number past the book, another cell size.
+    screen::Bitmap target(40, 30), untouched(40, 30);
+    FillRandom(target, 9);
+    FillRandom(untouched, 9);
+    EXPECT_FALSE(stacks.DrawAgain(target, 7, 6, 2, 3, number, age + 1));
+    EXPECT_FALSE(stacks.DrawAgain(target, 7, 6, 2, 3, number, other.Age()));
+    EXPECT_FALSE(stacks.DrawAgain(target, 7, 6, 2, 3, 5, age));
+    EXPECT_FALSE(stacks.DrawAgain(target, 7, 6, 2, 3, -1, age));
+    EXPECT_FALSE(stacks.DrawAgain(target, 14, 12, 2, 3, number, age));
+    EXPECT_EQ(Differences(target, untouched), 0u);
+    // A sheet let go: refused before the book has even started again.
+    screen::ReleasePair(screen::TileSets[1]);
+    EXPECT_FALSE(stacks.DrawAgain(target, 7, 6, 2, 3, number, age));
+    EXPECT_EQ(Differences(target, untouched), 0u);
+    // The book started again with another stack at the same number: the old age names nothing.
+    LoadSheets(rng, 7, 6);
+    const std::vector<gfx::SpriteCell> others = {{gfx::SheetTileSet0 + 2, 0, 1}, {gfx::SheetTileSet0, 1, 0}};
+    EXPECT_EQ(stacks.DrawCells(target, 7, 6, 2, 3, others.data(), 2), number);
+    EXPECT_NE(stacks.Age(), age);
+    EXPECT_FALSE(stacks.DrawAgain(target, 7, 6, 2, 3, number, age));
+    const uint32_t later = stacks.Age();
+    stacks.Forget();
+    EXPECT_NE(stacks.Age(), later);
+}
+
 }  // namespace
