@@ -364,6 +364,18 @@ struct alignas(64) StackMemo {
 };
 StackMemo StackMemos[MapGridSize * MapGridSize];
 
+// The stack gathered and drawn, and kept in the memo. Apart from the painter, which on nearly
+// every hex of a redraw draws the stack again at once.
+[[gnu::noinline]] void DrawTerrainStack(const StackInputs& in, int32_t x, int32_t y, int32_t sx, int32_t sy,
+                                        StackMemo& memo) {
+    CHexCells cells(sx, sy, memo.stack);
+    GatherTerrainStack(in, x, y, cells);
+    cells.Draw();
+    memo.inputs = in;
+    memo.stack = cells.OnlyStack();
+    memo.age = gfx::ComposedStackAge();
+}
+
 }  // namespace
 
 void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
@@ -379,14 +391,8 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const StackInputs in = AskStackInputs(h, x, y);
     StackMemo& memo = StackMemos[x * MapGridSize + y];
     if (!(SameInputs(memo.inputs, in) && !in.shapedWeather &&
-          gfx::DrawComposedStackAgain(screen::HexTileWidth, screen::HexTileHeight, sx, sy, memo.stack, memo.age))) {
-        CHexCells cells(sx, sy, memo.stack);
-        GatherTerrainStack(in, x, y, cells);
-        cells.Draw();
-        memo.inputs = in;
-        memo.stack = cells.OnlyStack();
-        memo.age = gfx::ComposedStackAge();
-    }
+          gfx::DrawComposedStackAgain(screen::HexTileWidth, screen::HexTileHeight, sx, sy, memo.stack, memo.age)))
+        DrawTerrainStack(in, x, y, sx, sy, memo);
     if (in.possession == PossessionFlag) DrawPossessionFlag(x, y, sx, sy);
 
     // In the game only a hex with victory points has a marker.

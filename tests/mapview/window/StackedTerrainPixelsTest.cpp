@@ -244,7 +244,9 @@ TEST_F(StackedTerrainPixelsTest, HexesDrawnAgainFromTheirStacksFollowEveryChange
             const std::vector<platform::Pixel> drawn = Redrawn(composed);
             const size_t drawnAgain = composed.drawnAgain;
             EXPECT_EQ(Differences(drawn, Redrawn(literal)), 0u);
-            if (step.hexesDrawnAgain && !(gfx::screen::LargeSetup && WeatherInForce())) EXPECT_GT(drawnAgain, 50u);
+            if (step.hexesDrawnAgain && !(gfx::screen::LargeSetup && WeatherInForce())) {
+                EXPECT_GT(drawnAgain, 50u);
+            }
         }
         // Another view size between two redraws.
         Redrawn(composed);
