@@ -93,7 +93,8 @@ void BM_SampleScreenshots(benchmark::State& state) {
             if (LoadScenarioFile(path.c_str(), 0) != 1) continue;
             ShowDefaultOptions();
             for (int32_t mode = 0; mode <= 6; ++mode) {
-                ZoomMode = mode;
+                // The game's screen at the map's middle, whichever benchmark ran before.
+                benchwindow::ShowGameMapAt(mode, MapMaxX / 2, MapMaxY / 2);
                 mapview::PrepareMainScreen();
                 mapview::DrawScreenFrame();
                 screen::PresentAll();
