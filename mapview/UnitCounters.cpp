@@ -182,7 +182,10 @@ void KeepUnitFormationsForPass() {
     for (int force = 0; force < 2; ++force)
         for (uint32_t f = FormationsPerForce; f-- > 0;)
             for (uint32_t entry : FormationTable[force * FormationsPerForce + f].units)
-                if (IsUnitIndexValid(entry) && UnitForce(entry) == force) PassFormations[entry] = f;
+                // IsUnitIndexValid(entry) && UnitForce(entry) == force, by the unit's number: most
+                // entries are empty, and every one is looked at.
+                if (entry < static_cast<uint32_t>(UnitCount) && entry / UnitsPerForce == static_cast<uint32_t>(force))
+                    PassFormations[entry] = f;
 }
 
 void DropUnitFormations() {
