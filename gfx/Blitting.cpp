@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/SettingsFile.h"
 #include "core/ZoomModes.h"
@@ -32,6 +33,32 @@ bool TexturesOff() { return TextContrast == 2; }
 // and takes on the cell's alpha, any other pixel keeps the target's alpha and takes on the cell.
 inline Pixel WhiteKeyed(Pixel d, Pixel c) {
     return (c & 0xFFFFFF) == 0xFFFFFF ? d | (c & platform::OpaqueAlpha) : (d & platform::OpaqueAlpha) | c;
+}
+
+// A row of n cell pixels over the target's, white keyed, four at a time. Keying a pixel twice
+// leaves what keying it once did, so a row's last four may overlap the ones before them; they are
+// worked out before the first are stored, as the masked rows are. out shares no memory with src.
+inline void WhiteKeyedRow(Pixel* out, const Pixel* src, int32_t n) {
+    if (n < 4) {
+        for (int32_t i = 0; i < n; ++i) out[i] = WhiteKeyed(out[i], src[i]);
+        return;
+    }
+    using Quad = Pixel __attribute__((vector_size(16)));
+    const auto load = [](const Pixel* p) {
+        Quad q;
+        std::memcpy(&q, p, sizeof q);
+        return q;
+    };
+    const auto store = [](Pixel* p, Quad q) { std::memcpy(p, &q, sizeof q); };
+    const auto keyed = [](Quad d, Quad c) {
+        constexpr Pixel alpha = platform::OpaqueAlpha, colour = 0xFFFFFFu;
+        const Quad white = reinterpret_cast<Quad>((c & colour) == colour);  // all ones where white
+        return (white & (d | (c & alpha))) | (~white & ((d & alpha) | c));
+    };
+    const int32_t t = n - 4;
+    const Quad last = keyed(load(out + t), load(src + t));
+    for (int32_t i = 0; i < t; i += 4) store(out + i, keyed(load(out + i), load(src + i)));
+    store(out + t, last);
 }
 
 // The transparent copy made through whole copies of the cell, for a target that shares its
@@ -66,6 +93,16 @@ void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bit
     // white pixel keeps the target's colour and takes on the cell's alpha, any other pixel keeps
     // the target's alpha and takes on the cell; a part outside the sheet is black.
     const Rect d = platform::Intersect(Rect{x, y, width, height}, target->DrawableRect());
+    // The whole part drawn on the sheet (a mark of a counter, nearly always): rows one under
+    // another, no pixel to test.
+    const int64_t top = int64_t{srcY} + (d.y - int64_t{y}), left = int64_t{srcX} + (d.x - int64_t{x});
+    if (!d.Empty() && top >= 0 && top + d.height <= bitmap.Height() && left >= 0 && left + d.width <= bitmap.Width()) {
+        Pixel* out = target->Row(d.y) + d.x;
+        const Pixel* in = bitmap.Row(static_cast<int32_t>(top)) + left;
+        for (int32_t j = 0; j < d.height; ++j, out += target->Pitch(), in += bitmap.Pitch()) WhiteKeyedRow(out, in, d.width);
+        dc.Show(Rect{x, y, width, height});
+        return;
+    }
     for (int32_t j = 0; j < d.height; ++j) {
         Pixel* out = target->Row(d.y + j) + d.x;
         const int64_t sy = int64_t{srcY} + (d.y + j - int64_t{y});
@@ -73,11 +110,8 @@ void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bit
         const Pixel* in = rowInside ? bitmap.Row(static_cast<int32_t>(sy)) : nullptr;
         const int64_t sx0 = int64_t{srcX} + (d.x - int64_t{x});
         if (in && sx0 >= 0 && sx0 + d.width <= bitmap.Width()) {
-            // The whole row on the sheet (a mark of a counter, nearly always): no pixel to test.
-            const Pixel* src = in + sx0;
-            for (int32_t i = 0; i < d.width; ++i) {
-                out[i] = WhiteKeyed(out[i], src[i]);
-            }
+            // The whole row on the sheet: no pixel to test.
+            WhiteKeyedRow(out, in + sx0, d.width);
             continue;
         }
         for (int32_t i = 0; i < d.width; ++i) {

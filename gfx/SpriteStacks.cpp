@@ -60,6 +60,41 @@ inline void DrawWholeCell(Pixel* out, ptrdiff_t pitch, const Pixel* mask, const 
     for (int32_t j = 0; j < rows; ++j) platform::MaskedRow(out + j * pitch, mask + j * n, image + j * n, n);
 }
 
+// Whether the width x height cell at (x, y) lies whole within the surface's drawable rectangle:
+// within its bounds and, where one is set, within its clip rectangle.
+inline bool LiesWhole(const platform::CSurface& s, int32_t x, int32_t y, int32_t width, int32_t height) {
+    const auto within = [&](const platform::Rect& r) {
+        return x >= r.x && y >= r.y && int64_t{x} + width <= int64_t{r.x} + r.width &&
+               int64_t{y} + height <= int64_t{r.y} + r.height;
+    };
+    return within(s.Bounds()) && (!s.HasClip() || within(s.ClipRect()));
+}
+
+// A composed cell (its mask's and its picture's planes) drawn on target at (x, y), cut to the
+// target's drawable rectangle. Apart from the smallest view's whole cells, so that their path
+// keeps no registers for this one.
+[[gnu::noinline]] void DrawCut(platform::CSurface& target, int32_t x, int32_t y, int32_t width, int32_t height,
+                               const Pixel* maskPlane, const Pixel* imagePlane) {
+    const platform::Rect d = platform::Intersect(platform::Rect{x, y, width, height}, target.DrawableRect());
+    if (d.Empty()) return;
+    const int32_t offX = d.x - x, offY = d.y - y;
+    const ptrdiff_t pitch = target.Pitch();
+    Pixel* out = target.Row(d.y) + d.x;
+    // Stacks come down a column of the map one under another: the rows of the next two cells
+    // are asked for ahead, since the picture's rows lie apart in memory.
+    const int32_t ahead = std::min(d.height, target.Height() - d.y - 2 * height);
+    for (int32_t j = 0; j < ahead; ++j) __builtin_prefetch(out + (j + 2 * height) * pitch, 1);
+    const ptrdiff_t first = static_cast<ptrdiff_t>(offY) * width + offX;
+    const Pixel* mask = maskPlane + first;
+    const Pixel* image = imagePlane + first;
+    // The rows of the two smallest map views at their full width, with the row's length known.
+    if (d.width == width && width == 7) DrawMaskedRows<7>(out, pitch, mask, image, d.height);
+    else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, image, d.height);
+    else
+        for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += width, image += width)
+            platform::MaskedRow(out, mask, image, d.width);
+}
+
 uint64_t KeyHash(const uint32_t* key, int32_t count) {
     uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(count);
     for (int32_t i = 0; i < count; ++i) {
@@ -293,36 +328,14 @@ bool CComposedSprites::DrawAgain(platform::CSurface& target, int32_t width, int3
 }
 
 void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32_t y, const Entry& e) const {
-    const int32_t width = width_, height = height_;
     const Pixel* maskPlane = &pixels_[e.maskStart];
     const Pixel* imagePlane = &pixels_[e.pixelStart];
-    // Most cells of a redraw lie whole within the clip: those skip the general cut.
-    const platform::Rect clip = target.DrawableRect();
-    const bool whole = x >= clip.x && y >= clip.y && int64_t{x} + width <= int64_t{clip.x} + clip.width &&
-                       int64_t{y} + height <= int64_t{clip.y} + clip.height;
-    if (whole && width == 7 && height == 6) {
-        DrawWholeCell<7, 6>(target.Row(y) + x, target.Pitch(), maskPlane, imagePlane,
-                            target.Height() - y - 2 * height >= height);
+    // Most cells of a redraw of the smallest view lie whole within the clip: those skip the cut.
+    if (width_ == 7 && height_ == 6 && LiesWhole(target, x, y, 7, 6)) {
+        DrawWholeCell<7, 6>(target.Row(y) + x, target.Pitch(), maskPlane, imagePlane, target.Height() - y - 2 * 6 >= 6);
         return;
     }
-    const platform::Rect d = whole ? platform::Rect{x, y, width, height} : platform::Intersect(platform::Rect{x, y, width, height}, clip);
-    if (d.Empty()) return;
-    const int32_t offX = d.x - x, offY = d.y - y;
-    const ptrdiff_t pitch = target.Pitch();
-    Pixel* out = target.Row(d.y) + d.x;
-    // Stacks come down a column of the map one under another: the rows of the next two cells
-    // are asked for ahead, since the picture's rows lie apart in memory.
-    const int32_t ahead = std::min(d.height, target.Height() - d.y - 2 * height);
-    for (int32_t j = 0; j < ahead; ++j) __builtin_prefetch(out + (j + 2 * height) * pitch, 1);
-    const ptrdiff_t first = static_cast<ptrdiff_t>(offY) * width + offX;
-    const Pixel* mask = maskPlane + first;
-    const Pixel* image = imagePlane + first;
-    // The rows of the two smallest map views at their full width, with the row's length known.
-    if (d.width == width && width == 7) DrawMaskedRows<7>(out, pitch, mask, image, d.height);
-    else if (d.width == width && width == 14) DrawMaskedRows<14>(out, pitch, mask, image, d.height);
-    else
-        for (int32_t j = 0; j < d.height; ++j, out += pitch, mask += width, image += width)
-            platform::MaskedRow(out, mask, image, d.width);
+    DrawCut(target, x, y, width_, height_, maskPlane, imagePlane);
 }
 
 }  // namespace gfx::screen

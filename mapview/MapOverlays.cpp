@@ -100,7 +100,6 @@ constexpr int32_t OwnerGridSide = MapGridSize + 2;
 uint8_t OwnerGrid[OwnerGridSide * OwnerGridSide];
 // The border sides of each kept hex whose neighbours are all kept, worked out once for the pass.
 uint8_t SidesGrid[OwnerGridSide * OwnerGridSide];
-bool OwnersKept = false;
 int32_t OwnersLeft = 0, OwnersTop = 0, OwnersRight = -1, OwnersBottom = -1;
 // Where each side's neighbour lies in the grid from a hex of an even and of an odd column.
 constexpr auto NeighbourOffsets = [] {
@@ -115,24 +114,32 @@ int32_t OwnerGridIndex(int32_t x, int32_t y) { return (x + 1) * OwnerGridSide + 
 
 }  // namespace
 
+int32_t KeptSidesLeft = 0, KeptSidesTop = 0;
+uint32_t KeptSidesColumns = 0, KeptSidesRows = 0;
+const uint8_t* KeptSides = SidesGrid;
+static_assert(KeptSidesPitch == OwnerGridSide);
+
 void KeepOwnershipBordersForPass(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    OwnersKept = false;
+    DropOwnershipBorders();
     if (PossessionView != 2 && !(PossessionView == 1 && screen::HexColumnStep < PossessionFlagWidth)) return;
     OwnersLeft = std::max(left, -1);
     OwnersTop = std::max(top, -1);
     OwnersRight = std::min(right, MapGridSize);
     OwnersBottom = std::min(bottom, MapGridSize);
-    for (int32_t x = OwnersLeft; x <= OwnersRight; ++x)
-        for (int32_t y = OwnersTop; y <= OwnersBottom; ++y) {
-            uint8_t kept = 0;
-            if (IsHexOnMap(x, y)) {
-                const HexRecord& h = Hex(x, y);
-                const bool counts = !(h.HexFlags & HexNonPlayable) &&
-                                    !(h.TerrainLayers[LayerShallowWater] | h.TerrainLayers[LayerDeepWater]);
-                kept = static_cast<uint8_t>((h.GroundBits & 1) | (counts ? 2 : 0));
-            }
-            OwnerGrid[OwnerGridIndex(x, y)] = kept;
+    // A column at a time: 0 for the hexes off the map, then those on it (the rows first..last of
+    // a column on the map) read down the column.
+    const int32_t first = std::max(OwnersTop, 0), last = std::min({OwnersBottom, MapMaxY, MapGridSize - 1});
+    for (int32_t x = OwnersLeft; x <= OwnersRight; ++x) {
+        uint8_t* column = &OwnerGrid[OwnerGridIndex(x, 0)];  // column[y] for y from -1
+        std::fill(column + OwnersTop, column + OwnersBottom + 1, uint8_t{0});
+        if (x < 0 || x > MapMaxX || x >= MapGridSize) continue;
+        const HexRecord* h = &Hex(x, 0);
+        for (int32_t y = first; y <= last; ++y) {
+            const bool counts = !(h[y].HexFlags & HexNonPlayable) &&
+                                !(h[y].TerrainLayers[LayerShallowWater] | h[y].TerrainLayers[LayerDeepWater]);
+            column[y] = static_cast<uint8_t>((h[y].GroundBits & 1) | (counts ? 2 : 0));
         }
+    }
     // The sides of the hexes within the ring, a column at a time: six neighbours each, read by
     // their distance in the grid.
     for (int32_t x = OwnersLeft + 1; x <= OwnersRight - 1; ++x) {
@@ -148,14 +155,22 @@ void KeepOwnershipBordersForPass(int32_t left, int32_t top, int32_t right, int32
             SidesGrid[OwnerGridIndex(x, y)] = static_cast<uint8_t>(sides);
         }
     }
-    OwnersKept = true;
+    // Kept: the hexes whose neighbours are all kept.
+    if (OwnersRight - OwnersLeft >= 2 && OwnersBottom - OwnersTop >= 2) {
+        KeptSidesLeft = OwnersLeft + 1;
+        KeptSidesTop = OwnersTop + 1;
+        KeptSidesColumns = static_cast<uint32_t>(OwnersRight - OwnersLeft - 1);
+        KeptSidesRows = static_cast<uint32_t>(OwnersBottom - OwnersTop - 1);
+        KeptSides = &SidesGrid[OwnerGridIndex(KeptSidesLeft, KeptSidesTop)];
+    }
 }
 
-void DropOwnershipBorders() { OwnersKept = false; }
+void DropOwnershipBorders() {
+    KeptSidesColumns = KeptSidesRows = 0;
+    KeptSides = SidesGrid;
+}
 
-int OwnershipBorderSides(int32_t x, int32_t y) {
-    if (OwnersKept && x - 1 >= OwnersLeft && x + 1 <= OwnersRight && y - 1 >= OwnersTop && y + 1 <= OwnersBottom)
-        return SidesGrid[OwnerGridIndex(x, y)];
+int OwnershipBorderSidesOfNeighbours(int32_t x, int32_t y) {
     const int own = IsHexOnMap(x, y) ? (Hex(x, y).GroundBits & 1) : 0;
     int sides = 0;
     // A hex with every neighbour on the map (most of a view) reads them by their distance in the
@@ -315,15 +330,19 @@ void KeepPlaceLabelsForPass() {
     LabelColumns.clear();
     LastLabelColumn = 0;
     LabelsKept = true;
+    NoPlaceLabelsInPass = KeptLabels.empty();
 }
 
 void DropPlaceLabels() {
     LabelsKept = false;
+    NoPlaceLabelsInPass = false;
     KeptLabels.clear();
     LabelColumns.clear();
 }
 
-void DrawPlaceNameLabels(int32_t sx, int32_t sy) {
+bool NoPlaceLabelsInPass = false;
+
+void DrawPlaceNameLabelsOfCell(int32_t sx, int32_t sy) {
     if (ZoomMode == ZoomSmallest2d) return;
     const ScreenRect cell{sx - 1, sy - 1, screen::HexTileWidth, screen::HexTileHeight};
     bool clipped = false;
@@ -372,11 +391,8 @@ void DrawPathStep(int32_t x, int32_t y, int32_t sx, int32_t sy) {
 }
 
 void DrawFloatingOverlays(int32_t x, int32_t y, int32_t sx, int32_t sy) {
-    // With none of them floated (the default options) a redraw's hexes are left at once. This
-    // test names every condition the steps below draw on: an overlay added below is added here.
-    if (PortView != 2 && AirfieldView != 2 && WeatherView != 2 && PlaceNameView != 2 &&
-        AppMode != ModeDeploymentEditor && ObjectiveView != 2 && MovementPathView != 2)
-        return;
+    // With none of them floated (the default options) a redraw's hexes are left at once.
+    if (!AnyOverlayFloats()) return;
     if (!IsHexOnMap(x, y)) return;
     const HexRecord& h = Hex(x, y);
     if (PortView == 2 && HexHasAnchorage(x, y)) DrawHexSheetCell(gfx::SheetTileSet0, ts::PortCell, sx, sy);

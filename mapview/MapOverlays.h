@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ProgramState.h"
+#include "core/SettingsFile.h"
+#include "core/ZoomModes.h"
 #include "services/ScreenTypes.h"
+#include "state/MapGrid.h"
 
 namespace mapview {
 
@@ -14,8 +18,22 @@ namespace mapview {
 constexpr int32_t PossessionFlagWidth = 13;
 void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy);
 // The sides whose neighbour (on the map, in play, not water) has the other owner, bit k for side k;
-// the hex painter draws a border on each.
-int OwnershipBorderSides(int32_t x, int32_t y);
+// the hex painter draws a border on each. Worked out from the neighbours.
+int OwnershipBorderSidesOfNeighbours(int32_t x, int32_t y);
+// The sides a pass keeps (below): those of KeptSidesColumns x KeptSidesRows hexes from
+// (KeptSidesLeft, KeptSidesTop), a column after another KeptSidesPitch apart; none outside a pass.
+extern int32_t KeptSidesLeft, KeptSidesTop;
+extern uint32_t KeptSidesColumns, KeptSidesRows;
+extern const uint8_t* KeptSides;
+constexpr int32_t KeptSidesPitch = MapGridSize + 2;
+// OwnershipBorderSidesOfNeighbours, read from the pass's answers where it keeps them: inline, since
+// the hex painter asks it of every hex of a redraw.
+inline int OwnershipBorderSides(int32_t x, int32_t y) {
+    const uint32_t column = static_cast<uint32_t>(x) - static_cast<uint32_t>(KeptSidesLeft);
+    const uint32_t row = static_cast<uint32_t>(y) - static_cast<uint32_t>(KeptSidesTop);
+    if (column < KeptSidesColumns && row < KeptSidesRows) return KeptSides[column * KeptSidesPitch + row];
+    return OwnershipBorderSidesOfNeighbours(x, y);
+}
 // While a whole redraw runs, the owners of the hexes from (left, top) to (right, bottom) are kept
 // in a compact grid (owners and terrain must not change meanwhile) and the sides of every hex
 // whose neighbours all lie there are read from it; the redraw ends by dropping it. Kept only
@@ -41,7 +59,14 @@ void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY)
 ScreenRect PlaceNameLabelRect(int32_t index);
 // Every label that reaches into the cell at (sx, sy), clipped to the cell (so that redrawing one
 // hex never cuts a label), or whole in the large font with place names shown unclipped.
-void DrawPlaceNameLabels(int32_t sx, int32_t sy);
+void DrawPlaceNameLabelsOfCell(int32_t sx, int32_t sy);
+// True while a pass keeps the labels of a view that shows none.
+extern bool NoPlaceLabelsInPass;
+// DrawPlaceNameLabelsOfCell, asked of every hex of a redraw: the furthest view, which draws no
+// names, and a pass whose view shows none leave at once, without a call.
+inline void DrawPlaceNameLabels(int32_t sx, int32_t sy) {
+    if (ZoomMode != ZoomSmallest2d && !NoPlaceLabelsInPass) DrawPlaceNameLabelsOfCell(sx, sy);
+}
 // While a pass over many cells runs, the labels of the view are measured once and kept (names,
 // view and sizes must not change meanwhile); the pass ends by dropping them.
 void KeepPlaceLabelsForPass();
@@ -51,6 +76,13 @@ void DrawPrecipitation(int32_t x, int32_t y, int32_t sx, int32_t sy);
 void DrawPathStep(int32_t x, int32_t y, int32_t sx, int32_t sy);
 // Ports, airfields, weather, names, objectives and the path when they float above the counters.
 void DrawFloatingOverlays(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// Whether DrawFloatingOverlays may draw anything on some hex: an overlay floats above the counters,
+// or the deployment editor numbers the objective points. It names every condition the overlays'
+// steps draw on (an overlay added there is added here); inline, since every hex of a redraw asks.
+inline bool AnyOverlayFloats() {
+    return PortView == 2 || AirfieldView == 2 || WeatherView == 2 || PlaceNameView == 2 ||
+           AppMode == ModeDeploymentEditor || ObjectiveView == 2 || MovementPathView == 2;
+}
 
 // The range circles of the current unit (mode 1) or of the current force's units (mode 2).
 void DrawCropCircles(int32_t mode);

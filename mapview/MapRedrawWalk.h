@@ -21,21 +21,33 @@ template <typename Fn>
 void ForEachViewCell(Fn&& fn) {
     namespace screen = gfx::screen;
     if (screen::HexColumnStep <= 0 || screen::HexRowStep <= 0) return;
-    const int32_t lastColumn = screen::MapAreaWidth / screen::HexColumnStep + 1;
-    const int32_t lastRow = screen::MapAreaHeight / screen::HexRowStep + 2;
-    const bool originOdd = (ViewOriginX & 1) != 0;
+    // The layout and the origin, read once: the cells' calls cannot be known to leave them be, so
+    // read within the walk they would be read again for every cell.
+    const int32_t columnStep = screen::HexColumnStep, rowStep = screen::HexRowStep;
+    const int32_t lastColumn = screen::MapAreaWidth / columnStep + 1;
+    const int32_t lastRow = screen::MapAreaHeight / rowStep + 2;
+    const int32_t originX = ViewOriginX, originY = ViewOriginY;
+    const bool originOdd = (originX & 1) != 0;
+    // IsCellInView's bounds: a column lies within them or not as a whole; down a column the
+    // cells' tops grow, so its cells in view are those from the first at or below the highest
+    // top to the last at or above the lowest.
+    const int32_t leftmost = screen::MapAreaLeft - screen::HexOverlap;
+    const int32_t rightmost = screen::MapAreaLeft + screen::MapAreaWidth - 1;
+    const int32_t highest = std::min(screen::MapAreaTop - rowStep / 2, screen::MapAreaTop - screen::HexTileHeight + 1);
+    const int32_t lowest = screen::MapAreaTop + screen::MapAreaHeight - 1;
     for (int32_t c = 0; c <= lastColumn; ++c) {
-        const int32_t x = ViewOriginX + c;
+        const int32_t x = originX + c;
         const int32_t shift = ((c & 1) && originOdd) ? 1 : 0;
         // HexToScreen of each cell, worked out along the column: the walk's row r is the cell's
         // row from the origin's, the half-row shift that of the column.
-        const int32_t sx = screen::HexColumnStep * c - screen::HexOverlap + screen::MapAreaLeft;
-        const int32_t top = screen::MapAreaTop + (((c + 1) & 1) * screen::HexRowStep) / 2 -
-                            (originOdd ? 2 : 1) * screen::HexRowStep;
+        const int32_t sx = columnStep * c - screen::HexOverlap + screen::MapAreaLeft;
+        if (sx < leftmost || sx > rightmost) continue;
+        const int32_t top = screen::MapAreaTop + (((c + 1) & 1) * rowStep) / 2 - (originOdd ? 2 : 1) * rowStep;
         for (int32_t r = 0; r <= lastRow; ++r) {
-            const int32_t y = ViewOriginY + r - shift;
-            const ScreenPoint s{sx, top + r * screen::HexRowStep};
-            if (IsCellInView(s)) fn(x, y, s.x, s.y);
+            const int32_t sy = top + r * rowStep;
+            if (sy < highest) continue;
+            if (sy > lowest) break;
+            fn(x, originY + r - shift, sx, sy);
         }
     }
 }

@@ -168,16 +168,24 @@ void DrawSmallCounterMarks(uint32_t unit, int32_t x, int32_t y) {
 namespace {
 int32_t FormationPassDepth = 0;
 uint32_t PassFormations[NoUnit];
+// AnyOverlayFloats for the pass: the view options do not change while it draws.
+bool OverlaysFloatInPass = false;
+
+bool OverlaysFloat() { return FormationPassDepth > 0 ? OverlaysFloatInPass : AnyOverlayFloats(); }
 }  // namespace
 
 void KeepUnitFormationsForPass() {
     if (FormationPassDepth++ > 0) return;
+    OverlaysFloatInPass = AnyOverlayFloats();
     for (uint32_t& f : PassFormations) f = FormationsPerForce;
     // The lowest formation of the unit's own force that lists it, as FormationOfUnit answers.
     for (int force = 0; force < 2; ++force)
         for (uint32_t f = FormationsPerForce; f-- > 0;)
             for (uint32_t entry : FormationTable[force * FormationsPerForce + f].units)
-                if (IsUnitIndexValid(entry) && UnitForce(entry) == force) PassFormations[entry] = f;
+                // IsUnitIndexValid(entry) && UnitForce(entry) == force, by the unit's number: most
+                // entries are empty, and every one is looked at.
+                if (entry < static_cast<uint32_t>(UnitCount) && entry / UnitsPerForce == static_cast<uint32_t>(force))
+                    PassFormations[entry] = f;
 }
 
 void DropUnitFormations() {
@@ -270,10 +278,11 @@ bool StackShowsCounters(uint32_t top, int32_t x, int32_t y) {
 
 bool HexShowsCounters(int32_t x, int32_t y) { return StackShowsCounters(HexOccupant(x, y), x, y); }
 
-void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
-    const uint32_t top = HexOccupant(x, y);
-    // Most hexes of a view hold no unit: only their overlays are drawn.
-    if (top < NoUnit && StackShowsCounters(top, x, y)) {
+namespace {
+// The counters of the stack whose top unit is top on hex (x, y), as the viewer may see them.
+// Apart from DrawHexUnitCounter, so that the hexes without a unit keep no registers for it.
+[[gnu::noinline]] void DrawHexStack(uint32_t top, int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    if (StackShowsCounters(top, x, y)) {
         const bool seen = IsHexSeenByViewer(x, y);
         // Formation highlight under the counters.
         if (AppMode != ModeScenarioEditor && AppMode != ModePlayback && ComputerPlayerSetting != CurrentForce &&
@@ -332,7 +341,24 @@ void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
             }
         }
     }
+}
+
+[[gnu::noinline]] void DrawHexStackAndOverlays(uint32_t top, int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    if (top < NoUnit) DrawHexStack(top, x, y, sx, sy);
     DrawFloatingOverlays(x, y, sx, sy);
+}
+}  // namespace
+
+void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    // The hex's occupant, read in place: every hex of a redraw asks. Most hexes of a view hold no
+    // unit, and with no overlay floated (the default options) nothing is drawn above them.
+    const uint32_t top = IsHexOnMap(x, y) ? HexTopUnit(x, y) : NoUnit;
+    // Each way ends in a single call, so that the hex's call keeps no registers.
+    if (!OverlaysFloat()) {
+        if (top < NoUnit) DrawHexStack(top, x, y, sx, sy);
+    } else {
+        DrawHexStackAndOverlays(top, x, y, sx, sy);
+    }
 }
 
 }  // namespace mapview

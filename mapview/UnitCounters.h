@@ -16,7 +16,8 @@ constexpr int32_t CounterStyleLarge = 5;
 // the stack show nothing; a stack lifted by helicopter shows only when seen.
 bool StackShowsUnit(uint32_t unit, bool seen);
 // Which formation lists each unit, worked out once for a whole redraw pass (nothing changes the
-// formations while the view is drawn); passes nest. Outside a pass each counter asks the engine.
+// formations while the view is drawn), and whether any overlay floats above the counters (nor do
+// the view options change); passes nest. Outside a pass each counter and hex asks afresh.
 void KeepUnitFormationsForPass();
 void DropUnitFormations();
 // FormationOfUnit, from the pass's table while one is kept.

@@ -18,8 +18,6 @@
 EnvironmentRecord Environment = {4, 0, 1, 5, 999, 999};
 ZoneWeatherState ZoneWeather[3] = {{1, 5, 0}, {1, 6, 0}, {1, 7, 0}};
 
-bool WeatherInForce() { return GameOptionFlags[OptionWeather] != 0 && !StandardRules; }
-
 double KilometresPerHex() {
     static const double km[7] = {2.5, 5, 10, 15, 20, 25, 50};
     return Environment.MapScale < 7 ? km[Environment.MapScale] : 50;

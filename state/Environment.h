@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/FixedText.h"
+#include "core/SettingsFile.h"
 
 #pragma pack(push, 1)
 struct EnvironmentRecord {
@@ -34,8 +35,9 @@ struct ZoneWeatherState {
 static_assert(sizeof(ZoneWeatherState) == 12);
 extern ZoneWeatherState ZoneWeather[3];
 
-// Weather effects apply: the weather game option is on and the standard rules are off.
-bool WeatherInForce();
+// Weather effects apply: the weather game option is on and the standard rules are off. Inline:
+// the map view asks it for every hex it draws.
+inline bool WeatherInForce() { return GameOptionFlags[OptionWeather] != 0 && !StandardRules; }
 
 // Kilometres per hex of the map scale (2.5 .. 50; 50 for an unknown code).
 double KilometresPerHex();

@@ -122,7 +122,9 @@ void BlitMasked(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_
     Pixel* __restrict out = dst.Row(d.y) + d.x;
     const Pixel* __restrict m = mask.Row(s.y) + s.x;
     const Pixel* __restrict img = image.Row(s.y) + s.x;
-    for (int32_t y = 0; y < d.height; ++y, out += dst.Pitch(), m += mask.Pitch(), img += image.Pitch())
+    // The pitches read once: the rows written could otherwise be taken to change them.
+    const ptrdiff_t outPitch = dst.Pitch(), maskPitch = mask.Pitch(), imagePitch = image.Pitch();
+    for (int32_t y = 0; y < d.height; ++y, out += outPitch, m += maskPitch, img += imagePitch)
         MaskedRow(out, m, img, d.width);
 }
 

@@ -69,6 +69,8 @@ public:
     void SetClip(Rect clip) { clip_ = clip; clipped_ = true; }
     void ClearClip() { clipped_ = false; }
     bool HasClip() const { return clipped_; }
+    // The clip rectangle as set (meaningful while HasClip()).
+    const Rect& ClipRect() const { return clip_; }
     // Where drawing may write: the bounds, cut by the clip rectangle when one is set.
     Rect DrawableRect() const { return clipped_ ? Intersect(Bounds(), clip_) : Bounds(); }
 

@@ -215,6 +215,39 @@ TEST_F(SpriteStacksTest, AHintNeverDrawsAnotherStack) {
     }
 }
 
+// A cell of the smallest view drawn at every place where it comes to lie whole, or just not, within
+// the target's edges and within its clip (a pixel in, on and past each edge, either way), with the
+// clip set and not, and with a clip reaching past the target: the pixels the cells one by one draw.
+TEST_F(SpriteStacksTest, ACellAtTheEdgesOfTheClipDrawsWhatTheCellsOneByOneDraw) {
+    std::mt19937 rng(61);
+    LoadSheets(rng, 7, 6);
+    screen::CComposedSprites stacks;
+    const std::vector<gfx::SpriteLayer> layers = {
+        {gfx::SheetTileSet0, 0, 0}, {gfx::SheetTileSet0 + 1, 7, 6}, {gfx::SheetTileSet0 + 3, 7, 0}};
+    // Targets are 96 x 80.
+    const platform::Rect clips[] = {{20, 15, 40, 30}, {-5, -4, 60, 50}, {50, 40, 60, 50}, {30, 20, 0, 10}};
+    const auto near = [](int32_t left, int32_t right, int32_t size) {
+        return std::vector<int32_t>{left - 1, left, left + 1, right - size - 1, right - size, right - size + 1};
+    };
+    uint32_t seed = 1;
+    for (int variant = -1; variant < static_cast<int>(std::size(clips)); ++variant) {
+        const platform::Rect* clip = variant < 0 ? nullptr : &clips[variant];
+        std::vector<int32_t> xs = near(0, 96, 7), ys = near(0, 80, 6);
+        if (clip) {
+            const std::vector<int32_t> cx = near(clip->x, clip->x + clip->width, 7);
+            const std::vector<int32_t> cy = near(clip->y, clip->y + clip->height, 6);
+            xs.insert(xs.end(), cx.begin(), cx.end());
+            ys.insert(ys.end(), cy.begin(), cy.end());
+        }
+        for (const int32_t x : xs)
+            for (const int32_t y : ys) {
+                SCOPED_TRACE(testing::Message() << "clip " << variant << " at " << x << ", " << y);
+                EXPECT_EQ(Compare(stacks, 7, 6, x, y, layers, seed++, clip), 0u);
+                EXPECT_EQ(CompareCells(stacks, 7, 6, x, y, layers, seed++, clip), 0u);
+            }
+    }
+}
+
 // The same stack after its sheet was let go and loaded with other pixels draws the new pixels.
 TEST_F(SpriteStacksTest, AReloadedSheetIsComposedAfresh) {
     std::mt19937 rng(7);

@@ -517,7 +517,9 @@ TEST_F(HexRendererTest, FloatingOverlaysAreDrawnWithUnitsHidden) {
 
 // The floating overlays drawn as the plain rule draws them (each option looked at in turn, for a
 // hex on the map), on seeded random view options and modes, over a hex that has every overlay
-// to show and one that has none; the calls recorded must be the same, in the same order.
+// to show and one that has none; the calls recorded must be the same, in the same order. So too
+// the counters of those hexes (which hold no unit: their overlays alone), outside a redraw pass
+// and within one, which asks the options once for the whole pass.
 TEST_F(HexRendererTest, FloatingOverlaysFollowThePlainRuleForEveryOption) {
     const auto plainRule = [](int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (!IsHexOnMap(x, y)) return;
@@ -552,20 +554,32 @@ TEST_F(HexRendererTest, FloatingOverlaysFollowThePlainRuleForEveryOption) {
         // Mostly the defaults, so that each option is often the only one that floats.
         for (int32_t* o : options) *o = rng() % 4 == 0 ? 2 : static_cast<int32_t>(rng() % 2);
         AppMode = modes[rng() % std::size(modes)];
-        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{-1, 2}}) {
+        for (const auto& hex : {std::pair{2, 2}, std::pair{3, 3}, std::pair{-1, 2}}) {
+            const int32_t x = hex.first, y = hex.second;
             const ScreenPoint s = mapview::HexToScreen(x, y);
             toolkit_.calls.clear();
-            mapview::DrawFloatingOverlays(x, y, s.x, s.y);
-            const std::vector<gfx::ToolkitCall> fast = toolkit_.calls;
-            toolkit_.calls.clear();
             plainRule(x, y, s.x, s.y);
-            ASSERT_EQ(fast.size(), toolkit_.calls.size()) << "hex " << x << "," << y;
-            for (size_t i = 0; i < fast.size(); ++i) {
-                EXPECT_EQ(fast[i].name, toolkit_.calls[i].name);
-                EXPECT_EQ(fast[i].text, toolkit_.calls[i].text);
-                EXPECT_EQ(fast[i].args, toolkit_.calls[i].args);
+            const std::vector<gfx::ToolkitCall> plain = toolkit_.calls;
+            const std::function<void()> ways[] = {
+                [&] { mapview::DrawFloatingOverlays(x, y, s.x, s.y); },
+                [&] { mapview::DrawHexUnitCounter(x, y, s.x, s.y); },
+                [&] {
+                    mapview::KeepUnitFormationsForPass();
+                    mapview::DrawHexUnitCounter(x, y, s.x, s.y);
+                    mapview::DropUnitFormations();
+                },
+            };
+            for (size_t way = 0; way < std::size(ways); ++way) {
+                toolkit_.calls.clear();
+                ways[way]();
+                ASSERT_EQ(toolkit_.calls.size(), plain.size()) << "hex " << x << "," << y << " way " << way;
+                for (size_t i = 0; i < plain.size(); ++i) {
+                    EXPECT_EQ(toolkit_.calls[i].name, plain[i].name);
+                    EXPECT_EQ(toolkit_.calls[i].text, plain[i].text);
+                    EXPECT_EQ(toolkit_.calls[i].args, plain[i].args);
+                }
             }
-            drawn += static_cast<int32_t>(fast.size());
+            drawn += static_cast<int32_t>(plain.size());
         }
     }
     AppMode = savedMode;

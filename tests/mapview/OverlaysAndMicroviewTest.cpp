@@ -250,6 +250,22 @@ TEST_F(OverlaysTest, ALabelsPassDrawsWhatTheWholeTableScanDraws) {
         EXPECT_GT(plain.size(), 100u);
         EXPECT_EQ(kept, plain) << "place name view " << view;
     }
+    // A view that shows none of the names keeps none for its pass, and draws none.
+    const int32_t originX = mapview::ViewOriginX, originY = mapview::ViewOriginY;
+    mapview::ViewOriginX = mapview::ViewOriginY = 200;
+    for (int32_t view : {1, 3}) {
+        PlaceNameView = view;
+        mapview::KeepPlaceLabelsForPass();
+        EXPECT_TRUE(draw().empty()) << "place name view " << view;
+        mapview::DropPlaceLabels();
+        EXPECT_TRUE(draw().empty()) << "place name view " << view;
+    }
+    // Once a pass is over its view's labels are looked up afresh.
+    mapview::KeepPlaceLabelsForPass();
+    mapview::DropPlaceLabels();
+    mapview::ViewOriginX = originX;
+    mapview::ViewOriginY = originY;
+    EXPECT_GT(draw().size(), 100u);
 }
 
 // Tiles: 2 pixels a column, even columns a pixel lower; an odd first column lifts all by 2.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -95,24 +96,49 @@ TEST_F(ViewGeometryTest, HexToScreenPlacesTheOriginAndItsNeighbours) {
 }
 
 // The redraw's walk hands each cell the place HexToScreen gives its hex, in every view size, from
-// origins in even and odd columns, left of and above the map and within it.
+// origins in even and odd columns, left of and above the map and within it; and it walks exactly
+// the cells of the view, in the order of the plain scan (written here apart): every column from
+// the origin's, its rows from the origin's (a row higher in an odd column beside an odd origin's),
+// each cell in view taken.
 TEST_F(ViewGeometryTest, TheRedrawWalkPlacesEachCellAsHexToScreen) {
     struct Origin {
         int32_t x, y;
     };
-    for (int32_t mode = 0; mode <= 6; ++mode) {
-        mapviewtest::LayOutWorkArea(1152, 864, mode);
-        for (const Origin o : {Origin{0, 0}, Origin{1, 0}, Origin{3, 5}, Origin{-3, -2}, Origin{-4, 7}, Origin{150, 151}}) {
-            mapview::ViewOriginX = o.x;
-            mapview::ViewOriginY = o.y;
-            int64_t cells = 0, misplaced = 0;
-            mapview::ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
-                const ScreenPoint s = mapview::HexToScreen(x, y);
-                ++cells;
-                misplaced += s.x != sx || s.y != sy;
-            });
-            EXPECT_GT(cells, 100) << mode;
-            EXPECT_EQ(misplaced, 0) << "mode " << mode << " origin " << o.x << ", " << o.y;
+    struct Cell {
+        int32_t x, y, sx, sy;
+        bool operator==(const Cell&) const = default;
+    };
+    struct Area {
+        int32_t width, height;
+    };
+    for (const Area area : {Area{1152, 864}, Area{800, 600}, Area{1023, 767}}) {
+        for (int32_t mode = 0; mode <= 6; ++mode) {
+            mapviewtest::LayOutWorkArea(area.width, area.height, mode);
+            for (const Origin o : {Origin{0, 0}, Origin{1, 0}, Origin{3, 5}, Origin{-3, -2}, Origin{-4, 7}, Origin{150, 151}}) {
+                mapview::ViewOriginX = o.x;
+                mapview::ViewOriginY = o.y;
+                int64_t misplaced = 0;
+                std::vector<Cell> walked;
+                mapview::ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
+                    const ScreenPoint s = mapview::HexToScreen(x, y);
+                    walked.push_back(Cell{x, y, sx, sy});
+                    misplaced += s.x != sx || s.y != sy;
+                });
+                std::vector<Cell> plain;
+                const int32_t columns = screen::MapAreaWidth / screen::HexColumnStep + 1;
+                const int32_t rows = screen::MapAreaHeight / screen::HexRowStep + 2;
+                for (int32_t c = 0; c <= columns; ++c)
+                    for (int32_t r = 0; r <= rows; ++r) {
+                        const int32_t x = o.x + c, y = o.y + r - ((c & 1) && (o.x & 1) ? 1 : 0);
+                        const ScreenPoint s = mapview::HexToScreen(x, y);
+                        if (mapview::IsCellInView(s)) plain.push_back(Cell{x, y, s.x, s.y});
+                    }
+                SCOPED_TRACE(testing::Message() << area.width << " x " << area.height << " mode " << mode << " origin "
+                                                << o.x << ", " << o.y);
+                EXPECT_GT(walked.size(), 40u);
+                EXPECT_EQ(misplaced, 0);
+                EXPECT_TRUE(walked == plain) << walked.size() << " cells walked, " << plain.size() << " in view";
+            }
         }
     }
 }
