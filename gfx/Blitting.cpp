@@ -92,7 +92,8 @@ void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bit
     // turned black and the two combined as every sprite is, pixel by pixel without the copies: a
     // white pixel keeps the target's colour and takes on the cell's alpha, any other pixel keeps
     // the target's alpha and takes on the cell; a part outside the sheet is black.
-    const Rect d = platform::Intersect(Rect{x, y, width, height}, target->DrawableRect());
+    const Rect cell{x, y, width, height};
+    const Rect d = target->DrawableHolds(cell) ? cell : platform::Intersect(cell, target->DrawableRect());
     // The whole part drawn on the sheet (a mark of a counter, nearly always): rows one under
     // another, no pixel to test.
     const int64_t top = int64_t{srcY} + (d.y - int64_t{y}), left = int64_t{srcX} + (d.x - int64_t{x});

@@ -60,16 +60,6 @@ inline void DrawWholeCell(Pixel* out, ptrdiff_t pitch, const Pixel* mask, const 
     for (int32_t j = 0; j < rows; ++j) platform::MaskedRow(out + j * pitch, mask + j * n, image + j * n, n);
 }
 
-// Whether the width x height cell at (x, y) lies whole within the surface's drawable rectangle:
-// within its bounds and, where one is set, within its clip rectangle.
-inline bool LiesWhole(const platform::CSurface& s, int32_t x, int32_t y, int32_t width, int32_t height) {
-    const auto within = [&](const platform::Rect& r) {
-        return x >= r.x && y >= r.y && int64_t{x} + width <= int64_t{r.x} + r.width &&
-               int64_t{y} + height <= int64_t{r.y} + r.height;
-    };
-    return within(s.Bounds()) && (!s.HasClip() || within(s.ClipRect()));
-}
-
 // A composed cell (its mask's and its picture's planes) drawn on target at (x, y), cut to the
 // target's drawable rectangle. Apart from the smallest view's whole cells, so that their path
 // keeps no registers for this one.
@@ -331,7 +321,7 @@ void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32
     const Pixel* maskPlane = &pixels_[e.maskStart];
     const Pixel* imagePlane = &pixels_[e.pixelStart];
     // Most cells of a redraw of the smallest view lie whole within the clip: those skip the cut.
-    if (width_ == 7 && height_ == 6 && LiesWhole(target, x, y, 7, 6)) {
+    if (width_ == 7 && height_ == 6 && target.DrawableHolds(platform::Rect{x, y, 7, 6})) {
         DrawWholeCell<7, 6>(target.Row(y) + x, target.Pitch(), maskPlane, imagePlane, target.Height() - y - 2 * 6 >= 6);
         return;
     }

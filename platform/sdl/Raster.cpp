@@ -31,16 +31,14 @@ int32_t ClampToInt32(int64_t v) {
 bool ClipCopy(const CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, const CSurface& src,
               int32_t srcX, int32_t srcY, Rect& outDst, Point& outSrc) {
     if (!dst.Valid() || !src.Valid() || width <= 0 || height <= 0) return false;
-    Rect drawable = dst.DrawableRect();
     // Most copies lie wholly inside both surfaces (sprites on the map): nothing to cut.
-    if (dstX >= drawable.x && dstY >= drawable.y && srcX >= 0 && srcY >= 0 &&
-        int64_t{dstX} + width <= int64_t{drawable.x} + drawable.width &&
-        int64_t{dstY} + height <= int64_t{drawable.y} + drawable.height && int64_t{srcX} + width <= src.Width() &&
-        int64_t{srcY} + height <= src.Height()) {
+    if (srcX >= 0 && srcY >= 0 && int64_t{srcX} + width <= src.Width() && int64_t{srcY} + height <= src.Height() &&
+        dst.DrawableHolds(Rect{dstX, dstY, width, height})) {
         outSrc = Point{srcX, srcY};
         outDst = Rect{dstX, dstY, width, height};
         return true;
     }
+    const Rect drawable = dst.DrawableRect();
     int64_t shiftX = int64_t{dstX} - srcX;
     int64_t shiftY = int64_t{dstY} - srcY;
     int64_t left = std::max<int64_t>({int64_t{srcX}, 0, int64_t{drawable.x} - shiftX});

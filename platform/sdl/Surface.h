@@ -69,10 +69,18 @@ public:
     void SetClip(Rect clip) { clip_ = clip; clipped_ = true; }
     void ClearClip() { clipped_ = false; }
     bool HasClip() const { return clipped_; }
-    // The clip rectangle as set (meaningful while HasClip()).
-    const Rect& ClipRect() const { return clip_; }
     // Where drawing may write: the bounds, cut by the clip rectangle when one is set.
     Rect DrawableRect() const { return clipped_ ? Intersect(Bounds(), clip_) : Bounds(); }
+    // Whether a rectangle of at least a pixel lies whole within DrawableRect(): within the bounds
+    // and, when one is set, within the clip rectangle. Cheaper than cutting it, for the many
+    // sprites of a redraw that lie whole within the map.
+    bool DrawableHolds(const Rect& r) const {
+        const auto holds = [&r](const Rect& outer) {
+            return r.x >= outer.x && r.y >= outer.y && int64_t{r.x} + r.width <= int64_t{outer.x} + outer.width &&
+                   int64_t{r.y} + r.height <= int64_t{outer.y} + outer.height;
+        };
+        return holds(Bounds()) && (!clipped_ || holds(clip_));
+    }
 
     // True when the two surfaces' pixel memory overlaps (a view and its parent, for instance).
     bool SharesPixelsWith(const CSurface& other) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +147,39 @@ TEST(RasterTest, BlitsAreCutAtEveryEdgeOfTheTarget) {
             EXPECT_EQ(dst.At(c.firstHit.x, c.firstHit.y), 0xFFAAAAAAu) << c.x << "," << c.y;
         }
     }
+}
+
+// A rectangle is held by the drawable rectangle exactly when cutting it to the drawable rectangle
+// leaves it whole (the rule the copies skip their cut by), on seeded surfaces with no clip, a clip
+// within, one reaching past the edges and an empty one, for rectangles of at least a pixel near
+// every edge and far outside.
+TEST(RasterTest, ARectangleHeldByTheDrawableAreaIsOneItsCutLeavesWhole) {
+    std::mt19937 rng(48);
+    const auto coordinate = [&rng](int32_t size) -> int32_t {
+        switch (rng() % 8) {
+            case 0: return INT32_MAX - static_cast<int32_t>(rng() % 4);
+            case 1: return INT32_MIN + static_cast<int32_t>(rng() % 4);
+            default: return static_cast<int32_t>(rng() % static_cast<uint32_t>(size + 8)) - 4;
+        }
+    };
+    int64_t held = 0, cut = 0;
+    for (int round = 0; round < 20000; ++round) {
+        CSurface s(1 + static_cast<int32_t>(rng() % 40), 1 + static_cast<int32_t>(rng() % 40));
+        switch (rng() % 4) {
+            case 0: break;
+            case 1: s.SetClip(Rect{static_cast<int32_t>(rng() % 20), static_cast<int32_t>(rng() % 20),
+                                   1 + static_cast<int32_t>(rng() % 20), 1 + static_cast<int32_t>(rng() % 20)}); break;
+            case 2: s.SetClip(Rect{-5, -3, 60, 50}); break;
+            default: s.SetClip(Rect{3, 4, static_cast<int32_t>(rng() % 3) - 1, 5}); break;
+        }
+        const int32_t w = 1 + static_cast<int32_t>(rng() % 12), h = 1 + static_cast<int32_t>(rng() % 12);
+        const Rect r{coordinate(s.Width()), coordinate(s.Height()), w, h};
+        const bool whole = Intersect(r, s.DrawableRect()) == r;
+        ASSERT_EQ(s.DrawableHolds(r), whole) << "round " << round << ": " << r.x << "," << r.y << " " << w << "x" << h;
+        (whole ? held : cut) += 1;
+    }
+    EXPECT_GT(held, 1000);
+    EXPECT_GT(cut, 1000);
 }
 
 TEST(RasterTest, BlitsReadOnlyInsideTheSourceAndWriteOnlyInsideTheClip) {
