@@ -208,7 +208,10 @@ inline bool SameInputs(const StackInputs& a, const StackInputs& b) {
 
 constexpr uint8_t GridShown = 1, PortsShown = 2, AirfieldsShown = 4;
 
-StackInputs AskStackInputs(const HexRecord& h, int32_t x, int32_t y) {
+// The owners' showing, of the view (PainterView::possession) and where (PainterView::owners).
+enum : uint8_t { OwnersNowhere = 0, OwnersEverywhere = 1, OwnersSeen = 2 };
+
+StackInputs AskStackInputs(const HexRecord& h, int32_t x, int32_t y, const PainterView& view) {
     StackInputs in{};
     std::memcpy(in.layers, h.TerrainLayers, sizeof in.layers);
     const uint8_t* layer = h.TerrainLayers;
@@ -219,33 +222,20 @@ StackInputs AskStackInputs(const HexRecord& h, int32_t x, int32_t y) {
     in.borderSides = h.BorderSides;
     in.extraDistance = h.ExtraDistance;
     in.frozen = h.GroundBits & 0x08;
-    in.weather = WeatherMarksShown();
-    in.shapedWeather = in.weather && gfx::screen::LargeSetup && IsZoomLarge(ZoomMode);
-    in.temperature = static_cast<uint8_t>(in.weather ? HexTemperatureState(x, y) : 4);
+    in.weather = view.weather;
+    in.shapedWeather = view.shapedWeather;
+    in.temperature = static_cast<uint8_t>(view.weather ? HexTemperatureState(x, y) : 4);
     in.entrenchmentSeen = !layer[LayerFortified] && h.Entrenchment >= 34 && IsHexSeenByViewer(x, y);
     in.brokenBridge =
         (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) &&
         (layer[LayerRiver] | layer[LayerSuperRiver] | layer[LayerCanal] | layer[LayerSuezCanal]) && HexHasBridge(x, y, 1);
-    in.options = static_cast<uint8_t>((GridView == 1 ? GridShown : 0) | (PortView != 2 ? PortsShown : 0) |
-                                      (AirfieldView != 2 ? AirfieldsShown : 0));
-    in.possession = NoPossession;
-    in.ownerSides = 0;
+    in.options = view.options;
     const bool inPlay = !(h.HexFlags & HexNonPlayable);
     const bool land = !layer[LayerShallowWater] && !layer[LayerDeepWater];
-    if (inPlay && land) {
-        const bool possessionMode = AppMode == ModeForceEditor || AppMode == ModeDeploymentEditor ||
-                                    AppMode == ModeEntryScreen ||
-                                    (AppMode == ModeGame && (!GameOptionFlags[OptionFogOfWar] || IsHexOwnershipVisible(x, y)));
-        if (possessionMode) {
-            // A view whose columns are narrower than the small flag would bury every hex under its
-            // neighbours' flags: there the owners show as borders.
-            if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) {
-                in.possession = PossessionFlag;
-            } else if (PossessionView == 1 || PossessionView == 2) {
-                in.possession = PossessionSides;
-                in.ownerSides = static_cast<uint8_t>(OwnershipBorderSides(x, y));
-            }
-        }
+    if (inPlay && land && view.possession != NoPossession &&
+        (view.owners == OwnersEverywhere || (view.owners == OwnersSeen && IsHexOwnershipVisible(x, y)))) {
+        in.possession = view.possession;
+        if (view.possession == PossessionSides) in.ownerSides = static_cast<uint8_t>(OwnershipBorderSides(x, y));
     }
     return in;
 }
@@ -378,7 +368,34 @@ StackMemo StackMemos[MapGridSize * MapGridSize];
 
 }  // namespace
 
-void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+PainterView CurrentPainterView() {
+    PainterView v{};
+    v.weather = WeatherMarksShown();
+    v.shapedWeather = v.weather && gfx::screen::LargeSetup && IsZoomLarge(ZoomMode);
+    v.options = static_cast<uint8_t>((GridView == 1 ? GridShown : 0) | (PortView != 2 ? PortsShown : 0) |
+                                     (AirfieldView != 2 ? AirfieldsShown : 0));
+    // A view whose columns are narrower than the small flag would bury every hex under its
+    // neighbours' flags: there the owners show as borders.
+    if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) v.possession = PossessionFlag;
+    else if (PossessionView == 1 || PossessionView == 2) v.possession = PossessionSides;
+    else v.possession = NoPossession;
+    if (AppMode == ModeForceEditor || AppMode == ModeDeploymentEditor || AppMode == ModeEntryScreen ||
+        (AppMode == ModeGame && !GameOptionFlags[OptionFogOfWar]))
+        v.owners = OwnersEverywhere;
+    else
+        v.owners = AppMode == ModeGame ? OwnersSeen : OwnersNowhere;
+    v.game = AppMode == ModeGame;
+    v.supply = AppMode == ModeDeploymentEditor || (AppMode == ModeGame && (SupplyView == 1 || SupplyView == 2));
+    v.placeNames = PlaceNameView == 1 || PlaceNameView == 3;
+    v.precipitation = WeatherView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback;
+    v.paths = MovementPathView == 1 && ZoomMode != ZoomTiny2d && ZoomMode != ZoomSmallest2d;
+    v.cropCircles = CropCirclesMode;
+    return v;
+}
+
+void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) { DrawHexTerrain(x, y, sx, sy, CurrentPainterView()); }
+
+void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy, const PainterView& view) {
     // 1. Off the map: the blank cell and nothing else.
     if (!IsHexOnMap(x, y)) {
         DrawHexSheetCell(BaseSheet, ts::OffMapCell, sx, sy);
@@ -388,7 +405,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     const bool inPlay = !(h.HexFlags & HexNonPlayable);
 
     // 2.-15. The terrain stack, drawn again from the memo when nothing it shows has changed.
-    const StackInputs in = AskStackInputs(h, x, y);
+    const StackInputs in = AskStackInputs(h, x, y, view);
     StackMemo& memo = StackMemos[x * MapGridSize + y];
     if (!(SameInputs(memo.inputs, in) && !in.shapedWeather &&
           gfx::DrawComposedStackAgain(screen::HexTileWidth, screen::HexTileHeight, sx, sy, memo.stack, memo.age)))
@@ -396,7 +413,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (in.possession == PossessionFlag) DrawPossessionFlag(x, y, sx, sy);
 
     // In the game only a hex with victory points has a marker.
-    if ((AppMode != ModeGame || h.VictoryPoints != 0) && IsObjectiveMarkerDrawnWithHex(x, y))
+    if ((!view.game || h.VictoryPoints != 0) && IsObjectiveMarkerDrawnWithHex(x, y))
         DrawObjectiveMarker(x, y, sx, sy);
 
     // 16. The highlighted hex.
@@ -410,7 +427,7 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 
     // 17. Supply trace and sources; re-entry hexes in the deployment editor.
-    if (inPlay) DrawSupply(x, y, sx, sy);
+    if (inPlay && view.supply) DrawSupply(x, y, sx, sy);
 
     // 18. Exclusion zones.
     if (h.ChangeBits & HexExclusionZones) {
@@ -419,20 +436,19 @@ void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     }
 
     // 19. Place names drawn with the hex.
-    if (PlaceNameView == 1 || PlaceNameView == 3) DrawPlaceNameLabels(sx, sy);
+    if (view.placeNames) DrawPlaceNameLabels(sx, sy);
 
     // 20. Precipitation drawn with the hex.
-    if (WeatherView == 1 && AppMode != ModeScenarioEditor && AppMode != ModePlayback) DrawPrecipitation(x, y, sx, sy);
+    if (view.precipitation) DrawPrecipitation(x, y, sx, sy);
 
     // 21. The movement path drawn with the hex.
-    if (MovementPathView == 1 && h.RouteMark && ZoomMode != ZoomTiny2d && ZoomMode != ZoomSmallest2d)
-        DrawPathStep(x, y, sx, sy);
+    if (view.paths && h.RouteMark) DrawPathStep(x, y, sx, sy);
 
     // 22. The counters.
     DrawHexUnitCounter(x, y, sx, sy);
 
     // 23. Crop circles, when a single hex is drawn outside a whole redraw.
-    if (CropCirclesMode) DrawCropCircles(CropCirclesMode);
+    if (view.cropCircles) DrawCropCircles(view.cropCircles);
 }
 
 }  // namespace mapview

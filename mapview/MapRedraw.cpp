@@ -44,9 +44,9 @@ bool PassesFilter(int32_t x, int32_t y, int32_t filter) {
     }
 }
 
-void PaintCell(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t filter) {
+void PaintCell(int32_t x, int32_t y, int32_t sx, int32_t sy, int32_t filter, const PainterView& view) {
     if (filter == RedrawCountersOnly) DrawHexUnitCounter(x, y, sx, sy);
-    else DrawHexTerrain(x, y, sx, sy);
+    else DrawHexTerrain(x, y, sx, sy, view);
 }
 
 bool Intersects(ScreenRect a, ScreenRect b) {
@@ -60,9 +60,10 @@ void RepaintRect(ScreenRect rect) {
     gfx::ClipToRect(rect);
     KeepPlaceLabelsForPass();
     KeepUnitFormationsForPass();
+    const PainterView view = CurrentPainterView();
     ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
         if (Intersects(ScreenRect{sx, sy, screen::HexTileWidth, screen::HexTileHeight}, rect))
-            DrawHexTerrain(x, y, sx, sy);
+            DrawHexTerrain(x, y, sx, sy, view);
     });
     DropPlaceLabels();
     DropUnitFormations();
@@ -82,8 +83,9 @@ void RedrawMapView(int32_t filter) {
         const ViewHexes v = ViewCellHexes();
         KeepOwnershipBordersForPass(v.left - 1, v.top - 1, v.right + 1, v.bottom + 1);
     }
+    const PainterView view = CurrentPainterView();
     ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
-        if (PassesFilter(x, y, filter)) PaintCell(x, y, sx, sy, filter);
+        if (PassesFilter(x, y, filter)) PaintCell(x, y, sx, sy, filter, view);
     });
     DropOwnershipBorders();
     DropPlaceLabels();
