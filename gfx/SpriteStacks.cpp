@@ -308,15 +308,6 @@ int32_t CComposedSprites::DrawKeyed(platform::CSurface& target, int32_t width, i
     return index;
 }
 
-bool CComposedSprites::DrawAgain(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y,
-                                 int32_t index, uint32_t age) {
-    if (age != age_ || index < 0 || static_cast<size_t>(index) >= entries_.size() ||
-        generation_ != SheetGeneration || width != width_ || height != height_ || !target.Valid())
-        return false;
-    DrawComposed(target, x, y, entries_[static_cast<size_t>(index)]);
-    return true;
-}
-
 void CComposedSprites::DrawComposed(platform::CSurface& target, int32_t x, int32_t y, const Entry& e) const {
     const Pixel* maskPlane = &pixels_[e.maskStart];
     const Pixel* imagePlane = &pixels_[e.pixelStart];

@@ -38,7 +38,13 @@ public:
     // Draws stack index again as DrawCells drew it, when the book is still of that age, the
     // sheets and cell size unchanged; false (nothing drawn) when it is not.
     bool DrawAgain(platform::CSurface& target, int32_t width, int32_t height, int32_t x, int32_t y, int32_t index,
-                   uint32_t age);
+                   uint32_t age) {
+        if (age != age_ || index < 0 || static_cast<size_t>(index) >= entries_.size() ||
+            generation_ != SheetGeneration || width != width_ || height != height_ || !target.Valid())
+            return false;
+        DrawComposed(target, x, y, entries_[static_cast<size_t>(index)]);
+        return true;
+    }
     size_t StackCount() const { return entries_.size(); }
     // The distinct composed pictures behind the stacks.
     size_t CellCount() const { return cellsByLook_.size(); }
