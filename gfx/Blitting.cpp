@@ -36,29 +36,19 @@ inline Pixel WhiteKeyed(Pixel d, Pixel c) {
 }
 
 // A row of n cell pixels over the target's, white keyed, four at a time. Keying a pixel twice
-// leaves what keying it once did, so a row's last four may overlap the ones before them; they are
-// worked out before the first are stored, as the masked rows are. out shares no memory with src.
+// leaves what keying it once did. out shares no memory with src.
 inline void WhiteKeyedRow(Pixel* out, const Pixel* src, int32_t n) {
     if (n < 4) {
         for (int32_t i = 0; i < n; ++i) out[i] = WhiteKeyed(out[i], src[i]);
         return;
     }
-    using Quad = Pixel __attribute__((vector_size(16)));
-    const auto load = [](const Pixel* p) {
-        Quad q;
-        std::memcpy(&q, p, sizeof q);
-        return q;
-    };
-    const auto store = [](Pixel* p, Quad q) { std::memcpy(p, &q, sizeof q); };
-    const auto keyed = [](Quad d, Quad c) {
+    platform::QuadRow(out, n, [&](int32_t i) {
+        using platform::PixelQuad;
         constexpr Pixel alpha = platform::OpaqueAlpha, colour = 0xFFFFFFu;
-        const Quad white = reinterpret_cast<Quad>((c & colour) == colour);  // all ones where white
+        const PixelQuad d = platform::LoadQuad(out + i), c = platform::LoadQuad(src + i);
+        const PixelQuad white = reinterpret_cast<PixelQuad>((c & colour) == colour);  // all ones where white
         return (white & (d | (c & alpha))) | (~white & ((d & alpha) | c));
-    };
-    const int32_t t = n - 4;
-    const Quad last = keyed(load(out + t), load(src + t));
-    for (int32_t i = 0; i < t; i += 4) store(out + i, keyed(load(out + i), load(src + i)));
-    store(out + t, last);
+    });
 }
 
 // The transparent copy made through whole copies of the cell, for a target that shares its

@@ -37,28 +37,36 @@ void Blit(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t heig
 void BlitMasked(CSurface& dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, const CSurface& mask,
                 const CSurface& image, int32_t srcX, int32_t srcY);
 
-// One row of n pixels through its mask (out = out & mask | image), four pixels at a time; the
-// sprite copies' inner step. Drawing a pixel through its mask twice leaves what drawing it once
-// did ((d & m | i) & m | i = d & m | i), so a row's last four may overlap the ones before them.
-// They are worked out before the first are stored: read back straight after a store that only
-// partly covers them, they would wait for the store to finish. out shares no memory with the mask
-// or the image.
+// Four pixels at a time, for the row steps below.
+using PixelQuad = Pixel __attribute__((vector_size(16)));
+inline PixelQuad LoadQuad(const Pixel* p) {
+    PixelQuad q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+inline void StoreQuad(Pixel* p, PixelQuad q) { std::memcpy(p, &q, sizeof q); }
+
+// A row of n >= 4 pixels worked out four at a time: quad(i) is the new value of out[i..i+3]. For
+// a step that leaves what it left when done twice, so that the row's last four may overlap the
+// ones before them; they are worked out before the first are stored: read back straight after a
+// store that only partly covers them, they would wait for the store to finish.
+template <typename Quad>
+inline void QuadRow(Pixel* out, int32_t n, Quad&& quad) {
+    const int32_t t = n - 4;
+    const PixelQuad last = quad(t);
+    for (int32_t i = 0; i < t; i += 4) StoreQuad(out + i, quad(i));
+    StoreQuad(out + t, last);
+}
+
+// One row of n pixels through its mask (out = out & mask | image); the sprite copies' inner step.
+// Drawing a pixel through its mask twice leaves what drawing it once did
+// ((d & m | i) & m | i = d & m | i). out shares no memory with the mask or the image.
 inline void MaskedRow(Pixel* out, const Pixel* mask, const Pixel* image, int32_t n) {
-    using Quad = Pixel __attribute__((vector_size(16)));
-    const auto load = [](const Pixel* p) {
-        Quad q;
-        std::memcpy(&q, p, sizeof q);
-        return q;
-    };
-    const auto store = [](Pixel* p, Quad q) { std::memcpy(p, &q, sizeof q); };
     if (n < 4) {
         for (int32_t i = 0; i < n; ++i) out[i] = (out[i] & mask[i]) | image[i];
         return;
     }
-    const int32_t t = n - 4;
-    const Quad last = (load(out + t) & load(mask + t)) | load(image + t);
-    for (int32_t i = 0; i < t; i += 4) store(out + i, (load(out + i) & load(mask + i)) | load(image + i));
-    store(out + t, last);
+    QuadRow(out, n, [&](int32_t i) { return (LoadQuad(out + i) & LoadQuad(mask + i)) | LoadQuad(image + i); });
 }
 
 // Copies srcRect of src onto dstRect of dst, resized by mode, combined by op. Equal sizes are a
