@@ -135,7 +135,6 @@ void AddPlain(CHexCells& cells, int b, uint8_t code) {
     cells.Add(SheetOfByte(b), ts::ShapeCodeCell(code));
 }
 
-
 // The bits first..last among those set (a hex's layers present, its sides), in order.
 template <typename Fn>
 inline void ForEachBitIn(uint64_t bits, int first, int last, Fn&& fn) {
