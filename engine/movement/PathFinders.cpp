@@ -349,13 +349,25 @@ void KeepLandSearch(uint64_t key, const CVDLandPath& p, std::vector<int32_t>& ch
     kept.byKey.emplace(key, std::move(k));
 }
 
-struct SparedUnitSearch {
-    bool pending = false;
+// What names a unit's route search: the request, the purpose its steps are priced by and the
+// unit's record when it is made.
+struct UnitSearchKeys {
     uint32_t unit = 4000;
     int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
     int32_t mode = -1, movementClass = -1, reconnaissance = -1, purpose = -1, budget = -1;
     uint8_t moving = 0;
     UnitRecord record{};
+};
+
+UnitSearchKeys UnitSearchKeysNow(uint32_t unit, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
+                                 int32_t mode, int32_t cls, int32_t reconnaissance, int32_t budget, uint8_t moving) {
+    UnitSearchKeys k{unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, RoutePurpose, budget, moving, {}};
+    std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
+    return k;
+}
+
+struct SparedUnitSearch : UnitSearchKeys {
+    bool pending = false;
 };
 SparedUnitSearch SparedUnit[4];
 
@@ -501,7 +513,7 @@ void ReviewKeptLandSearches() {
 
 namespace {
 
-void KeepUnitSearchKeys(CVDLandUnitPath& path, const SparedUnitSearch& s, bool reached) {
+void KeepUnitSearchKeys(CVDLandUnitPath& path, const UnitSearchKeys& s, bool reached) {
     path.startX = s.startX;
     path.startY = s.startY;
     path.unit = s.unit;
@@ -550,14 +562,9 @@ bool UnitSearchDrawsNothing(int32_t cls, const AreaVerdict& v) { return !EntryCo
 // with the same keys in the same scope, would price the same steps alike and take the same
 // course, so its finder's state is put back as it left it instead: the hexes it closed, in their
 // order, with their nodes. Each finder keeps its last few; purposes 3 and 5 may read each other's.
-struct KeptUnitSearch {
+struct KeptUnitSearch : UnitSearchKeys {
     uint32_t generation = 0;
-    uint32_t unit = 4000;
-    int32_t startX = -1, startY = -1, targetX = -1, targetY = -1;
-    int32_t mode = -1, movementClass = -1, reconnaissance = -1, purpose = -1, budget = -1;
-    uint8_t moving = 0;
     bool weather = false;
-    UnitRecord record{};
     bool reached = false;
     bool ownBesideEnemy = false;  // it priced a step that purposes 3 and 5 price otherwise
     std::vector<int32_t> closed;  // the closed hexes in the order they were closed
@@ -583,29 +590,27 @@ bool SamePurposeRule(const KeptUnitSearch& k, int32_t purpose) {
     return alike(k.purpose) && alike(purpose) && !k.ownBesideEnemy;
 }
 
-bool SameUnitSearch(const KeptUnitSearch& k, uint32_t unit, int32_t startX, int32_t startY, int32_t targetX,
-                    int32_t targetY, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving,
-                    int32_t budget, bool weather) {
-    return k.generation == ReachScopeGeneration() && k.unit == unit && k.startX == startX && k.startY == startY &&
-           k.targetX == targetX && k.targetY == targetY && k.mode == mode && k.movementClass == cls &&
-           k.reconnaissance == reconnaissance && SamePurposeRule(k, RoutePurpose) && k.moving == moving &&
-           k.budget == budget && k.weather == weather &&
-           std::memcmp(&k.record, &UnitTable[unit], sizeof(UnitRecord)) == 0;
+bool SameUnitSearch(const KeptUnitSearch& k, const UnitSearchKeys& a, bool weather) {
+    return k.generation == ReachScopeGeneration() && k.unit == a.unit && k.startX == a.startX &&
+           k.startY == a.startY && k.targetX == a.targetX && k.targetY == a.targetY && k.mode == a.mode &&
+           k.movementClass == a.movementClass && k.reconnaissance == a.reconnaissance &&
+           SamePurposeRule(k, a.purpose) && k.moving == a.moving && k.budget == a.budget && k.weather == weather &&
+           std::memcmp(&k.record, &a.record, sizeof(UnitRecord)) == 0;
 }
 
 // The search made as requested, or its kept state put back when the same search was kept.
-bool SearchOrRecallUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
-                            uint32_t unit, int32_t mode, int32_t cls, int32_t reconnaissance, uint8_t moving,
-                            int32_t budget) {
-    if (!MayKeepUnitSearches())
-        return SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, budget);
+bool SearchOrRecallUnitPath(CVDLandUnitPath& path, const UnitSearchKeys& asked) {
+    const auto search = [&] {
+        return SearchUnitPath(path, asked.startX, asked.startY, asked.targetX, asked.targetY, asked.unit, asked.mode,
+                              asked.movementClass, asked.reconnaissance, asked.moving, asked.budget);
+    };
+    if (!MayKeepUnitSearches()) return search();
     const bool weather = AppMode == ModeGame && WeatherInForce();
     // Any finder's kept search may answer: the keys name the purpose it priced by.
     const KeptUnitSearch* same = nullptr;
     for (const KeptUnitSearches& finder : KeptUnit) {
         for (const KeptUnitSearch& k : finder.entries)
-            if (SameUnitSearch(k, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, moving, budget,
-                               weather)) {
+            if (SameUnitSearch(k, asked, weather)) {
                 same = &k;
                 break;
             }
@@ -624,34 +629,22 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, int32_t startX, int32_t start
         }
         path.closedCount = static_cast<int32_t>(n);
         path.sumsValid = true;
-        WriteSearchRoute(path, startX, startY, targetX, targetY, k.reached);
+        WriteSearchRoute(path, asked.startX, asked.startY, asked.targetX, asked.targetY, k.reached);
         ++UnitSearchesRecalled;
         return k.reached;
     }
     KeptUnitSearches& kept = KeptUnit[&path - UnitPathFinders];
     const uint32_t dice = RandomState;
     OwnHexBesideEnemyPriced = false;
-    const bool reached =
-        SearchUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance, moving, budget);
+    const bool reached = search();
     if (RandomState != dice || path.closedCount < KeptUnitSearchMinClosed || !path.sumsValid ||
         path.closedCount >= PathGridHexes)
         return reached;
     KeptUnitSearch& k = kept.entries[kept.next];
     kept.next = (kept.next + 1) % KeptUnitSearchesPerFinder;
+    static_cast<UnitSearchKeys&>(k) = asked;
     k.generation = ReachScopeGeneration();
-    k.unit = unit;
-    k.startX = startX;
-    k.startY = startY;
-    k.targetX = targetX;
-    k.targetY = targetY;
-    k.mode = mode;
-    k.movementClass = cls;
-    k.reconnaissance = reconnaissance;
-    k.purpose = RoutePurpose;
-    k.budget = budget;
-    k.moving = moving;
     k.weather = weather;
-    std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
     k.reached = reached;
     k.ownBesideEnemy = OwnHexBesideEnemyPriced;
     const size_t n = static_cast<size_t>(path.closedCount);
@@ -729,9 +722,9 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
                    verdict().unreachable) {
             // No step sequence enters the target: the search would only have explored all it can
             // reach. It is spared, and stands for the state it would have left.
-            spared = {true, unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, RoutePurpose, budget,
-                      moving, {}};
-            std::memcpy(&spared.record, &UnitTable[unit], sizeof(UnitRecord));
+            static_cast<UnitSearchKeys&>(spared) =
+                UnitSearchKeysNow(unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, budget, moving);
+            spared.pending = true;
             PathStepList[1].y = NoHex;
             reached = false;
         } else if (SpareRouteSearches && path.startX == startX && path.startY == startY && path.unit == unit &&
@@ -748,20 +741,10 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             reached = false;
         } else {
             spared.pending = false;
-            reached = SearchOrRecallUnitPath(path, startX, startY, targetX, targetY, unit, mode, cls, reconnaissance,
-                                             moving, budget);
-            path.startX = startX;
-            path.startY = startY;
-            path.unit = unit;
-            path.mode = mode;
-            path.moving = moving;
-            path.movementClass = cls;
-            path.purpose = RoutePurpose;
-            path.searchedTargetX = targetX;
-            path.searchedTargetY = targetY;
-            path.searchedBudget = budget;
-            path.searchedReached = reached;
-            std::memcpy(&path.searchedRecord, &UnitTable[unit], sizeof(UnitRecord));
+            const UnitSearchKeys asked =
+                UnitSearchKeysNow(unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, budget, moving);
+            reached = SearchOrRecallUnitPath(path, asked);
+            KeepUnitSearchKeys(path, asked, reached);
         }
     }
     path.targetX = targetX;

@@ -59,7 +59,6 @@ uint32_t CurrentCombatUnit = NoUnit;
 
 namespace {
 
-constexpr uint8_t ExclusionZoneBits = 0x18;
 constexpr int SoundsOff = 5;
 
 // Placed on a hex of the map (whatever its status); a unit taken off has X = 999.
@@ -109,7 +108,7 @@ int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacent
         if (kind == 0 && UnitHasEquipment(unit, false)) {
             u.CHARACTERISTICS |= CharContinuesAttack;
             AddToCombatInventory(unit, 1);
-            if (IsHexOnMap(u.X, u.Y)) Hex(u.X, u.Y).ChangeBits &= static_cast<uint8_t>(~ExclusionZoneBits);
+            if (IsHexOnMap(u.X, u.Y)) Hex(u.X, u.Y).ChangeBits &= static_cast<uint8_t>(~HexExclusionZones);
             if (u.PROFICIENCY < 100) RaiseProficiency(unit);
             RedrawUnitBox(static_cast<int32_t>(unit));
             if (round > 0 && !continueReported) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint8_t ExclusionZoneBits = (1u << 3) | (1u << 4);
-
 bool IsReactingStatus(uint32_t status) {
     return (status >= StatusDefending && status <= StatusLimitedAttack) || status == StatusAdvanced ||
            status == StatusTacticalCommitted || status == StatusLocalCommitted;
@@ -27,7 +25,7 @@ int64_t AdjacentReactingStrength(int force, int32_t x, int32_t y, int kind) {
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         const UnitRecord& u = UnitTable[unit];
         if (!IsHexOnMap(u.X, u.Y) || !UnitHasEquipment(unit, false) || !IsReactingStatus(u.STATUS)) continue;
-        if (!AreHexesAdjacent(u.X, u.Y, x, y) || (Hex(u.X, u.Y).ChangeBits & ExclusionZoneBits)) continue;
+        if (!AreHexesAdjacent(u.X, u.Y, x, y) || (Hex(u.X, u.Y).ChangeBits & HexExclusionZones)) continue;
         AnnounceCombatant(unit, 1);
         sum += int64_t{UnitStrength(unit, kind, 2, 1)} * UnitStrength(unit, 7, 0, 1) / 100;
         if (kind == 0) AddToCombatInventory(unit, 1);

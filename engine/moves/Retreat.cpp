@@ -37,7 +37,6 @@
 namespace {
 
 constexpr uint32_t CharOverrunHeld = 1u << 12;  // stood against an overrun; a retreat ends it
-constexpr uint8_t ExclusionZoneBits = 0x18;  // ChangeBits 3 and 4
 
 // The types that go back with a retreating stack rather than fight their way out.
 bool IsRetreatSupportUnit(uint32_t unit) {
@@ -120,7 +119,7 @@ bool AttemptRetreat(uint32_t unit, int inBattle) {
             RetreatCandidate& c = cand[count++];
             // Off the map first: only a hex on the map has a record to read.
             if (!IsHexOnMap(cx, cy)) continue;
-            if (Hex(cx, cy).ChangeBits & ExclusionZoneBits) continue;
+            if (Hex(cx, cy).ChangeBits & HexExclusionZones) continue;
             if (!IsHexPlayable(cx, cy) || StackHeight(cx, cy, other) != 0) continue;
             c.x = cx;
             c.y = cy;

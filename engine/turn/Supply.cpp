@@ -584,7 +584,7 @@ bool HexBlocksSupplyInMode(int mode, int32_t x, int32_t y, int force) {
 
 bool HexBlocksSupplyOverland(int32_t x, int32_t y, int force) {
     const HexRecord& h = Hex(x, y);
-    if (h.ChangeBits & HexExclusionZones) return true;          // an exclusion zone
+    if (h.ChangeBits & HexExclusionZones) return true;  // an exclusion zone
     if (h.HexFlags & HexNonPlayable) return true;  // neither crossable nor land
     const uint8_t* L = h.TerrainLayers;
     if (L[LayerRiver] || L[LayerSuperRiver] || L[LayerCanal] || L[LayerSuezCanal])
