@@ -84,16 +84,6 @@ void DrawTransparent(CDeviceContext& dc, int32_t x, int32_t y, const Bitmap& bit
     // the target's alpha and takes on the cell; a part outside the sheet is black.
     const Rect cell{x, y, width, height};
     const Rect d = target->DrawableHolds(cell) ? cell : platform::Intersect(cell, target->DrawableRect());
-    // The whole part drawn on the sheet (a mark of a counter, nearly always): rows one under
-    // another, no pixel to test.
-    const int64_t top = int64_t{srcY} + (d.y - int64_t{y}), left = int64_t{srcX} + (d.x - int64_t{x});
-    if (!d.Empty() && top >= 0 && top + d.height <= bitmap.Height() && left >= 0 && left + d.width <= bitmap.Width()) {
-        Pixel* out = target->Row(d.y) + d.x;
-        const Pixel* in = bitmap.Row(static_cast<int32_t>(top)) + left;
-        for (int32_t j = 0; j < d.height; ++j, out += target->Pitch(), in += bitmap.Pitch()) WhiteKeyedRow(out, in, d.width);
-        dc.Show(Rect{x, y, width, height});
-        return;
-    }
     for (int32_t j = 0; j < d.height; ++j) {
         Pixel* out = target->Row(d.y + j) + d.x;
         const int64_t sy = int64_t{srcY} + (d.y + j - int64_t{y});

@@ -1,6 +1,7 @@
 // The hex painter.
 #include "mapview/HexRenderer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -183,7 +184,7 @@ struct StackInputs {
     uint8_t layers[TerrainLayerCount];
     uint8_t shallowShore, deepShore, entrenchment, hexFlags, borderSides, extraDistance;
     uint8_t frozen;       // the frozen-ground bit of GroundBits
-    uint8_t temperature;  // the hex's temperature state where weather marks are shown, else 4
+    uint8_t temperature;  // the hex's temperature state, at most 2, where its water may freeze; else 4
     uint8_t entrenchmentSeen;
     uint8_t brokenBridge;
     uint8_t possession;   // NoPossession, PossessionFlag or PossessionSides
@@ -223,13 +224,19 @@ StackInputs AskStackInputs(const HexRecord& h, int32_t x, int32_t y, const Paint
     in.frozen = h.GroundBits & 0x08;
     in.weather = view.weather;
     in.shapedWeather = view.shapedWeather;
-    in.temperature = static_cast<uint8_t>(view.weather ? HexTemperatureState(x, y) : 4);
+    // The temperature only where water may freeze, and only as far as the ice tells it apart: a
+    // warmer or colder turn leaves every other hex's stack as it was.
+    const bool muddy = (h.HexFlags & HexMuddy) != 0;
+    const bool inPlay = !(h.HexFlags & HexNonPlayable);
+    const bool freezes = (inPlay && (layer[LayerShallowWater] || layer[LayerSuperRiver] || layer[LayerSuezCanal])) ||
+                         (h.ShallowShore >= 1 && h.ShallowShore <= 62);
+    in.temperature =
+        static_cast<uint8_t>(view.weather && !muddy && freezes ? std::min(HexTemperatureState(x, y), 2) : 4);
     in.entrenchmentSeen = !layer[LayerFortified] && h.Entrenchment >= 34 && IsHexSeenByViewer(x, y);
     in.brokenBridge =
         (layer[LayerRoad] | layer[LayerImprovedRoad] | layer[LayerRail] | layer[LayerBrokenRail]) &&
         (layer[LayerRiver] | layer[LayerSuperRiver] | layer[LayerCanal] | layer[LayerSuezCanal]) && HexHasBridge(x, y, 1);
     in.options = view.options;
-    const bool inPlay = !(h.HexFlags & HexNonPlayable);
     const bool land = !layer[LayerShallowWater] && !layer[LayerDeepWater];
     if (inPlay && land && view.possession != NoPossession &&
         (view.owners == OwnersEverywhere || (view.owners == OwnersSeen && IsHexOwnershipVisible(x, y)))) {
@@ -373,11 +380,7 @@ PainterView CurrentPainterView() {
     v.shapedWeather = v.weather && gfx::screen::LargeSetup && IsZoomLarge(ZoomMode);
     v.options = static_cast<uint8_t>((GridView == 1 ? GridShown : 0) | (PortView != 2 ? PortsShown : 0) |
                                      (AirfieldView != 2 ? AirfieldsShown : 0));
-    // A view whose columns are narrower than the small flag would bury every hex under its
-    // neighbours' flags: there the owners show as borders.
-    if (PossessionView == 1 && screen::HexColumnStep >= PossessionFlagWidth) v.possession = PossessionFlag;
-    else if (PossessionView == 1 || PossessionView == 2) v.possession = PossessionSides;
-    else v.possession = NoPossession;
+    v.possession = PossessionShownAsSides() ? PossessionSides : PossessionView == 1 ? PossessionFlag : NoPossession;
     if (AppMode == ModeForceEditor || AppMode == ModeDeploymentEditor || AppMode == ModeEntryScreen ||
         (AppMode == ModeGame && !GameOptionFlags[OptionFogOfWar]))
         v.owners = OwnersEverywhere;
@@ -392,7 +395,9 @@ PainterView CurrentPainterView() {
     return v;
 }
 
-void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) { DrawHexTerrain(x, y, sx, sy, CurrentPainterView()); }
+void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy) {
+    DrawHexTerrain(x, y, sx, sy, CurrentPainterView());
+}
 
 void DrawHexTerrain(int32_t x, int32_t y, int32_t sx, int32_t sy, const PainterView& view) {
     // 1. Off the map: the blank cell and nothing else.

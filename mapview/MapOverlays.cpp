@@ -119,9 +119,13 @@ uint32_t KeptSidesColumns = 0, KeptSidesRows = 0;
 const uint8_t* KeptSides = SidesGrid;
 static_assert(KeptSidesPitch == OwnerGridSide);
 
+bool PossessionShownAsSides() {
+    return PossessionView == 2 || (PossessionView == 1 && screen::HexColumnStep < PossessionFlagWidth);
+}
+
 void KeepOwnershipBordersForPass(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     DropOwnershipBorders();
-    if (PossessionView != 2 && !(PossessionView == 1 && screen::HexColumnStep < PossessionFlagWidth)) return;
+    if (!PossessionShownAsSides()) return;
     OwnersLeft = std::max(left, -1);
     OwnersTop = std::max(top, -1);
     OwnersRight = std::min(right, MapGridSize);

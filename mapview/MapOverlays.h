@@ -17,6 +17,10 @@ namespace mapview {
 // The owner's small flag, 13 x 7 pixels, centred in the cell.
 constexpr int32_t PossessionFlagWidth = 13;
 void DrawPossessionFlag(int32_t x, int32_t y, int32_t sx, int32_t sy);
+// Whether the owners show as border sides (possession as borders, or as flags in a view whose
+// columns are narrower than the flag, which would bury every hex under its neighbours' flags);
+// else as flags when possession is shown.
+bool PossessionShownAsSides();
 // The sides whose neighbour (on the map, in play, not water) has the other owner, bit k for side k;
 // the hex painter draws a border on each. Worked out from the neighbours.
 int OwnershipBorderSidesOfNeighbours(int32_t x, int32_t y);

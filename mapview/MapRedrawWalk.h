@@ -7,14 +7,23 @@
 
 namespace mapview {
 
-inline bool IsCellInView(ScreenPoint s) {
+// Where the top-left corner of a cell in view may lie: from half a row above the area, or, where
+// the cell is taller than the row (the tiny view), as far up as its last row still reaches into
+// the area.
+struct CellCorners {
+    int32_t leftmost, rightmost, highest, lowest;
+};
+inline CellCorners CellCornersInView() {
     namespace screen = gfx::screen;
-    // Half a row above the area, or, where the cell is taller than the row (the tiny view), as
-    // far up as its last row still reaches into the area.
-    const int32_t highest = std::min(screen::MapAreaTop - screen::HexRowStep / 2,
-                                     screen::MapAreaTop - screen::HexTileHeight + 1);
-    return screen::MapAreaLeft - screen::HexOverlap <= s.x && s.x <= screen::MapAreaLeft + screen::MapAreaWidth - 1 &&
-           highest <= s.y && s.y <= screen::MapAreaTop + screen::MapAreaHeight - 1;
+    const int32_t highest =
+        std::min(screen::MapAreaTop - screen::HexRowStep / 2, screen::MapAreaTop - screen::HexTileHeight + 1);
+    return CellCorners{screen::MapAreaLeft - screen::HexOverlap, screen::MapAreaLeft + screen::MapAreaWidth - 1,
+                       highest, screen::MapAreaTop + screen::MapAreaHeight - 1};
+}
+
+inline bool IsCellInView(ScreenPoint s) {
+    const CellCorners c = CellCornersInView();
+    return c.leftmost <= s.x && s.x <= c.rightmost && c.highest <= s.y && s.y <= c.lowest;
 }
 
 template <typename Fn>
@@ -31,10 +40,7 @@ void ForEachViewCell(Fn&& fn) {
     // IsCellInView's bounds: a column lies within them or not as a whole; down a column the
     // cells' tops grow, so its cells in view are those from the first at or below the highest
     // top to the last at or above the lowest.
-    const int32_t leftmost = screen::MapAreaLeft - screen::HexOverlap;
-    const int32_t rightmost = screen::MapAreaLeft + screen::MapAreaWidth - 1;
-    const int32_t highest = std::min(screen::MapAreaTop - rowStep / 2, screen::MapAreaTop - screen::HexTileHeight + 1);
-    const int32_t lowest = screen::MapAreaTop + screen::MapAreaHeight - 1;
+    const auto [leftmost, rightmost, highest, lowest] = CellCornersInView();
     for (int32_t c = 0; c <= lastColumn; ++c) {
         const int32_t x = originX + c;
         const int32_t shift = ((c & 1) && originOdd) ? 1 : 0;

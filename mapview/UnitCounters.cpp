@@ -182,10 +182,7 @@ void KeepUnitFormationsForPass() {
     for (int force = 0; force < 2; ++force)
         for (uint32_t f = FormationsPerForce; f-- > 0;)
             for (uint32_t entry : FormationTable[force * FormationsPerForce + f].units)
-                // IsUnitIndexValid(entry) && UnitForce(entry) == force, by the unit's number: most
-                // entries are empty, and every one is looked at.
-                if (entry < static_cast<uint32_t>(UnitCount) && entry / UnitsPerForce == static_cast<uint32_t>(force))
-                    PassFormations[entry] = f;
+                if (IsUnitIndexValid(entry) && UnitForce(entry) == force) PassFormations[entry] = f;
 }
 
 void DropUnitFormations() {
@@ -350,9 +347,9 @@ namespace {
 }  // namespace
 
 void DrawHexUnitCounter(int32_t x, int32_t y, int32_t sx, int32_t sy) {
-    // The hex's occupant, read in place: every hex of a redraw asks. Most hexes of a view hold no
-    // unit, and with no overlay floated (the default options) nothing is drawn above them.
-    const uint32_t top = IsHexOnMap(x, y) ? HexTopUnit(x, y) : NoUnit;
+    // Every hex of a redraw asks. Most hexes of a view hold no unit, and with no overlay floated
+    // (the default options) nothing is drawn above them.
+    const uint32_t top = HexOccupant(x, y);
     // Each way ends in a single call, so that the hex's call keeps no registers.
     if (!OverlaysFloat()) {
         if (top < NoUnit) DrawHexStack(top, x, y, sx, sy);

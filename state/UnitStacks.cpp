@@ -166,8 +166,6 @@ bool IsHexOccupiedByEnemy(int32_t x, int32_t y, uint32_t unit) {
     return top < NoUnit && IsUnitIndexValid(unit) && UnitForce(top) != UnitForce(unit);
 }
 
-uint32_t HexOccupant(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? HexTopUnit(x, y) : NoUnit; }
-
 bool IsSideUnitAdjacent(int32_t x, int32_t y, int force) {
     // The route searches ask this of most steps they price: the neighbours on the map are walked
     // inline, in side order.

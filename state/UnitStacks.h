@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "state/MapGrid.h"
+#include "state/UnitTable.h"
+
 // Units followed from the top (at most 9), stopping before the first without equipment; 0 off
 // the map or for an empty top. Filter 0 / 1: the top must be of that force; 3: any; else 0.
 int StackHeight(int32_t x, int32_t y, int filter);
@@ -38,7 +41,7 @@ int StackAirBaseLoad(int32_t x, int32_t y);
 // The top unit of (x, y) belongs to the other force than the unit.
 bool IsHexOccupiedByEnemy(int32_t x, int32_t y, uint32_t unit);
 // The top unit of a hex on the map; 4000 for an empty hex or one off the map.
-uint32_t HexOccupant(int32_t x, int32_t y);
+inline uint32_t HexOccupant(int32_t x, int32_t y) { return IsHexOnMap(x, y) ? HexTopUnit(x, y) : NoUnit; }
 // Some hex next to (x, y), on the map, has a top unit of the force.
 bool IsSideUnitAdjacent(int32_t x, int32_t y, int force);
 // IsSideUnitAdjacent for every hex of the map and both forces at once, for the passes that ask it

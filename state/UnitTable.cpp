@@ -16,8 +16,6 @@ bool AnyNumber(const UnitRecord& u) {
 }
 }  // namespace
 
-bool IsUnitIndexValid(uint32_t unit) { return unit < static_cast<uint32_t>(UnitCount); }
-
 void ShiftedUnitNumbers(int force, uint32_t first, int32_t delta, uint32_t newNumber[UnitsPerForce]) {
     const int64_t lo = int64_t{force == 1 ? 1 : 0} * UnitsPerForce;
     for (int64_t i = 0; i < UnitsPerForce; ++i) {
@@ -28,8 +26,6 @@ void ShiftedUnitNumbers(int force, uint32_t first, int32_t delta, uint32_t newNu
         newNumber[i] = static_cast<uint32_t>(to);
     }
 }
-
-int UnitForce(uint32_t unit) { return IsUnitIndexValid(unit) ? static_cast<int>(unit / UnitsPerForce) : 2; }
 
 // The low 7 bits, not a signed remainder: an icon word with its top bit set from a file must not
 // give a negative type.

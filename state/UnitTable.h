@@ -154,9 +154,9 @@ constexpr uint32_t CharNeverReconstitute = 1u << 31;
 void ShiftedUnitNumbers(int force, uint32_t first, int32_t delta, uint32_t newNumber[UnitsPerForce]);
 
 // Index 0..3999 of a unit, or 4000 and above for none.
-bool IsUnitIndexValid(uint32_t unit);
+inline bool IsUnitIndexValid(uint32_t unit) { return unit < static_cast<uint32_t>(UnitCount); }
 // The force of a unit: index / 2000; 2 for an index outside 0..3999.
-int UnitForce(uint32_t unit);
+inline int UnitForce(uint32_t unit) { return IsUnitIndexValid(unit) ? static_cast<int>(unit / UnitsPerForce) : 2; }
 // The unit type 0..127 (the low 7 bits of the icon word); -1 for an invalid index.
 int UnitType(uint32_t unit);
 bool IsUnitDefined(uint32_t unit);

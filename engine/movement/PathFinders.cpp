@@ -361,7 +361,8 @@ struct UnitSearchKeys {
 
 UnitSearchKeys UnitSearchKeysNow(uint32_t unit, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY,
                                  int32_t mode, int32_t cls, int32_t reconnaissance, int32_t budget, uint8_t moving) {
-    UnitSearchKeys k{unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, RoutePurpose, budget, moving, {}};
+    UnitSearchKeys k{unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, RoutePurpose, budget,
+                     moving, {}};
     std::memcpy(&k.record, &UnitTable[unit], sizeof(UnitRecord));
     return k;
 }
