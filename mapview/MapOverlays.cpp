@@ -126,6 +126,10 @@ bool PossessionShownAsSides() {
 void KeepOwnershipBordersForPass(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     DropOwnershipBorders();
     if (!PossessionShownAsSides()) return;
+    // Only what lies on the grid and its ring is kept: a view reaching past the map keeps its part
+    // there, and one wholly off it (scrolled past an edge, or a window too small to show a hex)
+    // keeps nothing, its hexes answered from the neighbours.
+    if (right < left || bottom < top || right < -1 || left > MapGridSize || bottom < -1 || top > MapGridSize) return;
     OwnersLeft = std::max(left, -1);
     OwnersTop = std::max(top, -1);
     OwnersRight = std::min(right, MapGridSize);

@@ -282,6 +282,114 @@ TEST_F(HexRendererTest, EachWholeRedrawDrawsTheBordersOfTheMapAsItStands) {
     }
 }
 
+// Any view draws, on the map or off it: seeded random view sizes (from windows too small to show a
+// hex to the largest), zooms, maps and origins, among them views wholly above, below, left and
+// right of the map (past the grid as well). A whole redraw, then a scroll step, under the
+// sanitizers; the borders the whole redraw draws are those the rule written out gives every land
+// hex in play of the view, and a scroll's repaint draws no other.
+TEST_F(HexRendererTest, AnyViewOnOrOffTheMapDrawsTheBordersOfTheRule) {
+    namespace ts = terrainsheet;
+    namespace screen = gfx::screen;
+    AppMode = ModeDeploymentEditor;  // owners shown without fog
+    PossessionView = 2;
+    UnitVisibilityView = 1;
+    const std::vector<PlaceName> savedNames(std::begin(PlaceNameTable), std::end(PlaceNameTable));
+    for (PlaceName& p : PlaceNameTable) p.x = NoHex;
+    std::mt19937 rng(1207);
+    const auto pick = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(rng() % static_cast<uint32_t>(high - low + 1));
+    };
+    struct Extent {
+        int32_t maxX, maxY;
+    };
+    const Extent extents[] = {{19, 19}, {47, 29}, {299, 299}};
+    for (const Extent e : extents) {
+        SetMapExtent(e.maxX, e.maxY);
+        for (int32_t x = 0; x <= e.maxX; ++x)
+            for (int32_t y = 0; y <= e.maxY; ++y) {
+                HexRecord& h = Hex(x, y);
+                h.GroundBits = static_cast<uint8_t>(rng() % 2);
+                h.HexFlags = rng() % 9 == 0 ? HexNonPlayable : 0;
+                h.TerrainLayers[LayerShallowWater] = rng() % 11 == 0 ? 63 : 0;
+            }
+    }
+    for (int32_t i = 0; i < 6; ++i) AddUnit("force=0 type=10 at=" + std::to_string(i * 3) + "," + std::to_string(i * 2 + 1) + " rifles=10");
+    PlaceNameTable[0] = PlaceName{4, 4, "Orlenburg"};
+    PlaceNameTable[1] = PlaceName{0, 0, "Castrelle"};
+    PlaceNameTable[2] = PlaceName{19, 19, "Varn"};
+    // The view's cells by their corner: the hex drawn there and the borders the rule gives it.
+    using Border = std::vector<int32_t>;
+    const auto expected = [] {
+        std::vector<Border> out;
+        mapview::ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
+            if (!IsHexOnMap(x, y)) return;
+            const HexRecord& h = Hex(x, y);
+            if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater])
+                return;
+            const int sides = mapviewtest::LiteralOwnershipBorderSides(x, y);
+            for (int k = 0; k < HexSideCount; ++k)
+                if (sides & (1 << k)) out.push_back({ts::BorderSideCell(k).column, ts::BorderSideCell(k).row, sx, sy});
+        });
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto drawn = [&] {
+        std::vector<Border> out;
+        for (const Sprite& t : Tiles())
+            if (t.sheet == gfx::SheetBorders) out.push_back({t.column, t.row, t.x, t.y});
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    screen::WorkAreaWidth = 1152;
+    screen::WorkAreaHeight = 864;
+    const char* const sides[] = {"near or on the map", "above", "below", "left", "right"};
+    int64_t bordersDrawn = 0;
+    for (int32_t round = 0; round < 60; ++round) {
+        const Extent e = round < 2 ? extents[0] : extents[rng() % std::size(extents)];
+        SetMapExtent(e.maxX, e.maxY);
+        // A large window, then a small one, then any size down to none at all.
+        screen::ClientWidth = round == 0 ? 1112 : round == 1 ? 616 : pick(0, 1152);
+        screen::ClientHeight = round == 0 ? 708 : round == 1 ? 303 : pick(0, 864);
+        const int32_t zoom = round < 2 ? ZoomTiny2d : pick(0, ZoomModeCount - 1);
+        // The smallest view of a large window walks many thousand cells: kept to smaller windows.
+        if (zoom == ZoomSmallest2d) screen::ClientWidth /= 3, screen::ClientHeight /= 3;
+        mapview::SetViewMode(zoom, false);
+        const int32_t columns = std::max(screen::VisibleHexColumns, 0) + 3, rows = std::max(screen::VisibleHexRows, 0) + 4;
+        const int32_t side = round < 2 ? round : round % 5;
+        switch (side) {
+            case 0: mapview::ViewOriginX = pick(-columns, e.maxX + 2), mapview::ViewOriginY = pick(-rows, e.maxY + 2); break;
+            case 1: mapview::ViewOriginX = pick(-columns, e.maxX), mapview::ViewOriginY = pick(-rows - 400, -rows); break;
+            case 2: mapview::ViewOriginX = pick(-columns, e.maxX), mapview::ViewOriginY = pick(e.maxY + 2, MapGridSize + 400); break;
+            case 3: mapview::ViewOriginX = pick(-columns - 400, -columns), mapview::ViewOriginY = pick(-rows, e.maxY); break;
+            default: mapview::ViewOriginX = pick(e.maxX + 2, MapGridSize + 400), mapview::ViewOriginY = pick(-rows, e.maxY); break;
+        }
+        // First the tiny view scrolled 28 rows above the top of the map in a large window, then
+        // that window made small, which leaves the view wholly above the map.
+        if (round < 2) mapview::ViewOriginX = 0, mapview::ViewOriginY = -28;
+        PlaceNameView = pick(0, 3);
+        MovementPathView = pick(0, 2);
+        ObjectiveView = pick(0, 2);
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << sides[side] << ", client " << screen::ClientWidth
+                                        << " x " << screen::ClientHeight << ", zoom " << zoom << ", origin "
+                                        << mapview::ViewOriginX << "," << mapview::ViewOriginY << " on " << e.maxX
+                                        << " x " << e.maxY);
+        toolkit_.calls.clear();
+        mapview::RedrawMapView(mapview::RedrawAll);
+        const std::vector<Border> want = expected();
+        EXPECT_EQ(drawn(), want);
+        bordersDrawn += static_cast<int64_t>(want.size());
+        if (side != 0) EXPECT_TRUE(want.empty());
+        // A scroll step repaints the strips it uncovers: whatever border it draws is one of the
+        // moved view's.
+        toolkit_.calls.clear();
+        mapview::ScrollMapView(pick(0, 7));
+        const std::vector<Border> all = expected();
+        for (const Border& b : drawn()) EXPECT_TRUE(std::binary_search(all.begin(), all.end(), b));
+    }
+    EXPECT_GT(bordersDrawn, 0);
+    std::copy(savedNames.begin(), savedNames.end(), std::begin(PlaceNameTable));
+}
+
 // Mud on (2, 2) with mud to its north: in the large set-up's large views the mark is shaped to
 // that neighbour (side 1: cell 0, 0 of the mud tile set); elsewhere the plain mark of the base sheet.
 TEST_F(HexRendererTest, WeatherMarksAreShapedInTheLargeSetUpsLargeViews) {

@@ -427,4 +427,44 @@ TEST_F(OverlaysTest, OwnershipBordersKeptForAPassAnswerAsTheRule) {
     mapview::DropOwnershipBorders();
 }
 
+// Any rectangle a pass may keep, on the map, across its edges or wholly off it on any side (past
+// the grid as well), or of no size: kept without fault, every hex in and around it answers as the
+// rule written out, on seeded random maps and rectangles.
+TEST_F(OverlaysTest, OwnershipBordersKeptForAnyRectangleAnswerAsTheRule) {
+    std::mt19937 rng(79);
+    const auto pick = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(rng() % static_cast<uint32_t>(high - low + 1));
+    };
+    PossessionView = 2;
+    int64_t kept = 0;
+    for (int32_t round = 0; round < 120; ++round) {
+        const int32_t maxX = pick(19, 299), maxY = pick(19, 299);
+        if (round % 10 == 0) {
+            SetMapExtent(maxX, maxY);
+            ScatterOwners(rng);
+        }
+        const int32_t width = pick(-3, 40), height = pick(-3, 40);
+        int32_t left = pick(-10, MapMaxX + 5), top = pick(-10, MapMaxY + 5);
+        switch (round % 5) {
+            case 1: top = pick(-400, -3 - height); break;                     // above the map
+            case 2: top = pick(MapMaxY + 2, MapGridSize + 400); break;        // below it
+            case 3: left = pick(-400, -3 - width); break;                     // left of it
+            case 4: left = pick(MapMaxX + 2, MapGridSize + 400); break;       // right of it
+            default: break;
+        }
+        const int32_t right = left + width, bottom = top + height;
+        SCOPED_TRACE(testing::Message() << left << "," << top << " .. " << right << "," << bottom << " on " << MapMaxX
+                                        << " x " << MapMaxY);
+        mapview::KeepOwnershipBordersForPass(left, top, right, bottom);
+        kept += mapview::KeptSidesColumns * mapview::KeptSidesRows;
+        int64_t mismatches = 0;
+        for (int32_t x = std::min(left, right) - 2; x <= std::max(left, right) + 2; ++x)
+            for (int32_t y = std::min(top, bottom) - 2; y <= std::max(top, bottom) + 2; ++y)
+                mismatches += mapview::OwnershipBorderSides(x, y) != mapviewtest::LiteralOwnershipBorderSides(x, y);
+        EXPECT_EQ(mismatches, 0);
+        mapview::DropOwnershipBorders();
+    }
+    EXPECT_GT(kept, 0);
+}
+
 }  // namespace
