@@ -87,13 +87,23 @@ void CWindowWidgets::ReloadGraphics(GraphicsReload what, bool editorSheets) {
     // sheets let go and loaded again are read again only where their files changed.
     screen::CPictureLoadScope load;
     CToolkit& toolkit = Toolkit();
-    if (what == GraphicsReload::All) {
-        toolkit.ReleaseAllGdiObjects();
-        toolkit.LoadInterfaceBitmaps();
-        toolkit.LoadCounterBaseSheet();
+    switch (what) {
+        case GraphicsReload::All:
+            toolkit.ReleaseAllGdiObjects();
+            toolkit.LoadInterfaceBitmaps();
+            toolkit.LoadCounterBaseSheet();
+            toolkit.LoadTileSets();
+            toolkit.LoadUnitIconSheets(editorSheets);
+            break;
+        case GraphicsReload::MapSheets:
+            toolkit.LoadTileSets();
+            toolkit.LoadUnitIconSheets(editorSheets);
+            break;
+        case GraphicsReload::CounterBases:
+            // The bases and both forces' figure sheets, whose figures follow the units' equipment.
+            toolkit.LoadCounterBaseSheet();
+            break;
     }
-    toolkit.LoadTileSets();
-    toolkit.LoadUnitIconSheets(editorSheets);
 }
 
 void CWindowWidgets::ReleaseGraphics() {

@@ -191,6 +191,42 @@ TEST_F(ProvidersTest, TheWidgetSeamAnswersInTheWindow) {
     EXPECT_EQ(screen::CurrentPalette, nullptr);
 }
 
+// Each kind of reload loads what it names and nothing else, in order: the whole set after a
+// release; the scenario's tile sets and unit icon sheets (the editor's set when asked); the
+// counter bases with the figure sheets alone, as the force editor asks on leaving.
+TEST_F(ProvidersTest, EachReloadLoadsTheSheetsOfItsKind) {
+    CWindowWidgetsNoDialog widgets;
+    gfx::CRecordingToolkit recording;
+    gfx::InstallToolkit(&recording);
+    struct Case {
+        GraphicsReload what;
+        bool editorSheets;
+        std::vector<std::string> loads;
+    };
+    const std::vector<Case> cases = {
+        {GraphicsReload::All, false,
+         {"ReleaseAllGdiObjects", "LoadInterfaceBitmaps", "LoadCounterBaseSheet", "LoadTileSets", "LoadUnitIconSheets 0"}},
+        {GraphicsReload::All, true,
+         {"ReleaseAllGdiObjects", "LoadInterfaceBitmaps", "LoadCounterBaseSheet", "LoadTileSets", "LoadUnitIconSheets 1"}},
+        {GraphicsReload::MapSheets, false, {"LoadTileSets", "LoadUnitIconSheets 0"}},
+        {GraphicsReload::MapSheets, true, {"LoadTileSets", "LoadUnitIconSheets 1"}},
+        {GraphicsReload::CounterBases, false, {"LoadCounterBaseSheet"}},
+        {GraphicsReload::CounterBases, true, {"LoadCounterBaseSheet"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.what) << ", editor sheets " << c.editorSheets);
+        recording.calls.clear();
+        widgets.ReloadGraphics(c.what, c.editorSheets);
+        std::vector<std::string> loads;
+        for (const gfx::ToolkitCall& call : recording.calls) {
+            std::string name = call.name;
+            for (int32_t a : call.args) name += " " + std::to_string(a);
+            loads.push_back(name);
+        }
+        EXPECT_EQ(loads, c.loads);
+    }
+}
+
 TEST_F(ProvidersTest, TheBlankWindowTheHelpLineAndTheBannerThroughTheSeam) {
     CWindowWidgetsNoDialog widgets;
     InstallWidgetServices(&widgets);
