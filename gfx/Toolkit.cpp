@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "core/Utf8.h"
 
 namespace gfx {
 
@@ -23,7 +24,7 @@ CToolkit& Toolkit() {
 void InstallToolkit(CToolkit* toolkit) { g_toolkit = toolkit; }
 
 int32_t FramedPanelWidth(const char* title, int32_t width, int32_t maxWidth) {
-    const int32_t forTitle = static_cast<int32_t>(std::strlen(title ? title : "")) * 8 + 16;
+    const int32_t forTitle = static_cast<int32_t>(Utf8Length(title ? title : "")) * 8 + 16;
     return std::min(std::max(forTitle, std::min(width, maxWidth)), maxWidth);
 }
 

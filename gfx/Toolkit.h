@@ -192,7 +192,7 @@ inline void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y,
 }
 inline int32_t TextWidth(const char* text, int fontKind) { return Toolkit().TextWidth(text, fontKind); }
 inline int32_t Utf8TextExtent(const char* text) { return Toolkit().Utf8TextExtent(text); }
-// The width a titled panel opens at: wide enough for its title (8 pixels a byte and 16), but
+// The width a titled panel opens at: wide enough for its title (8 pixels a character and 16), but
 // never past maxWidth, the saved screen's width, which is all a panel puts back when it closes; a
 // longer title is cut to the panel.
 int32_t FramedPanelWidth(const char* title, int32_t width, int32_t maxWidth);

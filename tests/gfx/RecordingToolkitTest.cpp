@@ -52,6 +52,39 @@ TEST(RecordingToolkit, MeasuresAndPanelsFollowTheBitmapFont) {
     EXPECT_FALSE(toolkit.LoadScreenPicture("cwreinforcements"));  // no pictures: callers clear instead
 }
 
+// A title's room is counted in characters, not in the bytes that spell them: letters beyond
+// ASCII take one 8-pixel step each, as the plain letters do.
+TEST(RecordingToolkit, PanelsAreAsWideAsTheirTitlesCharacters) {
+    struct Case {
+        const char* title;
+        int32_t width, expected;
+    };
+    const Case cases[] = {
+        {"EXPECTED REINFORCEMENTS", 50, 23 * 8 + 16},
+        {"\xC3\x9C" "BERSICHT", 50, 9 * 8 + 16},                    // 9 characters, 10 bytes
+        {"\xC3\x89TAT DES FORCES - \xC3\x89VREUX", 50, 24 * 8 + 16},  // 24 characters, 26 bytes
+        // 17 Cyrillic letters and spaces, 32 bytes.
+        {"\xD0\xA1\xD0\xB2\xD0\xBE\xD0\xB4\xD0\xBA\xD0\xB0 \xD0\xBF\xD0\xBE "
+         "\xD0\xB4\xD0\xB8\xD0\xB2\xD0\xB8\xD0\xB7\xD0\xB8\xD0\xB8",
+         100, 17 * 8 + 16},
+        // 40 Greek letters, 80 bytes: within the panel's most, though their bytes would pass it.
+        {"\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5"
+         "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5"
+         "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5"
+         "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5",
+         50, 40 * 8 + 16},
+        {"\xC3\x89T\xC3\x89", 400, 400},  // asked wider than the title: as asked
+    };
+    gfx::CRecordingToolkit toolkit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(gfx::FramedPanelWidth(c.title, c.width, 632), c.expected);
+        const ScreenRect panel = toolkit.LabelWithHelp(c.title, c.width, 100, false, false);
+        EXPECT_EQ(panel.width, c.expected);
+        EXPECT_EQ(panel.x, (632 - c.expected) / 2);
+    }
+}
+
 TEST(RecordingToolkitDeathTest, DrawingWithoutAToolkitStopsTheProgram) {
     gfx::InstallToolkit(nullptr);
     EXPECT_DEATH(gfx::PresentAll(), "no drawing toolkit installed");
