@@ -378,7 +378,9 @@ TEST_F(HexRendererTest, AnyViewOnOrOffTheMapDrawsTheBordersOfTheRule) {
         const std::vector<Border> want = expected();
         EXPECT_EQ(drawn(), want);
         bordersDrawn += static_cast<int64_t>(want.size());
-        if (side != 0) EXPECT_TRUE(want.empty());
+        if (side != 0) {
+            EXPECT_TRUE(want.empty());  // wholly off the map: no hex of it shows
+        }
         // A scroll step repaints the strips it uncovers: whatever border it draws is one of the
         // moved view's.
         toolkit_.calls.clear();
