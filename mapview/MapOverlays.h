@@ -41,7 +41,8 @@ inline int OwnershipBorderSides(int32_t x, int32_t y) {
 // While a whole redraw runs, the owners of the hexes from (left, top) to (right, bottom) are kept
 // in a compact grid (owners and terrain must not change meanwhile) and the sides of every hex
 // whose neighbours all lie there are read from it; the redraw ends by dropping it. Kept only
-// where the view draws borders.
+// where the view draws borders, and only the part on the grid and its ring: a rectangle wholly
+// off them, or of no size, keeps nothing.
 void KeepOwnershipBordersForPass(int32_t left, int32_t top, int32_t right, int32_t bottom);
 void DropOwnershipBorders();
 // The owner's flag on an objective hex (with its value in the game's larger views); in the
