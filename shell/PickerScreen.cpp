@@ -338,11 +338,11 @@ bool RunPickerClick(bool right) {
 // become characters here: the main window's key table does not run under the picker.
 class CPickerLoop : public gfx::CModalPanel {
 public:
+    using gfx::CModalPanel::CModalPanel;
     void OnHover() override { UpdatePickerHover(); }
     bool OnClick(const platform::Message& press) override {
         return RunPickerClick(press.message == platform::WM_RBUTTONDOWN);
     }
-    bool TakesRightButton() const override { return true; }
     void OnMiss() override {
         platform::MessageBeep(0);
         UpdatePickerHover();
@@ -386,7 +386,7 @@ std::string RunScenarioPicker() {
 
     screen::FlushUserMessages();
     UpdatePickerHover();
-    CPickerLoop loop;
+    CPickerLoop loop(gfx::ModalButtons::LeftAndRight);
     const gfx::ModalLoopEnd end = gfx::RunModalLoop(loop);
     // Only Enter or a choice names a file; a command, a size change or the program's end none.
     if (end.reason != gfx::ModalEnd::Closed) g_chosen.clear();
