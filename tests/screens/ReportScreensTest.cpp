@@ -600,13 +600,14 @@ TEST_F(ReportScreensTest, TheRightButtonOnThePlanningExitStepsToTheNextAttack) {
     struct Row {
         const char* what;
         std::function<void()> post;
+        bool pressesExit;
         std::vector<std::string> titles;
     };
     const std::string here = "Plans for attack on location 3,3", next = "Plans for attack on location 5,3";
     const Row rows[] = {
-        {"a left click on the exit", [] { Click(353 + 5, 355 + 5); }, {here}},
-        {"a right click on the exit", [] { RightClick(353 + 5, 355 + 5); }, {here, next}},
-        {"Enter", [] { Char(13); }, {here, next}},
+        {"a left click on the exit", [] { Click(353 + 5, 355 + 5); }, true, {here}},
+        {"a right click on the exit", [] { RightClick(353 + 5, 355 + 5); }, true, {here, next}},
+        {"Enter", [] { Char(13); }, false, {here, next}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -618,7 +619,8 @@ TEST_F(ReportScreensTest, TheRightButtonOnThePlanningExitStepsToTheNextAttack) {
         std::vector<std::string> titles;
         for (const auto& opened : toolkit_.Named("LabelWithHelp")) titles.push_back(opened.text);
         EXPECT_EQ(titles, r.titles);
-        if (r.what[0] != 'E') EXPECT_EQ(host_.Starting("pressed"), std::vector<std::string>{"pressed 353,355"});
+        EXPECT_EQ(host_.Starting("pressed"),
+                  r.pressesExit ? std::vector<std::string>{"pressed 353,355"} : std::vector<std::string>{});
         EXPECT_EQ(host_.beeps, 0);
         EXPECT_EQ(UnitTable[first].STATUS, StatusAttack) << "the commitments stay";
         EXPECT_EQ(UnitTable[second].STATUS, StatusAttack);
