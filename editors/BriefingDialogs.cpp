@@ -113,7 +113,7 @@ int32_t RunBriefingTextDialog(int32_t which) {
     public:
         CBriefingLoop(const BriefingDialogLayout& layout, gfx::CMultiLineEdit& field, int& focused,
                       std::function<void()> redraw)
-            : l(layout), edit(field), focus(focused), drawAll(std::move(redraw)) {}
+            : editors::CEditorPanel(gfx::ModalButtons::Left), l(layout), edit(field), focus(focused), drawAll(std::move(redraw)) {}
 
         bool OnFirstLook(const platform::Message& message) override {
             platform::Message m = message;

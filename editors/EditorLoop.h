@@ -28,6 +28,7 @@ struct HelpLines {
 // gives the counted beep, and Enter and Escape close the panel at once.
 class CEditorPanel : public gfx::CModalPanel {
 public:
+    using gfx::CModalPanel::CModalPanel;
     void OnMiss() override { MissBeep(); }
     gfx::ModalStep OnChar(uint32_t character) override {
         return character == platform::CharEnter || character == platform::CharEscape ? gfx::ModalStep::End : gfx::ModalStep::Continue;

@@ -621,7 +621,7 @@ int32_t RunPicker(const Picker& p) {
     class CPickerLoop : public gfx::CModalPanel {
     public:
         CPickerLoop(const Picker& picker, ScreenPoint origin, std::function<void()> closeBox)
-            : p(picker), at(origin), close(std::move(closeBox)) {}
+            : gfx::CModalPanel(gfx::ModalButtons::Left), p(picker), at(origin), close(std::move(closeBox)) {}
         void OnHover() override {
             const int32_t c = PickerChoiceAt(p.choice, p.shape.count, at, screen::CursorPoint);
             const platform::CursorHandle want = c >= 0 ? screen::FingerCursor : screen::ArrowCursor;

@@ -62,6 +62,7 @@ void ScenarioPropertiesLoop() {
     // The exit button is the screen's one control: its press closes the screen at once.
     class CPropertiesPanel : public editors::CEditorPanel {
     public:
+        using editors::CEditorPanel::CEditorPanel;
         void OnHover() override { ScenarioPropertiesHover(); }
         bool OnClick(const platform::Message&) override {
             if (!ScenarioPropertiesHover()) return false;
@@ -72,7 +73,7 @@ void ScenarioPropertiesLoop() {
             endNow = true;
             return true;
         }
-    } panel;
+    } panel(gfx::ModalButtons::Left);
     gfx::RunModalLoop(panel);
 }
 

@@ -59,6 +59,7 @@ void RunSetCalendarPanelLoop() {
     SetCalendarHover();
     class CSetCalendarPanel : public editors::CEditorPanel {
     public:
+        using editors::CEditorPanel::CEditorPanel;
         void OnHover() override { SetCalendarHover(); }
         bool OnClick(const platform::Message&) override {
             const int b = SetCalendarButtonAtMouse();
@@ -71,7 +72,7 @@ void RunSetCalendarPanelLoop() {
             }
             return true;
         }
-    } panel;
+    } panel(gfx::ModalButtons::Left);
     gfx::RunModalLoop(panel);
 }
 

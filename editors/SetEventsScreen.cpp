@@ -231,12 +231,12 @@ void RunSetEventsLoop() {
     // Both buttons click; a click that leaves the screen closes it at once.
     class CSetEventsPanel : public editors::CEditorPanel {
     public:
+        using editors::CEditorPanel::CEditorPanel;
         void OnHover() override {
             const EventScreenSpot spot = EventSpotAt(gfx::screen::CursorPoint);
             editors::WantFingerCursor(spot.button >= 0 || spot.panel >= 0);
             DrawEventPanel();
         }
-        bool TakesRightButton() const override { return true; }
         bool OnClick(const platform::Message& press) override {
             if (!ClickSetEvents(press.message == platform::WM_RBUTTONDOWN)) {
                 WaitMouseButtonsUp();
@@ -244,7 +244,7 @@ void RunSetEventsLoop() {
             }
             return true;
         }
-    } panel;
+    } panel(gfx::ModalButtons::LeftAndRight);
     gfx::RunModalLoop(panel);
 }
 

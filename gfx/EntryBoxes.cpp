@@ -154,7 +154,8 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
     // Only the keys are the box's: the mouse moves and presses go nowhere while it is open.
     class CEntryLoop : public CModalPanel {
     public:
-        explicit CEntryLoop(std::function<void(uint32_t)> typed) : typed_(std::move(typed)) {}
+        explicit CEntryLoop(std::function<void(uint32_t)> typed)
+            : CModalPanel(ModalButtons::Left), typed_(std::move(typed)) {}
         bool OnClick(const platform::Message&) override { return true; }
         ModalStep OnChar(uint32_t character) override {
             typed_(character);

@@ -34,10 +34,15 @@ struct ModalLoopEnd {
 // What the loop does after a panel's handler.
 enum class ModalStep { Continue, End };
 
+// The mouse buttons a panel's controls take. There is no default: each panel says which where it
+// is built, since a button dropped by the loop leaves every control that acts on it dead.
+enum class ModalButtons { Left, LeftAndRight };
+
 // What one panel does inside the loop. CursorPoint holds the mouse's client position before the
 // hover and click handlers run.
 class CModalPanel {
 public:
+    explicit CModalPanel(ModalButtons buttons) : buttons_(buttons) {}
     virtual ~CModalPanel() = default;
     // First look at every message but the endings: true when the panel took it whole (the report's
     // look at the map under it takes every message while the space bar is held).
@@ -50,7 +55,7 @@ public:
     // A press of the left button, or of the right where the panel takes it: true when a control
     // was hit; false calls OnMiss, which beeps.
     virtual bool OnClick(const platform::Message& press) = 0;
-    virtual bool TakesRightButton() const { return false; }
+    bool TakesRightButton() const { return buttons_ == ModalButtons::LeftAndRight; }
     virtual void OnMiss();
     // A key pressed (its virtual key): true when the panel took it; else it goes on to become a
     // character (Enter, Escape, Backspace, Tab).
@@ -73,6 +78,9 @@ public:
     // Set by a handler that ends the loop itself, without an end message (a choice made): the loop
     // ends after the message being handled, as with ModalStep::End.
     bool endNow = false;
+
+private:
+    ModalButtons buttons_;
 };
 
 // Drops the end messages left waiting, lets modal loops run (ScreenActive 1), then runs the panel

@@ -241,7 +241,7 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
     class CBoxLoop : public CModalPanel {
     public:
         CBoxLoop(const MessageBoxLayout& layout, int32_t& answer, std::function<void()> close)
-            : b(layout), result(answer), closeBox(std::move(close)) {}
+            : CModalPanel(ModalButtons::Left), b(layout), result(answer), closeBox(std::move(close)) {}
         void OnHover() override {
             WantCursor(MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y) >= 0 ? FingerCursor : NullCursor);
         }

@@ -22,7 +22,7 @@ constexpr int32_t LineStep = 9, BoxPadding = 6, BoxGap = 6;
 
 class CAirLoop : public CReportScreen {
 public:
-    explicit CAirLoop(CVDAirDialog& d) : d_(d) {}
+    explicit CAirLoop(CVDAirDialog& d) : CReportScreen(gfx::ModalButtons::Left), d_(d) {}
     void OnHover(ReportPanel&) override { d_.OnMouseMove(); }
     bool OnClick(ReportPanel& panel) override {
         if (!PressBox(d_.ExitButton())) return false;

@@ -192,6 +192,7 @@ void RedrawAfterCommitment() {
 
 class CPlanningScreen : public CReportScreen {
 public:
+    using CReportScreen::CReportScreen;
     void OnEnter(ReportPanel& panel) override { panel.result = 1; }
     void OnEscape(ReportPanel& panel) override { panel.result = 0; }
     bool OnSpaceDown(ReportPanel&) override {
@@ -322,7 +323,7 @@ void CPlanningScreen::OnHover(ReportPanel& panel) {
 int32_t RunCombatPlanningScreen(bool firstOpen) {
     (void)firstOpen;  // every opening keeps the screen under its panel
     DrawCombatPlan(false);
-    CPlanningScreen screen;
+    CPlanningScreen screen(gfx::ModalButtons::LeftAndRight);
     const int32_t result = RunReportLoop(Panel, screen);
     CloseReportPanel(Panel);
     ShowHelpLine("", FontSmall, 0, HelpLineLower);

@@ -98,7 +98,7 @@ void DrawCombatReport() {
 
 class CCombatReportScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
     void OnWheel(ReportPanel&, int32_t step) override { ScrollCombat(step); }
     bool OnSpaceDown(ReportPanel& panel) override {
         ReleaseReportCopy(panel);
@@ -226,7 +226,7 @@ void DrawLossReport() {
 
 class CLossReportScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
     void OnWheel(ReportPanel&, int32_t step) override { ScrollLoss(step); }
     bool OnSpaceDown(ReportPanel& panel) override {
         ReleaseReportCopy(panel);
@@ -287,7 +287,7 @@ void RunCombatReportScreen(int32_t x, int32_t y, const char* title) {
     C.x = x;
     C.y = y;
     DrawCombatReport();
-    CCombatReportScreen screen;
+    CCombatReportScreen screen(gfx::ModalButtons::LeftAndRight);
     const int32_t result = RunReportLoop(CombatPanel, screen);
     CloseReportPanel(CombatPanel);
     ShowHelpLine("", FontSmall, 0, HelpLineLower);
@@ -304,7 +304,7 @@ void RunLossReportScreen(int force, int32_t x, int32_t y, const char* title) {
     int32_t result = 0;
     for (;;) {
         DrawLossReport();
-        CLossReportScreen screen;
+        CLossReportScreen screen(gfx::ModalButtons::LeftAndRight);
         result = RunReportLoop(LossPanel, screen);
         CloseReportPanel(LossPanel);
         if (result != 1) break;

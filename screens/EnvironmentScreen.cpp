@@ -48,6 +48,7 @@ const char* ZoneWord(int zone, int row) {
 
 class CEnvironmentScreen : public CReportScreen {
 public:
+    using CReportScreen::CReportScreen;
     void OnHover(ReportPanel&) override {
         for (int r = 0; r < 4; ++r)
             if (InBox(EnvironmentSettingButton(r))) {
@@ -155,7 +156,7 @@ void DrawSetEnvironmentScreen() {
 }
 
 void RunSetEnvironmentLoop() {
-    CEnvironmentScreen screen;
+    CEnvironmentScreen screen(gfx::ModalButtons::Left);
     RunReportLoop(Environ, screen);
 }
 

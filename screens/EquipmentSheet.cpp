@@ -39,6 +39,7 @@ ScreenRect g_openExit{};
 
 class CWeaponSheetScreen : public CReportScreen {
 public:
+    using CReportScreen::CReportScreen;
     bool OnClick(ReportPanel& panel) override {
         if (!PressBox(WeaponSheetExitButton(panel.rect))) return false;
         EndReportLoop(panel, 0);
@@ -95,7 +96,7 @@ void RunWeaponSystemSheet(uint32_t item) {
         y += SheetLineStep;
     }
     gfx::ClearClip();
-    CWeaponSheetScreen screen;
+    CWeaponSheetScreen screen(gfx::ModalButtons::Left);
     const ScreenRect exit = WeaponSheetExitButton(r);
     gfx::DrawButton(exit.x, exit.y, 0, true, false);
     FinishReportPanel(panel);

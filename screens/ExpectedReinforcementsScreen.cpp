@@ -93,7 +93,7 @@ int ButtonUnderMouse() {
 
 class CExpectedReinforcementsScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
 
     void OnHover(ReportPanel& panel) override {
         static constexpr int Actions[ButtonCount] = {TextId::ClickHereToScrollReinforcementListUp,
@@ -158,7 +158,7 @@ void RunExpectedReinforcementsScreen() {
         gfx::DrawButton(r.x, r.y, Images[b], false, false);
     }
     FinishReportPanel(Expected);
-    CExpectedReinforcementsScreen screen;
+    CExpectedReinforcementsScreen screen(gfx::ModalButtons::LeftAndRight);
     RunReportLoop(Expected, screen);
     CloseReportPanel(Expected);
 }

@@ -174,7 +174,7 @@ bool ScrollRows(int32_t step) {
 
 class CFormationReportScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
     bool OnChar(ReportPanel& panel, uint32_t c) override {
         int direction = 0;
         if (c == '=' || c == '+') direction = 1;
@@ -315,7 +315,7 @@ void RunFormationReportScreen(int force, uint32_t formation) {
         FinishReportPanel(Panel);
         WriteReportHelpRow(Panel, HelpLineUpper, "", FontSmall);
         WriteReportHelpRow(Panel, HelpLineLower, Text(TextId::ClickHereToExitTheFormationReport), FontSmall);
-        CFormationReportScreen screen;
+        CFormationReportScreen screen(gfx::ModalButtons::LeftAndRight);
         const int32_t result = RunReportLoop(Panel, screen);
         if (result == 4) {
             // The activation turn was asked with the screen put back: the report opens again.

@@ -61,7 +61,7 @@ void DrawGroupPane(bool noPresent) {
 
 class CGroupScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
     bool OnClick(ReportPanel& panel) override {
         bool hit = false;
         if (!panel.rightButton && PressBox(ExitButton())) {
@@ -126,7 +126,7 @@ void RunGroupCompositionScreen(int32_t x, int32_t y) {
     WriteReportHelpRow(Panel, HelpLineUpper, where.c_str(), FontMedium);
     WriteReportHelpRow(Panel, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
     gfx::PresentAll();
-    CGroupScreen screen;
+    CGroupScreen screen(gfx::ModalButtons::LeftAndRight);
     screen.OnHover(Panel);
     RunReportLoop(Panel, screen);
     CloseReportPanel(Panel);

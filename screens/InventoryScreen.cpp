@@ -112,7 +112,7 @@ bool ScrollBy(int32_t step) {
 
 class CInventoryScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
 
     void OnHover(ReportPanel&) override {
         static const char* const actions[4] = {Text(TextId::ClickHereToScrollEquipmentListUp),
@@ -193,7 +193,7 @@ void RunScreen() {
     Top = 0;
     DrawScreen(true);
     FinishReportPanel(Inventory);
-    CInventoryScreen screen;
+    CInventoryScreen screen(gfx::ModalButtons::LeftAndRight);
     RunReportLoop(Inventory, screen);
     CurrentForce = force;
     CloseReportPanel(Inventory);

@@ -260,7 +260,7 @@ void DrawListReport() {
 
 class CListReportScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
     void OnWheel(ReportPanel&, int32_t step) override { ScrollList(step); }
     bool OnClick(ReportPanel& panel) override;
     void OnHover(ReportPanel& panel) override;
@@ -403,7 +403,7 @@ void RunListReport(ListKind kind) {
         const uint32_t formationAtEntry = SelectedFormation;
         L.kind = kind;
         DrawListReport();
-        CListReportScreen screen;
+        CListReportScreen screen(gfx::ModalButtons::LeftAndRight);
         const int32_t result = RunReportLoop(Panel, screen);
         CloseReportPanel(Panel);
         ReselectAfterReport(unitAtEntry, formationAtEntry);

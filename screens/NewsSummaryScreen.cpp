@@ -62,7 +62,7 @@ int ButtonUnderMouse() { return ButtonUnderCursor(NewsSummaryButton(0).x, NewsSu
 
 class CNewsSummaryScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
 
     void OnHover(ReportPanel& panel) override {
         static constexpr int Actions[ButtonCount] = {TextId::ClickHereToScrollTheNewsListUp,
@@ -134,7 +134,7 @@ void RunNewsSummaryScreen() {
     SetBusyCursor(false);
     if (SoundEffectsState != SoundEffectsOff) PlayUiSound("teletype");
 
-    CNewsSummaryScreen screen;
+    CNewsSummaryScreen screen(gfx::ModalButtons::LeftAndRight);
     RunReportLoop(News, screen);
     CloseReportPanel(News);
     ShowHelpLine("", FontSmall, 0, HelpLineLower);

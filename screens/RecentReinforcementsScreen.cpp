@@ -75,7 +75,7 @@ bool ScrollBy(int32_t step) {
 
 class CReinforcementsScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
 
     void OnHover(ReportPanel&) override {
         static const char* const actions[3] = {Text(TextId::ClickHereToScrollUnitListUp),
@@ -155,7 +155,7 @@ void RunReinforcementsReport() {
         gfx::DrawButton(r.x, r.y, images[b], false, false);
     }
     FinishReportPanel(Report);
-    CReinforcementsScreen screen;
+    CReinforcementsScreen screen(gfx::ModalButtons::LeftAndRight);
     const int32_t result = RunReportLoop(Report, screen);
     CloseReportPanel(Report);
     UpdateHoverHelp();

@@ -183,7 +183,8 @@ namespace {
 // and the look at the map while the space bar is held.
 class CReportLoopPanel : public gfx::CModalPanel {
 public:
-    CReportLoopPanel(ReportPanel& panel, CReportScreen& screen) : panel_(panel), screen_(screen) {}
+    CReportLoopPanel(ReportPanel& panel, CReportScreen& screen)
+        : gfx::CModalPanel(screen.Buttons()), panel_(panel), screen_(screen) {}
 
     bool OnFirstLook(const platform::Message& m) override {
         using namespace platform;
@@ -213,7 +214,6 @@ public:
         ClickWasRight = right;
         return screen_.OnClick(panel_);
     }
-    bool TakesRightButton() const override { return screen_.TakesRightButton(); }
     void OnMiss() override { ReportFrameHost().Beep(); }
     gfx::ModalStep OnChar(uint32_t character) override {
         if (character == platform::CharEnter) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/ModalLoop.h"
 #include "services/ScreenTypes.h"
 #include "services/Widgets.h"
 
@@ -75,6 +76,9 @@ std::string OpenReportTitle();
 // What one screen does inside the frame's loop.
 class CReportScreen {
 public:
+    // The mouse buttons that click (panel.rightButton tells them apart), said where the screen is
+    // built.
+    explicit CReportScreen(gfx::ModalButtons buttons) : buttons_(buttons) {}
     virtual ~CReportScreen() = default;
     // A button press at CursorPoint (panel.rightButton says which): true when a control was hit,
     // false beeps.
@@ -100,12 +104,14 @@ public:
     }
     // Space released, or the loop ending while the map is peeked at: the panel is put back.
     virtual void OnSpaceUp(ReportPanel& panel) { (void)panel; }
-    // Whether the right button clicks (list screens); the others drop it.
-    virtual bool TakesRightButton() const { return false; }
+    gfx::ModalButtons Buttons() const { return buttons_; }
     // Enter's own meaning (the planning dialog steps to the next attack); Enter and Escape
     // otherwise end the loop with the result left as it is.
     virtual void OnEnter(ReportPanel& panel) { (void)panel; }
     virtual void OnEscape(ReportPanel& panel) { (void)panel; }
+
+private:
+    gfx::ModalButtons buttons_;
 };
 
 // The loop (the toolkit's modal loop, gfx/ModalLoop.h): pending end messages dropped first, then

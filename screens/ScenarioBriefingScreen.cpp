@@ -39,6 +39,7 @@ bool ScrollBy(int32_t step) {
 
 class CBriefingScreen : public CReportScreen {
 public:
+    using CReportScreen::CReportScreen;
     void OnHover(ReportPanel&) override {
         static const char* const actions[4] = {Text(TextId::ClickHereToScrollTheScenarioBriefingUp),
                                                Text(TextId::ClickHereToScrollTheScenarioBriefingDown), Text(TextId::ClickHereToExit),
@@ -119,7 +120,7 @@ void DrawScenarioBriefing(const std::string& text, const char* title) {
 }
 
 void RunScenarioBriefingLoop(const std::string&) {
-    CBriefingScreen screen;
+    CBriefingScreen screen(gfx::ModalButtons::Left);
     RunReportLoop(Briefing, screen);
 }
 

@@ -26,6 +26,7 @@ ScreenRect ExitButton;
 
 class CSituationScreen : public CReportScreen {
 public:
+    using CReportScreen::CReportScreen;
     void OnHover(ReportPanel&) override {
         if (InBox(ExitButton)) ShowHelpOf(Situation, Situation.upper.c_str(), Text(TextId::ClickHereToExit), true);
         else ShowHelpOf(Situation, Situation.upper.c_str(), "", false);
@@ -75,7 +76,7 @@ void DrawSituationBriefingScreen() {
 }
 
 void RunSituationBriefingScreenLoop() {
-    CSituationScreen screen;
+    CSituationScreen screen(gfx::ModalButtons::Left);
     RunReportLoop(Situation, screen);
 }
 

@@ -41,7 +41,7 @@ void DrawList() {
 
 class COptionsScreen : public CReportScreen {
 public:
-    bool TakesRightButton() const override { return true; }
+    using CReportScreen::CReportScreen;
     void OnHover(ReportPanel&) override {
         if (InBox(TheaterOptionsExit()))
             return ShowHelpOf(Options, Text(TextId::ThisIsTheExitButton), Text(TextId::ClickHereToExitTheTheaterOptionsReport),
@@ -91,7 +91,7 @@ void RunTheaterOptionsScreen() {
     WriteReportHelpRow(Options, HelpLineUpper, Text(TextId::ShowingTheaterOptions), FontSmall);
     WriteReportHelpRow(Options, HelpLineLower, Text(TextId::ClickHereToExit), FontSmall);
     SetBusyCursor(false);
-    COptionsScreen screen;
+    COptionsScreen screen(gfx::ModalButtons::LeftAndRight);
     RunReportLoop(Options, screen);
     CloseReportPanel(Options);
     ShowHelpLine("", 0, 0, HelpLineLower);

@@ -76,6 +76,7 @@ void DrawPanelLines(const char* title, const UnitReportPanelText& text, int32_t 
 
 class CUnitReportScreen : public CReportScreen {
 public:
+    using CReportScreen::CReportScreen;
     bool OnClick(ReportPanel& panel) override;
     void OnHover(ReportPanel& panel) override;
     void OnWheel(ReportPanel&, int32_t step) override { ScrollUnitEquipmentList(step); }
@@ -330,7 +331,7 @@ void RunUnitReportScreen(uint32_t unit, bool moveCursor) {
         const uint32_t formation = SelectedFormation;
         UnitReportResult = 0;
         DrawUnitReport(unit, moveCursor);
-        CUnitReportScreen screen;
+        CUnitReportScreen screen(gfx::ModalButtons::Left);
         RunReportLoop(Panel, screen);
         const int32_t result = UnitReportResult != 0 ? UnitReportResult : Panel.result;
         CloseReportPanel(Panel);

@@ -33,6 +33,7 @@ void DrawExitButton() { gfx::DrawButton(ExitButton.x, ExitButton.y, sheet::Butto
 
 class CWeatherScreen : public CReportScreen {
 public:
+    using CReportScreen::CReportScreen;
     void OnHover(ReportPanel&) override {
         const bool over = InBox(ExitButton);
         const std::string lower = Weather.lower;
@@ -108,7 +109,7 @@ void DrawWeatherBriefing() {
 }
 
 void RunWeatherBriefingLoop() {
-    CWeatherScreen screen;
+    CWeatherScreen screen(gfx::ModalButtons::Left);
     RunReportLoop(Weather, screen);
 }
 

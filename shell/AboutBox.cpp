@@ -125,6 +125,7 @@ namespace {
 // The box inside the toolkit's modal loop: the exit button and the credits timer.
 class CAboutBoxLoop : public gfx::CModalPanel {
 public:
+    using gfx::CModalPanel::CModalPanel;
     void OnHover() override {
         const bool over = OverExit();
         g_hover.Show("", over ? Text(TextId::ClickHereToExit) : "", over ? screen::FingerCursor : screen::NullCursor);
@@ -178,7 +179,7 @@ void RunCreditsScroller() {
     g_credits.clear();
     CreditsScroll = 0;
     platform::SetTimer(CreditsTimerId, CreditsFirstDelayMs);
-    CAboutBoxLoop loop;
+    CAboutBoxLoop loop(gfx::ModalButtons::Left);
     gfx::RunModalLoop(loop);
     platform::KillTimer(CreditsTimerId);
     // The music poll takes its timer back.

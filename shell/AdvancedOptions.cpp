@@ -191,6 +191,7 @@ namespace {
 // The options inside the toolkit's modal loop: the value boxes and the exit button.
 class CAdvancedOptionsLoop : public gfx::CModalPanel {
 public:
+    using gfx::CModalPanel::CModalPanel;
     void OnHover() override { UpdateAdvancedOptionsHover(); }
     bool OnClick(const platform::Message&) override {
         const int32_t hit = AdvancedOptionsHit(g_layout, screen::CursorPoint.x, screen::CursorPoint.y);
@@ -213,7 +214,7 @@ public:
 }  // namespace
 
 void RunAdvancedOptionsLoop() {
-    CAdvancedOptionsLoop loop;
+    CAdvancedOptionsLoop loop(gfx::ModalButtons::Left);
     gfx::RunModalLoop(loop);
 }
 

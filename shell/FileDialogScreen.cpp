@@ -70,7 +70,7 @@ public:
         // the typed name and the wheel. A press beside the controls is dropped without a beep.
         class CLoop : public gfx::CModalPanel {
         public:
-            explicit CLoop(CDialog& dialog) : dialog_(dialog) {}
+            explicit CLoop(CDialog& dialog) : gfx::CModalPanel(gfx::ModalButtons::Left), dialog_(dialog) {}
             void OnHover() override { dialog_.Hover(); }
             bool OnClick(const platform::Message&) override {
                 dialog_.Click();

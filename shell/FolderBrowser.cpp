@@ -141,7 +141,7 @@ namespace {
 // chooses the folder shown, Escape nothing.
 class CFolderBrowserLoop : public gfx::CModalPanel {
 public:
-    explicit CFolderBrowserLoop(Browser& browser) : b(browser) {}
+    explicit CFolderBrowserLoop(Browser& browser) : gfx::CModalPanel(gfx::ModalButtons::Left), b(browser) {}
 
     void OnHover() override { b.Hover(); }
     void OnWheel(int32_t step) override { b.Scroll(step); }

@@ -188,6 +188,7 @@ namespace {
 // end the program as the button would.
 class CPbemPanelLoop : public gfx::CModalPanel {
 public:
+    using gfx::CModalPanel::CModalPanel;
     void OnHover() override { UpdatePbemPanelHover(); }
     bool OnClick(const platform::Message&) override {
         if (!PbemPanelButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y)) return false;
@@ -211,7 +212,7 @@ public:
 }  // namespace
 
 void shellscreen::RunPbemPanelLoop() {
-    CPbemPanelLoop loop;
+    CPbemPanelLoop loop(gfx::ModalButtons::Left);
     switch (gfx::RunModalLoop(loop).reason) {
         case gfx::ModalEnd::Closed:
         case gfx::ModalEnd::Quit: return;

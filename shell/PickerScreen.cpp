@@ -139,8 +139,8 @@ std::string ChoosePicture() {
     return std::string();
 }
 
-// The row picked is played (nothing happens while none is) or nothing is: the end message ends
-// the picker's loop.
+// The selected row is played (nothing happens in a folder that lists none) or nothing is: the end
+// message ends the picker's loop.
 void ChooseSelected() {
     if (g_state.selectedName.empty()) return;
     g_chosen = g_state.folder + "/" + g_state.selectedName;
@@ -205,6 +205,38 @@ void RunAction(int32_t action, bool right) {
     DrawPickerButton(action, true);
 }
 
+// The row becomes the selection, the row Play and Enter take; its header gives the title, the
+// picture and the briefing. Nothing is drawn.
+void PreviewPickerEntry(int32_t entry) {
+    if (entry < 0 || entry >= static_cast<int32_t>(g_state.entries.size())) return;
+    g_state.selectedEntry = entry;
+    g_state.selectedName = g_state.entries[static_cast<size_t>(entry)].name;
+    const std::string path = g_state.folder + "/" + g_state.selectedName;
+    platform::File file = platform::Open(path, platform::OpenMode::Read);
+    bool read = false;
+    if (file.Valid()) {
+        FileSource source(file);
+        auto header = std::make_unique<ScenarioHeaderRecord>();
+        std::memset(header.get(), 0, sizeof *header);
+        if (ReadScenarioSignature(source, *header) != 0) {
+            ScenarioHeader = *header;
+            read = true;
+        }
+    }
+    if (!read) return;
+    const std::string title(ScenarioHeader.title, strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title));
+    g_state.panelTitle = std::string(Text(TextId::SelectNewGame)) + " - " + CutAtVersion(title);
+    g_previewComplete = ScenarioHeader.completeness == ScenarioComplete;
+    const std::string briefingField(ScenarioHeader.texts[0],
+                                    strnlen(ScenarioHeader.texts[0], sizeof ScenarioHeader.texts[0]));
+    g_state.briefing = BriefingShown(briefingField.c_str(), g_previewComplete, AppMode);
+    g_state.lines = LayoutBriefing(g_state.briefing.c_str(), g_state.briefing.size() + 1, BriefingTextWidth,
+                                   BriefingRoom);
+    g_state.briefingTop = 0;
+    g_state.briefingMaxTop = BriefingMaxTop(g_state.lines.size());
+    g_state.picture = ChoosePicture();
+}
+
 }  // namespace
 
 const PickerScreenState& CurrentPickerState() { return g_state; }
@@ -220,6 +252,8 @@ void OpenPickerPanel(const std::string& folder) {
                                          screen::ScreenHeight);
     g_previewComplete = true;
     screen::ScreenPanelActive = 1;
+    // The first row is drawn selected: it is shown, and Play and Enter take it, from the start.
+    PreviewPickerEntry(0);
     DrawPickerPanel();
 }
 
@@ -237,33 +271,7 @@ void DrawPickerPanel() {
 
 void SelectPickerEntry(int32_t entry) {
     if (entry < 0 || entry >= static_cast<int32_t>(g_state.entries.size())) return;
-    g_state.selectedEntry = entry;
-    g_state.selectedName = g_state.entries[static_cast<size_t>(entry)].name;
-    const std::string path = g_state.folder + "/" + g_state.selectedName;
-    platform::File file = platform::Open(path, platform::OpenMode::Read);
-    bool read = false;
-    if (file.Valid()) {
-        FileSource source(file);
-        auto header = std::make_unique<ScenarioHeaderRecord>();
-        std::memset(header.get(), 0, sizeof *header);
-        if (ReadScenarioSignature(source, *header) != 0) {
-            ScenarioHeader = *header;
-            read = true;
-        }
-    }
-    if (read) {
-        const std::string title(ScenarioHeader.title, strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title));
-        g_state.panelTitle = std::string(Text(TextId::SelectNewGame)) + " - " + CutAtVersion(title);
-        g_previewComplete = ScenarioHeader.completeness == ScenarioComplete;
-        const std::string briefingField(ScenarioHeader.texts[0],
-                                        strnlen(ScenarioHeader.texts[0], sizeof ScenarioHeader.texts[0]));
-        g_state.briefing = BriefingShown(briefingField.c_str(), g_previewComplete, AppMode);
-        g_state.lines = LayoutBriefing(g_state.briefing.c_str(), g_state.briefing.size() + 1, BriefingTextWidth,
-                                       BriefingRoom);
-        g_state.briefingTop = 0;
-        g_state.briefingMaxTop = BriefingMaxTop(g_state.lines.size());
-        g_state.picture = ChoosePicture();
-    }
+    PreviewPickerEntry(entry);
     DrawPickerPanel();
     const PickerLayout& l = g_state.layout;
     screen::PresentRect(l.panelX, l.panelY, PickerPanelWidth, PickerPanelHeight);
@@ -334,15 +342,15 @@ bool RunPickerClick(bool right) {
 }
 
 // The picker inside the toolkit's modal loop: its buttons and rows under either mouse button, the
-// wheel over the briefing or the list, Enter to play the row picked and Escape to leave. Keys
+// wheel over the briefing or the list, Enter to play the row selected and Escape to leave. Keys
 // become characters here: the main window's key table does not run under the picker.
 class CPickerLoop : public gfx::CModalPanel {
 public:
+    using gfx::CModalPanel::CModalPanel;
     void OnHover() override { UpdatePickerHover(); }
     bool OnClick(const platform::Message& press) override {
         return RunPickerClick(press.message == platform::WM_RBUTTONDOWN);
     }
-    bool TakesRightButton() const override { return true; }
     void OnMiss() override {
         platform::MessageBeep(0);
         UpdatePickerHover();
@@ -386,7 +394,7 @@ std::string RunScenarioPicker() {
 
     screen::FlushUserMessages();
     UpdatePickerHover();
-    CPickerLoop loop;
+    CPickerLoop loop(gfx::ModalButtons::LeftAndRight);
     const gfx::ModalLoopEnd end = gfx::RunModalLoop(loop);
     // Only Enter or a choice names a file; a command, a size change or the program's end none.
     if (end.reason != gfx::ModalEnd::Closed) g_chosen.clear();

@@ -18,7 +18,7 @@ struct PickerScreenState {
     std::vector<ScenarioListEntry> entries;
     int32_t listTop = 0, listMaxTop = 0;
     int32_t selectedEntry = 0;
-    std::string selectedName;  // empty until a row is picked
+    std::string selectedName;  // the selected row's file, empty while the folder lists none
     std::string panelTitle;
     std::string briefing;  // as shown, caution lines included
     std::vector<BriefingLine> lines;
@@ -37,7 +37,8 @@ extern void (*OfferScenarioFolderHook)();
 std::string RunScenarioPicker();
 
 // The steps of the screen, apart for the tests.
-// The folder's list read and the panel drawn (not presented).
+// The folder's list read, its first row selected (its header read for the title, the picture and
+// the briefing) and the panel drawn (not presented).
 void OpenPickerPanel(const std::string& folder);
 // The list rows, the briefing area and the buttons drawn again (not presented).
 void DrawPickerPanel();

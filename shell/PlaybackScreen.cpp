@@ -136,8 +136,8 @@ void PlayRound() {
 // help over them, and the record stepped at each tick.
 class CPlaybackLoop : public gfx::CModalPanel {
 public:
+    using gfx::CModalPanel::CModalPanel;
     void OnHover() override { UpdatePlaybackHover(); }
-    bool TakesRightButton() const override { return true; }
     bool OnClick(const platform::Message& press) override {
         PlaybackRightClick = press.message == platform::WM_RBUTTONDOWN ? 1 : 0;
         const int32_t button = RecorderButtonAt(g_layout, screen::CursorPoint.x, screen::CursorPoint.y);
@@ -166,7 +166,7 @@ void shellscreen::RunPlaybackLoop() {
     // Not run at all when the screen is already inactive.
     end.reason = gfx::ModalEnd::Inactive;
     if (screen::ScreenActive) {
-        CPlaybackLoop loop;
+        CPlaybackLoop loop(gfx::ModalButtons::LeftAndRight);
         end = gfx::RunModalLoop(loop);
     }
     SetTick(false);

@@ -17,13 +17,13 @@ using namespace gfxtest;
 // chooses and ends at once; a click left of x 100 hits nothing.
 class CRecordingPanel : public gfx::CModalPanel {
 public:
+    using gfx::CModalPanel::CModalPanel;
     void OnHover() override { seen.push_back("hover " + Point()); }
     bool OnClick(const platform::Message& press) override {
         seen.push_back(std::string(press.message == platform::WM_RBUTTONDOWN ? "right " : "left ") + Point());
         if (screen::CursorPoint.y == 99) endNow = true;
         return screen::CursorPoint.x >= 100;
     }
-    bool TakesRightButton() const override { return takesRight; }
     void OnMiss() override { seen.push_back("miss"); }
     bool OnKeyDown(int32_t key) override {
         seen.push_back("key " + std::to_string(key));
@@ -41,7 +41,6 @@ public:
         return gfx::ModalStep::Continue;
     }
 
-    bool takesRight = false;
     std::vector<std::string> seen;
 
 private:
@@ -96,7 +95,7 @@ TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
         SCOPED_TRACE(r.what);
         platform::ResetMessageQueue();
         window.clear();
-        CRecordingPanel panel;
+        CRecordingPanel panel(gfx::ModalButtons::Left);
         Post(r.message, r.wParam);
         Post(platform::WM_CHAR, 'x');  // never reached
         const gfx::ModalLoopEnd end = gfx::RunModalLoop(panel);
@@ -111,7 +110,7 @@ TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
     }
     platform::ResetMessageQueue();
     platform::PostQuitMessage(2);
-    CRecordingPanel panel;
+    CRecordingPanel panel(gfx::ModalButtons::Left);
     EXPECT_EQ(gfx::RunModalLoop(panel).reason, gfx::ModalEnd::Quit);
     platform::Message m;
     EXPECT_FALSE(platform::GetMessage(m)) << "the quit still waits for the loops outside";
@@ -119,7 +118,7 @@ TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
 }
 
 TEST_F(ModalLoopTest, ThePanelGetsTheMouseTheKeysAndTheWheelAndTheWindowTheRest) {
-    CRecordingPanel panel;
+    CRecordingPanel panel(gfx::ModalButtons::Left);
     Post(screen::MessageEndModal);  // left from before the panel: dropped at the start
     Post(platform::WM_MOUSEMOVE, 0, 120, 30);
     Post(platform::WM_LBUTTONDOWN, 0, 40, 50);   // on nothing: the miss
@@ -143,8 +142,7 @@ TEST_F(ModalLoopTest, ThePanelGetsTheMouseTheKeysAndTheWheelAndTheWindowTheRest)
     // loop itself. Either ends at once: what came after waits.
     for (const bool click : {true, false}) {
         platform::ResetMessageQueue();
-        CRecordingPanel taker;
-        taker.takesRight = true;
+        CRecordingPanel taker(gfx::ModalButtons::LeftAndRight);
         if (click) Post(platform::WM_RBUTTONDOWN, 0, 140, 99);
         else Post(platform::WM_CHAR, 'q');
         Post(platform::WM_TIMER, 6);
@@ -158,7 +156,7 @@ TEST_F(ModalLoopTest, ThePanelGetsTheMouseTheKeysAndTheWheelAndTheWindowTheRest)
 // A key the panel takes goes no further; one it leaves becomes its character (Backspace 8, Enter
 // 13), which the panel then gets as typed.
 TEST_F(ModalLoopTest, AKeyThePanelTakesIsNotTypedAndTheRestBecomeCharacters) {
-    CRecordingPanel panel;
+    CRecordingPanel panel(gfx::ModalButtons::Left);
     Post(platform::WM_KEYDOWN, platform::VK_DOWN);
     Post(platform::WM_KEYDOWN, platform::VK_ESCAPE);  // taken: no character, the loop goes on
     Post(platform::WM_KEYDOWN, platform::VK_BACK);

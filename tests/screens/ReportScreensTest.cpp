@@ -550,6 +550,129 @@ TEST_F(ReportScreensTest, ANeighbourIconInTheTargetsMarginNamesTheUnit) {
     EXPECT_EQ(lines[static_cast<size_t>(targetLine)], "Location 3,3: hills,entrenchment:15%.");
 }
 
+// The planning dialog takes the right button. The target (3, 3) has its north pane at (182, 31),
+// whose first icon stands at (190, 38). A right click on an own unit there asks the move and attack
+// menu instead of committing the unit at once: the uncommitted unit's menu commits it with the
+// loss tolerance chosen (command 20: the unit alone, limiting its losses), the committed unit's
+// menu releases it (command 1: the unit alone).
+TEST_F(ReportScreensTest, ARightClickOnAUnitInThePlanningDialogAsksTheMoveAndAttackMenu) {
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    const uint32_t attacker = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=20 left=20 full=20");
+    AddUnit("force=1 type=10 at=3,3 rifles=60");  // too strong to be overrun
+    // Both sides see the whole map: the target is known, so the unit may attack it.
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) Hex(x, y).SideBits |= 0x0F;
+    Headless().menuAnswers = {20, 1};
+    RightClick(190 + 5, 38 + 5);
+    RightClick(190 + 5, 38 + 5);
+    Char(27);
+    RunCombatPlanning(attacker, 3, 3, 1);
+    ASSERT_EQ(Headless().menusOffered.size(), 2u) << "each right click asks the menu";
+    EXPECT_EQ(UnitTable[attacker].STATUS, StatusMobile) << "released by the second menu";
+    EXPECT_EQ(UnitTable[attacker].GOINGTOX, 999);
+    EXPECT_EQ(host_.beeps, 0);
+
+    // The first menu alone: committed, with the tolerance only the menu gives.
+    Headless().menusOffered.clear();
+    Headless().menuAnswers = {20};
+    RightClick(190 + 5, 38 + 5);
+    Char(27);
+    RunCombatPlanning(attacker, 3, 3, 1);
+    ASSERT_EQ(Headless().menusOffered.size(), 1u);
+    EXPECT_EQ(UnitTable[attacker].STATUS, StatusAttack);
+    EXPECT_EQ(UnitTable[attacker].GOINGTOX, 3);
+    EXPECT_EQ(UnitTable[attacker].GOINGTOY, 3);
+    EXPECT_EQ(UnitTable[attacker].EMPHASIS, 1u);
+}
+
+// The exit button of the planning dialog (the fourth of the row from 242 at y 355) closes with the
+// left button and steps to the next attack with the right one, as Enter does. A second attack is
+// planned on (5, 3): stepping opens the dialog again there.
+TEST_F(ReportScreensTest, TheRightButtonOnThePlanningExitStepsToTheNextAttack) {
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    const uint32_t first = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=20 left=20 full=20");
+    const uint32_t second = AddUnit("force=0 type=10 formation=0 at=5,2 rifles=20 left=20 full=20");
+    // Defenders too strong to be overrun: each attack opens its dialog.
+    AddUnit("force=1 type=10 at=3,3 rifles=60");
+    AddUnit("force=1 type=10 at=5,3 rifles=60");
+    AssignUnitToAttack(first, 3, 3, 10);
+    AssignUnitToAttack(second, 5, 3, 10);
+    struct Row {
+        const char* what;
+        std::function<void()> post;
+        bool pressesExit;
+        std::vector<std::string> titles;
+    };
+    const std::string here = "Plans for attack on location 3,3", next = "Plans for attack on location 5,3";
+    const Row rows[] = {
+        {"a left click on the exit", [] { Click(353 + 5, 355 + 5); }, true, {here}},
+        {"a right click on the exit", [] { RightClick(353 + 5, 355 + 5); }, true, {here, next}},
+        {"Enter", [] { Char(13); }, false, {here, next}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        platform::ResetMessageQueue();
+        toolkit_.calls.clear();
+        host_.calls.clear();
+        r.post();  // the dialog opened next ends with the messages
+        RunCombatPlanning(first, 3, 3, 1);
+        std::vector<std::string> titles;
+        for (const auto& opened : toolkit_.Named("LabelWithHelp")) titles.push_back(opened.text);
+        EXPECT_EQ(titles, r.titles);
+        EXPECT_EQ(host_.Starting("pressed"),
+                  r.pressesExit ? std::vector<std::string>{"pressed 353,355"} : std::vector<std::string>{});
+        EXPECT_EQ(host_.beeps, 0);
+        EXPECT_EQ(UnitTable[first].STATUS, StatusAttack) << "the commitments stay";
+        EXPECT_EQ(UnitTable[second].STATUS, StatusAttack);
+    }
+}
+
+// Which screens take the right button, as each one's loop says: a right press that hits nothing
+// beeps on a screen that takes the button (as a left one would) and is dropped silently on one that
+// does not. (3, 3) lies on no control of any of them.
+TEST_F(ReportScreensTest, EachScreenTakesTheRightButtonWhereItsLoopDoes) {
+    LoadMapArt({".......", ".......", ".......", ".......", ".......", "......."});
+    const uint32_t attacker = AddUnit("force=0 type=10 formation=0 at=3,2 rifles=20 left=20 full=20");
+    AddUnit("force=1 type=10 at=3,3 rifles=60");
+    CurrentUnit = attacker;
+    struct Row {
+        const char* screen;
+        bool takesRight;
+        std::function<void()> open;
+    };
+    const Row rows[] = {
+        {"the combat planning dialog", true, [&] { RunCombatPlanning(attacker, 3, 3, 1); }},
+        {"the group composition", true, [] { RunGroupComposition(3, 2); }},
+        {"the formation report", true, [] { RunFormationReport(0, 0); }},
+        {"the order of battle", true, [] { ReportServices().OpenAllUnitsReport(); }},
+        {"the air unit report", true, [] { ReportServices().OpenAirUnitReport(); }},
+        {"the replacement priorities", true, [] { ReportServices().OpenReplacementPriorities(); }},
+        {"the combat report", true, [] { RunCombatReportScreen(3, 3, "Battle"); }},
+        {"the loss report", true, [] { RunLossReportScreen(1, 3, 3, "Battle"); }},
+        {"the inventory", true, [] { ReportServices().OpenInventoryScreen(); }},
+        {"the theater options", true, [] { ReportServices().OpenTheaterOptions(); }},
+        {"the reinforcements report", true, [] { ReportServices().OpenRecentReinforcements(); }},
+        {"the news summary", true, [] { ReportServices().OpenNewsSummary(); }},
+        {"the expected reinforcements", true, [] { ReportServices().OpenExpectedReinforcements(); }},
+        {"the unit report", false, [&] { OpenUnitReport(attacker); }},
+        {"the situation briefing", false, [] { ReportServices().OpenSituationBriefing(); }},
+        {"the weather briefing", false, [] { ReportServices().OpenWeatherBriefing(); }},
+        {"the air briefing", false, [] { ReportServices().OpenAirBriefing(); }},
+        {"the set environment screen", false, [] { ReportServices().OpenSetEnvironment(); }},
+        {"the scenario briefing", false, [] { ReportServices().OpenScenarioBriefing("T"); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.screen);
+        platform::ResetMessageQueue();
+        host_.beeps = 0;
+        RightClick(3, 3);
+        Char(27);
+        r.open();
+        EXPECT_EQ(host_.beeps, r.takesRight ? 1 : 0);
+        EXPECT_EQ(ScreenPanelActive(), 0) << "closed by the Escape";
+    }
+}
+
 // Space hides the cursor and gives the panel's copy up while the map is peeked at; whatever ends
 // the screen before the key comes up (the window's menu, its end, a size change), the panel is
 // put back first, the cursor shown again (the main window takes no keys while it is hidden) and

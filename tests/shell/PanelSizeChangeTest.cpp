@@ -36,13 +36,14 @@ namespace screen = gfx::screen;
 // A report with nothing in it: the frame's own loop, its opening and its close.
 class CEmptyReport : public CReportScreen {
 public:
+    using CReportScreen::CReportScreen;
     bool OnClick(ReportPanel&) override { return false; }
     void OnHover(ReportPanel&) override {}
 };
 
 void RunEmptyReport() {
     ReportPanel panel;
-    CEmptyReport report;
+    CEmptyReport report(gfx::ModalButtons::Left);
     OpenReportPanel(panel, "EMPTY REPORT", 300, 200, false);
     FinishReportPanel(panel);
     RunReportLoop(panel, report);

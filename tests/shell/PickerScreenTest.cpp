@@ -125,7 +125,7 @@ TEST_F(WindowScreensTest, ThePickerListsTheFoldersScenariosSortedInItsCentredPan
     EXPECT_EQ(s.entries[1].name, "Long Frontier.sce");
     EXPECT_EQ(s.entries[2].name, "Varn Crossing.sce");
     EXPECT_EQ(s.listMaxTop, 0) << "three rows do not scroll";
-    EXPECT_EQ(s.panelTitle, "SELECT NEW GAME");
+    EXPECT_EQ(s.panelTitle, "SELECT NEW GAME - Caddow Gap") << "the first row is the selection";
     // Centred in the laid-out screen, the list 20 in and 40 down.
     EXPECT_EQ(s.layout.panelX, screen::ScreenOriginX + (screen::ScreenWidth - 612) / 2);
     EXPECT_EQ(s.layout.panelY, screen::ScreenOriginY + (screen::ScreenHeight - 412) / 2);
@@ -140,7 +140,8 @@ TEST_F(WindowScreensTest, ThePickerListsTheFoldersScenariosSortedInItsCentredPan
     EXPECT_EQ(helpArea.height, 412);
     // A row's face covers the row; below the last row the background shows again.
     EXPECT_NE(Back(s.layout.rowsX + 5, s.layout.rowsY + 8), Back(s.layout.rowsX + 5, s.layout.rowsY + 3 * 19 + 8));
-    EXPECT_TRUE(s.selectedName.empty());
+    EXPECT_EQ(s.selectedEntry, 0);
+    EXPECT_EQ(s.selectedName, "Caddow Gap.sce");
     ClosePickerPanel();
     EXPECT_FALSE(CurrentPickerState().open);
     EXPECT_EQ(screen::ScreenPanelActive, 0);
@@ -218,15 +219,93 @@ TEST_F(WindowScreensTest, ThePlayModeCyclesTheWheelScrollsTheBriefingAndEscapeCh
     EXPECT_EQ(CurrentPickerState().listTop, 0);
 }
 
-// Enter plays only a row picked: with none it leaves the picker open. A pressed key becomes its
-// character under the picker (the main window's key table does not run there), so the Escape key
-// leaves it.
-TEST_F(WindowScreensTest, EnterWithNoRowPickedKeepsThePickerAndTheEscapeKeyLeavesIt) {
-    bool openAfterEnter = false;
-    look_ = [&] { openAfterEnter = CurrentPickerState().open; };
-    PostInStages({{{platform::WM_CHAR, 13, 0}}, {{Look, 0, 0}, {platform::WM_KEYDOWN, platform::VK_ESCAPE, 0}}});
+// The first row is drawn selected when the picker opens, and it is the selection: its picture (a
+// 100 x 60 one of one colour, stretched to its frame) and its briefing stand beside the list before
+// any row is clicked, and Enter or the play button plays it. An Escape key a stage later would leave
+// a picker that took neither.
+TEST_F(WindowScreensTest, TheFirstRowIsShownWhenThePickerOpensAndPlayAndEnterTakeIt) {
+    scratch.MakeFolder("pictures");
+    scratch.Write("pictures/Caddow Gap.bmp", SolidBmp(100, 60, 0xC03010));
+    AltGraphicsTitleFolder = scratch.Path() + "/pictures/";
+    const PickerLayout l = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                               screen::ScreenHeight);
+    struct Row {
+        const char* what;
+        std::vector<Posted> play;
+    };
+    const Row rows[] = {
+        {"Enter", {{platform::WM_CHAR, 13, 0}}},
+        {"the play button", Click(l.buttonX[PickPlay] + 12, l.buttonsY + 12)},
+    };
+    // The window's first paint done, as the entry screen under the picker has it: one still waiting
+    // would paint that screen over the picker before anything is looked at.
+    platform::Message waiting;
+    while (platform::PeekMessage(waiting, 0, 0, platform::PM_REMOVE)) platform::DispatchMessage(waiting);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        PickerScreenState seen;
+        Pixel picture{};
+        look_ = [&] {
+            seen = CurrentPickerState();
+            picture = screen::BackBufferBitmap.At(l.briefingX - 20, l.briefingY - 14);  // the frame's corner
+        };
+        std::vector<Posted> first{{Look, 0, 0}};
+        first.insert(first.end(), r.play.begin(), r.play.end());
+        PostInStages({first, {{platform::WM_KEYDOWN, platform::VK_ESCAPE, 0}}});
+        EXPECT_EQ(RunScenarioPicker(), folder + "/Caddow Gap.sce");
+        EXPECT_EQ(seen.selectedEntry, 0);
+        EXPECT_EQ(seen.selectedName, "Caddow Gap.sce");
+        EXPECT_EQ(seen.panelTitle, "SELECT NEW GAME - Caddow Gap");
+        EXPECT_FALSE(seen.lines.empty()) << "its briefing laid out for the panel";
+        EXPECT_EQ(picture, Px(0x1030C0)) << "its picture drawn";
+    }
+    AltGraphicsTitleFolder = AltGraphicsFolder;
+}
+
+// A folder chosen with the folder button is listed with its first row selected and shown: Enter
+// plays that row.
+TEST_F(WindowScreensTest, AfterAFolderChangeTheNewFoldersFirstRowIsShownAndEnterPlaysIt) {
+    scratch.MakeFolder("other");
+    static std::string other;
+    other = scratch.Path() + "/other";
+    for (const char* name : {"Varn Crossing.sce", "Long Frontier.sce"})
+        CopyFile(std::string(VD_SAMPLE_FOLDER) + "/" + name, other + "/" + name);
+    BrowseScenarioFolderHook = [](const std::string&) { return other; };
+    const PickerLayout l = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                               screen::ScreenHeight);
+    PickerScreenState seen;
+    look_ = [&] { seen = CurrentPickerState(); };
+    PostInStages({Click(l.buttonX[PickFolder] + 12, l.buttonsY + 12),
+                  {{Look, 0, 0}, {platform::WM_CHAR, 13, 0}},
+                  {{platform::WM_KEYDOWN, platform::VK_ESCAPE, 0}}});
+    const std::string chosen = RunScenarioPicker();
+    BrowseScenarioFolderHook = nullptr;
+    EXPECT_EQ(chosen, other + "/Long Frontier.sce");
+    EXPECT_EQ(seen.folder, other);
+    EXPECT_EQ(seen.selectedName, "Long Frontier.sce");
+    EXPECT_EQ(seen.panelTitle, "SELECT NEW GAME - Long Frontier");
+    EXPECT_FALSE(seen.lines.empty());
+}
+
+// A folder without scenarios lists nothing and selects nothing: Enter and the play button leave
+// the picker open, with the panel's plain title and no picture. A pressed key becomes its character
+// under the picker (the main window's key table does not run there), so the Escape key leaves it.
+TEST_F(WindowScreensTest, InAFolderWithoutScenariosEnterAndPlayDoNothingAndTheEscapeKeyLeaves) {
+    scratch.MakeFolder("empty");
+    std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", (scratch.Path() + "/empty").c_str());
+    const PickerLayout l = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                               screen::ScreenHeight);
+    PickerScreenState seen;
+    look_ = [&] { seen = CurrentPickerState(); };
+    std::vector<Posted> play{{platform::WM_CHAR, 13, 0}};
+    for (const Posted& p : Click(l.buttonX[PickPlay] + 12, l.buttonsY + 12)) play.push_back(p);
+    PostInStages({play, {{Look, 0, 0}, {platform::WM_KEYDOWN, platform::VK_ESCAPE, 0}}});
     EXPECT_EQ(RunScenarioPicker(), "");
-    EXPECT_TRUE(openAfterEnter);
+    EXPECT_TRUE(seen.open);
+    EXPECT_TRUE(seen.entries.empty());
+    EXPECT_TRUE(seen.selectedName.empty());
+    EXPECT_EQ(seen.panelTitle, "SELECT NEW GAME");
+    EXPECT_TRUE(seen.picture.empty());
     EXPECT_FALSE(CurrentPickerState().open);
 }
 
