@@ -227,6 +227,14 @@ TEST_F(SampleScenariosTest, MaximumScenarioFillsEveryTable) {
     EXPECT_GE(c.places, 300);
     EXPECT_LE(c.tallestStack, 9);
     EXPECT_EQ(WeatherZoneBoundaryCount(), 2);
+    // Read off the map picture: the first road hexes of each force's half, column by column and
+    // every third row, are where its supply list starts.
+    EXPECT_EQ(SupplyPointList[0][0].x, 1u);
+    EXPECT_EQ(SupplyPointList[0][0].y, 15u);
+    EXPECT_EQ(SupplyPointList[0][1].x, 4u);
+    EXPECT_EQ(SupplyPointList[0][1].y, 12u);
+    EXPECT_EQ(SupplyPointList[1][0].x, 160u);
+    EXPECT_EQ(SupplyPointList[1][0].y, 30u);
 }
 
 // The build's file is what the current code makes of the source: building again in this process

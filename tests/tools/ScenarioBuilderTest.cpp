@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/Ownership.h"
+#include "state/PlaceNames.h"
 #include "state/UnitStacks.h"
 #include "state/ReplacementPool.h"
 #include "state/ScenarioValues.h"
@@ -222,6 +224,73 @@ TEST(MaximumScenarioTest, SameSeedSameTables) {
     GenerateMaximumScenario(MaximumScenarioSeed);
     EXPECT_EQ(std::memcmp(first.data(), UnitTable, sizeof UnitTable), 0);
     EXPECT_EQ(std::memcmp(firstMap.data(), MapGrid, sizeof MapGrid), 0);
+    InstallHeadlessServices();
+}
+
+// The hexes of one layer reached from (x, y) through neighbours that carry it.
+std::vector<bool> LayerNetworkFrom(int32_t x, int32_t y, std::initializer_list<int> layers) {
+    const auto carries = [&](int32_t hx, int32_t hy) {
+        for (int layer : layers)
+            if (Hex(hx, hy).TerrainLayers[layer]) return true;
+        return false;
+    };
+    std::vector<bool> reached(MapGridSize * MapGridSize, false);
+    std::deque<std::pair<int32_t, int32_t>> open{{x, y}};
+    reached[x * MapGridSize + y] = true;
+    while (!open.empty()) {
+        const auto [hx, hy] = open.front();
+        open.pop_front();
+        for (int side = 0; side < HexSideCount; ++side) {
+            int32_t nx, ny;
+            HexNeighbour(hx, hy, side, nx, ny);
+            if (nx < 0 || ny < 0 || nx > MapMaxX || ny > MapMaxY || reached[nx * MapGridSize + ny] || !carries(nx, ny)) continue;
+            reached[nx * MapGridSize + ny] = true;
+            open.push_back({nx, ny});
+        }
+    }
+    return reached;
+}
+
+// The maximum scenario's roads join the towns as roads grow: every town lies on one network of
+// roads that never crosses water, the larger towns on one railway, and the roads are a network of
+// short links rather than a lattice of lines drawn across the whole map (those covered over a third
+// of the land); the supply points lie on roads.
+TEST(MaximumScenarioTest, RoadsJoinNeighbouringTowns) {
+    PrepareBuilderProcess();
+    StartNewScenario();
+    GenerateMaximumScenario(MaximumScenarioSeed);
+    std::vector<std::pair<int32_t, int32_t>> towns, larger;
+    for (const PlaceName& place : PlaceNameTable)
+        if (place.x != NoHex && place.name[0]) {
+            towns.push_back({place.x, place.y});
+            if (Hex(place.x, place.y).TerrainLayers[LayerDenseUrban]) larger.push_back({place.x, place.y});
+        }
+    ASSERT_GE(towns.size(), 300u);
+    ASSERT_GE(larger.size(), 20u);
+    const std::vector<bool> roads = LayerNetworkFrom(towns[0].first, towns[0].second, {LayerRoad, LayerImprovedRoad});
+    for (const auto& [x, y] : towns) EXPECT_TRUE(roads[x * MapGridSize + y]) << "town at " << x << "," << y;
+    const std::vector<bool> rails = LayerNetworkFrom(larger[0].first, larger[0].second, {LayerRail});
+    for (const auto& [x, y] : larger) EXPECT_TRUE(rails[x * MapGridSize + y]) << "larger town at " << x << "," << y;
+    int land = 0, roadHexes = 0;
+    for (int32_t x = 0; x <= MapMaxX; ++x)
+        for (int32_t y = 0; y <= MapMaxY; ++y) {
+            const HexRecord& h = Hex(x, y);
+            const bool water = h.TerrainLayers[LayerDeepWater] || h.TerrainLayers[LayerShallowWater];
+            const bool road = h.TerrainLayers[LayerRoad] || h.TerrainLayers[LayerImprovedRoad];
+            if (water) {
+                EXPECT_FALSE(road || h.TerrainLayers[LayerRail]) << "a road or rail on the water at " << x << "," << y;
+                continue;
+            }
+            ++land;
+            roadHexes += road;
+        }
+    EXPECT_LT(roadHexes * 100, land * 8) << roadHexes << " road hexes of " << land;
+    for (int force = 0; force < 2; ++force)
+        for (const SupplyPoint& point : SupplyPointList[force]) {
+            ASSERT_NE(point.x, static_cast<uint32_t>(NoHex));
+            const HexRecord& h = Hex(static_cast<int32_t>(point.x), static_cast<int32_t>(point.y));
+            EXPECT_TRUE(h.TerrainLayers[LayerRoad] || h.TerrainLayers[LayerImprovedRoad]) << point.x << "," << point.y;
+        }
     InstallHeadlessServices();
 }
 

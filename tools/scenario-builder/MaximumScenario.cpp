@@ -1,7 +1,11 @@
 // The maximum scenario: every table filled to the size the files carry, for the benchmarks and
 // the long soak tests. Made at build time from a fixed seed with a generator of its own, so the
 // game's dice are not touched and the result is the same on every machine.
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <limits>
+#include <queue>
 #include <cstring>
 #include <set>
 #include <string>
@@ -86,28 +90,181 @@ std::string MakeName(ToolRandom& rng, std::set<std::string>& used) {
     }
 }
 
-// Walks from one hex toward another, one neighbour at a time, marking the grid.
-void DrawLine(std::vector<std::string>& grid, int x0, int y0, int x1, int y1, char mark) {
-    int x = x0, y = y0;
-    grid[y][x] = mark;
-    while (x != x1 || y != y1) {
-        int bestX = x, bestY = y, best = HexDistance(x, y, x1, y1);
-        for (int side = 0; side < HexSideCount; ++side) {
-            int32_t nx, ny;
-            HexNeighbour(x, y, side, nx, ny);
-            if (!IsHexOnGrid(nx, ny)) continue;
-            const int d = HexDistance(nx, ny, x1, y1);
-            if (d < best) best = d, bestX = nx, bestY = ny;
-        }
-        if (bestX == x && bestY == y) break;
-        x = bestX, y = bestY;
-        grid[y][x] = mark;
-    }
-}
-
 struct Town {
     int x, y;
 };
+
+// What a road pays to enter a hex as it is laid: water and the frame out of play are never
+// crossed, mountains and marsh are gone round where the way round is not much longer, higher
+// ground costs more (so roads keep to the valleys), a river costs its bridge, and a road already
+// laid is cheap to follow, so that links merge into one road instead of running side by side.
+constexpr int NoWay = -1;
+int RoadPrice(const MapPicture& p, const std::vector<int>& height, const std::vector<std::string>& laid, int x, int y) {
+    if (y >= Side - 1) return NoWay;
+    int price;
+    switch (p.terrain[y][x]) {
+    case 'W':
+    case '~': return NoWay;
+    case 'M': price = 40; break;
+    case 'S': price = 14; break;
+    case 'm': price = 12; break;
+    case 's': price = 7; break;
+    case 'D': price = 6; break;
+    case 'h':
+    case 'B': price = 4; break;
+    case 'f':
+    case 'e':
+    case 'w': price = 3; break;
+    default: price = 2; break;
+    }
+    if (p.rivers[y][x] != '.') price += 6;
+    return laid[y][x] != '.' ? 1 : price + height[x * Side + y] / 200;
+}
+
+// The cheapest way from one town to another at the prices above, as the hexes from a to b; empty
+// where water shuts b off. Ties go to the lower hex number, so the roads are the same everywhere.
+std::vector<int> RoadWay(const MapPicture& p, const std::vector<int>& height, const std::vector<std::string>& laid, const Town& a, const Town& b) {
+    const auto index = [](int x, int y) { return x * Side + y; };
+    std::vector<int> cost(Side * Side, -1), from(Side * Side, -1);
+    using Entry = std::pair<int, int>;  // estimate, hex
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    cost[index(a.x, a.y)] = 0;
+    open.push({HexDistance(a.x, a.y, b.x, b.y), index(a.x, a.y)});
+    const int goal = index(b.x, b.y);
+    while (!open.empty()) {
+        const auto [estimate, hex] = open.top();
+        open.pop();
+        const int x = hex / Side, y = hex % Side;
+        if (estimate - HexDistance(x, y, b.x, b.y) > cost[hex]) continue;  // a stale entry
+        if (hex == goal) break;
+        for (int side = 0; side < HexSideCount; ++side) {
+            int32_t nx, ny;
+            HexNeighbour(x, y, side, nx, ny);
+            if (nx < 0 || ny < 0 || nx >= Side || ny >= Side) continue;
+            const int price = RoadPrice(p, height, laid, nx, ny);
+            if (price == NoWay) continue;
+            const int next = index(nx, ny), c = cost[hex] + price;
+            if (cost[next] >= 0 && cost[next] <= c) continue;
+            cost[next] = c;
+            from[next] = hex;
+            open.push({c + HexDistance(nx, ny, b.x, b.y), next});
+        }
+    }
+    std::vector<int> way;
+    if (cost[goal] < 0) return way;
+    for (int hex = goal; hex >= 0; hex = from[hex]) way.push_back(hex);
+    std::reverse(way.begin(), way.end());
+    return way;
+}
+
+// The towns' road links: a spanning tree of the shortest links (each town joined to the nearest
+// town already joined), then a loop wherever two near towns are far apart round the tree.
+std::vector<std::pair<int, int>> RoadLinks(const std::vector<Town>& towns) {
+    const int n = static_cast<int>(towns.size());
+    const auto distance = [&](int i, int j) { return HexDistance(towns[i].x, towns[i].y, towns[j].x, towns[j].y); };
+    std::vector<std::pair<int, int>> links;
+    std::vector<int> nearest(n, 0), best(n, std::numeric_limits<int>::max());
+    std::vector<bool> joined(n, false);
+    std::vector<std::vector<std::pair<int, int>>> tree(n);  // neighbour, length
+    best[0] = 0;
+    for (int round = 0; round < n; ++round) {
+        int next = -1;
+        for (int i = 0; i < n; ++i)
+            if (!joined[i] && (next < 0 || best[i] < best[next])) next = i;
+        joined[next] = true;
+        if (round > 0) {
+            links.push_back({nearest[next], next});
+            tree[next].push_back({nearest[next], best[next]});
+            tree[nearest[next]].push_back({next, best[next]});
+        }
+        for (int i = 0; i < n; ++i)
+            if (!joined[i] && distance(next, i) < best[i]) best[i] = distance(next, i), nearest[i] = next;
+    }
+    // The length of the way round the tree from one town to each other.
+    const auto roundTheTree = [&](int from) {
+        std::vector<int> length(n, -1);
+        std::vector<int> stack{from};
+        length[from] = 0;
+        while (!stack.empty()) {
+            const int t = stack.back();
+            stack.pop_back();
+            for (const auto& [o, l] : tree[t])
+                if (length[o] < 0) length[o] = length[t] + l, stack.push_back(o);
+        }
+        return length;
+    };
+    constexpr int LoopReach = 24, LoopDetour = 4;
+    for (int i = 0; i < n; ++i) {
+        const std::vector<int> round = roundTheTree(i);
+        for (int j = i + 1; j < n; ++j) {
+            const int d = distance(i, j);
+            if (d > LoopReach || round[j] <= LoopDetour * d) continue;
+            links.push_back({i, j});
+            tree[i].push_back({j, d});
+            tree[j].push_back({i, d});
+            break;  // one loop a town at the most
+        }
+    }
+    return links;
+}
+
+// Roads along the links, laid shortest link first so that the longer ones find them and follow;
+// rails and the improved roads along the trunk of links that joins the larger towns.
+void JoinTowns(MapPicture& p, const std::vector<int>& height, const std::vector<Town>& towns) {
+    std::vector<std::pair<int, int>> links = RoadLinks(towns);
+    const auto length = [&](const std::pair<int, int>& l) {
+        return HexDistance(towns[l.first].x, towns[l.first].y, towns[l.second].x, towns[l.second].y);
+    };
+    std::stable_sort(links.begin(), links.end(), [&](const auto& l, const auto& r) { return length(l) < length(r); });
+    const int n = static_cast<int>(towns.size());
+    std::vector<std::vector<int>> ways(links.size());
+    std::vector<std::vector<std::pair<int, int>>> linked(n);  // town, link
+    for (size_t k = 0; k < links.size(); ++k) {
+        ways[k] = RoadWay(p, height, p.roads, towns[links[k].first], towns[links[k].second]);
+        if (ways[k].empty()) continue;
+        for (int hex : ways[k]) p.roads[hex % Side][hex / Side] = 'r';
+        linked[links[k].first].push_back({links[k].second, static_cast<int>(k)});
+        linked[links[k].second].push_back({links[k].first, static_cast<int>(k)});
+    }
+    // The trunk: from each larger town, the fewest hexes of road to the larger towns already on
+    // it, grown one town at a time from the first.
+    std::vector<int> larger;
+    for (int t = 0; t < n; ++t)
+        if (p.terrain[towns[t].y][towns[t].x] == 'U') larger.push_back(t);
+    if (larger.empty()) return;
+    std::vector<bool> onTrunk(n, false);
+    onTrunk[larger[0]] = true;
+    for (size_t grown = 1; grown < larger.size(); ++grown) {
+        // Road distance from every town to the trunk, by the links' lengths in hexes.
+        std::vector<int> far(n, std::numeric_limits<int>::max()), via(n, -1);
+        using Entry = std::pair<int, int>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+        for (int t = 0; t < n; ++t)
+            if (onTrunk[t]) far[t] = 0, open.push({0, t});
+        while (!open.empty()) {
+            const auto [d, t] = open.top();
+            open.pop();
+            if (d > far[t]) continue;
+            for (const auto& [o, k] : linked[t]) {
+                const int e = d + static_cast<int>(ways[k].size());
+                if (e < far[o]) far[o] = e, via[o] = k, open.push({e, o});
+            }
+        }
+        int next = -1;
+        for (int t : larger)
+            if (!onTrunk[t] && far[t] != std::numeric_limits<int>::max() && (next < 0 || far[t] < far[next])) next = t;
+        if (next < 0) break;
+        for (int t = next; !onTrunk[t];) {
+            onTrunk[t] = true;
+            const int k = via[t];
+            for (int hex : ways[k]) {
+                p.roads[hex % Side][hex / Side] = 'i';
+                p.rails[hex % Side][hex / Side] = 'r';
+            }
+            t = links[k].first == t ? links[k].second : links[k].first;
+        }
+    }
+}
 
 MapPicture MakeMap(ToolRandom& rng, std::vector<Town>& towns) {
     MapPicture p;
@@ -166,15 +323,7 @@ MapPicture MakeMap(ToolRandom& rng, std::vector<Town>& towns) {
         p.places.push_back({x, y, MakeName(rng, names)});
         if (towns.size() % 5 == 0) p.values.push_back({x, y, rng.In(1, 99)});
     }
-    for (size_t i = 1; i < towns.size(); ++i) {
-        const Town& a = towns[i - 1];
-        const Town& b = towns[i];
-        DrawLine(p.roads, a.x, a.y, b.x, b.y, i % 3 == 0 ? 'i' : 'r');
-        if (i % 4 == 0) {
-            const Town& c = towns[i - 4];
-            DrawLine(p.rails, c.x, c.y, b.x, b.y, 'r');
-        }
-    }
+    JoinTowns(p, height, towns);
     // Hills with a lookout peak, an escarpment line, and a frame of hexes out of play.
     for (int i = 0; i < 40; ++i) {
         const int x = rng.In(5, Side - 6), y = rng.In(5, Side - 6);

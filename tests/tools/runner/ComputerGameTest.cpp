@@ -339,17 +339,19 @@ TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherMatchesTheStoredLogs) {
     ExpectFirstMoveMatchesTheStoredLogs(game, "long-frontier-weather-first-move");
 }
 
-TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherPlaysAsEverySearchMade) {
+// The largest scenario's first move as the program that makes every route search as requested
+// plays it, against the stored logs of the spared move: line for line but for the hex a unit
+// attempts to move to (the unit and its hex are the same). Long, so played by hand.
+void ExpectTheStoredMoveAsEverySearchMade(bool weather, const std::string& prefix) {
     if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with every search";
     if (RegeneratingGoldens()) GTEST_SKIP() << "the stored logs are the spared move's";
-    const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, true, false);
-    ExpectMatchesGolden("long-frontier-weather-first-move.txt", RunnerTranscript(game.result.log, game.digest));
-    std::ifstream in(GoldenPath("long-frontier-weather-first-move-po-log.txt"), std::ios::binary);
+    const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, weather, false);
+    ExpectMatchesGolden(prefix + ".txt", RunnerTranscript(game.result.log, game.digest));
+    std::ifstream in(GoldenPath(prefix + "-po-log.txt"), std::ios::binary);
     std::vector<std::string> stored;
     for (std::string line; std::getline(in, line);) stored.push_back(line);
     const std::vector<std::string>& po = game.opponentLog;
     ASSERT_EQ(po.size(), stored.size());
-    // Line for line but for the hex a unit attempts to move to: the unit and its hex are the same.
     int differing = 0;
     for (size_t i = 0; i < po.size(); ++i) {
         if (po[i] == stored[i]) continue;
@@ -360,6 +362,14 @@ TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherPlaysAsEverySearchMade) {
         EXPECT_EQ(po[i].substr(0, to), stored[i].substr(0, to)) << "line " << i + 1;
     }
     EXPECT_LE(differing, 1) << "the move with every search made went another way";
+}
+
+TEST(ComputerGameTest, MaximumScenarioFirstMovePlaysAsEverySearchMade) {
+    ExpectTheStoredMoveAsEverySearchMade(false, "long-frontier-computer-first-move");
+}
+
+TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherPlaysAsEverySearchMade) {
+    ExpectTheStoredMoveAsEverySearchMade(true, "long-frontier-weather-first-move");
 }
 
 // A whole game of the largest scenario, the computer against itself, every turn to the scenario's
