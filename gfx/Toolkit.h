@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx/TextFitting.h"
 #include "services/ScreenTypes.h"
 
 namespace gfx {
@@ -91,6 +92,9 @@ public:
     virtual void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) = 0;
     virtual int32_t TextWidth(const char* text, int fontKind) = 0;
     virtual int32_t Utf8TextExtent(const char* text) = 0;  // in the current font
+    // The text fitted to the box (TextFitting.h: the face stepped down, wrapped where the box has
+    // rows, cut with "..."), its ink inside the box; not presented.
+    virtual void DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) = 0;
 
     // Panels, buttons and pictures.
     // Opens a titled panel centred in the window (at most 632 x 434); returns where it landed.
@@ -192,6 +196,9 @@ inline void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y,
 }
 inline int32_t TextWidth(const char* text, int fontKind) { return Toolkit().TextWidth(text, fontKind); }
 inline int32_t Utf8TextExtent(const char* text) { return Toolkit().Utf8TextExtent(text); }
+inline void DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) {
+    Toolkit().DrawTextInBox(text, box, fontKind, style, align);
+}
 // The width a titled panel opens at: wide enough for its title (8 pixels a byte and 16), but
 // never past maxWidth, the saved screen's width, which is all a panel puts back when it closes; a
 // longer title is cut to the panel.
