@@ -199,6 +199,22 @@ inline int32_t Utf8TextExtent(const char* text) { return Toolkit().Utf8TextExten
 inline void DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) {
     Toolkit().DrawTextInBox(text, box, fontKind, style, align);
 }
+// A text drawn at y inks from at most this many rows above it (accented capitals, the outline).
+constexpr int32_t TextInkAbove = 2;
+// The box of a line of text a screen places at y (DrawTextAt's), lines step apart: from its ink's
+// top, one step high, width wide from left.
+constexpr ScreenRect LineBox(int32_t left, int32_t y, int32_t width, int32_t step) {
+    return ScreenRect{left, y - TextInkAbove, width, step};
+}
+// A text button's label: the face (17 high) less 2 on each side and top and bottom, the label's
+// place 4 below its top.
+constexpr ScreenRect TextButtonLabelBox(int32_t left, int32_t top, int32_t faceWidth) {
+    return ScreenRect{left + 2, top + 2, faceWidth - 4, 15};
+}
+// The same centred on centreX.
+constexpr ScreenRect CentredLineBox(int32_t centreX, int32_t y, int32_t width, int32_t step) {
+    return ScreenRect{centreX - width / 2, y - TextInkAbove, width, step};
+}
 // The width a titled panel opens at: wide enough for its title (8 pixels a byte and 16), but
 // never past maxWidth, the saved screen's width, which is all a panel puts back when it closes; a
 // longer title is cut to the panel.

@@ -175,7 +175,9 @@ void DrawLossRow(int32_t row) {
     DrawEquipmentRow(Lo.listX, y, static_cast<int32_t>(e.ItemId), EquipmentHeadingCount, 0);
     gfx::DrawCentredText(std::to_string(e.Engaged).c_str(), Lo.listX + 280, y + 5, FontMedium);
     gfx::DrawCentredText(std::to_string(e.Disabled).c_str(), Lo.listX + 328, y + 5, FontMedium);
-    gfx::DrawCentredText(LossRowReplacementsText(Lo.force, e.ItemId), Lo.listX + 480, y + 5, FontMedium);
+    // Centred on its column, fitted to the 108 on each side that keep it clear of the frame.
+    gfx::DrawTextInBox(LossRowReplacementsText(Lo.force, e.ItemId), gfx::CentredLineBox(Lo.listX + 480, y + 5, 216, 15),
+                       FontMedium, 0, gfx::TextAlign::Centre);
 }
 
 void DrawLossList() {

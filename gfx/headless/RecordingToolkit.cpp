@@ -46,6 +46,14 @@ int32_t CModelFaces::InkWidth(const std::string& text, int32_t face) const {
 // under it; one row more for the shadow.
 int32_t CModelFaces::InkRows(int32_t face) const { return (FaceEm(face) * 6 + 4) / 5 + 1; }
 
+void CRecordingToolkit::ForgetInks() {
+    inks.clear();
+    touching.clear();
+    onScreen_.clear();
+    holders_.clear();
+    panels_.clear();
+}
+
 void CRecordingToolkit::Cover(ScreenRect area) {
     onScreen_.erase(std::remove_if(onScreen_.begin(), onScreen_.end(),
                                    [&](size_t i) { return Overlap(inks[i].ink, area); }),
@@ -184,13 +192,14 @@ void CRecordingToolkit::DrawButtonPressedImage(int32_t x, int32_t y) {
 }
 void CRecordingToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
     Record("DrawTextButton", text, {x, y, state});
-    // A 136 x 17 face, its label centred 4 down in the medium font.
+    // A 136 x 17 face, its label fitted to it in the medium font as the window's toolkit does.
     const ScreenRect face{x, y, 136, 17};
     Cover(face);
     const std::string t = text ? text : "";
-    const CModelFaces faces(FontMedium);
-    const int32_t width = faces.InkWidth(t, 0);
-    Ink(t, t, ScreenRect{x + 68 - width / 2, y + 4 + CModelFaces::InkTop, width, faces.InkRows(0)}, &face);
+    const ScreenRect box = TextButtonLabelBox(x, y, 136);
+    const FittedText fitted = FitTextToBox(t, box, TextAlign::Centre, CModelFaces(FontMedium));
+    for (const FittedLine& line : fitted.lines)
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face);
 }
 void CRecordingToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {
     Record("DrawMapOptionButton", nullptr, {static_cast<int32_t>(button), state});

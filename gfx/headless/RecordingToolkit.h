@@ -34,7 +34,7 @@ public:
     int32_t InkWidth(const std::string& text, int32_t face) const override;
     int32_t InkRows(int32_t face) const override;
     // The ink's top from the y a text is drawn at (DrawTextAt's).
-    static constexpr int32_t InkTop = -2;
+    static constexpr int32_t InkTop = -TextInkAbove;
 
 private:
     int32_t em_;
@@ -61,6 +61,8 @@ public:
     // The recorded calls of that name, in order.
     std::vector<ToolkitCall> Named(const std::string& name) const;
     int Count(const std::string& name) const;
+    // The texts, frames and panels drawn so far forgotten: the next screen is seen alone.
+    void ForgetInks();
 
     void PresentRect(ScreenRect rect) override;
     void PresentAll() override;

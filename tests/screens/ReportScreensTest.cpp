@@ -143,8 +143,10 @@ TEST_F(ReportScreensTest, TheDeploymentBoxCancelsAnAttackInOneClick) {
     for (const auto& b : boxes) redrawn = redrawn || (b.args == Args{20, 366, 0} && b.text == "Mobile");
     EXPECT_TRUE(redrawn);
     bool smallSummary = false;
-    for (const auto& t : toolkit_.Named("DrawCentredText"))
-        smallSummary = smallSummary || (t.args[0] == 10 + 306 && t.args[1] == 11 + 20 && t.args[2] == FontSmall);
+    // The first summary line in its box: the cleared area's first 10 rows, 12 in from each side.
+    for (const auto& t : toolkit_.Named("DrawTextInBox"))
+        smallSummary = smallSummary || (t.args[0] == 10 + 12 && t.args[1] == 11 + 20 && t.args[2] == 612 - 24 &&
+                                        t.args[3] == 10 && t.args[4] == FontSmall);
     EXPECT_TRUE(smallSummary);
 }
 
@@ -487,15 +489,15 @@ TEST_F(ReportScreensTest, TheAirStaffButtonTogglesTheAssistant) {
 
 // The editors' order of battle of a full force of 2,000 units: its last page starts at row 1,983,
 // however often the down arrow pages on (four buttons from 10 + (612 - 148) / 2 = 242; the names
-// centred on 18 + 68 at 49 + 4).
+// fitted to their column 18 + 2 from 49 + 4 less their ink's 2 rows above).
 TEST_F(ReportScreensTest, TheLastPageOfTwoThousandUnitsStartsAt1983) {
     AppMode = ModeScenarioEditor;
     for (int i = 0; i < 2000; ++i) AddUnit("force=0 type=10 rifles=1 name=U" + std::to_string(i));
     for (int i = 0; i < 120; ++i) RightClick(242 + 37 + 5, 355 + 5);
     ReportServices().OpenAllUnitsReport();
     std::string top;
-    for (const auto& t : toolkit_.Named("DrawCentredTextInStyle"))
-        if (t.args[0] == 86 && t.args[1] == 53) top = t.text;
+    for (const auto& t : toolkit_.Named("DrawTextInBox"))
+        if (t.args[0] == 20 && t.args[1] == 51) top = t.text;
     EXPECT_EQ(top, "U1983");
 }
 
