@@ -387,7 +387,17 @@ TEST_F(ReportScreensTest, AnEmptyLossListOffersNoScrolling) {
     RunLossReportScreen(1, 3, 3, "Battle");
     EXPECT_EQ(Shown(HelpLineUpper), "This is the equipment list down scroll button.");
     EXPECT_EQ(Shown(HelpLineLower), "");
-    EXPECT_EQ(toolkit_.Named("DrawTextAt").size(), 1u);  // the header alone
+    // The header's headings alone: each where its characters fall at 8 pixels a character (the
+    // list from 10 + 8), the replacements' centred over its column at 18 + 480, fitted to 216.
+    const auto headings = toolkit_.Named("DrawTextInBox");
+    ASSERT_EQ(headings.size(), 3u);
+    EXPECT_EQ(headings[0].text, "Equipment");
+    EXPECT_EQ(headings[0].args[0], 18 + 8 * 9);
+    EXPECT_EQ(headings[1].text, "Engaged Disabled");
+    EXPECT_EQ(headings[1].args[0], 18 + 8 * 30);
+    EXPECT_EQ(headings[2].text, "Replacements");
+    EXPECT_EQ(headings[2].args[0] + headings[2].args[2] / 2, 18 + 480);
+    EXPECT_EQ(headings[2].args[6], static_cast<int32_t>(gfx::TextAlign::Centre));
 }
 
 // The planning panel's rectangles for a target at (2, 2): the time area at (10 + 332, 11 + 20)
