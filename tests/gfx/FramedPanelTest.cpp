@@ -91,12 +91,18 @@ TEST_F(FramedPanelTest, ATitleWiderThanItsPanelStaysInsideIt) {
         placed.clear();
         screen::DrawFramedPanel(c.title, 240, 100, 160, 80, 0, 0, 1);
         for (int32_t py = 80; py < 200; ++py)
-            for (int32_t px = 200; px < 440; ++px)
-                if (px < 240 || px >= 400 || py < 100 || py >= 180) ASSERT_EQ(Back(px, py), Px(Blue)) << px << "," << py;
+            for (int32_t px = 200; px < 440; ++px) {
+                if (px < 240 || px >= 400 || py < 100 || py >= 180) {
+                    ASSERT_EQ(Back(px, py), Px(Blue)) << px << "," << py;
+                }
+            }
         ASSERT_EQ(placed.size(), 1u);
         EXPECT_GE(placed[0].x, 240 + 8 - 2);
-        if (c.whole) EXPECT_EQ(placed[0].text, c.title);
-        else EXPECT_EQ(placed[0].text.substr(placed[0].text.size() - 3), "...");
+        if (c.whole) {
+            EXPECT_EQ(placed[0].text, c.title);
+        } else {
+            EXPECT_EQ(placed[0].text.substr(placed[0].text.size() - 3), "...");
+        }
     }
 }
 
