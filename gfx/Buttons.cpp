@@ -11,6 +11,7 @@
 #include "gfx/SheetLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/Toolkit.h"
 #include "state/MapGrid.h"
 #include "state/UnitClasses.h"
 #include "state/UnitEquipment.h"
@@ -24,10 +25,11 @@ void DrawFace(const Bitmap& sheet, int32_t x, int32_t y, ButtonCell cell, int32_
     DrawTransparent(BackBufferDC, x, y, sheet, cell.x, cell.y, width, sheet::TextButtonHeight);
 }
 
-void DrawLabel(const char* label, int32_t centreX, int32_t y, int32_t labelStyle) {
+// The label centred on the face, fitted to it less 2 on each side and below.
+void DrawLabel(const char* label, int32_t left, int32_t faceWidth, int32_t y, int32_t labelStyle) {
     if (!label || !*label) return;
-    const int32_t width = TextWidth(MediumFontRecord, label).width;
-    DrawTextAt(MediumFontRecord, label, labelStyle == 2 ? 2 : 0, centreX - width / 2, y);
+    DrawTextInBox(MediumFontRecord, label, TextButtonLabelBox(left, y - 4, faceWidth), labelStyle == 2 ? 2 : 0,
+                  TextAlign::Centre);
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ void DrawButton(int32_t x, int32_t y, int32_t image, bool framed, bool noPresent
 
 void DrawTextButton(int32_t x, int32_t y, int32_t face, const char* label, int32_t labelStyle, bool noPresent) {
     DrawFace(WideTextButtonsBitmap, x, y, TextButtonFaceCell(face, sheet::TextButtonWidth), sheet::TextButtonWidth);
-    DrawLabel(label, x + sheet::TextButtonWidth / 2, y + 4, labelStyle);
+    DrawLabel(label, x, sheet::TextButtonWidth, y + 4, labelStyle);
     if (!noPresent) PresentRect(x, y, sheet::TextButtonWidth, sheet::TextButtonHeight);
 }
 
@@ -63,7 +65,7 @@ void DrawDoubleWideTextButton(int32_t x, int32_t y, int32_t face, const char* la
                               bool noPresent) {
     DrawFace(DoubleWideTextButtonsBitmap, x, y, TextButtonFaceCell(face, sheet::DoubleWideTextButtonWidth),
              sheet::DoubleWideTextButtonWidth);
-    DrawLabel(label, x + sheet::DoubleWideTextButtonWidth / 2, y + 4, labelStyle);
+    DrawLabel(label, x, sheet::DoubleWideTextButtonWidth, y + 4, labelStyle);
     if (!noPresent) PresentRect(x, y, sheet::DoubleWideTextButtonWidth, sheet::TextButtonHeight);
 }
 
@@ -74,7 +76,7 @@ void DrawUnitNameButton(uint32_t unit, int32_t x, int32_t y, int32_t labelStyle)
     std::memcpy(stored, UnitTable[unit].NAME, UnitNameBytes);
     const FixedText<264> name = DisplayName(stored);
     DrawFace(WideTextButtonsBitmap, x, y, ButtonCell{0, 0}, sheet::TextButtonWidth);
-    DrawLabel(name.c_str(), x + sheet::TextButtonWidth / 2, y + 4, labelStyle);
+    DrawLabel(name.c_str(), x, sheet::TextButtonWidth, y + 4, labelStyle);
 }
 
 void DrawUnitCaption(uint32_t unit, int32_t centreX, int32_t y, bool noPresent) {

@@ -38,10 +38,11 @@ void DrawFramedPanel(const char* title, int32_t x, int32_t y, int32_t width, int
         if (buttonStrip != 0) height -= 40;
         DrawFramedBox(x + 6, y + 16, width - 12, height - 20, FrameCell::B, quiet);
     }
-    const int32_t titleWidth = TextWidth(MediumFontRecord, title).width;
-    const int32_t left = x + width / 2 - titleWidth / 2;
-    DrawTextAt(MediumFontRecord, title, 2, left, y + 6);
-    if (!quiet) PresentRect(left - 1, y + 5, titleWidth + 2, 10);
+    // The title fitted to the bar over the inner frame, 8 in from each side: a long one steps its
+    // face down, then is cut, rather than run past the panel.
+    const ScreenRect bar = TitleBarBox(x, y, width);
+    DrawTextInBox(MediumFontRecord, title, bar, 2, TextAlign::Centre);
+    if (!quiet) PresentRect(bar.x - 1, bar.y, bar.width + 2, bar.height);
 }
 
 void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t& x, int32_t& y,

@@ -5,7 +5,13 @@
 #pragma once
 #include <cstdint>
 
+#include "services/ScreenTypes.h"
+
 namespace gfx::screen {
+
+// The bar a panel's title is fitted to: 8 in from each side, 15 rows from the title's ink 4 below
+// the panel's top.
+constexpr ScreenRect TitleBarBox(int32_t x, int32_t y, int32_t width) { return ScreenRect{x + 8, y + 4, width - 16, 15}; }
 
 // The panel at (x, y), width x height: the outer box (cell A), then with a bottom reserve the help
 // box along the bottom and the content box ending reserve pixels above it, else the content box

@@ -20,6 +20,7 @@
 #include "gfx/SheetLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/Toolkit.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Cursor.h"
 #include "platform/sdl/Keys.h"
@@ -213,7 +214,8 @@ void DrawBox(const char* title, const MessageBoxLayout& b, CKeptArea& covered) {
         const ScreenRect r = b.Slot(i);
         DrawTransparent(BackBufferDC, r.x, r.y, WideTextButtonsBitmap, 0, 17, sheet::TextButtonWidth,
                         sheet::TextButtonHeight);
-        DrawCentredLabel(MediumFontRecord, b.labels[i], b.left + 80, r.y + 4);
+        DrawTextInBox(MediumFontRecord, b.labels[i], TextButtonLabelBox(r.x, r.y, sheet::TextButtonWidth), 0,
+                      TextAlign::Centre);
     }
     PresentAll();
 }

@@ -32,8 +32,10 @@ bool CScrollingTextBox::Scroll(int32_t step) {
 void CScrollingTextBox::Draw() const {
     ClearRectToBackground(box_);
     const int32_t shown = VisibleLines();
+    // Each line in its own step of the box, the face stepped down to the step where it is taller.
     for (int32_t i = 0; i < shown && first_ + i < static_cast<int32_t>(lines_.size()); ++i)
-        DrawTextAt(lines_[static_cast<size_t>(first_ + i)].c_str(), box_.x, box_.y + lineHeight_ * i, font_, 0);
+        DrawTextInBox(lines_[static_cast<size_t>(first_ + i)].c_str(),
+                      ScreenRect{box_.x, box_.y + lineHeight_ * i, box_.width, lineHeight_}, font_, 0, TextAlign::Left);
     PresentRect(box_);
 }
 

@@ -1,15 +1,19 @@
 // Text drawing in the four font records.
 #include "gfx/TextDrawing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SettingsFile.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Sheets.h"
+#include "platform/sdl/Surface.h"
 #include "xmlParser/CodePage.h"
 
 namespace gfx::screen {
@@ -65,7 +69,112 @@ void DrawGlyph(const BitmapPair& sheet, int32_t glyph, int32_t x, int32_t y) {
 
 int32_t ParseInteger(const std::string& text) { return static_cast<int32_t>(std::atoi(text.c_str())); }
 
+// A face smaller than the record's own, with where its ink stands.
+struct SmallerFace {
+    FontRecord record;
+    int32_t inkTop = 0;
+    int32_t inkRows = 0;
+};
+// By font file and em, until the fonts are made again.
+std::map<std::pair<std::string, int32_t>, SmallerFace>& SmallerFaces() {
+    static std::map<std::pair<std::string, int32_t>, SmallerFace> faces;
+    return faces;
+}
+
+constexpr int32_t SmallestFaceEm = 6;
+
+// The rows a line of the font inks, from the first to the last, with the row of its top from the
+// origin: measured on accented capitals (a translation's) and descenders.
+std::pair<int32_t, int32_t> MeasureInk(const platform::CFont& font) {
+    const char* sample = "HId\xC3\x81\xC3\x89\xC3\x8D\xC3\x91\xC5\xBD\xC5\xA1lbkgjpqy\xC2\xAB";
+    const platform::Size size = platform::MeasureTextUtf8(font, sample, 0);
+    if (size.width <= 0 || size.height <= 0) return {0, 0};
+    // Room above and below the cell: a glyph may reach past it.
+    platform::CSurface scratch(size.width, 3 * size.height, platform::WhitePixel);
+    platform::TextStyle ink;
+    platform::DrawTextUtf8(scratch, font, sample, 0, size.height, ink);
+    int32_t first = -1, last = -1;
+    for (int32_t y = 0; y < scratch.Height(); ++y)
+        for (int32_t x = 0; x < size.width; ++x)
+            if (scratch.At(x, y) != platform::WhitePixel) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    if (first < 0) return {0, 0};
+    return {first - size.height, last - first + 1};
+}
+
+// The ink of a record drawing in that font: DrawWindowsFontText draws the text 2 up, its shadow 1
+// up, its outline 1 and 3 up.
+void InkOfRecord(const FontRecord& record, const platform::CFont& font, int32_t& top, int32_t& rows) {
+    const auto [first, count] = MeasureInk(font);
+    top = first - 2 - (!record.shadow && record.outline ? 1 : 0);
+    rows = count + (record.shadow ? 1 : record.outline ? 2 : 0);
+}
+
 }  // namespace
+
+CFontRecordFaces::CFontRecordFaces(FontRecord& record) : record_(record) {
+    if (record.windowsFont && record.font) em_ = record.font->EmHeight();
+}
+
+int32_t CFontRecordFaces::FaceCount() const { return em_ > SmallestFaceEm ? em_ - SmallestFaceEm + 1 : 1; }
+
+int32_t CFontRecordFaces::FaceEm(int32_t face) const { return em_ > 0 ? em_ - face : 8; }
+
+FontRecord& CFontRecordFaces::Face(int32_t face) const {
+    if (face <= 0 || em_ <= 0) return record_;
+    const int32_t em = std::max(SmallestFaceEm, em_ - face);
+    SmallerFace& entry = SmallerFaces()[{record_.font->FileName(), em}];
+    if (!entry.record.font) {
+        entry.record.font = platform::FontAtEmHeight(*record_.font, em);
+        if (!entry.record.font) return record_;
+        InkOfRecord(record_, *entry.record.font, entry.inkTop, entry.inkRows);
+    }
+    entry.record.dc = record_.dc;
+    entry.record.characterExtra = record_.characterExtra;
+    entry.record.shadow = record_.shadow;
+    entry.record.outline = record_.outline;
+    entry.record.windowsFont = record_.windowsFont;
+    return entry.record;
+}
+
+int32_t CFontRecordFaces::InkWidth(const std::string& text, int32_t face) const {
+    // The text is drawn 2 right, its shadow or outline up to one more.
+    const int32_t width = TextWidth(Face(face), text.c_str()).width;
+    return em_ > 0 && width > 0 ? width + 3 : width;
+}
+
+int32_t CFontRecordFaces::InkTop(int32_t face) const {
+    if (em_ <= 0) return 0;
+    if (face <= 0) {
+        int32_t top = 0, rows = 0;
+        InkOfRecord(record_, *record_.font, top, rows);
+        return top;
+    }
+    Face(face);
+    return SmallerFaces()[{record_.font->FileName(), std::max(SmallestFaceEm, em_ - face)}].inkTop;
+}
+
+int32_t CFontRecordFaces::InkRows(int32_t face) const {
+    if (em_ <= 0) return 8;
+    if (face <= 0) {
+        int32_t top = 0, rows = 0;
+        InkOfRecord(record_, *record_.font, top, rows);
+        return rows;
+    }
+    Face(face);
+    return SmallerFaces()[{record_.font->FileName(), std::max(SmallestFaceEm, em_ - face)}].inkRows;
+}
+
+void DrawTextInBox(FontRecord& record, const std::string& text, ScreenRect box, int32_t style, TextAlign align) {
+    const CFontRecordFaces faces(record);
+    const FittedText fitted = FitTextToBox(text, box, align, faces);
+    FontRecord& face = faces.Face(fitted.face);
+    const int32_t top = faces.InkTop(fitted.face);
+    for (const FittedLine& line : fitted.lines) DrawTextAt(face, line.text.c_str(), style, line.x, line.y - top);
+}
 
 void SetTextOutHook(TextOutHook hook) { g_textOutHook = std::move(hook); }
 
@@ -168,6 +277,9 @@ void DeleteCachedGdiObjects() {
         r->font.reset();
         r->dc = nullptr;
     }
+    for (auto& [key, face] : SmallerFaces())
+        if (face.record.dc && face.record.dc->font == face.record.font.get()) face.record.dc->font = nullptr;
+    SmallerFaces().clear();
 }
 
 platform::Size Utf8TextExtent(FontRecord& record, const char* text) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gfx/DeviceContext.h"
+#include "gfx/TextFitting.h"
 #include "platform/sdl/Text.h"
 
 namespace gfx::screen {
@@ -67,6 +68,29 @@ platform::Size TextWidth(FontRecord& record, const char* text);
 // character boundary with "..." where the cut is, keeping its start, or its end (keepEnd: a path,
 // whose last folders say most).
 std::string FitTextToWidth(FontRecord& record, const std::string& text, int32_t maxWidth, bool keepEnd);
+// The record's faces for fitting a text to a box: its own font and then the same face one pixel of
+// em smaller each step, down to 6 pixels (the bitmap font has its one face). The ink is measured on
+// accented capitals and descenders, with the shadow or outline the record draws.
+class CFontRecordFaces : public CFaceMeasure {
+public:
+    explicit CFontRecordFaces(FontRecord& record);
+    int32_t FaceCount() const override;
+    int32_t FaceEm(int32_t face) const override;
+    int32_t InkWidth(const std::string& text, int32_t face) const override;
+    int32_t InkRows(int32_t face) const override;
+    // How far below the y a text is drawn at its ink begins (negative: above it).
+    int32_t InkTop(int32_t face) const;
+    // The record drawing in the face (the record itself for face 0).
+    FontRecord& Face(int32_t face) const;
+
+private:
+    FontRecord& record_;
+    int32_t em_ = 0;
+};
+// The text fitted to the box (FitTextToBox) and drawn in the record, its ink inside the box. Not
+// presented.
+void DrawTextInBox(FontRecord& record, const std::string& text, ScreenRect box, int32_t style, TextAlign align);
+
 // The text centred on x (its left edge at x - width / 2) in style 0, or in the style given; the
 // strip (left - 1, y - 1), (width + 2) x 10 presented unless noPresent.
 void DrawCentredText(FontRecord& record, const char* text, int32_t x, int32_t y, bool noPresent);

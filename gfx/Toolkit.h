@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx/TextFitting.h"
 #include "services/ScreenTypes.h"
 
 namespace gfx {
@@ -91,6 +92,9 @@ public:
     virtual void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) = 0;
     virtual int32_t TextWidth(const char* text, int fontKind) = 0;
     virtual int32_t Utf8TextExtent(const char* text) = 0;  // in the current font
+    // The text fitted to the box (TextFitting.h: the face stepped down, wrapped where the box has
+    // rows, cut with "..."), its ink inside the box; not presented.
+    virtual void DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) = 0;
 
     // Panels, buttons and pictures.
     // Opens a titled panel centred in the window (at most 632 x 434); returns where it landed.
@@ -192,6 +196,25 @@ inline void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y,
 }
 inline int32_t TextWidth(const char* text, int fontKind) { return Toolkit().TextWidth(text, fontKind); }
 inline int32_t Utf8TextExtent(const char* text) { return Toolkit().Utf8TextExtent(text); }
+inline void DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) {
+    Toolkit().DrawTextInBox(text, box, fontKind, style, align);
+}
+// A text drawn at y inks from at most this many rows above it (accented capitals, the outline).
+constexpr int32_t TextInkAbove = 2;
+// The box of a line of text a screen places at y (DrawTextAt's), lines step apart: from its ink's
+// top, one step high, width wide from left.
+constexpr ScreenRect LineBox(int32_t left, int32_t y, int32_t width, int32_t step) {
+    return ScreenRect{left, y - TextInkAbove, width, step};
+}
+// A text button's label: the face (17 high) less 2 on each side and top and bottom, the label's
+// place 4 below its top.
+constexpr ScreenRect TextButtonLabelBox(int32_t left, int32_t top, int32_t faceWidth) {
+    return ScreenRect{left + 2, top + 2, faceWidth - 4, 15};
+}
+// The same centred on centreX.
+constexpr ScreenRect CentredLineBox(int32_t centreX, int32_t y, int32_t width, int32_t step) {
+    return ScreenRect{centreX - width / 2, y - TextInkAbove, width, step};
+}
 // The width a titled panel opens at: wide enough for its title (8 pixels a character and 16), but
 // never past maxWidth, the saved screen's width, which is all a panel puts back when it closes; a
 // longer title is cut to the panel.

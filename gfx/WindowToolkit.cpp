@@ -87,6 +87,10 @@ int32_t CWindowToolkit::Utf8TextExtent(const char* text) {
     return screen::Utf8TextExtent(screen::MediumFontRecord, text).width;
 }
 
+void CWindowToolkit::DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) {
+    screen::DrawTextInBox(Record(fontKind), text ? text : "", box, style, align);
+}
+
 ScreenRect CWindowToolkit::LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                                          bool saveScreen) {
     ScreenRect r{0, 0, width, height};

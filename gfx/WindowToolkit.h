@@ -31,6 +31,7 @@ public:
     int32_t TextWidth(const char* text, int fontKind) override;
     // In the medium font, the one panel titles are measured in.
     int32_t Utf8TextExtent(const char* text) override;
+    void DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) override;
 
     // The panel screen of the reports: no help box or button strip, at most 632 x 434.
     ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,

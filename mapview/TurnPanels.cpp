@@ -17,10 +17,20 @@ namespace {
 constexpr int32_t FirstLine = 5;
 constexpr int32_t LineStep = 10;
 
-void DrawTurnAndDate(ScreenRect panel, int32_t top) {
-    const int32_t centre = panel.x + panel.width / 2;
-    gfx::DrawCentredText(CurrentTurnText().c_str(), centre, top, FontMedium);
-    gfx::DrawCentredText(FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str(), centre, top + LineStep, FontMedium);
+// Line i's box: from the line's place one row short of the next, inside the frame (4 wide) with 2
+// to spare on each side, so that no line touches the frame or its neighbour.
+ScreenRect LineBoxOf(ScreenRect panel, int32_t i) {
+    return ScreenRect{panel.x + 6, panel.y + FirstLine + LineStep * i, panel.width - 12, LineStep - 1};
+}
+
+void DrawLine(const char* text, ScreenRect panel, int32_t i) {
+    gfx::DrawTextInBox(text, LineBoxOf(panel, i), FontMedium, 0, gfx::TextAlign::Centre);
+}
+
+// The turn on line 1 and the date on line 2.
+void DrawTurnAndDate(ScreenRect panel) {
+    DrawLine(CurrentTurnText().c_str(), panel, 1);
+    DrawLine(FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str(), panel, 2);
 }
 
 }  // namespace
@@ -29,7 +39,6 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
     // The box again first: the hover shows another unit's lines in it, which must not print over
     // the last ones.
     gfx::DrawFramedBox(panel, 1);
-    const int32_t centre = panel.x + panel.width / 2;
     if (IsUnitIndexValid(unit)) {
         const UnitRecord& u = UnitTable[unit];
         const struct {
@@ -39,18 +48,17 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
         for (int i = 0; i < 3; ++i) {
             char line[128];
             std::snprintf(line, sizeof line, "%s:%d%%", Text(rows[i].text), rows[i].value);
-            gfx::DrawCentredText(line, centre, panel.y + FirstLine + LineStep * i, FontMedium);
+            DrawLine(line, panel, i);
         }
     } else {
-        gfx::DrawCentredText(TurnStatusHeading().c_str(), centre, panel.y + FirstLine, FontMedium);
-        DrawTurnAndDate(panel, panel.y + FirstLine + LineStep);
+        DrawLine(TurnStatusHeading().c_str(), panel, 0);
+        DrawTurnAndDate(panel);
     }
     gfx::PresentRect(panel);
 }
 
 void DrawTurnDatePanel(ScreenRect panel) {
-    if (ScenarioEnded)
-        gfx::DrawCentredText(Text(TextId::ScenarioEnded), panel.x + panel.width / 2, panel.y + FirstLine, FontMedium);
-    DrawTurnAndDate(panel, panel.y + FirstLine + LineStep);
+    if (ScenarioEnded) DrawLine(Text(TextId::ScenarioEnded), panel, 0);
+    DrawTurnAndDate(panel);
     gfx::PresentRect(panel);
 }

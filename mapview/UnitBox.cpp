@@ -204,12 +204,16 @@ void DrawUnitBox(uint32_t unit) {
     const int32_t range = UnitFireRange(unit);
     if (range >= 1) std::snprintf(line, sizeof line, "%d R:%d", DisplayedUnitStrength(unit, 1), range);
     else std::snprintf(line, sizeof line, "%d+%d", DisplayedUnitStrength(unit, 1), DisplayedUnitStrength(unit, 0));
-    gfx::DrawTextAt(line, icons.x + 16, icons.y + 16, FontSmall, 0);
+    // Each value beside its icon, fitted to the room left of the counters (2 to spare).
+    const int32_t valueLeft = icons.x + 16;
+    const int32_t valueWidth = UnitBoxCounterAt(0).x - 2 - valueLeft;
+    auto value = [&](int32_t y) { return gfx::LineBox(valueLeft, y, valueWidth, 16); };
+    gfx::DrawTextInBox(line, value(icons.y + 16), FontSmall, 0, gfx::TextAlign::Left);
     std::snprintf(line, sizeof line, "%d", DisplayedUnitStrength(unit, 4));
-    gfx::DrawTextAt(line, icons.x + 16, icons.y + 32, FontSmall, 0);
+    gfx::DrawTextInBox(line, value(icons.y + 32), FontSmall, 0, gfx::TextAlign::Left);
     const int32_t left = AppMode == ModeGame ? r.MovementLeft : UnitMovementAllowance(unit, 0);
     std::snprintf(line, sizeof line, "%d%s%d", left, Text(TextId::Of), UnitMovementAllowance(unit, 0));
-    gfx::DrawTextAt(line, icons.x + 16, icons.y + 48, FontSmall, 0);
+    gfx::DrawTextInBox(line, value(icons.y + 48), FontSmall, 0, gfx::TextAlign::Left);
     // The transport column.
     const bool own = force == CurrentForce || AppMode != ModeGame;
     if (own) {

@@ -77,11 +77,14 @@ void CVDAirDialog::Draw() {
         const int32_t lines = static_cast<int32_t>(box.lines.size()) + 1;
         const ScreenRect frame{x + 16, top, width - 32, LineStep * lines + 2 * BoxPadding};
         gfx::DrawFramedBox(frame, 1);
+        // Each line fitted to a box of its step inside the frame, a row clear of the frame's top.
+        const int32_t inside = frame.width - 2 * BoxPadding - 4;
+        auto lineBox = [&](int32_t at) { return ScreenRect{centre - inside / 2, at - 1, inside, LineStep}; };
         int32_t line = top + BoxPadding;
-        gfx::DrawCentredTextInStyle(box.heading.c_str(), centre, line, FontSmall, 1);
+        gfx::DrawTextInBox(box.heading.c_str(), lineBox(line), FontSmall, 1, gfx::TextAlign::Centre);
         for (const std::string& text : box.lines) {
             line += LineStep;
-            gfx::DrawCentredTextInStyle(text.c_str(), centre, line, FontSmall, 0);
+            gfx::DrawTextInBox(text.c_str(), lineBox(line), FontSmall, 0, gfx::TextAlign::Centre);
         }
         top = frame.y + frame.height + BoxGap;
     }

@@ -1,7 +1,10 @@
 // The combat and loss reports.
 #include "screens/CombatReports.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/actions/ReportHelpTexts.h"
 #include "engine/actions/ReportUnitLists.h"
@@ -175,13 +178,43 @@ void DrawLossRow(int32_t row) {
     DrawEquipmentRow(Lo.listX, y, static_cast<int32_t>(e.ItemId), EquipmentHeadingCount, 0);
     gfx::DrawCentredText(std::to_string(e.Engaged).c_str(), Lo.listX + 280, y + 5, FontMedium);
     gfx::DrawCentredText(std::to_string(e.Disabled).c_str(), Lo.listX + 328, y + 5, FontMedium);
-    gfx::DrawCentredText(LossRowReplacementsText(Lo.force, e.ItemId), Lo.listX + 480, y + 5, FontMedium);
+    // Centred on its column, fitted to the 108 on each side that keep it clear of the frame.
+    gfx::DrawTextInBox(LossRowReplacementsText(Lo.force, e.ItemId), gfx::CentredLineBox(Lo.listX + 480, y + 5, 216, 15),
+                       FontMedium, 0, gfx::TextAlign::Centre);
+}
+
+// The header's headings where their first characters fall at 8 pixels a character, each fitted up
+// to the next; the last, the replacements', centred over its column as the rows' texts are.
+void DrawLossHeadings() {
+    const std::string header = Text(TextId::EquipmentEngagedDisabledReplacements);
+    const int32_t y = Lo.listY - 14;
+    std::vector<std::pair<size_t, size_t>> headings;  // first character, end
+    for (size_t i = 0; i < header.size();) {
+        while (i < header.size() && header[i] == ' ') ++i;
+        size_t end = i;
+        while (end < header.size() && !(header[end] == ' ' && (end + 1 == header.size() || header[end + 1] == ' ')))
+            ++end;
+        if (end > i) headings.emplace_back(i, end);
+        i = end;
+    }
+    for (size_t h = 0; h < headings.size(); ++h) {
+        const std::string text = header.substr(headings[h].first, headings[h].second - headings[h].first);
+        if (h + 1 == headings.size() && h > 0) {
+            gfx::DrawTextInBox(text.c_str(), gfx::CentredLineBox(Lo.listX + 480, y, 216, 15), FontMedium, 2,
+                               gfx::TextAlign::Centre);
+            break;
+        }
+        const int32_t left = Lo.listX + 8 * static_cast<int32_t>(headings[h].first);
+        const int32_t right = h + 1 < headings.size() ? Lo.listX + 8 * static_cast<int32_t>(headings[h + 1].first) - 2
+                                                      : Lo.listX + 588;
+        gfx::DrawTextInBox(text.c_str(), gfx::LineBox(left, y, std::min(right, Lo.listX + 588) - left, 15), FontMedium, 2,
+                           gfx::TextAlign::Left);
+    }
 }
 
 void DrawLossList() {
     gfx::ClearRectToBackground({Lo.listX, Lo.listY - 17, 592, 302});
-    gfx::DrawTextAt(Text(TextId::EquipmentEngagedDisabledReplacements), Lo.listX, Lo.listY - 14,
-                    FontMedium, 2);
+    DrawLossHeadings();
     for (int32_t i = 0; i < LossRows; ++i) DrawLossRow(Lo.first + i);
 }
 

@@ -1,5 +1,7 @@
 // The Set Environment screen.
 #include "screens/EnvironmentScreen.h"
+
+#include <algorithm>
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 
@@ -141,7 +143,11 @@ void DrawZoneWeatherPanel(int zone, bool drawOnly) {
         for (int row = 0; row < 3; ++row) {
             const ScreenRect b = ZoneWeatherButton(zone, row);
             gfx::DrawTextButton(b.x, b.y, ZoneLabels[row], 0);
-            gfx::DrawCentredText(ZoneWord(zone, row), b.x + ButtonWidth + 100, b.y + 4, FontSmall);
+            // Centred 100 right of the button, fitted between the button and the panel's frame.
+            const int32_t centre = b.x + ButtonWidth + 100;
+            const int32_t half = std::min(98, r.x + r.width - 6 - centre);
+            gfx::DrawTextInBox(ZoneWord(zone, row), gfx::CentredLineBox(centre, b.y + 4, 2 * half, 15), FontSmall, 0,
+                               gfx::TextAlign::Centre);
         }
     if (!drawOnly) gfx::PresentRect(r);
 }

@@ -91,8 +91,11 @@ void RunWeaponSystemSheet(uint32_t item) {
     gfx::ClipToRect({r.x, r.y, r.width, r.height - SheetButtonAboveBottom - 2});
     const int32_t centre = r.x + r.width / 2;
     int32_t y = r.y + SheetLinesTop;
+    // Each line fitted to a box of its 9-pixel step, inside the panel's frame with 4 to spare.
+    const int32_t inside = r.width - 16;
     for (const std::string& line : sheet.lines) {
-        gfx::DrawCentredText(line.c_str(), centre, y, FontSmall);
+        gfx::DrawTextInBox(line.c_str(), ScreenRect{centre - inside / 2, y - 1, inside, SheetLineStep}, FontSmall, 0,
+                           gfx::TextAlign::Centre);
         y += SheetLineStep;
     }
     gfx::ClearClip();

@@ -1,6 +1,8 @@
 // The expected reinforcements screen.
 #include "screens/ExpectedReinforcementsScreen.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/TextIds.h"
@@ -54,8 +56,15 @@ void DrawHeader(int32_t x, int32_t y) {
         size_t end = i;
         while (end < header.size() && !(header[end] == ' ' && (end + 1 == header.size() || header[end + 1] == ' ')))
             ++end;
+        // Each heading from its place to the next one's (the last to the panel's frame), fitted there.
+        size_t next = end;
+        while (next < header.size() && header[next] == ' ') ++next;
+        const int32_t left = x + 8 * static_cast<int32_t>(i);
+        const int32_t frame = Expected.rect.x + Expected.rect.width - 8;
+        const int32_t right = next < header.size() ? std::min(frame, x + 8 * static_cast<int32_t>(next) - 2) : frame;
         if (end > i)
-            gfx::DrawTextAt(header.substr(i, end - i).c_str(), x + 8 * static_cast<int32_t>(i), y, FontSmall, 1);
+            gfx::DrawTextInBox(header.substr(i, end - i).c_str(), gfx::LineBox(left, y, right - left, 14), FontSmall, 1,
+                               gfx::TextAlign::Left);
         i = end;
     }
 }

@@ -72,6 +72,12 @@ bool RowHasUnit(int index) {
     return index >= 0 && index < S.count && UnitHasEquipment(S.units[index], false);
 }
 
+// A row's plain text fitted to its column's 136 pixels less 2 on each side, from its ink 2 above
+// the row's text to the row's end.
+void DrawColumnText(const char* text, int32_t centreX, int32_t y) {
+    gfx::DrawTextInBox(text, gfx::CentredLineBox(centreX, y + 4, 132, 15), FontMedium, 0, gfx::TextAlign::Centre);
+}
+
 void DrawUnitRow(int index) {
     if (index < 0 || index >= S.count) return;
     const uint32_t unit = S.units[index];
@@ -82,21 +88,24 @@ void DrawUnitRow(int index) {
                          location = RowCell(index, LocationColumn);
         gfx::DrawTextButton(name.x, name.y, DisplayName(UnitTable[unit].NAME).c_str(), unit == CurrentUnit ? 2 : 0);
         if (CanChangeUnitDeployment(unit)) gfx::DrawTextButton(deployment.x, deployment.y, UnitStatusText(unit).c_str(), 0);
-        else gfx::DrawCentredText(UnitStatusText(unit).c_str(), x + 204, y + 4, FontMedium);
+        else DrawColumnText(UnitStatusText(unit).c_str(), x + 204, y);
         if (InEditors() && IsReinforcementInEditor(unit)) {
             gfx::DrawTextButton(location.x, location.y, UnitLocationText(unit).c_str(), 0);
         } else {
-            gfx::DrawCentredText(UnitLocationText(unit).c_str(), x + 340, y + 4, FontMedium);
+            DrawColumnText(UnitLocationText(unit).c_str(), x + 340, y);
             if (!InEditors()) ReportFrameHost().DrawUnitPip(unit, x + 410, y + 5);
         }
-        gfx::DrawTextAt(UnitStrengthLine(unit).c_str(), x + 416, y + 4, FontMedium, 0);
+        // The strength line from its place to the list's frame, 2 to spare.
+        const int32_t right = Panel.rect.x + PanelWidth - 12;
+        gfx::DrawTextInBox(UnitStrengthLine(unit).c_str(), gfx::LineBox(x + 416, y + 4, right - (x + 416), 15), FontMedium,
+                           0, gfx::TextAlign::Left);
         return;
     }
     if (!IsUnitDefined(unit)) return;
-    gfx::DrawCentredText(DisplayName(UnitTable[unit].NAME).c_str(), x + 68, y + 4, FontMedium);
+    DrawColumnText(DisplayName(UnitTable[unit].NAME).c_str(), x + 68, y);
     const std::string status = UnitTable[unit].STATUS == 24 ? std::string(DividedUnitRowText(unit).c_str())
                                                             : std::string(UnitStatusText(unit).c_str());
-    gfx::DrawCentredText(status.c_str(), x + 340, y + 4, FontMedium);
+    DrawColumnText(status.c_str(), x + 340, y);
 }
 
 void DrawRows() {
@@ -106,12 +115,18 @@ void DrawRows() {
 void DrawHeaderLines() {
     const std::vector<std::string> lines = FormationHeaderLines(S.force, S.formation);
     const int32_t centre = Panel.rect.x + PanelWidth / 2;
+    // Fitted inside the panel's frame with 8 to spare: one line in the 20 rows from y + 28, or each
+    // of three in its 10-pixel step.
+    const int32_t inside = PanelWidth - 24;
     if (lines.size() == 1) {
-        gfx::DrawCentredText(lines[0].c_str(), centre, Panel.rect.y + 30, FontMedium);
+        gfx::DrawTextInBox(lines[0].c_str(), gfx::CentredLineBox(centre, Panel.rect.y + 30, inside, 20), FontMedium, 0,
+                           gfx::TextAlign::Centre);
         return;
     }
     for (size_t i = 0; i < lines.size() && i < 3; ++i)
-        gfx::DrawCentredText(lines[i].c_str(), centre, Panel.rect.y + 20 + 10 * static_cast<int32_t>(i), FontMedium);
+        gfx::DrawTextInBox(lines[i].c_str(),
+                           gfx::CentredLineBox(centre, Panel.rect.y + 20 + 10 * static_cast<int32_t>(i), inside, 10),
+                           FontMedium, 0, gfx::TextAlign::Centre);
 }
 
 void DrawEditorBoxes() {

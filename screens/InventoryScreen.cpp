@@ -90,8 +90,10 @@ void DrawScreen(bool open) {
     gfx::DrawCentredTextInStyle(Text(TextId::AvailableSystems), p.x + ListLeft + 130, p.y + 30, FontSmall, 1);
     static const char* const game[5] = {Text(TextId::OnHand), Text(TextId::Rate), Text(TextId::Turns), Text(TextId::Assigned), Text(TextId::Lost)};
     static const char* const editor[5] = {Text(TextId::OnHand), Text(TextId::Rate), Text(TextId::Begin), Text(TextId::End), Text(TextId::Assigned)};
+    // Each column's heading fitted to its 64 pixels less 1 on each side, so that neighbours keep apart.
     for (int c = 0; c < 5; ++c)
-        gfx::DrawCentredTextInStyle((InEditor() ? editor : game)[c], InventoryColumnX(c), p.y + 30, FontSmall, 1);
+        gfx::DrawTextInBox((InEditor() ? editor : game)[c], gfx::CentredLineBox(InventoryColumnX(c), p.y + 30, 62, 14),
+                           FontSmall, 1, gfx::TextAlign::Centre);
     static const int32_t images[4] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonDone,
                                       sheet::ButtonSwitchSides};
     for (int b = 0; b < 4; ++b) {

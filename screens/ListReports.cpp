@@ -1,6 +1,7 @@
 // The list reports.
 #include "screens/ListReports.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -86,11 +87,19 @@ void DrawCellButton(int32_t index, int32_t cell, const char* text, int32_t style
     const ScreenRect c = RowCell(index, cell);
     gfx::DrawTextButton(c.x, c.y, text, style);
 }
+// A plain text is fitted to its cell less 2 on each side, so that neighbouring columns keep apart;
+// a heading to the 16 rows above the list.
+constexpr int32_t CellMargin = 2;
 void DrawCellText(int32_t index, int32_t cell, const char* text, int32_t style) {
-    gfx::DrawCentredTextInStyle(text, CellCentreX(cell), RowTextY(index), FontMedium, style);
+    const ScreenRect c = RowCell(index, cell);
+    gfx::DrawTextInBox(text, ScreenRect{c.x + CellMargin, RowTextY(index) - gfx::TextInkAbove, c.width - 2 * CellMargin,
+                                        c.y + c.height - (RowTextY(index) - gfx::TextInkAbove)},
+                       FontMedium, style, gfx::TextAlign::Centre);
 }
 void DrawHeading(int32_t cell, const char* text) {
-    gfx::DrawCentredTextInStyle(text, CellCentreX(cell), L.listY - HeadingUp, FontMedium, 2);
+    const int32_t left = L.listX + RowCellLeft[cell] + CellMargin;
+    gfx::DrawTextInBox(text, ScreenRect{left, L.listY - 16, sheet::TextButtonWidth - 2 * CellMargin, 16}, FontMedium, 2,
+                       gfx::TextAlign::Centre);
 }
 bool EntryHasUnit(int32_t index) {
     return index >= 0 && index < L.count && L.units[index] < 4000 && UnitHasEquipment(L.units[index], false);
@@ -107,8 +116,15 @@ void DrawFlagBox(int32_t centreX, int32_t y) {
 void DrawCountBox(int32_t centreX, int32_t y) {
     const std::string text = UnitsInTheaterText(L.count);
     const int32_t width = gfx::TextWidth(text.c_str(), FontMedium);
-    gfx::DrawFramedBox({centreX - width / 2 - 8, y - 6, width + 16, 20}, 1);
-    gfx::DrawCentredTextInStyle(text.c_str(), centreX, y, FontMedium, 2);
+    // As wide as the text wants, but never past the panel's frame (8 in from its right edge): a
+    // longer text is fitted to the box.
+    const int32_t room = 2 * (Panel.rect.x + Panel.rect.width - 8 - centreX);
+    const int32_t frameWidth = std::min(width + 16, room);
+    const ScreenRect frame{centreX - frameWidth / 2, y - 6, frameWidth, 20};
+    gfx::DrawFramedBox(frame, 1);
+    // The frame's inside is 12 rows: the face steps down to them.
+    gfx::DrawTextInBox(text.c_str(), ScreenRect{frame.x + 4, frame.y + 4, frame.width - 8, frame.height - 8}, FontMedium, 2,
+                       gfx::TextAlign::Centre);
 }
 
 // The list area's background: the list's own picture when there is one, else the texture.
@@ -175,7 +191,10 @@ void DrawList() {
             break;
         case ListKind::AirUnits:
             gfx::ClearRectToBackground({L.listX, L.listY - 17, 584, 302});
-            gfx::DrawTextAt(Text(TextId::UnitMissionLocationUnitInfo), L.listX, L.listY - HeadingUp, FontMedium, 2);
+            // The one heading line across the list, fitted to the 16 rows above it, up to the frame.
+            gfx::DrawTextInBox(Text(TextId::UnitMissionLocationUnitInfo),
+                               ScreenRect{L.listX, L.listY - 16, Panel.rect.x + Panel.rect.width - 8 - L.listX, 16},
+                               FontMedium, 2, gfx::TextAlign::Left);
             break;
         case ListKind::Replacements:
             ClearListArea("xvunit_replacements", 592, 304);

@@ -54,15 +54,19 @@ void DrawSituationBriefingScreen() {
         const int32_t lines = static_cast<int32_t>(box.lines.size()) + (box.heading.empty() ? 0 : 1);
         const ScreenRect frame{p.x + 16, top, p.width - 32, LineStep * lines + 2 * BoxPadding};
         gfx::DrawFramedBox(frame, 1);
+        // Each line fitted to a box of its step inside the frame, its ink a row clear of the frame's
+        // top: the face steps down to the 9-pixel step and a long line to the frame's width.
+        const int32_t inside = frame.width - 2 * BoxPadding - 4;
         int32_t y = top + BoxPadding;
+        auto lineBox = [&](int32_t at) { return ScreenRect{centre - inside / 2, at - 1, inside, LineStep}; };
         if (!box.heading.empty()) {
-            gfx::DrawCentredTextInStyle(box.heading.c_str(), centre, y, FontSmall, StyleHighlight);
+            gfx::DrawTextInBox(box.heading.c_str(), lineBox(y), FontSmall, StyleHighlight, gfx::TextAlign::Centre);
             y += LineStep;
         }
         // The first box, whose turn it is, stands out.
         const int style = b == 0 ? StyleHighlight : StyleNormal;
         for (const std::string& line : box.lines) {
-            gfx::DrawCentredTextInStyle(line.c_str(), centre, y, FontSmall, style);
+            gfx::DrawTextInBox(line.c_str(), lineBox(y), FontSmall, style, gfx::TextAlign::Centre);
             y += LineStep;
         }
         top = frame.y + frame.height + BoxGap;

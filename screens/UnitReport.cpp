@@ -1,6 +1,8 @@
 // The unit report.
 #include "screens/UnitReport.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 
@@ -65,11 +67,14 @@ int32_t FirstEmptySlot(uint32_t unit) {
 void DrawPanelLines(const char* title, const UnitReportPanelText& text, int32_t top) {
     const int32_t centre = X0() + SidePanelCentre;
     gfx::DrawFramedBox({centre - SidePanelWidth / 2, top, SidePanelWidth, text.height}, 1);
-    gfx::DrawCentredText(title, centre, top + 6, FontMedium);
+    // The texts fitted inside the frame (4 wide) with 4 to spare on each side.
+    const int32_t inside = SidePanelWidth - 16;
+    gfx::DrawTextInBox(title, gfx::CentredLineBox(centre, top + 6, inside, 20), FontMedium, 0, gfx::TextAlign::Centre);
     int32_t y = top + 26;
     for (const std::string& line : text.lines) {
-        if (y + 8 > top + text.height) break;
-        gfx::DrawCentredText(line.c_str(), centre, y, FontSmall);
+        const ScreenRect box = gfx::CentredLineBox(centre, y, inside, 10);
+        if (y + 8 > top + text.height || box.y + box.height > top + text.height - 4) break;
+        gfx::DrawTextInBox(line.c_str(), box, FontSmall, 0, gfx::TextAlign::Centre);
         y += 10;
     }
 }
@@ -253,9 +258,15 @@ void DrawUnitReport(uint32_t unit, bool moveCursor) {
     gfx::DrawFramedBox(EmphasisFrame(), 1);
     const bool flies = IsAirUnit(unit) || IsAttackHelicopter(unit);
     const ScreenPoint deployment = DeploymentHeadingAt(), emphasis = EmphasisHeadingAt();
-    gfx::DrawCentredText(flies ? Text(TextId::Mission) : Text(TextId::Deployment), deployment.x, deployment.y, FontMedium);
+    // Each heading fitted to its frame's inside, above the box it names.
+    auto heading = [](const char* text, ScreenPoint at, ScreenRect frame, ScreenRect box) {
+        const ScreenRect line = gfx::CentredLineBox(at.x, at.y, frame.width - 8, 15);
+        gfx::DrawTextInBox(text, ScreenRect{line.x, line.y, line.width, std::min(line.height, box.y - line.y)}, FontMedium,
+                           0, gfx::TextAlign::Centre);
+    };
+    heading(flies ? Text(TextId::Mission) : Text(TextId::Deployment), deployment, DeploymentFrame(), DeploymentBox());
     DrawDeploymentBox(unit, true);
-    gfx::DrawCentredText(Text(TextId::OrdersEmphasis), emphasis.x, emphasis.y, FontMedium);
+    heading(Text(TextId::OrdersEmphasis), emphasis, EmphasisFrame(), EmphasisBox());
     DrawLossEmphasisButton(unit, 0);
     // The frame around the list and the side panels.
     gfx::DrawFramedBox(ContentsFrame(), 0);
@@ -273,10 +284,13 @@ void DrawUnitReport(uint32_t unit, bool moveCursor) {
 }  // namespace
 
 void DrawUnitSummaryLines(uint32_t unit, int fontKind) {
-    const int32_t centre = X0() + PanelWidth / 2;
-    gfx::DrawCentredText(UnitSummaryText(unit).c_str(), centre, Y0() + 20, fontKind);
-    gfx::DrawCentredText(UnitCapabilitiesText(unit).c_str(), centre, Y0() + 30, fontKind);
-    gfx::DrawCentredText(UnitCharacteristicsText(unit).c_str(), centre, Y0() + 40, fontKind);
+    // Three lines 10 apart, each fitted to its tenth of the area they are cleared in.
+    const ScreenRect r = SummaryLines();
+    const std::string lines[3] = {UnitSummaryText(unit).c_str(), UnitCapabilitiesText(unit).c_str(),
+                                  UnitCharacteristicsText(unit).c_str()};
+    for (int32_t i = 0; i < 3; ++i)
+        gfx::DrawTextInBox(lines[i].c_str(), ScreenRect{r.x, r.y + 10 * i, r.width, 10}, fontKind, 0,
+                           gfx::TextAlign::Centre);
 }
 
 void RedrawUnitSummaryLines(uint32_t unit) {

@@ -90,13 +90,19 @@ void DrawWeatherBriefing() {
     const int32_t centre = p.x + p.width / 2;
     // Each line moves down before it is drawn: the first stands 9 pixels below the 14-pixel start.
     int32_t y = p.y + 14;
+    // Each line fitted to a box of its 9-pixel step, inside the panel's frame with 4 to spare.
+    const int32_t inside = p.width - 16;
+    auto line = [&](const char* text, int style) {
+        y += LineStep;
+        gfx::DrawTextInBox(text, ScreenRect{centre - inside / 2, y - 1, inside, LineStep}, FontSmall, style,
+                           gfx::TextAlign::Centre);
+    };
     const int n = LastWeatherZoneInUse();
     for (int z = 0; z <= n; ++z) {
-        if (Layout.labelled) gfx::DrawCentredTextInStyle(ZoneLabel(z).c_str(), centre, y += LineStep, FontSmall, 1);
-        gfx::DrawCentredTextInStyle(ZoneWeatherText(z).c_str(), centre, y += LineStep, FontSmall, 0);
-        if (const char* front = ZoneFrontText(z); front && *front)
-            gfx::DrawCentredTextInStyle(front, centre, y += LineStep, FontSmall, 0);
-        gfx::DrawCentredTextInStyle(ZoneForecastText(ForecastOfZone(z)), centre, y += LineStep, FontSmall, 0);
+        if (Layout.labelled) line(ZoneLabel(z).c_str(), 1);
+        line(ZoneWeatherText(z).c_str(), 0);
+        if (const char* front = ZoneFrontText(z); front && *front) line(front, 0);
+        line(ZoneForecastText(ForecastOfZone(z)), 0);
         y += ZoneGap;
     }
     ExitButton = ScreenRect{p.x + Layout.exitX, p.y + Layout.exitY, sheet::ButtonSize, sheet::ButtonSize};

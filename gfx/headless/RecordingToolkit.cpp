@@ -1,6 +1,7 @@
 // The recording toolkit.
 #include "gfx/headless/RecordingToolkit.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gfx {
@@ -17,7 +18,76 @@ int32_t EightPixelWidth(const char* text) {
     return 8 * n;
 }
 
+int32_t Characters(const std::string& text) {
+    int32_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+bool Overlap(ScreenRect a, ScreenRect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Holds(ScreenRect r, int32_t x, int32_t y) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; }
+
+ScreenRect InsideOfFrame(ScreenRect r) { return ScreenRect{r.x + 4, r.y + 4, r.width - 8, r.height - 8}; }
+
+constexpr ScreenRect WholeWindow{0, 0, 1 << 16, 1 << 16};
+
 }  // namespace
+
+CModelFaces::CModelFaces(int fontKind) : em_(fontKind == FontSmall ? 9 : fontKind == FontLarge ? 13 : 11) {}
+int32_t CModelFaces::FaceCount() const { return em_ - 6 + 1; }
+int32_t CModelFaces::FaceEm(int32_t face) const { return em_ - face; }
+int32_t CModelFaces::InkWidth(const std::string& text, int32_t face) const {
+    return (8 * Characters(text) * FaceEm(face) + em_ - 1) / em_;
+}
+// DejaVu Sans Bold: accented capitals stand about 0.95 em over the baseline and descenders 0.24 em
+// under it; one row more for the shadow.
+int32_t CModelFaces::InkRows(int32_t face) const { return (FaceEm(face) * 6 + 4) / 5 + 1; }
+
+void CRecordingToolkit::ForgetInks() {
+    inks.clear();
+    touching.clear();
+    onScreen_.clear();
+    holders_.clear();
+    panels_.clear();
+}
+
+void CRecordingToolkit::Cover(ScreenRect area) {
+    onScreen_.erase(std::remove_if(onScreen_.begin(), onScreen_.end(),
+                                   [&](size_t i) { return Overlap(inks[i].ink, area); }),
+                    onScreen_.end());
+}
+
+void CRecordingToolkit::Holder(ScreenRect inside) {
+    if (inside.width > 0 && inside.height > 0) holders_.push_back(inside);
+}
+
+void CRecordingToolkit::Ink(const std::string& text, const std::string& line, ScreenRect ink, const ScreenRect* box) {
+    if (line.empty()) return;
+    DrawnInk drawn{text, line, ink, WholeWindow, panels_.empty() ? WholeWindow : panels_.back()};
+    if (box) {
+        drawn.box = *box;
+    } else {
+        drawn.box = drawn.panel;
+        // The innermost holder is the one drawn last: frames are drawn inside the panel, buttons
+        // inside frames.
+        for (auto it = holders_.rbegin(); it != holders_.rend(); ++it)
+            if (Holds(*it, ink.x + 1, ink.y - CModelFaces::InkTop)) {
+                drawn.box = *it;
+                break;
+            }
+    }
+    // The same line drawn again where it stands (a redraw) replaces it.
+    for (auto it = onScreen_.begin(); it != onScreen_.end();)
+        if (inks[*it].line == line && inks[*it].ink.x == ink.x && inks[*it].ink.y == ink.y) it = onScreen_.erase(it);
+        else ++it;
+    inks.push_back(drawn);
+    for (size_t i : onScreen_)
+        if (Overlap(inks[i].ink, ink)) touching.emplace_back(i, inks.size() - 1);
+    onScreen_.push_back(inks.size() - 1);
+}
 
 void CRecordingToolkit::Record(const char* name, const char* text, std::vector<int32_t> args) {
     calls.push_back({name, text ? text : "", std::move(args)});
@@ -38,8 +108,12 @@ int CRecordingToolkit::Count(const std::string& name) const {
 
 void CRecordingToolkit::PresentRect(ScreenRect rect) { Record("PresentRect", nullptr, Spread(rect)); }
 void CRecordingToolkit::PresentAll() { Record("PresentAll", nullptr, {}); }
-void CRecordingToolkit::ClearRectToBackground(ScreenRect rect) { Record("ClearRectToBackground", nullptr, Spread(rect)); }
+void CRecordingToolkit::ClearRectToBackground(ScreenRect rect) {
+    Cover(rect);
+    Record("ClearRectToBackground", nullptr, Spread(rect));
+}
 void CRecordingToolkit::FillSolidRect(ScreenRect rect, uint32_t colour) {
+    Cover(rect);
     std::vector<int32_t> args = Spread(rect);
     args.push_back(static_cast<int32_t>(colour));
     Record("FillSolidRect", nullptr, args);
@@ -50,16 +124,46 @@ int32_t CRecordingToolkit::CopySavedScreen() {
     return ++savedScreens_;  // a fresh handle each time, never 0
 }
 void CRecordingToolkit::SaveScreen(int32_t copy, int32_t x, int32_t y) { Record("SaveScreen", nullptr, {copy, x, y}); }
-void CRecordingToolkit::RestoreSavedScreen() { Record("RestoreSavedScreen", nullptr, {}); }
+void CRecordingToolkit::RestoreSavedScreen() {
+    // The panel's texts and frames go with it.
+    if (!panels_.empty()) {
+        const ScreenRect panel = panels_.back();
+        Cover(ScreenRect{panel.x - 4, panel.y - 4, panel.width + 8, panel.height + 8});
+        panels_.pop_back();
+    }
+    holders_.clear();
+    Record("RestoreSavedScreen", nullptr, {});
+}
 
 void CRecordingToolkit::DrawTextAt(const char* text, int32_t x, int32_t y, int fontKind, int style) {
     Record("DrawTextAt", text, {x, y, fontKind, style});
+    const std::string t = text ? text : "";
+    const CModelFaces faces(fontKind);
+    Ink(t, t, ScreenRect{x, y + CModelFaces::InkTop, faces.InkWidth(t, 0), faces.InkRows(0)}, nullptr);
 }
 void CRecordingToolkit::DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) {
     Record("DrawCentredText", text, {centreX, y, fontKind});
+    const std::string t = text ? text : "";
+    const CModelFaces faces(fontKind);
+    const int32_t width = faces.InkWidth(t, 0);
+    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr);
 }
 void CRecordingToolkit::DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) {
     Record("DrawCentredTextInStyle", text, {centreX, y, fontKind, style});
+    const std::string t = text ? text : "";
+    const CModelFaces faces(fontKind);
+    const int32_t width = faces.InkWidth(t, 0);
+    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr);
+}
+void CRecordingToolkit::DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) {
+    Record("DrawTextInBox", text, {box.x, box.y, box.width, box.height, fontKind, style, static_cast<int32_t>(align)});
+    const std::string t = text ? text : "";
+    const CModelFaces faces(fontKind);
+    const FittedText fitted = FitTextToBox(t, box, align, faces);
+    for (const FittedLine& line : fitted.lines) {
+        Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, fitted.face});
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &box);
+    }
 }
 int32_t CRecordingToolkit::TextWidth(const char* text, int) { return EightPixelWidth(text); }
 int32_t CRecordingToolkit::Utf8TextExtent(const char* text) { return EightPixelWidth(text); }
@@ -70,7 +174,12 @@ ScreenRect CRecordingToolkit::LabelWithHelp(const char* title, int32_t width, in
     // Placed as the window's toolkit places it in its 632 x 434 window, by the same rule.
     const int32_t w = FramedPanelWidth(title, width, 632);
     int32_t h = height < 40 ? 40 : height > 434 ? 434 : height;
-    return ScreenRect{(632 - w) / 2, (434 - h) / 2, w, h};
+    const ScreenRect panel{(632 - w) / 2, (434 - h) / 2, w, h};
+    Cover(panel);
+    if (!saveScreen && !panels_.empty()) panels_.pop_back();  // drawn again in place
+    panels_.push_back(InsideOfFrame(panel));
+    holders_.clear();
+    return panel;
 }
 void CRecordingToolkit::DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) {
     Record("DrawButton", nullptr, {x, y, image, withFrame ? 1 : 0, present ? 1 : 0});
@@ -83,6 +192,14 @@ void CRecordingToolkit::DrawButtonPressedImage(int32_t x, int32_t y) {
 }
 void CRecordingToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
     Record("DrawTextButton", text, {x, y, state});
+    // A 136 x 17 face, its label fitted to it in the medium font as the window's toolkit does.
+    const ScreenRect face{x, y, 136, 17};
+    Cover(face);
+    const std::string t = text ? text : "";
+    const ScreenRect box = TextButtonLabelBox(x, y, 136);
+    const FittedText fitted = FitTextToBox(t, box, TextAlign::Centre, CModelFaces(FontMedium));
+    for (const FittedLine& line : fitted.lines)
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face);
 }
 void CRecordingToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {
     Record("DrawMapOptionButton", nullptr, {static_cast<int32_t>(button), state});
@@ -138,6 +255,8 @@ void CRecordingToolkit::ReadOffscreenRow(int32_t, uint8_t* bgr) {
 }
 void CRecordingToolkit::EndOffscreenTarget() { Record("EndOffscreenTarget", nullptr, {}); }
 void CRecordingToolkit::DrawFramedBox(ScreenRect b, int32_t cell) {
+    Cover(b);
+    Holder(InsideOfFrame(b));
     Record("DrawFramedBox", nullptr, {b.x, b.y, b.width, b.height, cell});
 }
 void CRecordingToolkit::RestoreViewportPixels() { Record("RestoreViewportPixels", nullptr, {}); }

@@ -1,9 +1,13 @@
 // The toolkit without a window: every drawing call is recorded with its arguments, so that a test
 // of a screen can check what was drawn where; panels are placed as the toolkit places them in a
-// 632 x 434 window, text is measured at 8 pixels a character, and no picture is found.
+// 632 x 434 window, text is measured at 8 pixels a character, and no picture is found. Every text
+// drawn is kept with its ink (in the faces of CModelFaces, which are never smaller than the
+// window's), the box it belongs to and the panel it was drawn in, and the texts still on screen
+// whose inks overlap are noted: what the text sweeps check.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/Toolkit.h"
@@ -18,13 +22,47 @@ struct ToolkitCall {
     std::vector<int32_t> args;
 };
 
+// The faces the recording toolkit measures text in: the default fonts' ems (small 9, medium 11,
+// large 13 pixels) stepped down to 6; 8 pixels a character at a kind's own em and in proportion
+// below it; the ink rows of accented capitals, descenders and the shadow. The window toolkit's test
+// checks that no real face inks more rows.
+class CModelFaces : public CFaceMeasure {
+public:
+    explicit CModelFaces(int fontKind);
+    int32_t FaceCount() const override;
+    int32_t FaceEm(int32_t face) const override;
+    int32_t InkWidth(const std::string& text, int32_t face) const override;
+    int32_t InkRows(int32_t face) const override;
+    // The ink's top from the y a text is drawn at (DrawTextAt's).
+    static constexpr int32_t InkTop = -TextInkAbove;
+
+private:
+    int32_t em_;
+};
+
+// A text as drawn: the whole text given and the line of it drawn, its ink, the box it belongs to
+// (the box given, else the inside of the innermost framed box, button or panel holding its first
+// ink), and the inside of the panel it was drawn in (the whole window without one).
+struct DrawnInk {
+    std::string text;
+    std::string line;
+    ScreenRect ink;
+    ScreenRect box;
+    ScreenRect panel;
+};
+
 class CRecordingToolkit : public CToolkit {
 public:
     std::vector<ToolkitCall> calls;
+    std::vector<DrawnInk> inks;
+    // Pairs of indexes into inks: two texts on screen together whose inks overlap.
+    std::vector<std::pair<size_t, size_t>> touching;
 
     // The recorded calls of that name, in order.
     std::vector<ToolkitCall> Named(const std::string& name) const;
     int Count(const std::string& name) const;
+    // The texts, frames and panels drawn so far forgotten: the next screen is seen alone.
+    void ForgetInks();
 
     void PresentRect(ScreenRect rect) override;
     void PresentAll() override;
@@ -40,6 +78,7 @@ public:
     void DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) override;
     int32_t TextWidth(const char* text, int fontKind) override;
     int32_t Utf8TextExtent(const char* text) override;
+    void DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) override;
 
     ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                              bool saveScreen) override;
@@ -78,6 +117,15 @@ public:
 
 private:
     void Record(const char* name, const char* text, std::vector<int32_t> args);
+    // The ink of a text drawn, kept and checked against those on screen.
+    void Ink(const std::string& text, const std::string& line, ScreenRect ink, const ScreenRect* box);
+    // Whatever was under the area is painted over: its texts leave the screen.
+    void Cover(ScreenRect area);
+    // A frame or button whose inside may hold texts.
+    void Holder(ScreenRect inside);
+    std::vector<size_t> onScreen_;
+    std::vector<ScreenRect> holders_;  // since the panel opened, in order
+    std::vector<ScreenRect> panels_;   // open panels' insides, the innermost last
     int32_t savedScreens_ = 0;
     int32_t offscreenWidth_ = 0;
 };

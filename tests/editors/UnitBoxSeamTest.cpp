@@ -40,7 +40,11 @@ TEST_F(UnitBoxSeamTest, TheEnginesUnitBoxIsDrawnInTheWindow) {
         for (const gfx::ToolkitCall& f : toolkit_.Named("DrawFramedBox"))
             boxFrames += f.args == std::vector<int32_t>{box.x, box.y, box.width, box.height, 1};
         EXPECT_EQ(boxFrames, 1) << c.what;
-        EXPECT_EQ(toolkit_.Count("DrawTextAt"), c.figures ? 3 : 0) << c.what;
+        // The figures beside the icons, each fitted to the left of its box.
+        int figures = 0;
+        for (const gfx::ToolkitCall& t : toolkit_.Named("DrawTextInBox"))
+            figures += t.args[6] == static_cast<int32_t>(gfx::TextAlign::Left);
+        EXPECT_EQ(figures, c.figures ? 3 : 0) << c.what;
         bool forceLine = false;
         for (const gfx::ToolkitCall& t : toolkit_.Named("DrawCentredText"))
             forceLine |= t.args.size() >= 2 && t.args[1] == box.y + box.height - 32;

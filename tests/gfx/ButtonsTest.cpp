@@ -78,7 +78,9 @@ TEST_F(ButtonsTest, TextButtonsDrawTheirFaceAndLabel) {
     EXPECT_EQ(Back(235, 116), Px(CellColour(407, 33)));
     const int32_t width = screen::TextWidth(screen::MediumFontRecord, "Attack").width;
     ASSERT_EQ(Placed("Attack").size(), 1u);
-    EXPECT_EQ(Placed("Attack")[0].x, 168 - width / 2);
+    // The label's ink (the text 2 right of where it is drawn, its shadow 1 more) centred on the
+    // face less 2 on each side: 102 + (132 - (width + 3)) / 2.
+    EXPECT_EQ(Placed("Attack")[0].x, 102 + (132 - (width + 3)) / 2);
     EXPECT_EQ(Placed("Attack")[0].y, 104);
     // An empty label draws the face only and still presents the 136 x 17 rectangle.
     placed.clear();
@@ -93,7 +95,7 @@ TEST_F(ButtonsTest, TextButtonsDrawTheirFaceAndLabel) {
     EXPECT_EQ(Back(20, 300), Px(CellColour(264, 34)));
     EXPECT_EQ(Back(283, 316), Px(CellColour(527, 50)));
     EXPECT_EQ(Placed("Long Frontier")[0].x,
-              20 + 132 - screen::TextWidth(screen::MediumFontRecord, "Long Frontier").width / 2);
+              22 + (260 - (screen::TextWidth(screen::MediumFontRecord, "Long Frontier").width + 3)) / 2);
 }
 
 TEST_F(ButtonsTest, UnitNameCaptionAndPip) {

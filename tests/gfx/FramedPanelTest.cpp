@@ -68,10 +68,42 @@ TEST_F(FramedPanelTest, TheTitleIsCentredInSilverAndPresentedWithTheBoxes) {
     screen::DrawFramedPanel("NEWS", 100, 100, 201, 150, 0, 0, 0);
     const int32_t width = screen::TextWidth(screen::MediumFontRecord, "NEWS").width;
     ASSERT_EQ(Placed("NEWS").size(), 1u);
-    EXPECT_EQ(Placed("NEWS")[0].x, 100 + 100 - width / 2);
+    // Its ink (the text 2 right of where it is drawn, the shadow 1 more) centred on the bar 8 in
+    // from each side: 108 + (185 - (width + 3)) / 2.
+    EXPECT_EQ(Placed("NEWS")[0].x, 108 + (185 - (width + 3)) / 2);
     EXPECT_EQ(Placed("NEWS")[0].y, 106);
     EXPECT_EQ(Shown(100, 100), Sheet(0, 0)) << "presented as drawn";
     EXPECT_EQ(Shown(150, 150), Px(Texture));
+}
+
+// A title wider than its panel (a message box is 160 wide whatever it holds) is fitted to the bar
+// over the inner frame, its face stepped down and then cut with "...": not a pixel of it lands
+// outside the panel, and a title that fits is drawn whole.
+TEST_F(FramedPanelTest, ATitleWiderThanItsPanelStaysInsideIt) {
+    const struct {
+        const char* title;
+        bool whole;
+    } cases[] = {{"Westhold Field Force Password", false}, {"W\xC3\xA9sth\xC3\xB3ld F\xC3\xAD\xC3\xA9ld Password", false},
+                 {"Password", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ValidScreen(Blue);
+        placed.clear();
+        screen::DrawFramedPanel(c.title, 240, 100, 160, 80, 0, 0, 1);
+        for (int32_t py = 80; py < 200; ++py)
+            for (int32_t px = 200; px < 440; ++px) {
+                if (px < 240 || px >= 400 || py < 100 || py >= 180) {
+                    ASSERT_EQ(Back(px, py), Px(Blue)) << px << "," << py;
+                }
+            }
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_GE(placed[0].x, 240 + 8 - 2);
+        if (c.whole) {
+            EXPECT_EQ(placed[0].text, c.title);
+        } else {
+            EXPECT_EQ(placed[0].text.substr(placed[0].text.size() - 3), "...");
+        }
+    }
 }
 
 TEST_F(FramedPanelTest, TexturesOffFillSolidFromTheBlackFrame) {
@@ -140,7 +172,7 @@ TEST_F(FramedPanelTest, ALongTitleIsCutToTheWidestPanel) {
     const int32_t width = screen::TextWidth(screen::MediumFontRecord, shown.c_str()).width;
     EXPECT_LE(width, 632 - 16);
     EXPECT_GT(width, 632 - 16 - 2 * screen::TextWidth(screen::MediumFontRecord, "W").width) << "cut no more than needed";
-    EXPECT_EQ(titles[0].x, 4 + 316 - width / 2);
+    EXPECT_EQ(titles[0].x, 4 + 8 + (616 - (width + 3)) / 2);
     screen::ScreenActive = 1;
     screen::RestoreSavedScreen();
     for (int32_t py = y; py < y + h; ++py)

@@ -96,7 +96,9 @@ TEST_F(MessageBoxTest, TwoLinesAndTwoButtonsStandWhereTheRuleSays) {
     EXPECT_EQ(Placed("Yes")[0].y, 242 + 4);
     EXPECT_EQ(Placed("No")[0].y, 259 + 4);
     const int32_t yesWidth = screen::TextWidth(screen::MediumFontRecord, "Yes").width;
-    EXPECT_EQ(Placed("Yes")[0].x, 240 + 80 - yesWidth / 2);
+    // The label's ink (the text 2 right of where it is drawn, its shadow 1 more) centred on the
+    // 136-pixel face (at 240 + 12) less 2 on each side: 254 + (132 - (width + 3)) / 2.
+    EXPECT_EQ(Placed("Yes")[0].x, 254 + (132 - (yesWidth + 3)) / 2);
     ASSERT_EQ(Placed("QUESTION").size(), 1u);
     EXPECT_EQ(Placed("QUESTION")[0].y, 196 + 6);
 }

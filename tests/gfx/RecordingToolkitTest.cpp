@@ -2,6 +2,10 @@
 // fault of drawing with no toolkit installed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "gfx/Toolkit.h"
 #include "gfx/headless/RecordingToolkit.h"
 
@@ -91,3 +95,82 @@ TEST(RecordingToolkitDeathTest, DrawingWithoutAToolkitStopsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layout of a text in a box, in the recording toolkit's medium faces (em 11 down to 6, 8
+// pixels a character at em 11, 15 rows of ink at em 11 and 12 at em 9).
+struct FitCase {
+    const char* text;
+    ScreenRect box;
+    int32_t face;
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST(TextFittingTest, TheFaceStepsDownThenTheTextWrapsThenItIsCut) {
+    const FitCase cases[] = {
+        // Fits as it is.
+        {"Save", {0, 0, 100, 20}, 0, {"Save"}},
+        // Too wide by a little: the face one step smaller (13 characters: 104 pixels at em 11,
+        // 8 * 13 * 10 / 11 = 95 at em 10).
+        {"Save and exit", {0, 0, 100, 20}, 1, {"Save and exit"}},
+        // A 9-row step: the face whose ink fits 9 rows (em 6), however short the text.
+        {"Go", {0, 0, 100, 9}, 5, {"Go"}},
+        // No face of at least three quarters fits one line, and the box has rows: wrapped.
+        {"No replacements are available now", {0, 0, 150, 40}, 0, {"No replacements", "are available now"}},
+        // One row only: the 12 rows take em 9 at most, and the width three quarters of that, em 7
+        // (8 * 7 / 11 a character: 29 of them in 150), cut with "...".
+        {"No replacements are available now", {0, 0, 150, 12}, 4, {"No replacements are availa..."}},
+        // More words than the rows hold in any face down to em 9 (two rows, 8 or 9 characters
+        // wide): the last row cut.
+        {"one two three four five six seven eight", {0, 0, 64, 31}, 2, {"one two", "three..."}},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const gfx::FittedText fitted = gfx::FitTextToBox(c.text, c.box, gfx::TextAlign::Left, gfx::CModelFaces(FontMedium));
+        EXPECT_EQ(fitted.face, c.face);
+        std::vector<std::string> lines;
+        for (const gfx::FittedLine& line : fitted.lines) {
+            lines.push_back(line.text);
+            EXPECT_LE(line.x + line.width, c.box.x + c.box.width);
+            EXPECT_LE(line.y + fitted.inkRows, c.box.y + c.box.height);
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST(TextFittingTest, LinesAreAlignedInTheirBox) {
+    const gfx::CModelFaces faces(FontMedium);
+    EXPECT_EQ(gfx::FitTextToBox("abcd", {10, 5, 100, 20}, gfx::TextAlign::Left, faces).lines.at(0).x, 10);
+    EXPECT_EQ(gfx::FitTextToBox("abcd", {10, 5, 100, 20}, gfx::TextAlign::Centre, faces).lines.at(0).x, 10 + (100 - 32) / 2);
+    EXPECT_EQ(gfx::FitTextToBox("abcd", {10, 5, 100, 20}, gfx::TextAlign::Right, faces).lines.at(0).x, 110 - 32);
+    EXPECT_EQ(gfx::FitTextToBox("abcd", {10, 5, 100, 20}, gfx::TextAlign::Right, faces).lines.at(0).y, 5);
+    EXPECT_TRUE(gfx::FitTextToBox("", {10, 5, 100, 20}, gfx::TextAlign::Left, faces).lines.empty());
+    EXPECT_TRUE(gfx::FitTextToBox("abcd", {10, 5, 0, 20}, gfx::TextAlign::Left, faces).lines.empty());
+}
+
+// The recording toolkit keeps each text's ink with its box and panel, and notes two texts whose
+// inks overlap while both are on screen; a text painted over leaves the screen.
+TEST(RecordingToolkitTest, InksAreKeptWithTheirBoxesAndOverlapsNoted) {
+    gfx::CRecordingToolkit t;
+    const ScreenRect panel = t.LabelWithHelp("Panel", 300, 200, false, true);
+    t.DrawFramedBox(ScreenRect{panel.x + 10, panel.y + 20, 200, 40}, 1);
+    t.DrawTextAt("first", panel.x + 20, panel.y + 30, FontSmall, 0);
+    t.DrawTextAt("second", panel.x + 20, panel.y + 39, FontSmall, 0);  // 9 rows down: 12 rows of ink
+    ASSERT_EQ(t.inks.size(), 2u);
+    EXPECT_EQ(t.inks[0].box.x, panel.x + 14);
+    EXPECT_EQ(t.inks[0].box.width, 192);
+    EXPECT_EQ(t.inks[0].panel.x, panel.x + 4);
+    EXPECT_EQ(t.touching, (std::vector<std::pair<size_t, size_t>>{{0, 1}}));
+    // Painted over, then drawn again elsewhere: no overlap.
+    t.FillSolidRect(ScreenRect{panel.x + 14, panel.y + 24, 192, 32}, 0);
+    t.DrawTextAt("third", panel.x + 20, panel.y + 30, FontSmall, 0);
+    EXPECT_EQ(t.touching.size(), 1u);
+    t.DrawTextInBox("a text far too long for its box", ScreenRect{panel.x + 20, panel.y + 45, 60, 9}, FontSmall, 0,
+                    gfx::TextAlign::Left);
+    EXPECT_EQ(t.inks.back().box.width, 60);
+    EXPECT_LE(t.inks.back().ink.width, 60);
+    EXPECT_EQ(t.touching.size(), 1u);
+}

@@ -3,6 +3,11 @@
 // their black outline, its glyph map and background strip, measuring and centring.
 #include "tests/gfx/GfxTestSupport.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "gfx/headless/RecordingToolkit.h"
+
 #include <string>
 #include <vector>
 
@@ -235,3 +240,69 @@ TEST_F(TextDrawingTest, MeasuringAndCentring) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ink's rows and columns on the back buffer: the pixels that are no longer blue.
+Rect InkOn(const platform::CSurface& s, Rect area) {
+    int32_t left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+    for (int32_t y = area.y; y < area.y + area.height; ++y)
+        for (int32_t x = area.x; x < area.x + area.width; ++x)
+            if (s.At(x, y) != Px(Blue)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return Rect{0, 0, 0, 0};
+    return Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+// The recording toolkit checks the screens' texts in its own faces: they must ink at least as many
+// rows as the window's, face for face, and step down alike.
+TEST_F(TextDrawingTest, TheRecordingToolkitsFacesInkNoFewerRowsThanTheWindows) {
+    const struct {
+        screen::FontRecord* record;
+        int kind;
+    } kinds[] = {{&screen::SmallFontRecord, FontSmall}, {&screen::MediumFontRecord, FontMedium},
+                 {&screen::DocumentFontRecord, FontLarge}};
+    for (const auto& k : kinds) {
+        const screen::CFontRecordFaces real(*k.record);
+        const gfx::CModelFaces model(k.kind);
+        SCOPED_TRACE(k.kind);
+        ASSERT_EQ(real.FaceCount(), model.FaceCount());
+        for (int32_t face = 0; face < real.FaceCount(); ++face) {
+            SCOPED_TRACE(face);
+            EXPECT_EQ(real.FaceEm(face), model.FaceEm(face));
+            EXPECT_LE(real.InkRows(face), model.InkRows(face));
+            EXPECT_GT(real.InkRows(face), 0);
+            EXPECT_GE(real.InkTop(face), gfx::CModelFaces::InkTop) << "the ink begins no higher";
+        }
+    }
+}
+
+// A text given a box is drawn with all its ink inside it, whatever its length: the face stepped
+// down, wrapped, or cut.
+TEST_F(TextDrawingTest, ATextInABoxInksOnlyInsideTheBox) {
+    const struct {
+        const char* text;
+        Rect box;
+    } cases[] = {
+        {"Situation", {100, 100, 200, 9}},
+        {"\xC3\x81vailable r\xC3\xA9placements \xC3\xA1re n\xC3\xB3t", {100, 100, 150, 9}},
+        {"Westhold Field Force Password and more words than a line holds", {100, 100, 150, 40}},
+        {"Playback recorded on the seventh day of the campaign, with every event", {100, 100, 120, 14}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+        screen::DrawTextInBox(screen::MediumFontRecord, c.text, ScreenRect{c.box.x, c.box.y, c.box.width, c.box.height},
+                              0, gfx::TextAlign::Centre);
+        const Rect ink = InkOn(screen::BackBufferBitmap, Rect{0, 0, 400, 300});
+        EXPECT_GT(ink.width, 0) << "drawn";
+        EXPECT_GE(ink.x, c.box.x);
+        EXPECT_GE(ink.y, c.box.y);
+        EXPECT_LE(ink.x + ink.width, c.box.x + c.box.width);
+        EXPECT_LE(ink.y + ink.height, c.box.y + c.box.height);
+    }
+}

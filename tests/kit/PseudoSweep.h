@@ -179,6 +179,7 @@ inline void ForgetShownByTheServices() {
 }
 inline void ForgetShown(gfx::CRecordingToolkit& toolkit) {
     toolkit.calls.clear();
+    toolkit.ForgetInks();
     ForgetShownByTheServices();
 }
 
@@ -217,8 +218,9 @@ inline std::vector<std::string> ShownByTheServices() {
 // not one), then what the services showed.
 inline std::vector<std::string> Shown(const gfx::CRecordingToolkit& toolkit) {
     std::vector<std::string> out;
+    // A fitted line is a piece of a text already listed whole.
     for (const auto& c : toolkit.calls)
-        if (c.name.find("Picture") == std::string::npos) out.push_back(c.text);
+        if (c.name.find("Picture") == std::string::npos && c.name != "DrawFittedLine") out.push_back(c.text);
     const std::vector<std::string> boxes = ShownByTheServices();
     out.insert(out.end(), boxes.begin(), boxes.end());
     return out;
@@ -265,6 +267,50 @@ inline void ExpectPseudoOrData(const std::string& screen, const std::vector<std:
     for (const std::string& text : shown)
         if (!Unexplained(text, names).empty() && listed.insert(text).second)
             ADD_FAILURE() << screen << ": \"" << text << "\"";
+}
+
+// The text's id when the table holds it as it is, -1 when it was put together.
+inline int TextIdOf(const std::string& text) {
+    for (int id = 0; id < LocalisedTextCount; ++id)
+        if (text == Text(id)) return id;
+    return -1;
+}
+
+inline std::string Described(const gfx::DrawnInk& ink) {
+    const int id = TextIdOf(ink.text);
+    std::ostringstream out;
+    out << (id >= 0 ? "text " + std::to_string(id) : std::string("text")) << " \"" << ink.text << "\"";
+    if (ink.line != ink.text) out << " (line \"" << ink.line << "\")";
+    return out.str();
+}
+
+inline std::string Spelled(ScreenRect r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+inline bool Within(ScreenRect inner, ScreenRect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Every text the screen drew since ForgetShown: its ink inside its box, its box inside its panel,
+// and no two texts on screen together with overlapping inks. Each failure names the screen and the
+// text (with its id when the table holds it whole), once.
+inline void ExpectTextsFitTheirBoxes(const std::string& screen, const gfx::CRecordingToolkit& toolkit) {
+    std::set<std::string> listed;
+    auto fail = [&](const std::string& what) {
+        if (listed.insert(what).second) ADD_FAILURE() << screen << ": " << what;
+    };
+    for (const gfx::DrawnInk& ink : toolkit.inks) {
+        if (!Within(ink.ink, ink.box))
+            fail(Described(ink) + " inks " + Spelled(ink.ink) + " past its box " + Spelled(ink.box));
+        else if (!Within(ink.box, ink.panel))
+            fail(Described(ink) + " has its box " + Spelled(ink.box) + " past its panel " + Spelled(ink.panel));
+    }
+    for (const auto& [a, b] : toolkit.touching)
+        fail(Described(toolkit.inks[a]) + " at " + Spelled(toolkit.inks[a].ink) + " and " + Described(toolkit.inks[b]) +
+             " at " + Spelled(toolkit.inks[b].ink) + " overlap");
 }
 
 }  // namespace pseudosweep

@@ -100,39 +100,48 @@ TEST_F(MapViewScreenTest, ContinuousPlaybackKeepsThePaceOfTheLog) {
     InstallMapViewServices(provider_.get());
 }
 
-// The turn status panel at (10, 20), 120 wide: lines centred on x 70 at 25, 35 and 45.
+// The turn status panel at (10, 20), 120 wide: lines centred in boxes from 25, 35 and 45, one row
+// short of the 10-pixel step, inside the 4-pixel frame with 2 to spare (16 to 124): each line's
+// ink stays clear of the frame and of the next line, however long the language makes it.
 TEST_F(MapViewScreenTest, TheTurnPanelsCentreTheirLines) {
     LoadMapArt({"..."});
     const uint32_t u = AddUnit("force=0 type=10 rifles=3 at=0,0 prof=61 ready=72 supply=83");
+    const int32_t centred = static_cast<int32_t>(gfx::TextAlign::Centre);
     DrawTurnStatusPanel(u, ScreenRect{10, 20, 120, 40});
-    auto lines = toolkit_.Named("DrawCentredText");
+    auto lines = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "proficiency:61%");
-    EXPECT_EQ(lines[0].args, (Args{70, 25, FontMedium}));
+    EXPECT_EQ(lines[0].args, (Args{16, 25, 108, 9, FontMedium, 0, centred}));
     EXPECT_EQ(lines[1].text, "readiness:72%");
     EXPECT_EQ(lines[2].text, "supply:83%");
-    EXPECT_EQ(lines[2].args, (Args{70, 45, FontMedium}));
+    EXPECT_EQ(lines[2].args, (Args{16, 45, 108, 9, FontMedium, 0, centred}));
     EXPECT_EQ(toolkit_.Named("PresentRect")[0].args, (Args{10, 20, 120, 40}));
+    ASSERT_EQ(toolkit_.inks.size(), 3u);
+    for (const gfx::DrawnInk& ink : toolkit_.inks) {
+        EXPECT_GE(ink.ink.y, 20 + 5) << ink.line;
+        EXPECT_LE(ink.ink.x + ink.ink.width, 124) << ink.line;
+    }
+    EXPECT_TRUE(toolkit_.touching.empty());
 
     toolkit_.calls.clear();
     CurrentForce = 1;
     Calendar.currentTurn = 0;
     DrawTurnStatusPanel(NoUnit, ScreenRect{10, 20, 120, 40});
-    lines = toolkit_.Named("DrawCentredText");
+    lines = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "Red Force");
     EXPECT_EQ(lines[1].text, "Turn 1");
-    EXPECT_EQ(lines[1].args, (Args{70, 35, FontMedium}));
+    EXPECT_EQ(lines[1].args, (Args{16, 35, 108, 9, FontMedium, 0, centred}));
     EXPECT_EQ(lines[2].text, FormatTurnDate(Calendar, 0, true).c_str());
 
     toolkit_.calls.clear();
     ScenarioEnded = 1;
     DrawTurnDatePanel(ScreenRect{10, 20, 120, 40});
-    lines = toolkit_.Named("DrawCentredText");
+    lines = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "Scenario Ended");
-    EXPECT_EQ(lines[0].args, (Args{70, 25, FontMedium}));
-    EXPECT_EQ(lines[1].args, (Args{70, 35, FontMedium}));
+    EXPECT_EQ(lines[0].args, (Args{16, 25, 108, 9, FontMedium, 0, centred}));
+    EXPECT_EQ(lines[1].args, (Args{16, 35, 108, 9, FontMedium, 0, centred}));
     EXPECT_EQ(toolkit_.Count("PresentRect"), 1);
 }
 

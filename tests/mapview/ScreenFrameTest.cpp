@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ protected:
         mapviewtest::RestoreViewOptions();
         mapviewtest::ResetView();
         ScreenTest::TearDown();
+    }
+    // The icon column's values: the texts fitted to the left of their boxes (the turn panel's lines
+    // are centred).
+    std::vector<gfx::ToolkitCall> Values() const {
+        std::vector<gfx::ToolkitCall> out;
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTextInBox"))
+            if (c.args[6] == static_cast<int32_t>(gfx::TextAlign::Left)) out.push_back(c);
+        return out;
     }
     std::vector<int32_t> ButtonImages() const {
         std::vector<int32_t> out;
@@ -155,14 +164,37 @@ TEST_F(ScreenFrameTest, TheUnitBoxHidesAnUnseenEnemy) {
     Hex(3, 3).SideBits = 0;
     mapview::DrawUnitBox(u);
     EXPECT_FALSE(DrewFrom(gfx::SheetUnitView, sheet::AttackIconCell.x, sheet::AttackIconCell.y));
-    EXPECT_EQ(toolkit_.Count("DrawTextAt"), 0);
+    EXPECT_EQ(Values().size(), 0u);
     EXPECT_GE(toolkit_.Count("DrawCentredText"), 2);
     Hex(3, 3).SideBits = 1;
     toolkit_.calls.clear();
     mapview::DrawUnitBox(u);
     EXPECT_TRUE(DrewFrom(gfx::SheetUnitView, sheet::AttackIconCell.x, sheet::AttackIconCell.y));
-    EXPECT_EQ(toolkit_.Count("DrawTextAt"), 3);  // attack, defence and movement lines
+    EXPECT_EQ(Values().size(), 3u);  // attack, defence and movement lines
     GameOptionFlags[OptionFogOfWar] = 0;
+}
+
+// The icon column's values stand left of the counters, however many figures they have: a strong
+// unit's attack line is fitted to the room between its icon and the first counter.
+TEST_F(ScreenFrameTest, TheUnitBoxsValuesKeepClearOfTheCounters) {
+    AppMode = ModeDeploymentEditor;
+    const uint32_t u = AddUnit("force=0 type=10 at=4,2 rifles=900 tanks=300 mortars=200");
+    mapview::DrawUnitBox(u);
+    int32_t counterLeft = INT32_MAX;
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite"))
+        if (c.args[4] >= gfx::SheetUnitIcons0 && c.args[4] < gfx::SheetSmallUnitIcons0 + 110)
+            counterLeft = std::min(counterLeft, c.args[2]);
+    ASSERT_LT(counterLeft, INT32_MAX);
+    const auto values = Values();
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_GE(values[0].text.size(), 5u) << values[0].text;  // the attack line is long
+    int checked = 0;
+    for (const gfx::DrawnInk& ink : toolkit_.inks)
+        if (ink.ink.x < counterLeft && ink.ink.y < values[2].args[1] + 16) {
+            EXPECT_LT(ink.ink.x + ink.ink.width, counterLeft) << ink.line;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 3);
 }
 
 // A stack of ten shows nine counters, the unit itself last; four pixels apart.

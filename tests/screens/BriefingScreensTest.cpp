@@ -41,11 +41,11 @@ protected:
         platform::PostMessage(platform::WM_LBUTTONDOWN, 0, platform::MakeLParam(x, y));
     }
     static void Key(uint32_t c) { platform::PostMessage(platform::WM_CHAR, c, 0); }
-    // The centred lines drawn, in order.
+    // The lines drawn in their boxes, in order.
     std::vector<std::string> Lines() const {
         std::vector<std::string> out;
         for (const gfx::ToolkitCall& c : toolkit_.calls)
-            if (c.name == "DrawCentredTextInStyle") out.push_back(c.text);
+            if (c.name == "DrawTextInBox") out.push_back(c.text);
         return out;
     }
     bool Shows(const std::string& line) const {
@@ -75,12 +75,15 @@ TEST_F(BriefingScreensTest, TheSituationBriefingStacksFiveBoxesAndClosesOnItsExi
         EXPECT_EQ(boxes[b].args, (Args{26, top, 580, heights[b], 1})) << b;
         top += heights[b] + 6;
     }
-    const auto lines = toolkit_.Named("DrawCentredTextInStyle");
+    // Each line in a box of its 9-pixel step, centred on 316, as wide as the frame's inside less
+    // 6 on each side (580 - 12 - 4 = 564), its top a row below the frame's inside (31 + 4).
+    const auto lines = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(lines.size(), 23u);  // 20 lines and 3 headings
-    EXPECT_EQ(lines[0].args, (Args{316, 37, FontSmall, 1}));  // the turn box in the highlight style
+    const int32_t centred = static_cast<int32_t>(gfx::TextAlign::Centre);
+    EXPECT_EQ(lines[0].args, (Args{34, 36, 564, 9, FontSmall, 1, centred}));  // the turn box in the highlight style
     EXPECT_EQ(lines[3].text, "Approximate turns remaining: 1.");
-    EXPECT_EQ(lines[3].args, (Args{316, 64, FontSmall, 1}));
-    EXPECT_EQ(lines[4].args, (Args{316, 91, FontSmall, 0}));
+    EXPECT_EQ(lines[3].args, (Args{34, 63, 564, 9, FontSmall, 1, centred}));
+    EXPECT_EQ(lines[4].args, (Args{34, 90, 564, 9, FontSmall, 0, centred}));
     EXPECT_EQ(lines[9].text, "Special Weapons");
     const auto buttons = toolkit_.Named("DrawButton");
     ASSERT_EQ(buttons.size(), 1u);

@@ -64,13 +64,17 @@ TEST_F(ListScreensTest, TheInventoryListsTheForcesItemsInTheGameColumns) {
     const auto panels = toolkit_.Named("LabelWithHelp");
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0].text, "INVENTORY AND REPLACEMENTS");
-    // Headers centred at the list's left (20) + 283 + 64 x column.
-    const auto headers = toolkit_.Named("DrawCentredTextInStyle");
-    ASSERT_EQ(headers.size(), 6u);
-    EXPECT_EQ(headers[1].text, "On Hand");
-    EXPECT_EQ(headers[1].args[0], 303);
-    EXPECT_EQ(headers[5].text, "Lost");
-    EXPECT_EQ(headers[5].args[0], 559);
+    // The list's heading centred on its left (20) + 130; the columns' headings each fitted to a box
+    // 62 wide centred at the list's left + 283 + 64 x column, from 2 above their row.
+    const auto heading = toolkit_.Named("DrawCentredTextInStyle");
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_EQ(heading[0].args[0], 150);
+    const auto headers = toolkit_.Named("DrawTextInBox");
+    ASSERT_EQ(headers.size(), 5u);
+    EXPECT_EQ(headers[0].text, "On Hand");
+    EXPECT_EQ(headers[0].args, (Args{303 - 31, 11 + 30 - 2, 62, 14, FontSmall, 1, 1}));
+    EXPECT_EQ(headers[4].text, "Lost");
+    EXPECT_EQ(headers[4].args[0], 559 - 31);
     // One equipment line a row, 19 apart from 11 + 48: its name 60 pixels in and 5 down, after
     // the 55-pixel button under its icon.
     const auto names = toolkit_.Named("DrawTextAt");
@@ -290,7 +294,7 @@ public:
 
 // Before the panel opens, the map and the turn and date panel are drawn again, so that the end
 // shows round the panel and after it closes: the panel's box cleared of the unit's values the
-// unit box left in it, "Scenario Ended", the turn and the date centred at +5, +15 and +25, and the
+// unit box left in it, "Scenario Ended", the turn and the date centred from +5, +15 and +25, and the
 // box presented. The scenario briefing, opened in play, leaves both alone.
 TEST_F(ScenarioTextTest, TheEndOfTheScenarioRedrawsTheMapAndTheTurnAndDatePanelFirst) {
     CMapViewServices& headless = MapViewServices();
@@ -321,8 +325,8 @@ TEST_F(ScenarioTextTest, TheEndOfTheScenarioRedrawsTheMapAndTheTurnAndDatePanelF
             if (calls[i].name == name && (text.empty() || calls[i].text == text)) return static_cast<int>(i);
         return -1;
     };
-    const int box = at("DrawFramedBox", ""), ended = at("DrawCentredText", "Scenario Ended");
-    const int turn = at("DrawCentredText", "Turn 4"), panel = at("LabelWithHelp", "END OF SCENARIO");
+    const int box = at("DrawFramedBox", ""), ended = at("DrawTextInBox", "Scenario Ended");
+    const int turn = at("DrawTextInBox", "Turn 4"), panel = at("LabelWithHelp", "END OF SCENARIO");
     ASSERT_GE(box, 0);
     ASSERT_GE(ended, 0);
     ASSERT_GE(turn, 0);
@@ -330,20 +334,25 @@ TEST_F(ScenarioTextTest, TheEndOfTheScenarioRedrawsTheMapAndTheTurnAndDatePanelF
     EXPECT_EQ(calls[static_cast<size_t>(box)].args, (Args{472, 130, 160, 38, 1}));
     EXPECT_LT(box, ended);
     EXPECT_LT(turn, panel);
-    EXPECT_EQ(calls[static_cast<size_t>(ended)].args, (Args{552, 135, FontMedium}));
-    EXPECT_EQ(calls[static_cast<size_t>(turn)].args, (Args{552, 145, FontMedium}));
-    const auto date = calls[static_cast<size_t>(turn) + 1];
-    EXPECT_EQ(date.name, "DrawCentredText");
-    EXPECT_EQ(date.text, FormatTurnDate(Calendar, 3, true).c_str());
-    EXPECT_EQ(date.args, (Args{552, 155, FontMedium}));
-    EXPECT_EQ(calls[static_cast<size_t>(turn) + 2].name, "PresentRect");
-    EXPECT_EQ(calls[static_cast<size_t>(turn) + 2].args, (Args{472, 130, 160, 38}));
+    // Each line fitted to its box: from +5, +15 and +25, 9 rows, inside the frame with 2 to spare.
+    const int32_t centred = static_cast<int32_t>(gfx::TextAlign::Centre);
+    EXPECT_EQ(calls[static_cast<size_t>(ended)].args, (Args{478, 135, 148, 9, FontMedium, 0, centred}));
+    EXPECT_EQ(calls[static_cast<size_t>(turn)].args, (Args{478, 145, 148, 9, FontMedium, 0, centred}));
+    const int date = at("DrawTextInBox", FormatTurnDate(Calendar, 3, true).c_str());
+    ASSERT_GT(date, turn);
+    EXPECT_EQ(calls[static_cast<size_t>(date)].args, (Args{478, 155, 148, 9, FontMedium, 0, centred}));
+    int presented = -1;
+    for (size_t i = static_cast<size_t>(date); i < calls.size() && presented < 0; ++i)
+        if (calls[i].name == "PresentRect") presented = static_cast<int>(i);
+    ASSERT_GT(presented, date);
+    EXPECT_EQ(calls[static_cast<size_t>(presented)].args, (Args{472, 130, 160, 38}));
+    EXPECT_LT(presented, panel);
 
     toolkit_.calls.clear();
     Escape();
     provider_->OpenScenarioBriefing("Test - SCENARIO BRIEFING");
     EXPECT_EQ(view.mapRedraws, 1);
-    EXPECT_EQ(at("DrawCentredText", "Scenario Ended"), -1);
+    EXPECT_EQ(at("DrawTextInBox", "Scenario Ended"), -1);
 }
 
 TEST_F(ScenarioTextTest, AnEmptyBriefingStillShowsItsPanelAndNoDocumentButtonWithoutAFile) {
@@ -371,12 +380,13 @@ TEST_F(ScenarioTextTest, ALongBriefingWrapsToItsBoxAndScrollsALineAStep) {
     EXPECT_EQ(box.Lines().size(), 40u);
     EXPECT_EQ(box.VisibleLines(), 292 / 13);
     EXPECT_EQ(box.FirstLine(), 1);
-    // The last draw shows line 1 at the box's top, 20 and 40 in from the panel's corner.
-    const auto drawn = toolkit_.Named("DrawTextAt");
+    // The last draw shows line 1 at the box's top, 20 and 40 in from the panel's corner, in the
+    // first 13-pixel step of the box's 612 - 40 - 37 = 535.
+    const auto drawn = toolkit_.Named("DrawTextInBox");
     ASSERT_GE(drawn.size(), 22u);
     const gfx::ToolkitCall& top = drawn[drawn.size() - 22];
     EXPECT_EQ(top.text, "Line 1 of the briefing.");
-    EXPECT_EQ(top.args, (Args{30, 51, FontMedium, 0}));
+    EXPECT_EQ(top.args, (Args{30, 51, 535, 13, FontMedium, 0, 0}));
 }
 
 }  // namespace

@@ -294,14 +294,22 @@ TEST_F(ExpectedReinforcementsTest, TheListShowsArrivalsAndWithdrawalsByTurnUnder
     EXPECT_EQ(toolkit_.Named("LoadScreenPicture")[0].text, "cwreinforcements");
     EXPECT_EQ(toolkit_.Named("ClearRectToBackground")[0].args, (Args{18, 20, 596, 313}));
     // The header's headings where their first characters fall at 8 pixels a character of
-    // "Turn    Date    Location           Unit Name                Unit Info" (0, 8, 16, 35, 60).
-    const auto header = toolkit_.Named("DrawTextAt");
+    // "Turn    Date    Location           Unit Name                Unit Info" (0, 8, 16, 35, 60),
+    // each fitted from 2 above the row to the next heading less 2, the last to the frame of the
+    // 632-wide panel at 0 (632 - 8).
+    const auto header = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(header.size(), 5u);
-    const std::pair<const char*, int32_t> headings[5] = {
-        {"Turn", 28}, {"Date", 28 + 64}, {"Location", 28 + 128}, {"Unit Name", 28 + 280}, {"Unit Info", 28 + 480}};
+    const struct {
+        const char* text;
+        int32_t left, right;
+    } headings[5] = {{"Turn", 28, 28 + 64 - 2},
+                     {"Date", 28 + 64, 28 + 128 - 2},
+                     {"Location", 28 + 128, 28 + 280 - 2},
+                     {"Unit Name", 28 + 280, 28 + 480 - 2},
+                     {"Unit Info", 28 + 480, 632 - 8}};
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(header[i].text, headings[i].first);
-        EXPECT_EQ(header[i].args, (Args{headings[i].second, 23, FontSmall, 1}));
+        EXPECT_EQ(header[i].text, headings[i].text);
+        EXPECT_EQ(header[i].args, (Args{headings[i].left, 21, headings[i].right - headings[i].left, 14, FontSmall, 1, 0}));
     }
     EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args, (Args{114, 367, 33, 23, 1}));
     EXPECT_EQ(toolkit_.Named("DrawForceFlag")[0].args, (Args{7, 118, 371, 0}));

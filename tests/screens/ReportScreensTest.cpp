@@ -143,8 +143,10 @@ TEST_F(ReportScreensTest, TheDeploymentBoxCancelsAnAttackInOneClick) {
     for (const auto& b : boxes) redrawn = redrawn || (b.args == Args{20, 366, 0} && b.text == "Mobile");
     EXPECT_TRUE(redrawn);
     bool smallSummary = false;
-    for (const auto& t : toolkit_.Named("DrawCentredText"))
-        smallSummary = smallSummary || (t.args[0] == 10 + 306 && t.args[1] == 11 + 20 && t.args[2] == FontSmall);
+    // The first summary line in its box: the cleared area's first 10 rows, 12 in from each side.
+    for (const auto& t : toolkit_.Named("DrawTextInBox"))
+        smallSummary = smallSummary || (t.args[0] == 10 + 12 && t.args[1] == 11 + 20 && t.args[2] == 612 - 24 &&
+                                        t.args[3] == 10 && t.args[4] == FontSmall);
     EXPECT_TRUE(smallSummary);
 }
 
@@ -385,7 +387,17 @@ TEST_F(ReportScreensTest, AnEmptyLossListOffersNoScrolling) {
     RunLossReportScreen(1, 3, 3, "Battle");
     EXPECT_EQ(Shown(HelpLineUpper), "This is the equipment list down scroll button.");
     EXPECT_EQ(Shown(HelpLineLower), "");
-    EXPECT_EQ(toolkit_.Named("DrawTextAt").size(), 1u);  // the header alone
+    // The header's headings alone: each where its characters fall at 8 pixels a character (the
+    // list from 10 + 8), the replacements' centred over its column at 18 + 480, fitted to 216.
+    const auto headings = toolkit_.Named("DrawTextInBox");
+    ASSERT_EQ(headings.size(), 3u);
+    EXPECT_EQ(headings[0].text, "Equipment");
+    EXPECT_EQ(headings[0].args[0], 18 + 8 * 9);
+    EXPECT_EQ(headings[1].text, "Engaged Disabled");
+    EXPECT_EQ(headings[1].args[0], 18 + 8 * 30);
+    EXPECT_EQ(headings[2].text, "Replacements");
+    EXPECT_EQ(headings[2].args[0] + headings[2].args[2] / 2, 18 + 480);
+    EXPECT_EQ(headings[2].args[6], static_cast<int32_t>(gfx::TextAlign::Centre));
 }
 
 // The planning panel's rectangles for a target at (2, 2): the time area at (10 + 332, 11 + 20)
@@ -487,15 +499,15 @@ TEST_F(ReportScreensTest, TheAirStaffButtonTogglesTheAssistant) {
 
 // The editors' order of battle of a full force of 2,000 units: its last page starts at row 1,983,
 // however often the down arrow pages on (four buttons from 10 + (612 - 148) / 2 = 242; the names
-// centred on 18 + 68 at 49 + 4).
+// fitted to their column 18 + 2 from 49 + 4 less their ink's 2 rows above).
 TEST_F(ReportScreensTest, TheLastPageOfTwoThousandUnitsStartsAt1983) {
     AppMode = ModeScenarioEditor;
     for (int i = 0; i < 2000; ++i) AddUnit("force=0 type=10 rifles=1 name=U" + std::to_string(i));
     for (int i = 0; i < 120; ++i) RightClick(242 + 37 + 5, 355 + 5);
     ReportServices().OpenAllUnitsReport();
     std::string top;
-    for (const auto& t : toolkit_.Named("DrawCentredTextInStyle"))
-        if (t.args[0] == 86 && t.args[1] == 53) top = t.text;
+    for (const auto& t : toolkit_.Named("DrawTextInBox"))
+        if (t.args[0] == 20 && t.args[1] == 51) top = t.text;
     EXPECT_EQ(top, "U1983");
 }
 

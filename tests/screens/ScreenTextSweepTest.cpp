@@ -90,6 +90,16 @@ TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
         const std::vector<std::string> shown = Sweep(screen);
         EXPECT_GT(shown.size(), 3u) << screen.name << " was drawn";
         ExpectPseudoOrData(screen.name, shown, names);
+        ExpectTextsFitTheirBoxes(screen.name, toolkit_);
+    }
+}
+
+// A translation is about a third longer than English: under the pseudo language and in English,
+// every text the screens draw stays inside its box and panel, and no two texts overlap.
+TEST_F(ScreenTextSweepTest, InEnglishEveryTextFitsItsBox) {
+    for (const Screen& screen : Screens()) {
+        Sweep(screen);
+        ExpectTextsFitTheirBoxes(screen.name, toolkit_);
     }
 }
 

@@ -117,11 +117,14 @@ TEST_F(WeatherScreensTest, OneZoneHasNoHeadingAndAFrontDueDecidesTheForecast) {
     Escape();
     provider_->OpenWeatherBriefing();
     std::vector<std::string> lines;
-    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawCentredTextInStyle")) lines.push_back(c.text);
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTextInBox")) lines.push_back(c.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"Weather: Hazy,temperate,light precipitation.",
                                                "A weather front will bring cooler weather."}));
     const ScreenRect p = WeatherBriefingPanel();
-    EXPECT_EQ(toolkit_.Named("DrawCentredTextInStyle")[0].args, (Args{p.x + p.width / 2, p.y + 23, FontSmall, 0}));
+    // The first line in the box of its 9-pixel step from a row above 14 + 9, centred, inside the
+    // panel's frame with 4 to spare.
+    EXPECT_EQ(toolkit_.Named("DrawTextInBox")[0].args,
+              (Args{p.x + p.width / 2 - (p.width - 16) / 2, p.y + 22, p.width - 16, 9, FontSmall, 0, 1}));
     // The panel is as wide as the forecast sentence: 8 pixels a character and 24.
     EXPECT_EQ(p.width, 8 * 64 + 24);
     EXPECT_TRUE(Headless().sounds.empty());

@@ -1,0 +1,52 @@
+// Text fitted to a box: the one way every toolkit lays out a text given a box. The face is stepped
+// down to the largest that fits (first to the box's height, then, within a quarter of that size,
+// to its width), the text is then wrapped where the box has rows for more than one line, and cut
+// with "..." as the last resort. The toolkit that draws says how its faces measure; the layout
+// places each line's ink inside the box, lines one blank row apart.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "services/ScreenTypes.h"
+
+namespace gfx {
+
+enum class TextAlign : int { Left, Centre, Right };
+
+// The faces of one font kind, as a toolkit measures them. Face 0 is the kind's own; each next one
+// is a step smaller, up to FaceCount() - 1.
+class CFaceMeasure {
+public:
+    virtual ~CFaceMeasure() = default;
+    virtual int32_t FaceCount() const = 0;
+    // The em height of the face, which decides how far the width may step it down.
+    virtual int32_t FaceEm(int32_t face) const = 0;
+    // The width of the text's ink in the face, and the rows of ink any line of the face may take.
+    virtual int32_t InkWidth(const std::string& text, int32_t face) const = 0;
+    virtual int32_t InkRows(int32_t face) const = 0;
+};
+
+// One line of a fitted text: what is drawn and the top-left of its ink.
+struct FittedLine {
+    std::string text;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+};
+
+struct FittedText {
+    int32_t face = 0;
+    int32_t inkRows = 0;
+    std::vector<FittedLine> lines;
+};
+
+// The text laid out in the box: the lines in the face chosen, aligned across the box and standing
+// from its top. An empty text or box gives no line.
+FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces);
+
+// The text cut at a character boundary with "..." so that its width in the face is at most
+// width: whole when it fits; only "..." (or nothing) when no character does.
+std::string CutTextToWidth(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces);
+
+}  // namespace gfx
