@@ -619,9 +619,10 @@ TEST_F(MapClicksScreenTest, AClickOnEveryPaletteTileDrawnChoosesItAndNeverMovesT
                 std::string first, second;
                 platform::CursorHandle cursor = nullptr;
                 mapview::MouseHint(first, second, cursor);
-                if (position >= 1)
+                if (position >= 1) {
                     EXPECT_EQ(first, std::string("Click here to select a new drawing tile: ") +
                                          TerrainName(position) + ".");
+                }
                 const bool microview = mapview::IsMicroviewShown() && mapview::HandleMicroviewClick(false);
                 EXPECT_FALSE(microview) << "the microview took the click";
                 if (!microview) mapview::HandleEditorScreenClick(false);
