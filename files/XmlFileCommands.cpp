@@ -15,6 +15,7 @@
 #include "services/Editors.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "state/UnitStrength.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void ReadOobText() {
                             {Text(TextId::Continue)});
         else
             ReadOobXml(path.c_str());
+        // The strengths as read, scaled as the scenario saved and opened again would show them.
+        UpdateStrengthScale();
     }
     RedrawForceEditorPanels();
     PresentAll();

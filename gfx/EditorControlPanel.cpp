@@ -28,7 +28,9 @@ int32_t PaletteLeft = 0, PaletteTop = 0, PaletteRows = 0, PaletteBoxHeight = 0, 
 
 namespace {
 
-// The palette's box stands this far under the top of the row of buttons.
+// The editor's row of buttons stands this far under the column's top, and the palette's box this
+// far under the row.
+constexpr int32_t ButtonRowBelowColumnTop = 92;
 constexpr int32_t PaletteBoxBelowPanelTop = 33;
 
 constexpr int32_t CurrentTerrainTextId = 1607;
@@ -77,29 +79,47 @@ ScreenRect EditorPanelButton(int32_t column) {
     return {ControlPanelButtonX(column), ControlPanelY, sheet::ButtonSize, sheet::ButtonSize};
 }
 
-ScreenRect TerrainPaletteBox() { return {PaletteTitleLeft, ControlPanelY + PaletteBoxBelowPanelTop, 160, PaletteBoxHeight}; }
+ScreenRect TerrainPaletteBox() {
+    return {PaletteTitleLeft, SidePanelTop + ButtonRowBelowColumnTop + PaletteBoxBelowPanelTop, 160, PaletteBoxHeight};
+}
 
-void LayOutTerrainPalette() {
-    PaletteTitleLeft = ControlPanelX + 10;
-    PaletteTitleWidth = 144;
-    const int32_t boxTop = ControlPanelY + PaletteBoxBelowPanelTop;
+ScreenRect PaletteCell(int32_t column, int32_t row) {
+    return {PaletteLeft + column * HexColumnStep,
+            PaletteTop + row * HexTileHeight + (column % 2 == 1 ? HexTileHeight / 2 : 0), HexColumnStep + 1,
+            HexTileHeight + 1};
+}
+
+TerrainPaletteLayout ComputeTerrainPaletteLayout() {
+    TerrainPaletteLayout l;
+    const int32_t titleLeft = ControlPanelX + 10;
+    const int32_t boxTop = SidePanelTop + ButtonRowBelowColumnTop + PaletteBoxBelowPanelTop;
     const int32_t largest = 12 * HexTileHeight + HexTileHeight / 2 + 78;
     int32_t height = std::max(std::min(largest, ScreenHeight - 48 - 160 - boxTop + 4), 5 * HexTileHeight / 2);
-    const bool mayReachBottom = AppMode == ModePlayback ||
-                                ((AppMode == ModeScenarioEditor || AppMode == ModeForceEditor) &&
-                                 MicroviewBoxTop < boxTop + height);
-    if (mayReachBottom)
+    l.microviewBelow = MicroviewBoxTop >= boxTop + height;
+    const bool editor = AppMode == ModeScenarioEditor || AppMode == ModeForceEditor;
+    if (AppMode == ModePlayback || (editor && !l.microviewBelow))
         height = std::max(std::min(largest, ScreenHeight - 48 - boxTop + 4), 7 * HexTileHeight / 2);
-    PaletteBoxHeight = height;
-    PaletteRows = HexRowStep > 0 ? std::clamp((height - HexTileHeight / 2 - 28) / HexRowStep, 0, 12) : 0;
-    PaletteLeft = PaletteTitleLeft + 72 - (HexTileWidth + 2 * HexColumnStep) / 2;
-    PaletteTop = boxTop + 20;
+    l.box = {titleLeft, boxTop, 160, height};
+    l.rows = HexRowStep > 0 ? std::clamp((height - HexTileHeight / 2 - 28) / HexRowStep, 0, 12) : 0;
+    l.left = titleLeft + 72 - (HexTileWidth + 2 * HexColumnStep) / 2;
+    l.top = boxTop + 20;
+    return l;
+}
+
+void LayOutTerrainPalette() {
+    const TerrainPaletteLayout l = ComputeTerrainPaletteLayout();
+    PaletteTitleLeft = l.box.x;
+    PaletteTitleWidth = 144;
+    PaletteBoxHeight = l.box.height;
+    PaletteRows = l.rows;
+    PaletteLeft = l.left;
+    PaletteTop = l.top;
     // The tiles themselves are the map view's (DrawTerrainPalette).
-    DrawCentredTextInStyle(MediumFontRecord, Text(TerrainPaletteTextId), PaletteTitleLeft + 72, boxTop + 7, 2, true);
+    DrawCentredTextInStyle(MediumFontRecord, Text(TerrainPaletteTextId), PaletteTitleLeft + 72, l.box.y + 7, 2, true);
 }
 
 void DrawControlPanel() {
-    ControlPanelY = SidePanelTop + 92;
+    ControlPanelY = SidePanelTop + ButtonRowBelowColumnTop;
     DrawCurrentTerrainBox();
     LayOutTerrainPalette();
     MapViewServices().DrawMicroview();
@@ -123,11 +143,10 @@ int32_t PaletteTileAtMouse(int32_t pick) {
     for (int32_t c = 0; c < 3 && found == NoPaletteTile; ++c)
         for (int32_t r = 0; r < PaletteRows; ++r) {
             const int32_t p = PaletteFirstTile + c + 3 * r;
-            const int32_t left = PaletteLeft + c * HexColumnStep;
-            const int32_t top = PaletteTop + r * HexTileHeight + (c % 2 == 1 ? HexTileHeight / 2 : 0);
             if (p > 44) continue;
-            if (CursorPoint.x >= left && CursorPoint.x <= left + HexColumnStep && CursorPoint.y >= top &&
-                CursorPoint.y <= top + HexTileHeight) {
+            const ScreenRect cell = PaletteCell(c, r);
+            if (CursorPoint.x >= cell.x && CursorPoint.x < cell.x + cell.width && CursorPoint.y >= cell.y &&
+                CursorPoint.y < cell.y + cell.height) {
                 found = p;
                 break;
             }

@@ -24,6 +24,20 @@ constexpr int32_t EditorPanelButtonCount = 4;
 ScreenRect EditorPanelButton(int32_t column);
 // The palette's box from its title to its last row, where the hover help names the palette.
 ScreenRect TerrainPaletteBox();
+// Palette cell (column 0..2, row): its top-left is where its tile is drawn, and it spans a column
+// step across and a hex down (both bounds inclusive) for the hit test.
+ScreenRect PaletteCell(int32_t column, int32_t row);
+
+// The palette's layout, worked out from the screen's size, the hex metrics and the mode alone, so
+// that every redraw, the hit test, the hover help and the microview agree on it: the palette box
+// stands below the editor's row of buttons, and when the microview leaves it too little room it
+// reaches down over the microview's place, which then shows no microview.
+struct TerrainPaletteLayout {
+    ScreenRect box;
+    int32_t left = 0, top = 0, rows = 0;
+    bool microviewBelow = true;
+};
+TerrainPaletteLayout ComputeTerrainPaletteLayout();
 // The position PaletteTileAtMouse answers when no tile is under the mouse.
 constexpr int32_t NoPaletteTile = 45;
 

@@ -184,10 +184,8 @@ void ScrollTilePalette(int32_t direction, bool rightButton) {
     UpdateHoverHelp();
 }
 
-int32_t PaletteButtonLeft(int32_t column) { return screen::PaletteLeft + column * screen::HexColumnStep; }
-int32_t PaletteButtonTop(int32_t column, int32_t row) {
-    return screen::PaletteTop + row * screen::HexTileHeight + (column % 2 == 1 ? screen::HexTileHeight / 2 : 0);
-}
+int32_t PaletteButtonLeft(int32_t column) { return screen::PaletteCell(column, 0).x; }
+int32_t PaletteButtonTop(int32_t column, int32_t row) { return screen::PaletteCell(column, row).y; }
 
 void DrawTerrainPalette() {
     const int32_t w = screen::HexTileWidth, h = screen::HexTileHeight;

@@ -10,6 +10,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/DrawingSurface.h"
+#include "gfx/EditorControlPanel.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/TerrainSheetLayout.h"
@@ -94,8 +95,9 @@ int32_t MicroviewRows() { return std::max(MicroviewGrid().height / 2, 0); }
 
 bool IsMicroviewShown() {
     if (AppMode == ModePlayback || AppMode == ModeEntryScreen) return false;
+    // In the editors the palette's layout says whether the microview keeps its place below it.
     if (AppMode == ModeScenarioEditor || AppMode == ModeForceEditor)
-        return screen::MicroviewBoxTop >= screen::ControlPanelY + 37 * screen::ControlPanelRows;
+        return gfx::screen::ComputeTerrainPaletteLayout().microviewBelow;
     return true;
 }
 
@@ -348,6 +350,7 @@ int32_t ScrollDirectionForKey(int32_t key) {
 }
 
 void MicroviewHint(char* first, char* second, int32_t size) {
+    if (!IsMicroviewShown()) return;
     const ScreenRect p = MicroviewPanel(), g = MicroviewGrid();
     const ScreenPoint m = screen::CursorPoint;
     if (m.x < p.x || m.y < p.y || m.x >= p.x + p.width || m.y >= p.y + p.height) return;

@@ -19,6 +19,7 @@
 #include "gfx/EntryBoxes.h"
 #include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
+#include "mapview/Microview.h"
 #include "mapview/ScreenFrame.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
@@ -213,9 +214,21 @@ std::string DescribeUiState() {
     const ScreenRect sheetExit = OpenWeaponSheetExitButton();
     if (sheetExit.width > 0) Box(out, "weaponsheet.exit", sheetExit);
     if (AppMode == ModeDeploymentEditor) Box(out, "deployment.mode", mapview::DeploymentModeButton());
-    if (AppMode == ModeScenarioEditor)
+    if (AppMode == ModeScenarioEditor) {
         for (int32_t i = 0; i < screen::EditorPanelButtonCount; ++i)
             Box(out, "editor.button." + std::to_string(i), screen::EditorPanelButton(i));
+        // The terrain chosen and the palette's tiles as drawn, by palette position.
+        out << "editor.terrain=" << screen::SelectedTerrainCode << '\n';
+        for (int32_t column = 0; column < 3; ++column)
+            for (int32_t row = 0; row < screen::PaletteRows; ++row) {
+                const int32_t position = screen::PaletteFirstTile + column + 3 * row;
+                if (position < screen::NoPaletteTile)
+                    Box(out, "editor.tile." + std::to_string(position), screen::PaletteCell(column, row));
+            }
+    }
+    if ((AppMode == ModeGame || AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor) &&
+        mapview::IsMicroviewShown())
+        Box(out, "microview", mapview::MicroviewPanel());
     if (SetEventsScreenOpen) DescribeSetEvents(out);
     if (SetCalendarOpen) DescribeSetCalendar(out);
     if (OpenBriefingDialog >= 0) {

@@ -24,6 +24,7 @@
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitEquipment.h"
+#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
 namespace {
@@ -38,7 +39,12 @@ uint32_t ForceBase(int force) { return static_cast<uint32_t>(force) * UnitsPerFo
 bool IsOperation(int32_t op) { return op >= OperationSubtract && op <= OperationRandomize; }
 bool IsFormationField(Field f) { return f == Field::FormationProficiency || f == Field::FormationSupply; }
 
-void Done() { RefreshForceEditorScreen(); }
+// A command has ended: the displayed strengths' scale follows the tables, as it would in the file
+// saved and opened again, and the screen shows them.
+void Done() {
+    UpdateStrengthScale();
+    RefreshForceEditorScreen();
+}
 
 const char* OperationName(int32_t op) {
     static const char* const names[4] = {Text(TextId::Subtract), Text(TextId::Set), Text(TextId::Add), Text(TextId::Randomize)};

@@ -27,6 +27,9 @@ void SwitchEditedForce() {
     PendingFormation = NoFormation;
     CurrentForce = CurrentForce == 0 ? 1 : 0;
     CurrentUnit = static_cast<uint32_t>(CurrentForce) * UnitsPerForce;
+    // The force panel lists the new force from its first unit; the systems panel's list is the
+    // equipment's, the same for both forces.
+    if (ForceEditorPanelKind == PanelForce) ListTop = static_cast<int32_t>(CurrentUnit);
     SelectedFormation = 0;
     CutFormationSlot = NoFormation;
     CutFormationUnitCount = 0;

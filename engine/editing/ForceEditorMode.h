@@ -4,7 +4,7 @@
 
 // AppMode 2, the first shown item, current unit, formation and force 0, the screen panel active.
 void EnterForceEditorMode();
-// Empties the pending formation, flips CurrentForce, makes the new force's first unit current,
-// forgets the formation and the cut formation (its units stay with the undo snapshot) and greys
+// Empties the pending formation, flips CurrentForce, makes the new force's first unit current
+// (and the force panel's list start there when that panel shows), forgets the formation and the cut formation (its units stay with the undo snapshot) and greys
 // "&Paste Formation".
 void SwitchEditedForce();

@@ -26,6 +26,7 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitEquipment.h"
 #include "state/UnitStacks.h"
+#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
 namespace {
@@ -44,7 +45,12 @@ bool RecordInUse(const UnitRecord& u) {
 bool SlotHoldsItem(const EquipmentSlot& s) { return IsUsableItem(s.ItemId) && (s.NUMBER || s.MAX); }
 
 // Every command ends so: the panels drawn again and presented, the hover help refreshed.
-void Done() { RefreshForceEditorScreen(); }
+// A command has ended: the displayed strengths' scale follows the tables, as it would in the file
+// saved and opened again, and the screen shows them.
+void Done() {
+    UpdateStrengthScale();
+    RefreshForceEditorScreen();
+}
 
 bool IsCurrentForceUnit(uint32_t unit) { return IsUnitIndexValid(unit) && UnitForce(unit) == CurrentForce; }
 

@@ -1,6 +1,7 @@
 // Taking and undoing the one-level undo snapshot.
 #include "engine/editing/UndoCommands.h"
 
+#include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/MapView.h"
@@ -10,6 +11,7 @@
 #include "state/PlaybackLog.h"
 #include "state/ScenarioValues.h"
 #include "state/UndoSnapshot.h"
+#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
 void SaveUndoSnapshot() {
@@ -31,6 +33,10 @@ bool UndoLastAction(bool showMessages) {
         return false;
     }
     SetHighlightHex(restored->highlightX, restored->highlightY);
+    // The editors' tables put back may hold other strengths: their scale follows them, as the
+    // file saved and opened again would have it. In play the scale stays as play began.
+    if (AppMode == ModeScenarioEditor || AppMode == ModeForceEditor || AppMode == ModeDeploymentEditor)
+        UpdateStrengthScale();
     if (showMessages) {
         RedrawMapView(8);
         if (!IsComputerPlayerRunning())

@@ -162,8 +162,7 @@ void BeginGamePlay() {
     ForgetWeatherZoneEdges();
     ScenarioEnded = 0;
     SetBusyCursor(true);
-    const int32_t m = MaxUnitStrength();
-    StrengthDisplayScale = m > 30 ? m / 30 : 1;
+    UpdateStrengthScale();
     for (int force = 0; force < 2; ++force) {
         InitialSideStrength[force] = SideUnitStrength(force);
         for (int item = 0; item < EquipmentCount; ++item) ReplacementPool[force * EquipmentCount + item].losses = 0;

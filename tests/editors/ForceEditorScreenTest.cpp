@@ -280,6 +280,40 @@ TEST_F(ForceEditorScreenTest, ClicksRunTheRules) {
     EXPECT_GE(Headless().calls["WaitMouseButtonsUp"], 2);
 }
 
+// The force panel's switch button, both ways, with the list scrolled before each switch: the list
+// then starts at the new force's first unit, drawn in the panel's first row.
+TEST_F(ForceEditorScreenTest, SwitchingForcesListsTheNewForceFromItsFirstUnit) {
+    AddUnit("id=2000 name=Xray rifles=5");
+    AddUnit("id=2001 name=Yankee rifles=5");
+    ForceEditorPanelKind = PanelForce;
+    const ScreenRect switchButton = fe::PanelButton(5);
+    struct Case {
+        int32_t scrolledTo, force, firstRow;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {2, 1, 2000, "Xray", "Yankee"},
+        {2001, 0, 0, "Alpha", "Bravo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        ListTop = c.scrolledTo;
+        toolkit_.calls.clear();
+        At(switchButton.x + 3, switchButton.y + 3);
+        EXPECT_TRUE(EditorServices().ForceEditorClick(false));
+        EXPECT_EQ(CurrentForce, c.force);
+        EXPECT_EQ(ForceEditorPanelKind, PanelForce);
+        EXPECT_EQ(ListTop, c.firstRow);
+        const auto first = TextButtons(c.first), second = TextButtons(c.second);
+        if (first.empty() || second.empty()) {
+            ADD_FAILURE() << "the new force's first units are not listed";
+            continue;
+        }
+        EXPECT_EQ(first[0].args[1], 63);
+        EXPECT_EQ(second[0].args[1], 63 + 17);
+    }
+}
+
 // A designer's session by clicks alone: rename a unit from its name line, cut its formation from
 // the force panel's second column and paste it back there, add an item from the systems panel,
 // then leave through the exit button.

@@ -22,12 +22,14 @@
 #include "mapview/MapHints.h"
 #include "mapview/MapMenus.h"
 #include "mapview/MapViewScreen.h"
+#include "mapview/Microview.h"
 #include "mapview/ScreenFrame.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Menu.h"
 #include "services/headless/Headless.h"
 #include "state/Deployment.h"
 #include "engine/editing/EditorMapClicks.h"
+#include "engine/editing/MapMargins.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "engine/editing/MapEdits.h"
@@ -120,6 +122,7 @@ protected:
         screen::ControlPanelY = screen::SidePanelTop + 155;
         screen::ControlPanelRows = 7;
         screen::PaletteRows = 0;
+        screen::PaletteBoxHeight = 0;
         mapview::LatchedControlButton = -1;
         mapview::ForgetHoverHex();
         // Cursors the test can tell apart (never shown: no window).
@@ -149,6 +152,7 @@ protected:
         screen::CurrentCursor = saved_[4];
         screen::ScrollCursors[0] = saved_[5];
         screen::PaletteRows = 0;
+        screen::PaletteBoxHeight = 0;
         mapviewtest::RestoreViewOptions();
         mapviewtest::ResetView();
         ScreenTest::TearDown();
@@ -490,6 +494,149 @@ TEST_F(MapClicksScreenTest, ThePaletteScrollsAndDraws) {
     mapview::HandleEditorScreenClick(false);
     EXPECT_EQ(EditorTool, ToolLine);
     EditorTool = ToolPoint;
+}
+
+// The scenario editor's screen at each size, entered from the game as a player comes to it: the
+// palette's box and rows are the same after every kind of redraw (the whole screen, four palette
+// scrolls, Set Map Boundaries, the microview's own redraws), and whatever the microview draws (its
+// panel, its tiles, the pixels kept under its view box) stays off the palette's box.
+namespace palettecase {
+struct Size {
+    int32_t width, height;
+};
+constexpr Size Sizes[] = {{632, 434}, {640, 440}, {640, 480}, {800, 600}, {1152, 864}};
+
+bool SameRect(const ScreenRect& a, const ScreenRect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The rectangles the microview drew into since the calls were last cleared.
+std::vector<ScreenRect> MicroviewDrawing(const gfx::CRecordingToolkit& toolkit) {
+    std::vector<ScreenRect> out;
+    const ScreenRect panel = mapview::MicroviewPanel();
+    for (const auto& c : toolkit.calls) {
+        const auto& a = c.args;
+        if (c.name == "DrawTransparent" && SameRect(ScreenRect{a[3], a[4], a[5], a[6]}, panel)) out.push_back(panel);
+        if (c.name == "SaveViewportPixels") out.push_back({a[0], a[1], a[2], a[3]});
+        if (c.name == "DrawMaskedSprite" && a[4] >= gfx::SheetMicrotiles0 && a[4] < gfx::SheetMicrotiles0 + 10)
+            out.push_back({a[2], a[3], a[0], a[1]});
+    }
+    return out;
+}
+
+void EnterEditorAt(const Size& size) {
+    mapviewtest::LayOutWorkArea(size.width, size.height, 0);
+    SetMapExtent(60, 50);
+    // The game's panel as the player left it, then the editor's screen.
+    AppMode = ModeGame;
+    mapview::DrawScreenFrame();
+    AppMode = ModeScenarioEditor;
+    PaletteFirstTile = 0;
+    SelectedTerrainTile = 0;
+    mapview::DrawScreenFrame();
+}
+}  // namespace palettecase
+
+TEST_F(MapClicksScreenTest, ThePaletteKeepsOneBoxThroughEveryRedrawAndTheMicroviewStaysOffIt) {
+    using namespace palettecase;
+    for (const Size& size : Sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        EnterEditorAt(size);
+        const ScreenRect box = screen::TerrainPaletteBox();
+        const int32_t rows = screen::PaletteRows;
+        ASSERT_GT(rows, 0);
+        struct Redraw {
+            const char* what;
+            void (*run)();
+        } redraws[] = {
+            {"the whole screen", [] { mapview::DrawScreenFrame(); }},
+            {"a palette scroll", [] { mapview::ScrollTilePalette(1, false); }},
+            {"a second scroll", [] { mapview::ScrollTilePalette(1, false); }},
+            {"a third scroll", [] { mapview::ScrollTilePalette(1, false); }},
+            {"a fourth scroll", [] { mapview::ScrollTilePalette(1, false); }},
+            {"Set Map Boundaries", [] {
+                 Headless().messageBoxAnswers = {3};  // "Done"
+                 ChangeMapBoundaries();
+             }},
+            {"the microview redrawn", [] { mapview::RedrawMicroviewAndPresent(); }},
+            {"a hex of the microview", [] { mapview::UpdateMicroviewHex(3, 3, false); }},
+            {"the view box moved", [] { mapview::DrawMicroviewViewportAfterScroll(); }},
+            {"the whole screen again", [] { mapview::DrawScreenFrame(); }},
+        };
+        for (const Redraw& r : redraws) {
+            SCOPED_TRACE(r.what);
+            toolkit_.calls.clear();
+            r.run();
+            EXPECT_TRUE(SameRect(screen::TerrainPaletteBox(), box));
+            EXPECT_EQ(screen::PaletteRows, rows);
+            for (const ScreenRect& drawn : MicroviewDrawing(toolkit_))
+                EXPECT_FALSE(Overlap(drawn, box)) << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
+        }
+        // The microview is where it is drawn: below the palette's box, or not at all.
+        if (mapview::IsMicroviewShown()) {
+            EXPECT_FALSE(Overlap(mapview::MicroviewPanel(), box));
+        }
+    }
+    AppMode = ModeGame;
+}
+
+// A click on each palette tile drawn, with the palette scrolled down 0 to 4 times, is the
+// palette's at every screen size: the tile becomes the current terrain, the hover help names that
+// tile, and neither the map view nor the microview moves. The click goes through the main
+// window's order: the microview first, when it is shown, then the editor's screen.
+TEST_F(MapClicksScreenTest, AClickOnEveryPaletteTileDrawnChoosesItAndNeverMovesTheMap) {
+    using namespace palettecase;
+    for (const Size& size : Sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        EnterEditorAt(size);
+        for (int32_t scrolls = 0; scrolls <= 4; ++scrolls) {
+            if (scrolls > 0) mapview::ScrollTilePalette(1, false);
+            toolkit_.calls.clear();
+            mapview::DrawTerrainPalette();
+            // Every tile as drawn: its outline, the last sprite of its button.
+            std::vector<std::pair<int32_t, ScreenPoint>> tiles;
+            for (const auto& c : toolkit_.Named("DrawMaskedSprite"))
+                if (c.args[4] == gfx::SheetHexOutline) tiles.push_back({0, ScreenPoint{c.args[2], c.args[3]}});
+            ASSERT_FALSE(tiles.empty());
+            ASSERT_EQ(static_cast<int32_t>(tiles.size()), std::min(3 * screen::PaletteRows, 45 - PaletteFirstTile));
+            // Column by column as drawn: the position of each.
+            size_t k = 0;
+            for (int32_t column = 0; column < 3; ++column)
+                for (int32_t row = 0; row < screen::PaletteRows; ++row) {
+                    const int32_t p = PaletteFirstTile + 3 * row + column;
+                    if (p <= 44 && k < tiles.size()) tiles[k++].first = p;
+                }
+            for (const auto& [position, at] : tiles) {
+                SCOPED_TRACE("scrolled " + std::to_string(scrolls) + ", tile " + std::to_string(position));
+                const int32_t viewX = mapview::ViewOriginX, viewY = mapview::ViewOriginY;
+                const int32_t microX = mapview::MicroviewFirstColumn, microY = mapview::MicroviewFirstRow;
+                SelectedTerrainTile = position == 1 ? 2 : 1;
+                MouseAt(at.x + screen::HexTileWidth / 2, at.y + screen::HexTileHeight / 2);
+                std::string first, second;
+                platform::CursorHandle cursor = nullptr;
+                mapview::MouseHint(first, second, cursor);
+                if (position >= 1) {
+                    EXPECT_EQ(first, std::string("Click here to select a new drawing tile: ") +
+                                         TerrainName(position) + ".");
+                }
+                const bool microview = mapview::IsMicroviewShown() && mapview::HandleMicroviewClick(false);
+                EXPECT_FALSE(microview) << "the microview took the click";
+                if (!microview) mapview::HandleEditorScreenClick(false);
+                EXPECT_EQ(SelectedTerrainTile, position <= 34 ? position : position + 3);
+                EXPECT_EQ(mapview::ViewOriginX, viewX);
+                EXPECT_EQ(mapview::ViewOriginY, viewY);
+                EXPECT_EQ(mapview::MicroviewFirstColumn, microX);
+                EXPECT_EQ(mapview::MicroviewFirstRow, microY);
+            }
+        }
+    }
+    SelectedTerrainTile = 0;
+    PaletteFirstTile = 0;
+    AppMode = ModeGame;
 }
 
 // The deployment editor's mode button and the scenario editor's tool button answer where they are

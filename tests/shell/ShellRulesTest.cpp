@@ -18,6 +18,9 @@
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
 #include "core/ZoomModes.h"
+#include "engine/editing/ForceEditorMode.h"
+#include "engine/editing/OrderOfBattleEdits.h"
+#include "engine/editing/UndoCommands.h"
 #include "engine/session/Playback.h"
 #include "files/ByteStreams.h"
 #include "files/ScenarioChanges.h"
@@ -48,6 +51,7 @@
 #include "state/PlaybackLog.h"
 #include "state/UndoSnapshot.h"
 #include "state/UnitMovement.h"
+#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/ScratchFolder.h"
@@ -677,6 +681,68 @@ TEST_F(ShellRulesTest, EveryEditorsChangeIsAskedAboutUntilItIsSaved) {
         ASSERT_TRUE(SaveGameFile(scratch.File("Changed.sce"), 0));
         EXPECT_EQ(ConfirmLeaveScenario(edit.reason), 1);  // saved: no further question
         EXPECT_EQ(Headless().messageBoxes.size(), 1u);
+    }
+}
+
+// The force editor's systems panel gives the unit the item, with the count typed.
+void GiveEquipment(uint32_t unit, KitItem item, int32_t count) {
+    CurrentUnit = unit;
+    Headless().numberAnswers = {count};
+    AddEquipmentToUnit(item);
+}
+
+// A new scenario whose units are given equipment in the force editor shows the strengths (the
+// attack and defend lines, the counter's two figures, every kind the reports show) that the file
+// it is saved to shows when the editor opens it again; and so after each later edit, an undone one
+// too.
+TEST_F(ShellRulesTest, AScenarioBeingEditedShowsTheStrengthsOfTheFileItIsSavedTo) {
+    ScratchFolder scratch;
+    const std::string path = scratch.File("Fresh.sce");
+    AppMode = ModeScenarioEditor;
+    PreviousAppMode = ModeScenarioEditor;
+    RunMenuCommand(Command::NewScenario);
+    const int kinds[] = {0, 1, 2, 3, 4, 5, 6, 10, 13, 21, 22, 25};
+    auto figures = [&] {
+        std::vector<int32_t> out;
+        for (uint32_t u = 0; u < 2; ++u)
+            for (int kind : kinds) out.push_back(DisplayedUnitStrength(u, kind));
+        return out;
+    };
+    struct Edit {
+        const char* what;
+        void (*run)();
+    } edits[] = {
+        {"a new scenario's units given tanks and rifles", [] {
+             GiveEquipment(0, KitTanks, 40);
+             GiveEquipment(1, KitRifles, 9);
+         }},
+        {"the tanks' count doubled", [] {
+             CurrentUnit = 0;
+             Headless().numberAnswers = {80};
+             EditEquipmentCount(0, false);
+         }},
+        {"the tanks' count halved and the change undone", [] {
+             CurrentUnit = 0;
+             Headless().numberAnswers = {10};
+             EditEquipmentCount(0, false);
+             UndoLastAction(true);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        EnterForceEditorMode();
+        edit.run();
+        ASSERT_TRUE(UnitHasEquipment(0, false));
+        ASSERT_TRUE(UnitHasEquipment(1, false));
+        const std::vector<int32_t> asEdited = figures();
+        ASSERT_TRUE(SaveGameFile(path, 0));
+        AppMode = ModeScenarioEditor;
+        Headless().fileDialogAnswers = {path};
+        RunMenuCommand(Command::OpenScenario);
+        ASSERT_TRUE(UnitHasEquipment(0, false));
+        EXPECT_EQ(asEdited, figures());
+        // The tanks' figures are scaled to the largest strength's thirtieth, not held at 99.
+        EXPECT_LT(DisplayedUnitStrength(0, 1), 99);
     }
 }
 
