@@ -20,6 +20,7 @@ namespace gfx::screen {
 ScreenPoint CursorPoint{NoMousePointX, 0};
 int32_t CursorShown = 1;
 int32_t BusyCursorOn = 0;
+uint8_t ProgramClosing = 0;
 platform::CursorHandle CurrentCursor = nullptr, SavedCursor = nullptr, WaitCursor = nullptr, ArrowCursor = nullptr,
                        FingerCursor = nullptr;
 platform::CursorHandle NullCursor = nullptr;
@@ -169,6 +170,10 @@ void FlushUserMessages() {
 }
 
 bool IsScreenActive() { return ScreenActive != 0; }
+
+void MarkProgramClosing() { ProgramClosing = 1; }
+
+bool IsProgramClosing() { return ProgramClosing != 0; }
 
 void PostWheelSteps(int32_t delta) {
     const int32_t steps = static_cast<int16_t>(delta) / platform::WHEEL_DELTA;

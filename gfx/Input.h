@@ -69,6 +69,14 @@ bool IsSkipDelay();
 // A modal screen calls it when it has drawn itself, before its loop starts.
 void FlushUserMessages();
 bool IsScreenActive();
+// Set once the program's end is decided (the close question answered, the hand-over panel's exit,
+// a refused PBEM file, the window's end): no modal loop starts any more and every loop that runs
+// ends, so that every flow unwinds to the main loop, which takes the window's end and ends. It is
+// never cleared while the program runs.
+extern uint8_t ProgramClosing;
+void MarkProgramClosing();
+// The one answer to whether the program is closing.
+bool IsProgramClosing();
 // Posts one step message per whole notch (120) of a signed 16-bit wheel amount, up for positive.
 void PostWheelSteps(int32_t delta);
 // Drops up to 10,000 waiting messages; always false.

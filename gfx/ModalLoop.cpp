@@ -19,9 +19,15 @@ void PostModalEnd() { platform::PostMessage(screen::MessageEndModal, 0, 0); }
 
 ModalLoopEnd RunModalLoop(CModalPanel& panel) {
     using namespace platform;
-    screen::FlushUserMessages();
     ModalLoopEnd end;
     panel.endNow = false;
+    // Once the program's end is decided no panel waits for the player: it ends as the quit ends
+    // it, before the flush could drop the window's end that waits for the main loop.
+    if (screen::IsProgramClosing()) {
+        end.reason = ModalEnd::Quit;
+        return end;
+    }
+    screen::FlushUserMessages();
     Message& m = end.message;
     for (;;) {
         if (!GetMessage(m)) {
@@ -76,6 +82,12 @@ ModalLoopEnd RunModalLoop(CModalPanel& panel) {
         }
         if (step == ModalStep::End || panel.endNow) {
             end.reason = ModalEnd::Ended;
+            return end;
+        }
+        // The program's end decided by what this message opened (the close question answered):
+        // this loop ends too, leaving the window's end for the main loop.
+        if (screen::IsProgramClosing()) {
+            end.reason = ModalEnd::Quit;
             return end;
         }
         if (!screen::ScreenActive) {

@@ -7,7 +7,9 @@
 // and may act on it. A size change goes on to the window at once, which lays itself out again at
 // the new size and ends every modal loop (only the window rebuilds the back buffer, and the size is
 // told once); the panel is then closed, leaving the screen painted at the new size. The program's
-// end ends the loop and stays waiting, so that every loop out to the top one ends too.
+// end ends the loop and stays waiting, so that every loop out to the top one ends too. Once the
+// program is closing (IsProgramClosing, gfx/Input.h) no loop starts and a running one ends after
+// the message that decided it, both as at the quit.
 #pragma once
 #include <cstdint>
 
@@ -21,7 +23,7 @@ enum class ModalEnd {
     Command,     // a menu command (the message is in ModalLoopEnd::message)
     WindowEnd,   // the window's end (WM_DESTROY)
     SizeChange,  // the window was sized: it has laid itself out again, no modal loop is active
-    Quit,        // the program ends; the quit still waits for the loops outside
+    Quit,        // the program ends (the quit still waits for the loops outside), or is closing
     Inactive,    // a message the window handled ended every modal loop
     Ended,       // the panel ended the loop itself (OnChar or OnMessage answered ModalStep::End)
 };
@@ -84,7 +86,7 @@ private:
 };
 
 // Drops the end messages left waiting, lets modal loops run (ScreenActive 1), then runs the panel
-// until one of the endings above.
+// until one of the endings above; while the program is closing it ends at once (Quit).
 ModalLoopEnd RunModalLoop(CModalPanel& panel);
 // Posts the end message: the loop ends on its next pass.
 void PostModalEnd();

@@ -15,10 +15,10 @@ PumpResult CWindowMessageQueue::PumpMessages() {
     for (int n = 0; n < 10000; ++n) {
         if (!MainWindowExists()) return PumpResult::Closing;
         if (!PeekMessage(m, 0, 0, PM_NOREMOVE)) return PumpResult::Empty;
-        if (m.message == WM_QUIT) return PumpResult::Closing;
+        // The quit and the window's end stay waiting: the main loop must still take them and end.
+        if (m.message == WM_QUIT || m.message == WM_DESTROY) return PumpResult::Closing;
         PeekMessage(m, 0, 0, PM_REMOVE);
         if (m.message == WM_LBUTTONDOWN) return PumpResult::LeftClick;
-        if (m.message == WM_DESTROY) return PumpResult::Closing;
         if (m.message >= WM_MOUSEFIRST && m.message <= WM_MBUTTONDBLCLK) {
             if (GetCursor() != screen::FingerCursor) SetCursor(screen::FingerCursor);
             continue;

@@ -41,7 +41,8 @@ public:
     // Posts a menu command (WM_COMMAND with its id) to the main window, to run once the engine has
     // returned to the message loop.
     virtual void PostMenuCommand(int32_t commandId) = 0;
-    // True once the main window is going away; long sequences stop early then.
+    // True once the program's end is decided (a close answered, the hand-over's exit, the window's
+    // end): no box or panel waits any more, and the turn's flows stop at their next step.
     virtual bool IsClosing() = 0;
 
     // Plays an interface sound unless sound effects are off.

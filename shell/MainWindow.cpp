@@ -218,6 +218,8 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
             screen::InvalidateClient();
             return 0;
         case WM_DESTROY: {
+            // However it was posted, the program is closing now: nothing opens in the meantime.
+            screen::MarkProgramClosing();
             // Posted by the close: the window is taken down first, which sends the message again.
             static bool destroying = false;
             if (!destroying && MainWindowExists()) {

@@ -117,7 +117,7 @@ void OpenCommand(int32_t) {
             ResumeLoadedGame();
         } else if (IsPbemGame()) {
             ClosingFlag = 1;
-            ShellWindow().PostMessage(ShellDestroy, 0, 0);
+            ShellWindow().EndProgram();
         }
         return;
     }

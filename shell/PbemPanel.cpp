@@ -26,6 +26,7 @@
 #include "shell/Modes.h"
 #include "shell/PanelScreens.h"
 #include "shell/ShellState.h"
+#include "shell/ShellWindow.h"
 
 namespace screen = gfx::screen;
 
@@ -41,7 +42,7 @@ int32_t KindIndex(int32_t kind) { return std::clamp(kind, 0, 3); }
 
 void EndProgram() {
     ClosingFlag = 1;
-    platform::PostMessage(platform::WM_DESTROY, 0, 0);
+    ShellWindow().EndProgram();
 }
 
 }  // namespace
@@ -201,9 +202,8 @@ public:
     }
     gfx::ModalStep OnChar(uint32_t character) override {
         if (character == platform::CharEnter || character == platform::CharEscape) {
-            ClosingFlag = 1;
             gfx::PostModalEnd();
-            platform::PostMessage(platform::WM_DESTROY, 0, 0);
+            EndProgram();
         }
         return gfx::ModalStep::Continue;
     }

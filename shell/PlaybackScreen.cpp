@@ -176,10 +176,6 @@ void shellscreen::RunPlaybackLoop() {
     // A menu command ends the viewer and is then run by the window; so is the window's end.
     if (end.reason == gfx::ModalEnd::Command || end.reason == gfx::ModalEnd::WindowEnd)
         platform::PostMessage(end.message.message, end.message.wParam, end.message.lParam);
-    // The window's end waits in the queue (a confirmed close posts it, and the viewer leaves it
-    // there): the game must not go on into the player's turn, whose first box would take it.
-    platform::Message m;
-    if (platform::PeekMessage(m, platform::WM_DESTROY, platform::WM_DESTROY, platform::PM_NOREMOVE)) ClosingFlag = 1;
 }
 
 void shellscreen::EndPlaybackScreen() {

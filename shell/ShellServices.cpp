@@ -5,6 +5,7 @@
 
 #include "core/ProgramLog.h"
 #include "engine/session/Sounds.h"
+#include "gfx/Input.h"
 #include "mapview/MapHints.h"
 #include "platform/posix/Folders.h"
 #include "platform/sdl/Desktop.h"
@@ -87,7 +88,7 @@ void CWindowShellServices::PostMenuCommand(int32_t commandId) {
     platform::PostMessage(platform::WM_COMMAND, static_cast<platform::WParam>(commandId), 0);
 }
 
-bool CWindowShellServices::IsClosing() { return ClosingFlag != 0; }
+bool CWindowShellServices::IsClosing() { return gfx::screen::IsProgramClosing(); }
 
 void CWindowShellServices::PlayUiSound(const char* name) { ProgramSound().PlayUiSound(name); }
 void CWindowShellServices::PlaySoundEffect(const char* name) { ProgramSound().PlaySoundEffect(name); }

@@ -1,6 +1,7 @@
 #include "shell/ShellWindow.h"
 
 #include "platform/posix/Resources.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ void CRecordingShellWindow::ApplyMenuStates(const std::vector<MenuItemState>& st
 
 void CRecordingShellWindow::PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     posted.push_back(Posted{message, wParam, lParam});
+}
+
+void CRecordingShellWindow::EndProgram() {
+    closing = true;
+    PostMessage(ShellDestroy, 0, 0);
 }
 
 int CRecordingShellWindow::Check(int32_t id) const {

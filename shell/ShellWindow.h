@@ -35,6 +35,10 @@ public:
     virtual void FillClientBlack() = 0;
     // ScreenActive cleared: every nested screen loop leaves.
     virtual void EndScreenLoops() = 0;
+    // The program's end decided: it is closing from now on (no box or panel opens, every loop
+    // running ends and the turn's flows stop), and the window's end is posted for the main loop,
+    // which takes it and ends.
+    virtual void EndProgram() = 0;
 };
 
 // A window that remembers what it was asked, for the rules' tests and for a program without one.
@@ -49,6 +53,8 @@ public:
     uint32_t TickCount() override { return tick; }
     void FillClientBlack() override { ++blackFills; }
     void EndScreenLoops() override { ++screenLoopEnds; }
+    // Closing, and the window's end posted.
+    void EndProgram() override;
 
     struct Posted {
         uint32_t message;
@@ -64,6 +70,7 @@ public:
     int menuBarDraws = 0;
     int blackFills = 0;
     int screenLoopEnds = 0;
+    bool closing = false;
     uint32_t tick = 0;
     std::vector<Posted> posted;
     // The item's check mark (-1 when no update named it) and greyed state as last applied.

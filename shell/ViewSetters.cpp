@@ -220,5 +220,5 @@ void RequestClose() {
         WriteSettingsFile();
         if (IsPbemGame()) ClosingFlag = 1;
     }
-    ShellWindow().PostMessage(ShellDestroy, 0, 0);
+    ShellWindow().EndProgram();
 }

@@ -221,7 +221,7 @@ void PostMainWindowRequest(MainWindowRequest request) {
         case MainWindowRequest::RecentNews: window.PostMessage(ShellCommand, Command::RecentNews, 0); break;
         case MainWindowRequest::Close:
             ClosingFlag = 1;
-            window.PostMessage(ShellDestroy, 0, 0);
+            window.EndProgram();
             break;
     }
 }

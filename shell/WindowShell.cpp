@@ -65,6 +65,11 @@ void CWindowShellWindow::FillClientBlack() {
 
 void CWindowShellWindow::EndScreenLoops() { gfx::screen::ScreenActive = 0; }
 
+void CWindowShellWindow::EndProgram() {
+    gfx::screen::MarkProgramClosing();
+    platform::PostMessage(platform::WM_DESTROY, 0, 0);
+}
+
 CWindowShellWindow& WindowShell() {
     static CWindowShellWindow window;
     return window;

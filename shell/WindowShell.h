@@ -23,6 +23,7 @@ public:
     uint32_t TickCount() override;
     void FillClientBlack() override;
     void EndScreenLoops() override;
+    void EndProgram() override;
 
     CMenuBar& Bar() { return bar_; }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/DataFolders.h"
@@ -131,10 +133,44 @@ bool ForceHasUnits(int force, bool onMap) {
     return false;
 }
 
+// Every flow of the turn (the start of play, a new turn, the prompts, the hand-over, the way back
+// into a loaded game) runs its steps through here: once the program is closing (a close answered
+// in a box, a panel or the viewer) no further step runs, and the flow unwinds to the main loop,
+// which ends. True when every step ran.
+bool RunTurnSteps(std::initializer_list<std::function<void()>> steps) {
+    for (const std::function<void()>& step : steps) {
+        if (IsClosing()) return false;
+        step();
+    }
+    return true;
+}
+
 void RunComputerPlayerUntilDone(bool firstMove) {
-    while (RunComputerPlayer(firstMove)) {
+    bool more = true;
+    while (RunTurnSteps({[&] { more = RunComputerPlayer(firstMove); }}) && more) {
     }
 }
+
+// The three map display modes (formation highlight, supply view, unit visibility) switched off
+// while the turn's prompts stand, and put back however the prompt ends: a close answered in one
+// of its boxes too, so that the settings written as the program ends keep the player's.
+class CDisplayModesOff {
+public:
+    CDisplayModesOff() : kept_{FormationHilightView, SupplyView, UnitVisibilityView} {
+        FormationHilightView = SupplyView = UnitVisibilityView = 0;
+    }
+    ~CDisplayModesOff() { Restore(); }
+    CDisplayModesOff(const CDisplayModesOff&) = delete;
+    CDisplayModesOff& operator=(const CDisplayModesOff&) = delete;
+    void Restore() const {
+        FormationHilightView = kept_[0];
+        SupplyView = kept_[1];
+        UnitVisibilityView = kept_[2];
+    }
+
+private:
+    int32_t kept_[3];
+};
 
 void WriteTurnPictures() {
     const int force = CurrentForce;
@@ -172,16 +208,16 @@ void BeginGamePlay() {
     FaceEveryUnitTowardTheEnemy();
     ClearNewsItems();
     MarkNewsShown();
-    ProcessNewTurn();
-    BeginTurnPrompt();
-    RunComputerPlayerUntilDone(true);
+    RunTurnSteps({ProcessNewTurn, BeginTurnPrompt, [] { RunComputerPlayerUntilDone(true); }});
 }
 
 void AdvanceTurn() {
-    ++Calendar.currentTurn;
-    UndoSnapshotValid = 0;
-    ProcessNewTurn();
-    BeginTurnPrompt();
+    RunTurnSteps({[] {
+                      ++Calendar.currentTurn;
+                      UndoSnapshotValid = 0;
+                      ProcessNewTurn();
+                  },
+                  BeginTurnPrompt});
 }
 
 void ProcessNewTurn() {
@@ -319,62 +355,81 @@ void BeginTurnPrompt() {
         return;
     }
     SetBusyCursor(true);
-    const int32_t savedModes[3] = {FormationHilightView, SupplyView, UnitVisibilityView};
-    FormationHilightView = SupplyView = UnitVisibilityView = 0;
-    CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
-    DrawScreenFrame();
-    DrawUnitBox(static_cast<int32_t>(NoUnit));
-    const MapHex marked = HighlightHex();
-    SetHighlightHex(NoHex, marked.y);
-    PresentAll();
-    if (ComputerPlayerSetting != 3 && !ScenarioEnded) {
-        SetBusyCursor(false);
-        ModalMessageBox(Text(TextId::BeginTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)});
-        if (!IsSideComputerPlayed(CurrentForce)) {
-            if (ForceHasNewReinforcements())
+    const CDisplayModesOff modesOff;
+    const bool prompts = ComputerPlayerSetting != 3 && !ScenarioEnded;
+    // The force's own boxes, and its situation briefing and news, only where a human plays it.
+    const auto humanPrompts = [prompts] { return prompts && !IsSideComputerPlayed(CurrentForce); };
+    const auto human = [] {
+        return ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce && !ScenarioEnded;
+    };
+    RunTurnSteps({
+        [] {
+            CenterViewOnHex(MapMaxX / 2, MapMaxY / 2);
+            DrawScreenFrame();
+            DrawUnitBox(static_cast<int32_t>(NoUnit));
+            const MapHex marked = HighlightHex();
+            SetHighlightHex(NoHex, marked.y);
+            PresentAll();
+        },
+        [prompts] {
+            if (!prompts) return;
+            SetBusyCursor(false);
+            ModalMessageBox(Text(TextId::BeginTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)});
+        },
+        [humanPrompts] {
+            if (humanPrompts() && ForceHasNewReinforcements())
                 ModalMessageBox(Text(TextId::Reinforcements), Text(TextId::YouHaveReinforcements),
                                 {Text(TextId::Continue)});
-            if (TheaterOptionCount(CurrentForce) != 0)
+        },
+        [humanPrompts] {
+            if (humanPrompts() && TheaterOptionCount(CurrentForce) != 0)
                 ModalMessageBox(Text(TextId::TheaterOption), Text(TextId::YouHaveTheaterOptions),
                                 {Text(TextId::Continue)});
-        }
-        SetBusyCursor(true);
-        DrawWaitBanner(true);
-    }
-    FormationHilightView = savedModes[0];
-    SupplyView = savedModes[1];
-    UnitVisibilityView = savedModes[2];
-    DrawUnitBox(static_cast<int32_t>(CurrentUnit));
-    if (IsUnitIndexValid(CurrentUnit)) {
-        CenterViewOnHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
-        SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
-    }
-    RedrawMapView(0);
-    DrawMicroview();
-    PresentAll();
-    SetBusyCursor(false);
-    WriteNewsToSitrepLog();
-    const bool human = ComputerPlayerSetting != 3 && ComputerPlayerSetting != CurrentForce;
-    if (human && !ScenarioEnded) {
-        DrawSituationBriefing();
-        RunSituationBriefingLoop();
-        RestoreSituationBriefingBackground();
-        // Lines appended since the force last saw the news, counted even once the list is full.
-        if (HasUnshownNews(CurrentForce)) {
+        },
+        [prompts, &modesOff] {
+            if (prompts) {
+                SetBusyCursor(true);
+                DrawWaitBanner(true);
+            }
+            modesOff.Restore();
+            DrawUnitBox(static_cast<int32_t>(CurrentUnit));
+            if (IsUnitIndexValid(CurrentUnit)) {
+                CenterViewOnHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+                SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+            }
+            RedrawMapView(0);
+            DrawMicroview();
+            PresentAll();
+            SetBusyCursor(false);
+            WriteNewsToSitrepLog();
+        },
+        [human] {
+            if (!human()) return;
+            DrawSituationBriefing();
+            RunSituationBriefingLoop();
+            RestoreSituationBriefingBackground();
+        },
+        [human] {
+            // Lines appended since the force last saw the news, counted even once the list is full.
+            if (!human() || !HasUnshownNews(CurrentForce)) return;
             NewsShownMark[CurrentForce] = NewsLinesAppended;
             PostToMainWindow(MainWindowRequest::RecentNews);
-        }
-    }
+        },
+    });
 }
 
 void ContinueTurnPrompt() {
-    ModalMessageBox(Text(TextId::ContinueTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)});
-    if (IsUnitIndexValid(CurrentUnit)) {
-        CenterViewOnHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
-        SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
-    }
-    DrawScreenFrame();
-    PresentAll();
+    RunTurnSteps({
+        [] { ModalMessageBox(Text(TextId::ContinueTurn), TurnBoxText().c_str(), {Text(TextId::BeginButton)}); },
+        [] {
+            if (IsUnitIndexValid(CurrentUnit)) {
+                CenterViewOnHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+                SetHighlightHex(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
+            }
+            DrawScreenFrame();
+            PresentAll();
+        },
+    });
 }
 
 bool ConfirmEndScenario() {
@@ -391,9 +446,9 @@ void ResumeLoadedGame() {
     if (GameTypeLetter == 'y' && PbemRecord.pbemStarted) {
         // The viewer takes the undo snapshot, rewinds to the turn start and puts every table back
         // as loaded on the way out; it keeps the current force.
-        RunPlayback();
-        if (IsClosing()) return;
-        if (PbemRecord.handoverKind <= 3) EndPlayerTurn(true, false);
+        RunTurnSteps({RunPlayback, [] {
+                          if (PbemRecord.handoverKind <= 3) EndPlayerTurn(true, false);
+                      }});
         return;
     }
     ContinueTurnPrompt();
@@ -469,8 +524,9 @@ bool EndMove(bool resume, bool noHandover, bool* followUpsDue) {
                     return false;
                 }
             }
-            AdvanceTurn();
-            if (PlansHumanAirMissions()) PlanAirMissions();
+            RunTurnSteps({AdvanceTurn, [] {
+                              if (PlansHumanAirMissions()) PlanAirMissions();
+                          }});
             return false;
         }
         if (!ForceHasUnits(CurrentForce, true)) {
@@ -520,9 +576,13 @@ bool EndMove(bool resume, bool noHandover, bool* followUpsDue) {
     if (CurrentUnit != NoUnit) BringUnitToTop(CurrentUnit);
     SetBusyCursor(false);
     if (AppMode == ModeGame && !ScenarioEnded) {
-        BeginTurnPrompt();
-        if (PlansHumanAirMissions()) PlanAirMissions();
-        if (!noHandover) RunComputerPlayerUntilDone(true);
+        RunTurnSteps({BeginTurnPrompt,
+                      [] {
+                          if (PlansHumanAirMissions()) PlanAirMissions();
+                      },
+                      [noHandover] {
+                          if (!noHandover) RunComputerPlayerUntilDone(true);
+                      }});
         return false;
     }
     if (IsUnitIndexValid(CurrentUnit)) {

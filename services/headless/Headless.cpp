@@ -19,14 +19,21 @@ HeadlessState g_state;
 CMemoryMessageQueue g_queue;
 
 void Count(const char* call) { ++g_state.calls[call]; }
+// A box, panel or screen waits for the player: listed, and closed there when the script says so.
+void Wait(const std::string& what) {
+    g_state.playerWaits.push_back(what);
+    if (!g_state.closeAt.empty() && what == g_state.closeAt) g_state.closing = true;
+}
 // A screen opened: counted and listed with its argument.
 void Screen(const char* call) {
     Count(call);
     g_state.screensOpened.push_back(call);
+    Wait(call);
 }
 void Screen(const char* call, const std::string& argument) {
     Count(call);
     g_state.screensOpened.push_back(std::string(call) + ":" + argument);
+    Wait(call);
 }
 void Screen(const char* call, int argument) { Screen(call, std::to_string(argument)); }
 
@@ -157,6 +164,7 @@ private:
         HeadlessMessageBox box{Str(title), Str(text), {}};
         for (int i = 0; i < 9; ++i) box.labels.push_back(Str(labels[i]));
         g_state.messageBoxes.push_back(box);
+        Wait(box.title);
         return Next(g_state.messageBoxAnswers, 1);
     }
 };
@@ -241,10 +249,16 @@ public:
         g_state.unitVisibilities.push_back(mode);
     }
     void BeginPlaybackScreen() override { Count("BeginPlaybackScreen"); }
-    void RunPlaybackLoop() override { Count("RunPlaybackLoop"); }
+    void RunPlaybackLoop() override {
+        Count("RunPlaybackLoop");
+        Wait("RunPlaybackLoop");
+    }
     void EndPlaybackScreen() override { Count("EndPlaybackScreen"); }
     void DrawPbemHandoverPanel(int32_t) override { Count("DrawPbemHandoverPanel"); }
-    void RunPbemPanelLoop() override { Count("RunPbemPanelLoop"); }
+    void RunPbemPanelLoop() override {
+        Count("RunPbemPanelLoop");
+        Wait("RunPbemPanelLoop");
+    }
     void RestoreGameMenu() override { Count("RestoreGameMenu"); }
     void OpenDocument(const char* path) override {
         Count("OpenDocument");
@@ -405,7 +419,10 @@ public:
         g_state.weaponSheets.push_back(item);
     }
     void DrawSituationBriefing() override { Count("DrawSituationBriefing"); }
-    void RunSituationBriefingLoop() override { Count("RunSituationBriefingLoop"); }
+    void RunSituationBriefingLoop() override {
+        Count("RunSituationBriefingLoop");
+        Wait("RunSituationBriefingLoop");
+    }
     void RestoreSituationBriefingBackground() override { Count("RestoreSituationBriefingBackground"); }
     void ShowNewsReport(int32_t, int32_t, const char* text) override {
         Count("ShowNewsReport");

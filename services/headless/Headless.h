@@ -176,6 +176,9 @@ struct HeadlessState {
     // The report, editor and shell screens opened by name ("OpenAirBriefing"), an argument after
     // a colon where the call has one ("OpenBriefingTextDialog:2"), in order.
     std::vector<std::string> screensOpened;
+    // Every box, panel and screen that waited for the player, in order: a box by its title, a
+    // panel's loop or a screen by its call name ("RunSituationBriefingLoop", "OpenNewsSummary").
+    std::vector<std::string> playerWaits;
 
     // The shell's and map view's state as the engine sees it.
     std::string windowTitle;
@@ -193,6 +196,10 @@ struct HeadlessState {
     bool haveWindow = false;  // GetMainWindowPlacement answers only with a window
     uint8_t placement[44] = {};
     bool closing = false;
+    // The player closes the window while the box or panel of this name (as playerWaits names it)
+    // waits, and answers the close question so that the program ends: IsClosing answers true from
+    // then on.
+    std::string closeAt;
     bool mouseInMapView = false;       // what IsMouseInMapView answers
     bool mapPictureFails = false;      // the map pictures answer false: not written
     bool mapPictureRefused = false;    // what WasMapPictureRefused answers

@@ -42,6 +42,7 @@ inline void ResetToolkitState() {
     screen::CurrentPalette.reset();
     screen::BackBufferValid = 0;
     screen::ScreenActive = 0;
+    screen::ProgramClosing = 0;
     screen::ScreenPanelActive = 0;
     screen::CursorPoint = ScreenPoint{9999, 0};
     screen::CursorShown = 1;

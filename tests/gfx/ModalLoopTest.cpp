@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/Input.h"
 #include "gfx/ModalLoop.h"
 #include "platform/sdl/Keys.h"
 
@@ -50,6 +51,9 @@ private:
 };
 
 constexpr uint32_t ClearsActive = platform::WM_USER + 30;
+// Handled by the window as the close question answered "Close" is: the program is closing and the
+// window's end is posted.
+constexpr uint32_t EndsTheProgram = platform::WM_USER + 31;
 
 class ModalLoopTest : public ToolkitTest {
 protected:
@@ -64,6 +68,10 @@ protected:
                                           screen::MessageWheelStepUp, screen::MessageWheelStepDown})
                 if (m == posted) window.push_back(m);
             if (m == ClearsActive) screen::ScreenActive = 0;
+            if (m == EndsTheProgram) {
+                screen::MarkProgramClosing();
+                platform::PostMessage(platform::WM_DESTROY, 0, 0);
+            }
             if (m == platform::WM_SIZE) screen::ScreenActive = 1;  // a window that leaves it set
             return platform::DefWindowProc(m, w, l);
         });
@@ -167,6 +175,31 @@ TEST_F(ModalLoopTest, AKeyThePanelTakesIsNotTypedAndTheRestBecomeCharacters) {
                                         "key " + std::to_string(platform::VK_ESCAPE),
                                         "key " + std::to_string(platform::VK_BACK), "char \b",
                                         "key " + std::to_string(platform::VK_RETURN), "char \r"}));
+}
+
+// Once the program's end is decided by a message the loop hands on, the loop ends after it, and
+// no loop starts any more (the next box of a flow, and the one after it): what waited and the
+// window's end stay, in order, for the main loop.
+TEST_F(ModalLoopTest, OnceTheProgramIsClosingNoLoopWaitsAndTheWindowsEndIsLeftForTheMainLoop) {
+    CRecordingPanel running;
+    Post(EndsTheProgram);
+    Post(platform::WM_CHAR, 'a');
+    EXPECT_EQ(gfx::RunModalLoop(running).reason, gfx::ModalEnd::Quit);
+    EXPECT_TRUE(running.seen.empty());
+    EXPECT_TRUE(screen::IsProgramClosing());
+    for (const char* next : {"the next box", "the one after it"}) {
+        SCOPED_TRACE(next);
+        CRecordingPanel later;
+        Post(screen::MessageEndModal);  // a start's flush would drop everything up to it
+        Post(platform::WM_CHAR, 27);     // and Escape would end the box
+        EXPECT_EQ(gfx::RunModalLoop(later).reason, gfx::ModalEnd::Quit);
+        EXPECT_TRUE(later.seen.empty());
+    }
+    std::vector<uint32_t> waiting;
+    platform::Message m;
+    while (platform::PeekMessage(m, 0, 0, platform::PM_REMOVE)) waiting.push_back(m.message);
+    EXPECT_EQ(waiting, (std::vector<uint32_t>{platform::WM_CHAR, platform::WM_DESTROY, screen::MessageEndModal,
+                                              platform::WM_CHAR, screen::MessageEndModal, platform::WM_CHAR}));
 }
 
 }  // namespace

@@ -325,6 +325,8 @@ TEST_F(QueueTest, ThePumpStopsAtTheWindowsEndAndLeavesTheQuitForEveryLoop) {
     platform::ResetMessageQueue();
     platform::PostMessage(platform::WM_DESTROY, 0, 0);
     EXPECT_EQ(queue.PumpMessages(), PumpResult::Closing);
+    EXPECT_TRUE(platform::PeekMessage(m, platform::WM_DESTROY, platform::WM_DESTROY, platform::PM_NOREMOVE))
+        << "the window's end is left for the main loop, which ends with it";
 
     // A close dispatched by the pump destroys the window: the computation stops.
     platform::ResetMessageQueue();

@@ -33,6 +33,8 @@
 #include "shell/MainWindow.h"
 #include "shell/PlaybackScreen.h"
 #include "shell/ShellState.h"
+#include "shell/ViewSetters.h"
+#include "shell/WindowShell.h"
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ScenarioValues.h"
@@ -192,28 +194,33 @@ TEST_P(PlaybackViewerTest, EachHexShowsTheCounterOfItsRecordedTopUnitAlone) {
     LeavePlayback();
 }
 
-// A close confirmed while the viewer runs (the close question then ends the screen loops and posts
-// the window's end) ends the viewer and marks the program as closing, so that the game does not go
-// on into the player's turn, whose first box would take the window's end for its own.
+// A close confirmed while the viewer runs ("Save and close": the game as loaded is saved, then the
+// close ends the screen loops and posts the window's end) ends the viewer and leaves the program
+// closing, so that the game does not go on into the player's turn, whose first box would take the
+// window's end for its own.
 TEST_P(PlaybackViewerTest, AConfirmedCloseEndsTheViewerAndTheGame) {
+    InstallShellWindow(&WindowShell());
     shellscreen::BeginPlaybackScreen();
     ASSERT_TRUE(EnterPlayback());
-    ClosingFlag = 0;
+    Headless().messageBoxAnswers = {2};
     platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
         if (message != platform::WM_CLOSE) return platform::DefWindowProc(message, w, l);
-        screen::ScreenActive = 0;
-        platform::PostMessage(platform::WM_DESTROY, 0, 0);
+        RequestClose();
         return 0;
     });
     platform::PostMessage(platform::WM_CLOSE, 0, 0);
     shellscreen::RunPlaybackLoop();
-    EXPECT_EQ(ClosingFlag, 1) << "the close was lost: the game would go on";
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].title, "Close Game");
+    EXPECT_EQ(Headless().saveKinds.size(), 1u) << "the game saved before the close";
+    EXPECT_TRUE(screen::IsProgramClosing()) << "the close was lost: the game would go on";
     platform::Message m;
     EXPECT_TRUE(platform::PeekMessage(m, platform::WM_DESTROY, platform::WM_DESTROY, platform::PM_NOREMOVE))
         << "the window's end waits for the main loop";
     shellscreen::EndPlaybackScreen();
     LeavePlayback();
-    ClosingFlag = 0;
+    screen::ProgramClosing = 0;
+    InstallShellWindow(nullptr);
 }
 
 // A size change while the viewer runs goes to the window at once, which lays itself out again and

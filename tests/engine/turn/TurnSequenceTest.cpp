@@ -350,6 +350,78 @@ TEST_F(TurnSequenceTest, LoadedGamesContinueOrReplayTheOpponentsMove) {
     EXPECT_EQ(Calendar.currentTurn, 3);
 }
 
+// A close answered while the turn waits for the player (the program then ends) stops the turn's
+// flow there: no further box or panel waits, the news summary is not asked for, the turn does not
+// go on after the viewer, and the display modes the prompt switched off are back for the settings
+// written as the program ends. The points of the turn's prompt, and of an opened turn file.
+TEST_F(TurnSequenceTest, ACloseAnsweredWhileTheTurnWaitsStopsItsFlowThere) {
+    const auto prompt = [] {
+        TwoForces();
+        GameTypeLetter = 'x';
+        CurrentForce = 0;
+        CurrentUnit = 1;
+        ReinforcementNoticeFlag[0] = 1;
+        UnitTable[1].CHARACTERISTICS |= CharArrivedThisTurn;
+        AddTheaterOption(0, "Strike", 3);
+        AppendNewsLine("fresh");
+        Calendar.currentTurn = 2;
+        BeginTurnPrompt();
+    };
+    const auto turnFile = [] {
+        TwoForces();
+        GameTypeLetter = 'y';
+        PbemRecord.pbemStarted = 1;
+        PbemRecord.handoverKind = 1;  // the second move handed over: the next turn begins after the viewer
+        Calendar.currentTurn = 2;
+        CurrentForce = 0;
+        BeginPlaybackTurn();
+        CurrentForce = 1;
+        ResumeLoadedGame();
+    };
+    struct Row {
+        const char* point;
+        void (*flow)();
+    } rows[] = {
+        {"Begin Turn", prompt},
+        {"Reinforcements", prompt},
+        {"Theater Option", prompt},
+        {"RunSituationBriefingLoop", prompt},
+        {"RunPlaybackLoop", turnFile},
+        {"Begin Turn", turnFile},
+    };
+    const auto run = [this](const Row& row, const char* closeAt) {
+        SetUp();
+        FormationHilightView = SupplyView = UnitVisibilityView = 1;
+        Headless().closeAt = closeAt;
+        row.flow();
+        return Headless().playerWaits;
+    };
+    const auto newsAsked = [] {
+        return std::count(Headless().posted.begin(), Headless().posted.end(), MainWindowRequest::RecentNews);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.point) + (row.flow == turnFile ? " of an opened turn file" : " of the prompt"));
+        const std::vector<std::string> whole = run(row, "");
+        const auto point = std::find(whole.begin(), whole.end(), row.point);
+        ASSERT_NE(point, whole.end()) << "the flow never waits there";
+        if (row.flow == prompt) {
+            EXPECT_EQ(newsAsked(), 1) << "unseen news is asked for at the end of the prompt";
+        } else {
+            EXPECT_EQ(whole, (std::vector<std::string>{"RunPlaybackLoop", "Begin Turn", "RunSituationBriefingLoop"}));
+        }
+
+        EXPECT_EQ(run(row, row.point), std::vector<std::string>(whole.begin(), point + 1));
+        EXPECT_EQ(newsAsked(), 0);
+        EXPECT_EQ(FormationHilightView, 1);
+        EXPECT_EQ(SupplyView, 1);
+        EXPECT_EQ(UnitVisibilityView, 1);
+        if (row.flow == turnFile && std::string(row.point) == "RunPlaybackLoop") {
+            EXPECT_EQ(Calendar.currentTurn, 2) << "the turn went on after the viewer";
+            EXPECT_TRUE(Headless().autoSaves.empty());
+        }
+    }
+}
+
 TEST_F(TurnSequenceTest, TurnPicturesAfterAMoveNameTheSideAndTheTurn) {
     TwoForces();
     Headless().scenarioTitle = "Ardenne Run v.2";
