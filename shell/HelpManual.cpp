@@ -6,7 +6,7 @@
 #include "core/TextTable.h"
 #include "platform/posix/DesktopOpener.h"
 #include "platform/posix/Folders.h"
-#include "services/Widgets.h"
+#include "services/Shell.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ void OpenHelpManual() {
     const std::string path = HelpManualPath();
     if (Opener ? Opener(path) : platform::OpenWithDesktopOpener(path)) return;
     LogLine(("Could not open the manual " + path).c_str());
-    // The path stands on a line of its own, whole, so that it can be typed or copied as it reads.
-    const std::string text = std::string(Text(TextId::TheManualCouldNotBeOpened)) + "|" + path;
-    ModalMessageBox(Text(TextId::ManualCaption), text.c_str(), {Text(TextId::Continue)});
+    // The system's box, which grows to its text: the program's own boxes are too narrow for a
+    // path, and it must be read whole to be found by hand.
+    const std::string text = std::string(Text(TextId::TheManualCouldNotBeOpened)) + "\n\n" + path;
+    SystemMessageBox(Text(TextId::ManualCaption), text.c_str());
 }

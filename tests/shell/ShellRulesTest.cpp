@@ -330,26 +330,23 @@ TEST_F(ShellRulesTest, HelpTopicsAndF1OpenTheManualOrNameItInABox) {
                 AppMode = mode;
                 ManualsAsked.clear();
                 ManualOpenerAnswer = opens;
-                Headless().messageBoxes.clear();
+                Headless().systemBoxes.clear();
                 ask();
                 EXPECT_EQ(ManualsAsked, std::vector<std::string>{manual});
-                if (opens) {
-                    EXPECT_TRUE(Headless().messageBoxes.empty());
-                } else {
-                    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
-                    EXPECT_EQ(Headless().messageBoxes[0].title, "MANUAL");
-                    EXPECT_EQ(Headless().messageBoxes[0].text,
-                              "The manual could not be opened.|Open it by hand in a browser:|" + manual);
-                }
+                if (opens) EXPECT_TRUE(Headless().systemBoxes.empty());
+                else
+                    EXPECT_EQ(Headless().systemBoxes,
+                              std::vector<std::string>{"MANUAL|The manual could not be opened. Open this file by "
+                                                       "hand in a browser:\n\n" + manual});
             }
     // A data folder named from where the program stands is told in full.
     DataFolder = ".";
     ManualOpenerAnswer = false;
-    Headless().messageBoxes.clear();
+    Headless().systemBoxes.clear();
     RunMenuCommand(Command::HelpTopics);
-    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
-    const std::string told = Headless().messageBoxes[0].text;
-    const std::string path = told.substr(told.rfind('|') + 1);
+    ASSERT_EQ(Headless().systemBoxes.size(), 1u);
+    const std::string told = Headless().systemBoxes[0];
+    const std::string path = told.substr(told.rfind('\n') + 1);
     EXPECT_EQ(path, platform::CurrentFolder() + "/vardane xv help.html");
     SetManualOpener(nullptr);
     DataFolder = kept;
