@@ -13,15 +13,19 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Input.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/WindowToolkit.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Surface.h"
+#include "services/Widgets.h"
 #include "services/headless/Headless.h"
+#include "screens/ReportScreens.h"
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
+#include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
 #include "shell/ScenarioFolders.h"
 #include "shell/MainWindow.h"
@@ -414,6 +418,38 @@ TEST_F(ShellScreensTest, TheShellServicesOpenTheAboutBoxAndTheAdvancedOptions) {
 // Sound through the window's shell services: effects through the program's player (its voice
 // counter moves, the headless provider hears nothing), and a change of music mode that stops the
 // music (4) or starts the new mode's, here the title's theme from the music folder.
+// The weather briefing writes its wait text on the main help line before its panel opens; once
+// the briefing is closed that line shows what the hover help shows there, not the wait text.
+TEST_F(ShellScreensTest, TheWeatherBriefingLeavesNoWaitTextOnTheHelpLine) {
+    CShellServices& beforeShell = ShellServices();
+    CReportServices& beforeReports = ReportServices();
+    CWindowShellServices shell;
+    CReportScreens reports;
+    CShellWidgets widgets;
+    CWidgetServices& beforeWidgets = WidgetServices();
+    InstallShellServices(&shell);
+    InstallReportServices(&reports);
+    InstallWidgetServices(&widgets);
+    RepaintScreen();
+    // The upper row's strip as the hover help leaves it, drawn afresh.
+    const Rect strip{screen::HelpBoxLeft + 8, screen::HelpBoxTop + HelpLineUpper - 1, screen::HelpBoxWidth - 16, 12};
+    const auto stripPixels = [&strip] {
+        std::vector<Pixel> out;
+        for (int32_t y = strip.y; y < strip.Bottom(); ++y)
+            for (int32_t x = strip.x; x < strip.Right(); ++x) out.push_back(Back(x, y));
+        return out;
+    };
+    ShellServices().RefreshHoverHelp();
+    const std::vector<Pixel> before = stripPixels();
+    Post(platform::WM_CHAR, 27);
+    ReportServices().OpenWeatherBriefing();
+    EXPECT_EQ(ScreenPanelActive(), 0) << "closed";
+    EXPECT_TRUE(stripPixels() == before) << "the main help line keeps \"" << Text(TextId::GeneratingWeatherReport) << "\"";
+    InstallWidgetServices(&beforeWidgets);
+    InstallReportServices(&beforeReports);
+    InstallShellServices(&beforeShell);
+}
+
 TEST_F(ShellScreensTest, TheShellServicesPlayThroughTheProgramsSound) {
     CShellServices& before = ShellServices();
     CWindowShellServices shell;
