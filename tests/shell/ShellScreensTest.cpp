@@ -678,6 +678,72 @@ TEST_F(ShellScreensTest, AboutBoxReadsTheCreditsOnTheFirstTickAndScrollsOnTheNex
     CreditsFileName = "Credits.txt";
 }
 
+// The credits in the window's fonts: headings, starred and plain lines, some wider than the box.
+// At every step each row's ink lies inside the picture, below the top of the band and above the
+// exit button, and no row's ink reaches into the next row's; a line too wide is wrapped, not cut.
+TEST_F(ShellScreensTest, TheCreditsRowsStayInsideTheBoxAndClearOfEachOther) {
+    DrawAboutBox();
+    const AboutBoxLayout l = CurrentAboutBoxLayout();
+    const std::vector<std::string> credits = {
+        "%Designed, drawn and composed by the program's own team of map makers and musicians",
+        "Plain line",
+        "*    A starred line that is far too long to stand on one row of the about box at all",
+        "%Heading",
+        "Written and tested at night by many hands over many turns of many long campaigns ever since",
+        "Short",
+    };
+    constexpr platform::ColorRef PaperColour = 0x4EA913;
+    const Pixel Paper = Px(PaperColour);
+    const Rect panel{l.left, l.top, AboutBoxWidth, AboutBoxHeight};
+    const Rect allowed{l.pictureX, l.top + 34, 400, l.exitY - (l.top + 34)};
+    const auto ink = [&](const std::function<void()>& draw) {
+        platform::FillRect(screen::BackBufferBitmap, panel, PaperColour);
+        draw();
+        std::vector<std::pair<int32_t, int32_t>> points;
+        for (int32_t y = panel.y; y < panel.Bottom(); ++y)
+            for (int32_t x = panel.x; x < panel.Right(); ++x)
+                if (Back(x, y) != Paper) points.push_back({x, y});
+        return points;
+    };
+    std::string wholeText;
+    for (int32_t scroll : {0, 37, 120, 260}) {
+        SCOPED_TRACE(testing::Message() << "scroll " << scroll);
+        lines.clear();
+        const auto drawn = ink([&] { DrawCreditsStep(l, credits, scroll); });
+        ASSERT_FALSE(drawn.empty());
+        int outside = 0;
+        for (const auto& [x, y] : drawn)
+            outside += x < allowed.x || x >= allowed.Right() || y < allowed.y || y >= allowed.Bottom();
+        EXPECT_EQ(outside, 0) << "pixels drawn past the picture, above the band or on the exit button";
+        // Each row alone, in the font it was drawn in: its ink's rows, and its sides within the picture.
+        std::vector<shellpanel::PanelLine> rows = lines;
+        std::vector<std::pair<int32_t, int32_t>> bands;
+        for (const shellpanel::PanelLine& row : rows) {
+            ASSERT_NE(row.record, nullptr);
+            if (scroll == 0) wholeText += row.text + " ";
+            const auto alone = ink([&] {
+                screen::DrawCentredTextInStyle(*row.record, row.text.c_str(), row.centreX, row.y, row.style, true);
+            });
+            if (alone.empty()) continue;
+            int32_t top = alone.front().second, bottom = top, left = alone.front().first, right = left;
+            for (const auto& [x, y] : alone) {
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+            EXPECT_TRUE(left >= allowed.x && right < allowed.Right())
+                << "\"" << row.text << "\" spans x " << left << ".." << right;
+            bands.push_back({top, bottom});
+        }
+        for (size_t i = 1; i < bands.size(); ++i)
+            EXPECT_LT(bands[i - 1].second, bands[i].first) << "row " << i - 1 << " runs into row " << i << ": \""
+                                                            << rows[i - 1].text << "\"";
+    }
+    // Every word of the wide lines is shown, none cut.
+    for (const char* word : {"musicians", "campaigns", "ever", "since", "all"})
+        EXPECT_NE(wholeText.find(word), std::string::npos) << word;
+    CloseAboutBox();
+}
+
 TEST_F(ShellScreensTest, TheFolderBrowserOpensAFolderByAClickAndEnterChoosesIt) {
     namespace fs = std::filesystem;
     const fs::path root = scratch.Path() + "/tree";
