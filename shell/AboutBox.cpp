@@ -120,15 +120,16 @@ void DrawCreditsStep(const AboutBoxLayout& l, const std::vector<std::string>& li
     screen::FontRecord& font = CreditsFont();
     const std::vector<CreditsRow>& rows = CreditsRows(lines, font);
     const int32_t count = static_cast<int32_t>(rows.size());
-    // Nothing of a row reaches past the picture's sides, above the band or onto the exit button.
+    // Nothing of a row reaches past the picture's sides, onto the emblem and name above the band,
+    // or onto the exit button.
     platform::CSurface& back = screen::BackBufferBitmap;
     const bool clipped = back.HasClip();
     const platform::Rect kept = back.DrawableRect();
-    const int32_t bandTop = l.top + 34;
+    const int32_t bandTop = l.pictureY + CreditsFirstRow;
     back.SetClip(platform::Intersect(kept, platform::Rect{l.pictureX, bandTop, 400, l.exitY - bandTop}));
     for (int32_t i = 0; i < 30 * count; ++i) {
-        const int32_t y = l.pictureY + 114 - scroll + 9 * i;
-        if (y <= l.top + 33) continue;
+        const int32_t y = bandTop - scroll + 9 * i;
+        if (y < bandTop) continue;
         if (y >= l.top + AboutBoxHeight - 67) break;
         const CreditsRow& row = rows[static_cast<size_t>(i % count)];
         shellpanel::DrawPanelLine(font, row.text.c_str(), l.centreX, y, row.style);

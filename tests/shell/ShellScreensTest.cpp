@@ -243,26 +243,27 @@ TEST(AboutBoxLayoutTest, CreditsWindowAndStyles) {
     std::vector<shellpanel::PanelLine> drawn;
     shellpanel::SetPanelLineHook([&](const shellpanel::PanelLine& line) { drawn.push_back(line); });
     const std::vector<std::string> credits = {"%Head", "*    Star", "Plain", "*ab"};
-    // Line i at 65 + 114 - scroll + 9 i, drawn when above 44 + 33 and below 44 + 346 - 67 = 323.
+    // Line i at 65 + 123 - scroll + 9 i, drawn from 65 + 123 = 188 (below the picture's emblem and
+    // name) while below 44 + 346 - 67 = 323.
     DrawCreditsStep(l, credits, 0);
-    // 179 + 9 i < 323: i up to 15, 16 lines.
-    ASSERT_EQ(drawn.size(), 16u);
+    // 188 + 9 i < 323: i up to 14, 15 lines.
+    ASSERT_EQ(drawn.size(), 15u);
     EXPECT_EQ(drawn[0].text, "Head");
     EXPECT_EQ(drawn[0].style, 1);
-    EXPECT_EQ(drawn[0].y, 179);
+    EXPECT_EQ(drawn[0].y, 188);
     EXPECT_EQ(drawn[0].centreX, 316);
     EXPECT_EQ(drawn[1].text, "Star");
     EXPECT_EQ(drawn[1].style, 2);
     EXPECT_EQ(drawn[2].text, "Plain");
     EXPECT_EQ(drawn[2].style, 0);
     EXPECT_EQ(drawn[3].text, "") << "a '*' line shorter than six characters is drawn from its end";
-    EXPECT_EQ(drawn[15].y, 179 + 135);
+    EXPECT_EQ(drawn[14].y, 188 + 126);
     drawn.clear();
-    // Scrolled 200: line i at 9 i - 21, shown above 77 (i = 11, y 78) and below 323 (i = 38,
-    // y 321); line 11 of a list of four is its fourth, line 12 its first.
+    // Scrolled 200: line i at 9 i - 12, shown from 188 (i = 23, y 195) and below 323 (i = 37,
+    // y 321); line 23 of a list of four is its fourth, line 24 its first.
     DrawCreditsStep(l, credits, 200);
-    ASSERT_EQ(drawn.size(), 28u);
-    EXPECT_EQ(drawn[0].y, 78);
+    ASSERT_EQ(drawn.size(), 15u);
+    EXPECT_EQ(drawn[0].y, 195);
     EXPECT_EQ(drawn[0].text, "");
     EXPECT_EQ(drawn[1].text, "Head");
     EXPECT_EQ(drawn.back().y, 321);
@@ -669,17 +670,18 @@ TEST_F(ShellScreensTest, AboutBoxReadsTheCreditsOnTheFirstTickAndScrollsOnTheNex
     EXPECT_EQ(CreditsScroll, 2);
     ASSERT_FALSE(Headless().sounds.empty());
     EXPECT_EQ(Headless().sounds.front(), "advance");
-    // The second step: line i at picture top + 114 - 1 + 9 i, the last below top + 279 (i = 16).
+    // The second step: line i at picture top + 123 - 1 + 9 i, from picture top + 123 (i = 1) to
+    // the last below top + 279 (i = 15); line 2 is the first of the file again.
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().y, l.pictureY + 114 - 1 + 9 * 16);
-    EXPECT_EQ(LineAt(l.pictureY + 113)->text, "Makers");
-    EXPECT_EQ(LineAt(l.pictureY + 113)->style, 1);
+    EXPECT_EQ(lines.back().y, l.pictureY + 123 - 1 + 9 * 15);
+    EXPECT_EQ(LineAt(l.pictureY + 140)->text, "Makers");
+    EXPECT_EQ(LineAt(l.pictureY + 140)->style, 1);
     CloseAboutBox();
     CreditsFileName = "Credits.txt";
 }
 
 // The credits in the window's fonts: headings, starred and plain lines, some wider than the box.
-// At every step each row's ink lies inside the picture, below the top of the band and above the
+// At every step each row's ink lies inside the picture, below its emblem and name and above the
 // exit button, and no row's ink reaches into the next row's; a line too wide is wrapped, not cut.
 TEST_F(ShellScreensTest, TheCreditsRowsStayInsideTheBoxAndClearOfEachOther) {
     DrawAboutBox();
@@ -695,7 +697,8 @@ TEST_F(ShellScreensTest, TheCreditsRowsStayInsideTheBoxAndClearOfEachOther) {
     constexpr platform::ColorRef PaperColour = 0x4EA913;
     const Pixel Paper = Px(PaperColour);
     const Rect panel{l.left, l.top, AboutBoxWidth, AboutBoxHeight};
-    const Rect allowed{l.pictureX, l.top + 34, 400, l.exitY - (l.top + 34)};
+    // The picture's emblem and name stand above its row 123, the exit button below.
+    const Rect allowed{l.pictureX, l.pictureY + 123, 400, l.exitY - (l.pictureY + 123)};
     const auto ink = [&](const std::function<void()>& draw) {
         platform::FillRect(screen::BackBufferBitmap, panel, PaperColour);
         draw();
@@ -714,7 +717,7 @@ TEST_F(ShellScreensTest, TheCreditsRowsStayInsideTheBoxAndClearOfEachOther) {
         int outside = 0;
         for (const auto& [x, y] : drawn)
             outside += x < allowed.x || x >= allowed.Right() || y < allowed.y || y >= allowed.Bottom();
-        EXPECT_EQ(outside, 0) << "pixels drawn past the picture, above the band or on the exit button";
+        EXPECT_EQ(outside, 0) << "pixels drawn past the picture, over its emblem and name or on the exit button";
         // Each row alone, in the font it was drawn in: its ink's rows, and its sides within the picture.
         std::vector<shellpanel::PanelLine> rows = lines;
         std::vector<std::pair<int32_t, int32_t>> bands;
