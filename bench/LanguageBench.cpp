@@ -78,6 +78,7 @@ public:
     void SetPossessionView(int32_t) override {}
     void SetUnitVisibility(int32_t) override {}
     void UpdateHoverHelp() override {}
+    void RefreshHoverHelp() override {}
     void BeginPlaybackScreen() override {}
     void RunPlaybackLoop() override {}
     void EndPlaybackScreen() override {}

@@ -1939,6 +1939,8 @@ const EnglishText EnglishTexts[] = {
     {5901, "3d bitmap|resource usage|for #%d is %d%%"},
     {5902, "Damaged language file"},
     {5903, "The language file language.lang in the data folder lacks the menu of this screen. Delete it or choose another language: without it the program uses its own English."},
+    {5904, "MANUAL"},
+    {5905, "The manual could not be opened. Open this file by hand in a browser:"},
 };
 
 const int EnglishTextCount = static_cast<int>(sizeof(EnglishTexts) / sizeof(EnglishTexts[0]));

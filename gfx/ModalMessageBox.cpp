@@ -100,6 +100,30 @@ void WantCursor(platform::CursorHandle cursor) {
 
 }  // namespace
 
+FontRecord& LineStepFont() { return LineFont(); }
+
+std::vector<std::string> WrapWords(FontRecord& font, const std::string& paragraph, int32_t maxWidth) {
+    auto width = [&font](const std::string& s) { return TextWidth(font, s.c_str()).width; };
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < paragraph.size()) {
+        const size_t wordStart = paragraph.find_first_not_of(' ', at);
+        if (wordStart == std::string::npos) break;
+        const size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
+        std::string word = paragraph.substr(wordStart, wordEnd - wordStart);
+        at = wordEnd;
+        if (!line.empty() && width(line + " " + word) <= maxWidth) {
+            line += " " + word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line = width(word) <= maxWidth ? word : FitTextToWidth(font, word, maxWidth, false);
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 std::string FitMessageBoxLine(const std::string& text) {
     return FitTextToWidth(LineFont(), text, MessageBoxTextWidth, true);
 }
@@ -112,22 +136,7 @@ std::string FlowMessageBoxText(const std::string& text) {
     for (;;) {
         const size_t bar = text.find('|', start);
         const std::string paragraph = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        std::string line;
-        size_t at = 0;
-        while (at < paragraph.size()) {
-            const size_t wordStart = paragraph.find_first_not_of(' ', at);
-            if (wordStart == std::string::npos) break;
-            const size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
-            std::string word = paragraph.substr(wordStart, wordEnd - wordStart);
-            at = wordEnd;
-            if (!line.empty() && width(line + " " + word) <= MessageBoxTextWidth) {
-                line += " " + word;
-                continue;
-            }
-            if (!line.empty()) lines.push_back(line);
-            line = width(word) <= MessageBoxTextWidth ? word : FitTextToWidth(font, word, MessageBoxTextWidth, false);
-        }
-        if (!line.empty()) lines.push_back(line);
+        for (std::string& line : WrapWords(font, paragraph, MessageBoxTextWidth)) lines.push_back(std::move(line));
         if (bar == std::string::npos) break;
         start = bar + 1;
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/SheetLayout.h"
 #include "services/ScreenTypes.h"
@@ -32,6 +33,14 @@ constexpr size_t MessageBoxLines = 4;
 MessageBoxLayout LayOutMessageBox(const char* text, const char* const labels[9]);
 // The slot (0..N-1) under the mouse position, or -1.
 int32_t MessageBoxSlotAt(const MessageBoxLayout& layout, int32_t x, int32_t y);
+
+struct FontRecord;
+// The face the box's lines are written in: the medium font's at the largest size whose ink fits the
+// boxes' 9-pixel line step. Other texts set at that step (the about box's credits) use it too.
+FontRecord& LineStepFont();
+// A paragraph's words wrapped into lines at most maxWidth pixels wide in the record's font; a word
+// wider than that alone is cut with an ellipsis.
+std::vector<std::string> WrapWords(FontRecord& record, const std::string& paragraph, int32_t maxWidth);
 
 // A text of our own laid out for the box: each '|'-separated part is a paragraph whose words wrap
 // within MessageBoxTextWidth in the lines' font, a word wider than that cut with an ellipsis; at

@@ -123,5 +123,7 @@ void RunWeatherBriefing() {
     DrawWeatherBriefing();
     RunWeatherBriefingLoop();
     CloseReportPanel(Weather);
-    UpdateHoverHelp();
+    // The wait text went on the main help line before the panel opened, and the screen put back
+    // shows it again: both lines are drawn afresh.
+    RefreshHoverHelp();
 }

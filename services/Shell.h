@@ -61,6 +61,9 @@ public:
     // The two help lines and the cursor recomputed for the mouse where it rests, after a click
     // or a command changed what lies under it.
     virtual void UpdateHoverHelp() = 0;
+    // The same, both help lines drawn again whatever was last drawn there: for a screen closing
+    // over a help line it wrote itself, which the screen put back under it may still show.
+    virtual void RefreshHoverHelp() = 0;
 
     // The viewer of the opponent's recorded move (program mode 5) and the way back to the game.
     virtual void BeginPlaybackScreen() = 0;
@@ -109,6 +112,7 @@ inline void PlayMusicTrack(const char* path) { ShellServices().PlayMusicTrack(pa
 inline void SetPossessionView(int32_t mode) { ShellServices().SetPossessionView(mode); }
 inline void SetUnitVisibility(int32_t mode) { ShellServices().SetUnitVisibility(mode); }
 inline void UpdateHoverHelp() { ShellServices().UpdateHoverHelp(); }
+inline void RefreshHoverHelp() { ShellServices().RefreshHoverHelp(); }
 inline void BeginPlaybackScreen() { ShellServices().BeginPlaybackScreen(); }
 inline void RunPlaybackLoop() { ShellServices().RunPlaybackLoop(); }
 inline void EndPlaybackScreen() { ShellServices().EndPlaybackScreen(); }

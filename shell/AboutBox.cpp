@@ -13,6 +13,7 @@
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
 #include "gfx/ModalLoop.h"
+#include "gfx/ModalMessageBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
@@ -82,24 +83,59 @@ std::vector<AboutLine> AboutBoxLines(const std::string& versionLine, int32_t win
 
 const AboutBoxLayout& CurrentAboutBoxLayout() { return g_layout; }
 
+namespace {
+
+// A credits line as the box shows it: in the face whose ink fits the 9-pixel step (as the message
+// boxes' lines), wrapped into as many rows as the picture's width needs, each row in the line's style.
+struct CreditsRow {
+    int32_t style;
+    std::string text;
+};
+
+const std::vector<CreditsRow>& CreditsRows(const std::vector<std::string>& lines, screen::FontRecord& font) {
+    // Worked out once per list and face: the steps come twenty times a second.
+    static std::vector<std::string> keptLines;
+    static const platform::CFont* keptFace = nullptr;
+    static std::vector<CreditsRow> rows;
+    if (lines == keptLines && font.font.get() == keptFace && !rows.empty()) return rows;
+    keptLines = lines;
+    keptFace = font.font.get();
+    rows.clear();
+    for (const std::string& line : lines) {
+        const CreditsLineShown shown = CreditsLineToShow(line);
+        const int32_t style = shown.style == CreditsStyle::Starred ? 2 : shown.style == CreditsStyle::Heading ? 1 : 0;
+        std::vector<std::string> parts = screen::WrapWords(font, shown.text, CreditsTextWidth);
+        if (parts.empty()) parts.emplace_back();
+        for (std::string& part : parts) rows.push_back({style, std::move(part)});
+    }
+    return rows;
+}
+
+}  // namespace
+
+screen::FontRecord& CreditsFont() { return screen::LineStepFont(); }
+
 void DrawCreditsStep(const AboutBoxLayout& l, const std::vector<std::string>& lines, int32_t scroll) {
     if (lines.empty()) return;
-    const int32_t count = static_cast<int32_t>(lines.size());
+    screen::FontRecord& font = CreditsFont();
+    const std::vector<CreditsRow>& rows = CreditsRows(lines, font);
+    const int32_t count = static_cast<int32_t>(rows.size());
+    // Nothing of a row reaches past the picture's sides, onto the emblem and name above the band,
+    // or onto the exit button.
+    platform::CSurface& back = screen::BackBufferBitmap;
+    const bool clipped = back.HasClip();
+    const platform::Rect kept = back.DrawableRect();
+    const int32_t bandTop = l.pictureY + CreditsFirstRow;
+    back.SetClip(platform::Intersect(kept, platform::Rect{l.pictureX, bandTop, 400, l.exitY - bandTop}));
     for (int32_t i = 0; i < 30 * count; ++i) {
-        const int32_t y = l.pictureY + 114 - scroll + 9 * i;
-        if (y <= l.top + 33) continue;
+        const int32_t y = bandTop - scroll + 9 * i;
+        if (y < bandTop) continue;
         if (y >= l.top + AboutBoxHeight - 67) break;
-        const CreditsLineShown shown = CreditsLineToShow(lines[static_cast<size_t>(i % count)]);
-        switch (shown.style) {
-            case CreditsStyle::Starred:
-                shellpanel::DrawPanelLine(screen::MediumFontRecord, shown.text, l.centreX, y, 2);
-                break;
-            case CreditsStyle::Heading:
-                shellpanel::DrawPanelLine(screen::MediumFontRecord, shown.text, l.centreX, y, 1);
-                break;
-            case CreditsStyle::Plain: shellpanel::DrawPanelLine(screen::MediumFontRecord, shown.text, l.centreX, y, 0); break;
-        }
+        const CreditsRow& row = rows[static_cast<size_t>(i % count)];
+        shellpanel::DrawPanelLine(font, row.text.c_str(), l.centreX, y, row.style);
     }
+    if (clipped) back.SetClip(kept);
+    else back.ClearClip();
 }
 
 void DrawAboutBox() {

@@ -30,10 +30,19 @@ std::vector<AboutLine> AboutBoxLines(const std::string& versionLine, int32_t win
 
 // The scroll position in pixels; the credits lines read (empty until the first tick found them).
 extern int32_t CreditsScroll;
-// The credits of one scroll step, drawn: the y of line i (of 30 rounds of the list) is the
-// picture's top + 114 - scroll + 9 i, drawn only more than 33 below the top and 67 above the
-// bottom.
+// The credits of one scroll step, drawn: the y of row i (of 30 rounds of the list) is the
+// picture's top + CreditsFirstRow - scroll + 9 i, drawn only from that first row down to 67 above
+// the bottom: the picture's emblem and name above it stay clear (the fixed lines begin there too).
+// A line wider than CreditsTextWidth is wrapped into rows of its style; every row is written in
+// CreditsFont and kept inside the picture's width, above the exit button.
+constexpr int32_t CreditsFirstRow = 123;
+constexpr int32_t CreditsTextWidth = 400 - 2 * 8;
 void DrawCreditsStep(const AboutBoxLayout& l, const std::vector<std::string>& lines, int32_t scroll);
+namespace gfx::screen {
+struct FontRecord;
+}
+// The face of the credits: the message boxes' lines' face, whose ink fits the 9-pixel step.
+gfx::screen::FontRecord& CreditsFont();
 
 void DrawAboutBox();
 void RunCreditsScroller();

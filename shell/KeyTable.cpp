@@ -23,6 +23,7 @@
 #include "services/Reports.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "shell/HelpManual.h"
 #include "shell/ShellState.h"
 #include "shell/WindowRules.h"
 #include "state/AirmobileLift.h"
@@ -64,7 +65,7 @@ void GroupComposition(const KeyPress&) {
     if (UnitHasEquipment(CurrentUnit, false)) RunGroupComposition(UnitTable[CurrentUnit].X, UnitTable[CurrentUnit].Y);
 }
 
-void Help(const KeyPress&) { OpenDocument(DataFolderPath("vardane xv help.html").c_str()); }
+void Help(const KeyPress&) { OpenHelpManual(); }
 
 void StandardSave(const KeyPress& press) {
     const int choice = ModalMessageBox(Text(TextId::Save100), Text(TextId::SaveInStandardNon300Format),

@@ -176,7 +176,16 @@ bool OpenCommandLineFileOnScreen(const CommandLineFile& file) {
     // The opening reloads the graphics more than once (the editor, the scenario's defaults, the
     // scenario): a picture let go by one reload is taken back by the next, so that each is read once.
     screen::CSheetReuseScope reuse;
-    if (!OpenCommandLineFile(file)) return false;
+    // A refusal is a box over the screen: the screen is drawn first, or the window's first paint
+    // would draw it over the box, and the box would put back, when it closes, what was never drawn.
+    const bool window = platform::MainWindowExists();
+    if (window && !file.path.empty() && !screen::BackBufferValid) RepaintScreen();
+    if (!OpenCommandLineFile(file)) {
+        // A file refused after the client was blacked out for it leaves the screen of the mode
+        // the program stays in.
+        if (window && !file.path.empty()) RepaintScreen();
+        return false;
+    }
     mapview::PrepareMainScreen();
     // The window had its paint while the game's first prompts ran on it: a back buffer marked stale
     // here would wait for another paint that never comes, and no screen drawn after would show.

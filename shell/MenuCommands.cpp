@@ -27,6 +27,7 @@
 #include "services/Reports.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "shell/HelpManual.h"
 #include "shell/MenuChoices.h"
 #include "shell/Modes.h"
 #include "shell/ShellState.h"
@@ -48,7 +49,6 @@
 namespace {
 
 const char* const OpeningScenario = Text(TextId::OpeningScenarioPleaseWait);
-constexpr const char* HelpManual = "vardane xv help.html";
 
 void Hover() { ShellServices().UpdateHoverHelp(); }
 
@@ -174,7 +174,7 @@ void AttritionDividerEntry(int32_t) {
     AttritionDivider = NumberEntryBox(AttritionDivider, Text(TextId::AttritionDivider), Text(TextId::Default10Min1Max100), 1, 100);
 }
 
-void Help(int32_t) { OpenDocument(DataFolderPath(HelpManual).c_str()); }
+void Help(int32_t) { OpenHelpManual(); }
 
 // An item that chooses a setting's value: the setting's setter with it.
 void Choose(int32_t id) {

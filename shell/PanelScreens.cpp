@@ -49,7 +49,7 @@ void PressButton(int32_t x, int32_t y) {
 }
 
 void DrawPanelLine(gfx::screen::FontRecord& record, const char* text, int32_t centreX, int32_t y, int32_t style) {
-    if (Hook()) Hook()(PanelLine{text, centreX, y, style, &record == &gfx::screen::MediumFontRecord});
+    if (Hook()) Hook()(PanelLine{text, centreX, y, style, &record == &gfx::screen::MediumFontRecord, &record});
     gfx::screen::DrawCentredTextInStyle(record, text, centreX, y, style, true);
 }
 

@@ -108,6 +108,11 @@ void CWindowShellServices::UpdateHoverHelp() {
     UpdateWindowHoverHelp(nullptr, false);
 }
 
+void CWindowShellServices::RefreshHoverHelp() {
+    mapview::ForgetHoverHex();
+    UpdateWindowHoverHelp(nullptr, true);
+}
+
 std::string DocumentUrl(const std::string& path) {
     if (path.find("://") != std::string::npos) return path;
     std::string full = path;

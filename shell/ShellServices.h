@@ -31,6 +31,7 @@ public:
     void SetPossessionView(int32_t mode) override;
     void SetUnitVisibility(int32_t mode) override;
     void UpdateHoverHelp() override;
+    void RefreshHoverHelp() override;
 
     void BeginPlaybackScreen() override;
     void RunPlaybackLoop() override;

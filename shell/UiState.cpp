@@ -179,6 +179,7 @@ std::string DescribeUiState() {
         for (const auto& line : box.layout.lines)
             if (line[0]) text += (text.empty() ? "" : "|") + std::string(line);
         out << "messagebox.text=" << text << '\n';
+        Box(out, "messagebox.rect", ScreenRect{box.left, box.top, box.width, box.height});
         for (int i = 0; i < 9; ++i)
             if (box.layout.labels[i][0])
                 Box(out, "messagebox.button." + std::to_string(i + 1), box.layout.Slot(i), box.layout.labels[i]);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/posix/DesktopOpener.h"
 #include "platform/sdl/Internal.h"
 
 namespace platform {
@@ -60,7 +61,8 @@ bool SetWindowPlace(const WindowPlace& place) {
     return true;
 }
 
-bool OpenUrl(const char* url) { return url && *url && SDL_OpenURL(url) == 0; }
+// SDL's own opening reports success even where the desktop has no opener at all.
+bool OpenUrl(const char* url) { return url && *url && OpenWithDesktopOpener(url); }
 
 bool SetClipboardText(const std::string& text) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;

@@ -227,6 +227,7 @@ public:
         g_state.postedCommands.push_back(commandId);
     }
     void UpdateHoverHelp() override { Count("UpdateHoverHelp"); }
+    void RefreshHoverHelp() override { Count("RefreshHoverHelp"); }
     bool IsClosing() override { return g_state.closing; }
     void PlayUiSound(const char* name) override {
         Count("PlayUiSound");

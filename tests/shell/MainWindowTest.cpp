@@ -15,11 +15,14 @@
 #include "engine/turn/TurnSequence.h"
 #include "files/ScenarioChanges.h"
 #include "gfx/Blitting.h"
+#include "gfx/OpenBox.h"
 #include "gfx/WindowToolkit.h"
 #include "mapview/ScreenFrame.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "services/Widgets.h"
 #include "services/headless/Headless.h"
+#include "shell/FileDialogScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "state/MapGrid.h"
@@ -208,6 +211,71 @@ TEST_F(MainWindowTest, ADamagedPictureIsToldByItsFileWhenTheWindowCanShowABox) {
     RunWaiting();
     EXPECT_EQ(Headless().messageBoxes.size(), 1u) << "told once";
     GraphicsTitleFolder = GraphicsShortTitleFolder = GraphicsFolder;
+}
+
+// A damaged or empty file named on the command line, before the window has had its first paint: the
+// refusal's box stands over the title drawn first (the paint that follows does not cover it), and
+// once it is answered the title is whole again where the box stood.
+TEST_F(MainWindowTest, ACommandLineFileRefusedBeforeTheFirstPaintIsSeenOverTheTitle) {
+    CShellWidgets widgets;
+    CWidgetServices& keptWidgets = WidgetServices();
+    InstallWidgetServices(&widgets);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        CommandLineFileKind kind;
+    };
+    const Case cases[] = {
+        {"empty.sal", "", CommandLineFileKind::SavedGame},
+        {"damaged.sal", std::string(3000, 'Z'), CommandLineFileKind::SavedGame},
+        {"damaged.pbl", std::string(40, '\1'), CommandLineFileKind::PbemFile},
+        {"damaged.sce", "not a scenario at all", CommandLineFileKind::Scenario},
+    };
+    constexpr platform::WParam LookTimer = 81;
+    Rect box{};
+    std::vector<Pixel> whileOpen;
+    const auto shownIn = [](const Rect& r) {
+        std::vector<Pixel> out;
+        for (int32_t y = r.y; y < r.Bottom(); ++y)
+            for (int32_t x = r.x; x < r.Right(); ++x) out.push_back(Shown(x, y));
+        return out;
+    };
+    // While the box's loop waits: what the window shows where the box stands, then its answer.
+    platform::SetWindowProcedure([&](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_TIMER && w == LookTimer) {
+            const screen::OpenBox& open = screen::CurrentOpenBox();
+            if (open.kind != screen::OpenBoxKind::Message) return 0;  // not yet: the next tick looks again
+            platform::KillTimer(LookTimer);
+            box = Rect{open.left, open.top, open.width, open.height};
+            whileOpen = shownIn(box);
+            platform::PostMessage(platform::WM_CHAR, 13, 0);
+            return 0;
+        }
+        return MainWindowProcedure(m, w, l);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // As at the start: nothing drawn yet, the first paint still to come.
+        platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), 0);
+        screen::BackBufferValid = 0;
+        platform::InvalidateClient();
+        box = Rect{};
+        whileOpen.clear();
+        platform::SetTimer(LookTimer, 20);
+        EXPECT_FALSE(OpenCommandLineFileOnScreen(CommandLineFile{scratch.Write(c.name, c.bytes), c.kind}));
+        platform::KillTimer(LookTimer);
+        RunWaiting();
+        EXPECT_EQ(AppMode, ModeEntryScreen);
+        ASSERT_GT(box.width, 0) << "no box was seen";
+        const std::vector<Pixel> after = shownIn(box);
+        // The title as a fresh paint draws it.
+        RepaintScreen();
+        const std::vector<Pixel> title = shownIn(box);
+        EXPECT_TRUE(after == title) << "the box left a hole in the title";
+        EXPECT_FALSE(whileOpen == title) << "the box was not on the window";
+    }
+    platform::SetWindowProcedure(MainWindowProcedure);
+    InstallWidgetServices(&keptWidgets);
 }
 
 // Nothing opened leaves the entry screen as it was.

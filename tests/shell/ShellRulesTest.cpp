@@ -16,6 +16,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/DataFolders.h"
 #include "core/TextTable.h"
 #include "core/ZoomModes.h"
 #include "engine/editing/ForceEditorMode.h"
@@ -27,7 +28,9 @@
 #include "files/ScenarioReader.h"
 #include "files/ScenarioWriter.h"
 #include "platform/posix/Files.h"
+#include "platform/posix/Folders.h"
 #include "services/headless/Headless.h"
+#include "shell/HelpManual.h"
 #include "shell/HoverHelp.h"
 #include "shell/KeyTable.h"
 #include "shell/MenuChoices.h"
@@ -304,6 +307,53 @@ TEST_F(ShellRulesTest, EachKeyActsInTheModesItsRowNames) {
             EXPECT_EQ(KeyActsInMode(KeyPress{r.key, r.shift, r.control}, mode),
                       std::strchr(r.modes, '0' + mode) != nullptr)
                 << "key " << r.key << " mode " << mode;
+}
+
+// Help Topics and F1, in every mode: the manual's full path handed to the desktop; where nothing
+// takes it, a box names that path, so that a player can open the file by hand.
+std::vector<std::string> ManualsAsked;
+bool ManualOpenerAnswer = false;
+bool FakeManualOpener(const std::string& path) {
+    ManualsAsked.push_back(path);
+    return ManualOpenerAnswer;
+}
+
+TEST_F(ShellRulesTest, HelpTopicsAndF1OpenTheManualOrNameItInABox) {
+    const std::string kept = DataFolder;
+    DataFolder = "/games/vardane data";
+    SetManualOpener(FakeManualOpener);
+    const std::string manual = "/games/vardane data/vardane xv help.html";
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"Help Topics", [] { RunMenuCommand(Command::HelpTopics); }},
+        {"F1", [] { HandleKeyDown(KeyPress{KeyF1, false, false}); }},
+    };
+    for (const auto& [name, ask] : ways)
+        for (int32_t mode : {ModeGame, ModeScenarioEditor, ModeForceEditor, ModeEntryScreen})
+            for (bool opens : {true, false}) {
+                SCOPED_TRACE(testing::Message() << name << ", mode " << mode << (opens ? ", opened" : ", not opened"));
+                AppMode = mode;
+                ManualsAsked.clear();
+                ManualOpenerAnswer = opens;
+                Headless().systemBoxes.clear();
+                ask();
+                EXPECT_EQ(ManualsAsked, std::vector<std::string>{manual});
+                if (opens) EXPECT_TRUE(Headless().systemBoxes.empty());
+                else
+                    EXPECT_EQ(Headless().systemBoxes,
+                              std::vector<std::string>{"MANUAL|The manual could not be opened. Open this file by "
+                                                       "hand in a browser:\n\n" + manual});
+            }
+    // A data folder named from where the program stands is told in full.
+    DataFolder = ".";
+    ManualOpenerAnswer = false;
+    Headless().systemBoxes.clear();
+    RunMenuCommand(Command::HelpTopics);
+    ASSERT_EQ(Headless().systemBoxes.size(), 1u);
+    const std::string told = Headless().systemBoxes[0];
+    const std::string path = told.substr(told.rfind('\n') + 1);
+    EXPECT_EQ(path, platform::CurrentFolder() + "/vardane xv help.html");
+    SetManualOpener(nullptr);
+    DataFolder = kept;
 }
 
 TEST_F(ShellRulesTest, KeysOpenTheirScreensAndHTwiceBringsTheGunsUp) {

@@ -13,15 +13,19 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Input.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/WindowToolkit.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Surface.h"
+#include "services/Widgets.h"
 #include "services/headless/Headless.h"
+#include "screens/ReportScreens.h"
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
+#include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
 #include "shell/ScenarioFolders.h"
 #include "shell/MainWindow.h"
@@ -239,26 +243,27 @@ TEST(AboutBoxLayoutTest, CreditsWindowAndStyles) {
     std::vector<shellpanel::PanelLine> drawn;
     shellpanel::SetPanelLineHook([&](const shellpanel::PanelLine& line) { drawn.push_back(line); });
     const std::vector<std::string> credits = {"%Head", "*    Star", "Plain", "*ab"};
-    // Line i at 65 + 114 - scroll + 9 i, drawn when above 44 + 33 and below 44 + 346 - 67 = 323.
+    // Line i at 65 + 123 - scroll + 9 i, drawn from 65 + 123 = 188 (below the picture's emblem and
+    // name) while below 44 + 346 - 67 = 323.
     DrawCreditsStep(l, credits, 0);
-    // 179 + 9 i < 323: i up to 15, 16 lines.
-    ASSERT_EQ(drawn.size(), 16u);
+    // 188 + 9 i < 323: i up to 14, 15 lines.
+    ASSERT_EQ(drawn.size(), 15u);
     EXPECT_EQ(drawn[0].text, "Head");
     EXPECT_EQ(drawn[0].style, 1);
-    EXPECT_EQ(drawn[0].y, 179);
+    EXPECT_EQ(drawn[0].y, 188);
     EXPECT_EQ(drawn[0].centreX, 316);
     EXPECT_EQ(drawn[1].text, "Star");
     EXPECT_EQ(drawn[1].style, 2);
     EXPECT_EQ(drawn[2].text, "Plain");
     EXPECT_EQ(drawn[2].style, 0);
     EXPECT_EQ(drawn[3].text, "") << "a '*' line shorter than six characters is drawn from its end";
-    EXPECT_EQ(drawn[15].y, 179 + 135);
+    EXPECT_EQ(drawn[14].y, 188 + 126);
     drawn.clear();
-    // Scrolled 200: line i at 9 i - 21, shown above 77 (i = 11, y 78) and below 323 (i = 38,
-    // y 321); line 11 of a list of four is its fourth, line 12 its first.
+    // Scrolled 200: line i at 9 i - 12, shown from 188 (i = 23, y 195) and below 323 (i = 37,
+    // y 321); line 23 of a list of four is its fourth, line 24 its first.
     DrawCreditsStep(l, credits, 200);
-    ASSERT_EQ(drawn.size(), 28u);
-    EXPECT_EQ(drawn[0].y, 78);
+    ASSERT_EQ(drawn.size(), 15u);
+    EXPECT_EQ(drawn[0].y, 195);
     EXPECT_EQ(drawn[0].text, "");
     EXPECT_EQ(drawn[1].text, "Head");
     EXPECT_EQ(drawn.back().y, 321);
@@ -414,6 +419,38 @@ TEST_F(ShellScreensTest, TheShellServicesOpenTheAboutBoxAndTheAdvancedOptions) {
 // Sound through the window's shell services: effects through the program's player (its voice
 // counter moves, the headless provider hears nothing), and a change of music mode that stops the
 // music (4) or starts the new mode's, here the title's theme from the music folder.
+// The weather briefing writes its wait text on the main help line before its panel opens; once
+// the briefing is closed that line shows what the hover help shows there, not the wait text.
+TEST_F(ShellScreensTest, TheWeatherBriefingLeavesNoWaitTextOnTheHelpLine) {
+    CShellServices& beforeShell = ShellServices();
+    CReportServices& beforeReports = ReportServices();
+    CWindowShellServices shell;
+    CReportScreens reports;
+    CShellWidgets widgets;
+    CWidgetServices& beforeWidgets = WidgetServices();
+    InstallShellServices(&shell);
+    InstallReportServices(&reports);
+    InstallWidgetServices(&widgets);
+    RepaintScreen();
+    // The upper row's strip as the hover help leaves it, drawn afresh.
+    const Rect strip{screen::HelpBoxLeft + 8, screen::HelpBoxTop + HelpLineUpper - 1, screen::HelpBoxWidth - 16, 12};
+    const auto stripPixels = [&strip] {
+        std::vector<Pixel> out;
+        for (int32_t y = strip.y; y < strip.Bottom(); ++y)
+            for (int32_t x = strip.x; x < strip.Right(); ++x) out.push_back(Back(x, y));
+        return out;
+    };
+    ShellServices().RefreshHoverHelp();
+    const std::vector<Pixel> before = stripPixels();
+    Post(platform::WM_CHAR, 27);
+    ReportServices().OpenWeatherBriefing();
+    EXPECT_EQ(ScreenPanelActive(), 0) << "closed";
+    EXPECT_TRUE(stripPixels() == before) << "the main help line keeps \"" << Text(TextId::GeneratingWeatherReport) << "\"";
+    InstallWidgetServices(&beforeWidgets);
+    InstallReportServices(&beforeReports);
+    InstallShellServices(&beforeShell);
+}
+
 TEST_F(ShellScreensTest, TheShellServicesPlayThroughTheProgramsSound) {
     CShellServices& before = ShellServices();
     CWindowShellServices shell;
@@ -633,13 +670,81 @@ TEST_F(ShellScreensTest, AboutBoxReadsTheCreditsOnTheFirstTickAndScrollsOnTheNex
     EXPECT_EQ(CreditsScroll, 2);
     ASSERT_FALSE(Headless().sounds.empty());
     EXPECT_EQ(Headless().sounds.front(), "advance");
-    // The second step: line i at picture top + 114 - 1 + 9 i, the last below top + 279 (i = 16).
+    // The second step: line i at picture top + 123 - 1 + 9 i, from picture top + 123 (i = 1) to
+    // the last below top + 279 (i = 15); line 2 is the first of the file again.
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back().y, l.pictureY + 114 - 1 + 9 * 16);
-    EXPECT_EQ(LineAt(l.pictureY + 113)->text, "Makers");
-    EXPECT_EQ(LineAt(l.pictureY + 113)->style, 1);
+    EXPECT_EQ(lines.back().y, l.pictureY + 123 - 1 + 9 * 15);
+    EXPECT_EQ(LineAt(l.pictureY + 140)->text, "Makers");
+    EXPECT_EQ(LineAt(l.pictureY + 140)->style, 1);
     CloseAboutBox();
     CreditsFileName = "Credits.txt";
+}
+
+// The credits in the window's fonts: headings, starred and plain lines, some wider than the box.
+// At every step each row's ink lies inside the picture, below its emblem and name and above the
+// exit button, and no row's ink reaches into the next row's; a line too wide is wrapped, not cut.
+TEST_F(ShellScreensTest, TheCreditsRowsStayInsideTheBoxAndClearOfEachOther) {
+    DrawAboutBox();
+    const AboutBoxLayout l = CurrentAboutBoxLayout();
+    const std::vector<std::string> credits = {
+        "%Designed, drawn and composed by the program's own team of map makers and musicians",
+        "Plain line",
+        "*    A starred line that is far too long to stand on one row of the about box at all",
+        "%Heading",
+        "Written and tested at night by many hands over many turns of many long campaigns ever since",
+        "Short",
+    };
+    constexpr platform::ColorRef PaperColour = 0x4EA913;
+    const Pixel Paper = Px(PaperColour);
+    const Rect panel{l.left, l.top, AboutBoxWidth, AboutBoxHeight};
+    // The picture's emblem and name stand above its row 123, the exit button below.
+    const Rect allowed{l.pictureX, l.pictureY + 123, 400, l.exitY - (l.pictureY + 123)};
+    const auto ink = [&](const std::function<void()>& draw) {
+        platform::FillRect(screen::BackBufferBitmap, panel, PaperColour);
+        draw();
+        std::vector<std::pair<int32_t, int32_t>> points;
+        for (int32_t y = panel.y; y < panel.Bottom(); ++y)
+            for (int32_t x = panel.x; x < panel.Right(); ++x)
+                if (Back(x, y) != Paper) points.push_back({x, y});
+        return points;
+    };
+    std::string wholeText;
+    for (int32_t scroll : {0, 37, 120, 260}) {
+        SCOPED_TRACE(testing::Message() << "scroll " << scroll);
+        lines.clear();
+        const auto drawn = ink([&] { DrawCreditsStep(l, credits, scroll); });
+        ASSERT_FALSE(drawn.empty());
+        int outside = 0;
+        for (const auto& [x, y] : drawn)
+            outside += x < allowed.x || x >= allowed.Right() || y < allowed.y || y >= allowed.Bottom();
+        EXPECT_EQ(outside, 0) << "pixels drawn past the picture, over its emblem and name or on the exit button";
+        // Each row alone, in the font it was drawn in: its ink's rows, and its sides within the picture.
+        std::vector<shellpanel::PanelLine> rows = lines;
+        std::vector<std::pair<int32_t, int32_t>> bands;
+        for (const shellpanel::PanelLine& row : rows) {
+            ASSERT_NE(row.record, nullptr);
+            if (scroll == 0) wholeText += row.text + " ";
+            const auto alone = ink([&] {
+                screen::DrawCentredTextInStyle(*row.record, row.text.c_str(), row.centreX, row.y, row.style, true);
+            });
+            if (alone.empty()) continue;
+            int32_t top = alone.front().second, bottom = top, left = alone.front().first, right = left;
+            for (const auto& [x, y] : alone) {
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+            EXPECT_TRUE(left >= allowed.x && right < allowed.Right())
+                << "\"" << row.text << "\" spans x " << left << ".." << right;
+            bands.push_back({top, bottom});
+        }
+        for (size_t i = 1; i < bands.size(); ++i)
+            EXPECT_LT(bands[i - 1].second, bands[i].first) << "row " << i - 1 << " runs into row " << i << ": \""
+                                                            << rows[i - 1].text << "\"";
+    }
+    // Every word of the wide lines is shown, none cut.
+    for (const char* word : {"musicians", "campaigns", "ever", "since", "all"})
+        EXPECT_NE(wholeText.find(word), std::string::npos) << word;
+    CloseAboutBox();
 }
 
 TEST_F(ShellScreensTest, TheFolderBrowserOpensAFolderByAClickAndEnterChoosesIt) {

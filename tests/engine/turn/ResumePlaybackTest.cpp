@@ -56,6 +56,7 @@ public:
     void PostToMainWindow(MainWindowRequest request) override { inner_.PostToMainWindow(request); }
     void PostMenuCommand(int32_t commandId) override { inner_.PostMenuCommand(commandId); }
     void UpdateHoverHelp() override { inner_.UpdateHoverHelp(); }
+    void RefreshHoverHelp() override { inner_.RefreshHoverHelp(); }
     bool IsClosing() override { return inner_.IsClosing(); }
     void PlayUiSound(const char* name) override { inner_.PlayUiSound(name); }
     void PlaySoundEffect(const char* name) override { inner_.PlaySoundEffect(name); }
