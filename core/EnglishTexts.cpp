@@ -1939,6 +1939,9 @@ const EnglishText EnglishTexts[] = {
     {5901, "3d bitmap|resource usage|for #%d is %d%%"},
     {5902, "Damaged language file"},
     {5903, "The language file language.lang in the data folder lacks the menu of this screen. Delete it or choose another language: without it the program uses its own English."},
+    {5904, "It ends early."},
+    {5905, "A block of it|does not decode."},
+    {5906, "A value in it|is out of range."},
 };
 
 const int EnglishTextCount = static_cast<int>(sizeof(EnglishTexts) / sizeof(EnglishTexts[0]));
