@@ -179,7 +179,10 @@ std::string ScenarioRefusalText(const char* path, ScenarioRefusal why) {
         case ScenarioRefusal::PlayOnly: reason = TextId::RefusedPlayOnly; break;
     }
     std::string text = Text(reason);
-    if (detail >= 0) text += "|" + std::string(Text(detail));
+    if (detail >= 0) {
+        text += '|';
+        text += Text(detail);
+    }
     const std::string name = FileNameOfPath(path ? path : "");
     return name.empty() ? text : name + "|" + text;
 }
