@@ -77,6 +77,46 @@ TEST_F(RunnerSidesTest, AGameWithoutARecordedTurnHasNoSnapshot) {
     EXPECT_EQ(UnitSideLines(), std::vector<std::string>{"unit " + std::to_string(u) + " seen by 1"});
 }
 
+// What --load reads: a saved game, and a PBEM turn file with its password given; a scenario is no
+// game in play and is refused with its reason. Neither read counts as a reload of the turn.
+TEST_F(RunnerSidesTest, TheLoadReadsASavedGameAndATurnFileNotAScenario) {
+    LoadMapArt({"...."});
+    const uint32_t u = AddUnit("force=0 type=10 at=2,0 rifles=5");
+    GameTypeLetter = 'y';
+    PbemRecord.gameType = 'y';
+    CurrentForce = 0;
+    std::snprintf(PbemRecord.passwords[0], sizeof PbemRecord.passwords[0], "%s", "blue");
+    PbemRecord.passwordSet[0] = 1;
+    ScratchFolder folder;
+    setenv("TMPDIR", folder.Path().c_str(), 1);
+    const struct {
+        const char* file;
+        int32_t kind;
+        bool read;
+        const char* refusal;
+    } cases[] = {
+        {"turn 3.sal", 1, true, ""},
+        {"turn 3.pbl", 3, true, ""},
+        {"North.sce", 0, false, "is a scenario"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = folder.File(c.file);
+        ASSERT_EQ(SaveGameFile(path, static_cast<ScenarioFileKind>(c.kind)), 1);
+        InstallHeadlessServices();
+        AnswerPbemPasswords("blue");
+        std::string error;
+        EXPECT_EQ(LoadRunnerSavedGame(path, error), c.read) << error;
+        if (c.read) {
+            EXPECT_EQ(UnitPositionLines(), std::vector<std::string>{"unit " + std::to_string(u) + " force 0 at 2,0"});
+        } else {
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        }
+        EXPECT_FALSE(folder.Exists("temp.blbq")) << "a look into the file counted as a reload";
+    }
+    unsetenv("TMPDIR");
+}
+
 }  // namespace
 
 // The runner reads a turn file to tell what it holds: on the machine it runs on that is no reload,
