@@ -1941,6 +1941,9 @@ const EnglishText EnglishTexts[] = {
     {5903, "The language file language.lang in the data folder lacks the menu of this screen. Delete it or choose another language: without it the program uses its own English."},
     {5904, "MANUAL"},
     {5905, "The manual could not be opened. Open this file by hand in a browser:"},
+    {5906, "It ends early."},
+    {5907, "A block of it|does not decode."},
+    {5908, "A value in it|is out of range."},
 };
 
 const int EnglishTextCount = static_cast<int>(sizeof(EnglishTexts) / sizeof(EnglishTexts[0]));

@@ -31,14 +31,20 @@ int32_t WriteCompressedBlock(ByteSink& file, const void* source, uint32_t size, 
     return 1;
 }
 
-uint32_t ReadCompressedBlock(ByteSource& file, void* destination, uint32_t expectedSize) {
+uint32_t ReadCompressedBlock(ByteSource& file, void* destination, uint32_t expectedSize, FileDamage* damage) {
     UndoSnapshotValid = 0;
+    const auto fail = [damage](FileDamage why) {
+        if (damage) *damage = why;
+        return 0u;
+    };
     uint8_t length[4];
-    if (!file.ReadExact(length, 4)) return 0;
+    if (!file.ReadExact(length, 4)) return fail(FileDamage::EndsEarly);
     const uint32_t packed = static_cast<uint32_t>(length[0]) | static_cast<uint32_t>(length[1]) << 8 |
                             static_cast<uint32_t>(length[2]) << 16 | static_cast<uint32_t>(length[3]) << 24;
-    if (packed > BlockStagingSize || expectedSize > BlockStagingSize) return 0;
-    if (!file.ReadExact(StagingBuffer(), packed)) return 0;
-    if (!ExplodeToMemory(StagingBuffer(), packed, destination, expectedSize)) return 0;
+    // A length past any block this program writes is a damaged length word, not a short file.
+    if (packed > BlockStagingSize || expectedSize > BlockStagingSize) return fail(FileDamage::BlockDoesNotDecode);
+    if (!file.ReadExact(StagingBuffer(), packed)) return fail(FileDamage::EndsEarly);
+    if (!ExplodeToMemory(StagingBuffer(), packed, destination, expectedSize))
+        return fail(FileDamage::BlockDoesNotDecode);
     return expectedSize;
 }

@@ -9,6 +9,11 @@
 
 constexpr uint32_t BlockStagingSize = 4230000;
 
+// What a reader found wrong with a damaged file, as far as it can tell: the file ends before a
+// part it must hold, a compressed block does not unpack to its table, or a value read is outside
+// what the tables allow.
+enum class FileDamage : int32_t { Unknown, EndsEarly, BlockDoesNotDecode, ValueOutOfRange };
+
 // Packs size bytes of source and writes the block. Nonzero when the length word and every
 // packed byte were written; *bytesWritten (when given) receives the packed length. A table
 // that packs larger than the staging buffer fails as a block, and nothing is written.
@@ -16,4 +21,6 @@ int32_t WriteCompressedBlock(ByteSink& file, const void* source, uint32_t size, 
 // Reads one block into destination, which holds expectedSize bytes. Returns expectedSize when
 // the block unpacked to exactly that many bytes, else 0. A length word above the staging size is
 // refused before anything more is read, and unpacking never stores more than expectedSize bytes.
-uint32_t ReadCompressedBlock(ByteSource& file, void* destination, uint32_t expectedSize);
+// damage (may be null) gets what was wrong when the block was not read.
+uint32_t ReadCompressedBlock(ByteSource& file, void* destination, uint32_t expectedSize,
+                             FileDamage* damage = nullptr);

@@ -289,9 +289,8 @@ void SaveDumpCommand() {
         return;
     }
     AtomicFileWriter file(path);
-    if (!file.Opened()) return;
-    // A dump that could not be written whole leaves the old file and says so.
-    if (!WriteScenarioDump(file) || !file.Commit()) ShowWriteError();
+    // A dump that could not be written whole leaves the old file and says so, and why.
+    if (!file.Opened() || !WriteScenarioDump(file) || !file.Commit()) ShowWriteError(file.ErrorCode());
 }
 
 const char* get_scenario_filename(int32_t kind) {

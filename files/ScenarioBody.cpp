@@ -156,7 +156,8 @@ size_t DecodeBodyPiece(const BodyContext& context, int first, int last, size_t i
     return decoded;
 }
 
-bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& context, int first, int last) {
+bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& context, int first, int last,
+                    FileDamage* damage) {
     return Walk(context, first, last, [&](const Piece& p) {
         const RecordLayoutTable& layout = p.layout();
         const CompiledRecord record(layout, context.version);
@@ -165,8 +166,9 @@ bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& c
         std::vector<uint8_t>& buffer = TableBuffer();
         if (bytes > buffer.size()) return false;
         if (p.form == Form::Block) {
-            if (ReadCompressedBlock(file, buffer.data(), static_cast<uint32_t>(bytes)) != bytes) return false;
+            if (ReadCompressedBlock(file, buffer.data(), static_cast<uint32_t>(bytes), damage) != bytes) return false;
         } else if (!file.ReadExact(buffer.data(), bytes)) {
+            if (damage) *damage = FileDamage::EndsEarly;
             return false;
         }
         DecodeRecords(p, record, buffer.data(), static_cast<size_t>(p.groups) * p.perGroup, image);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/ByteStreams.h"
+#include "files/CompressedBlock.h"
 #include "files/ScenarioImage.h"
 
 enum class BodyLayout : uint8_t {
@@ -28,8 +29,10 @@ constexpr int FirstSavePiece = 47;
 constexpr int LastSavePiece = 64;
 
 // Reads pieces first..last that exist in the context's version into the image; false at the
-// first block or raw field that is short or of the wrong size.
-bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& context, int first, int last);
+// first block or raw field that is short or of the wrong size, with what was wrong in damage (may
+// be null).
+bool ReadBodyPieces(ByteSource& file, ScenarioImage& image, const BodyContext& context, int first, int last,
+                    FileDamage* damage = nullptr);
 // Writes them from the image; false at the first failed write.
 bool WriteBodyPieces(ByteSink& file, const ScenarioImage& image, const BodyContext& context, int first, int last);
 

@@ -12,6 +12,7 @@
 #include "core/DataFolders.h"
 #include "core/IntegerRange.h"
 #include "core/LanguageSwitch.h"
+#include "core/ProgramLog.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
@@ -158,29 +159,54 @@ private:
     bool held_ = false;
 };
 
-// The box's text: the file's name, then the reason on the lines after it.
+// The box's text: the file's name, then the reason on the lines after it; what is wrong with a
+// damaged file on the lines after "is damaged.".
 std::string ScenarioRefusalText(const char* path, ScenarioRefusal why) {
     int reason = TextId::RefusedDamaged;
+    int detail = -1;
     switch (why) {
         case ScenarioRefusal::None:
         case ScenarioRefusal::CannotOpen: return std::string();
         case ScenarioRefusal::NotAScenario: reason = TextId::RefusedNotAScenario; break;
         case ScenarioRefusal::Damaged: reason = TextId::RefusedDamaged; break;
+        case ScenarioRefusal::EndsEarly: detail = TextId::DamagedEndsEarly; break;
+        case ScenarioRefusal::BlockDoesNotDecode: detail = TextId::DamagedBlockDoesNotDecode; break;
+        case ScenarioRefusal::ValueOutOfRange: detail = TextId::DamagedValueOutOfRange; break;
         case ScenarioRefusal::Newer: reason = TextId::ThisVersionOfCastrelleCanNotLoadThis; break;
         case ScenarioRefusal::SavedGameAsScenario: reason = TextId::RefusedSavedGameAsScenario; break;
         case ScenarioRefusal::ScenarioAsSavedGame: reason = TextId::RefusedScenarioAsSavedGame; break;
         case ScenarioRefusal::PbemInEditor: reason = TextId::RefusedPbemInEditor; break;
         case ScenarioRefusal::PlayOnly: reason = TextId::RefusedPlayOnly; break;
     }
+    std::string text = Text(reason);
+    if (detail >= 0) {
+        text += '|';
+        text += Text(detail);
+    }
     const std::string name = FileNameOfPath(path ? path : "");
-    return name.empty() ? std::string(Text(reason)) : name + "|" + Text(reason);
+    return name.empty() ? text : name + "|" + text;
 }
 
 }  // namespace
 
+ScenarioRefusal DamagedFileRefusal(FileDamage damage) {
+    switch (damage) {
+        case FileDamage::EndsEarly: return ScenarioRefusal::EndsEarly;
+        case FileDamage::BlockDoesNotDecode: return ScenarioRefusal::BlockDoesNotDecode;
+        case FileDamage::ValueOutOfRange: return ScenarioRefusal::ValueOutOfRange;
+        case FileDamage::Unknown: break;
+    }
+    return ScenarioRefusal::Damaged;
+}
+
 void ShowScenarioRefusal(const char* path, ScenarioRefusal why) {
     const std::string text = ScenarioRefusalText(path, why);
     if (text.empty()) return;
+    // The log names the whole path, the reason's lines as one sentence.
+    std::string line = std::string("File refused: ") + (path ? path : "") + ": " +
+                       ScenarioRefusalText(nullptr, why);
+    std::replace(line.begin(), line.end(), '|', ' ');
+    LogLine(line.c_str());
     ModalMessageBox(Text(TextId::NotLoadable), text.c_str(), {Text(TextId::Continue)});
 }
 
@@ -322,7 +348,8 @@ int32_t ProbeScenarioFile(const char* path, ScenarioRefusal* why) {
         auto header = std::make_unique<ScenarioHeaderRecord>();
         uint32_t version = 0;
         if (!ReadHeader(start, *header, version)) {
-            refusal = ours ? ScenarioRefusal::Damaged : ScenarioRefusal::NotAScenario;
+            // The header is read from what the file holds: it fails only when the file is shorter.
+            refusal = ours ? ScenarioRefusal::EndsEarly : ScenarioRefusal::NotAScenario;
             return 0;
         }
         if (version > ScenarioFileVersion) {
@@ -336,14 +363,15 @@ int32_t ProbeScenarioFile(const char* path, ScenarioRefusal* why) {
         if (version < 100) RenameOldSignature(header->signature);
         // The head record follows the header of the version's size.
         if (!f.Seek(static_cast<int64_t>(ScenarioHeaderFileSize(version)), SEEK_SET)) {
-            refusal = ScenarioRefusal::Damaged;
+            refusal = ScenarioRefusal::EndsEarly;
             return 0;
         }
         FileHeadRecord head{};
         std::vector<uint8_t> headBytes(sizeof head);
-        bool accepted = ReadCompressedBlock(source, headBytes.data(), sizeof head) == sizeof head;
+        FileDamage damage = FileDamage::Unknown;
+        bool accepted = ReadCompressedBlock(source, headBytes.data(), sizeof head, &damage) == sizeof head;
         if (accepted) DecodeRecord(HeadRecordLayout(), version, headBytes.data(), &head);
-        else refusal = ScenarioRefusal::Damaged;
+        else refusal = DamagedFileRefusal(damage);
         if ((AppMode == ModeScenarioEditor || AppMode == ModeDeploymentEditor) && head.pbemTurnFlag) {
             accepted = false;
             refusal = ScenarioRefusal::PbemInEditor;
@@ -393,33 +421,40 @@ int32_t ReadScenarioIntoLiveState(ByteSource& source, int32_t kind, const char* 
     const bool qenm = SignatureContains(image->header.signature, "QENM");
     const bool savePart = kind == 1 || kind == 3;
     ScenarioRefusal refusal = ScenarioRefusal::Damaged;
+    // What the reading found wrong, told with a refusal as damaged.
+    FileDamage damage = FileDamage::Unknown;
     bool ok;
     if (standard) {
         SetSignature(image->header.signature, HugeSignature);
-        ok = LoadLegacyScenarioBody(file, *image, version);
+        ok = LoadLegacyScenarioBody(file, *image, version, &damage);
     } else {
         const BodyContext context{version, BodyLayout::Huge, qenm};
-        ok = ReadBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece);
+        ok = ReadBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece, &damage);
     }
     if (ok && savePart) {
         // Nothing after the scenario part: a scenario, not a saved game.
         if (file.AtEnd()) refusal = ScenarioRefusal::ScenarioAsSavedGame;
         const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
-        ok = ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece);
+        ok = ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece, &damage);
     } else if (ok) {
         // A scenario ends after its scenario part: a further byte makes it another kind of file.
         ok = file.AtEnd();
         if (!ok) {
-            // A whole save-game part after it: a saved game opened as a scenario.
+            // A whole save-game part after it: a saved game opened as a scenario. What a look at
+            // the bytes after it found is no damage of the scenario part.
             const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
             if (ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece) && file.AtEnd())
                 refusal = ScenarioRefusal::SavedGameAsScenario;
         }
         image->values.currentUnit = 0;
     }
-    if (ok) ok = ConvertLoadedImage(*image, version, kind, standard, qenm);
+    if (ok) {
+        ok = ConvertLoadedImage(*image, version, kind, standard, qenm);
+        if (!ok) damage = FileDamage::ValueOutOfRange;
+    }
     UndoSnapshotValid = 0;
     if (!ok) {
+        if (refusal == ScenarioRefusal::Damaged) refusal = DamagedFileRefusal(damage);
         ShowScenarioRefusal(path, refusal);
         ResetScenarioDefaults();
         SetBusyCursor(false);

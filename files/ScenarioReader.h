@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/ByteStreams.h"
+#include "files/CompressedBlock.h"
 #include "files/ScenarioImage.h"
 #include "files/ScenarioRecords.h"
 
@@ -17,7 +18,10 @@ enum class ScenarioRefusal : int32_t {
     None,
     CannotOpen,
     NotAScenario,         // no signature of ours (or one so damaged it cannot be told)
-    Damaged,              // ours, but short or broken
+    Damaged,              // ours, but broken in a way not told more closely
+    EndsEarly,            // ours, damaged: it ends before a part it must hold
+    BlockDoesNotDecode,   // ours, damaged: a compressed block does not unpack to its table
+    ValueOutOfRange,      // ours, damaged: a value outside what the tables allow
     Newer,                // made by a version after this one
     SavedGameAsScenario,  // more than a scenario, opened as one
     ScenarioAsSavedGame,  // a scenario, opened as a saved game
@@ -28,8 +32,10 @@ enum class ScenarioRefusal : int32_t {
 // Probe results (a numbering of their own): 0 refused, 1 plain signature, 2 ending " T", 3 " K".
 // why (may be null) gets the reason of a refusal, None otherwise and for an empty path.
 int32_t ProbeScenarioFile(const char* path, ScenarioRefusal* why = nullptr);
-// The "NOT LOADABLE" box naming the file (without its folders) and saying why; nothing for None
-// and CannotOpen.
+// The refusal of a damaged file of ours, by what its reader found wrong.
+ScenarioRefusal DamagedFileRefusal(FileDamage damage);
+// The "NOT LOADABLE" box naming the file (without its folders) and saying why, and the same in the
+// program log with the file's path; nothing for None and CannotOpen.
 void ShowScenarioRefusal(const char* path, ScenarioRefusal why);
 // Reads the header (of the version's size) into header; returns the version when the signature
 // is accepted, else 0.

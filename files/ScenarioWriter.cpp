@@ -55,6 +55,15 @@ void ShowWriteError() {
     ModalMessageBox(Text(TextId::WriteError), Text(TextId::CouldNotWriteToFile), {Text(TextId::Continue)});
 }
 
+void ShowWriteError(int errorCode) {
+    std::string text = Text(TextId::CouldNotWriteToFile);
+    if (errorCode != 0) {
+        text += '|';
+        text += platform::ErrorText(errorCode);
+    }
+    ModalMessageBox(Text(TextId::WriteError), text.c_str(), {Text(TextId::Continue)});
+}
+
 void ShowWriteError(const std::string& path, int errorCode) {
     std::string text = std::string(Text(TextId::CouldNotWriteToFile)) + "|" + FileNameOfPath(path);
     if (errorCode != 0) {

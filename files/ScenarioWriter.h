@@ -38,17 +38,20 @@ int32_t WriteStandardScenario(ByteSink& file);
 
 // The "WRITE ERROR" box every writer of a whole file shows when the file was not written.
 void ShowWriteError();
+// The same box saying why, when the system gave a reason (errorCode nonzero), without the file's
+// name: for a save through a dialog, whose file the player has just chosen.
+void ShowWriteError(int errorCode);
 // The same box naming the file (without its folders) and, when the system gave one, why: for a
 // save made without a dialog, whose file the player did not choose.
 void ShowWriteError(const std::string& path, int errorCode);
 // Writes a whole file through a temporary file renamed over the target (write is given the
 // temporary file's sink and tells whether all of it was written): 1 when the target holds the
-// whole file; otherwise the target stays as it was, the "WRITE ERROR" box is shown, and 0.
+// whole file; otherwise the target stays as it was, the "WRITE ERROR" box says why, and 0.
 template <typename Writer>
 int32_t SaveFileSafely(const std::string& path, Writer write) {
     AtomicFileWriter out(path);
     if (!out.Opened() || !write(out) || !out.Commit()) {
-        ShowWriteError();
+        ShowWriteError(out.ErrorCode());
         return 0;
     }
     return 1;

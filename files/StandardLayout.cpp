@@ -131,10 +131,10 @@ void FromStandardNumbering(ScenarioImage& image) {
     }
 }
 
-bool LoadLegacyScenarioBody(ByteSource& file, ScenarioImage& image, uint32_t version) {
+bool LoadLegacyScenarioBody(ByteSource& file, ScenarioImage& image, uint32_t version, FileDamage* damage) {
     if (version < StandardFirstVersion) return false;
     const BodyContext context{version, BodyLayout::Standard, false};
-    if (!ReadBodyPieces(file, image, context, FirstScenarioPiece, LastScenarioPiece)) return false;
+    if (!ReadBodyPieces(file, image, context, FirstScenarioPiece, LastScenarioPiece, damage)) return false;
     FromStandardNumbering(image);
     return true;
 }

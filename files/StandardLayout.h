@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "files/ByteStreams.h"
+#include "files/CompressedBlock.h"
 
 struct ScenarioImage;
 
@@ -21,5 +22,7 @@ int ToStandardNumbering(ScenarioImage& image);
 void FromStandardNumbering(ScenarioImage& image);
 
 // Reads the standard-layout body of the version (pieces 1 to 46) into the image and translates
-// its numbers. False for a version below 101 and at the first short or mis-sized piece.
-bool LoadLegacyScenarioBody(ByteSource& file, ScenarioImage& image, uint32_t version);
+// its numbers. False for a version below 101 and at the first short or mis-sized piece (what was
+// wrong with it in damage, which may be null).
+bool LoadLegacyScenarioBody(ByteSource& file, ScenarioImage& image, uint32_t version,
+                            FileDamage* damage = nullptr);

@@ -456,12 +456,12 @@ TEST(ProgramResourcesTest, OurOwnBlockLiesBetweenTheLibraryIdsAndTheRunTimeSlots
     EXPECT_EQ(LocalisedTextCount, OwnTextLimit);
     int own = 0;
     for (int id = OwnTextFirst; id < OwnTextLimit; ++id) own += Text(id)[0] != 0;
-    EXPECT_EQ(own, 1091);  // the situation briefing's 31 (two pairs left empty in English), 56 more, the
+    EXPECT_EQ(own, 1094);  // the situation briefing's 31 (two pairs left empty in English), 56 more, the
                            // engine's, state's and briefings' 634 from 4901 up, the screens' 203, the
                            // shell's, force editor's and computer player's 111 after them, and the
                            // editors', picker's, view settings', file boxes', missing picture's and
                            // force editor's 48 from 5850, and the debug boxes' and the damaged language file's 6,
-                           // and the unopened manual's box's 2
+                           // and the unopened manual's box's 2, and the damaged file's 3 reasons
     EXPECT_STREQ(Text(4810), "SITUATION BRIEFING");
     EXPECT_STREQ(Text(4844), "Our victory level is");
     EXPECT_STREQ(Text(4819), "");  // the entries a language fills when its sentence goes on after the number

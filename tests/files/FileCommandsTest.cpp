@@ -2,6 +2,7 @@
 // folder), scripted answers, what they write, and what a cancel or a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -215,22 +216,46 @@ TEST_F(FileCommandsTest, AGameIsNeverSavedOverAScenarioFile) {
     EXPECT_TRUE(Headless().messageBoxes.empty());
 }
 
-TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFile) {
-    const std::string path = folder_.Write("Saves/turn.sal", "the old saved game");
-    folder_.MakeFolder("Saves/turn.sal.tmp~");  // the temporary file cannot be made
-    Answer(path);
-    EXPECT_EQ(SaveGameFileCommand(1), 0);
-    EXPECT_EQ(folder_.Read("Saves/turn.sal"), "the old saved game");
-    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
-    EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
-    EXPECT_EQ(Headless().messageBoxes[0].text, "Could not write|to file.");
-
-    // The dump too: an old dump stays when the new one cannot be written.
-    const std::string dump = folder_.Write("scenarios/North.TXT", "old dump");
-    folder_.MakeFolder("scenarios/North.TXT.tmp~");
-    Answer(dump);
-    SaveDumpCommand();
-    EXPECT_EQ(folder_.Read("scenarios/North.TXT"), "old dump");
+// A save through a dialog that cannot be written keeps the old file and says why (the file's name
+// stays out: the player has just chosen it): the temporary file cannot be made (a folder stands in
+// its way) or the disk is full (it leads to /dev/full).
+TEST_F(FileCommandsTest, AFailedSaveThroughADialogKeepsTheOldFileAndSaysWhy) {
+    BuildSampleScenario();
+    const struct {
+        const char* command;
+        const char* file;  // under the scratch folder
+        std::function<void()> save;
+    } commands[] = {
+        {"Save Game As", "Saves/turn.sal", [] { EXPECT_EQ(SaveGameFileCommand(1), 0); }},
+        {"Save Scenario As", "scenarios/North.sce", [] { EXPECT_EQ(SaveGameFileCommand(0), 0); }},
+        {"the standard layout", "scenarios/North.sce", [] { EXPECT_EQ(SaveStandardScenarioCommand(), 0); }},
+        {"the dump", "scenarios/North.TXT", [] { SaveDumpCommand(); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> block;  // given the temporary file's path
+        int error;
+    } blocks[] = {
+        {"no temporary file", [](const std::string& tmp) { ASSERT_EQ(::mkdir(tmp.c_str(), 0755), 0); }, EISDIR},
+        {"a full disk", [](const std::string& tmp) { ASSERT_EQ(::symlink("/dev/full", tmp.c_str()), 0); }, ENOSPC},
+    };
+    for (const auto& c : commands) {
+        for (const auto& b : blocks) {
+            SCOPED_TRACE(testing::Message() << c.command << ", " << b.what);
+            const std::string path = folder_.Write(c.file, "the old file");
+            const std::string tmp = path + ".tmp~";
+            InstallHeadlessServices();
+            b.block(tmp);
+            Answer(path);
+            c.save();
+            EXPECT_EQ(folder_.Read(c.file), "the old file");
+            ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+            EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
+            EXPECT_EQ(Headless().messageBoxes[0].text, "Could not write|to file.|" + platform::ErrorText(b.error));
+            ::rmdir(tmp.c_str());
+            ::unlink(tmp.c_str());
+        }
+    }
 }
 
 TEST_F(FileCommandsTest, APbemSaveWritesTheEndOfTurnCopyWithNoMovementLeft) {

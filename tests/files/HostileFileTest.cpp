@@ -45,26 +45,29 @@ TEST_F(HostileFileTest, DamagedFilesAreRefusedWithTheMessage) {
         int32_t kind;
         const char* why;
     };
+    // A damaged file says what its reader found wrong where it can tell.
     const char* damaged = "is damaged.";
+    const char* endsEarly = "is damaged.|It ends early.";
+    const char* noDecode = "is damaged.|A block of it|does not decode.";
     const char* savedGame = "is a saved game,|not a scenario.";
     const Mutation mutations[] = {
-        {"cut inside the first block", [](auto& b) { b.resize(65868 + 100); }, 1, damaged},
-        {"cut inside the map block", [](auto& b) { b.resize(65868 + 4000); }, 1, damaged},
-        {"last byte missing", [](auto& b) { b.pop_back(); }, 1, damaged},
+        {"cut inside the first block", [](auto& b) { b.resize(65868 + 100); }, 1, endsEarly},
+        {"cut inside the map block", [](auto& b) { b.resize(65868 + 4000); }, 1, endsEarly},
+        {"last byte missing", [](auto& b) { b.pop_back(); }, 1, endsEarly},
         {"cut after the scenario part", [&](auto& b) { b.resize(scenario.size()); }, 1,
          "is a scenario,|not a saved game."},
         {"a scenario with a byte more", [&](auto& b) { b = scenario; b.push_back(0); }, 0, damaged},
         {"a saved game opened as a scenario", [](auto&) {}, 0, savedGame},
         {"a saved game opened from the scenario list", [](auto&) {}, 2, savedGame},
         {"a saved game with a byte more opened as a scenario", [](auto& b) { b.push_back(0); }, 0, damaged},
-        {"head block length beyond the staging buffer", [](auto& b) { b[65868 + 3] = 0x7F; }, 1, damaged},
-        {"head block length one short", [](auto& b) { --b[65868]; }, 1, damaged},
-        {"head block stream damaged", [](auto& b) { b[65868 + 4] = 9; }, 1, damaged},
+        {"head block length beyond the staging buffer", [](auto& b) { b[65868 + 3] = 0x7F; }, 1, noDecode},
+        {"head block length one short", [](auto& b) { --b[65868]; }, 1, noDecode},
+        {"head block stream damaged", [](auto& b) { b[65868 + 4] = 9; }, 1, noDecode},
         {"map block stream scrambled",
          [](auto& b) {
              for (size_t i = 65868 + 800; i < 65868 + 1400; ++i) b[i] = static_cast<uint8_t>(i * 131);
          },
-         1, damaged},
+         1, noDecode},
     };
     for (const Mutation& m : mutations) {
         SCOPED_TRACE(m.what);
@@ -120,7 +123,8 @@ TEST_F(HostileFileTest, FilesNamingForcesThatDoNotExistAreRefused) {
         const std::vector<uint8_t> bytes = SaveToBytes(3);
         InstallHeadlessServices();
         EXPECT_EQ(LoadFromBytes(bytes, 3), 0);
-        EXPECT_TRUE(ShowedNotLoadable());
+        EXPECT_TRUE(ShowedNotLoadable("is damaged.|A value in it|is out of range."))
+            << (Headless().messageBoxes.empty() ? "" : Headless().messageBoxes[0].text);
         ExpectNewScenario();
     }
 }

@@ -2,6 +2,7 @@
 // tracker that counts a turn loaded twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DataFolders.h"
+#include "core/ProgramLog.h"
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "files/PbemPasswords.h"
@@ -115,11 +118,14 @@ TEST_F(PbemTest, EachWrongPasswordIsToldAndTheLastSaysTheProgramCloses) {
     EXPECT_EQ(Headless().calls["TextEntryBox"], 0);
 }
 
-// A turn file that was cut inside its body, that is a scenario under a turn file's name, or whose compressed map
-// block was damaged is refused before any password is asked, with the file's name, what is wrong
-// with it; nothing of it stays loaded and the tracker is not touched.
+// A turn file that was cut inside its body, that is a scenario under a turn file's name, whose
+// compressed map block was damaged or that names a force that does not exist is refused before any
+// password is asked, with the file's name and what is wrong with it, said in the program log too;
+// nothing of it stays loaded and the tracker is not touched.
 TEST_F(PbemTest, ADamagedTurnFileIsRefusedWithItsNameAndWhy) {
     const std::vector<uint8_t> good = HandedOverFile(3);
+    ScenarioHeader.firstForce = 7;
+    const std::vector<uint8_t> noSuchForce = SaveToBytes(3);
     const std::vector<uint8_t> scenario = SaveToBytes(0);
     struct Case {
         const char* what;
@@ -128,13 +134,18 @@ TEST_F(PbemTest, ADamagedTurnFileIsRefusedWithItsNameAndWhy) {
     };
     std::vector<Case> cases = {
         {"cut after three quarters", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() * 3 / 4)},
-         "is damaged."},
+         "is damaged.|It ends early."},
         {"a scenario renamed", scenario, "is a scenario,|not a saved game."},
-        {"400 bytes damaged in the map's block", good, "is damaged."},
+        {"400 bytes damaged in the map's block", good, "is damaged.|A block of it|does not decode."},
+        {"a force that does not exist", noSuchForce, "is damaged.|A value in it|is out of range."},
     };
     // The map block starts after the header (65,868 bytes) and the head block.
     const size_t head = 65868 + 4 + (good[65868] | good[65869] << 8 | good[65870] << 16);
     for (size_t i = head + 100; i < head + 500; ++i) cases[2].bytes[i] = static_cast<uint8_t>(i * 37);
+    const std::string keptData = DataFolder;
+    const auto keptLog = LogSwitch;
+    DataFolder = tmp_.Path();
+    LogSwitch = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = tmp_.File("turn 4.pbl");
@@ -146,14 +157,22 @@ TEST_F(PbemTest, ADamagedTurnFileIsRefusedWithItsNameAndWhy) {
         }
         InstallHeadlessServices();
         Headless().textAnswers = {"red"};
+        OpenLogFile();
         EXPECT_EQ(LoadScenarioFile(path.c_str(), 3), 0);
+        CloseLogFile();
         ASSERT_EQ(Headless().messageBoxes.size(), 1u);
         EXPECT_EQ(Headless().messageBoxes[0].title, "NOT LOADABLE");
         EXPECT_EQ(Headless().messageBoxes[0].text, std::string("turn 4.pbl|") + c.reason);
+        std::string logged = c.reason;
+        std::replace(logged.begin(), logged.end(), '|', ' ');
+        EXPECT_NE(tmp_.Read("qenz_log.txt").find("File refused: " + path + ": " + logged + "\r\n"), std::string::npos)
+            << tmp_.Read("qenz_log.txt");
         EXPECT_TRUE(Headless().entryPrompts.empty()) << "a password asked for a file that is not loaded";
         EXPECT_STREQ(ScenarioHeader.title, "New Scenario");
         EXPECT_FALSE(tmp_.Exists("temp.blbq"));
     }
+    LogSwitch = keptLog;
+    DataFolder = keptData;
 }
 
 // The received turn saved as a game from the playback viewer keeps its exchange started: reopened,

@@ -5,12 +5,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "core/SettingsFile.h"
 #include "files/EquipmentChecksum.h"
 #include "files/ScenarioReader.h"
 #include "files/ScenarioWriter.h"
+#include "platform/posix/System.h"
 #include "services/headless/Headless.h"
 #include "state/Calendar.h"
 #include "state/PlaceNames.h"
@@ -59,7 +61,7 @@ TEST_F(SaveTest, AWriteThatFailsHalfWayLeavesThePreviousFileIntact) {
     EXPECT_FALSE(folder.Exists("turn.sal.tmp~")) << "the temporary file was left behind";
     ASSERT_EQ(Headless().messageBoxes.size(), 1u);
     EXPECT_EQ(Headless().messageBoxes[0].title, "WRITE ERROR");
-    EXPECT_EQ(Headless().messageBoxes[0].text, "Could not write|to file.");
+    EXPECT_EQ(Headless().messageBoxes[0].text, "Could not write|to file.|" + platform::ErrorText(EFBIG));
 
     // Without the limit the same save replaces the file, and it loads.
     ASSERT_EQ(SaveGameFile(path, 1), 1);

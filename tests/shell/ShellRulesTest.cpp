@@ -446,8 +446,10 @@ TEST_F(ShellRulesTest, ADamagedFileNamedOnTheCommandLineIsToldByNameAndWhy) {
     } cases[] = {
         {"Harlow Road.sce", damaged, CommandLineFileKind::Scenario,
          "Harlow Road.sce|is damaged or is not|a scenario or saved game."},
-        {"turn 3.sal", sample.substr(0, 1000), CommandLineFileKind::SavedGame, "turn 3.sal|is damaged."},
-        {"turn 4.pbl", sample.substr(0, 1000), CommandLineFileKind::PbemFile, "turn 4.pbl|is damaged."},
+        {"turn 3.sal", sample.substr(0, 1000), CommandLineFileKind::SavedGame,
+         "turn 3.sal|is damaged.|It ends early."},
+        {"turn 4.pbl", sample.substr(0, 1000), CommandLineFileKind::PbemFile,
+         "turn 4.pbl|is damaged.|It ends early."},
     };
     for (const auto& c : cases) {
         InstallHeadlessServices();

@@ -19,6 +19,7 @@
 #include "state/PlaybackLog.h"
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
+#include "services/headless/Headless.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/ScratchFolder.h"
 #include "tools/runner/RunnerCore.h"
@@ -75,6 +76,55 @@ TEST_F(RunnerSidesTest, AGameWithoutARecordedTurnHasNoSnapshot) {
     PlaybackEventCount = 0;
     PlaybackEvents[0].Type = PlaybackEndOfLog;
     EXPECT_EQ(UnitSideLines(), std::vector<std::string>{"unit " + std::to_string(u) + " seen by 1"});
+}
+
+// What --load reads: a saved game, and a PBEM turn file with its password given; a scenario is no
+// game in play and is refused with its reason. Neither read counts as a reload of the turn.
+TEST_F(RunnerSidesTest, TheLoadReadsASavedGameAndATurnFileNotAScenario) {
+    ScratchFolder folder;
+    const char* kept = std::getenv("TMPDIR");
+    const std::string previous = kept ? kept : "";
+    setenv("TMPDIR", folder.Path().c_str(), 1);
+    const struct {
+        const char* file;
+        int32_t kind;
+        bool read;
+        const char* refusal;
+    } cases[] = {
+        {"turn 3.sal", 1, true, ""},
+        {"turn 3.pbl", 3, true, ""},
+        {"North.sce", 0, false, "is a scenario"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        // A game of one unit, written as the case's kind of file.
+        InitScenarioHeader();
+        LoadMapArt({"...."});
+        AddUnit("force=0 type=10 at=2,0 rifles=5");
+        GameTypeLetter = 'y';
+        PbemRecord.gameType = 'y';
+        PbemRecord.passwordSet[0] = PbemRecord.passwordSet[1] = 1;
+        std::snprintf(PbemRecord.passwords[1], sizeof PbemRecord.passwords[1], "%s", "red");
+        Calendar.currentTurn = 3;
+        CurrentForce = 0;
+        AppMode = ModeGame;
+        const std::string path = folder.File(c.file);
+        const std::vector<std::string> written = UnitPositionLines();
+        ASSERT_FALSE(written.empty());
+        ASSERT_EQ(SaveGameFile(path, c.kind), 1);
+
+        InstallHeadlessServices();
+        AnswerPbemPasswords("red");
+        std::string error;
+        EXPECT_EQ(LoadRunnerSavedGame(path, error), c.read) << error;
+        if (c.read)
+            EXPECT_EQ(UnitPositionLines(), written);
+        else
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        EXPECT_FALSE(folder.Exists("temp.blbq")) << "a look into the file counted as a reload";
+    }
+    if (previous.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", previous.c_str(), 1);
 }
 
 }  // namespace
