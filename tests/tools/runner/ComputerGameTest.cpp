@@ -301,26 +301,26 @@ void ExpectFirstMoveMatchesTheStoredLogs(const ComputerGame& game, const std::st
 
 // The largest scenario's first move by the computer, which spares the route searches that cannot
 // arrive within their budget, compared with its stored logs. Before they were stored they were
-// held against the move of the program that ran every one of those searches (a quarter of an
-// hour): of 39,322 lines of the opponent's log one decision differs. There a rifle battalion took
-// a hex 84 hexes off as its objective though no route to it fits its budget: a search had arrived
-// there only by walking on past the budget once its list ran dry (its own, or an earlier failed
-// one whose closed hexes the repeated request read), which a spared search does not do. The other
-// 23 changed lines follow from where that unit stood.
+// held against the move of the program that runs every one of those searches (the first of the
+// tests played with VD_LONG_GAMES=1 below): the transcript and the table digests were the same,
+// and so were the 39,816 lines of the opponent's log but at most the one hex a unit attempts to
+// move to. A search that cannot arrive within its budget may arrive by walking on past the budget
+// once its list runs dry (its own, or an earlier failed one whose closed hexes the repeated request
+// reads), which a spared search does not do.
 TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
     ExpectFirstMoveMatchesTheStoredLogs(PlayComputerGame("Long Frontier", 0, 0), "long-frontier-computer-first-move");
 }
 
 // The largest scenario's first move with the weather in force. The turn's ragged zone edges are
 // decided with its weather, so the route searches price their steps without a die and are spared
-// as without the weather. The move as the program plays it is held to its stored logs. Before they
-// were stored they were held against the move of the program that makes every search as requested
-// (the second test: half an hour of one core in a Release build, so VD_LONG_GAMES=1 plays it): the
-// transcript and the table digests were the same, and of the 39,319 lines of the opponent's log one
-// differed, the hex a 10-point gun unit attempts to move to, 70 hexes and more away from it (both
-// moves leave it where it stands). As without the weather, the program that makes every search may
-// read the tree of an earlier search that missed its own target, which the computer spares as one
-// that cannot arrive within its budget.
+// as without the weather. The move as the program plays it is held to its stored logs. The move of
+// the program that makes every search as requested (the second test played with VD_LONG_GAMES=1:
+// twenty minutes of one core in a Release build) goes another way on this map: of the 39,884 lines
+// of the opponent's log 705 differ, from the first on where the searches part, a headquarters
+// moving toward a hex 69 away that stops at 93,246 where the spared move stops at 93,247. As
+// without the weather, the program that makes every search may read the tree of an earlier search
+// that missed its own target, which the computer spares as one that cannot arrive within its
+// budget; so that test fails on this map until the two are brought together.
 TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherMatchesTheStoredLogs) {
     const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, true);
     // Worked out from the scenario: 300 rows of 10 km are 3,000 km, (3,000 + 300) / 600 = 5 zones
