@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
@@ -31,10 +32,8 @@ namespace {
 // The palette's box stands this far under the top of the row of buttons.
 constexpr int32_t PaletteBoxBelowPanelTop = 33;
 
-constexpr int32_t CurrentTerrainTextId = 1607;
-constexpr int32_t TerrainPaletteTextId = 1608;
-// The help texts of tools 5..13 follow one another from this id.
-constexpr int32_t FirstToolTextId = 79;
+// The help texts of tools 5..13 follow one another from the first one's.
+constexpr int32_t FirstToolTextId = TextId::PointDrawModeSelected;
 
 const BitmapPair& TileSetOfCode(int32_t code) {
     const int32_t slot = code >= 0 && code <= 36 ? terrainsheet::TileSetSlotOfByte[code] : -1;
@@ -44,8 +43,7 @@ const BitmapPair& TileSetOfCode(int32_t code) {
 
 // Cell (column, row) of a tile sheet of the current size, tileWidth x rowStep drawn at (x, y).
 void DrawTile(const BitmapPair& sheetPair, terrainsheet::SheetCell cell, int32_t x, int32_t y) {
-    DrawMaskedSprite(HexTileWidth, x, y, HexRowStep, &sheetPair.image, &sheetPair.mask, cell.column * HexTileWidth,
-                     cell.row * HexTileHeight, false, 0);
+    DrawMaskedSprite(HexTileWidth, x, y, HexRowStep, &sheetPair.image, &sheetPair.mask, cell.column * HexTileWidth, cell.row * HexTileHeight, false, 0);
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ void DrawCurrentTerrainBox() {
         DrawTile(TileSets[0], openGround, x, y);
         DrawTile(TileSets[0], terrainsheet::SheetCell{0, (code - 37) % 8}, x, y);
     }
-    DrawCentredTextInStyle(MediumFontRecord, Text(CurrentTerrainTextId), ControlPanelX + 80, top + 6, 2, true);
+    DrawCentredTextInStyle(MediumFontRecord, Text(TextId::CurrentTerrain), ControlPanelX + 80, top + 6, 2, true);
     DrawCentredTextInStyle(MediumFontRecord, TerrainName(code <= 34 ? code : code - 3), ControlPanelX + 80, top + 61,
                            0, true);
 }
@@ -95,7 +93,7 @@ void LayOutTerrainPalette() {
     PaletteLeft = PaletteTitleLeft + 72 - (HexTileWidth + 2 * HexColumnStep) / 2;
     PaletteTop = boxTop + 20;
     // The tiles themselves are the map view's (DrawTerrainPalette).
-    DrawCentredTextInStyle(MediumFontRecord, Text(TerrainPaletteTextId), PaletteTitleLeft + 72, boxTop + 7, 2, true);
+    DrawCentredTextInStyle(MediumFontRecord, Text(TextId::TerrainPalette), PaletteTitleLeft + 72, boxTop + 7, 2, true);
 }
 
 void DrawControlPanel() {
