@@ -215,7 +215,7 @@ int32_t UnitStrength(uint32_t unit, StrengthKind kind, StrengthContext context, 
         case StrengthIntercept: {
             if (EquipmentAntiAirRangeInHexes(item) < R) break;
             if (kind == StrengthIntercept && !(w & EqActiveDefender)) break;
-            Wide v = (w & (EqHighAltitudeAntiAir | EqAircraft | (1u << 23))) ? e.AA * C : 0;
+            Wide v = (w & (EqHighAltitudeAntiAir | EqAircraft | EqAnyAltitudeAntiAir)) ? e.AA * C : 0;
             sum += mult ? v * mult / 100 : v;
             break;
         }

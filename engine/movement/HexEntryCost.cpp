@@ -145,7 +145,7 @@ int64_t CEntryCostUnit::Vehicles() {
         vehicles_ = 0;
         if (IsHexOnMap(x_, y_))
             for (const EquipmentSlot& s : UnitTable[unit_].EQUIPMENT)
-                if (EquipmentFlags1(s.ItemId) & 0xC0000500u) vehicles_ += s.NUMBER;
+                if (EquipmentFlags1(s.ItemId) & EqVehicle) vehicles_ += s.NUMBER;
         known_ |= KnowVehicles;
     }
     return vehicles_;
