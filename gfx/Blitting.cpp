@@ -288,7 +288,8 @@ bool DrawHalvedPixel(platform::CSurface& target, int32_t x, int32_t y, const Bit
 
 }  // namespace
 
-void DrawMaskedSprite(int32_t width, int32_t x, int32_t y, int32_t height, const Bitmap* image, const Bitmap* mask, int32_t srcX, int32_t srcY, bool outlined, int32_t style) {
+void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, const Bitmap* image, const Bitmap* mask,
+                      int32_t srcX, int32_t srcY, bool outlined, int32_t style) {
     if (!image || !mask || !image->Valid() || !mask->Valid()) return;
     platform::CSurface* target = BackBuffer();
     if (!target) return;

@@ -77,7 +77,8 @@ void DrawPanelDivider(int32_t x, int32_t y, int32_t width);
 // AND, then the image with OR, both scaled by the style (a SpriteScaleStyle; any other draws the
 // cell's size). Outlined, the mask is first combined one
 // pixel to the right, left, below and above, giving a black outline. Nothing without both bitmaps.
-void DrawMaskedSprite(int32_t width, int32_t x, int32_t y, int32_t height, const Bitmap* image, const Bitmap* mask, int32_t srcX, int32_t srcY, bool outlined, int32_t style);
+void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, const Bitmap* image, const Bitmap* mask,
+                      int32_t srcX, int32_t srcY, bool outlined, int32_t style);
 
 // The indicator dial, set by the side panel before it asks for points.
 extern int32_t DialCentreX, DialCentreY, DialDiameter;

@@ -43,7 +43,8 @@ const BitmapPair& TileSetOfCode(int32_t code) {
 
 // Cell (column, row) of a tile sheet of the current size, tileWidth x rowStep drawn at (x, y).
 void DrawTile(const BitmapPair& sheetPair, terrainsheet::SheetCell cell, int32_t x, int32_t y) {
-    DrawMaskedSprite(HexTileWidth, x, y, HexRowStep, &sheetPair.image, &sheetPair.mask, cell.column * HexTileWidth, cell.row * HexTileHeight, false, 0);
+    DrawMaskedSprite(HexTileWidth, HexRowStep, x, y, &sheetPair.image, &sheetPair.mask, cell.column * HexTileWidth,
+                     cell.row * HexTileHeight, false, 0);
 }
 
 }  // namespace

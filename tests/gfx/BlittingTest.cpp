@@ -320,7 +320,7 @@ screen::BitmapPair SpritePair(int32_t w, int32_t h, platform::ColorRef colour, R
 TEST_F(BlittingTest, AnOutlinedSpriteHasABlackRimAndItsOwnColourInside) {
     platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
     const screen::BitmapPair s = SpritePair(8, 8, Blue, Rect{2, 2, 3, 3});
-    screen::DrawMaskedSprite(8, 100, 100, 8, &s.image, &s.mask, 0, 0, true, 0);
+    screen::DrawMaskedSprite(8, 8, 100, 100, &s.image, &s.mask, 0, 0, true, 0);
     // Inside: the sprite's own blue, not blue ORed onto red.
     EXPECT_EQ(Back(102, 102), Px(Blue));
     EXPECT_EQ(Back(104, 104), Px(Blue));
@@ -333,12 +333,12 @@ TEST_F(BlittingTest, AnOutlinedSpriteHasABlackRimAndItsOwnColourInside) {
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, platform::BlackPixel, Rect{95, 95, 20, 20}), 12);
 
     // Without the outline: the shape alone.
-    screen::DrawMaskedSprite(8, 200, 100, 8, &s.image, &s.mask, 0, 0, false, 0);
+    screen::DrawMaskedSprite(8, 8, 200, 100, &s.image, &s.mask, 0, 0, false, 0);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, platform::BlackPixel, Rect{195, 95, 20, 20}), 0);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{195, 95, 20, 20}), 9);
 
     // No pair, nothing.
-    screen::DrawMaskedSprite(8, 300, 100, 8, nullptr, &s.mask, 0, 0, true, 0);
+    screen::DrawMaskedSprite(8, 8, 300, 100, nullptr, &s.mask, 0, 0, true, 0);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Red), Rect{295, 95, 20, 20}), 400);
 }
 
@@ -359,7 +359,7 @@ TEST_F(BlittingTest, TheScaleStylesOfTheMaskedSprite) {
     };
     for (const auto& c : cases) {
         platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
-        screen::DrawMaskedSprite(4, 100, 100, 4, &s.image, &s.mask, 0, 0, false, c.style);
+        screen::DrawMaskedSprite(4, 4, 100, 100, &s.image, &s.mask, 0, 0, false, c.style);
         EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()),
                   c.drawn.width * c.drawn.height)
             << "style " << c.style;
@@ -370,9 +370,9 @@ TEST_F(BlittingTest, TheScaleStylesOfTheMaskedSprite) {
     screen::BitmapPair two = SpritePair(4, 4, Blue, Rect{0, 0, 4, 4});
     platform::FillRect(two.image, Rect{1, 0, 3, 4}, Green);
     platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
-    screen::DrawMaskedSprite(4, 100, 100, 4, &two.image, &two.mask, 0, 0, false, gfx::SpriteEightfoldPixel);
+    screen::DrawMaskedSprite(4, 4, 100, 100, &two.image, &two.mask, 0, 0, false, gfx::SpriteEightfoldPixel);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{104, 104, 32, 32}), 32 * 32);
-    screen::DrawMaskedSprite(4, 100, 100, 4, &two.image, &two.mask, 0, 0, false, gfx::SpriteEightfold);
+    screen::DrawMaskedSprite(4, 4, 100, 100, &two.image, &two.mask, 0, 0, false, gfx::SpriteEightfold);
     EXPECT_EQ(Back(104 + 31, 104), Px(Green));
 }
 
@@ -399,7 +399,7 @@ TEST_F(BlittingTest, TheHalvedCellIsThePixelTheStretchesDraw) {
         const screen::Bitmap before = back.Clone();
 
         back.SetClip(clip);
-        screen::DrawMaskedSprite(2, x, y, 2, &image, &mask, srcX, srcY, false, style);
+        screen::DrawMaskedSprite(2, 2, x, y, &image, &mask, srcX, srcY, false, style);
         const screen::Bitmap fast = back.Clone();
 
         back.ClearClip();

@@ -283,7 +283,8 @@ TEST_F(SheetLoadersTest, CounterBasesAndFigureSheets) {
                 const screen::FigurePlacement& f = p[figure];
                 auto drawn = [&](const screen::Bitmap& image, const screen::Bitmap& mask) {
                     ValidScreen(0x406080);
-                    screen::DrawMaskedSprite(f.cellWidth, 200, 150, f.height, &image, &mask, frame * f.cellWidth, f.top, false, zoomKind);
+                    screen::DrawMaskedSprite(f.cellWidth, f.height, 200, 150, &image, &mask, frame * f.cellWidth, f.top,
+                                             false, zoomKind);
                     std::vector<platform::Pixel> pixels;
                     for (int32_t y = 100; y < 260; ++y)
                         for (int32_t x = 150; x < 360; ++x) pixels.push_back(screen::BackBufferBitmap.At(x, y));
