@@ -239,7 +239,7 @@ BENCHMARK(BM_FindLandPath_AcrossTheMap)->Unit(benchmark::kMillisecond);
 void BM_HexEntryCost_Block(benchmark::State& state) {
     BuildScenario();
     PlaceMover(100, 100, 400);
-    const int32_t recon = UnitStrength(g_mover, 7, 0, 1);
+    const int32_t recon = UnitStrength(g_mover, StrengthReconnaissance, ContextPlain, 1);
     for (auto _ : state) {
         int64_t sum = 0;
         for (int32_t x = 100; x < 200; ++x)

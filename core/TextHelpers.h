@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/FixedText.h"
 
@@ -25,6 +26,10 @@ int ReplaceFirstSubstring(const char* replacement, char* text, const char* patte
 // A unit or formation name prepared for display: in the game the "SS" of a name becomes the
 // two glyph codes 1 and 2.
 FixedText<264> DisplayName(const char* name);
+
+// Line breaks as the files and the edit boxes hold them: a lone "\n" or "\r" becomes "\r\n";
+// "\r\n" stays.
+std::string CrLfLineBreaks(std::string_view text);
 
 // The last part of a path, after its last '/': a file's name without its folders.
 std::string FileNameOfPath(const std::string& path);

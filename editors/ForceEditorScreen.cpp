@@ -100,7 +100,8 @@ int EquipmentRowSlot(uint32_t unit, int32_t row) {
 uint32_t SystemsRowItem(int32_t row) { return static_cast<uint32_t>(ListTop + row); }
 
 std::string AttackDefendMove(uint32_t unit) {
-    return FormatTextCut(LineMost, "%d-%d-%d", DisplayedUnitStrength(unit, 1), DisplayedUnitStrength(unit, 4), EditorUnitMovement(unit));
+    return FormatTextCut(LineMost, "%d-%d-%d", DisplayedUnitStrength(unit, StrengthAntiPersonnel),
+                         DisplayedUnitStrength(unit, StrengthDefense), EditorUnitMovement(unit));
 }
 
 // One row of the force panel (second column the formation) or of the formation panel (second
@@ -817,10 +818,11 @@ void DrawUnitDataPanel(uint32_t unit) {
     DrawUnitCounter(static_cast<int32_t>(unit), ScreenPoint{icon.x, icon.y}, 0, 0);
 
     const EditorCapability capability = UnitCapabilityLine(unit);
-    const std::string lines[4] = {FormatTextCut(LineMost, "%s: %d", Text(TextId::Attack_317), DisplayedUnitStrength(unit, 1)),
-                                  FormatTextCut(LineMost, "%s: %d", Text(TextId::Defend), DisplayedUnitStrength(unit, 4)),
-                                  FormatTextCut(LineMost, "%s: %d", Text(TextId::MovementHeading), EditorUnitMovement(unit)),
-                                  FormatTextCut(LineMost, "%s: %d%%", capability.label, capability.value)};
+    const std::string lines[4] = {
+        FormatTextCut(LineMost, "%s: %d", Text(TextId::Attack_317), DisplayedUnitStrength(unit, StrengthAntiPersonnel)),
+        FormatTextCut(LineMost, "%s: %d", Text(TextId::Defend), DisplayedUnitStrength(unit, StrengthDefense)),
+        FormatTextCut(LineMost, "%s: %d", Text(TextId::MovementHeading), EditorUnitMovement(unit)),
+        FormatTextCut(LineMost, "%s: %d%%", capability.label, capability.value)};
     for (int32_t i = 0; i < 4; ++i) {
         const ScreenPoint at = UnitLineAt(i);
         gfx::DrawTextAt(lines[i].c_str(), at.x, at.y, FontSmall, 0);

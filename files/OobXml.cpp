@@ -24,7 +24,11 @@ namespace {
 
 constexpr int kSupportScopeIds[] = {TextId::InternalSupport, TextId::ArmySupport, TextId::ForceSupport,
                                     TextId::FreeSupport};
-constexpr int kOrderIds[] = {316, 317, 318, 319, 320, 321, 322, 323, 325, 326, 1840, 1841, 324, 327};
+// In the order of the formation orders' codes.
+constexpr int kOrderIds[] = {TextId::Defend,      TextId::Attack_317, TextId::Secure,  TextId::Screen,
+                             TextId::Static,      TextId::Wait,       TextId::Hold,    TextId::Delay,
+                             TextId::Independent, TextId::Fixed,      TextId::Advance, TextId::Garrison_1841,
+                             TextId::Retreat,     TextId::NoOrders};
 constexpr int kEmphasisIds[] = {TextId::MinimizeLosses, TextId::LimitLosses, TextId::IgnoreLosses};
 constexpr int kSizeFirstId = TextId::Section;
 constexpr int kSizeCount = 9;

@@ -10,6 +10,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
+#include "gfx/Toolkit.h"
 
 namespace gfx::screen {
 
@@ -287,38 +288,37 @@ bool DrawHalvedPixel(platform::CSurface& target, int32_t x, int32_t y, const Bit
 
 }  // namespace
 
-void DrawMaskedSprite(int32_t width, int32_t x, int32_t y, int32_t height, const Bitmap* image, const Bitmap* mask,
-                      int32_t srcX, int32_t srcY, bool outlined, int32_t zoomKind) {
+void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, const Bitmap* image, const Bitmap* mask,
+                      int32_t srcX, int32_t srcY, bool outlined, int32_t style) {
     if (!image || !mask || !image->Valid() || !mask->Valid()) return;
     platform::CSurface* target = BackBuffer();
     if (!target) return;
-    const bool scaled = zoomKind == 1 || zoomKind == 7 || zoomKind == 8 || zoomKind == 15 || zoomKind == 16;
+    const bool scaled = style == SpriteDoubled || style == SpriteEightfold || style == SpriteHalved ||
+                        style == SpriteEightfoldPixel || style == SpriteQuartered;
     if (!scaled && !outlined) {
         platform::BlitMasked(*target, x, y, width, height, *mask, *image, srcX, srcY);
         return;
     }
     int32_t drawnW = width, drawnH = height, sourceW = width, sourceH = height;
-    switch (zoomKind) {
-        case 1:
+    switch (style) {
+        case SpriteDoubled:
             drawnW = 2 * width;
             drawnH = 2 * height;
             x -= width / 2;
             y -= height / 2;
             break;
-        case 15:
-            sourceW = sourceH = 1;
-            [[fallthrough]];
-        case 7:
+        case SpriteEightfoldPixel: sourceW = sourceH = 1; [[fallthrough]];
+        case SpriteEightfold:
             drawnW = 8 * width;
             drawnH = 8 * height;
             x += 4;
             y += 4;
             break;
-        case 8:
+        case SpriteHalved:
             drawnW = width * 4 / 8;
             drawnH = height * 4 / 8;
             break;
-        case 16:
+        case SpriteQuartered:
             drawnW = width * 2 / 8;
             drawnH = height * 2 / 8;
             break;

@@ -74,12 +74,11 @@ void DrawReportFrame(int32_t x, int32_t y, int32_t width, int32_t height, int32_
 void DrawPanelDivider(int32_t x, int32_t y, int32_t width);
 
 // The width x height cell at (srcX, srcY) of a pair on the back buffer at (x, y): the mask with
-// AND, then the image with OR, both scaled by the style (1: twice the size, moved up and left by
-// half the cell; 7: eight times, moved by (4, 4); 15: likewise from one source pixel; 8: half the
-// size; 16: a quarter; any other: the cell's size). Outlined, the mask is first combined one
+// AND, then the image with OR, both scaled by the style (a SpriteScaleStyle; any other draws the
+// cell's size). Outlined, the mask is first combined one
 // pixel to the right, left, below and above, giving a black outline. Nothing without both bitmaps.
-void DrawMaskedSprite(int32_t width, int32_t x, int32_t y, int32_t height, const Bitmap* image, const Bitmap* mask,
-                      int32_t srcX, int32_t srcY, bool outlined, int32_t zoomKind);
+void DrawMaskedSprite(int32_t width, int32_t height, int32_t x, int32_t y, const Bitmap* image, const Bitmap* mask,
+                      int32_t srcX, int32_t srcY, bool outlined, int32_t style);
 
 // The indicator dial, set by the side panel before it asks for points.
 extern int32_t DialCentreX, DialCentreY, DialDiameter;

@@ -98,7 +98,7 @@ void DrawUnitPip(uint32_t unit, int32_t x, int32_t y) {
 
 void DrawMaskedSpriteAt(int32_t x, int32_t y, int32_t width, int32_t height, const BitmapPair& sheet, int32_t srcX,
                         int32_t srcY) {
-    DrawMaskedSprite(width, x, y, height, &sheet.image, &sheet.mask, srcX, srcY, false, 0);
+    DrawMaskedSprite(width, height, x, y, &sheet.image, &sheet.mask, srcX, srcY, false, 0);
 }
 
 Bitmap CopySavedScreen() {

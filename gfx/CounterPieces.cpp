@@ -31,7 +31,7 @@ void DrawSmallUnitIcon(uint32_t unit, int32_t x, int32_t y) {
     // The small sheets hold the 17 x 16 counters whose 11 x 10 icon this draws.
     const BitmapPair& sheet = SmallUnitIconSheets[SheetCode(unit)];
     const int32_t icon = IconWord(unit) % 128;
-    DrawMaskedSprite(11, x, y, 10, &sheet.image, &sheet.mask, (icon % 16) * 17 + 3, (icon / 16) * 16 + 3, false, 0);
+    DrawMaskedSprite(11, 10, x, y, &sheet.image, &sheet.mask, (icon % 16) * 17 + 3, (icon / 16) * 16 + 3, false, 0);
 }
 
 int32_t FigureOfUnit(uint32_t unit) {
@@ -58,14 +58,14 @@ void DrawUnitForceMarker(uint32_t unit, int32_t x, int32_t y, bool fifthFrame) {
     const FigurePlacement& p = FigurePlacements[force * FigureCount + FigureOfUnit(unit)];
     const BitmapPair& sheet = FigureSheets[force];
     const int32_t k = FigureFrameOfUnit(unit, fifthFrame);
-    DrawMaskedSprite(p.cellWidth, x - p.cellWidth / 2, y - p.height / 2, p.height, &sheet.image, &sheet.mask,
+    DrawMaskedSprite(p.cellWidth, p.height, x - p.cellWidth / 2, y - p.height / 2, &sheet.image, &sheet.mask,
                      k * p.cellWidth, p.top, false, 0);
 }
 
 void DrawCounterBase(uint32_t unit, int32_t x, int32_t y) {
     if (!IsUnitIndexValid(unit)) return;
     const int32_t row = IconWord(unit) / 640;
-    DrawMaskedSprite(CounterBaseWidth, x - CounterBaseWidth / 2, y - CounterBaseHeight / 2, CounterBaseHeight,
+    DrawMaskedSprite(CounterBaseWidth, CounterBaseHeight, x - CounterBaseWidth / 2, y - CounterBaseHeight / 2,
                      &CounterBaseSheet.image, &CounterBaseSheet.mask, 0, row * CounterBaseHeight, false, 0);
 }
 

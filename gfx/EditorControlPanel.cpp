@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
@@ -33,10 +34,8 @@ namespace {
 constexpr int32_t ButtonRowBelowColumnTop = 92;
 constexpr int32_t PaletteBoxBelowPanelTop = 33;
 
-constexpr int32_t CurrentTerrainTextId = 1607;
-constexpr int32_t TerrainPaletteTextId = 1608;
-// The help texts of tools 5..13 follow one another from this id.
-constexpr int32_t FirstToolTextId = 79;
+// The help texts of tools 5..13 follow one another from the first one's.
+constexpr int32_t FirstToolTextId = TextId::PointDrawModeSelected;
 
 const BitmapPair& TileSetOfCode(int32_t code) {
     const int32_t slot = code >= 0 && code <= 36 ? terrainsheet::TileSetSlotOfByte[code] : -1;
@@ -46,7 +45,7 @@ const BitmapPair& TileSetOfCode(int32_t code) {
 
 // Cell (column, row) of a tile sheet of the current size, tileWidth x rowStep drawn at (x, y).
 void DrawTile(const BitmapPair& sheetPair, terrainsheet::SheetCell cell, int32_t x, int32_t y) {
-    DrawMaskedSprite(HexTileWidth, x, y, HexRowStep, &sheetPair.image, &sheetPair.mask, cell.column * HexTileWidth,
+    DrawMaskedSprite(HexTileWidth, HexRowStep, x, y, &sheetPair.image, &sheetPair.mask, cell.column * HexTileWidth,
                      cell.row * HexTileHeight, false, 0);
 }
 
@@ -70,7 +69,7 @@ void DrawCurrentTerrainBox() {
         DrawTile(TileSets[0], openGround, x, y);
         DrawTile(TileSets[0], terrainsheet::SheetCell{0, (code - 37) % 8}, x, y);
     }
-    DrawCentredTextInStyle(MediumFontRecord, Text(CurrentTerrainTextId), ControlPanelX + 80, top + 6, 2, true);
+    DrawCentredTextInStyle(MediumFontRecord, Text(TextId::CurrentTerrain), ControlPanelX + 80, top + 6, 2, true);
     DrawCentredTextInStyle(MediumFontRecord, TerrainName(code <= 34 ? code : code - 3), ControlPanelX + 80, top + 61,
                            0, true);
 }
@@ -115,7 +114,7 @@ void LayOutTerrainPalette() {
     PaletteLeft = l.left;
     PaletteTop = l.top;
     // The tiles themselves are the map view's (DrawTerrainPalette).
-    DrawCentredTextInStyle(MediumFontRecord, Text(TerrainPaletteTextId), PaletteTitleLeft + 72, l.box.y + 7, 2, true);
+    DrawCentredTextInStyle(MediumFontRecord, Text(TextId::TerrainPalette), PaletteTitleLeft + 72, l.box.y + 7, 2, true);
 }
 
 void DrawControlPanel() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/TextHelpers.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
 #include "gfx/Blitting.h"
@@ -22,7 +23,6 @@ namespace gfx::screen {
 
 namespace {
 
-constexpr int32_t WaitTextId = 938;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
 }
 
 void DrawWaitBanner(uint8_t framed) {
-    const char* text = Text(WaitTextId);
+    const char* text = Text(TextId::ThisMayTakeAFewSeconds);
     const int32_t width = static_cast<int32_t>(std::strlen(text)) * 8 + 16;
     const int32_t x = ClientWidth / 2 - width / 2;
     const int32_t y = (ClientHeight - 24) / 2;

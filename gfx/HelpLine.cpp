@@ -82,7 +82,7 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
         const size_t n = std::strlen(converted);
         for (size_t i = 0; i < n; ++i) {
             const int32_t glyph = BitmapFontGlyph(static_cast<uint8_t>(converted[i]));
-            DrawMaskedSprite(8, x + 8 * static_cast<int32_t>(i), y, 8, &GoldFontBitmap.image, &GoldFontBitmap.mask,
+            DrawMaskedSprite(8, 8, x + 8 * static_cast<int32_t>(i), y, &GoldFontBitmap.image, &GoldFontBitmap.mask,
                              (glyph % 35) * 9 + 1, (glyph / 35) * 9 + 1, false, 0);
         }
     } else if (BackBufferBitmap.Valid()) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/TextHelpers.h"
 #include "gfx/Toolkit.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Keys.h"
@@ -29,23 +30,6 @@ size_t FitUtf8Bytes(std::string_view text, size_t room) {
     while (n > 0 && IsContinuation(static_cast<unsigned char>(text[n]))) --n;
     if (n > 0 && text[n - 1] == '\r' && text[n] == '\n') --n;
     return n;
-}
-
-std::string CrLfLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            out += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 CMultiLineEdit::CMultiLineEdit(ScreenRect box, size_t maxBytes) : box_(box), maxBytes_(maxBytes) {}

@@ -110,7 +110,5 @@ private:
 // The most bytes of text that fit into room: cut at a character boundary, never between "\r" and
 // "\n".
 size_t FitUtf8Bytes(std::string_view text, size_t room);
-// Line breaks as "\r\n": a lone "\n" or "\r" becomes "\r\n".
-std::string CrLfLineBreaks(std::string_view text);
 
 }  // namespace gfx

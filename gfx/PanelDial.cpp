@@ -21,7 +21,7 @@ int32_t DialStep = 20, DialAngle = 0, DialBusy = 0;
 namespace {
 
 void DrawScrewsCell(int32_t x, int32_t y, const sheet::Cell& c) {
-    DrawMaskedSprite(c.w, x, y, c.h, &ScrewsSheet.image, &ScrewsSheet.mask, c.x, c.y, false, 0);
+    DrawMaskedSprite(c.w, c.h, x, y, &ScrewsSheet.image, &ScrewsSheet.mask, c.x, c.y, false, 0);
 }
 
 void DrawMarker(int32_t angle, const sheet::Cell& marker) {

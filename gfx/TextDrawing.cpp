@@ -64,7 +64,7 @@ const BitmapPair& StyleSheet(int32_t style) {
 }
 
 void DrawGlyph(const BitmapPair& sheet, int32_t glyph, int32_t x, int32_t y) {
-    DrawMaskedSprite(8, x, y, 8, &sheet.image, &sheet.mask, (glyph % 35) * 9 + 1, (glyph / 35) * 9 + 1, true, 0);
+    DrawMaskedSprite(8, 8, x, y, &sheet.image, &sheet.mask, (glyph % 35) * 9 + 1, (glyph / 35) * 9 + 1, true, 0);
 }
 
 int32_t ParseInteger(const std::string& text) { return static_cast<int32_t>(std::atoi(text.c_str())); }

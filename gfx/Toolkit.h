@@ -53,10 +53,17 @@ enum SheetId : int32_t {
     SheetHexCloseUpBackground0 = 420,  // hex close-up backgrounds 0..11
 };
 
-// DrawMaskedSprite's flags: the scale style in the low byte (1 twice the size, moved up and left
-// by half the cell; 7 eight times, moved by (4, 4); 15 likewise from one source pixel; 8 half the
-// size; 16 a quarter; anything else the cell's own size), and a one-pixel black outline.
+// DrawMaskedSprite's flags: the scale style in the low byte, and a one-pixel black outline.
 constexpr int32_t SpriteStyleMask = 0xFF;
+// The scale styles; any other style draws the cell's own size.
+enum SpriteScaleStyle : int32_t {
+    SpriteOwnSize = 0,
+    SpriteDoubled = 1,          // twice the size, moved up and left by half the cell
+    SpriteEightfold = 7,        // eight times, moved by (4, 4)
+    SpriteHalved = 8,           // half the size
+    SpriteEightfoldPixel = 15,  // eight times from one source pixel, moved by (4, 4)
+    SpriteQuartered = 16,       // a quarter of the size
+};
 constexpr int32_t SpriteOutlined = 0x100;
 
 // One cell of a sprite stack: a sheet and the top-left of the cell in it.

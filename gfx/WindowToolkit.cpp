@@ -146,7 +146,7 @@ void CWindowToolkit::DrawTransparent(int32_t sheet, int32_t cellX, int32_t cellY
                                 target.height);
     } else if (const screen::BitmapPair* pair = screen::SheetPair(sheet)) {
         // A sheet with a mask is transparent through it.
-        screen::DrawMaskedSprite(target.width, target.x, target.y, target.height, &pair->image, &pair->mask, cellX,
+        screen::DrawMaskedSprite(target.width, target.height, target.x, target.y, &pair->image, &pair->mask, cellX,
                                  cellY, false, 0);
     }
 }
@@ -155,7 +155,7 @@ void CWindowToolkit::DrawMaskedSprite(int32_t width, int32_t height, int32_t x, 
                                       int32_t sourceX, int32_t sourceY, int32_t flags) {
     const screen::BitmapPair* pair = screen::SheetPair(sheet);
     if (!pair) return;
-    screen::DrawMaskedSprite(width, x, y, height, &pair->image, &pair->mask, sourceX, sourceY,
+    screen::DrawMaskedSprite(width, height, x, y, &pair->image, &pair->mask, sourceX, sourceY,
                              (flags & SpriteOutlined) != 0, flags & SpriteStyleMask);
 }
 

@@ -41,8 +41,8 @@ namespace {
 
 constexpr int32_t MiscSheet = 4;  // the sheet of open ground, roads, flags, weather and markers
 bool ViewportSaved = false;
-// The tiles' scale style: 0 their own 2 x 2 pixels, 8 half that (one pixel a hex).
-int32_t TileScale = 0;
+// The tiles' scale style: their own 2 x 2 pixels, or halved to one pixel a hex.
+int32_t TileScale = gfx::SpriteOwnSize;
 
 void DrawTile(int32_t sheet, int32_t px, int32_t py, int32_t left, int32_t top) {
     gfx::DrawMaskedSprite(ts::MicrotileSize, ts::MicrotileSize, left, top, gfx::SheetMicrotiles0 + sheet, px, py,
@@ -177,11 +177,11 @@ void DrawMicroviewBlock(ScreenPoint origin, int32_t pixels, int32_t hexes, Scree
                 DrawMicroviewHex(x, y, origin.x + 2 * x, origin.y + 2 * y + ((x & 1) ? 0 : 1));
     } else {
         // One pixel for every hexes-th hex of every hexes-th column.
-        TileScale = 8;
+        TileScale = gfx::SpriteHalved;
         for (int32_t i = 0; int64_t{i} * hexes <= MapMaxX; ++i)
             for (int32_t j = 0; int64_t{j} * hexes <= MapMaxY; ++j)
                 DrawMicroviewHex(i * hexes, j * hexes, origin.x + i, origin.y + j);
-        TileScale = 0;
+        TileScale = gfx::SpriteOwnSize;
     }
     gfx::ClearClip();
 }

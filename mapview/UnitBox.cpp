@@ -202,14 +202,17 @@ void DrawUnitBox(uint32_t unit) {
     Icon(sheet::MovementIconCell, icons.x, icons.y + 48);
     char line[64];
     const int32_t range = UnitFireRange(unit);
-    if (range >= 1) std::snprintf(line, sizeof line, "%d R:%d", DisplayedUnitStrength(unit, 1), range);
-    else std::snprintf(line, sizeof line, "%d+%d", DisplayedUnitStrength(unit, 1), DisplayedUnitStrength(unit, 0));
+    if (range >= 1)
+        std::snprintf(line, sizeof line, "%d R:%d", DisplayedUnitStrength(unit, StrengthAntiPersonnel), range);
+    else
+        std::snprintf(line, sizeof line, "%d+%d", DisplayedUnitStrength(unit, StrengthAntiPersonnel),
+                      DisplayedUnitStrength(unit, StrengthAntiArmor));
     // Each value beside its icon, fitted to the room left of the counters (2 to spare).
     const int32_t valueLeft = icons.x + 16;
     const int32_t valueWidth = UnitBoxCounterAt(0).x - 2 - valueLeft;
     auto value = [&](int32_t y) { return gfx::LineBox(valueLeft, y, valueWidth, 16); };
     gfx::DrawTextInBox(line, value(icons.y + 16), FontSmall, 0, gfx::TextAlign::Left);
-    std::snprintf(line, sizeof line, "%d", DisplayedUnitStrength(unit, 4));
+    std::snprintf(line, sizeof line, "%d", DisplayedUnitStrength(unit, StrengthDefense));
     gfx::DrawTextInBox(line, value(icons.y + 32), FontSmall, 0, gfx::TextAlign::Left);
     const int32_t left = AppMode == ModeGame ? r.MovementLeft : UnitMovementAllowance(unit, 0);
     std::snprintf(line, sizeof line, "%d%s%d", left, Text(TextId::Of), UnitMovementAllowance(unit, 0));
@@ -281,8 +284,12 @@ void UnitPanelHint(char* text, int32_t size) {
         const UnitRecord& r = UnitTable[unit];
         if (row == 0) std::snprintf(second, sizeof second, "%s %d%%", Text(TextId::CombinedSupplyAndReadiness),
                                     (r.SUPPLY + r.READINESS) / 2);
-        else if (row == 1) std::snprintf(second, sizeof second, "%s %d.", Text(TextId::AttackStrengthLabel), DisplayedUnitStrength(unit, 1));
-        else if (row == 2) std::snprintf(second, sizeof second, "%s %d.", Text(TextId::DefenseStrengthLabel), DisplayedUnitStrength(unit, 4));
+        else if (row == 1)
+            std::snprintf(second, sizeof second, "%s %d.", Text(TextId::AttackStrengthLabel),
+                          DisplayedUnitStrength(unit, StrengthAntiPersonnel));
+        else if (row == 2)
+            std::snprintf(second, sizeof second, "%s %d.", Text(TextId::DefenseStrengthLabel),
+                          DisplayedUnitStrength(unit, StrengthDefense));
         else std::snprintf(second, sizeof second, "%s %d.", Text(TextId::MovementCapability), UnitMovementAllowance(unit, 0));
         std::snprintf(text, size, "%s", second);
         return;

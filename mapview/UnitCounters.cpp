@@ -133,8 +133,10 @@ void DrawCounterMarks(uint32_t unit, int32_t x, int32_t y, int32_t style) {
     // Figures at the foot.
     const int32_t top = y + sheet::CounterNumberTop * scale;
     if (UnitIconMode == 1) {
-        DrawNumber(DisplayedUnitStrength(unit, 1), band, x + sheet::CounterLeftNumberCentre * scale, top, scale);
-        DrawNumber(DisplayedUnitStrength(unit, 4), band, x + sheet::CounterRightNumberCentre * scale, top, scale);
+        DrawNumber(DisplayedUnitStrength(unit, StrengthAntiPersonnel), band, x + sheet::CounterLeftNumberCentre * scale,
+                   top, scale);
+        DrawNumber(DisplayedUnitStrength(unit, StrengthDefense), band, x + sheet::CounterRightNumberCentre * scale, top,
+                   scale);
     } else if (UnitIconMode == 2) {
         DrawNumber(UnitMovementAllowance(unit, 0), band, x + sheet::CounterNumberCentre * scale, top, scale);
     }
@@ -257,7 +259,7 @@ void DrawUnitCounter(uint32_t unit, int32_t x, int32_t y, int32_t style) {
     // The large counter is the map's counter doubled, its top-left kept where it was asked.
     if (style == CounterStyleLarge)
         gfx::DrawMaskedSprite(cell.w, cell.h, x + cell.w / 2, y + cell.h / 2, gfx::SheetUnitIcons0 + colour, cell.x,
-                              cell.y, 1);
+                              cell.y, gfx::SpriteDoubled);
     else
         gfx::DrawMaskedSprite(cell.w, cell.h, x, y, gfx::SheetUnitIcons0 + colour, cell.x, cell.y, 0);
     if (UnitVisibilityView && IsUnitDefined(unit)) DrawCounterMarks(unit, x, y, style);

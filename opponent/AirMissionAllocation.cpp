@@ -39,7 +39,7 @@ uint32_t FirstOf(int force) { return static_cast<uint32_t>(force) * UnitsPerForc
 // Air units on the map with equipment and in use.
 bool IsCountedAirUnit(uint32_t unit) { return IsAirUnit(unit) && IsOnMapWithEquipment(unit) && IsUnitOnMap(unit); }
 
-int32_t Intercept(uint32_t unit) { return UnitStrength(unit, 10, 0, 1); }
+int32_t Intercept(uint32_t unit) { return UnitStrength(unit, StrengthIntercept, ContextPlain, 1); }
 
 bool IsFighter(uint32_t unit) { return UnitType(unit) == TypeFighter || IsFighterTypeUnit(unit); }
 bool FliesCover(uint32_t unit) { return CanFlyAirSuperiority(unit) || CanFlyIntercept(unit); }
@@ -141,7 +141,7 @@ int32_t SideInterceptorStrength(int force) {
     for (uint32_t unit = FirstOf(force); unit < FirstOf(force) + UnitsPerForce; ++unit) {
         if (!IsCountedAirUnit(unit)) continue;
         any = true;
-        if (UnitStrength(unit, 10, 4, 0) != 0) sum += Intercept(unit);
+        if (UnitStrength(unit, StrengthIntercept, ContextRaw, 0) != 0) sum += Intercept(unit);
     }
     return static_cast<int32_t>(std::min<int64_t>(INT32_MAX, sum + (any ? 1 : 0)));
 }
@@ -151,7 +151,8 @@ int32_t SideFighterStrength(int force) {
     int64_t sum = 0;
     for (uint32_t unit = FirstOf(force); unit < FirstOf(force) + UnitsPerForce; ++unit) {
         if (!IsCountedAirUnit(unit)) continue;
-        if (UnitStrength(unit, 2, 4, 0) != 0 || CanFlyIntercept(unit)) sum += UnitStrength(unit, 2, 0, 1);
+        if (UnitStrength(unit, StrengthAntiAirHigh, ContextRaw, 0) != 0 || CanFlyIntercept(unit))
+            sum += UnitStrength(unit, StrengthAntiAirHigh, ContextPlain, 1);
     }
     return static_cast<int32_t>(std::min<int64_t>(INT32_MAX, sum));
 }
@@ -286,7 +287,7 @@ void AllocateAirMissions() {
                               UnitStatusText(unit).c_str(), static_cast<int>(G), static_cast<int>(cover));
                 } else if (pass == 3) {
                     if (type != TypeAir) continue;
-                    if (!FliesCover(unit) || UnitStrength(unit, 2, 0, 1) < A) {
+                    if (!FliesCover(unit) || UnitStrength(unit, StrengthAntiAirHigh, ContextPlain, 1) < A) {
                         SetMission(unit, StatusCombatSupport);
                         if (f.strikeBridges && RandomInRange(1, 100) <= 50) SetMission(unit, StatusInterdiction);
                     } else if (G < cover) {

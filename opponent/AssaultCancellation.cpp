@@ -217,8 +217,10 @@ void CancelWeakAssaults() {
             const bool moving = CanUnitMoveToTarget(unit);
             if (moving || IsAssaultBlocked(unit)) {
                 const int32_t x = UnitTable[unit].GOINGTOX, y = UnitTable[unit].GOINGTOY;
-                int64_t add = moving ? DisplayedUnitStrength(unit, 4) + DisplayedUnitStrength(unit, 1)
-                                     : DisplayedUnitStrength(unit, 6) + DisplayedUnitStrength(unit, 4);
+                int64_t add = moving ? DisplayedUnitStrength(unit, StrengthDefense) +
+                                           DisplayedUnitStrength(unit, StrengthAntiPersonnel)
+                                     : DisplayedUnitStrength(unit, StrengthArtillery) +
+                                           DisplayedUnitStrength(unit, StrengthDefense);
                 if (IsDeepWaterHex(UnitTable[unit].X, UnitTable[unit].Y)) add += 9999;
                 auto it = std::find_if(targets.begin(), targets.end(),
                                        [&](const Target& t) { return t.x == x && t.y == y; });

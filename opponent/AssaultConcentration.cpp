@@ -24,7 +24,9 @@ namespace {
 uint32_t FirstUnit() { return static_cast<uint32_t>(CurrentForceIndex() * UnitsPerForce); }
 uint32_t EndUnit() { return FirstUnit() + UnitsPerForce; }
 
-int32_t AssaultStrength(uint32_t unit) { return DisplayedUnitStrength(unit, 4) + DisplayedUnitStrength(unit, 1); }
+int32_t AssaultStrength(uint32_t unit) {
+    return DisplayedUnitStrength(unit, StrengthDefense) + DisplayedUnitStrength(unit, StrengthAntiPersonnel);
+}
 
 // The formation's loss emphasis; none for a unit that no formation lists.
 bool FormationMinimizesLosses(uint32_t unit, bool& listed) {

@@ -257,7 +257,8 @@ bool IsReserveStrongEnough(int32_t x, int32_t y) {
         uint32_t unit = HexOccupant(nx, ny);
         for (int n = 0; n < 9 && unit < NoUnit; ++n, unit = UnitTable[unit].NextInStack)
             if (UnitForce(unit) == force && CanUnitMoveTo(unit, x, y, 0))
-                strength += DisplayedUnitStrength(unit, 4) + DisplayedUnitStrength(unit, 1);
+                strength +=
+                    DisplayedUnitStrength(unit, StrengthDefense) + DisplayedUnitStrength(unit, StrengthAntiPersonnel);
     }
     const uint32_t formation = CurrentUnit < NoUnit ? FormationOfUnit(CurrentUnit) : NoFormation;
     const bool atSea = formation < NoFormation && FormationHQAtSea(formation);

@@ -60,7 +60,8 @@ int32_t AdjacentForceStrength(int32_t x, int32_t y, int force) {
         const int n = CollectStackUnits(nx, ny, stack);
         for (int i = 0; i < n; ++i)
             if (UnitForce(stack[i]) == force && IsUnitOnMap(stack[i]))
-                sum += DisplayedUnitStrength(stack[i], 4) + DisplayedUnitStrength(stack[i], 1);
+                sum += DisplayedUnitStrength(stack[i], StrengthDefense) +
+                       DisplayedUnitStrength(stack[i], StrengthAntiPersonnel);
     }
     return sum;
 }
@@ -77,11 +78,12 @@ int32_t StackSum(int32_t x, int32_t y, int kind, bool defenceOnly) {
         if (filter == 0 && !IsGroundUnit(u)) continue;
         if (filter == 1 && !IsNavalUnit(u)) continue;
         if (!longRange)
-            sum += DisplayedUnitStrength(u, 1) + DisplayedUnitStrength(u, 4);
+            sum += DisplayedUnitStrength(u, StrengthAntiPersonnel) + DisplayedUnitStrength(u, StrengthDefense);
         else if (defenceOnly)
-            sum += DisplayedUnitStrength(u, 25);
+            sum += DisplayedUnitStrength(u, DefendingStrength + StrengthDefense);
         else
-            sum += DisplayedUnitStrength(u, 22) + DisplayedUnitStrength(u, 25);
+            sum += DisplayedUnitStrength(u, DefendingStrength + StrengthAntiPersonnel) +
+                   DisplayedUnitStrength(u, DefendingStrength + StrengthDefense);
     }
     return sum;
 }
@@ -232,7 +234,7 @@ std::array<uint32_t, FormationUnitSlots> SelectedFormationMembers() {
 POHex FormationCentre(uint32_t formation) {
     int64_t sx = 0, sy = 0, sw = 0;
     ForEachMemberOnMap(formation, [&](uint32_t unit) {
-        const int64_t w = DisplayedUnitStrength(unit, 1) + 1;
+        const int64_t w = DisplayedUnitStrength(unit, StrengthAntiPersonnel) + 1;
         sx += UnitTable[unit].X * w;
         sy += UnitTable[unit].Y * w;
         sw += w;
@@ -605,13 +607,15 @@ bool ComparePOUnits(uint32_t a, uint32_t b) {
     if (decided) return r;
     r = first(IsAntiAircraftUnit(a), IsAntiAircraftUnit(b), decided);
     if (decided) return r;
-    const int32_t reconA = UnitStrength(a, 7, 0, 0), reconB = UnitStrength(b, 7, 0, 0);
+    const int32_t reconA = UnitStrength(a, StrengthReconnaissance, ContextPlain, 0),
+                  reconB = UnitStrength(b, StrengthReconnaissance, ContextPlain, 0);
     if (reconA != reconB) return reconA > reconB;
     const int32_t rangeA = UnitFireRange(a), rangeB = UnitFireRange(b);
     if (rangeA != rangeB) return rangeA < rangeB;
-    const int32_t apA = UnitStrength(a, 1, 0, 0), apB = UnitStrength(b, 1, 0, 0);
+    const int32_t apA = UnitStrength(a, StrengthAntiPersonnel, ContextPlain, 0),
+                  apB = UnitStrength(b, StrengthAntiPersonnel, ContextPlain, 0);
     if (apA != apB) return apA > apB;
-    return UnitStrength(a, 0, 0, 0) > UnitStrength(b, 0, 0, 0);
+    return UnitStrength(a, StrengthAntiArmor, ContextPlain, 0) > UnitStrength(b, StrengthAntiArmor, ContextPlain, 0);
 }
 
 void SortPOUnits(int32_t* units, int count) {

@@ -87,7 +87,8 @@ bool MayStrikeInto(uint32_t unit, int32_t x, int32_t y) {
 int32_t CommittedStrength(int32_t x, int32_t y) {
     int64_t sum = 0;
     for (uint32_t unit = FirstUnit(); unit < EndUnit(); ++unit)
-        if (IsCommittedTo(unit, x, y)) sum += DisplayedUnitStrength(unit, 4) + DisplayedUnitStrength(unit, 1);
+        if (IsCommittedTo(unit, x, y))
+            sum += DisplayedUnitStrength(unit, StrengthDefense) + DisplayedUnitStrength(unit, StrengthAntiPersonnel);
     return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
 }
 

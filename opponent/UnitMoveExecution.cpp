@@ -64,10 +64,10 @@ bool FindOverrunHex(int32_t x, int32_t y) {
     const uint32_t unit = CurrentUnit;
     if (!IsOnMapWithEquipment(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    const int64_t a = UnitStrength(unit, 0, 2, 1);
-    const int64_t p = UnitStrength(unit, 1, 2, 1);
-    const int64_t d = std::max<int64_t>(UnitStrength(unit, 4, 2, 1), 1);
-    const int64_t r = 10 * UnitStrength(unit, 5, 2, 1) / d;
+    const int64_t a = UnitStrength(unit, StrengthAntiArmor, ContextAttacking, 1);
+    const int64_t p = UnitStrength(unit, StrengthAntiPersonnel, ContextAttacking, 1);
+    const int64_t d = std::max<int64_t>(UnitStrength(unit, StrengthDefense, ContextAttacking, 1), 1);
+    const int64_t r = 10 * UnitStrength(unit, StrengthArmoredDefense, ContextAttacking, 1) / d;
     const int32_t ownDistance = HexDistanceWithEndCosts(u.X, u.Y, x, y);
     POHex best;
     int64_t bestResistance = 0;
@@ -80,10 +80,10 @@ bool FindOverrunHex(int32_t x, int32_t y) {
                 bestResistance = 1;
                 continue;
             }
-            const int64_t t0 = AddStackToCombatInventory(hx, hy, 0, 0);
-            const int64_t t1 = AddStackToCombatInventory(hx, hy, 1, 0);
-            const int64_t td = std::max<int64_t>(AddStackToCombatInventory(hx, hy, 4, 0), 1);
-            const int64_t tr = 10 * AddStackToCombatInventory(hx, hy, 5, 0) / td;
+            const int64_t t0 = AddStackToCombatInventory(hx, hy, StrengthAntiArmor, 0);
+            const int64_t t1 = AddStackToCombatInventory(hx, hy, StrengthAntiPersonnel, 0);
+            const int64_t td = std::max<int64_t>(AddStackToCombatInventory(hx, hy, StrengthDefense, 0), 1);
+            const int64_t tr = 10 * AddStackToCombatInventory(hx, hy, StrengthArmoredDefense, 0) / td;
             const int64_t resistance = ((10 - r) * t1 + t0 * r) / 10 + td;
             const int64_t punch = ((10 - tr) * p + tr * a) / 10;
             if (resistance < (punch + d) / 4 && (best.x == NoHex || resistance < bestResistance)) {

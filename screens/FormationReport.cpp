@@ -103,8 +103,8 @@ void DrawUnitRow(int index) {
     }
     if (!IsUnitDefined(unit)) return;
     DrawColumnText(DisplayName(UnitTable[unit].NAME).c_str(), x + 68, y);
-    const std::string status = UnitTable[unit].STATUS == 24 ? std::string(DividedUnitRowText(unit).c_str())
-                                                            : std::string(UnitStatusText(unit).c_str());
+    const std::string status = UnitTable[unit].STATUS == StatusDivided ? std::string(DividedUnitRowText(unit).c_str())
+                                                                       : std::string(UnitStatusText(unit).c_str());
     DrawColumnText(status.c_str(), x + 340, y);
 }
 

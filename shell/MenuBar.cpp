@@ -15,12 +15,6 @@ using namespace platform;
 
 namespace {
 
-constexpr ColorRef BandColour = Rgb(240, 240, 240);
-constexpr ColorRef LineColour = Rgb(196, 196, 196);
-constexpr ColorRef TitleText = Rgb(0, 0, 0);
-constexpr ColorRef GreyText = Rgb(128, 128, 128);
-constexpr ColorRef LitColour = Rgb(52, 101, 164);
-constexpr ColorRef LitText = Rgb(255, 255, 255);
 constexpr int32_t TitlePadding = 8;  // each side of a title's text
 constexpr int32_t FirstTitleX = 2;
 
@@ -97,8 +91,8 @@ void CMenuBar::Draw(int32_t lit) {
     if (!MainWindowExists() || MenuBandHeight() <= 0) return;
     CSurface band = WindowMenuBandView();
     const Rect whole = band.Bounds();
-    FillRect(band, whole, BandColour);
-    FillRect(band, Rect{0, whole.height - 1, whole.width, 1}, LineColour);
+    FillRect(band, whole, MenuFaceColour);
+    FillRect(band, Rect{0, whole.height - 1, whole.width, 1}, MenuSeparatorColour);
     if (lit < 0) lit = keyboardTitle_;
     const CFont* font = MenuFont();
     const int32_t fontHeight = font ? font->Height() : 0;
@@ -109,8 +103,8 @@ void CMenuBar::Draw(int32_t lit) {
         const bool on = static_cast<int32_t>(i) == lit;
         Rect r = rects[i];
         r.height -= 1;
-        if (on) FillRect(band, r, LitColour);
-        const ColorRef colour = item.Greyed() ? GreyText : on ? LitText : TitleText;
+        if (on) FillRect(band, r, MenuHighlightColour);
+        const ColorRef colour = item.Greyed() ? MenuGreyText : on ? MenuHighlightText : MenuTextColour;
         DrawMenuText(band, r.x + TitlePadding, (r.height - fontHeight) / 2, item.text, colour);
     }
     UpdateWindowImageRect(Rect{0, 0, whole.width, whole.height});

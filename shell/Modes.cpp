@@ -78,7 +78,7 @@ void EnterGameMode() {
 }
 
 bool EnterEditorMode() {
-    if (!(PreviousAppMode != 0 && AppMode != 0) && !ConfirmLeaveScenario(LeaveToEditor)) return false;
+    if (!(PreviousAppMode != ModeGame && AppMode != ModeGame) && !ConfirmLeaveScenario(LeaveToEditor)) return false;
     EditorTool = ToolPoint;
     const int32_t from = AppMode;
     PreviousAppMode = AppMode;

@@ -181,7 +181,7 @@ int32_t ConfirmLeaveScenario(int32_t reason) {
         case LeaveClose: title = TextId::CloseGame, save = TextId::SaveAndClose, go = TextId::Close; break;
         case LeaveToGame: title = TextId::GoToGame, save = TextId::SaveAndGo, go = TextId::Go; break;
         case LeaveToEditor:
-            if (PreviousAppMode != 0 && AppMode != 0) return 1;
+            if (PreviousAppMode != ModeGame && AppMode != ModeGame) return 1;
             title = TextId::GoToEditor, save = TextId::SaveAndGo, go = TextId::Go;
             break;
         default: break;

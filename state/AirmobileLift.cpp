@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t LiftKilometres = 200;
 constexpr int32_t NoLift = 999999999;
-constexpr int LiftStrengthKind = 15;
 
 // The unit whose bookings BookAirmobileLift is making; 4000 for a booking made directly.
 uint32_t liftBooker = NoUnit;
@@ -69,8 +68,8 @@ int32_t BookAirmobileLift(uint32_t unit, int32_t amount) {
     UnitRecord& u = UnitTable[unit];
     if (u.CHARACTERISTICS & CharActionSpent) return 0;
     if (!IsFormationActive(unit)) return 0;
-    const int64_t free =
-        std::clamp<int64_t>(int64_t{DisplayedUnitStrength(unit, LiftStrengthKind)} - u.AirmobileLiftUsed, 0, NoLift);
+    const int64_t free = std::clamp<int64_t>(
+        int64_t{DisplayedUnitStrength(unit, StrengthAirmobileLift)} - u.AirmobileLiftUsed, 0, NoLift);
     if (free == 0) return 0;
     if (amount < 1) return static_cast<int32_t>(free);
     const int64_t take = std::min<int64_t>(free, amount);
@@ -88,7 +87,7 @@ int32_t BookAirmobileLift(uint32_t unit, int32_t amount) {
 
 int32_t UnitAirmobileRange(uint32_t unit) {
     if (!UnitHasEquipment(unit, false)) return 0;
-    return DisplayedUnitStrength(unit, LiftStrengthKind) ? RangeToHexes(LiftKilometres) : 0;
+    return DisplayedUnitStrength(unit, StrengthAirmobileLift) ? RangeToHexes(LiftKilometres) : 0;
 }
 
 int32_t AirmobileLiftNear(int force, int32_t x, int32_t y, int32_t need) {

@@ -70,20 +70,3 @@ size_t BriefingInsertBytes(size_t textBytes, size_t replacedBytes, std::string_v
     if (kept >= BriefingTextMaxBytes) return 0;
     return BriefingFitBytes(insert, BriefingTextMaxBytes - kept);
 }
-
-std::string BriefingLineBreaks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            out += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}

@@ -47,5 +47,3 @@ size_t BriefingFitBytes(std::string_view text, size_t maxBytes);
 // Bytes of an insertion (typed or pasted) that fit into a text of textBytes of which
 // replacedBytes are selected and give way to it, by the same cut.
 size_t BriefingInsertBytes(size_t textBytes, size_t replacedBytes, std::string_view insert);
-// Line breaks as the files hold them: a lone "\n" or "\r" becomes "\r\n"; "\r\n" stays.
-std::string BriefingLineBreaks(std::string_view text);

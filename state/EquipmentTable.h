@@ -76,6 +76,7 @@ constexpr uint32_t EqHighAircraft = 1u << 19;
 constexpr uint32_t EqAircraft = EqLowAircraft | EqHighAircraft;
 constexpr uint32_t EqCarrierBased = 1u << 21;
 constexpr uint32_t EqRiverine = 1u << 22;
+constexpr uint32_t EqAnyAltitudeAntiAir = 1u << 23;
 constexpr uint32_t EqAllWeather = 1u << 24;
 constexpr uint32_t EqDerivedRange = 1u << 25;
 constexpr uint32_t EqFastHorse = 1u << 26;
@@ -83,6 +84,9 @@ constexpr uint32_t EqMajorFording = 1u << 27;
 constexpr uint32_t EqMotorizedSlow = 1u << 30;
 constexpr uint32_t EqMotorizedFast = 1u << 31;
 constexpr uint32_t EqAnyMotor = EqMotorized | EqMotorizedSlow | EqMotorizedFast;
+// The items counted as vehicles where a hex is crowded.
+constexpr uint32_t EqVehicle = EqTransport | EqAnyMotor;
+static_assert(EqVehicle == 0xC0000500u);
 // Flag word 2 bits.
 constexpr uint32_t Eq2ArmourLayoutA = 1u << 0;
 constexpr uint32_t Eq2ArmourLayoutB = 1u << 1;

@@ -89,6 +89,6 @@ bool IsControllingUnit(uint32_t unit) {
 bool PassesReconRoll(uint32_t unit) {
     if (IsNightTurn(Calendar, Calendar.currentTurn) && !StandardRules) return RandomInRange(1, 100) < 51;
     if (!IsUnitIndexValid(unit) || UnitTable[unit].STATUS == StatusEmbarkedSea) return false;
-    const int32_t strength = UnitStrength(unit, 7, 0, 1);
+    const int32_t strength = UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1);
     return strength >= RandomInRange(1, 100);
 }

@@ -386,7 +386,8 @@ int32_t FormationSupply(int force, uint32_t formation) {
     int32_t supply = 0;
     for (uint32_t entry : f->units) {
         if (!IsHeadquartersEntry(entry)) continue;
-        supply = UnitHasEquipment(entry, false) ? UnitStrength(entry, 16, 4, 0) : f->supply / 2;
+        supply = UnitHasEquipment(entry, false) ? UnitStrength(entry, StrengthHeadquartersSupply, ContextRaw, 0)
+                                                : f->supply / 2;
     }
     return supply != 0 ? supply : f->supply;
 }

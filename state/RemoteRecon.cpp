@@ -27,7 +27,7 @@ int32_t SideRemoteReconStrength(int32_t x, int32_t y, int force) {
         const int type = UnitType(unit);
         if (type != TypeReconHelicopter && type != TypeAttackHelicopter) continue;
         if (!IsUnitDefined(unit) || !UnitHasEquipment(unit, false)) continue;
-        sum += UnitStrengthAgainstHex(unit, x, y, 7);
+        sum += UnitStrengthAgainstHex(unit, x, y, StrengthReconnaissance);
     }
     if (!IsHexOnMap(x, y) || HexOwner(x, y) != force) sum /= 2;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, 100));

@@ -1,6 +1,7 @@
 // The completeness flags of the scenario in memory.
 #include "state/ScenarioCompleteness.h"
 
+#include "core/TextIds.h"
 #include "state/Calendar.h"
 #include "state/Environment.h"
 #include "state/EventRules.h"
@@ -13,9 +14,22 @@
 #include "state/SupplyPoints.h"
 #include "state/UnitTable.h"
 
-const int CompletenessAdviceText[32] = {827, 828, 829, 830, 831, 832, 833, 834, 835, 836, 837,
-                                        838, 839, 840, 841, 842, 843, 844, 845, 846, 847, 848,
-                                        849, 850, 1398, 851, 851, 851, 851, 851, 851, 851};
+const int CompletenessAdviceText[32] = {
+    TextId::UseEditEnvironmentToDefineTheEnvironmentOptional, TextId::UseEditCalendarToDefineTheCalendarOptional,
+    TextId::UseEditForcesToCustomizeForce1Settings, TextId::UseEditForcesToCustomizeForce2Settings,
+    TextId::UseEditForcesToCustomizeForce1Formations, TextId::UseEditForcesToCustomizeForce2Formations,
+    TextId::UseEditForcesToDefineForce1Units, TextId::UseEditForcesToDefineForce2Units,
+    TextId::UseEditForcesToAssignAllForce1, TextId::UseEditForcesToAssignAllForce2,
+    TextId::UseEditDeploymentToDeployAllForce1, TextId::UseEditDeploymentToDeployAllForce2,
+    TextId::UseEditDeploymentPlaceForce1SuppliesCritical, TextId::UseEditDeploymentPlaceForce2SuppliesCritical,
+    TextId::UseEditDeploymentToSetAllForce1, TextId::UseEditDeploymentToSetAllForce2,
+    TextId::UseEditReplacementsToSetForce1Replacements, TextId::UseEditReplacementsToSetForce2Replacements,
+    TextId::UseEditEventsToDefineEventsOptional, TextId::UseEditMapToCreateAMapOptional,
+    TextId::UseEditMapBoundariesToSetMapBoundaries, TextId::UseEditMapToSetPlaceNamesOptional,
+    TextId::UseEditDescriptionToDefineADescriptionOptional, TextId::UseEditDeploymentToSetTerritorialOwnershipOptional,
+    TextId::ThereIsAProblemWithAtLeastOne,
+    // The flags no check sets show the empty text.
+    TextId::Id851, TextId::Id851, TextId::Id851, TextId::Id851, TextId::Id851, TextId::Id851, TextId::Id851};
 
 namespace {
 

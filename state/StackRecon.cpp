@@ -17,7 +17,7 @@ int32_t StackReconStrength(int32_t x, int32_t y, int force) {
     uint32_t u = top;
     for (int i = 0; i < StackLimit && u < NoUnit; ++i) {
         if (!IsUnitEmbarkedByRail(u) && !IsUnitEmbarkedByAir(u) && !IsUnitEmbarkedBySea(u))
-            sum += UnitStrength(u, 7, 0, 1);
+            sum += UnitStrength(u, StrengthReconnaissance, ContextPlain, 1);
         u = UnitTable[u].NextInStack;
     }
     if (AppMode == ModeGame && top < NoUnit && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == UnitForce(top)))

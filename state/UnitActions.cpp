@@ -75,7 +75,7 @@ bool CanDestroyBridges(uint32_t unit) {
 }
 
 bool RollEngineering(uint32_t unit) {
-    int32_t strength = UnitStrength(unit, 8, 0, 0);
+    int32_t strength = UnitStrength(unit, StrengthEngineering, ContextPlain, 0);
     return strength > RandomInRange(1, 100);
 }
 
@@ -84,7 +84,7 @@ bool TryRepairRail(uint32_t unit, bool probe) {
     UnitRecord& u = UnitTable[unit];
     const HexRecord* h = PlayableHex(u.X, u.Y);
     if (!h || !h->TerrainLayers[LayerBrokenRail] || u.MovementLeft <= 0) return false;
-    int32_t strength = UnitStrength(unit, 9, 0, 0);
+    int32_t strength = UnitStrength(unit, StrengthRailRepair, ContextPlain, 0);
     if (strength <= 0) return false;
     if (probe) return true;
     // The attempt spends the unit's whole move, whether or not it succeeds.
@@ -97,7 +97,7 @@ bool TryRepairBridge(uint32_t unit, bool probe) {
     if (ScenarioEnded || StandardRules || !IsUnitOnMap(unit) || IsUnitEmbarked(unit)) return false;
     UnitRecord& u = UnitTable[unit];
     if (!HexHasBridge(u.X, u.Y, 1) || u.MovementLeft <= 0) return false;
-    if (UnitStrength(unit, 8, 0, 0) == 0) return false;
+    if (UnitStrength(unit, StrengthEngineering, ContextPlain, 0) == 0) return false;
     if (probe) return true;
     u.CHARACTERISTICS |= CharActionSpent;
     u.MovementLeft = 0;
@@ -105,24 +105,24 @@ bool TryRepairBridge(uint32_t unit, bool probe) {
 }
 
 namespace {
-int64_t StackSum(int32_t x, int32_t y, int kind) {
+int64_t StackSum(int32_t x, int32_t y, StrengthKind kind) {
     uint32_t units[StackLimit];
     int n = CollectStackUnits(x, y, units);
     int64_t sum = 0;
-    for (int i = 0; i < n; ++i) sum += UnitStrength(units[i], kind, 0, 0);
+    for (int i = 0; i < n; ++i) sum += UnitStrength(units[i], kind, ContextPlain, 0);
     return sum;
 }
 }  // namespace
 
-int32_t StackFerryStrength(int32_t x, int32_t y, int kind, int force) {
-    if (kind != 11 && kind != 12) return 0;
+int32_t StackFerryStrength(int32_t x, int32_t y, StrengthKind kind, int force) {
+    if (kind != StrengthMinorFerry && kind != StrengthMajorFerry) return 0;
     uint32_t top = HexTopUnit(x, y);
     if (top >= NoUnit || UnitForce(top) != force) return 0;
     return Saturate(StackSum(x, y, kind));
 }
 
 int32_t StackEngineeringStrength(int32_t x, int32_t y) {
-    int64_t sum = StackSum(x, y, 8);
+    int64_t sum = StackSum(x, y, StrengthEngineering);
     if (AppMode == ModeGame) {
         uint32_t top = HexTopUnit(x, y);
         int force = top < NoUnit ? UnitForce(top) : 2;
@@ -133,7 +133,7 @@ int32_t StackEngineeringStrength(int32_t x, int32_t y) {
 
 int32_t StackTrafficControlStrength(int32_t x, int32_t y) {
     if (StandardRules) return 0;
-    int64_t sum = StackSum(x, y, 17);
+    int64_t sum = StackSum(x, y, StrengthTrafficControl);
     uint32_t top = HexTopUnit(x, y);
     if (top < NoUnit && IsSideComputerPlayed(UnitForce(top))) sum += sum / 2;
     return Saturate(sum);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/UnitStrength.h"
+
 struct HexCoord {
     int32_t x = 999;  // 999 = no hex
     int32_t y = 999;
@@ -24,7 +26,7 @@ bool TryRepairBridge(uint32_t unit, bool probe);
 bool RollEngineering(uint32_t unit);
 
 // Sums over the first 9 units of a hex's stack.
-int32_t StackFerryStrength(int32_t x, int32_t y, int kind, int force);
+int32_t StackFerryStrength(int32_t x, int32_t y, StrengthKind kind, int force);
 int32_t StackEngineeringStrength(int32_t x, int32_t y);
 int32_t StackTrafficControlStrength(int32_t x, int32_t y);
 

@@ -154,15 +154,22 @@ bool IsAirmobileCapable(uint32_t unit) {
 bool IsAntiAircraftUnit(uint32_t unit) {
     if (!TypeIn(DefinedType(unit), {TypeAntiAircraft, TypeMotorAntiAir, TypeAirmobileAntiAir, TypeParachuteAntiAir}))
         return false;
-    return UnitStrength(unit, 3, 0, 0) != 0 || UnitStrength(unit, 2, 0, 0) != 0;
+    return UnitStrength(unit, StrengthAntiAirLow, ContextPlain, 0) != 0 ||
+           UnitStrength(unit, StrengthAntiAirHigh, ContextPlain, 0) != 0;
 }
 bool IsPlainGroundUnit(uint32_t unit) {
     return Present(unit) && IsGroundUnit(unit) && !IsHeadquarters(unit) && !IsSupplyUnit(unit);
 }
 
-bool CanFlyIntercept(uint32_t unit) { return IsAirUnit(unit) && UnitStrength(unit, 10, 0, 0) != 0; }
-bool CanFlyAirSuperiority(uint32_t unit) { return IsAirUnit(unit) && UnitStrength(unit, 2, 0, 0) != 0; }
-bool CanFlyInterdiction(uint32_t unit) { return IsAirUnit(unit) && UnitStrength(unit, 6, 0, 0) != 0; }
+bool CanFlyIntercept(uint32_t unit) {
+    return IsAirUnit(unit) && UnitStrength(unit, StrengthIntercept, ContextPlain, 0) != 0;
+}
+bool CanFlyAirSuperiority(uint32_t unit) {
+    return IsAirUnit(unit) && UnitStrength(unit, StrengthAntiAirHigh, ContextPlain, 0) != 0;
+}
+bool CanFlyInterdiction(uint32_t unit) {
+    return IsAirUnit(unit) && UnitStrength(unit, StrengthArtillery, ContextPlain, 0) != 0;
+}
 
 bool UnitHasNuclearEquipment(uint32_t unit) {
     if (!IsUnitDefined(unit)) return false;

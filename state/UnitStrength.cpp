@@ -42,7 +42,7 @@ struct Multipliers {
     Wide at = 10, ap = 10, heavy = 10, motor = 10, foot = 10;
 };
 
-void DefendingMultipliers(const UnitRecord& u, int kind, Multipliers& m) {
+void DefendingMultipliers(const UnitRecord& u, StrengthKind kind, Multipliers& m) {
     const uint32_t s = u.STATUS;
     const int32_t x = u.X, y = u.Y;
     const bool fort = IsFortifiedHex(x, y);
@@ -70,7 +70,7 @@ void DefendingMultipliers(const UnitRecord& u, int kind, Multipliers& m) {
     if (s == StatusDefending || sr || IsDenseForestHex(x, y) || IsHillsHex(x, y) || IsUrbanHex(x, y) ||
         IsWadiHex(x, y) || IsBocageHex(x, y))
         m.foot = 15;
-    if (kind == 19 && IsHexOnMap(x, y)) {
+    if (kind == StrengthClassHeadCount && IsHexOnMap(x, y)) {
         Wide e = Hex(x, y).Entrenchment;
         auto scale = [e](Wide v) {
             v = e * v / 100;
@@ -95,12 +95,25 @@ void AttackingMultipliers(uint32_t unit, const UnitRecord& u, Multipliers& m) {
     }
 }
 
+// The air strike in the same weather as a derived-range strike.
+StrengthContext WeatherStrike(StrengthContext derived) {
+    return static_cast<StrengthContext>(derived - (ContextDerivedRangeClear - ContextAirStrikeClear));
+}
+
+// The strike context of a strike weather code (0..2), at the derived range against ships.
+StrengthContext StrikeContext(int weather, bool atShips) {
+    return static_cast<StrengthContext>((atShips ? ContextDerivedRangeClear : ContextAirStrikeClear) + weather);
+}
+
 // Item multiplier of the air-strike contexts (percent); 0 when the context has none.
-Wide ItemMultiplier(int context, uint32_t flags1, int dayState) {
-    if (context >= 9) context -= 3;
-    if (context < 6 || context > 8) return 0;
+Wide ItemMultiplier(StrengthContext context, uint32_t flags1, int dayState) {
+    // The derived-range strikes weigh their items as the strikes in the same weather.
+    if (context >= ContextDerivedRangeClear) context = WeatherStrike(context);
+    if (context < ContextAirStrikeClear || context > ContextAirStrikeHeavy) return 0;
     bool night = flags1 & EqAllWeather;
-    Wide m = context == 6 ? 100 : context == 7 ? (night ? 100 : 66) : (night ? 66 : 33);
+    Wide m = context == ContextAirStrikeClear   ? 100
+             : context == ContextAirStrikeLight ? (night ? 100 : 66)
+                                                : (night ? 66 : 33);
     if (!night) {
         if (dayState == 1) m /= 3;
         if (dayState == 0) m = m * 2 / 3;
@@ -110,7 +123,7 @@ Wide ItemMultiplier(int context, uint32_t flags1, int dayState) {
 
 }  // namespace
 
-int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
+int32_t UnitStrength(uint32_t unit, StrengthKind kind, StrengthContext context, int32_t R) {
     if (!UnitHasEquipment(unit, false)) return 0;
     const UnitRecord& u = UnitTable[unit];
     const int type = UnitType(unit);
@@ -122,18 +135,21 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
 
     Multipliers m;
     int dayState = 2;
-    if (context != 4) {
-        if (!IsHexOnMap(u.X, u.Y)) context = 0;
+    if (context != ContextRaw) {
+        if (!IsHexOnMap(u.X, u.Y)) context = ContextPlain;
         if (Calendar.turnLengthCode == 0 || Calendar.turnLengthCode == 1)
             dayState = IsNightTurn(Calendar, Calendar.currentTurn) && !StandardRules ? 1 : 2;
         else
             dayState = 0;
     }
-    if (context == 1) DefendingMultipliers(u, kind, m);
-    if (context == 2 && (kind == 0 || kind == 1 || kind == 4 || kind == 5)) AttackingMultipliers(unit, u, m);
+    if (context == ContextDefending) DefendingMultipliers(u, kind, m);
+    if (context == ContextAttacking && (kind == StrengthAntiArmor || kind == StrengthAntiPersonnel ||
+                                        kind == StrengthDefense || kind == StrengthArmoredDefense))
+        AttackingMultipliers(unit, u, m);
 
     // Context 5 strikes from the air only for flying units; any other unit counts as plain.
-    if (context == 5 && !IsAirUnit(unit) && !IsAttackHelicopter(unit) && !IsReconHelicopter(unit)) context = 0;
+    if (context == ContextAirStrike && !IsAirUnit(unit) && !IsAttackHelicopter(unit) && !IsReconHelicopter(unit))
+        context = ContextPlain;
 
     Wide sum = 0;
     int firstUsable = -1;
@@ -147,13 +163,14 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
         const Wide C = s.NUMBER, F = s.MAX;
         const Wide mult = ItemMultiplier(context, w, dayState);
 
-        if (context == 3) {
+        if (context == ContextHeadCount) {
             sum += 10 * C;
             continue;
         }
         // The tail shared by anti-armour and anti-personnel.
         auto addWithTail = [&](Wide v) {
-            if (context == 2 && !(w & (EqMotorized | EqHelicopter | EqRangedFire | EqMotorizedSlow | EqMotorizedFast)))
+            if (context == ContextAttacking &&
+                !(w & (EqMotorized | EqHelicopter | EqRangedFire | EqMotorizedSlow | EqMotorizedFast)))
                 v = (w & (EqNeedsTransport | EqImmobile)) ? v / 3 : v * 2 / 3;
             if (w2 & Eq2Guided) v += v * ForceGuidedWeaponsLevel[force] / 100;
             if (mult)
@@ -171,66 +188,68 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
                 sum += v * m.heavy / 10;
             else if (w & EqNeedsTransport)
                 sum += v * m.foot / 10;
-            else if (context == 1 && (w & EqAircraft))
+            else if (context == ContextDefending && (w & EqAircraft))
                 sum += 30 * C;
             else
                 sum += (withMultiplier && mult) ? v * mult / 100 : v;
         };
 
         switch (kind) {
-        case 0: {
+        case StrengthAntiArmor: {
             if (EquipmentRangeInHexes(item, force, 0) < R) break;
             // No particular target hex: the accuracy of "elsewhere" ground.
             Wide v = Wide{EquipmentBaseAccuracy(item, NoHex, NoHex)} * e.AT * C / 25;
             addWithTail(v * m.at / 10);
             break;
         }
-        case 1: {
+        case StrengthAntiPersonnel: {
             if (EquipmentRangeInHexes(item, force, 0) < R) break;
             Wide v = e.AP * C;
-            if (context == 4)
+            if (context == ContextRaw)
                 sum += v;
             else
                 addWithTail(v * m.ap / 10);
             break;
         }
-        case 2:
-        case 10: {
+        case StrengthAntiAirHigh:
+        case StrengthIntercept: {
             if (EquipmentAntiAirRangeInHexes(item) < R) break;
-            if (kind == 10 && !(w & EqActiveDefender)) break;
-            Wide v = (w & (EqHighAltitudeAntiAir | EqAircraft | (1u << 23))) ? e.AA * C : 0;
+            if (kind == StrengthIntercept && !(w & EqActiveDefender)) break;
+            Wide v = (w & (EqHighAltitudeAntiAir | EqAircraft | EqAnyAltitudeAntiAir)) ? e.AA * C : 0;
             sum += mult ? v * mult / 100 : v;
             break;
         }
-        case 3: {
+        case StrengthAntiAirLow: {
             if (EquipmentAntiAirRangeInHexes(item) < R) break;
             Wide v = e.AA * C;
             if ((w & EqHighAltitudeAntiAir) && !(w & EqAircraft)) v /= 3;
             sum += mult ? v * mult / 100 : v;
             break;
         }
-        case 4:
+        case StrengthDefense:
             if (EquipmentRangeInHexes(item, force, 0) < R) break;
             addByClass(e.DF * C, true);
             break;
-        case 5:
+        case StrengthArmoredDefense:
             if (EquipmentRangeInHexes(item, force, 0) < R || !(w & EqArmoured)) break;
             addByClass(e.DF * C, false);
             break;
-        case 19:
+        case StrengthClassHeadCount:
             if (EquipmentRangeInHexes(item, force, 0) < R) break;
             addByClass(10 * C, false);
             break;
-        case 6:
-        case 18: {
+        case StrengthArtillery:
+        case StrengthShellWeight: {
             if (EquipmentRangeInHexes(item, force, 1) < R) break;
             if (!(w & EqRangedFire)) break;
-            Wide v = (kind == 18 ? e.SHELL_W : e.AP) * C;
+            Wide v = (kind == StrengthShellWeight ? e.SHELL_W : e.AP) * C;
             if (EquipmentRangeInHexes(item, force, 0) < R) v /= 2;
-            if (kind == 6 && (w2 & Eq2Guided)) v += v * ForceGuidedWeaponsLevel[force] / 100;
+            if (kind == StrengthArtillery && (w2 & Eq2Guided)) v += v * ForceGuidedWeaponsLevel[force] / 100;
             // The first usable slot of a derived-range strike fires at its derived range.
-            if (kind == 6 && context >= 9 && context <= 11 && slot == firstUsable) v = Wide{EquipmentDerivedRange(item)} * C;
-            if (kind == 6 && context >= 5 && u.STATUS == StatusNuclearAttack) {
+            if (kind == StrengthArtillery && context >= ContextDerivedRangeClear &&
+                context <= ContextDerivedRangeHeavy && slot == firstUsable)
+                v = Wide{EquipmentDerivedRange(item)} * C;
+            if (kind == StrengthArtillery && context >= ContextAirStrike && u.STATUS == StatusNuclearAttack) {
                 v += e.NUKE;
                 sum += (e.NUKE == 0 && mult) ? v * mult / 100 : v;
             } else {
@@ -238,7 +257,7 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
             }
             break;
         }
-        case 7:
+        case StrengthReconnaissance:
             if (w & EqRecon) {
                 Wide wgt = (w & EqHelicopter) ? 36 * C : (w & EqAnyMotor) ? 18 * C : 9 * C;
                 if (R < 2) {
@@ -251,21 +270,21 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
                 sum += (w & EqAnyMotor) ? C / 2 : C;
             }
             break;
-        case 8:
+        case StrengthEngineering:
             if (w & EqEngineering) sum += 18 * C;
             break;
-        case 9:
+        case StrengthRailRepair:
             if (w2 & Eq2RailRepair) sum += 18 * C;
             break;
-        case 11:
+        case StrengthMinorFerry:
             if (w & EqEngineering) sum += 9 * C;
             if (w & EqMajorFording) sum += 18 * C;
             if ((w & EqTransport) && (w & (1u << 20))) sum += 9 * C;
             break;
-        case 12:
+        case StrengthMajorFerry:
             if (w & EqMajorFording) sum += 18 * C;
             break;
-        case 15: {
+        case StrengthAirmobileLift: {
             Wide f = (w2 & (1u << 20)) ? 8 : (w2 & (1u << 19)) ? 3 : (w2 & (1u << 18)) ? 1 : 0;
             Wide trips = (QuarterDaysPerTurn(Calendar.turnLengthCode) + 1) / 4;
             if (trips < 1) trips = 1;
@@ -273,14 +292,14 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
             sum += C * trips * f;
             break;
         }
-        case 16:
+        case StrengthHeadquartersSupply:
             if ((w2 & (1u << 13)) && (type == TypeHeadquarters || type == TypeHeadquarters2) && IsUnitDefined(unit)) {
                 Wide B = SizeTable[u.SIZE < 9 ? u.SIZE : 8];
                 Wide held = C < B ? C : B;
                 sum = (F / 2 > held ? F / 2 : held) * 100 / B;
             }
             break;
-        case 17:
+        case StrengthTrafficControl:
             if (w2 & (1u << 17)) sum += 100 * C;
             break;
         default:
@@ -290,16 +309,18 @@ int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t R) {
     }
 
     sum = Bound(sum);
-    if (kind == 7 || kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 17) {
-        if (kind == 7 && type == TypeSpecialForces) sum *= 2;
+    if (kind == StrengthReconnaissance || kind == StrengthEngineering || kind == StrengthRailRepair ||
+        kind == StrengthMinorFerry || kind == StrengthMajorFerry || kind == StrengthTrafficControl) {
+        if (kind == StrengthReconnaissance && type == TypeSpecialForces) sum *= 2;
         if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force))
             sum = Bound((Wide{POCheatLevel} + 10) * sum / 10);
         sum = static_cast<Wide>(static_cast<double>(sum) / KilometresPerHex());
     }
 
     Wide result = sum;
-    if (context != 4) {
-        if (kind == 0 || kind == 1 || kind == 4 || kind == 5) {
+    if (context != ContextRaw) {
+        if (kind == StrengthAntiArmor || kind == StrengthAntiPersonnel || kind == StrengthDefense ||
+            kind == StrengthArmoredDefense) {
             Wide N = NightCapabilityPercent[force];
             if (dayState == 1) sum = (N * sum / 100 + sum) / 2;
             if (dayState == 0) sum = (N * sum / 100 + 3 * sum) / 4;
@@ -327,7 +348,8 @@ int32_t MaxUnitStrength() {
     int32_t m = 0;
     for (uint32_t u = 0; u < NoUnit; ++u) {
         if (!UnitHasEquipment(u, false) || IsNavalUnit(u)) continue;
-        int32_t a = UnitStrength(u, 1, 0, 0), d = UnitStrength(u, 4, 0, 0);
+        int32_t a = UnitStrength(u, StrengthAntiPersonnel, ContextPlain, 0);
+        int32_t d = UnitStrength(u, StrengthDefense, ContextPlain, 0);
         if (a > m) m = a;
         if (d > m) m = d;
     }
@@ -339,21 +361,29 @@ void UpdateStrengthScale() {
     StrengthDisplayScale = m > 30 ? m / 30 : 1;
 }
 
-int32_t DisplayedUnitStrength(uint32_t unit, int kind) {
+int32_t DisplayedUnitStrength(uint32_t unit, int asked) {
     if (!UnitHasEquipment(unit, false)) return 0;
     if (StrengthDisplayScale < 1) UpdateStrengthScale();
-    int context = 0;
-    if (kind >= 21) {
-        kind -= 21;
-        context = 1;
+    StrengthContext context = ContextPlain;
+    if (asked >= DefendingStrength) {
+        asked -= DefendingStrength;
+        context = ContextDefending;
     }
-    kind = kind < 0 ? 0 : kind > 17 ? 17 : kind;
-    if (kind == 16) context = 4;
+    const StrengthKind kind = asked < StrengthAntiArmor        ? StrengthAntiArmor
+                              : asked > StrengthTrafficControl ? StrengthTrafficControl
+                                                               : static_cast<StrengthKind>(asked);
+    if (kind == StrengthHeadquartersSupply) context = ContextRaw;
     int64_t s = UnitStrength(unit, kind, context, 0);
-    bool positive = s > 0 || kind == 4;
+    bool positive = s > 0 || kind == StrengthDefense;
     switch (kind) {
-    case 15: return static_cast<int32_t>(s);
-    case 7: case 8: case 9: case 11: case 12: case 16: case 17:
+    case StrengthAirmobileLift: return static_cast<int32_t>(s);
+    case StrengthReconnaissance:
+    case StrengthEngineering:
+    case StrengthRailRepair:
+    case StrengthMinorFerry:
+    case StrengthMajorFerry:
+    case StrengthHeadquartersSupply:
+    case StrengthTrafficControl:
         if (s > 99) s = 99;
         if (positive && s < 1) s = 1;
         return static_cast<int32_t>(s);
@@ -361,39 +391,42 @@ int32_t DisplayedUnitStrength(uint32_t unit, int kind) {
         if (!positive) return 0;
         int64_t scale = StrengthDisplayScale;
         int64_t v = (s + scale) / scale;
-        int64_t cap = kind == 0 ? 999 : 99;
+        int64_t cap = kind == StrengthAntiArmor ? 999 : 99;
         return static_cast<int32_t>(v > cap ? cap : v < 1 ? 1 : v);
     }
     }
 }
 
 bool IsAirUnitReady(uint32_t unit, int32_t x, int32_t y) {
-    if (!IsAirUnit(unit) || UnitStrength(unit, 6, 9, 0) == 0) return false;
+    if (!IsAirUnit(unit) || UnitStrength(unit, StrengthArtillery, ContextDerivedRangeClear, 0) == 0) return false;
     if (x == 999 && y == 999) return true;
     return StackNavalUnitCount(x, y) > 0 || !IsHexPlayable(x, y);
 }
 
-int32_t UnitStrengthAgainstHex(uint32_t unit, int32_t x, int32_t y, int kind) {
+int32_t UnitStrengthAgainstHex(uint32_t unit, int32_t x, int32_t y, StrengthKind kind) {
     if (!UnitHasEquipment(unit, false)) return 0;
     const UnitRecord& u = UnitTable[unit];
     const bool onMap = IsHexOnMap(x, y);
     int32_t d = onMap ? HexDistanceWithEndCosts(u.X, u.Y, x, y) : 0;
-    int water = onMap && kind == 6 && IsDeepWaterHex(x, y) ? 3 : 0;
+    // Artillery against ships fires at its derived range.
+    const bool atShips = onMap && kind == StrengthArtillery && IsDeepWaterHex(x, y);
     int64_t s;
     bool flies = CanFlyInterdiction(unit) || IsAirUnitReady(unit, x, y) || CanFlyAirSuperiority(unit) ||
                  IsAttackHelicopter(unit) || IsReconHelicopter(unit);
-    bool navalOnWater = IsNavalUnit(unit) && IsDeepWaterHex(x, y) && kind == 6;
+    bool navalOnWater = IsNavalUnit(unit) && IsDeepWaterHex(x, y) && kind == StrengthArtillery;
     if (!flies && !navalOnWater) {
         if (IsBombardmentUnit(unit) || IsHeadquarters(unit) || CanCoastalArtilleryFireAt(x, y, unit)) {
-            s = UnitStrength(unit, kind, 5, d);
+            s = UnitStrength(unit, kind, ContextAirStrike, d);
             if (HasLookdownBetween(x, y, u.X, u.Y)) s = s * 3 / 2;
         } else {
             s = 0;
         }
     } else {
-        s = UnitStrength(unit, kind, 6 + StrikeWeatherCode(unit, x, y) + water, d);
+        s = UnitStrength(unit, kind, StrikeContext(StrikeWeatherCode(unit, x, y), atShips), d);
     }
-    if (((u.CHARACTERISTICS & CharDemoralised) || u.STATUS == StatusReorganizing) && kind != 2 && kind != 4) s /= 2;
+    if (((u.CHARACTERISTICS & CharDemoralised) || u.STATUS == StatusReorganizing) && kind != StrengthAntiAirHigh &&
+        kind != StrengthDefense)
+        s /= 2;
     return static_cast<int32_t>(s > INT32_MAX ? INT32_MAX : s);
 }
 
@@ -401,6 +434,7 @@ int32_t SideUnitStrength(int force, int mode) {
     if (force != 0 && force != 1) return 0;
     int64_t sum = 0;
     for (uint32_t u = force * UnitsPerForce; u < static_cast<uint32_t>((force + 1) * UnitsPerForce); ++u)
-        if (UnitHasEquipment(u, mode != 4)) sum += (int64_t{UnitStrength(u, 1, 0, 0)} + 100) / 200;
+        if (UnitHasEquipment(u, mode != 4))
+            sum += (int64_t{UnitStrength(u, StrengthAntiPersonnel, ContextPlain, 0)} + 100) / 200;
     return static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : sum);
 }

@@ -4,25 +4,60 @@
 #pragma once
 #include <cstdint>
 
-// Kinds: 0 anti armor, 1 anti personnel, 2 anti air (high), 3 anti air (low), 4 defense,
-// 5 armoured defence, 6 artillery, 7 reconnaissance, 8 engineering, 9 rail repair, 10 intercept,
-// 11 minor ferry, 12 major ferry, 15 airmobile lift, 16 headquarters supply, 17 traffic control,
-// 18 shell-weight bombardment, 19 head count by class; others the attack rule.
-// Contexts: 0 plain, 1 defending its hex, 2 attacking out of it, 3 head count, 4 raw,
-// 5 air strike, 6..8 air strike in weather 0..2, 9..11 the same with derived artillery ranges.
+// The kinds of strength. The values are the ones the rules and the texts number them by.
+enum StrengthKind : int32_t {
+    StrengthAntiArmor = 0,
+    StrengthAntiPersonnel = 1,
+    StrengthAntiAirHigh = 2,
+    StrengthAntiAirLow = 3,
+    StrengthDefense = 4,
+    StrengthArmoredDefense = 5,  // defence of the armoured items only
+    StrengthArtillery = 6,
+    StrengthReconnaissance = 7,
+    StrengthEngineering = 8,
+    StrengthRailRepair = 9,
+    StrengthIntercept = 10,
+    StrengthMinorFerry = 11,
+    StrengthMajorFerry = 12,
+    StrengthAttack = 13,
+    StrengthUnnamedAttack = 14,  // the attack rule under no name of its own
+    StrengthAirmobileLift = 15,
+    StrengthHeadquartersSupply = 16,
+    StrengthTrafficControl = 17,
+    StrengthShellWeight = 18,     // bombardment by shell weight
+    StrengthClassHeadCount = 19,  // head count with the defence class multipliers
+};
+// Where and how the strength is reckoned.
+enum StrengthContext : int32_t {
+    ContextPlain = 0,      // no terrain multipliers
+    ContextDefending = 1,  // in its own hex, with terrain and posture
+    ContextAttacking = 2,  // out of its hex, with crossing and mobility penalties
+    ContextHeadCount = 3,  // 10 for every usable item, whatever the kind
+    ContextRaw = 4,        // the raw item sum: no terrain, night blend or quality
+    ContextAirStrike = 5,  // from the air; a unit that does not fly counts as plain
+    // Air strikes in strike weather 0, 1, 2 (clear, light, heavy precipitation).
+    ContextAirStrikeClear = 6,
+    ContextAirStrikeLight = 7,
+    ContextAirStrikeHeavy = 8,
+    // The same, the first usable slot firing at its derived range.
+    ContextDerivedRangeClear = 9,
+    ContextDerivedRangeLight = 10,
+    ContextDerivedRangeHeavy = 11,
+};
 // minimumRange is in hexes. 0 for an invalid or empty unit; never negative.
-int32_t UnitStrength(uint32_t unit, int kind, int context, int32_t minimumRange);
+int32_t UnitStrength(uint32_t unit, StrengthKind kind, StrengthContext context, int32_t minimumRange);
 
 // The name of a strength kind (text table); empty for the kinds without one.
 const char* StrengthKindName(int kind);
-// The strength shown on counters and panels. Kinds 21 and above ask for kind - 21 defending its
-// hex; the rest are plain, kind 16 raw. Scaled by StrengthDisplayScale into 1..99 (1..999 for
-// anti-armour) when positive; the capability kinds show their value within 1..99, airmobile lift
-// unchanged. 0 for an invalid or empty unit.
-int32_t DisplayedUnitStrength(uint32_t unit, int kind);
+// The strength shown on counters and panels. DefendingStrength + kind asks for the kind defending
+// its hex; a plain kind is plain, the headquarters supply raw. Scaled by StrengthDisplayScale into
+// 1..99 (1..999 for anti-armour) when positive; the capability kinds show their value within 1..99,
+// airmobile lift unchanged. 0 for an invalid or empty unit.
+constexpr int DefendingStrength = 21;
+int32_t DisplayedUnitStrength(uint32_t unit, int asked);
 // The strength of a unit striking hex (x, y): ranged and air units at their distance to the hex,
 // in the weather between them, with the bonus of a hex looking down on the target.
-int32_t UnitStrengthAgainstHex(uint32_t unit, int32_t x, int32_t y, int kind);
+int32_t UnitStrengthAgainstHex(uint32_t unit, int32_t x, int32_t y, StrengthKind kind);
 // The largest plain anti-personnel or defence strength of any unit with items, naval units left
 // out; and StrengthDisplayScale made that / 30, at least 1.
 int32_t MaxUnitStrength();

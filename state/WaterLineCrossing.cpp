@@ -19,12 +19,12 @@ bool HexPassableInMode(int32_t x, int32_t y, int mode, int force) {
     if (mode == 6 && ((!major && IsHexFrozenGround(x, y)) || IsHexFrozenCrossable(x, y))) return true;
     if (HexOwner(x, y) != force) return false;
     const int64_t threshold = mode == 3 ? 66 : mode == 4 ? 33 : 0;
-    if (major) return StackFerryStrength(x, y, 12, force) > threshold;
+    if (major) return StackFerryStrength(x, y, StrengthMajorFerry, force) > threshold;
     int64_t sum = 0;
     uint32_t u = HexTopUnit(x, y);
     if (u < NoUnit && UnitHasEquipment(u, false) && UnitForce(u) == force) {
         for (int i = 0; i < StackLimit && u < NoUnit && UnitHasEquipment(u, false); ++i) {
-            sum += UnitStrength(u, 11, 0, 0);
+            sum += UnitStrength(u, StrengthMinorFerry, ContextPlain, 0);
             u = UnitTable[u].NextInStack;
         }
     }

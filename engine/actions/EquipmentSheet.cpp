@@ -11,11 +11,7 @@
 
 namespace {
 
-// Word 1 bit 13 marks an aircraft on the sheet.
-constexpr uint32_t SheetAircraft = 1u << 13;
 constexpr uint32_t SheetBomber = EqLowAircraft | EqHighAircraft;
-constexpr uint32_t SheetAnyAltitude = 1u << 23;
-constexpr uint32_t SheetLowAltitude = 1u << 12;
 constexpr uint32_t SheetSmallWarship = 1u << 14;
 constexpr uint32_t SheetWarship = 1u << 15;
 constexpr uint32_t SheetLargeWarship = 1u << 16;
@@ -48,7 +44,8 @@ constexpr size_t LineMost = 255;
 int32_t AircraftAntiShippingValue(uint32_t item) {
     if (!ShowsSheet(item)) return 0;
     const EquipmentRecord& e = EquipmentTable[item];
-    return (e.Flags1 & SheetAircraft) ? e.AT : 0;
+    // The sheet takes a ranged-fire item for an aircraft (see BuildWeaponSheet).
+    return (e.Flags1 & EqRangedFire) ? e.AT : 0;
 }
 
 int32_t WeaponSheetHeight(uint32_t item) {
@@ -68,7 +65,9 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
     sheet.height = WeaponSheetHeight(item);
     std::vector<std::string>& out = sheet.lines;
 
-    const bool aircraft = (w1 & SheetAircraft) != 0;
+    // The sheet's aircraft lines are keyed on the ranged-fire bit, and its altitude suffix shows
+    // the high-altitude anti-air bit as low altitude: the sheet has always read them so.
+    const bool aircraft = (w1 & EqRangedFire) != 0;
     const bool bomber = aircraft && (w1 & SheetBomber) != 0;
     const int32_t rangeHexes = RangeToHexes(e.ARTY_RNG);
     const bool rangedAircraft = aircraft && rangeHexes >= 1;
@@ -84,9 +83,9 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
         out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::AntiAirStrength), e.AA));
         out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::DefenseStrength), e.DF));
     } else {
-        const char* altitude = (w1 & SheetAnyAltitude)                                  ? Text(TextId::AnyAltitude)
-                               : ((w1 & SheetLowAltitude) || e.AA == 0) ? Text(TextId::LowAltitude)
-                                                                                        : Text(TextId::HighAltitude);
+        const char* altitude = (w1 & EqAnyAltitudeAntiAir)                   ? Text(TextId::AnyAltitude)
+                               : ((w1 & EqHighAltitudeAntiAir) || e.AA == 0) ? Text(TextId::LowAltitude)
+                                                                             : Text(TextId::HighAltitude);
         const char* defender = (w1 & EqActiveDefender) ? Text(TextId::ActiveDefender) : Text(TextId::PassiveDefender);
         out.push_back(FormatTextCut(LineMost, "%s%s: %d", Text(TextId::AntiAirStrength), altitude, e.AA));
         out.push_back(FormatTextCut(LineMost, "%s%s: %d", Text(TextId::DefenseStrength), defender, e.DF));

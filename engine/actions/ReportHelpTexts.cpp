@@ -30,9 +30,10 @@ std::string UnitRowHelpText(uint32_t unit) {
 }
 
 std::string AirUnitInfoHelpText(uint32_t unit) {
-    return FormatTextCut(LineMost, "%s:%d, %s:%d, %s:%d.", Text(TextId::AntiAirHigh), DisplayedUnitStrength(unit, 2),
-                Text(TextId::AntiPersonnel), DisplayedUnitStrength(unit, 1), Text(TextId::Defense),
-                DisplayedUnitStrength(unit, 4));
+    return FormatTextCut(LineMost, "%s:%d, %s:%d, %s:%d.", Text(TextId::AntiAirHigh),
+                         DisplayedUnitStrength(unit, StrengthAntiAirHigh), Text(TextId::AntiPersonnel),
+                         DisplayedUnitStrength(unit, StrengthAntiPersonnel), Text(TextId::Defense),
+                         DisplayedUnitStrength(unit, StrengthDefense));
 }
 
 std::string ReplacementPriorityHelpText(uint32_t unit) {

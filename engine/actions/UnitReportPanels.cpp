@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int AirmobileLiftKind = 15;
-
 std::string NameAndValue(const char* format, const char* name, int32_t value) {
     char line[160];
     std::snprintf(line, sizeof line, format, name, value);
@@ -34,10 +32,12 @@ const char* MovementClassLabel(int movementClass) {
 UnitReportPanelText UnitStrengthsPanel(uint32_t unit) {
     UnitReportPanelText panel;
     panel.height = 90;
-    for (int kind : {0, 1, 2, 3, 4, 6}) {
-        if (kind == 6 && UnitStrength(unit, 6, 0, 1) != 0) {
+    for (StrengthKind kind : {StrengthAntiArmor, StrengthAntiPersonnel, StrengthAntiAirHigh, StrengthAntiAirLow,
+                              StrengthDefense, StrengthArtillery}) {
+        if (kind == StrengthArtillery && UnitStrength(unit, StrengthArtillery, ContextPlain, 1) != 0) {
             char line[160];
-            std::snprintf(line, sizeof line, "%s, %s:%d", StrengthKindName(6), Text(TextId::Range), UnitFireRange(unit));
+            std::snprintf(line, sizeof line, "%s, %s:%d", StrengthKindName(StrengthArtillery), Text(TextId::Range),
+                          UnitFireRange(unit));
             panel.lines.push_back(line);
         } else {
             panel.lines.push_back(NameAndValue("%s:%d", StrengthKindName(kind), DisplayedUnitStrength(unit, kind)));
@@ -49,10 +49,11 @@ UnitReportPanelText UnitStrengthsPanel(uint32_t unit) {
 UnitReportPanelText UnitSpecialAbilitiesPanel(uint32_t unit) {
     UnitReportPanelText panel;
     panel.lines.push_back(MovementClassLabel(UnitMovementClass(unit, false)));
-    for (int kind : {7, 8, 9, 11, 12, 15, 17}) {
+    for (StrengthKind kind : {StrengthReconnaissance, StrengthEngineering, StrengthRailRepair, StrengthMinorFerry,
+                              StrengthMajorFerry, StrengthAirmobileLift, StrengthTrafficControl}) {
         const int32_t strength = DisplayedUnitStrength(unit, kind);
         if (strength == 0) continue;
-        if (kind == AirmobileLiftKind) {
+        if (kind == StrengthAirmobileLift) {
             panel.lines.push_back(NameAndValue("%s:%d", Text(TextId::AirmobileLift), strength));
             panel.lines.push_back(NameAndValue("%s:%d", Text(TextId::AirmobileRange), UnitAirmobileRange(unit)));
         } else {

@@ -198,7 +198,8 @@ FixedText<256> UnitStrengthLine(uint32_t unit) {
     auto& buffer = out.text;
     buffer[0] = '\0';
     if (!HasEquipment(unit)) return out;
-    const int64_t s = int64_t{DisplayedUnitStrength(unit, 13)} + DisplayedUnitStrength(unit, 4);
+    const int64_t s =
+        int64_t{DisplayedUnitStrength(unit, StrengthAttack)} + DisplayedUnitStrength(unit, StrengthDefense);
     if (IsAirUnit(unit))
         std::snprintf(buffer, sizeof buffer, "%s %lld,%s %d", Text(TextId::Strength), static_cast<long long>(s), Text(TextId::Range),
                       UnitFireRange(unit));
@@ -220,8 +221,8 @@ FixedText<256> UnitCapabilitiesText(uint32_t unit) {
             left = allowance = UnitMovementAllowance(unit, 0);
         }
     }
-    std::snprintf(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", Text(TextId::Capabilities), Text(TextId::Attack),
-                  DisplayedUnitStrength(unit, 13), Text(TextId::DefendLower), DisplayedUnitStrength(unit, 4), Text(TextId::MovementLower), left,
-                  allowance);
+    std::snprintf(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", Text(TextId::Capabilities),
+                  Text(TextId::Attack), DisplayedUnitStrength(unit, StrengthAttack), Text(TextId::DefendLower),
+                  DisplayedUnitStrength(unit, StrengthDefense), Text(TextId::MovementLower), left, allowance);
     return out;
 }

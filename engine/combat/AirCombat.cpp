@@ -49,8 +49,8 @@ AirReactionStrength AirReactionStrengthAt(int32_t x, int32_t y, int force, uint3
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (unit == excluded || !CanAirUnitReact(unit, x, y, 0)) continue;
         AnnounceCombatant(unit, 1);
-        attack += UnitStrengthAgainstHex(unit, x, y, 2);
-        defence += UnitStrengthAgainstHex(unit, x, y, 4);
+        attack += UnitStrengthAgainstHex(unit, x, y, StrengthAntiAirHigh);
+        defence += UnitStrengthAgainstHex(unit, x, y, StrengthDefense);
     }
     r.attack = Saturate(attack);
     r.defence = Saturate(defence);
@@ -70,7 +70,7 @@ int32_t AirSuperiorityStrength(int force, bool announce) {
         const uint32_t status = UnitTable[unit].STATUS;
         if (status != StatusInterdiction && status != StatusAirSuperiority && status != StatusCombatSupport) continue;
         if (announce) AnnounceCombatant(unit, 1);
-        const int64_t s = UnitStrengthAgainstHex(unit, NoHex, NoHex, 2);
+        const int64_t s = UnitStrengthAgainstHex(unit, NoHex, NoHex, StrengthAntiAirHigh);
         sum += status == StatusAirSuperiority ? s : s / 4;
     }
     return Saturate(sum);
@@ -97,18 +97,18 @@ void AttemptPenetration(uint32_t striker, int32_t x, int32_t y) {
     for (uint32_t unit = firstF; unit < firstF + UnitsPerForce; ++unit) {
         if (unit == striker || !CanAirUnitReact(unit, x, y, 0)) continue;
         AnnounceCombatant(unit, 1);
-        attack[f] += UnitStrengthAgainstHex(unit, x, y, 2);
-        defence[f] += UnitStrengthAgainstHex(unit, x, y, 4);
+        attack[f] += UnitStrengthAgainstHex(unit, x, y, StrengthAntiAirHigh);
+        defence[f] += UnitStrengthAgainstHex(unit, x, y, StrengthDefense);
         escorts.push_back(unit);
     }
     AnnounceCombatant(striker, 1);
-    attack[f] += UnitStrengthAgainstHex(striker, x, y, 2) / 4;
+    attack[f] += UnitStrengthAgainstHex(striker, x, y, StrengthAntiAirHigh) / 4;
     const uint32_t firstO = static_cast<uint32_t>(o) * UnitsPerForce;
     for (uint32_t unit = firstO; unit < firstO + UnitsPerForce; ++unit) {
         if (!CanAirUnitReact(unit, x, y, 0)) continue;
         AnnounceCombatant(unit, 1);
-        attack[o] += UnitStrengthAgainstHex(unit, x, y, 2);
-        defence[o] += UnitStrengthAgainstHex(unit, x, y, 4);
+        attack[o] += UnitStrengthAgainstHex(unit, x, y, StrengthAntiAirHigh);
+        defence[o] += UnitStrengthAgainstHex(unit, x, y, StrengthDefense);
         interceptors.push_back(unit);
     }
     for (uint32_t unit : escorts) {
@@ -116,7 +116,7 @@ void AttemptPenetration(uint32_t striker, int32_t x, int32_t y) {
         ApplyAttrition(unit, Saturate(Ratio(attack[o], 50, defence[f] + 1)), FireAirfield, 1);
     }
     CombatLog("Committed to furball: %s.", UnitLabel(striker).c_str());
-    const int64_t own = UnitStrengthAgainstHex(striker, x, y, 4);
+    const int64_t own = UnitStrengthAgainstHex(striker, x, y, StrengthDefense);
     const int64_t factor = UnitType(striker) == TypeAttackHelicopter ? 25 : 100;
     ApplyAttrition(striker, Saturate(Ratio(attack[o], factor, own + defence[f] + 1)), FireAirfield, 1);
     for (uint32_t unit : interceptors) {

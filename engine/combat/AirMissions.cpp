@@ -59,8 +59,8 @@ void FightFurball(int32_t x, int32_t y) {
         for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
             if (!CanAirUnitReact(unit, x, y, 0)) continue;
             AnnounceCombatant(unit, 1);
-            attack[f] += UnitStrengthAgainstHex(unit, x, y, 2);
-            defence[f] += UnitStrengthAgainstHex(unit, x, y, 4);
+            attack[f] += UnitStrengthAgainstHex(unit, x, y, StrengthAntiAirHigh);
+            defence[f] += UnitStrengthAgainstHex(unit, x, y, StrengthDefense);
             committed[f].push_back(unit);
         }
         if (committed[f].empty()) CombatLog("No reaction at location %d,%d by %s.", x, y, ForcePhrase(f).c_str());
@@ -124,7 +124,7 @@ void BuildAirCoverTable() {
             if (!UnitHasEquipment(unit, true) || !IsAirUnit(unit) || UnitTable[unit].STATUS != StatusAirSuperiority)
                 continue;
             if (!CanFlyAirSuperiority(unit) && !CanFlyIntercept(unit)) continue;
-            const int64_t s = UnitStrength(unit, 2, 0, 0);
+            const int64_t s = UnitStrength(unit, StrengthAntiAirHigh, ContextPlain, 0);
             const UnitRecord& u = UnitTable[unit];
             ForEachHexWithin(u.X, u.Y, UnitFireRange(unit), [&](int32_t hx, int32_t hy) {
                 int32_t& cell = AirCoverTable[f][hx * MapGridSize + hy];
@@ -137,8 +137,8 @@ void BuildAirCoverTable() {
 int32_t InterdictionValue(uint32_t unit, int32_t x, int32_t y) {
     if (!IsUnitIndexValid(unit) || !IsHexOnMap(x, y)) return 0;
     const int f = UnitForce(unit);
-    const int64_t attack = UnitStrengthAgainstHex(unit, x, y, 6);
-    const int64_t defence = UnitStrengthAgainstHex(unit, x, y, 4);
+    const int64_t attack = UnitStrengthAgainstHex(unit, x, y, StrengthArtillery);
+    const int64_t defence = UnitStrengthAgainstHex(unit, x, y, StrengthDefense);
     const int64_t own = AirCoverTable[f][x * MapGridSize + y], enemy = AirCoverTable[1 - f][x * MapGridSize + y];
     // The enemy's fighters over the hex turn strikes away in the proportion they outweigh the
     // unit's own defence and its side's cover.

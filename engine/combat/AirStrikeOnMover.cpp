@@ -96,7 +96,7 @@ void ResolveAirStrikeOnMover(uint32_t unit, int32_t /*fromX*/, int32_t /*fromY*/
     int64_t defence = own.defence;
     if (IsHelicopterUnit(unit)) {
         // A helicopter's own defence can be 0: the division below needs at least 1.
-        defence += std::max<int64_t>(UnitStrength(unit, 4, 0, 0), 1);
+        defence += std::max<int64_t>(UnitStrength(unit, StrengthDefense, ContextPlain, 0), 1);
     } else {
         defence += AirmobileLiftScore(unit);
     }
@@ -111,7 +111,8 @@ void ResolveAirStrikeOnMover(uint32_t unit, int32_t /*fromX*/, int32_t /*fromY*/
     for (int i = 0; i < LiftCount(); ++i) {
         const AirmobileLiftBooking& b = AirmobileLiftList[i];
         if (!IsLiftUnit(b.unit) || !LiftBookingCarries(i, unit) || !UnitHasEquipment(b.unit, true)) continue;
-        const int64_t share = int64_t{b.value} * p / (int64_t{UnitStrength(b.unit, 15, 0, 0)} + 1);
+        const int64_t share =
+            int64_t{b.value} * p / (int64_t{UnitStrength(b.unit, StrengthAirmobileLift, ContextPlain, 0)} + 1);
         StrikeUnit(b.unit, std::clamp<int64_t>(share, 0, p), liftStart);
     }
 }

@@ -51,7 +51,7 @@ int32_t AntiAircraftStrengthAround(int force, int32_t x, int32_t y, int32_t radi
                 }
                 if (!counts) counts = UnitMaxRangeInHexes(unit) >= d && RandomInRange(0, 1) == 1;
                 if (!counts) continue;
-                const int32_t s = UnitStrength(unit, 3, 0, d);
+                const int32_t s = UnitStrength(unit, StrengthAntiAirLow, ContextPlain, d);
                 sum += s;
                 if (s != 0) CombatLog("%s contributes anti-aircraft fire (%d).", UnitLabel(unit).c_str(), s);
             }
@@ -69,7 +69,7 @@ void AntiAircraftFireOnStriker(uint32_t unit, int battle, int32_t flag, int32_t 
     AttemptPenetration(unit, bx, by);
     if (flag && (water || IsDeepWaterHex(bx, by))) aa *= 10;
     if (aa == 0) return;
-    const int64_t defence = UnitStrengthAgainstHex(unit, bx, by, 4);
+    const int64_t defence = UnitStrengthAgainstHex(unit, bx, by, StrengthDefense);
     CombatLog("%s targeted by %s anti-aircraft fire (%d/%d).", UnitShortName(unit).c_str(),
               ForceLabel(other).c_str(), Saturate(aa), Saturate(defence));
     // AA x 10 x 100 passes 32 bits for a strong defence: the attack is held to the 32-bit maximum.
@@ -94,8 +94,8 @@ int32_t StackAirDefenceValue(int32_t x, int32_t y) {
     if (n == 0 || !IsHexOnMap(x, y)) return 0;
     int64_t a = 0, b = 0;
     for (int i = 0; i < n; ++i) {
-        a += UnitStrength(units[i], 19, 0, 0);
-        b += UnitStrength(units[i], 19, 1, 0);
+        a += UnitStrength(units[i], StrengthClassHeadCount, ContextPlain, 0);
+        b += UnitStrength(units[i], StrengthClassHeadCount, ContextDefending, 0);
     }
     return AirDefenceValue(Saturate(a), Saturate(b), 1);
 }

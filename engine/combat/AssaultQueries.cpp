@@ -27,7 +27,9 @@ int PhasingForce() { return CurrentForce == 1 ? 1 : 0; }
 uint32_t FirstUnit(int force) { return static_cast<uint32_t>(force) * UnitsPerForce; }
 
 // An air unit that can strike the ground (ground-attack strength in the raw context).
-bool IsGroundAttackAirUnit(uint32_t unit) { return IsAirUnit(unit) && UnitStrength(unit, 6, 4, 0) != 0; }
+bool IsGroundAttackAirUnit(uint32_t unit) {
+    return IsAirUnit(unit) && UnitStrength(unit, StrengthArtillery, ContextRaw, 0) != 0;
+}
 
 // Every unit of the phasing force that assaults the battle hex, in index order.
 template <typename F>

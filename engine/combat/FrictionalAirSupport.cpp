@@ -41,18 +41,22 @@ void ResolveFrictionalAirSupport(FrictionalSupportResult& result, int force, int
         if (!IsAirUnitType(type) && type != TypeAttackHelicopter) continue;
         UnitRecord& u = UnitTable[unit];
         if (u.STATUS != static_cast<uint32_t>(mode)) continue;
-        if (UnitStrengthAgainstHex(unit, x, y, mode == StatusAirSuperiority ? 2 : 6) == 0) continue;
+        if (UnitStrengthAgainstHex(unit, x, y,
+                                   mode == StatusAirSuperiority ? StrengthAntiAirHigh : StrengthArtillery) == 0)
+            continue;
         if (!CanUnitReact(unit, HexDistanceWithEndCosts(u.X, u.Y, x, y), 0)) continue;
         CombatLog("Air Support: %s.", UnitLabel(unit).c_str());
         AnnounceCombatant(unit, 1);
         if (mode == StatusAirSuperiority) {
             AttemptPenetration(unit, x, y);
-            if (UnitHasEquipment(unit, true)) AddWord(result.words[2], UnitStrengthAgainstHex(unit, x, y, 2));
+            if (UnitHasEquipment(unit, true))
+                AddWord(result.words[StrengthAntiAirHigh], UnitStrengthAgainstHex(unit, x, y, StrengthAntiAirHigh));
         } else {
-            for (int kind = 0; kind <= 6; ++kind) {
-                if (kind == 0 && UnitForce(target) != force) ResolveFrictionalAntiAircraft(x, y, target, unit);
-                AddWord(result.words[kind], UnitStrengthAgainstHex(unit, x, y, kind));
-                if (kind == 0) AddToCombatInventory(unit, 1);
+            for (int kind = StrengthAntiArmor; kind <= StrengthArtillery; ++kind) {
+                if (kind == StrengthAntiArmor && UnitForce(target) != force)
+                    ResolveFrictionalAntiAircraft(x, y, target, unit);
+                AddWord(result.words[kind], UnitStrengthAgainstHex(unit, x, y, static_cast<StrengthKind>(kind)));
+                if (kind == StrengthAntiArmor) AddToCombatInventory(unit, 1);
             }
         }
         if (u.PROFICIENCY < 100) RaiseProficiency(unit);
@@ -68,7 +72,7 @@ void ResolveFrictionalAntiAircraft(int32_t x, int32_t y, uint32_t target, uint32
     const int32_t radius = IsAttackHelicopter(airUnit) ? 0 : RangeToHexes(50);
     const int64_t a = AntiAircraftStrengthAround(UnitForce(target), x, y, radius);
     AttemptPenetration(airUnit, x, y);
-    const int64_t d = UnitStrength(airUnit, 4, 0, 0);
+    const int64_t d = UnitStrength(airUnit, StrengthDefense, ContextPlain, 0);
     CombatLog("Local anti aircraft fire vs. %s.", UnitLabel(airUnit).c_str());
     ApplyAttrition(airUnit, static_cast<int32_t>(std::min<int64_t>(a * 20 / (d + 1), INT32_MAX)), FireAntiAirLow, 0);
     CombatLog("End frictional anti aircraft fire.");

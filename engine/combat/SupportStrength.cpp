@@ -71,7 +71,7 @@ int32_t SupportStrength(int force, int32_t x, int32_t y) {
         if (!UnitHasEquipment(unit, true) || !MaySupport(unit, 1, x, y)) continue;
         AnnounceCombatant(unit, 1);
         const UnitRecord& u = UnitTable[unit];
-        sum += UnitStrength(unit, 18, 0, HexDistance(u.X, u.Y, x, y));
+        sum += UnitStrength(unit, StrengthShellWeight, ContextPlain, HexDistance(u.X, u.Y, x, y));
     }
     return Saturate(sum);
 }
@@ -87,11 +87,11 @@ int32_t ArtillerySupportStrength(int force, int32_t x, int32_t y, int level, int
         if (level == 1 && noMark == 0) u.CHARACTERISTICS |= CharMovementUsed;
         const int32_t d = HexDistance(u.X, u.Y, x, y);
         if (level == 1) {
-            sum += UnitStrength(unit, 6, 0, d);
+            sum += UnitStrength(unit, StrengthArtillery, ContextPlain, d);
             // Fire up or down an escarpment adds half of what has been summed so far.
             if (IsAnyEscarpmentBetween(u.X, u.Y, x, y)) sum += sum / 2;
         } else {
-            sum += UnitStrength(unit, 6, 1, d);
+            sum += UnitStrength(unit, StrengthArtillery, ContextDefending, d);
         }
         RevealAroundHex(5, u.X, u.Y, 1 - force);
         SpendSupply(u, 5);
@@ -108,7 +108,7 @@ int32_t StackBombardmentStrength(int battle, int32_t x, int32_t y) {
     const int n = CollectStackUnits(e->x, e->y, units);
     int64_t sum = 0;
     for (int i = 0; i < n; ++i) {
-        const int32_t s = UnitStrengthAgainstHex(units[i], x, y, 6);
+        const int32_t s = UnitStrengthAgainstHex(units[i], x, y, StrengthArtillery);
         if (s == 0) continue;
         AnnounceCombatant(units[i], 1);
         sum += s;

@@ -70,12 +70,15 @@ int32_t EditorUnitMovement(uint32_t unit) {
 
 EditorCapability UnitCapabilityLine(uint32_t unit) {
     static const EditorCapability lines[] = {
-        {Text(TextId::SupplyLevel), 16, 0}, {Text(TextId::TrafficControl), 17, 0}, {Text(TextId::RrRepair), 9, 0}, {Text(TextId::Engineering), 8, 0}};
+        {Text(TextId::SupplyLevel), StrengthHeadquartersSupply, 0},
+        {Text(TextId::TrafficControl), StrengthTrafficControl, 0},
+        {Text(TextId::RrRepair), StrengthRailRepair, 0},
+        {Text(TextId::Engineering), StrengthEngineering, 0}};
     for (EditorCapability line : lines) {
         line.value = DisplayedUnitStrength(unit, line.kind);
         if (line.value != 0) return line;
     }
-    return {Text(TextId::Recon), 7, DisplayedUnitStrength(unit, 7)};
+    return {Text(TextId::Recon), StrengthReconnaissance, DisplayedUnitStrength(unit, StrengthReconnaissance)};
 }
 
 int ListedEquipmentSlots(uint32_t unit, int slots[UnitSlotCount]) {

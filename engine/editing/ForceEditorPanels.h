@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
 // A unit row is listed for a record in use: divided, eliminated or with some authorised count.
@@ -18,11 +19,11 @@ bool UnitNameAnswers(uint32_t unit);
 // 0 without current equipment or for a movement class outside 1..14, at least 1 for a unit with
 // movement points. Nothing of the unit changes.
 int32_t EditorUnitMovement(uint32_t unit);
-// The capability line "%s: %d%%": the first of "Supply Level" (strength kind 16), "Traffic
-// Control" (17), "RR Repair" (9), "Engineering" (8) whose value is not 0, else "Recon" (7).
+// The capability line "%s: %d%%": the first of "Supply Level", "Traffic Control", "RR Repair",
+// "Engineering" whose value is not 0, else "Recon"; each with its strength kind.
 struct EditorCapability {
     const char* label;
-    int32_t kind;
+    StrengthKind kind;
     int32_t value;
 };
 EditorCapability UnitCapabilityLine(uint32_t unit);

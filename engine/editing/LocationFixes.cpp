@@ -17,9 +17,9 @@
 namespace {
 
 void TakeOffMap(UnitRecord& u) {
-    u.X = 999;
+    u.X = NoHex;
     u.NextInStack = NoUnit;
-    u.STATUS = 0;
+    u.STATUS = StatusNotDeployed;
 }
 
 // One sweep over the hexes, last column and row first: a top unit standing elsewhere gives the
@@ -38,8 +38,8 @@ bool FixHexTops(std::vector<uint8_t>& replacements, int& fixed) {
             const bool ringed = ++replacements[static_cast<size_t>(index)] >= MaxTopReplacementsPerHex;
             const bool keepNext = !ringed && next < NoUnit && UnitHasEquipment(next, false);
             UnitHexIndex[index] = static_cast<int16_t>(keepNext ? next : NoUnit);
-            unit.X = 999;
-            unit.STATUS = 0;
+            unit.X = NoHex;
+            unit.STATUS = StatusNotDeployed;
             ++fixed;
             changed = true;
         }

@@ -52,14 +52,15 @@ bool PendingOrderHint(uint32_t unit, int32_t x, int32_t y, GameHoverHint& hint) 
 bool NewOrderHint(uint32_t unit, int32_t x, int32_t y, GameHoverHint& hint) {
     std::string text;
     if (CanUnitMoveTo(unit, x, y, 1)) {
-        text = FormatTextCut(HintLineMost, "%s %d,%d: %s %d+%d,", Text(TextId::Objective), x, y, Text(TextId::AttackStrength),
-                        DisplayedUnitStrength(unit, 0), DisplayedUnitStrength(unit, 1));
+        text = FormatTextCut(HintLineMost, "%s %d,%d: %s %d+%d,", Text(TextId::Objective), x, y,
+                             Text(TextId::AttackStrength), DisplayedUnitStrength(unit, StrengthAntiArmor),
+                             DisplayedUnitStrength(unit, StrengthAntiPersonnel));
         hint.clicks += Text(TextId::RightClickToOrderAssault);
         hint.route = HintRoute::Attack;
         hint.cursor = HintCursor::Crosshair;
     } else if (CanUnitAttackHex(unit, x, y) || CanUnitBombardTransportHex(unit, x, y) || CanUnitBombardHex(unit, x, y)) {
         text = FormatTextCut(HintLineMost, "%s %d,%d: %s %d,", Text(TextId::Target), x, y, Text(TextId::AttackStrength),
-                        UnitStrengthAgainstHex(unit, x, y, 6));
+                             UnitStrengthAgainstHex(unit, x, y, StrengthArtillery));
         hint.clicks += Text(TextId::RightClickToOrderBombardment);
         hint.route = HintRoute::Attack;
         hint.cursor = HintCursor::Crosshair;

@@ -105,7 +105,7 @@ bool GreedyRoute(int32_t startX, int32_t startY, int32_t targetX, int32_t target
         routeWord = 3;
         land = false;
     }
-    const int32_t recon = UnitStrength(unit, 7, 0, 1);
+    const int32_t recon = UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1);
     int32_t dist = HexDistance(startX, startY, targetX, targetY);
     // Order 0 looks toward the target first, as seen from the origin.
     const ScanOrder order = OrderOf(mode, targetX >= startX, targetY < startY);

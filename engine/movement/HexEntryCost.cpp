@@ -145,21 +145,22 @@ int64_t CEntryCostUnit::Vehicles() {
         vehicles_ = 0;
         if (IsHexOnMap(x_, y_))
             for (const EquipmentSlot& s : UnitTable[unit_].EQUIPMENT)
-                if (EquipmentFlags1(s.ItemId) & 0xC0000500u) vehicles_ += s.NUMBER;
+                if (EquipmentFlags1(s.ItemId) & EqVehicle) vehicles_ += s.NUMBER;
         known_ |= KnowVehicles;
     }
     return vehicles_;
 }
 int32_t CEntryCostUnit::MajorFerry() {
-    if (!(known_ & KnowMajor)) major_ = UnitStrength(unit_, 12, 0, 0), known_ |= KnowMajor;
+    if (!(known_ & KnowMajor)) major_ = UnitStrength(unit_, StrengthMajorFerry, ContextPlain, 0), known_ |= KnowMajor;
     return major_;
 }
 int32_t CEntryCostUnit::Engineering() {
-    if (!(known_ & KnowEngineering)) engineering_ = UnitStrength(unit_, 8, 0, 0), known_ |= KnowEngineering;
+    if (!(known_ & KnowEngineering))
+        engineering_ = UnitStrength(unit_, StrengthEngineering, ContextPlain, 0), known_ |= KnowEngineering;
     return engineering_;
 }
 int32_t CEntryCostUnit::MinorFerryOwn() {
-    if (!(known_ & KnowMinor)) minor_ = UnitStrength(unit_, 11, 0, 1), known_ |= KnowMinor;
+    if (!(known_ & KnowMinor)) minor_ = UnitStrength(unit_, StrengthMinorFerry, ContextPlain, 1), known_ |= KnowMinor;
     return minor_;
 }
 void CEntryCostUnit::LoadZone(int32_t x, int32_t y, int other, uint8_t seenMask) {
@@ -284,7 +285,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
         // 16. A major river or canal needs ferries, bridging or engineers.
         if ((t.Has(LayerSuperRiver) || t.Has(LayerSuezCanal)) && !mover.Amphibious() && !IsHexFrozenCrossable(x, y) &&
             !anchorage) {
-            const int64_t ferry = int64_t{StackFerryStrength(x, y, 12, force)} + mover.MajorFerry();
+            const int64_t ferry = int64_t{StackFerryStrength(x, y, StrengthMajorFerry, force)} + mover.MajorFerry();
             if (ferry >= 30) {
                 cost += 1;
             } else if (ferry >= 20) {
@@ -380,7 +381,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
             if (top < NoUnit && UnitHasEquipment(top, false) && UnitForce(top) == force) {
                 uint32_t s = top;
                 for (int i = 0; i < StackLimit && s < NoUnit && UnitHasEquipment(s, false); ++i) {
-                    m += UnitStrength(s, 11, 0, 0);
+                    m += UnitStrength(s, StrengthMinorFerry, ContextPlain, 0);
                     s = UnitTable[s].NextInStack;
                 }
             }

@@ -161,8 +161,8 @@ int32_t AirmobileLiftScore(uint32_t mover) {
     for (int i = 0; i < count; ++i) {
         const AirmobileLiftBooking& b = AirmobileLiftList[i];
         if (!IsUnitIndexValid(b.unit) || !LiftBookingCarries(i, mover)) continue;
-        int64_t defence = UnitStrength(b.unit, 4, 0, 0);
-        int64_t lift = UnitStrength(b.unit, 15, 0, 0);
+        int64_t defence = UnitStrength(b.unit, StrengthDefense, ContextPlain, 0);
+        int64_t lift = UnitStrength(b.unit, StrengthAirmobileLift, ContextPlain, 0);
         int64_t share = std::clamp<int64_t>(int64_t{b.value} * 100 / (lift + 1), 0, 100);
         score += defence * share / 100;
     }

@@ -665,7 +665,7 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
     }
     const int32_t cls = UnitMovementClass(unit, false);
     const int32_t mode = UnitTable[unit].STATUS == StatusRouted ? 3 : 1;
-    const int32_t reconnaissance = UnitStrength(unit, 7, 0, 1);
+    const int32_t reconnaissance = UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1);
     const int force = UnitForce(unit);
     const bool computer = IsSideComputerPlayed(force);
     // The areas are asked once per request, and only where they can spare something.

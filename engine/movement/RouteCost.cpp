@@ -25,7 +25,7 @@ int32_t RouteCost(uint32_t unit, uint8_t recost) {
             }
             const PathStep& from = PathStepList[i - 1];
             s.cost = HexEntryCost(from.x, from.y, s.x, s.y, unit, 0, UnitMovementClass(unit, false),
-                                  UnitStrength(unit, 7, 0, 1), 1);
+                                  UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1), 1);
         }
         sum += s.cost;
     }

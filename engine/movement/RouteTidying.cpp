@@ -41,7 +41,7 @@ struct Pricer {
 }  // namespace
 
 void SimplifyRoute(uint32_t unit, uint8_t moving, int32_t cls) {
-    const Pricer cost{unit, moving, cls, UnitStrength(unit, 7, 0, 1)};
+    const Pricer cost{unit, moving, cls, UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1)};
     int n = RouteSteps();
     bool changed;
     do {
@@ -92,7 +92,7 @@ void SimplifyRoute(uint32_t unit, uint8_t moving, int32_t cls) {
 }
 
 void RefineRouteDetours(uint32_t unit, uint8_t moving, int32_t cls) {
-    const Pricer cost{unit, moving, cls, UnitStrength(unit, 7, 0, 1)};
+    const Pricer cost{unit, moving, cls, UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1)};
     int n = RouteSteps();
     // Each detour makes the route cheaper, so the passes end; the weather the entry costs read
     // may differ from one question to the next, so a bound keeps that promise all the same.

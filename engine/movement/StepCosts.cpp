@@ -19,14 +19,11 @@
 
 namespace {
 
-// Transport, motorized, motorized slow and motorized fast.
-constexpr uint32_t VehicleFlags = 0xC0000500u;
-
 // The vehicles of a unit: the counts of its items with a vehicle flag.
 int64_t VehicleCount(uint32_t unit) {
     int64_t v = 0;
     for (const EquipmentSlot& s : UnitTable[unit].EQUIPMENT)
-        if (EquipmentFlags1(s.ItemId) & VehicleFlags) v += s.NUMBER;
+        if (EquipmentFlags1(s.ItemId) & EqVehicle) v += s.NUMBER;
     return v;
 }
 

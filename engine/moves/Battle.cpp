@@ -76,7 +76,7 @@ void HighlightBattleHex(int32_t x, int32_t y) {
 
 }  // namespace
 
-int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacentOnly) {
+int32_t AttackerCombatStrength(int battle, StrengthKind kind, int32_t round, int adjacentOnly) {
     int32_t x, y;
     if (!BattleHexOf(battle, x, y)) return 0;
     const int attacker = std::clamp(CurrentForce, 0, 1);
@@ -90,8 +90,8 @@ int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacent
         if (adjacentOnly == 1 && !AreHexesAdjacent(u.X, u.Y, x, y)) continue;
         const int32_t d = HexDistanceWithEndCosts(u.X, u.Y, x, y);
         if (!IsAirUnit(unit) && !IsAttackHelicopter(unit)) {
-            int64_t main = UnitStrength(unit, kind, 2, d);
-            int64_t plain = UnitStrength(unit, kind, 0, d);
+            int64_t main = UnitStrength(unit, kind, ContextAttacking, d);
+            int64_t plain = UnitStrength(unit, kind, ContextPlain, d);
             if (u.STATUS == StatusLimitedAttack) {
                 main /= 2;
                 plain /= 2;
@@ -99,13 +99,14 @@ int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacent
             p += main;
             q += plain;
             // Reconnaissance finds the targets in the first round; it is not halved by a limited attack.
-            if (round == 0 && (kind == 0 || kind == 1))
-                p += int64_t{UnitStrength(unit, kind, 2, d)} * UnitStrength(unit, 7, 0, d) / 100;
+            if (round == 0 && (kind == StrengthAntiArmor || kind == StrengthAntiPersonnel))
+                p += int64_t{UnitStrength(unit, kind, ContextAttacking, d)} *
+                     UnitStrength(unit, StrengthReconnaissance, ContextPlain, d) / 100;
         } else {
             AntiAircraftFireOnStriker(unit, battle, 1, 0);
             if (StandsOnMap(unit)) p += UnitStrengthAgainstHex(unit, x, y, kind);
         }
-        if (kind == 0 && UnitHasEquipment(unit, false)) {
+        if (kind == StrengthAntiArmor && UnitHasEquipment(unit, false)) {
             u.CHARACTERISTICS |= CharContinuesAttack;
             AddToCombatInventory(unit, 1);
             if (IsHexOnMap(u.X, u.Y)) Hex(u.X, u.Y).ChangeBits &= static_cast<uint8_t>(~HexExclusionZones);
@@ -119,11 +120,11 @@ int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacent
             ChargeSupply(u, 10);
         }
     }
-    if (kind == 19) return AirDefenceValue(Saturate(q), AttackDirectionsAt(battle), Saturate(p));
+    if (kind == StrengthClassHeadCount) return AirDefenceValue(Saturate(q), AttackDirectionsAt(battle), Saturate(p));
     return Saturate(p);
 }
 
-int32_t DefenderCombatStrength(int battle, int kind, int32_t round, int notDeepWater, int airOnly) {
+int32_t DefenderCombatStrength(int battle, StrengthKind kind, int32_t round, int notDeepWater, int airOnly) {
     int32_t x, y;
     if (!BattleHexOf(battle, x, y)) return 0;
     uint32_t units[StackLimit];
@@ -143,18 +144,18 @@ int32_t DefenderCombatStrength(int battle, int kind, int32_t round, int notDeepW
             continue;
         }
         if (IsGroundUnit(unit) && deepWater) {
-            if (kind == 4) p += 1;
+            if (kind == StrengthDefense) p += 1;
             continue;
         }
         UnitRecord& u = UnitTable[unit];
-        p += UnitStrength(unit, kind, 1, 0);
-        q += UnitStrength(unit, kind, 0, 0);
-        if (round == 0 && (kind == 0 || kind == 1)) {
-            const int64_t recon = UnitStrength(unit, 7, 0, 0);
-            p += UnitStrength(unit, kind, 1, 0) * recon / 100;
-            q += UnitStrength(unit, kind, 0, 0) * recon / 100;
+        p += UnitStrength(unit, kind, ContextDefending, 0);
+        q += UnitStrength(unit, kind, ContextPlain, 0);
+        if (round == 0 && (kind == StrengthAntiArmor || kind == StrengthAntiPersonnel)) {
+            const int64_t recon = UnitStrength(unit, StrengthReconnaissance, ContextPlain, 0);
+            p += UnitStrength(unit, kind, ContextDefending, 0) * recon / 100;
+            q += UnitStrength(unit, kind, ContextPlain, 0) * recon / 100;
         }
-        if (kind == 0) {
+        if (kind == StrengthAntiArmor) {
             AddToCombatInventory(unit, 0);
             if (u.PROFICIENCY < 100) RaiseProficiency(unit);
             RedrawUnitBox(static_cast<int32_t>(unit));
@@ -162,7 +163,8 @@ int32_t DefenderCombatStrength(int battle, int kind, int32_t round, int notDeepW
         }
     }
     CurrentCombatUnit = NoUnit;
-    if (kind == 19 && (airPresent || p != 0 || q != 0)) return AirDefenceValue(Saturate(q), 1, Saturate(p));
+    if (kind == StrengthClassHeadCount && (airPresent || p != 0 || q != 0))
+        return AirDefenceValue(Saturate(q), 1, Saturate(p));
     return Saturate(p);
 }
 
@@ -177,19 +179,19 @@ AirSupportRecord AirSupportStrengths(int force, int battle, int role) {
         UnitRecord& u = UnitTable[unit];
         if ((!IsAirUnit(unit) && !IsAttackHelicopter(unit)) || u.STATUS != StatusCombatSupport) continue;
         const int32_t d = HexDistanceWithEndCosts(u.X, u.Y, x, y);
-        if (UnitStrengthAgainstHex(unit, x, y, 6) == 0 || !CanUnitReact(unit, d, 0)) continue;
+        if (UnitStrengthAgainstHex(unit, x, y, StrengthArtillery) == 0 || !CanUnitReact(unit, d, 0)) continue;
         AnnounceCombatant(unit, 1);
         if (role == 1) u.CHARACTERISTICS |= CharMovementUsed;
         AntiAircraftFireOnStriker(unit, battle, role, 0);
         if (u.PROFICIENCY < 100) RaiseProficiency(unit);
         if (!StandsOnMap(unit)) continue;
-        for (int k = 0; k <= 6; ++k) {
-            sum[k] += UnitStrengthAgainstHex(unit, x, y, k);
-            if (k == 0) AddToCombatInventory(unit, 1);
+        for (int k = StrengthAntiArmor; k <= StrengthArtillery; ++k) {
+            sum[k] += UnitStrengthAgainstHex(unit, x, y, static_cast<StrengthKind>(k));
+            if (k == StrengthAntiArmor) AddToCombatInventory(unit, 1);
         }
         ChargeSupply(u, 5);
         u.READINESS = std::clamp<int32_t>(u.READINESS - 1, 33, 100);
-        sum[18] += UnitStrengthAgainstHex(unit, x, y, 18);
+        sum[StrengthShellWeight] += UnitStrengthAgainstHex(unit, x, y, StrengthShellWeight);
     }
     for (int k = 0; k < 22; ++k) r.sum[k] = Saturate(sum[k]);
     return r;
@@ -221,7 +223,7 @@ int32_t DefendingAntiAirAgainstHex(int32_t x, int32_t y) {
     const uint32_t unit = CurrentCombatUnit;
     if (!IsUnitIndexValid(unit)) return 0;
     AnnounceCombatant(unit, 1);
-    return UnitStrengthAgainstHex(unit, x, y, 2);
+    return UnitStrengthAgainstHex(unit, x, y, StrengthAntiAirHigh);
 }
 
 void ResolveBattle(int battle) {
@@ -331,7 +333,7 @@ void ResolveBattle(int battle) {
             int64_t destruction = 0;
             bool retreatSound = true;
             for (;;) {
-                if (r == 0 && (a.sum[6] != 0 || d.sum[6] != 0)) {
+                if (r == 0 && (a.sum[StrengthArtillery] != 0 || d.sum[StrengthArtillery] != 0)) {
                     PlayUiSound(AircraftSoundName());
                     PlayUiSound("anti-aircraft multifire");
                 }
@@ -341,27 +343,29 @@ void ResolveBattle(int battle) {
                 PlayUiSound(RandomExplosionSound());
 
                 const int32_t sd = ArtillerySupportStrength(defender, x, y, 0, r);
-                const int32_t sa = Saturate(int64_t{ArtillerySupportStrength(attacker, x, y, 1, r)} + a.sum[6]);
+                const int32_t sa =
+                    Saturate(int64_t{ArtillerySupportStrength(attacker, x, y, 1, r)} + a.sum[StrengthArtillery]);
                 ChurnHexFromCombat(sa, x, y);
-                const int32_t dd = Saturate(int64_t{d.sum[6]} + sd);
+                const int32_t dd = Saturate(int64_t{d.sum[StrengthArtillery]} + sd);
                 destruction += std::min(sa, dd);
 
-                const int64_t weight =
-                    int64_t{SupportStrength(attacker, x, y)} + AttackerCombatStrength(battle, 18, 0, 0) + a.sum[18];
+                const int64_t weight = int64_t{SupportStrength(attacker, x, y)} +
+                                       AttackerCombatStrength(battle, StrengthShellWeight, 0, 0) +
+                                       a.sum[StrengthShellWeight];
                 const int32_t old = SuppressEntrenchment(x, y, Saturate(weight));
                 LogLine("\r\nBombardment combat begins");
-                const int32_t d19 = DefenderCombatStrength(battle, 19, 0, nd, 0);
+                const int32_t d19 = DefenderCombatStrength(battle, StrengthClassHeadCount, 0, nd, 0);
                 FireOnDefendingStack(d19, x, y, sa, 6, false);
                 Hex(x, y).Entrenchment = static_cast<uint8_t>(std::clamp<int32_t>(old, 0, 255));
-                const int32_t a19 = AttackerCombatStrength(battle, 19, 0, 0);
+                const int32_t a19 = AttackerCombatStrength(battle, StrengthClassHeadCount, 0, 0);
                 FireOnAttackingUnits(a19, battle, dd, 6);
 
-                const int32_t dAA = DefenderCombatStrength(battle, 0, r, nd, 0);
-                const int32_t aAA = AttackerCombatStrength(battle, 0, r, 0);
-                const int32_t dAP = DefenderCombatStrength(battle, 1, r, nd, 0);
-                const int32_t aAP = AttackerCombatStrength(battle, 1, r, 0);
-                const int32_t aS = AttackerCombatStrength(battle, 4, 0, 0);
-                const int32_t dS = DefenderCombatStrength(battle, 4, 0, nd, 0);
+                const int32_t dAA = DefenderCombatStrength(battle, StrengthAntiArmor, r, nd, 0);
+                const int32_t aAA = AttackerCombatStrength(battle, StrengthAntiArmor, r, 0);
+                const int32_t dAP = DefenderCombatStrength(battle, StrengthAntiPersonnel, r, nd, 0);
+                const int32_t aAP = AttackerCombatStrength(battle, StrengthAntiPersonnel, r, 0);
+                const int32_t aS = AttackerCombatStrength(battle, StrengthDefense, 0, 0);
+                const int32_t dS = DefenderCombatStrength(battle, StrengthDefense, 0, nd, 0);
                 destruction += std::min(aAP, dAP);
 
                 LogLine("\r\nAnti armor combat begins.");
@@ -369,20 +373,20 @@ void ResolveBattle(int battle) {
                 CombatLog("Attacker anti armor strength: %d", aAA);
                 CombatLog("Defender anti personnel strength: %d", dAP);
                 CombatLog("Attacker anti personnel strength: %d", aAP);
-                CombatLog("Defender anti armor strength (air): %d", d.sum[0]);
-                CombatLog("Attacker anti armor strength (air): %d", a.sum[0]);
-                CombatLog("Defender anti personnel strength (air): %d", d.sum[6]);
-                CombatLog("Attacker anti personnel strength (air): %d", a.sum[6]);
+                CombatLog("Defender anti armor strength (air): %d", d.sum[StrengthAntiArmor]);
+                CombatLog("Attacker anti armor strength (air): %d", a.sum[StrengthAntiArmor]);
+                CombatLog("Defender anti personnel strength (air): %d", d.sum[StrengthArtillery]);
+                CombatLog("Attacker anti personnel strength (air): %d", a.sum[StrengthArtillery]);
                 CombatLog("Defender survivability: %d", dS);
                 CombatLog("Attacker survivability: %d", aS);
 
-                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAA} + d.sum[0]), 0);
-                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAA} + a.sum[0]), 0, false);
+                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAA} + d.sum[StrengthAntiArmor]), 0);
+                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAA} + a.sum[StrengthAntiArmor]), 0, false);
                 LogLine("\r\nAnti personnel combat begins.");
-                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAP} + d.sum[6]), 1);
-                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAP} + a.sum[6]), 1, false);
+                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAP} + d.sum[StrengthArtillery]), 1);
+                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAP} + a.sum[StrengthArtillery]), 1, false);
 
-                if (AttackerCombatStrength(battle, 4, 0, 1) == 0) ClearRetreatedStatus(x, y);
+                if (AttackerCombatStrength(battle, StrengthDefense, 0, 1) == 0) ClearRetreatedStatus(x, y);
                 if (RetreatDefenders(x, y, r) && retreatSound) {
                     PlayUiSound("retreat");
                     retreatSound = false;
@@ -396,13 +400,14 @@ void ResolveBattle(int battle) {
                 const int64_t ruin = static_cast<int64_t>(km * km);
                 if (RandomInRange(0, Saturate(destruction)) > ruin) ReduceUrbanHexToRuins(x, y);
 
-                if (DefenderCombatStrength(battle, 4, r, nd, 0) <= 0) break;
-                if (AttackerCombatStrength(battle, 4, r, 1) <= 0) break;
+                if (DefenderCombatStrength(battle, StrengthDefense, r, nd, 0) <= 0) break;
+                if (AttackerCombatStrength(battle, StrengthDefense, r, 1) <= 0) break;
                 if (t >= 10 || r >= MaxRoundsPerBattle) break;
             }
         }
         // The outcome: the adjacent attackers take the hex, or the defender holds it.
-        if (AttackerCombatStrength(battle, 4, r, 1) > 0 && DefenderCombatStrength(battle, 4, r, nd, 0) == 0) {
+        if (AttackerCombatStrength(battle, StrengthDefense, r, 1) > 0 &&
+            DefenderCombatStrength(battle, StrengthDefense, r, nd, 0) == 0) {
             if (AdvanceAfterCombat(battle, attacker)) PlayUiSound("advance");
         } else {
             RecordPlaybackEvent(5, static_cast<uint32_t>(defender) * UnitsPerForce, LowSideBits(x, y), x, y, 0, NoHex,

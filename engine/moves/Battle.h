@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/UnitStrength.h"
+
 // Sums by strength kind of one side's air support (kinds 0..6 and 18 are filled).
 struct AirSupportRecord {
     int32_t sum[22];
@@ -16,9 +18,9 @@ extern uint32_t CurrentCombatUnit;
 // Fights the battle of BattleList entry battle. The attacker is CurrentForce.
 void ResolveBattle(int battle);
 // The attacker side's strength of kind in round; adjacentOnly 1 counts adjacent units only.
-int32_t AttackerCombatStrength(int battle, int kind, int32_t round, int adjacentOnly);
+int32_t AttackerCombatStrength(int battle, StrengthKind kind, int32_t round, int adjacentOnly);
 // The defending stack's strength of kind in round; notDeepWater 0 counts every unit of the stack.
-int32_t DefenderCombatStrength(int battle, int kind, int32_t round, int notDeepWater, int airOnly);
+int32_t DefenderCombatStrength(int battle, StrengthKind kind, int32_t round, int notDeepWater, int airOnly);
 // The strength of force's aircraft flying combat support to the battle; role 1 attacker, 0 defender.
 AirSupportRecord AirSupportStrengths(int force, int battle, int role);
 // The committed reserves of force take one step toward the battle hex.

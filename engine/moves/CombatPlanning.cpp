@@ -300,7 +300,7 @@ int32_t AttackerStrengthSum(bool withSupport, int kind) {
         for (int32_t entry : s.SupportList) {
             const uint32_t u = static_cast<uint32_t>(std::abs(entry));
             if (!UnitHasEquipment(u, true)) continue;
-            const int32_t v = DisplayedUnitStrength(u, 1);
+            const int32_t v = DisplayedUnitStrength(u, StrengthAntiPersonnel);
             sum += IsAssaultBlocked(u) && TargetsHex(u, s.PlanX, s.PlanY) ? v : v / 2;
         }
     }

@@ -121,7 +121,7 @@ int32_t NuclearStrikeStrength(uint32_t unit, int32_t x, int32_t y) {
     const int32_t proficiency = u.PROFICIENCY, readiness = u.READINESS, supply = u.SUPPLY;
     u.STATUS = StatusNuclearAttack;
     const int32_t distance = HexDistanceWithEndCosts(u.X, u.Y, x, y);
-    const int32_t strength = UnitStrength(unit, 6, 5, distance);
+    const int32_t strength = UnitStrength(unit, StrengthArtillery, ContextAirStrike, distance);
     u.STATUS = status;
     u.PROFICIENCY = proficiency;
     u.READINESS = readiness;
@@ -163,7 +163,7 @@ int32_t ShowMoveAttackMenu(uint32_t unit, int32_t x, int32_t y, int32_t kind) {
     menu.kind = kind == 2 ? 0 : kind;
     if (kind == 0 || kind == 2) {
         if (CanUnitBombardTransportHex(unit, x, y)) {
-            const int32_t strength = UnitStrengthAgainstHex(unit, x, y, 6);
+            const int32_t strength = UnitStrengthAgainstHex(unit, x, y, StrengthArtillery);
             menu.bridgePercent = strength > 0 ? RiverScaledPercent(x, y, strength) : 0;
         }
         menu.airfield = CanUnitBombardHex(unit, x, y);

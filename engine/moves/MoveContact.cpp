@@ -90,20 +90,20 @@ void OverrunFireExchange(uint32_t unit, int32_t x, int32_t y) {
     FrictionalSupportResult own, enemy;
     ResolveFrictionalAirSupport(own, force, x, y, unit, StatusCombatSupport);
     ResolveFrictionalAirSupport(enemy, other, x, y, unit, StatusCombatSupport);
-    const int64_t p = 20 * AddStackToCombatInventory(x, y, 1, 1);
-    const int64_t q = 20 * int64_t{UnitStrength(unit, 1, 0, 1)};
+    const int64_t p = 20 * AddStackToCombatInventory(x, y, StrengthAntiPersonnel, 1);
+    const int64_t q = 20 * int64_t{UnitStrength(unit, StrengthAntiPersonnel, ContextPlain, 1)};
     const int64_t b = 20 * (int64_t{ArtillerySupportStrength(force, x, y, 2, 1)} + own.words[6]);
     const int64_t b2 = 20 * (int64_t{ArtillerySupportStrength(other, x, y, 2, 1)} + enemy.words[6]);
-    const int64_t t2 = 20 * (AddStackToCombatInventory(x, y, 0, 0) + enemy.words[0]);
-    const int64_t t = 20 * (int64_t{UnitStrength(unit, 0, 0, 1)} + own.words[0]);
+    const int64_t t2 = 20 * (AddStackToCombatInventory(x, y, StrengthAntiArmor, 0) + enemy.words[0]);
+    const int64_t t = 20 * (int64_t{UnitStrength(unit, StrengthAntiArmor, ContextPlain, 1)} + own.words[0]);
     if (p == 0) return;
     AddToCombatInventory(unit, 1);
     // The stack's defence is what the mover's fire is spread over.
-    const int32_t stackDefence = Saturate(AddStackToCombatInventory(x, y, 4, 0));
+    const int32_t stackDefence = Saturate(AddStackToCombatInventory(x, y, StrengthDefense, 0));
     FireOnDefendingStack(stackDefence, x, y, Saturate(b), 6, false);
     FireOnDefendingStack(stackDefence, x, y, Saturate(t), 0, false);
     FireOnDefendingStack(stackDefence, x, y, Saturate(q), 1, false);
-    const int64_t defence = int64_t{UnitStrength(unit, 4, 1, 1)} + 1;
+    const int64_t defence = int64_t{UnitStrength(unit, StrengthDefense, ContextDefending, 1)} + 1;
     ApplyAttrition(unit, Saturate(b2 * 100 / defence), 6, 0);
     ApplyAttrition(unit, Saturate(t2 * 100 / defence), 0, 0);
     ApplyAttrition(unit, Saturate(p * 100 / defence), 1, 0);
@@ -262,14 +262,14 @@ uint8_t ResolveOverrun(uint32_t* /*soundFlag*/, uint32_t unit, int32_t x, int32_
     const int64_t weight = mode == 1 ? 12 : 1;
     if (mode == 1) OverrunFireExchange(unit, x, y);
 
-    const int64_t at = UnitStrength(unit, 0, 2, 1);
-    const int64_t ap = UnitStrength(unit, 1, 2, 1);
-    const int64_t def = std::max<int64_t>(UnitStrength(unit, 4, 2, 1), 1);
-    const int64_t a = 10 * int64_t{UnitStrength(unit, 5, 2, 1)} / def;
-    const int64_t sAT = AddStackToCombatInventory(x, y, 0, mode);
-    const int64_t sAP = AddStackToCombatInventory(x, y, 1, mode);
-    const int64_t sDEF = std::max<int64_t>(AddStackToCombatInventory(x, y, 4, mode), 1);
-    const int64_t s = 10 * AddStackToCombatInventory(x, y, 5, mode) / sDEF;
+    const int64_t at = UnitStrength(unit, StrengthAntiArmor, ContextAttacking, 1);
+    const int64_t ap = UnitStrength(unit, StrengthAntiPersonnel, ContextAttacking, 1);
+    const int64_t def = std::max<int64_t>(UnitStrength(unit, StrengthDefense, ContextAttacking, 1), 1);
+    const int64_t a = 10 * int64_t{UnitStrength(unit, StrengthArmoredDefense, ContextAttacking, 1)} / def;
+    const int64_t sAT = AddStackToCombatInventory(x, y, StrengthAntiArmor, mode);
+    const int64_t sAP = AddStackToCombatInventory(x, y, StrengthAntiPersonnel, mode);
+    const int64_t sDEF = std::max<int64_t>(AddStackToCombatInventory(x, y, StrengthDefense, mode), 1);
+    const int64_t s = 10 * AddStackToCombatInventory(x, y, StrengthArmoredDefense, mode) / sDEF;
 
     const int64_t defence = 4 * ((a * sAT + (10 - a) * sAP) / 10 + sDEF);
     int64_t attack = (((10 - s) * ap + s * at) / 10 + def) * weight;

@@ -157,8 +157,9 @@ void ResolveInterdiction(uint32_t unit, int32_t x, int32_t y, int movementClass)
     ClearCombatMarks();
     ClearCombatInventory();
 
-    const int64_t db = AirDefenceValue(UnitStrength(unit, 19, 0, 1), UnitStrength(unit, 19, 2, 1), 1);
-    const int64_t da = UnitStrength(unit, 4, 2, 1);
+    const int64_t db = AirDefenceValue(UnitStrength(unit, StrengthClassHeadCount, ContextPlain, 1),
+                                       UnitStrength(unit, StrengthClassHeadCount, ContextAttacking, 1), 1);
+    const int64_t da = UnitStrength(unit, StrengthDefense, ContextAttacking, 1);
     FrictionalSupportResult air;
     ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, StatusInterdiction);
     const int64_t b = int64_t{air.words[6]} * 100;
@@ -196,7 +197,7 @@ void FrictionalAirAttackOnMover(uint32_t unit, int32_t x, int32_t y) {
     ResolveFrictionalAirSupport(air, 1 - UnitForce(unit), x, y, unit, StatusAirSuperiority);
     const int64_t a = int64_t{air.words[2]} * 100;
     if (a == 0) return;
-    const int64_t d = UnitStrength(unit, 4, 3, 1);
+    const int64_t d = UnitStrength(unit, StrengthDefense, ContextHeadCount, 1);
     RecordPlaybackEvent(9, unit, LowSideBits(x, y), x, y, 0, 999, 999, 0, NoUnit);
     PlayUiSound(AircraftSoundName());
     AnimateRandomExplosion(x, y);
@@ -249,8 +250,9 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
 
     LogLine("");
     LogFormatted("Disengage unit: %s.", FullUnitName(unit).c_str());
-    const int64_t d = int64_t{UnitStrength(unit, 4, 1, 1)} * (int64_t{UnitStrength(unit, 7, 0, 1)} + 100) / 100;
-    const int64_t pursuers = AdjacentReactingStrength(enemy, fromX, fromY, 1);
+    const int64_t d = int64_t{UnitStrength(unit, StrengthDefense, ContextDefending, 1)} *
+                      (int64_t{UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1)} + 100) / 100;
+    const int64_t pursuers = AdjacentReactingStrength(enemy, fromX, fromY, StrengthAntiPersonnel);
     const int64_t a = cost;
     const int64_t c = std::min<int64_t>(pursuers * 100 / std::max<int64_t>(d * n, 1) * a / 10, 3 * a);
     const bool pursuit = RandomInRange(0, Saturate(c)) <= u.MovementFull;
@@ -270,9 +272,11 @@ bool ResolveDisengagement(uint32_t unit, int movementClass, int32_t mode, int32_
         (d + ArtillerySupportStrength(force, fromX, fromY, 2, 1) + own.words[6] + 1) * n;
     ApplyAttrition(unit, RoundValue(bombardAttack, bombardDefence, 100), FireBombardment, 0);
     const int64_t defence = (d + 1) * n;
-    const int64_t armourAttack = (AdjacentReactingStrength(enemy, fromX, fromY, 0) + theirs.words[0]) * 100;
+    const int64_t armourAttack =
+        (AdjacentReactingStrength(enemy, fromX, fromY, StrengthAntiArmor) + theirs.words[0]) * 100;
     ApplyAttrition(unit, RoundValue(armourAttack, defence, 200), FireAntiArmour, 0);
-    const int64_t personnelAttack = (AdjacentReactingStrength(enemy, fromX, fromY, 1) + theirs.words[1]) * 100;
+    const int64_t personnelAttack =
+        (AdjacentReactingStrength(enemy, fromX, fromY, StrengthAntiPersonnel) + theirs.words[1]) * 100;
     ApplyAttrition(unit, RoundValue(personnelAttack, defence, 100), FireAntiPersonnel, 0);
 
     if (!(u.CHARACTERISTICS & CharDisengaging)) {

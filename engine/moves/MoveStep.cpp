@@ -144,7 +144,7 @@ uint8_t MoveUnitOneHex(uint32_t* soundFlag, uint32_t unit, int32_t x, int32_t y,
         return finish(0);
     const MoveStepView view = MoveStepVisibility(fromX, fromY, x, y);
 
-    const int32_t recon = UnitStrength(unit, 7, 0, 1);
+    const int32_t recon = UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1);
     const int32_t cost = HexEntryCost(fromX, fromY, x, y, unit, 1, movementClass, recon, 1);
     int32_t available = 0;
     if (UnitHasEquipment(unit, false))

@@ -128,15 +128,15 @@ BombardmentRecord BombardmentFire(int force, int battle, int airfieldMode) {
     // Aircraft and attack helicopters strike first and meet the anti-aircraft fire.
     for (uint32_t unit = first; unit < first + UnitsPerForce; ++unit) {
         if (!TargetsHex(unit, x, y) || !IsUnitAssaulting(unit)) continue;
-        const bool striker = (IsAirUnit(unit) && UnitStrength(unit, 6, 4, 0) != 0) || IsAttackHelicopter(unit) ||
-                             IsAirUnitReady(unit, NoHex, NoHex);
+        const bool striker = (IsAirUnit(unit) && UnitStrength(unit, StrengthArtillery, ContextRaw, 0) != 0) ||
+                             IsAttackHelicopter(unit) || IsAirUnitReady(unit, NoHex, NoHex);
         if (!striker) continue;
         AnnounceBombardingUnit(unit, force);
         AntiAircraftFireOnStriker(unit, battle, 1, airfieldMode);
         AddToCombatInventory(unit, 1);
-        AddSaturated(r.sum[6], UnitStrengthAgainstHex(unit, x, y, 6));
-        AddSaturated(r.sum[0], UnitStrengthAgainstHex(unit, x, y, 0));
-        AddSaturated(r.sum[18], UnitStrengthAgainstHex(unit, x, y, 18));
+        AddSaturated(r.sum[StrengthArtillery], UnitStrengthAgainstHex(unit, x, y, StrengthArtillery));
+        AddSaturated(r.sum[StrengthAntiArmor], UnitStrengthAgainstHex(unit, x, y, StrengthAntiArmor));
+        AddSaturated(r.sum[StrengthShellWeight], UnitStrengthAgainstHex(unit, x, y, StrengthShellWeight));
         ChargeBombardingUnit(unit);
     }
     // Then the guns: artillery, warships, headquarters and coastal batteries.
@@ -145,8 +145,8 @@ BombardmentRecord BombardmentFire(int force, int battle, int airfieldMode) {
         const bool gun = IsBombardmentUnit(unit) || IsHeadquarters(unit) || CanCoastalArtilleryFireAt(x, y, unit);
         if (!gun) continue;
         AnnounceBombardingUnit(unit, force);
-        AddSaturated(r.sum[6], UnitStrengthAgainstHex(unit, x, y, 6));
-        AddSaturated(r.sum[18], UnitStrengthAgainstHex(unit, x, y, 18));
+        AddSaturated(r.sum[StrengthArtillery], UnitStrengthAgainstHex(unit, x, y, StrengthArtillery));
+        AddSaturated(r.sum[StrengthShellWeight], UnitStrengthAgainstHex(unit, x, y, StrengthShellWeight));
         ChargeBombardingUnit(unit);
     }
     return r;
@@ -167,7 +167,7 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
     int32_t r = 0;
     if (bridgeAttack) {
         const BombardmentRecord fire = BombardmentFire(attacker, battle, airfieldAttack ? 1 : 0);
-        const int32_t p = RiverScaledPercent(x, y, fire.sum[6]);
+        const int32_t p = RiverScaledPercent(x, y, fire.sum[StrengthArtillery]);
         if (RandomInRange(1, 100) < p) DamageHex(x, y);
     } else {
         for (;;) {
@@ -175,13 +175,13 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
             int32_t old;
             if (airfieldAttack) {
                 fire = BombardmentFire(attacker, battle, 1);
-                old = SuppressEntrenchment(x, y, fire.sum[18]);
-                const int32_t d19 = DefenderCombatStrength(battle, 19, 0, 0, 1);
-                FireOnDefendingStack(d19, x, y, fire.sum[6] / 3, 6, true);
+                old = SuppressEntrenchment(x, y, fire.sum[StrengthShellWeight]);
+                const int32_t d19 = DefenderCombatStrength(battle, StrengthClassHeadCount, 0, 0, 1);
+                FireOnDefendingStack(d19, x, y, fire.sum[StrengthArtillery] / 3, 6, true);
             } else {
                 fire = BombardmentFire(attacker, battle, 0);
-                old = SuppressEntrenchment(x, y, fire.sum[18]);
-                ChurnHexFromCombat(fire.sum[6], x, y);
+                old = SuppressEntrenchment(x, y, fire.sum[StrengthShellWeight]);
+                ChurnHexFromCombat(fire.sum[StrengthArtillery], x, y);
                 int32_t cx = NoHex, cy = NoHex;
                 NearestAssaultingUnit(battle, cx, cy);
                 if (IsHexOnMap(cx, cy)) {
@@ -193,16 +193,17 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
                         Hex(cx, cy).Entrenchment = static_cast<uint8_t>(std::clamp<int32_t>(oldc, 0, 255));
                     }
                 }
-                const int32_t d19 = DefenderCombatStrength(battle, 19, 0, 0, 0);
-                FireOnDefendingStack(d19, x, y, fire.sum[6] / 10, 6, false);
-                const int32_t d4 = DefenderCombatStrength(battle, 4, 0, 0, 0);
-                FireOnDefendingStack(d4, x, y, fire.sum[0], 0, false);
+                const int32_t d19 = DefenderCombatStrength(battle, StrengthClassHeadCount, 0, 0, 0);
+                FireOnDefendingStack(d19, x, y, fire.sum[StrengthArtillery] / 10, 6, false);
+                const int32_t d4 = DefenderCombatStrength(battle, StrengthDefense, 0, 0, 0);
+                FireOnDefendingStack(d4, x, y, fire.sum[StrengthAntiArmor], 0, false);
             }
             ClearBrokenStatus(x, y);
             Hex(x, y).Entrenchment = static_cast<uint8_t>(std::clamp<int32_t>(old, 0, 255));
             ++r;
             const bool defended = UnitHasEquipment(HexTopUnit(x, y), false);
-            if (fire.sum[6] == 0 || !defended || timeBase + r >= limit || r >= MaxRoundsPerBattle) break;
+            if (fire.sum[StrengthArtillery] == 0 || !defended || timeBase + r >= limit || r >= MaxRoundsPerBattle)
+                break;
         }
     }
     TimeAfterAssaults = std::max(TimeAfterAssaults, timeBase + r);
@@ -213,7 +214,7 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
     if (!e || !IsHexOnMap(e->x, e->y)) return;
     const int32_t x = e->x, y = e->y;
     const BombardmentRecord fire = BombardmentFire(attacker, battle, 0);
-    const int64_t total = int64_t{fire.sum[6]} + yield;
+    const int64_t total = int64_t{fire.sum[StrengthArtillery]} + yield;
     const int32_t power = Saturate(total);
 
     if (power != 0) {

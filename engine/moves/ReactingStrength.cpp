@@ -18,7 +18,7 @@ bool IsReactingStatus(uint32_t status) {
 
 }  // namespace
 
-int64_t AdjacentReactingStrength(int force, int32_t x, int32_t y, int kind) {
+int64_t AdjacentReactingStrength(int force, int32_t x, int32_t y, StrengthKind kind) {
     if (force != 0 && force != 1) return 0;
     int64_t sum = 0;
     const uint32_t first = static_cast<uint32_t>(force * UnitsPerForce);
@@ -27,21 +27,22 @@ int64_t AdjacentReactingStrength(int force, int32_t x, int32_t y, int kind) {
         if (!IsHexOnMap(u.X, u.Y) || !UnitHasEquipment(unit, false) || !IsReactingStatus(u.STATUS)) continue;
         if (!AreHexesAdjacent(u.X, u.Y, x, y) || (Hex(u.X, u.Y).ChangeBits & HexExclusionZones)) continue;
         AnnounceCombatant(unit, 1);
-        sum += int64_t{UnitStrength(unit, kind, 2, 1)} * UnitStrength(unit, 7, 0, 1) / 100;
-        if (kind == 0) AddToCombatInventory(unit, 1);
+        sum += int64_t{UnitStrength(unit, kind, ContextAttacking, 1)} *
+               UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1) / 100;
+        if (kind == StrengthAntiArmor) AddToCombatInventory(unit, 1);
     }
     return sum;
 }
 
-int64_t AddStackToCombatInventory(int32_t x, int32_t y, int kind, int flag) {
+int64_t AddStackToCombatInventory(int32_t x, int32_t y, StrengthKind kind, int flag) {
     uint32_t units[StackLimit];
     const int count = CollectStackUnits(x, y, units);
     int64_t sum = 0;
     for (int i = 0; i < count; ++i) {
         const uint32_t unit = units[i];
         if (!IsGroundUnit(unit)) continue;
-        sum += UnitStrength(unit, kind, 1, 0);
-        if (kind == 4) AddToCombatInventory(unit, 0);
+        sum += UnitStrength(unit, kind, ContextDefending, 0);
+        if (kind == StrengthDefense) AddToCombatInventory(unit, 0);
         if (flag == 1) UnitTable[unit].CHARACTERISTICS |= CharAttackDirections;
     }
     return sum;

@@ -35,33 +35,33 @@ constexpr int kMusicAttempts = 10000;
 
 const char* SoundNameForCategory(int category) {
     switch (category) {
-        case 0: Keep(Numbered("foot", RandomInRange(0, 1) + 1).c_str()); break;
-        case 1: Keep(Numbered("cavalry", RandomInRange(0, 1) + 1).c_str()); break;
-        case 2: Keep("troops_truck"); break;
-        case 3: Keep(Numbered("truck", RandomInRange(0, 1) + 1).c_str()); break;
-        case 4: Keep("hvyarmor move"); break;
-        case 5: Keep(JetAircraftFlag ? "jet_med" : "airplane med"); break;
-        case 6: Keep("railmv1"); break;
-        case 7: Keep("navalmv5"); break;
-        case 8: Keep("multifire hvy"); break;
-        case 9: Keep(RandomExplosionSound()); break;
-        case 10: Keep("anti-aircraft fire"); break;
-        case 11:
-        case 17: Keep("advance"); break;
-        case 12: Keep(JetAircraftFlag ? "jet_hvy" : "airplane lg"); break;
-        case 13: Keep(AircraftSoundName()); break;
-        case 14: Keep("anti-aircraft multifire"); break;
-        case 15: Keep("fire2"); break;
-        case 16: Keep("retreat"); break;
-        case 18:
-        case 20:
-        case 21: Keep("railrd repair"); break;
-        case 19: Keep("explosion1"); break;
-        case 22: Keep("click"); break;
-        case 23:
-        case 24: Keep("fire1"); break;
-        case 25: Keep("errorbuzz"); break;
-        case 26: Keep("Helicopter"); break;
+        case SoundFoot: Keep(Numbered("foot", RandomInRange(0, 1) + 1).c_str()); break;
+        case SoundCavalry: Keep(Numbered("cavalry", RandomInRange(0, 1) + 1).c_str()); break;
+        case SoundTroopsTruck: Keep("troops_truck"); break;
+        case SoundTruck: Keep(Numbered("truck", RandomInRange(0, 1) + 1).c_str()); break;
+        case SoundHeavyArmour: Keep("hvyarmor move"); break;
+        case SoundAirplane: Keep(JetAircraftFlag ? "jet_med" : "airplane med"); break;
+        case SoundRail: Keep("railmv1"); break;
+        case SoundNaval: Keep("navalmv5"); break;
+        case SoundHeavyMultifire: Keep("multifire hvy"); break;
+        case SoundExplosion: Keep(RandomExplosionSound()); break;
+        case SoundAntiAircraftFire: Keep("anti-aircraft fire"); break;
+        case SoundAdvance:
+        case SoundAdvance2: Keep("advance"); break;
+        case SoundLargeAirplane: Keep(JetAircraftFlag ? "jet_hvy" : "airplane lg"); break;
+        case SoundAircraft: Keep(AircraftSoundName()); break;
+        case SoundAntiAircraftMultifire: Keep("anti-aircraft multifire"); break;
+        case SoundFire: Keep("fire2"); break;
+        case SoundRetreat: Keep("retreat"); break;
+        case SoundRailRepair:
+        case SoundRailRepair2:
+        case SoundRailRepair3: Keep("railrd repair"); break;
+        case SoundFirstExplosion: Keep("explosion1"); break;
+        case SoundClick: Keep("click"); break;
+        case SoundLightFire:
+        case SoundLightFire2: Keep("fire1"); break;
+        case SoundError: Keep("errorbuzz"); break;
+        case SoundHelicopter: Keep("Helicopter"); break;
         default: break;
     }
     return SoundNameBuffer;

@@ -195,8 +195,8 @@ bool CanUnitStayOnWater(int32_t x, int32_t y, uint32_t unit) {
     if (IsUnitDefined(unit) &&
         (type == TypeAmphibiousArmor || type == TypeAmphibious || type == TypeAmphibTransport || type == TypeRiverine))
         return true;
-    if (HexHasBridge(x, y, 1) && UnitStrength(unit, 8, 0, 0) != 0) return true;
-    if (UnitStrength(unit, 12, 0, 0) != 0) return true;
+    if (HexHasBridge(x, y, 1) && UnitStrength(unit, StrengthEngineering, ContextPlain, 0) != 0) return true;
+    if (UnitStrength(unit, StrengthMajorFerry, ContextPlain, 0) != 0) return true;
     // Ships, aircraft on carriers, riverine craft and units carried by sea are at home on water.
     const int cls = UnitMovementClass(unit, false);
     return cls == MoveClassNaval || cls == MoveClassCarrierBased || cls == MoveClassRiverine ||

@@ -18,15 +18,6 @@ namespace platform {
 
 namespace {
 
-constexpr ColorRef FaceColour = Rgb(240, 240, 240);
-constexpr ColorRef BorderColour = Rgb(140, 140, 140);
-constexpr ColorRef TextColour = Rgb(0, 0, 0);
-constexpr ColorRef GreyColour = Rgb(128, 128, 128);
-constexpr ColorRef HighlightColour = Rgb(52, 101, 164);
-constexpr ColorRef HighlightText = Rgb(255, 255, 255);
-constexpr ColorRef HighlightGrey = Rgb(176, 176, 176);
-constexpr ColorRef SeparatorColour = Rgb(196, 196, 196);
-
 constexpr int32_t Border = 1;        // frame line
 constexpr int32_t Padding = 2;       // between the frame and the items
 constexpr int32_t Gutter = 24;       // left of the text: the check mark
@@ -224,10 +215,10 @@ int32_t DropDownItemAt(MenuHandle menu, const DropDownLayout& layout, Point p) {
 void DrawDropDown(CSurface& dst, MenuHandle menu, const DropDownLayout& layout, int32_t selected) {
     if (!IsMenu(menu)) return;
     const Rect frame{0, 0, layout.frame.width, layout.frame.height};
-    FillRect(dst, frame, FaceColour);
-    FrameRect(dst, frame, BorderColour);
+    FillRect(dst, frame, MenuFaceColour);
+    FrameRect(dst, frame, MenuBorderColour);
     for (int32_t barX : layout.bars)
-        FillRect(dst, Rect{barX - layout.frame.x - 1, Inset, 1, frame.height - 2 * Inset}, SeparatorColour);
+        FillRect(dst, Rect{barX - layout.frame.x - 1, Inset, 1, frame.height - 2 * Inset}, MenuSeparatorColour);
     const CFont* font = MenuFont();
     const int32_t fontHeight = font ? font->Height() : 0;
     for (size_t i = 0; i < menu->items.size() && i < layout.items.size(); ++i) {
@@ -236,12 +227,13 @@ void DrawDropDown(CSurface& dst, MenuHandle menu, const DropDownLayout& layout, 
         r.x -= layout.frame.x;
         r.y -= layout.frame.y;
         if (item.Separator()) {
-            FillRect(dst, Rect{r.x + 4, r.y + r.height / 2, r.width - 8, 1}, SeparatorColour);
+            FillRect(dst, Rect{r.x + 4, r.y + r.height / 2, r.width - 8, 1}, MenuSeparatorColour);
             continue;
         }
         bool lit = static_cast<int32_t>(i) == selected;
-        if (lit) FillRect(dst, r, HighlightColour);
-        ColorRef colour = item.Greyed() ? (lit ? HighlightGrey : GreyColour) : (lit ? HighlightText : TextColour);
+        if (lit) FillRect(dst, r, MenuHighlightColour);
+        ColorRef colour =
+            item.Greyed() ? (lit ? MenuHighlightGrey : MenuGreyText) : (lit ? MenuHighlightText : MenuTextColour);
         int32_t cy = r.y + r.height / 2;
         if (item.Checked()) {
             if (item.flags & MFT_RADIOCHECK) DrawDot(dst, r.x + Gutter / 2, cy, colour);

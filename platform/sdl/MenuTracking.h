@@ -17,6 +17,16 @@
 
 namespace platform {
 
+// The menus' colours, the bar's titles and the drop-downs' items alike.
+constexpr ColorRef MenuFaceColour = Rgb(240, 240, 240);
+constexpr ColorRef MenuBorderColour = Rgb(140, 140, 140);
+constexpr ColorRef MenuTextColour = Rgb(0, 0, 0);
+constexpr ColorRef MenuGreyText = Rgb(128, 128, 128);
+constexpr ColorRef MenuHighlightColour = Rgb(52, 101, 164);
+constexpr ColorRef MenuHighlightText = Rgb(255, 255, 255);
+constexpr ColorRef MenuHighlightGrey = Rgb(176, 176, 176);
+constexpr ColorRef MenuSeparatorColour = Rgb(196, 196, 196);
+
 // The menu font; null when no font could be loaded (menus then show their frames only).
 const CFont* MenuFont();
 // The width of a menu text without its '&' marks (a doubled "&&" is one '&').

@@ -105,10 +105,10 @@ TEST_F(EquipmentInRulesTest, RawScalesGiveTheIntendedStrengthsAndLoads) {
     // Raw sums (context 4): nine squads of derived AP 6 give 54 anti-personnel; four howitzers
     // of derived AP 33 give 132 artillery.
     uint32_t squads = Unit(10, {{"Grenadier Squad 42", 9}});
-    EXPECT_EQ(UnitStrength(squads, 1, 4, 0), 54);
-    EXPECT_EQ(UnitStrength(squads, 6, 4, 0), 0) << "squads have no bombardment";
+    EXPECT_EQ(UnitStrength(squads, StrengthAntiPersonnel, ContextRaw, 0), 54);
+    EXPECT_EQ(UnitStrength(squads, StrengthArtillery, ContextRaw, 0), 0) << "squads have no bombardment";
     uint32_t guns = Unit(16, {{"Brenholt HH-36 Heavy Howitzer", 4}});
-    EXPECT_EQ(UnitStrength(guns, 6, 4, 0), 132);
+    EXPECT_EQ(UnitStrength(guns, StrengthArtillery, ContextRaw, 0), 132);
     // An armoured item's load is its weight (the raw DF, kept as early range) x 3 / 4 each:
     // ten tanks of 55 tonnes weigh 55 x 10 x 3 / 4 = 412.
     uint32_t tanks = Unit(3, {{"Kessmar Battle Tank 79", 10}});
@@ -120,9 +120,9 @@ TEST_F(EquipmentInRulesTest, RawScalesGiveTheIntendedStrengthsAndLoads) {
     // gives (4 + 1) / 4 = 1 trip, a one-week turn (28) gives 7.
     uint32_t lift = Unit(110, {{"Gorvath Medium Transport Helicopter 62", 3}});
     Calendar.turnLengthCode = 2;
-    EXPECT_EQ(UnitStrength(lift, 15, 4, 0), 9);
+    EXPECT_EQ(UnitStrength(lift, StrengthAirmobileLift, ContextRaw, 0), 9);
     Calendar.turnLengthCode = 4;
-    EXPECT_EQ(UnitStrength(lift, 15, 4, 0), 63);
+    EXPECT_EQ(UnitStrength(lift, StrengthAirmobileLift, ContextRaw, 0), 63);
 }
 
 }  // namespace

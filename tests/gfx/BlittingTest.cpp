@@ -6,6 +6,7 @@
 #include <random>
 
 #include "gfx/Blitting.h"
+#include "gfx/Toolkit.h"
 
 namespace {
 
@@ -319,7 +320,7 @@ screen::BitmapPair SpritePair(int32_t w, int32_t h, platform::ColorRef colour, R
 TEST_F(BlittingTest, AnOutlinedSpriteHasABlackRimAndItsOwnColourInside) {
     platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
     const screen::BitmapPair s = SpritePair(8, 8, Blue, Rect{2, 2, 3, 3});
-    screen::DrawMaskedSprite(8, 100, 100, 8, &s.image, &s.mask, 0, 0, true, 0);
+    screen::DrawMaskedSprite(8, 8, 100, 100, &s.image, &s.mask, 0, 0, true, 0);
     // Inside: the sprite's own blue, not blue ORed onto red.
     EXPECT_EQ(Back(102, 102), Px(Blue));
     EXPECT_EQ(Back(104, 104), Px(Blue));
@@ -332,12 +333,12 @@ TEST_F(BlittingTest, AnOutlinedSpriteHasABlackRimAndItsOwnColourInside) {
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, platform::BlackPixel, Rect{95, 95, 20, 20}), 12);
 
     // Without the outline: the shape alone.
-    screen::DrawMaskedSprite(8, 200, 100, 8, &s.image, &s.mask, 0, 0, false, 0);
+    screen::DrawMaskedSprite(8, 8, 200, 100, &s.image, &s.mask, 0, 0, false, 0);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, platform::BlackPixel, Rect{195, 95, 20, 20}), 0);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{195, 95, 20, 20}), 9);
 
     // No pair, nothing.
-    screen::DrawMaskedSprite(8, 300, 100, 8, nullptr, &s.mask, 0, 0, true, 0);
+    screen::DrawMaskedSprite(8, 8, 300, 100, nullptr, &s.mask, 0, 0, true, 0);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Red), Rect{295, 95, 20, 20}), 400);
 }
 
@@ -348,26 +349,30 @@ TEST_F(BlittingTest, TheScaleStylesOfTheMaskedSprite) {
         int32_t style;
         Rect drawn;
     } cases[] = {
-        {0, Rect{100, 100, 4, 4}},  {1, Rect{98, 98, 8, 8}},   {7, Rect{104, 104, 32, 32}},
-        {15, Rect{104, 104, 32, 32}}, {8, Rect{100, 100, 2, 2}}, {16, Rect{100, 100, 1, 1}},
-        {3, Rect{100, 100, 4, 4}},
+        {gfx::SpriteOwnSize, Rect{100, 100, 4, 4}},
+        {gfx::SpriteDoubled, Rect{98, 98, 8, 8}},
+        {gfx::SpriteEightfold, Rect{104, 104, 32, 32}},
+        {gfx::SpriteEightfoldPixel, Rect{104, 104, 32, 32}},
+        {gfx::SpriteHalved, Rect{100, 100, 2, 2}},
+        {gfx::SpriteQuartered, Rect{100, 100, 1, 1}},
+        {3, Rect{100, 100, 4, 4}},  // no style of its own
     };
     for (const auto& c : cases) {
         platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
-        screen::DrawMaskedSprite(4, 100, 100, 4, &s.image, &s.mask, 0, 0, false, c.style);
+        screen::DrawMaskedSprite(4, 4, 100, 100, &s.image, &s.mask, 0, 0, false, c.style);
         EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()),
                   c.drawn.width * c.drawn.height)
             << "style " << c.style;
         EXPECT_EQ(Back(c.drawn.x, c.drawn.y), Px(Blue)) << "style " << c.style;
         EXPECT_EQ(Back(c.drawn.Right() - 1, c.drawn.Bottom() - 1), Px(Blue)) << "style " << c.style;
     }
-    // Style 15 takes one source pixel: a cell of two colours comes out in the first one only.
+    // The one-pixel style takes one source pixel: a cell of two colours comes out in the first one only.
     screen::BitmapPair two = SpritePair(4, 4, Blue, Rect{0, 0, 4, 4});
     platform::FillRect(two.image, Rect{1, 0, 3, 4}, Green);
     platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Red);
-    screen::DrawMaskedSprite(4, 100, 100, 4, &two.image, &two.mask, 0, 0, false, 15);
+    screen::DrawMaskedSprite(4, 4, 100, 100, &two.image, &two.mask, 0, 0, false, gfx::SpriteEightfoldPixel);
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), Rect{104, 104, 32, 32}), 32 * 32);
-    screen::DrawMaskedSprite(4, 100, 100, 4, &two.image, &two.mask, 0, 0, false, 7);
+    screen::DrawMaskedSprite(4, 4, 100, 100, &two.image, &two.mask, 0, 0, false, gfx::SpriteEightfold);
     EXPECT_EQ(Back(104 + 31, 104), Px(Green));
 }
 
@@ -390,17 +395,17 @@ TEST_F(BlittingTest, TheHalvedCellIsThePixelTheStretchesDraw) {
             for (int32_t x = area.x; x < area.Right(); ++x) back.Row(y)[x] = 0xFF000000u | (gen() & 0xFFFFFF);
         const Rect clip{any(10, 30), any(10, 30), any(0, 20), any(0, 20)};
         const int32_t x = any(5, 45), y = any(5, 45), srcX = any(-2, 9), srcY = any(-2, 9);
-        const int32_t style = any(0, 3) ? 8 : 16;
+        const int32_t style = any(0, 3) ? gfx::SpriteHalved : gfx::SpriteQuartered;
         const screen::Bitmap before = back.Clone();
 
         back.SetClip(clip);
-        screen::DrawMaskedSprite(2, x, y, 2, &image, &mask, srcX, srcY, false, style);
+        screen::DrawMaskedSprite(2, 2, x, y, &image, &mask, srcX, srcY, false, style);
         const screen::Bitmap fast = back.Clone();
 
         back.ClearClip();
         platform::Blit(back, 0, 0, area.width, area.height, before, 0, 0);
         back.SetClip(clip);
-        const int32_t drawn = style == 8 ? 1 : 0;
+        const int32_t drawn = style == gfx::SpriteHalved ? 1 : 0;
         platform::StretchBlit(back, Rect{x, y, drawn, drawn}, mask, Rect{srcX, srcY, 2, 2}, platform::RasterOp::And,
                               platform::StretchMode::ColorOnColor);
         platform::StretchBlit(back, Rect{x, y, drawn, drawn}, image, Rect{srcX, srcY, 2, 2}, platform::RasterOp::Or,

@@ -62,7 +62,7 @@ TEST_F(ProvidersTest, DrawingThroughTheToolkitInterface) {
                                              screen::Bitmap(4, 4, platform::WhitePixel)};
     platform::FillRect(screen::TileSets[2].image, Rect{1, 1, 2, 2}, 0x00FF00);
     platform::FillRect(screen::TileSets[2].mask, Rect{1, 1, 2, 2}, 0);
-    toolkit.DrawMaskedSprite(4, 4, 100, 100, gfx::SheetTileSet0 + 2, 0, 0, 1 | gfx::SpriteOutlined);
+    toolkit.DrawMaskedSprite(4, 4, 100, 100, gfx::SheetTileSet0 + 2, 0, 0, gfx::SpriteDoubled | gfx::SpriteOutlined);
     EXPECT_EQ(Back(98 + 2, 98 + 2), Px(0x00FF00));
     EXPECT_EQ(Back(98 + 5, 98 + 5), Px(0x00FF00));
     EXPECT_EQ(Back(98 + 1, 98 + 2), platform::BlackPixel);

@@ -20,6 +20,7 @@
 #include "gfx/TileSets.h"
 #include "gfx/UnitSheets.h"
 #include "gfx/WorkArea.h"
+#include "gfx/Toolkit.h"
 #include "state/EquipmentTable.h"
 #include "state/SavedGameValues.h"
 #include "state/UnitTable.h"
@@ -278,11 +279,11 @@ TEST_F(SheetLoadersTest, CounterBasesAndFigureSheets) {
     const screen::BitmapPair& sheet = screen::FigureSheets[0];
     for (int32_t figure : {0, 181, 386})
         for (int32_t frame = 0; frame < 6; ++frame)
-            for (int32_t zoomKind : {0, 1, 8, 16}) {
+            for (int32_t zoomKind : {gfx::SpriteOwnSize, gfx::SpriteDoubled, gfx::SpriteHalved, gfx::SpriteQuartered}) {
                 const screen::FigurePlacement& f = p[figure];
                 auto drawn = [&](const screen::Bitmap& image, const screen::Bitmap& mask) {
                     ValidScreen(0x406080);
-                    screen::DrawMaskedSprite(f.cellWidth, 200, 150, f.height, &image, &mask, frame * f.cellWidth, f.top,
+                    screen::DrawMaskedSprite(f.cellWidth, f.height, 200, 150, &image, &mask, frame * f.cellWidth, f.top,
                                              false, zoomKind);
                     std::vector<platform::Pixel> pixels;
                     for (int32_t y = 100; y < 260; ++y)

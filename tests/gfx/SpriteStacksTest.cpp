@@ -74,7 +74,7 @@ protected:
     static void DrawOneByOne(int32_t w, int32_t h, int32_t x, int32_t y, const std::vector<gfx::SpriteLayer>& layers) {
         for (const gfx::SpriteLayer& l : layers) {
             const screen::BitmapPair* pair = screen::SheetPair(l.sheet);
-            if (pair) screen::DrawMaskedSprite(w, x, y, h, &pair->image, &pair->mask, l.sourceX, l.sourceY, false, 0);
+            if (pair) screen::DrawMaskedSprite(w, h, x, y, &pair->image, &pair->mask, l.sourceX, l.sourceY, false, 0);
         }
     }
 

@@ -76,7 +76,8 @@ TEST_F(AssaultCancellationTest, TheOddsNeededFallAsTheTurnGoesOn) {
         int64_t sum = 0;
         for (int i = 0; i < c.attackers; ++i) {
             attackers.push_back(Attacker(sides[i][0], sides[i][1], 7, 1, "rifles=300 tanks=60"));
-            sum += DisplayedUnitStrength(attackers.back(), 4) + DisplayedUnitStrength(attackers.back(), 1);
+            sum += DisplayedUnitStrength(attackers.back(), StrengthDefense) +
+                   DisplayedUnitStrength(attackers.back(), StrengthAntiPersonnel);
         }
         ASSERT_EQ(sum / HexStackStrength(7, 1, 5), c.attackers) << "the odds this case means";
         TurnTimeUsed = c.tenths;

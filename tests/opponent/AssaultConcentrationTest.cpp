@@ -82,7 +82,8 @@ TwoAttacks SetUpTwoAttacks() {
     SeeEverything();
     AssignUnitToAttack(t.north, 3, 1, 10);
     AssignUnitToAttack(t.south, 3, 3, 10);
-    const int32_t attack = DisplayedUnitStrength(t.north, 4) + DisplayedUnitStrength(t.north, 1);
+    const int32_t attack =
+        DisplayedUnitStrength(t.north, StrengthDefense) + DisplayedUnitStrength(t.north, StrengthAntiPersonnel);
     const int32_t defence = HexStackStrength(3, 1, 5);
     t.odds = defence ? attack / defence : attack;
     return t;
@@ -137,8 +138,9 @@ TEST_F(AssaultConcentrationTest, AFormationAttackBelowOddsOneIsDroppedAsWeakAndT
     ASSERT_TRUE(CanUnitMoveToTarget(weak));
     ASSERT_TRUE(CanUnitMoveToTarget(strong));
     SelectedFormation = 3;
-    const int32_t strongOdds = (DisplayedUnitStrength(strong, 4) + DisplayedUnitStrength(strong, 1)) /
-                               std::max(1, HexStackStrength(5, 1, 2));
+    const int32_t strongOdds =
+        (DisplayedUnitStrength(strong, StrengthDefense) + DisplayedUnitStrength(strong, StrengthAntiPersonnel)) /
+        std::max(1, HexStackStrength(5, 1, 2));
     ASSERT_GE(strongOdds, 1);
     // Level 1: no sort before the first join pass; after the weak attack is cleared the final sort draws only
     // for the strong entry.

@@ -113,7 +113,9 @@ TEST_F(MovesAndRegroupingTest, FarUnitsTakeTheTrainOnlyWithSomeIntelligence) {
 bool LiteralReserveStrongEnough(int32_t x, int32_t y) {
     int64_t strength = 0;
     for (uint32_t unit = 0; unit < 2000; ++unit)
-        if (CanUnitMoveTo(unit, x, y, 0)) strength += DisplayedUnitStrength(unit, 4) + DisplayedUnitStrength(unit, 1);
+        if (CanUnitMoveTo(unit, x, y, 0))
+            strength +=
+                DisplayedUnitStrength(unit, StrengthDefense) + DisplayedUnitStrength(unit, StrengthAntiPersonnel);
     const uint32_t formation = FormationOfUnit(CurrentUnit);
     const bool atSea = formation < NoFormation && FormationHQAtSea(formation);
     const int64_t defence = HexStackStrength(x, y, atSea ? 4 : 3);

@@ -64,7 +64,8 @@ TEST_F(OpponentQueriesTest, FormationCentreWeighsPositionsByAntiPersonnelStrengt
     const uint32_t a = AddUnit("force=0 type=10 at=0,0 rifles=40 formation=0");
     const uint32_t b = AddUnit("force=0 type=10 at=8,1 rifles=10 formation=0");
     AddUnit("force=0 type=10 rifles=10 formation=0");  // off the map: no weight
-    const int64_t wa = DisplayedUnitStrength(a, 1) + 1, wb = DisplayedUnitStrength(b, 1) + 1;
+    const int64_t wa = DisplayedUnitStrength(a, StrengthAntiPersonnel) + 1,
+                  wb = DisplayedUnitStrength(b, StrengthAntiPersonnel) + 1;
     const POHex c = FormationCentre(0);
     EXPECT_EQ(c.x, static_cast<int32_t>((0 * wa + 8 * wb) / (wa + wb)));
     EXPECT_EQ(c.y, static_cast<int32_t>((0 * wa + 1 * wb) / (wa + wb)));
@@ -293,10 +294,13 @@ TEST_F(OpponentQueriesTest, StackStrengthKindsFilterGroundAndNavalUnits) {
     const uint32_t boat = AddUnit("force=0 type=65 at=0,0 boats=4");
     const uint32_t foot = AddUnit("force=0 type=10 at=0,0 rifles=20");
     const int32_t groundOnly = HexStackStrength(0, 0, 0), navalOnly = HexStackStrength(0, 0, 1), all = HexStackStrength(0, 0, 2);
-    EXPECT_EQ(groundOnly, DisplayedUnitStrength(foot, 1) + DisplayedUnitStrength(foot, 4));
-    EXPECT_EQ(navalOnly, DisplayedUnitStrength(boat, 1) + DisplayedUnitStrength(boat, 4));
+    EXPECT_EQ(groundOnly,
+              DisplayedUnitStrength(foot, StrengthAntiPersonnel) + DisplayedUnitStrength(foot, StrengthDefense));
+    EXPECT_EQ(navalOnly,
+              DisplayedUnitStrength(boat, StrengthAntiPersonnel) + DisplayedUnitStrength(boat, StrengthDefense));
     EXPECT_EQ(all, groundOnly + navalOnly);
-    EXPECT_EQ(StackDefence(0, 0, 5), DisplayedUnitStrength(foot, 25) + DisplayedUnitStrength(boat, 25));
+    EXPECT_EQ(StackDefence(0, 0, 5), DisplayedUnitStrength(foot, DefendingStrength + StrengthDefense) +
+                                         DisplayedUnitStrength(boat, DefendingStrength + StrengthDefense));
     EXPECT_EQ(HexStackStrength(40, 40, 2), 0);
     // Local strength counts the force's own hexes within the search radius.
     OwnAll(0);

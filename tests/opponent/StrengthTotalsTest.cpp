@@ -22,7 +22,8 @@ TEST_F(StrengthTotalsTest, TheOrdersTotalCountsUnitsOnTheMapAndDividesOnce) {
     const uint32_t a = AddUnit("force=0 type=10 at=1,1 rifles=30");
     const uint32_t b = AddUnit("force=0 type=10 at=2,1 rifles=45");
     AddUnit("force=0 type=10 rifles=300");  // off the map: not counted
-    const int32_t sa = UnitStrength(a, 1, 0, 1), sb = UnitStrength(b, 1, 0, 1);
+    const int32_t sa = UnitStrength(a, StrengthAntiPersonnel, ContextPlain, 1),
+                  sb = UnitStrength(b, StrengthAntiPersonnel, ContextPlain, 1);
     ASSERT_GT(sa + sb, 0);
     EXPECT_EQ(SideStrengthForOrders(0), static_cast<int32_t>((static_cast<double>(sa) + sb) / 200.0));
     EXPECT_EQ(SideStrengthForOrders(1), 0);

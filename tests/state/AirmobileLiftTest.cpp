@@ -48,7 +48,7 @@ TEST_F(AirmobileLiftTest, NeedCountsTheLoadWithoutArmour) {
 
 TEST_F(AirmobileLiftTest, BookingAndProbing) {
     const uint32_t h = Lifter("1,1");
-    ASSERT_EQ(DisplayedUnitStrength(h, 15), 30);
+    ASSERT_EQ(DisplayedUnitStrength(h, StrengthAirmobileLift), 30);
     EXPECT_EQ(BookAirmobileLift(h, 0), 30);  // a probe books nothing
     EXPECT_EQ(AirmobileLiftCount, 0);
     EXPECT_EQ(UnitTable[h].MovementLeft, 9);

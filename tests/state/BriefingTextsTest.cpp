@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/TextHelpers.h"
 #include "state/BriefingTexts.h"
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
@@ -63,8 +64,8 @@ TEST_F(BriefingTextsTest, LineBreaksRoundTripAsTheFilesHoldThem) {
     StoreBriefingText(BriefingDescription, text);
     EXPECT_EQ(BriefingText(BriefingDescription), text);
     EXPECT_EQ(OpenBriefingText(BriefingDescription), text);
-    EXPECT_EQ(BriefingLineBreaks("a\nb\rc\r\nd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
-    EXPECT_EQ(BriefingLineBreaks(text), text);
+    EXPECT_EQ(CrLfLineBreaks("a\nb\rc\r\nd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
+    EXPECT_EQ(CrLfLineBreaks(text), text);
 }
 
 TEST_F(BriefingTextsTest, TheLimitCountsBytesAndCutsAtACharacterBoundary) {

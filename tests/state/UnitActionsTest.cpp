@@ -176,10 +176,10 @@ TEST_F(UnitActionsTest, StackCapabilities) {
     AddUnit("type=55 at=1,2 sappers=5");               // engineering 18; minor ferry 9
     AddUnit("type=81 at=1,2 police=2");                // traffic control 40
     EXPECT_EQ(StackEngineeringStrength(1, 2), 54);
-    EXPECT_EQ(StackFerryStrength(1, 2, 11, 0), 34);
-    EXPECT_EQ(StackFerryStrength(1, 2, 12, 0), 7);
-    EXPECT_EQ(StackFerryStrength(1, 2, 11, 1), 0);  // the stack is force 0's
-    EXPECT_EQ(StackFerryStrength(1, 2, 8, 0), 0);   // not a ferry kind
+    EXPECT_EQ(StackFerryStrength(1, 2, StrengthMinorFerry, 0), 34);
+    EXPECT_EQ(StackFerryStrength(1, 2, StrengthMajorFerry, 0), 7);
+    EXPECT_EQ(StackFerryStrength(1, 2, StrengthMinorFerry, 1), 0);   // the stack is force 0's
+    EXPECT_EQ(StackFerryStrength(1, 2, StrengthEngineering, 0), 0);  // not a ferry kind
     EXPECT_EQ(StackTrafficControlStrength(1, 2), 40);
     // The computer gets half as much again for its stacks.
     ComputerPlayerSetting = 0;

@@ -82,7 +82,7 @@ TEST_F(AirOperationsTest, WhichAirUnitsReact) {
         ScriptedDice dice{100};
         EXPECT_FALSE(CanAirUnitReact(fighter, 3, 2, 0));
     }
-    const int32_t total = UnitStrengthAgainstHex(fighter, 3, 2, 2);
+    const int32_t total = UnitStrengthAgainstHex(fighter, 3, 2, StrengthAntiAirHigh);
     {
         ScriptedDice dice{1, 1};
         const AirReactionStrength s = AirReactionStrengthAt(3, 2, 0, NoUnit);
@@ -110,7 +110,7 @@ TEST_F(AirOperationsTest, AntiAircraftFireOnAStriker) {
     EXPECT_EQ(ItemCount(striker), 6);
     // Flak on the target hex counts on a coin flip (it stands on the hex itself).
     uint32_t flak = AddUnit("force=1 type=20 at=3,1 flak=200");
-    const int32_t strength = UnitStrength(flak, 3, 0, 0);
+    const int32_t strength = UnitStrength(flak, StrengthAntiAirLow, ContextPlain, 0);
     ASSERT_GT(strength, 0);
     {
         ScriptedDice dice{0};  // tails: it does not count
@@ -137,7 +137,7 @@ TEST_F(AirOperationsTest, AttackHelicoptersMeetOnlyTheTargetHexFlak) {
 
 TEST_F(AirOperationsTest, AirSuperiorityStrengthCountsPostures) {
     uint32_t a = AddUnit("force=0 type=41 at=1,1 fighters=4 status=4 chars=1");
-    const int32_t full = UnitStrengthAgainstHex(a, 999, 999, 2);
+    const int32_t full = UnitStrengthAgainstHex(a, 999, 999, StrengthAntiAirHigh);
     ASSERT_GT(full, 0);
     AddUnit("force=0 type=41 at=1,1 fighters=4 status=3 chars=1");
     AddUnit("force=0 type=41 at=1,1 fighters=4 status=8 chars=1");
@@ -151,7 +151,8 @@ TEST_F(AirOperationsTest, QuietSuperiorityStrengthChangesNothing) {
     // gives the same sum of the units as they stand and leaves them, the dice and the jet mark be.
     const uint32_t a = AddUnit("force=1 type=41 at=1,1 fighters=4 status=4 prof=60");
     const uint32_t b = AddUnit("force=1 type=41 at=2,1 fighters=4 status=5 prof=60");
-    const int32_t sa = UnitStrengthAgainstHex(a, 999, 999, 2), sb = UnitStrengthAgainstHex(b, 999, 999, 2);
+    const int32_t sa = UnitStrengthAgainstHex(a, 999, 999, StrengthAntiAirHigh),
+                  sb = UnitStrengthAgainstHex(b, 999, 999, StrengthAntiAirHigh);
     ASSERT_GT(sb, 3);
     JetAircraftFlag = 0;
     const uint32_t dice = RandomState;

@@ -39,7 +39,7 @@ TEST_F(FrictionalAirSupportTest, NoReactingAirUnitLeavesTheRecordEmpty) {
 TEST_F(FrictionalAirSupportTest, AirSuperiorityFillsOnlyWordTwoAndWearsTheUnit) {
     uint32_t target = AddUnit("force=0 type=10 at=2,1 rifles=10");
     uint32_t fighter = AddUnit("force=1 type=41 at=4,1 fighters=4 status=4 chars=1 supply=1 ready=33");
-    const int32_t strength = UnitStrengthAgainstHex(fighter, 2, 1, 2);
+    const int32_t strength = UnitStrengthAgainstHex(fighter, 2, 1, StrengthAntiAirHigh);
     ASSERT_GT(strength, 0);
     FrictionalSupportResult r;
     {
@@ -64,9 +64,10 @@ TEST_F(FrictionalAirSupportTest, AirSuperiorityFillsOnlyWordTwoAndWearsTheUnit) 
 TEST_F(FrictionalAirSupportTest, GroundAttackMeetsLocalFlakAndSumsSevenKinds) {
     uint32_t target = AddUnit("force=0 type=10 at=2,1 rifles=10");
     uint32_t bomber = AddUnit("force=1 type=42 at=4,1 bombers=4 status=5 chars=1");
-    ASSERT_GT(UnitStrengthAgainstHex(bomber, 2, 1, 6), 0);
+    ASSERT_GT(UnitStrengthAgainstHex(bomber, 2, 1, StrengthArtillery), 0);
     int32_t expected[7];
-    for (int k = 0; k < 7; ++k) expected[k] = UnitStrengthAgainstHex(bomber, 2, 1, k);
+    for (int k = StrengthAntiArmor; k <= StrengthArtillery; ++k)
+        expected[k] = UnitStrengthAgainstHex(bomber, 2, 1, static_cast<StrengthKind>(k));
     FrictionalSupportResult r;
     {
         // Reaction rolls, then the target's rifles on the hex itself: a coin flip that fails.
@@ -122,7 +123,7 @@ TEST_F(FrictionalAirSupportTest, AStrongStrikeDestroysTheMoverAndReachesItsLift)
     AirmobileLiftList[0] = {5000, 10};
     AirmobileLiftList[1] = {lifter, 0};  // carries nothing: its share of the strike is 0
     AirmobileLiftCount = 50;
-    const int64_t attack = UnitStrengthAgainstHex(fighter, 3, 1, 2);
+    const int64_t attack = UnitStrengthAgainstHex(fighter, 3, 1, StrengthAntiAirHigh);
     ASSERT_GE(attack * 4, 100);  // defence 1 + 0: every piece of the mover is lost
     SeedRandom(11);
     {
@@ -144,7 +145,7 @@ TEST_F(FrictionalAirSupportTest, AHelicopterWithoutDefenceIsNotDividedByZero) {
     // Trans helicopters whose only items have no defence: the defence is held to 1.
     uint32_t mover = AddUnit("force=0 type=110 at=2,1 trackgang=5");
     EquipmentTable[KitTrackGangs].DF = 0;
-    ASSERT_EQ(UnitStrength(mover, 4, 0, 0), 0);
+    ASSERT_EQ(UnitStrength(mover, StrengthDefense, ContextPlain, 0), 0);
     SeedRandom(5);
     {
         ScriptedDice dice{0, 1, 800};

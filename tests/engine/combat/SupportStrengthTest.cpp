@@ -60,7 +60,7 @@ TEST_F(SupportStrengthTest, WhoMaySupportAnAttack) {
 
 TEST_F(SupportStrengthTest, SupportAndArtilleryStrengths) {
     const int32_t d = HexDistance(0, 1, 4, 1);
-    const int32_t weight = UnitStrength(gunners, 18, 0, d);
+    const int32_t weight = UnitStrength(gunners, StrengthShellWeight, ContextPlain, d);
     ASSERT_GT(weight, 0);
     {
         // Each unit of the force: a roll against its effectiveness (266 - 0: 100) first.
@@ -72,7 +72,7 @@ TEST_F(SupportStrengthTest, SupportAndArtilleryStrengths) {
         ScriptedDice dice{100, 100, 33, 1, 266, 0};
         EXPECT_EQ(SupportStrength(0, 4, 1), 0);
     }
-    const int32_t artillery = UnitStrength(gunners, 6, 0, d);
+    const int32_t artillery = UnitStrength(gunners, StrengthArtillery, ContextPlain, d);
     {
         ScriptedDice dice{1, 266, 0, 1, 266, 0};
         EXPECT_EQ(ArtillerySupportStrength(0, 4, 1, 1, 0), artillery);
@@ -91,10 +91,10 @@ TEST_F(SupportStrengthTest, SupportAndArtilleryStrengths) {
     // Firing down an escarpment adds half of the running sum.
     uint32_t above = AddUnit("force=0 type=16 at=4,0 mortars=10 status=3 formation=0 chars=1");
     Hex(4, 1).TerrainLayers[LayerEscarpment] = 1;  // along the north side of the battle hex
-    const int32_t near = UnitStrength(above, 6, 0, 1);
+    const int32_t near = UnitStrength(above, StrengthArtillery, ContextPlain, 1);
     {
         ScriptedDice dice{1, 266, 0, 1, 266, 0, 1, 266, 0};
-        const int64_t first = UnitStrength(gunners, 6, 0, d);  // its supply has fallen since
+        const int64_t first = UnitStrength(gunners, StrengthArtillery, ContextPlain, d);  // its supply has fallen since
         EXPECT_EQ(ArtillerySupportStrength(0, 4, 1, 1, 1), first + near + (first + near) / 2);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(SupportStrengthTest, TheBattleHexArtilleryFiresBack) {
     BattleList[0] = {4, 1, 0};
     EXPECT_EQ(StackBombardmentStrength(0, 3, 1), 0);  // the top unit is no bombardment unit
     uint32_t guns = AddUnit("force=1 type=16 at=4,1 mortars=10 chars=1 supply=50");
-    const int32_t s = UnitStrengthAgainstHex(guns, 3, 1, 6);
+    const int32_t s = UnitStrengthAgainstHex(guns, 3, 1, StrengthArtillery);
     ASSERT_GT(s, 0);
     EXPECT_EQ(StackBombardmentStrength(0, 3, 1), s);
     EXPECT_EQ(UnitTable[guns].SUPPLY, 40);

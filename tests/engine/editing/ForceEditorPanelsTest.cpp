@@ -69,7 +69,7 @@ TEST_F(ForceEditorPanelsTest, CapabilityLineTakesTheFirstThatApplies) {
     const uint32_t engineers = AddUnit("id=0 sappers=10");
     const EditorCapability line = UnitCapabilityLine(engineers);
     EXPECT_STREQ(line.label, "Engineering");
-    EXPECT_EQ(line.kind, 8);
+    EXPECT_EQ(line.kind, StrengthEngineering);
     EXPECT_GT(line.value, 0);
     const uint32_t police = AddUnit("id=1 police=10 sappers=10");
     EXPECT_STREQ(UnitCapabilityLine(police).label, "Traffic Control");

@@ -268,7 +268,7 @@ TEST_F(HexEntryCostTest, MajorRiverNeedsFerriesBridgingOrEngineers) {
         ResetGameState();
         LoadMapArt({".S", ".."});
         uint32_t u = Place(std::string(Foot) + " bridging=" + std::to_string(c.bridging));
-        int32_t f = UnitStrength(u, 12, 0, 0);
+        int32_t f = UnitStrength(u, StrengthMajorFerry, ContextPlain, 0);
         ASSERT_EQ(c.expected, f >= 30 ? 2 : f >= 20 ? 3 : f >= 10 ? 4 : 0) << "bridging " << c.bridging << " F " << f;
         EXPECT_EQ(Step(u), c.expected) << "bridging " << c.bridging;
     }
@@ -282,7 +282,7 @@ TEST_F(HexEntryCostTest, MajorRiverNeedsFerriesBridgingOrEngineers) {
     LoadMapArt({".S", ".."});
     AddLayer(1, 0, LayerRail, 16);
     uint32_t sappers = Place("type=55 sappers=10");
-    ASSERT_GT(UnitStrength(sappers, 8, 0, 0), 0);
+    ASSERT_GT(UnitStrength(sappers, StrengthEngineering, ContextPlain, 0), 0);
     EXPECT_EQ(Step(sappers), 1 + 3);  // a rail line is no road step: the crossing is paid
     // Nothing: closed to a moving unit, and to a costing unless a seen enemy holds the bank.
     ResetGameState();
@@ -302,11 +302,11 @@ TEST_F(HexEntryCostTest, MinorRiverFerriesEaseTheCrossing) {
     EXPECT_EQ(Step(u), 3);  // M = 0: +2
     // Sappers of the force on the far bank: minor ferry strength above 10, then above 20.
     uint32_t s = AddUnit("type=55 sappers=40 at=1,0");
-    int32_t m = UnitStrength(s, 11, 0, 0);
+    int32_t m = UnitStrength(s, StrengthMinorFerry, ContextPlain, 0);
     ASSERT_TRUE(m > 10 && m <= 20) << m;
     EXPECT_EQ(Step(u), 2);
     UnitTable[s].EQUIPMENT[0].NUMBER = 60;
-    ASSERT_GT(UnitStrength(s, 11, 0, 0), 20);
+    ASSERT_GT(UnitStrength(s, StrengthMinorFerry, ContextPlain, 0), 20);
     EXPECT_EQ(Step(u), 1);
     // Another force's stack on the bank lends nothing.
     UnitTable[s].EQUIPMENT[0].NUMBER = 0;

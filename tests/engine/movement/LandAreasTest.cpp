@@ -601,7 +601,7 @@ TEST_F(LandAreasTest, WithTheWeatherEverySpareIsASearchThatDrawsNoDieAndCannotAr
             // The literal search with the same keys.
             const int32_t cls = UnitMovementClass(u, false);
             const int32_t mode = r.STATUS == StatusRouted ? 3 : 1;
-            const int32_t recon = UnitStrength(u, 7, 0, 1);
+            const int32_t recon = UnitStrength(u, StrengthReconnaissance, ContextPlain, 1);
             const int32_t budget = std::max<int32_t>(UnitMovementAllowance(u, 2), 106);
             const AreaVerdict verdict = UnitRouteAreaVerdict(u, cls, moving, r.X, r.Y, tx, ty);
             *literal = ReferencePathState{};

@@ -92,12 +92,12 @@ TEST_F(MoveSupportTest, AdjacentOwnedMobilityAveragesTheNeighboursTops) {
 TEST_F(MoveSupportTest, ReconStrengthOfAStackAndAroundIt) {
     LoadMapArt({"...", "...", "..."});
     uint32_t scouts = AddUnit("type=10 scouts=20 at=1,0");
-    const int32_t r = UnitStrength(scouts, 7, 0, 1);
+    const int32_t r = UnitStrength(scouts, StrengthReconnaissance, ContextPlain, 1);
     ASSERT_GT(r, 0);
     EXPECT_EQ(StackReconStrength(1, 0, 0), r);
     EXPECT_EQ(StackReconStrength(1, 0, 1), 0);  // not the force's ground
     uint32_t more = AddUnit("type=10 scouts=20 at=1,0");
-    EXPECT_EQ(StackReconStrength(1, 0, 0), r + UnitStrength(more, 7, 0, 1));
+    EXPECT_EQ(StackReconStrength(1, 0, 0), r + UnitStrength(more, StrengthReconnaissance, ContextPlain, 1));
     UnitTable[more].STATUS = StatusEmbarkedRail;  // on a train: sees nothing
     EXPECT_EQ(StackReconStrength(1, 0, 0), r);
     ComputerPlayerSetting = 0;  // the computer's stacks see half as much again
@@ -122,7 +122,7 @@ TEST_F(MoveSupportTest, DisengagementTerrainFactor) {
         if (c.layer >= 0) AddLayer(1, 0, c.layer);
         uint32_t s = AddUnit("type=10 scouts=30 at=1,0");
         const int32_t r = StackReconStrength(1, 0, 0);
-        ASSERT_EQ(r, UnitStrength(s, 7, 0, 1));
+        ASSERT_EQ(r, UnitStrength(s, StrengthReconnaissance, ContextPlain, 1));
         EXPECT_EQ(DisengagementTerrainFactor(1, 0, 0), c.f * r / 2) << c.layer;
     }
     // Night under advanced rules and heavy rain on wet ground each add 1 to the factor.
@@ -179,8 +179,8 @@ TEST_F(MoveSupportTest, AirmobileLiftScoreWeighsEachBookingByItsLift) {
     LoadMapArt({"..."});
     EXPECT_EQ(AirmobileLiftScore(), 1);
     uint32_t a = AddUnit("type=10 rifles=20 helicopters=5 at=0,0");
-    const int64_t defence = UnitStrength(a, 4, 0, 0);
-    const int64_t lift = UnitStrength(a, 15, 0, 0);
+    const int64_t defence = UnitStrength(a, StrengthDefense, ContextPlain, 0);
+    const int64_t lift = UnitStrength(a, StrengthAirmobileLift, ContextPlain, 0);
     ASSERT_GT(defence, 0);
     AirmobileLiftList[0] = {a, static_cast<uint32_t>(lift + 1)};  // fully covered: 100 %
     AirmobileLiftList[1] = {4000, 50};                           // no unit: nothing
@@ -243,13 +243,13 @@ TEST_F(MoveSupportTest, WaterLineCrossings) {
     EXPECT_FALSE(HexPassableInMode(1, 0, 4, 0));
     // Minor ferries of the force on its own river hex: more than the mode asks.
     uint32_t s = AddUnit("type=55 sappers=40 at=3,0");
-    const int32_t m = UnitStrength(s, 11, 0, 0);
+    const int32_t m = UnitStrength(s, StrengthMinorFerry, ContextPlain, 0);
     ASSERT_TRUE(m > 0 && m <= 33) << m;
     EXPECT_TRUE(HexPassableInMode(3, 0, 0, 0));
     EXPECT_FALSE(HexPassableInMode(3, 0, 4, 0));
     EXPECT_FALSE(HexPassableInMode(3, 0, 0, 1));   // the other force's
     UnitTable[s].EQUIPMENT[0].NUMBER = 200;
-    ASSERT_GT(UnitStrength(s, 11, 0, 0), 66);
+    ASSERT_GT(UnitStrength(s, StrengthMinorFerry, ContextPlain, 0), 66);
     EXPECT_TRUE(HexPassableInMode(3, 0, 3, 0));
     // Major ferries on the major river.
     EXPECT_FALSE(HexPassableInMode(2, 0, 0, 0));

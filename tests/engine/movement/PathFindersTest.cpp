@@ -55,7 +55,7 @@ int64_t LeastRouteCost(uint32_t unit, int32_t sx, int32_t sy, int32_t tx, int32_
     best[sx * 300 + sy] = 0;
     queue.push({0, sx * 300 + sy});
     int32_t cls = UnitMovementClass(unit, false);
-    int32_t recon = UnitStrength(unit, 7, 0, 1);
+    int32_t recon = UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1);
     while (!queue.empty()) {
         auto [d, h] = queue.top();
         queue.pop();
@@ -240,7 +240,7 @@ struct LiteralUnitFinder {
     bool Find(CVDPath& op, uint32_t u, int32_t sx, int32_t sy, int32_t tx, int32_t ty, uint8_t mv) {
         const int32_t c = UnitMovementClass(u, false);
         const int32_t m = UnitTable[u].STATUS == StatusRouted ? 3 : 1;
-        const int32_t recon = UnitStrength(u, 7, 0, 1);
+        const int32_t recon = UnitStrength(u, StrengthReconnaissance, ContextPlain, 1);
         const int force = UnitForce(u);
         bool reached;
         if (valid && state->closed[tx * 300 + ty] && startX == sx && startY == sy && unit == u && mode == m &&

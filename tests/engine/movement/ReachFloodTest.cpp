@@ -92,7 +92,7 @@ TEST_F(ReachFloodTest, EveryTargetRuledOutIsOneTheLiteralSearchDoesNotArriveAtWi
             ASSERT_LT(u, NoUnit);
             const int32_t cls = UnitMovementClass(u, false);
             const int32_t mode = UnitTable[u].STATUS == StatusRouted ? 3 : 1;
-            const int32_t recon = UnitStrength(u, 7, 0, 1);
+            const int32_t recon = UnitStrength(u, StrengthReconnaissance, ContextPlain, 1);
             const uint8_t moving = static_cast<uint8_t>(below(2));
             // The area lies around the unit, within reach or a little beyond it.
             const int32_t fx = sx + below(25) - 12, fy = sy + below(25) - 12, radius = 2 + below(3);
@@ -156,7 +156,7 @@ TEST_F(ReachFloodTest, FloodAnswersOnlyInsideItsScopeAndAreaAndIsDroppedWithTheS
                 "....W.....",
                 "....W....."});
     const uint32_t u = AddUnit("type=10 rifles=10 at=0,2 left=10 full=10 formation=0");
-    const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, 7, 0, 1);
+    const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, StrengthReconnaissance, ContextPlain, 1);
     auto out = [&](int32_t x, int32_t y, int32_t budget) {
         return RouteCannotArriveWithinBudget(u, 0, 2, x, y, 1, cls, recon, budget);
     };
@@ -194,7 +194,7 @@ TEST_F(ReachFloodTest, NothingIsSparedWherePricingMayDrawDice) {
     std::string row(150, '.');
     LoadMapArt({row.c_str(), row.c_str(), row.c_str()});
     const uint32_t u = AddUnit("type=10 rifles=10 at=0,1 left=10 full=10 formation=0");
-    const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, 7, 0, 1);
+    const int32_t cls = UnitMovementClass(u, false), recon = UnitStrength(u, StrengthReconnaissance, ContextPlain, 1);
     EXPECT_FALSE(EntryCostsMayDrawDice(cls));
     EXPECT_TRUE(RouteCannotArriveWithinBudget(u, 0, 1, 140, 1, 1, cls, recon, 106));
     // With the weather in force the zone edges are the turn's: nothing is drawn, the flood answers.

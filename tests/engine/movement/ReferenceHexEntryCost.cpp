@@ -216,14 +216,15 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
         // 16. A major river or canal needs ferries, bridging or engineers.
         if ((HexHasMajorRiver(x, y) || HexHasMajorCanal(x, y)) && !IsAmphibiousUnit(unit) &&
             !IsHexFrozenCrossable(x, y) && !HexHasAnchorage(x, y)) {
-            int64_t ferry = int64_t{StackFerryStrength(x, y, 12, force)} + UnitStrength(unit, 12, 0, 0);
+            int64_t ferry = int64_t{StackFerryStrength(x, y, StrengthMajorFerry, force)} +
+                            UnitStrength(unit, StrengthMajorFerry, ContextPlain, 0);
             if (ferry >= 30) {
                 cost += 1;
             } else if (ferry >= 20) {
                 cost += 2;
             } else if (ferry >= 10) {
                 cost += 3;
-            } else if (UnitStrength(unit, 8, 0, 0) > 0 && IsHexPlayable(x, y) &&
+            } else if (UnitStrength(unit, StrengthEngineering, ContextPlain, 0) > 0 && IsHexPlayable(x, y) &&
                        (Hex(x, y).TerrainLayers[LayerRoad] || Hex(x, y).TerrainLayers[LayerImprovedRoad] ||
                         Hex(x, y).TerrainLayers[LayerRail]) &&
                        HexHasRiverOrCanal(x, y)) {
@@ -306,11 +307,11 @@ int32_t ReferenceHexEntryCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
             if (top < NoUnit && UnitHasEquipment(top, false) && UnitForce(top) == force) {
                 uint32_t s = top;
                 for (int i = 0; i < StackLimit && s < NoUnit && UnitHasEquipment(s, false); ++i) {
-                    m += UnitStrength(s, 11, 0, 0);
+                    m += UnitStrength(s, StrengthMinorFerry, ContextPlain, 0);
                     s = UnitTable[s].NextInStack;
                 }
             }
-            m += UnitStrength(unit, 11, 0, 1);
+            m += UnitStrength(unit, StrengthMinorFerry, ContextPlain, 1);
             if (m <= 10)
                 cost += 2;
             else if (m <= 20)

@@ -119,7 +119,7 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
             if (c.width == 300 && run == 0) RoutePurpose = 5;  // weighs steps up to 8 times: a wide frontier
             const int32_t cls = UnitMovementClass(u, false);
             const int32_t mode = UnitTable[u].STATUS == StatusRouted ? 3 : below(4) == 0 ? 0 : 1;
-            const int32_t recon = UnitStrength(u, 7, 0, 1);
+            const int32_t recon = UnitStrength(u, StrengthReconnaissance, ContextPlain, 1);
             const uint8_t moving = static_cast<uint8_t>(below(4) != 0);
             SCOPED_TRACE(desc + " from " + std::to_string(sx) + "," + std::to_string(sy) + " to " +
                          std::to_string(tx) + "," + std::to_string(ty) + " budget " + std::to_string(left) +

@@ -115,35 +115,35 @@ TEST_F(BattleTest, LimitedAttackCountsHalfButReconnaissanceInFull) {
     uint32_t u = Attacker("force=0 type=10 at=2,2 rifles=20 scouts=4 status=10 chars=1 prof=100", 3, 2);
     ListBattle(3, 2);
     BattlesInProgress = 1;
-    const int32_t main = UnitStrength(u, 1, 2, 1);
-    const int32_t recon = UnitStrength(u, 7, 0, 1);
+    const int32_t main = UnitStrength(u, StrengthAntiPersonnel, ContextAttacking, 1);
+    const int32_t recon = UnitStrength(u, StrengthReconnaissance, ContextPlain, 1);
     ASSERT_GT(main, 1);
     ASSERT_GT(recon, 0);
-    EXPECT_EQ(AttackerCombatStrength(0, 1, 1, 0), main);
-    EXPECT_EQ(AttackerCombatStrength(0, 1, 0, 0), main + main * recon / 100);
+    EXPECT_EQ(AttackerCombatStrength(0, StrengthAntiPersonnel, 1, 0), main);
+    EXPECT_EQ(AttackerCombatStrength(0, StrengthAntiPersonnel, 0, 0), main + main * recon / 100);
     UnitTable[u].STATUS = StatusLimitedAttack;
-    EXPECT_EQ(AttackerCombatStrength(0, 1, 1, 0), main / 2);
-    EXPECT_EQ(AttackerCombatStrength(0, 1, 0, 0), main / 2 + main * recon / 100);
+    EXPECT_EQ(AttackerCombatStrength(0, StrengthAntiPersonnel, 1, 0), main / 2);
+    EXPECT_EQ(AttackerCombatStrength(0, StrengthAntiPersonnel, 0, 0), main / 2 + main * recon / 100);
     // Adjacent attackers only: a unit two hexes away does not count.
     UnitTable[u].STATUS = StatusAttack;
     RemoveUnitFromMap(u);
     ASSERT_TRUE(PushUnitOnHex(u, 0, 2));
     UnitTable[u].GOINGTOX = 3;
     UnitTable[u].GOINGTOY = 2;
-    EXPECT_EQ(AttackerCombatStrength(0, 4, 0, 1), 0);
+    EXPECT_EQ(AttackerCombatStrength(0, StrengthDefense, 0, 1), 0);
 }
 
 TEST_F(BattleTest, DefenderInDeepWaterCountsOneForDefence) {
     AddLayer(3, 2, LayerDeepWater);
     uint32_t d = AddUnit("force=1 type=10 at=3,2 rifles=10 chars=1 prof=100");
     ListBattle(3, 2);
-    EXPECT_EQ(DefenderCombatStrength(0, 4, 0, 0, 0), 1);
-    EXPECT_EQ(DefenderCombatStrength(0, 1, 0, 0, 0), 0);
+    EXPECT_EQ(DefenderCombatStrength(0, StrengthDefense, 0, 0, 0), 1);
+    EXPECT_EQ(DefenderCombatStrength(0, StrengthAntiPersonnel, 0, 0, 0), 0);
     // The current combat unit is the one being counted; none once the walk is over.
     EXPECT_EQ(CurrentCombatUnit, NoUnit);
     EXPECT_EQ(DefendingAntiAirAgainstHex(3, 2), 0);
     CurrentCombatUnit = d;
-    EXPECT_EQ(DefendingAntiAirAgainstHex(3, 2), UnitStrengthAgainstHex(d, 3, 2, 2));
+    EXPECT_EQ(DefendingAntiAirAgainstHex(3, 2), UnitStrengthAgainstHex(d, 3, 2, StrengthAntiAirHigh));
     EXPECT_EQ(AnnouncedFlags[d], 1u);
 }
 
@@ -316,15 +316,15 @@ TEST_F(BattleTest, AirSupportOfTheAttacker) {
     uint32_t bombers = AddUnit("force=0 type=40 at=2,2 bombers=6 status=5 chars=1 prof=100 ready=80 supply=80");
     ListBattle(5, 2);
     BattlesInProgress = 1;
-    const int32_t kind6 = UnitStrengthAgainstHex(bombers, 5, 2, 6);
+    const int32_t kind6 = UnitStrengthAgainstHex(bombers, 5, 2, StrengthArtillery);
     ASSERT_GT(kind6, 0);
     AirSupportRecord a;
     {
         ScriptedDice dice{1, 1};
         a = AirSupportStrengths(0, 0, 1);
     }
-    EXPECT_EQ(a.sum[6], kind6);
-    EXPECT_EQ(a.sum[18], UnitStrengthAgainstHex(bombers, 5, 2, 18));
+    EXPECT_EQ(a.sum[StrengthArtillery], kind6);
+    EXPECT_EQ(a.sum[StrengthShellWeight], UnitStrengthAgainstHex(bombers, 5, 2, StrengthShellWeight));
     EXPECT_EQ(UnitTable[bombers].SUPPLY, 75);
     EXPECT_EQ(UnitTable[bombers].READINESS, 79);
     EXPECT_NE(UnitTable[bombers].CHARACTERISTICS & CharMovementUsed, 0u);

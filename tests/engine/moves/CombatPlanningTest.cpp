@@ -279,12 +279,13 @@ TEST_F(CombatPlanningTest, SumsAndEstimates) {
 
     AssignUnitToAttack(full, 2, 2, 10);
     AssignUnitToAttack(limited, 2, 2, 11);
-    const int32_t a = DisplayedUnitStrength(full, 1);
+    const int32_t a = DisplayedUnitStrength(full, StrengthAntiPersonnel);
     ASSERT_GT(a, 1);
     EXPECT_EQ(AttackerStrengthSum(false, 1), a + a / 2);  // the limited attack counts half
-    EXPECT_EQ(AttackerStrengthSum(false, 4), DisplayedUnitStrength(full, 4) + DisplayedUnitStrength(limited, 4) / 2);
-    EXPECT_EQ(TargetStrengthSum(1), DisplayedUnitStrength(defender, 1));
-    EXPECT_EQ(TargetDefenseSum(), DisplayedUnitStrength(defender, 4));
+    EXPECT_EQ(AttackerStrengthSum(false, 4),
+              DisplayedUnitStrength(full, StrengthDefense) + DisplayedUnitStrength(limited, StrengthDefense) / 2);
+    EXPECT_EQ(TargetStrengthSum(1), DisplayedUnitStrength(defender, StrengthAntiPersonnel));
+    EXPECT_EQ(TargetDefenseSum(), DisplayedUnitStrength(defender, StrengthDefense));
     EXPECT_STREQ(SuccessEstimateText(),
                  SuccessEstimateFor(AttackerStrengthSum(false, 1), AttackerStrengthSum(true, 1), TargetDefenseSum()));
     EXPECT_STRNE(SuccessEstimateText(), "");

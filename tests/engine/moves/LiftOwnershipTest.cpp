@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(LiftOwnershipTest, LiftScoreCountsOnlyTheMoversOwnBookings) {
-    const int64_t lift = UnitStrength(liftA, 15, 0, 0);
-    const int64_t defence = UnitStrength(liftA, 4, 0, 0);
+    const int64_t lift = UnitStrength(liftA, StrengthAirmobileLift, ContextPlain, 0);
+    const int64_t defence = UnitStrength(liftA, StrengthDefense, ContextPlain, 0);
     ASSERT_GT(defence, 0);
     const int64_t one = defence * std::min<int64_t>(100, 10 * 100 / (lift + 1)) / 100;
     EXPECT_EQ(AirmobileLiftScore(a), 1 + one);
@@ -70,7 +70,7 @@ TEST_F(LiftOwnershipTest, AirStrikeOnAMoverSparesTheLiftOfAnotherUnit) {
 
 TEST_F(LiftOwnershipTest, RemoteReconOfHelicoptersFromNineteenFiftySix) {
     const uint32_t recon = AddUnit("force=0 type=109 scouts=10 at=4,2");
-    const int32_t strength = UnitStrengthAgainstHex(recon, 4, 2, 7);
+    const int32_t strength = UnitStrengthAgainstHex(recon, 4, 2, StrengthReconnaissance);
     ASSERT_GT(strength, 0);
     Calendar.startYear = 1954;  // shown as 1955
     EXPECT_EQ(SideRemoteReconStrength(4, 2, 0), 0);

@@ -233,7 +233,8 @@ protected:
         SetUnitMarkedHex(a, 2, 1);
         SetUnitMarkedHex(b, 2, 3);
         UnitTable[a].STATUS = UnitTable[b].STATUS = StatusEmbarkedAirmobile;
-        AirmobileLiftList[0] = {liftA, static_cast<uint32_t>(UnitStrength(liftA, 15, 0, 0))};
+        AirmobileLiftList[0] = {liftA,
+                                static_cast<uint32_t>(UnitStrength(liftA, StrengthAirmobileLift, ContextPlain, 0))};
         AirmobileLiftOwner[0] = a;
         AirmobileLiftCount = 1;
         AddUnit("force=1 type=40 fighters=1 prof=0 ready=33 status=4 at=6,1");

@@ -23,8 +23,9 @@ protected:
     }
 };
 
-int64_t Reacting(uint32_t unit, int kind) {
-    return int64_t{UnitStrength(unit, kind, 2, 1)} * UnitStrength(unit, 7, 0, 1) / 100;
+int64_t Reacting(uint32_t unit, StrengthKind kind) {
+    return int64_t{UnitStrength(unit, kind, ContextAttacking, 1)} *
+           UnitStrength(unit, StrengthReconnaissance, ContextPlain, 1) / 100;
 }
 
 TEST_F(ReactingStrengthTest, OnlyAdjacentReactingUnitsOutsideExclusionZonesCount) {
@@ -42,9 +43,9 @@ TEST_F(ReactingStrengthTest, OnlyAdjacentReactingUnitsOutsideExclusionZonesCount
     // below are the ones the reaction reads.
     AnnounceCombatant(near, 1);
     AnnounceCombatant(nearToo, 1);
-    const int64_t expected = Reacting(near, 1) + Reacting(nearToo, 1);
+    const int64_t expected = Reacting(near, StrengthAntiPersonnel) + Reacting(nearToo, StrengthAntiPersonnel);
     ASSERT_GT(expected, 0);
-    EXPECT_EQ(AdjacentReactingStrength(1, 2, 2, 1), expected);
+    EXPECT_EQ(AdjacentReactingStrength(1, 2, 2, StrengthAntiPersonnel), expected);
     EXPECT_EQ(InventoryEntry(1, KitScoutCars)->Shots, 0u);  // only anti-armour joins the inventory
 
     // Anti-armour: the two reacting units, and no other, join the inventory as attackers.
@@ -53,24 +54,25 @@ TEST_F(ReactingStrengthTest, OnlyAdjacentReactingUnitsOutsideExclusionZonesCount
     const uint32_t shots = InventoryEntry(1, KitScoutCars)->Shots;
     ASSERT_GT(shots, 0u);
     ClearCombatInventory();
-    const int64_t armour = Reacting(near, 0) + Reacting(nearToo, 0);
-    EXPECT_EQ(AdjacentReactingStrength(1, 2, 2, 0), armour);
+    const int64_t armour = Reacting(near, StrengthAntiArmor) + Reacting(nearToo, StrengthAntiArmor);
+    EXPECT_EQ(AdjacentReactingStrength(1, 2, 2, StrengthAntiArmor), armour);
     EXPECT_EQ(InventoryEntry(1, KitScoutCars)->Shots, shots);
-    EXPECT_EQ(AdjacentReactingStrength(2, 2, 2, 0), 0);    // no such force
+    EXPECT_EQ(AdjacentReactingStrength(2, 2, 2, StrengthAntiArmor), 0);  // no such force
 }
 
 TEST_F(ReactingStrengthTest, StackStrengthCountsGroundUnitsOnly) {
     uint32_t a = AddUnit("force=1 type=10 at=2,2 rifles=20");
     uint32_t b = AddUnit("force=1 type=10 at=2,2 tanks=5");
     uint32_t plane = AddUnit("force=1 type=41 at=2,2 fighters=4");
-    const int64_t expected = int64_t{UnitStrength(a, 4, 1, 0)} + UnitStrength(b, 4, 1, 0);
+    const int64_t expected = int64_t{UnitStrength(a, StrengthDefense, ContextDefending, 0)} +
+                             UnitStrength(b, StrengthDefense, ContextDefending, 0);
     ASSERT_GT(expected, 0);
     AddToCombatInventory(a, 0);
     AddToCombatInventory(b, 0);
     const uint32_t rifles = InventoryEntry(1, KitRifles)->Shots, tanks = InventoryEntry(1, KitTanks)->Shots;
     ASSERT_GT(rifles, 0u);
     ClearCombatInventory();
-    EXPECT_EQ(AddStackToCombatInventory(2, 2, 4, 1), expected);
+    EXPECT_EQ(AddStackToCombatInventory(2, 2, StrengthDefense, 1), expected);
     EXPECT_EQ(InventoryEntry(1, KitRifles)->Shots, rifles);  // joined as defenders
     EXPECT_EQ(InventoryEntry(1, KitTanks)->Shots, tanks);
     EXPECT_EQ(InventoryEntry(1, KitFighters)->Shots, 0u);
@@ -78,9 +80,9 @@ TEST_F(ReactingStrengthTest, StackStrengthCountsGroundUnitsOnly) {
     EXPECT_EQ(UnitTable[plane].CHARACTERISTICS & CharAttackDirections, 0u);
 
     UnitTable[a].CHARACTERISTICS &= ~CharAttackDirections;
-    AddStackToCombatInventory(2, 2, 1, 0);  // no marks without the flag
+    AddStackToCombatInventory(2, 2, StrengthAntiPersonnel, 0);  // no marks without the flag
     EXPECT_EQ(UnitTable[a].CHARACTERISTICS & CharAttackDirections, 0u);
-    EXPECT_EQ(AddStackToCombatInventory(4, 2, 4, 1), 0);  // an empty hex
+    EXPECT_EQ(AddStackToCombatInventory(4, 2, StrengthDefense, 1), 0);  // an empty hex
 }
 
 }  // namespace

@@ -50,18 +50,30 @@ TEST_F(SoundsTest, SoundNamesDrawTheirDiceWithAudioOff) {
         const char* name;
     };
     const Case cases[] = {
-        {0, {0}, 0, "foot1"},           {0, {1}, 0, "foot2"},
-        {1, {1}, 0, "cavalry2"},        {3, {0}, 0, "truck1"},
-        {9, {0}, 0, "explosion1"},      {9, {3}, 0, "explosion4"},
-        {2, {}, 0, "troops_truck"},     {4, {}, 0, "hvyarmor move"},
-        {5, {}, 0, "airplane med"},     {5, {}, 1, "jet_med"},
-        {12, {}, 0, "airplane lg"},     {12, {}, 1, "jet_hvy"},
-        {13, {}, 0, "airplanes2"},      {13, {}, 1, "jet_fighter"},
-        {11, {}, 0, "advance"},         {17, {}, 0, "advance"},
-        {18, {}, 0, "railrd repair"},   {21, {}, 0, "railrd repair"},
-        {19, {}, 0, "explosion1"},      {24, {}, 0, "fire1"},
-        {25, {}, 0, "errorbuzz"},       {26, {}, 0, "Helicopter"},
-        {10, {}, 0, "anti-aircraft fire"}, {14, {}, 0, "anti-aircraft multifire"},
+        {SoundFoot, {0}, 0, "foot1"},
+        {SoundFoot, {1}, 0, "foot2"},
+        {SoundCavalry, {1}, 0, "cavalry2"},
+        {SoundTruck, {0}, 0, "truck1"},
+        {SoundExplosion, {0}, 0, "explosion1"},
+        {SoundExplosion, {3}, 0, "explosion4"},
+        {SoundTroopsTruck, {}, 0, "troops_truck"},
+        {SoundHeavyArmour, {}, 0, "hvyarmor move"},
+        {SoundAirplane, {}, 0, "airplane med"},
+        {SoundAirplane, {}, 1, "jet_med"},
+        {SoundLargeAirplane, {}, 0, "airplane lg"},
+        {SoundLargeAirplane, {}, 1, "jet_hvy"},
+        {SoundAircraft, {}, 0, "airplanes2"},
+        {SoundAircraft, {}, 1, "jet_fighter"},
+        {SoundAdvance, {}, 0, "advance"},
+        {SoundAdvance2, {}, 0, "advance"},
+        {SoundRailRepair, {}, 0, "railrd repair"},
+        {SoundRailRepair3, {}, 0, "railrd repair"},
+        {SoundFirstExplosion, {}, 0, "explosion1"},
+        {SoundLightFire2, {}, 0, "fire1"},
+        {SoundError, {}, 0, "errorbuzz"},
+        {SoundHelicopter, {}, 0, "Helicopter"},
+        {SoundAntiAircraftFire, {}, 0, "anti-aircraft fire"},
+        {SoundAntiAircraftMultifire, {}, 0, "anti-aircraft multifire"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "category " << k.category);
@@ -70,7 +82,7 @@ TEST_F(SoundsTest, SoundNamesDrawTheirDiceWithAudioOff) {
         ScriptedDice dice{};
         for (int32_t d : k.dice) dice.Add({d});
         EXPECT_STREQ(SoundNameForCategory(k.category), k.name);
-        EXPECT_EQ(dice.Ranges(), k.dice.empty() ? "" : k.category == 9 ? "0..3" : "0..1");
+        EXPECT_EQ(dice.Ranges(), k.dice.empty() ? "" : k.category == SoundExplosion ? "0..3" : "0..1");
         EXPECT_EQ(RandomState, generator) << "a name without a choice draws nothing";
     }
     // Past the table the buffer keeps the last name, and no die is drawn.

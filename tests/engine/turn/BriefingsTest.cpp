@@ -137,7 +137,7 @@ TEST_F(BriefingsTest, AirBriefingChangesNoUnitAndDrawsNoDie) {
     AircraftLost[0] = 2;
     TheaterInterdictionLevel[0] = 12;
     TheaterInterdictionLevel[1] = 7;
-    const int32_t s = UnitStrengthAgainstHex(a, 999, 999, 2);
+    const int32_t s = UnitStrengthAgainstHex(a, 999, 999, StrengthAntiAirHigh);
     const uint32_t dice = RandomState;
     static UnitRecord before[UnitCount];
     std::memcpy(before, UnitTable, sizeof before);

@@ -456,7 +456,8 @@ TEST_F(TurnSequenceTest, NewTurnRailRepairMendsTheUnitsOwnHex) {
     RailRepairRate[0] = RailRepairRate[1] = 0;
     const uint32_t gang = AddUnit("force=0 type=93 trackgang=200 at=3,5");
     AddUnit("force=1 type=10 rifles=10 at=8,8");
-    ASSERT_GT(UnitStrength(gang, 9, 0, 0), 100) << "the attempt must not depend on the roll";
+    ASSERT_GT(UnitStrength(gang, StrengthRailRepair, ContextPlain, 0), 100)
+        << "the attempt must not depend on the roll";
     UnitTable[gang].MovementLeft = 4;  // left over from the turn before
     Calendar.currentTurn = 2;
     ProcessNewTurn();
