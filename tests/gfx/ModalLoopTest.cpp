@@ -181,7 +181,7 @@ TEST_F(ModalLoopTest, AKeyThePanelTakesIsNotTypedAndTheRestBecomeCharacters) {
 // no loop starts any more (the next box of a flow, and the one after it): what waited and the
 // window's end stay, in order, for the main loop.
 TEST_F(ModalLoopTest, OnceTheProgramIsClosingNoLoopWaitsAndTheWindowsEndIsLeftForTheMainLoop) {
-    CRecordingPanel running;
+    CRecordingPanel running(gfx::ModalButtons::Left);
     Post(EndsTheProgram);
     Post(platform::WM_CHAR, 'a');
     EXPECT_EQ(gfx::RunModalLoop(running).reason, gfx::ModalEnd::Quit);
@@ -189,7 +189,7 @@ TEST_F(ModalLoopTest, OnceTheProgramIsClosingNoLoopWaitsAndTheWindowsEndIsLeftFo
     EXPECT_TRUE(screen::IsProgramClosing());
     for (const char* next : {"the next box", "the one after it"}) {
         SCOPED_TRACE(next);
-        CRecordingPanel later;
+        CRecordingPanel later(gfx::ModalButtons::Left);
         Post(screen::MessageEndModal);  // a start's flush would drop everything up to it
         Post(platform::WM_CHAR, 27);     // and Escape would end the box
         EXPECT_EQ(gfx::RunModalLoop(later).reason, gfx::ModalEnd::Quit);
