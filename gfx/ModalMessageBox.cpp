@@ -39,23 +39,9 @@ void DrawCentredLabel(FontRecord& record, const char* text, int32_t centreX, int
 // The rows the font's ink takes, from the top of its tallest letters to the foot of its
 // descenders (accents aside), with the shadow's or outline's extra rows.
 int32_t InkRows(const platform::CFont& font, const FontRecord& style) {
-    const char* sample = "HIdlbkgjpqy";
-    const platform::Size size = platform::MeasureTextUtf8(font, sample, 0);
-    if (size.width <= 0 || size.height <= 0) return 0;
-    // Room above and below the cell: a glyph may reach past it.
-    platform::CSurface scratch(size.width, 3 * size.height, platform::WhitePixel);
-    platform::TextStyle ink;
-    platform::DrawTextUtf8(scratch, font, sample, 0, size.height, ink);
-    int32_t first = -1, last = -1;
-    for (int32_t y = 0; y < scratch.Height(); ++y)
-        for (int32_t x = 0; x < size.width; ++x)
-            if (scratch.At(x, y) != platform::WhitePixel) {
-                if (first < 0) first = y;
-                last = y;
-                break;
-            }
-    if (first < 0) return 0;
-    return last - first + 1 + (style.shadow ? 1 : style.outline ? 2 : 0);
+    const int32_t rows = MeasureSampleInk(font, "HIdlbkgjpqy").second;
+    if (rows == 0) return 0;
+    return rows + (style.shadow ? 1 : style.outline ? 2 : 0);
 }
 
 // The box's lines stand 9 pixels apart (LineStep), closer than a TrueType medium font's cell: they

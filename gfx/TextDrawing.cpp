@@ -21,6 +21,25 @@ namespace gfx::screen {
 FontRecord SmallFontRecord, MediumFontRecord, DocumentFontRecord, ObjectiveFontRecord, MessageLineFontRecord;
 platform::ColorRef GoldColor = 0, RedColor = 0, SilverColor = 0, BackgroundColor = 0;
 
+std::pair<int32_t, int32_t> MeasureSampleInk(const platform::CFont& font, const char* sample) {
+    const platform::Size size = platform::MeasureTextUtf8(font, sample, 0);
+    if (size.width <= 0 || size.height <= 0) return {0, 0};
+    // Room above and below the cell: a glyph may reach past it.
+    platform::CSurface scratch(size.width, 3 * size.height, platform::WhitePixel);
+    platform::TextStyle ink;
+    platform::DrawTextUtf8(scratch, font, sample, 0, size.height, ink);
+    int32_t first = -1, last = -1;
+    for (int32_t y = 0; y < scratch.Height(); ++y)
+        for (int32_t x = 0; x < size.width; ++x)
+            if (scratch.At(x, y) != platform::WhitePixel) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    if (first < 0) return {0, 0};
+    return {first - size.height, last - first + 1};
+}
+
 namespace {
 
 TextOutHook g_textOutHook;
@@ -83,26 +102,9 @@ std::map<std::pair<std::string, int32_t>, SmallerFace>& SmallerFaces() {
 
 constexpr int32_t SmallestFaceEm = 6;
 
-// The rows a line of the font inks, from the first to the last, with the row of its top from the
-// origin: measured on accented capitals (a translation's) and descenders.
+// The rows a line of the font inks, measured on accented capitals (a translation's) and descenders.
 std::pair<int32_t, int32_t> MeasureInk(const platform::CFont& font) {
-    const char* sample = "HId\xC3\x81\xC3\x89\xC3\x8D\xC3\x91\xC5\xBD\xC5\xA1lbkgjpqy\xC2\xAB";
-    const platform::Size size = platform::MeasureTextUtf8(font, sample, 0);
-    if (size.width <= 0 || size.height <= 0) return {0, 0};
-    // Room above and below the cell: a glyph may reach past it.
-    platform::CSurface scratch(size.width, 3 * size.height, platform::WhitePixel);
-    platform::TextStyle ink;
-    platform::DrawTextUtf8(scratch, font, sample, 0, size.height, ink);
-    int32_t first = -1, last = -1;
-    for (int32_t y = 0; y < scratch.Height(); ++y)
-        for (int32_t x = 0; x < size.width; ++x)
-            if (scratch.At(x, y) != platform::WhitePixel) {
-                if (first < 0) first = y;
-                last = y;
-                break;
-            }
-    if (first < 0) return {0, 0};
-    return {first - size.height, last - first + 1};
+    return MeasureSampleInk(font, "HId\xC3\x81\xC3\x89\xC3\x8D\xC3\x91\xC5\xBD\xC5\xA1lbkgjpqy\xC2\xAB");
 }
 
 // The ink of a record drawing in that font: DrawWindowsFontText draws the text 2 up, its shadow 1

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "gfx/DeviceContext.h"
 #include "gfx/TextFitting.h"
@@ -115,5 +116,9 @@ struct TextOutRecord {
 using TextOutHook = std::function<void(const TextOutRecord&)>;
 // Installs the hook (an empty one removes it).
 void SetTextOutHook(TextOutHook hook);
+
+// The rows the font inks drawing the sample, from its first to its last: {the first row from the
+// text's origin, their count}; {0, 0} for a font that draws nothing.
+std::pair<int32_t, int32_t> MeasureSampleInk(const platform::CFont& font, const char* sample);
 
 }  // namespace gfx::screen

@@ -40,6 +40,22 @@ namespace {
 
 using Args = std::vector<int32_t>;
 
+// The owner border sides the rule gives each hex of the view, as sheet cell and place, sorted.
+std::vector<std::vector<int32_t>> BordersOfTheRule() {
+    namespace ts = terrainsheet;
+    std::vector<std::vector<int32_t>> out;
+    mapview::ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
+        if (!IsHexOnMap(x, y)) return;
+        const HexRecord& h = Hex(x, y);
+        if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater]) return;
+        const int sides = mapviewtest::LiteralOwnershipBorderSides(x, y);
+        for (int k = 0; k < HexSideCount; ++k)
+            if (sides & (1 << k)) out.push_back({ts::BorderSideCell(k).column, ts::BorderSideCell(k).row, sx, sy});
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // A sprite as recorded: sheet and source cell (in cells of the mode's tile), and where.
 struct Sprite {
     int32_t sheet, column, row, x, y;
@@ -235,20 +251,7 @@ TEST_F(HexRendererTest, EachWholeRedrawDrawsTheBordersOfTheMapAsItStands) {
     };
     // Sheet cell and place of each border side, sorted.
     using Border = std::vector<int32_t>;
-    const auto expected = [] {
-        std::vector<Border> out;
-        mapview::ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
-            if (!IsHexOnMap(x, y)) return;
-            const HexRecord& h = Hex(x, y);
-            if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater])
-                return;
-            const int sides = mapviewtest::LiteralOwnershipBorderSides(x, y);
-            for (int k = 0; k < HexSideCount; ++k)
-                if (sides & (1 << k)) out.push_back({ts::BorderSideCell(k).column, ts::BorderSideCell(k).row, sx, sy});
-        });
-        std::sort(out.begin(), out.end());
-        return out;
-    };
+    const auto expected = BordersOfTheRule;
     const auto drawn = [&] {
         toolkit_.calls.clear();
         mapview::RedrawMapView(mapview::RedrawAll);
@@ -319,20 +322,7 @@ TEST_F(HexRendererTest, AnyViewOnOrOffTheMapDrawsTheBordersOfTheRule) {
     PlaceNameTable[2] = PlaceName{19, 19, "Varn"};
     // The view's cells by their corner: the hex drawn there and the borders the rule gives it.
     using Border = std::vector<int32_t>;
-    const auto expected = [] {
-        std::vector<Border> out;
-        mapview::ForEachViewCell([&](int32_t x, int32_t y, int32_t sx, int32_t sy) {
-            if (!IsHexOnMap(x, y)) return;
-            const HexRecord& h = Hex(x, y);
-            if ((h.HexFlags & HexNonPlayable) || h.TerrainLayers[LayerShallowWater] || h.TerrainLayers[LayerDeepWater])
-                return;
-            const int sides = mapviewtest::LiteralOwnershipBorderSides(x, y);
-            for (int k = 0; k < HexSideCount; ++k)
-                if (sides & (1 << k)) out.push_back({ts::BorderSideCell(k).column, ts::BorderSideCell(k).row, sx, sy});
-        });
-        std::sort(out.begin(), out.end());
-        return out;
-    };
+    const auto expected = BordersOfTheRule;
     const auto drawn = [&] {
         std::vector<Border> out;
         for (const Sprite& t : Tiles())
