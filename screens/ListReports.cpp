@@ -76,10 +76,9 @@ ScreenRect RowCell(int32_t index, int32_t cell) {
 // An air unit's information, the rest of its row from the third cell on (help only).
 ScreenRect AirInfoArea(int32_t index) { return {L.listX + RowCellLeft[LocationOrPriorityCell], RowY(index), 408, RowStep}; }
 // A row's texts without a button stand 4 below its top, centred in their cell's column; the
-// columns' headings 14 above the first row's top. In the air list the unit's pip and strength line
-// follow the location, 138 and 144 into the information area.
+// columns' headings in the 16 rows above the first row's top. In the air list the unit's pip and
+// strength line follow the location, 138 and 144 into the information area.
 constexpr int32_t RowTextDown = 4;
-constexpr int32_t HeadingUp = 14;
 constexpr int32_t AirPipLeft = 138, AirStrengthLeft = 144;
 int32_t CellCentreX(int32_t cell) { return L.listX + RowCellLeft[cell] + sheet::TextButtonWidth / 2; }
 int32_t RowTextY(int32_t index) { return RowY(index) + RowTextDown; }
