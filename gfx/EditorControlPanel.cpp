@@ -24,8 +24,7 @@ namespace gfx::screen {
 
 int32_t& SelectedTerrainCode = ::SelectedTerrainTile;
 int32_t& PaletteFirstTile = ::PaletteFirstTile;
-int32_t PaletteLeft = 0, PaletteTop = 0, PaletteRows = 0, PaletteBoxHeight = 0, PaletteTitleLeft = 0,
-        PaletteTitleWidth = 144;
+int32_t PaletteLeft = 0, PaletteTop = 0, PaletteRows = 0, PaletteBoxHeight = 0, PaletteTitleLeft = 0;
 
 namespace {
 
@@ -78,9 +77,7 @@ ScreenRect EditorPanelButton(int32_t column) {
     return {ControlPanelButtonX(column), ControlPanelY, sheet::ButtonSize, sheet::ButtonSize};
 }
 
-ScreenRect TerrainPaletteBox() {
-    return {PaletteTitleLeft, SidePanelTop + ButtonRowBelowColumnTop + PaletteBoxBelowPanelTop, 160, PaletteBoxHeight};
-}
+ScreenRect TerrainPaletteBox() { return ComputeTerrainPaletteLayout().box; }
 
 ScreenRect PaletteCell(int32_t column, int32_t row) {
     return {PaletteLeft + column * HexColumnStep,
@@ -108,7 +105,6 @@ TerrainPaletteLayout ComputeTerrainPaletteLayout() {
 void LayOutTerrainPalette() {
     const TerrainPaletteLayout l = ComputeTerrainPaletteLayout();
     PaletteTitleLeft = l.box.x;
-    PaletteTitleWidth = 144;
     PaletteBoxHeight = l.box.height;
     PaletteRows = l.rows;
     PaletteLeft = l.left;

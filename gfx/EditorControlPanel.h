@@ -17,7 +17,7 @@ extern int32_t& SelectedTerrainCode;
 extern int32_t& PaletteFirstTile;
 // The palette's layout: the top-left of its tile grid, its rows (0..12), the height of its box, and
 // its title's left and width.
-extern int32_t PaletteLeft, PaletteTop, PaletteRows, PaletteBoxHeight, PaletteTitleLeft, PaletteTitleWidth;
+extern int32_t PaletteLeft, PaletteTop, PaletteRows, PaletteBoxHeight, PaletteTitleLeft;
 // The row of 25 x 25 buttons at the control panel's top (undo, palette back, palette forward, the
 // tool's icon): button column 0..3, drawn, hit and helped there.
 constexpr int32_t EditorPanelButtonCount = 4;

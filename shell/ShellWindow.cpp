@@ -45,7 +45,6 @@ void CRecordingShellWindow::PostMessage(uint32_t message, uintptr_t wParam, intp
 }
 
 void CRecordingShellWindow::EndProgram() {
-    closing = true;
     PostMessage(ShellDestroy, 0, 0);
 }
 

@@ -70,7 +70,6 @@ public:
     int menuBarDraws = 0;
     int blackFills = 0;
     int screenLoopEnds = 0;
-    bool closing = false;
     uint32_t tick = 0;
     std::vector<Posted> posted;
     // The item's check mark (-1 when no update named it) and greyed state as last applied.

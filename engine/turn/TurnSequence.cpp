@@ -146,8 +146,7 @@ bool RunTurnSteps(std::initializer_list<std::function<void()>> steps) {
 }
 
 void RunComputerPlayerUntilDone(bool firstMove) {
-    bool more = true;
-    while (RunTurnSteps({[&] { more = RunComputerPlayer(firstMove); }}) && more) {
+    while (!IsClosing() && RunComputerPlayer(firstMove)) {
     }
 }
 

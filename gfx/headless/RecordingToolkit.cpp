@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Utf8.h"
+
 namespace gfx {
 
 namespace {
@@ -11,18 +13,9 @@ namespace {
 std::vector<int32_t> Spread(ScreenRect r) { return {r.x, r.y, r.width, r.height}; }
 
 // The bitmap font's measure: 8 pixels per character, whatever the bytes of its UTF-8 form.
-int32_t EightPixelWidth(const char* text) {
-    int32_t n = 0;
-    for (const char* p = text ? text : ""; *p; ++p)
-        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++n;
-    return 8 * n;
-}
+int32_t EightPixelWidth(const char* text) { return 8 * static_cast<int32_t>(Utf8Length(text ? text : "")); }
 
-int32_t Characters(const std::string& text) {
-    int32_t n = 0;
-    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
+int32_t Characters(const std::string& text) { return static_cast<int32_t>(Utf8Length(text.c_str())); }
 
 bool Overlap(ScreenRect a, ScreenRect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
