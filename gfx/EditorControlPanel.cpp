@@ -77,7 +77,9 @@ ScreenRect EditorPanelButton(int32_t column) {
     return {ControlPanelButtonX(column), ControlPanelY, sheet::ButtonSize, sheet::ButtonSize};
 }
 
-ScreenRect TerrainPaletteBox() { return ComputeTerrainPaletteLayout().box; }
+ScreenRect TerrainPaletteBox() {
+    return {PaletteTitleLeft, SidePanelTop + ButtonRowBelowColumnTop + PaletteBoxBelowPanelTop, 160, PaletteBoxHeight};
+}
 
 ScreenRect PaletteCell(int32_t column, int32_t row) {
     return {PaletteLeft + column * HexColumnStep,
