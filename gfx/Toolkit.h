@@ -222,6 +222,11 @@ constexpr ScreenRect TextButtonLabelBox(int32_t left, int32_t top, int32_t faceW
 constexpr ScreenRect CentredLineBox(int32_t centreX, int32_t y, int32_t width, int32_t step) {
     return ScreenRect{centreX - width / 2, y - TextInkAbove, width, step};
 }
+// A line of a tight step (the briefings' and the weapon sheet's 9 pixels), centred on centreX: the
+// face is fitted to the step and inks from one row above y, so the box stands from there.
+constexpr ScreenRect CentredStepLineBox(int32_t centreX, int32_t y, int32_t width, int32_t step) {
+    return ScreenRect{centreX - width / 2, y - 1, width, step};
+}
 // The width a titled panel opens at: wide enough for its title (8 pixels a character and 16), but
 // never past maxWidth, the saved screen's width, which is all a panel puts back when it closes; a
 // longer title is cut to the panel.

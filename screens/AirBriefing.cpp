@@ -79,7 +79,7 @@ void CVDAirDialog::Draw() {
         gfx::DrawFramedBox(frame, 1);
         // Each line fitted to a box of its step inside the frame, a row clear of the frame's top.
         const int32_t inside = frame.width - 2 * BoxPadding - 4;
-        auto lineBox = [&](int32_t at) { return ScreenRect{centre - inside / 2, at - 1, inside, LineStep}; };
+        auto lineBox = [&](int32_t at) { return gfx::CentredStepLineBox(centre, at, inside, LineStep); };
         int32_t line = top + BoxPadding;
         gfx::DrawTextInBox(box.heading.c_str(), lineBox(line), FontSmall, 1, gfx::TextAlign::Centre);
         for (const std::string& text : box.lines) {

@@ -183,32 +183,20 @@ void DrawLossRow(int32_t row) {
                        FontMedium, 0, gfx::TextAlign::Centre);
 }
 
-// The header's headings where their first characters fall at 8 pixels a character, each fitted up
-// to the next; the last, the replacements', centred over its column as the rows' texts are.
+// The header's headings over their columns, each fitted up to the next; the last, the
+// replacements', centred over its column as the rows' texts are.
 void DrawLossHeadings() {
-    const std::string header = Text(TextId::EquipmentEngagedDisabledReplacements);
     const int32_t y = Lo.listY - 14;
-    std::vector<std::pair<size_t, size_t>> headings;  // first character, end
-    for (size_t i = 0; i < header.size();) {
-        while (i < header.size() && header[i] == ' ') ++i;
-        size_t end = i;
-        while (end < header.size() && !(header[end] == ' ' && (end + 1 == header.size() || header[end + 1] == ' ')))
-            ++end;
-        if (end > i) headings.emplace_back(i, end);
-        i = end;
-    }
+    const std::vector<BlankLaidHeading> headings =
+        HeadingsLaidOutInBlanks(Text(TextId::EquipmentEngagedDisabledReplacements), Lo.listX, Lo.listX + 588);
     for (size_t h = 0; h < headings.size(); ++h) {
-        const std::string text = header.substr(headings[h].first, headings[h].second - headings[h].first);
-        if (h + 1 == headings.size() && h > 0) {
-            gfx::DrawTextInBox(text.c_str(), gfx::CentredLineBox(Lo.listX + 480, y, 216, 15), FontMedium, 2,
+        const BlankLaidHeading& heading = headings[h];
+        if (h + 1 == headings.size() && h > 0)
+            gfx::DrawTextInBox(heading.text.c_str(), gfx::CentredLineBox(Lo.listX + 480, y, 216, 15), FontMedium, 2,
                                gfx::TextAlign::Centre);
-            break;
-        }
-        const int32_t left = Lo.listX + 8 * static_cast<int32_t>(headings[h].first);
-        const int32_t right = h + 1 < headings.size() ? Lo.listX + 8 * static_cast<int32_t>(headings[h + 1].first) - 2
-                                                      : Lo.listX + 588;
-        gfx::DrawTextInBox(text.c_str(), gfx::LineBox(left, y, std::min(right, Lo.listX + 588) - left, 15), FontMedium, 2,
-                           gfx::TextAlign::Left);
+        else
+            gfx::DrawTextInBox(heading.text.c_str(), gfx::LineBox(heading.left, y, heading.right - heading.left, 15),
+                               FontMedium, 2, gfx::TextAlign::Left);
     }
 }
 

@@ -94,7 +94,7 @@ void RunWeaponSystemSheet(uint32_t item) {
     // Each line fitted to a box of its 9-pixel step, inside the panel's frame with 4 to spare.
     const int32_t inside = r.width - 16;
     for (const std::string& line : sheet.lines) {
-        gfx::DrawTextInBox(line.c_str(), ScreenRect{centre - inside / 2, y - 1, inside, SheetLineStep}, FontSmall, 0,
+        gfx::DrawTextInBox(line.c_str(), gfx::CentredStepLineBox(centre, y, inside, SheetLineStep), FontSmall, 0,
                            gfx::TextAlign::Centre);
         y += SheetLineStep;
     }

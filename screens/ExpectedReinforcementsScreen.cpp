@@ -45,28 +45,13 @@ void DrawRow(int32_t index) {
     else ReportFrameHost().DrawUnitCaption(unit, origin.x + ColumnCentre[4], y);
 }
 
-// The header is laid out in blanks for 8 pixels a character; the window's font is narrower, so
-// each heading (the words between runs of two or more blanks) is drawn where its first character
-// falls at 8 pixels a character, over its column whatever the font.
+// The header's headings over their columns, each fitted up to the next (the last to the panel's
+// frame).
 void DrawHeader(int32_t x, int32_t y) {
-    const std::string header = Text(TextId::TurnDateLocationUnitNameUnitInfo);
-    size_t i = 0;
-    while (i < header.size()) {
-        while (i < header.size() && header[i] == ' ') ++i;
-        size_t end = i;
-        while (end < header.size() && !(header[end] == ' ' && (end + 1 == header.size() || header[end + 1] == ' ')))
-            ++end;
-        // Each heading from its place to the next one's (the last to the panel's frame), fitted there.
-        size_t next = end;
-        while (next < header.size() && header[next] == ' ') ++next;
-        const int32_t left = x + 8 * static_cast<int32_t>(i);
-        const int32_t frame = Expected.rect.x + Expected.rect.width - 8;
-        const int32_t right = next < header.size() ? std::min(frame, x + 8 * static_cast<int32_t>(next) - 2) : frame;
-        if (end > i)
-            gfx::DrawTextInBox(header.substr(i, end - i).c_str(), gfx::LineBox(left, y, right - left, 14), FontSmall, 1,
-                               gfx::TextAlign::Left);
-        i = end;
-    }
+    const int32_t frame = Expected.rect.x + Expected.rect.width - 8;
+    for (const BlankLaidHeading& heading : HeadingsLaidOutInBlanks(Text(TextId::TurnDateLocationUnitNameUnitInfo), x, frame))
+        gfx::DrawTextInBox(heading.text.c_str(), gfx::LineBox(heading.left, y, heading.right - heading.left, 14), FontSmall,
+                           1, gfx::TextAlign::Left);
 }
 
 void DrawList() {

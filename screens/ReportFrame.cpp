@@ -122,6 +122,20 @@ bool CursorInBox(int32_t x, int32_t y, int32_t width, int32_t height) {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
 }
 
+std::vector<BlankLaidHeading> HeadingsLaidOutInBlanks(const std::string& header, int32_t x, int32_t end) {
+    std::vector<BlankLaidHeading> headings;
+    for (size_t i = 0; i < header.size();) {
+        while (i < header.size() && header[i] == ' ') ++i;
+        size_t stop = i;
+        while (stop < header.size() && !(header[stop] == ' ' && (stop + 1 == header.size() || header[stop + 1] == ' ')))
+            ++stop;
+        if (stop > i) headings.push_back({header.substr(i, stop - i), x + 8 * static_cast<int32_t>(i), end});
+        i = stop;
+    }
+    for (size_t h = 0; h + 1 < headings.size(); ++h) headings[h].right = std::min(end, headings[h + 1].left - 2);
+    return headings;
+}
+
 int32_t ButtonUnderCursor(int32_t rowX, int32_t rowY, int32_t count) {
     for (int32_t i = 0; i < count; ++i)
         if (CursorInBox(rowX + ReportButtonStep * i, rowY, ReportButtonSize, ReportButtonSize)) return i;

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/ModalLoop.h"
 #include "services/ScreenTypes.h"
@@ -145,6 +146,17 @@ void ShowReportHelp(ReportPanel& panel, const std::string& upper, const std::str
 void ForgetReportHelp(ReportPanel& panel);
 // Writes a row at once (the opening's fixed texts), unless the computer is moving.
 void WriteReportHelpRow(ReportPanel& panel, int row, const char* text, int fontKind);
+
+// A header laid out in blanks for 8 pixels a character, as the reports' headers are. The window's
+// font is narrower, so each heading (the words between runs of two or more blanks) is drawn where
+// its first character falls at 8 pixels a character from x, up to 2 pixels short of where the next
+// one's falls (the last up to end, and none past end), over its column whatever the font.
+struct BlankLaidHeading {
+    std::string text;
+    int32_t left = 0;
+    int32_t right = 0;
+};
+std::vector<BlankLaidHeading> HeadingsLaidOutInBlanks(const std::string& header, int32_t x, int32_t end);
 
 // The button row: n buttons 37 pixels apart from x.
 constexpr int32_t ReportButtonStep = 37;

@@ -58,7 +58,7 @@ void DrawSituationBriefingScreen() {
         // top: the face steps down to the 9-pixel step and a long line to the frame's width.
         const int32_t inside = frame.width - 2 * BoxPadding - 4;
         int32_t y = top + BoxPadding;
-        auto lineBox = [&](int32_t at) { return ScreenRect{centre - inside / 2, at - 1, inside, LineStep}; };
+        auto lineBox = [&](int32_t at) { return gfx::CentredStepLineBox(centre, at, inside, LineStep); };
         if (!box.heading.empty()) {
             gfx::DrawTextInBox(box.heading.c_str(), lineBox(y), FontSmall, StyleHighlight, gfx::TextAlign::Centre);
             y += LineStep;

@@ -94,7 +94,7 @@ void DrawWeatherBriefing() {
     const int32_t inside = p.width - 16;
     auto line = [&](const char* text, int style) {
         y += LineStep;
-        gfx::DrawTextInBox(text, ScreenRect{centre - inside / 2, y - 1, inside, LineStep}, FontSmall, style,
+        gfx::DrawTextInBox(text, gfx::CentredStepLineBox(centre, y, inside, LineStep), FontSmall, style,
                            gfx::TextAlign::Centre);
     };
     const int n = LastWeatherZoneInUse();
