@@ -242,7 +242,7 @@ void CancelWeakAssaults() {
         amphibious[i] = IsAmphibiousAssault(t.x, t.y);
         if (IsConcentricAssault(t.x, t.y) && POIntelligenceLevel() >= 2) t.sum *= 2;
         if (amphibious[i]) t.sum = 99999;
-        const int32_t defence = HexStackStrength(t.x, t.y, 5);
+        const int32_t defence = HexStackStrength(t.x, t.y, StackAllDefending);
         const int64_t odds = defence ? t.sum / defence : t.sum;
         passes[i] = (used >= 5 || odds >= 4) && (used >= 7 || odds >= 3) && (used >= 99 || odds >= 2);
         anyPasses |= passes[i];

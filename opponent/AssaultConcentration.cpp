@@ -103,7 +103,7 @@ void ConcentrateAssaults() {
     }
     for (POHex& t : targets) {
         POUnitLog("PO analyzes assault on location %d,%d.", t.x, t.y);
-        const int32_t defence = HexStackStrength(t.x, t.y, 5);
+        const int32_t defence = HexStackStrength(t.x, t.y, StackAllDefending);
         if (defence != 0) t.value /= defence;
     }
     const int count = static_cast<int>(targets.size());
@@ -160,7 +160,7 @@ void OptimiseFormationAssaults() {
 
     for (POHex& t : targets) {
         if (IsHexOnMap(t.x, t.y)) {
-            const int32_t d = HexStackStrength(t.x, t.y, 2);
+            const int32_t d = HexStackStrength(t.x, t.y, StackAll);
             int64_t odds = t.value;
             if (level >= 2 && IsConcentricAssault(t.x, t.y)) odds *= 2;
             if (IsAmphibiousAssault(t.x, t.y)) odds = 99999;

@@ -171,7 +171,7 @@ bool DeployForAssault(POHex& hex) {
         if (v == 0) continue;
         const POHex chosen = POChosenHex;
         if (strong) {
-            const int32_t d = std::max(HexStackStrength(nx, ny, atSea ? 4 : 3), 1);
+            const int32_t d = std::max(HexStackStrength(nx, ny, atSea ? StackNavalDefending : StackGroundDefending), 1);
             int32_t dice = RandomInRange(1, d);
             dice += RandomInRange(1, d);
             dice += RandomInRange(1, d);

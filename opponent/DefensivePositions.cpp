@@ -262,7 +262,7 @@ bool IsReserveStrongEnough(int32_t x, int32_t y) {
     }
     const uint32_t formation = CurrentUnit < NoUnit ? FormationOfUnit(CurrentUnit) : NoFormation;
     const bool atSea = formation < NoFormation && FormationHQAtSea(formation);
-    const int64_t defence = HexStackStrength(x, y, atSea ? 4 : 3);
+    const int64_t defence = HexStackStrength(x, y, atSea ? StackNavalDefending : StackGroundDefending);
     return defence == 0 || strength / defence / 2 != 0;
 }
 

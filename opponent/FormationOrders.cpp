@@ -134,10 +134,10 @@ void SetFormationOrders() {
 
     POFormationCentre = FormationCentre(formation);
     const POHex& c = POFormationCentre;
-    const int k = FormationHQAtSea(formation) ? 1 : 0;
+    const StackKind k = FormationHQAtSea(formation) ? StackNaval : StackGround;
     int64_t strength[2];
     for (int side = 0; side < 2; ++side) {
-        const int kind = side == force && POGeneralOrders == 1 && level >= 1 ? k + 3 : k;
+        const StackKind kind = side == force && POGeneralOrders == 1 && level >= 1 ? DefendingStackKind(k) : k;
         strength[side] = LocalStrength(side, c.x, c.y, kind);
     }
     const int64_t p = strength[force], e = strength[1 - force];

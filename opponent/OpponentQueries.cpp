@@ -66,17 +66,17 @@ int32_t AdjacentForceStrength(int32_t x, int32_t y, int force) {
     return sum;
 }
 
-int32_t StackSum(int32_t x, int32_t y, int kind, bool defenceOnly) {
+int32_t StackSum(int32_t x, int32_t y, StackKind kind, bool defenceOnly) {
     if (!IsHexOnMap(x, y)) return 0;
     uint32_t stack[StackLimit];
     const int n = CollectStackUnits(x, y, stack);
     int32_t sum = 0;
     const int filter = kind % 3;
-    const bool longRange = kind >= 3;
+    const bool longRange = kind >= StackGroundDefending;
     for (int i = 0; i < n; ++i) {
         const uint32_t u = stack[i];
-        if (filter == 0 && !IsGroundUnit(u)) continue;
-        if (filter == 1 && !IsNavalUnit(u)) continue;
+        if (filter == StackGround && !IsGroundUnit(u)) continue;
+        if (filter == StackNaval && !IsNavalUnit(u)) continue;
         if (!longRange)
             sum += DisplayedUnitStrength(u, StrengthAntiPersonnel) + DisplayedUnitStrength(u, StrengthDefense);
         else if (defenceOnly)
@@ -166,13 +166,13 @@ bool IsUnitOutgunned(uint32_t unit) {
     if (!IsOnMapWithEquipment(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
     const int32_t enemy = AdjacentForceStrength(u.X, u.Y, 1 - UnitForce(unit));
-    const int32_t own = StackDefence(u.X, u.Y, 5);
+    const int32_t own = StackDefence(u.X, u.Y, StackAllDefending);
     return own == 0 || enemy / 3 >= own;
 }
 
 bool IsSureThingAssault(int32_t x, int32_t y) {
     if (!IsHexOnMap(x, y) || !StackHasForce(x, y, POEnemyForce())) return false;
-    const int32_t defence = StackDefence(x, y, 5);
+    const int32_t defence = StackDefence(x, y, StackAllDefending);
     if (defence == 0) return false;
     return AdjacentForceStrength(x, y, CurrentForceIndex()) / 3 >= defence;
 }
@@ -330,10 +330,10 @@ int32_t SecurityRadius(uint32_t formation) {
     return std::max(r, 3);
 }
 
-int32_t HexStackStrength(int32_t x, int32_t y, int kind) { return StackSum(x, y, kind, false); }
-int32_t StackDefence(int32_t x, int32_t y, int kind) { return StackSum(x, y, kind, true); }
+int32_t HexStackStrength(int32_t x, int32_t y, StackKind kind) { return StackSum(x, y, kind, false); }
+int32_t StackDefence(int32_t x, int32_t y, StackKind kind) { return StackSum(x, y, kind, true); }
 
-int32_t LocalStrength(int force, int32_t x, int32_t y, int kind) {
+int32_t LocalStrength(int force, int32_t x, int32_t y, StackKind kind) {
     const int32_t r = POSearchRadius;
     int64_t sum = 0;
     for (int32_t hx = x - r; hx <= x + r; ++hx)
@@ -829,7 +829,7 @@ POHex FindNavalSupportTarget() {
             if (!IsHexKnownToSide(x, y, force)) continue;
             const uint32_t top = HexTopUnit(x, y);
             if (top >= NoUnit || UnitForce(top) != 1 - force || !IsGroundUnit(top)) continue;
-            const int32_t value = HexStackStrength(x, y, 0);
+            const int32_t value = HexStackStrength(x, y, StackGround);
             const int32_t distance = HexDistanceWithEndCosts(u.X, u.Y, x, y);
             bool wins = best.x == NoHex || value > best.value;
             if (!wins && value == best.value) {

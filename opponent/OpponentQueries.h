@@ -70,9 +70,22 @@ bool FormationWithoutLineUnits(uint32_t formation);
 bool FormationAllAtSea(uint32_t formation);
 bool FormationHasAirmobileUnit(uint32_t formation);
 int32_t SecurityRadius(uint32_t formation);
-int32_t HexStackStrength(int32_t x, int32_t y, int kind);
-int32_t StackDefence(int32_t x, int32_t y, int kind);
-int32_t LocalStrength(int force, int32_t x, int32_t y, int kind);
+// Which units of a stack its strength counts (ground, naval or all), and with which strengths: the
+// plain ones, or the kinds defending in the hex (DefendingStrength + kind).
+enum StackKind : int {
+    StackGround = 0,
+    StackNaval = 1,
+    StackAll = 2,
+    StackGroundDefending = 3,
+    StackNavalDefending = 4,
+    StackAllDefending = 5,
+};
+constexpr StackKind DefendingStackKind(StackKind kind) {
+    return static_cast<StackKind>(static_cast<int>(kind) % 3 + StackGroundDefending);
+}
+int32_t HexStackStrength(int32_t x, int32_t y, StackKind kind);
+int32_t StackDefence(int32_t x, int32_t y, StackKind kind);
+int32_t LocalStrength(int force, int32_t x, int32_t y, StackKind kind);
 
 // The track in use of a formation of CurrentForce (nullptr when none), and its points.
 const ObjectiveTrack* POTrack(uint32_t formation);

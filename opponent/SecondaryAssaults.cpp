@@ -105,7 +105,7 @@ void WeighLocation(POHex& e, int32_t oddsNeeded) {
     int64_t odds = static_cast<int64_t>(CommittedStrength(e.x, e.y)) * 10;
     if (level == 2 && IsConcentricAssault(e.x, e.y)) odds *= 2;
     if (IsAmphibiousAssault(e.x, e.y)) odds = 99999;
-    const int32_t defence = StackDefence(e.x, e.y, 5);
+    const int32_t defence = StackDefence(e.x, e.y, StackAllDefending);
     if (defence != 0) odds /= defence;
     e.value = static_cast<int32_t>(std::min<int64_t>(odds, INT32_MAX));
     if (odds >= 10 * oddsNeeded) return;

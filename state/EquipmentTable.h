@@ -73,6 +73,8 @@ constexpr uint32_t EqWarships = 0xFu << 14;  // bits 14..17
 constexpr uint32_t EqCarrier = 1u << 17;
 constexpr uint32_t EqLowAircraft = 1u << 18;
 constexpr uint32_t EqHighAircraft = 1u << 19;
+// A transport that swims: with EqTransport it ferries across minor water.
+constexpr uint32_t EqAmphibious = 1u << 20;
 constexpr uint32_t EqAircraft = EqLowAircraft | EqHighAircraft;
 constexpr uint32_t EqCarrierBased = 1u << 21;
 constexpr uint32_t EqRiverine = 1u << 22;
@@ -96,6 +98,13 @@ constexpr uint32_t Eq2Guided = 1u << 5;
 constexpr uint32_t Eq2Refuels = 1u << 6;
 constexpr uint32_t Eq2LoadMode4Only = 1u << 7;
 constexpr uint32_t Eq2Transport = 1u << 8;
+// A headquarters' supply vehicles: the headquarters supply strength counts them.
+constexpr uint32_t Eq2HeadquartersSupply = 1u << 13;
+constexpr uint32_t Eq2TrafficControl = 1u << 17;
+// Airmobile lift grades, the heaviest first where more than one is set.
+constexpr uint32_t Eq2LightLift = 1u << 18;
+constexpr uint32_t Eq2MediumLift = 1u << 19;
+constexpr uint32_t Eq2HeavyLift = 1u << 20;
 constexpr uint32_t Eq2EnhancedArmour = 1u << 16;
 constexpr uint32_t Eq2Agile = 1u << 21;
 constexpr uint32_t Eq2Roadbound = 1u << 22;

@@ -279,13 +279,13 @@ int32_t UnitStrength(uint32_t unit, StrengthKind kind, StrengthContext context, 
         case StrengthMinorFerry:
             if (w & EqEngineering) sum += 9 * C;
             if (w & EqMajorFording) sum += 18 * C;
-            if ((w & EqTransport) && (w & (1u << 20))) sum += 9 * C;
+            if ((w & EqTransport) && (w & EqAmphibious)) sum += 9 * C;
             break;
         case StrengthMajorFerry:
             if (w & EqMajorFording) sum += 18 * C;
             break;
         case StrengthAirmobileLift: {
-            Wide f = (w2 & (1u << 20)) ? 8 : (w2 & (1u << 19)) ? 3 : (w2 & (1u << 18)) ? 1 : 0;
+            Wide f = (w2 & Eq2HeavyLift) ? 8 : (w2 & Eq2MediumLift) ? 3 : (w2 & Eq2LightLift) ? 1 : 0;
             Wide trips = (QuarterDaysPerTurn(Calendar.turnLengthCode) + 1) / 4;
             if (trips < 1) trips = 1;
             if (trips > 99) trips = 99;
@@ -293,14 +293,15 @@ int32_t UnitStrength(uint32_t unit, StrengthKind kind, StrengthContext context, 
             break;
         }
         case StrengthHeadquartersSupply:
-            if ((w2 & (1u << 13)) && (type == TypeHeadquarters || type == TypeHeadquarters2) && IsUnitDefined(unit)) {
+            if ((w2 & Eq2HeadquartersSupply) && (type == TypeHeadquarters || type == TypeHeadquarters2) &&
+                IsUnitDefined(unit)) {
                 Wide B = SizeTable[u.SIZE < 9 ? u.SIZE : 8];
                 Wide held = C < B ? C : B;
                 sum = (F / 2 > held ? F / 2 : held) * 100 / B;
             }
             break;
         case StrengthTrafficControl:
-            if (w2 & (1u << 17)) sum += 100 * C;
+            if (w2 & Eq2TrafficControl) sum += 100 * C;
             break;
         default:
             if (EquipmentRangeInHexes(item, force, 0) >= R) sum += (Wide{e.AP} + e.AT) * C;

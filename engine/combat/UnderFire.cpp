@@ -57,7 +57,7 @@ void ApplyCounterBatteryFire(int32_t count, int32_t attack, int32_t x, int32_t y
     const int n = CollectStackUnits(x, y, units);
     for (int i = 0; i < n; ++i) {
         CombatLog("Attacking unit under counter battery fire: %s (attrit: %d)", UnitShortName(units[i]).c_str(), value);
-        ApplyAttrition(units[i], value, 6, 1);
+        ApplyAttrition(units[i], value, FireBombardment, 1);
         BreakOffAttack(units[i]);
     }
     LoseHelicoptersBeyondCarriers(x, y);

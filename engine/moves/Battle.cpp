@@ -15,6 +15,7 @@
 #include "core/ZoomModes.h"
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/AssaultQueries.h"
+#include "engine/combat/Attrition.h"
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatLog.h"
@@ -355,10 +356,10 @@ void ResolveBattle(int battle) {
                 const int32_t old = SuppressEntrenchment(x, y, Saturate(weight));
                 LogLine("\r\nBombardment combat begins");
                 const int32_t d19 = DefenderCombatStrength(battle, StrengthClassHeadCount, 0, nd, 0);
-                FireOnDefendingStack(d19, x, y, sa, 6, false);
+                FireOnDefendingStack(d19, x, y, sa, FireBombardment, false);
                 Hex(x, y).Entrenchment = static_cast<uint8_t>(std::clamp<int32_t>(old, 0, 255));
                 const int32_t a19 = AttackerCombatStrength(battle, StrengthClassHeadCount, 0, 0);
-                FireOnAttackingUnits(a19, battle, dd, 6);
+                FireOnAttackingUnits(a19, battle, dd, FireBombardment);
 
                 const int32_t dAA = DefenderCombatStrength(battle, StrengthAntiArmor, r, nd, 0);
                 const int32_t aAA = AttackerCombatStrength(battle, StrengthAntiArmor, r, 0);
@@ -380,11 +381,13 @@ void ResolveBattle(int battle) {
                 CombatLog("Defender survivability: %d", dS);
                 CombatLog("Attacker survivability: %d", aS);
 
-                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAA} + d.sum[StrengthAntiArmor]), 0);
-                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAA} + a.sum[StrengthAntiArmor]), 0, false);
+                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAA} + d.sum[StrengthAntiArmor]), FireAntiArmour);
+                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAA} + a.sum[StrengthAntiArmor]), FireAntiArmour,
+                                     false);
                 LogLine("\r\nAnti personnel combat begins.");
-                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAP} + d.sum[StrengthArtillery]), 1);
-                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAP} + a.sum[StrengthArtillery]), 1, false);
+                FireOnAttackingUnits(aS, battle, Saturate(int64_t{dAP} + d.sum[StrengthArtillery]), FireAntiPersonnel);
+                FireOnDefendingStack(dS, x, y, Saturate(int64_t{aAP} + a.sum[StrengthArtillery]), FireAntiPersonnel,
+                                     false);
 
                 if (AttackerCombatStrength(battle, StrengthDefense, 0, 1) == 0) ClearRetreatedStatus(x, y);
                 if (RetreatDefenders(x, y, r) && retreatSound) {

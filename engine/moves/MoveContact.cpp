@@ -100,13 +100,13 @@ void OverrunFireExchange(uint32_t unit, int32_t x, int32_t y) {
     AddToCombatInventory(unit, 1);
     // The stack's defence is what the mover's fire is spread over.
     const int32_t stackDefence = Saturate(AddStackToCombatInventory(x, y, StrengthDefense, 0));
-    FireOnDefendingStack(stackDefence, x, y, Saturate(b), 6, false);
-    FireOnDefendingStack(stackDefence, x, y, Saturate(t), 0, false);
-    FireOnDefendingStack(stackDefence, x, y, Saturate(q), 1, false);
+    FireOnDefendingStack(stackDefence, x, y, Saturate(b), FireBombardment, false);
+    FireOnDefendingStack(stackDefence, x, y, Saturate(t), FireAntiArmour, false);
+    FireOnDefendingStack(stackDefence, x, y, Saturate(q), FireAntiPersonnel, false);
     const int64_t defence = int64_t{UnitStrength(unit, StrengthDefense, ContextDefending, 1)} + 1;
-    ApplyAttrition(unit, Saturate(b2 * 100 / defence), 6, 0);
-    ApplyAttrition(unit, Saturate(t2 * 100 / defence), 0, 0);
-    ApplyAttrition(unit, Saturate(p * 100 / defence), 1, 0);
+    ApplyAttrition(unit, Saturate(b2 * 100 / defence), FireBombardment, 0);
+    ApplyAttrition(unit, Saturate(t2 * 100 / defence), FireAntiArmour, 0);
+    ApplyAttrition(unit, Saturate(p * 100 / defence), FireAntiPersonnel, 0);
 }
 
 }  // namespace

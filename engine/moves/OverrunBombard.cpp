@@ -15,6 +15,7 @@
 #include "core/TextTable.h"
 #include "engine/combat/AntiAircraft.h"
 #include "engine/combat/AssaultQueries.h"
+#include "engine/combat/Attrition.h"
 #include "engine/combat/BattleList.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatLog.h"
@@ -177,7 +178,7 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
                 fire = BombardmentFire(attacker, battle, 1);
                 old = SuppressEntrenchment(x, y, fire.sum[StrengthShellWeight]);
                 const int32_t d19 = DefenderCombatStrength(battle, StrengthClassHeadCount, 0, 0, 1);
-                FireOnDefendingStack(d19, x, y, fire.sum[StrengthArtillery] / 3, 6, true);
+                FireOnDefendingStack(d19, x, y, fire.sum[StrengthArtillery] / 3, FireBombardment, true);
             } else {
                 fire = BombardmentFire(attacker, battle, 0);
                 old = SuppressEntrenchment(x, y, fire.sum[StrengthShellWeight]);
@@ -194,9 +195,9 @@ void BombardLocation(std::string& newsText, int battle, int attacker, int32_t ti
                     }
                 }
                 const int32_t d19 = DefenderCombatStrength(battle, StrengthClassHeadCount, 0, 0, 0);
-                FireOnDefendingStack(d19, x, y, fire.sum[StrengthArtillery] / 10, 6, false);
+                FireOnDefendingStack(d19, x, y, fire.sum[StrengthArtillery] / 10, FireBombardment, false);
                 const int32_t d4 = DefenderCombatStrength(battle, StrengthDefense, 0, 0, 0);
-                FireOnDefendingStack(d4, x, y, fire.sum[StrengthAntiArmor], 0, false);
+                FireOnDefendingStack(d4, x, y, fire.sum[StrengthAntiArmor], FireAntiArmour, false);
             }
             ClearBrokenStatus(x, y);
             Hex(x, y).Entrenchment = static_cast<uint8_t>(std::clamp<int32_t>(old, 0, 255));
@@ -241,7 +242,7 @@ void UseNuclearWeapon(int battle, std::string& newsText, int attacker, int32_t t
                 const int32_t d = HexDistanceWithEndCosts(hx, hy, x, y);
                 if (d > radius) continue;
                 const int32_t intensity = power / ((d + 1) * (d + 1));
-                FireOnDefendingStack(area, hx, hy, intensity / 10, 20, false);
+                FireOnDefendingStack(area, hx, hy, intensity / 10, FireNuclear, false);
                 ClearBrokenStatus(hx, hy);
                 ReduceUrbanHexToRuins(hx, hy);
                 HexRecord& h = Hex(hx, hy);

@@ -79,7 +79,7 @@ TEST_F(AssaultCancellationTest, TheOddsNeededFallAsTheTurnGoesOn) {
             sum += DisplayedUnitStrength(attackers.back(), StrengthDefense) +
                    DisplayedUnitStrength(attackers.back(), StrengthAntiPersonnel);
         }
-        ASSERT_EQ(sum / HexStackStrength(7, 1, 5), c.attackers) << "the odds this case means";
+        ASSERT_EQ(sum / HexStackStrength(7, 1, StackAllDefending), c.attackers) << "the odds this case means";
         TurnTimeUsed = c.tenths;
         NoDice none;
         CancelWeakAssaults();

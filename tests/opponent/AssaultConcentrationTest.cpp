@@ -84,7 +84,7 @@ TwoAttacks SetUpTwoAttacks() {
     AssignUnitToAttack(t.south, 3, 3, 10);
     const int32_t attack =
         DisplayedUnitStrength(t.north, StrengthDefense) + DisplayedUnitStrength(t.north, StrengthAntiPersonnel);
-    const int32_t defence = HexStackStrength(3, 1, 5);
+    const int32_t defence = HexStackStrength(3, 1, StackAllDefending);
     t.odds = defence ? attack / defence : attack;
     return t;
 }
@@ -140,7 +140,7 @@ TEST_F(AssaultConcentrationTest, AFormationAttackBelowOddsOneIsDroppedAsWeakAndT
     SelectedFormation = 3;
     const int32_t strongOdds =
         (DisplayedUnitStrength(strong, StrengthDefense) + DisplayedUnitStrength(strong, StrengthAntiPersonnel)) /
-        std::max(1, HexStackStrength(5, 1, 2));
+        std::max(1, HexStackStrength(5, 1, StackAll));
     ASSERT_GE(strongOdds, 1);
     // Level 1: no sort before the first join pass; after the weak attack is cleared the final sort draws only
     // for the strong entry.

@@ -118,7 +118,7 @@ bool LiteralReserveStrongEnough(int32_t x, int32_t y) {
                 DisplayedUnitStrength(unit, StrengthDefense) + DisplayedUnitStrength(unit, StrengthAntiPersonnel);
     const uint32_t formation = FormationOfUnit(CurrentUnit);
     const bool atSea = formation < NoFormation && FormationHQAtSea(formation);
-    const int64_t defence = HexStackStrength(x, y, atSea ? 4 : 3);
+    const int64_t defence = HexStackStrength(x, y, atSea ? StackNavalDefending : StackGroundDefending);
     return defence == 0 || strength / defence / 2 != 0;
 }
 

@@ -293,22 +293,23 @@ TEST_F(OpponentQueriesTest, StackStrengthKindsFilterGroundAndNavalUnits) {
     LoadMapArt({"W.....", "......"});
     const uint32_t boat = AddUnit("force=0 type=65 at=0,0 boats=4");
     const uint32_t foot = AddUnit("force=0 type=10 at=0,0 rifles=20");
-    const int32_t groundOnly = HexStackStrength(0, 0, 0), navalOnly = HexStackStrength(0, 0, 1), all = HexStackStrength(0, 0, 2);
+    const int32_t groundOnly = HexStackStrength(0, 0, StackGround), navalOnly = HexStackStrength(0, 0, StackNaval),
+                  all = HexStackStrength(0, 0, StackAll);
     EXPECT_EQ(groundOnly,
               DisplayedUnitStrength(foot, StrengthAntiPersonnel) + DisplayedUnitStrength(foot, StrengthDefense));
     EXPECT_EQ(navalOnly,
               DisplayedUnitStrength(boat, StrengthAntiPersonnel) + DisplayedUnitStrength(boat, StrengthDefense));
     EXPECT_EQ(all, groundOnly + navalOnly);
-    EXPECT_EQ(StackDefence(0, 0, 5), DisplayedUnitStrength(foot, DefendingStrength + StrengthDefense) +
+    EXPECT_EQ(StackDefence(0, 0, StackAllDefending), DisplayedUnitStrength(foot, DefendingStrength + StrengthDefense) +
                                          DisplayedUnitStrength(boat, DefendingStrength + StrengthDefense));
-    EXPECT_EQ(HexStackStrength(40, 40, 2), 0);
+    EXPECT_EQ(HexStackStrength(40, 40, StackAll), 0);
     // Local strength counts the force's own hexes within the search radius.
     OwnAll(0);
     POSearchRadius = 5;
-    EXPECT_EQ(LocalStrength(0, 2, 1, 2), all);
-    EXPECT_EQ(LocalStrength(1, 2, 1, 2), 0);
+    EXPECT_EQ(LocalStrength(0, 2, 1, StackAll), all);
+    EXPECT_EQ(LocalStrength(1, 2, 1, StackAll), 0);
     SetHexOwner(0, 0, 1);
-    EXPECT_EQ(LocalStrength(0, 2, 1, 2), 0);
+    EXPECT_EQ(LocalStrength(0, 2, 1, StackAll), 0);
 }
 
 TEST_F(OpponentQueriesTest, SupplyAndLineUnitsOfAFormation) {
@@ -451,18 +452,18 @@ TEST_F(OpponentQueriesTest, NavalSupportGoesToTheStrongestSeenEnemyOnARoad) {
     AddUnit("force=1 type=10 at=2,0 rifles=10");
     const uint32_t strong = AddUnit("force=1 type=10 at=5,0 rifles=200 tanks=40");
     AddUnit("force=1 type=10 at=4,1 rifles=300");  // off the road
-    ASSERT_GT(HexStackStrength(5, 0, 0), HexStackStrength(2, 0, 0));
+    ASSERT_GT(HexStackStrength(5, 0, StackGround), HexStackStrength(2, 0, StackGround));
     {
         NoDice none;
         const POHex target = FindNavalSupportTarget();
         EXPECT_EQ(target.x, 5);
         EXPECT_EQ(target.y, 0);
-        EXPECT_EQ(target.value, HexStackStrength(5, 0, 0));
+        EXPECT_EQ(target.value, HexStackStrength(5, 0, StackGround));
     }
     // Equal stacks: the nearer one, with no die.
     for (EquipmentSlot& slot : UnitTable[strong].EQUIPMENT) slot.NUMBER = 0;
     AddUnit("force=1 type=10 at=5,0 rifles=10");
-    ASSERT_EQ(HexStackStrength(5, 0, 0), HexStackStrength(2, 0, 0));
+    ASSERT_EQ(HexStackStrength(5, 0, StackGround), HexStackStrength(2, 0, StackGround));
     ASSERT_LT(HexDistanceWithEndCosts(0, 1, 2, 0), HexDistanceWithEndCosts(0, 1, 5, 0));
     NoDice none;
     EXPECT_EQ(FindNavalSupportTarget().x, 2);
