@@ -67,10 +67,14 @@ constexpr uint32_t EqTransport = 1u << 8;
 constexpr uint32_t EqSlow = 1u << 9;
 constexpr uint32_t EqMotorized = 1u << 10;
 constexpr uint32_t EqHelicopter = 1u << 11;
-constexpr uint32_t EqHighAltitudeAntiAir = 1u << 12;
-constexpr uint32_t EqRangedFire = 1u << 13;
-constexpr uint32_t EqWarships = 0xFu << 14;  // bits 14..17
+constexpr uint32_t EqHighAltitudeAntiAir = 1u << 12;  // heavy flak; without it anti-air reaches low only
+constexpr uint32_t EqRangedFire = 1u << 13;           // fires at a range in hexes (guns, ships, aircraft)
+constexpr uint32_t EqSmallWarship = 1u << 14;
+constexpr uint32_t EqMediumWarship = 1u << 15;
+constexpr uint32_t EqLargeWarship = 1u << 16;
 constexpr uint32_t EqCarrier = 1u << 17;
+constexpr uint32_t EqWarships = EqSmallWarship | EqMediumWarship | EqLargeWarship | EqCarrier;
+static_assert(EqWarships == 0xFu << 14);
 constexpr uint32_t EqLowAircraft = 1u << 18;
 constexpr uint32_t EqHighAircraft = 1u << 19;
 // A transport that swims: with EqTransport it ferries across minor water.
@@ -92,20 +96,22 @@ static_assert(EqVehicle == 0xC0000500u);
 // Flag word 2 bits.
 constexpr uint32_t Eq2ArmourLayoutA = 1u << 0;
 constexpr uint32_t Eq2ArmourLayoutB = 1u << 1;
+constexpr uint32_t Eq2NbcProtection = 1u << 2;
 constexpr uint32_t Eq2Nuclear = 1u << 3;
 constexpr uint32_t Eq2Heat = 1u << 4;
 constexpr uint32_t Eq2Guided = 1u << 5;
 constexpr uint32_t Eq2Refuels = 1u << 6;
 constexpr uint32_t Eq2LoadMode4Only = 1u << 7;
 constexpr uint32_t Eq2Transport = 1u << 8;
+constexpr uint32_t Eq2Targeting = 0xFu << 9;  // bits 9..12, the targeting grades
 // A headquarters' supply vehicles: the headquarters supply strength counts them.
 constexpr uint32_t Eq2HeadquartersSupply = 1u << 13;
+constexpr uint32_t Eq2EnhancedArmour = 1u << 16;
 constexpr uint32_t Eq2TrafficControl = 1u << 17;
 // Airmobile lift grades, the heaviest first where more than one is set.
 constexpr uint32_t Eq2LightLift = 1u << 18;
 constexpr uint32_t Eq2MediumLift = 1u << 19;
 constexpr uint32_t Eq2HeavyLift = 1u << 20;
-constexpr uint32_t Eq2EnhancedArmour = 1u << 16;
 constexpr uint32_t Eq2Agile = 1u << 21;
 constexpr uint32_t Eq2Roadbound = 1u << 22;
 constexpr uint32_t Eq2LongerFire = 1u << 23;

@@ -11,22 +11,19 @@
 
 namespace {
 
-constexpr uint32_t SheetBomber = EqLowAircraft | EqHighAircraft;
-constexpr uint32_t SheetSmallWarship = 1u << 14;
-constexpr uint32_t SheetWarship = 1u << 15;
-constexpr uint32_t SheetLargeWarship = 1u << 16;
-constexpr uint32_t Sheet2NbcProtection = 1u << 2;
-constexpr uint32_t Sheet2Targeting = 0xFu << 9;  // bits 9..12
 constexpr uint32_t Sheet2EnhancedArmour = Eq2ArmourLayoutA | Eq2ArmourLayoutB | Eq2EnhancedArmour;
 
 // The flag bits the panel's height counts, one 9-pixel row each.
-constexpr uint32_t CountedBits1 = (1u << 1) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 8) | (1u << 9) |
-                                  (1u << 10) | (1u << 13) | (1u << 14) | (1u << 15) | (1u << 16) |
-                                  (1u << 17) | (1u << 18) | (1u << 19) | (1u << 21) | (1u << 24) |
-                                  (1u << 30) | (1u << 31);
-constexpr uint32_t CountedBits2 = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 5) | (1u << 6) |
-                                  (1u << 9) | (1u << 10) | (1u << 11) | (1u << 12) | (1u << 16) |
-                                  (1u << 21) | (1u << 22) | (1u << 23) | (1u << 26);
+constexpr uint32_t CountedBits1 = EqArmoured | EqRecon | EqNeedsTransport | EqEngineering | EqTransport | EqSlow |
+                                  EqMotorized | EqRangedFire | EqWarships | EqAircraft | EqCarrierBased |
+                                  EqAllWeather | EqMotorizedSlow | EqMotorizedFast;
+constexpr uint32_t CountedBits2 = Eq2ArmourLayoutA | Eq2ArmourLayoutB | Eq2NbcProtection | Eq2Nuclear | Eq2Guided |
+                                  Eq2Refuels | Eq2Targeting | Eq2EnhancedArmour | Eq2Agile | Eq2Roadbound |
+                                  Eq2LongerFire | Eq2RailRepair;
+static_assert(CountedBits1 == 0xC12FE73Au && CountedBits2 == 0x04E11E6Fu);
+
+// An aircraft is a low- or high-altitude one; a ranged-fire item is not one by that alone.
+bool IsAircraft(uint32_t w1) { return (w1 & EqAircraft) != 0; }
 
 bool ShowsSheet(uint32_t item) { return IsUsableItem(item); }
 
@@ -44,8 +41,7 @@ constexpr size_t LineMost = 255;
 int32_t AircraftAntiShippingValue(uint32_t item) {
     if (!ShowsSheet(item)) return 0;
     const EquipmentRecord& e = EquipmentTable[item];
-    // The sheet takes a ranged-fire item for an aircraft (see BuildWeaponSheet).
-    return (e.Flags1 & EqRangedFire) ? e.AT : 0;
+    return IsAircraft(e.Flags1) ? e.AT : 0;
 }
 
 int32_t WeaponSheetHeight(uint32_t item) {
@@ -65,10 +61,9 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
     sheet.height = WeaponSheetHeight(item);
     std::vector<std::string>& out = sheet.lines;
 
-    // The sheet's aircraft lines are keyed on the ranged-fire bit, and its altitude suffix shows
-    // the high-altitude anti-air bit as low altitude: the sheet has always read them so.
-    const bool aircraft = (w1 & EqRangedFire) != 0;
-    const bool bomber = aircraft && (w1 & SheetBomber) != 0;
+    // Every aircraft is a low- or high-altitude bomber by its flags, so an aircraft's range is
+    // its combat radius.
+    const bool aircraft = IsAircraft(w1);
     const int32_t rangeHexes = RangeToHexes(e.ARTY_RNG);
     const bool rangedAircraft = aircraft && rangeHexes >= 1;
 
@@ -79,13 +74,15 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
         out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::AntiArmorStrength), e.AT));
     }
     out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::AntiPersonnelStrength), e.AP));
-    if (bomber && rangedAircraft) {
+    if (rangedAircraft) {
         out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::AntiAirStrength), e.AA));
         out.push_back(FormatTextCut(LineMost, "%s: %d", Text(TextId::DefenseStrength), e.DF));
     } else {
+        // Anti-air reaches any altitude, high altitude (heavy flak), or low altitude only; an
+        // item without anti-air strength reads as low.
         const char* altitude = (w1 & EqAnyAltitudeAntiAir)                   ? Text(TextId::AnyAltitude)
-                               : ((w1 & EqHighAltitudeAntiAir) || e.AA == 0) ? Text(TextId::LowAltitude)
-                                                                             : Text(TextId::HighAltitude);
+                               : ((w1 & EqHighAltitudeAntiAir) && e.AA != 0) ? Text(TextId::HighAltitude)
+                                                                             : Text(TextId::LowAltitude);
         const char* defender = (w1 & EqActiveDefender) ? Text(TextId::ActiveDefender) : Text(TextId::PassiveDefender);
         out.push_back(FormatTextCut(LineMost, "%s%s: %d", Text(TextId::AntiAirStrength), altitude, e.AA));
         out.push_back(FormatTextCut(LineMost, "%s%s: %d", Text(TextId::DefenseStrength), defender, e.DF));
@@ -93,7 +90,7 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
 
     // Ranges.
     if (rangedAircraft) {
-        out.push_back(FormatTextCut(LineMost, "%s: %d %s (%d %s).", bomber ? Text(TextId::CombatRadius) : Text(TextId::BombardmentRange), e.ARTY_RNG,
+        out.push_back(FormatTextCut(LineMost, "%s: %d %s (%d %s).", Text(TextId::CombatRadius), e.ARTY_RNG,
                              Text(TextId::Kilometers), rangeHexes, Text(TextId::Hexes)));
     }
     if (w2 & Eq2LongerFire) {
@@ -138,9 +135,9 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
         if (w1 & EqAllWeather) out.push_back(Text(TextId::ThisAircraftHasANightAllWeatherCapability));
         if (w1 & EqCarrierBased) out.push_back(Text(TextId::ThisAircraftCanBeCarrierBased));
     }
-    if (w1 & SheetSmallWarship) out.push_back(Text(TextId::ThisIsASmallWarship));
-    if (w1 & SheetWarship) out.push_back(Text(TextId::ThisIsAWarship));
-    if (w1 & SheetLargeWarship) out.push_back(Text(TextId::ThisIsALargeWarship));
+    if (w1 & EqSmallWarship) out.push_back(Text(TextId::ThisIsASmallWarship));
+    if (w1 & EqMediumWarship) out.push_back(Text(TextId::ThisIsAWarship));
+    if (w1 & EqLargeWarship) out.push_back(Text(TextId::ThisIsALargeWarship));
     if (w1 & EqCarrier) out.push_back(Text(TextId::ThisWarshipCanBeUsedToBaseAircraft));
     if (const int32_t ships = AircraftAntiShippingValue(item); ships != 0) {
         out.push_back(FormatTextCut(LineMost, "%s: %d",
@@ -163,9 +160,9 @@ WeaponSheet BuildWeaponSheet(uint32_t item) {
         {(w1 & EqMotorizedSlow) != 0, Text(TextId::ThisEquipmentIsMotorizedSlow)},
         {(w1 & EqMotorizedFast) != 0, Text(TextId::ThisEquipmentIsMotorizedFast)},
         {(w2 & Eq2RailRepair) != 0, Text(TextId::ThisEquipmentCanRepairRails)},
-        {(w2 & Sheet2Targeting) != 0, Text(TextId::ThisEquipmentHasEnhancedTargeting)},
+        {(w2 & Eq2Targeting) != 0, Text(TextId::ThisEquipmentHasEnhancedTargeting)},
         {(w2 & Sheet2EnhancedArmour) != 0, Text(TextId::ThisEquipmentHasEnhancedArmor)},
-        {(w2 & Sheet2NbcProtection) != 0, Text(TextId::ThisEquipmentHasNbcProtection)},
+        {(w2 & Eq2NbcProtection) != 0, Text(TextId::ThisEquipmentHasNbcProtection)},
         {(w2 & Eq2Refuels) != 0, Text(TextId::ThisEquipmentMayRefuelInFlight)},
         {(w2 & Eq2Guided) != 0, Text(TextId::ThisEquipmentMayUsePrecisionGuidedWeapons)},
         {(w2 & Eq2Agile) != 0, Text(TextId::ThisEquipmentIsParticularlyAgile)},

@@ -22,5 +22,6 @@ WeaponSheet BuildWeaponSheet(uint32_t item);
 // The height alone, by the same rule.
 int32_t WeaponSheetHeight(uint32_t item);
 // An aircraft's value against ships (its anti-armour strength; 0 for anything else), which adds a
-// line and a row to the sheet.
+// line and a row to the sheet. Aircraft are the low- and high-altitude items, whether or not they
+// also carry the ranged-fire flag.
 int32_t AircraftAntiShippingValue(uint32_t item);
