@@ -148,8 +148,18 @@ TEST_F(EditorTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
         const std::vector<std::string> shown = Sweep(panel);
         EXPECT_GT(shown.size(), 3u) << panel.name << " was drawn";
         ExpectPseudoOrData(panel.name, shown, names);
+        ExpectTextsFitTheirBoxes(panel.name, toolkit_);
     }
     EXPECT_GT(kindMenus_, 0) << "the events' kind menu was shown";
+}
+
+// A translation is about a third longer than English: under the pseudo language and in English,
+// every text the panels draw stays inside its box and panel, and no two texts overlap.
+TEST_F(EditorTextSweepTest, InEnglishEveryTextFitsItsBox) {
+    for (const Panel& panel : Panels()) {
+        Sweep(panel);
+        ExpectTextsFitTheirBoxes(panel.name, toolkit_);
+    }
 }
 
 TEST_F(EditorTextSweepTest, EveryTextIdThePanelsMeetHasAnEnglishWording) {
