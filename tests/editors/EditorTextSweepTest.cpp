@@ -1,8 +1,9 @@
 // Every text the editors' panels draw, box, put in a menu or write on a help line comes from the
 // text table: Set Calendar, Set Events (with its fields clicked, so that their prompts and the
-// kind menu are shown), the scenario properties and the force editor's three panels (with the
-// help of every point), each run on a small scenario with the mouse passed over the whole
-// window, once under the built pseudo language file and once with every text marked by its id.
+// kind menu are shown), the scenario properties, the force editor's three panels (with the help
+// of every point) and its pickers, each run on a small scenario with the mouse passed over the
+// whole window, once under the built pseudo language file and once with every text marked by its
+// id. Under the pseudo language and in English every text drawn stays inside its box and panel.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,13 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "editors/EditorScreens.h"
+#include "editors/ForceEditorScreen.h"
 #include "editors/ScenarioPropertiesScreen.h"
 #include "editors/SetCalendarPanel.h"
 #include "editors/SetEventsScreen.h"
 #include "engine/turn/EventEditor.h"
 #include "gfx/Input.h"
+#include "gfx/SheetLayout.h"
 #include "platform/sdl/Menu.h"
+#include "state/CountryFlags.h"
 #include "state/EventTable.h"
 #include "state/ForceEditor.h"
 #include "engine/editing/ForceEditorMode.h"
@@ -115,6 +121,22 @@ protected:
                          }
                  }
              }},
+            {"force editor pickers", [](EditorTextSweepTest&) {
+                 EnterForceEditorMode();
+                 // Each picker with the mouse passed over it, then left with Escape.
+                 const std::vector<std::function<void()>> pickers = {
+                     [] { forceeditor::ChooseUnitSize(); },
+                     [] { forceeditor::ChooseUnitIcon(); },
+                     [] { forceeditor::ChooseIconColour(Text(TextId::SetUnitColors)); },
+                     [] { forceeditor::ChooseForceFlag(); },
+                     [] { forceeditor::ChooseSystemCategory(); },
+                 };
+                 for (const auto& picker : pickers) {
+                     PassTheMouseOver();
+                     Char(27);
+                     picker();
+                 }
+             }},
         };
     }
 
@@ -144,6 +166,8 @@ TEST_F(EditorTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
     ASSERT_TRUE(pseudo.InUse());
     std::vector<std::string> names = ScenarioDataNames();
     names.push_back("RAIN AT DAWN");  // the event's news, as the designer wrote it
+    for (int flag = 0; flag < sheet::FlagCount; ++flag)  // the flag picker's countries, names in any language
+        if (!FlagCountryName(flag).empty()) names.push_back(Upper(FlagCountryName(flag)));
     for (const Panel& panel : Panels()) {
         const std::vector<std::string> shown = Sweep(panel);
         EXPECT_GT(shown.size(), 3u) << panel.name << " was drawn";
