@@ -46,6 +46,8 @@ protected:
         AddUnit("id=1 name=Bravo rifles=20 formation=0");
         AddUnit("id=2 name=Loose rifles=5");
         std::snprintf(Formation(0, 0)->name, FormationNameBytes, "%s", "1st Rifles");
+        // An equipment name as long as an equipment row shows (26 characters) beside its counts.
+        std::snprintf(TextTable[KitNameSlot + KitTrucks], TextSlotBytes, "%s", "Arvik Heavy Cargo Lorry 38");
         CurrentUnit = 0;
         SelectedFormation = 0;
         std::memset(EventTable, 0, sizeof EventTable);
