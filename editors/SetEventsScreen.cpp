@@ -117,9 +117,11 @@ void DrawEventListPanel(int32_t event, bool drawOnly) {
     }
     if (IsEventFieldShown(event, EventNewsField)) {
         const ScreenRect r = EventFieldRect(k, EventNewsField);
-        // The news line fitted to its field, its ink from where its text always began.
+        // The news is a line across the panel inside its frame, its ink from where its text always
+        // began, to the field's bottom.
         gfx::DrawTextInBox(EventFieldText(event, EventNewsField).c_str(),
-                           gfx::CentredLineBox(r.x + r.width / 2, r.y + 4, r.width, r.height - 4 + gfx::TextInkAbove),
+                           gfx::CentredLineBox(r.x + r.width / 2, r.y + 4, p.width - 2 * kFrame,
+                                               r.height - 4 + gfx::TextInkAbove),
                            FontSmall, 0, gfx::TextAlign::Centre);
     }
     if (!drawOnly) gfx::PresentRect(p);

@@ -57,6 +57,10 @@ protected:
         EventTable[0].TURN = 4;
         EventTable[0].CHANCE = 60;
         std::strcpy(EventTable[0].NEWS, "Rain at dawn");
+        // A news as long as a scenario file may hold: fitted to the panel, cut as the last resort.
+        EventTable[1] = EventTable[0];
+        std::memset(EventTable[1].NEWS, 0, sizeof EventTable[1].NEWS);
+        std::memset(EventTable[1].NEWS, 'w', sizeof EventTable[1].NEWS - 1);
         EventScrollTop = 0;
         savedTrack_ = TrackEventKindMenu;
         // The kind menu's items are shown as a pop-up menu would show them; nothing is chosen.
@@ -167,7 +171,8 @@ TEST_F(EditorTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
     const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
     ASSERT_TRUE(pseudo.InUse());
     std::vector<std::string> names = ScenarioDataNames();
-    names.push_back("RAIN AT DAWN");  // the event's news, as the designer wrote it
+    names.push_back("RAIN AT DAWN");  // the events' news, as the designer wrote them
+    names.push_back(Upper(EventTable[1].NEWS));
     for (int flag = 0; flag < sheet::FlagCount; ++flag)  // the flag picker's countries, names in any language
         if (!FlagCountryName(flag).empty()) names.push_back(Upper(FlagCountryName(flag)));
     for (const Panel& panel : Panels()) {
