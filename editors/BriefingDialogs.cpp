@@ -28,7 +28,9 @@ DialogTemplate g_template;
 
 void DrawDialogButton(const ScreenRect& r, const char* label, bool focused, bool pressed) {
     gfx::DrawFramedBox(r, pressed ? 0 : 1);
-    gfx::DrawCentredText(label, r.x + r.width / 2, r.y + (r.height - 8) / 2, FontMedium);
+    // The label fitted inside the frame (4 wide).
+    gfx::DrawTextInBox(label, ScreenRect{r.x + 4, r.y + 4, r.width - 8, r.height - 8}, FontMedium, 0,
+                       gfx::TextAlign::Centre);
     if (focused) {
         const int32_t x0 = r.x + 3, y0 = r.y + 3, x1 = r.x + r.width - 4, y1 = r.y + r.height - 4;
         gfx::DrawLine(x0, y0, x1, y0, 1, kFocusColour);

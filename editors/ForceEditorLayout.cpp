@@ -5,6 +5,7 @@
 
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
+#include "gfx/Toolkit.h"
 
 namespace forceeditor {
 
@@ -20,7 +21,10 @@ constexpr int32_t PanelHeight = BoxHeight - 52;
 constexpr int32_t SystemsListTop = 28, ForceListTop = 30, MemberListTop = 46;
 constexpr int32_t ButtonRowFromBottom = 37;
 constexpr int32_t UnitListTop = 100;
-constexpr int32_t PickerTop = 24;  // the picker boxes' grids start under their title band
+constexpr int32_t PickerTop = 24;
+constexpr int32_t CategoryPickerWidth = 351;
+// How far above the y it is drawn at a text inks; the frames are 4 wide.
+constexpr int32_t InkAbove = gfx::TextInkAbove, Frame = 4;  // the picker boxes' grids start under their title band
 
 ScreenRect Rect(int32_t x, int32_t y, int32_t w, int32_t h) { return ScreenRect{x, y, w, h}; }
 
@@ -31,6 +35,13 @@ bool Contains(ScreenRect r, ScreenPoint p) {
 }
 
 ScreenRect Box() { return Rect(screen::ScreenOriginX + 10, screen::ScreenOriginY + 11, BoxWidth, BoxHeight); }
+ScreenRect BoxTitle() { return Rect(Box().x + 2 * Frame, Box().y + Frame, BoxWidth - 4 * Frame, PanelTop - Frame); }
+ScreenRect PanelTitle(ScreenRect p) {
+    return Rect(p.x + 2 * Frame, p.y + 8 - InkAbove, p.width - 4 * Frame, SystemsListTop - (8 - InkAbove));
+}
+ScreenRect RowTextBox(ScreenRect cell) {
+    return Rect(cell.x + 6, cell.y + 3 - InkAbove, cell.width - 8, cell.height - (3 - InkAbove));
+}
 ScreenRect LeftPanel() { return Rect(Box().x + 12, Box().y + PanelTop, PanelWidth, PanelHeight); }
 ScreenRect UnitPanel() { return Rect(Box().x + BoxWidth / 2 + 12, Box().y + PanelTop, PanelWidth, PanelHeight); }
 int32_t SystemsRows() { return (PanelHeight - 112) / SystemsRowHeight; }
@@ -65,7 +76,11 @@ ScreenRect FormationScope() {
     const ScreenRect n = FormationName();
     return Rect(n.x + 138, n.y, sheet::TextButtonWidth, sheet::TextButtonHeight);
 }
-ScreenPoint FormationValuesAt() { return ScreenPoint{LeftPanel().x + 8, LeftPanel().y + 29}; }
+ScreenRect FormationValues() {
+    const ScreenRect p = LeftPanel();
+    const int32_t top = p.y + 29 - InkAbove;
+    return Rect(p.x + 8, top, p.width - 16, p.y + MemberListTop - top);
+}
 ScreenRect FormationScroll(int32_t which) {
     const ScreenRect p = LeftPanel();
     return Rect(p.x + p.width - 31, p.y + MemberListTop + 251 * which, sheet::ButtonSize, sheet::ButtonSize);
@@ -74,9 +89,9 @@ ScreenRect MemberName(int32_t row) {
     const ScreenRect p = LeftPanel();
     return Rect(p.x + 4, p.y + MemberListTop + UnitRowHeight * row, 136, UnitRowHeight);
 }
-ScreenPoint MemberValuesAt(int32_t row) {
+ScreenRect MemberValues(int32_t row) {
     const ScreenRect n = MemberName(row);
-    return ScreenPoint{n.x + 144, n.y + 3};
+    return Rect(n.x + 138, n.y, 100, UnitRowHeight);
 }
 
 ScreenRect UnitName() {
@@ -92,8 +107,12 @@ ScreenRect UnitIconBox() { return Rect(UnitPanel().x + UnitPanel().width - 42, U
 ScreenRect UnitButton(int32_t index) {
     return Rect(UnitPanel().x + 8 + ButtonPitch * index, UnitPanel().y + 36, sheet::ButtonSize, sheet::ButtonSize);
 }
-ScreenPoint UnitLineAt(int32_t line) {
-    return ScreenPoint{UnitPanel().x + 8 + (line % 2) * 138, UnitPanel().y + 68 + 14 * (line / 2)};
+ScreenRect UnitLine(int32_t line) {
+    const ScreenRect p = UnitPanel();
+    // The second column ends 4 inside the frame.
+    const int32_t left = p.x + 8 + (line % 2) * 138;
+    const int32_t width = line % 2 ? p.x + p.width - 2 * Frame - left : 134;
+    return Rect(left, p.y + 68 + 14 * (line / 2) - InkAbove, width, 14);
 }
 ScreenRect EquipmentRow(int32_t row) {
     return Rect(UnitPanel().x + 8, UnitPanel().y + UnitListTop + EquipmentRowHeight * row, UnitPanel().width - 16,
@@ -103,10 +122,17 @@ ScreenRect EquipmentCountButton(int32_t row) {
     const ScreenRect r = EquipmentRow(row);
     return Rect(r.x, r.y, 55, 19);
 }
-ScreenPoint EquipmentNameAt(int32_t row) { return ScreenPoint{EquipmentRow(row).x + 60, EquipmentRow(row).y + 5}; }
-ScreenPoint EquipmentAuthorisedAt(int32_t row) {
+ScreenRect EquipmentCountText(int32_t row) {
+    const ScreenRect b = EquipmentCountButton(row);
+    return Rect(b.x + 2, b.y + 5 - InkAbove, b.width - 4, b.height - (5 - InkAbove));
+}
+ScreenRect EquipmentNameText(int32_t row) {
     const ScreenRect r = EquipmentRow(row);
-    return ScreenPoint{r.x + r.width - 30, r.y + 5};
+    return Rect(r.x + 60, r.y + 5 - InkAbove, r.width - 30 - 4 - 60, r.height - (5 - InkAbove));
+}
+ScreenRect EquipmentAuthorisedText(int32_t row) {
+    const ScreenRect r = EquipmentRow(row);
+    return Rect(r.x + r.width - 30, r.y + 5 - InkAbove, 30, r.height - (5 - InkAbove));
 }
 
 Hit HitTest(ScreenPoint p, int32_t kind) {
@@ -158,7 +184,7 @@ PickerShape UnitIconPicker() { return {Text(TextId::UnitIcon), 512, 276, 128}; }
 PickerShape IconColourPicker(const char* title) { return {title, 566, 153, 110}; }
 PickerShape ForceFlagPicker() { return {Text(TextId::ForceFlags), 445, 235, 118}; }
 PickerShape SystemCategoryPicker(int32_t categories) {
-    return {Text(TextId::AvailableSystemCategories), 351, 19 * categories + 28, categories};
+    return {Text(TextId::AvailableSystemCategories), CategoryPickerWidth, 19 * categories + 28, categories};
 }
 
 ScreenRect UnitSizeChoice(ScreenPoint b, int32_t c) {
@@ -171,6 +197,10 @@ ScreenRect IconColourChoice(ScreenPoint b, int32_t c) {
 // Ten rows of 23 fill the box from just under its top edge (the title shows over the frame).
 ScreenRect ForceFlagChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 33 * (c % 13), b.y + 4 + 23 * (c / 13), 33, 23); }
 ScreenRect SystemCategoryChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8, b.y + 22 + 19 * c, 55, 19); }
+ScreenRect SystemCategoryName(ScreenRect c) {
+    const int32_t left = c.x + 60;
+    return Rect(left, c.y + 5 - InkAbove, c.x - 8 + CategoryPickerWidth - 2 * Frame - left, c.height - (5 - InkAbove));
+}
 
 int32_t PickerChoiceAt(ScreenRect (*choice)(ScreenPoint, int32_t), int32_t count, ScreenPoint box, ScreenPoint p) {
     for (int32_t c = 0; c < count; ++c)

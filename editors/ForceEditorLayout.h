@@ -17,6 +17,13 @@ constexpr int32_t EquipmentRows = 13, MemberRows = 16;
 // The box, 10 and 11 pixels in from the screen's origin so that it fills the smallest screen; the
 // help lines are written along its bottom.
 ScreenRect Box();
+// The box's title, fitted inside its frame above the panels; a panel's title, inside its frame
+// above its list.
+ScreenRect BoxTitle();
+ScreenRect PanelTitle(ScreenRect panel);
+// The box a plain text of a list row is fitted to: from 6 into the row's cell, the ink where the
+// row's text always began, to 2 before the cell's end.
+ScreenRect RowTextBox(ScreenRect cell);
 // The left panel (the left half of the box less 24 pixels, 52 pixels shorter than the box) and
 // the unit data panel beside it, of the same size.
 ScreenRect LeftPanel();
@@ -34,10 +41,10 @@ ScreenRect ForceUnitSecond(int32_t row);  // the formation (or "Divided") column
 ScreenRect PanelButton(int32_t place);
 ScreenRect FormationName();
 ScreenRect FormationScope();
-ScreenPoint FormationValuesAt();  // the proficiency and supply line
+ScreenRect FormationValues();  // the proficiency and supply line, above the member list
 ScreenRect FormationScroll(int32_t which);  // 0 up, 1 down, 251 pixels apart
 ScreenRect MemberName(int32_t row);
-ScreenPoint MemberValuesAt(int32_t row);
+ScreenRect MemberValues(int32_t row);  // the second column: the member's values
 
 // The unit data panel.
 ScreenRect UnitName();
@@ -45,10 +52,14 @@ ScreenRect UnitSizeButton();
 ScreenRect UnitColourButton();
 ScreenRect UnitIconBox();  // the 30 x 30 counter
 ScreenRect UnitButton(int32_t index);  // the row of seven 0..6
-ScreenPoint UnitLineAt(int32_t line);  // 0 "Attack", 1 "Defend", 2 "Movement", 3 the capability
+// 0 "Attack", 1 "Defend", 2 "Movement", 3 the capability: two columns, each line 14 high.
+ScreenRect UnitLine(int32_t line);
 ScreenRect EquipmentCountButton(int32_t row);  // 55 x 19
-ScreenPoint EquipmentNameAt(int32_t row);
-ScreenPoint EquipmentAuthorisedAt(int32_t row);
+// The count's text inside its button, the name up to the authorised count, the authorised count
+// to the row's end.
+ScreenRect EquipmentCountText(int32_t row);
+ScreenRect EquipmentNameText(int32_t row);
+ScreenRect EquipmentAuthorisedText(int32_t row);
 ScreenRect EquipmentRow(int32_t row);
 
 // What a point hits.
@@ -106,6 +117,8 @@ ScreenRect UnitIconChoice(ScreenPoint box, int32_t choice);      // 16 x 8 count
 ScreenRect IconColourChoice(ScreenPoint box, int32_t choice);    // 22 columns of 5
 ScreenRect ForceFlagChoice(ScreenPoint box, int32_t choice);     // 13 columns, 33 x 23
 ScreenRect SystemCategoryChoice(ScreenPoint box, int32_t choice);  // 55 x 19 rows
+// The category's name beside its row, up to 8 before the box's right edge.
+ScreenRect SystemCategoryName(ScreenRect choice);
 // The choice under the point, -1 beside every one.
 int32_t PickerChoiceAt(ScreenRect (*choice)(ScreenPoint, int32_t), int32_t count, ScreenPoint box, ScreenPoint p);
 

@@ -10,6 +10,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "editors/ForceEditorLayout.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
@@ -48,6 +49,7 @@ namespace {
 constexpr int32_t OuterFrame = 0, InnerFrame = 1;
 constexpr uint32_t NoFormationNumber = 400;
 constexpr int32_t SupportScopeTextId = TextId::InternalSupport;  // .. TextId::FreeSupport
+constexpr size_t EquipmentNameCharacters = 26;
 
 // A name field that may fill its bytes without a terminator.
 std::string Field(const char* bytes, size_t size) {
@@ -69,10 +71,14 @@ int Force() { return CurrentForce == 1 ? 1 : 0; }
 uint32_t ForceFirst() { return static_cast<uint32_t>(Force()) * 2000; }
 bool ForceHasDividedUnit() { return !RequireNoDividedUnits(false); }
 
-// The framed panel with its title centred in its top band.
+// The framed panel with its title fitted to its top band.
 void Panel(ScreenRect r, const char* title) {
     gfx::DrawFramedBox(r, InnerFrame);
-    if (title && *title) gfx::DrawCentredText(title, r.x + r.width / 2, r.y + 8, FontMedium);
+    if (title && *title) gfx::DrawTextInBox(title, PanelTitle(r), FontMedium, 0, gfx::TextAlign::Centre);
+}
+// A plain text of a list row, fitted to its cell.
+void RowText(const char* text, ScreenRect cell) {
+    gfx::DrawTextInBox(text, RowTextBox(cell), FontSmall, 0, gfx::TextAlign::Left);
 }
 void Button(ScreenRect r, int32_t image) { gfx::DrawButton(r.x, r.y, image, true, false); }
 
@@ -112,7 +118,7 @@ void DrawUnitListRow(uint32_t unit, ScreenRect name, ScreenRect second, bool val
                         unit == CurrentUnit ? sheet::TextFacePressed : sheet::TextFaceNormal);
     const bool divided = UnitTable[unit].STATUS == StatusDivided;
     if (values) {
-        gfx::DrawTextAt(divided ? Text(TextId::Divided) : AttackDefendMove(unit).c_str(), second.x + 6, second.y + 3, FontSmall, 0);
+        RowText(divided ? Text(TextId::Divided) : AttackDefendMove(unit).c_str(), second);
         return;
     }
     if (divided) {
@@ -128,7 +134,7 @@ void DrawUnitListRow(uint32_t unit, ScreenRect name, ScreenRect second, bool val
     if (UnitTable[unit].PARENT == unit)
         gfx::DrawTextButton(second.x, second.y, formation.c_str(), sheet::TextFaceNormal);
     else
-        gfx::DrawTextAt(formation.c_str(), second.x + 6, second.y + 3, FontSmall, 0);
+        RowText(formation.c_str(), second);
 }
 
 void Present(ScreenRect r) { gfx::PresentRect(r); }
@@ -697,7 +703,7 @@ uint32_t CategoryIds[EquipmentCount];
 int32_t CategoryCount = 0;
 void DrawCategoryChoice(ScreenRect r, int32_t c) {
     gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonFace.x, sheet::WideButtonFace.y, r);
-    gfx::DrawTextAt(EquipmentName(CategoryIds[c]), r.x + 60, r.y + 5, FontSmall, 0);
+    gfx::DrawTextInBox(EquipmentName(CategoryIds[c]), SystemCategoryName(r), FontSmall, 0, gfx::TextAlign::Left);
 }
 
 // The type's name (no table says more of a type's typical use).
@@ -715,7 +721,7 @@ std::string FlagHover(int32_t c) {
 void DrawForceEditorTitle() {
     const ScreenRect box = Box();
     gfx::DrawFramedBox(box, OuterFrame);
-    gfx::DrawCentredText(Text(TextId::ForceEditor), box.x + box.width / 2, box.y + 5, FontLarge);
+    gfx::DrawTextInBox(Text(TextId::ForceEditor), BoxTitle(), FontLarge, 0, gfx::TextAlign::Centre);
     // The box covers the help bar of the smallest screen: the help lines go along its bottom.
     screen::SetPanelTextArea(box.x, box.y, box.width, box.height);
     EquipmentListTop = 0;
@@ -782,11 +788,11 @@ void DrawFormationControlPanel(bool reset) {
     const uint32_t scopeIndex = f ? f->supportScope : 0;
     gfx::DrawTextButton(scope.x, scope.y, Text(SupportScopeTextId + static_cast<int>(scopeIndex < 4 ? scopeIndex : 0)),
                         sheet::TextFaceNormal);
-    const ScreenPoint values = FormationValuesAt();
-    gfx::DrawTextAt(FormatTextCut(LineMost, "%s: %d%%   %s: %d%%", Text(TextId::Proficiency), FormationProficiency(force, SelectedFormation),
-                           Text(TextId::Supply_1743), FormationSupply(force, SelectedFormation))
-                        .c_str(),
-                    values.x, values.y, FontSmall, 0);
+    gfx::DrawTextInBox(FormatTextCut(LineMost, "%s: %d%%   %s: %d%%", Text(TextId::Proficiency),
+                                     FormationProficiency(force, SelectedFormation), Text(TextId::Supply_1743),
+                                     FormationSupply(force, SelectedFormation))
+                           .c_str(),
+                       FormationValues(), FontSmall, 0, gfx::TextAlign::Left);
     Button(FormationScroll(0), sheet::ButtonScrollUp);
     Button(FormationScroll(1), sheet::ButtonScrollDown);
     static const int32_t images[7] = {sheet::ButtonPreviousFormation, sheet::ButtonNextFormation, sheet::ButtonForcePanel,
@@ -796,8 +802,7 @@ void DrawFormationControlPanel(bool reset) {
     for (int32_t row = 0; row < MemberRows; ++row) {
         const uint32_t u = MemberRowUnit(row);
         if (u >= NoUnit) continue;
-        const ScreenRect n = MemberName(row);
-        DrawUnitListRow(u, n, ScreenRect{n.x + 138, n.y, 100, UnitRowHeight}, true);
+        DrawUnitListRow(u, MemberName(row), MemberValues(row), true);
     }
 }
 
@@ -823,22 +828,21 @@ void DrawUnitDataPanel(uint32_t unit) {
         FormatTextCut(LineMost, "%s: %d", Text(TextId::Defend), DisplayedUnitStrength(unit, StrengthDefense)),
         FormatTextCut(LineMost, "%s: %d", Text(TextId::MovementHeading), EditorUnitMovement(unit)),
         FormatTextCut(LineMost, "%s: %d%%", capability.label, capability.value)};
-    for (int32_t i = 0; i < 4; ++i) {
-        const ScreenPoint at = UnitLineAt(i);
-        gfx::DrawTextAt(lines[i].c_str(), at.x, at.y, FontSmall, 0);
-    }
+    for (int32_t i = 0; i < 4; ++i) gfx::DrawTextInBox(lines[i].c_str(), UnitLine(i), FontSmall, 0, gfx::TextAlign::Left);
     for (int32_t row = 0; row < EquipmentRows; ++row) {
         const int slot = EquipmentRowSlot(unit, row);
         if (slot < 0) break;
         const EquipmentSlot& s = r.EQUIPMENT[slot];
         const ScreenRect b = EquipmentCountButton(row);
         gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonFace.x, sheet::WideButtonFace.y, b);
-        gfx::DrawCentredText(FormatTextCut(LineMost, "%d", static_cast<int>(s.NUMBER)).c_str(), b.x + b.width / 2, b.y + 5, FontSmall);
-        const ScreenPoint n = EquipmentNameAt(row), a = EquipmentAuthorisedAt(row);
+        gfx::DrawTextInBox(FormatTextCut(LineMost, "%d", static_cast<int>(s.NUMBER)).c_str(), EquipmentCountText(row),
+                           FontSmall, 0, gfx::TextAlign::Centre);
+        // The name is cut at 26 characters, as in every equipment line (at a character's boundary).
         std::string itemName = EquipmentName(s.ItemId);
-        if (itemName.size() > 26) itemName.resize(26);
-        gfx::DrawTextAt(itemName.c_str(), n.x, n.y, FontSmall, 0);
-        gfx::DrawTextAt(FormatTextCut(LineMost, "%d", static_cast<int>(s.MAX)).c_str(), a.x, a.y, FontSmall, 0);
+        itemName.resize(Utf8Offset(itemName.c_str(), EquipmentNameCharacters));
+        gfx::DrawTextInBox(itemName.c_str(), EquipmentNameText(row), FontSmall, 0, gfx::TextAlign::Left);
+        gfx::DrawTextInBox(FormatTextCut(LineMost, "%d", static_cast<int>(s.MAX)).c_str(), EquipmentAuthorisedText(row),
+                           FontSmall, 0, gfx::TextAlign::Left);
     }
 }
 

@@ -16,9 +16,11 @@ ScreenRect ScenarioPropertiesBox;
 
 namespace {
 
-// The status line under the title band, the item lines 9 pixels apart under it.
+// The status line under the title band, the item lines 9 pixels apart under it; each is fitted
+// to its step across the box, 8 in from each side (inside the frame).
 constexpr int kStatusTop = 22;
 constexpr int kFirstLineTop = 36;
+constexpr int kLineInset = 8;
 constexpr int kExitButtonAbove = 37;  // its top above the box's bottom
 
 editors::HelpLines g_help;
@@ -39,9 +41,14 @@ void DrawScenarioProperties(CompletenessFlags flags) {
     ScenarioPropertiesBox = gfx::LabelWithHelp(view.title.c_str(), ScenarioPropertiesWidth, view.boxHeight, false, true);
     const ScreenRect& b = ScenarioPropertiesBox;
     const int32_t centre = b.x + b.width / 2;
-    gfx::DrawCentredText(view.status, centre, b.y + kStatusTop, FontSmall);
+    const int32_t width = b.width - 2 * kLineInset;
+    gfx::DrawTextInBox(view.status, gfx::CentredLineBox(centre, b.y + kStatusTop, width, kFirstLineTop - kStatusTop),
+                       FontSmall, 0, gfx::TextAlign::Centre);
     for (int i = 0; i < view.lineCount; ++i)
-        gfx::DrawCentredText(view.lines[i], centre, b.y + kFirstLineTop + ScenarioPropertiesLineSpacing * i, FontSmall);
+        gfx::DrawTextInBox(view.lines[i],
+                           gfx::CentredLineBox(centre, b.y + kFirstLineTop + ScenarioPropertiesLineSpacing * i, width,
+                                               ScenarioPropertiesLineSpacing),
+                           FontSmall, 0, gfx::TextAlign::Centre);
     const ScreenRect exit = ScenarioPropertiesExitButton();
     gfx::DrawButton(exit.x, exit.y, 0, false, false);
     gfx::PresentRect(b);

@@ -31,11 +31,14 @@ void DrawSetCalendarButton(int button, bool present) {
 }
 
 void DrawSetCalendarStatus(bool clearFirst) {
-    const ScreenRect strip{SetCalendarPanel.x + 20, SetCalendarPanel.y + 290, SetCalendarPanel.width - 40, 48};
+    constexpr int32_t kStatusStep = 16;
+    const ScreenRect strip{SetCalendarPanel.x + 20, SetCalendarPanel.y + 290, SetCalendarPanel.width - 40, 3 * kStatusStep};
     if (clearFirst) gfx::ClearRectToBackground(strip);
+    // Each line fitted to its third of the strip, so that a redraw clears all it drew.
     for (int line = 0; line < 3; ++line)
-        gfx::DrawTextAt(SetCalendarStatusLine(line).c_str(), SetCalendarPanel.x + 20, SetCalendarPanel.y + 290 + 16 * line,
-                        FontSmall, 0);
+        gfx::DrawTextInBox(SetCalendarStatusLine(line).c_str(),
+                           ScreenRect{strip.x, strip.y + kStatusStep * line, strip.width, kStatusStep}, FontSmall, 0,
+                           gfx::TextAlign::Left);
     // Redrawn after a change, the lines are shown at once (the clearing alone was presented).
     if (clearFirst) gfx::PresentRect(strip);
 }

@@ -41,6 +41,7 @@ namespace {
 constexpr int kPanelInset = 12, kFirstPanelTop = 20;
 constexpr int kFieldsLeft = (EventPanelWidth - 3 * EventFieldWidth) / 2;  // 90
 constexpr int kFieldsTop = 20, kNewsBelow = 51;
+constexpr int kFrame = 4;  // the event panel's frame
 constexpr int kButtonSize = sheet::ButtonSize, kButtonPitch = 37, kButtonsLeft = SetEventsWidth / 2 - 92,
               kButtonsTop = SetEventsHeight - 79;
 
@@ -106,7 +107,9 @@ void DrawEventListPanel(int32_t event, bool drawOnly) {
     gfx::DrawFramedBox(p, 1);
     char title[32];
     std::snprintf(title, sizeof title, "%s %d", Text(TextId::Event), event + 1);
-    gfx::DrawCentredText(title, p.x + p.width / 2, p.y + 5, FontSmall);
+    // The title fitted between the frame (4 wide) and the first row of fields.
+    gfx::DrawTextInBox(title, ScreenRect{p.x + kFrame, p.y + kFrame, p.width - 2 * kFrame, kFieldsTop - kFrame},
+                       FontSmall, 0, gfx::TextAlign::Centre);
     for (int f = 0; f < EventNewsField; ++f) {
         if (!IsEventFieldShown(event, f)) continue;
         const ScreenRect r = EventFieldRect(k, f);
@@ -114,7 +117,12 @@ void DrawEventListPanel(int32_t event, bool drawOnly) {
     }
     if (IsEventFieldShown(event, EventNewsField)) {
         const ScreenRect r = EventFieldRect(k, EventNewsField);
-        gfx::DrawCentredText(EventFieldText(event, EventNewsField).c_str(), r.x + r.width / 2, r.y + 4, FontSmall);
+        // The news is a line across the panel inside its frame, its ink from where its text always
+        // began, to the field's bottom.
+        gfx::DrawTextInBox(EventFieldText(event, EventNewsField).c_str(),
+                           gfx::CentredLineBox(r.x + r.width / 2, r.y + 4, p.width - 2 * kFrame,
+                                               r.height - 4 + gfx::TextInkAbove),
+                           FontSmall, 0, gfx::TextAlign::Centre);
     }
     if (!drawOnly) gfx::PresentRect(p);
 }

@@ -44,12 +44,14 @@ TEST_F(BriefingDialogsTest, LaidOutFromItsTemplate) {
     EXPECT_EQ(panel[0].text, "Player 2 Victory");
     EXPECT_EQ(panel[0].args, (Args{325, 186, 0, 1}));
     EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args, (Args{165, 156, 301, 105, 1}));
-    const auto labels = toolkit_.Named("DrawCentredText");
+    // Each label fitted inside its button's frame.
+    const auto labels = toolkit_.Named("DrawTextInBox");
+    const int32_t centre = static_cast<int32_t>(gfx::TextAlign::Centre);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].text, "OK");
-    EXPECT_EQ(labels[0].args, (Args{257, 281, FontMedium}));
+    EXPECT_EQ(labels[0].args, (Args{218, 277, 79, 16, FontMedium, 0, centre}));
     EXPECT_EQ(labels[1].text, "CANCEL");
-    EXPECT_EQ(labels[1].args, (Args{372, 281, FontMedium}));
+    EXPECT_EQ(labels[1].args, (Args{333, 277, 79, 16, FontMedium, 0, centre}));
     EXPECT_EQ(toolkit_.calls.back().name, "PresentAll");
 }
 

@@ -1,8 +1,9 @@
 // Every text the editors' panels draw, box, put in a menu or write on a help line comes from the
 // text table: Set Calendar, Set Events (with its fields clicked, so that their prompts and the
-// kind menu are shown), the scenario properties and the force editor's three panels (with the
-// help of every point), each run on a small scenario with the mouse passed over the whole
-// window, once under the built pseudo language file and once with every text marked by its id.
+// kind menu are shown), the scenario properties, the force editor's three panels (with the help
+// of every point) and its pickers, each run on a small scenario with the mouse passed over the
+// whole window, once under the built pseudo language file and once with every text marked by its
+// id. Under the pseudo language and in English every text drawn stays inside its box and panel.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,13 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "editors/EditorScreens.h"
+#include "editors/ForceEditorScreen.h"
 #include "editors/ScenarioPropertiesScreen.h"
 #include "editors/SetCalendarPanel.h"
 #include "editors/SetEventsScreen.h"
 #include "engine/turn/EventEditor.h"
 #include "gfx/Input.h"
+#include "gfx/SheetLayout.h"
 #include "platform/sdl/Menu.h"
+#include "state/CountryFlags.h"
 #include "state/EventTable.h"
 #include "state/ForceEditor.h"
 #include "engine/editing/ForceEditorMode.h"
@@ -40,6 +46,8 @@ protected:
         AddUnit("id=1 name=Bravo rifles=20 formation=0");
         AddUnit("id=2 name=Loose rifles=5");
         std::snprintf(Formation(0, 0)->name, FormationNameBytes, "%s", "1st Rifles");
+        // An equipment name as long as an equipment row shows (26 characters) beside its counts.
+        std::snprintf(TextTable[KitNameSlot + KitTrucks], TextSlotBytes, "%s", "Arvik Heavy Cargo Lorry 38");
         CurrentUnit = 0;
         SelectedFormation = 0;
         std::memset(EventTable, 0, sizeof EventTable);
@@ -49,6 +57,10 @@ protected:
         EventTable[0].TURN = 4;
         EventTable[0].CHANCE = 60;
         std::strcpy(EventTable[0].NEWS, "Rain at dawn");
+        // A news as long as a scenario file may hold: fitted to the panel, cut as the last resort.
+        EventTable[1] = EventTable[0];
+        std::memset(EventTable[1].NEWS, 0, sizeof EventTable[1].NEWS);
+        std::memset(EventTable[1].NEWS, 'w', sizeof EventTable[1].NEWS - 1);
         EventScrollTop = 0;
         savedTrack_ = TrackEventKindMenu;
         // The kind menu's items are shown as a pop-up menu would show them; nothing is chosen.
@@ -115,6 +127,22 @@ protected:
                          }
                  }
              }},
+            {"force editor pickers", [](EditorTextSweepTest&) {
+                 EnterForceEditorMode();
+                 // Each picker with the mouse passed over it, then left with Escape.
+                 const std::vector<std::function<void()>> pickers = {
+                     [] { forceeditor::ChooseUnitSize(); },
+                     [] { forceeditor::ChooseUnitIcon(); },
+                     [] { forceeditor::ChooseIconColour(Text(TextId::SetUnitColors)); },
+                     [] { forceeditor::ChooseForceFlag(); },
+                     [] { forceeditor::ChooseSystemCategory(); },
+                 };
+                 for (const auto& picker : pickers) {
+                     PassTheMouseOver();
+                     Char(27);
+                     picker();
+                 }
+             }},
         };
     }
 
@@ -143,13 +171,26 @@ TEST_F(EditorTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
     const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
     ASSERT_TRUE(pseudo.InUse());
     std::vector<std::string> names = ScenarioDataNames();
-    names.push_back("RAIN AT DAWN");  // the event's news, as the designer wrote it
+    names.push_back("RAIN AT DAWN");  // the events' news, as the designer wrote them
+    names.push_back(Upper(EventTable[1].NEWS));
+    for (int flag = 0; flag < sheet::FlagCount; ++flag)  // the flag picker's countries, names in any language
+        if (!FlagCountryName(flag).empty()) names.push_back(Upper(FlagCountryName(flag)));
     for (const Panel& panel : Panels()) {
         const std::vector<std::string> shown = Sweep(panel);
         EXPECT_GT(shown.size(), 3u) << panel.name << " was drawn";
         ExpectPseudoOrData(panel.name, shown, names);
+        ExpectTextsFitTheirBoxes(panel.name, toolkit_);
     }
     EXPECT_GT(kindMenus_, 0) << "the events' kind menu was shown";
+}
+
+// A translation is about a third longer than English: under the pseudo language and in English,
+// every text the panels draw stays inside its box and panel, and no two texts overlap.
+TEST_F(EditorTextSweepTest, InEnglishEveryTextFitsItsBox) {
+    for (const Panel& panel : Panels()) {
+        Sweep(panel);
+        ExpectTextsFitTheirBoxes(panel.name, toolkit_);
+    }
 }
 
 TEST_F(EditorTextSweepTest, EveryTextIdThePanelsMeetHasAnEnglishWording) {

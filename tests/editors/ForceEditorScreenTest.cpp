@@ -108,7 +108,10 @@ TEST_F(ForceEditorScreenTest, TitleForcePanelAndUnitDataPanel) {
     EXPECT_EQ(boxes[0].args, (Args{10, 11, 612, 412, 0}));
     EXPECT_EQ(boxes[1].args, (Args{22, 33, 282, 360, 1}));
     EXPECT_EQ(boxes[2].args, (Args{328, 33, 282, 360, 1}));
-    EXPECT_EQ(toolkit_.Named("DrawCentredText")[0].text, "FORCE EDITOR");
+    // The title fitted inside the box's frame, above the panels.
+    const auto title = toolkit_.Named("DrawTextInBox")[0];
+    EXPECT_EQ(title.text, "FORCE EDITOR");
+    EXPECT_EQ(title.args, (Args{18, 15, 596, 18, FontLarge, 0, static_cast<int32_t>(gfx::TextAlign::Centre)}));
     const ScreenRect helpArea = gfx::screen::GetPanelTextArea();
     EXPECT_EQ((Args{helpArea.x, helpArea.y, helpArea.width, helpArea.height}), (Args{10, 11, 612, 412}));
 
@@ -136,24 +139,29 @@ TEST_F(ForceEditorScreenTest, TitleForcePanelAndUnitDataPanel) {
     EXPECT_TRUE(ButtonAt(38 + 37, 356, 10));
     EXPECT_TRUE(ButtonAt(38 + 6 * 37, 356, 0));
 
-    // The unit data panel: seven buttons, the lines and the equipment rows with their counts.
+    // The unit data panel: seven buttons, the lines (each fitted to its column, 14 high, from its
+    // ink's top) and the equipment rows with their counts.
     const int32_t images[7] = {91, 90, 10, 11, 144, 122, 125};
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(ButtonAt(336 + 37 * i, 69, images[i])) << i;
     std::vector<std::string> lines;
-    for (const auto& c : toolkit_.Named("DrawTextAt"))
-        if (c.args[0] >= 336) lines.push_back(c.text + "@" + std::to_string(c.args[0]) + "," + std::to_string(c.args[1]));
+    for (const auto& c : toolkit_.Named("DrawTextInBox"))
+        if (c.args[0] >= 336)
+            lines.push_back(c.text + "@" + std::to_string(c.args[0]) + "," + std::to_string(c.args[1]) + " " +
+                            std::to_string(c.args[2]) + "x" + std::to_string(c.args[3]));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0].substr(0, 7), "Attack:");
-    EXPECT_NE(lines[0].find("@336,101"), std::string::npos);
+    EXPECT_NE(lines[0].find("@336,99 134x14"), std::string::npos);
     EXPECT_NE(lines[1].find("Defend: "), std::string::npos);
-    EXPECT_NE(lines[1].find("@474,101"), std::string::npos);
+    EXPECT_NE(lines[1].find("@474,99 128x14"), std::string::npos);  // to 4 inside the frame
     EXPECT_NE(lines[2].find("Movement: "), std::string::npos);
-    EXPECT_NE(lines[2].find("@336,115"), std::string::npos);
-    EXPECT_NE(lines[3].find("@474,115"), std::string::npos);
+    EXPECT_NE(lines[2].find("@336,113 134x14"), std::string::npos);
+    EXPECT_NE(lines[3].find("@474,113 128x14"), std::string::npos);
+    // A count inside its 55 x 19 button, 2 from each side, from where its text stood.
     int counts = 0;
-    for (const auto& c : toolkit_.Named("DrawCentredText"))
-        if (c.args[0] == 336 + 27) {
-            EXPECT_EQ(c.args[1], 133 + 19 * counts + 5);
+    for (const auto& c : toolkit_.Named("DrawTextInBox"))
+        if (c.args[0] == 336 + 2) {
+            EXPECT_EQ(c.args, (Args{338, 133 + 19 * counts + 3, 51, 16, FontSmall, 0,
+                                    static_cast<int32_t>(gfx::TextAlign::Centre)}));
             ++counts;
         }
     EXPECT_EQ(counts, 2);  // rifles and trucks
@@ -174,7 +182,7 @@ TEST_F(ForceEditorScreenTest, SystemsPanelRows) {
         EXPECT_EQ(lines[i].item, 2010 + static_cast<int32_t>(i));
         EXPECT_EQ(lines[i].number, 9999);
     }
-    EXPECT_EQ(toolkit_.Named("DrawCentredText")[0].text, "Available Systems");
+    EXPECT_EQ(toolkit_.Named("DrawTextInBox")[0].text, "Available Systems");
 }
 
 TEST_F(ForceEditorScreenTest, ForcePanelNeverListsPastItsForce) {

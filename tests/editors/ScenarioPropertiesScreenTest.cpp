@@ -37,13 +37,17 @@ TEST_F(ScenarioPropertiesScreenTest, BoxAndLinesByTheFlags) {
         ASSERT_EQ(panels.size(), 1u);
         EXPECT_EQ(panels[0].args, (Args{612, c.height, 0, 1}));
         EXPECT_EQ(ScenarioPropertiesBox.y, c.top);
-        const auto texts = toolkit_.Named("DrawCentredText");
+        // Each line fitted across the box inside its frame, from its ink's top (2 above where the
+        // line stands) one step high: the status to the first line, the lines 9 apart.
+        const auto texts = toolkit_.Named("DrawTextInBox");
+        const int32_t centre = static_cast<int32_t>(gfx::TextAlign::Centre);
         ASSERT_EQ(texts.size(), 1 + c.lines.size());
         EXPECT_EQ(texts[0].text, c.status);
-        EXPECT_EQ(texts[0].args, (Args{316, c.top + 22, FontSmall}));
+        EXPECT_EQ(texts[0].args, (Args{18, c.top + 20, 596, 14, FontSmall, 0, centre}));
         for (size_t i = 0; i < c.lines.size(); ++i) {
             EXPECT_EQ(texts[1 + i].text, c.lines[i]);
-            EXPECT_EQ(texts[1 + i].args, (Args{316, c.top + 36 + 9 * static_cast<int32_t>(i), FontSmall}));
+            EXPECT_EQ(texts[1 + i].args,
+                      (Args{18, c.top + 34 + 9 * static_cast<int32_t>(i), 596, 9, FontSmall, 0, centre}));
         }
         EXPECT_EQ(toolkit_.Named("DrawButton")[0].args, (Args{304, c.top + c.height - 37, 0, 0, 0}));
         EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "Showing scenario properties.");

@@ -38,11 +38,13 @@ TEST_F(SetCalendarPanelTest, OpensRunsAndRestores) {
     EXPECT_EQ(buttons[6].text, "Exit");
     EXPECT_EQ(buttons[6].args, (Args{248, 240, 0}));
 
-    const auto status = toolkit_.Named("DrawTextAt");
+    // The three status lines, each fitted to its third of the strip they are cleared in.
+    const auto status = toolkit_.Named("DrawTextInBox");
+    const int32_t left = static_cast<int32_t>(gfx::TextAlign::Left);
     ASSERT_EQ(status.size(), 3u);
     EXPECT_EQ(status[0].text, "Current scenario turn length: Full week turns");
-    EXPECT_EQ(status[0].args, (Args{20, 290, FontSmall, 0}));
-    EXPECT_EQ(status[2].args, (Args{20, 322, FontSmall, 0}));
+    EXPECT_EQ(status[0].args, (Args{20, 290, 592, 16, FontSmall, 0, left}));
+    EXPECT_EQ(status[2].args, (Args{20, 322, 592, 16, FontSmall, 0, left}));
 
     // The panel shown once drawn, the loop run, then the screen under it put back and shown.
     EXPECT_EQ(toolkit_.Named("PresentRect").back().args, (Args{0, 0, 632, 434}));
@@ -65,7 +67,7 @@ TEST_F(SetCalendarPanelTest, AClickRedrawsItsButtonAndTheStatusLines) {
     EXPECT_EQ(toolkit_.Named("PresentRect")[0].args, (Args{248, 210, 136, 17}));
     // The old status lines are cleared before the new ones are written.
     EXPECT_EQ(toolkit_.Named("ClearRectToBackground")[0].args, (Args{20, 290, 592, 48}));
-    const auto status = toolkit_.Named("DrawTextAt");
+    const auto status = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(status.size(), 3u);
     EXPECT_EQ(status[1].text, "Current scenario last turn: 25 (March 24th, 1941)");
     // The new lines are shown: the strip is presented after the last of them is drawn.

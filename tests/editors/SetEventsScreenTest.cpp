@@ -102,9 +102,11 @@ TEST_F(SetEventsScreenTest, LaidOutAsWorkedOutByHand) {
     const auto boxes = toolkit_.Named("DrawFramedBox");
     ASSERT_EQ(boxes.size(), 3u);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(boxes[k].args, (Args{22, 31 + 100 * k, 588, 96, 1}));
-    const auto titles = toolkit_.Named("DrawCentredText");
+    // The title fitted inside the panel's frame above the fields; the news line across the panel.
+    const auto titles = toolkit_.Named("DrawTextInBox");
+    const int32_t centre = static_cast<int32_t>(gfx::TextAlign::Centre);
     EXPECT_EQ(titles[0].text, "Event 1");
-    EXPECT_EQ(titles[0].args, (Args{316, 36, FontSmall}));
+    EXPECT_EQ(titles[0].args, (Args{26, 35, 580, 16, FontSmall, 0, centre}));
 
     // Row 0: trigger and effect (the link is not used); row 1: turn, range, probability; row 2:
     // only the value.
@@ -121,7 +123,7 @@ TEST_F(SetEventsScreenTest, LaidOutAsWorkedOutByHand) {
     EXPECT_EQ(fields[4].args, (Args{384, 68, 0}));
     EXPECT_EQ(fields[5].args, (Args{384, 85, 0}));
     EXPECT_EQ(titles[1].text, "Rain at dawn");
-    EXPECT_EQ(titles[1].args, (Args{316, 106, FontSmall}));
+    EXPECT_EQ(titles[1].args, (Args{26, 104, 580, 15, FontSmall, 0, centre}));
     // An event not in use shows its two kinds only.
     EXPECT_EQ(ButtonTextsAt(151), (std::vector<std::string>{"No trigger", "No effect"}));
     EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "Set Events");
