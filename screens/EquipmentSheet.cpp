@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int32_t RowTextChars = 26;
+constexpr int32_t RowTextX = 60;
+constexpr int32_t RowFlagX = 243;
 constexpr int32_t SheetLinesTop = 28;
 constexpr int32_t SheetLineStep = 9;
 constexpr int32_t SheetButtonAboveBottom = 64;
@@ -67,18 +69,23 @@ void DrawEquipmentRow(int32_t x, int32_t y, int32_t item, int32_t number, int32_
     EquipmentIconCell(id, cellX, cellY);
     gfx::DrawTransparent(gfx::SheetEquipment, cellX, cellY, {x + 4, y + 3, 48, 12});
     std::string text;
+    // The text's room: its characters at 8 pixels each, and short of the flag where one is drawn.
+    int32_t width = RowTextChars * 8;
     if (number == EquipmentHeadingCount) {
         text = EquipmentName(id);
         // The force editor's list of systems carries the force's flag at the row's end.
         const uint32_t flag = ForceRecords[CurrentForce == 1 ? 1 : 0].flagIndex;
-        if (AppMode == ModeForceEditor && flag < static_cast<uint32_t>(sheet::FlagCount))
-            gfx::DrawForceFlag(static_cast<int32_t>(flag), x + 243, y + 2, false);
+        if (AppMode == ModeForceEditor && flag < static_cast<uint32_t>(sheet::FlagCount)) {
+            gfx::DrawForceFlag(static_cast<int32_t>(flag), x + RowFlagX, y + 2, false);
+            width = RowFlagX - RowTextX - 2;
+        }
     } else {
         char counts[32];
         std::snprintf(counts, sizeof counts, "%d/%d ", number, max);
         text = std::string(counts) + EquipmentName(id);
     }
-    gfx::DrawTextAt(CutToCharacters(text, RowTextChars).c_str(), x + 60, y + 5, FontSmall, 0);
+    gfx::DrawTextInBox(CutToCharacters(text, RowTextChars).c_str(), gfx::LineBox(x + RowTextX, y + 5, width, 14),
+                       FontSmall, 0, gfx::TextAlign::Left);
 }
 
 void RunWeaponSystemSheet(uint32_t item) {

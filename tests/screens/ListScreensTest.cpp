@@ -3,11 +3,13 @@
 // panels stand at (10, 11) in the 632 x 434 window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "core/TextTable.h"
 #include "engine/turn/TheaterOptionRules.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
@@ -69,20 +71,21 @@ TEST_F(ListScreensTest, TheInventoryListsTheForcesItemsInTheGameColumns) {
     const auto heading = toolkit_.Named("DrawCentredTextInStyle");
     ASSERT_EQ(heading.size(), 1u);
     EXPECT_EQ(heading[0].args[0], 150);
-    const auto headers = toolkit_.Named("DrawTextInBox");
-    ASSERT_EQ(headers.size(), 5u);
+    const auto boxes = toolkit_.Named("DrawTextInBox");
+    ASSERT_EQ(boxes.size(), 7u);
+    const std::vector<gfx::ToolkitCall> headers(boxes.begin(), boxes.begin() + 5);
     EXPECT_EQ(headers[0].text, "On Hand");
     EXPECT_EQ(headers[0].args, (Args{303 - 31, 11 + 30 - 2, 62, 14, FontSmall, 1, 1}));
     EXPECT_EQ(headers[4].text, "Lost");
     EXPECT_EQ(headers[4].args[0], 559 - 31);
     // One equipment line a row, 19 apart from 11 + 48: its name 60 pixels in and 5 down, after
     // the 55-pixel button under its icon.
-    const auto names = toolkit_.Named("DrawTextAt");
-    ASSERT_EQ(names.size(), 2u);
+    // The name's box from its ink's top, 26 characters of 8 pixels wide.
+    const std::vector<gfx::ToolkitCall> names(boxes.begin() + 5, boxes.end());
     EXPECT_EQ(names[0].text, EquipmentName(KitRifles));
-    EXPECT_EQ(names[0].args, (Args{80, 64, FontSmall, 0}));
+    EXPECT_EQ(names[0].args, (Args{80, 64 - gfx::TextInkAbove, 26 * 8, 14, FontSmall, 0, 0}));
     EXPECT_EQ(names[1].text, EquipmentName(KitTrucks));
-    EXPECT_EQ(names[1].args, (Args{80, 83, FontSmall, 0}));
+    EXPECT_EQ(names[1].args, (Args{80, 83 - gfx::TextInkAbove, 26 * 8, 14, FontSmall, 0, 0}));
     // Rifles: 30 on the map, 10 lacking; trucks 10 and none lacking; no replacements ("--").
     EXPECT_EQ(Texts("DrawCentredText"), (std::vector<std::string>{"0", "0", "--", "30", "10", "0", "0", "--", "10", "0"}));
 }
@@ -202,6 +205,19 @@ TEST_F(ListScreensTest, OnlyTheForceEditorsSystemsRowsCarryTheForcesFlag) {
             EXPECT_EQ(flags[0].args, (Args{static_cast<int32_t>(c.flag), 30 + 243, 61 + 2, 0}));
         }
     }
+    // A category's name as long as a row shows stops short of the flag.
+    AppMode = ModeForceEditor;
+    ForceRecords[1].flagIndex = 37;
+    char* name = TextTable[EquipmentTable[KitRifles].NAME];
+    const std::string kept = name;
+    std::snprintf(name, TextSlotBytes, "%s", "Self-propelled heavy guns");
+    toolkit_.ForgetInks();
+    DrawEquipmentRow(30, 61, KitRifles, 9999, 9999);
+    ASSERT_EQ(toolkit_.inks.size(), 1u);
+    const ScreenRect ink = toolkit_.inks[0].ink;
+    EXPECT_EQ(toolkit_.inks[0].text, "Self-propelled heavy guns");
+    EXPECT_LE(ink.x + ink.width, 30 + 243) << "the name inks under the flag";
+    std::snprintf(name, TextSlotBytes, "%s", kept.c_str());
     AppMode = mode;
 }
 

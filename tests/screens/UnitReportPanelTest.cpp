@@ -43,13 +43,13 @@ TEST_F(UnitReportPanelTest, AScrollRedrawsTheListFromTheNewOffset) {
     const auto cleared = toolkit_.Named("ClearRectToBackground");
     ASSERT_EQ(cleared.size(), 1u);
     EXPECT_EQ(cleared[0].args, (Args{112, 110, 330, 14 * 19}));
-    // Each row: its icon at (+4, +3), its counts and name at (+60, +5).
-    const auto rows = toolkit_.Named("DrawTextAt");
+    // Each row: its icon at (+4, +3), its counts and name at (+60, +5), in a box from its ink's top.
+    const auto rows = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows[0].args[0], 112 + 60);
-    EXPECT_EQ(rows[0].args[1], 110 + 5);
+    EXPECT_EQ(rows[0].args[1], 110 + 5 - gfx::TextInkAbove);
     EXPECT_EQ(rows[0].text.rfind("3/20 ", 0), 0u) << rows[0].text;  // slot 2
-    EXPECT_EQ(rows[12].args[1], 110 + 12 * 19 + 5);
+    EXPECT_EQ(rows[12].args[1], 110 + 12 * 19 + 5 - gfx::TextInkAbove);
     EXPECT_EQ(rows[12].text.rfind("15/20 ", 0), 0u) << rows[12].text;
     const auto icons = toolkit_.Named("DrawTransparent");
     ASSERT_EQ(icons.size(), 13u);
@@ -60,7 +60,7 @@ TEST_F(UnitReportPanelTest, AScrollRedrawsTheListFromTheNewOffset) {
 
     // Nothing moves, nothing is drawn.
     ASSERT_FALSE(ScrollUnitEquipmentList(1));
-    EXPECT_EQ(toolkit_.Count("DrawTextAt"), 13);
+    EXPECT_EQ(toolkit_.Count("DrawTextInBox"), 13);
 }
 
 // Drawing the list holds a stale offset to the unit's list and skips slots without a real item.
@@ -71,9 +71,9 @@ TEST_F(UnitReportPanelTest, TheListHoldsTheOffsetAndSkipsEmptySlots) {
     DrawUnitEquipmentList(u, false);
     EXPECT_EQ(UnitEquipmentScroll, 0);
     EXPECT_EQ(toolkit_.Count("ClearRectToBackground"), 0);
-    const auto rows = toolkit_.Named("DrawTextAt");
+    const auto rows = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].args[1], 110 + 5);
+    EXPECT_EQ(rows[0].args[1], 110 + 5 - gfx::TextInkAbove);
 }
 
 // A click on the emphasis box: the box at (566, 405) cleared, the new label drawn, shown.
