@@ -69,6 +69,8 @@ platform::Size TextWidth(FontRecord& record, const char* text);
 // character boundary with "..." where the cut is, keeping its start, or its end (keepEnd: a path,
 // whose last folders say most).
 std::string FitTextToWidth(FontRecord& record, const std::string& text, int32_t maxWidth, bool keepEnd);
+// A text's width as the record draws it (TextWidth's), for the cuts and wraps of TextFitting.
+TextMeasure WidthIn(FontRecord& record);
 // The record's faces for fitting a text to a box: its own font and then the same face one pixel of
 // em smaller each step, down to 6 pixels (the bitmap font has its one face). The ink is measured on
 // accented capitals and descenders, with the shadow or outline the record draws.
