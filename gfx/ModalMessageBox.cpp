@@ -70,11 +70,7 @@ FontRecord& LineFont() {
         }
         if (!fitted.font) return medium;
     }
-    fitted.dc = medium.dc;
-    fitted.characterExtra = medium.characterExtra;
-    fitted.shadow = medium.shadow;
-    fitted.outline = medium.outline;
-    fitted.windowsFont = medium.windowsFont;
+    DrawLikeRecord(fitted, medium);
     return fitted;
 }
 

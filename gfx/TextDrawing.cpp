@@ -148,12 +148,16 @@ FontRecord& CFontRecordFaces::Face(int32_t face) const {
         smaller.font = platform::FontAtEmHeight(*record_.font, em);
         if (!smaller.font) return record_;
     }
-    smaller.dc = record_.dc;
-    smaller.characterExtra = record_.characterExtra;
-    smaller.shadow = record_.shadow;
-    smaller.outline = record_.outline;
-    smaller.windowsFont = record_.windowsFont;
+    DrawLikeRecord(smaller, record_);
     return smaller;
+}
+
+void DrawLikeRecord(FontRecord& face, const FontRecord& record) {
+    face.dc = record.dc;
+    face.characterExtra = record.characterExtra;
+    face.shadow = record.shadow;
+    face.outline = record.outline;
+    face.windowsFont = record.windowsFont;
 }
 
 int32_t CFontRecordFaces::InkWidth(const std::string& text, int32_t face) const {

@@ -69,6 +69,8 @@ platform::Size TextWidth(FontRecord& record, const char* text);
 // character boundary with "..." where the cut is, keeping its start, or its end (keepEnd: a path,
 // whose last folders say most).
 std::string FitTextToWidth(FontRecord& record, const std::string& text, int32_t maxWidth, bool keepEnd);
+// The face record draws as the record does: on its context, with its spacing, shadow and outline.
+void DrawLikeRecord(FontRecord& face, const FontRecord& record);
 // A text's width as the record draws it (TextWidth's), for the cuts and wraps of TextFitting.
 TextMeasure WidthIn(FontRecord& record);
 // The record's faces for fitting a text to a box: its own font and then the same face one pixel of
