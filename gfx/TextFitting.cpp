@@ -18,71 +18,7 @@ TextMeasure InFace(int32_t face, const CFaceMeasure& faces) {
     return [face, &faces](const std::string& s) { return faces.InkWidth(s, face); };
 }
 
-FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces, int32_t maxRows);
-
-}  // namespace
-
-std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd) {
-    if (measure(text) <= width) return text;
-    // The characters' starts: a cut never falls inside a UTF-8 sequence.
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (StartsCharacter(text[i])) starts.push_back(i);
-    // Fewest characters cut first: the longest text with its ellipsis that still fits.
-    for (size_t keep = starts.size(); keep-- > 1;) {
-        std::string cut;
-        if (keepEnd) {
-            const size_t from = text.find_first_not_of(' ', starts[starts.size() - keep]);
-            cut = "..." + (from == std::string::npos ? std::string() : text.substr(from));
-        } else {
-            cut = text.substr(0, starts[keep]);
-            while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-            cut += "...";
-        }
-        if (measure(cut) <= width) return cut;
-    }
-    return measure("...") <= width ? "..." : "";
-}
-
-std::string CutTextToWidth(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces) {
-    return CutToWidth(text, width, InFace(face, faces), false);
-}
-
-std::vector<std::string> WrapToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool* cut) {
-    std::vector<std::string> lines;
-    std::string line;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t start = text.find_first_not_of(' ', at);
-        if (start == std::string::npos) break;
-        const size_t end = std::min(text.find(' ', start), text.size());
-        const std::string word = text.substr(start, end - start);
-        at = end;
-        if (!line.empty() && measure(line + " " + word) <= width) {
-            line += " " + word;
-            continue;
-        }
-        if (!line.empty()) lines.push_back(line);
-        line = word;
-        if (measure(word) > width) {
-            line = CutToWidth(word, width, measure, false);
-            if (cut) *cut = true;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
-FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces) {
-    return Fit(text, box, align, faces, INT32_MAX);
-}
-
-FittedText FitTextToLine(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces) {
-    return Fit(text, box, align, faces, 1);
-}
-
-namespace {
-
+// The text laid out in the box in at most maxRows lines.
 FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces, int32_t maxRows) {
     FittedText out;
     const int32_t count = faces.FaceCount();
@@ -149,5 +85,64 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
 }
 
 }  // namespace
+
+std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd) {
+    if (measure(text) <= width) return text;
+    // The characters' starts: a cut never falls inside a UTF-8 sequence.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (StartsCharacter(text[i])) starts.push_back(i);
+    // Fewest characters cut first: the longest text with its ellipsis that still fits.
+    for (size_t keep = starts.size(); keep-- > 1;) {
+        std::string cut;
+        if (keepEnd) {
+            const size_t from = text.find_first_not_of(' ', starts[starts.size() - keep]);
+            cut = "..." + (from == std::string::npos ? std::string() : text.substr(from));
+        } else {
+            cut = text.substr(0, starts[keep]);
+            while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+            cut += "...";
+        }
+        if (measure(cut) <= width) return cut;
+    }
+    return measure("...") <= width ? "..." : "";
+}
+
+std::string CutTextToWidth(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces) {
+    return CutToWidth(text, width, InFace(face, faces), false);
+}
+
+std::vector<std::string> WrapToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool* cut) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        const size_t end = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, end - start);
+        at = end;
+        if (!line.empty() && measure(line + " " + word) <= width) {
+            line += " " + word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line = word;
+        if (measure(word) > width) {
+            line = CutToWidth(word, width, measure, false);
+            if (cut) *cut = true;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces) {
+    return Fit(text, box, align, faces, INT32_MAX);
+}
+
+FittedText FitTextToLine(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces) {
+    return Fit(text, box, align, faces, 1);
+}
 
 }  // namespace gfx
