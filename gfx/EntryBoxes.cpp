@@ -57,7 +57,8 @@ const std::string& ShownEntryText() { return g_shown; }
 std::string MaskedEntryText(const char* text) { return std::string(Utf8Length(text ? text : ""), '*'); }
 
 int32_t EntryBoxWidth(const char* title, int32_t maximumLength) {
-    const int32_t forTitle = static_cast<int32_t>(std::strlen(title ? title : "")) * 8 + 32;
+    // 8 pixels a character of the title, however many bytes each takes.
+    const int32_t forTitle = static_cast<int32_t>(Utf8Length(title ? title : "")) * 8 + 32;
     const int32_t forField = std::min(maximumLength * 8 + 40, 612);
     return std::max(forTitle, forField);
 }

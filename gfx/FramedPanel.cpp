@@ -21,11 +21,6 @@
 
 namespace gfx::screen {
 
-namespace {
-
-
-}  // namespace
-
 void DrawFramedPanel(const char* title, int32_t x, int32_t y, int32_t width, int32_t height, int32_t bottomReserve,
                      int32_t buttonStrip, uint8_t noPresent) {
     if (!title) title = "";
@@ -76,15 +71,17 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
 
 void DrawWaitBanner(uint8_t framed) {
     const char* text = Text(TextId::ThisMayTakeAFewSeconds);
-    const int32_t width = static_cast<int32_t>(std::strlen(text)) * 8 + 16;
+    // As wide as the text at 8 pixels a character (as a panel's title is counted), and 16.
+    const int32_t width = static_cast<int32_t>(Utf8Length(text)) * 8 + 16;
     const int32_t x = ClientWidth / 2 - width / 2;
     const int32_t y = (ClientHeight - 24) / 2;
     if (framed) {
         DrawFramedBox(x, y, width, 24, FrameCell::A, true);
         DrawFramedBox(x + 4, y + 4, width - 8, 16, FrameCell::B, true);
     }
-    const int32_t textWidth = TextWidth(MediumFontRecord, text).width;
-    DrawTextAt(MediumFontRecord, text, 0, ClientWidth / 2 - textWidth / 2, y + 8);
+    // The text at y + 8 fitted to the inner box, down to its foot: a face whose line is wider than
+    // the count allows steps down, then is cut, rather than run over the frame.
+    DrawTextInBox(MediumFontRecord, text, CentredLineBox(ClientWidth / 2, y + 8, width - 8, 14), 0, TextAlign::Centre);
     PresentRect(x, y, width, 24);
 }
 

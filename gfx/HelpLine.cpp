@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/SettingsFile.h"
 #include "core/Utf8.h"
@@ -11,20 +12,16 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/Toolkit.h"
 #include "services/Widgets.h"
 #include "xmlParser/CodePage.h"
 
 namespace gfx::screen {
 
-namespace {
-
-constexpr size_t HelpTextBytes = 1020;
-
-}  // namespace
-
 void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32_t lineOffset) {
-    char line[HelpTextBytes + 1];
-    CopyUtf8Clipped(line, sizeof line, text ? text : "");
+    // The working copy: as much of the text as the line's buffer holds, in whole characters.
+    char copy[HelpLineTextBytes + 1];
+    CopyUtf8Clipped(copy, sizeof copy, text ? text : "");
 
     int32_t areaLeft, areaWidth, y, stripLeft, stripWidth;
     if (ScreenPanelActive) {
@@ -43,31 +40,31 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
     }
     // A window too small to have a strip has nowhere to write.
     if (stripWidth <= 0) return;
-    const int32_t limit = stripWidth / 8;
-    if (std::strlen(line) > static_cast<size_t>(limit)) {
-        if (limit < 4) {
-            line[Utf8PrefixLength(line, static_cast<size_t>(limit))] = '\0';
-        } else {
-            const size_t keep = Utf8PrefixLength(line, static_cast<size_t>(limit - 4));
-            std::memcpy(line + keep, "...", 4);
-        }
-    }
 
-    int32_t width, stripHeight;
-    const char* converted = nullptr;
-    if (!record.windowsFont) {
-        converted = Utf8ToCodePage(line);
-        width = 8 * static_cast<int32_t>(std::strlen(converted));
-        stripHeight = 10;
-    } else {
-        const platform::Size size = TextWidth(record, line);
-        width = size.width;
-        stripHeight = size.height + 2;
-    }
-    // The rows stand 12 pixels apart and a Windows font is taller than that: the upper row's strip
+    // The strip is as high as the record's own face draws (the bitmap font's 8 rows and 2). The
+    // rows stand 12 pixels apart and a Windows font is taller than that: the upper row's strip
     // stops where the lower row's begins, and each row's text is kept inside its own strip, so
     // that writing one row never wipes or overwrites the other.
+    int32_t stripHeight = record.windowsFont ? TextWidth(record, copy).height + 2 : 10;
     if (lineOffset < HelpLineLower) stripHeight = std::min(stripHeight, HelpLineLower - lineOffset);
+
+    // The text fitted to its row of the strip as every text given a box is: the face stepped down
+    // to the largest whose line fits, cut with "..." as the last resort. The row is the strip's
+    // width and the rows a text drawn at y may ink, down to the strip's foot.
+    const CFontRecordFaces faces(record);
+    const ScreenRect row{stripLeft, y - TextInkAbove, stripWidth, stripHeight - 1 + TextInkAbove};
+    const FittedText fitted = FitTextToLine(copy, row, TextAlign::Centre, faces);
+    const std::string line = fitted.lines.empty() ? std::string() : fitted.lines.front().text;
+    FontRecord& face = faces.Face(fitted.face);
+
+    int32_t width;
+    const char* converted = nullptr;
+    if (!record.windowsFont) {
+        converted = Utf8ToCodePage(line.c_str());
+        width = 8 * static_cast<int32_t>(std::strlen(converted));
+    } else {
+        width = TextWidth(face, line.c_str()).width;
+    }
 
     if (TextContrast == 2) {
         FillSolidRect(stripLeft, y - 1, stripWidth, stripHeight, SolidBackgroundColour);
@@ -85,13 +82,13 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
             DrawMaskedSprite(8, 8, x + 8 * static_cast<int32_t>(i), y, &GoldFontBitmap.image, &GoldFontBitmap.mask,
                              (glyph % 35) * 9 + 1, (glyph / 35) * 9 + 1, false, 0);
         }
-    } else if (BackBufferBitmap.Valid()) {
+    } else if (BackBufferBitmap.Valid() && !line.empty()) {
         const bool clipped = BackBufferBitmap.HasClip();
         const platform::Rect kept = BackBufferBitmap.DrawableRect();
         BackBufferBitmap.SetClip(platform::Intersect(kept, platform::Rect{stripLeft, y - 1, stripWidth, stripHeight}));
-        BeginTransparentGoldText(record);
-        DrawWindowsFontText(record, line, x, y);
-        RestoreFontRecordState(record);
+        BeginTransparentGoldText(face);
+        DrawWindowsFontText(face, line.c_str(), x, y);
+        RestoreFontRecordState(face);
         if (clipped) BackBufferBitmap.SetClip(kept);
         else BackBufferBitmap.ClearClip();
     }

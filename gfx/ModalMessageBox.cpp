@@ -70,11 +70,7 @@ FontRecord& LineFont() {
         }
         if (!fitted.font) return medium;
     }
-    fitted.dc = medium.dc;
-    fitted.characterExtra = medium.characterExtra;
-    fitted.shadow = medium.shadow;
-    fitted.outline = medium.outline;
-    fitted.windowsFont = medium.windowsFont;
+    DrawLikeRecord(fitted, medium);
     return fitted;
 }
 
@@ -89,25 +85,7 @@ void WantCursor(platform::CursorHandle cursor) {
 FontRecord& LineStepFont() { return LineFont(); }
 
 std::vector<std::string> WrapWords(FontRecord& font, const std::string& paragraph, int32_t maxWidth) {
-    auto width = [&font](const std::string& s) { return TextWidth(font, s.c_str()).width; };
-    std::vector<std::string> lines;
-    std::string line;
-    size_t at = 0;
-    while (at < paragraph.size()) {
-        const size_t wordStart = paragraph.find_first_not_of(' ', at);
-        if (wordStart == std::string::npos) break;
-        const size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
-        std::string word = paragraph.substr(wordStart, wordEnd - wordStart);
-        at = wordEnd;
-        if (!line.empty() && width(line + " " + word) <= maxWidth) {
-            line += " " + word;
-            continue;
-        }
-        if (!line.empty()) lines.push_back(line);
-        line = width(word) <= maxWidth ? word : FitTextToWidth(font, word, maxWidth, false);
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    return WrapToWidth(paragraph, maxWidth, WidthIn(font));
 }
 
 std::string FitMessageBoxLine(const std::string& text) {
@@ -116,7 +94,7 @@ std::string FitMessageBoxLine(const std::string& text) {
 
 std::string FlowMessageBoxText(const std::string& text) {
     FontRecord& font = LineFont();
-    auto width = [&font](const std::string& s) { return TextWidth(font, s.c_str()).width; };
+    const TextMeasure width = WidthIn(font);
     std::vector<std::string> lines;
     size_t start = 0;
     for (;;) {

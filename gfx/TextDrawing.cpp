@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -88,16 +89,23 @@ void DrawGlyph(const BitmapPair& sheet, int32_t glyph, int32_t x, int32_t y) {
 
 int32_t ParseInteger(const std::string& text) { return static_cast<int32_t>(std::atoi(text.c_str())); }
 
-// A face smaller than the record's own, with where its ink stands.
-struct SmallerFace {
-    FontRecord record;
-    int32_t inkTop = 0;
-    int32_t inkRows = 0;
-};
-// By font file and em, until the fonts are made again.
-std::map<std::pair<std::string, int32_t>, SmallerFace>& SmallerFaces() {
-    static std::map<std::pair<std::string, int32_t>, SmallerFace> faces;
+// The faces smaller than a record's own, by font file and em, until the fonts are made again.
+std::map<std::pair<std::string, int32_t>, FontRecord>& SmallerFaces() {
+    static std::map<std::pair<std::string, int32_t>, FontRecord> faces;
     return faces;
+}
+
+// Where a face's ink stands as a record draws it: measured once per font file, em, whether it is a
+// record's own font (which need not be the face FontAtEmHeight makes at its em), and the record's
+// shadow and outline, until the fonts are made again.
+struct FaceInk {
+    int32_t top = 0;
+    int32_t rows = 0;
+};
+using FaceInkKey = std::tuple<std::string, int32_t, bool, uint8_t, uint8_t>;
+std::map<FaceInkKey, FaceInk>& FaceInks() {
+    static std::map<FaceInkKey, FaceInk> inks;
+    return inks;
 }
 
 constexpr int32_t SmallestFaceEm = 6;
@@ -109,10 +117,17 @@ std::pair<int32_t, int32_t> MeasureInk(const platform::CFont& font) {
 
 // The ink of a record drawing in that font: DrawWindowsFontText draws the text 2 up, its shadow 1
 // up, its outline 1 and 3 up.
-void InkOfRecord(const FontRecord& record, const platform::CFont& font, int32_t& top, int32_t& rows) {
+FaceInk InkOfRecord(const FontRecord& record, const platform::CFont& font) {
     const auto [first, count] = MeasureInk(font);
-    top = first - 2 - (!record.shadow && record.outline ? 1 : 0);
-    rows = count + (record.shadow ? 1 : record.outline ? 2 : 0);
+    return FaceInk{first - 2 - (!record.shadow && record.outline ? 1 : 0),
+                   count + (record.shadow ? 1 : record.outline ? 2 : 0)};
+}
+
+const FaceInk& InkOfFace(const FontRecord& drawn, bool own) {
+    const FaceInkKey key{drawn.font->FileName(), drawn.font->EmHeight(), own, drawn.shadow, drawn.outline};
+    auto found = FaceInks().find(key);
+    if (found == FaceInks().end()) found = FaceInks().emplace(key, InkOfRecord(drawn, *drawn.font)).first;
+    return found->second;
 }
 
 }  // namespace
@@ -128,18 +143,21 @@ int32_t CFontRecordFaces::FaceEm(int32_t face) const { return em_ > 0 ? em_ - fa
 FontRecord& CFontRecordFaces::Face(int32_t face) const {
     if (face <= 0 || em_ <= 0) return record_;
     const int32_t em = std::max(SmallestFaceEm, em_ - face);
-    SmallerFace& entry = SmallerFaces()[{record_.font->FileName(), em}];
-    if (!entry.record.font) {
-        entry.record.font = platform::FontAtEmHeight(*record_.font, em);
-        if (!entry.record.font) return record_;
-        InkOfRecord(record_, *entry.record.font, entry.inkTop, entry.inkRows);
+    FontRecord& smaller = SmallerFaces()[{record_.font->FileName(), em}];
+    if (!smaller.font) {
+        smaller.font = platform::FontAtEmHeight(*record_.font, em);
+        if (!smaller.font) return record_;
     }
-    entry.record.dc = record_.dc;
-    entry.record.characterExtra = record_.characterExtra;
-    entry.record.shadow = record_.shadow;
-    entry.record.outline = record_.outline;
-    entry.record.windowsFont = record_.windowsFont;
-    return entry.record;
+    DrawLikeRecord(smaller, record_);
+    return smaller;
+}
+
+void DrawLikeRecord(FontRecord& face, const FontRecord& record) {
+    face.dc = record.dc;
+    face.characterExtra = record.characterExtra;
+    face.shadow = record.shadow;
+    face.outline = record.outline;
+    face.windowsFont = record.windowsFont;
 }
 
 int32_t CFontRecordFaces::InkWidth(const std::string& text, int32_t face) const {
@@ -150,24 +168,14 @@ int32_t CFontRecordFaces::InkWidth(const std::string& text, int32_t face) const 
 
 int32_t CFontRecordFaces::InkTop(int32_t face) const {
     if (em_ <= 0) return 0;
-    if (face <= 0) {
-        int32_t top = 0, rows = 0;
-        InkOfRecord(record_, *record_.font, top, rows);
-        return top;
-    }
-    Face(face);
-    return SmallerFaces()[{record_.font->FileName(), std::max(SmallestFaceEm, em_ - face)}].inkTop;
+    const FontRecord& drawn = Face(face);
+    return InkOfFace(drawn, &drawn == &record_).top;
 }
 
 int32_t CFontRecordFaces::InkRows(int32_t face) const {
     if (em_ <= 0) return 8;
-    if (face <= 0) {
-        int32_t top = 0, rows = 0;
-        InkOfRecord(record_, *record_.font, top, rows);
-        return rows;
-    }
-    Face(face);
-    return SmallerFaces()[{record_.font->FileName(), std::max(SmallestFaceEm, em_ - face)}].inkRows;
+    const FontRecord& drawn = Face(face);
+    return InkOfFace(drawn, &drawn == &record_).rows;
 }
 
 void DrawTextInBox(FontRecord& record, const std::string& text, ScreenRect box, int32_t style, TextAlign align) {
@@ -280,8 +288,9 @@ void DeleteCachedGdiObjects() {
         r->dc = nullptr;
     }
     for (auto& [key, face] : SmallerFaces())
-        if (face.record.dc && face.record.dc->font == face.record.font.get()) face.record.dc->font = nullptr;
+        if (face.dc && face.dc->font == face.font.get()) face.dc->font = nullptr;
     SmallerFaces().clear();
+    FaceInks().clear();
 }
 
 platform::Size Utf8TextExtent(FontRecord& record, const char* text) {
@@ -302,18 +311,11 @@ platform::Size TextWidth(FontRecord& record, const char* text) {
 }
 
 std::string FitTextToWidth(FontRecord& record, const std::string& text, int32_t maxWidth, bool keepEnd) {
-    if (TextWidth(record, text.c_str()).width <= maxWidth) return text;
-    // The characters' starts: a cut never falls inside a UTF-8 sequence.
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
-    // Fewest characters cut first: the longest text with its ellipsis that still fits.
-    for (size_t keep = starts.size(); keep-- > 0;) {
-        const size_t from = keep == 0 ? text.size() : starts[starts.size() - keep];
-        const std::string cut = keepEnd ? "..." + text.substr(from) : text.substr(0, starts[keep]) + "...";
-        if (keep == 0 || TextWidth(record, cut.c_str()).width <= maxWidth) return cut;
-    }
-    return text;  // nothing to cut: an empty text
+    return CutToWidth(text, maxWidth, WidthIn(record), keepEnd);
+}
+
+TextMeasure WidthIn(FontRecord& record) {
+    return [&record](const std::string& s) { return TextWidth(record, s.c_str()).width; };
 }
 
 void DrawCentredTextInStyle(FontRecord& record, const char* text, int32_t x, int32_t y, int32_t style,

@@ -65,10 +65,14 @@ platform::Size Utf8TextExtent(FontRecord& record, const char* text);
 // Width and height as the record draws it: 8 pixels a code-page character and 8 high in the
 // bitmap font, else Utf8TextExtent.
 platform::Size TextWidth(FontRecord& record, const char* text);
-// The text as it fits in maxWidth pixels of the record's font: whole when it fits, else cut at a
-// character boundary with "..." where the cut is, keeping its start, or its end (keepEnd: a path,
-// whose last folders say most).
+// The text as it fits in maxWidth pixels of the record's font (CutToWidth): whole when it fits,
+// else cut at a character boundary with "..." where the cut is, keeping its start, or its end
+// (keepEnd: a path, whose last folders say most).
 std::string FitTextToWidth(FontRecord& record, const std::string& text, int32_t maxWidth, bool keepEnd);
+// The face record draws as the record does: on its context, with its spacing, shadow and outline.
+void DrawLikeRecord(FontRecord& face, const FontRecord& record);
+// A text's width as the record draws it (TextWidth's), for the cuts and wraps of TextFitting.
+TextMeasure WidthIn(FontRecord& record);
 // The record's faces for fitting a text to a box: its own font and then the same face one pixel of
 // em smaller each step, down to 6 pixels (the bitmap font has its one face). The ink is measured on
 // accented capitals and descenders, with the shadow or outline the record draws.

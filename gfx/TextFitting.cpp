@@ -9,56 +9,17 @@ namespace {
 
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
-// The lines a box of that height holds in the face, one blank row between them.
-int32_t RowsIn(int32_t height, int32_t face, const CFaceMeasure& faces) {
-    return (height + 1) / (faces.InkRows(face) + 1);
+// The lines a box of that height holds in the face, one blank row between them, at most maxRows.
+int32_t RowsIn(int32_t height, int32_t face, const CFaceMeasure& faces, int32_t maxRows) {
+    return std::min(maxRows, (height + 1) / (faces.InkRows(face) + 1));
 }
 
-// The text broken at its spaces into lines no wider than width; a word too wide for a line of its
-// own is cut. cut tells whether anything was.
-std::vector<std::string> Wrap(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces,
-                              bool& cut) {
-    std::vector<std::string> lines;
-    std::string line;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t start = text.find_first_not_of(' ', at);
-        if (start == std::string::npos) break;
-        const size_t end = std::min(text.find(' ', start), text.size());
-        const std::string word = text.substr(start, end - start);
-        at = end;
-        if (!line.empty() && faces.InkWidth(line + " " + word, face) <= width) {
-            line += " " + word;
-            continue;
-        }
-        if (!line.empty()) lines.push_back(line);
-        line = word;
-        if (faces.InkWidth(word, face) > width) {
-            line = CutTextToWidth(word, width, face, faces);
-            cut = true;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+TextMeasure InFace(int32_t face, const CFaceMeasure& faces) {
+    return [face, &faces](const std::string& s) { return faces.InkWidth(s, face); };
 }
 
-}  // namespace
-
-std::string CutTextToWidth(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces) {
-    if (faces.InkWidth(text, face) <= width) return text;
-    // The longest start of the text that fits with its ellipsis; the cut never falls inside a
-    // character's bytes.
-    for (size_t keep = text.size(); keep-- > 0;) {
-        if (!StartsCharacter(text[keep])) continue;
-        std::string cut = text.substr(0, keep);
-        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-        cut += "...";
-        if (faces.InkWidth(cut, face) <= width) return cut;
-    }
-    return faces.InkWidth("...", face) <= width ? "..." : "";
-}
-
-FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces) {
+// The text laid out in the box in at most maxRows lines.
+FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces, int32_t maxRows) {
     FittedText out;
     const int32_t count = faces.FaceCount();
     if (text.find_first_not_of(' ') == std::string::npos || box.width <= 0 || box.height <= 0 || count <= 0)
@@ -78,10 +39,10 @@ FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align
             lines = {text};
         }
     for (int32_t f = tallest; f <= smallest && face < 0; ++f) {
-        if (RowsIn(box.height, f, faces) < 2) continue;
+        if (RowsIn(box.height, f, faces, maxRows) < 2) continue;
         bool cut = false;
-        std::vector<std::string> wrapped = Wrap(text, box.width, f, faces, cut);
-        if (!cut && static_cast<int32_t>(wrapped.size()) <= RowsIn(box.height, f, faces)) {
+        std::vector<std::string> wrapped = WrapToWidth(text, box.width, InFace(f, faces), &cut);
+        if (!cut && static_cast<int32_t>(wrapped.size()) <= RowsIn(box.height, f, faces, maxRows)) {
             face = f;
             lines = std::move(wrapped);
         }
@@ -89,12 +50,11 @@ FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align
     if (face < 0) {
         // The last resort: the smallest face, as many lines as the box holds, the rest cut.
         face = smallest;
-        const int32_t rows = std::max(1, RowsIn(box.height, face, faces));
+        const int32_t rows = std::max(1, RowsIn(box.height, face, faces, maxRows));
         if (rows == 1) {
             lines = {CutTextToWidth(text, box.width, face, faces)};
         } else {
-            bool cut = false;
-            lines = Wrap(text, box.width, face, faces, cut);
+            lines = WrapToWidth(text, box.width, InFace(face, faces));
             if (static_cast<int32_t>(lines.size()) > rows) {
                 std::string rest;
                 for (size_t i = static_cast<size_t>(rows) - 1; i < lines.size(); ++i)
@@ -122,6 +82,67 @@ FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align
         y += out.inkRows + 1;
     }
     return out;
+}
+
+}  // namespace
+
+std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd) {
+    if (measure(text) <= width) return text;
+    // The characters' starts: a cut never falls inside a UTF-8 sequence.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (StartsCharacter(text[i])) starts.push_back(i);
+    // Fewest characters cut first: the longest text with its ellipsis that still fits.
+    for (size_t keep = starts.size(); keep-- > 1;) {
+        std::string cut;
+        if (keepEnd) {
+            const size_t from = text.find_first_not_of(' ', starts[starts.size() - keep]);
+            cut = "..." + (from == std::string::npos ? std::string() : text.substr(from));
+        } else {
+            cut = text.substr(0, starts[keep]);
+            while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+            cut += "...";
+        }
+        if (measure(cut) <= width) return cut;
+    }
+    return measure("...") <= width ? "..." : "";
+}
+
+std::string CutTextToWidth(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces) {
+    return CutToWidth(text, width, InFace(face, faces), false);
+}
+
+std::vector<std::string> WrapToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool* cut) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        const size_t end = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, end - start);
+        at = end;
+        if (!line.empty() && measure(line + " " + word) <= width) {
+            line += " " + word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line = word;
+        if (measure(word) > width) {
+            line = CutToWidth(word, width, measure, false);
+            if (cut) *cut = true;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces) {
+    return Fit(text, box, align, faces, INT32_MAX);
+}
+
+FittedText FitTextToLine(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces) {
+    return Fit(text, box, align, faces, 1);
 }
 
 }  // namespace gfx

@@ -5,6 +5,7 @@
 // places each line's ink inside the box, lines one blank row apart.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,22 @@ struct FittedText {
 // The text laid out in the box: the lines in the face chosen, aligned across the box and standing
 // from its top. An empty text or box gives no line.
 FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces);
+// The same on one line whatever the box's height: a strip that never wraps (the help line's rows).
+FittedText FitTextToLine(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces);
 
-// The text cut at a character boundary with "..." so that its width in the face is at most
-// width: whole when it fits; only "..." (or nothing) when no character does.
+// A text's width in pixels, as some font measures it.
+using TextMeasure = std::function<int32_t(const std::string&)>;
+
+// The text cut at a character boundary with "..." so that its measure is at most width: whole when
+// it fits; keeping its start, or its end (keepEnd: a path, whose last folders say most), with the
+// spaces at the cut dropped; only "..." (or nothing) when no character fits with it.
+std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd);
+// The same in a face of a fitting, keeping the start.
 std::string CutTextToWidth(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces);
+
+// The text broken at its spaces into lines whose measure is at most width; a word too wide for a
+// line of its own is cut (CutToWidth, keeping its start), and cut, when given, set if any was.
+std::vector<std::string> WrapToWidth(const std::string& text, int32_t width, const TextMeasure& measure,
+                                     bool* cut = nullptr);
 
 }  // namespace gfx

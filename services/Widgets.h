@@ -12,6 +12,9 @@
 // The two rows of the help line, as offsets from the top of the help box.
 constexpr int HelpLineUpper = 7;
 constexpr int HelpLineLower = 19;
+// The help line keeps at most this many bytes of a text, in whole characters (its working copy);
+// what is shown of that is fitted to the row's width.
+constexpr size_t HelpLineTextBytes = 1020;
 
 // One open or save dialog of the file commands. A save dialog asks before overwriting; an open
 // dialog takes existing files only. The default extension is appended to a name typed without
@@ -49,7 +52,8 @@ public:
     virtual void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) = 0;
     // The same entry for a password: what is typed is not shown.
     virtual void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) = 0;
-    // Writes a line on the help line (HelpLineUpper or HelpLineLower); the empty text clears it.
+    // Writes a line on the help line (HelpLineUpper or HelpLineLower), fitted to the row: the face
+    // stepped down, then cut with "..."; the empty text clears it.
     virtual void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) = 0;
     // Whether a line written on the help line now could be seen at all: a progress line written
     // thousands of times is made only when it could.

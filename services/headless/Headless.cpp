@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/SettingsFile.h"
+#include "core/Utf8.h"
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/MapView.h"
@@ -94,8 +95,10 @@ public:
     }
     void ShowHelpLine(const char* text, int, int, int lineOffset) override {
         Count("ShowHelpLine");
-        g_state.helpLines.push_back(Str(text));
-        g_state.helpLineShown[lineOffset] = Str(text);
+        // What the line keeps of the text; there is no row to fit it to.
+        const std::string kept = Str(text).substr(0, Utf8PrefixLength(Str(text).c_str(), HelpLineTextBytes));
+        g_state.helpLines.push_back(kept);
+        g_state.helpLineShown[lineOffset] = kept;
     }
     bool IsHelpLineSeen() override { return g_state.helpLineSeen; }
     bool IsSkipDelay() override { return g_state.skipDelays; }

@@ -47,6 +47,12 @@ TEST_F(EntryBoxTest, WidthsFollowTheTitleOrTheField) {
     EXPECT_EQ(screen::EntryBoxWidth("NAME", 80), 612);  // the field held to 612
     EXPECT_EQ(screen::EntryBoxWidth("A TITLE OF TWENTY-SIX BYTES", 2), 27 * 8 + 32);
     EXPECT_EQ(screen::EntryBoxWidth("", 0), 40);
+    // A title counts its characters, whatever bytes each takes.
+    EXPECT_EQ(screen::EntryBoxWidth("\xD0\x98\xD0\x9C\xD0\xAF \xD0\x98\xD0\x93\xD0\xA0\xD0\x9E\xD0\x9A\xD0\x90", 2),
+              10 * 8 + 32)
+        << "Cyrillic, 19 bytes";
+    EXPECT_EQ(screen::EntryBoxWidth("MOT DE PASSE DE L'\xC3\x89QUIPE \xC3\x80 D\xC3\x89" "FENDRE", 2), 35 * 8 + 32)
+        << "accented, 38 bytes";
 }
 
 TEST_F(EntryBoxTest, TheBoxStandsCentredAndTheTextUnderItsTitle) {

@@ -1,9 +1,13 @@
 // The framed panel, the panel screen and the wait banner, worked out by hand: where the boxes of a
 // panel stand, how the panel screen sizes and centres itself, what is presented when.
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/InterfaceBitmaps.h"
@@ -225,13 +229,52 @@ TEST_F(FramedPanelTest, TheWaitBanner) {
     const char* text = "This may take a few seconds...";
     const int32_t width = screen::TextWidth(screen::MediumFontRecord, text).width;
     ASSERT_EQ(Placed(text).size(), 1u);
-    EXPECT_EQ(Placed(text)[0].x, 316 - width / 2);
+    // Centred by its ink (the text and its shadow, 3 pixels more) in the inner box, 248 wide.
+    EXPECT_EQ(Placed(text)[0].x, 316 - 248 / 2 + (248 - (width + 3)) / 2);
     EXPECT_EQ(Placed(text)[0].y, 213);
     // Unframed: the text alone over what is there.
     ValidScreen(Blue);
     screen::DrawWaitBanner(0);
     EXPECT_EQ(Back(188, 205), Px(Blue));
     EXPECT_EQ(Placed(text).size(), 2u);
+}
+
+// The banner counts the characters of a translated text, not its bytes, and its text stays inside
+// the inner box.
+TEST_F(FramedPanelTest, TheWaitBannerCountsCharacters) {
+    screen::ClientWidth = 632;
+    screen::ClientHeight = 434;
+    char kept[TextSlotBytes];
+    std::memcpy(kept, TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept);
+    const struct {
+        const char* text;
+        int32_t characters;
+    } cases[] = {
+        // 36 characters, 65 bytes.
+        {"\xD0\xAD\xD1\x82\xD0\xBE \xD0\xBC\xD0\xBE\xD0\xB6\xD0\xB5\xD1\x82 \xD0\xB7\xD0\xB0\xD0\xBD\xD1\x8F\xD1\x82\xD1\x8C "
+         "\xD0\xBD\xD0\xB5\xD1\x81\xD0\xBA\xD0\xBE\xD0\xBB\xD1\x8C\xD0\xBA\xD0\xBE \xD1\x81\xD0\xB5\xD0\xBA\xD1\x83\xD0\xBD\xD0\xB4...",
+         36},
+        // 44 characters, 48 bytes.
+        {"Cela peut prendre quelques s\xC3\xA9" "condes \xC3\xA0 \xC3\xA9t\xC3\xA9...", 44},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(static_cast<int32_t>(Utf8Length(c.text)), c.characters);
+        CopyUtf8Clipped(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], TextSlotBytes, c.text);
+        ValidScreen(Blue);
+        placed.clear();
+        screen::DrawWaitBanner(1);
+        const int32_t width = c.characters * 8 + 16;
+        const int32_t x = 316 - width / 2, y = 205;
+        EXPECT_EQ(Back(x, y), Sheet(0, 0)) << "the outer box's top-left corner";
+        EXPECT_EQ(Back(x - 1, y), Px(Blue));
+        EXPECT_EQ(Back(x + width, y), Px(Blue)) << "no wider than its characters";
+        EXPECT_EQ(Shown(x + width - 1, y + 23), Back(x + width - 1, y + 23)) << "presented";
+        // The text centred by its ink, which starts inside the inner box.
+        ASSERT_FALSE(placed.empty());
+        EXPECT_GE(placed.back().x, x + 4);
+    }
+    std::memcpy(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], kept, sizeof kept);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
-// The help line: where each row stands on the main screen and in a panel, the cut of a long text
-// (bytes, on a character boundary), the cleared strip, and the windows too small for a strip.
+// The help line: where each row stands on the main screen and in a panel, a text fitted to its
+// row (the face stepped down, then cut with "..."), in English and under the pseudo language, the
+// cleared strip, and the windows too small for a strip.
 #include <string>
 #include <vector>
 
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/HelpLine.h"
 #include "gfx/ScreenLayout.h"
 #include "services/Widgets.h"
 #include "tests/gfx/WidgetTestSupport.h"
+#include "tools/language/Pseudo.h"
 
 namespace {
 
@@ -37,28 +42,165 @@ protected:
     static constexpr platform::ColorRef Blue = 0xA00000;
 };
 
-TEST_F(HelpLineTest, LongTextsAreCutToTheStrip) {
-    // A 632 pixel screen: the help box 616 wide, a strip of 600, 75 characters.
-    ClientOf(632);
-    EXPECT_EQ(screen::HelpBoxWidth, 616);
-    const std::string eighty(80, 'a');
-    EXPECT_EQ(Shows(eighty), std::string(71, 'a') + "...");
-    EXPECT_EQ(Shows(std::string(75, 'b')), std::string(75, 'b')) << "75 fit";
-    EXPECT_EQ(Shows(std::string(76, 'c')), std::string(71, 'c') + "...");
-    // The cut counts bytes and falls before a character it would split.
-    const std::string accents = std::string(70, 'd') + "\xC3\xA9\xC3\xA9\xC3\xA9";  // 76 bytes
-    EXPECT_EQ(Shows(accents), std::string(70, 'd') + "...") << "the first e would take bytes 71 and 72";
-    const std::string oneAccent = std::string(69, 'd') + "\xC3\xA9" + std::string(10, 'd');
-    EXPECT_EQ(Shows(oneAccent), std::string(69, 'd') + "?...") << "71 bytes whole";
+// A row of the help line: where its strip lies, and the record and row a text is written in.
+struct Row {
+    const char* what;
+    int32_t client;     // the window's width on the main screen, 0 in the panel
+    int32_t panelWidth;  // the panel's, at (100, 50), 300 high
+    screen::FontRecord* record;
+    int32_t offset;
+};
+
+// The playback viewer's status line: its panel in the smallest window is 399 wide (19 columns
+// of 21); the deployment editor's hint on the lower row of the smallest main screen; an entry
+// box's prompt on its upper row.
+const Row ViewerStatus{"the playback viewer's status line", 0, 399, &screen::SmallFontRecord, HelpLineUpper};
+const Row DeploymentHint{"the deployment editor's hint", 632, 0, &screen::SmallFontRecord, HelpLineLower};
+const Row EntryPrompt{"an entry box's prompt", 632, 0, &screen::MediumFontRecord, HelpLineUpper};
+
+std::string ViewerStatusText() {
+    return std::string("3") + Text(TextId::EventsReadyForPlayback) + " " + Text(TextId::PlaybackRecordUsage) + "1%";
+}
+std::string DeploymentHintText() {
+    return std::string(Text(TextId::LeftClickToChangeDeploymentMode)) + Text(TextId::RightClickToChangeLocationOwnership);
+}
+// Accented: more bytes than characters.
+const std::string AccentedPrompt =
+    "Entrez le mot de passe de l'adversaire d\xC3\xA9" "fini \xC3\xA0 la cr\xC3\xA9" "ation (16 caract\xC3\xA8" "res).";
+
+class HelpLineRowTest : public HelpLineTest {
+protected:
+    // The row laid out: the strip's left, width, top and height.
+    void LayOut(const Row& row) {
+        ValidScreen(Blue);
+        if (row.client) {
+            ClientOf(row.client);
+            screen::ScreenPanelActive = 0;
+            stripLeft = screen::HelpBoxLeft + 8;
+            stripWidth = screen::HelpBoxWidth - 16;
+            stripTop = screen::HelpBoxTop + row.offset - 1;
+        } else {
+            ClientOf(800);
+            screen::ScreenPanelActive = 1;
+            screen::SetPanelTextArea(100, 50, row.panelWidth, 300);
+            stripLeft = 112;
+            stripWidth = row.panelWidth - 24;
+            stripTop = 50 + 300 - 36 + row.offset - 1;
+        }
+    }
+    void TearDown() override {
+        screen::ScreenPanelActive = 0;
+        HelpLineTest::TearDown();
+    }
+    // What the row shows of the text.
+    std::string Write(const Row& row, const std::string& text) {
+        LayOut(row);
+        placed.clear();
+        screen::ShowHelpLine(text.c_str(), *row.record, 0, row.offset);
+        return placed.empty() ? std::string("<nothing>") : placed.back().text;
+    }
+    // The columns the text inked on the strip's rows, {first, last}; {-1, -1} for none.
+    std::pair<int32_t, int32_t> InkColumns() const {
+        int32_t first = -1, last = -1;
+        for (int32_t x = stripLeft; x < stripLeft + stripWidth; ++x)
+            for (int32_t y = stripTop; y < stripTop + 10; ++y)
+                if (Back(x, y) != Px(Texture)) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        return {first, last};
+    }
+    // The text shown keeps the strip's outer columns clear: it stands inside its strip whole.
+    void ExpectInkInsideTheStrip(const std::string& what) const {
+        const auto [first, last] = InkColumns();
+        EXPECT_GT(first, stripLeft) << what;
+        EXPECT_LT(last, stripLeft + stripWidth - 1) << what;
+    }
+    // The text as the hook reports it: '?' for every character past ASCII.
+    static std::string AsPlaced(const std::string& text) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+                out += static_cast<unsigned char>(text[i]) < 0x80 ? text[i] : '?';
+        return out;
+    }
+    int32_t stripLeft = 0, stripWidth = 0, stripTop = 0;
+};
+
+// Texts the old count of 8 pixels a byte cut although the row's face holds them whole.
+TEST_F(HelpLineRowTest, EnglishTextsTheRowHoldsAreShownWhole) {
+    const struct {
+        Row row;
+        std::string text;
+    } cases[] = {{ViewerStatus, ViewerStatusText()},
+                 {DeploymentHint, DeploymentHintText()},
+                 {EntryPrompt, AccentedPrompt}};
+    for (const auto& c : cases) {
+        LayOut(c.row);
+        ASSERT_GT(std::strlen(c.text.c_str()), static_cast<size_t>(stripWidth / 8)) << c.row.what << ": longer than the old count";
+        EXPECT_EQ(Write(c.row, c.text), AsPlaced(c.text)) << c.row.what;
+        ExpectInkInsideTheStrip(c.row.what);
+    }
+}
+
+// A text a little too wide for the row's own face is written whole in a smaller one, not cut.
+TEST_F(HelpLineRowTest, TheFaceStepsDownBeforeTheTextIsCut) {
+    const std::string text = DeploymentHintText();
+    const screen::CFontRecordFaces faces(screen::SmallFontRecord);
+    ASSERT_GT(faces.FaceCount(), 1);
+    // A panel whose strip is one pixel too narrow for the text's ink in the row's own face.
+    const Row narrow{"a narrow panel", 0, faces.InkWidth(text, 0) - 1 + 24, &screen::SmallFontRecord, HelpLineLower};
+    ASSERT_LE(faces.InkWidth(text, 1), narrow.panelWidth - 24);
+    EXPECT_EQ(Write(narrow, text), text);
+    const auto [first, last] = InkColumns();
+    EXPECT_LT(last - first + 1, screen::TextWidth(screen::SmallFontRecord, text.c_str()).width)
+        << "narrower than the row's own face draws it";
+    ExpectInkInsideTheStrip(narrow.what);
+}
+
+// Under the pseudo language (a third longer, accented) and with a text no face holds, the row
+// shows what fits: the whole text or its start and "...", inside the strip, the rest of the
+// screen untouched.
+TEST_F(HelpLineRowTest, UnderThePseudoLanguageARowStaysWithinItsStrip) {
+    const std::string longHint = DeploymentHintText() + " " + DeploymentHintText() + " " + DeploymentHintText();
+    const struct {
+        Row row;
+        std::string text;
+    } cases[] = {{ViewerStatus, pseudo::PseudoText(ViewerStatusText())},
+                 {DeploymentHint, pseudo::PseudoText(DeploymentHintText())},
+                 {EntryPrompt, pseudo::PseudoText(AccentedPrompt)},
+                 {DeploymentHint, pseudo::PseudoText(longHint)},
+                 {ViewerStatus, pseudo::PseudoText(longHint)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string shown = Write(c.row, c.text);
+        const std::string whole = AsPlaced(c.text);
+        if (shown != whole) {
+            ASSERT_GE(shown.size(), 3u) << c.row.what;
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...") << c.row.what;
+            EXPECT_EQ(whole.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0)
+                << c.row.what << ": the text's start";
+        }
+        ExpectInkInsideTheStrip(c.row.what);
+        // The strip is at most 16 rows high.
+        const Rect band{stripLeft, stripTop, stripWidth, 16};
+        EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()) -
+                      CountOf(screen::BackBufferBitmap, Px(Blue), band),
+                  800 * 600 - band.width * band.height)
+            << c.row.what << ": only the strip changed";
+    }
+    EXPECT_NE(Write(DeploymentHint, pseudo::PseudoText(longHint)).find("..."), std::string::npos)
+        << "no face holds three hints on the smallest screen";
 }
 
 TEST_F(HelpLineTest, InAPanelTheRowsAreItsHelpBox) {
     screen::ScreenPanelActive = 1;
     screen::SetPanelTextArea(100, 50, 300, 200);
-    // A panel 300 wide: a strip of 276 from 112, 34 characters; the rows at 50 + 200 - 36 + 7 and
-    // + 19.
-    EXPECT_EQ(Shows(std::string(40, 'p')), std::string(30, 'p') + "...");
-    const int32_t width = screen::TextWidth(screen::MediumFontRecord, (std::string(30, 'p') + "...").c_str()).width;
+    // A panel 300 wide: a strip of 276 from 112; the rows at 50 + 200 - 36 + 7 and + 19, the text
+    // centred on the panel.
+    EXPECT_EQ(Shows("Scroll north.", screen::SmallFontRecord), "Scroll north.");
+    const int32_t width = screen::TextWidth(screen::SmallFontRecord, "Scroll north.").width;
     EXPECT_EQ(placed.back().x, 100 + (300 - width) / 2);
     EXPECT_EQ(placed.back().y, 50 + 200 - 36 + 7);
     placed.clear();
@@ -157,30 +299,44 @@ TEST_F(HelpLineTest, TexturesOffClearTheStripSolid) {
     EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Texture), screen::BackBufferBitmap.Bounds()), 0);
 }
 
-TEST_F(HelpLineTest, TinyWindowsCutWithoutDotsOrDrawNothing) {
-    struct Row {
-        int32_t client;    // width; the help box is client - 16, the strip client - 32
-        const char* text;
-        const char* shown;
-    } rows[] = {
-        {72, "abcdefghij", "a..."},  // strip 40: 5 characters, one and the dots
-        {64, "abcdefghij", "..."},   // 32: 4, the dots alone
-        {63, "abcdefghij", "abc"},   // 31: 3 characters, cut plainly
-        {40, "abcdefghij", "a"},     // 8: one
-        {39, "abcdefghij", ""},      // 7: none
-        {32, "abcdefghij", "<nothing>"},  // no strip: nothing is drawn
-        {0, "abcdefghij", "<nothing>"},
+// In the bitmap font (8 pixels a character) a strip shows as many characters as it is wide for,
+// the last three of a cut text being "..."; where not even those fit, nothing; with no strip at
+// all not a pixel changes.
+TEST_F(HelpLineTest, TinyWindowsShowOnlyWhatFits) {
+    screen::MediumFontRecord.windowsFont = 0;
+    screen::GoldFontBitmap = screen::BitmapPair{screen::Bitmap(320, 200, Px(0x00D0F0)),
+                                                screen::Bitmap(320, 200, platform::BlackPixel)};
+    struct Case {
+        int32_t client;  // width; the help box is client - 16, the strip client - 32
+        int32_t glyphs;
+    } cases[] = {
+        {632, 75},  // strip 600: 72 characters and the dots
+        {72, 5},    // 40: "ab..."
+        {64, 4},    // 32: "a..."
+        {63, 3},    // 31: "..." alone
+        {40, 0},    // 8: not even the dots
+        {39, 0},
     };
-    for (const Row& r : rows) {
-        ClientOf(r.client);
+    for (const Case& c : cases) {
+        ClientOf(c.client);
         ValidScreen(Blue);
-        EXPECT_EQ(Shows(r.text), r.shown) << r.client;
+        screen::ShowHelpLine(std::string(80, 'a').c_str(), screen::MediumFontRecord, 0, HelpLineUpper);
+        EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(0x00D0F0), screen::BackBufferBitmap.Bounds()), 64 * c.glyphs)
+            << c.client;
     }
-    // With no strip not a pixel changes.
-    ClientOf(20);
+    // Characters, not bytes: 74 characters of 77 bytes stand whole on the smallest screen.
+    ClientOf(632);
     ValidScreen(Blue);
-    screen::ShowHelpLine("abc", screen::MediumFontRecord, 0, HelpLineUpper);
-    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()), 800 * 600);
+    const std::string accented = std::string(71, 'd') + "\xC3\xA9\xC3\xA9\xC3\xA9";
+    screen::ShowHelpLine(accented.c_str(), screen::MediumFontRecord, 0, HelpLineUpper);
+    EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(0x00D0F0), screen::BackBufferBitmap.Bounds()), 64 * 74);
+    // With no strip not a pixel changes.
+    for (int32_t client : {32, 20, 0}) {
+        ClientOf(client);
+        ValidScreen(Blue);
+        screen::ShowHelpLine("abc", screen::MediumFontRecord, 0, HelpLineUpper);
+        EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()), 800 * 600) << client;
+    }
 }
 
 }  // namespace

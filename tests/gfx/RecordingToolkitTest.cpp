@@ -141,6 +141,24 @@ TEST(TextFittingTest, TheFaceStepsDownThenTheTextWrapsThenItIsCut) {
     }
 }
 
+// A line (the help line's rows) never wraps, whatever its box's height: the same box that wraps a
+// text in two rows holds it on one, in the smallest face allowed, cut.
+TEST(TextFittingTest, ALineNeverWraps) {
+    const gfx::CModelFaces faces(FontMedium);
+    const ScreenRect box{0, 0, 150, 40};
+    const std::string text = "No replacements are available now";
+    EXPECT_EQ(gfx::FitTextToBox(text, box, gfx::TextAlign::Left, faces).lines.size(), 2u);
+    const gfx::FittedText line = gfx::FitTextToLine(text, box, gfx::TextAlign::Left, faces);
+    ASSERT_EQ(line.lines.size(), 1u);
+    // Em 11 is the tallest: three quarters of it is em 9, 8 * 9 / 11 a character, 22 in 150.
+    EXPECT_EQ(line.face, 2);
+    EXPECT_EQ(line.lines[0].text, "No replacements are...");
+    EXPECT_LE(line.lines[0].width, box.width);
+    // What fits stays whole.
+    EXPECT_EQ(gfx::FitTextToLine("Save and exit", {0, 0, 100, 40}, gfx::TextAlign::Left, faces).lines.at(0).text,
+              "Save and exit");
+}
+
 TEST(TextFittingTest, LinesAreAlignedInTheirBox) {
     const gfx::CModelFaces faces(FontMedium);
     EXPECT_EQ(gfx::FitTextToBox("abcd", {10, 5, 100, 20}, gfx::TextAlign::Left, faces).lines.at(0).x, 10);

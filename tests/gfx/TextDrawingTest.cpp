@@ -239,6 +239,34 @@ TEST_F(TextDrawingTest, MeasuringAndCentring) {
         << "an empty text presents a 2 x 10 strip";
 }
 
+// A text cut to a width in the bitmap font (8 pixels a character): the longest start (or end) that
+// fits with "...", never wider than the width: the spaces at the cut are not kept, and where not
+// even "..." fits nothing is left.
+TEST_F(TextDrawingTest, ATextCutToAWidthIsNeverWiderThanIt) {
+    screen::MediumFontRecord.windowsFont = 0;
+    const struct {
+        const char* text;
+        int32_t width;
+        bool keepEnd;
+        const char* fitted;
+    } cases[] = {
+        {"abcdef", 48, false, "abcdef"},
+        {"abcdef", 40, false, "ab..."},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 40, false, "\xC3\xA9\xC3\xA9..."},  // characters, not bytes
+        {"ab cdef", 48, false, "ab..."},            // not "ab ...": the space stands for nothing
+        {"Operations/Eastern Front", 96, true, "...ern Front"},
+        {"Operations/Eastern Front", 72, true, "...Front"},  // not "... Front"
+        {"abcdef", 24, false, "..."},
+        {"abcdef", 20, false, ""},
+        {"abcdef", 20, true, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string fitted = screen::FitTextToWidth(screen::MediumFontRecord, c.text, c.width, c.keepEnd);
+        EXPECT_EQ(fitted, c.fitted) << c.text << " in " << c.width;
+        EXPECT_LE(screen::TextWidth(screen::MediumFontRecord, fitted.c_str()).width, c.width) << c.text;
+    }
+}
+
 }  // namespace
 
 namespace {

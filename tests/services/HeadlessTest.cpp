@@ -132,6 +132,10 @@ TEST(HeadlessServices, HelpLinesSoundsAndRequestsAreRecorded) {
     EXPECT_EQ(h.helpLines, (std::vector<std::string>{"Checking events.", "Click here to exit.", ""}));
     EXPECT_EQ(h.helpLineShown[HelpLineUpper], "");
     EXPECT_EQ(h.helpLineShown[HelpLineLower], "Click here to exit.");
+    // As the window's line does, it keeps HelpLineTextBytes of a longer text, in whole characters.
+    const std::string endless = std::string(HelpLineTextBytes - 1, 'a') + "\xC3\xA9" + std::string(40, 'b');
+    ShowHelpLine(endless.c_str(), FontSmall, 0, HelpLineLower);
+    EXPECT_EQ(h.helpLineShown[HelpLineLower], std::string(HelpLineTextBytes - 1, 'a'));
 
     PlayUiSound("click");
     PlaySoundEffect("explosion1");
