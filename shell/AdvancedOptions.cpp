@@ -1,12 +1,12 @@
 #include "shell/AdvancedOptions.h"
 
-#include <cstring>
 #include <string>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
 #include "gfx/DrawingSurface.h"
@@ -51,7 +51,8 @@ constexpr int32_t LongestName = TextId::DetailedCombatReports;
 AdvancedOptionsLayout g_layout;
 shellpanel::CPanelHover g_hover;
 
-int32_t LongestNameWidth() { return 8 * static_cast<int32_t>(std::strlen(Text(LongestName))); }
+// 8 pixels a character, whatever bytes a character takes.
+int32_t LongestNameWidth() { return 8 * static_cast<int32_t>(Utf8Length(Text(LongestName))); }
 
 const char* OnOff(int32_t row) { return Text(GameOptionFlags[row] ? TextId::On : TextId::Off); }
 

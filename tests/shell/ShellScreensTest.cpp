@@ -174,6 +174,12 @@ TEST(AdvancedOptionsLayoutTest, NamesAt16ValuesAt216AndTheRows) {
     EXPECT_EQ(l.valuesX, 132 + 216);
     EXPECT_EQ(l.exitX, 132 + 165);
     EXPECT_EQ(l.exitY, 38 + 295);
+    // The longest name's characters are counted, not its bytes: 25 characters in 28 bytes.
+    char* longest = TextTable[TextId::DetailedCombatReports];
+    const std::string kept = longest;
+    std::snprintf(longest, TextSlotBytes, "%s", "Rapports détaillés à lire");
+    EXPECT_EQ(ComputeAdvancedOptionsLayout(632, 434).width, 8 * 25 + 184);
+    std::snprintf(longest, TextSlotBytes, "%s", kept.c_str());
     EXPECT_EQ(OptionRowTop(l, 0), 72);
     EXPECT_EQ(OptionRowTop(l, 11), 72 + 187);
     EXPECT_EQ(OpponentRowTop(l, 1), 38 + 279);
