@@ -75,16 +75,24 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
 }
 
 void DrawWaitBanner(uint8_t framed) {
-    const char* text = Text(TextId::ThisMayTakeAFewSeconds);
-    const int32_t width = static_cast<int32_t>(std::strlen(text)) * 8 + 16;
-    const int32_t x = ClientWidth / 2 - width / 2;
+    const std::string text = Text(TextId::ThisMayTakeAFewSeconds);
+    // 8 pixels a character and 16. The redraw that ends every wait repaints the map area, so the
+    // banner is held to the part of it centred on the client area: a translation's longer text is
+    // cut to the banner (ending in "...") rather than widening it over the control panel, where
+    // nothing would paint it away.
+    const int32_t centre = ClientWidth / 2;
+    const int32_t room = 2 * std::min(centre - MapAreaLeft, MapAreaLeft + MapAreaWidth - centre);
+    int32_t width = static_cast<int32_t>(Utf8Length(text.c_str())) * 8 + 16;
+    if (room > 16 && width > room) width = room;
+    const int32_t x = centre - width / 2;
     const int32_t y = (ClientHeight - 24) / 2;
     if (framed) {
         DrawFramedBox(x, y, width, 24, FrameCell::A, true);
         DrawFramedBox(x + 4, y + 4, width - 8, 16, FrameCell::B, true);
     }
-    const int32_t textWidth = TextWidth(MediumFontRecord, text).width;
-    DrawTextAt(MediumFontRecord, text, 0, ClientWidth / 2 - textWidth / 2, y + 8);
+    const std::string shown = FitTextToWidth(MediumFontRecord, text, width - 16, false);
+    const int32_t textWidth = TextWidth(MediumFontRecord, shown.c_str()).width;
+    DrawTextAt(MediumFontRecord, shown.c_str(), 0, centre - textWidth / 2, y + 8);
     PresentRect(x, y, width, 24);
 }
 

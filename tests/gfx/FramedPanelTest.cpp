@@ -1,12 +1,18 @@
 // The framed panel, the panel screen and the wait banner, worked out by hand: where the boxes of a
 // panel stand, how the panel screen sizes and centres itself, what is presented when.
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/InterfaceBitmaps.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TextDrawing.h"
 #include "tests/gfx/WidgetTestSupport.h"
 
 namespace {
@@ -232,6 +238,36 @@ TEST_F(FramedPanelTest, TheWaitBanner) {
     screen::DrawWaitBanner(0);
     EXPECT_EQ(Back(188, 205), Px(Blue));
     EXPECT_EQ(Placed(text).size(), 2u);
+}
+
+// A translation a third longer than English, in characters of two bytes: the banner counts its
+// characters and stays within the map area of a 632 x 434 client (22 to 450), which the redraw
+// after the wait repaints; the text is cut to the banner's inside, so neither it nor the banner
+// reaches the control panel beside the map.
+TEST_F(FramedPanelTest, ATranslatedWaitBannerStaysOverTheMap) {
+    screen::ClientWidth = 632;
+    screen::ClientHeight = 434;
+    const int32_t keptLeft = screen::MapAreaLeft, keptWidth = screen::MapAreaWidth;
+    screen::MapAreaLeft = 22;
+    screen::MapAreaWidth = 428;
+    char kept[sizeof TextTable[0]];
+    std::memcpy(kept, TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept);
+    const std::string translated = "«Thîš máý táké á féw šéçóñdš...~~~~~~~~~»";
+    CopyUtf8Clipped(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept, translated.c_str());
+    screen::DrawWaitBanner(1);
+    // 2 x (450 - 316) = 268 wide at 316 - 134 = 182.
+    EXPECT_EQ(Back(182, 205), Sheet(0, 0)) << "the banner's top-left corner";
+    EXPECT_EQ(Back(181, 205), Px(Blue));
+    EXPECT_EQ(Back(450, 210), Px(Blue)) << "nothing drawn past the map area";
+    ASSERT_EQ(placed.size(), 1u);
+    const std::string shown = placed[0].text;
+    EXPECT_NE(shown, translated);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_GE(placed[0].x, 182 + 8);
+    EXPECT_LE(placed[0].x + screen::TextWidth(screen::MediumFontRecord, shown.c_str()).width, 182 + 268 - 8);
+    std::memcpy(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], kept, sizeof kept);
+    screen::MapAreaLeft = keptLeft;
+    screen::MapAreaWidth = keptWidth;
 }
 
 }  // namespace
