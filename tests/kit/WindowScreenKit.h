@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +123,32 @@ inline void ExpectWindowTextsInsideThePanel(const std::string& screen,
                           << ink.height << " past the frame of its panel " << panel.x << "," << panel.y << " "
                           << panel.width << "x" << panel.height;
     }
+}
+
+// No two texts the window wrote overlap: their inks share no pixel's place. The shadow or outline
+// copies of a text (the same text written a pixel or two from it) count as that text.
+inline void ExpectWindowTextsApart(const std::string& screen, const std::vector<gfx::screen::TextOutRecord>& written) {
+    std::vector<std::pair<const gfx::screen::TextOutRecord*, ScreenRect>> texts;
+    for (const gfx::screen::TextOutRecord& r : written) {
+        const ScreenRect ink = InkOfTextOut(r);
+        if (ink.width <= 0) continue;
+        bool copy = false;
+        for (auto& [first, rect] : texts)
+            if (first->text == r.text && std::abs(first->x - r.x) <= 2 && std::abs(first->y - r.y) <= 2) {
+                const int32_t left = std::min(rect.x, ink.x), top = std::min(rect.y, ink.y);
+                rect = ScreenRect{left, top, std::max(rect.x + rect.width, ink.x + ink.width) - left,
+                                  std::max(rect.y + rect.height, ink.y + ink.height) - top};
+                copy = true;
+            }
+        if (!copy) texts.emplace_back(&r, ink);
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const ScreenRect a = texts[i].second, b = texts[j].second;
+            if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+                ADD_FAILURE() << screen << ": \"" << Utf8OfUtf16(texts[i].first->text) << "\" and \""
+                              << Utf8OfUtf16(texts[j].first->text) << "\" overlap";
+        }
 }
 
 }  // namespace windowsweep

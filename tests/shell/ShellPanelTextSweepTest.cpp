@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,35 @@ TEST_F(ShellPanelTextSweepTest, InEnglishEveryTextStaysInsideItsPanel) {
     const std::string tree = MakeScenarioTree();
     NameTheFirstForce();
     for (const Panel& panel : Panels(tree)) Sweep(panel);
+}
+
+}  // namespace
+
+namespace {
+
+// Each kind of the PBEM hand-over panel, in English and under the pseudo language: its lines, set
+// 9 pixels apart, stay inside the panel's frame and never overlap (a translation's accented
+// capitals reached into the line above).
+TEST_F(ShellPanelTextSweepTest, TheHandOverPanelsLinesStandApartInEveryLanguage) {
+    for (const bool pseudoLanguage : {false, true}) {
+        std::unique_ptr<PseudoLanguageFile> pseudo;
+        if (pseudoLanguage) {
+            pseudo = std::make_unique<PseudoLanguageFile>(VD_PSEUDO_LANG);
+            ASSERT_TRUE(pseudo->InUse());
+            GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+        }
+        for (int32_t kind = 0; kind < 4; ++kind) {
+            const std::string name = std::string(pseudoLanguage ? "pseudo" : "English") + " hand-over panel of kind " +
+                                     std::to_string(kind);
+            written_.clear();
+            shellscreen::DrawPbemHandoverPanel(kind);
+            EXPECT_GE(written_.size(), 4u) << name;
+            const PbemPanelLayout l = ComputePbemPanelLayout(screen::ClientWidth, screen::ClientHeight, kind);
+            windowsweep::ExpectWindowTextsInsideThePanel(name, written_, {l.left, l.top, PbemPanelWidth, PbemPanelHeight});
+            windowsweep::ExpectWindowTextsApart(name, written_);
+            shellscreen::RestoreGameMenu();
+        }
+    }
 }
 
 }  // namespace
