@@ -36,6 +36,7 @@
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
 #include "tests/kit/PseudoSweep.h"
+#include "tests/kit/WindowInks.h"
 #include "tests/kit/WindowScreenKit.h"
 
 namespace {
