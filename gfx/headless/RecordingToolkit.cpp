@@ -79,7 +79,8 @@ void CRecordingToolkit::Ink(const std::string& text, const std::string& line, Sc
     }
     DrawnInk drawn{text, line, ink, WholeWindow, panels_.empty() ? WholeWindow : panels_.back()};
     if (box) {
-        drawn.box = *box;
+        // Under a clip only the part of the box inside it is drawn on (a map cell at the view's edge).
+        drawn.box = clipped_ ? Intersection(*box, clip_) : *box;
     } else {
         drawn.box = drawn.panel;
         // The innermost holder is the one drawn last: frames are drawn inside the panel, buttons
