@@ -177,7 +177,8 @@ TEST(RecordingToolkitTest, InksAreKeptWithTheirBoxesAndOverlapsNoted) {
 
 // A text drawn under a clip keeps only the part inside it as its ink (none when wholly outside);
 // the same text drawn again where it stands under another clip (a map label redrawn cell by cell)
-// is one text, its ink what the clips showed of it together, and does not overlap itself.
+// is one text, its ink what the clips showed of it together, and does not overlap itself; a box
+// given under a clip is the part of it the clip shows.
 TEST(RecordingToolkitTest, AClippedTextInksOnlyWhatTheClipShows) {
     gfx::CRecordingToolkit t;
     t.ClipToRect(ScreenRect{100, 0, 50, 100});
@@ -199,4 +200,10 @@ TEST(RecordingToolkitTest, AClippedTextInksOnlyWhatTheClipShows) {
     ASSERT_EQ(t.inks.size(), 3u);
     EXPECT_EQ(t.inks[2].ink.width, 64);
     EXPECT_EQ(t.touching.size(), 1u);
+    // A box reaching out of the clip (a map cell at the view's edge) is drawn on only inside it.
+    t.ClipToRect(ScreenRect{100, 0, 50, 100});
+    t.DrawTextInBox("7", ScreenRect{90, 80, 40, 14}, FontSmall, 0, gfx::TextAlign::Centre);
+    ASSERT_EQ(t.inks.size(), 4u);
+    EXPECT_EQ(t.inks[3].box.x, 100);
+    EXPECT_EQ(t.inks[3].box.width, 30);
 }
