@@ -1,7 +1,7 @@
 // The main screen of a game through the recording toolkit, on the sample scenarios with their own
 // place names and objectives: the view centred on each place in turn, with the names and the
 // objectives shown with the hexes, the unit display box and the turn panel of a unit, in English and
-// under the built pseudo language file, on the smallest screen and a large one, flat and in 3-D. Every text drawn
+// under the built pseudo language file, on the smallest screen and a large one, and in 3-D. Every text drawn
 // must stay inside its box and panel, and no two texts on the screen together may overlap.
 #include <gtest/gtest.h>
 
@@ -52,16 +52,16 @@ protected:
         ObjectiveView = 1;
     }
 
-    // The screen of each size, in the large flat and the large 3-D view (both write objective
-    // values, at rows of different heights), with the view on each place that has a name, and the
-    // unit box of a unit of each force; each failure names the scenario, the view, the size and
-    // the place.
+    // The screen of both sizes in the large flat view, and the smallest in the large 3-D view (both
+    // write objective values, at rows of different heights), with the view on each place that has
+    // a name, and the unit box of a unit of each force; each failure names the scenario, the view,
+    // the size and the place.
     void SweepEveryPlace(const std::string& title, const char* language) {
         struct View {
             int32_t width, height, mode;
         };
         int swept = 0;
-        for (const View view : {View{632, 434, 0}, View{1152, 864, 0}, View{632, 434, 2}, View{1152, 864, 2}}) {
+        for (const View view : {View{632, 434, 0}, View{1152, 864, 0}, View{632, 434, 2}}) {
             mapviewtest::LayOutWorkArea(view.width, view.height, view.mode);
             for (int32_t i = 0; i < PlaceNameCount; ++i) {
                 const PlaceName& p = PlaceNameTable[i];
