@@ -71,17 +71,23 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
 
 void DrawWaitBanner(uint8_t framed) {
     const char* text = Text(TextId::ThisMayTakeAFewSeconds);
-    // As wide as the text at 8 pixels a character (as a panel's title is counted), and 16.
-    const int32_t width = static_cast<int32_t>(Utf8Length(text)) * 8 + 16;
-    const int32_t x = ClientWidth / 2 - width / 2;
+    // 8 pixels a character and 16. The redraw that ends every wait repaints the map area, so the
+    // banner is held to the part of it centred on the client area: a translation's longer text is
+    // fitted to the banner rather than widening it over the control panel, where nothing would
+    // paint it away.
+    const int32_t centre = ClientWidth / 2;
+    const int32_t room = 2 * std::min(centre - MapAreaLeft, MapAreaLeft + MapAreaWidth - centre);
+    int32_t width = static_cast<int32_t>(Utf8Length(text)) * 8 + 16;
+    if (room > 16 && width > room) width = room;
+    const int32_t x = centre - width / 2;
     const int32_t y = (ClientHeight - 24) / 2;
     if (framed) {
         DrawFramedBox(x, y, width, 24, FrameCell::A, true);
         DrawFramedBox(x + 4, y + 4, width - 8, 16, FrameCell::B, true);
     }
     // The text at y + 8 fitted to the inner box, down to its foot: a face whose line is wider than
-    // the count allows steps down, then is cut, rather than run over the frame.
-    DrawTextInBox(MediumFontRecord, text, CentredLineBox(ClientWidth / 2, y + 8, width - 8, 14), 0, TextAlign::Centre);
+    // the banner steps down, then is cut, rather than run over the frame.
+    DrawTextInBox(MediumFontRecord, text, CentredLineBox(centre, y + 8, width - 8, 14), 0, TextAlign::Centre);
     PresentRect(x, y, width, 24);
 }
 

@@ -62,10 +62,11 @@ constexpr uint8_t UpperGlyphs[128] = {
 constexpr size_t WideTextLimit = 8192;
 
 void TextOut(CDeviceContext& dc, int32_t x, int32_t y, const std::u16string& text) {
-    TextOutRecord record{x, y, text, dc.textColour, dc.backMode == BackgroundMode::Opaque, dc.backColour};
+    const platform::CFont* font = dc.font ? dc.font : platform::SystemFont();
+    TextOutRecord record{x, y, text, dc.textColour, dc.backMode == BackgroundMode::Opaque, dc.backColour, font,
+                         dc.characterExtra};
     if (g_textOutHook) g_textOutHook(record);
     platform::CSurface* target = dc.Surface();
-    const platform::CFont* font = dc.font ? dc.font : platform::SystemFont();
     if (!target || !font) return;
     platform::TextStyle style;
     style.colour = dc.textColour;

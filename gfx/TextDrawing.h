@@ -116,6 +116,9 @@ struct TextOutRecord {
     platform::ColorRef colour = 0;
     bool opaque = false;
     platform::ColorRef background = 0;
+    // The font and extra spacing it was written in, so that a test can measure its ink.
+    const platform::CFont* font = nullptr;
+    int32_t characterExtra = 0;
 };
 using TextOutHook = std::function<void(const TextOutRecord&)>;
 // Installs the hook (an empty one removes it).

@@ -225,7 +225,9 @@ void DrawObjectiveMarker(int32_t x, int32_t y, int32_t sx, int32_t sy) {
     if (AppMode == ModeGame && ObjectiveValueZoom()) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", HexObjectiveValue(x, y));
-        gfx::DrawCentredText(text, sx + screen::HexTileWidth / 2, sy + ObjectiveValueTop(), FontLarge);
+        // Fitted to its line, so that a place name on the line under it stays clear of it.
+        gfx::DrawTextInBox(text, gfx::LineBox(sx, sy + ObjectiveValueTop(), screen::HexTileWidth, ObjectiveValueLineHeight),
+                           FontLarge, 0, gfx::TextAlign::Centre);
     }
 }
 

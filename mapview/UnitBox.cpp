@@ -69,9 +69,15 @@ void CopyName(char (&out)[N], const char* name, size_t bytes) {
     out[strnlen(out, n)] = '\0';
 }
 
+// The force, formation and status lines stand 10 pixels apart at the box's foot.
+constexpr int32_t FootLineStep = 10;
+
+// A foot line placed at y, centred and fitted to its box: inside the frame (4 wide) with 2 to
+// spare on each side, one row short of the step, so that no line touches the next or the frame.
 void CentredLine(const char* text, int32_t y) {
     const ScreenRect b = UnitBoxRect();
-    gfx::DrawCentredText(text, b.x + b.width / 2, y, FontSmall);
+    gfx::DrawTextInBox(text, gfx::LineBox(b.x + 6, y, b.width - 12, FootLineStep - 1), FontSmall, 0,
+                       gfx::TextAlign::Centre);
 }
 
 void Icon(sheet::Cell c, int32_t x, int32_t y) {

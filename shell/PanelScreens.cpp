@@ -53,6 +53,15 @@ void DrawPanelLine(gfx::screen::FontRecord& record, const char* text, int32_t ce
     gfx::screen::DrawCentredTextInStyle(record, text, centreX, y, style, true);
 }
 
+void DrawPanelLineInWidth(gfx::screen::FontRecord& record, const char* text, int32_t centreX, int32_t y,
+                          int32_t style, int32_t width) {
+    if (Hook()) Hook()(PanelLine{text, centreX, y, style, &record == &gfx::screen::MediumFontRecord, &record});
+    // The box of the line where it stands unfitted: its ink from the face's top, one line high.
+    const gfx::screen::CFontRecordFaces faces(record);
+    const ScreenRect box{centreX - width / 2, y + faces.InkTop(0), width, faces.InkRows(0)};
+    gfx::screen::DrawTextInBox(record, text ? text : "", box, style, gfx::TextAlign::Centre);
+}
+
 void SetPanelLineHook(PanelLineHook hook) { Hook() = std::move(hook); }
 
 }  // namespace shellpanel

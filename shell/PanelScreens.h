@@ -38,6 +38,10 @@ void PressButton(int32_t x, int32_t y);
 
 // A line centred on centreX at y in the record's style, not presented.
 void DrawPanelLine(gfx::screen::FontRecord& record, const char* text, int32_t centreX, int32_t y, int32_t style);
+// The same held to width pixels: where the line is longer (a translation), its face is stepped
+// down and, as the last resort, it is cut with "...", the toolkit's fitting to a box of one line.
+void DrawPanelLineInWidth(gfx::screen::FontRecord& record, const char* text, int32_t centreX, int32_t y,
+                          int32_t style, int32_t width);
 
 // Every line drawn by DrawPanelLine, as drawn: for tests that check where each falls.
 struct PanelLine {

@@ -14,6 +14,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/Input.h"
+#include "gfx/ModalMessageBox.h"
 #include "gfx/ModalLoop.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
@@ -156,15 +157,20 @@ void shellscreen::DrawPbemHandoverPanel(int32_t kind) {
                               platform::Rect{0, 0, pw, ph}, platform::RasterOp::Copy, platform::StretchMode::HalfTone);
     const char* lines[4] = {PbemPanelMessage(g_kind), Text(TextId::PleaseSelectOneOfTheOptions), Text(TextId::BelowAndSendThePbemFileYou), Text(TextId::JustSavedToYourOpponent)};
     g_lines.clear();
+    // The lines stand 9 pixels apart: written in the face fitted to that step (the message box's),
+    // each held to the content box (2 pixels to spare inside its frame), however long the language
+    // makes it, so that no line touches the next or the frame.
+    constexpr int32_t lineWidth = PbemPanelWidth - 24;
+    screen::FontRecord& lineFont = screen::LineStepFont();
     for (int i = 0; i < 4; ++i) {
-        shellpanel::DrawPanelLine(screen::MediumFontRecord, lines[i], g_layout.centreX, g_layout.lineY[i], 0);
+        shellpanel::DrawPanelLineInWidth(lineFont, lines[i], g_layout.centreX, g_layout.lineY[i], 0, lineWidth);
         g_lines.push_back(lines[i]);
     }
     // Which file to send, and where it is: the player need not look for it.
     const std::vector<std::string> saved = PbemSavedFileLines(LastPbemTurnFile());
     for (size_t i = 0; i < saved.size(); ++i) {
-        shellpanel::DrawPanelLine(screen::MediumFontRecord, saved[i].c_str(), g_layout.centreX, g_layout.savedLineY[i],
-                                  0);
+        shellpanel::DrawPanelLineInWidth(lineFont, saved[i].c_str(), g_layout.centreX, g_layout.savedLineY[i], 0,
+                                         lineWidth);
         g_lines.push_back(saved[i]);
     }
     screen::DrawButton(g_layout.Button().x, g_layout.Button().y, g_layout.HasExitButton() ? 0 : 2, false, true);

@@ -23,6 +23,18 @@ bool Overlap(ScreenRect a, ScreenRect b) {
 
 bool Holds(ScreenRect r, int32_t x, int32_t y) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; }
 
+ScreenRect Intersection(ScreenRect a, ScreenRect b) {
+    const int32_t left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int32_t right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return ScreenRect{left, top, right - left, bottom - top};
+}
+
+ScreenRect Union(ScreenRect a, ScreenRect b) {
+    const int32_t left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int32_t right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return ScreenRect{left, top, right - left, bottom - top};
+}
+
 ScreenRect InsideOfFrame(ScreenRect r) { return ScreenRect{r.x + 4, r.y + 4, r.width - 8, r.height - 8}; }
 
 constexpr ScreenRect WholeWindow{0, 0, 1 << 16, 1 << 16};
@@ -41,6 +53,7 @@ int32_t CModelFaces::InkRows(int32_t face) const { return (FaceEm(face) * 6 + 4)
 
 void CRecordingToolkit::ForgetInks() {
     inks.clear();
+    unclipped_.clear();
     touching.clear();
     onScreen_.clear();
     holders_.clear();
@@ -57,11 +70,17 @@ void CRecordingToolkit::Holder(ScreenRect inside) {
     if (inside.width > 0 && inside.height > 0) holders_.push_back(inside);
 }
 
-void CRecordingToolkit::Ink(const std::string& text, const std::string& line, ScreenRect ink, const ScreenRect* box) {
+void CRecordingToolkit::Ink(const std::string& text, const std::string& line, ScreenRect whole, const ScreenRect* box) {
     if (line.empty()) return;
+    ScreenRect ink = whole;
+    if (clipped_) {
+        ink = Intersection(whole, clip_);
+        if (ink.width <= 0 || ink.height <= 0) return;  // nothing of it is drawn
+    }
     DrawnInk drawn{text, line, ink, WholeWindow, panels_.empty() ? WholeWindow : panels_.back()};
     if (box) {
-        drawn.box = *box;
+        // Under a clip only the part of the box inside it is drawn on (a map cell at the view's edge).
+        drawn.box = clipped_ ? Intersection(*box, clip_) : *box;
     } else {
         drawn.box = drawn.panel;
         // The innermost holder is the one drawn last: frames are drawn inside the panel, buttons
@@ -72,13 +91,18 @@ void CRecordingToolkit::Ink(const std::string& text, const std::string& line, Sc
                 break;
             }
     }
-    // The same line drawn again where it stands (a redraw) replaces it.
+    // The same line drawn again where it stands (a redraw) replaces it, keeping what of it was shown.
     for (auto it = onScreen_.begin(); it != onScreen_.end();)
-        if (inks[*it].line == line && inks[*it].ink.x == ink.x && inks[*it].ink.y == ink.y) it = onScreen_.erase(it);
-        else ++it;
+        if (inks[*it].line == line && unclipped_[*it].x == whole.x && unclipped_[*it].y == whole.y) {
+            if (clipped_) drawn.ink = Union(drawn.ink, inks[*it].ink);
+            it = onScreen_.erase(it);
+        } else {
+            ++it;
+        }
     inks.push_back(drawn);
+    unclipped_.push_back(whole);
     for (size_t i : onScreen_)
-        if (Overlap(inks[i].ink, ink)) touching.emplace_back(i, inks.size() - 1);
+        if (Overlap(inks[i].ink, drawn.ink)) touching.emplace_back(i, inks.size() - 1);
     onScreen_.push_back(inks.size() - 1);
 }
 
@@ -226,8 +250,13 @@ void CRecordingToolkit::DrawForceFlag(int32_t flag, int32_t x, int32_t y, bool s
 }
 void CRecordingToolkit::ClipToRect(ScreenRect rect) {
     Record("ClipToRect", nullptr, {rect.x, rect.y, rect.width, rect.height});
+    clipped_ = true;
+    clip_ = rect;
 }
-void CRecordingToolkit::ClearClip() { Record("ClearClip", nullptr, {}); }
+void CRecordingToolkit::ClearClip() {
+    Record("ClearClip", nullptr, {});
+    clipped_ = false;
+}
 void CRecordingToolkit::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t colour) {
     Record("DrawLine", nullptr, {x1, y1, x2, y2, width, static_cast<int32_t>(colour)});
 }

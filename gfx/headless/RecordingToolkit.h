@@ -40,7 +40,8 @@ private:
     int32_t em_;
 };
 
-// A text as drawn: the whole text given and the line of it drawn, its ink, the box it belongs to
+// A text as drawn: the whole text given and the line of it drawn, its ink (the part inside the
+// clip, when one is set), the box it belongs to
 // (the box given, else the inside of the innermost framed box, button or panel holding its first
 // ink), and the inside of the panel it was drawn in (the whole window without one).
 struct DrawnInk {
@@ -124,6 +125,11 @@ private:
     // A frame or button whose inside may hold texts.
     void Holder(ScreenRect inside);
     std::vector<size_t> onScreen_;
+    // Each kept ink's whole extent before the clip: a text drawn again there, under another clip
+    // (a label redrawn cell by cell), is the same text, its ink the union of the parts shown.
+    std::vector<ScreenRect> unclipped_;
+    bool clipped_ = false;
+    ScreenRect clip_{};
     std::vector<ScreenRect> holders_;  // since the panel opened, in order
     std::vector<ScreenRect> panels_;   // open panels' insides, the innermost last
     int32_t savedScreens_ = 0;

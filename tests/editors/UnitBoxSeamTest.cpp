@@ -45,9 +45,11 @@ TEST_F(UnitBoxSeamTest, TheEnginesUnitBoxIsDrawnInTheWindow) {
         for (const gfx::ToolkitCall& t : toolkit_.Named("DrawTextInBox"))
             figures += t.args[6] == static_cast<int32_t>(gfx::TextAlign::Left);
         EXPECT_EQ(figures, c.figures ? 3 : 0) << c.what;
+        // The force's line, centred in its line's box 32 above the box's foot.
         bool forceLine = false;
-        for (const gfx::ToolkitCall& t : toolkit_.Named("DrawCentredText"))
-            forceLine |= t.args.size() >= 2 && t.args[1] == box.y + box.height - 32;
+        for (const gfx::ToolkitCall& t : toolkit_.Named("DrawTextInBox"))
+            forceLine |= t.args[6] == static_cast<int32_t>(gfx::TextAlign::Centre) &&
+                         t.args[1] == box.y + box.height - 32 - gfx::TextInkAbove;
         EXPECT_EQ(forceLine, c.figures) << c.what;
         EXPECT_EQ(mapview::UnitBoxUnit, c.drawn) << c.what;
     }

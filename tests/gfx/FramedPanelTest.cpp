@@ -11,6 +11,8 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/FramedPanel.h"
 #include "gfx/InterfaceBitmaps.h"
+#include "gfx/ScreenLayout.h"
+#include "gfx/TextDrawing.h"
 #include "tests/gfx/WidgetTestSupport.h"
 
 namespace {
@@ -244,6 +246,10 @@ TEST_F(FramedPanelTest, TheWaitBanner) {
 TEST_F(FramedPanelTest, TheWaitBannerCountsCharacters) {
     screen::ClientWidth = 632;
     screen::ClientHeight = 434;
+    // A map area as wide as the client, which holds the banner to nothing narrower.
+    const int32_t keptLeft = screen::MapAreaLeft, keptWidth = screen::MapAreaWidth;
+    screen::MapAreaLeft = 0;
+    screen::MapAreaWidth = 632;
     char kept[TextSlotBytes];
     std::memcpy(kept, TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept);
     const struct {
@@ -275,6 +281,40 @@ TEST_F(FramedPanelTest, TheWaitBannerCountsCharacters) {
         EXPECT_GE(placed.back().x, x + 4);
     }
     std::memcpy(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], kept, sizeof kept);
+    screen::MapAreaLeft = keptLeft;
+    screen::MapAreaWidth = keptWidth;
+}
+
+// A translation a third longer than English, in characters of two bytes: the banner counts its
+// characters and stays within the map area of a 632 x 434 client (22 to 450), which the redraw
+// after the wait repaints; the text is cut to the banner's inside, so neither it nor the banner
+// reaches the control panel beside the map.
+TEST_F(FramedPanelTest, ATranslatedWaitBannerStaysOverTheMap) {
+    screen::ClientWidth = 632;
+    screen::ClientHeight = 434;
+    const int32_t keptLeft = screen::MapAreaLeft, keptWidth = screen::MapAreaWidth;
+    screen::MapAreaLeft = 22;
+    screen::MapAreaWidth = 428;
+    char kept[sizeof TextTable[0]];
+    std::memcpy(kept, TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept);
+    const std::string translated = "«Thîš máý táké á féw šéçóñdš...~~~~~~~~~»";
+    CopyUtf8Clipped(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept, translated.c_str());
+    screen::DrawWaitBanner(1);
+    // 2 x (450 - 316) = 268 wide at 316 - 134 = 182.
+    EXPECT_EQ(Back(182, 205), Sheet(0, 0)) << "the banner's top-left corner";
+    EXPECT_EQ(Back(181, 205), Px(Blue));
+    EXPECT_EQ(Back(450, 210), Px(Blue)) << "nothing drawn past the map area";
+    ASSERT_EQ(placed.size(), 1u);
+    // Whole in a smaller face, or cut; its ink from inside the inner box, and nothing of the
+    // banner or its text right of the map area.
+    const std::string shown = placed[0].text;
+    EXPECT_TRUE(shown == translated || shown.substr(shown.size() - 3) == "...") << shown;
+    EXPECT_GE(placed[0].x, 182 + 4);
+    for (int32_t y = 205; y < 205 + 24; ++y)
+        for (int32_t x = 450; x < 632; ++x) ASSERT_EQ(Back(x, y), Px(Blue)) << x << "," << y;
+    std::memcpy(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], kept, sizeof kept);
+    screen::MapAreaLeft = keptLeft;
+    screen::MapAreaWidth = keptWidth;
 }
 
 }  // namespace

@@ -192,3 +192,36 @@ TEST(RecordingToolkitTest, InksAreKeptWithTheirBoxesAndOverlapsNoted) {
     EXPECT_LE(t.inks.back().ink.width, 60);
     EXPECT_EQ(t.touching.size(), 1u);
 }
+
+// A text drawn under a clip keeps only the part inside it as its ink (none when wholly outside);
+// the same text drawn again where it stands under another clip (a map label redrawn cell by cell)
+// is one text, its ink what the clips showed of it together, and does not overlap itself; a box
+// given under a clip is the part of it the clip shows.
+TEST(RecordingToolkitTest, AClippedTextInksOnlyWhatTheClipShows) {
+    gfx::CRecordingToolkit t;
+    t.ClipToRect(ScreenRect{100, 0, 50, 100});
+    t.DrawTextAt("Westmark", 80, 50, FontSmall, 0);  // 64 wide from x 80
+    ASSERT_EQ(t.inks.size(), 1u);
+    EXPECT_EQ(t.inks[0].ink.x, 100);
+    EXPECT_EQ(t.inks[0].ink.width, 44);
+    t.ClipToRect(ScreenRect{60, 0, 40, 100});
+    t.DrawTextAt("Westmark", 80, 50, FontSmall, 0);
+    ASSERT_EQ(t.inks.size(), 2u);
+    EXPECT_EQ(t.inks[1].ink.x, 80);
+    EXPECT_EQ(t.inks[1].ink.width, 64);
+    EXPECT_TRUE(t.touching.empty());
+    t.ClipToRect(ScreenRect{300, 0, 40, 100});
+    t.DrawTextAt("Eastmark", 80, 70, FontSmall, 0);
+    EXPECT_EQ(t.inks.size(), 2u) << "nothing of it is shown";
+    t.ClearClip();
+    t.DrawTextAt("Eastmark", 80, 55, FontSmall, 0);
+    ASSERT_EQ(t.inks.size(), 3u);
+    EXPECT_EQ(t.inks[2].ink.width, 64);
+    EXPECT_EQ(t.touching.size(), 1u);
+    // A box reaching out of the clip (a map cell at the view's edge) is drawn on only inside it.
+    t.ClipToRect(ScreenRect{100, 0, 50, 100});
+    t.DrawTextInBox("7", ScreenRect{90, 80, 40, 14}, FontSmall, 0, gfx::TextAlign::Centre);
+    ASSERT_EQ(t.inks.size(), 4u);
+    EXPECT_EQ(t.inks[3].box.x, 100);
+    EXPECT_EQ(t.inks[3].box.width, 30);
+}

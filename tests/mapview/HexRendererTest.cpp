@@ -125,10 +125,12 @@ TEST_F(HexRendererTest, ObjectiveMarkersOnlyOnLandWithVictoryPoints) {
         ASSERT_EQ(flags.size(), c.shown ? 1u : 0u);
         if (!c.shown) continue;
         EXPECT_EQ(flags[0].args, (std::vector<int32_t>{static_cast<int32_t>(ForceRecords[0].flagIndex), 104, 102, 0}));
-        const std::vector<gfx::ToolkitCall> texts = toolkit_.Named("DrawCentredText");
+        // The value fitted to its line, centred on x 116.
+        const std::vector<gfx::ToolkitCall> texts = toolkit_.Named("DrawTextInBox");
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].text, "7");
-        EXPECT_EQ(texts[0].args[0], 116);
+        EXPECT_EQ(texts[0].args[0] + texts[0].args[2] / 2, 116);
+        EXPECT_EQ(texts[0].args[6], static_cast<int32_t>(gfx::TextAlign::Centre));
     }
     GameOptionFlags[OptionFogOfWar] = fog;
 }

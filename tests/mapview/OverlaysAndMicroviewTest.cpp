@@ -175,18 +175,22 @@ TEST_F(OverlaysTest, APlaceNameGoesUnderTheObjectiveValueOfItsHex) {
     EXPECT_FALSE(mapview::IsObjectiveValuePrinted(3, 3));
     EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5);
     Hex(3, 3).TerrainLayers[LayerShallowWater] = 0;
-    // The value as the marker prints it, and the name drawn below its line.
+    // The value as the marker prints it, fitted to its 14-row line across the cell (its ink from 2
+    // above the place it is written at), and the name drawn below that line: their inks never
+    // overlap, whatever the large font's height.
     toolkit_.calls.clear();
     mapview::DrawObjectiveMarker(3, 3, s.x, s.y);
-    ASSERT_EQ(toolkit_.Count("DrawCentredText"), 1);
-    const auto value = toolkit_.Named("DrawCentredText")[0];
+    ASSERT_EQ(toolkit_.Count("DrawTextInBox"), 1);
+    const auto value = toolkit_.Named("DrawTextInBox")[0];
     EXPECT_EQ(value.text, "20");
-    EXPECT_EQ(value.args, (Args{s.x + 25, s.y + 16, FontLarge}));
+    EXPECT_EQ(value.args, (Args{s.x, s.y + 16 - 2, 51, 14, FontLarge, 0, static_cast<int32_t>(gfx::TextAlign::Centre)}));
     PlaceNameView = 1;
     toolkit_.calls.clear();
     mapview::DrawPlaceNameLabels(s.x, s.y);
     ASSERT_EQ(toolkit_.Count("DrawTextAt"), 1);
     EXPECT_GE(toolkit_.Named("DrawTextAt")[0].args[1], value.args[1] + 14);
+    ASSERT_EQ(toolkit_.inks.size(), 2u);
+    EXPECT_TRUE(toolkit_.touching.empty()) << "the value and the name overlap";
     GameOptionFlags[OptionFogOfWar] = fog;
     Hex(3, 3).VictoryPoints = 0;
 }

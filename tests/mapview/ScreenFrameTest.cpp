@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "mapview/UnitBox.h"
 #include "services/headless/Headless.h"
 #include "state/AirmobileLift.h"
+#include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitStacks.h"
@@ -165,7 +167,10 @@ TEST_F(ScreenFrameTest, TheUnitBoxHidesAnUnseenEnemy) {
     mapview::DrawUnitBox(u);
     EXPECT_FALSE(DrewFrom(gfx::SheetUnitView, sheet::AttackIconCell.x, sheet::AttackIconCell.y));
     EXPECT_EQ(Values().size(), 0u);
-    EXPECT_GE(toolkit_.Count("DrawCentredText"), 2);
+    int centred = 0;
+    for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTextInBox"))
+        centred += c.args[6] == static_cast<int32_t>(gfx::TextAlign::Centre);
+    EXPECT_GE(centred, 2);  // the force and the type
     Hex(3, 3).SideBits = 1;
     toolkit_.calls.clear();
     mapview::DrawUnitBox(u);
@@ -195,6 +200,33 @@ TEST_F(ScreenFrameTest, TheUnitBoxsValuesKeepClearOfTheCounters) {
             ++checked;
         }
     EXPECT_EQ(checked, 3);
+}
+
+// The force, formation and status lines at the box's foot, 10 pixels apart, keep inside the frame
+// and clear of each other, however long the names: each is fitted to its line.
+TEST_F(ScreenFrameTest, TheUnitBoxsFootLinesKeepInsideTheFrameAndApart) {
+    AppMode = ModeDeploymentEditor;
+    const auto fill = [](char* field, size_t bytes, const char* text) {
+        std::memset(field, 0, bytes);
+        std::memcpy(field, text, std::min(bytes, std::strlen(text)));
+    };
+    fill(ForceRecords[0].name, sizeof ForceRecords[0].name, "Northern Federated Republics");
+    const uint32_t u = AddUnit("force=0 type=10 formation=0 at=4,2 rifles=30");
+    fill(FormationTable[0].name, sizeof FormationTable[0].name, "First Mountain Rifle Corps");
+    toolkit_.ForgetInks();
+    mapview::DrawUnitBox(u);
+    const ScreenRect box = mapview::UnitBoxRect();
+    const ScreenRect inside{box.x + 4, box.y + 4, box.width - 8, box.height - 8};
+    int foot = 0;
+    for (const gfx::DrawnInk& ink : toolkit_.inks) {
+        if (ink.ink.y < box.y + box.height - 40 || ink.ink.y >= box.y + box.height) continue;
+        ++foot;
+        EXPECT_GE(ink.ink.x, inside.x) << ink.line;
+        EXPECT_LE(ink.ink.x + ink.ink.width, inside.x + inside.width) << ink.line;
+        EXPECT_LE(ink.ink.y + ink.ink.height, inside.y + inside.height) << ink.line;
+    }
+    EXPECT_EQ(foot, 3);
+    EXPECT_TRUE(toolkit_.touching.empty());
 }
 
 // A stack of ten shows nine counters, the unit itself last; four pixels apart.

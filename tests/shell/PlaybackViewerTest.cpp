@@ -43,6 +43,7 @@
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/PseudoSweep.h"
+#include "tests/kit/WindowInks.h"
 #include "tests/mapview/MapViewKit.h"
 #include "tests/mapview/MapWindowKit.h"
 #include "tests/platform/sdl/SdlTestSupport.h"
@@ -293,15 +294,21 @@ TEST_P(PlaybackViewerTest, ASizeChangeEndsTheViewerAndTheGameComesBackLaidOutFor
 }
 
 // Under the built pseudo language the viewer's title, the help of each recorder button and the
-// line of each event it plays are pseudo, or digits, punctuation and the scenario's data.
+// line of each event it plays are pseudo, or digits, punctuation and the scenario's data; every text
+// the viewer writes in its panel keeps its ink inside the panel's frame (the map's place names as
+// their map shows them).
 TEST_P(PlaybackViewerTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) {
     const pseudosweep::PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
     ASSERT_TRUE(pseudo.InUse());
     GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
     RecordPlaybackEvent(PlaybackEndOfTurn, 0, 0x0F, NoHex, NoHex, 0, NoHex, NoHex, 0, NoUnit);
     std::vector<std::string> shown;
+    std::vector<screen::TextOutRecord> written;
     pseudosweep::ForgetShownByTheServices();
-    screen::SetTextOutHook([&shown](const screen::TextOutRecord& r) { shown.push_back(Utf8OfUtf16(r.text)); });
+    screen::SetTextOutHook([&shown, &written](const screen::TextOutRecord& r) {
+        shown.push_back(Utf8OfUtf16(r.text));
+        written.push_back(r);
+    });
 
     const int32_t force = CurrentForce;
     shellscreen::BeginPlaybackScreen();
@@ -340,6 +347,7 @@ TEST_P(PlaybackViewerTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) {
 
     EXPECT_GT(shown.size(), 5u) << "the viewer's texts were drawn";
     pseudosweep::ExpectPseudoOrData("playback viewer", shown, pseudosweep::ScenarioDataNames());
+    windowsweep::ExpectWindowTextsInsideThePanel("playback viewer", written, layout.panel, {layout.view});
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkAreas, PlaybackViewerTest, testing::Values(800, 1152));

@@ -1,0 +1,102 @@
+// The main screen of a game through the recording toolkit, on the sample scenarios with their own
+// place names and objectives: the view centred on each place in turn, with the names and the
+// objectives shown with the hexes, the unit display box and the turn panel of a unit, in English and
+// under the built pseudo language file, on the smallest screen and a large one, and in 3-D. Every text drawn
+// must stay inside its box and panel, and no two texts on the screen together may overlap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "files/ScenarioReader.h"
+#include "gfx/DrawingSurface.h"
+#include "gfx/ScreenLayout.h"
+#include "mapview/MapViewScreen.h"
+#include "mapview/ScreenFrame.h"
+#include "mapview/ViewGeometry.h"
+#include "services/headless/Headless.h"
+#include "state/PlaceNames.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "tests/kit/PseudoSweep.h"
+#include "tests/kit/ScreenKit.h"
+#include "tests/mapview/MapViewKit.h"
+
+namespace {
+
+using namespace pseudosweep;
+namespace screen = gfx::screen;
+
+class MainScreenTextSweepTest : public ScreenTest<CMapViewScreen, CMapViewServices> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        mapviewtest::ClearViewOptions();
+    }
+    void TearDown() override {
+        screen::BackBufferValid = 0;
+        AppMode = ModeEntryScreen;
+        mapviewtest::RestoreViewOptions();
+        mapviewtest::ResetView();
+        ScreenTest::TearDown();
+    }
+
+    // The scenario read as the picker's new game reads it, in the game with names and objectives
+    // drawn with their hexes.
+    static void Open(const std::string& title) {
+        const std::string path = std::string(VD_DATA_FOLDER) + "/" + title + ".sce";
+        ASSERT_EQ(LoadScenarioFile(path.c_str(), 0), 1) << path;
+        AppMode = ModeGame;
+        PlaceNameView = 1;
+        ObjectiveView = 1;
+    }
+
+    // The screen of both sizes in the large flat view, and the smallest in the large 3-D view (both
+    // write objective values, at rows of different heights), with the view on each place that has
+    // a name, and the unit box of a unit of each force; each failure names the scenario, the view,
+    // the size and the place.
+    void SweepEveryPlace(const std::string& title, const char* language) {
+        struct View {
+            int32_t width, height, mode;
+        };
+        int swept = 0;
+        for (const View view : {View{632, 434, 0}, View{1152, 864, 0}, View{632, 434, 2}}) {
+            mapviewtest::LayOutWorkArea(view.width, view.height, view.mode);
+            for (int32_t i = 0; i < PlaceNameCount; ++i) {
+                const PlaceName& p = PlaceNameTable[i];
+                if (p.x == NoHex || p.name[0] == '\0') continue;
+                mapview::CenterViewOnHex(p.x, p.y);
+                // A unit of each force in turn in the unit box.
+                CurrentUnit = (swept % 2) * 2000;
+                ForgetShown(toolkit_);
+                mapview::DrawScreenFrame();
+                ExpectTextsFitTheirBoxes(title + " " + language + " view " + std::to_string(view.mode) + " " +
+                                             std::to_string(view.width) + "x" + std::to_string(view.height) + " at " +
+                                             std::to_string(p.x) + "," + std::to_string(p.y),
+                                         toolkit_);
+                ++swept;
+                if (HasFailure()) return;
+            }
+        }
+        EXPECT_GT(swept, 4) << title << " has places with names";
+    }
+};
+
+TEST_F(MainScreenTextSweepTest, InEnglishEveryTextFitsItsBox) {
+    for (const char* title : {"Caddow Gap", "Long Frontier"}) {
+        Open(title);
+        SweepEveryPlace(title, "English");
+    }
+}
+
+TEST_F(MainScreenTextSweepTest, UnderThePseudoLanguageEveryTextFitsItsBox) {
+    for (const char* title : {"Caddow Gap", "Long Frontier"}) {
+        Open(title);
+        const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+        ASSERT_TRUE(pseudo.InUse());
+        SweepEveryPlace(title, "pseudo");
+    }
+}
+
+}  // namespace
