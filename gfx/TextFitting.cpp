@@ -47,8 +47,16 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
             lines = std::move(wrapped);
         }
     }
+    // A box of one line cannot wrap: before any of the text is lost the face steps on down, to the
+    // smallest there is, for the whole text (a figure is read in a small face, not once cut).
+    if (face < 0 && RowsIn(box.height, smallest, faces, maxRows) < 2)
+        for (int32_t f = smallest + 1; f < count && face < 0; ++f)
+            if (faces.InkWidth(text, f) <= box.width) {
+                face = f;
+                lines = {text};
+            }
     if (face < 0) {
-        // The last resort: the smallest face, as many lines as the box holds, the rest cut.
+        // The last resort: the smallest readable face, as many lines as the box holds, the rest cut.
         face = smallest;
         const int32_t rows = std::max(1, RowsIn(box.height, face, faces, maxRows));
         if (rows == 1) {

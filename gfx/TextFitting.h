@@ -1,7 +1,8 @@
 // Text fitted to a box: the one way every toolkit lays out a text given a box. The face is stepped
 // down to the largest that fits (first to the box's height, then, within a quarter of that size,
-// to its width), the text is then wrapped where the box has rows for more than one line, and cut
-// with "..." as the last resort. The toolkit that draws says how its faces measure; the layout
+// to its width), the text is then wrapped where the box has rows for more than one line; a box of
+// one line steps on down to the smallest face for the whole text, and the text is cut with "..."
+// as the last resort. The toolkit that draws says how its faces measure; the layout
 // places each line's ink inside the box, lines one blank row apart.
 #pragma once
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The framed panel, the panel screen and the wait banner, worked out by hand: where the boxes of a
 // panel stand, how the panel screen sizes and centres itself, what is presented when.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -83,14 +84,16 @@ TEST_F(FramedPanelTest, TheTitleIsCentredInSilverAndPresentedWithTheBoxes) {
 }
 
 // A title wider than its panel (a message box is 160 wide whatever it holds) is fitted to the bar
-// over the inner frame, its face stepped down and then cut with "...": not a pixel of it lands
-// outside the panel, and a title that fits is drawn whole.
+// over the inner frame, its face stepped down, down to the smallest for a title the bar holds
+// whole, and only then cut with "...": not a pixel of it lands outside the panel.
 TEST_F(FramedPanelTest, ATitleWiderThanItsPanelStaysInsideIt) {
     const struct {
         const char* title;
         bool whole;
-    } cases[] = {{"Westhold Field Force Password", false}, {"W\xC3\xA9sth\xC3\xB3ld F\xC3\xAD\xC3\xA9ld Password", false},
-                 {"Password", true}};
+    } cases[] = {{"Westhold Field Force Password", true},
+                 {"W\xC3\xA9sth\xC3\xB3ld F\xC3\xAD\xC3\xA9ld Password", true},
+                 {"Password", true},
+                 {"Westhold Field Force Password for the turn file", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         ValidScreen(Blue);
@@ -105,7 +108,12 @@ TEST_F(FramedPanelTest, ATitleWiderThanItsPanelStaysInsideIt) {
         ASSERT_EQ(placed.size(), 1u);
         EXPECT_GE(placed[0].x, 240 + 8 - 2);
         if (c.whole) {
-            EXPECT_EQ(placed[0].text, c.title);
+            // The drawn text is in the font's own encoding: an accented title is whole when uncut.
+            const std::string title = c.title;
+            if (std::all_of(title.begin(), title.end(), [](char ch) { return (ch & 0x80) == 0; }))
+                EXPECT_EQ(placed[0].text, title);
+            else
+                EXPECT_NE(placed[0].text.substr(placed[0].text.size() - 3), "...");
         } else {
             EXPECT_EQ(placed[0].text.substr(placed[0].text.size() - 3), "...");
         }
@@ -287,7 +295,7 @@ TEST_F(FramedPanelTest, TheWaitBannerCountsCharacters) {
 
 // A translation a third longer than English, in characters of two bytes: the banner counts its
 // characters and stays within the map area of a 632 x 434 client (22 to 450), which the redraw
-// after the wait repaints; the text is cut to the banner's inside, so neither it nor the banner
+// after the wait repaints; the text is fitted to the banner's inside, so neither it nor the banner
 // reaches the control panel beside the map.
 TEST_F(FramedPanelTest, ATranslatedWaitBannerStaysOverTheMap) {
     screen::ClientWidth = 632;
@@ -308,7 +316,7 @@ TEST_F(FramedPanelTest, ATranslatedWaitBannerStaysOverTheMap) {
     // Whole in a smaller face, or cut; its ink from inside the inner box, and nothing of the
     // banner or its text right of the map area.
     const std::string shown = placed[0].text;
-    EXPECT_TRUE(shown == translated || shown.substr(shown.size() - 3) == "...") << shown;
+    EXPECT_NE(shown.substr(shown.size() - 3), "...") << "a one-line banner holds the text whole in a smaller face";
     EXPECT_GE(placed[0].x, 182 + 4);
     for (int32_t y = 205; y < 205 + 24; ++y)
         for (int32_t x = 450; x < 632; ++x) ASSERT_EQ(Back(x, y), Px(Blue)) << x << "," << y;

@@ -120,9 +120,13 @@ TEST(TextFittingTest, TheFaceStepsDownThenTheTextWrapsThenItIsCut) {
         {"Go", {0, 0, 100, 9}, 5, {"Go"}},
         // No face of at least three quarters fits one line, and the box has rows: wrapped.
         {"No replacements are available now", {0, 0, 150, 40}, 0, {"No replacements", "are available now"}},
-        // One row only: the 12 rows take em 9 at most, and the width three quarters of that, em 7
-        // (8 * 7 / 11 a character: 29 of them in 150), cut with "...".
-        {"No replacements are available now", {0, 0, 150, 12}, 4, {"No replacements are availa..."}},
+        // One row only: the 12 rows take em 9 at most, and no face down to three quarters of that,
+        // em 7, holds the 33 characters; a row cannot wrap, so the face steps on to the smallest,
+        // em 6, where they fit whole (8 * 33 * 6 / 11 = 144 in 150).
+        {"No replacements are available now", {0, 0, 150, 12}, 5, {"No replacements are available now"}},
+        // Too long even for em 6 (205 pixels): cut in the smallest readable face, em 7 (8 * 7 / 11
+        // a character: 29 of them in 150).
+        {"No replacements are available now, nor next turn", {0, 0, 150, 12}, 4, {"No replacements are availa..."}},
         // More words than the rows hold in any face down to em 9 (two rows, 8 or 9 characters
         // wide): the last row cut.
         {"one two three four five six seven eight", {0, 0, 64, 31}, 2, {"one two", "three..."}},
@@ -142,7 +146,8 @@ TEST(TextFittingTest, TheFaceStepsDownThenTheTextWrapsThenItIsCut) {
 }
 
 // A line (the help line's rows) never wraps, whatever its box's height: the same box that wraps a
-// text in two rows holds it on one, in the smallest face allowed, cut.
+// text in two rows holds it on one, in the smallest face it fits whole, or cut in the smallest
+// readable face.
 TEST(TextFittingTest, ALineNeverWraps) {
     const gfx::CModelFaces faces(FontMedium);
     const ScreenRect box{0, 0, 150, 40};
@@ -150,10 +155,15 @@ TEST(TextFittingTest, ALineNeverWraps) {
     EXPECT_EQ(gfx::FitTextToBox(text, box, gfx::TextAlign::Left, faces).lines.size(), 2u);
     const gfx::FittedText line = gfx::FitTextToLine(text, box, gfx::TextAlign::Left, faces);
     ASSERT_EQ(line.lines.size(), 1u);
+    // Em 6: 8 * 33 * 6 / 11 = 144 in 150.
+    EXPECT_EQ(line.face, 5);
+    EXPECT_EQ(line.lines[0].text, text);
     // Em 11 is the tallest: three quarters of it is em 9, 8 * 9 / 11 a character, 22 in 150.
-    EXPECT_EQ(line.face, 2);
-    EXPECT_EQ(line.lines[0].text, "No replacements are...");
-    EXPECT_LE(line.lines[0].width, box.width);
+    const gfx::FittedText cut = gfx::FitTextToLine(text + ", nor next turn", box, gfx::TextAlign::Left, faces);
+    ASSERT_EQ(cut.lines.size(), 1u);
+    EXPECT_EQ(cut.face, 2);
+    EXPECT_EQ(cut.lines[0].text, "No replacements are...");
+    EXPECT_LE(cut.lines[0].width, box.width);
     // What fits stays whole.
     EXPECT_EQ(gfx::FitTextToLine("Save and exit", {0, 0, 100, 40}, gfx::TextAlign::Left, faces).lines.at(0).text,
               "Save and exit");
