@@ -31,7 +31,6 @@ CVDLandPath LandPathFinder;
 CVDLandUnitPath UnitPathFinders[4];
 int32_t RoutePurpose = 0;
 uint64_t KeptStepsRead = 0;
-
 bool OwnHexBesideEnemyPriced = false;
 
 CVDLandUnitPath& UnitPathFinderFor(int32_t purpose) {
@@ -733,8 +732,8 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         if (SparedSearchesSettle() && hopeless()) {
             // The computer's rule below writes "no route". The search is spared, and stands for the
             // state it would have left: a later request of the unit from the same hex may read the
-            // hexes it closed within the budget, and then it is made (the areas' scope, which holds
-            // the map, makes it as it closes if a later request could read it).
+            // hexes it closed within the budget, and then it is made first (the open scope, which
+            // holds the map, makes it as it closes, since a request after it could read it too).
             static_cast<UnitSearchKeys&>(spared) =
                 UnitSearchKeysNow(unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, budget, moving);
             spared.pending = true;
