@@ -302,12 +302,12 @@ void ExpectFirstMoveMatchesTheStoredLogs(const ComputerGame& game, const std::st
 // The largest scenario's first move by the computer, which spares the route searches that cannot
 // arrive within their budget, compared with its stored logs. Before they were stored they were
 // held against the move of the program that runs every one of those searches (the first of the
-// tests played with VD_LONG_GAMES=1 below): the transcript and the table digests were the same,
-// and so were the 39,816 lines of the opponent's log but at most the one hex a unit attempts to
-// move to. A search that cannot arrive within its budget may arrive by walking on past the budget
-// once its list runs dry, which a spared search does not do. (A spared search whose closed hexes a
-// later request of the unit from the same hex reads is made first, and read as the program that
-// makes every search reads it.)
+// tests played with VD_LONG_GAMES=1 below): the transcript, the table digests and the 39,816 lines
+// of the opponent's log are the same. A spared search whose closed hexes a later request of the
+// unit from the same hex reads is made first, and read as the program that makes every search
+// reads it. A search that cannot arrive within its budget may still arrive by walking on past the
+// budget once its list runs dry, which a spared search does not do; the moves of this map do not
+// part there.
 TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
     ExpectFirstMoveMatchesTheStoredLogs(PlayComputerGame("Long Frontier", 0, 0), "long-frontier-computer-first-move");
 }
@@ -347,28 +347,13 @@ TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherMatchesTheStoredLogs) {
 }
 
 // The largest scenario's first move as the program that makes every route search as requested
-// plays it, against the stored logs of the spared move: line for line but for the hex a unit
-// attempts to move to (the unit and its hex are the same). Long, so played by hand.
+// plays it, against the stored logs of the spared move: line for line. Long, so played by hand.
 void ExpectTheStoredMoveAsEverySearchMade(bool weather, const std::string& prefix) {
     if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with every search";
     if (RegeneratingGoldens()) GTEST_SKIP() << "the stored logs are the spared move's";
     const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, weather, false);
     ExpectMatchesGolden(prefix + ".txt", RunnerTranscript(game.result.log, game.digest));
-    std::ifstream in(GoldenPath(prefix + "-po-log.txt"), std::ios::binary);
-    std::vector<std::string> stored;
-    for (std::string line; std::getline(in, line);) stored.push_back(line);
-    const std::vector<std::string>& po = game.opponentLog;
-    ASSERT_EQ(po.size(), stored.size());
-    int differing = 0;
-    for (size_t i = 0; i < po.size(); ++i) {
-        if (po[i] == stored[i]) continue;
-        ++differing;
-        const size_t to = po[i].find(" to ");
-        ASSERT_NE(po[i].find(" attempts move from "), std::string::npos) << "line " << i + 1 << ": " << po[i];
-        ASSERT_NE(to, std::string::npos);
-        EXPECT_EQ(po[i].substr(0, to), stored[i].substr(0, to)) << "line " << i + 1;
-    }
-    EXPECT_LE(differing, 1) << "the move with every search made went another way";
+    ExpectLinesMatchGolden(prefix + "-po-log.txt", game.opponentLog);
 }
 
 TEST(ComputerGameTest, MaximumScenarioFirstMovePlaysAsEverySearchMade) {
