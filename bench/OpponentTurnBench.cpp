@@ -14,6 +14,11 @@
 // maximum move deep in a game of the computer against itself and the whole games of it take
 // minutes, as do the maximum moves with every route search made (the reference for the searches
 // spared): a full run sets VD_BENCH_LONG=1 to time them.
+//
+// The land searches kept for a map's terrain outlive the game (they stand while the terrain answers
+// as it did), so a benchmark run after another of the same scenario in one process finds them and
+// explores fewer hexes (the weather move after the move without it: about 7 million instead of 26).
+// The move is the same either way; the goals' figures are those of a benchmark run on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

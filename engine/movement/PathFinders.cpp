@@ -553,6 +553,10 @@ void MakeSparedUnitSearch(CVDLandUnitPath& path) {
     path.targetY = s.targetY;
 }
 
+// Whether a scope is open that holds the map and makes the searches spared as it closes, so that a
+// spared search may stand for the state it would have left until a request reads it.
+bool SparedSearchesSettle() { return LandAreasOpen() || ReachScopeGeneration() != 0; }
+
 // Whether the unit's search from start may draw dice while it prices steps: never when no step
 // can, else only when the areas it can reach have a step that may.
 bool UnitSearchDrawsNothing(int32_t cls, const AreaVerdict& v) { return !EntryCostsMayDrawDice(cls) || v.drawsNothing; }
@@ -677,6 +681,26 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         return areas;
     };
 
+    int32_t budget = UnitMovementAllowance(unit, 2);
+    if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force) && budget < 106)
+        budget = 106;
+    // The computer keeps no partial route (below), so a search that cannot arrive within the
+    // budget would give it only the answer and the state it leaves. (In modes 1 and 3 a step's
+    // price is the raw code or an even multiple of the raw cost, so the search refuses a step, 255,
+    // exactly where the raw cost the flood reads is 255.) A search that may draw dice is run:
+    // skipping it would change every roll after it.
+    auto drawsNothing = [&] {
+        return SpareRouteSearches && computer &&
+               (!EntryCostsMayDrawDice(cls) || (LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())));
+    };
+    int hopelessAnswer = -1;
+    auto hopeless = [&] {
+        if (hopelessAnswer < 0)
+            hopelessAnswer = drawsNothing() && RouteCannotArriveWithinBudget(unit, startX, startY, targetX, targetY,
+                                                                           moving, cls, reconnaissance, budget, true);
+        return hopelessAnswer == 1;
+    };
+
     bool reuse = true;
     SparedUnitSearch& spared = SparedOf(path);
     if (spared.pending) {
@@ -684,6 +708,10 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             spared.moving != moving || spared.movementClass != cls || spared.purpose != RoutePurpose) {
             // The spared search's state is what would be kept, and its keys do not answer: search.
             spared.pending = false;
+            reuse = false;
+        } else if (SparedSearchesSettle() && hopeless()) {
+            // The spared search closed nothing this request could not arrive at within the budget:
+            // the request goes on as a new search would, and is spared in turn.
             reuse = false;
         } else if (computer && (startX != targetX || startY != targetY) && verdict().known && verdict().unreachable &&
                    UnitSearchDrawsNothing(cls, verdict())) {
@@ -701,25 +729,23 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
         ExtractPath(path, targetX, targetY, startX, startY);
         reached = true;
     } else {
-        int32_t budget = UnitMovementAllowance(unit, 2);
-        if (AppMode == ModeGame && (ComputerPlayerSetting == 3 || ComputerPlayerSetting == force) && budget < 106)
-            budget = 106;
-        // The computer keeps no partial route (below), so a search that cannot arrive within the
-        // budget would give it only the answer: it is not run, and the object keeps no search to
-        // reuse. (In modes 1 and 3 a step's price is the raw code or an even multiple of the raw
-        // cost, so the search refuses a step, 255, exactly where the raw cost the flood reads is 255.)
-        // A search that may draw dice is run: skipping it would change every roll after it.
-        const bool drawsNothing =
-            SpareRouteSearches && computer &&
-            (!EntryCostsMayDrawDice(cls) || (LandAreasOpen() && UnitSearchDrawsNothing(cls, verdict())));
-        if (drawsNothing && RouteCannotArriveWithinBudget(unit, startX, startY, targetX, targetY, moving, cls,
-                                                          reconnaissance, budget, true)) {
-            // The computer's rule below writes "no route".
+        if (SparedSearchesSettle() && hopeless()) {
+            // The computer's rule below writes "no route". The search is spared, and stands for the
+            // state it would have left: a later request of the unit from the same hex may read the
+            // hexes it closed within the budget, and then it is made first (the open scope, which
+            // holds the map, makes it as it closes, since a request after it could read it too).
+            static_cast<UnitSearchKeys&>(spared) =
+                UnitSearchKeysNow(unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, budget, moving);
+            spared.pending = true;
+            PathStepList[1].y = NoHex;
+            reached = false;
+        } else if (hopeless()) {
+            // Outside the scopes nothing makes the spared search later: no search is kept.
             spared.pending = false;
             path.startX = -1;
             PathStepList[1].y = NoHex;
             reached = false;
-        } else if (drawsNothing && (startX != targetX || startY != targetY) && verdict().known &&
+        } else if (drawsNothing() && (startX != targetX || startY != targetY) && verdict().known &&
                    verdict().unreachable) {
             // No step sequence enters the target: the search would only have explored all it can
             // reach. It is spared, and stands for the state it would have left.

@@ -165,8 +165,8 @@ extern uint64_t KeptStepsRead;
 // reference the spared answers are checked against.
 extern bool SpareRouteSearches;
 
-// Makes the searches that the land areas spared and that a later request could read: a scope of
-// the areas calls it as it closes.
+// Makes the searches that were spared and that a later request could read: a scope of the areas
+// calls it as it closes, and so does the outermost reach scope outside one.
 void SettleSparedSearches();
 
 // Makes every path finder search afresh on its next request: for callers that changed the map or

@@ -9,6 +9,7 @@
 
 #include "core/Random.h"
 #include "engine/movement/HexEntryCost.h"
+#include "engine/movement/LandAreas.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/PathSearch.h"
 #include "state/HexGeometry.h"
@@ -149,6 +150,9 @@ ReachFloodScope::~ReachFloodScope() {
     FocusX = savedX_;
     FocusY = savedY_;
     FocusRadius = savedRadius_;
+    // The searches spared in the scope are made while what it promised still holds, if no scope of
+    // the areas makes them later: a request after it could read what they would have left.
+    if (ScopeDepth == 1 && !LandAreasOpen()) SettleSparedSearches();
     if (--ScopeDepth == 0) ForgetReachFloods();
 }
 

@@ -6,9 +6,9 @@
 // On seeded maps with three weather zones of unlike temperatures (frozen beside thawed), units of
 // every kind and enemies about, long runs of route requests inside reach scopes (purposes, moving
 // and costing, the unit's record changing, a move forgetting the searches, scopes closing) answer
-// request for request as the literal program does, routes and dice alike, but where the literal
-// program read the tree of an earlier search the computer spares as hopeless, or arrived only past
-// its budget. Runs that mix the purposes and the moving flag hold each finder's kept prices to the
+// request for request as the literal program does, routes and dice alike (where the literal
+// program reads the tree of an earlier search the computer spared as hopeless too), but where the
+// literal search arrived only past its budget. Runs that mix the purposes and the moving flag hold each finder's kept prices to the
 // keys they were priced under. A unit's search repeated within a scope is answered from the one
 // kept, with the state it left, as the literal program's search made again.
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
     for (const bool mixed : {false, true}) {
         SCOPED_TRACE(mixed ? "runs of mixed purposes" : "runs of one purpose");
         uint64_t read = 0;
-        int edgeShifts = 0, compared = 0, readElsewhere = 0, pastBudget = 0;
+        int edgeShifts = 0, compared = 0, readTree = 0, pastBudget = 0;
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE("map seed " + std::to_string(seed));
             ResetGameState();
@@ -183,18 +183,10 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
                     continue;
                 }
                 ASSERT_EQ(kept[i].reached, literal[i].reached);
-                if (!literal[i].searched && kept[i].searched) {
-                    // The literal program read the tree of an earlier search that missed its own
-                    // target, which the computer spares (it could not arrive within its budget): a
-                    // new search gives a route of its own, to the same target.
-                    ASSERT_TRUE(kept[i].reached);
-                    const size_t n = kept[i].route.size();
-                    ASSERT_GE(n, 2u);
-                    ASSERT_EQ(kept[i].route[n - 2].x, requests[i].tx);
-                    ASSERT_EQ(kept[i].route[n - 2].y, requests[i].ty);
-                    ++readElsewhere;
-                    continue;
-                }
+                // Where the literal program read the tree of an earlier search that missed its own
+                // target, which the computer spares (it could not arrive within its budget), the
+                // spared search is made first and read alike.
+                readTree += !literal[i].searched && literal[i].reached && !kept[i].searched;
                 ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
                 // The entry that ends a route tells nothing by its row (a computer's search that cannot
                 // arrive is spared and leaves none), so only the steps' rows are compared.
@@ -212,7 +204,7 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
         EXPECT_GT(read, 0u) << "no kept step was read";
         EXPECT_GT(edgeShifts, 30) << "too few edge rows fell in another zone";
         EXPECT_GT(compared, 1400);
-        EXPECT_LT(readElsewhere * 50, compared) << "answers read from a tree the computer spares stay rare";
+        EXPECT_GT(readTree, 0) << "no request read the tree of an earlier search";
         EXPECT_LT(pastBudget * 50, compared) << "arrivals past the budget stay rare";
     }
 }

@@ -9,12 +9,14 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
 #include "core/Random.h"
 #include "engine/movement/HexEntryCost.h"
+#include "engine/movement/LandAreas.h"
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/PathSearch.h"
 #include "engine/movement/ReachFlood.h"
@@ -146,6 +148,81 @@ TEST_F(ReachFloodTest, ComputerRequestsAnswerAsTheSearchWould) {
     EXPECT_FALSE(FindPathCached(finder, u, 0, 1, 140, 1, 1));
     ASSERT_GT(RouteLength(), 0);
     EXPECT_GT(PathStepList[RouteLength()].x, 5);
+}
+
+// A request the computer spares as hopeless still stands for the search it spares: the literal
+// program keeps that search's tree, and the unit's next request from the same hex to a hex the tree
+// closed within the budget is read from it. The field is wide, so many routes of one cost lead to
+// the near hex, and the one the tree holds (grown toward the far hex) is not the one a search
+// toward the near hex finds. Played twice inside the areas' scope, every request answers as in the
+// program that makes every search.
+TEST_F(ReachFloodTest, ARequestReadsTheTreeOfTheHopelessSearchBeforeItAsTheLiteralProgram) {
+    std::string row(150, '.');
+    std::vector<const char*> rows(9, row.c_str());
+    LoadMapArt({rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7], rows[8]});
+    const uint32_t u = AddUnit("type=10 rifles=10 at=0,4 left=10 full=10 formation=0");
+    CVDLandUnitPath& finder = UnitPathFinderFor(0);
+    struct Asked {
+        bool reached;
+        std::vector<PathStep> route;
+        uint32_t stamp;
+    };
+    // Far beyond the budget of 106 in hexes, then near ones, then far again and near.
+    const int32_t targets[][2] = {{145, 4}, {3, 1}, {5, 8}, {140, 0}, {140, 0}, {7, 0}};
+    auto play = [&](bool spare) {
+        SpareRouteSearches = spare;
+        ForgetPathSearches();
+        std::vector<Asked> answers;
+        const LandAreaScope areas;
+        for (const auto& t : targets) {
+            PathStepList[0] = {0, 4, 0};
+            Asked a;
+            a.reached = FindPathCached(finder, u, 0, 4, t[0], t[1], 1);
+            for (int i = 1; i < PathStepScanLimit; ++i) {
+                a.route.push_back(PathStepList[i]);
+                if (PathStepList[i].x == NoHex) break;
+            }
+            a.stamp = finder.stamp;
+            answers.push_back(a);
+        }
+        SpareRouteSearches = true;
+        return answers;
+    };
+    const std::vector<Asked> literal = play(false);
+    const std::vector<Asked> spared = play(true);
+    for (size_t i = 0; i < std::size(targets); ++i) {
+        SCOPED_TRACE("request " + std::to_string(i) + " to " + std::to_string(targets[i][0]) + "," +
+                     std::to_string(targets[i][1]));
+        EXPECT_EQ(spared[i].reached, literal[i].reached);
+        ASSERT_EQ(spared[i].route.size(), literal[i].route.size());
+        for (size_t k = 0; k + 1 < spared[i].route.size(); ++k) {
+            EXPECT_EQ(spared[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
+            EXPECT_EQ(spared[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
+            EXPECT_EQ(spared[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
+        }
+    }
+    // The far requests find nothing: the literal searches explore the field within the budget
+    // (the same far request again is searched again). The near ones that follow are read from the
+    // tree, without a search.
+    EXPECT_FALSE(literal[0].reached);
+    EXPECT_TRUE(literal[1].reached);
+    EXPECT_EQ(literal[1].stamp, literal[0].stamp);
+    EXPECT_EQ(literal[2].stamp, literal[0].stamp);
+    EXPECT_EQ(literal[5].stamp, literal[4].stamp);
+    // Spared, the far search is made only when the near request reads it, and once.
+    EXPECT_EQ(spared[1].stamp, spared[0].stamp + 1);
+    EXPECT_EQ(spared[2].stamp, spared[1].stamp);
+    EXPECT_EQ(spared[4].stamp, spared[2].stamp) << "the far requests again are spared";
+    EXPECT_EQ(spared[5].stamp, spared[4].stamp + 1);
+    // The tree's route to the near hex is not the one a search toward it finds (else the requests
+    // above would prove nothing).
+    ForgetPathSearches();
+    PathStepList[0] = {0, 4, 0};
+    ASSERT_TRUE(FindPathCached(finder, u, 0, 4, 3, 1, 1));
+    bool same = true;
+    for (size_t k = 0; k < literal[1].route.size() && same; ++k)
+        same = PathStepList[k + 1].x == literal[1].route[k].x && PathStepList[k + 1].y == literal[1].route[k].y;
+    EXPECT_FALSE(same) << "a search toward the near hex finds the tree's route";
 }
 
 TEST_F(ReachFloodTest, FloodAnswersOnlyInsideItsScopeAndAreaAndIsDroppedWithTheSearches) {

@@ -302,27 +302,34 @@ void ExpectFirstMoveMatchesTheStoredLogs(const ComputerGame& game, const std::st
 // The largest scenario's first move by the computer, which spares the route searches that cannot
 // arrive within their budget, compared with its stored logs. Before they were stored they were
 // held against the move of the program that runs every one of those searches (the first of the
-// tests played with VD_LONG_GAMES=1 below): the transcript and the table digests were the same,
-// and so were the 39,816 lines of the opponent's log but at most the one hex a unit attempts to
-// move to. A search that cannot arrive within its budget may arrive by walking on past the budget
-// once its list runs dry (its own, or an earlier failed one whose closed hexes the repeated request
-// reads), which a spared search does not do.
+// tests played with VD_LONG_GAMES=1 below): the transcript, the table digests and the 39,816 lines
+// of the opponent's log are the same. A spared search whose closed hexes a later request of the
+// unit from the same hex reads is made first, and read as the program that makes every search
+// reads it. A search that cannot arrive within its budget may still arrive by walking on past the
+// budget once its list runs dry, which a spared search does not do; the moves of this map do not
+// part there.
 TEST(ComputerGameTest, MaximumScenarioFirstMoveMatchesTheStoredLogs) {
     ExpectFirstMoveMatchesTheStoredLogs(PlayComputerGame("Long Frontier", 0, 0), "long-frontier-computer-first-move");
 }
 
 // The largest scenario's first move with the weather in force. The turn's ragged zone edges are
 // decided with its weather, so the route searches price their steps without a die and are spared
-// as without the weather. The move as the program plays it is held to its stored logs. The move of
-// the program that makes every search as requested (the second test played with VD_LONG_GAMES=1:
-// twenty minutes of one core in a Release build) goes another way on this map: of the 39,884 lines
-// of the opponent's log 705 differ, from the first on where the searches part, a headquarters
-// moving toward a hex 69 away that stops at 93,246 where the spared move stops at 93,247. As
-// without the weather, the program that makes every search may read the tree of an earlier search
-// that missed its own target, which the computer spares as one that cannot arrive within its
-// budget; so that test fails on this map until the two are brought together.
+// as without the weather. The move as the program plays it is held to its stored logs, which are
+// line for line the move of the program that makes every search as requested (the second test
+// played with VD_LONG_GAMES=1: ten to twenty minutes of one core in a Release build). On this map
+// a headquarters (unit 1606, 12 MP, at 84,239) moving toward 153,276 reads the tree of an earlier
+// search of its own that missed its target, one the computer spares as unable to arrive within its
+// budget: the route that tree holds takes it to 93,246, where a search of its own would take it to
+// 93,247, and the rest of the move would part from there.
 TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherMatchesTheStoredLogs) {
     const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, true);
+    // Where the headquarters' move toward 153,276 takes it, as in the move with every search made.
+    const std::vector<std::string>& po = game.opponentLog;
+    const auto toward = std::find(po.begin(), po.end(),
+                                  "      PO unit 1606 HQ (12 MP) attempts move from 84,239 to 153,276.  (ms)");
+    ASSERT_NE(toward, po.end());
+    ASSERT_NE(toward + 1, po.end());
+    EXPECT_EQ(toward[1], "     PO unit 1606 HQ is now located at 93,246.  (ms)");
     // Worked out from the scenario: 300 rows of 10 km are 3,000 km, (3,000 + 300) / 600 = 5 zones
     // held to 3, of 300 / 3 = 100 rows each, so the zones start at rows 101 and 202, and the rows
     // 98..103 and 199..204 are the edge rows whose zone the turn's weather step decided.
@@ -340,28 +347,13 @@ TEST(ComputerGameTest, MaximumFirstMoveWithTheWeatherMatchesTheStoredLogs) {
 }
 
 // The largest scenario's first move as the program that makes every route search as requested
-// plays it, against the stored logs of the spared move: line for line but for the hex a unit
-// attempts to move to (the unit and its hex are the same). Long, so played by hand.
+// plays it, against the stored logs of the spared move: line for line. Long, so played by hand.
 void ExpectTheStoredMoveAsEverySearchMade(bool weather, const std::string& prefix) {
     if (!std::getenv("VD_LONG_GAMES")) GTEST_SKIP() << "set VD_LONG_GAMES=1 to play the maximum move with every search";
     if (RegeneratingGoldens()) GTEST_SKIP() << "the stored logs are the spared move's";
     const ComputerGame game = PlayComputerGame("Long Frontier", 0, 0, weather, false);
     ExpectMatchesGolden(prefix + ".txt", RunnerTranscript(game.result.log, game.digest));
-    std::ifstream in(GoldenPath(prefix + "-po-log.txt"), std::ios::binary);
-    std::vector<std::string> stored;
-    for (std::string line; std::getline(in, line);) stored.push_back(line);
-    const std::vector<std::string>& po = game.opponentLog;
-    ASSERT_EQ(po.size(), stored.size());
-    int differing = 0;
-    for (size_t i = 0; i < po.size(); ++i) {
-        if (po[i] == stored[i]) continue;
-        ++differing;
-        const size_t to = po[i].find(" to ");
-        ASSERT_NE(po[i].find(" attempts move from "), std::string::npos) << "line " << i + 1 << ": " << po[i];
-        ASSERT_NE(to, std::string::npos);
-        EXPECT_EQ(po[i].substr(0, to), stored[i].substr(0, to)) << "line " << i + 1;
-    }
-    EXPECT_LE(differing, 1) << "the move with every search made went another way";
+    ExpectLinesMatchGolden(prefix + "-po-log.txt", game.opponentLog);
 }
 
 TEST(ComputerGameTest, MaximumScenarioFirstMovePlaysAsEverySearchMade) {
