@@ -2,9 +2,9 @@
 //
 // A computer-played unit keeps no partial route, so a search for a hex it cannot arrive at gives
 // it nothing but that answer, after pricing every step the budget allows, and the tree it leaves in
-// its finder (the finders make a spared search when a later request could read that tree). The computer's choice
-// of positions asks it of dozens of hexes around one point for every unit, most of them out of
-// reach. Two tests answer it without a search:
+// its finder (the finders make a spared search when a later request could read that tree). The
+// computer's choice of positions asks it of dozens of hexes around one point for every unit, most
+// of them out of reach. Two tests answer it without a search:
 //  - a hex farther than the budget in hexes: every step counts at least 1 against the budget;
 //  - the reach flood: the least budget sum of a route to every hex within the budget, priced
 //    once per unit with the search's own step costs. A search expands an entry only when the

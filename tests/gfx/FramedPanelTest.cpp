@@ -249,17 +249,36 @@ TEST_F(FramedPanelTest, TheWaitBanner) {
     EXPECT_EQ(Placed(text).size(), 2u);
 }
 
+// A 632 x 434 client with its map area from mapLeft, mapWidth wide, and the banner's text, for
+// one case; all put back as they were afterwards.
+class CBannerCase {
+public:
+    CBannerCase(int32_t mapLeft, int32_t mapWidth, const char* text)
+        : keptLeft_(screen::MapAreaLeft), keptWidth_(screen::MapAreaWidth) {
+        screen::ClientWidth = 632;
+        screen::ClientHeight = 434;
+        screen::MapAreaLeft = mapLeft;
+        screen::MapAreaWidth = mapWidth;
+        std::memcpy(kept_, Slot(), sizeof kept_);
+        CopyUtf8Clipped(Slot(), TextSlotBytes, text);
+    }
+    ~CBannerCase() {
+        std::memcpy(Slot(), kept_, sizeof kept_);
+        screen::MapAreaLeft = keptLeft_;
+        screen::MapAreaWidth = keptWidth_;
+    }
+    CBannerCase(const CBannerCase&) = delete;
+    CBannerCase& operator=(const CBannerCase&) = delete;
+
+private:
+    static char* Slot() { return TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)]; }
+    char kept_[TextSlotBytes];
+    int32_t keptLeft_, keptWidth_;
+};
+
 // The banner counts the characters of a translated text, not its bytes, and its text stays inside
-// the inner box.
+// the inner box (a map area as wide as the client holds it to nothing narrower).
 TEST_F(FramedPanelTest, TheWaitBannerCountsCharacters) {
-    screen::ClientWidth = 632;
-    screen::ClientHeight = 434;
-    // A map area as wide as the client, which holds the banner to nothing narrower.
-    const int32_t keptLeft = screen::MapAreaLeft, keptWidth = screen::MapAreaWidth;
-    screen::MapAreaLeft = 0;
-    screen::MapAreaWidth = 632;
-    char kept[TextSlotBytes];
-    std::memcpy(kept, TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept);
     const struct {
         const char* text;
         int32_t characters;
@@ -274,7 +293,7 @@ TEST_F(FramedPanelTest, TheWaitBannerCountsCharacters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_EQ(static_cast<int32_t>(Utf8Length(c.text)), c.characters);
-        CopyUtf8Clipped(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], TextSlotBytes, c.text);
+        const CBannerCase banner(0, 632, c.text);
         ValidScreen(Blue);
         placed.clear();
         screen::DrawWaitBanner(1);
@@ -288,9 +307,6 @@ TEST_F(FramedPanelTest, TheWaitBannerCountsCharacters) {
         ASSERT_FALSE(placed.empty());
         EXPECT_GE(placed.back().x, x + 4);
     }
-    std::memcpy(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], kept, sizeof kept);
-    screen::MapAreaLeft = keptLeft;
-    screen::MapAreaWidth = keptWidth;
 }
 
 // A translation a third longer than English, in characters of two bytes: the banner counts its
@@ -298,31 +314,19 @@ TEST_F(FramedPanelTest, TheWaitBannerCountsCharacters) {
 // after the wait repaints; the text is fitted to the banner's inside, so neither it nor the banner
 // reaches the control panel beside the map.
 TEST_F(FramedPanelTest, ATranslatedWaitBannerStaysOverTheMap) {
-    screen::ClientWidth = 632;
-    screen::ClientHeight = 434;
-    const int32_t keptLeft = screen::MapAreaLeft, keptWidth = screen::MapAreaWidth;
-    screen::MapAreaLeft = 22;
-    screen::MapAreaWidth = 428;
-    char kept[sizeof TextTable[0]];
-    std::memcpy(kept, TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept);
-    const std::string translated = "«Thîš máý táké á féw šéçóñdš...~~~~~~~~~»";
-    CopyUtf8Clipped(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], sizeof kept, translated.c_str());
+    const CBannerCase banner(22, 428, "«Thîš máý táké á féw šéçóñdš...~~~~~~~~~»");
     screen::DrawWaitBanner(1);
     // 2 x (450 - 316) = 268 wide at 316 - 134 = 182.
     EXPECT_EQ(Back(182, 205), Sheet(0, 0)) << "the banner's top-left corner";
     EXPECT_EQ(Back(181, 205), Px(Blue));
-    EXPECT_EQ(Back(450, 210), Px(Blue)) << "nothing drawn past the map area";
     ASSERT_EQ(placed.size(), 1u);
-    // Whole in a smaller face, or cut; its ink from inside the inner box, and nothing of the
-    // banner or its text right of the map area.
+    // Whole in a smaller face; its ink from inside the inner box, and nothing of the banner or its
+    // text right of the map area.
     const std::string shown = placed[0].text;
     EXPECT_NE(shown.substr(shown.size() - 3), "...") << "a one-line banner holds the text whole in a smaller face";
     EXPECT_GE(placed[0].x, 182 + 4);
     for (int32_t y = 205; y < 205 + 24; ++y)
         for (int32_t x = 450; x < 632; ++x) ASSERT_EQ(Back(x, y), Px(Blue)) << x << "," << y;
-    std::memcpy(TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)], kept, sizeof kept);
-    screen::MapAreaLeft = keptLeft;
-    screen::MapAreaWidth = keptWidth;
 }
 
 }  // namespace
