@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/moves/CombatPlanning.h"
 #include "gfx/DrawingSurface.h"
@@ -398,6 +401,20 @@ TEST_F(ReportScreensTest, AnEmptyLossListOffersNoScrolling) {
     EXPECT_EQ(headings[2].text, "Replacements");
     EXPECT_EQ(headings[2].args[0] + headings[2].args[2] / 2, 18 + 480);
     EXPECT_EQ(headings[2].args[6], static_cast<int32_t>(gfx::TextAlign::Centre));
+
+    // A translated header whose last heading falls at character 54 (18 + 432): it is centred over
+    // its column as before, and the heading before it stops 2 short of its box (18 + 480 - 108).
+    char* header = TextTable[TextId::EquipmentEngagedDisabledReplacements];
+    const std::string kept = header;
+    std::snprintf(header, TextSlotBytes, "%-9s%-21s%-24s%s", "", "Equipment~~", "Engaged~~ Disabled~~~~", "Replacements~~~");
+    toolkit_.calls.clear();
+    RunLossReportScreen(1, 3, 3, "Battle");
+    std::snprintf(header, TextSlotBytes, "%s", kept.c_str());
+    const auto translated = toolkit_.Named("DrawTextInBox");
+    ASSERT_EQ(translated.size(), 3u);
+    EXPECT_EQ(translated[1].args[0] + translated[1].args[2], 18 + 480 - 108 - 2);
+    EXPECT_EQ(translated[2].args[0], 18 + 480 - 108);
+    EXPECT_EQ(translated[2].args[2], 216);
 }
 
 // The planning panel's rectangles for a target at (2, 2): the time area at (10 + 332, 11 + 20)
