@@ -284,12 +284,13 @@ void DrawUnitReport(uint32_t unit, bool moveCursor) {
 }  // namespace
 
 void DrawUnitSummaryLines(uint32_t unit, int fontKind) {
-    // Three lines 10 apart, each fitted to its tenth of the area they are cleared in.
+    // Three lines 10 apart, each fitted to its tenth of the area they are cleared in, below a blank
+    // row: clear of the frame above the first and of the line above the others.
     const ScreenRect r = SummaryLines();
     const std::string lines[3] = {UnitSummaryText(unit).c_str(), UnitCapabilitiesText(unit).c_str(),
                                   UnitCharacteristicsText(unit).c_str()};
     for (int32_t i = 0; i < 3; ++i)
-        gfx::DrawTextInBox(lines[i].c_str(), ScreenRect{r.x, r.y + 10 * i, r.width, 10}, fontKind, 0,
+        gfx::DrawTextInBox(lines[i].c_str(), ScreenRect{r.x, r.y + 10 * i + 1, r.width, 9}, fontKind, 0,
                            gfx::TextAlign::Centre);
 }
 

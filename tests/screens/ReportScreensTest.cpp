@@ -146,10 +146,11 @@ TEST_F(ReportScreensTest, TheDeploymentBoxCancelsAnAttackInOneClick) {
     for (const auto& b : boxes) redrawn = redrawn || (b.args == Args{20, 366, 0} && b.text == "Mobile");
     EXPECT_TRUE(redrawn);
     bool smallSummary = false;
-    // The first summary line in its box: the cleared area's first 10 rows, 12 in from each side.
+    // The first summary line in its box: the cleared area's first 10 rows below their blank top row,
+    // 12 in from each side.
     for (const auto& t : toolkit_.Named("DrawTextInBox"))
-        smallSummary = smallSummary || (t.args[0] == 10 + 12 && t.args[1] == 11 + 20 && t.args[2] == 612 - 24 &&
-                                        t.args[3] == 10 && t.args[4] == FontSmall);
+        smallSummary = smallSummary || (t.args[0] == 10 + 12 && t.args[1] == 11 + 20 + 1 && t.args[2] == 612 - 24 &&
+                                        t.args[3] == 9 && t.args[4] == FontSmall);
     EXPECT_TRUE(smallSummary);
 }
 
