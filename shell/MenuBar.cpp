@@ -16,6 +16,7 @@ using namespace platform;
 namespace {
 
 constexpr int32_t TitlePadding = 8;  // each side of a title's text
+constexpr int32_t MinimumTitlePadding = 2;
 constexpr int32_t FirstTitleX = 2;
 
 }  // namespace
@@ -62,17 +63,35 @@ int32_t CMenuBar::BarHeight() {
 
 int32_t CMenuBar::TitleCount() const { return menu_ ? static_cast<int32_t>(menu_->items.size()) : 0; }
 
-std::vector<Rect> CMenuBar::TitleRects() const {
-    std::vector<Rect> rects;
-    int32_t x = FirstTitleX;
+CMenuBar::TitleLayout CMenuBar::LayOutTitles() const {
+    TitleLayout layout;
     const int32_t h = MenuBandHeight() > 0 ? MenuBandHeight() : BarHeight();
-    for (int32_t i = 0; i < TitleCount(); ++i) {
-        const int32_t w = MenuTextWidth(menu_->items[static_cast<size_t>(i)].text) + 2 * TitlePadding;
-        rects.push_back(Rect{x, 0, w, h});
-        x += w;
+    const int32_t count = TitleCount();
+    const int32_t width = WindowSize().width;
+    int32_t padding = TitlePadding;
+    std::vector<int32_t> texts(static_cast<size_t>(count), 0);
+    for (int32_t step = 0; step < MenuFontSteps; ++step) {
+        layout.font = SmallerMenuFont(step);
+        int32_t all = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            texts[static_cast<size_t>(i)] = MenuTextWidth(menu_->items[static_cast<size_t>(i)].text, layout.font);
+            all += texts[static_cast<size_t>(i)];
+        }
+        if (count == 0 || width <= 0) break;
+        padding = std::clamp((width - FirstTitleX - all) / (2 * count), MinimumTitlePadding, TitlePadding);
+        if (FirstTitleX + all + 2 * count * padding <= width) break;
     }
-    return rects;
+    int32_t x = FirstTitleX;
+    for (const int32_t text : texts) {
+        layout.rects.push_back(Rect{x, 0, text + 2 * padding, h});
+        x += text + 2 * padding;
+    }
+    return layout;
 }
+
+std::vector<Rect> CMenuBar::TitleRects() const { return LayOutTitles().rects; }
+
+const CFont* CMenuBar::TitleFont() const { return LayOutTitles().font; }
 
 int32_t CMenuBar::TitleAt(Point p) const {
     if (!menu_ || p.y < 0 || p.y >= MenuBandHeight()) return -1;
@@ -94,9 +113,10 @@ void CMenuBar::Draw(int32_t lit) {
     FillRect(band, whole, MenuFaceColour);
     FillRect(band, Rect{0, whole.height - 1, whole.width, 1}, MenuSeparatorColour);
     if (lit < 0) lit = keyboardTitle_;
-    const CFont* font = MenuFont();
+    const TitleLayout layout = LayOutTitles();
+    const CFont* font = layout.font;
     const int32_t fontHeight = font ? font->Height() : 0;
-    const std::vector<Rect> rects = TitleRects();
+    const std::vector<Rect>& rects = layout.rects;
     for (size_t i = 0; i < rects.size(); ++i) {
         const MenuItem& item = menu_->items[i];
         if (item.Separator()) continue;
@@ -105,7 +125,8 @@ void CMenuBar::Draw(int32_t lit) {
         r.height -= 1;
         if (on) FillRect(band, r, MenuHighlightColour);
         const ColorRef colour = item.Greyed() ? MenuGreyText : on ? MenuHighlightText : MenuTextColour;
-        DrawMenuText(band, r.x + TitlePadding, (r.height - fontHeight) / 2, item.text, colour);
+        const int32_t padding = (r.width - MenuTextWidth(item.text, font)) / 2;
+        DrawMenuText(band, r.x + padding, (r.height - fontHeight) / 2, item.text, colour, font);
     }
     UpdateWindowImageRect(Rect{0, 0, whole.width, whole.height});
 }

@@ -10,6 +10,7 @@
 #include "platform/sdl/Geometry.h"
 #include "platform/sdl/Menu.h"
 #include "platform/sdl/Messages.h"
+#include "platform/sdl/Text.h"
 #include "shell/ShellWindow.h"
 
 struct ResourceMenu;
@@ -32,8 +33,13 @@ public:
     void ApplyStates(const std::vector<MenuItemState>& states);
     // The band's height with a bar: the menu font's height with room around it, at least 20.
     static int32_t BarHeight();
-    // The titles' rectangles in window coordinates.
+    // The titles' rectangles in window coordinates: each title's text with 8 pixels to each side;
+    // titles that would run past the band's right edge (a translation's longer ones) close up,
+    // down to 2 a side, and then take the menu font a step smaller, so that the last ones stay on
+    // the bar.
     std::vector<platform::Rect> TitleRects() const;
+    // The font the titles are written in (the menu font unless they close up past it).
+    const platform::CFont* TitleFont() const;
     // The title under a window point, -1 for none.
     int32_t TitleAt(platform::Point p) const;
     // Draws the band with the title `lit` highlighted (-1 none) and shows it.
@@ -52,6 +58,12 @@ public:
     bool TrackedLastMessage() const { return tracked_; }
 
 private:
+    struct TitleLayout {
+        const platform::CFont* font = nullptr;
+        std::vector<platform::Rect> rects;
+    };
+    TitleLayout LayOutTitles() const;
+
     platform::MenuHandle menu_ = nullptr;
     std::string name_;
     bool altDown_ = false;

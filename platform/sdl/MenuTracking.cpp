@@ -26,9 +26,9 @@ constexpr int32_t ShortcutGap = 24;  // between a text and its right-aligned par
 constexpr int32_t SeparatorHeight = 7;
 constexpr int32_t Inset = Border + Padding;
 
-std::unique_ptr<CFont>& FontSlot() {
-    static std::unique_ptr<CFont> font;
-    return font;
+std::unique_ptr<CFont>& FontSlot(int32_t step = 0) {
+    static std::unique_ptr<CFont> fonts[MenuFontSteps];
+    return fonts[step];
 }
 
 int32_t ItemHeight() {
@@ -105,23 +105,28 @@ void DrawArrow(CSurface& dst, int32_t x, int32_t cy, ColorRef colour) {
 
 namespace detail {
 
-void ShutdownMenus() { FontSlot().reset(); }
+void ShutdownMenus() {
+    for (int32_t step = 0; step < MenuFontSteps; ++step) FontSlot(step).reset();
+}
 
 }  // namespace detail
 
-const CFont* MenuFont() {
-    std::unique_ptr<CFont>& slot = FontSlot();
-    if (!slot) slot = CreateFont("Menu", FontHeightForPoints(9), 400);
+const CFont* MenuFont() { return SmallerMenuFont(0); }
+
+const CFont* SmallerMenuFont(int32_t step) {
+    step = std::clamp(step, 0, MenuFontSteps - 1);
+    std::unique_ptr<CFont>& slot = FontSlot(step);
+    if (!slot) slot = CreateFont("Menu", FontHeightForPoints(9 - step), 400);
     return slot.get();
 }
 
-int32_t MenuTextWidth(std::string_view text) {
-    const CFont* font = MenuFont();
+int32_t MenuTextWidth(std::string_view text, const CFont* font) {
+    if (!font) font = MenuFont();
     return font ? MeasureTextUtf8(*font, StripMarks(text, nullptr, nullptr), 0).width : 0;
 }
 
-void DrawMenuText(CSurface& dst, int32_t x, int32_t y, std::string_view text, ColorRef colour) {
-    const CFont* font = MenuFont();
+void DrawMenuText(CSurface& dst, int32_t x, int32_t y, std::string_view text, ColorRef colour, const CFont* font) {
+    if (!font) font = MenuFont();
     if (!font) return;
     size_t at = 0, bytes = 0;
     std::string plain = StripMarks(text, &at, &bytes);

@@ -29,10 +29,16 @@ constexpr ColorRef MenuSeparatorColour = Rgb(196, 196, 196);
 
 // The menu font; null when no font could be loaded (menus then show their frames only).
 const CFont* MenuFont();
-// The width of a menu text without its '&' marks (a doubled "&&" is one '&').
-int32_t MenuTextWidth(std::string_view text);
+// The menu font a step smaller for each of step (9 points, then 8, 7, 6): for a bar whose titles
+// would not fit; step 0 is MenuFont().
+constexpr int32_t MenuFontSteps = 4;
+const CFont* SmallerMenuFont(int32_t step);
+// The width of a menu text without its '&' marks (a doubled "&&" is one '&'), in the menu font or
+// the font given.
+int32_t MenuTextWidth(std::string_view text, const CFont* font = nullptr);
 // Draws the text with its cell's top-left at (x, y), the access letter underlined.
-void DrawMenuText(CSurface& dst, int32_t x, int32_t y, std::string_view text, ColorRef colour);
+void DrawMenuText(CSurface& dst, int32_t x, int32_t y, std::string_view text, ColorRef colour,
+                  const CFont* font = nullptr);
 // The access letter (the character after a single '&'), upper-cased for ASCII; 0 when none.
 char32_t MenuAccessLetter(std::string_view text);
 

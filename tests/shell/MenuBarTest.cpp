@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ProgramMenus.h"
 #include "core/TextTable.h"
@@ -81,6 +82,57 @@ protected:
 };
 
 }  // namespace
+
+// Titles a translation makes longer close up, down to 2 pixels each side of their texts, and then
+// take the menu font a step smaller, so that the last ones stay on the bar; titles that fit keep
+// 8 each side in the menu font.
+TEST_F(MenuBarTest, LongerTitlesCloseUpToStayOnTheBar) {
+    const int32_t width = WindowSize().width;
+    const std::vector<Rect> english = bar_.TitleRects();
+    ASSERT_GE(english.size(), 2u);
+    EXPECT_EQ(english[1].width, MenuTextWidth(GetMenuString(bar_.Handle(), 1, MF_BYPOSITION)) + 16);
+    EXPECT_EQ(bar_.TitleFont(), MenuFont());
+    struct Case {
+        std::vector<const char*> titles;
+        bool smaller;  // wider than the bar in the menu font, even closed up
+    };
+    const Case cases[] = {
+        {{"«&Filé~~~~»", "«&Édit~~~~»", "«&Gámé~~~~»", "«&Répórts~~~~»", "«&Viéw~~~~»", "«&Optións~~~~»",
+          "«&Hélp~~~~»"},
+         false},
+        {{"«&Filé~~»", "«&Édit~~»", "«&Objéctivés~~~~»", "«&Scénário~~~»", "«&Briéfings~~~»", "«&Viéw~~»",
+          "«&Optións~~~~»", "«&Hélp~~»"},
+         true},
+    };
+    for (const Case& c : cases) {
+        std::vector<ResourceMenuItem> items;
+        int32_t texts = 0;
+        for (const char* title : c.titles) {
+            items.push_back({0, 0, MF_POPUP, title});
+            items.push_back({1, 1, 0, "&Item"});
+            texts += MenuTextWidth(title);
+        }
+        const int32_t n = static_cast<int32_t>(c.titles.size());
+        ASSERT_GT(2 + texts + 16 * n, width) << "wider than the bar with 8 a side";
+        ASSERT_EQ(2 + texts + 4 * n > width, c.smaller);
+        const ResourceMenu longer{"LONGER", items.data(), static_cast<int32_t>(items.size())};
+        ASSERT_TRUE(bar_.SetMenu(&longer));
+        const std::vector<Rect> rects = bar_.TitleRects();
+        ASSERT_EQ(rects.size(), c.titles.size());
+        EXPECT_LE(rects.back().Right(), width) << "the last title runs past the bar";
+        EXPECT_EQ(bar_.TitleFont() != MenuFont(), c.smaller);
+        for (size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_GE(rects[i].width, MenuTextWidth(c.titles[i], bar_.TitleFont()) + 4) << i;
+            if (i > 0) EXPECT_EQ(rects[i].x, rects[i - 1].Right()) << i;
+        }
+        // The last title is drawn: dark text pixels inside it.
+        bar_.Draw();
+        int dark = 0;
+        for (int32_t y = 0; y < rects.back().height; ++y)
+            for (int32_t x = rects.back().x; x < rects.back().Right(); ++x) dark += (WindowImage().Row(y)[x] & 0xFF) < 0x60;
+        EXPECT_GT(dark, 5);
+    }
+}
 
 TEST_F(MenuBarTest, TheBarTakesItsHeightFromTheClientAndDrawsItsTitles) {
     const int32_t band = CMenuBar::BarHeight();
