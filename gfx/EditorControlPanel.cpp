@@ -16,6 +16,7 @@
 #include "gfx/Sheets.h"
 #include "gfx/TerrainSheetLayout.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/Toolkit.h"
 #include "services/MapView.h"
 #include "services/Widgets.h"
 #include "state/EditorTools.h"
@@ -68,9 +69,11 @@ void DrawCurrentTerrainBox() {
         DrawTile(TileSets[0], openGround, x, y);
         DrawTile(TileSets[0], terrainsheet::SheetCell{0, (code - 37) % 8}, x, y);
     }
-    DrawCentredTextInStyle(MediumFontRecord, Text(TextId::CurrentTerrain), ControlPanelX + 80, top + 6, 2, true);
-    DrawCentredTextInStyle(MediumFontRecord, TerrainName(code <= 34 ? code : code - 3), ControlPanelX + 80, top + 61,
-                           0, true);
+    // The title and the terrain's name centred in the box, each fitted inside its frame.
+    DrawTextInBox(MediumFontRecord, Text(TextId::CurrentTerrain), CentredLineBox(ControlPanelX + 80, top + 6, 152, 15),
+                  2, TextAlign::Centre);
+    DrawTextInBox(MediumFontRecord, TerrainName(code <= 34 ? code : code - 3),
+                  CentredLineBox(ControlPanelX + 80, top + 61, 152, 15), 0, TextAlign::Centre);
 }
 
 ScreenRect EditorPanelButton(int32_t column) {
@@ -112,7 +115,9 @@ void LayOutTerrainPalette() {
     PaletteLeft = l.left;
     PaletteTop = l.top;
     // The tiles themselves are the map view's (DrawTerrainPalette).
-    DrawCentredTextInStyle(MediumFontRecord, Text(TextId::TerrainPalette), PaletteTitleLeft + 72, l.box.y + 7, 2, true);
+    // The title centred on the palette's tiles (72 in), fitted to the box on both sides of them.
+    DrawTextInBox(MediumFontRecord, Text(TextId::TerrainPalette),
+                  CentredLineBox(PaletteTitleLeft + 72, l.box.y + 7, 2 * 72 - 8, 15), 2, TextAlign::Centre);
 }
 
 void DrawControlPanel() {

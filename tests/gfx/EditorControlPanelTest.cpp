@@ -5,6 +5,9 @@
 #include <string>
 
 #include "core/ProgramState.h"
+#include "core/Utf8.h"
+#include "core/TextTable.h"
+#include "core/TextIds.h"
 #include "gfx/Buttons.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/EditorControlPanel.h"
@@ -116,12 +119,19 @@ TEST_F(EditorPanelTest, TheCurrentTerrainBox) {
         {38, Px(CellColour(0, 44)), "anchorage"},   // the marks of the base sheet's column 0
         {44, Px(CellColour(0, 7 * 44)), "snowy"},
     };
+    char* title = TextTable[TextId::CurrentTerrain];
+    const std::string kept = title;
     for (const Row& r : rows) {
-        ValidScreen(Blue);
-        placed.clear();
         screen::SelectedTerrainCode = r.code;
+        // The tile's top-left pixel, which the title written over the box's top may reach.
+        title[0] = '\0';
+        ValidScreen(Blue);
         screen::DrawCurrentTerrainBox();
         EXPECT_EQ(Back(x, y), r.topLeft) << r.code;
+        CopyUtf8Clipped(title, TextSlotBytes, kept.c_str());
+        ValidScreen(Blue);
+        placed.clear();
+        screen::DrawCurrentTerrainBox();
         ASSERT_EQ(Placed(r.name).size(), 1u) << r.code;
         EXPECT_EQ(Placed(r.name)[0].y, screen::SidePanelTop + 61);
         EXPECT_EQ(Placed("CURRENT TERRAIN")[0].y, screen::SidePanelTop + 6);
@@ -158,6 +168,31 @@ TEST_F(EditorPanelTest, ThePaletteLayout) {
     }
     ASSERT_FALSE(Placed("TERRAIN PALETTE").empty());
     EXPECT_EQ(Placed("TERRAIN PALETTE")[0].y, 140);
+}
+
+// Under a longer language the two boxes' titles and the terrain's name keep inside their boxes:
+// nothing is written left or right of the current terrain's box or the palette's.
+TEST_F(EditorPanelTest, LongerTitlesKeepInsideTheirBoxes) {
+    const int32_t ids[] = {TextId::CurrentTerrain, TextId::TerrainPalette};
+    std::string kept[2];
+    for (int i = 0; i < 2; ++i) {
+        kept[i] = TextTable[ids[i]];
+        CopyUtf8Clipped(TextTable[ids[i]], TextSlotBytes, ("\xC2\xAB" + kept[i] + "~~~~~~~~~~\xC2\xBB").c_str());
+    }
+    AppMode = ModeScenarioEditor;
+    screen::ScreenHeight = 480;
+    screen::MicroviewBoxTop = 280;
+    screen::ControlPanelY = screen::SidePanelTop + 92;
+    ValidScreen(Blue);
+    screen::SelectedTerrainCode = 5;
+    screen::DrawCurrentTerrainBox();
+    screen::LayOutTerrainPalette();
+    const int32_t left = screen::ControlPanelX, right = screen::ControlPanelX + 10 + 160;
+    for (int32_t y = screen::SidePanelTop; y < screen::SidePanelTop + 160; ++y) {
+        for (int32_t x = left - 24; x < left; ++x) ASSERT_EQ(Back(x, y), Px(Blue)) << x << "," << y;
+        for (int32_t x = right; x < right + 24; ++x) ASSERT_EQ(Back(x, y), Px(Blue)) << x << "," << y;
+    }
+    for (int i = 0; i < 2; ++i) CopyUtf8Clipped(TextTable[ids[i]], TextSlotBytes, kept[i].c_str());
 }
 
 TEST_F(EditorPanelTest, TheWholeColumn) {
