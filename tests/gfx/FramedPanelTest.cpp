@@ -110,10 +110,11 @@ TEST_F(FramedPanelTest, ATitleWiderThanItsPanelStaysInsideIt) {
         if (c.whole) {
             // The drawn text is in the font's own encoding: an accented title is whole when uncut.
             const std::string title = c.title;
-            if (std::all_of(title.begin(), title.end(), [](char ch) { return (ch & 0x80) == 0; }))
+            if (std::all_of(title.begin(), title.end(), [](char ch) { return (ch & 0x80) == 0; })) {
                 EXPECT_EQ(placed[0].text, title);
-            else
+            } else {
                 EXPECT_NE(placed[0].text.substr(placed[0].text.size() - 3), "...");
+            }
         } else {
             EXPECT_EQ(placed[0].text.substr(placed[0].text.size() - 3), "...");
         }

@@ -123,7 +123,9 @@ TEST_F(MenuBarTest, LongerTitlesCloseUpToStayOnTheBar) {
         EXPECT_EQ(bar_.TitleFont() != MenuFont(), c.smaller);
         for (size_t i = 0; i < rects.size(); ++i) {
             EXPECT_GE(rects[i].width, MenuTextWidth(c.titles[i], bar_.TitleFont()) + 4) << i;
-            if (i > 0) EXPECT_EQ(rects[i].x, rects[i - 1].Right()) << i;
+            if (i > 0) {
+                EXPECT_EQ(rects[i].x, rects[i - 1].Right()) << i;
+            }
         }
         // The last title is drawn: dark text pixels inside it.
         bar_.Draw();
