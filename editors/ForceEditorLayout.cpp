@@ -21,10 +21,10 @@ constexpr int32_t PanelHeight = BoxHeight - 52;
 constexpr int32_t SystemsListTop = 28, ForceListTop = 30, MemberListTop = 46;
 constexpr int32_t ButtonRowFromBottom = 37;
 constexpr int32_t UnitListTop = 100;
-constexpr int32_t PickerTop = 24;
+constexpr int32_t PickerTop = 24;  // the picker boxes' grids start under their title band
 constexpr int32_t CategoryPickerWidth = 351;
 // How far above the y it is drawn at a text inks; the frames are 4 wide.
-constexpr int32_t InkAbove = gfx::TextInkAbove, Frame = 4;  // the picker boxes' grids start under their title band
+constexpr int32_t InkAbove = gfx::TextInkAbove, Frame = 4;
 
 ScreenRect Rect(int32_t x, int32_t y, int32_t w, int32_t h) { return ScreenRect{x, y, w, h}; }
 

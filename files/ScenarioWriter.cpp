@@ -51,10 +51,6 @@ void PreparePbemRecord(ScenarioFileKind kind) {
 
 }  // namespace
 
-void ShowWriteError() {
-    ModalMessageBox(Text(TextId::WriteError), Text(TextId::CouldNotWriteToFile), {Text(TextId::Continue)});
-}
-
 void ShowWriteError(int errorCode) {
     std::string text = Text(TextId::CouldNotWriteToFile);
     if (errorCode != 0) {

@@ -36,11 +36,10 @@ private:
 // are written as "none", and a notice says so.
 int32_t WriteStandardScenario(ByteSink& file);
 
-// The "WRITE ERROR" box every writer of a whole file shows when the file was not written.
-void ShowWriteError();
-// The same box saying why, when the system gave a reason (errorCode nonzero), without the file's
-// name: for a save through a dialog, whose file the player has just chosen.
-void ShowWriteError(int errorCode);
+// The "WRITE ERROR" box every writer of a whole file shows when the file was not written, saying
+// why when the system gave a reason (errorCode nonzero), without the file's name: for a save
+// through a dialog, whose file the player has just chosen.
+void ShowWriteError(int errorCode = 0);
 // The same box naming the file (without its folders) and, when the system gave one, why: for a
 // save made without a dialog, whose file the player did not choose.
 void ShowWriteError(const std::string& path, int errorCode);

@@ -45,7 +45,8 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
     // rows stand 12 pixels apart and a Windows font is taller than that: the upper row's strip
     // stops where the lower row's begins, and each row's text is kept inside its own strip, so
     // that writing one row never wipes or overwrites the other.
-    int32_t stripHeight = record.windowsFont ? TextWidth(record, copy).height + 2 : 10;
+    // A line's height is the face's, whatever the text: a short sample measures it.
+    int32_t stripHeight = record.windowsFont ? TextWidth(record, "Ag").height + 2 : 10;
     if (lineOffset < HelpLineLower) stripHeight = std::min(stripHeight, HelpLineLower - lineOffset);
 
     // The text fitted to its row of the strip as every text given a box is: the face stepped down

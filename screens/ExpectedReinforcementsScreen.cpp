@@ -1,7 +1,6 @@
 // The expected reinforcements screen.
 #include "screens/ExpectedReinforcementsScreen.h"
 
-#include <algorithm>
 
 #include <string>
 

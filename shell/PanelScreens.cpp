@@ -49,13 +49,13 @@ void PressButton(int32_t x, int32_t y) {
 }
 
 void DrawPanelLine(gfx::screen::FontRecord& record, const char* text, int32_t centreX, int32_t y, int32_t style) {
-    if (Hook()) Hook()(PanelLine{text, centreX, y, style, &record == &gfx::screen::MediumFontRecord, &record});
+    if (Hook()) Hook()(PanelLine{text, centreX, y, style, &record});
     gfx::screen::DrawCentredTextInStyle(record, text, centreX, y, style, true);
 }
 
 void DrawPanelLineInWidth(gfx::screen::FontRecord& record, const char* text, int32_t centreX, int32_t y,
                           int32_t style, int32_t width) {
-    if (Hook()) Hook()(PanelLine{text, centreX, y, style, &record == &gfx::screen::MediumFontRecord, &record});
+    if (Hook()) Hook()(PanelLine{text, centreX, y, style, &record});
     // The box of the line where it stands unfitted: its ink from the face's top, one line high.
     const gfx::screen::CFontRecordFaces faces(record);
     const ScreenRect box{centreX - width / 2, y + faces.InkTop(0), width, faces.InkRows(0)};

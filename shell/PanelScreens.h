@@ -47,7 +47,6 @@ void DrawPanelLineInWidth(gfx::screen::FontRecord& record, const char* text, int
 struct PanelLine {
     std::string text;
     int32_t centreX = 0, y = 0, style = 0;
-    bool medium = false;
     gfx::screen::FontRecord* record = nullptr;  // the font it was drawn in
 };
 using PanelLineHook = std::function<void(const PanelLine&)>;

@@ -15,8 +15,7 @@ constexpr uint32_t Sheet2EnhancedArmour = Eq2ArmourLayoutA | Eq2ArmourLayoutB | 
 
 // The flag bits the panel's height counts, one 9-pixel row each.
 constexpr uint32_t CountedBits1 = EqArmoured | EqRecon | EqNeedsTransport | EqEngineering | EqTransport | EqSlow |
-                                  EqMotorized | EqRangedFire | EqWarships | EqAircraft | EqCarrierBased |
-                                  EqAllWeather | EqMotorizedSlow | EqMotorizedFast;
+                                  EqAnyMotor | EqRangedFire | EqWarships | EqAircraft | EqCarrierBased | EqAllWeather;
 constexpr uint32_t CountedBits2 = Eq2ArmourLayoutA | Eq2ArmourLayoutB | Eq2NbcProtection | Eq2Nuclear | Eq2Guided |
                                   Eq2Refuels | Eq2Targeting | Eq2EnhancedArmour | Eq2Agile | Eq2Roadbound |
                                   Eq2LongerFire | Eq2RailRepair;

@@ -14,6 +14,7 @@
 #include "core/Utf8.h"
 #include "engine/editing/OrderOfBattleEdits.h"
 #include "engine/editing/UndoCommands.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "services/Editors.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
@@ -39,12 +40,6 @@ uint32_t ForceBase(int force) { return static_cast<uint32_t>(force) * UnitsPerFo
 bool IsOperation(int32_t op) { return op >= OperationSubtract && op <= OperationRandomize; }
 bool IsFormationField(Field f) { return f == Field::FormationProficiency || f == Field::FormationSupply; }
 
-// A command has ended: the displayed strengths' scale follows the tables, as it would in the file
-// saved and opened again, and the screen shows them.
-void Done() {
-    UpdateStrengthScale();
-    RefreshForceEditorScreen();
-}
 
 const char* OperationName(int32_t op) {
     static const char* const names[4] = {Text(TextId::Subtract), Text(TextId::Set), Text(TextId::Add), Text(TextId::Randomize)};
@@ -93,7 +88,7 @@ int ScopeFormations(int32_t scope, uint32_t out[FormationsPerForce]) {
 }
 
 void RunValueCommand(Field field, int32_t scope, int32_t op) {
-    if (!IsOperation(op) || scope < ScopeForce || scope > ScopeUnit || !IsForce(CurrentForce)) return Done();
+    if (!IsOperation(op) || scope < ScopeForce || scope > ScopeUnit || !IsForce(CurrentForce)) return EndForceEditorCommand();
     const int s = static_cast<int>(scope);
     const char* title = "";
     const char* text = "";
@@ -129,7 +124,7 @@ void RunValueCommand(Field field, int32_t scope, int32_t op) {
         entry = Text(TextId::FormationSupply);
         break;
     }
-    if (!Confirm(title, text)) return Done();
+    if (!Confirm(title, text)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     const int32_t v = AskPercent(entry, op, Text(TextId::PleaseEnterANumberFrom1To100));
     const int force = CurrentForce;
@@ -154,7 +149,7 @@ void RunValueCommand(Field field, int32_t scope, int32_t op) {
             value = ApplyValueOperation(value, op, v, low);
         }
     }
-    Done();
+    EndForceEditorCommand();
 }
 
 // A name typed or built into a field: at most 16 characters, cut at a character boundary so that
@@ -243,8 +238,8 @@ void EditFormationSupply(int32_t scope, int32_t operation) {
 
 void EditUnitEquipmentLevels(int32_t scope, int32_t operation) {
     if (operation == OperationRandomize) return RandomizeUnitEquipment(scope);
-    if (!IsOperation(operation) || !IsForce(CurrentForce)) return Done();
-    if (!Confirm(Text(TextId::EquipmentTitle), Text(TextId::ResetAssignedUnitEquipmentLevels))) return Done();
+    if (!IsOperation(operation) || !IsForce(CurrentForce)) return EndForceEditorCommand();
+    if (!Confirm(Text(TextId::EquipmentTitle), Text(TextId::ResetAssignedUnitEquipmentLevels))) return EndForceEditorCommand();
     SaveUndoSnapshot();
     const int32_t v = AskPercent(Text(TextId::UnitAssignedEquipment), operation, Text(TextId::PleaseEnterAPercentageFrom1To100));
     static uint32_t targets[UnitsPerForce];
@@ -256,40 +251,40 @@ void EditUnitEquipmentLevels(int32_t scope, int32_t operation) {
         else
             ScaleUnitEquipment(u, UnitEquipmentPercent(u) + (operation == OperationAdd ? v : -v));
     }
-    Done();
+    EndForceEditorCommand();
 }
 
 void RandomizeUnitEquipment(int32_t scope) {
-    if (!IsForce(CurrentForce)) return Done();
-    if (!Confirm(Text(TextId::RandomizeTitle), Text(TextId::RandomizeAssignedUnitEquipmentLevels))) return Done();
+    if (!IsForce(CurrentForce)) return EndForceEditorCommand();
+    if (!Confirm(Text(TextId::RandomizeTitle), Text(TextId::RandomizeAssignedUnitEquipmentLevels))) return EndForceEditorCommand();
     SaveUndoSnapshot();
     const int32_t v =
         AskPercent(Text(TextId::UnitEquipmentLevels), OperationRandomize, Text(TextId::PleaseEnterAPercentageFrom1To100));
     static uint32_t targets[UnitsPerForce];
     const int n = ScopeUnits(scope, targets);
     for (int i = 0; i < n; ++i) RandomizeEquipmentLevels(targets[i], v);
-    Done();
+    EndForceEditorCommand();
 }
 
 void RenameUnit() {
     const uint32_t u = CurrentUnit;
-    if (!IsUnitIndexValid(u)) return Done();
+    if (!IsUnitIndexValid(u)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     AskName(Text(TextId::UnitName), Text(TextId::PleaseTypeANewUnitName), UnitTable[u].NAME, sizeof UnitTable[u].NAME);
-    Done();
+    EndForceEditorCommand();
 }
 
 void RenameFormation() {
     FormationRecord* f = Formation(CurrentForce, SelectedFormation);
-    if (!f) return Done();
+    if (!f) return EndForceEditorCommand();
     SaveUndoSnapshot();
     AskName(Text(TextId::FormationName), Text(TextId::PleaseTypeANewFormationName), f->name, sizeof f->name);
-    Done();
+    EndForceEditorCommand();
 }
 
 void RenameForce() {
     const int force = CurrentForce;
-    if (!IsForce(force)) return Done();
+    if (!IsForce(force)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     ForceRecord& r = ForceRecords[force];
     AskName(Text(TextId::ForceName), Text(TextId::PleaseTypeANewForceName), r.name, sizeof r.name);
@@ -297,13 +292,13 @@ void RenameForce() {
     ReadName(name, sizeof name, r.name, sizeof r.name);
     std::memset(ScenarioHeader.sideNames[force], 0, SideNameBytes);
     CopyUtf8Clipped(ScenarioHeader.sideNames[force], SideNameBytes, name);
-    Done();
+    EndForceEditorCommand();
 }
 
 void GlobalRenameUnits(int32_t scope) {
-    if (!IsForce(CurrentForce) || (scope != ScopeForce && scope != ScopeFormation)) return Done();
+    if (!IsForce(CurrentForce) || (scope != ScopeForce && scope != ScopeFormation)) return EndForceEditorCommand();
     const char* text = scope == ScopeForce ? Text(TextId::RenameAllUnitsInForce) : Text(TextId::RenameAllUnitsInFormation);
-    if (!Confirm(Text(TextId::GlobalRename), text)) return Done();
+    if (!Confirm(Text(TextId::GlobalRename), text)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     char from[4 * NameCharacters + 1], to[4 * NameCharacters + 1];
     if (AskReplacement(NameCharacters, from, sizeof from, to, sizeof to)) {
@@ -312,13 +307,13 @@ void GlobalRenameUnits(int32_t scope) {
         for (int i = 0; i < n; ++i)
             ReplaceInName(UnitTable[targets[i]].NAME, sizeof UnitTable[targets[i]].NAME, from, to);
     }
-    Done();
+    EndForceEditorCommand();
 }
 
 void GlobalRenameFormations() {
     const int force = CurrentForce;
-    if (!IsForce(force)) return Done();
-    if (!Confirm(Text(TextId::GlobalRename), Text(TextId::RenameAllFormations))) return Done();
+    if (!IsForce(force)) return EndForceEditorCommand();
+    if (!Confirm(Text(TextId::GlobalRename), Text(TextId::RenameAllFormations))) return EndForceEditorCommand();
     SaveUndoSnapshot();
     char from[4 * (NameCharacters + 1) + 1], to[4 * NameCharacters + 1];
     if (AskReplacement(NameCharacters + 1, from, sizeof from, to, sizeof to))
@@ -326,23 +321,23 @@ void GlobalRenameFormations() {
             FormationRecord& rec = *Formation(force, f);
             ReplaceInName(rec.name, sizeof rec.name, from, to);
         }
-    Done();
+    EndForceEditorCommand();
 }
 
 void RecolorUnitIcons(int32_t scope) {
-    if (!IsForce(CurrentForce) || (scope != ScopeForce && scope != ScopeFormation)) return Done();
+    if (!IsForce(CurrentForce) || (scope != ScopeForce && scope != ScopeFormation)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     const int32_t from = ChooseIconColour(Text(TextId::OldUnitColors));
-    if (from < 0) return Done();
+    if (from < 0) return EndForceEditorCommand();
     const int32_t to = ChooseIconColour(Text(TextId::NewUnitColors));
-    if (to < 0) return Done();
+    if (to < 0) return EndForceEditorCommand();
     static uint32_t targets[UnitsPerForce];
     const int n = ScopeUnits(scope, targets);
     for (int i = 0; i < n; ++i) {
         uint32_t& word = UnitTable[targets[i]].IconWord;
         if (word >> 7 == static_cast<uint32_t>(from)) word = static_cast<uint32_t>(to) << 7 | (word & 0x7F);
     }
-    Done();
+    EndForceEditorCommand();
 }
 
 void EditUnitData() {
@@ -350,13 +345,13 @@ void EditUnitData() {
                                        {Text(TextId::Readiness), Text(TextId::SupplyLevel), Text(TextId::Proficiency), Text(TextId::Cancel)});
     // With Shift held a button answers 4 more.
     const int item = (answer > 4 ? answer - 4 : answer) - 1;
-    if (item < 0 || item > 2) return Done();
+    if (item < 0 || item > 2) return EndForceEditorCommand();
     EditUnitDataValue(item);
 }
 
 void EditUnitDataValue(int32_t item) {
     const uint32_t u = CurrentUnit;
-    if (!IsUnitIndexValid(u) || item < 0 || item > 2) return Done();
+    if (!IsUnitIndexValid(u) || item < 0 || item > 2) return EndForceEditorCommand();
     static const char* const words[3] = {Text(TextId::ReadinessLower), Text(TextId::Supply), Text(TextId::ProficiencyLower)};
     static const int32_t lows[3] = {MinimumReadiness, 0, 1};
     static const int32_t highs[3] = {100, 150, 100};
@@ -368,13 +363,13 @@ void EditUnitDataValue(int32_t item) {
     const int32_t typed = NumberEntryBox(value, title, kTypePrompt, lows[item], highs[item]);
     SaveUndoSnapshot();
     value = typed;
-    Done();
+    EndForceEditorCommand();
 }
 
 void EditFormationValue(int32_t item) {
     const int force = CurrentForce;
     FormationRecord* f = Formation(force, SelectedFormation);
-    if (!f || item < 0 || item > 1) return Done();
+    if (!f || item < 0 || item > 1) return EndForceEditorCommand();
     char name[FormationNameBytes + 1], title[128];
     ReadName(name, sizeof name, f->name, sizeof f->name);
     std::snprintf(title, sizeof title, "%s - %s", name, item == 0 ? Text(TextId::ProficiencyLower) : Text(TextId::Supply));
@@ -385,20 +380,20 @@ void EditFormationValue(int32_t item) {
         f->proficiency = typed;
     else
         SetFormationSupply(SelectedFormation, typed);
-    Done();
+    EndForceEditorCommand();
 }
 
 void CycleFormationSupportScope() {
     FormationRecord* f = Formation(CurrentForce, SelectedFormation);
-    if (!f) return Done();
+    if (!f) return EndForceEditorCommand();
     SaveUndoSnapshot();
     f->supportScope = f->supportScope >= 3 ? 0 : f->supportScope + 1;
-    Done();
+    EndForceEditorCommand();
 }
 
 void StepUnit(int32_t direction) {
     const int force = CurrentForce;
-    if (!IsForce(force) || (direction != 1 && direction != -1)) return Done();
+    if (!IsForce(force) || (direction != 1 && direction != -1)) return EndForceEditorCommand();
     const int64_t next = int64_t{CurrentUnit} + direction;
     const bool inForce = next >= ForceBase(force) && next < ForceBase(force) + UnitsPerForce;
     if (inForce && IsUnitDefined(static_cast<uint32_t>(next)))
@@ -406,26 +401,26 @@ void StepUnit(int32_t direction) {
     const uint32_t g = FormationOfUnit(CurrentUnit);
     if (g < NoFormation) SelectedFormation = g;
     EquipmentListTop = 0;
-    Done();
+    EndForceEditorCommand();
 }
 
 void StepFormation(int32_t direction) {
-    if (!IsForce(CurrentForce) || (direction != 1 && direction != -1)) return Done();
+    if (!IsForce(CurrentForce) || (direction != 1 && direction != -1)) return EndForceEditorCommand();
     const int64_t next = int64_t{SelectedFormation} + direction;
     if (next >= 0 && next < FormationsPerForce && FormationHasUnits(CurrentForce, static_cast<uint32_t>(next), false)) {
         SelectedFormation = static_cast<uint32_t>(next);
         FormationListTop = 0;
     }
-    Done();
+    EndForceEditorCommand();
 }
 
 void SelectEditorUnit(uint32_t unit) {
-    if (!IsUnitIndexValid(unit) || UnitForce(unit) != CurrentForce || !IsUnitDefined(unit)) return Done();
+    if (!IsUnitIndexValid(unit) || UnitForce(unit) != CurrentForce || !IsUnitDefined(unit)) return EndForceEditorCommand();
     CurrentUnit = unit;
     const uint32_t g = FormationOfUnit(unit);
     if (g < NoFormation) SelectedFormation = g;
     EquipmentListTop = 0;
-    Done();
+    EndForceEditorCommand();
 }
 
 void LeaveForceEditor() {

@@ -5,11 +5,13 @@
 
 #include "core/CommandIds.h"
 #include "core/ProgramState.h"
+#include "services/Editors.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
 #include "state/ForceEditor.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
 void EnterForceEditorMode() {
@@ -34,4 +36,9 @@ void SwitchEditedForce() {
     CutFormationSlot = NoFormation;
     CutFormationUnitCount = 0;
     SetMenuItemEnabled(Command::PasteFormation, false);
+}
+
+void EndForceEditorCommand() {
+    UpdateStrengthScale();
+    RefreshForceEditorScreen();
 }

@@ -12,6 +12,7 @@
 #include "core/TextTable.h"
 #include "engine/editing/UndoCommands.h"
 #include "engine/editing/UnitReportPanel.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "services/Editors.h"
 #include "services/Files.h"
 #include "services/Shell.h"
@@ -44,13 +45,6 @@ bool RecordInUse(const UnitRecord& u) {
 // A slot that holds a real item with some count.
 bool SlotHoldsItem(const EquipmentSlot& s) { return IsUsableItem(s.ItemId) && (s.NUMBER || s.MAX); }
 
-// Every command ends so: the panels drawn again and presented, the hover help refreshed.
-// A command has ended: the displayed strengths' scale follows the tables, as it would in the file
-// saved and opened again, and the screen shows them.
-void Done() {
-    UpdateStrengthScale();
-    RefreshForceEditorScreen();
-}
 
 bool IsCurrentForceUnit(uint32_t unit) { return IsUnitIndexValid(unit) && UnitForce(unit) == CurrentForce; }
 
@@ -165,28 +159,28 @@ bool InsertRecordFromBuffer(uint32_t unit) {
 
 void CutFormationCommand(uint32_t formation) {
     // A cut waiting to be pasted holds units that are no longer in the force: never overwrite it.
-    if (CutFormationSlot < NoFormation) return Done();
-    if (!FormationHasUnits(CurrentForce, formation, false) || !FormationHasNoPendingUnits(formation)) return Done();
-    if (!RequireNoDividedUnits(true)) return Done();
+    if (CutFormationSlot < NoFormation) return EndForceEditorCommand();
+    if (!FormationHasUnits(CurrentForce, formation, false) || !FormationHasNoPendingUnits(formation)) return EndForceEditorCommand();
+    if (!RequireNoDividedUnits(true)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     CutFormationToBuffer(formation);
-    Done();
+    EndForceEditorCommand();
 }
 
 void PasteCutFormationAt(uint32_t p) {
     const int force = CurrentForce;
-    if (!IsForce(force) || !RequireNoDividedUnits(true)) return Done();
+    if (!IsForce(force) || !RequireNoDividedUnits(true)) return EndForceEditorCommand();
     const int n = CutFormationUnitCount;
     if (n <= 0) {
         SetMenuItemEnabled(Command::PasteFormation, false);
-        return Done();
+        return EndForceEditorCommand();
     }
-    if (!ForceHasRoomFor(force, n)) return Done();
+    if (!ForceHasRoomFor(force, n)) return EndForceEditorCommand();
     const bool fresh = CutFormationSlot >= NoFormation;
     const uint32_t slot = fresh ? FirstFreeFormation(force) : CutFormationSlot;
     if (slot >= NoFormation) {
         SetMenuItemEnabled(Command::PasteFormation, false);
-        return Done();
+        return EndForceEditorCommand();
     }
     SaveUndoSnapshot();
     if (fresh) {
@@ -195,7 +189,7 @@ void PasteCutFormationAt(uint32_t p) {
     }
     PasteFormationUnits(p);
     CutFormationSlot = NoFormation;
-    Done();
+    EndForceEditorCommand();
 }
 
 }  // namespace
@@ -310,7 +304,7 @@ uint32_t PastePointOfUnit(uint32_t unit) {
 void CutFormation() { CutFormationCommand(SelectedFormation); }
 
 void CutFormationOfUnit(uint32_t unit) {
-    if (!IsCurrentForceUnit(unit)) return Done();
+    if (!IsCurrentForceUnit(unit)) return EndForceEditorCommand();
     CutFormationCommand(FormationOfUnit(unit));
 }
 
@@ -362,7 +356,7 @@ void PasteFormation() {
 }
 
 void PasteFormationAtUnit(uint32_t unit) {
-    if (!IsCurrentForceUnit(unit)) return Done();
+    if (!IsCurrentForceUnit(unit)) return EndForceEditorCommand();
     PasteCutFormationAt(PastePointOfUnit(unit));
 }
 
@@ -387,12 +381,12 @@ void PasteFormationUnits(uint32_t p) {
 void CopyFormation() {
     const int force = CurrentForce;
     const uint32_t source = SelectedFormation;
-    if (!IsForce(force) || !RequireNoDividedUnits(true)) return Done();
-    if (!FormationHasNoPendingUnits(source)) return Done();
+    if (!IsForce(force) || !RequireNoDividedUnits(true)) return EndForceEditorCommand();
+    if (!FormationHasNoPendingUnits(source)) return EndForceEditorCommand();
     uint32_t members[FormationUnitSlots];
     const int n = Members(force, source, members);
     const uint32_t target = FirstFreeFormation(force);
-    if (n == 0 || target >= NoFormation || !ForceHasRoomFor(force, n)) return Done();
+    if (n == 0 || target >= NoFormation || !ForceHasRoomFor(force, n)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     PurgeFormationUnitLists();
     const uint32_t q = *std::max_element(members, members + n) + 1;
@@ -405,7 +399,7 @@ void CopyFormation() {
         rec.units[k] = q + static_cast<uint32_t>(k);
     }
     SortFormations();
-    Done();
+    EndForceEditorCommand();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,11 +408,11 @@ void CopyFormation() {
 void DuplicateCurrentUnit() {
     const int force = CurrentForce;
     const uint32_t u = CurrentUnit;
-    if (!IsCurrentForceUnit(u) || !IsRecordInUse(u)) return Done();
-    if (!RequireNoDividedUnits(true)) return Done();
+    if (!IsCurrentForceUnit(u) || !IsRecordInUse(u)) return EndForceEditorCommand();
+    if (!RequireNoDividedUnits(true)) return EndForceEditorCommand();
     const uint32_t g = FormationOfUnit(u);
-    if (g < NoFormation && FormationOccupiedSlotCount(force, g) >= FormationUnitSlots) return Done();
-    if (!ForceHasRoomFor(force, 1)) return Done();
+    if (g < NoFormation && FormationOccupiedSlotCount(force, g) >= FormationUnitSlots) return EndForceEditorCommand();
+    if (!ForceHasRoomFor(force, 1)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     ShiftForceRecords(force, u + 1, 1);
     UnitTable[u + 1] = UnitTable[u];
@@ -426,39 +420,39 @@ void DuplicateCurrentUnit() {
     PrepareUnitCopy(u + 1);
     CurrentUnit = u + 1;
     EquipmentListTop = 0;
-    Done();
+    EndForceEditorCommand();
 }
 
 void DeleteUnit(uint32_t unit) {
-    if (!IsCurrentForceUnit(unit) || !IsRecordInUse(unit)) return Done();
-    if (!RequireNoDividedUnits(true)) return Done();
+    if (!IsCurrentForceUnit(unit) || !IsRecordInUse(unit)) return EndForceEditorCommand();
+    if (!RequireNoDividedUnits(true)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     DeleteRecord(unit);
-    Done();
+    EndForceEditorCommand();
 }
 
 void CutUnitToBuffer(uint32_t unit) {
-    if (UnitCopyBufferFull || !IsCurrentForceUnit(unit) || !IsRecordInUse(unit)) return Done();
-    if (!RequireNoDividedUnits(true)) return Done();
+    if (UnitCopyBufferFull || !IsCurrentForceUnit(unit) || !IsRecordInUse(unit)) return EndForceEditorCommand();
+    if (!RequireNoDividedUnits(true)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     UnitCopyBuffer = UnitTable[unit];
     DeleteRecord(unit);
     UnitCopyBufferFull = 1;
-    Done();
+    EndForceEditorCommand();
 }
 
 void PasteUnitFromBuffer(uint32_t unit) {
-    if (!UnitCopyBufferFull) return Done();
+    if (!UnitCopyBufferFull) return EndForceEditorCommand();
     InsertUnitFromBuffer(unit);
 }
 
 void InsertUnitFromBuffer(uint32_t unit) {
     InsertRecordFromBuffer(unit);
-    Done();
+    EndForceEditorCommand();
 }
 
 void OpenUnitFile() {
-    if (!RequireNoDividedUnits(true)) return Done();
+    if (!RequireNoDividedUnits(true)) return EndForceEditorCommand();
     // The file is read into the one unit buffer: a cut unit waiting there is kept aside.
     const UnitRecord waiting = UnitCopyBuffer;
     const int32_t wasFull = UnitCopyBufferFull;
@@ -467,7 +461,7 @@ void OpenUnitFile() {
         UnitCopyBuffer = waiting;
         UnitCopyBufferFull = 1;
     }
-    Done();
+    EndForceEditorCommand();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -475,7 +469,7 @@ void OpenUnitFile() {
 
 void EditEquipmentCount(int slot, bool isNew) {
     const uint32_t u = CurrentUnit;
-    if (!IsCurrentForceUnit(u) || slot < 0 || slot >= UnitSlotCount) return Done();
+    if (!IsCurrentForceUnit(u) || slot < 0 || slot >= UnitSlotCount) return EndForceEditorCommand();
     if (!isNew) SaveUndoSnapshot();
     UnitRecord& r = UnitTable[u];
     EquipmentSlot& s = r.EQUIPMENT[slot];
@@ -505,42 +499,42 @@ void EditEquipmentCount(int slot, bool isNew) {
     } else {
         SortUnitEquipment(u);
     }
-    Done();
+    EndForceEditorCommand();
 }
 
 void AddEquipmentToUnit(uint32_t item) {
     const uint32_t u = CurrentUnit;
-    if (!IsUsableItem(item) || !IsCurrentForceUnit(u)) return Done();
+    if (!IsUsableItem(item) || !IsCurrentForceUnit(u)) return EndForceEditorCommand();
     // A new unit only at the first free record: none may stay free between units.
-    if (!IsRecordInUse(u) && u != EndOfForceUnits(CurrentForce)) return Done();
+    if (!IsRecordInUse(u) && u != EndOfForceUnits(CurrentForce)) return EndForceEditorCommand();
     if (!IsEquipmentFitForUnit(item)) {
         ModalMessageBox(Text(TextId::NotCompatible), Text(TextId::ThisEquipmentIsNotCompatibleWithTheUnit), {Text(TextId::Continue)});
-        return Done();
+        return EndForceEditorCommand();
     }
     SaveUndoSnapshot();
     const int slot = OpenEquipmentSlotForItem(item);
-    if (slot >= UnitSlotCount) return Done();  // every slot holds another item
+    if (slot >= UnitSlotCount) return EndForceEditorCommand();  // every slot holds another item
     EditEquipmentCount(slot, true);
 }
 
 void CopyUnitEquipmentToBuffer() {
-    if (!UnitHasEquipment(CurrentUnit, false)) return Done();
+    if (!UnitHasEquipment(CurrentUnit, false)) return EndForceEditorCommand();
     std::memcpy(EquipmentCopyBuffer, UnitTable[CurrentUnit].EQUIPMENT, sizeof EquipmentCopyBuffer);
     EquipmentCopyBufferFull = 1;
     ModalMessageBox(Text(TextId::Notice), Text(TextId::UnitEquipmentHasBeenCopiedToBuffer), {Text(TextId::Continue)});
-    Done();
+    EndForceEditorCommand();
 }
 
 void PasteUnitEquipmentFromBuffer() {
     const uint32_t u = CurrentUnit;
-    if (!EquipmentCopyBufferFull || !IsCurrentForceUnit(u)) return Done();
+    if (!EquipmentCopyBufferFull || !IsCurrentForceUnit(u)) return EndForceEditorCommand();
     const UnitRecord& r = UnitTable[u];
     // A divided unit's items are shared with its parts; a free record beyond the first would
     // leave a gap among the force's units.
-    if (r.STATUS == StatusDivided || r.PARENT != u) return Done();
-    if (!IsRecordInUse(u) && u != EndOfForceUnits(CurrentForce)) return Done();
+    if (r.STATUS == StatusDivided || r.PARENT != u) return EndForceEditorCommand();
+    if (!IsRecordInUse(u) && u != EndOfForceUnits(CurrentForce)) return EndForceEditorCommand();
     std::memcpy(UnitTable[u].EQUIPMENT, EquipmentCopyBuffer, sizeof EquipmentCopyBuffer);
-    Done();
+    EndForceEditorCommand();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -555,9 +549,9 @@ void ToggleUnitAssignment(uint32_t unit) {
 
 void UnassignUnit(uint32_t unit) {
     const int force = CurrentForce;
-    if (!IsCurrentForceUnit(unit) || !RequireNoDividedUnits(true)) return Done();
+    if (!IsCurrentForceUnit(unit) || !RequireNoDividedUnits(true)) return EndForceEditorCommand();
     const uint32_t g = FormationOfUnit(unit);
-    if (g >= NoFormation || !FormationHasNoPendingUnits(g)) return Done();
+    if (g >= NoFormation || !FormationHasNoPendingUnits(g)) return EndForceEditorCommand();
     SaveUndoSnapshot();
     uint32_t members[FormationUnitSlots] = {};
     const int count = Members(force, g, members);
@@ -577,13 +571,13 @@ void UnassignUnit(uint32_t unit) {
     }
     // An emptied formation goes after those with units.
     if (FormationOccupiedSlotCount(force, g) == 0) SortFormations();
-    Done();
+    EndForceEditorCommand();
 }
 
 void AssignOrCreateFormation(uint32_t unit, bool create) {
     const int force = CurrentForce;
-    if (!IsCurrentForceUnit(unit) || !IsUnitDefined(unit) || FormationOfUnit(unit) < NoFormation) return Done();
-    if (!RequireNoDividedUnits(true)) return Done();
+    if (!IsCurrentForceUnit(unit) || !IsUnitDefined(unit) || FormationOfUnit(unit) < NoFormation) return EndForceEditorCommand();
+    if (!RequireNoDividedUnits(true)) return EndForceEditorCommand();
     uint32_t target = NoFormation;
     if (!create && unit != ForceBase(force)) {
         const uint32_t g = FormationOfUnit(unit - 1);
@@ -599,7 +593,7 @@ void AssignOrCreateFormation(uint32_t unit, bool create) {
     }
     const bool fresh = target >= NoFormation;
     if (fresh) target = FirstFreeFormation(force);
-    if (target >= NoFormation) return Done();  // every formation in use
+    if (target >= NoFormation) return EndForceEditorCommand();  // every formation in use
     SaveUndoSnapshot();
     if (fresh) ReuseFormation(force, target);
 
@@ -615,5 +609,5 @@ void AssignOrCreateFormation(uint32_t unit, bool create) {
         if (!ListInOrder(rec, v)) break;
     if (fresh) SortFormations();
     SelectedFormation = FormationOfUnit(unit);
-    Done();
+    EndForceEditorCommand();
 }

@@ -5,7 +5,7 @@ own (the system's message box among them), found by the window type they declare
 
 One line per box, the newest last: WINDOW_ID X Y WIDTH HEIGHT (root coordinates).
 
-Usage: x11-boxes.py [--except WINDOW_ID]...
+Usage: x11-boxes.py
 """
 import ctypes
 import sys
@@ -29,14 +29,8 @@ XA_ATOM = 4
 
 
 def main():
-    skip = set()
-    args = sys.argv[1:]
-    while args:
-        if args[0] == "--except" and len(args) > 1:
-            skip.add(int(args[1], 0))
-            args = args[2:]
-        else:
-            sys.exit("x11-boxes: unknown argument %s" % args[0])
+    if sys.argv[1:]:
+        sys.exit("x11-boxes: unknown argument %s" % sys.argv[1])
     x = ctypes.cdll.LoadLibrary("libX11.so.6")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -70,8 +64,6 @@ def main():
     if children:
         x.XFree(children)
     for window in windows:
-        if window in skip:
-            continue
         attributes = XWindowAttributes()
         if not x.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
             continue
