@@ -69,18 +69,20 @@ int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
     const int32_t h = x * MapGridSize + y;
     if (memoStamp_[h] != memoNow_) {
         memoStamp_[h] = memoNow_;
-        const size_t word = static_cast<size_t>(h / 64);
-        const uint64_t bit = uint64_t{1} << (h % 64);
-        if (terrainChangeable && !((*terrainChangeable)[word] & bit)) {
-            memoOpen_[h] = ((*terrainOpen)[word] & bit) != 0;
-        } else {
-            int32_t ignored;
-            memoOpen_[h] = LandPathStepCost(fromX, fromY, x, y, ignored) == 1;
-            if (changeableAnswers && LandPathAnswerMayChange(x, y)) changeableAnswers->push_back(memoOpen_[h] ? h : ~h);
-        }
+        memoOpen_[h] = AskOpen(h);
     }
     stepCost = memoOpen_[h] ? 1 : 255;
     return stepCost;
+}
+
+bool CVDLandPath::AskOpen(int32_t h) {
+    const size_t word = static_cast<size_t>(h / 64);
+    const uint64_t bit = uint64_t{1} << (h % 64);
+    if (terrainChangeable && !((*terrainChangeable)[word] & bit)) return ((*terrainOpen)[word] & bit) != 0;
+    const int32_t x = h / MapGridSize, y = h % MapGridSize;
+    const bool open = IsLandPathHexOpen(x, y);
+    if (changeableAnswers && LandPathAnswerMayChange(x, y)) changeableAnswers->push_back(open ? h : ~h);
+    return open;
 }
 
 void CVDLandPath::BeginSearch() {
@@ -393,13 +395,7 @@ bool SearchLand(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY
     p.targetX = targetX;
     p.targetY = targetY;
     p.force = CurrentForce;
-    // Every step is priced by the land finder's own rule, called directly.
-    return SearchPathGridWith(
-        p,
-        [](int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& raw) {
-            return LandPathFinder.CVDLandPath::StepCost(fromX, fromY, x, y, 0, 0, 0, 0, 0, 0, raw);
-        },
-        startX, startY, targetX, targetY, 0, 0, 1, 0, 260);
+    return p.SearchSteps(startX, startY, targetX, targetY, 260);
 }
 
 void MakeSparedLandSearch() {

@@ -34,12 +34,35 @@ public:
     const std::vector<uint64_t>* terrainChangeable = nullptr;
     const std::vector<uint64_t>* terrainOpen = nullptr;
 
+    // The finder's own search from start toward target: every step costs 1, so the cost, the
+    // budget sum and the depth of a hex are one number, and the search keeps that number, its
+    // answer and its place in the list in one small record per hex. It answers, closes and keeps
+    // exactly what SearchPathGridWith with this finder's step price, reset and no route would
+    // (budget in steps), and leaves the shared open list alone.
+    bool SearchSteps(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, int32_t budget);
+
 private:
     // A step's answer depends on the hex entered alone, and one search enters a hex from up to six
     // sides: each hex is asked once per search.
     uint32_t memoStamp_[PathGridHexes] = {};
     uint8_t memoOpen_[PathGridHexes] = {};
     uint32_t memoNow_ = 0;
+
+    // SearchSteps' record of a hex, one word, valid while its stamp (the top bits) is the
+    // search's: the cost it is listed or was dropped at, or whether it is closed or refused. The
+    // words of the whole grid stay in the cache; the links of the listed hexes (their places in
+    // their buckets) are kept apart.
+    static constexpr int StepStampShift = 17;
+    static constexpr uint32_t StepCostMask = (uint32_t{1} << StepStampShift) - 1;
+    struct StepLinks {
+        int32_t next;
+        int32_t prev;
+    };
+    std::unique_ptr<uint32_t[]> stepWords_;
+    std::unique_ptr<StepLinks[]> stepLinks_;
+    uint32_t stepStamp_ = 0;
+    // Whether the hex h (on the map) may be entered, asked as StepCost asks it.
+    bool AskOpen(int32_t h);
 };
 
 // Whether the land path finder may step into (x, y) for the current force, from a neighbour: on the

@@ -343,6 +343,101 @@ TEST_F(PathFindersTest, RepeatedRequestsAnswerAsTheLiteralRequestsOnSeededMaps) 
     EXPECT_GT(weathered, 200) << "too few requests with the weather in force";
 }
 
+TEST_F(PathFindersTest, LandSearchIsTheSharedSearchStepForStepOnSeededMaps) {
+    // Every step of the land finder costs 1, and its own search keeps one number a hex. Held to
+    // the search every finder shares (the same hexes closed in the same order, the same
+    // changeable hexes asked in the same order, the same reuse mark) and to the literal search,
+    // on seeded maps: small plains strewn with lakes, fords and rivers and wound by channels of
+    // deep water, so that a far target lies beyond the 260-step budget and the search walks on
+    // past it; the largest plain so strewn; and the largest map a fifth under water, whose
+    // ragged floods toward a target ringed by water fill the open list.
+    enum Kind { Winding, Strewn, Drowned };
+    struct Case {
+        uint32_t seed;
+        int32_t width, height;
+        Kind kind;
+        int32_t budget;
+    };
+    std::vector<Case> cases;
+    for (uint32_t seed = 1; seed <= 12; ++seed)
+        cases.push_back({seed, 30 + static_cast<int32_t>(seed % 4) * 15, 20 + static_cast<int32_t>(seed % 3) * 10,
+                         seed % 4 ? Winding : Strewn, 260});
+    cases.push_back({41, 300, 300, Strewn, 260});
+    cases.push_back({203, 300, 300, Drowned, 260});
+    cases.push_back({203, 300, 300, Drowned, 3000});
+    auto own = std::make_unique<CVDLandPath>();
+    auto shared = std::make_unique<CVDLandPath>();
+    auto literal = std::make_unique<ReferencePathState>();
+    int filled = 0, walked = 0, dropped = 0, reached = 0, missed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + ", budget " + std::to_string(c.budget));
+        std::mt19937 rng(c.seed);
+        const auto below = [&](int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); };
+        LoadRandomMap(c.seed, c.width, c.height);
+        const auto only = [](int32_t x, int32_t y, int layer) {
+            for (uint8_t& l : Hex(x, y).TerrainLayers) l = 0;
+            if (layer >= 0) AddLayer(x, y, layer);
+        };
+        for (int32_t x = 0; x < c.width; ++x)
+            for (int32_t y = 0; y < c.height; ++y) {
+                const int32_t r = below(100);
+                if (c.kind == Drowned)
+                    only(x, y, r < 20 ? LayerDeepWater : -1);
+                else if (c.kind == Strewn)
+                    only(x, y, r < 6 ? LayerDeepWater : r < 9 ? LayerShallowWater : r < 11 ? LayerRiver : -1);
+                else
+                    only(x, y, r < 2 ? LayerDeepWater : r < 4 ? LayerShallowWater : r < 5 ? LayerRiver : -1);
+            }
+        if (c.kind == Winding)
+            // A channel down every fifth column, open at the top and the bottom by turns.
+            for (int32_t x = 3; x < c.width; x += 5)
+                for (int32_t y = 0; y < c.height; ++y)
+                    if (y != ((x / 5) % 2 ? 0 : c.height - 1)) only(x, y, LayerDeepWater);
+        for (int run = 0; run < (c.kind == Drowned ? 2 : 4); ++run) {
+            CurrentForce = run % 2;
+            int32_t sx = below(c.width), sy = below(c.height), tx = below(c.width), ty = below(c.height);
+            if (run >= 2) sx = 0, sy = below(c.height), tx = c.width - 1, ty = below(c.height);  // end to end
+            if (c.kind == Drowned && run == 0) {
+                sx = 150, sy = 30, tx = 299, ty = 270;
+                for (int32_t x = tx - 1; x <= tx + 1; ++x)
+                    for (int32_t y = ty - 1; y <= ty + 1; ++y)
+                        if (IsHexOnMap(x, y) && HexDistance(x, y, tx, ty) == 1) only(x, y, LayerDeepWater);
+            }
+            SCOPED_TRACE("from " + std::to_string(sx) + "," + std::to_string(sy) + " to " + std::to_string(tx) + "," +
+                         std::to_string(ty));
+            std::vector<int32_t> ownAsked, sharedAsked;
+            own->changeableAnswers = &ownAsked;
+            own->startX = sx;
+            const bool a = own->SearchSteps(sx, sy, tx, ty, c.budget);
+            shared->changeableAnswers = &sharedAsked;
+            shared->startX = sx;
+            const bool b = SearchPathGrid(*shared, sx, sy, tx, ty, 0, 0, 0, 0, 0, 1, 0, c.budget);
+            shared->changeableAnswers = nullptr;
+            *literal = ReferencePathState{};
+            literal->startX = sx;
+            const bool d = ReferenceSearchPathGrid(*literal, *shared, sx, sy, tx, ty, 0, 0, 0, 0, 0, 1, 0, c.budget);
+            ASSERT_EQ(a, b);
+            ASSERT_EQ(a, d);
+            ASSERT_EQ(ownAsked, sharedAsked) << "the changeable hexes asked";
+            ASSERT_EQ(std::vector<int32_t>(own->closedHexes, own->closedHexes + own->closedCount),
+                      std::vector<int32_t>(shared->closedHexes, shared->closedHexes + shared->closedCount))
+                << "the hexes closed, in order";
+            for (int32_t h = 0; h < PathGridHexes; ++h) ASSERT_EQ(own->Closed(h), literal->closed[h] != 0) << h;
+            ASSERT_EQ(own->startX, shared->startX);
+            ASSERT_EQ(own->startX == -1, literal->startX == -1) << "the reuse mark";
+            filled += literal->fullInserts > 0;
+            dropped += literal->budgetDrops > 0;
+            walked += own->startX == -1;
+            (a ? reached : missed) += 1;
+        }
+    }
+    EXPECT_GE(filled, 2) << "too few searches filled the open list";
+    EXPECT_GT(walked, 3) << "too few searches walked past the budget";
+    EXPECT_GT(dropped, 5);
+    EXPECT_GT(reached, 5);
+    EXPECT_GT(missed, 5);
+}
+
 TEST_F(PathFindersTest, LandPathNeedsLandOrTheForceCrossing) {
     LoadMapArt({"..S..", "..S..", "..S.."});
     // Force 0 has bridging on the river; force 1 does not own it.

@@ -1,0 +1,160 @@
+// The land path finder's own search. Every step costs 1 or is refused, so the search that the
+// finders share reduces to one number per hex (cost, budget sum and depth are the same) and an
+// answer asked once per search, kept in one word per hex beside the links of the listed hexes:
+// the words of the whole grid stay in the cache, where the shared form's records do not. The
+// order of everything (the neighbours, the buckets first in first out, the full list's refusals,
+// the entries dropped beyond the budget and the last one expanded all the same) is the shared
+// search's, step for step.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/movement/PathFinders.h"
+#include "engine/movement/PathOpenList.h"
+#include "engine/movement/PathSearch.h"
+#include "engine/movement/PathSearchLoop.h"
+#include "state/HexGeometry.h"
+#include "state/MapGrid.h"
+
+namespace {
+
+constexpr int32_t NoLink = -1;
+constexpr int32_t NotListed = -2;  // the prev of a hex that is not in the list
+// Costs that are no cost: the hex is closed, or the terrain refuses it.
+constexpr int32_t CostClosed = -1;
+constexpr int32_t CostRefused = -2;
+
+struct Bucket {
+    uint32_t priority;
+    int32_t head;
+    int32_t tail;
+};
+// The priorities present, ascending: a search of unit steps lists at most three at once.
+Bucket Buckets[PathOpenListCapacity + 1];
+
+}  // namespace
+
+bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, int32_t budget) {
+    if (!IsHexOnGrid(sx, sy)) return false;
+    BeginSearch();
+    NewStamp();
+    if (!stepWords_) {
+        stepWords_.reset(new uint32_t[PathGridHexes]());
+        stepLinks_.reset(new StepLinks[PathGridHexes]());
+    }
+    if (++stepStamp_ > (~uint32_t{0} >> StepStampShift)) {
+        std::fill_n(stepWords_.get(), PathGridHexes, 0u);  // the stamps start over
+        stepStamp_ = 1;
+    }
+    uint32_t* const words = stepWords_.get();
+    StepLinks* const links = stepLinks_.get();
+    const uint32_t now = stepStamp_ << StepStampShift;
+    const auto word = [now](int32_t cost) { return now | static_cast<uint32_t>(cost + 2); };
+    const auto costOf = [](uint32_t w) { return static_cast<int32_t>(w & StepCostMask) - 2; };
+    closedCount = 0;
+    sumsValid = true;
+
+    int bucketCount = 0, listed = 0;
+    const auto bucketOf = [&](uint32_t priority) {
+        int b = 0;
+        while (b < bucketCount && Buckets[b].priority < priority) ++b;
+        return b;
+    };
+    const auto unlink = [&](int32_t hex, int b) {
+        Bucket& bucket = Buckets[b];
+        const int32_t p = links[hex].prev, n = links[hex].next;
+        if (p != NoLink)
+            links[p].next = n;
+        else
+            bucket.head = n;
+        if (n != NoLink)
+            links[n].prev = p;
+        else
+            bucket.tail = p;
+        links[hex].prev = NotListed;
+        --listed;
+        if (bucket.head == NoLink) {
+            std::memmove(&Buckets[b], &Buckets[b + 1], sizeof(Bucket) * static_cast<size_t>(bucketCount - b - 1));
+            --bucketCount;
+        }
+    };
+    // Behind every entry of its priority; a full list loses its newest entry of the highest
+    // priority, or refuses the new one when it would rank after it.
+    const auto list = [&](int32_t hex, uint32_t priority) {
+        if (listed >= PathOpenListCapacity) {
+            if (priority >= Buckets[bucketCount - 1].priority) {
+                links[hex].prev = NotListed;
+                return;
+            }
+            unlink(Buckets[bucketCount - 1].tail, bucketCount - 1);
+        }
+        const int b = bucketOf(priority);
+        if (b == bucketCount || Buckets[b].priority != priority) {
+            std::memmove(&Buckets[b + 1], &Buckets[b], sizeof(Bucket) * static_cast<size_t>(bucketCount - b));
+            Buckets[b] = {priority, NoLink, NoLink};
+            ++bucketCount;
+        }
+        Bucket& bucket = Buckets[b];
+        links[hex].prev = bucket.tail;
+        links[hex].next = NoLink;
+        if (bucket.tail != NoLink)
+            links[bucket.tail].next = hex;
+        else
+            bucket.head = hex;
+        bucket.tail = hex;
+        ++listed;
+    };
+
+    const int32_t start = sx * MapGridSize + sy;
+    words[start] = word(0);
+    links[start].prev = NotListed;
+    bool reached = false;
+    int32_t cx = sx, cy = sy;
+    for (;;) {
+        const int32_t cur = cx * MapGridSize + cy;
+        const int32_t newCost = costOf(words[cur]) + 1;
+        const int32_t x0 = cx > 0 ? cx - 1 : 0, x1 = cx < MapGridSize - 1 ? cx + 1 : MapGridSize - 1;
+        const int32_t y0 = cy > 0 ? cy - 1 : 0, y1 = cy < MapGridSize - 1 ? cy + 1 : MapGridSize - 1;
+        for (int32_t nx = x0; nx <= x1; ++nx) {
+            for (int32_t ny = y0; ny <= y1; ++ny) {
+                const int32_t n = nx * MapGridSize + ny;
+                if (n == cur || pathsearch::IsSquareCorner(cx, cy, nx, ny)) continue;
+                const uint32_t w = words[n];
+                if ((w & ~StepCostMask) == now) {
+                    // Closed, refused, or listed (or dropped) at no more than this step would cost.
+                    const int32_t cost = costOf(w);
+                    if (cost < 0 || cost <= newCost) continue;
+                    if (links[n].prev != NotListed)
+                        unlink(n, bucketOf(static_cast<uint32_t>(cost + HexDistance(nx, ny, tx, ty))));
+                } else if (!IsHexOnMap(nx, ny) || !AskOpen(n)) {
+                    words[n] = word(CostRefused);
+                    continue;
+                }
+                words[n] = word(newCost);
+                list(n, static_cast<uint32_t>(newCost + HexDistance(nx, ny, tx, ty)));
+            }
+        }
+        words[cur] = word(CostClosed);
+        closedIn[cur] = stamp;
+        ++PathHexesExplored;
+        if (closedCount < PathGridHexes) closedHexes[closedCount++] = cur;
+        if (cx == tx && cy == ty) {
+            reached = true;
+            break;
+        }
+        if (listed == 0) break;  // no route
+        // The head within the budget becomes current; entries beyond it are dropped, and when
+        // the list runs empty the last one dropped is expanded all the same.
+        int32_t e;
+        do {
+            e = Buckets[0].head;
+            unlink(e, 0);
+            const int32_t cost = costOf(words[e]);
+            if (cost > budget + 1) startX = -1;  // a walk back would have given up
+            if (cost <= budget) break;
+        } while (listed > 0);
+        cx = e / MapGridSize;
+        cy = e % MapGridSize;
+    }
+    return reached;
+}
