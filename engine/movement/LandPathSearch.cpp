@@ -113,26 +113,26 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
     for (;;) {
         const int32_t cur = cx * MapGridSize + cy;
         const int32_t newCost = costOf(words[cur]) + 1;
-        const int32_t x0 = cx > 0 ? cx - 1 : 0, x1 = cx < MapGridSize - 1 ? cx + 1 : MapGridSize - 1;
-        const int32_t y0 = cy > 0 ? cy - 1 : 0, y1 = cy < MapGridSize - 1 ? cy + 1 : MapGridSize - 1;
-        for (int32_t nx = x0; nx <= x1; ++nx) {
-            for (int32_t ny = y0; ny <= y1; ++ny) {
-                const int32_t n = nx * MapGridSize + ny;
-                if (n == cur || pathsearch::IsSquareCorner(cx, cy, nx, ny)) continue;
-                const uint32_t w = words[n];
-                if ((w & ~StepCostMask) == now) {
-                    // Closed, refused, or listed (or dropped) at no more than this step would cost.
-                    const int32_t cost = costOf(w);
-                    if (cost < 0 || cost <= newCost) continue;
-                    if (links[n].prev != NotListed)
-                        unlink(n, bucketOf(static_cast<uint32_t>(cost + HexDistance(nx, ny, tx, ty))));
-                } else if (!IsHexOnMap(nx, ny) || !AskOpen(n)) {
-                    words[n] = word(CostRefused);
-                    continue;
-                }
-                words[n] = word(newCost);
-                list(n, static_cast<uint32_t>(newCost + HexDistance(nx, ny, tx, ty)));
+        // The six neighbours in the order of the 3 x 3 square's scan.
+        const int parity = cx & 1;
+        const bool inside = cx > 0 && cx < MapGridSize - 1 && cy > 0 && cy < MapGridSize - 1;
+        for (int k = 0; k < 6; ++k) {
+            const int32_t nx = cx + pathsearch::NeighbourColumn[k], ny = cy + pathsearch::NeighbourRow[parity][k];
+            if (!inside && !IsHexOnGrid(nx, ny)) continue;
+            const int32_t n = nx * MapGridSize + ny;
+            const uint32_t w = words[n];
+            if ((w & ~StepCostMask) == now) {
+                // Closed, refused, or listed (or dropped) at no more than this step would cost.
+                const int32_t cost = costOf(w);
+                if (cost < 0 || cost <= newCost) continue;
+                if (links[n].prev != NotListed)
+                    unlink(n, bucketOf(static_cast<uint32_t>(cost + HexDistance(nx, ny, tx, ty))));
+            } else if (!IsHexOnMap(nx, ny) || !AskOpen(n)) {
+                words[n] = word(CostRefused);
+                continue;
             }
+            words[n] = word(newCost);
+            list(n, static_cast<uint32_t>(newCost + HexDistance(nx, ny, tx, ty)));
         }
         words[cur] = word(CostClosed);
         closedIn[cur] = stamp;

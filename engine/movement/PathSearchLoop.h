@@ -39,12 +39,12 @@ inline int64_t WalkBudgetSum(CVDPath& path, int32_t x, int32_t y, int32_t startX
     return sum;
 }
 
-// Whether (nx, ny) in the 3 x 3 square around (cx, cy) is one of its two corners that are not
-// neighbours: on an even column the upper corners, on an odd column the lower ones.
-inline bool IsSquareCorner(int32_t cx, int32_t cy, int32_t nx, int32_t ny) {
-    if (nx == cx) return false;
-    return (cx & 1) ? ny == cy + 1 : ny == cy - 1;
-}
+// The six neighbours of a hex in the order the 3 x 3 square around it is scanned (columns
+// ascending, rows ascending within a column), by the column's parity: the two corners of the
+// square that are no neighbours (on an even column the upper ones, on an odd column the lower)
+// are left out.
+constexpr int32_t NeighbourColumn[6] = {-1, -1, 0, 0, 1, 1};
+constexpr int32_t NeighbourRow[2][6] = {{0, 1, -1, 1, 0, 1}, {-1, 0, -1, 1, -1, 0}};
 
 }  // namespace pathsearch
 
@@ -103,30 +103,32 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
         // Columns ascending, rows ascending within a column. The two corners of the square that
         // are no neighbours are not asked: both step-cost operations refuse them before they
         // look at anything, so asking would change nothing.
-        for (int32_t nx = x0; nx <= x1; ++nx) {
-            for (int32_t ny = y0; ny <= y1; ++ny) {
-                const int32_t n = nx * MapGridSize + ny;
-                if (path.Closed(n) || n == cur || pathsearch::IsSquareCorner(cx, cy, nx, ny)) continue;
-                // An open neighbour that no step from here can improve keeps its entry, and a
-                // forbidden step would leave it as well: pricing the step would change nothing.
-                if (floor >= 0 && path.Open(n) && path.nodes[n].cost <= curCost + floor) continue;
-                int32_t raw = PathNoStep;
-                int32_t c = stepPrice(cx, cy, nx, ny, raw);
-                if (c == PathNoStep) continue;
-                const int32_t newCost = curCost + c;
-                CVDPath::Node& node = path.Touch(n);
-                if (node.open) {
-                    if (node.cost <= newCost) continue;
-                    PathOpenListRemove(nx, ny);
-                }
-                node.open = 1;
-                node.parent = {static_cast<int16_t>(cx), static_cast<int16_t>(cy)};
-                node.stepCost = static_cast<int16_t>(raw);
-                node.cost = newCost;
-                node.budgetSum = current.budgetSum + BudgetStep(raw);
-                node.depth = current.depth + 1;
-                PathOpenListInsert(nx, ny, static_cast<uint32_t>(newCost + HexDistance(nx, ny, targetX, targetY)));
+        const int parity = cx & 1;
+        const bool inside = cx > 0 && cx < MapGridSize - 1 && cy > 0 && cy < MapGridSize - 1;
+        for (int k = 0; k < 6; ++k) {
+            const int32_t nx = cx + pathsearch::NeighbourColumn[k], ny = cy + pathsearch::NeighbourRow[parity][k];
+            if (!inside && !IsHexOnGrid(nx, ny)) continue;
+            const int32_t n = nx * MapGridSize + ny;
+            if (path.Closed(n)) continue;
+            // An open neighbour that no step from here can improve keeps its entry, and a
+            // forbidden step would leave it as well: pricing the step would change nothing.
+            if (floor >= 0 && path.Open(n) && path.nodes[n].cost <= curCost + floor) continue;
+            int32_t raw = PathNoStep;
+            int32_t c = stepPrice(cx, cy, nx, ny, raw);
+            if (c == PathNoStep) continue;
+            const int32_t newCost = curCost + c;
+            CVDPath::Node& node = path.Touch(n);
+            if (node.open) {
+                if (node.cost <= newCost) continue;
+                PathOpenListRemove(nx, ny);
             }
+            node.open = 1;
+            node.parent = {static_cast<int16_t>(cx), static_cast<int16_t>(cy)};
+            node.stepCost = static_cast<int16_t>(raw);
+            node.cost = newCost;
+            node.budgetSum = current.budgetSum + BudgetStep(raw);
+            node.depth = current.depth + 1;
+            PathOpenListInsert(nx, ny, static_cast<uint32_t>(newCost + HexDistance(nx, ny, targetX, targetY)));
         }
         path.closedIn[cur] = path.stamp;
         current.open = 0;
