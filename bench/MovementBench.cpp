@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "BenchMap.h"
 #include "core/ProgramState.h"
@@ -234,6 +236,34 @@ void BM_FindLandPath_AcrossTheMap(benchmark::State& state) {
     state.counters["explored"] = LandPathFinder.closedCount;
 }
 BENCHMARK(BM_FindLandPath_AcrossTheMap)->Unit(benchmark::kMillisecond);
+
+// Whether hexes farther than the land search's budget are joined by land to a corner, asked as the
+// computer asks its far supply points: with the terrain held still, each a target not asked
+// before, so that each request explores all land within the budget.
+void BM_FindLandPath_BeyondTheBudget(benchmark::State& state) {
+    BuildScenario();
+    const LandAreaScope areas;
+    // Hexes of the corner's land more than the budget's 260 steps away.
+    std::vector<std::pair<int32_t, int32_t>> far;
+    for (int32_t x = 299; x >= 0 && far.size() < 200; --x)
+        for (int32_t y = 299; y >= 0 && far.size() < 200; y -= 7) {
+            const AreaVerdict v = LandPathAreaVerdict(1, 1, x, y);
+            if (IsHexOnMap(x, y) && HexDistance(1, 1, x, y) > 262 && v.known && !v.unreachable) far.push_back({x, y});
+        }
+    size_t asked = 0;
+    int32_t joined = 0;
+    const uint64_t before = PathHexesExplored;
+    for (auto _ : state) {
+        ForgetPathSearches();
+        const auto [x, y] = far[asked++ % far.size()];
+        joined += FindLandPath(1, 1, x, y);
+    }
+    state.counters["targets"] = static_cast<double>(far.size());
+    state.counters["joined"] = joined;
+    state.counters["explored"] =
+        benchmark::Counter(static_cast<double>(PathHexesExplored - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FindLandPath_BeyondTheBudget)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The entry cost of every step out of a 100 x 100 block of the map.
 void BM_HexEntryCost_Block(benchmark::State& state) {

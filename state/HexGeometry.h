@@ -29,21 +29,33 @@ inline bool AreHexesAdjacent(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return dy == 0 || dy == ((x1 & 1) ? -1 : 1);
 }
 
-inline int32_t HexDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    // Column x and a row measured along the columns' slant (r = y - ceil(x / 2)): the number of
-    // steps of the neighbour rule is then the largest of |dq|, |dr| and |dq + dr|. This is the
-    // rule's case analysis by column parity without its branches, which path search and the
-    // opponent pay for millions of times. 64 bits: no bounds test is made, and the sentinel 999
-    // may meet any value.
-    int64_t dq = int64_t{x2} - x1;
-    int64_t dr = (int64_t{y2} - ((int64_t{x2} + (x2 & 1)) >> 1)) - (int64_t{y1} - ((int64_t{x1} + (x1 & 1)) >> 1));
-    int64_t a = dq < 0 ? -dq : dq;
-    int64_t b = dr < 0 ? -dr : dr;
-    int64_t c = dq + dr < 0 ? -(dq + dr) : dq + dr;
-    int64_t d = a > b ? a : b;
-    d = d > c ? d : c;
-    return d > INT32_MAX ? INT32_MAX : static_cast<int32_t>(d);
-}
+// The hex distance to one hex, from any other: a search prices the distance from every hex it
+// lists to its target.
+class HexDistanceTo {
+public:
+    HexDistanceTo(int32_t x, int32_t y) : q_(x), r_(Row(x, y)) {}
+    int32_t operator()(int32_t x, int32_t y) const {
+        // Column x and a row measured along the columns' slant (r = y - ceil(x / 2)): the number
+        // of steps of the neighbour rule is then the largest of |dq|, |dr| and |dq + dr|. This is
+        // the rule's case analysis by column parity without its branches, which path search and
+        // the opponent pay for millions of times. 64 bits: no bounds test is made, and the
+        // sentinel 999 may meet any value.
+        const int64_t dq = q_ - x;
+        const int64_t dr = r_ - Row(x, y);
+        const int64_t a = dq < 0 ? -dq : dq;
+        const int64_t b = dr < 0 ? -dr : dr;
+        const int64_t c = dq + dr < 0 ? -(dq + dr) : dq + dr;
+        int64_t d = a > b ? a : b;
+        d = d > c ? d : c;
+        return d > INT32_MAX ? INT32_MAX : static_cast<int32_t>(d);
+    }
+
+private:
+    static int64_t Row(int32_t x, int32_t y) { return int64_t{y} - ((int64_t{x} + (x & 1)) >> 1); }
+    int64_t q_, r_;
+};
+
+inline int32_t HexDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return HexDistanceTo(x2, y2)(x1, y1); }
 // HexDistance plus the ExtraDistance of each end hex on the map; 0 for the same hex.
 int32_t HexDistanceWithEndCosts(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // 1 <-> 8, 2 <-> 16, 4 <-> 32; any other value gives 1.

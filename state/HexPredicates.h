@@ -3,46 +3,100 @@
 // (the exclusion-zone test excepted). Pure reads, no allocation.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
-bool IsShallowWaterHex(int32_t x, int32_t y);
-bool IsDeepWaterHex(int32_t x, int32_t y);
-bool IsLandHex(int32_t x, int32_t y);
-bool IsWaterHex(int32_t x, int32_t y);
-bool IsAridHex(int32_t x, int32_t y);
-bool IsSandHex(int32_t x, int32_t y);
-bool IsDunesHex(int32_t x, int32_t y);
-bool IsBadlandsHex(int32_t x, int32_t y);
-bool IsHillsHex(int32_t x, int32_t y);
-bool IsMountainHex(int32_t x, int32_t y);
-bool IsAlpineHex(int32_t x, int32_t y);
-bool IsMarshHex(int32_t x, int32_t y);
-bool IsFloodedMarshHex(int32_t x, int32_t y);
-bool IsCroplandHex(int32_t x, int32_t y);
-bool IsBocageHex(int32_t x, int32_t y);
-bool IsUrbanHex(int32_t x, int32_t y);
-bool IsDenseUrbanHex(int32_t x, int32_t y);
-bool IsRockyHex(int32_t x, int32_t y);
-bool HexHasEscarpment(int32_t x, int32_t y);
-bool HexHasMajorEscarpment(int32_t x, int32_t y);
-bool IsWadiHex(int32_t x, int32_t y);
-bool HexHasRiver(int32_t x, int32_t y);
-bool HexHasMajorRiver(int32_t x, int32_t y);
-bool HexHasCanal(int32_t x, int32_t y);
-bool HexHasMajorCanal(int32_t x, int32_t y);
-bool HexHasRiverOrCanal(int32_t x, int32_t y);
-bool IsDenseForestHex(int32_t x, int32_t y);
-bool IsLightWoodsHex(int32_t x, int32_t y);
-bool IsJungleHex(int32_t x, int32_t y);
-bool IsFortifiedHex(int32_t x, int32_t y);
-bool HexHasRail(int32_t x, int32_t y);
-bool HexHasAnchorage(int32_t x, int32_t y);
-bool HexHasAirfield(int32_t x, int32_t y);
-bool HexHasPeak(int32_t x, int32_t y);
+#include "state/MapGrid.h"
+
+// The layer and flag reads the predicates are made of, inline: path search asks them of every
+// step it prices.
+namespace hexpredicates {
+inline bool Layer(int32_t x, int32_t y, int layer) {
+    const HexRecord* h = PlayableHex(x, y);
+    return h && h->TerrainLayers[layer];
+}
+inline bool AnyLayer(int32_t x, int32_t y, std::initializer_list<int> layers) {
+    const HexRecord* h = PlayableHex(x, y);
+    if (!h) return false;
+    for (int l : layers)
+        if (h->TerrainLayers[l]) return true;
+    return false;
+}
+inline bool Flag(int32_t x, int32_t y, uint8_t bit) {
+    const HexRecord* h = PlayableHex(x, y);
+    return h && (h->HexFlags & bit);
+}
+}  // namespace hexpredicates
+
+inline bool IsShallowWaterHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerShallowWater); }
+inline bool IsDeepWaterHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerDeepWater); }
+inline bool IsLandHex(int32_t x, int32_t y) {
+    const HexRecord* h = PlayableHex(x, y);
+    return h && !h->TerrainLayers[LayerShallowWater] && !h->TerrainLayers[LayerDeepWater];
+}
+inline bool IsWaterHex(int32_t x, int32_t y) {
+    return hexpredicates::AnyLayer(x, y, {LayerShallowWater, LayerDeepWater});
+}
+inline bool IsAridHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerArid); }
+inline bool IsSandHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerSand); }
+inline bool IsDunesHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerDunes); }
+inline bool IsBadlandsHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerBadlands); }
+inline bool IsHillsHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerHills); }
+inline bool IsMountainHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerMountains); }
+inline bool IsAlpineHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerAlpine); }
+inline bool IsMarshHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerMarsh); }
+inline bool IsFloodedMarshHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerFloodedMarsh); }
+inline bool IsCroplandHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerCropland); }
+inline bool IsBocageHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerBocage); }
+inline bool IsUrbanHex(int32_t x, int32_t y) { return hexpredicates::AnyLayer(x, y, {LayerUrban, LayerUrbanRuin}); }
+inline bool IsDenseUrbanHex(int32_t x, int32_t y) {
+    return hexpredicates::AnyLayer(x, y, {LayerDenseUrban, LayerDenseUrbanRuin});
+}
+inline bool IsRockyHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerRocky); }
+inline bool HexHasEscarpment(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerEscarpment); }
+inline bool HexHasMajorEscarpment(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerMajorEscarpment); }
+inline bool IsWadiHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerWadi); }
+inline bool HexHasRiver(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerRiver); }
+inline bool HexHasMajorRiver(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerSuperRiver); }
+inline bool HexHasCanal(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerCanal); }
+inline bool HexHasMajorCanal(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerSuezCanal); }
+inline bool HexHasRiverOrCanal(int32_t x, int32_t y) {
+    return hexpredicates::AnyLayer(x, y, {LayerRiver, LayerSuperRiver, LayerCanal, LayerSuezCanal});
+}
+// Light woods (28) is not dense forest.
+inline bool IsDenseForestHex(int32_t x, int32_t y) {
+    return hexpredicates::AnyLayer(x, y, {LayerEvergreenForest, LayerForest, LayerJungle});
+}
+inline bool IsLightWoodsHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerLightWoods); }
+inline bool IsJungleHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerJungle); }
+inline bool IsFortifiedHex(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerFortified); }
+inline bool HexHasRail(int32_t x, int32_t y) { return hexpredicates::Layer(x, y, LayerRail); }
+inline bool HexHasAnchorage(int32_t x, int32_t y) { return hexpredicates::Flag(x, y, HexAnchorage); }
+inline bool HexHasAirfield(int32_t x, int32_t y) { return hexpredicates::Flag(x, y, HexAirfield); }
+inline bool HexHasPeak(int32_t x, int32_t y) { return hexpredicates::Flag(x, y, HexPeak); }
+
 // A crossing of a road or rail over a river or canal. state 0 intact, 1 destroyed, 2 either.
-bool HexHasBridge(int32_t x, int32_t y, int state);
-bool HexHasPassableRoad(int32_t x, int32_t y);
-bool HexHasPassableImprovedRoad(int32_t x, int32_t y);
-bool HexHasPassableAnyRoad(int32_t x, int32_t y);
+inline bool HexHasBridge(int32_t x, int32_t y, int state) {
+    if (!hexpredicates::AnyLayer(x, y, {LayerRoad, LayerImprovedRoad, LayerRail}) || !HexHasRiverOrCanal(x, y))
+        return false;
+    bool destroyed = Hex(x, y).HexFlags & HexBridgeDestroyed;
+    switch (state) {
+    case 0: return !destroyed;
+    case 1: return destroyed;
+    case 2: return true;
+    default: return false;
+    }
+}
+
+inline bool HexHasPassableRoad(int32_t x, int32_t y) {
+    return hexpredicates::Layer(x, y, LayerRoad) && !HexHasBridge(x, y, 1);
+}
+inline bool HexHasPassableImprovedRoad(int32_t x, int32_t y) {
+    return hexpredicates::Layer(x, y, LayerImprovedRoad) && !HexHasBridge(x, y, 1);
+}
+inline bool HexHasPassableAnyRoad(int32_t x, int32_t y) {
+    return HexHasPassableRoad(x, y) || HexHasPassableImprovedRoad(x, y);
+}
+
 bool HexHasRefugees(int32_t x, int32_t y, int force);
 // On the map (the playable test is not made) and in exclusion zone 1 or 2.
 bool IsHexExcluded(int32_t x, int32_t y);

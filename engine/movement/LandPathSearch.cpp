@@ -105,6 +105,10 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
         ++listed;
     };
 
+    const HexDistanceTo toTarget(tx, ty);
+    // The terrain's answers where a scope holds them (AskOpen asks the changeable hexes).
+    const uint64_t* const changeable = terrainChangeable ? terrainChangeable->data() : nullptr;
+    const uint64_t* const openBits = terrainOpen ? terrainOpen->data() : nullptr;
     const int32_t start = sx * MapGridSize + sy;
     words[start] = word(0);
     links[start].prev = NotListed;
@@ -126,13 +130,15 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
                 const int32_t cost = costOf(w);
                 if (cost < 0 || cost <= newCost) continue;
                 if (links[n].prev != NotListed)
-                    unlink(n, bucketOf(static_cast<uint32_t>(cost + HexDistance(nx, ny, tx, ty))));
-            } else if (!IsHexOnMap(nx, ny) || !AskOpen(n)) {
+                    unlink(n, bucketOf(static_cast<uint32_t>(cost + toTarget(nx, ny))));
+            } else if (!IsHexOnMap(nx, ny) ||
+                       !(changeable && !(changeable[n / 64] >> (n % 64) & 1) ? openBits[n / 64] >> (n % 64) & 1
+                                                                             : AskOpen(n))) {
                 words[n] = word(CostRefused);
                 continue;
             }
             words[n] = word(newCost);
-            list(n, static_cast<uint32_t>(newCost + HexDistance(nx, ny, tx, ty)));
+            list(n, static_cast<uint32_t>(newCost + toTarget(nx, ny)));
         }
         words[cur] = word(CostClosed);
         closedIn[cur] = stamp;
