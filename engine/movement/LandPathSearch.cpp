@@ -124,11 +124,13 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
             const int32_t nx = cx + pathsearch::NeighbourColumn[k], ny = cy + pathsearch::NeighbourRow[parity][k];
             if (!inside && !IsHexOnGrid(nx, ny)) continue;
             const int32_t n = nx * MapGridSize + ny;
-            const uint32_t w = words[n];
-            if ((w & ~StepCostMask) == now) {
-                // Closed, refused, or listed (or dropped) at no more than this step would cost.
-                const int32_t cost = costOf(w);
-                if (cost < 0 || cost <= newCost) continue;
+            // Less now, a word of this search is the hex's value (refused 0, closed 1, a cost c + 2)
+            // and an older word lies above them all: one test passes over the hexes this step
+            // leaves as they are (closed, refused, or listed or dropped at no more than it costs).
+            const uint32_t value = words[n] - now;
+            if (value <= static_cast<uint32_t>(newCost + 2)) continue;
+            if (value <= StepCostMask) {
+                const int32_t cost = static_cast<int32_t>(value) - 2;
                 if (links[n].prev != NotListed)
                     unlink(n, bucketOf(static_cast<uint32_t>(cost + toTarget(nx, ny))));
             } else if (!IsHexOnMap(nx, ny) ||

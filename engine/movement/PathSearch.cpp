@@ -38,10 +38,11 @@ void WriteSearchRoute(CVDPath& path, int32_t startX, int32_t startY, int32_t tar
         // The closed hex nearest the target; among equals the first in the order columns 299
         // down to 0, rows 299 down to 0, that is the highest column, then the highest row.
         int32_t best = 99999, bestHex = startX * MapGridSize + startY;
+        const HexDistanceTo toTarget(targetX, targetY);
         if (path.sumsValid) {
             for (int32_t i = 0; i < path.closedCount; ++i) {
                 const int32_t h = path.closedHexes[i];
-                const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
+                const int32_t d = toTarget(h / MapGridSize, h % MapGridSize);
                 if (d < best || (d == best && h > bestHex)) {
                     best = d;
                     bestHex = h;
@@ -50,7 +51,7 @@ void WriteSearchRoute(CVDPath& path, int32_t startX, int32_t startY, int32_t tar
         } else {
             for (int32_t h = PathGridHexes - 1; h >= 0; --h) {
                 if (!path.Closed(h)) continue;
-                const int32_t d = HexDistance(h / MapGridSize, h % MapGridSize, targetX, targetY);
+                const int32_t d = toTarget(h / MapGridSize, h % MapGridSize);
                 if (d < best) {
                     best = d;
                     bestHex = h;

@@ -75,6 +75,7 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
     }
 
     const int32_t floor = path.StepCostFloor(unit, classOverride);
+    const HexDistanceTo toTarget(targetX, targetY);
     bool reached = false;
     int32_t cx = startX, cy = startY;
     for (;;) {
@@ -128,7 +129,7 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
             node.cost = newCost;
             node.budgetSum = current.budgetSum + BudgetStep(raw);
             node.depth = current.depth + 1;
-            PathOpenListInsert(nx, ny, static_cast<uint32_t>(newCost + HexDistance(nx, ny, targetX, targetY)));
+            PathOpenListInsert(nx, ny, static_cast<uint32_t>(newCost + toTarget(nx, ny)));
         }
         path.closedIn[cur] = path.stamp;
         current.open = 0;
