@@ -250,6 +250,10 @@ void BM_FindLandPath_BeyondTheBudget(benchmark::State& state) {
             const AreaVerdict v = LandPathAreaVerdict(1, 1, x, y);
             if (IsHexOnMap(x, y) && HexDistance(1, 1, x, y) > 262 && v.known && !v.unreachable) far.push_back({x, y});
         }
+    if (far.empty()) {
+        state.SkipWithError("no land lies beyond the budget");
+        return;
+    }
     size_t asked = 0;
     int32_t joined = 0;
     const uint64_t before = PathHexesExplored;
