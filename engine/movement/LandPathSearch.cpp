@@ -7,30 +7,21 @@
 // search's, step for step.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/movement/PathFinders.h"
 #include "engine/movement/PathOpenList.h"
 #include "engine/movement/PathSearch.h"
 #include "engine/movement/PathSearchLoop.h"
+#include "engine/movement/PriorityBuckets.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 
 namespace {
 
-constexpr int32_t NoLink = -1;
 constexpr int32_t NotListed = -2;  // the prev of a hex that is not in the list
 // Costs that are no cost: the hex is closed, or the terrain refuses it.
 constexpr int32_t CostClosed = -1;
 constexpr int32_t CostRefused = -2;
-
-struct Bucket {
-    uint32_t priority;
-    int32_t head;
-    int32_t tail;
-};
-// The priorities present, ascending: a search of unit steps lists at most three at once.
-Bucket Buckets[PathOpenListCapacity + 1];
 
 }  // namespace
 
@@ -54,56 +45,15 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
     closedCount = 0;
     sumsValid = true;
 
-    int bucketCount = 0, listed = 0;
-    const auto bucketOf = [&](uint32_t priority) {
-        int b = 0;
-        while (b < bucketCount && Buckets[b].priority < priority) ++b;
-        return b;
+    // The open list: its chains run through the links of the listed hexes.
+    struct Links {
+        StepLinks* links;
+        int32_t& Next(int32_t hex) const { return links[hex].next; }
+        int32_t& Prev(int32_t hex) const { return links[hex].prev; }
+        void Listed(int32_t, uint32_t) const {}
+        void Unlisted(int32_t hex) const { links[hex].prev = NotListed; }
     };
-    const auto unlink = [&](int32_t hex, int b) {
-        Bucket& bucket = Buckets[b];
-        const int32_t p = links[hex].prev, n = links[hex].next;
-        if (p != NoLink)
-            links[p].next = n;
-        else
-            bucket.head = n;
-        if (n != NoLink)
-            links[n].prev = p;
-        else
-            bucket.tail = p;
-        links[hex].prev = NotListed;
-        --listed;
-        if (bucket.head == NoLink) {
-            std::memmove(&Buckets[b], &Buckets[b + 1], sizeof(Bucket) * static_cast<size_t>(bucketCount - b - 1));
-            --bucketCount;
-        }
-    };
-    // Behind every entry of its priority; a full list loses its newest entry of the highest
-    // priority, or refuses the new one when it would rank after it.
-    const auto list = [&](int32_t hex, uint32_t priority) {
-        if (listed >= PathOpenListCapacity) {
-            if (priority >= Buckets[bucketCount - 1].priority) {
-                links[hex].prev = NotListed;
-                return;
-            }
-            unlink(Buckets[bucketCount - 1].tail, bucketCount - 1);
-        }
-        const int b = bucketOf(priority);
-        if (b == bucketCount || Buckets[b].priority != priority) {
-            std::memmove(&Buckets[b + 1], &Buckets[b], sizeof(Bucket) * static_cast<size_t>(bucketCount - b));
-            Buckets[b] = {priority, NoLink, NoLink};
-            ++bucketCount;
-        }
-        Bucket& bucket = Buckets[b];
-        links[hex].prev = bucket.tail;
-        links[hex].next = NoLink;
-        if (bucket.tail != NoLink)
-            links[bucket.tail].next = hex;
-        else
-            bucket.head = hex;
-        bucket.tail = hex;
-        ++listed;
-    };
+    PriorityBuckets<Links> list{Links{links}};
 
     const HexDistanceTo toTarget(tx, ty);
     // The terrain's answers where a scope holds them (AskOpen asks the changeable hexes).
@@ -117,31 +67,26 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
     for (;;) {
         const int32_t cur = cx * MapGridSize + cy;
         const int32_t newCost = costOf(words[cur]) + 1;
-        // The six neighbours in the order of the 3 x 3 square's scan.
-        const int parity = cx & 1;
-        const bool inside = cx > 0 && cx < MapGridSize - 1 && cy > 0 && cy < MapGridSize - 1;
-        for (int k = 0; k < 6; ++k) {
-            const int32_t nx = cx + pathsearch::NeighbourColumn[k], ny = cy + pathsearch::NeighbourRow[parity][k];
-            if (!inside && !IsHexOnGrid(nx, ny)) continue;
+        pathsearch::ForEachNeighbour(cx, cy, [&](int32_t nx, int32_t ny) {
             const int32_t n = nx * MapGridSize + ny;
             // Less now, a word of this search is the hex's value (refused 0, closed 1, a cost c + 2)
             // and an older word lies above them all: one test passes over the hexes this step
             // leaves as they are (closed, refused, or listed or dropped at no more than it costs).
             const uint32_t value = words[n] - now;
-            if (value <= static_cast<uint32_t>(newCost + 2)) continue;
+            if (value <= static_cast<uint32_t>(newCost + 2)) return;
             if (value <= StepCostMask) {
                 const int32_t cost = static_cast<int32_t>(value) - 2;
-                if (links[n].prev != NotListed)
-                    unlink(n, bucketOf(static_cast<uint32_t>(cost + toTarget(nx, ny))));
+                if (links[n].prev != NotListed) list.Remove(n, static_cast<uint32_t>(cost + toTarget(nx, ny)));
             } else if (!IsHexOnMap(nx, ny) ||
                        !(changeable && !(changeable[n / 64] >> (n % 64) & 1) ? openBits[n / 64] >> (n % 64) & 1
                                                                              : AskOpen(n))) {
                 words[n] = word(CostRefused);
-                continue;
+                return;
             }
             words[n] = word(newCost);
-            list(n, static_cast<uint32_t>(newCost + toTarget(nx, ny)));
-        }
+            // A full list may refuse it: it stays open at its cost, listed nowhere.
+            if (!list.Insert(n, static_cast<uint32_t>(newCost + toTarget(nx, ny)))) links[n].prev = NotListed;
+        });
         words[cur] = word(CostClosed);
         closedIn[cur] = stamp;
         ++PathHexesExplored;
@@ -150,17 +95,17 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
             reached = true;
             break;
         }
-        if (listed == 0) break;  // no route
+        if (list.Empty()) break;  // no route
         // The head within the budget becomes current; entries beyond it are dropped, and when
         // the list runs empty the last one dropped is expanded all the same.
         int32_t e;
         do {
-            e = Buckets[0].head;
-            unlink(e, 0);
+            uint32_t priority;
+            e = list.TakeHead(priority);
             const int32_t cost = costOf(words[e]);
             if (cost > budget + 1) startX = -1;  // a walk back would have given up
             if (cost <= budget) break;
-        } while (listed > 0);
+        } while (!list.Empty());
         cx = e / MapGridSize;
         cy = e % MapGridSize;
     }

@@ -46,6 +46,17 @@ inline int64_t WalkBudgetSum(CVDPath& path, int32_t x, int32_t y, int32_t startX
 constexpr int32_t NeighbourColumn[6] = {-1, -1, 0, 0, 1, 1};
 constexpr int32_t NeighbourRow[2][6] = {{0, 1, -1, 1, 0, 1}, {-1, 0, -1, 1, -1, 0}};
 
+// Calls step(nx, ny) for each neighbour of (cx, cy) on the 300 x 300 grid, in that order.
+template <class Step>
+inline void ForEachNeighbour(int32_t cx, int32_t cy, Step&& step) {
+    const int parity = cx & 1;
+    const bool inside = cx > 0 && cx < MapGridSize - 1 && cy > 0 && cy < MapGridSize - 1;
+    for (int k = 0; k < 6; ++k) {
+        const int32_t nx = cx + NeighbourColumn[k], ny = cy + NeighbourRow[parity][k];
+        if (inside || IsHexOnGrid(nx, ny)) step(nx, ny);
+    }
+}
+
 }  // namespace pathsearch
 
 // SearchPathGrid with the step price given: stepPrice(fromX, fromY, x, y, raw) answers as the
@@ -104,23 +115,19 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
         // Columns ascending, rows ascending within a column. The two corners of the square that
         // are no neighbours are not asked: both step-cost operations refuse them before they
         // look at anything, so asking would change nothing.
-        const int parity = cx & 1;
-        const bool inside = cx > 0 && cx < MapGridSize - 1 && cy > 0 && cy < MapGridSize - 1;
-        for (int k = 0; k < 6; ++k) {
-            const int32_t nx = cx + pathsearch::NeighbourColumn[k], ny = cy + pathsearch::NeighbourRow[parity][k];
-            if (!inside && !IsHexOnGrid(nx, ny)) continue;
+        pathsearch::ForEachNeighbour(cx, cy, [&](int32_t nx, int32_t ny) {
             const int32_t n = nx * MapGridSize + ny;
-            if (path.Closed(n)) continue;
+            if (path.Closed(n)) return;
             // An open neighbour that no step from here can improve keeps its entry, and a
             // forbidden step would leave it as well: pricing the step would change nothing.
-            if (floor >= 0 && path.Open(n) && path.nodes[n].cost <= curCost + floor) continue;
+            if (floor >= 0 && path.Open(n) && path.nodes[n].cost <= curCost + floor) return;
             int32_t raw = PathNoStep;
             int32_t c = stepPrice(cx, cy, nx, ny, raw);
-            if (c == PathNoStep) continue;
+            if (c == PathNoStep) return;
             const int32_t newCost = curCost + c;
             CVDPath::Node& node = path.Touch(n);
             if (node.open) {
-                if (node.cost <= newCost) continue;
+                if (node.cost <= newCost) return;
                 PathOpenListRemove(nx, ny);
             }
             node.open = 1;
@@ -130,7 +137,7 @@ bool SearchPathGridWith(Path& path, StepPrice&& stepPrice, int32_t startX, int32
             node.budgetSum = current.budgetSum + BudgetStep(raw);
             node.depth = current.depth + 1;
             PathOpenListInsert(nx, ny, static_cast<uint32_t>(newCost + toTarget(nx, ny)));
-        }
+        });
         path.closedIn[cur] = path.stamp;
         current.open = 0;
         ++PathHexesExplored;
