@@ -243,12 +243,13 @@ BENCHMARK(BM_FindLandPath_AcrossTheMap)->Unit(benchmark::kMillisecond);
 void BM_FindLandPath_BeyondTheBudget(benchmark::State& state) {
     BuildScenario();
     const LandAreaScope areas;
-    // Hexes of the corner's land more than the budget's 260 steps away.
+    // Hexes of the corner's land more than the budget's steps away.
     std::vector<std::pair<int32_t, int32_t>> far;
     for (int32_t x = 299; x >= 0 && far.size() < 200; --x)
         for (int32_t y = 299; y >= 0 && far.size() < 200; y -= 7) {
+            if (!IsHexOnMap(x, y) || HexDistance(1, 1, x, y) <= LandSearchBudget + 2) continue;
             const AreaVerdict v = LandPathAreaVerdict(1, 1, x, y);
-            if (IsHexOnMap(x, y) && HexDistance(1, 1, x, y) > 262 && v.known && !v.unreachable) far.push_back({x, y});
+            if (v.known && !v.unreachable) far.push_back({x, y});
         }
     if (far.empty()) {
         state.SkipWithError("no land lies beyond the budget");

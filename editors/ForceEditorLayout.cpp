@@ -23,10 +23,13 @@ constexpr int32_t ButtonRowFromBottom = 37;
 constexpr int32_t UnitListTop = 100;
 constexpr int32_t PickerTop = 24;  // the picker boxes' grids start under their title band
 constexpr int32_t CategoryPickerWidth = 351;
-// How far above the y it is drawn at a text inks; the frames are 4 wide.
-constexpr int32_t InkAbove = gfx::TextInkAbove, Frame = 4;
+constexpr int32_t Frame = sheet::FrameStrip;
 
 ScreenRect Rect(int32_t x, int32_t y, int32_t w, int32_t h) { return ScreenRect{x, y, w, h}; }
+// The box of a text drawn at y, from the rows it inks above y down to bottom.
+ScreenRect TextDownTo(int32_t left, int32_t y, int32_t width, int32_t bottom) {
+    return gfx::LineBox(left, y, width, bottom - y + gfx::TextInkAbove);
+}
 
 }  // namespace
 
@@ -37,10 +40,10 @@ bool Contains(ScreenRect r, ScreenPoint p) {
 ScreenRect Box() { return Rect(screen::ScreenOriginX + 10, screen::ScreenOriginY + 11, BoxWidth, BoxHeight); }
 ScreenRect BoxTitle() { return Rect(Box().x + 2 * Frame, Box().y + Frame, BoxWidth - 4 * Frame, PanelTop - Frame); }
 ScreenRect PanelTitle(ScreenRect p) {
-    return Rect(p.x + 2 * Frame, p.y + 8 - InkAbove, p.width - 4 * Frame, SystemsListTop - (8 - InkAbove));
+    return TextDownTo(p.x + 2 * Frame, p.y + 8, p.width - 4 * Frame, p.y + SystemsListTop);
 }
 ScreenRect RowTextBox(ScreenRect cell) {
-    return Rect(cell.x + 6, cell.y + 3 - InkAbove, cell.width - 8, cell.height - (3 - InkAbove));
+    return TextDownTo(cell.x + 6, cell.y + 3, cell.width - 8, cell.y + cell.height);
 }
 ScreenRect LeftPanel() { return Rect(Box().x + 12, Box().y + PanelTop, PanelWidth, PanelHeight); }
 ScreenRect UnitPanel() { return Rect(Box().x + BoxWidth / 2 + 12, Box().y + PanelTop, PanelWidth, PanelHeight); }
@@ -78,8 +81,7 @@ ScreenRect FormationScope() {
 }
 ScreenRect FormationValues() {
     const ScreenRect p = LeftPanel();
-    const int32_t top = p.y + 29 - InkAbove;
-    return Rect(p.x + 8, top, p.width - 16, p.y + MemberListTop - top);
+    return TextDownTo(p.x + 8, p.y + 29, p.width - 16, p.y + MemberListTop);
 }
 ScreenRect FormationScroll(int32_t which) {
     const ScreenRect p = LeftPanel();
@@ -112,7 +114,7 @@ ScreenRect UnitLine(int32_t line) {
     // The second column ends 4 inside the frame.
     const int32_t left = p.x + 8 + (line % 2) * 138;
     const int32_t width = line % 2 ? p.x + p.width - 2 * Frame - left : 134;
-    return Rect(left, p.y + 68 + 14 * (line / 2) - InkAbove, width, 14);
+    return gfx::LineBox(left, p.y + 68 + 14 * (line / 2), width, 14);
 }
 ScreenRect EquipmentRow(int32_t row) {
     return Rect(UnitPanel().x + 8, UnitPanel().y + UnitListTop + EquipmentRowHeight * row, UnitPanel().width - 16,
@@ -124,15 +126,15 @@ ScreenRect EquipmentCountButton(int32_t row) {
 }
 ScreenRect EquipmentCountText(int32_t row) {
     const ScreenRect b = EquipmentCountButton(row);
-    return Rect(b.x + 2, b.y + 5 - InkAbove, b.width - 4, b.height - (5 - InkAbove));
+    return TextDownTo(b.x + 2, b.y + 5, b.width - 4, b.y + b.height);
 }
 ScreenRect EquipmentNameText(int32_t row) {
     const ScreenRect r = EquipmentRow(row);
-    return Rect(r.x + 60, r.y + 5 - InkAbove, r.width - 30 - 4 - 60, r.height - (5 - InkAbove));
+    return TextDownTo(r.x + 60, r.y + 5, r.width - 30 - 4 - 60, r.y + r.height);
 }
 ScreenRect EquipmentAuthorisedText(int32_t row) {
     const ScreenRect r = EquipmentRow(row);
-    return Rect(r.x + r.width - 30, r.y + 5 - InkAbove, 30, r.height - (5 - InkAbove));
+    return TextDownTo(r.x + r.width - 30, r.y + 5, 30, r.y + r.height);
 }
 
 Hit HitTest(ScreenPoint p, int32_t kind) {
@@ -199,7 +201,7 @@ ScreenRect ForceFlagChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 33 
 ScreenRect SystemCategoryChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8, b.y + 22 + 19 * c, 55, 19); }
 ScreenRect SystemCategoryName(ScreenRect c) {
     const int32_t left = c.x + 60;
-    return Rect(left, c.y + 5 - InkAbove, c.x - 8 + CategoryPickerWidth - 2 * Frame - left, c.height - (5 - InkAbove));
+    return TextDownTo(left, c.y + 5, c.x - 8 + CategoryPickerWidth - 2 * Frame - left, c.y + c.height);
 }
 
 int32_t PickerChoiceAt(ScreenRect (*choice)(ScreenPoint, int32_t), int32_t count, ScreenPoint box, ScreenPoint p) {

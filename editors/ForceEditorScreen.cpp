@@ -49,7 +49,6 @@ namespace {
 constexpr int32_t OuterFrame = 0, InnerFrame = 1;
 constexpr uint32_t NoFormationNumber = 400;
 constexpr int32_t SupportScopeTextId = TextId::InternalSupport;  // .. TextId::FreeSupport
-constexpr size_t EquipmentNameCharacters = 26;
 
 // A name field that may fill its bytes without a terminator.
 std::string Field(const char* bytes, size_t size) {
@@ -839,7 +838,7 @@ void DrawUnitDataPanel(uint32_t unit) {
                            FontSmall, 0, gfx::TextAlign::Centre);
         // The name is cut at 26 characters, as in every equipment line (at a character's boundary).
         std::string itemName = EquipmentName(s.ItemId);
-        itemName.resize(Utf8Offset(itemName.c_str(), EquipmentNameCharacters));
+        itemName.resize(Utf8Offset(itemName.c_str(), EquipmentLineCharacters));
         gfx::DrawTextInBox(itemName.c_str(), EquipmentNameText(row), FontSmall, 0, gfx::TextAlign::Left);
         gfx::DrawTextInBox(FormatTextCut(LineMost, "%d", static_cast<int>(s.MAX)).c_str(), EquipmentAuthorisedText(row),
                            FontSmall, 0, gfx::TextAlign::Left);

@@ -41,7 +41,7 @@ namespace {
 constexpr int kPanelInset = 12, kFirstPanelTop = 20;
 constexpr int kFieldsLeft = (EventPanelWidth - 3 * EventFieldWidth) / 2;  // 90
 constexpr int kFieldsTop = 20, kNewsBelow = 51;
-constexpr int kFrame = 4;  // the event panel's frame
+constexpr int kFrame = sheet::FrameStrip;  // the event panel's frame
 constexpr int kButtonSize = sheet::ButtonSize, kButtonPitch = 37, kButtonsLeft = SetEventsWidth / 2 - 92,
               kButtonsTop = SetEventsHeight - 79;
 

@@ -84,10 +84,6 @@ void WantCursor(platform::CursorHandle cursor) {
 
 FontRecord& LineStepFont() { return LineFont(); }
 
-std::vector<std::string> WrapWords(FontRecord& font, const std::string& paragraph, int32_t maxWidth) {
-    return WrapToWidth(paragraph, maxWidth, WidthIn(font));
-}
-
 std::string FitMessageBoxLine(const std::string& text) {
     return FitTextToWidth(LineFont(), text, MessageBoxTextWidth, true);
 }
@@ -100,7 +96,7 @@ std::string FlowMessageBoxText(const std::string& text) {
     for (;;) {
         const size_t bar = text.find('|', start);
         const std::string paragraph = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        for (std::string& line : WrapWords(font, paragraph, MessageBoxTextWidth)) lines.push_back(std::move(line));
+        for (std::string& line : WrapToWidth(paragraph, MessageBoxTextWidth, width)) lines.push_back(std::move(line));
         if (bar == std::string::npos) break;
         start = bar + 1;
     }

@@ -38,9 +38,6 @@ struct FontRecord;
 // The face the box's lines are written in: the medium font's at the largest size whose ink fits the
 // boxes' 9-pixel line step. Other texts set at that step (the about box's credits) use it too.
 FontRecord& LineStepFont();
-// A paragraph's words wrapped into lines at most maxWidth pixels wide in the record's font; a word
-// wider than that alone is cut with an ellipsis.
-std::vector<std::string> WrapWords(FontRecord& record, const std::string& paragraph, int32_t maxWidth);
 
 // A text of our own laid out for the box: each '|'-separated part is a paragraph whose words wrap
 // within MessageBoxTextWidth in the lines' font, a word wider than that cut with an ellipsis; at

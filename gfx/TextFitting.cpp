@@ -60,7 +60,7 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
         face = smallest;
         const int32_t rows = std::max(1, RowsIn(box.height, face, faces, maxRows));
         if (rows == 1) {
-            lines = {CutTextToWidth(text, box.width, face, faces)};
+            lines = {CutToWidth(text, box.width, InFace(face, faces), false)};
         } else {
             lines = WrapToWidth(text, box.width, InFace(face, faces));
             if (static_cast<int32_t>(lines.size()) > rows) {
@@ -69,7 +69,7 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
                     rest += (rest.empty() ? "" : " ") + lines[i];
                 lines.resize(static_cast<size_t>(rows));
                 // Always marked: the words that follow are not shown.
-                std::string last = CutTextToWidth(rest + " ...", box.width, face, faces);
+                std::string last = CutToWidth(rest + " ...", box.width, InFace(face, faces), false);
                 lines.back() = last;
             }
         }
@@ -100,24 +100,31 @@ std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure
     std::vector<size_t> starts;
     for (size_t i = 0; i < text.size(); ++i)
         if (StartsCharacter(text[i])) starts.push_back(i);
-    // Fewest characters cut first: the longest text with its ellipsis that still fits.
-    for (size_t keep = starts.size(); keep-- > 1;) {
-        std::string cut;
+    // The text kept with its ellipsis: its first keep characters, or its last.
+    const auto cutKeeping = [&](size_t keep) {
         if (keepEnd) {
             const size_t from = text.find_first_not_of(' ', starts[starts.size() - keep]);
-            cut = "..." + (from == std::string::npos ? std::string() : text.substr(from));
-        } else {
-            cut = text.substr(0, starts[keep]);
-            while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-            cut += "...";
+            return "..." + (from == std::string::npos ? std::string() : text.substr(from));
         }
-        if (measure(cut) <= width) return cut;
-    }
+        std::string cut = text.substr(0, starts[keep]);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        return cut + "...";
+    };
+    // Fewest characters cut: the most kept that still fits. A cut grows with what it keeps, so the
+    // count is halved towards it rather than tried one by one (a help line holds a thousand).
+    size_t best = 0;
+    if (starts.size() > 1)
+        for (size_t lo = 1, hi = starts.size() - 1; lo <= hi;) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (measure(cutKeeping(mid)) <= width) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    if (best > 0) return cutKeeping(best);
     return measure("...") <= width ? "..." : "";
-}
-
-std::string CutTextToWidth(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces) {
-    return CutToWidth(text, width, InFace(face, faces), false);
 }
 
 std::vector<std::string> WrapToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool* cut) {

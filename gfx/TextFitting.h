@@ -56,8 +56,6 @@ using TextMeasure = std::function<int32_t(const std::string&)>;
 // it fits; keeping its start, or its end (keepEnd: a path, whose last folders say most), with the
 // spaces at the cut dropped; only "..." (or nothing) when no character fits with it.
 std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd);
-// The same in a face of a fitting, keeping the start.
-std::string CutTextToWidth(const std::string& text, int32_t width, int32_t face, const CFaceMeasure& faces);
 
 // The text broken at its spaces into lines whose measure is at most width; a word too wide for a
 // line of its own is cut (CutToWidth, keeping its start), and cut, when given, set if any was.

@@ -20,21 +20,11 @@
 
 namespace {
 
-constexpr int32_t RowTextChars = 26;
 constexpr int32_t RowTextX = 60;
 constexpr int32_t RowFlagX = 243;
 constexpr int32_t SheetLinesTop = 28;
 constexpr int32_t SheetLineStep = 9;
 constexpr int32_t SheetButtonAboveBottom = 64;
-
-std::string CutToCharacters(const std::string& text, size_t characters) {
-    size_t bytes = 0;
-    for (size_t n = 0; n < characters && bytes < text.size(); ++n) {
-        ++bytes;
-        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
-    }
-    return text.substr(0, bytes);
-}
 
 // The exit button of the sheet open now; empty while none is.
 ScreenRect g_openExit{};
@@ -70,7 +60,7 @@ void DrawEquipmentRow(int32_t x, int32_t y, int32_t item, int32_t number, int32_
     gfx::DrawTransparent(gfx::SheetEquipment, cellX, cellY, {x + 4, y + 3, 48, 12});
     std::string text;
     // The text's room: its characters at 8 pixels each, and short of the flag where one is drawn.
-    int32_t width = RowTextChars * 8;
+    int32_t width = static_cast<int32_t>(EquipmentLineCharacters) * 8;
     if (number == EquipmentHeadingCount) {
         text = EquipmentName(id);
         // The force editor's list of systems carries the force's flag at the row's end.
@@ -84,7 +74,7 @@ void DrawEquipmentRow(int32_t x, int32_t y, int32_t item, int32_t number, int32_
         std::snprintf(counts, sizeof counts, "%d/%d ", number, max);
         text = std::string(counts) + EquipmentName(id);
     }
-    gfx::DrawTextInBox(CutToCharacters(text, RowTextChars).c_str(), gfx::LineBox(x + RowTextX, y + 5, width, 14),
+    gfx::DrawTextInBox(text.substr(0, Utf8Offset(text.c_str(), EquipmentLineCharacters)).c_str(), gfx::LineBox(x + RowTextX, y + 5, width, 14),
                        FontSmall, 0, gfx::TextAlign::Left);
 }
 

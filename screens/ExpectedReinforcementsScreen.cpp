@@ -1,9 +1,6 @@
 // The expected reinforcements screen.
 #include "screens/ExpectedReinforcementsScreen.h"
 
-
-#include <string>
-
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/Reinforcements.h"

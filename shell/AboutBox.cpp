@@ -104,7 +104,7 @@ const std::vector<CreditsRow>& CreditsRows(const std::vector<std::string>& lines
     for (const std::string& line : lines) {
         const CreditsLineShown shown = CreditsLineToShow(line);
         const int32_t style = shown.style == CreditsStyle::Starred ? 2 : shown.style == CreditsStyle::Heading ? 1 : 0;
-        std::vector<std::string> parts = screen::WrapWords(font, shown.text, CreditsTextWidth);
+        std::vector<std::string> parts = gfx::WrapToWidth(shown.text, CreditsTextWidth, screen::WidthIn(font));
         if (parts.empty()) parts.emplace_back();
         for (std::string& part : parts) rows.push_back({style, std::move(part)});
     }

@@ -7,6 +7,8 @@
 
 constexpr int EquipmentCount = 2018;
 constexpr uint32_t NoEquipment = 2018;  // any id of 2018 or more is no item
+// An equipment line of any list shows an item's name, with its counts, to this many characters.
+constexpr size_t EquipmentLineCharacters = 26;
 
 #pragma pack(push, 1)
 struct EquipmentRecord {

@@ -2,8 +2,6 @@
 // accuracy, the ownership-visibility test and the counter metrics of the zoom modes.
 #include "state/HexPredicates.h"
 
-#include <initializer_list>
-
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"

@@ -45,7 +45,7 @@ bool IsPlayableDeepWater(const HexRecord& h) {
 
 // NBC protection halves; otherwise the force's NBC level divides.
 int64_t Protected(int64_t a, uint32_t unit, uint32_t item) {
-    if (EquipmentFlags2(item) & (1u << 2)) return a / 2;
+    if (EquipmentFlags2(item) & Eq2NbcProtection) return a / 2;
     const int64_t level = int64_t{ForceNbcLevel[UnitForce(unit)]} + 100;
     return a * 100 / (level < 1 ? 1 : level);
 }

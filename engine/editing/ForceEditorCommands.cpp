@@ -12,9 +12,9 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "engine/editing/OrderOfBattleEdits.h"
 #include "engine/editing/UndoCommands.h"
-#include "engine/editing/ForceEditorMode.h"
 #include "services/Editors.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
@@ -25,7 +25,6 @@
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitEquipment.h"
-#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
 namespace {
@@ -39,7 +38,6 @@ bool IsForce(int force) { return force == 0 || force == 1; }
 uint32_t ForceBase(int force) { return static_cast<uint32_t>(force) * UnitsPerForce; }
 bool IsOperation(int32_t op) { return op >= OperationSubtract && op <= OperationRandomize; }
 bool IsFormationField(Field f) { return f == Field::FormationProficiency || f == Field::FormationSupply; }
-
 
 const char* OperationName(int32_t op) {
     static const char* const names[4] = {Text(TextId::Subtract), Text(TextId::Set), Text(TextId::Add), Text(TextId::Randomize)};

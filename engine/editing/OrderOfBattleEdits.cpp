@@ -10,10 +10,9 @@
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/editing/ForceEditorMode.h"
 #include "engine/editing/UndoCommands.h"
 #include "engine/editing/UnitReportPanel.h"
-#include "engine/editing/ForceEditorMode.h"
-#include "services/Editors.h"
 #include "services/Files.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
@@ -27,7 +26,6 @@
 #include "state/ScenarioValues.h"
 #include "state/UnitEquipment.h"
 #include "state/UnitStacks.h"
-#include "state/UnitStrength.h"
 #include "state/UnitTable.h"
 
 namespace {
@@ -44,7 +42,6 @@ bool RecordInUse(const UnitRecord& u) {
 
 // A slot that holds a real item with some count.
 bool SlotHoldsItem(const EquipmentSlot& s) { return IsUsableItem(s.ItemId) && (s.NUMBER || s.MAX); }
-
 
 bool IsCurrentForceUnit(uint32_t unit) { return IsUnitIndexValid(unit) && UnitForce(unit) == CurrentForce; }
 

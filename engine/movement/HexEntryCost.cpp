@@ -209,7 +209,7 @@ int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int
 
     // 3, 4. (The retreat rule's one step is in the mover's Left.)
     const int64_t left = mover.Left();
-    if (!AreNeighbourHexes(fromX, fromY, x, y) || left == 0 || !onMap) return EntryImpassable;
+    if (!AreHexesAdjacent(fromX, fromY, x, y) || left == 0 || !onMap) return EntryImpassable;
 
     // 5, 6. Whatever flies goes anywhere on the map.
     const int32_t cls = classOverride != 0 ? classOverride : mover.OwnClass();

@@ -115,15 +115,6 @@ private:
 int32_t HexEntryCostFor(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t moving,
                         int32_t classOverride, int32_t reconnaissance, int32_t strict);
 
-// The neighbour rule of the grid, inline for the inner loops of movement (the same answer as
-// AreHexesAdjacent).
-inline bool AreNeighbourHexes(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
-    if (dx == 0) return dy == 1 || dy == -1;
-    if (dx != 1 && dx != -1) return false;
-    return dy == 0 || dy == ((x1 & 1) ? -1 : 1);
-}
-
 // Classes 1..4: very slow, foot, mixed, motorized.
 bool IsLandMovementClass(int32_t cls);
 // 1..3: how much the vehicles stacked on (x, y) with the unit's force slow a land unit there.

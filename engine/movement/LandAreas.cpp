@@ -196,7 +196,7 @@ void AddNeighbourhood(const Labels& l, Closure& c, int32_t x, int32_t y, bool wi
 }
 
 bool Adjacent(int32_t h1, int32_t h2) {
-    return AreNeighbourHexes(h1 / MapGridSize, h1 % MapGridSize, h2 / MapGridSize, h2 % MapGridSize);
+    return AreHexesAdjacent(h1 / MapGridSize, h1 % MapGridSize, h2 / MapGridSize, h2 % MapGridSize);
 }
 
 Closure CloseOver(const Labels& l, int32_t sx, int32_t sy, const std::vector<int32_t>& bridges) {

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "engine/movement/PathFinders.h"
-#include "engine/movement/PathOpenList.h"
 #include "engine/movement/PathSearch.h"
 #include "engine/movement/PathSearchLoop.h"
 #include "engine/movement/PriorityBuckets.h"
@@ -27,7 +26,6 @@ constexpr int32_t CostRefused = -2;
 
 bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, int32_t budget) {
     if (!IsHexOnGrid(sx, sy)) return false;
-    BeginSearch();
     NewStamp();
     if (!stepWords_) {
         stepWords_.reset(new uint32_t[PathGridHexes]());
@@ -56,9 +54,6 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
     PriorityBuckets<Links> list{Links{links}};
 
     const HexDistanceTo toTarget(tx, ty);
-    // The terrain's answers where a scope holds them (AskOpen asks the changeable hexes).
-    const uint64_t* const changeable = terrainChangeable ? terrainChangeable->data() : nullptr;
-    const uint64_t* const openBits = terrainOpen ? terrainOpen->data() : nullptr;
     const int32_t start = sx * MapGridSize + sy;
     words[start] = word(0);
     links[start].prev = NotListed;
@@ -77,9 +72,7 @@ bool CVDLandPath::SearchSteps(int32_t sx, int32_t sy, int32_t tx, int32_t ty, in
             if (value <= StepCostMask) {
                 const int32_t cost = static_cast<int32_t>(value) - 2;
                 if (links[n].prev != NotListed) list.Remove(n, static_cast<uint32_t>(cost + toTarget(nx, ny)));
-            } else if (!IsHexOnMap(nx, ny) ||
-                       !(changeable && !(changeable[n / 64] >> (n % 64) & 1) ? openBits[n / 64] >> (n % 64) & 1
-                                                                             : AskOpen(n))) {
+            } else if (!IsHexOnMap(nx, ny) || !AskOpen(n)) {
                 words[n] = word(CostRefused);
                 return;
             }

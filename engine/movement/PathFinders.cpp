@@ -54,18 +54,12 @@ bool LandPathAnswerMayChange(int32_t x, int32_t y) {
            h.TerrainLayers[LayerSuperRiver] || h.TerrainLayers[LayerCanal] || h.TerrainLayers[LayerSuezCanal];
 }
 
-int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& stepCost) {
-    // The map and the neighbour tests come first: they cost nothing, while the crossing test may
-    // ask the weather.
-    const int32_t c = IsHexOnMap(x, y) && AreHexesAdjacent(fromX, fromY, x, y) && IsLandPathHexOpen(x, y) ? 1 : 255;
-    stepCost = c;
-    return c;
-}
-
 int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint32_t, uint8_t, int32_t,
                               int32_t, int32_t, int32_t, int32_t& stepCost) {
-    if (!IsHexOnMap(x, y) || !AreHexesAdjacent(fromX, fromY, x, y))
-        return LandPathStepCost(fromX, fromY, x, y, stepCost);
+    if (!IsHexOnMap(x, y) || !AreHexesAdjacent(fromX, fromY, x, y)) {
+        stepCost = 255;
+        return stepCost;
+    }
     const int32_t h = x * MapGridSize + y;
     if (memoStamp_[h] != memoNow_) {
         memoStamp_[h] = memoNow_;
@@ -75,10 +69,7 @@ int32_t CVDLandPath::StepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y
     return stepCost;
 }
 
-bool CVDLandPath::AskOpen(int32_t h) {
-    const size_t word = static_cast<size_t>(h / 64);
-    const uint64_t bit = uint64_t{1} << (h % 64);
-    if (terrainChangeable && !((*terrainChangeable)[word] & bit)) return ((*terrainOpen)[word] & bit) != 0;
+bool CVDLandPath::AskHex(int32_t h) {
     const int32_t x = h / MapGridSize, y = h % MapGridSize;
     const bool open = IsLandPathHexOpen(x, y);
     if (changeableAnswers && LandPathAnswerMayChange(x, y)) changeableAnswers->push_back(open ? h : ~h);
@@ -102,7 +93,7 @@ int32_t UnitPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, uin
 
 int32_t UnitRawStepCost(CEntryCostUnit& mover, int32_t fromX, int32_t fromY, int32_t x, int32_t y, uint8_t moving,
                         int32_t classOverride, int32_t reconnaissance) {
-    if (x < 0 || x > MapMaxX || y < 0 || y > MapMaxY || !IsHexOnGrid(x, y) || !AreNeighbourHexes(fromX, fromY, x, y))
+    if (x < 0 || x > MapMaxX || y < 0 || y > MapMaxY || !IsHexOnGrid(x, y) || !AreHexesAdjacent(fromX, fromY, x, y))
         return 255;
     return HexEntryCostFor(mover, fromX, fromY, x, y, moving, classOverride, reconnaissance, 0);
 }
@@ -395,7 +386,7 @@ bool SearchLand(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY
     p.targetX = targetX;
     p.targetY = targetY;
     p.force = CurrentForce;
-    return p.SearchSteps(startX, startY, targetX, targetY, 260);
+    return p.SearchSteps(startX, startY, targetX, targetY, LandSearchBudget);
 }
 
 void MakeSparedLandSearch() {
@@ -719,6 +710,15 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
     }
 
     bool reached;
+    // The request is not searched: the computer's rule below writes "no route", and the search
+    // spared stands for the state it would have left.
+    auto spare = [&] {
+        static_cast<UnitSearchKeys&>(spared) =
+            UnitSearchKeysNow(unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, budget, moving);
+        spared.pending = true;
+        PathStepList[1].y = NoHex;
+        reached = false;
+    };
     if (reuse && path.IsClosed(targetX, targetY) && path.startX == startX && path.startY == startY &&
         path.unit == unit && path.mode == mode && path.moving == moving && path.movementClass == cls &&
         path.purpose == RoutePurpose) {
@@ -730,11 +730,7 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
             // state it would have left: a later request of the unit from the same hex may read the
             // hexes it closed within the budget, and then it is made first (the open scope, which
             // holds the map, makes it as it closes, since a request after it could read it too).
-            static_cast<UnitSearchKeys&>(spared) =
-                UnitSearchKeysNow(unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, budget, moving);
-            spared.pending = true;
-            PathStepList[1].y = NoHex;
-            reached = false;
+            spare();
         } else if (hopeless()) {
             // Outside the scopes nothing makes the spared search later: no search is kept.
             spared.pending = false;
@@ -745,11 +741,7 @@ bool FindPathCached(CVDLandUnitPath& path, uint32_t unit, int32_t startX, int32_
                    verdict().unreachable) {
             // No step sequence enters the target: the search would only have explored all it can
             // reach. It is spared, and stands for the state it would have left.
-            static_cast<UnitSearchKeys&>(spared) =
-                UnitSearchKeysNow(unit, startX, startY, targetX, targetY, mode, cls, reconnaissance, budget, moving);
-            spared.pending = true;
-            PathStepList[1].y = NoHex;
-            reached = false;
+            spare();
         } else if (SpareRouteSearches && path.startX == startX && path.startY == startY && path.unit == unit &&
                    path.mode == mode && path.moving == moving && path.movementClass == cls &&
                    path.purpose == RoutePurpose && path.searchedTargetX == targetX && path.searchedTargetY == targetY &&

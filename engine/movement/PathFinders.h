@@ -21,8 +21,6 @@ public:
     void BeginSearch() override;
     // Every step costs 1 or is refused, and pricing one draws nothing.
     int32_t StepCostFloor(uint32_t, int32_t) override { return 1; }
-    // Its steps read the terrain's answers and its own memo, rarely a hex record.
-    static constexpr bool StepsReadHexRecords = false;
     // The force whose crossings the last search used; reuse needs the same force.
     int32_t force = -1;
     // While set, each hex the searches ask whose answer may change in play (water, water courses,
@@ -35,15 +33,16 @@ public:
     const std::vector<uint64_t>* terrainOpen = nullptr;
 
     // The finder's own search from start toward target: every step costs 1, so the cost, the
-    // budget sum and the depth of a hex are one number, and the search keeps that number, its
-    // answer and its place in the list in one small record per hex. It answers, closes and keeps
-    // exactly what SearchPathGridWith with this finder's step price, reset and no route would
-    // (budget in steps), and leaves the shared open list alone.
+    // budget sum and the depth of a hex are one number, which the search keeps in one word per
+    // hex with the hex's answer. It answers, closes and keeps exactly what SearchPathGridWith with
+    // this finder's step price, reset and no route would (budget in steps), and leaves the shared
+    // open list alone.
     bool SearchSteps(int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, int32_t budget);
 
 private:
-    // A step's answer depends on the hex entered alone, and one search enters a hex from up to six
-    // sides: each hex is asked once per search.
+    // StepCost's memo, for the searches that price the finder's steps through it (SearchSteps asks
+    // each hex once by itself): a step's answer depends on the hex entered alone, and one search
+    // enters a hex from up to six sides, so each hex is asked once per search.
     uint32_t memoStamp_[PathGridHexes] = {};
     uint8_t memoOpen_[PathGridHexes] = {};
     uint32_t memoNow_ = 0;
@@ -54,6 +53,7 @@ private:
     // their buckets) are kept apart.
     static constexpr int StepStampShift = 17;
     static constexpr uint32_t StepCostMask = (uint32_t{1} << StepStampShift) - 1;
+    static_assert(PathGridHexes + 2 <= StepCostMask, "a cost of every hex of the grid fits below the stamp");
     struct StepLinks {
         int32_t next;
         int32_t prev;
@@ -61,9 +61,19 @@ private:
     std::unique_ptr<uint32_t[]> stepWords_;
     std::unique_ptr<StepLinks[]> stepLinks_;
     uint32_t stepStamp_ = 0;
-    // Whether the hex h (on the map) may be entered, asked as StepCost asks it.
-    bool AskOpen(int32_t h);
+    // Whether the hex h (on the map) may be entered, asked as StepCost asks it: from the terrain's
+    // held answers where they hold, else of the hex itself (AskHex).
+    bool AskOpen(int32_t h) {
+        const size_t word = static_cast<size_t>(h / 64);
+        const uint64_t bit = uint64_t{1} << (h % 64);
+        if (terrainChangeable && !((*terrainChangeable)[word] & bit)) return ((*terrainOpen)[word] & bit) != 0;
+        return AskHex(h);
+    }
+    bool AskHex(int32_t h);
 };
+
+// The steps a land search counts before it drops what lies farther.
+constexpr int32_t LandSearchBudget = 260;
 
 // Whether the land path finder may step into (x, y) for the current force, from a neighbour: on the
 // map, outside the exclusion zones, and land where ground units may be or a crossing the force has.
@@ -152,9 +162,6 @@ extern CVDLandUnitPath UnitPathFinders[4];
 extern int32_t RoutePurpose;
 CVDLandUnitPath& UnitPathFinderFor(int32_t purpose);
 
-// 1 for an adjacent hex on the map, outside the exclusion zones, where ground units may be or
-// that the current force can cross; 255 otherwise. stepCost takes the same value.
-int32_t LandPathStepCost(int32_t fromX, int32_t fromY, int32_t x, int32_t y, int32_t& stepCost);
 // The hex entry cost of the step (asked without strict), scaled by the purpose and the mode: an
 // occupied hex, ground not the unit's force's and enemies next to the hex cost more. 253, 254
 // and 255 pass through unscaled. stepCost takes the entry cost.

@@ -108,8 +108,9 @@ inline int32_t BudgetStep(int32_t raw) { return (raw == 253 || raw == 254 || raw
 // dropped, except that the last entry is expanded when the list runs empty. Answers whether the
 // target was reached. With nearest, the route to the target (or, when it was missed, to the
 // closed hex nearest to it) is written into PathStepList. The step price is asked through the
-// path's virtual StepCost: the game's own finders go through SearchPathGridWith with their price
-// inlined, and this form serves other path kinds.
+// path's virtual StepCost: the unit finders go through SearchPathGridWith with their price
+// inlined, the land finder through its own search (SearchSteps), and this form serves other path
+// kinds.
 bool SearchPathGrid(CVDPath& path, int32_t startX, int32_t startY, int32_t targetX, int32_t targetY, uint32_t unit,
                     int32_t mode, int32_t classOverride, int32_t reconnaissance, uint8_t moving, uint8_t reset,
                     uint8_t nearest, int32_t budget);

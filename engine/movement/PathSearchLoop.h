@@ -39,20 +39,19 @@ inline int64_t WalkBudgetSum(CVDPath& path, int32_t x, int32_t y, int32_t startX
     return sum;
 }
 
-// The six neighbours of a hex in the order the 3 x 3 square around it is scanned (columns
-// ascending, rows ascending within a column), by the column's parity: the two corners of the
-// square that are no neighbours (on an even column the upper ones, on an odd column the lower)
-// are left out.
-constexpr int32_t NeighbourColumn[6] = {-1, -1, 0, 0, 1, 1};
-constexpr int32_t NeighbourRow[2][6] = {{0, 1, -1, 1, 0, 1}, {-1, 0, -1, 1, -1, 0}};
+// The sides of a hex in the order the 3 x 3 square around it is scanned (columns ascending, rows
+// ascending within a column), on either column parity; the two corners of the square are no
+// neighbours.
+constexpr int ScanSides[HexSideCount] = {SideNorthWest, SideSouthWest, SideNorth,
+                                         SideSouth,     SideNorthEast, SideSouthEast};
 
 // Calls step(nx, ny) for each neighbour of (cx, cy) on the 300 x 300 grid, in that order.
 template <class Step>
 inline void ForEachNeighbour(int32_t cx, int32_t cy, Step&& step) {
-    const int parity = cx & 1;
     const bool inside = cx > 0 && cx < MapGridSize - 1 && cy > 0 && cy < MapGridSize - 1;
-    for (int k = 0; k < 6; ++k) {
-        const int32_t nx = cx + NeighbourColumn[k], ny = cy + NeighbourRow[parity][k];
+    for (const int side : ScanSides) {
+        int32_t nx, ny;
+        HexNeighbour(cx, cy, side, nx, ny);
         if (inside || IsHexOnGrid(nx, ny)) step(nx, ny);
     }
 }

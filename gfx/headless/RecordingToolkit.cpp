@@ -94,7 +94,10 @@ void CRecordingToolkit::Ink(const std::string& text, const std::string& line, Sc
     // The same line drawn again where it stands (a redraw) replaces it, keeping what of it was shown.
     for (auto it = onScreen_.begin(); it != onScreen_.end();)
         if (inks[*it].line == line && unclipped_[*it].x == whole.x && unclipped_[*it].y == whole.y) {
-            if (clipped_) drawn.ink = Union(drawn.ink, inks[*it].ink);
+            if (clipped_) {
+                drawn.ink = Union(drawn.ink, inks[*it].ink);
+                if (box) drawn.box = Union(drawn.box, inks[*it].box);
+            }
             it = onScreen_.erase(it);
         } else {
             ++it;

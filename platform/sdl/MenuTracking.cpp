@@ -26,7 +26,7 @@ constexpr int32_t ShortcutGap = 24;  // between a text and its right-aligned par
 constexpr int32_t SeparatorHeight = 7;
 constexpr int32_t Inset = Border + Padding;
 
-std::unique_ptr<CFont>& FontSlot(int32_t step = 0) {
+std::unique_ptr<CFont>& FontSlot(int32_t step) {
     static std::unique_ptr<CFont> fonts[MenuFontSteps];
     return fonts[step];
 }

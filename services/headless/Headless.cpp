@@ -96,7 +96,8 @@ public:
     void ShowHelpLine(const char* text, int, int, int lineOffset) override {
         Count("ShowHelpLine");
         // What the line keeps of the text; there is no row to fit it to.
-        const std::string kept = Str(text).substr(0, Utf8PrefixLength(Str(text).c_str(), HelpLineTextBytes));
+        char kept[HelpLineTextBytes + 1];
+        CopyUtf8Clipped(kept, sizeof kept, text ? text : "");
         g_state.helpLines.push_back(kept);
         g_state.helpLineShown[lineOffset] = kept;
     }

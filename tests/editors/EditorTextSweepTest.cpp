@@ -189,6 +189,7 @@ TEST_F(EditorTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
 TEST_F(EditorTextSweepTest, InEnglishEveryTextFitsItsBox) {
     for (const Panel& panel : Panels()) {
         Sweep(panel);
+        EXPECT_FALSE(toolkit_.inks.empty()) << panel.name << " drew nothing";
         ExpectTextsFitTheirBoxes(panel.name, toolkit_);
     }
 }

@@ -119,16 +119,15 @@ TEST_F(EditorPanelTest, TheCurrentTerrainBox) {
         {38, Px(CellColour(0, 44)), "anchorage"},   // the marks of the base sheet's column 0
         {44, Px(CellColour(0, 7 * 44)), "snowy"},
     };
-    char* title = TextTable[TextId::CurrentTerrain];
-    const std::string kept = title;
     for (const Row& r : rows) {
         screen::SelectedTerrainCode = r.code;
-        // The tile's top-left pixel, which the title written over the box's top may reach.
-        title[0] = '\0';
-        ValidScreen(Blue);
-        screen::DrawCurrentTerrainBox();
-        EXPECT_EQ(Back(x, y), r.topLeft) << r.code;
-        CopyUtf8Clipped(title, TextSlotBytes, kept.c_str());
+        {
+            // The tile's top-left pixel, which the title written over the box's top may reach.
+            const TranslatedTexts untitled({{TextId::CurrentTerrain, ""}});
+            ValidScreen(Blue);
+            screen::DrawCurrentTerrainBox();
+            EXPECT_EQ(Back(x, y), r.topLeft) << r.code;
+        }
         ValidScreen(Blue);
         placed.clear();
         screen::DrawCurrentTerrainBox();
@@ -173,12 +172,10 @@ TEST_F(EditorPanelTest, ThePaletteLayout) {
 // Under a longer language the two boxes' titles and the terrain's name keep inside their boxes:
 // nothing is written left or right of the current terrain's box or the palette's.
 TEST_F(EditorPanelTest, LongerTitlesKeepInsideTheirBoxes) {
-    const int32_t ids[] = {TextId::CurrentTerrain, TextId::TerrainPalette};
-    std::string kept[2];
-    for (int i = 0; i < 2; ++i) {
-        kept[i] = TextTable[ids[i]];
-        CopyUtf8Clipped(TextTable[ids[i]], TextSlotBytes, ("\xC2\xAB" + kept[i] + "~~~~~~~~~~\xC2\xBB").c_str());
-    }
+    const auto longer = [](int32_t id) { return "\xC2\xAB" + std::string(TextTable[id]) + "~~~~~~~~~~\xC2\xBB"; };
+    const std::string current = longer(TextId::CurrentTerrain), palette = longer(TextId::TerrainPalette);
+    const TranslatedTexts translated(
+        {{TextId::CurrentTerrain, current.c_str()}, {TextId::TerrainPalette, palette.c_str()}});
     AppMode = ModeScenarioEditor;
     screen::ScreenHeight = 480;
     screen::MicroviewBoxTop = 280;
@@ -192,7 +189,6 @@ TEST_F(EditorPanelTest, LongerTitlesKeepInsideTheirBoxes) {
         for (int32_t x = left - 24; x < left; ++x) ASSERT_EQ(Back(x, y), Px(Blue)) << x << "," << y;
         for (int32_t x = right; x < right + 24; ++x) ASSERT_EQ(Back(x, y), Px(Blue)) << x << "," << y;
     }
-    for (int i = 0; i < 2; ++i) CopyUtf8Clipped(TextTable[ids[i]], TextSlotBytes, kept[i].c_str());
 }
 
 TEST_F(EditorPanelTest, TheWholeColumn) {

@@ -1,7 +1,6 @@
 // The framed panel, the panel screen and the wait banner, worked out by hand: where the boxes of a
 // panel stand, how the panel screen sizes and centres itself, what is presented when.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -255,16 +254,15 @@ TEST_F(FramedPanelTest, TheWaitBanner) {
 class CBannerCase {
 public:
     CBannerCase(int32_t mapLeft, int32_t mapWidth, const char* text)
-        : keptLeft_(screen::MapAreaLeft), keptWidth_(screen::MapAreaWidth) {
+        : keptLeft_(screen::MapAreaLeft),
+          keptWidth_(screen::MapAreaWidth),
+          text_({{static_cast<int>(TextId::ThisMayTakeAFewSeconds), text}}) {
         screen::ClientWidth = 632;
         screen::ClientHeight = 434;
         screen::MapAreaLeft = mapLeft;
         screen::MapAreaWidth = mapWidth;
-        std::memcpy(kept_, Slot(), sizeof kept_);
-        CopyUtf8Clipped(Slot(), TextSlotBytes, text);
     }
     ~CBannerCase() {
-        std::memcpy(Slot(), kept_, sizeof kept_);
         screen::MapAreaLeft = keptLeft_;
         screen::MapAreaWidth = keptWidth_;
     }
@@ -272,9 +270,8 @@ public:
     CBannerCase& operator=(const CBannerCase&) = delete;
 
 private:
-    static char* Slot() { return TextTable[static_cast<int>(TextId::ThisMayTakeAFewSeconds)]; }
-    char kept_[TextSlotBytes];
     int32_t keptLeft_, keptWidth_;
+    TranslatedTexts text_;
 };
 
 // The banner counts the characters of a translated text, not its bytes, and its text stays inside

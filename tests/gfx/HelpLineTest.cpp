@@ -2,6 +2,7 @@
 // row (the face stepped down, then cut with "..."), in English and under the pseudo language, the
 // cleared strip, and the windows too small for a strip.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SettingsFile.h"
@@ -138,7 +139,7 @@ TEST_F(HelpLineRowTest, EnglishTextsTheRowHoldsAreShownWhole) {
                  {EntryPrompt, AccentedPrompt}};
     for (const auto& c : cases) {
         LayOut(c.row);
-        ASSERT_GT(std::strlen(c.text.c_str()), static_cast<size_t>(stripWidth / 8)) << c.row.what << ": longer than the old count";
+        ASSERT_GT(c.text.size(), static_cast<size_t>(stripWidth / 8)) << c.row.what << ": longer than the old count";
         EXPECT_EQ(Write(c.row, c.text), AsPlaced(c.text)) << c.row.what;
         ExpectInkInsideTheStrip(c.row.what);
     }

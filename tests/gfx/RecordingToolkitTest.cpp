@@ -234,4 +234,16 @@ TEST(RecordingToolkitTest, AClippedTextInksOnlyWhatTheClipShows) {
     ASSERT_EQ(t.inks.size(), 4u);
     EXPECT_EQ(t.inks[3].box.x, 100);
     EXPECT_EQ(t.inks[3].box.width, 30);
+    // Redrawn cell by cell under the clips either side of a cell's edge, the text keeps what of it
+    // and of its box both clips showed.
+    t.ClipToRect(ScreenRect{100, 0, 40, 200});
+    t.DrawTextInBox("777777", ScreenRect{90, 120, 80, 14}, FontSmall, 0, gfx::TextAlign::Centre);
+    t.ClipToRect(ScreenRect{140, 0, 40, 200});
+    t.DrawTextInBox("777777", ScreenRect{90, 120, 80, 14}, FontSmall, 0, gfx::TextAlign::Centre);
+    t.ClearClip();
+    const gfx::DrawnInk& cell = t.inks.back();
+    EXPECT_EQ(cell.ink.x, 106);
+    EXPECT_EQ(cell.ink.width, 48);
+    EXPECT_EQ(cell.box.x, 100);
+    EXPECT_EQ(cell.box.width, 70);
 }

@@ -213,12 +213,12 @@ TEST_F(ListScreensTest, OnlyTheForceEditorsSystemsRowsCarryTheForcesFlag) {
     std::snprintf(name, TextSlotBytes, "%s", "Self-propelled heavy guns");
     toolkit_.ForgetInks();
     DrawEquipmentRow(30, 61, KitRifles, 9999, 9999);
+    std::snprintf(name, TextSlotBytes, "%s", kept.c_str());
+    AppMode = mode;
     ASSERT_EQ(toolkit_.inks.size(), 1u);
     const ScreenRect ink = toolkit_.inks[0].ink;
     EXPECT_EQ(toolkit_.inks[0].text, "Self-propelled heavy guns");
     EXPECT_LE(ink.x + ink.width, 30 + 243) << "the name inks under the flag";
-    std::snprintf(name, TextSlotBytes, "%s", kept.c_str());
-    AppMode = mode;
 }
 
 TEST_F(ListScreensTest, TogglingATheaterOptionTwiceLeavesItAsItWas) {

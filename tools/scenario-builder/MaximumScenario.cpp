@@ -346,7 +346,7 @@ ItemKinds FindItems() {
     for (uint32_t id = 1; id < static_cast<uint32_t>(EquipmentCount); ++id) {
         const EquipmentRecord& e = EquipmentTable[id];
         if ((e.Flags1 & EqCategory) || (e.Flags1 & notGround) || !e.NAME) continue;
-        const bool command = e.Flags2 & (1u << 14), supply = e.Flags2 & (1u << 13);
+        const bool command = e.Flags2 & (1u << 14), supply = e.Flags2 & Eq2HeadquartersSupply;
         if (command) k.command.push_back(id);
         else if (supply) k.supply.push_back(id);
         else if ((e.Flags1 & EqTransport) && (e.Flags1 & EqAnyMotor) && !(e.Flags1 & EqArmoured)) k.trucks.push_back(id);

@@ -8,8 +8,8 @@
 // and costing, the unit's record changing, a move forgetting the searches, scopes closing) answer
 // request for request as the literal program does, routes and dice alike (where the literal
 // program reads the tree of an earlier search the computer spared as hopeless too), but where the
-// literal search arrived only past its budget. Runs that mix the purposes and the moving flag hold each finder's kept prices to the
-// keys they were priced under. A unit's search repeated within a scope is answered from the one
+// literal search arrived only past its budget. Runs that mix the purposes and the moving flag hold
+// each finder's kept prices to the keys they were priced under. A unit's search repeated within a scope is answered from the one
 // kept, with the state it left, as the literal program's search made again.
 #include <gtest/gtest.h>
 

@@ -247,10 +247,16 @@ TEST_F(PathSearchTest, InlineNeighbourRuleIsTheGrids) {
     for (int32_t x1 = -2; x1 < 8; ++x1)
         for (int32_t y1 = -2; y1 < 8; ++y1)
             for (int32_t x2 = -2; x2 < 8; ++x2)
-                for (int32_t y2 = -2; y2 < 8; ++y2)
-                    ASSERT_EQ(AreNeighbourHexes(x1, y1, x2, y2), AreHexesAdjacent(x1, y1, x2, y2))
-                        << x1 << "," << y1 << " " << x2 << "," << y2;
-    EXPECT_FALSE(AreNeighbourHexes(999, 999, 998, 999 + 1));
+                for (int32_t y2 = -2; y2 < 8; ++y2) {
+                    bool side = false;
+                    for (int s = 0; s < HexSideCount; ++s) {
+                        int32_t nx, ny;
+                        HexNeighbour(x1, y1, s, nx, ny);
+                        side = side || (nx == x2 && ny == y2);
+                    }
+                    ASSERT_EQ(AreHexesAdjacent(x1, y1, x2, y2), side) << x1 << "," << y1 << " " << x2 << "," << y2;
+                }
+    EXPECT_FALSE(AreHexesAdjacent(999, 999, 998, 999 + 1));
 }
 
 TEST_F(PathSearchTest, StartEqualToTargetIsAnEmptyRoute) {
