@@ -150,7 +150,10 @@ void DrawAboutBox() {
     ReadFileVersionInfo(program, program, block);
     const platform::Size window = platform::WindowSize();
     for (const AboutLine& line : AboutBoxLines(AboutVersionLine(Text(TextId::VersionLine), block), window.width, window.height))
-        shellpanel::DrawPanelLine(screen::MediumFontRecord, line.text.c_str(), g_layout.centreX, g_layout.top + line.y, 0);
+        // Nine pixels apart, as the credits: in the face whose ink fits that step, so that no line
+        // touches the next.
+        shellpanel::DrawPanelLine(screen::LineStepFont(), line.text.c_str(), g_layout.centreX, g_layout.top + line.y,
+                                  0);
     screen::DrawButton(g_layout.exitX, g_layout.exitY, 0, false, true);
     g_hover.Forget();
     screen::PresentAll();

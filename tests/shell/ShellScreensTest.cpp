@@ -16,6 +16,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Input.h"
+#include "gfx/ModalMessageBox.h"
 #include "gfx/TextDrawing.h"
 #include "gfx/WindowToolkit.h"
 #include "platform/sdl/Messages.h"
@@ -398,6 +399,7 @@ TEST_F(ShellScreensTest, TheShellServicesOpenTheAboutBoxAndTheAdvancedOptions) {
     const AboutBoxLayout about = CurrentAboutBoxLayout();
     ASSERT_NE(LineAt(about.top + 144), nullptr);
     EXPECT_EQ(LineAt(about.top + 144)->text.rfind("Version ", 0), 0u);
+    EXPECT_EQ(LineAt(about.top + 144)->record, &screen::LineStepFont()) << "in the face fitted to the 9-pixel step";
     EXPECT_EQ(ScreenPanelActive(), 0) << "closed";
     struct Case {
         int32_t editable;
