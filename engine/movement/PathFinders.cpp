@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <array>
+#include <list>
+#include <new>
 #include <memory>
 #include <unordered_map>
 
 #include "core/Random.h"
 #include "engine/movement/HexEntryCost.h"
 #include "engine/movement/LandAreas.h"
+#include "engine/movement/MapChanges.h"
 #include "engine/movement/PathSearchLoop.h"
 #include "engine/movement/ReachFlood.h"
 #include "state/Deployment.h"
@@ -548,28 +552,79 @@ bool SparedSearchesSettle() { return LandAreasOpen() || ReachScopeGeneration() !
 // can, else only when the areas it can reach have a step that may.
 bool UnitSearchDrawsNothing(int32_t cls, const AreaVerdict& v) { return !EntryCostsMayDrawDice(cls) || v.drawsNothing; }
 
-// The full searches a unit's finder made while a reach scope holds the map and the units: the
+// The full searches the units' finders made while a reach scope held the map and the units: the
 // computer asks one unit's route to one hex again and again while it weighs its objectives (a
-// search that misses explores all the budget allows). A search that drew no dice, asked again
-// with the same keys in the same scope, would price the same steps alike and take the same
-// course, so its finder's state is put back as it left it instead: the hexes it closed, in their
-// order, with their nodes. Each finder keeps its last few; purposes 3 and 5 may read each other's.
+// search that misses explores all the budget allows), and again in its next pass and its
+// follow-up moves, after other units have moved. A search that drew no dice, asked again with the
+// same keys, would price the same steps alike and take the same course while nothing it read has
+// changed: within its scope, whose opener promises that, or wherever no hex within two of a hex
+// it closed (a step's price reads no farther) nor the unit's own hex, and no scenario-wide value,
+// has changed since it was made. Its finder's state is then put back as it left it instead: the
+// hexes it closed, in their order, with their nodes. Purposes 3 and 5 may read each other's.
+//
+// A closed hex as its node was left: the hex, the side its parent lies on and the raw step cost
+// (hex | side << 17 | raw << 20), and the route's cost. Its budget sum and depth are its
+// parent's and the step's, and its parent was closed before it. The start's node, whose parent is
+// no neighbour, is kept whole.
+struct KeptClosedHex {
+    uint32_t hexSideRaw;
+    int32_t cost;
+    int32_t Hex() const { return static_cast<int32_t>(hexSideRaw & 0x1FFFF); }
+    int Side() const { return static_cast<int>((hexSideRaw >> 17) & 7); }
+    int16_t Raw() const { return static_cast<int16_t>(hexSideRaw >> 20); }
+};
+static_assert(PathGridHexes <= 0x20000);
 struct KeptUnitSearch : UnitSearchKeys {
     uint32_t generation = 0;
+    uint32_t mark = 0;  // the map's mark when it was made
     bool weather = false;
     bool reached = false;
     bool ownBesideEnemy = false;  // it priced a step that purposes 3 and 5 price otherwise
-    std::vector<int32_t> closed;  // the closed hexes in the order they were closed
-    std::vector<CVDPath::Node> nodes;  // their nodes, in the same order
+    CVDPath::Node start{};
+    size_t first = 0, count = 0;  // the hexes closed after the start, in their order, in the ring
 };
 // Searches that close fewer hexes cost less to make again than to keep.
 constexpr int32_t KeptUnitSearchMinClosed = 256;
-constexpr int KeptUnitSearchesPerFinder = 3;
+// The closed hexes of the searches kept, in one ring that the oldest searches give way in: a move
+// of the largest map asks a search again after some two and a half million hexes closed by others.
+constexpr size_t KeptClosedHexesRing = size_t{3} << 20;  // 24 MB
 struct KeptUnitSearches {
-    KeptUnitSearch entries[KeptUnitSearchesPerFinder];
-    int next = 0;
+    std::list<KeptUnitSearch> entries;  // oldest first
+    std::unordered_multimap<uint64_t, std::list<KeptUnitSearch>::iterator> byKey;
+    std::unique_ptr<KeptClosedHex[]> ring;
+    size_t head = 0;  // where the next search's hexes go
+    uint64_t lookedAtMove = ~uint64_t{0};  // the moves made when the map was last looked at
 };
-KeptUnitSearches KeptUnit[4];
+KeptUnitSearches KeptUnit;
+// Counts the calls that forget the finders' state, which every move step makes: the map is looked
+// at again before a search is kept after one, so that a change it made is not taken for later.
+uint64_t PathSearchesForgotten = 0;
+
+// The side of (x, y) on which the adjacent (px, py) lies, by column parity and the offsets.
+int SideOfNeighbour(int32_t x, int32_t y, int32_t px, int32_t py) {
+    static const auto table = [] {
+        std::array<int8_t, 18> t{};
+        t.fill(-1);
+        for (int parity = 0; parity < 2; ++parity)
+            for (int side = 0; side < HexSideCount; ++side)
+                t[static_cast<size_t>(parity * 9 + (hexgeom::ColumnStep[side] + 1) * 3 +
+                                      hexgeom::RowStep[parity][side] + 1)] = static_cast<int8_t>(side);
+        return t;
+    }();
+    const int32_t dx = px - x, dy = py - y;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return -1;
+    return table[static_cast<size_t>((x & 1) * 9 + (dx + 1) * 3 + dy + 1)];
+}
+
+// What finds a kept search's candidates: the keys but the purpose and the unit's record, which
+// are compared apart.
+uint64_t UnitSearchHash(const UnitSearchKeys& k) {
+    uint64_t h = k.unit;
+    for (const int32_t v : {k.startX, k.startY, k.targetX, k.targetY, k.mode, k.movementClass, k.reconnaissance,
+                            k.budget, int32_t{k.moving}})
+        h = h * 0x9E3779B97F4A7C15ull + static_cast<uint32_t>(v);
+    return h;
+}
 
 // Whether the search about to be made may be kept or answered from a kept one: inside a reach
 // scope, with no scripted dice waiting (a scripted draw need not move the generator).
@@ -583,11 +638,111 @@ bool SamePurposeRule(const KeptUnitSearch& k, int32_t purpose) {
 }
 
 bool SameUnitSearch(const KeptUnitSearch& k, const UnitSearchKeys& a, bool weather) {
-    return k.generation == ReachScopeGeneration() && k.unit == a.unit && k.startX == a.startX &&
-           k.startY == a.startY && k.targetX == a.targetX && k.targetY == a.targetY && k.mode == a.mode &&
-           k.movementClass == a.movementClass && k.reconnaissance == a.reconnaissance &&
-           SamePurposeRule(k, a.purpose) && k.moving == a.moving && k.budget == a.budget && k.weather == weather &&
-           std::memcmp(&k.record, &a.record, sizeof(UnitRecord)) == 0;
+    return k.unit == a.unit && k.startX == a.startX && k.startY == a.startY && k.targetX == a.targetX &&
+           k.targetY == a.targetY && k.mode == a.mode && k.movementClass == a.movementClass &&
+           k.reconnaissance == a.reconnaissance && SamePurposeRule(k, a.purpose) && k.moving == a.moving &&
+           k.budget == a.budget && k.weather == weather && std::memcmp(&k.record, &a.record, sizeof(UnitRecord)) == 0;
+}
+
+// Whether nothing the kept search read has changed since it was made.
+bool KeptSearchStillReads(const KeptUnitSearch& k) {
+    static std::vector<int32_t> changed;
+    if (!mapchanges::ChangedSince(k.mark, changed)) return false;
+    if (changed.empty()) return true;
+    static std::vector<uint64_t> reads;
+    reads.assign((PathGridHexes + 63) / 64, 0);
+    SetHexBit(reads, k.startX * MapGridSize + k.startY);
+    const KeptClosedHex* ring = KeptUnit.ring.get();
+    for (size_t i = k.first; i < k.first + k.count; ++i) SetHexBit(reads, ring[i].Hex());
+    if (IsHexOnGrid(k.record.X, k.record.Y)) SetHexBit(reads, k.record.X * MapGridSize + k.record.Y);
+    return !mapchanges::AnyWithinTwo(changed, reads);
+}
+
+// The kept search that answers for the one asked, if any: one made in the open scope, or one
+// around which nothing has changed since.
+const KeptUnitSearch* KeptUnitSearchFor(const UnitSearchKeys& asked, bool weather) {
+    KeptUnitSearches& kept = KeptUnit;
+    const auto [first, last] = kept.byKey.equal_range(UnitSearchHash(asked));
+    const uint32_t generation = ReachScopeGeneration();
+    bool looked = false;
+    for (auto it = first; it != last; ++it) {
+        const KeptUnitSearch& k = *it->second;
+        if (!SameUnitSearch(k, asked, weather)) continue;
+        if (k.generation == generation) return &k;
+        if (!looked) mapchanges::Look(generation);
+        looked = true;
+        if (KeptSearchStillReads(k)) return &k;
+    }
+    return nullptr;
+}
+
+void DropKeptUnitSearch(std::list<KeptUnitSearch>::iterator entry) {
+    KeptUnitSearches& kept = KeptUnit;
+    for (auto [it, last] = kept.byKey.equal_range(UnitSearchHash(*entry)); it != last; ++it)
+        if (it->second == entry) {
+            kept.byKey.erase(it);
+            break;
+        }
+    kept.entries.erase(entry);
+}
+
+// Room in the ring for count hexes: past its end it starts again at the beginning, and the
+// searches whose hexes lie where the new ones go give way (they are the oldest).
+KeptClosedHex* KeptRingRoom(size_t count) {
+    KeptUnitSearches& kept = KeptUnit;
+    if (count > KeptClosedHexesRing) return nullptr;
+    if (!kept.ring) {
+        kept.ring.reset(new (std::nothrow) KeptClosedHex[KeptClosedHexesRing]);
+        if (!kept.ring) return nullptr;
+    }
+    if (kept.head + count > KeptClosedHexesRing) {
+        // The searches of the last round beyond the head are the oldest: they go first.
+        while (!kept.entries.empty() && kept.entries.front().first >= kept.head)
+            DropKeptUnitSearch(kept.entries.begin());
+        kept.head = 0;
+    }
+    while (!kept.entries.empty() && kept.entries.front().first >= kept.head &&
+           kept.entries.front().first < kept.head + count)
+        DropKeptUnitSearch(kept.entries.begin());
+    return kept.ring.get() + kept.head;
+}
+
+void KeepUnitSearch(const CVDLandUnitPath& path, const UnitSearchKeys& asked, bool weather, bool reached,
+                    uint32_t mark) {
+    const int32_t n = path.closedCount;
+    if (n < 1 || path.closedHexes[0] != asked.startX * MapGridSize + asked.startY) return;
+    KeptUnitSearches& kept = KeptUnit;
+    const uint64_t key = UnitSearchHash(asked);
+    // The same search kept earlier no longer answers (it would have been recalled): it goes.
+    for (auto [it, last] = kept.byKey.equal_range(key); it != last; ++it)
+        if (SameUnitSearch(*it->second, asked, weather) && it->second->purpose == asked.purpose) {
+            DropKeptUnitSearch(it->second);
+            break;
+        }
+    KeptClosedHex* room = KeptRingRoom(static_cast<size_t>(n - 1));
+    if (!room) return;
+    // Each closed hex's parent is the neighbour it was reached from, and its raw cost a byte.
+    for (int32_t i = 1; i < n; ++i) {
+        const int32_t h = path.closedHexes[i];
+        const CVDPath::Node& node = path.nodes[h];
+        const int side = SideOfNeighbour(h / MapGridSize, h % MapGridSize, node.parent.x, node.parent.y);
+        if (side < 0 || node.open || node.stepCost < 0 || node.stepCost > 255) return;
+        room[i - 1] = {static_cast<uint32_t>(h) | static_cast<uint32_t>(side) << 17 |
+                           static_cast<uint32_t>(node.stepCost) << 20,
+                       node.cost};
+    }
+    KeptUnitSearch& k = kept.entries.emplace_back();
+    static_cast<UnitSearchKeys&>(k) = asked;
+    k.generation = ReachScopeGeneration();
+    k.mark = mark;
+    k.weather = weather;
+    k.reached = reached;
+    k.ownBesideEnemy = OwnHexBesideEnemyPriced;
+    k.start = path.nodes[path.closedHexes[0]];
+    k.first = kept.head;
+    k.count = static_cast<size_t>(n - 1);
+    kept.head += k.count;
+    kept.byKey.emplace(key, std::prev(kept.entries.end()));
 }
 
 // The search made as requested, or its kept state put back when the same search was kept.
@@ -598,51 +753,51 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, const UnitSearchKeys& asked) 
     };
     if (!MayKeepUnitSearches()) return search();
     const bool weather = AppMode == ModeGame && WeatherInForce();
-    // Any finder's kept search may answer: the keys name the purpose it priced by.
-    const KeptUnitSearch* same = nullptr;
-    for (const KeptUnitSearches& finder : KeptUnit) {
-        for (const KeptUnitSearch& k : finder.entries)
-            if (SameUnitSearch(k, asked, weather)) {
-                same = &k;
-                break;
-            }
-        if (same) break;
-    }
-    if (same) {
+    if (const KeptUnitSearch* same = KeptUnitSearchFor(asked, weather)) {
         const KeptUnitSearch& k = *same;
         path.NewStamp();
-        const size_t n = k.closed.size();
-        for (size_t i = 0; i < n; ++i) {
-            const int32_t h = k.closed[i];
-            path.nodes[h] = k.nodes[i];
-            path.nodes[h].stamp = path.stamp;
+        const int32_t start = asked.startX * MapGridSize + asked.startY;
+        path.nodes[start] = k.start;
+        path.nodes[start].stamp = path.stamp;
+        path.closedIn[start] = path.stamp;
+        path.closedHexes[0] = start;
+        int32_t i = 1;
+        const KeptClosedHex* ring = KeptUnit.ring.get();
+        for (size_t j = k.first; j < k.first + k.count; ++j) {
+            const KeptClosedHex& c = ring[j];
+            const int32_t h = c.Hex();
+            int32_t px, py;
+            HexNeighbour(h / MapGridSize, h % MapGridSize, c.Side(), px, py);
+            const CVDPath::Node& parent = path.nodes[px * MapGridSize + py];
+            CVDPath::Node& node = path.nodes[h];
+            node.stamp = path.stamp;
+            node.open = 0;
+            node.stepCost = c.Raw();
+            node.parent = {static_cast<int16_t>(px), static_cast<int16_t>(py)};
+            node.cost = c.cost;
+            node.budgetSum = parent.budgetSum + BudgetStep(node.stepCost);
+            node.depth = parent.depth + 1;
             path.closedIn[h] = path.stamp;
-            path.closedHexes[i] = h;
+            path.closedHexes[i++] = h;
         }
-        path.closedCount = static_cast<int32_t>(n);
+        path.closedCount = i;
         path.sumsValid = true;
         WriteSearchRoute(path, asked.startX, asked.startY, asked.targetX, asked.targetY, k.reached);
         ++UnitSearchesRecalled;
         return k.reached;
     }
-    KeptUnitSearches& kept = KeptUnit[&path - UnitPathFinders];
     const uint32_t dice = RandomState;
+    if (KeptUnit.lookedAtMove != PathSearchesForgotten) {
+        mapchanges::Look(0);
+        KeptUnit.lookedAtMove = PathSearchesForgotten;
+    }
+    const uint32_t mark = mapchanges::Mark();
     OwnHexBesideEnemyPriced = false;
     const bool reached = search();
     if (RandomState != dice || path.closedCount < KeptUnitSearchMinClosed || !path.sumsValid ||
         path.closedCount >= PathGridHexes)
         return reached;
-    KeptUnitSearch& k = kept.entries[kept.next];
-    kept.next = (kept.next + 1) % KeptUnitSearchesPerFinder;
-    static_cast<UnitSearchKeys&>(k) = asked;
-    k.generation = ReachScopeGeneration();
-    k.weather = weather;
-    k.reached = reached;
-    k.ownBesideEnemy = OwnHexBesideEnemyPriced;
-    const size_t n = static_cast<size_t>(path.closedCount);
-    k.closed.assign(path.closedHexes, path.closedHexes + n);
-    k.nodes.resize(n);
-    for (size_t i = 0; i < n; ++i) k.nodes[i] = path.nodes[k.closed[i]];
+    KeepUnitSearch(path, asked, weather, reached, mark);
     return reached;
 }
 
@@ -783,6 +938,7 @@ void SettleSparedSearches() {
 }
 
 void ForgetPathSearches() {
+    ++PathSearchesForgotten;
     ForgetReachFloods();
     SparedLand.pending = false;
     for (SparedUnitSearch& s : SparedUnit) s.pending = false;

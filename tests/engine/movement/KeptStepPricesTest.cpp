@@ -34,6 +34,7 @@
 #include "state/MapGrid.h"
 #include "state/PathSteps.h"
 #include "state/UnitMovement.h"
+#include "state/UnitStacks.h"
 #include "state/UnitTable.h"
 #include "tests/engine/movement/SeededSearchTest.h"
 #include "tests/kit/GameKit.h"
@@ -69,6 +70,67 @@ struct Answer {
     // The computer's budget for the request, and what the route counts against it.
     int64_t budget, budgetSum;
 };
+
+// A route request's answer and the tree it left in its finder, which later requests read: each
+// closed hex with its parent and step cost.
+struct ClosedHex {
+    int32_t hex, parent, stepCost;
+};
+struct Asked {
+    bool reached;
+    std::vector<PathStep> route;
+    uint32_t dice;
+    std::vector<ClosedHex> tree;
+};
+
+// The computer's route request, on a map of width x height.
+Asked AskRoute(const Request& r, int32_t width, int32_t height) {
+    RoutePurpose = r.purpose;
+    const UnitRecord& u = UnitTable[r.unit];
+    PathStepList[0] = {u.X, u.Y, 0};
+    Asked a;
+    a.reached = FindUnitRoute(r.unit, u.X, u.Y, r.tx, r.ty, r.moving);
+    for (int i = 1; i < PathStepScanLimit; ++i) {
+        a.route.push_back(PathStepList[i]);
+        if (PathStepList[i].x == NoHex) break;
+    }
+    a.dice = RandomState;
+    const CVDLandUnitPath& finder = UnitPathFinderFor(r.purpose);
+    // The start's parent is never read: every route ends there.
+    for (int32_t x = 0; x < width; ++x)
+        for (int32_t y = 0; y < height; ++y)
+            if (finder.IsClosed(x, y) && (x != finder.startX || y != finder.startY)) {
+                const PathParent parent = finder.ParentOf(x * MapGridSize + y);
+                a.tree.push_back(
+                    {x * MapGridSize + y, parent.x * MapGridSize + parent.y, finder.StepCostAt(x * MapGridSize + y)});
+            }
+    return a;
+}
+
+// Whether every answer, its whole route, the tree it left and the dice are the literal program's.
+::testing::AssertionResult SameAnswers(const std::vector<Request>& requests, const std::vector<Asked>& kept,
+                                       const std::vector<Asked>& literal) {
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const Asked &a = kept[i], &b = literal[i];
+        auto differ = [&](const std::string& what) {
+            return ::testing::AssertionFailure()
+                   << "request " << i << " (unit " << requests[i].unit << " to " << requests[i].tx << ","
+                   << requests[i].ty << "): " << what;
+        };
+        if (a.dice != b.dice) return differ("the dice differ");
+        if (a.reached != b.reached) return differ("arrives differently");
+        if (a.route.size() != b.route.size()) return differ("the routes' lengths differ");
+        for (size_t k = 0; k < a.route.size(); ++k)
+            if (a.route[k].x != b.route[k].x || a.route[k].y != b.route[k].y || a.route[k].cost != b.route[k].cost)
+                return differ("step " + std::to_string(k + 1) + " differs");
+        if (a.tree.size() != b.tree.size()) return differ("the hexes closed differ");
+        for (size_t k = 0; k < a.tree.size(); ++k)
+            if (a.tree[k].hex != b.tree[k].hex || a.tree[k].parent != b.tree[k].parent ||
+                a.tree[k].stepCost != b.tree[k].stepCost)
+                return differ("closed hex " + std::to_string(k) + " differs");
+    }
+    return ::testing::AssertionSuccess();
+}
 
 TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithTheWeather) {
     // Runs of one purpose and moving flag, and runs that mix them request by request, as a unit's
@@ -212,8 +274,8 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
 // A unit's full searches kept in a scope: one unit's requests among a few targets, purposes that
 // share a finder or price alike and both moving flags, so that a request often repeats one made a
 // few requests before with others between. In scopes where no flood spares anything every answer,
-// its whole route, the tree it leaves and the dice are the literal program's; records changing,
-// searches forgotten and scopes closing drop what was kept.
+// its whole route, the tree it leaves and the dice are the literal program's, whether a record
+// changes, the searches are forgotten or a scope closes between.
 TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
     uint64_t recalled = 0;
     int compared = 0;
@@ -262,17 +324,6 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
         }
         const std::vector<UnitRecord> before(UnitTable, UnitTable + NoUnit);
         const uint32_t dice = RandomState;
-        struct ClosedHex {
-            int32_t hex, parent, stepCost;
-        };
-        struct Asked {
-            bool reached;
-            std::vector<PathStep> route;
-            uint32_t dice;
-            // The tree the request left in its finder, which later requests read: each closed hex
-            // with its parent and step cost.
-            std::vector<ClosedHex> tree;
-        };
         auto play = [&](bool spare) {
             SpareRouteSearches = spare;
             std::copy(before.begin(), before.end(), UnitTable);
@@ -296,26 +347,7 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
                 case 4: scope.reset(); break;
                 default: break;
                 }
-                RoutePurpose = r.purpose;
-                const UnitRecord& u = UnitTable[r.unit];
-                PathStepList[0] = {u.X, u.Y, 0};
-                Asked a;
-                a.reached = FindUnitRoute(r.unit, u.X, u.Y, r.tx, r.ty, r.moving);
-                for (int i = 1; i < PathStepScanLimit; ++i) {
-                    a.route.push_back(PathStepList[i]);
-                    if (PathStepList[i].x == NoHex) break;
-                }
-                a.dice = RandomState;
-                const CVDLandUnitPath& finder = UnitPathFinderFor(r.purpose);
-                // The start's parent is never read: every route ends there.
-                for (int32_t x = 0; x < width; ++x)
-                    for (int32_t y = 0; y < height; ++y)
-                        if (finder.IsClosed(x, y) && (x != finder.startX || y != finder.startY)) {
-                            const PathParent parent = finder.ParentOf(x * MapGridSize + y);
-                            a.tree.push_back({x * MapGridSize + y, parent.x * MapGridSize + parent.y,
-                                              finder.StepCostAt(x * MapGridSize + y)});
-                        }
-                answers.push_back(a);
+                answers.push_back(AskRoute(r, width, height));
             }
             RoutePurpose = 0;
             SpareRouteSearches = true;
@@ -325,31 +357,167 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
         const uint64_t recalledBefore = UnitSearchesRecalled;
         const std::vector<Asked> kept = play(true);
         recalled += UnitSearchesRecalled - recalledBefore;
-        for (size_t i = 0; i < requests.size(); ++i) {
-            SCOPED_TRACE("request " + std::to_string(i) + " unit " + std::to_string(requests[i].unit) + " to " +
-                         std::to_string(requests[i].tx) + "," + std::to_string(requests[i].ty));
-            ASSERT_EQ(kept[i].dice, literal[i].dice) << "the dice differ";
-            ASSERT_EQ(kept[i].reached, literal[i].reached);
-            ASSERT_EQ(kept[i].route.size(), literal[i].route.size());
-            for (size_t k = 0; k < kept[i].route.size(); ++k) {
-                ASSERT_EQ(kept[i].route[k].x, literal[i].route[k].x) << "step " << k + 1;
-                ASSERT_EQ(kept[i].route[k].y, literal[i].route[k].y) << "step " << k + 1;
-                ASSERT_EQ(kept[i].route[k].cost, literal[i].route[k].cost) << "step " << k + 1;
-            }
-            ASSERT_EQ(kept[i].tree.size(), literal[i].tree.size()) << "the hexes closed";
-            for (size_t k = 0; k < kept[i].tree.size(); ++k) {
-                const ClosedHex &a = kept[i].tree[k], &b = literal[i].tree[k];
-                ASSERT_EQ(a.hex, b.hex) << "closed hex " << k;
-                ASSERT_EQ(a.parent, b.parent) << "the parent of " << a.hex;
-                ASSERT_EQ(a.stepCost, b.stepCost) << "the step into " << a.hex;
-            }
-            ++compared;
-        }
+        ASSERT_TRUE(SameAnswers(requests, kept, literal));
+        compared += static_cast<int>(requests.size());
     }
     // The comparison means something only where kept searches answered.
     EXPECT_GT(recalled * 20, static_cast<uint64_t>(compared)) << "too few searches were answered from kept ones";
     std::printf("%d requests compared, %llu answered from kept searches\n", compared,
                 static_cast<unsigned long long>(recalled));
+}
+
+// The computer asks its units' routes again in its next pass and its follow-up moves, after other
+// units have moved. Between scopes other units move (a move that forgets the searches, or records
+// rewritten that forget nothing), stacks change their order, owners change, and fields no step
+// reads change; a request repeated in a later scope answers, with its route, its tree and the
+// dice, as the literal program's, whether its search was kept across the scopes or made again.
+TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteralProgram) {
+    int acrossScopes = 0, changedBetween = 0, compared = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("map seed " + std::to_string(seed));
+        ResetGameState();
+        ComputerPlayerSetting = 0;
+        Dice rng(seed * 104729);
+        const int32_t width = 50 + Below(rng, 40), height = 50 + Below(rng, 40);
+        LoadRandomMap(seed, width, height);
+        if (seed % 3 == 0) AddSeededWeather(rng, width, height);
+        auto at = [](int32_t x, int32_t y) { return " at=" + std::to_string(x) + "," + std::to_string(y); };
+        std::vector<uint32_t> others;
+        for (int i = 0; i < width * height / 60; ++i) {
+            const uint32_t u = AddUnit((i % 3 ? "force=1 type=10 rifles=8" : "type=21 rifles=6 trucks=4") +
+                                       at(Below(rng, width), Below(rng, height)));
+            if (u < NoUnit) others.push_back(u);
+        }
+        std::vector<uint32_t> askers;
+        for (int i = 0; i < 3; ++i) {
+            const int32_t left = 20 + Below(rng, 50);
+            const uint32_t u = AddUnit(std::string(Kinds[Below(rng, 5)]) + at(Below(rng, width), Below(rng, height)) +
+                                       " left=" + std::to_string(left) + " full=" + std::to_string(left));
+            if (u < NoUnit) askers.push_back(u);
+        }
+        ASSERT_FALSE(askers.empty());
+        ASSERT_FALSE(others.empty());
+        // Each asker's targets, asked again scope after scope.
+        std::vector<std::vector<std::pair<int32_t, int32_t>>> targets(askers.size());
+        for (auto& t : targets)
+            for (int k = 0; k < 3; ++k) t.emplace_back(Below(rng, width), Below(rng, height));
+        // What happens between two scopes: a unit moves, telling (1) or not (2); a stack's order
+        // changes (3); an owner flips (4); fields no step reads change (5).
+        struct Between {
+            int what;
+            uint32_t unit;
+            int32_t x, y;
+        };
+        struct Scope {
+            std::vector<Between> before;
+            std::vector<Request> requests;
+        };
+        std::vector<Scope> scopes(40);
+        for (Scope& sc : scopes) {
+            for (int n = Below(rng, 2); n > 0; --n) {
+                const uint32_t asker = askers[static_cast<size_t>(Below(rng, static_cast<int32_t>(askers.size())))];
+                // A third of the changes fall beside an asker, where its searches read.
+                int32_t x = Below(rng, width), y = Below(rng, height);
+                if (Below(rng, 3) == 0) {
+                    x = std::clamp(UnitTable[asker].X + Below(rng, 7) - 3, 0, width - 1);
+                    y = std::clamp(UnitTable[asker].Y + Below(rng, 7) - 3, 0, height - 1);
+                }
+                sc.before.push_back({1 + Below(rng, 5),
+                                     others[static_cast<size_t>(Below(rng, static_cast<int32_t>(others.size())))], x, y});
+            }
+            const size_t a = static_cast<size_t>(Below(rng, static_cast<int32_t>(askers.size())));
+            static const int32_t purposes[] = {0, 1, 3, 4, 5};
+            const int32_t purpose = purposes[Below(rng, 5)];
+            for (int k = 2 + Below(rng, 4); k > 0; --k) {
+                const auto& t = targets[a][static_cast<size_t>(Below(rng, 3))];
+                sc.requests.push_back({askers[a], t.first, t.second, purpose, static_cast<uint8_t>(Below(rng, 2)), 0});
+            }
+        }
+        const std::vector<UnitRecord> units(UnitTable, UnitTable + NoUnit);
+        const std::vector<int16_t> tops(UnitHexIndex, UnitHexIndex + MapGridSize * MapGridSize);
+        const std::vector<HexRecord> hexes(MapGrid, MapGrid + MapGridSize * MapGridSize);
+        const uint32_t dice = RandomState;
+        std::vector<Request> all;
+        for (const Scope& sc : scopes) all.insert(all.end(), sc.requests.begin(), sc.requests.end());
+        // The scope in which each request's keys were last asked, and whether its search was kept.
+        std::vector<int> lastAsked(all.size(), -1);
+        std::vector<bool> recalled(all.size(), false);
+        for (size_t i = 0, n = 0; n < scopes.size(); ++n)
+            for (size_t k = 0; k < scopes[n].requests.size(); ++k, ++i)
+                for (size_t j = i; j-- > 0;) {
+                    const Request &p = all[j], &q = all[i];
+                    if (p.unit == q.unit && p.tx == q.tx && p.ty == q.ty && p.purpose == q.purpose &&
+                        p.moving == q.moving) {
+                        lastAsked[i] = static_cast<int>(j);
+                        break;
+                    }
+                }
+        auto play = [&](bool spare) {
+            SpareRouteSearches = spare;
+            std::copy(units.begin(), units.end(), UnitTable);
+            std::copy(tops.begin(), tops.end(), UnitHexIndex);
+            std::copy(hexes.begin(), hexes.end(), MapGrid);
+            RandomState = dice;
+            ForgetPathSearches();
+            std::vector<Asked> answers;
+            for (const Scope& sc : scopes) {
+                for (const Between& b : sc.before) {
+                    UnitRecord& u = UnitTable[b.unit];
+                    switch (b.what) {
+                    case 1:
+                    case 2: {
+                        const int32_t x = u.X, y = u.Y;
+                        if (x == NoHex) break;
+                        RemoveUnitFromMap(b.unit);
+                        if (!PushUnitOnHex(b.unit, b.x, b.y)) PushUnitOnHex(b.unit, x, y);
+                        break;
+                    }
+                    case 3: BringUnitToTop(b.unit); break;
+                    case 4: Hex(b.x, b.y).GroundBits ^= 1; break;
+                    default:
+                        u.EMPHASIS ^= 1;
+                        Hex(b.x, b.y).Entrenchment ^= 1;
+                        break;
+                    }
+                    // As every change to the map and the units does: the finders' last searches
+                    // are forgotten, and what was kept stands only where nothing it read changed.
+                    ForgetPathSearches();
+                }
+                const ReachFloodScope scope(MapGridSize - 1, MapGridSize - 1, 0);
+                for (const Request& r : sc.requests) {
+                    const uint64_t before = UnitSearchesRecalled;
+                    answers.push_back(AskRoute(r, width, height));
+                    if (spare) recalled[answers.size() - 1] = UnitSearchesRecalled != before;
+                }
+            }
+            RoutePurpose = 0;
+            SpareRouteSearches = true;
+            return answers;
+        };
+        const std::vector<Asked> literal = play(false);
+        const std::vector<Asked> kept = play(true);
+        ASSERT_TRUE(SameAnswers(all, kept, literal));
+        compared += static_cast<int>(all.size());
+        // Which repeats came from an earlier scope, and which found another tree than the last.
+        for (size_t i = 0, n = 0; n < scopes.size(); ++n)
+            for (size_t k = 0; k < scopes[n].requests.size(); ++k, ++i) {
+                const int j = lastAsked[i];
+                if (j < 0 || static_cast<size_t>(j) + k >= i) continue;  // none, or in this scope
+                if (recalled[i]) ++acrossScopes;
+                const std::vector<ClosedHex>&was = literal[static_cast<size_t>(j)].tree, &is = literal[i].tree;
+                if (was.size() != is.size() ||
+                    !std::equal(was.begin(), was.end(), is.begin(), [](const ClosedHex& a, const ClosedHex& b) {
+                        return a.hex == b.hex && a.parent == b.parent && a.stepCost == b.stepCost;
+                    }))
+                    ++changedBetween;
+            }
+    }
+    // The comparison means something where kept searches answered across scopes, and where what
+    // changed between changed the search.
+    EXPECT_GT(acrossScopes, 40) << "too few searches were answered across scopes";
+    EXPECT_GT(changedBetween, 10) << "too few repeats found the map changed";
+    std::printf("%d requests compared, %d answered across scopes, %d repeats searched a changed map\n", compared,
+                acrossScopes, changedBetween);
 }
 
 // A river at a zone edge between a frozen zone and a thawed one: whether the step freezes is the

@@ -1,0 +1,32 @@
+// Where the map and the units changed since a moment. The computer asks a unit's route again
+// after other units have moved (its first move and its follow-ups weigh the same objectives),
+// and a route search answers the same when nothing it read has changed. The changes are found
+// by comparing the hex records, the stacks' tops, the unit records and the scenario-wide values a
+// step's price reads with a copy of them taken when they were last looked at, so no writer has
+// to report what it changes: a change is seen however it was made.
+//
+// A mark names a moment. Whatever a look finds changed is marked later than every mark handed
+// out before it, so that a change made before a mark but found after it counts as later (a
+// kept answer is dropped that could have stood, never the other way round).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace mapchanges {
+
+// The mark of now.
+uint32_t Mark();
+// Compares the tables with the copy and marks what changed: a hex whose record or top changed,
+// the hexes where a changed unit stood and stands, and everything when a scenario-wide value
+// changed. The first look marks everything. Within one reach scope (its generation, nonzero),
+// whose opener promises that the map stays as it is, the hex records are compared once.
+void Look(uint32_t scope);
+// The hexes found changed after the mark (x * 300 + y), as of the last look; false when a
+// scenario-wide value changed or the changes were too many to keep, and everything counts.
+bool ChangedSince(uint32_t mark, std::vector<int32_t>& hexes);
+// Whether a hex within two of one of the changed hexes has its bit set (a bit per grid hex).
+bool AnyWithinTwo(const std::vector<int32_t>& changed, const std::vector<uint64_t>& bits);
+// Drops the copy: the next look marks everything.
+void Forget();
+
+}  // namespace mapchanges
