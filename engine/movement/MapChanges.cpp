@@ -125,13 +125,13 @@ uint32_t Mark() { return Now; }
 
 void Look(uint32_t scope) {
     Copy& c = Taken;
-    std::vector<uint8_t> wide;
+    static std::vector<uint8_t> wide;
     ScenarioWide(wide);
     if (!c.taken || wide != c.wide) {
         c.hexes.assign(MapGrid, MapGrid + GridHexes);
         c.tops.assign(UnitHexIndex, UnitHexIndex + GridHexes);
         c.units.assign(UnitTable, UnitTable + UnitCount);
-        c.wide = std::move(wide);
+        c.wide = wide;
         c.taken = true;
         HexesLookedAtIn = scope;
         AllChangedAt = ++Now;
@@ -199,11 +199,6 @@ bool AnyWithinTwo(const std::vector<int32_t>& changed, const std::vector<uint64_
                 if (set(x, y) && from(x, y) <= 2) return true;
     }
     return false;
-}
-
-void Forget() {
-    Taken.taken = false;
-    Changes.clear();
 }
 
 }  // namespace mapchanges

@@ -16,9 +16,10 @@ namespace mapchanges {
 
 // The mark of now.
 uint32_t Mark();
-// Compares the tables with the copy and marks what changed: a hex whose record or top changed,
-// the hexes where a changed unit stood and stands, and everything when a scenario-wide value
-// changed. The first look marks everything. Within one reach scope (its generation, nonzero),
+// Compares the tables with the copy and marks what changed of what a step's price reads: a hex
+// whose terrain, flags, ground, sight or change bits changed, or whose stack's walk meets other
+// units; the hexes where a unit whose place, state, type, equipment or condition changed stood and
+// stands; and everything when a scenario-wide value changed. The first look marks everything. Within one reach scope (its generation, nonzero),
 // whose opener promises that the map stays as it is, the hex records are compared once.
 void Look(uint32_t scope);
 // The hexes found changed after the mark (x * 300 + y), as of the last look; false when a
@@ -26,7 +27,5 @@ void Look(uint32_t scope);
 bool ChangedSince(uint32_t mark, std::vector<int32_t>& hexes);
 // Whether a hex within two of one of the changed hexes has its bit set (a bit per grid hex).
 bool AnyWithinTwo(const std::vector<int32_t>& changed, const std::vector<uint64_t>& bits);
-// Drops the copy: the next look marks everything.
-void Forget();
 
 }  // namespace mapchanges

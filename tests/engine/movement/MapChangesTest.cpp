@@ -95,11 +95,12 @@ TEST_F(MapChangesTest, AScenarioWideValueCountsEverywhere) {
     ForceShock[0] += 10;
     mapchanges::Look(0);
     EXPECT_FALSE(mapchanges::ChangedSince(mark, changed));
-    // Forgotten, the copy is taken again, and everything before counts as changed.
+    // What changed with it is marked after it, and counts as it does.
     const uint32_t after = mapchanges::Mark();
-    mapchanges::Forget();
+    Hex(1, 1).GroundBits ^= 1;
     mapchanges::Look(0);
-    EXPECT_FALSE(mapchanges::ChangedSince(after, changed));
+    ASSERT_TRUE(mapchanges::ChangedSince(after, changed));
+    EXPECT_EQ(changed, std::vector<int32_t>{H(1, 1)});
 }
 
 // A changed hex reaches the bits within two hexes of it, on either column parity, at the map's
