@@ -107,12 +107,13 @@ bool SameStackSet(int32_t h) {
     return n >= 0 && n == m && std::equal(before, before + n, after);
 }
 
-// The indices of the records that differ from the copy, found block by block.
+// The indices of the records from first to last that differ from the copy, found block by block.
 template <class Record>
-void FindDiffering(const Record* now, const std::vector<Record>& copy, size_t count, std::vector<int32_t>& out) {
+void FindDiffering(const Record* now, const std::vector<Record>& copy, size_t from, size_t to,
+                   std::vector<int32_t>& out) {
     constexpr size_t Block = 64;
-    for (size_t first = 0; first < count; first += Block) {
-        const size_t n = std::min(Block, count - first);
+    for (size_t first = from; first < to; first += Block) {
+        const size_t n = std::min(Block, to - first);
         if (std::memcmp(now + first, copy.data() + first, n * sizeof(Record)) == 0) continue;
         for (size_t i = first; i < first + n; ++i)
             if (std::memcmp(now + i, copy.data() + i, sizeof(Record)) != 0) out.push_back(static_cast<int32_t>(i));
@@ -142,10 +143,17 @@ void Look(uint32_t scope) {
     tops.clear();
     units.clear();
     hexes.clear();
-    if (scope == 0 || scope != HexesLookedAtIn) FindDiffering(MapGrid, c.hexes, GridHexes, hexes);
+    // No step reads a hex off the map (whose size is a scenario-wide value): the columns are
+    // compared to its last row.
+    const int32_t columns = std::min(MapMaxX, MapGridSize - 1) + 1, rows = std::min(MapMaxY, MapGridSize - 1) + 1;
+    const bool allHexes = scope == 0 || scope != HexesLookedAtIn;
     HexesLookedAtIn = scope;
-    FindDiffering(UnitHexIndex, c.tops, GridHexes, tops);
-    FindDiffering(UnitTable, c.units, UnitCount, units);
+    for (int32_t x = 0; x < columns; ++x) {
+        const size_t first = static_cast<size_t>(x) * MapGridSize, last = first + static_cast<size_t>(rows);
+        if (allHexes) FindDiffering(MapGrid, c.hexes, first, last, hexes);
+        FindDiffering(UnitHexIndex, c.tops, first, last, tops);
+    }
+    FindDiffering(UnitTable, c.units, 0, UnitCount, units);
     const size_t before = Changes.size();
     const uint32_t mark = Now + 1;
     const auto changed = [&](int32_t x, int32_t y) {

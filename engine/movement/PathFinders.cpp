@@ -583,8 +583,10 @@ struct KeptUnitSearch : UnitSearchKeys {
     CVDPath::Node start{};
     size_t first = 0, count = 0;  // the hexes closed after the start, in their order, in the ring
 };
-// Searches that close fewer hexes cost less to make again than to keep.
+// Searches that close fewer hexes cost less to make again than to keep, and, in another scope,
+// than to look at the map for what changed (its tables are compared whole).
 constexpr int32_t KeptUnitSearchMinClosed = 256;
+constexpr int32_t KeptAcrossScopesMinClosed = 2048;
 // The closed hexes of the searches kept, in one ring that the oldest searches give way in: a move
 // of the largest map asks a search again after some two and a half million hexes closed by others.
 constexpr size_t KeptClosedHexesRing = size_t{3} << 20;  // 24 MB
@@ -669,6 +671,7 @@ const KeptUnitSearch* KeptUnitSearchFor(const UnitSearchKeys& asked, bool weathe
         const KeptUnitSearch& k = *it->second;
         if (!SameUnitSearch(k, asked, weather)) continue;
         if (k.generation == generation) return &k;
+        if (k.count + 1 < static_cast<size_t>(KeptAcrossScopesMinClosed)) continue;
         if (!looked) mapchanges::Look(generation);
         looked = true;
         if (KeptSearchStillReads(k)) return &k;
@@ -787,17 +790,17 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, const UnitSearchKeys& asked) 
         return k.reached;
     }
     const uint32_t dice = RandomState;
-    if (KeptUnit.lookedAtMove != PathSearchesForgotten) {
-        mapchanges::Look(0);
-        KeptUnit.lookedAtMove = PathSearchesForgotten;
-    }
-    const uint32_t mark = mapchanges::Mark();
     OwnHexBesideEnemyPriced = false;
     const bool reached = search();
     if (RandomState != dice || path.closedCount < KeptUnitSearchMinClosed || !path.sumsValid ||
         path.closedCount >= PathGridHexes)
         return reached;
-    KeepUnitSearch(path, asked, weather, reached, mark);
+    // The search changed nothing: what the map is now it was when the search began.
+    if (path.closedCount >= KeptAcrossScopesMinClosed && KeptUnit.lookedAtMove != PathSearchesForgotten) {
+        mapchanges::Look(0);
+        KeptUnit.lookedAtMove = PathSearchesForgotten;
+    }
+    KeepUnitSearch(path, asked, weather, reached, mapchanges::Mark());
     return reached;
 }
 

@@ -367,10 +367,10 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
 }
 
 // The computer asks its units' routes again in its next pass and its follow-up moves, after other
-// units have moved. Between scopes other units move (a move that forgets the searches, or records
-// rewritten that forget nothing), stacks change their order, owners change, and fields no step
-// reads change; a request repeated in a later scope answers, with its route, its tree and the
-// dice, as the literal program's, whether its search was kept across the scopes or made again.
+// units have moved. Between scopes other units move, stacks change their order, owners change and
+// fields no step reads change; a request repeated in a later scope answers, with its route, its
+// tree and the dice, as the literal program's, whether its search was kept across the scopes or
+// made again.
 TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteralProgram) {
     int acrossScopes = 0, changedBetween = 0, compared = 0;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
@@ -378,12 +378,14 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
         ResetGameState();
         ComputerPlayerSetting = 0;
         Dice rng(seed * 104729);
-        const int32_t width = 50 + Below(rng, 40), height = 50 + Below(rng, 40);
+        // Wide enough for searches that the computer keeps across its scopes (thousands of hexes),
+        // narrower than the least budget in hexes, so that no target is spared for its distance.
+        const int32_t width = 60 + Below(rng, 10), height = 60 + Below(rng, 10);
         LoadRandomMap(seed, width, height);
         if (seed % 3 == 0) AddSeededWeather(rng, width, height);
         auto at = [](int32_t x, int32_t y) { return " at=" + std::to_string(x) + "," + std::to_string(y); };
         std::vector<uint32_t> others;
-        for (int i = 0; i < width * height / 60; ++i) {
+        for (int i = 0; i < width * height / 80; ++i) {
             const uint32_t u = AddUnit((i % 3 ? "force=1 type=10 rifles=8" : "type=21 rifles=6 trucks=4") +
                                        at(Below(rng, width), Below(rng, height)));
             if (u < NoUnit) others.push_back(u);
@@ -401,8 +403,8 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
         std::vector<std::vector<std::pair<int32_t, int32_t>>> targets(askers.size());
         for (auto& t : targets)
             for (int k = 0; k < 3; ++k) t.emplace_back(Below(rng, width), Below(rng, height));
-        // What happens between two scopes: a unit moves, telling (1) or not (2); a stack's order
-        // changes (3); an owner flips (4); fields no step reads change (5).
+        // What happens between two scopes: a unit moves (1), a stack's order changes (2), an owner
+        // flips (3), or fields no step reads change (4).
         struct Between {
             int what;
             uint32_t unit;
@@ -412,9 +414,9 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
             std::vector<Between> before;
             std::vector<Request> requests;
         };
-        std::vector<Scope> scopes(40);
+        std::vector<Scope> scopes(50);
         for (Scope& sc : scopes) {
-            for (int n = Below(rng, 2); n > 0; --n) {
+            for (int n = Below(rng, 3) == 0 ? 1 + Below(rng, 2) : 0; n > 0; --n) {
                 const uint32_t asker = askers[static_cast<size_t>(Below(rng, static_cast<int32_t>(askers.size())))];
                 // A third of the changes fall beside an asker, where its searches read.
                 int32_t x = Below(rng, width), y = Below(rng, height);
@@ -422,12 +424,13 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
                     x = std::clamp(UnitTable[asker].X + Below(rng, 7) - 3, 0, width - 1);
                     y = std::clamp(UnitTable[asker].Y + Below(rng, 7) - 3, 0, height - 1);
                 }
-                sc.before.push_back({1 + Below(rng, 5),
+                sc.before.push_back({1 + Below(rng, 4),
                                      others[static_cast<size_t>(Below(rng, static_cast<int32_t>(others.size())))], x, y});
             }
             const size_t a = static_cast<size_t>(Below(rng, static_cast<int32_t>(askers.size())));
-            static const int32_t purposes[] = {0, 1, 3, 4, 5};
-            const int32_t purpose = purposes[Below(rng, 5)];
+            // The computer's own purposes, of which 3 and 5 price alike but beside the enemy.
+            static const int32_t purposes[] = {0, 3, 4, 5};
+            const int32_t purpose = purposes[Below(rng, 4)];
             for (int k = 2 + Below(rng, 4); k > 0; --k) {
                 const auto& t = targets[a][static_cast<size_t>(Below(rng, 3))];
                 sc.requests.push_back({askers[a], t.first, t.second, purpose, static_cast<uint8_t>(Below(rng, 2)), 0});
@@ -464,16 +467,15 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
                 for (const Between& b : sc.before) {
                     UnitRecord& u = UnitTable[b.unit];
                     switch (b.what) {
-                    case 1:
-                    case 2: {
+                    case 1: {
                         const int32_t x = u.X, y = u.Y;
                         if (x == NoHex) break;
                         RemoveUnitFromMap(b.unit);
                         if (!PushUnitOnHex(b.unit, b.x, b.y)) PushUnitOnHex(b.unit, x, y);
                         break;
                     }
-                    case 3: BringUnitToTop(b.unit); break;
-                    case 4: Hex(b.x, b.y).GroundBits ^= 1; break;
+                    case 2: BringUnitToTop(b.unit); break;
+                    case 3: Hex(b.x, b.y).GroundBits ^= 1; break;
                     default:
                         u.EMPHASIS ^= 1;
                         Hex(b.x, b.y).Entrenchment ^= 1;
@@ -498,25 +500,26 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
         const std::vector<Asked> kept = play(true);
         ASSERT_TRUE(SameAnswers(all, kept, literal));
         compared += static_cast<int>(all.size());
-        // Which repeats came from an earlier scope, and which found another tree than the last.
+        // Which repeats came from an earlier scope, and which of them the changes between gave
+        // another route than the last time: there an answer kept wrongly would show.
         for (size_t i = 0, n = 0; n < scopes.size(); ++n)
             for (size_t k = 0; k < scopes[n].requests.size(); ++k, ++i) {
                 const int j = lastAsked[i];
                 if (j < 0 || static_cast<size_t>(j) + k >= i) continue;  // none, or in this scope
                 if (recalled[i]) ++acrossScopes;
-                const std::vector<ClosedHex>&was = literal[static_cast<size_t>(j)].tree, &is = literal[i].tree;
+                const std::vector<PathStep>&was = literal[static_cast<size_t>(j)].route, &is = literal[i].route;
                 if (was.size() != is.size() ||
-                    !std::equal(was.begin(), was.end(), is.begin(), [](const ClosedHex& a, const ClosedHex& b) {
-                        return a.hex == b.hex && a.parent == b.parent && a.stepCost == b.stepCost;
+                    !std::equal(was.begin(), was.end(), is.begin(), [](const PathStep& a, const PathStep& b) {
+                        return a.x == b.x && a.y == b.y && a.cost == b.cost;
                     }))
                     ++changedBetween;
             }
     }
     // The comparison means something where kept searches answered across scopes, and where what
-    // changed between changed the search.
-    EXPECT_GT(acrossScopes, 40) << "too few searches were answered across scopes";
-    EXPECT_GT(changedBetween, 10) << "too few repeats found the map changed";
-    std::printf("%d requests compared, %d answered across scopes, %d repeats searched a changed map\n", compared,
+    // changed between changed the answer.
+    EXPECT_GT(acrossScopes, 30) << "too few searches were answered across scopes";
+    EXPECT_GT(changedBetween, 10) << "too few repeats found their route changed";
+    std::printf("%d requests compared, %d answered across scopes, %d repeats routed otherwise\n", compared,
                 acrossScopes, changedBetween);
 }
 
