@@ -32,6 +32,10 @@ void SetForceEditorMouseHandlers(const ModeMouseHandlers& handlers) { g_forceEdi
 void SetMapViewScrollHandlers(const ModeScrollHandlers& handlers) { g_scroll = handlers; }
 
 void UpdateWindowHoverHelp(const platform::CursorHandle* cursor, bool force) {
+    // Once the program's end is decided nothing answers the pointer any more. The loops it ended
+    // no longer put back what they covered: a report closed that way is still on the screen, and
+    // the map's route and hover text would be drawn over it in the window's last image.
+    if (screen::IsProgramClosing()) return;
     // Another window has the focus: the mouse passing over ours gets the arrow and no help.
     if (!platform::WindowIsActive()) {
         if (screen::CurrentCursor != screen::ArrowCursor) {

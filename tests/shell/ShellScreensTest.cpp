@@ -23,11 +23,17 @@
 #include "platform/sdl/Surface.h"
 #include "services/Widgets.h"
 #include "services/headless/Headless.h"
+#include "engine/movement/DrawnRoute.h"
+#include "engine/movement/MoveAnimation.h"
+#include "mapview/MapHints.h"
+#include "mapview/MapViewScreen.h"
+#include "mapview/ViewGeometry.h"
 #include "screens/ReportScreens.h"
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
 #include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
+#include "shell/KeyTable.h"
 #include "shell/ScenarioFolders.h"
 #include "shell/MainWindow.h"
 #include "shell/PanelScreens.h"
@@ -36,9 +42,13 @@
 #include "shell/ShellServices.h"
 #include "shell/ShellState.h"
 #include "shell/Sound.h"
+#include "shell/WindowHover.h"
 #include "shell/SoundPlayer.h"
 #include "shell/WindowShell.h"
 #include "state/Calendar.h"
+#include "state/ScenarioValues.h"
+#include "state/UnitTable.h"
+#include "tests/kit/GameKit.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/WindowScreenKit.h"
 
@@ -454,6 +464,96 @@ TEST_F(ShellScreensTest, TheWeatherBriefingLeavesNoWaitTextOnTheHelpLine) {
     ReportServices().OpenWeatherBriefing();
     EXPECT_EQ(ScreenPanelActive(), 0) << "closed";
     EXPECT_TRUE(stripPixels() == before) << "the main help line keeps \"" << Text(TextId::GeneratingWeatherReport) << "\"";
+    InstallWidgetServices(&beforeWidgets);
+    InstallReportServices(&beforeReports);
+    InstallShellServices(&beforeShell);
+}
+
+// The window closed while the order of battle is open over the game's map, "Close" chosen in the
+// question the close asks: the report's loop ends with the program, and nothing of the map answers
+// the pointer after it. The pointer lies over the report above a hex the current unit can reach,
+// where on the map its route would be drawn and the help line would name the hex; the screen stays
+// as it was when the close was chosen, the report on it.
+TEST_F(ShellScreensTest, ACloseChosenInTheOrderOfBattleDrawsNothingOfTheMapOverIt) {
+    CShellServices& beforeShell = ShellServices();
+    CReportServices& beforeReports = ReportServices();
+    CWidgetServices& beforeWidgets = WidgetServices();
+    CMapViewServices& beforeView = MapViewServices();
+    CWindowShellServices shell;
+    CReportScreens reports;
+    CShellWidgets widgets;
+    CMapViewScreen view;
+    InstallShellServices(&shell);
+    InstallReportServices(&reports);
+    InstallWidgetServices(&widgets);
+    InstallMapViewServices(&view);
+    toolkit.LoadInterfaceBitmaps();
+    toolkit.LoadUnitIconSheets(false);
+    ResetGameState();
+    LoadRandomMap(5, 40, 30);
+    AppMode = ModeGame;
+    CurrentForce = 0;
+    CurrentUnit = AddUnit("force=0 type=10 size=3 at=20,15 rifles=30 trucks=10 formation=0 left=30 full=30");
+    const int32_t pathView = MovementPathView;
+    MovementPathView = 1;
+    mapview::SetViewMode(0, true);
+    mapview::CenterViewOnHex(20, 15);
+    RepaintScreen();
+    const ScreenPoint target = mapview::HexToScreen(22, 15);
+    const ScreenPoint pointer{target.x + screen::HexTileWidth / 2, target.y + screen::HexTileHeight / 2};
+
+    // On the map the pointer there draws the unit's route and names the hex.
+    screen::CursorPoint = pointer;
+    UpdateWindowHoverHelp(nullptr, true);
+    ASSERT_EQ(DrawnRoute.Drawn, 1) << "the fixture has a route under the pointer";
+    ASSERT_EQ(HelpLineText2.rfind("Location", 0), 0u) << HelpLineText2;
+    EraseDrawnRoute(DrawnRoute);
+    mapview::ForgetHoverHex();
+    HelpLineText1.clear();
+    HelpLineText2.clear();
+    RepaintScreen();
+
+    // Once the report is up, the close: its question answered by its third button.
+    std::vector<Pixel> shown;
+    int32_t panelOpen = 0;
+    const auto whole = [] {
+        std::vector<Pixel> out;
+        for (int32_t y = 0; y < screen::BackBufferBitmap.Height(); ++y)
+            for (int32_t x = 0; x < screen::BackBufferBitmap.Width(); ++x) out.push_back(Back(x, y));
+        return out;
+    };
+    platform::SetWindowProcedure([&](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_TIMER && w == 77) {
+            platform::KillTimer(77);
+            panelOpen = ScreenPanelActive();
+            screen::CursorPoint = pointer;
+            shown = whole();
+            platform::PostMessage(platform::WM_CLOSE, 0, 0);
+            platform::PostMessage(platform::WM_CHAR, '3', 0);
+            return 0;
+        }
+        return MainWindowProcedure(m, w, l);
+    });
+    platform::SetTimer(77, 30);
+    HandleKeyDown(KeyPress{'O', false, false});
+    platform::SetWindowProcedure(nullptr);
+
+    EXPECT_EQ(panelOpen, 1) << "the report was open when the close came";
+    EXPECT_TRUE(screen::IsProgramClosing()) << "\"Close\" was chosen";
+    EXPECT_EQ(ScreenPanelActive(), 0);
+    EXPECT_EQ(DrawnRoute.Drawn, 0) << "the map's route drawn after the close";
+    EXPECT_EQ(HelpLineText2.find("Location"), std::string::npos) << "the map's hover text: " << HelpLineText2;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(whole() == shown) << "something was drawn over the report after the close was chosen";
+
+    EraseDrawnRoute(DrawnRoute);
+    mapview::ForgetHoverHex();
+    HelpLineText1.clear();
+    HelpLineText2.clear();
+    screen::ProgramClosing = 0;
+    MovementPathView = pathView;
+    ResetGameState();
+    InstallMapViewServices(&beforeView);
     InstallWidgetServices(&beforeWidgets);
     InstallReportServices(&beforeReports);
     InstallShellServices(&beforeShell);
