@@ -4,12 +4,12 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
-#include <array>
 #include <list>
-#include <new>
 #include <memory>
+#include <new>
 #include <unordered_map>
 
 #include "core/Random.h"
@@ -584,7 +584,7 @@ struct KeptUnitSearch : UnitSearchKeys {
     size_t first = 0, count = 0;  // the hexes closed after the start, in their order, in the ring
 };
 // Searches that close fewer hexes cost less to make again than to keep, and, in another scope,
-// than to look at the map for what changed (its tables are compared whole).
+// than to look at the map for what changed (its tables are compared with their copy).
 constexpr int32_t KeptUnitSearchMinClosed = 256;
 constexpr int32_t KeptAcrossScopesMinClosed = 2048;
 // The closed hexes of the searches kept, in one ring that the oldest searches give way in: a move
@@ -599,7 +599,8 @@ struct KeptUnitSearches {
 };
 KeptUnitSearches KeptUnit;
 // Counts the calls that forget the finders' state, which every move step makes: the map is looked
-// at again before a search is kept after one, so that a change it made is not taken for later.
+// at again when a search of thousands of hexes is kept after one, so that a change the move made
+// is not taken for later.
 uint64_t PathSearchesForgotten = 0;
 
 // The side of (x, y) on which the adjacent (px, py) lies, by column parity and the offsets.
