@@ -22,6 +22,29 @@ inline void HexNeighbour(int32_t x, int32_t y, int side, int32_t& nx, int32_t& n
 // The neighbours that lie on the map, in side order; returns their count (0..6).
 int HexNeighboursOnMap(int32_t x, int32_t y, int32_t nx[HexSideCount], int32_t ny[HexSideCount]);
 
+namespace hexgeom {
+// The side toward each step of the 3 x 3 square, [parity][(dx + 1) * 3 + dy + 1]; -1 for none.
+struct SideTable {
+    int8_t side[2][9];
+};
+constexpr SideTable SidesToward = [] {
+    SideTable t{};
+    for (auto& row : t.side)
+        for (int8_t& s : row) s = -1;
+    for (int parity = 0; parity < 2; ++parity)
+        for (int side = 0; side < HexSideCount; ++side)
+            t.side[parity][(ColumnStep[side] + 1) * 3 + RowStep[parity][side] + 1] = static_cast<int8_t>(side);
+    return t;
+}();
+}  // namespace hexgeom
+
+// The side of (x, y) across which the adjacent (nx, ny) lies; -1 when it is no neighbour.
+inline int HexSideToward(int32_t x, int32_t y, int32_t nx, int32_t ny) {
+    const int64_t dx = int64_t{nx} - x, dy = int64_t{ny} - y;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return -1;
+    return hexgeom::SidesToward.side[x & 1][(dx + 1) * 3 + dy + 1];
+}
+
 inline bool AreHexesAdjacent(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
     if (dx == 0) return dy == 1 || dy == -1;

@@ -64,11 +64,15 @@ void ScenarioWide(std::vector<uint8_t>& out) {
     Append(out, EquipmentTable);
 }
 
-// Whether a step's price reads the two records of a hex alike: its terrain, flags, ground, sight
-// and change bits, not its shores, entrenchment, supply, borders, points, distance or route mark.
+// Whether a step's price reads the two records of a hex alike: its terrain, flags, ground, sight,
+// refugee and change bits, not its shores, entrenchment, supply, borders, points, distance or route
+// mark.
 bool PricedAlike(const HexRecord& a, const HexRecord& b) {
+    // The sight and refugee bits of SideBits; its supply flood bits (4, 5) no step reads.
+    constexpr uint8_t PricedSideBits = 0xCF;
     return std::memcmp(a.TerrainLayers, b.TerrainLayers, sizeof a.TerrainLayers) == 0 && a.HexFlags == b.HexFlags &&
-           a.GroundBits == b.GroundBits && a.SideBits == b.SideBits && a.ChangeBits == b.ChangeBits;
+           a.GroundBits == b.GroundBits && ((a.SideBits ^ b.SideBits) & PricedSideBits) == 0 &&
+           a.ChangeBits == b.ChangeBits;
 }
 
 // Whether a step's price reads the two records of a unit alike, its place in its stack aside: it
@@ -87,9 +91,10 @@ bool HasNumbers(const UnitRecord& u) {
 }
 
 // The units a walk of the hex's stack meets, sorted, when the walk ends within the stack limit
-// and meets only units of one force that hold equipment; empty otherwise. Every stack a step's
-// price reads is walked so, and counted, summed or searched for a kind: the order of such a stack
-// changes none of its answers.
+// and meets only units of one force that hold equipment; -1 otherwise. Every stack a step's price
+// reads is walked so, and counted, summed or searched for a kind: the order of such a stack
+// changes none of its answers. (Only the jet aircraft mark that pricing an air unit's strength
+// leaves behind follows the order; a kept search leaves none, as a kept step price never did.)
 int StackSet(int16_t top, const UnitRecord* units, uint32_t out[StackLimit]) {
     int n = 0;
     for (uint32_t u = top < 0 ? NoUnit : static_cast<uint32_t>(top); u < NoUnit; u = units[u].NextInStack) {
@@ -124,6 +129,8 @@ void FindDiffering(const Record* now, const std::vector<Record>& copy, size_t fr
 
 uint32_t Mark() { return Now; }
 
+bool LookedIn(uint32_t scope) { return Taken.taken && scope != 0 && scope == HexesLookedAtIn; }
+
 void Look(uint32_t scope) {
     Copy& c = Taken;
     static std::vector<uint8_t> wide;
@@ -145,7 +152,7 @@ void Look(uint32_t scope) {
     hexes.clear();
     // No step reads a hex off the map (whose size is a scenario-wide value): the columns are
     // compared to its last row.
-    const int32_t columns = std::min(MapMaxX, MapGridSize - 1) + 1, rows = std::min(MapMaxY, MapGridSize - 1) + 1;
+    const int32_t columns = std::clamp(MapMaxX + 1, 0, MapGridSize), rows = std::clamp(MapMaxY + 1, 0, MapGridSize);
     const bool allHexes = scope == 0 || scope != HexesLookedAtIn;
     HexesLookedAtIn = scope;
     for (int32_t x = 0; x < columns; ++x) {
@@ -168,7 +175,7 @@ void Look(uint32_t scope) {
         const UnitRecord &was = c.units[u], &is = UnitTable[u];
         if (!PricedAlikeInStack(was, is)) {
             changed(was.X, was.Y);
-            changed(is.X, is.Y);
+            if (is.X != was.X || is.Y != was.Y) changed(is.X, is.Y);
         } else if (was.NextInStack != is.NextInStack && IsHexOnGrid(is.X, is.Y)) {
             restacked.push_back(is.X * MapGridSize + is.Y);
         }

@@ -19,9 +19,12 @@ uint32_t Mark();
 // Compares the tables with the copy and marks what changed of what a step's price reads: a hex
 // whose terrain, flags, ground, sight or change bits changed, or whose stack's walk meets other
 // units; the hexes where a unit whose place, state, type, equipment or condition changed stood and
-// stands; and everything when a scenario-wide value changed. The first look marks everything. Within one reach scope (its generation, nonzero),
-// whose opener promises that the map stays as it is, the hex records are compared once.
+// stands; and everything when a scenario-wide value changed. The first look marks everything.
+// Within one reach scope (scope: its generation; 0 outside any), whose opener promises that the
+// map stays as it is, the hex records are compared once.
 void Look(uint32_t scope);
+// Whether the last look was made in the scope (nonzero).
+bool LookedIn(uint32_t scope);
 // The hexes found changed after the mark (x * 300 + y), as of the last look; false when a
 // scenario-wide value changed or the changes were too many to keep, and everything counts.
 bool ChangedSince(uint32_t mark, std::vector<int32_t>& hexes);

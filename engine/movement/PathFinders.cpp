@@ -4,7 +4,6 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <list>
@@ -595,29 +594,8 @@ struct KeptUnitSearches {
     std::unordered_multimap<uint64_t, std::list<KeptUnitSearch>::iterator> byKey;
     std::unique_ptr<KeptClosedHex[]> ring;
     size_t head = 0;  // where the next search's hexes go
-    uint64_t lookedAtMove = ~uint64_t{0};  // the moves made when the map was last looked at
 };
 KeptUnitSearches KeptUnit;
-// Counts the calls that forget the finders' state, which every move step makes: the map is looked
-// at again when a search of thousands of hexes is kept after one, so that a change the move made
-// is not taken for later.
-uint64_t PathSearchesForgotten = 0;
-
-// The side of (x, y) on which the adjacent (px, py) lies, by column parity and the offsets.
-int SideOfNeighbour(int32_t x, int32_t y, int32_t px, int32_t py) {
-    static const auto table = [] {
-        std::array<int8_t, 18> t{};
-        t.fill(-1);
-        for (int parity = 0; parity < 2; ++parity)
-            for (int side = 0; side < HexSideCount; ++side)
-                t[static_cast<size_t>(parity * 9 + (hexgeom::ColumnStep[side] + 1) * 3 +
-                                      hexgeom::RowStep[parity][side] + 1)] = static_cast<int8_t>(side);
-        return t;
-    }();
-    const int32_t dx = px - x, dy = py - y;
-    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return -1;
-    return table[static_cast<size_t>((x & 1) * 9 + (dx + 1) * 3 + dy + 1)];
-}
 
 // What finds a kept search's candidates: the keys but the purpose and the unit's record, which
 // are compared apart.
@@ -715,6 +693,18 @@ void KeepUnitSearch(const CVDLandUnitPath& path, const UnitSearchKeys& asked, bo
                     uint32_t mark) {
     const int32_t n = path.closedCount;
     if (n < 1 || path.closedHexes[0] != asked.startX * MapGridSize + asked.startY) return;
+    // Each closed hex's parent is the neighbour it was reached from, and its raw cost a byte.
+    static std::vector<KeptClosedHex> closed;
+    closed.clear();
+    for (int32_t i = 1; i < n; ++i) {
+        const int32_t h = path.closedHexes[i];
+        const CVDPath::Node& node = path.nodes[h];
+        const int side = HexSideToward(h / MapGridSize, h % MapGridSize, node.parent.x, node.parent.y);
+        if (side < 0 || node.open || node.stepCost < 0 || node.stepCost > 255) return;
+        closed.push_back({static_cast<uint32_t>(h) | static_cast<uint32_t>(side) << 17 |
+                              static_cast<uint32_t>(node.stepCost) << 20,
+                          node.cost});
+    }
     KeptUnitSearches& kept = KeptUnit;
     const uint64_t key = UnitSearchHash(asked);
     // The same search kept earlier no longer answers (it would have been recalled): it goes.
@@ -723,18 +713,9 @@ void KeepUnitSearch(const CVDLandUnitPath& path, const UnitSearchKeys& asked, bo
             DropKeptUnitSearch(it->second);
             break;
         }
-    KeptClosedHex* room = KeptRingRoom(static_cast<size_t>(n - 1));
+    KeptClosedHex* room = KeptRingRoom(closed.size());
     if (!room) return;
-    // Each closed hex's parent is the neighbour it was reached from, and its raw cost a byte.
-    for (int32_t i = 1; i < n; ++i) {
-        const int32_t h = path.closedHexes[i];
-        const CVDPath::Node& node = path.nodes[h];
-        const int side = SideOfNeighbour(h / MapGridSize, h % MapGridSize, node.parent.x, node.parent.y);
-        if (side < 0 || node.open || node.stepCost < 0 || node.stepCost > 255) return;
-        room[i - 1] = {static_cast<uint32_t>(h) | static_cast<uint32_t>(side) << 17 |
-                           static_cast<uint32_t>(node.stepCost) << 20,
-                       node.cost};
-    }
+    std::copy(closed.begin(), closed.end(), room);
     KeptUnitSearch& k = kept.entries.emplace_back();
     static_cast<UnitSearchKeys&>(k) = asked;
     k.generation = ReachScopeGeneration();
@@ -744,7 +725,7 @@ void KeepUnitSearch(const CVDLandUnitPath& path, const UnitSearchKeys& asked, bo
     k.ownBesideEnemy = OwnHexBesideEnemyPriced;
     k.start = path.nodes[path.closedHexes[0]];
     k.first = kept.head;
-    k.count = static_cast<size_t>(n - 1);
+    k.count = closed.size();
     kept.head += k.count;
     kept.byKey.emplace(key, std::prev(kept.entries.end()));
 }
@@ -796,11 +777,12 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, const UnitSearchKeys& asked) 
     if (RandomState != dice || path.closedCount < KeptUnitSearchMinClosed || !path.sumsValid ||
         path.closedCount >= PathGridHexes)
         return reached;
-    // The search changed nothing: what the map is now it was when the search began.
-    if (path.closedCount >= KeptAcrossScopesMinClosed && KeptUnit.lookedAtMove != PathSearchesForgotten) {
-        mapchanges::Look(0);
-        KeptUnit.lookedAtMove = PathSearchesForgotten;
-    }
+    // What changed before the search is marked before it: the map is looked at once in each scope
+    // that keeps a search of thousands of hexes, whose opener promises that the map stays as it is
+    // (the search changed nothing, so the map is now as it was when the search began).
+    const uint32_t generation = ReachScopeGeneration();
+    if (path.closedCount >= KeptAcrossScopesMinClosed && !mapchanges::LookedIn(generation))
+        mapchanges::Look(generation);
     KeepUnitSearch(path, asked, weather, reached, mapchanges::Mark());
     return reached;
 }
@@ -942,7 +924,6 @@ void SettleSparedSearches() {
 }
 
 void ForgetPathSearches() {
-    ++PathSearchesForgotten;
     ForgetReachFloods();
     SparedLand.pending = false;
     for (SparedUnitSearch& s : SparedUnit) s.pending = false;

@@ -523,6 +523,47 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
                 acrossScopes, changedBetween);
 }
 
+// A change made and undone between two scopes without a word to the finders: the search kept in
+// the scope between read the changed map, so the map is looked at in that scope before the search
+// is kept, and the search is not answered from it once the change is undone. Unchanged since, the
+// search made again answers for the next request.
+TEST_F(KeptStepPricesTest, ASearchKeptOnAMapChangedAndPutBackIsNotAnsweredFrom) {
+    LoadRandomMap(3, 60, 60);
+    const uint32_t asker = AddUnit("type=10 rifles=10 at=20,20 left=250 full=250");
+    const uint32_t other = AddUnit("type=10 rifles=10 at=40,40 left=60 full=60");
+    ASSERT_LT(std::max(asker, other), NoUnit);
+    const Request first{asker, 58, 58, 5, 0, 0}, again{asker, 58, 58, 5, 0, 0}, elsewhere{other, 5, 5, 5, 0, 0};
+    auto flip = [] {
+        for (int32_t x = 16; x <= 24; ++x)
+            for (int32_t y = 16; y <= 24; ++y) Hex(x, y).GroundBits ^= 1;
+    };
+    auto ask = [&](const Request& r) {
+        const ReachFloodScope scope(MapGridSize - 1, MapGridSize - 1, 0);
+        return AskRoute(r, 60, 60);
+    };
+    ask(elsewhere);  // a scope that looked at the map
+    flip();          // the other force takes the ground around the asker, and nobody says so
+    const Asked onTaken = ask(first);
+    ASSERT_GE(UnitPathFinderFor(5).closedCount, 2048) << "the search is too small to be kept across scopes";
+    ForgetPathSearches();  // the finder's last search is not read again
+    flip();                // and the ground is given back
+    const uint64_t recalled = UnitSearchesRecalled;
+    const Asked kept = ask(again);
+    EXPECT_EQ(UnitSearchesRecalled, recalled) << "answered from the search made on the taken ground";
+    ask(elsewhere);
+    SpareRouteSearches = false;
+    const Asked literal = ask(again);
+    SpareRouteSearches = true;
+    EXPECT_FALSE(SameAnswers({again}, {onTaken}, {literal})) << "the taken ground changed nothing";
+    EXPECT_TRUE(SameAnswers({again}, {kept}, {literal}));
+    // Nothing changed since: the search made again answers.
+    ask(elsewhere);
+    const uint64_t before = UnitSearchesRecalled;
+    const Asked recalledAnswer = ask(again);
+    EXPECT_EQ(UnitSearchesRecalled, before + 1);
+    EXPECT_TRUE(SameAnswers({again}, {recalledAnswer}, {literal}));
+}
+
 // A river at a zone edge between a frozen zone and a thawed one: whether the step freezes is the
 // turn's edge's, and every request of the turn, kept or searched afresh, prices it the same without
 // a die. The map is one column, so the route has one river step.

@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/SettingsFile.h"
 #include "engine/movement/MapChanges.h"
+#include "state/Calendar.h"
+#include "state/Environment.h"
+#include "state/EquipmentTable.h"
 #include "state/HexGeometry.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -86,21 +90,59 @@ TEST_F(MapChangesTest, ChangesCountWhereAStepsPriceReadsThem) {
 }
 
 TEST_F(MapChangesTest, AScenarioWideValueCountsEverywhere) {
-    LoadMapArt({"....", "...."});
-    mapchanges::Look(0);
+    const std::vector<std::pair<const char*, std::function<void()>>> values = {
+        {"a force's shock", [] { ForceShock[0] += 10; }},
+        {"a cease fire", [] { CeaseFireActive ^= 1; }},
+        {"the weather option", [] { GameOptionFlags[OptionWeather] ^= 1; }},
+        {"the standard rules", [] { StandardRules ^= 1; }},
+        {"a zone's temperature", [] { ZoneWeather[1].temperature += 1; }},
+        {"the turn", [] { Calendar.currentTurn += 1; }},
+        {"an item's flags", [] { EquipmentTable[1].Flags1 ^= 1; }},
+        {"a force's movement rate", [] { MovePercent[1] += 5; }},
+        {"the map's last row", [] { MapMaxY -= 1; }},
+    };
+    for (const auto& [what, change] : values) {
+        SCOPED_TRACE(what);
+        ResetGameState();
+        LoadMapArt({"....", "....", "...."});
+        mapchanges::Look(0);
+        const uint32_t mark = mapchanges::Mark();
+        std::vector<int32_t> changed;
+        mapchanges::Look(0);
+        EXPECT_TRUE(mapchanges::ChangedSince(mark, changed));
+        change();
+        mapchanges::Look(0);
+        EXPECT_FALSE(mapchanges::ChangedSince(mark, changed));
+        // What changes with it afterwards is marked after it, and counts as it does.
+        const uint32_t after = mapchanges::Mark();
+        Hex(1, 1).GroundBits ^= 1;
+        mapchanges::Look(0);
+        ASSERT_TRUE(mapchanges::ChangedSince(after, changed));
+        EXPECT_EQ(changed, std::vector<int32_t>{H(1, 1)});
+    }
+}
+
+// Within one reach scope, whose opener promises that the map stays as it is, the hex records are
+// compared once; the units are compared at every look, and a later scope compares everything.
+TEST_F(MapChangesTest, AScopeComparesTheHexRecordsOnce) {
+    LoadMapArt({"....", "....", "...."});
+    const uint32_t unit = AddUnit("type=10 rifles=10 at=0,0");
+    ASSERT_LT(unit, NoUnit);
+    mapchanges::Look(7);
+    EXPECT_TRUE(mapchanges::LookedIn(7));
+    EXPECT_FALSE(mapchanges::LookedIn(8));
+    EXPECT_FALSE(mapchanges::LookedIn(0));
     const uint32_t mark = mapchanges::Mark();
+    Hex(2, 1).GroundBits ^= 1;
+    UnitTable[unit].STATUS ^= 1;
+    mapchanges::Look(7);
     std::vector<int32_t> changed;
-    mapchanges::Look(0);
-    EXPECT_TRUE(mapchanges::ChangedSince(mark, changed));
-    ForceShock[0] += 10;
-    mapchanges::Look(0);
-    EXPECT_FALSE(mapchanges::ChangedSince(mark, changed));
-    // What changed with it is marked after it, and counts as it does.
-    const uint32_t after = mapchanges::Mark();
-    Hex(1, 1).GroundBits ^= 1;
-    mapchanges::Look(0);
-    ASSERT_TRUE(mapchanges::ChangedSince(after, changed));
-    EXPECT_EQ(changed, std::vector<int32_t>{H(1, 1)});
+    ASSERT_TRUE(mapchanges::ChangedSince(mark, changed));
+    EXPECT_EQ(changed, std::vector<int32_t>{H(0, 0)});
+    const uint32_t later = mapchanges::Mark();
+    mapchanges::Look(8);
+    ASSERT_TRUE(mapchanges::ChangedSince(later, changed));
+    EXPECT_EQ(changed, std::vector<int32_t>{H(2, 1)});
 }
 
 // A changed hex reaches the bits within two hexes of it, on either column parity, at the map's
