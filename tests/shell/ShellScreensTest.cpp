@@ -496,6 +496,23 @@ TEST_F(ShellScreensTest, ACloseChosenInTheOrderOfBattleDrawsNothingOfTheMapOverI
     CurrentUnit = AddUnit("force=0 type=10 size=3 at=20,15 rifles=30 trucks=10 formation=0 left=30 full=30");
     const int32_t pathView = MovementPathView;
     MovementPathView = 1;
+    // Whatever fails, the next tests find the providers and the program's state as they were.
+    struct PutBack {
+        std::function<void()> back;
+        ~PutBack() { back(); }
+    } putBack{[&] {
+        EraseDrawnRoute(DrawnRoute);
+        mapview::ForgetHoverHex();
+        HelpLineText1.clear();
+        HelpLineText2.clear();
+        screen::ProgramClosing = 0;
+        MovementPathView = pathView;
+        ResetGameState();
+        InstallMapViewServices(&beforeView);
+        InstallWidgetServices(&beforeWidgets);
+        InstallReportServices(&beforeReports);
+        InstallShellServices(&beforeShell);
+    }};
     mapview::SetViewMode(0, true);
     mapview::CenterViewOnHex(20, 15);
     RepaintScreen();
@@ -545,18 +562,6 @@ TEST_F(ShellScreensTest, ACloseChosenInTheOrderOfBattleDrawsNothingOfTheMapOverI
     EXPECT_EQ(HelpLineText2.find("Location"), std::string::npos) << "the map's hover text: " << HelpLineText2;
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(whole() == shown) << "something was drawn over the report after the close was chosen";
-
-    EraseDrawnRoute(DrawnRoute);
-    mapview::ForgetHoverHex();
-    HelpLineText1.clear();
-    HelpLineText2.clear();
-    screen::ProgramClosing = 0;
-    MovementPathView = pathView;
-    ResetGameState();
-    InstallMapViewServices(&beforeView);
-    InstallWidgetServices(&beforeWidgets);
-    InstallReportServices(&beforeReports);
-    InstallShellServices(&beforeShell);
 }
 
 TEST_F(ShellScreensTest, TheShellServicesPlayThroughTheProgramsSound) {
