@@ -8,13 +8,11 @@
 UnitRecord UnitTable[UnitCount];
 int16_t UnitHexIndex[300 * 300];
 
-namespace {
-bool AnyNumber(const UnitRecord& u) {
+bool RecordHasEquipment(const UnitRecord& u) {
     for (const EquipmentSlot& s : u.EQUIPMENT)
         if (s.NUMBER) return true;
     return false;
 }
-}  // namespace
 
 void ShiftedUnitNumbers(int force, uint32_t first, int32_t delta, uint32_t newNumber[UnitsPerForce]) {
     const int64_t lo = int64_t{force == 1 ? 1 : 0} * UnitsPerForce;
@@ -43,14 +41,14 @@ bool IsUnitDefined(uint32_t unit) {
 bool UnitHasEquipment(uint32_t unit, bool needHex) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (!AnyNumber(u)) return false;
+    if (!RecordHasEquipment(u)) return false;
     return !needHex || IsHexOnMap(u.X, u.Y);
 }
 
 bool IsUnitOnMap(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    if (!IsHexOnMap(u.X, u.Y) || !AnyNumber(u)) return false;
+    if (!IsHexOnMap(u.X, u.Y) || !RecordHasEquipment(u)) return false;
     if (u.STATUS == StatusRouted || u.STATUS == StatusEliminated || u.STATUS == StatusDivided ||
         u.STATUS == StatusReorganizing)
         return false;
@@ -60,13 +58,13 @@ bool IsUnitOnMap(uint32_t unit) {
 bool IsSubUnit(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    return AnyNumber(u) && u.PARENT != unit && u.STATUS != StatusDivided;
+    return RecordHasEquipment(u) && u.PARENT != unit && u.STATUS != StatusDivided;
 }
 
 bool IsWholeUnit(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return false;
     const UnitRecord& u = UnitTable[unit];
-    return AnyNumber(u) && u.PARENT == unit && u.STATUS != StatusDivided;
+    return RecordHasEquipment(u) && u.PARENT == unit && u.STATUS != StatusDivided;
 }
 
 int CountSubUnits(uint32_t unit) {

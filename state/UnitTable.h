@@ -163,6 +163,8 @@ bool IsUnitDefined(uint32_t unit);
 // The STATUS of an air unit's kept mission (4 air superiority, 3 interdiction, 5 combat support),
 // status unchanged when it keeps none.
 uint32_t AirPostureStatus(uint32_t characteristics, uint32_t status);
+// Whether a unit record counts any item (the record form of UnitHasEquipment without the hex).
+bool RecordHasEquipment(const UnitRecord& u);
 bool UnitHasEquipment(uint32_t unit, bool needHex);
 bool IsUnitOnMap(uint32_t unit);
 bool IsSubUnit(uint32_t unit);

@@ -84,12 +84,6 @@ bool PricedAlikeInStack(const UnitRecord& a, const UnitRecord& b) {
            a.READINESS == b.READINESS && a.SUPPLY == b.SUPPLY && a.X == b.X && a.Y == b.Y && a.STATUS == b.STATUS;
 }
 
-bool HasNumbers(const UnitRecord& u) {
-    for (const EquipmentSlot& s : u.EQUIPMENT)
-        if (s.NUMBER) return true;
-    return false;
-}
-
 // The units a walk of the hex's stack meets, sorted, when the walk ends within the stack limit
 // and meets only units of one force that hold equipment; -1 otherwise. Every stack a step's price
 // reads is walked so, and counted, summed or searched for a kind: the order of such a stack
@@ -98,7 +92,7 @@ bool HasNumbers(const UnitRecord& u) {
 int StackSet(int16_t top, const UnitRecord* units, uint32_t out[StackLimit]) {
     int n = 0;
     for (uint32_t u = top < 0 ? NoUnit : static_cast<uint32_t>(top); u < NoUnit; u = units[u].NextInStack) {
-        if (n == StackLimit || !HasNumbers(units[u]) || (n > 0 && UnitForce(u) != UnitForce(out[0]))) return -1;
+        if (n == StackLimit || !RecordHasEquipment(units[u]) || (n > 0 && UnitForce(u) != UnitForce(out[0]))) return -1;
         out[n++] = u;
     }
     std::sort(out, out + n);

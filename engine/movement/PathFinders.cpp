@@ -568,6 +568,10 @@ bool UnitSearchDrawsNothing(int32_t cls, const AreaVerdict& v) { return !EntryCo
 struct KeptClosedHex {
     uint32_t hexSideRaw;
     int32_t cost;
+    static KeptClosedHex Of(int32_t hex, int side, int32_t raw, int32_t cost) {
+        return {static_cast<uint32_t>(hex) | static_cast<uint32_t>(side) << 17 | static_cast<uint32_t>(raw) << 20,
+                cost};
+    }
     int32_t Hex() const { return static_cast<int32_t>(hexSideRaw & 0x1FFFF); }
     int Side() const { return static_cast<int>((hexSideRaw >> 17) & 7); }
     int16_t Raw() const { return static_cast<int16_t>(hexSideRaw >> 20); }
@@ -701,9 +705,7 @@ void KeepUnitSearch(const CVDLandUnitPath& path, const UnitSearchKeys& asked, bo
         const CVDPath::Node& node = path.nodes[h];
         const int side = HexSideToward(h / MapGridSize, h % MapGridSize, node.parent.x, node.parent.y);
         if (side < 0 || node.open || node.stepCost < 0 || node.stepCost > 255) return;
-        closed.push_back({static_cast<uint32_t>(h) | static_cast<uint32_t>(side) << 17 |
-                              static_cast<uint32_t>(node.stepCost) << 20,
-                          node.cost});
+        closed.push_back(KeptClosedHex::Of(h, side, node.stepCost, node.cost));
     }
     KeptUnitSearches& kept = KeptUnit;
     const uint64_t key = UnitSearchHash(asked);
@@ -730,6 +732,37 @@ void KeepUnitSearch(const CVDLandUnitPath& path, const UnitSearchKeys& asked, bo
     kept.byKey.emplace(key, std::prev(kept.entries.end()));
 }
 
+// Puts a kept search's state back in the finder, as the search left it.
+void RestoreKeptUnitSearch(CVDLandUnitPath& path, const KeptUnitSearch& k) {
+    path.NewStamp();
+    const int32_t start = k.startX * MapGridSize + k.startY;
+    path.nodes[start] = k.start;
+    path.nodes[start].stamp = path.stamp;
+    path.closedIn[start] = path.stamp;
+    path.closedHexes[0] = start;
+    int32_t i = 1;
+    const KeptClosedHex* ring = KeptUnit.ring.get();
+    for (size_t j = k.first; j < k.first + k.count; ++j) {
+        const KeptClosedHex& c = ring[j];
+        const int32_t h = c.Hex();
+        int32_t px, py;
+        HexNeighbour(h / MapGridSize, h % MapGridSize, c.Side(), px, py);
+        const CVDPath::Node& parent = path.nodes[px * MapGridSize + py];
+        CVDPath::Node& node = path.nodes[h];
+        node.stamp = path.stamp;
+        node.open = 0;
+        node.stepCost = c.Raw();
+        node.parent = {static_cast<int16_t>(px), static_cast<int16_t>(py)};
+        node.cost = c.cost;
+        node.budgetSum = parent.budgetSum + BudgetStep(node.stepCost);
+        node.depth = parent.depth + 1;
+        path.closedIn[h] = path.stamp;
+        path.closedHexes[i++] = h;
+    }
+    path.closedCount = i;
+    path.sumsValid = true;
+}
+
 // The search made as requested, or its kept state put back when the same search was kept.
 bool SearchOrRecallUnitPath(CVDLandUnitPath& path, const UnitSearchKeys& asked) {
     const auto search = [&] {
@@ -739,37 +772,10 @@ bool SearchOrRecallUnitPath(CVDLandUnitPath& path, const UnitSearchKeys& asked) 
     if (!MayKeepUnitSearches()) return search();
     const bool weather = AppMode == ModeGame && WeatherInForce();
     if (const KeptUnitSearch* same = KeptUnitSearchFor(asked, weather)) {
-        const KeptUnitSearch& k = *same;
-        path.NewStamp();
-        const int32_t start = asked.startX * MapGridSize + asked.startY;
-        path.nodes[start] = k.start;
-        path.nodes[start].stamp = path.stamp;
-        path.closedIn[start] = path.stamp;
-        path.closedHexes[0] = start;
-        int32_t i = 1;
-        const KeptClosedHex* ring = KeptUnit.ring.get();
-        for (size_t j = k.first; j < k.first + k.count; ++j) {
-            const KeptClosedHex& c = ring[j];
-            const int32_t h = c.Hex();
-            int32_t px, py;
-            HexNeighbour(h / MapGridSize, h % MapGridSize, c.Side(), px, py);
-            const CVDPath::Node& parent = path.nodes[px * MapGridSize + py];
-            CVDPath::Node& node = path.nodes[h];
-            node.stamp = path.stamp;
-            node.open = 0;
-            node.stepCost = c.Raw();
-            node.parent = {static_cast<int16_t>(px), static_cast<int16_t>(py)};
-            node.cost = c.cost;
-            node.budgetSum = parent.budgetSum + BudgetStep(node.stepCost);
-            node.depth = parent.depth + 1;
-            path.closedIn[h] = path.stamp;
-            path.closedHexes[i++] = h;
-        }
-        path.closedCount = i;
-        path.sumsValid = true;
-        WriteSearchRoute(path, asked.startX, asked.startY, asked.targetX, asked.targetY, k.reached);
+        RestoreKeptUnitSearch(path, *same);
+        WriteSearchRoute(path, asked.startX, asked.startY, asked.targetX, asked.targetY, same->reached);
         ++UnitSearchesRecalled;
-        return k.reached;
+        return same->reached;
     }
     const uint32_t dice = RandomState;
     OwnHexBesideEnemyPriced = false;

@@ -141,9 +141,7 @@ TEST_F(KeptStepPricesTest, RequestsInScopesAnswerAndDrawAsTheLiteralProgramWithT
         int edgeShifts = 0, compared = 0, readTree = 0, pastBudget = 0;
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE("map seed " + std::to_string(seed));
-            ResetGameState();
-            ComputerPlayerSetting = 0;
-            Dice rng(seed * 4099);
+            Dice rng = StartSeededMap(seed, 4099);
             const int32_t width = 36 + Below(rng, 40), height = 30 + Below(rng, 36);
             LoadRandomMap(seed, width, height);
             AddSeededWeather(rng, width, height);
@@ -281,9 +279,7 @@ TEST_F(KeptStepPricesTest, RepeatedSearchesInAScopeAnswerAsTheLiteralProgram) {
     int compared = 0;
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
-        ResetGameState();
-        ComputerPlayerSetting = 0;
-        Dice rng(seed * 7919);
+        Dice rng = StartSeededMap(seed, 7919);
         // Narrower than the least budget in hexes, so that no target is spared for its distance.
         const int32_t width = 30 + Below(rng, 40), height = 26 + Below(rng, 40);
         LoadRandomMap(seed, width, height);
@@ -375,9 +371,7 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
     int acrossScopes = 0, changedBetween = 0, compared = 0;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
-        ResetGameState();
-        ComputerPlayerSetting = 0;
-        Dice rng(seed * 104729);
+        Dice rng = StartSeededMap(seed, 104729);
         // Wide enough for searches that the computer keeps across its scopes (thousands of hexes),
         // narrower than the least budget in hexes, so that no target is spared for its distance.
         const int32_t width = 60 + Below(rng, 10), height = 60 + Below(rng, 10);

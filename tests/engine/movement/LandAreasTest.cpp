@@ -468,9 +468,7 @@ TEST_F(LandAreasTest, ComputerRouteRequestsAnswerAsWithoutTheAreas) {
     int spared = 0, reached = 0, missed = 0, settled = 0;
     for (uint32_t seed = 1; seed <= 14; ++seed) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
-        ResetGameState();
-        ComputerPlayerSetting = 0;
-        Dice rng(seed * 719);
+        Dice rng = StartSeededMap(seed, 719);
         const int32_t width = 30 + Below(rng, 40), height = 24 + Below(rng, 30);
         LoadLandMasses(seed, width, height, rng);
         const std::vector<uint32_t> units = PlaceSides(rng, width, height);
@@ -546,9 +544,7 @@ TEST_F(LandAreasTest, WithTheWeatherEverySpareIsASearchThatDrawsNoDieAndCannotAr
     int spared = 0, sparedUnreachable = 0, sparedByReach = 0, searched = 0, arrivedPastBudget = 0;
     for (uint32_t seed = 2; seed <= 28; seed += 2) {
         SCOPED_TRACE("map seed " + std::to_string(seed));
-        ResetGameState();
-        ComputerPlayerSetting = 0;
-        Dice rng(seed * 577);
+        Dice rng = StartSeededMap(seed, 577);
         // A dry, rough and roadless west of the channel, where the computer's budget reaches some
         // twenty or thirty hexes; the enemy, with ships a moving unit may attack, in the east.
         const int32_t width = 70 + Below(rng, 40), height = 40 + Below(rng, 30);

@@ -32,6 +32,14 @@ protected:
 using Dice = std::mt19937;
 inline int32_t Below(Dice& rng, int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
 
+// A fresh game state for the next seeded map, the computer playing force 0 again, and the map's
+// generator, seeded from the seed and a prime of the test's own.
+inline Dice StartSeededMap(uint32_t seed, uint32_t prime) {
+    ResetGameState();
+    ComputerPlayerSetting = 0;
+    return Dice(seed * prime);
+}
+
 // The weather in force on a seeded map of rows 0..height-1: three zones of unlike temperatures
 // (one frozen, one cold and one thawed, in a seeded order), the turn's ragged edges decided from
 // the game's dice, and hexes wet, frozen, snowy, muddy or under rain here and there. The game's
