@@ -115,9 +115,9 @@ void DrawFlagBox(int32_t centreX, int32_t y) {
 void DrawCountBox(int32_t centreX, int32_t y) {
     const std::string text = UnitsInTheaterText(L.count);
     const int32_t width = gfx::TextWidth(text.c_str(), FontMedium);
-    // As wide as the text wants, but never past the panel's frame (8 in from its right edge): a
-    // longer text is fitted to the box.
-    const int32_t room = 2 * (Panel.rect.x + Panel.rect.width - 8 - centreX);
+    // As wide as the text wants, but never over the panel's inner frame (its strip, 6 in from the
+    // panel's edge): a longer text is fitted to the box.
+    const int32_t room = 2 * (Panel.rect.x + Panel.rect.width - 6 - sheet::FrameStrip - centreX);
     const int32_t frameWidth = std::min(width + 16, room);
     const ScreenRect frame{centreX - frameWidth / 2, y - 6, frameWidth, 20};
     gfx::DrawFramedBox(frame, 1);

@@ -321,6 +321,26 @@ TEST_F(ReportScreensTest, ARightClickOnTheArrowPagesTheOrderOfBattle) {
     EXPECT_EQ(cells, (std::vector<std::string>{"pressed 297,355", "hover 297,355"}));
 }
 
+// A count of units in theater as long as a translation makes it: its box grows toward the panel's
+// inner frame (6 in from the panel's edge, a frame strip wide) and stops short of it, and the text
+// is fitted to the box.
+TEST_F(ReportScreensTest, TheOrderOfBattlesCountStopsShortOfThePanelsFrame) {
+    const TranslatedTexts longer{{TextId::UnitsAreInTheater, "units are in theater, a sentence long as a translation makes it"}};
+    LoadMapArt({"....................", "....................", "...................."});
+    AddListedUnits(10);
+    CurrentUnit = 0;
+    ReportServices().OpenAllUnitsReport();
+    const auto count = std::find_if(toolkit_.inks.begin(), toolkit_.inks.end(),
+                                    [](const gfx::DrawnInk& i) { return i.text.rfind("10 units", 0) == 0; });
+    ASSERT_NE(count, toolkit_.inks.end());
+    // The recorder's panel is the panel's inside, 4 in from its edge; the text's box is the frame's.
+    const int32_t panelRight = count->panel.x + count->panel.width + 4;
+    const int32_t frameRight = count->box.x + count->box.width + 4;
+    EXPECT_LE(frameRight, panelRight - 6 - sheet::FrameStrip);
+    EXPECT_GT(frameRight, panelRight - 6 - sheet::FrameStrip - 8) << "the box grew with its text";
+    EXPECT_LE(count->ink.x + count->ink.width, count->box.x + count->box.width);
+}
+
 // The wheel moves the list one row per notch.
 TEST_F(ReportScreensTest, TheWheelScrollsTheOrderOfBattleARowANotch) {
     LoadMapArt({"....................", "....................", "...................."});
