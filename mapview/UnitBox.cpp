@@ -13,7 +13,6 @@
 #include "core/StartupSwitches.h"
 #include "engine/actions/UnitStatusTexts.h"
 #include "engine/moves/AirmobileBoarding.h"
-#include "engine/moves/HexUnit.h"
 #include "engine/moves/UnitOnMap.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
@@ -24,6 +23,7 @@
 #include "mapview/TurnPanels.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
+#include "platform/sdl/Messages.h"
 #include "services/Reports.h"
 #include "state/AirmobileLift.h"
 #include "state/FogOfWar.h"
@@ -31,6 +31,7 @@
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
+#include "state/StackTop.h"
 #include "state/UnitClasses.h"
 #include "state/UnitEquipment.h"
 #include "state/UnitMovement.h"
@@ -84,6 +85,16 @@ void Icon(sheet::Cell c, int32_t x, int32_t y) {
     gfx::DrawTransparent(gfx::SheetUnitView, c.x, c.y, ScreenRect{x, y, c.w, c.h});
 }
 
+// The top of the unit's stack for its picture. A drawing opens no box: the box's own loop would
+// draw the screen again and meet the same stack, and the screen under it is half drawn. A broken
+// stack is drawn from the unit itself, and the report waits in the queue for the window, which
+// ends the program over it once the drawing is done.
+uint32_t StackTopToDraw(uint32_t unit) {
+    if (const std::optional<uint32_t> top = StackTopOfUnit(unit)) return *top;
+    platform::PostMessage(BrokenStackMessage, unit, 0);
+    return unit;
+}
+
 // The units of the stack the box shows, first drawn first: from the stack's top down the links,
 // at most 9, stopping at a unit without items (or after the first when it is lifted by helicopter),
 // the moving ones left out and, on a hidden hex, the guerrillas; the unit itself last.
@@ -91,7 +102,7 @@ int32_t StackOfBox(uint32_t unit, uint32_t out[StackLimit]) {
     const bool hidden = IsHiddenEnemy(unit) || (AppMode == ModeGame && !IsHexVisibleToSide(UnitTable[unit].X,
                                                                                           UnitTable[unit].Y, BoxViewer()));
     int32_t n = 0;
-    uint32_t u = ResolveHexUnit(unit);
+    uint32_t u = StackTopToDraw(unit);
     bool sawUnit = false;
     for (int32_t walked = 0; walked < StackLimit && u < NoUnit; ++walked) {
         if (!HasItems(u)) break;

@@ -26,12 +26,15 @@
 #include "gfx/SheetLayout.h"
 #include "platform/posix/Resources.h"
 #include "shell/Movies.h"
+#include "shell/ShellState.h"
 #include "shell/TitleScreen.h"
 #include "shell/WindowHover.h"
 #include "shell/WindowPlacement.h"
 #include "shell/WindowShell.h"
 #include "shell/Modes.h"
+#include "engine/moves/HexUnit.h"
 #include "mapview/ScreenFrame.h"
+#include "mapview/UnitBox.h"
 #include "core/SettingsFile.h"
 #include "services/Files.h"
 #include "services/Shell.h"
@@ -39,6 +42,8 @@
 #include "shell/SoundPlayer.h"
 
 namespace screen = gfx::screen;
+
+static_assert(ShellBrokenStack == mapview::BrokenStackMessage, "the unit box's report is the window's message");
 
 bool SetProgramIcon() {
     // From the program's own resources, never from a language library.
@@ -246,6 +251,11 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
             PostQuitMessage(0);
             return 0;
         }
+        case ShellBrokenStack:
+            // Met while the screen was drawn, told now that the drawing is done: the program ends
+            // over it unless the stack has been mended meanwhile.
+            ResolveHexUnit(static_cast<uint32_t>(wParam));
+            return 0;
         case WM_TIMER:
             if (wParam == MusicTimerId) MusicTimerProc(wParam);
             return 0;

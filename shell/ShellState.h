@@ -15,6 +15,7 @@ enum ShellMessage : uint32_t {
     ShellZoomIn = 0x0404,        // 1028: one wheel notch or side button up
     ShellZoomOut = 0x0405,       // 1029: one down
     ShellPictureNotice = 0x0406,  // 1030: damaged pictures met while loading wait to be told
+    ShellBrokenStack = 0x0407,    // 1031: a broken stack the unit box met while drawing (the unit)
 };
 
 // Set by "Save Game As..." once a PBEM turn file was written; the leave prompts are skipped then.

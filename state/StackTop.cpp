@@ -1,6 +1,7 @@
 // The top unit of a unit's stack.
 #include "state/StackTop.h"
 
+#include "core/ProgramState.h"
 #include "state/MapGrid.h"
 #include "state/UnitStacks.h"
 #include "state/UnitTable.h"
@@ -20,5 +21,9 @@ std::optional<uint32_t> StackTopOfUnit(uint32_t unit) {
         if (above == top) return above;
         v = above;
     }
+    // The playback viewer's board puts the recorded tops on the hexes over the loaded game's
+    // positions and links, which it leaves alone: a unit whose chain misses its hex's top there is
+    // one the board does not stack on that hex, not a broken stack. It stands for itself.
+    if (AppMode == ModePlayback) return unit;
     return std::nullopt;
 }

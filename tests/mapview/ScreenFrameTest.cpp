@@ -19,6 +19,7 @@
 #include "mapview/MapViewScreen.h"
 #include "mapview/ScreenFrame.h"
 #include "mapview/UnitBox.h"
+#include "platform/sdl/Messages.h"
 #include "services/headless/Headless.h"
 #include "state/AirmobileLift.h"
 #include "state/Formations.h"
@@ -252,6 +253,53 @@ TEST_F(ScreenFrameTest, TheUnitBoxShowsNineOfTenCounters) {
         EXPECT_EQ(counters[k].args[2] - counters[k - 1].args[2], 4);
         EXPECT_EQ(counters[k].args[3] - counters[k - 1].args[3], 4);
     }
+}
+
+// No drawing of the screen opens a box, whatever the mode: the current unit says it stands on a hex
+// whose stack does not hold it. Where the unit box is drawn in play the picture is the unit alone
+// and the report waits for the window (which ends the program over it once the drawing is done);
+// on the playback viewer's board, whose tops are the record's over the game's links, such a unit
+// is no broken stack and nothing is reported; the modes without the box meet nothing.
+TEST_F(ScreenFrameTest, NoDrawingOpensABoxOverABrokenStack) {
+    const uint32_t stray = AddUnit("force=0 type=10 rifles=10");
+    UnitTable[stray].X = 4;  // nothing links to it on (4, 2)
+    UnitTable[stray].Y = 2;
+    AddUnit("force=0 type=10 at=4,2 rifles=10");
+    CurrentUnit = stray;
+    const struct {
+        const char* what;
+        int32_t mode, previous;
+        void (*draw)();
+        bool reported;
+    } cases[] = {
+        {"game", ModeGame, ModeGame, mapview::DrawScreenFrame, true},
+        {"deployment editor", ModeDeploymentEditor, ModeGame, mapview::DrawScreenFrame, true},
+        {"force editor from the game", ModeForceEditor, ModeGame, mapview::DrawScreenFrame, true},
+        {"force editor from the scenario editor", ModeForceEditor, ModeScenarioEditor, mapview::DrawScreenFrame, false},
+        {"scenario editor", ModeScenarioEditor, ModeGame, mapview::DrawScreenFrame, false},
+        {"entry screen", ModeEntryScreen, ModeGame, mapview::DrawScreenFrame, false},
+        {"playback viewer", ModePlayback, ModeGame, mapview::DrawScreenFrame, false},
+        {"the box redrawn in the game", ModeGame, ModeGame, mapview::RedrawUnitBoxOfCurrentUnit, true},
+        {"the box redrawn and shown", ModeGame, ModeGame, [] { mapview::RedrawUnitBoxAndPresent(CurrentUnit); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ResetMessageQueue();
+        AppMode = c.mode;
+        PreviousAppMode = c.previous;
+        EXPECT_NO_THROW(c.draw()) << "the program ended";
+        EXPECT_TRUE(Headless().messageBoxes.empty());
+        EXPECT_TRUE(Headless().autoSaves.empty());
+        platform::Message m;
+        const bool waits =
+            platform::PeekMessage(m, mapview::BrokenStackMessage, mapview::BrokenStackMessage, platform::PM_REMOVE);
+        EXPECT_EQ(waits, c.reported);
+        if (waits) EXPECT_EQ(m.wParam, stray);
+        EXPECT_FALSE(platform::PeekMessage(m, mapview::BrokenStackMessage, mapview::BrokenStackMessage,
+                                           platform::PM_NOREMOVE))
+            << "one report for one drawing";
+    }
+    platform::ResetMessageQueue();
 }
 
 // The transport column by the unit's state: on a train that it may leave, the disembark image in

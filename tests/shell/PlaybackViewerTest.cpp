@@ -2,10 +2,12 @@
 // a recorded move and attack on a small seeded map, viewed in two work areas. The panel, its
 // inner view and the recorder buttons stand where the layout (worked out by hand in
 // ShellScreensTest) puts them, the rest of the screen is black, the step button plays one event,
-// and leaving gives back the game's view, zoom and tables. The window images are written under
-// the build's screenshots folder to be looked at.
+// and leaving gives back the game's view, zoom and tables; a size change over the viewer's board
+// opens no box, and no drawing of the screen opens one over a stack that is broken in play. The
+// window images are written under the build's screenshots folder to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/session/Playback.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
+#include "gfx/OpenBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WorkArea.h"
@@ -29,9 +32,13 @@
 #include "platform/sdl/Surface.h"
 #include "platform/sdl/Window.h"
 #include "services/MapView.h"
+#include "services/Widgets.h"
+#include "services/headless/Headless.h"
+#include "shell/FileDialogScreen.h"
 #include "mapview/ScreenFrame.h"
 #include "shell/MainWindow.h"
 #include "shell/PlaybackScreen.h"
+#include "shell/ShellState.h"
 #include "shell/ShellState.h"
 #include "shell/ViewSetters.h"
 #include "shell/WindowShell.h"
@@ -51,6 +58,28 @@
 namespace {
 
 namespace screen = gfx::screen;
+
+// The window's own boxes, counted: their titles, and how many stood open at once. The graphics are
+// kept when the program would let them go at its end, since the test goes on drawing.
+class CCountingWidgets : public CShellWidgets {
+public:
+    int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
+        titles.push_back(title);
+        deepest = std::max(deepest, ++open);
+        const int answer = CShellWidgets::ModalMessageBox(title, text, labels);
+        --open;
+        return answer;
+    }
+    void ReleaseGraphics() override { ++releases; }
+    std::vector<std::string> titles;
+    int open = 0, deepest = 0, releases = 0;
+};
+
+// Whether a report of a broken stack waits for the window.
+bool BrokenStackReportWaits() {
+    platform::Message m;
+    return platform::PeekMessage(m, ShellBrokenStack, ShellBrokenStack, platform::PM_NOREMOVE);
+}
 
 class PlaybackViewerTest : public GameTest, public testing::WithParamInterface<int32_t> {
 protected:
@@ -291,6 +320,104 @@ TEST_P(PlaybackViewerTest, ASizeChangeEndsTheViewerAndTheGameComesBackLaidOutFor
         EXPECT_EQ(differing, 0) << "pixels drawn off the new layout";
         Shoot(c.zoom == ZoomSmall2d ? "playback-resized-small-" : "playback-resized-");
     }
+}
+
+// A turn file holds the game as the mover left it: the mover stands on its target, where the
+// record's board has nothing until the move is played, and it is the current unit. A size change
+// while the viewer shows the board, rewound or with the move played, lays the window out again and
+// draws the screen frame, the unit box with it: no box opens, no report of a broken stack waits,
+// the program goes on; back in the game nothing is reported either.
+TEST_P(PlaybackViewerTest, ASizeChangeOverTheViewersBoardOpensNoBox) {
+    static int32_t width, height;
+    RemoveUnitFromMap(mover_);
+    ASSERT_TRUE(PushUnitOnHex(mover_, 11, 10));
+    CurrentUnit = mover_;
+    ScreenPainter = mapview::DrawScreenFrame;
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (message == platform::WM_TIMER && w == 77) {
+            platform::KillTimer(77);
+            platform::SetWindowClientSize(width, height);
+            return 0;
+        }
+        return MainWindowProcedure(message, w, l);
+    });
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "the move played" : "rewound");
+        width = GetParam() - (played ? 60 : 120);
+        height = GetParam() * 3 / 4 - 80;
+        const int32_t force = CurrentForce;
+        shellscreen::BeginPlaybackScreen();
+        ASSERT_TRUE(EnterPlayback());
+        if (played) {
+            PlaybackRightClick = 0;
+            PressRecorderButton(2);
+            RunPlaybackRound();
+            ASSERT_EQ(HexTopUnit(11, 10), mover_);
+        } else {
+            ASSERT_EQ(HexTopUnit(11, 10), NoUnit);
+        }
+        platform::SetTimer(77, 20);
+        EXPECT_NO_THROW(shellscreen::RunPlaybackLoop()) << "the program ended";
+        EXPECT_EQ(screen::ClientWidth, width) << "the window took the size while the viewer ran";
+        EXPECT_TRUE(Headless().messageBoxes.empty());
+        EXPECT_TRUE(Headless().autoSaves.empty());
+        EXPECT_FALSE(BrokenStackReportWaits());
+        shellscreen::EndPlaybackScreen();
+        LeavePlayback();
+        CurrentForce = force;
+        platform::Message m;
+        while (platform::PeekMessage(m, 0, 0, platform::PM_REMOVE)) EXPECT_NO_THROW(platform::DispatchMessage(m));
+        EXPECT_TRUE(Headless().messageBoxes.empty()) << "the game's stacks are whole";
+    }
+}
+
+// A stack broken in play (a unit that says it stands on a hex whose stack does not hold it) met by
+// a repaint: the repaint opens no box and draws the screen whole; the report waits for the window,
+// which then shows "Parent Unit Error" once over the drawn screen, even though the box's own loop
+// draws the screen again meanwhile and meets the stack again; then the "pu_debug" save and the end.
+TEST_P(PlaybackViewerTest, AStackBrokenInPlayIsToldOnceAfterTheRepaint) {
+    CCountingWidgets widgets;
+    CWidgetServices& keptWidgets = WidgetServices();
+    InstallWidgetServices(&widgets);
+    const uint32_t stray = AddUnit("force=0 type=10 size=3 rifles=10");
+    UnitTable[stray].X = 10;
+    UnitTable[stray].Y = 10;
+    CurrentUnit = stray;
+    AppMode = ModeGame;
+    ScreenPainter = mapview::DrawScreenFrame;
+    static int ticks;
+    ticks = 0;
+    // While a box waits: its loop draws the screen again at the first tick, Enter at the next.
+    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (message == platform::WM_TIMER && w == 77) {
+            if (screen::CurrentOpenBox().kind != screen::OpenBoxKind::Message) return 0;
+            if (++ticks % 2 == 1) {
+                RepaintScreen();
+                EXPECT_TRUE(BrokenStackReportWaits()) << "the box's repaint met the stack again";
+            } else {
+                platform::PostMessage(platform::WM_CHAR, 13, 0);
+            }
+            return 0;
+        }
+        return MainWindowProcedure(message, w, l);
+    });
+    platform::SetTimer(77, 20);
+    screen::BackBufferValid = 0;
+    EXPECT_NO_THROW(RepaintScreen()) << "the repaint ended the program";
+    EXPECT_TRUE(widgets.titles.empty()) << "the repaint opened a box";
+    EXPECT_EQ(screen::BackBufferValid, 1) << "the screen was drawn whole";
+    platform::Message m;
+    ASSERT_TRUE(platform::PeekMessage(m, ShellBrokenStack, ShellBrokenStack, platform::PM_REMOVE));
+    EXPECT_EQ(m.wParam, stray);
+    EXPECT_THROW(platform::DispatchMessage(m), HeadlessExit);
+    platform::KillTimer(77);
+    EXPECT_EQ(widgets.titles, std::vector<std::string>{"Parent Unit Error"});
+    EXPECT_EQ(widgets.deepest, 1) << "a box opened over the box";
+    EXPECT_GE(ticks, 2);
+    EXPECT_EQ(Headless().autoSaves, std::vector<std::string>{"pu_debug"});
+    EXPECT_EQ(widgets.releases, 1);
+    InstallWidgetServices(&keptWidgets);
+    platform::SetWindowProcedure(nullptr);
 }
 
 // Under the built pseudo language the viewer's title, the help of each recorder button and the

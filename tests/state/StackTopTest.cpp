@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/ProgramState.h"
 #include "services/headless/Headless.h"
 #include "state/MapGrid.h"
 #include "state/StackTop.h"
@@ -42,6 +43,11 @@ TEST_F(StackTopTest, AnswersTheTopItselfOrNothingForABrokenStack) {
         {bottom, top}, {top, top}, {off, off}, {NoUnit, NoUnit}, {stray, std::nullopt}, {a, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(StackTopOfUnit(c.unit), c.answer) << "unit " << c.unit;
+    // On the playback viewer's board the hexes' tops are the record's: a chain that misses its hex's
+    // top there is a unit the board does not stack on it, and it stands for itself.
+    AppMode = ModePlayback;
+    for (const auto& c : cases) EXPECT_EQ(StackTopOfUnit(c.unit), c.answer.value_or(c.unit)) << "unit " << c.unit;
+    AppMode = ModeGame;
     EXPECT_TRUE(Headless().messageBoxes.empty());
     EXPECT_TRUE(Headless().autoSaves.empty());
     EXPECT_EQ(Headless().calls.count("ReleaseGraphics"), 0u);

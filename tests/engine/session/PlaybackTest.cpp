@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
 #include "engine/editing/UndoCommands.h"
+#include "engine/moves/HexUnit.h"
 #include "engine/session/Playback.h"
 #include "services/Files.h"
 #include "services/headless/Headless.h"
@@ -173,6 +174,50 @@ TEST_F(PlaybackTest, ARecordedTurnPlaysBackAndLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(AppMode, ModeGame);
     EXPECT_TRUE(MapTables::Now() == loaded) << "leaving the viewer restores every table";
     EXPECT_EQ(PlaybackEventCount, count) << "the silent restore adds no undo event";
+}
+
+// The viewer's board puts the record's tops on the hexes over the game's positions and stack links,
+// which it leaves as loaded: the mover stands on its target with the unit it joined there under
+// it, the unit moved unseen stands where the record never puts anything, the lost one off the map.
+// Rewound and after every event, each unit's stack resolves (to the board's top of its hex, or to
+// the unit itself where the board does not stack it there) without a box and without ending the
+// program; out of the viewer the game's stacks are whole again and a broken one is still fatal.
+TEST_F(PlaybackTest, NoStackOnTheViewersBoardIsTakenForABrokenOne) {
+    const uint32_t joined = AddUnit("force=0 type=10 at=2,1 rifles=4 name=Sappers");
+    RecordTurn();
+    ASSERT_EQ(UnitTable[a].NextInStack, joined) << "the mover stands on the unit it joined";
+    InstallHeadlessServices();
+    ASSERT_TRUE(EnterPlayback());
+    const auto expectWhole = [&](const std::string& when) {
+        for (const uint32_t u : {a, b, c, joined}) {
+            const uint32_t top = ResolveHexUnit(u);
+            const UnitRecord& r = UnitTable[u];
+            const uint32_t boardTop = IsHexOnMap(r.X, r.Y) ? HexTopUnit(r.X, r.Y) : NoUnit;
+            EXPECT_TRUE(top == u || top == boardTop) << when << ": unit " << u << " resolved to " << top;
+        }
+        EXPECT_TRUE(Headless().messageBoxes.empty()) << when;
+        EXPECT_TRUE(Headless().autoSaves.empty()) << when;
+    };
+    expectWhole("rewound");
+    ASSERT_EQ(HexTopUnit(2, 1), joined) << "the board stands at the turn's start";
+    EXPECT_EQ(ResolveHexUnit(a), a) << "the mover is not yet on the board's stack of its target";
+    while (PlaybackCursor <= PlaybackEventsHeld()) {
+        const uint32_t event = PlaybackCursor - PlaybackFirstEvent + 1;
+        StepOnce();
+        expectWhole("after event " + std::to_string(event));
+    }
+    EXPECT_EQ(ResolveHexUnit(joined), a) << "moved onto the hex, the mover tops its stack";
+    LeavePlayback();
+
+    EXPECT_EQ(ResolveHexUnit(joined), a);
+    EXPECT_EQ(ResolveHexUnit(b), b);
+    const uint32_t stray = AddUnit("rifles=3");
+    UnitTable[stray].X = 2;  // says it stands on (2, 1), but nothing links to it
+    UnitTable[stray].Y = 1;
+    EXPECT_THROW(ResolveHexUnit(stray), HeadlessExit);
+    ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_EQ(Headless().messageBoxes[0].title, "Parent Unit Error");
+    EXPECT_EQ(Headless().autoSaves, std::vector<std::string>{"pu_debug"});
 }
 
 TEST_F(PlaybackTest, StepBackShowsTheEventBeforeTheLastOne) {
