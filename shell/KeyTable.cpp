@@ -85,10 +85,24 @@ int32_t ArrowDirection(int32_t key) {
     }
 }
 
+// The keypad digit that scrolls the same way as the arrow key.
+int32_t ArrowDigit(int32_t key) {
+    switch (key) {
+        case KeyLeft: return 4;
+        case KeyUp: return 8;
+        case KeyRight: return 6;
+        default: return 2;
+    }
+}
+
 void Arrow(const KeyPress& press) {
-    const int32_t direction = ArrowDirection(press.key);
-    if (press.control) MapViewServices().MoveMicroviewFrame(direction);
-    else MapViewServices().ScrollMapStep(direction);
+    if (press.control) {
+        MapViewServices().MoveMicroviewFrame(ArrowDirection(press.key));
+    } else {
+        // The arrows stop where the keypad stops: one hex beyond the map's edge.
+        const int32_t direction = CursorScreenArea(ArrowDigit(press.key), CurrentScrollView());
+        if (direction != ScrollNone) MapViewServices().ScrollMapStep(direction);
+    }
     Hover();
 }
 

@@ -16,16 +16,17 @@ namespace screen = gfx::screen;
 
 ScrollRect Rect(ScreenRect r) { return ScrollRect{r.x, r.y, r.width, r.height}; }
 
-// The view's origin and size, the mouse, the map area, the part of the screen left of the side
-// panel and its eight border cells, clockwise from the north.
+// The view's origin and scroll limits, the mouse, the map area, the part of the screen left of the
+// side panel and its eight border cells, clockwise from the north.
 ScrollView DrawnMapView() {
     ScrollView view;
     view.originX = mapview::ViewOriginX;
     view.originY = mapview::ViewOriginY;
-    view.visibleColumns = screen::VisibleHexColumns;
-    view.visibleRows = screen::VisibleHexRows;
-    view.mapMaxX = MapMaxX;
-    view.mapMaxY = MapMaxY;
+    // The limits follow the map's extent and the layout as they stand now: a resize or a map put
+    // back to its full size since they were last set changes the visible hexes or the last ones.
+    mapview::UpdateScrollLimits();
+    view.scrollLimitX = mapview::ScrollLimitX;
+    view.scrollLimitY = mapview::ScrollLimitY;
     view.mouseX = screen::CursorPoint.x;
     view.mouseY = screen::CursorPoint.y;
     view.mapView = Rect(mapview::MapAreaRect());

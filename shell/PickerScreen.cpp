@@ -206,30 +206,32 @@ void RunAction(int32_t action, bool right) {
 }
 
 // The row becomes the selection, the row Play and Enter take; its header gives the title, the
-// picture and the briefing. Nothing is drawn.
+// picture and the briefing. A header that cannot be read gives none of them: the panel's own
+// title, no briefing and the general picture, and no side names for the hover, never what the row
+// shown before left. Nothing is drawn.
 void PreviewPickerEntry(int32_t entry) {
     if (entry < 0 || entry >= static_cast<int32_t>(g_state.entries.size())) return;
     g_state.selectedEntry = entry;
     g_state.selectedName = g_state.entries[static_cast<size_t>(entry)].name;
     const std::string path = g_state.folder + "/" + g_state.selectedName;
     platform::File file = platform::Open(path, platform::OpenMode::Read);
+    auto header = std::make_unique<ScenarioHeaderRecord>();
+    std::memset(header.get(), 0, sizeof *header);
     bool read = false;
     if (file.Valid()) {
         FileSource source(file);
-        auto header = std::make_unique<ScenarioHeaderRecord>();
-        std::memset(header.get(), 0, sizeof *header);
-        if (ReadScenarioSignature(source, *header) != 0) {
-            ScenarioHeader = *header;
-            read = true;
-        }
+        read = ReadScenarioSignature(source, *header) != 0;
+        if (!read) std::memset(header.get(), 0, sizeof *header);
     }
-    if (!read) return;
+    ScenarioHeader = *header;
     const std::string title(ScenarioHeader.title, strnlen(ScenarioHeader.title, sizeof ScenarioHeader.title));
-    g_state.panelTitle = std::string(Text(TextId::SelectNewGame)) + " - " + CutAtVersion(title);
-    g_previewComplete = ScenarioHeader.completeness == ScenarioComplete;
+    g_state.panelTitle = Text(TextId::SelectNewGame);
+    if (read) g_state.panelTitle += " - " + CutAtVersion(title);
+    // Nothing read is nothing to caution about either.
+    g_previewComplete = !read || ScenarioHeader.completeness == ScenarioComplete;
     const std::string briefingField(ScenarioHeader.texts[0],
                                     strnlen(ScenarioHeader.texts[0], sizeof ScenarioHeader.texts[0]));
-    g_state.briefing = BriefingShown(briefingField.c_str(), g_previewComplete, AppMode);
+    g_state.briefing = read ? BriefingShown(briefingField.c_str(), g_previewComplete, AppMode) : std::string();
     g_state.lines = LayoutBriefing(g_state.briefing.c_str(), g_state.briefing.size() + 1, BriefingTextWidth,
                                    BriefingRoom);
     g_state.briefingTop = 0;

@@ -190,7 +190,7 @@ int32_t CursorScreenArea(int32_t digit, const ScrollView& view) {
     }
     if (direction == ScrollNone) return ScrollNone;
     // The origin may go one hex beyond the map on each side.
-    const int32_t lastX = view.mapMaxX - view.visibleColumns + 1, lastY = view.mapMaxY - view.visibleRows + 1;
+    const int32_t lastX = view.scrollLimitX + 1, lastY = view.scrollLimitY + 1;
     int32_t dx = StepX[direction], dy = StepY[direction];
     if ((dx < 0 && view.originX <= -1) || (dx > 0 && view.originX >= lastX)) dx = 0;
     if ((dy < 0 && view.originY <= -1) || (dy > 0 && view.originY >= lastY)) dy = 0;
@@ -206,10 +206,8 @@ void SetScrollViewSource(ScrollViewSource source) { g_scrollViewSource = source;
 ScrollView CurrentScrollView() {
     if (g_scrollViewSource) return g_scrollViewSource();
     ScrollView view;
-    view.visibleColumns = 1;
-    view.visibleRows = 1;
-    view.mapMaxX = MapMaxX;
-    view.mapMaxY = MapMaxY;
+    view.scrollLimitX = MapMaxX - 1;
+    view.scrollLimitY = MapMaxY - 1;
     return view;
 }
 

@@ -66,13 +66,13 @@ struct ScrollRect {
     int32_t x = 0, y = 0, width = 0, height = 0;
     bool Contains(int32_t px, int32_t py) const { return px >= x && py >= y && px < x + width && py < y + height; }
 };
-// What the scroll direction depends on: the view origin and size in hexes, the map's last column
-// and row, and for the mouse its position, the map view, the outer scroll frame and the eight
-// scroll-arrow rectangles (0 north .. 7 north-west).
+// What the scroll direction depends on: the view origin, the map view's scroll limits (the map's
+// last column less the visible columns, its last row less the visible rows), and for the mouse
+// its position, the map view, the outer scroll frame and the eight scroll-arrow rectangles
+// (0 north .. 7 north-west).
 struct ScrollView {
     int32_t originX = 0, originY = 0;
-    int32_t visibleColumns = 0, visibleRows = 0;
-    int32_t mapMaxX = 0, mapMaxY = 0;
+    int32_t scrollLimitX = 0, scrollLimitY = 0;
     int32_t mouseX = 0, mouseY = 0;
     ScrollRect mapView, outerFrame;
     ScrollRect arrows[8];
@@ -82,8 +82,8 @@ constexpr int32_t ScrollNone = 8;
 // for digit 0 of the mouse over the scroll arrows; cut where the view would pass one hex beyond
 // the map (a diagonal keeps its free component).
 int32_t CursorScreenArea(int32_t digit, const ScrollView& view);
-// Where the map view stands now, for the keypad: the window layer installs its source; without
-// one the origin is 0, 0 with one hex shown on the map in play.
+// Where the map view stands now, for the keypad and the arrow keys: the window layer installs its
+// source; without one the origin is 0, 0 with one hex shown on the map in play.
 using ScrollViewSource = ScrollView (*)();
 void SetScrollViewSource(ScrollViewSource source);
 ScrollView CurrentScrollView();

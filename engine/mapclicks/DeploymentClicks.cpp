@@ -147,7 +147,10 @@ void SelectNextUndeployedUnit(uint32_t unit) {
         RedrawUnitBox(static_cast<int32_t>(candidate));
         return;
     }
+    // Every unit is placed: the unit stays current and its box shows it placed, not the status
+    // it was drawn with before it was placed.
     CurrentUnit = unit;
+    RedrawUnitBox(static_cast<int32_t>(unit));
 }
 
 void RemoveTopUnitAt(int32_t x, int32_t y) {

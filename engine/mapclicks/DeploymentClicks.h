@@ -24,6 +24,7 @@ bool PlaceCurrentUnitAt(int32_t x, int32_t y);
 bool DeployUnitAtHex(uint32_t unit, int32_t x, int32_t y);
 // The next unit of the unit's force, after it in index order and wrapping round, that has
 // equipment and stands off the map becomes current; the unit stays current when there is none.
+// Either way the unit box is drawn again for the unit that is current.
 void SelectNextUndeployedUnit(uint32_t unit);
 // The hex's top unit taken off the map (to STATUS 1 outside the game, and selected in the
 // deployment editor).

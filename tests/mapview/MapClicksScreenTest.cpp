@@ -24,6 +24,7 @@
 #include "mapview/MapViewScreen.h"
 #include "mapview/Microview.h"
 #include "mapview/ScreenFrame.h"
+#include "mapview/UnitBox.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Menu.h"
 #include "services/headless/Headless.h"
@@ -449,6 +450,39 @@ TEST_F(MapClicksScreenTest, TheDeploymentModeButtonStepsBothWays) {
 
 // The palette scrolls a row at a time (a page with the right button), never past its last rows
 // and never back before the first; what it draws ends at the last position.
+// A unit placed in the deployment editor is shown placed: the unit box drawn after the right click
+// shows the next unit to place, or, once every unit stands on the map, the unit just placed with
+// its new status.
+TEST_F(MapClicksScreenTest, TheUnitBoxShowsAUnitPlacedInTheDeploymentEditorAsPlaced) {
+    AppMode = ModeDeploymentEditor;
+    DeploymentMode = 0;
+    UnitVisibilityView = 1;
+    const uint32_t a = AddUnit("force=0 type=10 rifles=5 formation=0");
+    const uint32_t b = AddUnit("force=0 type=10 rifles=5 formation=0");
+    // The status lines the unit box wrote since the toolkit's record was cleared.
+    auto statuses = [this] {
+        std::vector<std::string> out;
+        for (const gfx::ToolkitCall& c : toolkit_.Named("DrawTextInBox"))
+            if (c.text == "Not Deployed" || c.text == "Mobile") out.push_back(c.text);
+        return out;
+    };
+    CurrentUnit = a;
+    mapview::RedrawUnitBoxAndPresent(a);
+    ASSERT_EQ(statuses(), std::vector<std::string>{"Not Deployed"});
+    toolkit_.calls.clear();
+    HandleMapClick(2, 1, true);
+    ASSERT_EQ(UnitTable[a].STATUS, StatusMobile);
+    EXPECT_EQ(CurrentUnit, b);
+    EXPECT_EQ(statuses(), std::vector<std::string>{"Not Deployed"}) << "the next unit to place, not yet placed";
+    toolkit_.calls.clear();
+    HandleMapClick(3, 1, true);
+    ASSERT_EQ(UnitTable[b].STATUS, StatusMobile);
+    EXPECT_EQ(CurrentUnit, b) << "every unit placed: the placed one stays current";
+    const std::vector<std::string> shown = statuses();
+    ASSERT_FALSE(shown.empty()) << "the unit box was not drawn again after the last unit was placed";
+    EXPECT_EQ(shown.back(), "Mobile");
+}
+
 TEST_F(MapClicksScreenTest, ThePaletteScrollsAndDraws) {
     AppMode = ModeScenarioEditor;
     screen::PaletteRows = 4;

@@ -2,6 +2,7 @@
 // of sample scenarios, its loop driven by posted clicks and keys (a row picked and played, the
 // play mode cycled, the wheel, Escape), and the file dialog saving and opening on a temporary
 // folder, the screen under it given back.
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <fstream>
@@ -145,6 +146,49 @@ TEST_F(WindowScreensTest, ThePickerListsTheFoldersScenariosSortedInItsCentredPan
     ClosePickerPanel();
     EXPECT_FALSE(CurrentPickerState().open);
     EXPECT_EQ(screen::ScreenPanelActive, 0);
+}
+
+// A listed file that cannot be read when its row is picked (taken away, or other bytes written
+// over it since the list was made) shows nothing of the row picked before it: the panel's own
+// title, no briefing, the general picture, and no side names for the hover.
+TEST_F(WindowScreensTest, ARowWhoseFileCannotBeReadShowsNothingOfTheRowBefore) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> spoil;
+    };
+    const Case cases[] = {
+        {"taken away", [](const std::string& path) { std::remove(path.c_str()); }},
+        {"other bytes written over it",
+         [](const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a scenario"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CopyFile(std::string(VD_SAMPLE_FOLDER) + "/Long Frontier.sce", folder + "/Long Frontier.sce");
+        screen::SaveScreenRegion(screen::ScreenOriginX, screen::ScreenOriginY);
+        OpenPickerPanel(folder);
+        const PickerScreenState& s = CurrentPickerState();
+        ASSERT_EQ(s.entries.size(), 3u);
+        ASSERT_EQ(s.entries[1].name, "Long Frontier.sce");
+        SelectPickerEntry(2);
+        ASSERT_EQ(s.panelTitle, "SELECT NEW GAME - Varn Crossing");
+        ASSERT_FALSE(s.briefing.empty());
+        c.spoil(folder + "/Long Frontier.sce");
+        SelectPickerEntry(1);
+        EXPECT_EQ(s.selectedName, "Long Frontier.sce") << "the row picked is the selection";
+        EXPECT_EQ(s.panelTitle, "SELECT NEW GAME");
+        EXPECT_EQ(s.briefing, "");
+        EXPECT_TRUE(s.lines.empty());
+        EXPECT_EQ(s.briefingMaxTop, 0);
+        EXPECT_EQ(s.picture, "xvts_bitmap");
+        EXPECT_EQ(ScenarioHeader.title[0], 0);
+        EXPECT_EQ(ScenarioHeader.sideNames[0][0], 0);
+        EXPECT_EQ(ScenarioHeader.sideNames[1][0], 0);
+        // A readable row afterwards shows itself again.
+        SelectPickerEntry(0);
+        EXPECT_EQ(s.panelTitle, "SELECT NEW GAME - Caddow Gap");
+        EXPECT_FALSE(s.briefing.empty());
+        ClosePickerPanel();
+    }
 }
 
 TEST_F(WindowScreensTest, APickedRowIsPlayedWithEnterAndTheHeaderIsPutBack) {

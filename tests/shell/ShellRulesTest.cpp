@@ -579,10 +579,9 @@ TEST_F(ShellRulesTest, WheelDeltasAddUpToWholeNotches) {
 
 TEST_F(ShellRulesTest, TheScrollDirectionIsCutAtOneHexBeyondTheMap) {
     ScrollView v;
-    v.visibleColumns = 10;
-    v.visibleRows = 8;
-    v.mapMaxX = 29;
-    v.mapMaxY = 19;
+    // A 30 x 20 map in a view of 10 columns and 8 rows.
+    v.scrollLimitX = 29 - 10;
+    v.scrollLimitY = 19 - 8;
     v.originX = 5;
     v.originY = 5;
     const int keypad[10] = {8, 5, 4, 3, 6, 8, 2, 7, 0, 1};
@@ -612,6 +611,69 @@ TEST_F(ShellRulesTest, TheScrollDirectionIsCutAtOneHexBeyondTheMap) {
     EXPECT_EQ(CursorScreenArea(0, v), 4);
     v.mouseY = 150;
     EXPECT_EQ(CursorScreenArea(0, v), ScrollNone);
+}
+
+// The view the keys scroll in the next test: a map and the hexes the view shows of it.
+ScrollView g_keyView;
+ScrollView KeyView() { return g_keyView; }
+
+TEST_F(ShellRulesTest, TheArrowKeysStopWhereTheKeypadStopsAtEveryEdge) {
+    AppMode = ModeGame;
+    SetScrollViewSource(KeyView);
+    struct Walk {
+        const char* map;
+        int32_t mapMaxX, mapMaxY, columns, rows;  // the map's last hex, the view's size in hexes
+        int32_t arrow, digit;                     // the arrow key and the keypad digit of one way
+        int32_t startX, startY, stopX, stopY;     // where the view starts and where it must stop
+    };
+    // The view's origin stops once it stands one hex beyond the map's edge (or past it, after a
+    // step of two columns); a map smaller than the view, centred in it, does not scroll at all.
+    const Walk walks[] = {
+        {"100 x 80 in 40 x 30", 99, 79, 40, 30, KeyUp, 8, 30, 25, 30, -1},
+        {"100 x 80 in 40 x 30", 99, 79, 40, 30, KeyDown, 2, 30, 25, 30, 50},
+        {"100 x 80 in 40 x 30", 99, 79, 40, 30, KeyLeft, 4, 30, 25, -2, 25},
+        {"100 x 80 in 40 x 30", 99, 79, 40, 30, KeyRight, 6, 30, 25, 60, 25},
+        {"100 x 80 in 40 x 30", 99, 79, 40, 30, KeyLeft, 4, 31, 25, -1, 25},
+        {"100 x 80 in 40 x 30", 99, 79, 40, 30, KeyRight, 6, 31, 25, 61, 25},
+        {"20 x 20 in 10 x 8", 19, 19, 10, 8, KeyUp, 8, 5, 5, 5, -1},
+        {"20 x 20 in 10 x 8", 19, 19, 10, 8, KeyDown, 2, 5, 5, 5, 12},
+        {"20 x 20 in 10 x 8", 19, 19, 10, 8, KeyLeft, 4, 5, 5, -1, 5},
+        {"20 x 20 in 10 x 8", 19, 19, 10, 8, KeyRight, 6, 5, 5, 11, 5},
+        {"20 x 20 in 90 x 52", 19, 19, 90, 52, KeyUp, 8, -35, -16, -35, -16},
+        {"20 x 20 in 90 x 52", 19, 19, 90, 52, KeyDown, 2, -35, -16, -35, -16},
+        {"20 x 20 in 90 x 52", 19, 19, 90, 52, KeyLeft, 4, -35, -16, -35, -16},
+        {"20 x 20 in 90 x 52", 19, 19, 90, 52, KeyRight, 6, -35, -16, -35, -16},
+    };
+    // Presses the key until it scrolls no more (a step of the map view moves the origin one row
+    // or two columns), and answers where the view came to rest.
+    auto pressUntilStopped = [](const Walk& w, int32_t key) {
+        g_keyView.originX = w.startX;
+        g_keyView.originY = w.startY;
+        for (int press = 0; press < 400; ++press) {
+            Headless().screensOpened.clear();
+            HandleKeyDown(KeyPress{key, false, false});
+            const auto& steps = Headless().screensOpened;
+            if (steps.empty()) break;
+            EXPECT_EQ(steps.size(), 1u);
+            const int direction = std::stoi(steps.back().substr(steps.back().find(':') + 1));
+            const int dx[8] = {0, 1, 2, 1, 0, -1, -2, -1}, dy[8] = {-1, 0, 0, 0, 1, 0, 0, 0};
+            EXPECT_TRUE(direction == 0 || direction == 2 || direction == 4 || direction == 6) << direction;
+            g_keyView.originX += dx[direction];
+            g_keyView.originY += dy[direction];
+        }
+        return std::make_pair(g_keyView.originX, g_keyView.originY);
+    };
+    for (const Walk& w : walks) {
+        g_keyView = ScrollView{};
+        g_keyView.scrollLimitX = w.mapMaxX - w.columns;
+        g_keyView.scrollLimitY = w.mapMaxY - w.rows;
+        const auto byKeypad = pressUntilStopped(w, KeyPad1 + w.digit - 1);
+        const auto byArrow = pressUntilStopped(w, w.arrow);
+        const std::string what = std::string(w.map) + ", keypad " + std::to_string(w.digit);
+        EXPECT_EQ(byKeypad, std::make_pair(w.stopX, w.stopY)) << what;
+        EXPECT_EQ(byArrow, byKeypad) << what << ": the arrow key went elsewhere";
+    }
+    SetScrollViewSource(nullptr);
 }
 
 TEST_F(ShellRulesTest, ARefusedPbemFileClosesWithoutTheClosePrompt) {
