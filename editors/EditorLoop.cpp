@@ -34,6 +34,12 @@ void HelpLines::Show(const std::string& upperText, const std::string& lowerText)
     }
 }
 
+void HelpLines::Close() {
+    ShowHelpLine("", FontSmall, 0, HelpLineUpper);
+    ShowHelpLine("", FontSmall, 0, HelpLineLower);
+    upper = lower = "\x01";
+}
+
 ScreenPoint MessagePoint(const platform::Message& m) {
     return ScreenPoint{platform::XFromLParam(m.lParam), platform::YFromLParam(m.lParam)};
 }

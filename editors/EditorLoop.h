@@ -19,9 +19,12 @@ void MissBeep();
 void WantFingerCursor(bool finger);
 
 // The two help lines as a screen last wrote them; Show writes a line only when its text changed.
+// A screen's help lines are its own: Close empties both when the screen ends, however it ends
+// (a menu command that ends it goes on under the lines, and a box or dialog it opens too).
 struct HelpLines {
     std::string upper = "\x01", lower = "\x01";  // nothing written yet
     void Show(const std::string& upperText, const std::string& lowerText);
+    void Close();
 };
 
 // An editor's panel inside the toolkit's modal loop (gfx/ModalLoop.h): a click that hits nothing

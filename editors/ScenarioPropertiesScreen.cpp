@@ -88,6 +88,7 @@ void RestoreScenarioPropertiesScreen() {
     gfx::RestoreSavedScreen();
     gfx::PresentAll();
     SetScreenPanelActive(0);
+    g_help.Close();
 }
 
 void RunScenarioProperties() {

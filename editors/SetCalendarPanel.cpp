@@ -89,4 +89,5 @@ void RunSetCalendar() {
     SetCalendarOpen = false;
     gfx::RestoreSavedScreen();
     gfx::PresentAll();
+    g_calendarHelp.Close();
 }

@@ -264,4 +264,5 @@ void RunSetEventsScreen() {
     ResetEventStatesAfterEdit();
     gfx::RestoreSavedScreen();
     gfx::PresentAll();
+    g_help.Close();
 }

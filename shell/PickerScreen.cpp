@@ -255,6 +255,9 @@ void OpenPickerPanel(const std::string& folder) {
     g_previewComplete = true;
     screen::ScreenPanelActive = 1;
     // The first row is drawn selected: it is shown, and Play and Enter take it, from the start.
+    // A folder that lists none shows nothing of the scenario shown before it (the play mode's
+    // hover names the header's sides).
+    if (g_state.entries.empty()) std::memset(&ScenarioHeader, 0, sizeof ScenarioHeader);
     PreviewPickerEntry(0);
     DrawPickerPanel();
 }

@@ -3,6 +3,7 @@
 // pixels apart; a click that changes the calendar redraws that button and the status lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,11 @@ TEST_F(SetCalendarPanelTest, OpensRunsAndRestores) {
 
     // The panel shown once drawn, the loop run, then the screen under it put back and shown.
     EXPECT_EQ(toolkit_.Named("PresentRect").back().args, (Args{0, 0, 632, 434}));
-    // The loop is the editors' own now: it wrote its help line and ended with the empty queue.
-    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "Set Calendar");
+    // The loop is the editors' own now: it wrote its help line and ended with the empty queue;
+    // the line ended with the panel.
+    const auto& lines = Headless().helpLines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Set Calendar"), lines.end());
+    EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "");
     ASSERT_GE(toolkit_.calls.size(), 2u);
     EXPECT_EQ(toolkit_.calls[toolkit_.calls.size() - 2].name, "RestoreSavedScreen");
     EXPECT_EQ(toolkit_.calls.back().name, "PresentAll");

@@ -189,6 +189,17 @@ TEST_F(WindowScreensTest, ARowWhoseFileCannotBeReadShowsNothingOfTheRowBefore) {
         EXPECT_FALSE(s.briefing.empty());
         ClosePickerPanel();
     }
+    // A folder that lists no scenario keeps nothing of the one shown before it either.
+    scratch.MakeFolder("empty");
+    OpenPickerPanel(folder);
+    ASSERT_NE(ScenarioHeader.sideNames[0][0], 0);
+    ClosePickerPanel();
+    OpenPickerPanel(scratch.Path() + "/empty");
+    EXPECT_EQ(CurrentPickerState().panelTitle, "SELECT NEW GAME");
+    EXPECT_EQ(CurrentPickerState().briefing, "");
+    EXPECT_EQ(ScenarioHeader.title[0], 0);
+    EXPECT_EQ(ScenarioHeader.sideNames[0][0], 0);
+    ClosePickerPanel();
 }
 
 TEST_F(WindowScreensTest, APickedRowIsPlayedWithEnterAndTheHeaderIsPutBack) {
