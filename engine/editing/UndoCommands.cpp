@@ -39,6 +39,8 @@ bool UndoLastAction(bool showMessages) {
         UpdateStrengthScale();
     if (showMessages) {
         RedrawMapView(8);
+        // The unit box shows the unit as it is again: its place, status and movement put back.
+        if (AppMode == ModeGame || AppMode == ModeDeploymentEditor) RedrawUnitBox(static_cast<int32_t>(CurrentUnit));
         if (!IsComputerPlayerRunning())
             ShowHelpLine(Text(TextId::LastActionHasBeenUndone), FontSmall, 0, HelpLineUpper);
         PresentAll();

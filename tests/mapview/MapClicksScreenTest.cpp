@@ -34,6 +34,7 @@
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "engine/editing/MapEdits.h"
+#include "engine/editing/UndoCommands.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
 #include "state/UndoSnapshot.h"
@@ -452,7 +453,7 @@ TEST_F(MapClicksScreenTest, TheDeploymentModeButtonStepsBothWays) {
 // and never back before the first; what it draws ends at the last position.
 // A unit placed in the deployment editor is shown placed: the unit box drawn after the right click
 // shows the next unit to place, or, once every unit stands on the map, the unit just placed with
-// its new status.
+// its new status; the placing undone, the box shows the unit off the map again.
 TEST_F(MapClicksScreenTest, TheUnitBoxShowsAUnitPlacedInTheDeploymentEditorAsPlaced) {
     AppMode = ModeDeploymentEditor;
     DeploymentMode = 0;
@@ -475,12 +476,21 @@ TEST_F(MapClicksScreenTest, TheUnitBoxShowsAUnitPlacedInTheDeploymentEditorAsPla
     EXPECT_EQ(CurrentUnit, b);
     EXPECT_EQ(statuses(), std::vector<std::string>{"Not Deployed"}) << "the next unit to place, not yet placed";
     toolkit_.calls.clear();
-    HandleMapClick(3, 1, true);
+    // Through the map view's click, which takes the undo snapshot first.
+    MapViewClickAtHex(3, 1, 0, true);
     ASSERT_EQ(UnitTable[b].STATUS, StatusMobile);
     EXPECT_EQ(CurrentUnit, b) << "every unit placed: the placed one stays current";
     const std::vector<std::string> shown = statuses();
     ASSERT_FALSE(shown.empty()) << "the unit box was not drawn again after the last unit was placed";
     EXPECT_EQ(shown.back(), "Mobile");
+    // The placing undone: the unit is off the map again, and its box says so.
+    toolkit_.calls.clear();
+    ASSERT_TRUE(UndoLastAction(true));
+    ASSERT_EQ(UnitTable[b].STATUS, 0);
+    ASSERT_EQ(CurrentUnit, b);
+    const std::vector<std::string> undone = statuses();
+    ASSERT_FALSE(undone.empty()) << "the unit box was not drawn again after the undo";
+    EXPECT_EQ(undone.back(), "Not Deployed");
 }
 
 TEST_F(MapClicksScreenTest, ThePaletteScrollsAndDraws) {
