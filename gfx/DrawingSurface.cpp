@@ -19,6 +19,7 @@ int32_t BackBufferValid = 0;
 Bitmap SavedScreenBitmap;
 int32_t SavedScreenX = 0, SavedScreenY = 0;
 uint8_t ScreenActive = 0;
+uint32_t WindowLayouts = 0;
 int32_t ScreenPanelActive = 0;
 
 namespace {
@@ -33,6 +34,7 @@ ScreenRect GetPanelTextArea() { return g_panelTextArea; }
 
 bool RecreateBackBuffer(bool recreate) {
     BackBufferValid = 0;
+    ++WindowLayouts;
     if (recreate) DeleteBackBufferBitmap();
     const platform::Size client = platform::ClientSize();
     ClientWidth = client.width;

@@ -26,6 +26,9 @@ extern int32_t SavedScreenX, SavedScreenY;
 // 1 while modal screen loops may run: set by FlushUserMessages, cleared on WM_SIZE, which ends
 // every nested loop and stops restores into a re-laid-out screen.
 extern uint8_t ScreenActive;
+// How many times the window has been laid out (each RecreateBackBuffer): a box that waits across a
+// size change sees it move on, lays itself out anew and goes on waiting.
+extern uint32_t WindowLayouts;
 // 1 while a full-window panel screen (report, briefing, force editor) covers the map.
 extern int32_t ScreenPanelActive;
 

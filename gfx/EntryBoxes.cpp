@@ -149,23 +149,36 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
     FlushUserMessages();
 
     // Named open only now, when the keys typed from here on are the box's.
-    const OpenBoxMark open(OpenBox{OpenBoxKind::TextEntry, title, place.left, place.top, width, 40, {}});
+    auto named = [&] { return OpenBox{OpenBoxKind::TextEntry, title, place.left, place.top, width, 40, {}}; };
+    OpenBoxMark open(named());
+    auto layOutAgain = [&] {
+        drawBox();
+        open.Moved(named());
+        DrawField(place.strip, buffer, masked, place.centreX, place.textY);
+    };
     CUtf16Units units;  // a high surrogate waits for its low half
     bool firstKey = true;
     // Only the keys are the box's: the mouse moves and presses go nowhere while it is open.
     class CEntryLoop : public CModalPanel {
     public:
-        explicit CEntryLoop(std::function<void(uint32_t)> typed)
-            : CModalPanel(ModalButtons::Left), typed_(std::move(typed)) {}
+        CEntryLoop(std::function<void()> again, std::function<void(uint32_t)> typed)
+            : CModalPanel(ModalButtons::Left), again_(std::move(again)), typed_(std::move(typed)) {}
         bool OnClick(const platform::Message&) override { return true; }
         ModalStep OnChar(uint32_t character) override {
             typed_(character);
             return ModalStep::Continue;
         }
+        // A size change takes nothing typed so far for the answer: the box, its prompt and the
+        // text as edited stand anew at the window's new size, and it goes on waiting.
+        bool LayOutAgain() override {
+            again_();
+            return true;
+        }
 
     private:
+        std::function<void()> again_;
         std::function<void(uint32_t)> typed_;
-    } loop([&](uint32_t c) {
+    } loop(layOutAgain, [&](uint32_t c) {
         if (c == platform::CharEnter || c == platform::CharEscape) {
             // Both keys keep the text as edited: there is no cancel.
             covered.Restore();
@@ -205,10 +218,6 @@ void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t m
                 covered.Restore();
                 PresentAll();
             }
-            showCursorAgain();
-            return;
-        case ModalEnd::SizeChange:
-            // The window has laid itself out again: nothing under the box is left to put back.
             showCursorAgain();
             return;
         default: break;

@@ -18,7 +18,8 @@ int32_t EntryBoxWidth(const char* title, int32_t maximumLength);
 void FitInitialEntryText(char* buffer, int32_t maximumLength);
 
 // Edits buffer (at least maximumLength + 1 bytes) until Enter or Escape (both keep the edited
-// text), a command, the window's end or a size change. The first key typed replaces the initial
+// text), a command or the window's end; a size change lays the box out anew at the window's new
+// size, with the text as edited, and it goes on waiting. The first key typed replaces the initial
 // text; Backspace and Delete remove the last character. With anyCharacter 0 only digits are
 // taken, and a '-' into an empty field. maximumLength counts bytes of the UTF-8 text. Masked (the
 // passwords), the field shows a '*' for each character instead of the text; the rest is the same.

@@ -2,6 +2,7 @@
 #include "gfx/Input.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "core/StartupSwitches.h"
 #include "core/TextTable.h"
@@ -161,11 +162,23 @@ bool IsSkipDelay() {
 
 void FlushUserMessages() {
     platform::Message m;
-    // Each message ahead of the last WM_USER goes, whatever it is; the count only guards against a
-    // queue that never empties.
+    // Each message ahead of the last WM_USER goes, but the window's end and the program's: those
+    // are kept, in their order, for the loops that must still see them. The count only guards
+    // against a queue that never empties.
+    std::vector<platform::Message> kept;
+    bool quit = false;
+    int32_t quitCode = 0;
     for (int n = 0; n < 100000 && platform::PeekMessage(m, MessageEndModal, MessageEndModal, platform::PM_NOREMOVE);
-         ++n)
-        platform::PeekMessage(m, 0, 0, platform::PM_REMOVE);
+         ++n) {
+        if (!platform::PeekMessage(m, 0, 0, platform::PM_REMOVE)) break;
+        if (m.message == platform::WM_CLOSE || m.message == platform::WM_DESTROY) kept.push_back(m);
+        if (m.message == platform::WM_QUIT) {
+            quit = true;
+            quitCode = static_cast<int32_t>(m.wParam);
+        }
+    }
+    for (const platform::Message& k : kept) platform::PostMessage(k.message, k.wParam, k.lParam);
+    if (quit) platform::PostQuitMessage(quitCode);
     ScreenActive = 1;
 }
 

@@ -66,7 +66,8 @@ void SetBusyCursor(bool on);
 // timed pauses and animations then skip their waits.
 bool IsSkipDelay();
 // Drops every message up to the last WM_USER waiting, then lets modal loops run (ScreenActive 1).
-// A modal screen calls it when it has drawn itself, before its loop starts.
+// The window's end (WM_CLOSE, WM_DESTROY) and the program's quit are never dropped: they wait on,
+// behind what is left. A modal screen calls it when it has drawn itself, before its loop starts.
 void FlushUserMessages();
 bool IsScreenActive();
 // Set once the program's end is decided (the close question answered, the hand-over panel's exit,

@@ -28,72 +28,80 @@ ModalLoopEnd RunModalLoop(CModalPanel& panel) {
         return end;
     }
     screen::FlushUserMessages();
+    // The window's layout the panel stands in.
+    uint32_t layout = screen::WindowLayouts;
+    auto finish = [&](ModalEnd reason) {
+        end.reason = reason;
+        return end;
+    };
     Message& m = end.message;
     for (;;) {
-        if (!GetMessage(m)) {
-            end.reason = ModalEnd::Quit;
-            return end;
-        }
+        if (!GetMessage(m)) return finish(ModalEnd::Quit);
+        ModalStep step = ModalStep::Continue;
         switch (m.message) {
-            case screen::MessageEndModal: end.reason = ModalEnd::Closed; return end;
-            case WM_COMMAND: end.reason = ModalEnd::Command; return end;
-            case WM_DESTROY: end.reason = ModalEnd::WindowEnd; return end;
+            case screen::MessageEndModal: return finish(ModalEnd::Closed);
+            case WM_COMMAND:
+                // The panel ends, and the command goes on to the window: the next loop to take it
+                // (the main loop, once every panel it ends has closed) carries it out.
+                if (!screen::IsProgramClosing()) PostMessage(m.message, m.wParam, m.lParam);
+                return finish(ModalEnd::Command);
+            case WM_DESTROY: return finish(ModalEnd::WindowEnd);
             case WM_SIZE:
-                // The window rebuilds its back buffer and lays itself out again; every modal loop
-                // ends, this one too, whatever the window's handler left.
+                // The window rebuilds its back buffer and draws its screen again at the new size;
+                // every loop whose panel cannot lay itself out again ends, this one too.
                 screen::ScreenActive = 0;
                 DispatchMessage(m);
                 screen::ScreenActive = 0;
-                end.reason = ModalEnd::SizeChange;
-                return end;
-            default: break;
-        }
-        ModalStep step = ModalStep::Continue;
-        if (!panel.OnFirstLook(m)) {
-            switch (m.message) {
-                case WM_MOUSEMOVE:
-                    screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
-                    panel.OnHover();
-                    break;
-                case WM_LBUTTONDOWN:
-                case WM_RBUTTONDOWN:
-                    if (m.message == WM_RBUTTONDOWN && !panel.TakesRightButton()) break;
-                    screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
-                    if (!panel.OnClick(m)) panel.OnMiss();
-                    break;
-                case WM_CHAR: step = panel.OnChar(static_cast<uint32_t>(m.wParam)); break;
-                case WM_KEYDOWN:
-                    if (!panel.OnKeyDown(static_cast<int32_t>(m.wParam))) TranslateMessage(m);
-                    break;
-                case screen::MessageWheelStepUp: panel.OnWheel(-1); break;
-                case screen::MessageWheelStepDown: panel.OnWheel(1); break;
-                default: {
-                    // The other mouse buttons and the releases are the panel's to ignore.
-                    if (m.message >= WM_MOUSEMOVE && m.message <= WM_MBUTTONDBLCLK) break;
-                    bool taken = false;
-                    step = panel.OnMessage(m, taken);
-                    if (!taken) {
-                        TranslateMessage(m);
-                        DispatchMessage(m);
+                if (screen::WindowLayouts == layout) ++screen::WindowLayouts;
+                break;
+            default:
+                if (panel.OnFirstLook(m)) break;
+                switch (m.message) {
+                    case WM_MOUSEMOVE:
+                        screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
+                        panel.OnHover();
+                        break;
+                    case WM_LBUTTONDOWN:
+                    case WM_RBUTTONDOWN:
+                        if (m.message == WM_RBUTTONDOWN && !panel.TakesRightButton()) break;
+                        screen::CursorPoint = ScreenPoint{XFromLParam(m.lParam), YFromLParam(m.lParam)};
+                        if (!panel.OnClick(m)) panel.OnMiss();
+                        break;
+                    case WM_CHAR: step = panel.OnChar(static_cast<uint32_t>(m.wParam)); break;
+                    case WM_KEYDOWN:
+                        if (!panel.OnKeyDown(static_cast<int32_t>(m.wParam))) TranslateMessage(m);
+                        break;
+                    case screen::MessageWheelStepUp: panel.OnWheel(-1); break;
+                    case screen::MessageWheelStepDown: panel.OnWheel(1); break;
+                    default: {
+                        // The other mouse buttons and the releases are the panel's to ignore.
+                        if (m.message >= WM_MOUSEMOVE && m.message <= WM_MBUTTONDBLCLK) break;
+                        bool taken = false;
+                        step = panel.OnMessage(m, taken);
+                        if (!taken) {
+                            TranslateMessage(m);
+                            DispatchMessage(m);
+                        }
+                        break;
                     }
-                    break;
                 }
-            }
+                break;
         }
-        if (step == ModalStep::End || panel.endNow) {
-            end.reason = ModalEnd::Ended;
-            return end;
-        }
+        if (step == ModalStep::End || panel.endNow) return finish(ModalEnd::Ended);
         // The program's end decided by what this message opened (the close question answered):
         // this loop ends too, leaving the window's end for the main loop.
-        if (screen::IsProgramClosing()) {
-            end.reason = ModalEnd::Quit;
-            return end;
+        if (screen::IsProgramClosing()) return finish(ModalEnd::Quit);
+        // The window laid out anew (by this size change, or by one a box opened from here took):
+        // a box draws itself where it now stands and goes on waiting; any other panel ends.
+        if (screen::WindowLayouts != layout) {
+            layout = screen::WindowLayouts;
+            screen::ScreenActive = 1;
+            if (panel.LayOutAgain()) continue;
+            // Ended by the change: what it would put back belongs to the screen as it was.
+            screen::ScreenActive = 0;
+            return finish(m.message == WM_SIZE ? ModalEnd::SizeChange : ModalEnd::Inactive);
         }
-        if (!screen::ScreenActive) {
-            end.reason = ModalEnd::Inactive;
-            return end;
-        }
+        if (!screen::ScreenActive) return finish(ModalEnd::Inactive);
     }
 }
 

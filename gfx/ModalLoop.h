@@ -4,12 +4,16 @@
 //
 // The endings are the same for every panel. The end message (posted by a control, Enter or
 // Escape), a menu command and the window's end are taken and end the loop; the caller learns which
-// and may act on it. A size change goes on to the window at once, which lays itself out again at
-// the new size and ends every modal loop (only the window rebuilds the back buffer, and the size is
-// told once); the panel is then closed, leaving the screen painted at the new size. The program's
-// end ends the loop and stays waiting, so that every loop out to the top one ends too. Once the
-// program is closing (IsProgramClosing, gfx/Input.h) no loop starts and a running one ends after
-// the message that decided it, both as at the quit.
+// and may act on it. A command that ends a panel is not lost: it goes on to the window, to be
+// carried out once the panels it ends have closed. A size change goes on to the window at once,
+// which lays itself out again at the new size (only the window rebuilds the back buffer, and the
+// size is told once). A box that asks the player something never takes that as an answer: it
+// lays itself out anew where it now stands and goes on waiting (LayOutAgain). Every other panel
+// ends, leaving the screen painted at the new size, and so do the panels around a box that went on
+// waiting, once it has been answered. The program's end ends the loop and stays waiting, so that
+// every loop out to the top one ends too. Once the program is closing (IsProgramClosing,
+// gfx/Input.h) no loop starts and a running one ends after the message that decided it, both as at
+// the quit.
 #pragma once
 #include <cstdint>
 
@@ -22,9 +26,9 @@ enum class ModalEnd {
     Closed,      // the end message: a control, Enter or Escape closed the panel
     Command,     // a menu command (the message is in ModalLoopEnd::message)
     WindowEnd,   // the window's end (WM_DESTROY)
-    SizeChange,  // the window was sized: it has laid itself out again, no modal loop is active
+    SizeChange,  // the window was sized: it has laid itself out again, and this panel cannot
     Quit,        // the program ends (the quit still waits for the loops outside), or is closing
-    Inactive,    // a message the window handled ended every modal loop
+    Inactive,    // a message the window handled ended every modal loop (a size change taken inside it too)
     Ended,       // the panel ended the loop itself (OnChar or OnMessage answered ModalStep::End)
 };
 
@@ -76,6 +80,10 @@ public:
         taken = false;
         return ModalStep::Continue;
     }
+    // The window has been laid out anew at another size while the panel waited (and drawn its
+    // screen again): a box that asks the player something keeps what now lies under its new place,
+    // draws itself there and answers true, and the loop goes on waiting. False ends the loop.
+    virtual bool LayOutAgain() { return false; }
 
     // Set by a handler that ends the loop itself, without an end message (a choice made): the loop
     // ends after the message being handled, as with ModalStep::End.

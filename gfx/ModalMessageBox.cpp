@@ -191,9 +191,10 @@ void DrawBox(const char* title, const MessageBoxLayout& b, CKeptArea& covered) {
 
 // noChoice: the answer when the box ends without a button chosen.
 int32_t RunMessageBox(const char* title, const char* text, const char* const labels[9], int32_t noChoice) {
-    const MessageBoxLayout b = LayOutMessageBox(text, labels);
+    MessageBoxLayout b = LayOutMessageBox(text, labels);
     int32_t result = noChoice;
-    const OpenBoxMark open(OpenBox{OpenBoxKind::Message, title ? title : "", b.left, b.top, b.width, b.height, b});
+    auto named = [&] { return OpenBox{OpenBoxKind::Message, title ? title : "", b.left, b.top, b.width, b.height, b}; };
+    OpenBoxMark open(named());
 
     CKeptArea covered;
     DrawBox(title, b, covered);
@@ -201,6 +202,14 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
     auto closeBox = [&covered] {
         covered.Restore();
         PresentAll();
+    };
+    // The box drawn anew, centred in the window at its new size, over the screen the window drew
+    // there; the pointer's place is kept, and shows the finger where it is over a button.
+    auto layOutAgain = [&] {
+        b = LayOutMessageBox(text, labels);
+        open.Moved(named());
+        DrawBox(title, b, covered);
+        WantCursor(MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y) >= 0 ? FingerCursor : NullCursor);
     };
     FlushUserMessages();
     // The pointer starts on the first button, as a move there would leave it.
@@ -211,8 +220,10 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
     // The buttons, their digits, and Enter and Escape when there is one button.
     class CBoxLoop : public CModalPanel {
     public:
-        CBoxLoop(const MessageBoxLayout& layout, int32_t& answer, std::function<void()> close)
-            : CModalPanel(ModalButtons::Left), b(layout), result(answer), closeBox(std::move(close)) {}
+        CBoxLoop(const MessageBoxLayout& layout, int32_t& answer, std::function<void()> close,
+                 std::function<void()> again)
+            : CModalPanel(ModalButtons::Left), b(layout), result(answer), closeBox(std::move(close)),
+              layOutAgain(std::move(again)) {}
         void OnHover() override {
             WantCursor(MessageBoxSlotAt(b, CursorPoint.x, CursorPoint.y) >= 0 ? FingerCursor : NullCursor);
         }
@@ -245,16 +256,20 @@ int32_t RunMessageBox(const char* title, const char* text, const char* const lab
             platform::Beep(0, 0);
             return ModalStep::Continue;
         }
+        // A size change answers nothing: the question stays up at the window's new size.
+        bool LayOutAgain() override {
+            layOutAgain();
+            return true;
+        }
 
     private:
         const MessageBoxLayout& b;
         int32_t& result;
-        std::function<void()> closeBox;
-    } loop(b, result, closeBox);
+        std::function<void()> closeBox, layOutAgain;
+    } loop(b, result, closeBox, layOutAgain);
     switch (RunModalLoop(loop).reason) {
         case ModalEnd::Command:
         case ModalEnd::WindowEnd: closeBox(); return noChoice;
-        case ModalEnd::SizeChange: return noChoice;
         default: return result;
     }
 }

@@ -48,9 +48,10 @@ std::string FlowMessageBoxText(const std::string& text);
 std::string FitMessageBoxLine(const std::string& text);
 
 // Shows the box and answers the button chosen: 1..N, N + k for button k clicked with Shift held,
-// 1 when the box ended without a choice (a command, the window's end or a size change, which also
-// ends every enclosing modal loop). Digits choose buttons by number; Enter and Escape answer a
-// box of one slot. A null label is an empty one.
+// 1 when the box ended without a choice (a command, the window's end, the program's end). A size
+// change is no answer: the box is laid out anew at the window's new size and goes on waiting.
+// Digits choose buttons by number; Enter and Escape answer a box of one slot. A null label is an
+// empty one.
 int32_t ModalMessageBox(const char* title, const char* text, const char* const labels[9]);
 // The same box answering 0 when it ended without a choice: for questions whose first button does
 // something that cannot be taken back.

@@ -26,6 +26,8 @@ public:
     ~OpenBoxMark();
     OpenBoxMark(const OpenBoxMark&) = delete;
     OpenBoxMark& operator=(const OpenBoxMark&) = delete;
+    // The box laid out anew (after a size change): named where it now stands.
+    void Moved(OpenBox box);
 
 private:
     OpenBox previous_;

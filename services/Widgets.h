@@ -43,7 +43,8 @@ public:
     // Returns the chosen button 1..N, N + k for button k with Shift held, 1 when closed.
     virtual int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) = 0;
     // The same box for a question whose first answer must be chosen, never assumed: 0 when the box
-    // ended without a choice (the window closing, a command or a size change).
+    // ended without a choice (the window closing or a command). A size change ends no box: it is
+    // laid out anew and goes on waiting.
     virtual int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) = 0;
     // Modal number entry; the answer is clamped to minimum..maximum.
     virtual int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,

@@ -198,8 +198,8 @@ std::string BrowseScenarioFolder(const std::string& current) {
     const gfx::ModalLoopEnd end = gfx::RunModalLoop(loop);
     // Only a choice (Enter or the choose button) names a folder; every other ending chooses nothing.
     if (end.reason != gfx::ModalEnd::Ended) loop.chosen.clear();
-    // The window's end or a command goes on to the window.
-    if (end.reason == gfx::ModalEnd::Command || end.reason == gfx::ModalEnd::WindowEnd)
+    // The window's end goes on to the window (a command the loop has passed on itself).
+    if (end.reason == gfx::ModalEnd::WindowEnd)
         platform::PostMessage(end.message.message, end.message.wParam, end.message.lParam);
     ShownBrowser = nullptr;
     SetScreenPanelActive(0);

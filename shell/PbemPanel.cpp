@@ -213,6 +213,13 @@ public:
         }
         return gfx::ModalStep::Continue;
     }
+    // A size change is no answer (it would end the program): the panel stands anew, centred in
+    // the window at its new size, and waits for its button.
+    bool LayOutAgain() override {
+        shellscreen::DrawPbemHandoverPanel(g_kind);
+        UpdatePbemPanelHover();
+        return true;
+    }
 };
 
 }  // namespace
@@ -223,8 +230,8 @@ void shellscreen::RunPbemPanelLoop() {
         case gfx::ModalEnd::Closed:
         case gfx::ModalEnd::Quit: return;
         default:
-            // A command, the window's end or a size change while the turn is handed over: the
-            // program ends all the same.
+            // A command or the window's end while the turn is handed over: the program ends all
+            // the same.
             EndProgram();
             return;
     }

@@ -173,8 +173,9 @@ void shellscreen::RunPlaybackLoop() {
     // A size change ends the loop as one; taken by a loop the viewer opened, it leaves the screen
     // inactive, which ends this one too.
     g_laidOutAgain = end.reason == gfx::ModalEnd::SizeChange || end.reason == gfx::ModalEnd::Inactive;
-    // A menu command ends the viewer and is then run by the window; so is the window's end.
-    if (end.reason == gfx::ModalEnd::Command || end.reason == gfx::ModalEnd::WindowEnd)
+    // A menu command ends the viewer and is then run by the window (the loop passes it on); so is
+    // the window's end.
+    if (end.reason == gfx::ModalEnd::WindowEnd)
         platform::PostMessage(end.message.message, end.message.wParam, end.message.lParam);
 }
 

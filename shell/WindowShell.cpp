@@ -110,7 +110,8 @@ platform::LResult FeedShellMessage(uint32_t message, platform::WParam wParam, pl
             HandleCharacter(static_cast<uint32_t>(wParam));
             return 0;
         case WM_COMMAND:
-            RunWindowCommand(LowWord(wParam));
+            // A command passed on by a panel it ended finds the program closing: nothing runs then.
+            if (!gfx::screen::IsProgramClosing()) RunWindowCommand(LowWord(wParam));
             return 0;
         case WM_CLOSE:
             RequestClose();

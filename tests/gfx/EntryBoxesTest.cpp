@@ -1,7 +1,7 @@
 // The text and number entry boxes fed keys posted before they open: widths, the first key
 // replacing the initial text, Backspace, the digits-only field, Enter and Escape keeping the text,
-// the number box's field length, sign and range, and the ends by a command, a size change and the
-// program's end.
+// the number box's field length, sign and range, the ends by a command and the program's end, and
+// the size change that ends nothing.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/EntryBoxes.h"
 #include "gfx/Input.h"
+#include "gfx/OpenBox.h"
 #include "services/Widgets.h"
 #include "tests/gfx/WidgetTestSupport.h"
 
@@ -200,7 +201,7 @@ TEST_F(EntryBoxTest, AnInitialZeroShowsAnEmptyField) {
     EXPECT_FALSE(Placed("9999_").empty());
 }
 
-TEST_F(EntryBoxTest, ACommandASizeChangeOrTheEndCloseTheBox) {
+TEST_F(EntryBoxTest, ACommandOrTheEndCloseTheBoxAndASizeChangeDoesNot) {
     // A command ends it at once with the text as edited, the screen restored.
     screen::CreateSavedScreenBitmaps();
     Type("ab");
@@ -211,14 +212,50 @@ TEST_F(EntryBoxTest, ACommandASizeChangeOrTheEndCloseTheBox) {
     EXPECT_EQ(Back(320, 240), Px(0x102030)) << "restored";
     EXPECT_EQ(screen::CursorShown, 1);
 
-    // A size change ends it and every loop around it.
+    // A size change answers nothing: the box, its prompt and the text as typed are drawn anew
+    // and it goes on taking keys. (It ended the box: a password box counted the text typed so
+    // far, an empty one, as a wrong try.)
     platform::ResetMessageQueue();
+    std::vector<std::string> events;
+    platform::SetWindowProcedure([&](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_SIZE) {
+            screen::ScreenActive = 0;
+            screen::RecreateBackBuffer(false);
+            ShowFilledScreen(0x405060);
+            placed.clear();
+            events.push_back("size seen");
+            return 0;
+        }
+        if (m == platform::WM_USER + 9) {
+            events.push_back(screen::CurrentOpenBox().kind == screen::OpenBoxKind::TextEntry ? "still open" : "gone");
+            events.push_back("field " + screen::ShownEntryText());
+            return 0;
+        }
+        return platform::DefWindowProc(m, w, l);
+    });
     Type("c");
-    platform::PostMessage(platform::WM_SIZE, platform::SIZE_RESTORED, platform::MakeLParam(700, 500));
-    Type("d");
-    screen::TextEntryBox("T", "", buffer, 10, 1);
-    EXPECT_STREQ(buffer, "c");
-    EXPECT_EQ(screen::ScreenActive, 0);
+    platform::PostMessage(platform::WM_SIZE, platform::SIZE_RESTORED, platform::MakeLParam(640, 480));
+    platform::PostMessage(platform::WM_USER + 9, 0, 0);
+    Type("d\r");
+    for (const bool masked : {false, true}) {
+        SCOPED_TRACE(masked ? "password" : "text");
+        if (masked) {
+            events.clear();
+            Type("c");
+            platform::PostMessage(platform::WM_SIZE, platform::SIZE_RESTORED, platform::MakeLParam(640, 480));
+            platform::PostMessage(platform::WM_USER + 9, 0, 0);
+            Type("d\r");
+        }
+        screen::TextEntryBox("T", "The prompt", buffer, 10, 1, masked);
+        EXPECT_STREQ(buffer, "cd");
+        EXPECT_EQ(events, (std::vector<std::string>{"size seen", "still open", masked ? "field *" : "field c"}));
+        EXPECT_FALSE(Placed("The prompt").empty()) << "the prompt written again";
+        EXPECT_EQ(Back(320, 240), Px(0x405060)) << "closing put back the screen drawn again";
+        EXPECT_EQ(screen::ScreenActive, 1);
+    }
+    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        return platform::DefWindowProc(m, w, l);
+    });
 
     // The program's end ends it and is left for every loop outside.
     platform::ResetMessageQueue();

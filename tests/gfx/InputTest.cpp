@@ -120,6 +120,21 @@ TEST_F(InputTest, TheFlushDropsWhatWaitsUpToTheLastUserMessage) {
     EXPECT_EQ(Waiting(), (std::vector<uint32_t>{WM_USER + 3})) << "nothing without a user message";
 }
 
+// The window's end and the program's quit are never flushed: a box opened while the program is
+// closing (its opener flushes before the loop refuses to start) leaves them for the loops that end
+// it. (The flush dropped a waiting WM_DESTROY, and the program never ended.)
+TEST_F(InputTest, TheFlushKeepsTheWindowsEndAndTheProgramsQuit) {
+    using platform::WM_USER;
+    for (uint32_t m : std::vector<uint32_t>{WM_USER + 7, platform::WM_DESTROY, WM_USER, platform::WM_CLOSE,
+                                            WM_USER + 8, WM_USER, WM_USER + 9})
+        platform::PostMessage(m, 0, 0);
+    platform::PostQuitMessage(5);
+    screen::FlushUserMessages();
+    // The quit is answered once the queue is empty, as before.
+    EXPECT_EQ(Waiting(),
+              (std::vector<uint32_t>{WM_USER + 9, platform::WM_DESTROY, platform::WM_CLOSE, platform::WM_QUIT}));
+}
+
 TEST_F(InputTest, DrainsDropTenThousandMessagesAtMost) {
     for (int i = 0; i < 10005; ++i) platform::PostMessage(platform::WM_USER + 1, 0, 0);
     EXPECT_FALSE(screen::DrainWindowMessages());

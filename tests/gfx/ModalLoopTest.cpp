@@ -50,6 +50,16 @@ private:
     }
 };
 
+// A box: a size change lays it out again, and it goes on waiting.
+class CRecordingBox : public CRecordingPanel {
+public:
+    using CRecordingPanel::CRecordingPanel;
+    bool LayOutAgain() override {
+        seen.push_back(std::string("laid out again, active ") + std::to_string(screen::ScreenActive));
+        return true;
+    }
+};
+
 constexpr uint32_t ClearsActive = platform::WM_USER + 30;
 // Handled by the window as the close question answered "Close" is: the program is closing and the
 // window's end is posted.
@@ -86,6 +96,9 @@ protected:
     std::vector<uint32_t> window;
 };
 
+// A command ends the panel and is not lost: it waits for the window behind what was waiting, to be
+// carried out once the panel has closed. (It was taken and dropped: File > Exit while a box was up
+// closed the box and never exited.)
 TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
     struct Row {
         const char* what;
@@ -93,11 +106,12 @@ TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
         platform::WParam wParam;
         gfx::ModalEnd reason;
         bool windowSeesIt;
+        bool waitsAfter;  // left waiting for the window, behind the rest
     } rows[] = {
-        {"a command", platform::WM_COMMAND, 40001, gfx::ModalEnd::Command, false},
-        {"the window's end", platform::WM_DESTROY, 0, gfx::ModalEnd::WindowEnd, false},
-        {"a size change", platform::WM_SIZE, platform::SIZE_RESTORED, gfx::ModalEnd::SizeChange, true},
-        {"a message whose handling ends every loop", ClearsActive, 0, gfx::ModalEnd::Inactive, true},
+        {"a command", platform::WM_COMMAND, 40001, gfx::ModalEnd::Command, false, true},
+        {"the window's end", platform::WM_DESTROY, 0, gfx::ModalEnd::WindowEnd, false, false},
+        {"a size change", platform::WM_SIZE, platform::SIZE_RESTORED, gfx::ModalEnd::SizeChange, true, false},
+        {"a message whose handling ends every loop", ClearsActive, 0, gfx::ModalEnd::Inactive, true, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -112,6 +126,15 @@ TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
         EXPECT_EQ(end.message.wParam, r.wParam);
         EXPECT_TRUE(panel.seen.empty());
         EXPECT_EQ(window, r.windowSeesIt ? std::vector<uint32_t>{r.message} : std::vector<uint32_t>{});
+        std::vector<platform::Message> waiting;
+        for (platform::Message m; platform::PeekMessage(m, 0, 0, platform::PM_REMOVE) && m.message != platform::WM_PAINT;)
+            if (m.message == platform::WM_CHAR || m.message == r.message) waiting.push_back(m);
+        ASSERT_EQ(waiting.size(), r.waitsAfter ? 2u : 1u);
+        EXPECT_EQ(waiting[0].message, uint32_t{platform::WM_CHAR});
+        if (r.waitsAfter) {
+            EXPECT_EQ(waiting[1].message, r.message);
+            EXPECT_EQ(waiting[1].wParam, r.wParam);
+        }
         if (r.windowSeesIt) {
             EXPECT_EQ(screen::ScreenActive, 0) << "every other loop ends as well";
         }
@@ -200,6 +223,69 @@ TEST_F(ModalLoopTest, OnceTheProgramIsClosingNoLoopWaitsAndTheWindowsEndIsLeftFo
     while (platform::PeekMessage(m, 0, 0, platform::PM_REMOVE)) waiting.push_back(m.message);
     EXPECT_EQ(waiting, (std::vector<uint32_t>{platform::WM_CHAR, platform::WM_DESTROY, screen::MessageEndModal,
                                               platform::WM_CHAR, screen::MessageEndModal, platform::WM_CHAR}));
+}
+
+// A size change is no answer: a box lays itself out again at the window's new size and goes on
+// waiting for what the player types, while every loop may run. A panel that cannot lay itself out
+// again ends as before. (The size change ended every box with its first answer.)
+TEST_F(ModalLoopTest, ASizeChangeLaysABoxOutAgainAndItGoesOnWaiting) {
+    CRecordingBox box(gfx::ModalButtons::Left);
+    Post(platform::WM_CHAR, 'a');
+    Post(platform::WM_SIZE, platform::SIZE_RESTORED);
+    Post(platform::WM_CHAR, 'b');
+    Post(platform::WM_SIZE, platform::SIZE_RESTORED);
+    Post(platform::WM_CHAR, 'q');
+    EXPECT_EQ(gfx::RunModalLoop(box).reason, gfx::ModalEnd::Ended);
+    EXPECT_EQ(box.seen, (std::vector<std::string>{"char a", "laid out again, active 1", "char b",
+                                                   "laid out again, active 1", "char q"}));
+    EXPECT_EQ(window, (std::vector<uint32_t>{platform::WM_SIZE, platform::WM_SIZE})) << "each went on to the window";
+    EXPECT_EQ(screen::ScreenActive, 1);
+}
+
+// A box opened from a panel's loop takes the size change and goes on waiting; once it is answered,
+// the loop around it sees the window laid out anew: a box there lays itself out again too and goes
+// on, any other panel ends, putting back nothing of the screen as it was.
+TEST_F(ModalLoopTest, TheLoopAroundABoxThatOutlivedASizeChangeLaysOutAgainOrEnds) {
+    constexpr uint32_t OpensABox = platform::WM_USER + 32;
+    class COpener : public CRecordingBox {
+    public:
+        COpener(bool isBox) : CRecordingBox(gfx::ModalButtons::Left), box_(isBox) {}
+        bool LayOutAgain() override { return box_ && CRecordingBox::LayOutAgain(); }
+        gfx::ModalStep OnMessage(const platform::Message& m, bool& taken) override {
+            taken = m.message == OpensABox;
+            if (taken) {
+                CRecordingBox inner(gfx::ModalButtons::Left);
+                const gfx::ModalEnd end = gfx::RunModalLoop(inner).reason;
+                seen.push_back("inner ended " + std::to_string(static_cast<int>(end)) + " after " +
+                               std::to_string(inner.seen.size()));
+            }
+            return gfx::ModalStep::Continue;
+        }
+
+    private:
+        bool box_;
+    };
+    for (const bool outerIsBox : {true, false}) {
+        SCOPED_TRACE(outerIsBox ? "a box in a box" : "a box in a panel");
+        platform::ResetMessageQueue();
+        screen::ScreenActive = 1;
+        COpener outer(outerIsBox);
+        Post(OpensABox);
+        Post(platform::WM_SIZE, platform::SIZE_RESTORED);  // the inner box's
+        Post(platform::WM_CHAR, 'q');                       // answers it
+        Post(platform::WM_CHAR, 'x');
+        Post(platform::WM_CHAR, 'q');
+        const gfx::ModalEnd end = gfx::RunModalLoop(outer).reason;
+        const std::string inner = "inner ended " + std::to_string(static_cast<int>(gfx::ModalEnd::Ended)) + " after 2";
+        if (outerIsBox) {
+            EXPECT_EQ(end, gfx::ModalEnd::Ended);
+            EXPECT_EQ(outer.seen, (std::vector<std::string>{inner, "laid out again, active 1", "char x", "char q"}));
+        } else {
+            EXPECT_EQ(end, gfx::ModalEnd::Inactive);
+            EXPECT_EQ(outer.seen, (std::vector<std::string>{inner}));
+            EXPECT_EQ(screen::ScreenActive, 0) << "its restore puts back nothing of the old screen";
+        }
+    }
 }
 
 }  // namespace

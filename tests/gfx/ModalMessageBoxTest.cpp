@@ -1,7 +1,7 @@
 // The modal message box: its layout worked out by hand from its rule (height 36 + 9 L + 17 K,
 // lines from top + 24, buttons from top + 28 + 9 L), its loop fed messages posted before it opens
-// (digits, Enter and Escape, clicks with and without Shift, a command, a size change, the end of
-// the program), and the cut of over-long lines.
+// (digits, Enter and Escape, clicks with and without Shift, a command, a size change that answers
+// nothing, the end of the program), and the cut of over-long lines.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -226,30 +226,49 @@ TEST_F(MessageBoxTest, TheMouseOverAButtonShowsTheFinger) {
     EXPECT_EQ(cursors[1], screen::FingerCursor);
 }
 
-TEST_F(MessageBoxTest, ASizeChangeEndsTheBoxAndEveryLoopAroundIt) {
-    // The box opens inside a modal loop of another screen; a size change ends both.
+// A size change answers nothing: the window draws its screen again, the box keeps what now lies
+// under it, draws itself anew and goes on waiting; the button chosen after it is the answer, and
+// closing puts back the screen as the window drew it again. The same for the choice box.
+// (The change ended the box with its first answer: "Do you wish to end your turn?" ended the turn.)
+TEST_F(MessageBoxTest, ASizeChangeIsNoAnswerTheBoxIsDrawnAnewAndGoesOnWaiting) {
+    constexpr platform::ColorRef Repainted = 0x405060;
     std::vector<std::string> events;
+    Pixel firstSlot{};
     platform::SetWindowProcedure([&](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
-        if (m == platform::WM_USER + 20) {
-            events.push_back("box " + std::to_string(Ask("Sure?", {"Yes", "No"})));
+        if (m == platform::WM_SIZE) {
+            // As the main window does: laid out anew and drawn again at once.
+            events.push_back("size seen");
+            screen::ScreenActive = 0;
+            screen::RecreateBackBuffer(false);
+            ShowFilledScreen(Repainted);
             return 0;
         }
-        if (m == platform::WM_SIZE) events.push_back("size seen");
+        if (m == platform::WM_USER + 22) {
+            const screen::OpenBox& box = screen::CurrentOpenBox();
+            events.push_back(box.kind == screen::OpenBoxKind::Message ? "still open" : "gone");
+            firstSlot = Shown(box.layout.Slot(0).x, box.layout.Slot(0).y);
+            return 0;
+        }
         return platform::DefWindowProc(m, w, l);
     });
-    screen::FlushUserMessages();
-    PostMessage(platform::WM_USER + 20, 0, 0);
-    PostMessage(platform::WM_SIZE, platform::SIZE_RESTORED, MakeLParam(700, 500));
-    PostMessage(platform::WM_USER + 21, 0, 0);  // never reached by the outer loop
-    platform::Message m;
-    int taken = 0;
-    while (screen::ScreenActive && platform::GetMessage(m)) {
-        ++taken;
-        platform::DispatchMessage(m);
+    const char* labels[9] = {"Yes", "No"};
+    for (const bool choice : {false, true}) {
+        SCOPED_TRACE(choice ? "choice box" : "message box");
+        events.clear();
+        ValidScreen();
+        PostMessage(platform::WM_SIZE, platform::SIZE_RESTORED, MakeLParam(640, 480));
+        PostMessage(platform::WM_USER + 22, 0, 0);
+        Char('2');
+        const int32_t answer = choice ? screen::ModalChoiceBox("END YOUR TURN", "Do you wish to end your turn?", labels)
+                                      : screen::ModalMessageBox("END YOUR TURN", "Do you wish to end your turn?", labels);
+        EXPECT_EQ(answer, 2);
+        EXPECT_EQ(events, (std::vector<std::string>{"size seen", "still open"}));
+        EXPECT_EQ(firstSlot, Px(FaceColour)) << "drawn anew over the screen drawn again";
+        EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None);
+        // (640 - 160) / 2 + 12, the first slot of a box of one line and two buttons.
+        EXPECT_EQ(Back(252, (480 - 79) / 2 + 37), Px(Repainted)) << "closing put back the screen drawn again";
+        EXPECT_EQ(screen::ScreenActive, 1);
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"size seen", "box 1"}));
-    EXPECT_EQ(taken, 1) << "the outer loop ended after the message that opened the box";
-    EXPECT_EQ(screen::ScreenActive, 0);
 }
 
 TEST_F(MessageBoxTest, TheProgramsEndEndsTheBoxAndIsLeftForEveryLoop) {
@@ -269,7 +288,8 @@ TEST_F(MessageBoxTest, TheProgramsEndEndsTheBoxAndIsLeftForEveryLoop) {
 }
 
 // The choice box is the same box, but an ending without a choice answers 0, never the first
-// button: a command, a size change, the program's end. A key or a click still answers as before.
+// button: a command, the window's end, the program's end (a size change is no ending, above). A
+// key or a click still answers as before.
 TEST_F(MessageBoxTest, TheChoiceBoxAnswersNothingWhenItEndsWithoutAChoice) {
     struct Row {
         const char* what;
@@ -280,7 +300,6 @@ TEST_F(MessageBoxTest, TheChoiceBoxAnswersNothingWhenItEndsWithoutAChoice) {
     } rows[] = {
         {"a command", platform::WM_COMMAND, 40001, 0, 1, 0},
         {"the window's end", platform::WM_DESTROY, 0, 0, 1, 0},
-        {"a size change", platform::WM_SIZE, platform::SIZE_RESTORED, MakeLParam(700, 500), 1, 0},
         {"the digit 1", platform::WM_CHAR, '1', 0, 1, 1},
         {"the digit 2", platform::WM_CHAR, '2', 0, 2, 2},
     };

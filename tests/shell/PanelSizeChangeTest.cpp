@@ -2,6 +2,9 @@
 // lays itself out again at the new size (only the window rebuilds the back buffer, and the size
 // is told once), the panel ends and is closed, and the same panel then opens and closes by its
 // keys as before. The program's end ends a panel too, and stays waiting for the loops outside.
+// Every box that asks the player something is sized the same way and takes no answer from it: it
+// stands anew at the new size and goes on waiting.
+#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -13,6 +16,8 @@
 #include "gfx/EntryBoxes.h"
 #include "gfx/Input.h"
 #include "gfx/ModalMessageBox.h"
+#include "gfx/OpenBox.h"
+#include "gfx/WindowWidgets.h"
 #include "platform/sdl/Messages.h"
 #include "platform/sdl/Window.h"
 #include "screens/ReportFrame.h"
@@ -22,8 +27,10 @@
 #include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
 #include "shell/MainWindow.h"
+#include "shell/PbemPanel.h"
 #include "shell/PickerScreen.h"
 #include "shell/PlaybackScreen.h"
+#include "shell/ShellState.h"
 #include "state/PlaybackLog.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
@@ -77,14 +84,11 @@ struct PanelKind {
 };
 void PrintTo(const PanelKind& kind, std::ostream* out) { *out << kind.name; }
 
-const char* const OneButton[9] = {"OK"};
-
 const PanelKind Kinds[] = {
     {"advanced options", [](const std::string&) { RunAdvancedOptions(1); }},
     {"about box", [](const std::string&) { RunAboutBox(); }},
     {"folder browser", [](const std::string& folder) { BrowseScenarioFolder(folder); }},
     {"report frame", [](const std::string&) { RunEmptyReport(); }},
-    {"message box", [](const std::string&) { screen::ModalMessageBox("NOTE", "A line.", OneButton); }},
     {"scenario picker", [](const std::string&) { RunScenarioPicker(); }},
     {"file dialog",
      [](const std::string& folder) {
@@ -94,11 +98,6 @@ const PanelKind Kinds[] = {
          request.initialFolder = folder.c_str();
          std::string path;
          RunFileDialogScreen(request, path);
-     }},
-    {"text entry box",
-     [](const std::string&) {
-         char buffer[32] = "name";
-         screen::TextEntryBox("NAME", "Type a name.", buffer, 20, 1);
      }},
     {"playback viewer", [](const std::string&) { RunPlaybackViewer(); }},
 };
@@ -182,6 +181,182 @@ INSTANTIATE_TEST_SUITE_P(EveryPanel, PanelSizeChangeTest, testing::ValuesIn(Kind
                              std::string name;
                              for (const char* c = info.param.name; *c; ++c)
                                  if (*c != ' ') name += *c;
+                             return name;
+                         });
+
+// The boxes that ask the player something: every box the engine opens through the window's
+// widgets, and the hand-over panel of a PBEM turn, whose one answer ends the program. Each is
+// typed to before and after the size change; the answer is what was typed, never an answer the
+// change took for the player. (A size change ended each with its first answer: "Do you wish to end
+// your turn?" ended the turn, "Do you wish to use this password?" closed the program, and a
+// password box counted an empty try.)
+struct BoxKind {
+    const char* name;
+    screen::OpenBoxKind kind;  // as the state file names it; None for the hand-over panel
+    const char* before;        // typed before the change
+    const char* after;         // typed after it, answering the box
+    std::function<std::string(gfxtest::CWindowWidgetsNoDialog&)> run;  // opens the box; what it answered
+    const char* answer;
+};
+void PrintTo(const BoxKind& kind, std::ostream* out) { *out << kind.name; }
+
+const char* const EndTurnButtons[9] = {"Yes", "No"};
+
+const BoxKind Boxes[] = {
+    {"message box", screen::OpenBoxKind::Message, "", "2",
+     [](gfxtest::CWindowWidgetsNoDialog& w) {
+         return std::to_string(w.ModalMessageBox("END YOUR TURN", "Do you wish to end your turn?", EndTurnButtons));
+     },
+     "2"},
+    {"choice box", screen::OpenBoxKind::Message, "", "2",
+     [](gfxtest::CWindowWidgetsNoDialog& w) {
+         return std::to_string(w.ModalChoiceBox("END YOUR TURN", "Do you wish to end your turn?", EndTurnButtons));
+     },
+     "2"},
+    {"number entry box", screen::OpenBoxKind::TextEntry, "4", "2\r",
+     [](gfxtest::CWindowWidgetsNoDialog& w) { return std::to_string(w.NumberEntryBox(0, "ROUNDS", "1 to 99", 1, 99)); }, "42"},
+    {"text entry box", screen::OpenBoxKind::TextEntry, "ab", "c\r",
+     [](gfxtest::CWindowWidgetsNoDialog& w) {
+         char buffer[32] = "name";
+         w.TextEntryBox("NAME", "Type a name.", buffer, 20);
+         return std::string(buffer);
+     },
+     "abc"},
+    {"password entry box", screen::OpenBoxKind::TextEntry, "pw", "d\r",
+     [](gfxtest::CWindowWidgetsNoDialog& w) {
+         char buffer[17] = {};
+         w.PasswordEntryBox("PASSWORD", "Your password.", buffer, 16);
+         return std::string(buffer);
+     },
+     "pwd"},
+    {"PBEM hand-over panel", screen::OpenBoxKind::None, "", "\r",
+     [](gfxtest::CWindowWidgetsNoDialog&) {
+         ClosingFlag = 0;
+         shellscreen::DrawPbemHandoverPanel(0);
+         shellscreen::RunPbemPanelLoop();
+         shellscreen::RestoreGameMenu();
+         return std::string(ClosingFlag ? "the program ends" : "the game goes on");
+     },
+     "the program ends"},
+};
+
+// Each kind of box the state file names has rows (a kind added to the program fails to build here
+// until it has).
+bool HasRows(screen::OpenBoxKind kind) {
+    switch (kind) {
+        case screen::OpenBoxKind::None: return true;  // the hand-over panel names itself
+        case screen::OpenBoxKind::TextEntry:
+        case screen::OpenBoxKind::Message:
+            for (const BoxKind& box : Boxes)
+                if (box.kind == kind) return true;
+            return false;
+    }
+    return false;
+}
+
+constexpr uint32_t ResizeNow = platform::WM_USER + 60, LookNow = platform::WM_USER + 61;
+constexpr platform::ColorRef MapColour = 0x208040;
+
+class BoxSizeChangeTest : public WindowScreenTest, public testing::WithParamInterface<BoxKind> {
+protected:
+    void SetUp() override {
+        WindowScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        platform::ResetMessageQueue();
+        // In play: the window paints its screen from the game, here one colour.
+        AppMode = ModeGame;
+        keptPainter = ScreenPainter;
+        ScreenPainter = [] {
+            platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), MapColour);
+        };
+        ScreenPainter();
+        screen::BackBufferValid = 1;
+        screen::PresentAll();
+        platform::SetWindowProcedure([this](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+            if (m == ResizeNow) {
+                // As a person dragging the window's edge: the size reaches the queue as WM_SIZE.
+                platform::SetWindowClientSize(newWidth, newHeight);
+                return 0;
+            }
+            if (m == LookNow) {
+                Look();
+                return 0;
+            }
+            const platform::LResult result = MainWindowProcedure(m, w, l);
+            // Once the window has laid itself out, a look at what stands there, then the rest typed.
+            if (m == platform::WM_SIZE && ++sizesSeen == 1) {
+                platform::PostMessage(LookNow, 0, 0);
+                Type(GetParam().after);
+            }
+            return result;
+        });
+    }
+    void TearDown() override {
+        ScreenPainter = keptPainter;
+        platform::ResetMessageQueue();
+        WindowScreenTest::TearDown();
+    }
+    static void Type(const char* keys) {
+        for (const char* c = keys; *c; ++c) platform::PostMessage(platform::WM_CHAR, static_cast<unsigned char>(*c), 0);
+    }
+    // Where the box stands after the change, and whether the window shows it there.
+    void Look() {
+        looked = true;
+        ScreenRect at{};
+        if (GetParam().kind == screen::OpenBoxKind::None) {
+            ASSERT_EQ(OpenPbemPanelKind(), 0) << "the hand-over panel is still up";
+            const PbemPanelLayout& l = CurrentPbemPanelLayout();
+            at = ScreenRect{l.left, l.top, 384, 0};
+            EXPECT_EQ(l.left, (newWidth - 384) / 2);
+        } else {
+            const screen::OpenBox& box = screen::CurrentOpenBox();
+            ASSERT_EQ(box.kind, GetParam().kind) << "the box is still up";
+            at = ScreenRect{box.left, box.top, box.width, box.height};
+            EXPECT_EQ(box.left, (newWidth - box.width) / 2) << "centred in the window at its new size";
+            EXPECT_EQ(box.top, (newHeight - box.height) / 2);
+        }
+        // The box's frame and title band over the screen the window drew again.
+        const platform::Pixel shown = platform::WindowImage().At(at.x + at.width / 2, at.y + 4 + platform::MenuBandHeight());
+        EXPECT_NE(shown, platform::PixelFromColorRef(MapColour)) << "the box is drawn where it now stands";
+    }
+
+    gfxtest::CWindowWidgetsNoDialog widgets;
+    void (*keptPainter)() = nullptr;
+    int32_t newWidth = 0, newHeight = 0;
+    int sizesSeen = 0;
+    bool looked = false;
+};
+
+TEST_P(BoxSizeChangeTest, ASizeChangeIsNoAnswerTheBoxStandsAnewAndGoesOnWaiting) {
+    const BoxKind& box = GetParam();
+    const platform::Size before = platform::ClientSize();
+    newWidth = before.width != 700 ? 700 : 760;
+    newHeight = before.height != 500 ? 500 : 540;
+    Type(box.before);
+    platform::PostMessage(ResizeNow, 0, 0);
+    EXPECT_EQ(box.run(widgets), box.answer);
+    EXPECT_TRUE(looked) << "the box was still waiting after the size change";
+    EXPECT_EQ(sizesSeen, 1) << "the size went on to the window once";
+    EXPECT_EQ(screen::ClientWidth, newWidth);
+    EXPECT_EQ(screen::ClientHeight, newHeight);
+    EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "answered, the box is gone";
+    platform::Message m;
+    EXPECT_FALSE(platform::PeekMessage(m, platform::WM_CHAR, platform::WM_CHAR, platform::PM_NOREMOVE))
+        << "every key was the box's";
+    EXPECT_TRUE(HasRows(box.kind));
+}
+
+TEST(BoxSizeChangeKinds, EveryKindOfBoxHasRows) {
+    for (const screen::OpenBoxKind kind : {screen::OpenBoxKind::None, screen::OpenBoxKind::TextEntry,
+                                           screen::OpenBoxKind::Message})
+        EXPECT_TRUE(HasRows(kind)) << static_cast<int>(kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, BoxSizeChangeTest, testing::ValuesIn(Boxes),
+                         [](const testing::TestParamInfo<BoxKind>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
 
