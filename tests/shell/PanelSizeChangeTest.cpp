@@ -104,6 +104,17 @@ const PanelKind Kinds[] = {
 
 constexpr platform::WParam SizeTimer = 78;
 constexpr platform::WParam KeyTimer = 79;
+constexpr platform::WParam CommandTimer = 80;
+constexpr platform::WParam ChosenCommand = 40001;
+
+// The menu commands left waiting for the window, taken: how many, all of them the one chosen.
+int CommandsWaiting() {
+    int n = 0;
+    platform::Message m;
+    while (platform::PeekMessage(m, platform::WM_COMMAND, platform::WM_COMMAND, platform::PM_REMOVE))
+        n += m.wParam == ChosenCommand ? 1 : 100;
+    return n;
+}
 
 class PanelSizeChangeTest : public WindowScreenTest, public testing::WithParamInterface<PanelKind> {
 protected:
@@ -124,6 +135,12 @@ protected:
                 platform::PostMessage(platform::WM_CHAR, 27, 0);
                 return 0;
             }
+            if (m == platform::WM_TIMER && w == CommandTimer) {
+                // A menu item chosen while the panel is open.
+                platform::KillTimer(CommandTimer);
+                platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
+                return 0;
+            }
             if (m == platform::WM_SIZE) ++sizesSeen;
             return MainWindowProcedure(m, w, l);
         });
@@ -131,6 +148,7 @@ protected:
     void TearDown() override {
         platform::KillTimer(SizeTimer);
         platform::KillTimer(KeyTimer);
+        platform::KillTimer(CommandTimer);
         platform::ResetMessageQueue();
         WindowScreenTest::TearDown();
     }
@@ -165,6 +183,16 @@ TEST_P(PanelSizeChangeTest, ASizeChangeWhileOpenLaysTheWindowOutAgainAndThePanel
     platform::Message m;
     EXPECT_FALSE(platform::PeekMessage(m, platform::WM_CHAR, platform::WM_CHAR, platform::PM_NOREMOVE))
         << "the key was the panel's";
+}
+
+// A menu command chosen while the panel is open ends it, and is then carried out: it waits for the
+// window once the panel has closed, once. (It was taken and lost: File > Exit closed the panel and
+// never exited.)
+TEST_P(PanelSizeChangeTest, ACommandEndsThePanelAndWaitsForTheWindowOnce) {
+    platform::SetTimer(CommandTimer, 20);
+    GetParam().run(scratch.Path());
+    EXPECT_EQ(ScreenPanelActive(), 0) << "the panel closed";
+    EXPECT_EQ(CommandsWaiting(), 1);
 }
 
 TEST_P(PanelSizeChangeTest, TheProgramsEndEndsThePanelAndStaysForTheLoopsOutside) {
@@ -344,6 +372,15 @@ TEST_P(BoxSizeChangeTest, ASizeChangeIsNoAnswerTheBoxStandsAnewAndGoesOnWaiting)
     EXPECT_FALSE(platform::PeekMessage(m, platform::WM_CHAR, platform::WM_CHAR, platform::PM_NOREMOVE))
         << "every key was the box's";
     EXPECT_TRUE(HasRows(box.kind));
+}
+
+// A menu command chosen while a box waits ends it, as a command ends every panel, and is then
+// carried out: it waits for the window once the box has closed.
+TEST_P(BoxSizeChangeTest, ACommandEndsTheBoxAndWaitsForTheWindowOnce) {
+    platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
+    GetParam().run(widgets);
+    EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "the box is gone";
+    EXPECT_EQ(CommandsWaiting(), 1);
 }
 
 TEST(BoxSizeChangeKinds, EveryKindOfBoxHasRows) {
