@@ -102,7 +102,7 @@ int EquipmentRowSlot(uint32_t unit, int32_t row) {
     const int i = EquipmentListTop + row;
     return i >= 0 && i < n ? slots[i] : -1;
 }
-uint32_t SystemsRowItem(int32_t row) { return static_cast<uint32_t>(ListTop + row); }
+uint32_t SystemsRowItem(int32_t row) { return SystemsListItem(row); }
 
 std::string AttackDefendMove(uint32_t unit) {
     return FormatTextCut(LineMost, "%d-%d-%d", DisplayedUnitStrength(unit, StrengthAntiPersonnel),
@@ -205,6 +205,7 @@ bool StepMembers(int32_t step) {
 void ShowPanel(int32_t kind) {
     ForceEditorPanelKind = kind;
     if (kind == PanelForce) ResetForceUnitList(ForceRows());
+    if (kind == PanelSystems) ResetSystemsList();
     RefreshForceEditorScreen();
 }
 
@@ -362,8 +363,8 @@ bool SystemsPanelClick(const Hit& hit, bool right) {
         }
         case Spot::SystemsRow: {
             const uint32_t item = SystemsRowItem(hit.index);
-            // A category row answers neither button.
-            if (!IsUsableItem(item)) return true;
+            // A category row answers neither button, nor does a row the table leaves empty.
+            if (!IsDefinedItem(item)) return true;
             PlayUiSound("click");
             if (right) RunWeaponSystemInfo(item);
             else AddEquipmentToUnit(item);
@@ -490,7 +491,7 @@ bool SystemsPanelHover(const Hit& hit, std::string& hint, std::string& info) {
         case Spot::SystemsButton: spot = static_cast<WeaponPanelSpot>(static_cast<int>(WeaponPanelSpot::PreviousButton) + hit.index); break;
         case Spot::SystemsRow:
             item = SystemsRowItem(hit.index);
-            if (IsUsableItem(item)) spot = WeaponPanelSpot::EquipmentRow;
+            if (IsDefinedItem(item)) spot = WeaponPanelSpot::EquipmentRow;
             else finger = false;
             break;
         default: break;
@@ -752,7 +753,7 @@ void DrawAvailableSystemsPanel(bool reset) {
     // The list offers items, not counts: every row is drawn as a line without counts.
     for (int32_t row = 0; row < SystemsRows(); ++row) {
         const uint32_t item = SystemsRowItem(row);
-        if (item >= static_cast<uint32_t>(EquipmentCount)) break;
+        if (item >= static_cast<uint32_t>(EquipmentCount)) continue;
         const ScreenRect r = SystemsRow(row);
         DrawEquipmentLine(r.x, r.y, static_cast<int32_t>(item), 9999, 0);
     }

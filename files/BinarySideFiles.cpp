@@ -23,12 +23,14 @@
 #include "services/MapView.h"
 #include "services/Shell.h"
 #include "services/Widgets.h"
+#include "state/EquipmentTable.h"
 #include "state/ForceDeployment.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
 #include "state/ReplacementPool.h"
 #include "state/ScenarioValues.h"
+#include "state/UnitEquipment.h"
 #include "state/UnitTable.h"
 
 namespace {
@@ -85,6 +87,16 @@ void ShowReadError(const char* part) {
 }
 
 void Terminate(char* text, size_t size) { text[size - 1] = 0; }
+
+// A unit of the file may hold only items the equipment table defines: an item it lacks, counted,
+// refuses the file; one left with no count is taken out, as nothing of the unit is lost.
+bool HoldsOnlyDefinedItems(UnitRecord* units, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        for (const EquipmentSlot& s : units[i].EQUIPMENT)
+            if (IsUsableItem(s.ItemId) && !IsDefinedItem(s.ItemId) && (s.NUMBER || s.MAX)) return false;
+    for (size_t i = 0; i < count; ++i) DropUndefinedItems(units[i].EQUIPMENT);
+    return true;
+}
 
 void TerminatePlaceName(PlaceName& p) {
     std::memset(p.name + kPlaceNameKeep, 0, sizeof p.name - kPlaceNameKeep);
@@ -252,6 +264,10 @@ int32_t ReadOobSideFile(ByteSource& file) {
         return 0;
     }
     CheckOobStaging(*s, version);
+    if (!HoldsOnlyDefinedItems(s->units, UnitCount)) {
+        ShowReadError(Text(TextId::FilePartUnits));
+        return 0;
+    }
 
     std::memcpy(UnitTable, s->units, sizeof UnitTable);
     std::memcpy(FormationTable, s->formations, sizeof FormationTable);
@@ -320,6 +336,10 @@ int32_t ReadUnitSideFile(ByteSource& file) {
     UnitRecord unit;
     if (!file.ReadExact(version, sizeof version) || !file.ReadExact(&unit, sizeof unit)) return 0;
     Terminate(unit.NAME, sizeof unit.NAME);
+    if (!HoldsOnlyDefinedItems(&unit, 1)) {
+        ShowReadError(Text(TextId::FilePartUnits));
+        return 0;
+    }
     UnitCopyBuffer = unit;
     return 1;
 }

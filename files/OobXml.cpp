@@ -153,8 +153,11 @@ struct OobStaging {
 class COobReader {
 public:
     explicit COobReader(OobStaging& s) : s_(s) {
-        // The last of equal names wins, as a scan of the whole table would decide.
-        for (uint32_t i = 0; i < NoEquipment; ++i) equipmentByName_[EquipmentName(i)] = i;
+        // The last of equal names wins, as a scan of the whole table would decide. Only the items
+        // the table defines have a name to be found by: a blank record's is the program's
+        // version line, and a category row is no item.
+        for (uint32_t i = 0; i < NoEquipment; ++i)
+            if (IsDefinedItem(i)) equipmentByName_[EquipmentName(i)] = i;
     }
 
     void ReadForce(int force, const XmlNode& forceElement) {
@@ -328,10 +331,16 @@ private:
                 continue;
             }
             XmlNode q = XmlChildAt(e, slots[slot + 1]);
-            if (const char* item = XmlAttributeText(q, "NAME", nullptr)) {
-                auto found = equipmentByName_.find(item);
-                if (found != equipmentByName_.end()) s.ItemId = found->second;
+            // A name the table does not define gives the slot no item: the record's old id would
+            // put the file's counts on whatever item the slot held before.
+            const char* item = XmlAttributeText(q, "NAME", "");
+            auto found = equipmentByName_.find(item);
+            if (found == equipmentByName_.end()) {
+                s = EquipmentSlot{NoEquipment, 0, 0};
+                replaced_.Note("EQUIPMENT NAME");
+                continue;
             }
+            s.ItemId = found->second;
             s.NUMBER = Count(q, "NUMBER");
             s.MAX = Count(q, "MAX");
         }

@@ -21,6 +21,12 @@ const char* EquipmentName(uint32_t item) {
     return e ? Text(static_cast<int>(e->NAME)) : "";
 }
 
+int32_t EquipmentListEnd() {
+    int32_t end = EquipmentCount;
+    while (end > 0 && EquipmentTable[end - 1].NAME == 0) --end;
+    return end;
+}
+
 int EquipmentClassCode(uint32_t item) {
     const EquipmentRecord* e = Equipment(item);
     if (!e) return 15;

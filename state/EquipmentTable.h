@@ -129,6 +129,15 @@ inline const EquipmentRecord* Equipment(uint32_t item) {
 inline bool IsUsableItem(uint32_t item) {
     return item < static_cast<uint32_t>(EquipmentCount) && !(EquipmentTable[item].Flags1 & EqCategory);
 }
+// An item the table defines: a usable item with a name of its own. The records past the
+// database's last entry are all zero, and their name is text 0 (the program's version line).
+inline bool IsDefinedItem(uint32_t item) { return IsUsableItem(item) && EquipmentTable[item].NAME != 0; }
+// A record the table defines, item or category row: one with a name of its own.
+inline bool IsNamedEquipment(uint32_t item) {
+    return item < static_cast<uint32_t>(EquipmentCount) && EquipmentTable[item].NAME != 0;
+}
+// One past the table's last named record: where the lists of the table's records end.
+int32_t EquipmentListEnd();
 inline uint32_t EquipmentFlags1(uint32_t item) { return item < static_cast<uint32_t>(EquipmentCount) ? EquipmentTable[item].Flags1 : 0; }
 inline uint32_t EquipmentFlags2(uint32_t item) { return item < static_cast<uint32_t>(EquipmentCount) ? EquipmentTable[item].Flags2 : 0; }
 // The item's name from the text table ("" for no item).

@@ -62,7 +62,7 @@ int FindEquipmentSlot(uint32_t item) {
 }
 
 int OpenEquipmentSlotForItem(uint32_t item) {
-    if (!IsUnitIndexValid(CurrentUnit) || !IsUsableItem(item)) return UnitSlotCount;
+    if (!IsUnitIndexValid(CurrentUnit) || !IsDefinedItem(item)) return UnitSlotCount;
     int slot = FindEquipmentSlot(item);
     if (slot < UnitSlotCount) return slot;
     slot = FirstFreeEquipmentSlot(CurrentUnit);
@@ -71,6 +71,17 @@ int OpenEquipmentSlotForItem(uint32_t item) {
     if (s.ItemId != 0) return UnitSlotCount;
     s = {item, 0, 0};
     return slot;
+}
+
+int DropUndefinedItems(EquipmentSlot slots[UnitSlotCount]) {
+    int kept = 0;
+    for (int s = 0; s < UnitSlotCount; ++s) {
+        if (IsUsableItem(slots[s].ItemId) && !IsDefinedItem(slots[s].ItemId)) continue;
+        slots[kept++] = slots[s];
+    }
+    const int dropped = UnitSlotCount - kept;
+    for (; kept < UnitSlotCount; ++kept) slots[kept] = EquipmentSlot{0, 0, 0};
+    return dropped;
 }
 
 int32_t UnitEquipmentPercent(uint32_t unit) {

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "state/UnitTable.h"
+
 // First slot whose equipment id is 0; 23 when all are used (slot 23 may then hold an item).
 int FirstFreeEquipmentSlot(uint32_t unit);
 // Last slot whose item has flag word 2 bit 0x2000 (supply) / 0x4000 (headquarters); 24 if none.
@@ -16,6 +18,11 @@ int FindEquipmentSlot(uint32_t item);
 // first free slot, which takes the item with no count. 24 (nothing changed) when the item is no
 // real item or every slot holds another item.
 int OpenEquipmentSlotForItem(uint32_t item);
+
+// Takes out every slot whose item the equipment table does not define (a blank record past its
+// last entry): the later slots move up and the freed ones at the end are empty. Category rows and
+// the no-item ids stay as they are. Returns the number of slots taken out.
+int DropUndefinedItems(EquipmentSlot slots[UnitSlotCount]);
 
 // 100 x current / full counts summed over the usable slots; 0 without full counts.
 int32_t UnitEquipmentPercent(uint32_t unit);

@@ -89,7 +89,19 @@ int ListedEquipmentSlots(uint32_t unit, int slots[UnitSlotCount]) {
     return n;
 }
 
-bool ScrollSystemsList(int32_t step, int32_t rows) { return MoveTop(ListTop, step, 0, LastListedSystem - rows); }
+// The systems list never scrolls past the table's last named record: the records after it are
+// empty, and a page of them would offer nothing but the blank record's name.
+int32_t SystemsListLastTop(int32_t rows) { return std::min(LastListedSystem, EquipmentListEnd()) - rows; }
+
+bool ScrollSystemsList(int32_t step, int32_t rows) { return MoveTop(ListTop, step, 0, SystemsListLastTop(rows)); }
+
+void ResetSystemsList() { ListTop = 0; }
+
+uint32_t SystemsListItem(int32_t row) {
+    const int64_t id = static_cast<int64_t>(ListTop) + row;
+    if (row < 0 || id < 0 || id >= EquipmentListEnd() || !IsNamedEquipment(static_cast<uint32_t>(id))) return NoEquipment;
+    return static_cast<uint32_t>(id);
+}
 
 bool ScrollForceUnitList(int32_t step, int32_t rows) {
     if (CurrentForce != 0 && CurrentForce != 1) return false;
@@ -144,11 +156,11 @@ void SetUnitColours() {
 int SystemCategoryIds(uint32_t ids[], int capacity) {
     int n = 0;
     for (uint32_t id = 0; id < static_cast<uint32_t>(EquipmentCount) && n < capacity; ++id)
-        if (EquipmentFlags1(id) & EqCategory) ids[n++] = id;
+        if ((EquipmentFlags1(id) & EqCategory) && IsNamedEquipment(id)) ids[n++] = id;
     return n;
 }
 
 void JumpToSystemCategory(uint32_t id, int32_t rows) {
     ListTop = static_cast<int32_t>(std::min<uint32_t>(id, EquipmentCount));
-    MoveTop(ListTop, 0, 0, EquipmentCount - rows);
+    MoveTop(ListTop, 0, 0, std::min(EquipmentCount, EquipmentListEnd()) - rows);
 }

@@ -33,8 +33,15 @@ int ListedEquipmentSlots(uint32_t unit, int slots[UnitSlotCount]);
 
 // The lists' tops. Each scroll moves by step (a row, or a page with the right button) and keeps
 // its bound; true when the top moved.
-// Systems list: ListTop within 0 .. 2011 - rows.
+// Systems list: ListTop within 0 .. (2011, or the end of the table's named records when that
+// comes sooner) - rows.
 bool ScrollSystemsList(int32_t step, int32_t rows);
+// The systems panel opened: its list starts at the first record. ListTop is the force panel's
+// unit number as well, and no unit number is an equipment id.
+void ResetSystemsList();
+// The record a systems row offers: its id, or NoEquipment for a row past the table's named
+// records or on a record the table leaves empty.
+uint32_t SystemsListItem(int32_t row);
 // Force panel: ListTop between the force's first number and its last unit in use + 1 - rows.
 bool ScrollForceUnitList(int32_t step, int32_t rows);
 // The force panel opened: ListTop = CurrentUnit - rows / 2, within the force's first number and
@@ -57,5 +64,6 @@ void ApplyForceFlag(int32_t flag);
 void SetUnitColours();
 // The category headers ChooseSystemCategory offers, in id order; their number.
 int SystemCategoryIds(uint32_t ids[], int capacity);
-// ListTop = the header's id, at most 2018 - rows so that no row lies past the last id.
+// ListTop = the header's id, at most 2018 - rows, and at most the end of the table's named
+// records - rows, so that no row lies past the last id or the last named record.
 void JumpToSystemCategory(uint32_t id, int32_t rows);

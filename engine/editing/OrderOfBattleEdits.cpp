@@ -127,6 +127,11 @@ bool InsertRecordFromBuffer(uint32_t unit) {
     const int force = CurrentForce;
     if (!IsCurrentForceUnit(unit) || !RequireNoDividedUnits(true)) return false;
     if (!ForceHasRoomFor(force, 1)) return false;
+    // What comes in holds only items the table defines (a unit cut before another scenario's
+    // database was read, a unit file); with none left there is no unit to insert.
+    UnitRecord incoming = UnitCopyBuffer;
+    DropUndefinedItems(incoming.EQUIPMENT);
+    if (!RecordInUse(incoming)) return false;
     // In the unit's formation, just before it, when the list has room; else before the
     // formation's units, so that no formation's members are split.
     const uint32_t g = FormationOfUnit(unit);
@@ -135,7 +140,7 @@ bool InsertRecordFromBuffer(uint32_t unit) {
     SaveUndoSnapshot();
     ShiftForceRecords(force, p, 1);
     UnitRecord& r = UnitTable[p];
-    r = UnitCopyBuffer;
+    r = incoming;
     r.PARENT = p;
     r.NextInStack = NoUnit;
     const int32_t x = r.X, y = r.Y;
@@ -501,7 +506,8 @@ void EditEquipmentCount(int slot, bool isNew) {
 
 void AddEquipmentToUnit(uint32_t item) {
     const uint32_t u = CurrentUnit;
-    if (!IsUsableItem(item) || !IsCurrentForceUnit(u)) return EndForceEditorCommand();
+    // Only an item the table defines: the records past its last entry are blank.
+    if (!IsDefinedItem(item) || !IsCurrentForceUnit(u)) return EndForceEditorCommand();
     // A new unit only at the first free record: none may stay free between units.
     if (!IsRecordInUse(u) && u != EndOfForceUnits(CurrentForce)) return EndForceEditorCommand();
     if (!IsEquipmentFitForUnit(item)) {
@@ -530,7 +536,16 @@ void PasteUnitEquipmentFromBuffer() {
     // leave a gap among the force's units.
     if (r.STATUS == StatusDivided || r.PARENT != u) return EndForceEditorCommand();
     if (!IsRecordInUse(u) && u != EndOfForceUnits(CurrentForce)) return EndForceEditorCommand();
-    std::memcpy(UnitTable[u].EQUIPMENT, EquipmentCopyBuffer, sizeof EquipmentCopyBuffer);
+    // The table may have changed since the copy (another scenario's database): an item it no
+    // longer defines is left behind.
+    EquipmentSlot slots[UnitSlotCount];
+    std::memcpy(slots, EquipmentCopyBuffer, sizeof slots);
+    DropUndefinedItems(slots);
+    // Nothing left to hold would empty the unit's record among the force's units.
+    UnitRecord pasted = UnitTable[u];
+    std::memcpy(pasted.EQUIPMENT, slots, sizeof slots);
+    if (!RecordInUse(pasted)) return EndForceEditorCommand();
+    std::memcpy(UnitTable[u].EQUIPMENT, slots, sizeof slots);
     EndForceEditorCommand();
 }
 

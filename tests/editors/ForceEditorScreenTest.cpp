@@ -22,6 +22,7 @@
 #include "state/ForceEditor.h"
 #include "engine/editing/ForceEditorMode.h"
 #include "engine/editing/ForceEditorPanels.h"
+#include "state/EquipmentTable.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
@@ -169,20 +170,76 @@ TEST_F(ForceEditorScreenTest, TitleForcePanelAndUnitDataPanel) {
 }
 
 // The systems panel: one equipment line per id from ListTop, 19 pixels apart from (30, 61),
-// items as offers without counts; the list ends at the last id.
+// items as offers without counts; the list ends at the table's last record (the kit's), the
+// blank records after it showing nothing.
 TEST_F(ForceEditorScreenTest, SystemsPanelRows) {
     ForceEditorPanelKind = PanelSystems;
-    ListTop = 2010;
+    ListTop = KitItemCount - 8;
     fe::RedrawForceEditorPanels();
     const auto& lines = Headless().equipmentLines;
-    ASSERT_EQ(lines.size(), 8u);  // ids 2010..2017
+    ASSERT_EQ(lines.size(), 8u);  // the kit's last eight items
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].x, 30);
         EXPECT_EQ(lines[i].y, 61 + 19 * static_cast<int32_t>(i));
-        EXPECT_EQ(lines[i].item, 2010 + static_cast<int32_t>(i));
+        EXPECT_EQ(lines[i].item, KitItemCount - 8 + static_cast<int32_t>(i));
         EXPECT_EQ(lines[i].number, 9999);
     }
     EXPECT_EQ(toolkit_.Named("DrawTextInBox")[0].text, "Available Systems");
+}
+
+// The systems button of the force panel and of the formation panel, after the force panel was
+// scrolled or switched to the second force (whose list starts at unit 2000): the list opens at
+// the table's first record, and each of its rows clicked gives the unit an item the table
+// defines, or nothing.
+TEST_F(ForceEditorScreenTest, TheSystemsListOpensAtItsFirstRecordFromEveryPanel) {
+    AddUnit("id=2000 name=Xray type=10 rifles=5 trucks=2 formation=0");
+    struct Case {
+        const char* how;
+        bool switchForce;
+        bool throughFormation;
+    } cases[] = {
+        {"force panel of the second force", true, false},
+        {"force panel scrolled", false, false},
+        {"formation panel of the second force", true, true},
+        {"formation panel", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        CurrentForce = 0;
+        CurrentUnit = a_;
+        SelectedFormation = 0;
+        ForceEditorPanelKind = PanelForce;
+        ListTop = 3;
+        if (c.switchForce) {
+            At(fe::PanelButton(5).x + 3, fe::PanelButton(5).y + 3);
+            ASSERT_TRUE(EditorServices().ForceEditorClick(false));
+            ASSERT_EQ(CurrentForce, 1);
+        }
+        if (c.throughFormation) {
+            At(fe::PanelButton(4).x + 3, fe::PanelButton(4).y + 3);
+            ASSERT_TRUE(EditorServices().ForceEditorClick(false));
+            ASSERT_EQ(ForceEditorPanelKind, PanelFormation);
+        }
+        Headless().equipmentLines.clear();
+        At(fe::PanelButton(3).x + 3, fe::PanelButton(3).y + 3);
+        ASSERT_TRUE(EditorServices().ForceEditorClick(false));
+        ASSERT_EQ(ForceEditorPanelKind, PanelSystems);
+        EXPECT_EQ(ListTop, 0);
+        const auto& lines = Headless().equipmentLines;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front().item, 0);
+        for (const auto& line : lines) EXPECT_TRUE(IsNamedEquipment(static_cast<uint32_t>(line.item))) << line.item;
+        // Every row offered, clicked: only items the table defines reach the unit.
+        const uint32_t unit = CurrentUnit;
+        for (int32_t row = 0; row < fe::SystemsRows(); ++row) {
+            Headless().numberAnswers = {3};
+            const ScreenRect r = fe::SystemsRow(row);
+            At(r.x + 10, r.y + 3);
+            EXPECT_TRUE(EditorServices().ForceEditorClick(false));
+        }
+        for (const EquipmentSlot& slot : UnitTable[unit].EQUIPMENT)
+            EXPECT_FALSE(IsUsableItem(slot.ItemId) && !IsDefinedItem(slot.ItemId)) << slot.ItemId;
+    }
 }
 
 TEST_F(ForceEditorScreenTest, ForcePanelNeverListsPastItsForce) {

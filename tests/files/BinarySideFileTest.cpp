@@ -170,6 +170,25 @@ TEST_F(BinarySideFileTest, UnitFileCarriesAnUndeployedCopy) {
     UnitCopyBuffer.PROFICIENCY = -7;
     EXPECT_EQ(ReadWith(ReadUnitSideFile, sink.bytes), 0);
     EXPECT_EQ(UnitCopyBuffer.PROFICIENCY, -7);
+    // A unit holding a record the equipment table leaves blank is refused and said so; one whose
+    // blank record has no count comes in without it.
+    for (const uint32_t count : {3u, 0u}) {
+        SCOPED_TRACE(count);
+        UnitTable[0].EQUIPMENT[1] = {KitItemCount + 3, count, count};
+        MemorySink blank;
+        ASSERT_EQ(WriteUnitSideFile(blank, 0), 1);
+        UnitTable[0] = inTable;
+        Headless().messageBoxes.clear();
+        UnitCopyBuffer.PROFICIENCY = -7;
+        EXPECT_EQ(ReadWith(ReadUnitSideFile, blank.bytes), count ? 0 : 1);
+        EXPECT_EQ(BoxTitles(), count ? std::vector<std::string>{"Read error"} : std::vector<std::string>{});
+        if (count) {
+            EXPECT_EQ(UnitCopyBuffer.PROFICIENCY, -7);
+            continue;
+        }
+        for (const EquipmentSlot& s : UnitCopyBuffer.EQUIPMENT) EXPECT_NE(s.ItemId, KitItemCount + 3);
+        EXPECT_EQ(UnitCopyBuffer.EQUIPMENT[0].ItemId, inTable.EQUIPMENT[0].ItemId);
+    }
 }
 
 TEST_F(BinarySideFileTest, StandardOrderOfBattleNumbering) {
@@ -248,6 +267,8 @@ TEST_F(BinarySideFileTest, OldVersionsConvertEquipmentIds) {
     ASSERT_LT(item, 434u);
     UnitTable[0].EQUIPMENT[0].ItemId = item;
     ReplacementPool[item] = {7, 1, 1, 999, 0};
+    // The database defines every id a conversion may give (the kit's names only its first few).
+    for (int id = KitItemCount; id < EquipmentCount; ++id) EquipmentTable[id].NAME = EquipmentTable[KitRifles].NAME;
     const SideTables original = SideTables::Take();
     std::vector<uint32_t> seen;
     for (uint32_t version : {60u, 64u, 110u}) {
@@ -282,6 +303,12 @@ TEST_F(BinarySideFileTest, DamagedFilesChangeNothing) {
         return b;
     };
     auto cut = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + n); };
+    // A unit holding a record the equipment table leaves blank (made against another database),
+    // the tables put back before the read.
+    const EquipmentSlot kept = UnitTable[0].EQUIPMENT[1];
+    UnitTable[0].EQUIPMENT[1] = {KitItemCount + 3, 4, 4};
+    const std::vector<uint8_t> blankItem = Written(WriteOobSideFile);
+    UnitTable[0].EQUIPMENT[1] = kept;
     const struct {
         const char* name;
         int32_t (*read)(ByteSource&);
@@ -293,6 +320,7 @@ TEST_F(BinarySideFileTest, DamagedFilesChangeNothing) {
         {"oob without its pool", ReadOobSideFile, cut(oob, oob.size() - 1), {"Read error"}},
         {"oob header only", ReadOobSideFile, cut(oob, 6), {"Read error"}},
         {"oob damaged block", ReadOobSideFile, with(oob, firstOobBlock + 40, 0xFF), {"Read error"}},
+        {"oob with an item the table lacks", ReadOobSideFile, blankItem, {"Read error"}},
         {"map 299 x 298", ReadMapSideFile, with(map, 8, 0x2A), {"Map Size"}},
         {"map version 20", ReadMapSideFile, with(map, 0, 20), {}},
         {"map without its bounds", ReadMapSideFile, cut(map, map.size() - 2), {"Read error"}},

@@ -8,6 +8,7 @@
 #include "files/OobXml.h"
 #include "files/SideXmlFiles.h"
 #include "services/headless/Headless.h"
+#include "state/EquipmentTable.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/UnitTable.h"
@@ -289,6 +290,39 @@ TEST_F(OobXmlTest, AFailedWriteIsReported) {
     BuildSampleScenario();
     EXPECT_FALSE(WriteOobXml(2, "/nonexistent-folder/x.oob"));
     EXPECT_EQ(BoxTitles(), std::vector<std::string>{"WRITE ERROR"});
+}
+
+// An EQUIPMENT child whose name the table does not define, or that has none, gives its slot no
+// item, and the import says so: the blank records past the table's last entry all carry the
+// program's version line as their name, a category row is no item, and the record's old item
+// would take counts it never had.
+TEST_F(OobXmlTest, AnItemNameTheTableDoesNotDefineGivesNoItem) {
+    const std::string blankName = EquipmentName(KitItemCount + 3);
+    ASSERT_FALSE(blankName.empty());
+    const std::string categoryName = EquipmentName(KitCategory);
+    const std::string names[] = {"NAME=\"" + blankName + "\"", "NAME=\"No such thing\"",
+                                 "NAME=\"" + categoryName + "\"", ""};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ResetOrderOfBattle();
+        UnitTable[4].EQUIPMENT[1] = {KitTanks, 0, 0};  // what the record held before
+        Headless().messageBoxes.clear();
+        const std::string text = "<OOB><FORCE ID=\"1\"><FORMATION_UNASSIGNED><UNIT ID=\"5\" NAME=\"N\">"
+                                 "<EQUIPMENT ID=\"1\" NAME=\"Rifle section\" NUMBER=\"3\" MAX=\"3\"/>"
+                                 "<EQUIPMENT ID=\"2\" " + name + " NUMBER=\"6\" MAX=\"6\"/>"
+                                 "</UNIT></FORMATION_UNASSIGNED></FORCE></OOB>";
+        ASSERT_TRUE(ReadText(text));
+        const UnitRecord& u = UnitTable[4];
+        EXPECT_EQ(u.EQUIPMENT[0].ItemId, static_cast<uint32_t>(KitRifles));
+        EXPECT_EQ(u.EQUIPMENT[0].NUMBER, 3u);
+        EXPECT_EQ(u.EQUIPMENT[1].ItemId, NoEquipment);
+        EXPECT_EQ(u.EQUIPMENT[1].NUMBER, 0u);
+        EXPECT_EQ(u.EQUIPMENT[1].MAX, 0u);
+        for (const EquipmentSlot& slot : u.EQUIPMENT) EXPECT_FALSE(IsUsableItem(slot.ItemId) && !IsDefinedItem(slot.ItemId));
+        ASSERT_EQ(Headless().messageBoxes.size(), 1u);
+        EXPECT_EQ(Headless().messageBoxes[0].title, "Values replaced");
+        EXPECT_NE(Headless().messageBoxes[0].text.find("EQUIPMENT NAME"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(ForceEditorPanelsTest, ListTopsKeepTheirBounds) {
     EXPECT_TRUE(ScrollForceUnitList(-50, 20));
     EXPECT_EQ(ListTop, 0);
 
+    // A table whose every record is named scrolls to 2011 - rows and jumps to 2018 - rows at most.
+    for (int id = KitItemCount; id < EquipmentCount; ++id) EquipmentTable[id].NAME = EquipmentTable[KitRifles].NAME;
     ListTop = 1980;
     ScrollSystemsList(100, 20);
     EXPECT_EQ(ListTop, 1991);
@@ -117,6 +119,19 @@ TEST_F(ForceEditorPanelsTest, ListTopsKeepTheirBounds) {
     EXPECT_EQ(ListTop, 1998);
     JumpToSystemCategory(7, 20);
     EXPECT_EQ(ListTop, 7);
+    InstallKitEquipment();
+    EXPECT_EQ(EquipmentListEnd(), static_cast<int32_t>(KitItemCount));
+    // The kit's table ends at its last item: the list goes no further, whatever asks it to.
+    ListTop = 0;
+    ScrollSystemsList(100, 5);
+    EXPECT_EQ(ListTop, KitItemCount - 5);
+    JumpToSystemCategory(2010, 5);
+    EXPECT_EQ(ListTop, KitItemCount - 5);
+    ListTop = 2000;  // the force panel's number for the second force
+    ScrollSystemsList(-1, 5);
+    EXPECT_EQ(ListTop, KitItemCount - 5) << "one step up brings the list back to the table's records";
+    ResetSystemsList();
+    EXPECT_EQ(ListTop, 0);
 
     EquipmentListTop = 0;
     ScrollEditorEquipmentList(13);
@@ -178,6 +193,26 @@ TEST_F(ForceEditorPanelsTest, CategoryHeadersForTheJump) {
     EXPECT_EQ(ids[0], static_cast<uint32_t>(KitCategory));
     for (int i = 0; i < n; ++i) EXPECT_TRUE(EquipmentFlags1(ids[i]) & EqCategory);
     EXPECT_EQ(SystemCategoryIds(ids, 0), 0);
+}
+
+// The systems rows offer the table's records only: a record a database leaves out between two
+// of its entries, and the blank ones past its last, show nothing and take no click.
+TEST_F(ForceEditorPanelsTest, SystemsRowsOfferOnlyTheTablesRecords) {
+    EquipmentTable[KitMortars].NAME = 0;  // an entry the database skipped
+    ListTop = 0;
+    const int32_t kitEnd = static_cast<int32_t>(KitItemCount);
+    for (int32_t row = 0; row < kitEnd + 4; ++row) {
+        const bool named = row < kitEnd && row != static_cast<int32_t>(KitMortars);
+        EXPECT_EQ(SystemsListItem(row), named ? static_cast<uint32_t>(row) : NoEquipment) << row;
+    }
+    EXPECT_TRUE(IsDefinedItem(KitRifles));
+    EXPECT_FALSE(IsDefinedItem(KitMortars));
+    EXPECT_FALSE(IsDefinedItem(KitCategory)) << "a category row is named but no item";
+    EXPECT_TRUE(IsNamedEquipment(KitCategory));
+    EXPECT_FALSE(IsDefinedItem(KitItemCount));
+    EXPECT_FALSE(IsDefinedItem(NoEquipment));
+    ListTop = 2000;  // what the force panel leaves for the second force
+    EXPECT_EQ(SystemsListItem(0), NoEquipment);
 }
 
 }  // namespace

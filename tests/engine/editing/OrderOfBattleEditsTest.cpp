@@ -12,6 +12,7 @@
 #include "core/CommandIds.h"
 #include "core/ProgramState.h"
 #include "services/headless/Headless.h"
+#include "state/EquipmentTable.h"
 #include "state/EventTable.h"
 #include "state/EventValues.h"
 #include "state/ForceEditor.h"
@@ -701,6 +702,80 @@ TEST_F(OrderOfBattleEditsTest, EquipmentCopyAndPaste) {
     PasteUnitEquipmentFromBuffer();
     EXPECT_EQ(0, std::memcmp(UnitTable[a].EQUIPMENT, UnitTable[b].EQUIPMENT, sizeof UnitTable[a].EQUIPMENT));
     EXPECT_EQ(UndoSnapshotValid, 0) << "the paste takes no snapshot";
+}
+
+// The records past the table's last entry are blank (their name is text 0): no command gives a
+// unit one of them. Each way an item id reaches a unit in the force editor, offered a blank
+// record: the units keep only the items the table defines, and a unit with nothing else to hold
+// is not made.
+TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
+    const uint32_t blank = KitItemCount + 3;  // a record the kit's table leaves empty
+    ASSERT_TRUE(IsUsableItem(blank));
+    ASSERT_FALSE(IsDefinedItem(blank));
+    struct Case {
+        const char* path;
+        void (*offer)(uint32_t blank);
+        const char* atZero;  // the unit at the force's first number afterwards
+    } cases[] = {
+        {"add from the systems list", [](uint32_t b) { AddEquipmentToUnit(b); }, "Taker"},
+        {"equipment paste",
+         [](uint32_t b) {
+             std::memcpy(EquipmentCopyBuffer, UnitTable[1].EQUIPMENT, sizeof EquipmentCopyBuffer);
+             EquipmentCopyBuffer[1] = {b, 4, 4};
+             EquipmentCopyBufferFull = 1;
+             PasteUnitEquipmentFromBuffer();
+         },
+         "Taker"},
+        {"unit paste",
+         [](uint32_t b) {
+             UnitCopyBuffer = UnitTable[1];
+             UnitCopyBuffer.EQUIPMENT[1] = {b, 2, 2};
+             UnitCopyBufferFull = 1;
+             PasteUnitFromBuffer(0);
+         },
+         "Source"},
+        {"unit file",
+         [](uint32_t b) {
+             UnitCopyBuffer = UnitTable[1];
+             UnitCopyBuffer.EQUIPMENT[1] = {b, 2, 2};
+             Headless().unitFileAnswers.push_back(1);
+             OpenUnitFile();
+         },
+         "Source"},
+        {"equipment paste of nothing but a blank record",
+         [](uint32_t b) {
+             for (EquipmentSlot& slot : EquipmentCopyBuffer) slot = {0, 0, 0};
+             EquipmentCopyBuffer[0] = {b, 4, 4};
+             EquipmentCopyBufferFull = 1;
+             PasteUnitEquipmentFromBuffer();
+         },
+         "Taker"},
+        {"unit paste of nothing but a blank record",
+         [](uint32_t b) {
+             UnitCopyBuffer = UnitTable[1];
+             for (EquipmentSlot& slot : UnitCopyBuffer.EQUIPMENT) slot = {0, 0, 0};
+             UnitCopyBuffer.EQUIPMENT[0] = {b, 2, 2};
+             UnitCopyBufferFull = 1;
+             PasteUnitFromBuffer(0);
+         },
+         "Taker"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ResetGameState();
+        AppMode = ModeForceEditor;
+        CurrentForce = 0;
+        CurrentUnit = Unit("id=0 type=10 rifles=5 trucks=2 name=Taker");
+        Unit("id=1 type=10 rifles=3 name=Source");
+        const int asked = Headless().calls["NumberEntryBox"];
+        c.offer(blank);
+        EXPECT_EQ(Headless().calls["NumberEntryBox"], asked) << "no count is asked for a blank record";
+        for (uint32_t u = 0; u < 2000; ++u)
+            for (const EquipmentSlot& slot : UnitTable[u].EQUIPMENT)
+                EXPECT_FALSE(IsUsableItem(slot.ItemId) && !IsDefinedItem(slot.ItemId)) << "unit " << u;
+        EXPECT_EQ(UnitName(0), c.atZero);
+        EXPECT_TRUE(IsRecordInUse(0));
+    }
 }
 
 }  // namespace
