@@ -1,8 +1,12 @@
 // The force editor's layout.
 #include "editors/ForceEditorLayout.h"
+
+#include <algorithm>
+
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 
+#include "gfx/DrawingSurface.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/Toolkit.h"
@@ -23,6 +27,8 @@ constexpr int32_t ButtonRowFromBottom = 37;
 constexpr int32_t UnitListTop = 100;
 constexpr int32_t PickerTop = 24;  // the picker boxes' grids start under their title band
 constexpr int32_t CategoryPickerWidth = 351;
+constexpr int32_t CategoryRowsTop = 22, CategoryRow = 19, CategoryMargin = 28;
+constexpr int32_t FlagColumns = 13, FlagRows = 10, FlagWidth = 33, FlagHeight = 23;
 constexpr int32_t Frame = sheet::FrameStrip;
 
 ScreenRect Rect(int32_t x, int32_t y, int32_t w, int32_t h) { return ScreenRect{x, y, w, h}; }
@@ -181,12 +187,53 @@ Hit HitTest(ScreenPoint p, int32_t kind) {
     }
 }
 
+ScreenRect HelpStrip() {
+    const ScreenRect p = LeftPanel();
+    const int32_t top = p.y + p.height;
+    return Rect(Box().x, top, BoxWidth, Box().y + BoxHeight - top);
+}
+
+namespace {
+
+// The room a picker has: the 632 x 434 screen down to the help lines' strip.
+int32_t PickerRoomTop() { return screen::ScreenOriginY; }
+int32_t PickerRoomBottom() { return HelpStrip().y; }
+
+// The category picker's columns and the rows of each.
+struct CategoryColumns {
+    int32_t columns, rows, pitch;
+};
+CategoryColumns CategoryLayout(int32_t categories) {
+    const int32_t n = std::max(categories, 1);
+    const int32_t most = std::max(1, (PickerRoomBottom() - PickerRoomTop() - CategoryMargin) / CategoryRow);
+    const int32_t columns = (n + most - 1) / most;
+    const int32_t rows = (n + columns - 1) / columns;
+    // One column keeps its 351 pixels; more share the editor box's width.
+    const int32_t pitch = columns == 1 ? CategoryPickerWidth : (BoxWidth - 16) / columns;
+    return {columns, rows, pitch};
+}
+
+}  // namespace
+
 PickerShape UnitSizePicker() { return {Text(TextId::UnitSize), 91, 103, 9}; }
 PickerShape UnitIconPicker() { return {Text(TextId::UnitIcon), 512, 276, 128}; }
 PickerShape IconColourPicker(const char* title) { return {title, 566, 153, 110}; }
-PickerShape ForceFlagPicker() { return {Text(TextId::ForceFlags), 445, 235, 118}; }
+PickerShape ForceFlagPicker() {
+    return {Text(TextId::ForceFlags), 16 + FlagColumns * FlagWidth, PickerTop + FlagRows * FlagHeight + 6, 118};
+}
 PickerShape SystemCategoryPicker(int32_t categories) {
-    return {Text(TextId::AvailableSystemCategories), CategoryPickerWidth, 19 * categories + 28, categories};
+    const CategoryColumns c = CategoryLayout(categories);
+    const int32_t width = c.columns == 1 ? CategoryPickerWidth : 16 + c.pitch * c.columns;
+    return {Text(TextId::AvailableSystemCategories), width, CategoryRow * c.rows + CategoryMargin, categories};
+}
+
+ScreenRect PickerBox(const PickerShape& shape) {
+    const int32_t width = gfx::FramedPanelWidth(shape.title, shape.width, screen::SavedScreenWidth);
+    const int32_t height = std::clamp(shape.height, 40, screen::SavedScreenHeight);
+    const int32_t x = screen::ScreenOriginX + (screen::SavedScreenWidth - width) / 2;
+    int32_t y = screen::ScreenOriginY + (screen::SavedScreenHeight - height) / 2;
+    y = std::max(std::min(y, PickerRoomBottom() - height), PickerRoomTop());
+    return Rect(x, y, width, height);
 }
 
 ScreenRect UnitSizeChoice(ScreenPoint b, int32_t c) {
@@ -196,12 +243,20 @@ ScreenRect UnitIconChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 31 *
 ScreenRect IconColourChoice(ScreenPoint b, int32_t c) {
     return Rect(b.x + 8 + 25 * (c % 22), b.y + PickerTop + 25 * (c / 22), sheet::ButtonSize, sheet::ButtonSize);
 }
-// Ten rows of 23 fill the box from just under its top edge (the title shows over the frame).
-ScreenRect ForceFlagChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8 + 33 * (c % 13), b.y + 4 + 23 * (c / 13), 33, 23); }
-ScreenRect SystemCategoryChoice(ScreenPoint b, int32_t c) { return Rect(b.x + 8, b.y + 22 + 19 * c, 55, 19); }
-ScreenRect SystemCategoryName(ScreenRect c) {
+// Ten rows of 23 under the title band, as every picker's grid.
+ScreenRect ForceFlagChoice(ScreenPoint b, int32_t c) {
+    return Rect(b.x + 8 + FlagWidth * (c % FlagColumns), b.y + PickerTop + FlagHeight * (c / FlagColumns), FlagWidth,
+                FlagHeight);
+}
+ScreenRect SystemCategoryChoice(ScreenPoint b, int32_t c, int32_t categories) {
+    const CategoryColumns l = CategoryLayout(categories);
+    return Rect(b.x + 8 + l.pitch * (c / l.rows), b.y + CategoryRowsTop + CategoryRow * (c % l.rows), 55, CategoryRow);
+}
+ScreenRect SystemCategoryName(ScreenRect c, int32_t categories) {
+    const CategoryColumns l = CategoryLayout(categories);
     const int32_t left = c.x + 60;
-    return TextDownTo(left, c.y + 5, c.x - 8 + CategoryPickerWidth - 2 * Frame - left, c.y + c.height);
+    const int32_t right = l.columns == 1 ? c.x - 8 + CategoryPickerWidth - 2 * Frame : c.x + l.pitch - 8;
+    return TextDownTo(left, c.y + 5, right - left, c.y + c.height);
 }
 
 int32_t PickerChoiceAt(ScreenRect (*choice)(ScreenPoint, int32_t), int32_t count, ScreenPoint box, ScreenPoint p) {

@@ -101,7 +101,11 @@ struct Hit {
 Hit HitTest(ScreenPoint point, int32_t panelKind);
 bool Contains(ScreenRect r, ScreenPoint p);
 
-// The modal pickers: the box sizes and where each choice lies inside a box at (x, y).
+// The help lines' strip along the box's bottom, under both panels: no picker may cover it.
+ScreenRect HelpStrip();
+
+// The modal pickers: the box sizes and where each choice lies inside a box at (x, y). Every
+// choice lies under the box's title band (24 rows) and inside its inner frame.
 struct PickerShape {
     const char* title;
     int32_t width, height;
@@ -110,15 +114,23 @@ struct PickerShape {
 PickerShape UnitSizePicker();
 PickerShape UnitIconPicker();
 PickerShape IconColourPicker(const char* title);
-PickerShape ForceFlagPicker();
+PickerShape ForceFlagPicker();  // 445 x 260: ten rows of flags under the title
+// 351 x (19 x categories + 28) while the rows fit above the help lines in one column; more
+// categories stand in as many columns as they need, side by side across the box's width.
 PickerShape SystemCategoryPicker(int32_t categories);
+// Where a picker's box opens: centred on the 632 x 434 screen, raised where it would reach the
+// help lines' strip (whatever the window's size, the editor's box and its help lines stand at
+// the screen's top left), and widened for its title as every titled panel is.
+ScreenRect PickerBox(const PickerShape& shape);
 ScreenRect UnitSizeChoice(ScreenPoint box, int32_t choice);      // 3 x 3 buttons
 ScreenRect UnitIconChoice(ScreenPoint box, int32_t choice);      // 16 x 8 counters of 31
 ScreenRect IconColourChoice(ScreenPoint box, int32_t choice);    // 22 columns of 5
 ScreenRect ForceFlagChoice(ScreenPoint box, int32_t choice);     // 13 columns, 33 x 23
-ScreenRect SystemCategoryChoice(ScreenPoint box, int32_t choice);  // 55 x 19 rows
-// The category's name beside its row, up to 8 before the box's right edge.
-ScreenRect SystemCategoryName(ScreenRect choice);
+// 55 x 19 rows, 19 apart, down each column of the picker of that many categories.
+ScreenRect SystemCategoryChoice(ScreenPoint box, int32_t choice, int32_t categories);
+// The category's name beside its row, up to its column's right edge (8 before the box's, less the
+// frame, in one column).
+ScreenRect SystemCategoryName(ScreenRect choice, int32_t categories);
 // The choice under the point, -1 beside every one.
 int32_t PickerChoiceAt(ScreenRect (*choice)(ScreenPoint, int32_t), int32_t count, ScreenPoint box, ScreenPoint p);
 

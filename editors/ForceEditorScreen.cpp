@@ -610,7 +610,8 @@ void ShowLowerHelp(const std::string& text) { ShowHelpLine(text.c_str(), FontSma
 // Opens the box, runs the loop; the chosen index or -1. The screen under the box is back when it
 // returns.
 int32_t RunPicker(const Picker& p) {
-    const ScreenRect box = gfx::LabelWithHelp(p.shape.title, p.shape.width, p.shape.height, false, true);
+    // Placed clear of the help lines, which carry the instruction while the box is open.
+    const ScreenRect box = gfx::LabelWithHelpAt(p.shape.title, PickerBox(p.shape), true);
     // The instruction and the hover texts stay on the editor's help lines: the flags fill their
     // box to its bottom.
     const ScreenRect editor = Box();
@@ -620,9 +621,12 @@ int32_t RunPicker(const Picker& p) {
     gfx::PresentRect(box);
     ShowHelpLine(p.instruction, FontMedium, 0, HelpLineUpper);
     screen::FlushUserMessages();
+    // The saved screen puts back what lay under the box, the help lines as they were before the
+    // instruction and the hover texts were written over them: both lines are written afresh.
     auto close = [] {
         gfx::RestoreSavedScreen();
         gfx::PresentAll();
+        RefreshHoverHelp();
     };
     // A choice clicked closes the box; Enter and Escape close it with none.
     class CPickerLoop : public gfx::CModalPanel {
@@ -701,9 +705,11 @@ void DrawFlagChoice(ScreenRect r, int32_t c) { gfx::DrawForceFlag(c, r.x + 4, r.
 
 uint32_t CategoryIds[EquipmentCount];
 int32_t CategoryCount = 0;
+ScreenRect CategoryChoice(ScreenPoint box, int32_t c) { return SystemCategoryChoice(box, c, CategoryCount); }
 void DrawCategoryChoice(ScreenRect r, int32_t c) {
     gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonFace.x, sheet::WideButtonFace.y, r);
-    gfx::DrawTextInBox(EquipmentName(CategoryIds[c]), SystemCategoryName(r), FontSmall, 0, gfx::TextAlign::Left);
+    gfx::DrawTextInBox(EquipmentName(CategoryIds[c]), SystemCategoryName(r, CategoryCount), FontSmall, 0,
+                       gfx::TextAlign::Left);
 }
 
 // The type's name (no table says more of a type's typical use).
@@ -925,7 +931,7 @@ void ChooseForceFlag() {
 void ChooseSystemCategory() {
     CategoryCount = SystemCategoryIds(CategoryIds, EquipmentCount);
     if (CategoryCount <= 0) return;
-    const int32_t c = RunPicker({SystemCategoryPicker(CategoryCount), SystemCategoryChoice,
+    const int32_t c = RunPicker({SystemCategoryPicker(CategoryCount), CategoryChoice,
                                  Text(TextId::ClickOnAButtonToJumpToA), DrawCategoryChoice, nullptr});
     if (c < 0) return;
     JumpToSystemCategory(CategoryIds[c], SystemsRows());

@@ -40,25 +40,52 @@ void DrawFramedPanel(const char* title, int32_t x, int32_t y, int32_t width, int
     if (!quiet) PresentRect(bar.x - 1, bar.y, bar.width + 2, bar.height);
 }
 
-void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t& x, int32_t& y,
-                     int32_t bottomReserve, int32_t buttonStrip, bool placeCursor, uint8_t save, int32_t maxWidth,
-                     int32_t maxHeight) {
-    if (!title) title = "";
-    if (!ScreenPanelActive && !IsComputerMoving()) {
-        ShowHelpLine("", MediumFontRecord, 0, HelpLineUpper);
-        if (!IsComputerMoving()) ShowHelpLine("", SmallFontRecord, 0, HelpLineLower);
-    }
-    width = FramedPanelWidth(title, width, maxWidth);
-    height = std::max(40, std::min(height, maxHeight));
-    x = (ClientWidth - width) / 2;
-    y = (ClientHeight - height) / 2;
+namespace {
+
+// The panel's place taken: the area registered, the screen under it saved when asked, the panel
+// drawn.
+void PlaceFramedPanel(const char* title, int32_t width, int32_t height, int32_t x, int32_t y, int32_t bottomReserve,
+                      int32_t buttonStrip, uint8_t save) {
     SetPanelTextArea(x, y, width, height);
     if (save) SaveScreenRegion(x, y);
     // A panel held to the saved screen's width cuts its title to it (within the frame, 8 pixels
     // each side, ending in "...") rather than drawing it past its frame, where nothing would put
     // back what it covered.
-    const std::string shown = FitTextToWidth(MediumFontRecord, title ? title : "", width - 16, false);
+    const std::string shown = FitTextToWidth(MediumFontRecord, title, width - 16, false);
     DrawFramedPanel(shown.c_str(), x, y, width, height, bottomReserve, buttonStrip, save);
+}
+
+// The main screen's help lines cleared, unless a panel screen is open or the computer moves.
+void ClearMainHelpLines() {
+    if (!ScreenPanelActive && !IsComputerMoving()) {
+        ShowHelpLine("", MediumFontRecord, 0, HelpLineUpper);
+        if (!IsComputerMoving()) ShowHelpLine("", SmallFontRecord, 0, HelpLineLower);
+    }
+}
+
+}  // namespace
+
+void OpenFramedPanelAt(const char* title, int32_t& width, int32_t& height, int32_t x, int32_t y, uint8_t save,
+                       int32_t maxWidth, int32_t maxHeight) {
+    if (!title) title = "";
+    ClearMainHelpLines();
+    width = FramedPanelWidth(title, width, maxWidth);
+    height = std::max(40, std::min(height, maxHeight));
+    PlaceFramedPanel(title, width, height, x, y, 0, 0, save);
+    CurrentCursor = ArrowCursor;
+    platform::SetCursor(ArrowCursor);
+}
+
+void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t& x, int32_t& y,
+                     int32_t bottomReserve, int32_t buttonStrip, bool placeCursor, uint8_t save, int32_t maxWidth,
+                     int32_t maxHeight) {
+    if (!title) title = "";
+    ClearMainHelpLines();
+    width = FramedPanelWidth(title, width, maxWidth);
+    height = std::max(40, std::min(height, maxHeight));
+    x = (ClientWidth - width) / 2;
+    y = (ClientHeight - height) / 2;
+    PlaceFramedPanel(title, width, height, x, y, bottomReserve, buttonStrip, save);
     if (placeCursor) {
         const int32_t cx = x + width / 2;
         const int32_t cy = bottomReserve != 0 ? y + height - 8 - HelpBoxHeight - bottomReserve / 2 : y + height - 25;

@@ -30,6 +30,10 @@ void OpenFramedPanel(const char* title, int32_t& width, int32_t& height, int32_t
                      int32_t bottomReserve, int32_t buttonStrip, bool placeCursor, uint8_t save, int32_t maxWidth,
                      int32_t maxHeight);
 
+// The same panel at (x, y), with neither cursor placement nor bottom reserve or button strip.
+void OpenFramedPanelAt(const char* title, int32_t& width, int32_t& height, int32_t x, int32_t y, uint8_t save,
+                       int32_t maxWidth, int32_t maxHeight);
+
 // "This may take a few seconds..." centred in the client area, 24 pixels high, framed (outer box
 // and inner box) or only the text over what is there; presented.
 void DrawWaitBanner(uint8_t framed);

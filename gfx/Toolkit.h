@@ -107,6 +107,9 @@ public:
     // Opens a titled panel centred in the window (at most 632 x 434); returns where it landed.
     virtual ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                                      bool saveScreen) = 0;
+    // The same panel at a place of the caller's (a box that must keep clear of what the screen
+    // shows around it); widened for its title and held to 632 x 434 as LabelWithHelp's.
+    virtual ScreenRect LabelWithHelpAt(const char* title, ScreenRect where, bool saveScreen) = 0;
     virtual void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) = 0;
     virtual void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) = 0;
     // The pressed face of a 25 x 25 button, straight on the window (shown while it is held).
@@ -233,6 +236,9 @@ constexpr ScreenRect CentredStepLineBox(int32_t centreX, int32_t y, int32_t widt
 int32_t FramedPanelWidth(const char* title, int32_t width, int32_t maxWidth);
 inline ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor, bool saveScreen) {
     return Toolkit().LabelWithHelp(title, width, height, moveCursor, saveScreen);
+}
+inline ScreenRect LabelWithHelpAt(const char* title, ScreenRect where, bool saveScreen) {
+    return Toolkit().LabelWithHelpAt(title, where, saveScreen);
 }
 inline void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) {
     Toolkit().DrawButton(x, y, image, withFrame, present);

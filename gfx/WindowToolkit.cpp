@@ -99,6 +99,13 @@ ScreenRect CWindowToolkit::LabelWithHelp(const char* title, int32_t width, int32
     return r;
 }
 
+ScreenRect CWindowToolkit::LabelWithHelpAt(const char* title, ScreenRect where, bool saveScreen) {
+    ScreenRect r = where;
+    screen::OpenFramedPanelAt(title, r.width, r.height, r.x, r.y, saveScreen ? 1 : 0, screen::SavedScreenWidth,
+                              screen::SavedScreenHeight);
+    return r;
+}
+
 void CWindowToolkit::DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) {
     screen::DrawButton(x, y, image, withFrame, !present);
 }

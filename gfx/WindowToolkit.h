@@ -36,6 +36,7 @@ public:
     // The panel screen of the reports: no help box or button strip, at most 632 x 434.
     ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                              bool saveScreen) override;
+    ScreenRect LabelWithHelpAt(const char* title, ScreenRect where, bool saveScreen) override;
     void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) override;
     void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) override;
     void DrawButtonPressedImage(int32_t x, int32_t y) override;

@@ -194,7 +194,15 @@ ScreenRect CRecordingToolkit::LabelWithHelp(const char* title, int32_t width, in
     // Placed as the window's toolkit places it in its 632 x 434 window, by the same rule.
     const int32_t w = FramedPanelWidth(title, width, 632);
     int32_t h = height < 40 ? 40 : height > 434 ? 434 : height;
-    const ScreenRect panel{(632 - w) / 2, (434 - h) / 2, w, h};
+    return OpenPanel(ScreenRect{(632 - w) / 2, (434 - h) / 2, w, h}, saveScreen);
+}
+ScreenRect CRecordingToolkit::LabelWithHelpAt(const char* title, ScreenRect where, bool saveScreen) {
+    Record("LabelWithHelpAt", title, {where.x, where.y, where.width, where.height, saveScreen ? 1 : 0});
+    const int32_t w = FramedPanelWidth(title, where.width, 632);
+    const int32_t h = where.height < 40 ? 40 : where.height > 434 ? 434 : where.height;
+    return OpenPanel(ScreenRect{where.x, where.y, w, h}, saveScreen);
+}
+ScreenRect CRecordingToolkit::OpenPanel(ScreenRect panel, bool saveScreen) {
     Cover(panel);
     if (!saveScreen && !panels_.empty()) panels_.pop_back();  // drawn again in place
     panels_.push_back(InsideOfFrame(panel));

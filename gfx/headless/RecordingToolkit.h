@@ -83,6 +83,7 @@ public:
 
     ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                              bool saveScreen) override;
+    ScreenRect LabelWithHelpAt(const char* title, ScreenRect where, bool saveScreen) override;
     void DrawButton(int32_t x, int32_t y, int32_t image, bool withFrame, bool present) override;
     void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) override;
     void DrawButtonPressedImage(int32_t x, int32_t y) override;
@@ -118,6 +119,8 @@ public:
 
 private:
     void Record(const char* name, const char* text, std::vector<int32_t> args);
+    // A titled panel opened there: what it covers leaves the screen and its inside holds texts.
+    ScreenRect OpenPanel(ScreenRect panel, bool saveScreen);
     // The ink of a text drawn, kept and checked against those on screen.
     void Ink(const std::string& text, const std::string& line, ScreenRect ink, const ScreenRect* box);
     // Whatever was under the area is painted over: its texts leave the screen.

@@ -464,8 +464,8 @@ TEST_F(ForceEditorScreenTest, PickerLoopsChooseOrLeaveTheUnitAlone) {
     platform::PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MakeLParam(271, 166));  // beside
     platform::PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MakeLParam(277 + 26 + 5, 189 + 26 + 5));
     fe::ChooseUnitSize();
-    EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].text, "Unit Size");
-    EXPECT_EQ(toolkit_.Named("LabelWithHelp")[0].args, (Args{91, 103, 0, 1}));
+    EXPECT_EQ(toolkit_.Named("LabelWithHelpAt")[0].text, "Unit Size");
+    EXPECT_EQ(toolkit_.Named("LabelWithHelpAt")[0].args, (Args{270, 165, 91, 103, 1}));
     EXPECT_EQ(UnitTable[a_].SIZE, 4u);
     EXPECT_EQ(UnitTable[freeRecord].SIZE, 4u);
     EXPECT_EQ(UnitTable[b_].SIZE, 0u);

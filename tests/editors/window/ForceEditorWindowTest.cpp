@@ -15,6 +15,7 @@
 #include "editors/ForceEditorLayout.h"
 #include "editors/ForceEditorScreen.h"
 #include "gfx/DrawingSurface.h"
+#include "gfx/FramedPanel.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/WindowToolkit.h"
 #include "gfx/WorkArea.h"
@@ -30,6 +31,7 @@
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/EquipmentTable.h"
+#include "state/UndoSnapshot.h"
 #include "state/UnitTable.h"
 #include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/GameKit.h"
@@ -56,13 +58,14 @@ protected:
         LoadEquipmentDatabase("");  // the program's database, as start-up reads it
         sdltest::UseOffscreenDrivers();
         ASSERT_TRUE(platform::InitPlatform());
-        ASSERT_TRUE(platform::CreateMainWindow("test", 800, 600, false));
+        const ScreenPoint size = WindowSize();
+        ASSERT_TRUE(platform::CreateMainWindow("test", size.x, size.y, false));
         GraphicsFolder = AltGraphicsFolder = GraphicsTitleFolder = AltGraphicsTitleFolder = GraphicsShortTitleFolder =
             AltGraphicsShortTitleFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
-        screen::SetWorkArea(screen::WorkAreaChoice{800, 600, 1, 500});
+        screen::SetWorkArea(screen::WorkAreaChoice{size.x, size.y, 1, 500});
         ASSERT_TRUE(screen::RecreateBackBuffer(true));
         gfx::InstallToolkit(&toolkit_);
-        mapviewtest::LayOutWorkArea(800, 600, 0);
+        mapviewtest::LayOutWorkArea(size.x, size.y, 0);
         toolkit_.LoadInterfaceBitmaps();
         toolkit_.LoadUnitIconSheets(true);
         editors_ = std::make_unique<CEditorScreens>(mapview::DrawUnitBox);
@@ -85,6 +88,8 @@ protected:
         SetGraphicsFolders("");
         GameTest::TearDown();
     }
+    // The window's size (its work area the same).
+    virtual ScreenPoint WindowSize() const { return ScreenPoint{800, 600}; }
     static void Keep(const char* name) {
         const std::string path = std::string(VD_SCREENS_DIR) + "/force-editor-" + name + ".bmp";
         EXPECT_TRUE(platform::SaveSurfaceBmp(screen::BackBufferBitmap, path)) << path;
@@ -158,13 +163,13 @@ TEST_F(ForceEditorWindowTest, ThePickersOverTheScreen) {
     struct Picker {
         const char* name;
         void (*run)();
-        ScreenRect cell;  // a choice, as the picker places it in its centred box
+        ScreenRect cell;  // a choice, as the picker places it in its box centred on the 632 x 434 screen
     } pickers[] = {
-        {"picker-size", fe::ChooseUnitSize, fe::UnitSizeChoice({(800 - 91) / 2, (600 - 103) / 2}, 4)},
-        {"picker-icon", fe::ChooseUnitIcon, fe::UnitIconChoice({(800 - 512) / 2, (600 - 276) / 2}, 17)},
+        {"picker-size", fe::ChooseUnitSize, fe::UnitSizeChoice({(632 - 91) / 2, (434 - 103) / 2}, 4)},
+        {"picker-icon", fe::ChooseUnitIcon, fe::UnitIconChoice({(632 - 512) / 2, (434 - 276) / 2}, 17)},
         {"picker-colour", [] { fe::ChooseIconColour("Set Unit Colors"); },
-         fe::IconColourChoice({(800 - 566) / 2, (600 - 153) / 2}, 30)},
-        {"picker-flag", fe::ChooseForceFlag, fe::ForceFlagChoice({(800 - 445) / 2, (600 - 235) / 2}, 40)},
+         fe::IconColourChoice({(632 - 566) / 2, (434 - 153) / 2}, 30)},
+        {"picker-flag", fe::ChooseForceFlag, fe::ForceFlagChoice({(632 - 445) / 2, (434 - 260) / 2}, 40)},
     };
     const uint32_t before = UnitTable[unit].IconWord, size = UnitTable[unit].SIZE;
     for (const Picker& p : pickers) {
@@ -181,5 +186,118 @@ TEST_F(ForceEditorWindowTest, ThePickersOverTheScreen) {
     EXPECT_EQ(UnitTable[unit].SIZE, size);
     platform::SetWindowProcedure(nullptr);
 }
+
+// Every picker at every work area the program offers: each choice lies inside the window, inside
+// its box under the box's title and above the help lines' strip (so the instruction on the help
+// line is never covered and the box never covers it), and a click on each choice chooses it; the
+// box put away, the help lines are written afresh. The systems categories are the program's own
+// database's, more than one column of the smallest screen holds.
+class ForceEditorPickerSizeTest : public ForceEditorWindowTest, public testing::WithParamInterface<ScreenPoint> {
+protected:
+    ScreenPoint WindowSize() const override { return GetParam(); }
+};
+
+struct PickerCase {
+    const char* name;
+    fe::PickerShape shape;
+    ScreenRect (*choice)(ScreenPoint, int32_t);
+    int32_t (*run)();  // the choice as the picker's effect shows it
+};
+
+uint32_t PickerUnit = 0;
+int32_t Categories = 0;
+uint32_t CategoryIdsOfTable[EquipmentCount];
+
+// Each choice is applied with the undo snapshot: none taken, nothing chosen.
+int32_t RunSizePicker() {
+    UndoSnapshotValid = 0;
+    fe::ChooseUnitSize();
+    return UndoSnapshotValid ? static_cast<int32_t>(UnitTable[PickerUnit].SIZE) : -1;
+}
+int32_t RunIconPicker() {
+    UndoSnapshotValid = 0;
+    fe::ChooseUnitIcon();
+    return UndoSnapshotValid ? static_cast<int32_t>(UnitTable[PickerUnit].IconWord & 0x7F) : -1;
+}
+int32_t RunColourPicker() { return fe::ChooseIconColour("Set Unit Colors"); }
+int32_t RunFlagPicker() {
+    UndoSnapshotValid = 0;
+    fe::ChooseForceFlag();
+    return UndoSnapshotValid ? static_cast<int32_t>(ForceRecords[CurrentForce].flagIndex) : -1;
+}
+// The category whose header now heads the systems list, -1 for none.
+int32_t RunCategoryPicker() {
+    ListTop = -1;
+    fe::ChooseSystemCategory();
+    for (int32_t c = 0; c < Categories; ++c)
+        if (static_cast<int32_t>(CategoryIdsOfTable[c]) == ListTop && SystemsListItem(0) == CategoryIdsOfTable[c]) return c;
+    return -1;
+}
+ScreenRect CategoryChoiceOfTable(ScreenPoint box, int32_t c) { return fe::SystemCategoryChoice(box, c, Categories); }
+
+TEST_P(ForceEditorPickerSizeTest, EveryChoiceOfEveryPickerIsSeenAndTaken) {
+    const ScreenPoint window = GetParam();
+    PickerUnit = 0;
+    while (PickerUnit < 2000 && !IsUnitEditable(PickerUnit)) ++PickerUnit;
+    ASSERT_LT(PickerUnit, 2000u);
+    CurrentUnit = PickerUnit;
+    Categories = SystemCategoryIds(CategoryIdsOfTable, EquipmentCount);
+    ASSERT_GT(Categories, (fe::HelpStrip().y - 28) / 19) << "more categories than one column holds above the help lines";
+    ForceEditorPanelKind = PanelSystems;
+    fe::DrawForceEditorTitle();
+    const ScreenRect strip = fe::HelpStrip();
+    const PickerCase pickers[] = {
+        {"size", fe::UnitSizePicker(), fe::UnitSizeChoice, RunSizePicker},
+        {"icon", fe::UnitIconPicker(), fe::UnitIconChoice, RunIconPicker},
+        {"colour", fe::IconColourPicker("Set Unit Colors"), fe::IconColourChoice, RunColourPicker},
+        {"flag", fe::ForceFlagPicker(), fe::ForceFlagChoice, RunFlagPicker},
+        {"category", fe::SystemCategoryPicker(Categories), CategoryChoiceOfTable, RunCategoryPicker},
+    };
+    static ScreenPoint origin;
+    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == platform::WM_USER + 7) {
+            // The box's top left is where it saved the screen under it.
+            origin = ScreenPoint{screen::SavedScreenX, screen::SavedScreenY};
+            return 0;
+        }
+        return platform::DefWindowProc(m, w, l);
+    });
+    auto overlaps = [](ScreenRect a, ScreenRect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const PickerCase& p : pickers) {
+        SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(window.x) + " x " + std::to_string(window.y));
+        origin = ScreenPoint{-1, -1};
+        platform::PostMessage(platform::WM_USER + 7, 0, 0);
+        platform::PostMessage(platform::WM_CHAR, 27, 0);
+        const int refreshed = Headless().calls["RefreshHoverHelp"];
+        EXPECT_EQ(p.run(), -1) << "Escape chooses nothing";
+        EXPECT_GT(Headless().calls["RefreshHoverHelp"], refreshed) << "the help lines are written afresh";
+        ASSERT_GE(origin.x, 0) << "the picker's loop ran";
+        const ScreenRect box{origin.x, origin.y, p.shape.width, p.shape.height};
+        if (p.name == std::string("category")) Keep(("picker-category-" + std::to_string(window.x)).c_str());
+        EXPECT_LE(box.x + box.width, window.x);
+        EXPECT_LE(box.y + box.height, window.y);
+        EXPECT_FALSE(overlaps(box, strip)) << "the box covers the help lines at " << box.y + box.height;
+        for (int32_t c = 0; c < p.shape.count; ++c) {
+            const ScreenRect r = p.choice(origin, c);
+            EXPECT_GE(r.x, box.x + 6) << c;
+            EXPECT_LE(r.x + r.width, box.x + box.width - 6) << c;
+            EXPECT_GE(r.y, screen::TitleBarBox(box.x, box.y, box.width).y + 15) << "under the title, choice " << c;
+            EXPECT_LE(r.y + r.height, box.y + box.height) << c;
+            // A click on the choice's middle chooses it.
+            platform::PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
+                                  platform::MakeLParam(r.x + r.width / 2, r.y + r.height / 2));
+            EXPECT_EQ(p.run(), c);
+        }
+    }
+    platform::SetWindowProcedure(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWorkArea, ForceEditorPickerSizeTest,
+                         testing::Values(ScreenPoint{632, 434}, ScreenPoint{800, 600}, ScreenPoint{1152, 864}),
+                         [](const testing::TestParamInfo<ScreenPoint>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace
