@@ -82,6 +82,12 @@ int32_t ControlPanelRowsShown() { return AppMode == ModeGame ? std::clamp(screen
 
 void (*EntryScreenPainter)() = nullptr;
 
+void DrawEditorPanel() {
+    screen::DrawControlPanel();
+    DrawTerrainPalette();
+    DrawEditorToolIcon(EditorTool);
+}
+
 void DrawScreenFrame() {
     gfx::DrawFramedBox(ScreenRect{screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth, screen::ScreenHeight},
                        OuterFrame);
@@ -104,15 +110,13 @@ void DrawScreenFrame() {
         case ModePlayback: DrawControlPanelButtons(); break;
         case ModeScenarioEditor:
             screen::SetBusyCursor(true);
-            screen::DrawControlPanel();
-            DrawTerrainPalette();
-            DrawEditorToolIcon(EditorTool);
+            DrawEditorPanel();
             screen::SetBusyCursor(false);
             break;
         case ModeForceEditor:
             // The busy cursor stays on over the map until the editor's title is drawn.
             screen::SetBusyCursor(true);
-            if (PreviousAppMode == ModeScenarioEditor) screen::DrawControlPanel();
+            if (PreviousAppMode == ModeScenarioEditor) DrawEditorPanel();
             else DrawControlPanelButtons();
             break;
         default: break;

@@ -20,6 +20,10 @@ void PaintScreen();
 void PrepareMainScreen();
 // The unit box and the control panel of the game, the deployment editor and playback.
 void DrawControlPanelButtons();
+// The scenario editor's panel whole: the current terrain, the buttons with the tool's icon, the
+// palette's title with its tiles and the microview (also beside the force editor opened from the
+// scenario editor).
+void DrawEditorPanel();
 // The eleven buttons of the game's control panel that show a view option (grid, place names,
 // possession, supply, unit value mode, unit icons, weather, map view size, airfields, ports,
 // objectives), each with its option's value now; with noPresent they are not presented.

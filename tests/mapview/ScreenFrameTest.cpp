@@ -21,7 +21,9 @@
 #include "mapview/UnitBox.h"
 #include "platform/sdl/Messages.h"
 #include "services/headless/Headless.h"
+#include "gfx/EditorControlPanel.h"
 #include "state/AirmobileLift.h"
+#include "state/EditorTools.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -143,6 +145,48 @@ TEST_F(ScreenFrameTest, ASmallScreenShowsTwoButtonRows) {
     EXPECT_EQ(buttons[0].args[1], screen::ControlPanelY);
     EXPECT_EQ(buttons.back().args[0], screen::ControlPanelX + 124);
     EXPECT_EQ(buttons.back().args[1], screen::ControlPanelY + 37);
+}
+
+// The scenario editor's panel is drawn whole wherever the screen shows it: in the scenario editor
+// and beside the force editor opened from it, the palette's tiles under its title and the tool's
+// icon in its place among the buttons; the force editor opened from elsewhere shows the game's
+// panel, with neither.
+TEST_F(ScreenFrameTest, TheEditorPanelIsDrawnWholeWhereverItShows) {
+    struct Case {
+        int32_t mode, previous;
+        bool editorPanel;
+    } cases[] = {
+        {ModeScenarioEditor, ModeGame, true},
+        {ModeForceEditor, ModeScenarioEditor, true},
+        {ModeForceEditor, ModeGame, false},
+        {ModeForceEditor, ModeDeploymentEditor, false},
+    };
+    screen::PaletteFirstTile = 0;
+    for (int32_t tool : {5, 11}) {
+        EditorTool = tool;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.mode) + " from " + std::to_string(c.previous) + ", tool " + std::to_string(tool));
+            AppMode = c.mode;
+            PreviousAppMode = c.previous;
+            toolkit_.calls.clear();
+            mapview::DrawScreenFrame();
+            int outlines = 0;
+            for (const gfx::ToolkitCall& call : toolkit_.Named("DrawMaskedSprite"))
+                outlines += call.args[4] == gfx::SheetHexOutline;
+            const ScreenRect icon = screen::EditorPanelButton(3);
+            bool toolShown = false;
+            for (const gfx::ToolkitCall& call : toolkit_.Named("DrawButton"))
+                toolShown |= call.args[0] == icon.x && call.args[1] == icon.y && call.args[2] == EditorToolImage(tool);
+            if (c.editorPanel) {
+                EXPECT_EQ(outlines, 3 * screen::PaletteRows) << "one framed tile per palette place";
+                EXPECT_GT(screen::PaletteRows, 0);
+            } else {
+                EXPECT_EQ(outlines, 0);
+            }
+            EXPECT_EQ(toolShown, c.editorPanel);
+        }
+    }
+    AppMode = ModeGame;
 }
 
 TEST_F(ScreenFrameTest, EditorToolIcons) {
