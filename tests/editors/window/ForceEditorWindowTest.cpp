@@ -254,10 +254,12 @@ TEST_P(ForceEditorPickerSizeTest, EveryChoiceOfEveryPickerIsSeenAndTaken) {
         {"category", fe::SystemCategoryPicker(Categories), CategoryChoiceOfTable, RunCategoryPicker},
     };
     static ScreenPoint origin;
+    static std::string shot;
     platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
         if (m == platform::WM_USER + 7) {
-            // The box's top left is where it saved the screen under it.
+            // The box's top left is where it saved the screen under it; the picture is kept.
             origin = ScreenPoint{screen::SavedScreenX, screen::SavedScreenY};
+            Keep(shot.c_str());
             return 0;
         }
         return platform::DefWindowProc(m, w, l);
@@ -268,6 +270,7 @@ TEST_P(ForceEditorPickerSizeTest, EveryChoiceOfEveryPickerIsSeenAndTaken) {
     for (const PickerCase& p : pickers) {
         SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(window.x) + " x " + std::to_string(window.y));
         origin = ScreenPoint{-1, -1};
+        shot = std::string("picker-") + p.name + "-" + std::to_string(window.x);
         platform::PostMessage(platform::WM_USER + 7, 0, 0);
         platform::PostMessage(platform::WM_CHAR, 27, 0);
         const int refreshed = Headless().calls["RefreshHoverHelp"];
@@ -275,7 +278,6 @@ TEST_P(ForceEditorPickerSizeTest, EveryChoiceOfEveryPickerIsSeenAndTaken) {
         EXPECT_GT(Headless().calls["RefreshHoverHelp"], refreshed) << "the help lines are written afresh";
         ASSERT_GE(origin.x, 0) << "the picker's loop ran";
         const ScreenRect box{origin.x, origin.y, p.shape.width, p.shape.height};
-        if (p.name == std::string("category")) Keep(("picker-category-" + std::to_string(window.x)).c_str());
         EXPECT_LE(box.x + box.width, window.x);
         EXPECT_LE(box.y + box.height, window.y);
         EXPECT_FALSE(overlaps(box, strip)) << "the box covers the help lines at " << box.y + box.height;
