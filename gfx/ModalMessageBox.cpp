@@ -88,9 +88,10 @@ std::string FitMessageBoxLine(const std::string& text) {
     return FitTextToWidth(LineFont(), text, MessageBoxTextWidth, true);
 }
 
-std::string FlowMessageBoxText(const std::string& text) {
-    FontRecord& font = LineFont();
-    const TextMeasure width = WidthIn(font);
+namespace {
+
+// The lines of a text flowed in the box's width, '|' between paragraphs.
+std::vector<std::string> FlowLines(const std::string& text, const TextMeasure& width) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (;;) {
@@ -100,20 +101,67 @@ std::string FlowMessageBoxText(const std::string& text) {
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
-    // The box holds four lines: a text that would need more says so with an ellipsis on the fourth.
-    if (lines.size() > MessageBoxLines) {
-        lines.resize(MessageBoxLines);
-        std::string& last = lines.back();
-        while (!last.empty() && width(last + "...") > MessageBoxTextWidth) {
-            size_t cut = last.size() - 1;
-            while (cut > 0 && (static_cast<unsigned char>(last[cut]) & 0xC0) == 0x80) --cut;
-            last.erase(cut);
-        }
-        last += "...";
+    return lines;
+}
+
+// Lines past count dropped, the last kept saying so with an ellipsis.
+void CutLines(std::vector<std::string>& lines, size_t count, const TextMeasure& width) {
+    if (lines.size() <= count) return;
+    lines.resize(count);
+    if (lines.empty()) return;
+    std::string& last = lines.back();
+    while (!last.empty() && width(last + "...") > MessageBoxTextWidth) {
+        size_t cut = last.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(last[cut]) & 0xC0) == 0x80) --cut;
+        last.erase(cut);
     }
-    std::string flowed;
-    for (const std::string& line : lines) flowed += (flowed.empty() ? "" : "|") + line;
-    return flowed;
+    last += "...";
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "|") + line;
+    return joined;
+}
+
+}  // namespace
+
+std::string FlowMessageBoxText(const std::string& text) {
+    const TextMeasure width = WidthIn(LineFont());
+    std::vector<std::string> lines = FlowLines(text, width);
+    // The box holds four lines: a text that would need more says so with an ellipsis on the fourth.
+    CutLines(lines, MessageBoxLines, width);
+    return JoinLines(lines);
+}
+
+std::string SystemTextForMessageBox(const std::string& text) {
+    std::vector<std::string> paragraphs;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (char& c : line)
+            if (c == '|') c = ' ';
+        if (!line.empty() && line[0] == '/') line.erase(0, line.rfind('/') + 1);
+        if (!line.empty()) paragraphs.push_back(line);
+        start = end + 1;
+    }
+    if (paragraphs.empty()) return std::string();
+    const TextMeasure width = WidthIn(LineFont());
+    std::vector<std::string> lines;
+    for (const std::string& p : paragraphs)
+        for (std::string& line : FlowLines(p, width)) lines.push_back(std::move(line));
+    const std::vector<std::string> last = FlowLines(paragraphs.back(), width);
+    if (lines.size() > MessageBoxLines && paragraphs.size() > 1 && last.size() == 1) {
+        // The last line (a file's name, most often) is what the reader needs: the lead gives way.
+        lines.resize(lines.size() - 1);
+        CutLines(lines, MessageBoxLines - 1, width);
+        lines.push_back(last.front());
+    }
+    CutLines(lines, MessageBoxLines, width);
+    return JoinLines(lines);
 }
 
 MessageBoxLayout LayOutMessageBox(const char* text, const char* const labels[9]) {

@@ -43,6 +43,11 @@ FontRecord& LineStepFont();
 // within MessageBoxTextWidth in the lines' font, a word wider than that cut with an ellipsis; at
 // most four lines, the fourth ending in "..." when more would follow.
 std::string FlowMessageBoxText(const std::string& text);
+// A text meant for the system's box (lines broken at '\n'), laid out for this box: a line that
+// starts with a path keeps what follows its last '/' (the box is too narrow for folders; the whole
+// text went to the output and the log), and a last line that fits on one line of the box stays
+// on its fourth when the lines before it need more, they being cut to three.
+std::string SystemTextForMessageBox(const std::string& text);
 // One line cut to the box's width with an ellipsis before its end (a file's name keeps its
 // extension).
 std::string FitMessageBoxLine(const std::string& text);

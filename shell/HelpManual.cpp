@@ -31,7 +31,8 @@ void OpenHelpManual() {
     if (Opener ? Opener(path) : platform::OpenWithDesktopOpener(path)) return;
     LogLine(("Could not open the manual " + path).c_str());
     // The system's box, which grows to its text: the program's own boxes are too narrow for a
-    // path, and it must be read whole to be found by hand.
+    // path, and it must be read whole to be found by hand. Where the desktop has no message system
+    // the window's own box names the file, and the output and the log hold the whole path.
     const std::string text = std::string(Text(TextId::TheManualCouldNotBeOpened)) + "\n\n" + path;
     SystemMessageBox(Text(TextId::ManualCaption), text.c_str());
 }

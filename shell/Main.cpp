@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     int code = 1;
     InstallUiStateWriter();
     if (OpenMainWindow(true)) {
+        ShowUnshownSystemBoxesInWindow(true);
         OpenAudioDevice();
         StartMusic("");
         if (ShellWindow().HasMenu()) UpdateMenuStates(true, 0);

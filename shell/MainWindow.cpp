@@ -14,6 +14,7 @@
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
 #include "gfx/InterfaceBitmaps.h"
+#include "gfx/ModalMessageBox.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
 #include "gfx/TextDrawing.h"
@@ -264,6 +265,21 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
             return 0;
         default: return DefWindowProc(message, wParam, lParam);
     }
+}
+
+void ShowUnshownSystemBoxesInWindow(bool on) {
+    if (!on) {
+        platform::SetMessageBoxStandIn(nullptr);
+        return;
+    }
+    platform::SetMessageBoxStandIn([](const std::string& caption, const std::string& text) {
+        if (!platform::MainWindowExists() || screen::IsProgramClosing()) return;
+        // The box stands over a drawn screen: a back buffer not yet drawn would never be shown.
+        if (!screen::BackBufferValid) RepaintScreen();
+        const std::string shown = screen::SystemTextForMessageBox(text);
+        const char* labels[9] = {Text(TextId::Continue)};
+        screen::ModalMessageBox(caption.c_str(), shown.c_str(), labels);
+    });
 }
 
 int RunMessageLoop() {

@@ -38,6 +38,10 @@ extern void (*ScreenPainter)();
 // drawn into the back buffer and presented. The game's first prompts and briefing ran on the
 // window already, so no paint is coming to draw it. False when nothing was opened.
 bool OpenCommandLineFileOnScreen(const CommandLineFile& file);
+// From here on a message the system's box cannot show (no message system on the desktop) is
+// shown in the program's own box over the window, besides the output and the log; taken away
+// again before the graphics go.
+void ShowUnshownSystemBoxesInWindow(bool on);
 // Runs the messages until the quit; its code.
 int RunMessageLoop();
 // "Closing Graphics" in the log, every bitmap released, the back buffer, the palette and the

@@ -67,6 +67,7 @@ void CWindowShellServices::SystemMessageBox(const char* caption, const char* tex
 }
 
 void RunShutdownSteps() {
+    ShowUnshownSystemBoxesInWindow(false);
     LogLine("Closing Sound");
     CloseSound();
     // The menu goes while the platform that made it is still there.

@@ -17,6 +17,11 @@ std::function<void(const std::string&, const std::string&)>& Log() {
     return log;
 }
 
+std::function<void(const std::string&, const std::string&)>& StandIn() {
+    static std::function<void(const std::string&, const std::string&)> show;
+    return show;
+}
+
 std::string WithoutCarriageReturns(const char* text) {
     std::string out;
     for (const char* p = text ? text : ""; *p; ++p)
@@ -27,6 +32,10 @@ std::string WithoutCarriageReturns(const char* text) {
 }  // namespace
 
 void SetMessageBoxLog(std::function<void(const std::string&, const std::string&)> log) { Log() = std::move(log); }
+
+void SetMessageBoxStandIn(std::function<void(const std::string&, const std::string&)> show) {
+    StandIn() = std::move(show);
+}
 
 int32_t MessageBox(const char* text, const char* caption, uint32_t flags) {
     std::string body = WithoutCarriageReturns(text);
@@ -43,6 +52,8 @@ int32_t MessageBox(const char* text, const char* caption, uint32_t flags) {
     if (!shown) {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), body.c_str());
         if (Log()) Log()(title, body);
+        // A copy: the box shown may end the program, which takes the stand-in away.
+        if (const auto show = StandIn()) show(title, body);
     }
     return IDOK;
 }

@@ -1,5 +1,6 @@
-// System-modal message boxes. Without a display to show them on (or when SDL cannot), the caption
-// and text go to stderr and to the log hook instead.
+// System-modal message boxes. Without a display to show them on (or when SDL cannot: no message
+// system on the desktop), the caption and text go to stderr and to the log hook, and to the
+// program's own box where one can be shown.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,11 @@ enum : int32_t { IDOK = 1 };
 
 // Where a box that could not be shown is written, besides stderr (the program log).
 void SetMessageBoxLog(std::function<void(const std::string& caption, const std::string& text)> log);
+
+// Where a box the system could not show is shown instead, once the program can draw boxes of its
+// own in its window (its shell installs it then, and takes it away before the window goes); none
+// before, when stderr and the log are all there is. Called after the text was written to both.
+void SetMessageBoxStandIn(std::function<void(const std::string& caption, const std::string& text)> show);
 
 // Shows text (line breaks "\r\n" or "\n") under the caption with an OK button, over every window,
 // and waits for the answer. Answers IDOK.

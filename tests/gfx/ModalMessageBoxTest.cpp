@@ -429,6 +429,40 @@ TEST_F(MessageBoxTest, OwnTextsFlowWithinTheBox) {
     EXPECT_EQ(name.substr(name.size() - 4), ".sce");
 }
 
+// A text meant for the system's box, shown in this one: paths keep their file's name, and a last
+// line that fits one line of the box stays on its fourth however long the text before it.
+TEST_F(MessageBoxTest, ASystemBoxsTextKeepsItsFilesNameOnTheBoxsLastLine) {
+    Char('1');
+    Ask("x", {"OK"});
+    const auto width = [](const std::string& s) {
+        return screen::TextWidth(screen::MessageLineFontRecord, s.c_str()).width;
+    };
+    const std::string manual = "The manual could not be opened. Open this file by hand in a browser:\n\n"
+                               "/home/a player/games/vardane data/vardane xv help.html";
+    const std::string shown = screen::SystemTextForMessageBox(manual);
+    const size_t bar = shown.rfind('|');
+    ASSERT_NE(bar, std::string::npos) << shown;
+    EXPECT_EQ(shown.substr(bar + 1), "vardane xv help.html");
+    EXPECT_EQ(shown.find('/'), std::string::npos) << shown;
+    const std::string longer = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
+                               "fifteen sixteen seventeen eighteen nineteen twenty\r\n/a/folder/the file.sce";
+    const std::string cut = screen::SystemTextForMessageBox(longer);
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t next = cut.find('|', start);
+        lines.push_back(cut.substr(start, next == std::string::npos ? std::string::npos : next - start));
+        if (next == std::string::npos) break;
+        start = next + 1;
+    }
+    ASSERT_EQ(lines.size(), screen::MessageBoxLines) << cut;
+    EXPECT_EQ(lines[3], "the file.sce");
+    EXPECT_EQ(lines[2].substr(lines[2].size() - 3), "...");
+    for (const std::string& line : lines) EXPECT_LE(width(line), screen::MessageBoxTextWidth) << line;
+    // A text of one paragraph flows as the box's own texts do.
+    EXPECT_EQ(screen::SystemTextForMessageBox("Castrelle requires\nat least 16 bit"),
+              screen::FlowMessageBoxText("Castrelle requires|at least 16 bit"));
+}
+
 TEST_F(MessageBoxTest, OverLongLinesAndLabelsAreCutOnACharacterBoundary) {
     // 130 letters and an e with an acute accent (two bytes): 132 bytes, one too many.
     const std::string line = std::string(130, 'x') + "\xC3\xA9";

@@ -65,3 +65,20 @@ TEST_F(SoundTest, BoxesWithoutADisplayGoToTheLog) {
     EXPECT_EQ(logged[0], "Castrelle|The area inside\nyour window");
     SetMessageBoxLog(nullptr);
 }
+
+// Once the program can show boxes of its own, a box the system could not show goes there too,
+// after the log has it; taken away, the log alone has it again.
+TEST_F(SoundTest, ABoxTheSystemCannotShowGoesToTheStandInOnceThereIsOne) {
+    std::vector<std::string> seen;
+    SetMessageBoxLog([&](const std::string& caption, const std::string&) { seen.push_back("log " + caption); });
+    SetMessageBoxStandIn([&](const std::string& caption, const std::string& text) {
+        seen.push_back("box " + caption + "|" + text);
+    });
+    EXPECT_EQ(MessageBox("The manual could not be opened.\r\n\r\n/games/vardane xv help.html", "MANUAL", MB_OK), IDOK);
+    SetMessageBoxStandIn(nullptr);
+    EXPECT_EQ(MessageBox("Again", "MANUAL", MB_OK), IDOK);
+    SetMessageBoxLog(nullptr);
+    const std::vector<std::string> expected = {
+        "log MANUAL", "box MANUAL|The manual could not be opened.\n\n/games/vardane xv help.html", "log MANUAL"};
+    EXPECT_EQ(seen, expected);
+}
