@@ -96,9 +96,12 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
         case CommandLineFileKind::SavedGame:
         case CommandLineFileKind::PbemFile: {
             if (ProbeScenarioFile(path, &why) == 0) return refused();
-            ShellWindow().FillClientBlack();
             const int32_t kind = file.kind == CommandLineFileKind::SavedGame ? 1 : 3;
+            // The client goes black once the file is read whole: a file that passes the probe and
+            // is refused while it is read (damaged in the middle, cut short) is told over the
+            // title, which is still there after the box.
             if (!LoadScenarioFile(path, kind)) return false;
+            ShellWindow().FillClientBlack();
             EnterGameMode();
             ResumeLoadedGame();
             return true;

@@ -431,13 +431,17 @@ TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
 }
 
 // A damaged file named on the command line is told by name and why, and the program stays on the
-// entry screen: a scenario whose first 400 bytes are damaged, a saved game cut to 1,000 bytes.
+// entry screen: a scenario whose first 400 bytes are damaged, a saved game cut to 1,000 bytes; and
+// files that pass the probe and are refused while they are read (damaged in the middle, cut after
+// half), told while the title is still on the window: nothing was blacked out for them.
 TEST_F(ShellRulesTest, ADamagedFileNamedOnTheCommandLineIsToldByNameAndWhy) {
     ScratchFolder folder;
     std::string sample;
     ASSERT_TRUE(platform::ReadWholeFile(VD_SAMPLE_SCENARIO, sample));
     std::string damaged = sample;
     for (size_t i = 0; i < 400; ++i) damaged[i] = static_cast<char>(0x5A ^ i);
+    std::string middle = sample;
+    for (size_t i = middle.size() / 2; i < middle.size() / 2 + 400; ++i) middle[i] = static_cast<char>(0x5A ^ i);
     const struct {
         const char* name;
         std::string bytes;
@@ -450,6 +454,11 @@ TEST_F(ShellRulesTest, ADamagedFileNamedOnTheCommandLineIsToldByNameAndWhy) {
          "turn 3.sal|is damaged.|It ends early."},
         {"turn 4.pbl", sample.substr(0, 1000), CommandLineFileKind::PbemFile,
          "turn 4.pbl|is damaged.|It ends early."},
+        {"turn 5.sal", sample.substr(0, sample.size() / 2), CommandLineFileKind::SavedGame,
+         "turn 5.sal|is damaged.|It ends early."},
+        {"turn 6.pbl", sample.substr(0, sample.size() / 2), CommandLineFileKind::PbemFile,
+         "turn 6.pbl|is damaged.|It ends early."},
+        {"turn 7.sal", middle, CommandLineFileKind::SavedGame, "turn 7.sal|is damaged.|A block of it|does not decode."},
     };
     for (const auto& c : cases) {
         InstallHeadlessServices();
