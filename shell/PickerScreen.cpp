@@ -391,7 +391,11 @@ std::string RunScenarioPicker() {
         if (folder.size() < sizeof LastFileFolder) std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", folder.c_str());
     }
     g_chosen.clear();
-    screen::SaveScreenRegion(screen::ScreenOriginX, screen::ScreenOriginY);
+    // The saved screen is the 632 x 434 area the picker stands centred in, whatever the window's
+    // size: the area at the screen's corner would put back a corner of the window (black, when the
+    // game's start cleared it) beside a picker left standing.
+    screen::SaveScreenRegion(screen::ScreenOriginX + (screen::ScreenWidth - screen::SavedScreenWidth) / 2,
+                             screen::ScreenOriginY + (screen::ScreenHeight - screen::SavedScreenHeight) / 2);
     OpenPickerPanel(LastFileFolder);
     screen::PresentAll();
     const std::string keptMenu = ShellWindow().MenuName();

@@ -219,6 +219,35 @@ TEST_F(WindowScreensTest, APickedRowIsPlayedWithEnterAndTheHeaderIsPutBack) {
     EXPECT_GE(Headless().calls["PlayUiSound"], 1);
 }
 
+// In a window larger than the start size the picker stands centred, off the screen's corner: when
+// it closes (Play, Enter or Escape), what lay under the whole of it is put back (here the black of a
+// game's start), and nothing of the picker stays beside a corner put back alone.
+TEST_F(WindowScreensTest, InALargerWindowThePickerPutsBackTheWholeScreenUnderIt) {
+    for (const platform::Size size : {platform::Size{632, 434}, platform::Size{800, 600}, platform::Size{760, 520}}) {
+        platform::SetWindowClientSize(size.width, size.height);
+        // The size change handled as the window handles it, before the picker opens.
+        platform::Message m;
+        for (int n = 0; n < 1000 && platform::PeekMessage(m, 0, 0, platform::PM_REMOVE); ++n)
+            platform::DispatchMessage(m);
+        ASSERT_TRUE(screen::RecreateBackBuffer(false));
+        ASSERT_EQ(screen::ClientWidth, size.width);
+        screen::FillSolidRect(0, 0, screen::WorkAreaWidth + 1, screen::WorkAreaHeight + 1, 0);
+        screen::BackBufferValid = 1;
+        const PickerLayout l = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                                   screen::ScreenHeight);
+        int drawn = -1;
+        look_ = [&] {
+            drawn = CountOf(screen::BackBufferBitmap, Px(0), Rect{l.panelX, l.panelY, PickerPanelWidth, PickerPanelHeight});
+        };
+        PostInStages({{{Look, 0, 0}, {platform::WM_CHAR, 13, 0}}});
+        EXPECT_EQ(RunScenarioPicker(), folder + "/Caddow Gap.sce");
+        EXPECT_LT(drawn, PickerPanelWidth * PickerPanelHeight / 2) << "the picker was drawn at " << size.width;
+        EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(0), Rect{l.panelX, l.panelY, PickerPanelWidth, PickerPanelHeight}),
+                  PickerPanelWidth * PickerPanelHeight)
+            << "the picker's area is black again at " << size.width << " x " << size.height;
+    }
+}
+
 // A scenario's own picture of another size than the frame (100 x 60 of one colour) is stretched to
 // the frame, 295 x 298 from 20 left of and 14 above the briefing's corner, not copied at its size.
 TEST_F(WindowScreensTest, TheScenariosOwnPictureIsStretchedToItsFrame) {
