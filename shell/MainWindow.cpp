@@ -96,7 +96,19 @@ bool OpenMainWindow(bool playIntro) {
     screen::MoveCursorToClientPoint(client.width / 2, client.height / 2);
     if (client.width < screen::SavedScreenWidth || client.height < screen::SavedScreenHeight) screen::WarnWindowSize();
     if (!screen::LoadInterfaceBitmaps()) {
+        // The texture alone missing: the frame, the fonts and the buttons are there, so the
+        // window can still say which file it is in the program's own box, over a plain screen.
+        const bool boxes = screen::FrameMask.Valid() && screen::RecreateBackBuffer(true);
+        if (boxes) {
+            DropDamagedPictureNotices();
+            screen::FillSolidRect(0, 0, screen::WorkAreaWidth + 1, screen::WorkAreaHeight + 1,
+                                  screen::SolidBackgroundColour);
+            screen::BackBufferValid = 1;
+            screen::PresentAll();
+            ShowUnshownSystemBoxesInWindow(true);
+        }
         ReportMissingInterfacePicture(screen::MissingInterfacePicture());
+        if (boxes) ShowUnshownSystemBoxesInWindow(false);
         return false;
     }
     if (!screen::RecreateBackBuffer(true)) {
@@ -273,12 +285,16 @@ void ShowUnshownSystemBoxesInWindow(bool on) {
         return;
     }
     platform::SetMessageBoxStandIn([](const std::string& caption, const std::string& text) {
-        if (!platform::MainWindowExists() || screen::IsProgramClosing()) return;
+        // One at a time: a box that fails while it is drawn (a resource gone) is told in the output only.
+        static bool showing = false;
+        if (showing || !platform::MainWindowExists() || screen::IsProgramClosing()) return;
+        showing = true;
         // The box stands over a drawn screen: a back buffer not yet drawn would never be shown.
         if (!screen::BackBufferValid) RepaintScreen();
         const std::string shown = screen::SystemTextForMessageBox(text);
         const char* labels[9] = {Text(TextId::Continue)};
         screen::ModalMessageBox(caption.c_str(), shown.c_str(), labels);
+        showing = false;
     });
 }
 

@@ -50,6 +50,8 @@ void TellDamagedPictures() {
     g_tellingPictures = false;
 }
 
+void DropDamagedPictureNotices() { g_pictureNotices.clear(); }
+
 bool CWindowShellWindow::SetMenu(const ResourceMenu* menu) { return bar_.SetMenu(menu); }
 
 void CWindowShellWindow::PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {

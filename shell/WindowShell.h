@@ -39,6 +39,9 @@ void InstallWindowShell();
 // while a screen is drawn, or before the window has a back buffer, is told afterwards). Nothing
 // while the back buffer is missing or while they are being told.
 void TellDamagedPictures();
+// The damaged pictures waiting to be told, dropped (each is in the log): a start-up that cannot go
+// on tells the one it needs in its own box and ends.
+void DropDamagedPictureNotices();
 
 // Offers a message of the main window procedure to the shell: the autosave check on every
 // message, then the menu bar (presses over the band, Alt and its keys), WM_KEYDOWN (with Shift
