@@ -84,16 +84,21 @@ std::string OpenBriefingDialogText() { return g_openField ? g_openField->Text() 
 int32_t RunBriefingTextDialog(int32_t which) {
     if (which < 0 || which >= BriefingTextCount) return 2;
     const std::string initial = OpenBriefingText(which);
-    BriefingDialogLayout l = LayOutBriefingDialog(which);
-    const char* caption = g_template.caption.empty() ? BriefingDialogOf(which).caption : g_template.caption.c_str();
-    const ScreenRect planned = l.box;
-    l.box = gfx::LabelWithHelp(caption, l.box.width, l.box.height, false, true);
-    // The panel may have landed elsewhere than the layout assumed: its parts follow it.
-    const int32_t dx = l.box.x - planned.x, dy = l.box.y - planned.y;
-    for (ScreenRect* r : {&l.edit, &l.ok, &l.cancel}) {
-        r->x += dx;
-        r->y += dy;
-    }
+    BriefingDialogLayout l;
+    // The panel opened centred in the window, keeping the screen under it; its parts follow it
+    // wherever it landed. Done again at the window's new size when it is laid out anew.
+    auto openPanel = [&] {
+        l = LayOutBriefingDialog(which);
+        const char* caption = g_template.caption.empty() ? BriefingDialogOf(which).caption : g_template.caption.c_str();
+        const ScreenRect planned = l.box;
+        l.box = gfx::LabelWithHelp(caption, l.box.width, l.box.height, false, true);
+        const int32_t dx = l.box.x - planned.x, dy = l.box.y - planned.y;
+        for (ScreenRect* r : {&l.edit, &l.ok, &l.cancel}) {
+            r->x += dx;
+            r->y += dy;
+        }
+    };
+    openPanel();
     gfx::CMultiLineEdit edit(l.edit, BriefingTextMaxBytes);
     edit.SetText(initial);
     int focus = 0;  // the field, OK, CANCEL
@@ -104,6 +109,15 @@ int32_t RunBriefingTextDialog(int32_t which) {
     };
     drawAll();
     gfx::PresentRect(l.box);
+    // A size change takes no answer and loses nothing typed: the dialog stands anew at the
+    // window's new size with its text, caret, selection and focus as they were.
+    auto layOutAgain = [&] {
+        openPanel();
+        edit.MoveTo(l.edit.x, l.edit.y);
+        OpenBriefingDialogLayout = l;
+        drawAll();
+        gfx::PresentRect(l.box);
+    };
     gfx::screen::FlushUserMessages();
     OpenBriefingDialog = which;
     OpenBriefingDialogLayout = l;
@@ -114,8 +128,14 @@ int32_t RunBriefingTextDialog(int32_t which) {
     class CBriefingLoop : public editors::CEditorPanel {
     public:
         CBriefingLoop(const BriefingDialogLayout& layout, gfx::CMultiLineEdit& field, int& focused,
-                      std::function<void()> redraw)
-            : editors::CEditorPanel(gfx::ModalButtons::Left), l(layout), edit(field), focus(focused), drawAll(std::move(redraw)) {}
+                      std::function<void()> redraw, std::function<void()> again)
+            : editors::CEditorPanel(gfx::ModalButtons::Left), l(layout), edit(field), focus(focused),
+              drawAll(std::move(redraw)), layOutAgain(std::move(again)) {}
+        bool LayOutAgain() override {
+            dragging = false;
+            layOutAgain();
+            return true;
+        }
 
         bool OnFirstLook(const platform::Message& message) override {
             platform::Message m = message;
@@ -190,9 +210,9 @@ int32_t RunBriefingTextDialog(int32_t which) {
         const BriefingDialogLayout& l;
         gfx::CMultiLineEdit& edit;
         int& focus;
-        std::function<void()> drawAll;
+        std::function<void()> drawAll, layOutAgain;
         bool dragging = false;
-    } loop(l, edit, focus, drawAll);
+    } loop(l, edit, focus, drawAll, layOutAgain);
     const int32_t result = gfx::RunModalLoop(loop).reason == gfx::ModalEnd::Ended ? loop.result : 2;
     OpenBriefingDialog = -1;
     g_openField = nullptr;

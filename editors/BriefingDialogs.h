@@ -18,8 +18,10 @@ struct BriefingDialogLayout {
 BriefingDialogLayout LayOutBriefingDialog(int32_t which);
 
 // Runs dialog `which` (0 description, 1 force 1 victory, 2 force 2 victory, 3 no victory) until OK
-// (1), CANCEL or Escape (2), or a command, the window's end or the program's (2). Tab moves between
-// the field and the buttons; Enter types a new line in the field and presses a focused button.
+// (1), CANCEL or Escape (2), or a command, the window's end or the program's (2); a size change lays
+// it out anew at the window's new size, with the text as typed, and it goes on waiting. Tab moves
+// between the field and the buttons; Enter types a new line in the field and presses a focused
+// button.
 int32_t RunBriefingTextDialog(int32_t which);
 // The dialog running (0..3, -1 none), where its parts lie and the text its field holds, for the
 // end-to-end state file.

@@ -29,6 +29,12 @@ public:
 
     // The field's box on the screen and the most bytes its text may hold.
     CMultiLineEdit(ScreenRect box, size_t maxBytes);
+    // The field's box put at another corner, the same size (its dialog laid out anew): the text,
+    // caret, selection and scroll stay as they were.
+    void MoveTo(int32_t x, int32_t y) {
+        box_.x = x;
+        box_.y = y;
+    }
 
     // The text, its line breaks made "\r\n" and cut to the limit; caret at its start, no selection.
     void SetText(std::string_view text);

@@ -60,8 +60,7 @@ public:
     bool Run(std::string& path) {
         // The screen under the panel, kept apart: a question asked over the dialog uses the saved
         // screen of its own.
-        under_ = screen::Bitmap(layout_.width + 1, layout_.height + 1);
-        screen::CopyBackBufferToBitmap(layout_.width + 1, layout_.height + 1, layout_.x, layout_.y, under_);
+        KeepUnder();
         const bool cursorWasShown = screen::CursorShown != 0;
         screen::ShowMouseCursor();
         Draw();
@@ -82,6 +81,10 @@ public:
                 return gfx::ModalStep::Continue;
             }
             void OnWheel(int32_t step) override { dialog_.Scroll(step); }
+            bool LayOutAgain() override {
+                dialog_.LayOutAgain();
+                return true;
+            }
 
         private:
             CDialog& dialog_;
@@ -103,6 +106,26 @@ public:
     }
 
 private:
+    void KeepUnder() {
+        layoutSeen_ = screen::WindowLayouts;
+        under_ = screen::Bitmap(layout_.width + 1, layout_.height + 1);
+        screen::CopyBackBufferToBitmap(layout_.width + 1, layout_.height + 1, layout_.x, layout_.y, under_);
+    }
+    // A size change is no answer: the dialog stands anew, centred in the window at its new size,
+    // over the screen the window drew there, with the folder, the rows, the selection and the
+    // name typed as they were.
+    void LayOutAgain() {
+        layout_ = ComputeFileDialogLayout(screen::ClientWidth, screen::ClientHeight);
+        g_state.layout = layout_;
+        KeepUnder();
+        Draw();
+        screen::PresentAll();
+        Hover();
+    }
+    // Laid out since it was drawn (a question over it waited across a size change): what is drawn
+    // now belongs where it stood, so it waits for LayOutAgain.
+    bool Moved() const { return layoutSeen_ != screen::WindowLayouts; }
+
     void Draw() {
         const FileDialogLayout& l = layout_;
         screen::DrawFramedPanel(request_.title ? request_.title : "", l.x, l.y, l.width, l.height, 0, 0, 1);
@@ -147,6 +170,7 @@ private:
         screen::DrawTextAt(screen::MediumFontRecord, shown.c_str(), 0, l.NameX(), l.NameY());
     }
     void Redraw() {
+        if (Moved()) return;
         Draw();
         screen::PresentRect(layout_.x, layout_.y, layout_.width + 1, layout_.height + 1);
     }
@@ -276,6 +300,7 @@ private:
     CUtf16Units units_;
     FileDialogLayout layout_;
     screen::Bitmap under_;
+    uint32_t layoutSeen_ = 0;
     bool taken_ = false;
     std::string taken_path_;
 };

@@ -67,7 +67,9 @@ struct FileDialogScreenState {
 };
 const FileDialogScreenState& CurrentFileDialogState();
 
-// Runs the dialog until a file is taken (true with its full path) or it is cancelled.
+// Runs the dialog until a file is taken (true with its full path) or it is cancelled (a command,
+// the window's end and the program's cancel it too). A size change takes nothing: the dialog stands
+// anew, centred at the window's new size, with the folder and the name typed, and goes on waiting.
 bool RunFileDialogScreen(const FileDialogRequest& request, std::string& path);
 
 // The program's widget provider: the toolkit's widgets in the window and the program's own file

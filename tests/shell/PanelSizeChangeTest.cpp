@@ -5,12 +5,16 @@
 // Every box that asks the player something is sized the same way and takes no answer from it: it
 // stands anew at the new size and goes on waiting.
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "editors/BriefingDialogs.h"
 #include "engine/session/Playback.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/EntryBoxes.h"
@@ -31,6 +35,7 @@
 #include "shell/PickerScreen.h"
 #include "shell/PlaybackScreen.h"
 #include "shell/ShellState.h"
+#include "state/BriefingTexts.h"
 #include "state/PlaybackLog.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
@@ -90,15 +95,6 @@ const PanelKind Kinds[] = {
     {"folder browser", [](const std::string& folder) { BrowseScenarioFolder(folder); }},
     {"report frame", [](const std::string&) { RunEmptyReport(); }},
     {"scenario picker", [](const std::string&) { RunScenarioPicker(); }},
-    {"file dialog",
-     [](const std::string& folder) {
-         FileDialogRequest request;
-         request.title = "Open";
-         request.filter = "Scenarios\0*.sce\0";
-         request.initialFolder = folder.c_str();
-         std::string path;
-         RunFileDialogScreen(request, path);
-     }},
     {"playback viewer", [](const std::string&) { RunPlaybackViewer(); }},
 };
 
@@ -213,18 +209,23 @@ INSTANTIATE_TEST_SUITE_P(EveryPanel, PanelSizeChangeTest, testing::ValuesIn(Kind
                          });
 
 // The boxes that ask the player something: every box the engine opens through the window's
-// widgets, and the hand-over panel of a PBEM turn, whose one answer ends the program. Each is
-// typed to before and after the size change; the answer is what was typed, never an answer the
-// change took for the player. (A size change ended each with its first answer: "Do you wish to end
-// your turn?" ended the turn, "Do you wish to use this password?" closed the program, and a
-// password box counted an empty try.)
+// widgets, the hand-over panel of a PBEM turn, whose one answer ends the program, the open and
+// save dialog and the briefing text dialogs. Each is typed to before and after the size change;
+// the answer is what was typed, never an answer the change took for the player. (A size change
+// ended each with its first answer: "Do you wish to end your turn?" ended the turn, "Do you wish
+// to use this password?" closed the program, a password box counted an empty try, the file dialog
+// was cancelled and a briefing text typed was lost.)
 struct BoxKind {
     const char* name;
-    screen::OpenBoxKind kind;  // as the state file names it; None for the hand-over panel
+    screen::OpenBoxKind kind;  // as the state file names it; None for the panels naming themselves
     const char* before;        // typed before the change
     const char* after;         // typed after it, answering the box
-    std::function<std::string(gfxtest::CWindowWidgetsNoDialog&)> run;  // opens the box; what it answered
+    // Opens the box, in a data folder of its own; what it answered.
+    std::function<std::string(gfxtest::CWindowWidgetsNoDialog&, const std::string& folder)> run;
     const char* answer;
+    // Where a panel naming itself stands while it is up (nothing once it is not); a zero height
+    // leaves its top unchecked.
+    std::function<std::optional<ScreenRect>()> standing = nullptr;
 };
 void PrintTo(const BoxKind& kind, std::ostream* out) { *out << kind.name; }
 
@@ -232,47 +233,105 @@ const char* const EndTurnButtons[9] = {"Yes", "No"};
 
 const BoxKind Boxes[] = {
     {"message box", screen::OpenBoxKind::Message, "", "2",
-     [](gfxtest::CWindowWidgetsNoDialog& w) {
+     [](gfxtest::CWindowWidgetsNoDialog& w, const std::string&) {
          return std::to_string(w.ModalMessageBox("END YOUR TURN", "Do you wish to end your turn?", EndTurnButtons));
      },
      "2"},
     {"choice box", screen::OpenBoxKind::Message, "", "2",
-     [](gfxtest::CWindowWidgetsNoDialog& w) {
+     [](gfxtest::CWindowWidgetsNoDialog& w, const std::string&) {
          return std::to_string(w.ModalChoiceBox("END YOUR TURN", "Do you wish to end your turn?", EndTurnButtons));
      },
      "2"},
     {"number entry box", screen::OpenBoxKind::TextEntry, "4", "2\r",
-     [](gfxtest::CWindowWidgetsNoDialog& w) { return std::to_string(w.NumberEntryBox(0, "ROUNDS", "1 to 99", 1, 99)); }, "42"},
+     [](gfxtest::CWindowWidgetsNoDialog& w, const std::string&) { return std::to_string(w.NumberEntryBox(0, "ROUNDS", "1 to 99", 1, 99)); }, "42"},
     {"text entry box", screen::OpenBoxKind::TextEntry, "ab", "c\r",
-     [](gfxtest::CWindowWidgetsNoDialog& w) {
+     [](gfxtest::CWindowWidgetsNoDialog& w, const std::string&) {
          char buffer[32] = "name";
          w.TextEntryBox("NAME", "Type a name.", buffer, 20);
          return std::string(buffer);
      },
      "abc"},
     {"password entry box", screen::OpenBoxKind::TextEntry, "pw", "d\r",
-     [](gfxtest::CWindowWidgetsNoDialog& w) {
+     [](gfxtest::CWindowWidgetsNoDialog& w, const std::string&) {
          char buffer[17] = {};
          w.PasswordEntryBox("PASSWORD", "Your password.", buffer, 16);
          return std::string(buffer);
      },
      "pwd"},
     {"PBEM hand-over panel", screen::OpenBoxKind::None, "", "\r",
-     [](gfxtest::CWindowWidgetsNoDialog&) {
+     [](gfxtest::CWindowWidgetsNoDialog&, const std::string&) {
          ClosingFlag = 0;
          shellscreen::DrawPbemHandoverPanel(0);
          shellscreen::RunPbemPanelLoop();
          shellscreen::RestoreGameMenu();
          return std::string(ClosingFlag ? "the program ends" : "the game goes on");
      },
-     "the program ends"},
+     "the program ends",
+     [] {
+         if (OpenPbemPanelKind() != 0) return std::optional<ScreenRect>();
+         const PbemPanelLayout& l = CurrentPbemPanelLayout();
+         return std::optional<ScreenRect>(ScreenRect{l.left, l.top, 384, 0});
+     }},
+    // Saved in a folder below the data folder, gone to before the change: the folder shown and
+    // the name typed are both kept.
+    {"file dialog", screen::OpenBoxKind::None, "ab", "c\r",
+     [](gfxtest::CWindowWidgetsNoDialog&, const std::string& folder) {
+         const std::string saves = folder + "/Saves";
+         std::filesystem::create_directories(saves);
+         FileDialogRequest request;
+         request.title = "Save As";
+         request.filter = "Scenarios\0*.sce\0";
+         request.initialFolder = saves.c_str();
+         request.defaultExtension = "sce";
+         request.save = true;
+         std::string path;
+         if (!RunFileDialogScreen(request, path)) return std::string("cancelled");
+         return path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+     },
+     "/Saves/abc.sce",
+     [] {
+         const FileDialogScreenState& state = CurrentFileDialogState();
+         if (!state.open) return std::optional<ScreenRect>();
+         return std::optional<ScreenRect>(
+             ScreenRect{state.layout.x, state.layout.y, state.layout.width, state.layout.height});
+     }},
+    // The file there already: the dialog asks before replacing it, and the question waits across
+    // the change; answered, the dialog stands again where the window now puts it, and takes it.
+    {"file dialog replace question", screen::OpenBoxKind::Message, "old\r", "1",
+     [](gfxtest::CWindowWidgetsNoDialog&, const std::string& folder) {
+         const std::string saves = folder + "/Saves";
+         std::filesystem::create_directories(saves);
+         std::ofstream(saves + "/old.sce") << "kept";
+         FileDialogRequest request;
+         request.title = "Save As";
+         request.filter = "Scenarios\0*.sce\0";
+         request.initialFolder = saves.c_str();
+         request.defaultExtension = "sce";
+         request.save = true;
+         std::string path;
+         if (!RunFileDialogScreen(request, path)) return std::string("cancelled");
+         return path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+     },
+     "/Saves/old.sce"},
+    // The text typed at the start of the one kept, the focus then moved to OK and pressed.
+    {"briefing text dialog", screen::OpenBoxKind::None, "ab", "c\t\r",
+     [](gfxtest::CWindowWidgetsNoDialog&, const std::string&) {
+         StoreBriefingText(BriefingDescription, "Hold the bridge.");
+         const int32_t answer = RunBriefingTextDialog(BriefingDescription);
+         return std::to_string(answer) + " " + BriefingText(BriefingDescription);
+     },
+     "1 abcHold the bridge.",
+     [] {
+         if (OpenBriefingDialog != BriefingDescription) return std::optional<ScreenRect>();
+         return std::optional<ScreenRect>(OpenBriefingDialogLayout.box);
+     }},
 };
 
 // Each kind of box the state file names has rows (a kind added to the program fails to build here
 // until it has).
 bool HasRows(screen::OpenBoxKind kind) {
     switch (kind) {
-        case screen::OpenBoxKind::None: return true;  // the hand-over panel names itself
+        case screen::OpenBoxKind::None: return true;  // the panels naming themselves
         case screen::OpenBoxKind::TextEntry:
         case screen::OpenBoxKind::Message:
             for (const BoxKind& box : Boxes)
@@ -291,6 +350,9 @@ protected:
         WindowScreenTest::SetUp();
         if (HasFatalFailure()) return;
         platform::ResetMessageQueue();
+        // The questions a box asks of its own (the file dialog's) are the window's boxes too.
+        keptWidgets = &WidgetServices();
+        InstallWidgetServices(&widgets);
         // In play: the window paints its screen from the game, here one colour.
         AppMode = ModeGame;
         keptPainter = ScreenPainter;
@@ -320,6 +382,7 @@ protected:
         });
     }
     void TearDown() override {
+        if (keptWidgets) InstallWidgetServices(keptWidgets);
         ScreenPainter = keptPainter;
         platform::ResetMessageQueue();
         WindowScreenTest::TearDown();
@@ -332,10 +395,11 @@ protected:
         looked = true;
         ScreenRect at{};
         if (GetParam().kind == screen::OpenBoxKind::None) {
-            ASSERT_EQ(OpenPbemPanelKind(), 0) << "the hand-over panel is still up";
-            const PbemPanelLayout& l = CurrentPbemPanelLayout();
-            at = ScreenRect{l.left, l.top, 384, 0};
-            EXPECT_EQ(l.left, (newWidth - 384) / 2);
+            const std::optional<ScreenRect> standing = GetParam().standing();
+            ASSERT_TRUE(standing) << "the panel is still up";
+            at = *standing;
+            EXPECT_EQ(at.x, (newWidth - at.width) / 2) << "centred in the window at its new size";
+            if (at.height > 0) EXPECT_EQ(at.y, (newHeight - at.height) / 2);
         } else {
             const screen::OpenBox& box = screen::CurrentOpenBox();
             ASSERT_EQ(box.kind, GetParam().kind) << "the box is still up";
@@ -348,7 +412,21 @@ protected:
         EXPECT_NE(shown, platform::PixelFromColorRef(MapColour)) << "the box is drawn where it now stands";
     }
 
+    // The first point of the work area, under the help lines' band, that shows something other
+    // than the screen the window drew ("" when none).
+    std::string FirstLeftOver() const {
+        const platform::CSurface& image = platform::WindowImage();
+        const platform::Pixel map = platform::PixelFromColorRef(MapColour);
+        const int32_t top = platform::MenuBandHeight();
+        for (int32_t y = 0; y < newHeight - HelpLinesBand; ++y)
+            for (int32_t x = 0; x < newWidth; ++x)
+                if (image.At(x, top + y) != map) return std::to_string(x) + "," + std::to_string(y);
+        return "";
+    }
+    static constexpr int32_t HelpLinesBand = 40;
+
     gfxtest::CWindowWidgetsNoDialog widgets;
+    CWidgetServices* keptWidgets = nullptr;
     void (*keptPainter)() = nullptr;
     int32_t newWidth = 0, newHeight = 0;
     int sizesSeen = 0;
@@ -362,12 +440,14 @@ TEST_P(BoxSizeChangeTest, ASizeChangeIsNoAnswerTheBoxStandsAnewAndGoesOnWaiting)
     newHeight = before.height != 500 ? 500 : 540;
     Type(box.before);
     platform::PostMessage(ResizeNow, 0, 0);
-    EXPECT_EQ(box.run(widgets), box.answer);
+    EXPECT_EQ(box.run(widgets, scratch.Path()), box.answer);
     EXPECT_TRUE(looked) << "the box was still waiting after the size change";
     EXPECT_EQ(sizesSeen, 1) << "the size went on to the window once";
     EXPECT_EQ(screen::ClientWidth, newWidth);
     EXPECT_EQ(screen::ClientHeight, newHeight);
     EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "answered, the box is gone";
+    if (box.standing) EXPECT_FALSE(box.standing()) << "answered, the panel is gone";
+    EXPECT_EQ(FirstLeftOver(), "") << "nothing of the box is left, where it stands or where it stood";
     platform::Message m;
     EXPECT_FALSE(platform::PeekMessage(m, platform::WM_CHAR, platform::WM_CHAR, platform::PM_NOREMOVE))
         << "every key was the box's";
@@ -378,9 +458,21 @@ TEST_P(BoxSizeChangeTest, ASizeChangeIsNoAnswerTheBoxStandsAnewAndGoesOnWaiting)
 // carried out: it waits for the window once the box has closed.
 TEST_P(BoxSizeChangeTest, ACommandEndsTheBoxAndWaitsForTheWindowOnce) {
     platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
-    GetParam().run(widgets);
+    GetParam().run(widgets, scratch.Path());
     EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "the box is gone";
+    if (GetParam().standing) EXPECT_FALSE(GetParam().standing()) << "the panel is gone";
     EXPECT_EQ(CommandsWaiting(), 1);
+}
+
+// The program's end ends a box as it ends every panel, and stays waiting for the loops outside.
+TEST_P(BoxSizeChangeTest, TheProgramsEndEndsTheBoxAndStaysForTheLoopsOutside) {
+    platform::PostQuitMessage(3);
+    GetParam().run(widgets, scratch.Path());
+    EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "the box is gone";
+    if (GetParam().standing) EXPECT_FALSE(GetParam().standing()) << "the panel is gone";
+    platform::Message m;
+    EXPECT_FALSE(platform::GetMessage(m)) << "the quit still waits";
+    EXPECT_EQ(m.wParam, 3u);
 }
 
 TEST(BoxSizeChangeKinds, EveryKindOfBoxHasRows) {

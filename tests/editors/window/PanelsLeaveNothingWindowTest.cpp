@@ -14,7 +14,6 @@
 #include "core/DataFolders.h"
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
-#include "editors/BriefingDialogs.h"
 #include "editors/EditorScreens.h"
 #include "editors/ForceEditorScreen.h"
 #include "editors/ScenarioPropertiesScreen.h"
@@ -173,7 +172,8 @@ TEST_F(PanelsLeaveNothingTest, SetEventsAfterEntryBoxes) {
 
 // Each of the editor's panels with a loop of its own, sized while it is open: the size goes on to
 // the window (here a stand-in that lays out again as the main window does), the panel ends, and it
-// then opens again and Escape closes it as before.
+// then opens again and Escape closes it as before. (The briefing text dialogs, which ask the
+// designer for a text, are sized with the other boxes that go on waiting, in the shell's tests.)
 struct EditorPanelKind {
     const char* name;
     std::function<void()> run;  // opens, runs and closes the panel
@@ -184,7 +184,6 @@ const EditorPanelKind EditorPanelKinds[] = {
     {"ScenarioProperties", [] { RunScenarioProperties(); }},
     {"SetCalendar", [] { RunSetCalendar(); }},
     {"SetEvents", [] { RunSetEventsScreen(); }},
-    {"BriefingText", [] { RunBriefingTextDialog(0); }},
     {"IconColourPicker", [] { ChooseIconColour("UNIT COLOUR"); }},
 };
 
