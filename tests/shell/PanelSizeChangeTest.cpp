@@ -399,7 +399,9 @@ protected:
             ASSERT_TRUE(standing) << "the panel is still up";
             at = *standing;
             EXPECT_EQ(at.x, (newWidth - at.width) / 2) << "centred in the window at its new size";
-            if (at.height > 0) EXPECT_EQ(at.y, (newHeight - at.height) / 2);
+            if (at.height > 0) {
+                EXPECT_EQ(at.y, (newHeight - at.height) / 2);
+            }
         } else {
             const screen::OpenBox& box = screen::CurrentOpenBox();
             ASSERT_EQ(box.kind, GetParam().kind) << "the box is still up";
@@ -446,7 +448,9 @@ TEST_P(BoxSizeChangeTest, ASizeChangeIsNoAnswerTheBoxStandsAnewAndGoesOnWaiting)
     EXPECT_EQ(screen::ClientWidth, newWidth);
     EXPECT_EQ(screen::ClientHeight, newHeight);
     EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "answered, the box is gone";
-    if (box.standing) EXPECT_FALSE(box.standing()) << "answered, the panel is gone";
+    if (box.standing) {
+        EXPECT_FALSE(box.standing()) << "answered, the panel is gone";
+    }
     EXPECT_EQ(FirstLeftOver(), "") << "nothing of the box is left, where it stands or where it stood";
     platform::Message m;
     EXPECT_FALSE(platform::PeekMessage(m, platform::WM_CHAR, platform::WM_CHAR, platform::PM_NOREMOVE))
@@ -460,7 +464,9 @@ TEST_P(BoxSizeChangeTest, ACommandEndsTheBoxAndWaitsForTheWindowOnce) {
     platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
     GetParam().run(widgets, scratch.Path());
     EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "the box is gone";
-    if (GetParam().standing) EXPECT_FALSE(GetParam().standing()) << "the panel is gone";
+    if (GetParam().standing) {
+        EXPECT_FALSE(GetParam().standing()) << "the panel is gone";
+    }
     EXPECT_EQ(CommandsWaiting(), 1);
 }
 
@@ -469,7 +475,9 @@ TEST_P(BoxSizeChangeTest, TheProgramsEndEndsTheBoxAndStaysForTheLoopsOutside) {
     platform::PostQuitMessage(3);
     GetParam().run(widgets, scratch.Path());
     EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "the box is gone";
-    if (GetParam().standing) EXPECT_FALSE(GetParam().standing()) << "the panel is gone";
+    if (GetParam().standing) {
+        EXPECT_FALSE(GetParam().standing()) << "the panel is gone";
+    }
     platform::Message m;
     EXPECT_FALSE(platform::GetMessage(m)) << "the quit still waits";
     EXPECT_EQ(m.wParam, 3u);
