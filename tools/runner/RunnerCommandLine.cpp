@@ -10,24 +10,29 @@
 
 namespace {
 
-void Usage(bool withFixture) {
+// What is wrong with the command line (when it is more than an unknown word), then the usage.
+int Usage(bool withFixture, const char* wrong = nullptr) {
+    if (wrong) std::fprintf(stderr, "vardane3-runner: %s\n", wrong);
+    const char* play = withFixture ? "(--fixture | --scenario PATH)" : "--scenario PATH";
     std::fprintf(stderr,
                  "usage: vardane3-runner [--turns N] [--seed S | --norandom] [--computer 0|1|both] [--digest]\n"
                  "                       %s\n"
+                 "       vardane3-runner --contents --scenario PATH\n"
+                 "       vardane3-runner --load PATH [--password TEXT] [--sides]\n"
                  "  --turns N       turns to play (default 10): stops when turn N + 1 begins\n"
                  "  --seed S        the dice start from state S (default: --norandom, state 1)\n"
                  "  --computer F    the computer plays force 0, 1 or both (default: two players)\n"
                  "  --digest        print the digest of the game tables after the log\n"
                  "%s"
                  "  --scenario PATH play a scenario file (.sce)\n"
+                 "  --contents      with --scenario: print the scenario's events, briefings and digest, playing nothing\n"
                  "  --load PATH     read a saved game (.sal) or a PBEM turn file (.pbl), not a scenario, and\n"
                  "                  print where its units stand, playing nothing\n"
                  "  --password TEXT with --load: the PBEM password given when the file asks for one\n"
                  "  --sides         with --load: also which force sees each unit's hex and the units\n"
-                 "                  of the turn's playback snapshot\n"
-                 "  --contents      with --scenario: print the scenario's events, briefings and digest, playing nothing\n",
-                 withFixture ? "(--fixture | --scenario PATH)" : "--scenario PATH",
-                 withFixture ? "  --fixture       play the built-in test scenario\n" : "");
+                 "                  of the turn's playback snapshot\n",
+                 play, withFixture ? "  --fixture       play the built-in test scenario\n" : "");
+    return 2;
 }
 
 bool ParseNumber(const char* text, long long lo, long long hi, long long& out) {
@@ -66,10 +71,7 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             if (f == "0") options.computerForces = 0;
             else if (f == "1") options.computerForces = 1;
             else if (f == "both") options.computerForces = 3;
-            else {
-                Usage(withFixture);
-                return 2;
-            }
+            else return Usage(withFixture, "--computer takes 0, 1 or both");
             ++i;
         } else if (arg == "--digest") {
             digest = true;
@@ -90,19 +92,20 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             scenario = next;
             ++i;
         } else {
-            Usage(withFixture);
-            return 2;
+            const bool takesValue = arg == "--turns" || arg == "--seed" || arg == "--computer" ||
+                                    arg == "--load" || arg == "--password" || arg == "--scenario";
+            const std::string wrong = takesValue ? arg + (next ? " takes a value, not \"" + std::string(next) + "\""
+                                                               : " needs a value")
+                                                 : "unknown option \"" + arg + "\"";
+            return Usage(withFixture, wrong.c_str());
         }
     }
-    if (saved.empty() && (sides || withPassword)) {
-        Usage(withFixture);
-        return 2;
-    }
+    if (saved.empty() && (sides || withPassword))
+        return Usage(withFixture, sides ? "--sides goes with --load" : "--password goes with --load");
     if (!saved.empty()) {
-        if (fixture || !scenario.empty()) {
-            Usage(withFixture);
-            return 2;
-        }
+        if (fixture || !scenario.empty() || contents)
+            return Usage(withFixture,
+                         "--load reads a saved game or turn file alone: no scenario, fixture or --contents");
         PrepareRunnerProcess();
         if (withPassword) AnswerPbemPasswords(password);
         std::string error;
@@ -115,10 +118,11 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             for (const std::string& line : UnitSideLines()) std::printf("%s\n", line.c_str());
         return 0;
     }
-    if (fixture == !scenario.empty() || (contents && scenario.empty())) {
-        Usage(withFixture);
-        return 2;
-    }
+    if (contents && scenario.empty()) return Usage(withFixture, "--contents goes with --scenario PATH");
+    if (fixture && !scenario.empty()) return Usage(withFixture, "--fixture or --scenario, not both");
+    if (!fixture && scenario.empty())
+        return Usage(withFixture, withFixture ? "nothing to play: give --fixture, --scenario PATH or --load PATH"
+                                              : "nothing to play: give --scenario PATH or --load PATH");
 
     PrepareRunnerProcess();
     if (fixture) {

@@ -108,24 +108,87 @@ void PrepareRunnerProcess() {
     InstallScenarioContext();
 }
 
-bool LoadRunnerScenario(const std::string& path, std::string& error) {
-    const size_t before = Headless().messageBoxes.size(), systemBefore = Headless().systemBoxes.size();
-    if (LoadScenarioFile(path.c_str(), 0) == 1) return true;
-    error = path + ": not loaded" + MessageBoxesSince(before);
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// What the window said since the counts given, as one line: each box's text with its lines joined
+// by spaces (a refusal's sentence begins with the file's name), a system box's text without the
+// path it starts with (the runner names the path first).
+std::string SaidSince(const std::string& path, size_t boxes, size_t systemBoxes) {
+    std::string said;
+    auto add = [&said](std::string text) {
+        std::replace(text.begin(), text.end(), '|', ' ');
+        if (text.empty()) return;
+        said += said.empty() ? ": " : "; ";
+        said += text;
+    };
+    const auto& shown = Headless().messageBoxes;
+    for (size_t i = boxes; i < shown.size(); ++i) {
+        // A question answered (a password to use) is no word on the file.
+        if (std::count_if(shown[i].labels.begin(), shown[i].labels.end(),
+                          [](const std::string& l) { return !l.empty(); }) > 1)
+            continue;
+        // A box titled by whom it asks (the password boxes) is told with its title.
+        const std::string title = Trimmed(shown[i].title);
+        const bool plain = title.empty() || title == Trimmed(Text(TextId::NotLoadable));
+        add(plain ? shown[i].text : title + ": " + shown[i].text);
+    }
     const auto& system = Headless().systemBoxes;
-    for (size_t i = systemBefore; i < system.size(); ++i) error += " (" + system[i] + ")";
+    for (size_t i = systemBoxes; i < system.size(); ++i) {
+        // "caption|text"; the text names the path it could not open.
+        std::string text = system[i].substr(system[i].find('|') + 1);
+        if (text.rfind(path + ": ", 0) == 0) text.erase(0, path.size() + 2);
+        add(text);
+    }
+    return said;
+}
+
+// A file as the window reads one named on its command line: the first look refuses a file it
+// cannot open, one not of ours and one damaged in its first part; then the reading, which refuses
+// one damaged further on or of the other kind. Either way the refusal is the window's own text,
+// after the file's path. A turn file's password question that no answer was queued for is told
+// as such, with the option that answers it.
+bool LoadRunnerFile(const std::string& path, int32_t kind, std::string& error) {
+    const size_t boxes = Headless().messageBoxes.size(), systemBoxes = Headless().systemBoxes.size();
+    const size_t entries = Headless().entryBoxes.size();
+    const bool passwordQueued = !Headless().textAnswers.empty();
+    ScenarioRefusal why = ScenarioRefusal::None;
+    if (ProbeScenarioFile(path.c_str(), &why) == 0) {
+        ShowScenarioRefusal(path.c_str(), why);
+    } else if (LoadScenarioFile(path.c_str(), kind) == 1) {
+        return true;
+    }
+    error = path + ": not loaded";
+    const auto& asked = Headless().entryBoxes;
+    if (asked.size() > entries && !passwordQueued) {
+        // The password boxes were answered with nothing: what they asked, and how to answer it.
+        std::string prompt = asked[entries].prompt;
+        std::replace(prompt.begin(), prompt.end(), '|', ' ');
+        error += ": the turn file asks for a password (" + Trimmed(asked[entries].title) + ": " + prompt +
+                 "); give it with --password TEXT";
+        return false;
+    }
+    const std::string said = SaidSince(path, boxes, systemBoxes);
+    error += said.empty() ? ": it could not be read" : said;
+    const auto& shown = Headless().messageBoxes;
+    for (size_t i = boxes; i < shown.size(); ++i)
+        if (shown[i].text == Text(TextId::WrongPasswordProgramCloses))
+            error += " (the password given with --password is not the turn file's)";
     return false;
 }
+
+}  // namespace
+
+bool LoadRunnerScenario(const std::string& path, std::string& error) { return LoadRunnerFile(path, 0, error); }
 
 bool LoadRunnerSavedGame(const std::string& path, std::string& error) {
     // The runner only looks into the file: that is no reload of the turn on this machine.
     const CReloadTrackingPause notAReload;
-    const size_t before = Headless().messageBoxes.size(), systemBefore = Headless().systemBoxes.size();
-    if (LoadScenarioFile(path.c_str(), 1) == 1) return true;
-    error = path + ": not loaded" + MessageBoxesSince(before);
-    const auto& system = Headless().systemBoxes;
-    for (size_t i = systemBefore; i < system.size(); ++i) error += " (" + system[i] + ")";
-    return false;
+    return LoadRunnerFile(path, 1, error);
 }
 
 std::vector<std::string> UnitPositionLines() {

@@ -85,9 +85,13 @@ struct RunnerResult {
 // The process set-up of a runner: headless services (a fatal error is reported, not thrown), the
 // English texts and the built-in equipment with its derived values.
 void PrepareRunnerProcess();
-// Loads a scenario file (.sce) for play; false with a message when it was refused.
+// Loads a scenario file (.sce) for play, checked and read as the window reads a file named on its
+// command line; false when it was refused, with error "PATH: not loaded: " and what the window
+// says of it (the refusal's text, or the system's words for a file that cannot be opened).
 bool LoadRunnerScenario(const std::string& path, std::string& error);
-// The same for a saved game (read as a saved game, not a scenario).
+// The same for a saved game or turn file (read as a saved game, not a scenario). A password the
+// file asks for with no answer queued (AnswerPbemPasswords) is told as such, with the option that
+// gives it; a wrong one with the window's words.
 bool LoadRunnerSavedGame(const std::string& path, std::string& error);
 // "unit N force F at X,Y" for every unit with equipment, in unit order (X 999 off the map).
 std::vector<std::string> UnitPositionLines();
