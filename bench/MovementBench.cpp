@@ -80,7 +80,8 @@ void BuildScenario() {
         int32_t x = 200 + below(100), y = below(300);
         MakeUnit(2000 + i, x, y, 30, 5, below(3) == 0 ? 10 : 0);
         if (below(4)) Hex(x, y).SideBits |= 0x05;
-        MakeUnit(1 + i, below(180), below(300), 30, 5, 0);
+        const int32_t ox = below(180), oy = below(300);
+        MakeUnit(1 + i, ox, oy, 30, 5, 0);
     }
     // The mover, the only unit of an active formation.
     MakeUnit(0, NoHex, NoHex, 40, 20, 30);

@@ -64,7 +64,8 @@ void BuildScenario() {
             SupplyPointList[force][slot] = {static_cast<uint32_t>(force * 150 + below(150)), static_cast<uint32_t>(below(300)), 0};
         for (uint32_t i = 0; i < 2000; ++i) {
             const int type = i % 50 == 0 ? 123 : i % 40 == 0 ? 0 : 10;
-            MakeBenchUnit(force * 2000 + i, force * 150 + below(150), below(300), type, 30, 5, i % 3 == 0 ? 2 : 0);
+            const int32_t x = force * 150 + below(150), y = below(300);
+            MakeBenchUnit(force * 2000 + i, x, y, type, 30, 5, i % 3 == 0 ? 2 : 0);
         }
     }
 }

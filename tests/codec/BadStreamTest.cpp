@@ -122,7 +122,8 @@ TEST(BadStreams, CorruptStreamsStayInsideTheirBuffers) {
 TEST(BadStreams, RandomBytesWithAValidHeader) {
     std::mt19937 gen(24);
     for (int round = 0; round < 200; ++round) {
-        std::string bad = codec_samples::Random(5 + gen() % 3000, gen());
+        const size_t size = 5 + gen() % 3000;
+        std::string bad = codec_samples::Random(size, gen());
         bad[0] = static_cast<char>(gen() % 2);
         bad[1] = static_cast<char>(4 + gen() % 3);
         const Outcome run = ExplodeString(bad);

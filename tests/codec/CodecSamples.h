@@ -67,7 +67,8 @@ inline std::string Mixed(size_t size, uint32_t seed) {
         } else if (kind < 7) {
             out += Random(piece / 4, gen());
         } else if (kind < 8) {
-            out += Repeat(piece + gen() % 1500, static_cast<char>(gen() % 3 == 0 ? 0xFF : 0));
+            const size_t length = piece + gen() % 1500;
+            out += Repeat(length, static_cast<char>(gen() % 3 == 0 ? 0xFF : 0));
         } else if (out.size() > 64) {
             const size_t back = 1 + gen() % std::min<size_t>(out.size(), 20000);
             const size_t length = std::min<size_t>(back, piece);

@@ -91,7 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         UnitRecord& r = UnitTable[u];
         std::memset(&r, 0, sizeof r);
         r.EQUIPMENT[0] = EquipmentSlot{1, next(), 10u};
-        r.IconWord = static_cast<uint32_t>(next()) | static_cast<uint32_t>(next()) << 8 | static_cast<uint32_t>(next()) << 16;
+        // One byte at a time, low first: the operands of | are taken in no set order.
+        r.IconWord = next();
+        r.IconWord |= static_cast<uint32_t>(next()) << 8;
+        r.IconWord |= static_cast<uint32_t>(next()) << 16;
         r.SIZE = next();
         r.STATUS = next() % 40;
         r.EMPHASIS = next() % 5;

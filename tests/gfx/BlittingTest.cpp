@@ -77,7 +77,8 @@ TEST_F(BlittingTest, TheWhiteKeyCopyEqualsTheCopyMadeThroughWholeCells) {
     screen::Bitmap saved = std::move(screen::BackBufferBitmap);
     constexpr int32_t bw = 96, bh = 72;
     for (int round = 0; round < 400; ++round) {
-        screen::Bitmap sheet(1 + static_cast<int32_t>(rng() % 40), 1 + static_cast<int32_t>(rng() % 30));
+        const int32_t sheetW = 1 + static_cast<int32_t>(rng() % 40), sheetH = 1 + static_cast<int32_t>(rng() % 30);
+        screen::Bitmap sheet(sheetW, sheetH);
         for (int32_t y = 0; y < sheet.Height(); ++y)
             for (int32_t x = 0; x < sheet.Width(); ++x) sheet.Set(x, y, randomPixel());
         const int32_t w = 1 + static_cast<int32_t>(rng() % 35), h = 1 + static_cast<int32_t>(rng() % 25);

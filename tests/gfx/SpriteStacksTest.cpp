@@ -153,9 +153,14 @@ TEST_F(SpriteStacksTest, AStackDrawsTheCellsOneByOneWouldDraw) {
             const int32_t x = static_cast<int32_t>(rng() % 110) - 10, y = static_cast<int32_t>(rng() % 100) - 10;
             const platform::Rect clip{static_cast<int32_t>(rng() % 40), static_cast<int32_t>(rng() % 40), 50, 30};
             SCOPED_TRACE(testing::Message() << "cell " << size.w << "x" << size.h << " round " << round);
-            EXPECT_EQ(Compare(stacks, size.w, size.h, x, y, layers, rng(), rng() % 4 == 0 ? &clip : nullptr), 0u);
+            // The seed first, then whether to clip: never two draws in one call's arguments.
+            uint32_t seed = rng();
+            const platform::Rect* clipped = rng() % 4 == 0 ? &clip : nullptr;
+            EXPECT_EQ(Compare(stacks, size.w, size.h, x, y, layers, seed, clipped), 0u);
             EXPECT_EQ(Compare(stacks, size.w, size.h, x, y, layers, rng(), nullptr), 0u);
-            EXPECT_EQ(CompareCells(stacks, size.w, size.h, x, y, layers, rng(), rng() % 4 == 0 ? &clip : nullptr), 0u);
+            seed = rng();
+            clipped = rng() % 4 == 0 ? &clip : nullptr;
+            EXPECT_EQ(CompareCells(stacks, size.w, size.h, x, y, layers, seed, clipped), 0u);
         }
         EXPECT_GT(stacks.StackCount(), 0u);
     }

@@ -341,8 +341,10 @@ TEST_F(FormationRulesTest, SupportAtHandWithKnownFormationsAnswersAsTheLookUp) {
             const int force = below(3) == 0 ? 1 : 0;
             const int32_t x = below(8), y = below(6);
             if (StackHeight(x, y, 3) >= 4) continue;
-            std::string desc = "force=" + std::to_string(force) + " type=" + std::to_string(types[below(6)]) +
-                               " rifles=" + (below(8) ? "3" : "0/3") + " at=" + std::to_string(x) + "," + std::to_string(y);
+            const int type = types[below(6)];
+            const char* rifles = below(8) ? "3" : "0/3";
+            std::string desc = "force=" + std::to_string(force) + " type=" + std::to_string(type) +
+                               " rifles=" + rifles + " at=" + std::to_string(x) + "," + std::to_string(y);
             if (below(5)) desc += " formation=" + std::to_string(below(12));
             const uint32_t u = AddUnit(desc);
             ASSERT_LT(u, NoUnit);

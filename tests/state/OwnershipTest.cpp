@@ -312,7 +312,11 @@ TEST_F(OwnershipTest, FastPassOnTheLargestMapMatchesDirectDistances) {
         sources.push_back({x, y});
         Hex(x, y).ExtraDistance = static_cast<uint8_t>(cost(rng));
     }
-    for (int i = 0; i < 200; ++i) Hex(coord(rng), coord(rng)).ExtraDistance = static_cast<uint8_t>(cost(rng));
+    for (int i = 0; i < 200; ++i) {
+        const auto extra = static_cast<uint8_t>(cost(rng));
+        const int32_t x = coord(rng), y = coord(rng);
+        Hex(x, y).ExtraDistance = extra;
+    }
     AssignOwnershipFromDeployments();
     const int64_t radius = 299 * 3 / 2;
     for (int32_t x = 0; x < 300; ++x)

@@ -91,8 +91,10 @@ TEST_F(UnitFacingTest, EveryUnitFacesAsTheRingByRingSearchOverTheWholeMapFacesIt
             const int32_t x = below(width), y = below(height);
             if (StackHeight(x, y, 3) >= 6) continue;
             const std::string at = " at=" + std::to_string(x) + "," + std::to_string(y);
-            const uint32_t u = AddUnit((below(2) ? "force=1" : "force=0") + std::string(" type=10 rifles=5") + at +
-                                       " chars=" + std::to_string(below(1 << 19)));
+            const char* force = below(2) ? "force=1" : "force=0";
+            const int32_t chars = below(1 << 19);
+            const uint32_t u =
+                AddUnit(force + std::string(" type=10 rifles=5") + at + " chars=" + std::to_string(chars));
             ASSERT_LT(u, NoUnit);
             ++units;
             onEnemyGround += (Hex(x, y).GroundBits & 1) != UnitForce(u);

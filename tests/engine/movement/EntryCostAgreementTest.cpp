@@ -109,11 +109,14 @@ TEST_F(EntryCostAgreementTest, EntryCostMatchesTheLiteralRules) {
             const int force = UnitHexIndex[x * 300 + y] >= 0 && UnitHexIndex[x * 300 + y] < 4000
                                   ? static_cast<int>(UnitHexIndex[x * 300 + y]) / 2000
                                   : below(2);
-            std::string desc = std::string("force=") + std::to_string(force) + " " + Kinds[below(KindCount)] +
-                               " at=" + std::to_string(x) + "," + std::to_string(y) +
-                               " status=" + std::to_string(Statuses[below(13)]) +
-                               " left=" + std::to_string(below(12) == 0 ? -3 : below(40)) +
-                               " full=" + std::to_string(below(60)) + " chars=" + (below(3) ? "0" : "4");
+            const char* kind = Kinds[below(KindCount)];
+            const uint32_t status = Statuses[below(13)];
+            const int32_t left = below(12) == 0 ? -3 : below(40);
+            const int32_t full = below(60);
+            const char* chars = below(3) ? "0" : "4";
+            std::string desc = std::string("force=") + std::to_string(force) + " " + kind + " at=" + std::to_string(x) +
+                               "," + std::to_string(y) + " status=" + std::to_string(status) +
+                               " left=" + std::to_string(left) + " full=" + std::to_string(full) + " chars=" + chars;
             if (StackHeight(x, y, force) >= StackLimit) continue;
             const uint32_t u = AddUnit(desc);
             if (u >= NoUnit) continue;

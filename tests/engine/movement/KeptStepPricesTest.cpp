@@ -380,15 +380,17 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
         auto at = [](int32_t x, int32_t y) { return " at=" + std::to_string(x) + "," + std::to_string(y); };
         std::vector<uint32_t> others;
         for (int i = 0; i < width * height / 80; ++i) {
-            const uint32_t u = AddUnit((i % 3 ? "force=1 type=10 rifles=8" : "type=21 rifles=6 trucks=4") +
-                                       at(Below(rng, width), Below(rng, height)));
+            const auto [x, y] = SeededHex(rng, width, height);
+            const uint32_t u = AddUnit((i % 3 ? "force=1 type=10 rifles=8" : "type=21 rifles=6 trucks=4") + at(x, y));
             if (u < NoUnit) others.push_back(u);
         }
         std::vector<uint32_t> askers;
         for (int i = 0; i < 3; ++i) {
             const int32_t left = 20 + Below(rng, 50);
-            const uint32_t u = AddUnit(std::string(Kinds[Below(rng, 5)]) + at(Below(rng, width), Below(rng, height)) +
-                                       " left=" + std::to_string(left) + " full=" + std::to_string(left));
+            const std::string kind = Kinds[Below(rng, 5)];
+            const auto [x, y] = SeededHex(rng, width, height);
+            const uint32_t u =
+                AddUnit(kind + at(x, y) + " left=" + std::to_string(left) + " full=" + std::to_string(left));
             if (u < NoUnit) askers.push_back(u);
         }
         ASSERT_FALSE(askers.empty());
@@ -396,7 +398,7 @@ TEST_F(KeptStepPricesTest, SearchesRepeatedAfterOtherUnitsMoveAnswerAsTheLiteral
         // Each asker's targets, asked again scope after scope.
         std::vector<std::vector<std::pair<int32_t, int32_t>>> targets(askers.size());
         for (auto& t : targets)
-            for (int k = 0; k < 3; ++k) t.emplace_back(Below(rng, width), Below(rng, height));
+            for (int k = 0; k < 3; ++k) t.push_back(SeededHex(rng, width, height));
         // What happens between two scopes: a unit moves (1), a stack's order changes (2), an owner
         // flips (3), or fields no step reads change (4).
         struct Between {

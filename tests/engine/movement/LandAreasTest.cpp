@@ -115,11 +115,16 @@ TEST_F(LandAreasTest, LandPathRequestsAnswerAsTheLiteralSearchWithTheSameDice) {
         LoadLandMasses(seed, width, height, rng);
         const bool weather = seed % 3 != 1;
         if (weather) AddSeededWeather(rng, width, height);  // some water freezes
-        for (int i = 0; i < width * height / 30; ++i) Hex(Below(rng, width), Below(rng, height)).GroundBits |= 1;
+        for (int i = 0; i < width * height / 30; ++i) {
+            const auto [x, y] = SeededHex(rng, width, height);
+            Hex(x, y).GroundBits |= 1;
+        }
         // Ferries of both forces on some river hexes.
-        for (int i = 0; i < 6; ++i)
-            AddUnit(std::string(i % 2 ? "force=1" : "force=0") + " type=10 bridging=2 at=" +
-                    std::to_string(Below(rng, width)) + "," + std::to_string(Below(rng, height)));
+        for (int i = 0; i < 6; ++i) {
+            const auto [x, y] = SeededHex(rng, width, height);
+            AddUnit(std::string(i % 2 ? "force=1" : "force=0") + " type=10 bridging=2 at=" + std::to_string(x) + "," +
+                    std::to_string(y));
+        }
         LiteralLandPath literal;
         std::vector<std::pair<int32_t, int32_t>> centres;
         for (int i = 0; i < 4; ++i) centres.push_back({Below(rng, width), Below(rng, height)});

@@ -283,14 +283,17 @@ TEST_F(PathFindersTest, RepeatedRequestsAnswerAsTheLiteralRequestsOnSeededMaps) 
         const int32_t width = 20 + below(30), height = 16 + below(24);
         LoadRandomMap(seed, width, height);
         if (weather) AddSeededWeather(rng, width, height);
-        for (int i = 0; i < width * height / 40; ++i)
-            AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(below(width)) + "," + std::to_string(below(height)));
+        for (int i = 0; i < width * height / 40; ++i) {
+            const int32_t x = below(width), y = below(height);
+            AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(x) + "," + std::to_string(y));
+        }
         std::vector<uint32_t> units;
         for (int i = 0; i < 4; ++i) {
             const int32_t left = 3 + below(40);
+            const int32_t x = below(width), y = below(height);
             units.push_back(AddUnit(std::string(i % 2 ? "type=21 rifles=10 trucks=5" : "type=10 rifles=10") + " at=" +
-                                    std::to_string(below(width)) + "," + std::to_string(below(height)) +
-                                    " left=" + std::to_string(left) + " full=" + std::to_string(left)));
+                                    std::to_string(x) + "," + std::to_string(y) + " left=" + std::to_string(left) +
+                                    " full=" + std::to_string(left)));
         }
         LiteralUnitFinder literal[4];
         uint32_t u = units[0];

@@ -81,9 +81,14 @@ TEST_F(ReachFloodTest, EveryTargetRuledOutIsOneTheLiteralSearchDoesNotArriveAtWi
         // The other force holds the far side with units, some ground is closed, some taken.
         for (int32_t x = width * 2 / 3; x < width; ++x)
             for (int32_t y = 0; y < height; ++y) Hex(x, y).GroundBits |= 1;
-        for (int i = 0; i < width * height / 50; ++i)
-            AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(below(width)) + "," + std::to_string(below(height)));
-        for (int i = 0; i < width * height / 90; ++i) Hex(below(width), below(height)).ChangeBits |= 0x08;
+        for (int i = 0; i < width * height / 50; ++i) {
+            const int32_t x = below(width), y = below(height);
+            AddUnit("force=1 type=10 rifles=8 at=" + std::to_string(x) + "," + std::to_string(y));
+        }
+        for (int i = 0; i < width * height / 90; ++i) {
+            const int32_t x = below(width), y = below(height);
+            Hex(x, y).ChangeBits |= 0x08;
+        }
 
         for (int run = 0; run < 3; ++run) {
             const int32_t sx = below(width), sy = below(height);

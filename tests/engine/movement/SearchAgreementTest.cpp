@@ -102,7 +102,9 @@ TEST_F(SearchAgreementTest, UnitSearchMatchesTheLiteralSearchOnSeededMaps) {
             int32_t x = below(c.width), y = below(c.height);
             AddUnit("type=10 rifles=4 trucks=" + std::to_string(below(600)) + " at=" + std::to_string(x) + "," +
                     std::to_string(y));
-            Hex(below(c.width), below(c.height)).ChangeBits |= below(2) ? 0x01 : 0x08;
+            const uint8_t bit = below(2) ? 0x01 : 0x08;
+            const int32_t cx = below(c.width), cy = below(c.height);
+            Hex(cx, cy).ChangeBits |= bit;
         }
 
         for (int run = 0; run < 6; ++run) {

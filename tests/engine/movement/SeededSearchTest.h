@@ -31,6 +31,12 @@ protected:
 // The seeded maps' generator and a number below n from it.
 using Dice = std::mt19937;
 inline int32_t Below(Dice& rng, int32_t n) { return static_cast<int32_t>(rng() % static_cast<uint32_t>(n)); }
+// A hex of a width x height map: x drawn first, then y. Two draws in the arguments of one call
+// come in an order the compiler chooses, and the maps would differ between compilers.
+inline std::pair<int32_t, int32_t> SeededHex(Dice& rng, int32_t width, int32_t height) {
+    const int32_t x = Below(rng, width);
+    return {x, Below(rng, height)};
+}
 
 // A fresh game state for the next seeded map, the computer playing force 0 again, and the map's
 // generator, seeded from the seed and a prime of the test's own.
@@ -56,10 +62,12 @@ inline void AddSeededWeather(Dice& rng, int32_t width, int32_t height) {
     DecideWeatherZoneEdges();
     static const uint8_t bands[5] = {0x08, 0x10, 0x00, 0x20, 0x40};
     for (int i = 0; i < width * height / 6; ++i) {
-        HexRecord& h = Hex(Below(rng, width), Below(rng, height));
+        const auto [x, y] = SeededHex(rng, width, height);
+        HexRecord& h = Hex(x, y);
         static const uint8_t rain[3] = {0x00, 0x02, 0x04};  // none, heavy, light
-        h.GroundBits = static_cast<uint8_t>((h.GroundBits & 0x01) | bands[Below(rng, 5)] | rain[Below(rng, 3)] |
-                                            (Below(rng, 2) ? 0x80 : 0));
+        const uint8_t band = bands[Below(rng, 5)], wet = rain[Below(rng, 3)];
+        const uint8_t frozen = Below(rng, 2) ? 0x80 : 0;
+        h.GroundBits = static_cast<uint8_t>((h.GroundBits & 0x01) | band | wet | frozen);
         if (Below(rng, 3) == 0) h.HexFlags |= Below(rng, 2) ? HexMuddy : HexSnowy;
     }
 }

@@ -417,8 +417,10 @@ TEST_F(FogAndControlTest, ControlPassesMatchTheLiteralRule) {
         for (int i = 0; i < units; ++i) {
             const int force = below(2);
             const int32_t x = force ? width / 2 + below(width - width / 2) : below(width / 2 + 3);
-            AddUnit("force=" + std::to_string(force) + " type=10 rifles=" + (below(3) ? "5" : "0/5") +
-                    " at=" + std::to_string(x) + "," + std::to_string(below(height)));
+            const char* rifles = below(3) ? "5" : "0/5";
+            const int32_t y = below(height);
+            AddUnit("force=" + std::to_string(force) + " type=10 rifles=" + rifles + " at=" + std::to_string(x) + "," +
+                    std::to_string(y));
         }
         GuerrillaLevel[0] = below(60);
         GuerrillaLevel[1] = below(60);

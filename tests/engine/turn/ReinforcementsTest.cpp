@@ -69,8 +69,9 @@ TEST_F(ReinforcementsTest, RingSearchFindsTheSameHexAsTheSquareSearch) {
         // Some stacks of the enemy and full stacks of the force in the way.
         for (int i = 0; i < 30; ++i) {
             const int force = below(2);
-            AddUnit("force=" + std::to_string(force) + " type=10 rifles=3 at=" + std::to_string(below(24)) + "," +
-                    std::to_string(below(20)));
+            const int32_t x = below(24), y = below(20);
+            AddUnit("force=" + std::to_string(force) + " type=10 rifles=3 at=" + std::to_string(x) + "," +
+                    std::to_string(y));
         }
         const char* kinds[] = {"type=10 rifles=5", "type=111 rifles=5", "type=65 boats=2", "type=41 fighters=4",
                                "type=10 tanks=3 trucks=2"};

@@ -384,9 +384,11 @@ void ExpectFloodEqualsTheRule(std::mt19937& rng, uint32_t seed, int32_t w, int32
         }
     for (int force = 0; force < 2; ++force) {
         SupplyRadius[force] = static_cast<int32_t>(rng() % radiusLimit);
-        for (int slot = 0; slot < 3; ++slot)
-            AddPoint(force, static_cast<int>(rng() % 99), static_cast<int32_t>(rng() % w),
-                     static_cast<int32_t>(rng() % h));
+        for (int slot = 0; slot < 3; ++slot) {
+            const int value = static_cast<int>(rng() % 99);
+            const int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
+            AddPoint(force, value, x, y);
+        }
         for (int k = 0; k < 12; ++k) {
             int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
             if (HexTopUnit(x, y) < 4000) continue;

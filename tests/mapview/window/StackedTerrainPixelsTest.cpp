@@ -185,7 +185,8 @@ TEST_F(StackedTerrainPixelsTest, HexesDrawnAgainFromTheirStacksFollowEveryChange
     };
     const Step steps[] = {
         {"the hexes' bytes", [&] { changeSomeHexes(12, [&rng](HexRecord& h) {
-             h.TerrainLayers[rng() % TerrainLayerCount] = static_cast<uint8_t>(rng() % 66);
+             const auto code = static_cast<uint8_t>(rng() % 66);
+             h.TerrainLayers[rng() % TerrainLayerCount] = code;
              h.ShallowShore = static_cast<uint8_t>(rng() % 3 ? h.ShallowShore : rng() % 70);
              h.DeepShore = static_cast<uint8_t>(rng() % 3 ? h.DeepShore : rng() % 70);
              h.Entrenchment = static_cast<uint8_t>(rng() % 101);

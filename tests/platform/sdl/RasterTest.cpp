@@ -105,7 +105,8 @@ TEST(RasterTest, TheOnePassSpriteEqualsMaskThenImageOnRandomCases) {
                 mask.Row(y)[x] = shows ? WhitePixel : BlackPixel;
                 image.Row(y)[x] = shows ? BlackPixel : (OpaqueAlpha | static_cast<Pixel>(pick(0, 0xFFFFFF)));
             }
-        CSurface literal(pick(1, 50), pick(1, 50), OpaqueAlpha | static_cast<Pixel>(pick(0, 0xFFFFFF)));
+        const int32_t literalW = pick(1, 50), literalH = pick(1, 50);
+        CSurface literal(literalW, literalH, OpaqueAlpha | static_cast<Pixel>(pick(0, 0xFFFFFF)));
         for (int32_t y = 0; y < literal.Height(); ++y)
             for (int32_t x = 0; x < literal.Width(); ++x) literal.Row(y)[x] = OpaqueAlpha | static_cast<Pixel>(pick(0, 0xFFFFFF));
         CSurface fused = literal.Clone();
@@ -164,7 +165,8 @@ TEST(RasterTest, ARectangleHeldByTheDrawableAreaIsOneItsCutLeavesWhole) {
     };
     int64_t held = 0, cut = 0;
     for (int round = 0; round < 20000; ++round) {
-        CSurface s(1 + static_cast<int32_t>(rng() % 40), 1 + static_cast<int32_t>(rng() % 40));
+        const int32_t width = 1 + static_cast<int32_t>(rng() % 40), height = 1 + static_cast<int32_t>(rng() % 40);
+        CSurface s(width, height);
         switch (rng() % 4) {
             case 0: break;
             case 1: s.SetClip(Rect{static_cast<int32_t>(rng() % 20), static_cast<int32_t>(rng() % 20),
