@@ -29,7 +29,10 @@ std::array<int32_t, NoUnit> SavedProficiency{};
 // After the first turn nobody flies while the enemy holds the stronger air superiority.
 bool AirIsDenied() {
     const int force = CurrentForceIndex();
-    return Calendar.currentTurn > 0 && SideAirSuperiorityStrength(force) < SideAirSuperiorityStrength(1 - force);
+    if (Calendar.currentTurn <= 0) return false;
+    // Our own strength first: each count may draw, and the operands of < come in no set order.
+    const int32_t own = SideAirSuperiorityStrength(force);
+    return own < SideAirSuperiorityStrength(1 - force);
 }
 
 }  // namespace

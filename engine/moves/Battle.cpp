@@ -350,9 +350,10 @@ void ResolveBattle(int battle) {
                 const int32_t dd = Saturate(int64_t{d.sum[StrengthArtillery]} + sd);
                 destruction += std::min(sa, dd);
 
-                const int64_t weight = int64_t{SupportStrength(attacker, x, y)} +
-                                       AttackerCombatStrength(battle, StrengthShellWeight, 0, 0) +
-                                       a.sum[StrengthShellWeight];
+                // The support first: both draw, and the operands of + come in no set order.
+                const int64_t support = SupportStrength(attacker, x, y);
+                const int64_t weight =
+                    support + AttackerCombatStrength(battle, StrengthShellWeight, 0, 0) + a.sum[StrengthShellWeight];
                 const int32_t old = SuppressEntrenchment(x, y, Saturate(weight));
                 LogLine("\r\nBombardment combat begins");
                 const int32_t d19 = DefenderCombatStrength(battle, StrengthClassHeadCount, 0, nd, 0);

@@ -161,8 +161,10 @@ PlanFigureLines PlanFigures() {
     const CombatPlanRecord& s = CombatPlanState;
     PlanFigureLines f;
     char line[160];
-    std::snprintf(line, sizeof line, "%s %d+%d", Text(TextId::OurAttack), AttackerStrengthSum(true, 1),
-                  AttackerStrengthSum(true, 0));
+    // The sums are taken one after the other: each may draw, and a call's arguments come in no set order.
+    const int32_t ourAttack = AttackerStrengthSum(true, 1);
+    const int32_t ourSupport = AttackerStrengthSum(true, 0);
+    std::snprintf(line, sizeof line, "%s %d+%d", Text(TextId::OurAttack), ourAttack, ourSupport);
     f.ourAttack = line;
     std::snprintf(line, sizeof line, "%s %d", Text(TextId::OurDefense), AttackerStrengthSum(false, 4));
     f.ourDefense = line;
@@ -173,8 +175,9 @@ PlanFigureLines PlanFigures() {
         f.enemyDefense = line;
         return f;
     }
-    std::snprintf(line, sizeof line, "%s %d+%d?", Text(TextId::EnemyAttack), TargetStrengthSum(1),
-                  TargetStrengthSum(0));
+    const int32_t enemyAttack = TargetStrengthSum(1);
+    const int32_t enemySupport = TargetStrengthSum(0);
+    std::snprintf(line, sizeof line, "%s %d+%d?", Text(TextId::EnemyAttack), enemyAttack, enemySupport);
     f.enemyAttack = line;
     std::snprintf(line, sizeof line, "%s %d?", Text(TextId::EnemyDefense), TargetDefenseSum());
     f.enemyDefense = line;

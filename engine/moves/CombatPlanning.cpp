@@ -344,11 +344,17 @@ const char* LossesEstimateFor(int32_t ourDefense, int32_t enemyAttack) {
     return Text(TextId::OurLossesWillProbablyBeVeryLight);
 }
 
+// The sums are taken in this order: each may draw, and a call's arguments come in no set order.
 const char* SuccessEstimateText() {
-    return SuccessEstimateFor(AttackerStrengthSum(false, 1), AttackerStrengthSum(true, 1), TargetDefenseSum());
+    const int32_t alone = AttackerStrengthSum(false, 1);
+    const int32_t supported = AttackerStrengthSum(true, 1);
+    return SuccessEstimateFor(alone, supported, TargetDefenseSum());
 }
 
-const char* LossesEstimateText() { return LossesEstimateFor(AttackerStrengthSum(false, 4), TargetStrengthSum(1)); }
+const char* LossesEstimateText() {
+    const int32_t attackers = AttackerStrengthSum(false, 4);
+    return LossesEstimateFor(attackers, TargetStrengthSum(1));
+}
 
 void UpdateTimeExpended() {
     CombatPlanRecord& s = CombatPlanState;
