@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/Utf8.h"
+
 #if defined(__clang__)
 // Lets the compiler warn when the text of a temporary is kept past the end of its statement.
 #define VD_LIFETIMEBOUND [[clang::lifetimebound]]
@@ -31,13 +33,10 @@ struct FixedText {
 
     const char* c_str() const VD_LIFETIMEBOUND { return text; }
 
-    // A copy of s (nullptr reads as empty), cut to the capacity as snprintf would cut it.
+    // A copy of s (nullptr reads as empty), cut to the capacity on a character boundary.
     static FixedText Of(const char* s) {
         FixedText t;
-        if (s) {
-            const size_t n = strnlen(s, N - 1);
-            std::memcpy(t.text, s, n);
-        }
+        if (s) CopyUtf8Clipped(t.text, N, s);
         return t;
     }
 };

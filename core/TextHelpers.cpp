@@ -28,17 +28,24 @@ void OrdinalSuffix(char* buffer, int n) {
             }
         }
     }
-    std::snprintf(buffer, 32, "%d%s", n, suffix);
+    FormatClipped(buffer, 32, "%d%s", n, suffix);
 }
 
-FixedText<1024> TruncateWithEllipsis(const char* text, int n) {
+FixedText<1024> TruncateWithEllipsis(const char* text, int n, size_t most) {
     FixedText<1024> out;
     auto& buffer = out.text;
-    CopyUtf8Clipped(buffer, sizeof buffer, text ? text : "");
-    if (n >= 3 && Utf8Length(buffer) > static_cast<size_t>(n)) {
-        size_t cut = Utf8Offset(buffer, static_cast<size_t>(n - 3));
-        std::memcpy(buffer + cut, "...", 4);
+    most = std::min(most, sizeof buffer - 1);
+    const std::string whole = text ? text : "";
+    if (n < 3) {
+        CopyUtf8Clipped(buffer, most + 1, whole.c_str());
+        return out;
     }
+    // The one cut with "..." counting characters (whole ones, the figures kept), a text of more
+    // bytes than its room counted as too long whatever its characters.
+    const TextMeasure characters = [most](const std::string& s) {
+        return s.size() <= most ? Utf8Characters(s) : INT32_MAX;
+    };
+    CopyUtf8Clipped(buffer, sizeof buffer, CutToWidth(whole, n, characters, false).c_str());
     return out;
 }
 
@@ -55,7 +62,7 @@ void AppendClipped(char* line, const char* text) {
 
 FixedText<128> ForceNamePhrase(int force) {
     FixedText<128> out;
-    std::snprintf(out.text, sizeof out.text, "%s %s", Text(TextId::ForcePhrasePrefix),
+    FormatClipped(out.text, sizeof out.text, "%s %s", Text(TextId::ForcePhrasePrefix),
                   GameContext().ForceName(force).c_str());
     return out;
 }
@@ -94,7 +101,9 @@ std::string FormatTextV(const char* format, va_list args, size_t most) {
     if (n > 0) {
         out.resize(static_cast<size_t>(n) + 1);
         std::vsnprintf(out.data(), out.size(), format, again);
-        out.resize(std::min(static_cast<size_t>(n), most));
+        out.resize(static_cast<size_t>(n));
+        // A fixed room holds whole characters only.
+        if (out.size() > most) out.resize(Utf8PrefixLength(out.c_str(), most));
     }
     va_end(again);
     return out;
@@ -120,8 +129,10 @@ void FormatClipped(char* out, size_t bytes, const char* format, ...) {
     if (!bytes) return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(out, bytes, format, args);
+    const int n = std::vsnprintf(out, bytes, format, args);
     va_end(args);
+    // Cut short: a character whose bytes did not all fit is left out.
+    if (n >= 0 && static_cast<size_t>(n) >= bytes) out[Utf8CompleteLength(out, std::strlen(out))] = 0;
 }
 
 std::string FileNameOfPath(const std::string& path) {

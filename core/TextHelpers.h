@@ -14,8 +14,10 @@ constexpr size_t LineBytes = 132;
 // n in decimal followed by its ordinal suffix ("1st", "12th"; the language's own suffix, text 19,
 // when the language is not English). buffer must hold 32 bytes.
 void OrdinalSuffix(char* buffer, int n);
-// A copy cut to n characters, the last three of them "...", when longer than n.
-FixedText<1024> TruncateWithEllipsis(const char* text, int n);
+// A copy cut to n characters, the last three of them "...", when longer than n: whole characters,
+// the spaces at the cut dropped and the figures kept (CutToWidth counting characters). A text for
+// a room of fewer bytes gives `most` for it, so that a cut to fit those bytes ends in "..." too.
+FixedText<1024> TruncateWithEllipsis(const char* text, int n, size_t most = 1023);
 // Appends text to a line of LineBytes bytes, as much of it as fits.
 void AppendClipped(char* line, const char* text);
 // The force label used in messages: text 1618, a blank and the force's name.
@@ -35,11 +37,10 @@ std::string CrLfLineBreaks(std::string_view text);
 std::string FileNameOfPath(const std::string& path);
 
 // printf into a string as long as the text needs; the V form and FormatTextCut cut to at most
-// `most` bytes where a line has a fixed room (as printf into a buffer of most + 1 bytes cuts it,
-// byte by byte).
+// `most` bytes where a line has a fixed room (a buffer of most + 1 bytes), on a character boundary.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatTextV(const char* format, va_list args, size_t most = SIZE_MAX) __attribute__((format(printf, 1, 0)));
 std::string FormatTextCut(size_t most, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// printf into a buffer of fixed size, cut to fit: the texts whose records or boxes hold a fixed
-// number of bytes.
+// printf into a buffer of fixed size, cut to fit on a character boundary: the texts whose records
+// or boxes hold a fixed number of bytes.
 void FormatClipped(char* out, size_t bytes, const char* format, ...) __attribute__((format(printf, 3, 4)));

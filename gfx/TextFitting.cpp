@@ -7,8 +7,6 @@ namespace gfx {
 
 namespace {
 
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
 // The lines a box of that height holds in the face, one blank row between them, at most maxRows.
 int32_t RowsIn(int32_t height, int32_t face, const CFaceMeasure& faces, int32_t maxRows) {
     return std::min(maxRows, (height + 1) / (faces.InkRows(face) + 1));
@@ -93,39 +91,6 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
 }
 
 }  // namespace
-
-std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd) {
-    if (measure(text) <= width) return text;
-    // The characters' starts: a cut never falls inside a UTF-8 sequence.
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (StartsCharacter(text[i])) starts.push_back(i);
-    // The text kept with its ellipsis: its first keep characters, or its last.
-    const auto cutKeeping = [&](size_t keep) {
-        if (keepEnd) {
-            const size_t from = text.find_first_not_of(' ', starts[starts.size() - keep]);
-            return "..." + (from == std::string::npos ? std::string() : text.substr(from));
-        }
-        std::string cut = text.substr(0, starts[keep]);
-        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-        return cut + "...";
-    };
-    // Fewest characters cut: the most kept that still fits. A cut grows with what it keeps, so the
-    // count is halved towards it rather than tried one by one (a help line holds a thousand).
-    size_t best = 0;
-    if (starts.size() > 1)
-        for (size_t lo = 1, hi = starts.size() - 1; lo <= hi;) {
-            const size_t mid = lo + (hi - lo) / 2;
-            if (measure(cutKeeping(mid)) <= width) {
-                best = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
-            }
-        }
-    if (best > 0) return cutKeeping(best);
-    return measure("...") <= width ? "..." : "";
-}
 
 std::vector<std::string> WrapToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool* cut) {
     std::vector<std::string> lines;

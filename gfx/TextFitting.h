@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "services/ScreenTypes.h"
 
 namespace gfx {
@@ -49,13 +50,9 @@ FittedText FitTextToBox(const std::string& text, ScreenRect box, TextAlign align
 // The same on one line whatever the box's height: a strip that never wraps (the help line's rows).
 FittedText FitTextToLine(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces);
 
-// A text's width in pixels, as some font measures it.
-using TextMeasure = std::function<int32_t(const std::string&)>;
-
-// The text cut at a character boundary with "..." so that its measure is at most width: whole when
-// it fits; keeping its start, or its end (keepEnd: a path, whose last folders say most), with the
-// spaces at the cut dropped; only "..." (or nothing) when no character fits with it.
-std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd);
+// The one cut with "..." (core/Utf8): a character boundary, the figures kept whole.
+using ::CutToWidth;
+using ::TextMeasure;
 
 // The text broken at its spaces into lines whose measure is at most width; a word too wide for a
 // line of its own is cut (CutToWidth, keeping its start), and cut, when given, set if any was.

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/Utf8.h"
-#include "platform/posix/Utf16.h"
 #include "xmlParser/CodePage.h"
 
 #ifndef VD_VERSION_MAJOR
@@ -22,40 +21,6 @@
 #endif
 
 namespace {
-
-bool IsValidUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const uint8_t c = static_cast<uint8_t>(s[i]);
-        size_t extra = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const uint8_t d = static_cast<uint8_t>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = cp << 6 | (d & 0x3F);
-        }
-        static const uint32_t least[4] = {0, 0x80, 0x800, 0x10000};
-        if (cp < least[extra] || cp > 0x10FFFF || platform::IsSurrogate(cp)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 // The program's version as the build gives it.
 constexpr uint32_t FixedSignature = 0xFEEF04BD;

@@ -178,16 +178,63 @@ TEST(Utf8EncoderTest, TypedUnitsJoinTheirPairsAndDropALoneSecondHalf) {
 }
 
 TEST(FormatTextTest, ALineOfFixedRoomIsCutAsPrintfIntoItsBufferCutsIt) {
-    // A buffer of most + 1 bytes holds most and the terminator; the cut is by bytes, so that a
-    // character of two bytes may lose its second.
+    // A buffer of most + 1 bytes holds most and the terminator; a character of two bytes that
+    // does not fit whole is left out, never cut in half.
     const struct {
         size_t most;
         const char* expected;
     } turns[] = {{0, ""}, {7, "turn-12"}, {9, "turn-1234"}, {10, "turn-12345"}, {11, "turn-12345"}, {64, "turn-12345"}},
-      accents[] = {{2, "ab"}, {3, "ab\xC3"}, {4, "ab\xC3\xA9"}, {5, "ab\xC3\xA9" "c"}, {6, "ab\xC3\xA9" "cd"}, {7, "ab\xC3\xA9" "cd"}};
+      accents[] = {{2, "ab"}, {3, "ab"}, {4, "ab\xC3\xA9"}, {5, "ab\xC3\xA9" "c"}, {6, "ab\xC3\xA9" "cd"}, {7, "ab\xC3\xA9" "cd"}};
     for (const auto& row : turns) EXPECT_EQ(FormatTextCut(row.most, "%s-%d", "turn", 12345), row.expected) << row.most;
     for (const auto& row : accents)
         EXPECT_EQ(FormatTextCut(row.most, "a%s%c", "b\xC3\xA9" "c", 'd'), row.expected) << row.most;
     EXPECT_EQ(FormatText("%s %s.", "Grid overlay is", "visible"), "Grid overlay is visible.");
     EXPECT_EQ(FormatText("%s", std::string(5000, 'x').c_str()).size(), 5000u) << "no room is set without a cut";
+}
+
+// The one cut with "...": characters counted here (a font's pixels cut alike). The plain cut keeps
+// the start; where it would lose or split a figure the runs of words give way around the figures
+// instead, the last first, with the space before a figure kept while there is room; only a room
+// too narrow for the figures drops one, whole.
+TEST(CutToWidthTest, ACutKeepsWholeCharactersAndItsFigures) {
+    const struct {
+        const char* text;
+        int32_t room;
+        bool keepEnd;
+        const char* cut;
+    } cases[] = {
+        {"8 of 12", 7, false, "8 of 12"},
+        {"8 of 12 hexes", 10, false, "8 of 12..."},
+        {"8 of 12 hexes", 9, false, "8...12..."},
+        {"8 of 12", 6, false, "8...12"},  // no room for the space: the tightest form
+        {"8 \xC2\xAB\xC3\xB3\xC6\x92\xC2\xBB 12 ~~~", 12, false, "8 \xC2\xAB\xC3\xB3\xC6\x92\xC2\xBB 12..."},
+        {"8 \xC2\xAB\xC3\xB3\xC6\x92\xC2\xBB 12 ~~~", 10, false, "8... 12..."},
+        {"Turn 12", 6, false, "... 12"},
+        {"Turn 12 of 40", 11, false, "T...12...40"},
+        {"Supply 1,250 tons", 13, false, "S... 1,250..."},
+        {"Supply 1,250 tons", 10, false, "Supply..."},  // too narrow for the figure: dropped whole
+        {"30% of our turn", 9, false, "30% of..."},
+        {"30% of our turn", 4, false, "..."},           // no room for the figure: dropped whole
+        {"Losses 12345", 9, false, "... 12345"},
+        {"Losses 12345", 7, false, "Loss..."},  // too narrow for the figure: never "Los 1..."
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 3, false, "..."},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 4, false, "\xC3\xA9..."},
+        {"Folder 12/Eastern Front", 12, true, "...ern Front"},
+        // A path keeps its end; a figure the cut falls in goes whole.
+        {"Turn 2026 maps", 9, true, "...maps"},
+        {"Scenarios 2026", 6, true, "..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CutToWidth(c.text, c.room, Utf8Characters, c.keepEnd), c.cut) << c.text << " in " << c.room;
+}
+
+TEST(CutToWidthTest, TruncateWithEllipsisFitsBothItsCharactersAndItsBytes) {
+    // 10 characters of two bytes: 20 bytes.
+    const std::string accents = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";
+    EXPECT_EQ(std::string(TruncateWithEllipsis(accents.c_str(), 10).c_str()), accents);
+    EXPECT_EQ(std::string(TruncateWithEllipsis(accents.c_str(), 8).c_str()), accents.substr(0, 10) + "...");
+    // 12 bytes at most: the "..." is kept within them.
+    EXPECT_EQ(std::string(TruncateWithEllipsis(accents.c_str(), 10, 12).c_str()), accents.substr(0, 8) + "...");
+    EXPECT_EQ(std::string(TruncateWithEllipsis("abc 12345 defgh", 12).c_str()), "abc 12345...");
+    EXPECT_EQ(std::string(TruncateWithEllipsis("abc 12345 defgh", 11).c_str()), "...12345...");
 }
