@@ -28,7 +28,7 @@ void AppendNewsLine(const char* text) {
         ++NewsItemCount;
     }
     ++NewsLinesAppended;
-    CopyUtf8Clipped(NewsItems[NewsItemCount - 1], NewsLineBytes, TruncateWithEllipsis(text ? text : "", 73).c_str());
+    CopyUtf8Clipped(NewsItems[NewsItemCount - 1], NewsLineBytes, TruncateWithEllipsis(text ? text : "", 73, NewsLineBytes - 1).c_str());
 }
 
 void AddDebugMessage(const char* text) {

@@ -10,7 +10,6 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
-#include "core/Utf8.h"
 #include "editors/ForceEditorLayout.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
@@ -843,10 +842,9 @@ void DrawUnitDataPanel(uint32_t unit) {
         gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonFace.x, sheet::WideButtonFace.y, b);
         gfx::DrawTextInBox(FormatTextCut(LineMost, "%d", static_cast<int>(s.NUMBER)).c_str(), EquipmentCountText(row),
                            FontSmall, 0, gfx::TextAlign::Centre);
-        // The name is cut at 26 characters, as in every equipment line (at a character's boundary).
-        std::string itemName = EquipmentName(s.ItemId);
-        itemName.resize(Utf8Offset(itemName.c_str(), EquipmentLineCharacters));
-        gfx::DrawTextInBox(itemName.c_str(), EquipmentNameText(row), FontSmall, 0, gfx::TextAlign::Left);
+        // The name is cut at 26 characters with "...", as in every equipment line.
+        gfx::DrawTextInBox(TruncateWithEllipsis(EquipmentName(s.ItemId), static_cast<int>(EquipmentLineCharacters)).c_str(),
+                           EquipmentNameText(row), FontSmall, 0, gfx::TextAlign::Left);
         gfx::DrawTextInBox(FormatTextCut(LineMost, "%d", static_cast<int>(s.MAX)).c_str(), EquipmentAuthorisedText(row),
                            FontSmall, 0, gfx::TextAlign::Left);
     }

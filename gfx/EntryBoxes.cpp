@@ -67,15 +67,9 @@ void FitInitialEntryText(char* buffer, int32_t maximumLength) {
     const size_t most = static_cast<size_t>(std::max(maximumLength, 0));
     if (std::strlen(buffer) <= most) return;
     if (most > 3) {
-        const FixedText<1024> cut = TruncateWithEllipsis(buffer, maximumLength);
-        // The ellipsis is put after whole characters; a text of wide characters may still be
-        // longer in bytes than the field.
-        if (std::strlen(cut.text) <= most) {
-            std::memcpy(buffer, cut.text, std::strlen(cut.text) + 1);
-            return;
-        }
-        const size_t keep = Utf8PrefixLength(buffer, most - 3);
-        std::memcpy(buffer + keep, "...", 4);
+        // Whole characters ending in "...", no more of them than the field's bytes hold.
+        const FixedText<1024> cut = TruncateWithEllipsis(buffer, maximumLength, most);
+        std::memcpy(buffer, cut.text, std::strlen(cut.text) + 1);
         return;
     }
     // A field of 3 or fewer has no room for an ellipsis: cut plainly.

@@ -110,12 +110,7 @@ void CutLines(std::vector<std::string>& lines, size_t count, const TextMeasure& 
     lines.resize(count);
     if (lines.empty()) return;
     std::string& last = lines.back();
-    while (!last.empty() && width(last + "...") > MessageBoxTextWidth) {
-        size_t cut = last.size() - 1;
-        while (cut > 0 && (static_cast<unsigned char>(last[cut]) & 0xC0) == 0x80) --cut;
-        last.erase(cut);
-    }
-    last += "...";
+    last = CutToWidth(last + "...", MessageBoxTextWidth, width, false);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -8,6 +8,7 @@
 #include "engine/actions/ReportHelpTexts.h"
 #include "engine/actions/ReportUnitLists.h"
 #include "engine/combat/CombatInventory.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/Toolkit.h"
@@ -27,13 +28,6 @@ constexpr int32_t PanelWidth = 612;
 constexpr int32_t PanelHeight = 412;
 constexpr int32_t LineStep = 19;
 constexpr int32_t LossRows = LossReportRows;
-
-std::string CutLine(const char* text) {
-    std::string s = text;
-    if (s.size() > static_cast<size_t>(CombatReportLineChars))
-        s = s.substr(0, static_cast<size_t>(CombatReportLineChars - 3)) + "...";
-    return s;
-}
 
 // The battle's hex ringed on the map while the space bar shows it.
 void RingBattleHex(int32_t x, int32_t y) {
@@ -59,7 +53,7 @@ void DrawCombatLines() {
     for (int32_t i = 0; i < CombatReportRows; ++i) {
         const int32_t line = C.first + i;
         if (line >= CombatReportCount) break;
-        gfx::DrawCentredTextInStyle(CutLine(CombatReportList[line].text).c_str(), C.centreX, C.top + LineStep * i,
+        gfx::DrawCentredTextInStyle(TruncateWithEllipsis(CombatReportList[line].text, CombatReportLineChars).c_str(), C.centreX, C.top + LineStep * i,
                                     FontMedium, CombatReportList[line].flag ? 2 : 0);
     }
 }

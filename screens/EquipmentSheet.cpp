@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/Utf8.h"
+#include "core/TextHelpers.h"
 #include "engine/actions/EquipmentSheet.h"
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
@@ -74,8 +74,9 @@ void DrawEquipmentRow(int32_t x, int32_t y, int32_t item, int32_t number, int32_
         std::snprintf(counts, sizeof counts, "%d/%d ", number, max);
         text = std::string(counts) + EquipmentName(id);
     }
-    gfx::DrawTextInBox(text.substr(0, Utf8Offset(text.c_str(), EquipmentLineCharacters)).c_str(), gfx::LineBox(x + RowTextX, y + 5, width, 14),
-                       FontSmall, 0, gfx::TextAlign::Left);
+    // At most 26 characters, a longer line ending in "..." like every cut text.
+    gfx::DrawTextInBox(TruncateWithEllipsis(text.c_str(), static_cast<int>(EquipmentLineCharacters)).c_str(),
+                       gfx::LineBox(x + RowTextX, y + 5, width, 14), FontSmall, 0, gfx::TextAlign::Left);
 }
 
 void RunWeaponSystemSheet(uint32_t item) {

@@ -144,7 +144,7 @@ private:
         screen::ClearRectToBackground(l.x + 14, l.y + 21, l.ParentX() - l.x - 18, 19, true);
         std::string folder = model_.Folder();
         // A long folder keeps its end, where the folder's own name is.
-        if (folder.size() > FolderLineChars) folder = "..." + folder.substr(folder.size() - (FolderLineChars - 3));
+        folder = CutToWidth(folder, FolderLineChars, Utf8Characters, true);
         screen::DrawTextAt(screen::MediumFontRecord, folder.c_str(), 0, l.x + 16, l.y + 26);
     }
     void DrawRows() {

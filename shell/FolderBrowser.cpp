@@ -7,6 +7,7 @@
 #include "core/SettingsFile.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
 #include "gfx/DrawingSurface.h"
@@ -121,12 +122,9 @@ std::vector<std::string> FolderBrowserRows(const std::string& folder) {
 }
 
 std::string FolderStatusText(const std::string& path) {
-    constexpr size_t shown = 36;
-    if (path.size() <= shown) return path;
-    // Cut on a character boundary: never inside a UTF-8 sequence.
-    size_t start = path.size() - shown;
-    while (start < path.size() && (static_cast<unsigned char>(path[start]) & 0xC0) == 0x80) ++start;
-    return "..." + path.substr(start);
+    constexpr int32_t shown = 36;
+    if (Utf8Characters(path) <= shown) return path;
+    return CutToWidth(path, shown + 3, Utf8Characters, true);
 }
 
 namespace {

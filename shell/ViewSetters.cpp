@@ -8,6 +8,7 @@
 #include "core/StartupSwitches.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "core/ZoomModes.h"
 #include "engine/session/Playback.h"
 #include "files/ScenarioChanges.h"
@@ -135,10 +136,10 @@ void FirstForcePrompt() {
     std::string names[2];
     for (int force = 0; force < 2; ++force) {
         std::string name(ForceName(force).c_str());
-        if (name.size() > 16) name.resize(16);
+        name.resize(Utf8Offset(name.c_str(), 16));
         if (static_cast<int32_t>(ScenarioHeader.firstForce) == force) {
             // The mark takes the 16th character's place in a name that long.
-            if (name.size() >= 16) name.resize(15);
+            name.resize(Utf8Offset(name.c_str(), 15));
             name += '*';
         }
         names[force] = name;

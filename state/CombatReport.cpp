@@ -26,6 +26,6 @@ void AddCombatReportLine(const char* text, uint8_t flag) {
     }
     if (*text == ' ') ++text;
     CombatReportLine& line = CombatReportList[CombatReportCount - 1];
-    CopyUtf8Clipped(line.text, sizeof line.text, TruncateWithEllipsis(text, CombatReportLineChars).c_str());
+    CopyUtf8Clipped(line.text, sizeof line.text, TruncateWithEllipsis(text, CombatReportLineChars, sizeof line.text - 1).c_str());
     line.flag = flag;
 }

@@ -78,8 +78,8 @@ int32_t FormationListScrollLimit(int unitCount) {
 
 FixedText<128> DividedUnitRowText(uint32_t unit) {
     char line[1400];
-    std::snprintf(line, sizeof line, "%s-%s", UnitStatusText(unit).c_str(), SubUnitNameList(unit).c_str());
-    return FixedText<128>::Of(TruncateWithEllipsis(line, 52).c_str());
+    FormatClipped(line, sizeof line, "%s-%s", UnitStatusText(unit).c_str(), SubUnitNameList(unit).c_str());
+    return FixedText<128>::Of(TruncateWithEllipsis(line, 52, 127).c_str());
 }
 
 int UnitReportButtonCount(uint32_t unit) {

@@ -1,9 +1,9 @@
 // Movement sounds.
 #include "engine/movement/MoveSound.h"
 
-#include <cstring>
 
 #include "core/Random.h"
+#include "core/Utf8.h"
 #include "services/Shell.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitMovement.h"
@@ -13,8 +13,7 @@ namespace {
 char MoveSoundName[32] = "troops_truck";
 
 void Keep(const char* name) {
-    std::strncpy(MoveSoundName, name, sizeof MoveSoundName - 1);
-    MoveSoundName[sizeof MoveSoundName - 1] = '\0';
+    CopyUtf8Clipped(MoveSoundName, sizeof MoveSoundName, name);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 std::string Sentence(const char* name, const char* words) {
     char line[600];
-    std::snprintf(line, sizeof line, "%s %s.", name, words);
+    FormatClipped(line, sizeof line, "%s %s.", name, words);
     return line;
 }
 
@@ -48,7 +48,7 @@ void ApplyCommitmentAction(PlanHelpText& help, uint32_t unit) {
 
 std::string AttackElsewhere(uint32_t unit) {
     char line[600];
-    std::snprintf(line, sizeof line, "%s %s %d,%d.", FullUnitName(unit).c_str(), Text(TextId::WillAttackLocation),
+    FormatClipped(line, sizeof line, "%s %s %d,%d.", FullUnitName(unit).c_str(), Text(TextId::WillAttackLocation),
                   UnitTable[unit].GOINGTOX, UnitTable[unit].GOINGTOY);
     return line;
 }
@@ -92,7 +92,7 @@ void ApplyPlanTargetHelp(PlanHelpText& help, bool inside) {
 void ApplyPlanLocationHelp(PlanHelpText& help, int32_t x, int32_t y) {
     char line[LineBytes] = "";
     char head[LineBytes];
-    std::snprintf(head, sizeof head, "%s %s: ", Text(TextId::Location), FormatLocation(x, y).c_str());
+    FormatClipped(head, sizeof head, "%s %s: ", Text(TextId::Location), FormatLocation(x, y).c_str());
     AppendClipped(line, head);
     AppendClipped(line, DescribeHex(x, y).c_str());
     AppendClipped(line, ".");
@@ -150,10 +150,14 @@ void ApplyPlanSupportUnitHelp(PlanHelpText& help, uint32_t unit) {
 void ApplyPlanTimeHelp(PlanHelpText& help) {
     const int32_t boxes = CombatPlanState.TimeBoxes;
     if (boxes == 0) return;
-    char line[160];
-    std::snprintf(line, sizeof line, "%s%d%s", Text(TextId::AtLeast), boxes,
-                  Text(TextId::TurnExpendedAfterAttack));
-    help.upper = line;
+    // The piece after the count carries the figure's last digit ("0% of our turn ...": 3 boxes
+    // read 30%). Whatever a translation puts before that digit in its first word (a quote, a
+    // mark) goes before the whole figure, so that the figure is never split.
+    const char* rest = Text(TextId::TurnExpendedAfterAttack);
+    size_t digit = 0;
+    while (rest[digit] && rest[digit] != ' ' && (rest[digit] < '0' || rest[digit] > '9')) ++digit;
+    if (rest[digit] < '0' || rest[digit] > '9') digit = 0;
+    help.upper = FormatText("%s%.*s%d%s", Text(TextId::AtLeast), static_cast<int>(digit), rest, boxes, rest + digit);
     help.lower = Text(TextId::TimeExpenditureIsBasedOnOriginallyExpendedMovement);
 }
 
@@ -164,22 +168,22 @@ PlanFigureLines PlanFigures() {
     // The sums are taken one after the other: each may draw, and a call's arguments come in no set order.
     const int32_t ourAttack = AttackerStrengthSum(true, 1);
     const int32_t ourSupport = AttackerStrengthSum(true, 0);
-    std::snprintf(line, sizeof line, "%s %d+%d", Text(TextId::OurAttack), ourAttack, ourSupport);
+    FormatClipped(line, sizeof line, "%s %d+%d", Text(TextId::OurAttack), ourAttack, ourSupport);
     f.ourAttack = line;
-    std::snprintf(line, sizeof line, "%s %d", Text(TextId::OurDefense), AttackerStrengthSum(false, 4));
+    FormatClipped(line, sizeof line, "%s %d", Text(TextId::OurDefense), AttackerStrengthSum(false, 4));
     f.ourDefense = line;
     if (!IsHexVisibleToSide(s.PlanX, s.PlanY, CurrentForce)) {
-        std::snprintf(line, sizeof line, "%s %s", Text(TextId::EnemyAttack), Text(TextId::Unknown));
+        FormatClipped(line, sizeof line, "%s %s", Text(TextId::EnemyAttack), Text(TextId::Unknown));
         f.enemyAttack = line;
-        std::snprintf(line, sizeof line, "%s %s", Text(TextId::EnemyDefense), Text(TextId::Unknown));
+        FormatClipped(line, sizeof line, "%s %s", Text(TextId::EnemyDefense), Text(TextId::Unknown));
         f.enemyDefense = line;
         return f;
     }
     const int32_t enemyAttack = TargetStrengthSum(1);
     const int32_t enemySupport = TargetStrengthSum(0);
-    std::snprintf(line, sizeof line, "%s %d+%d?", Text(TextId::EnemyAttack), enemyAttack, enemySupport);
+    FormatClipped(line, sizeof line, "%s %d+%d?", Text(TextId::EnemyAttack), enemyAttack, enemySupport);
     f.enemyAttack = line;
-    std::snprintf(line, sizeof line, "%s %d?", Text(TextId::EnemyDefense), TargetDefenseSum());
+    FormatClipped(line, sizeof line, "%s %d?", Text(TextId::EnemyDefense), TargetDefenseSum());
     f.enemyDefense = line;
     return f;
 }

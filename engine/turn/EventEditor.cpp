@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
@@ -187,9 +188,9 @@ FixedText<17> ForceButtonLabel(int force) {
     CutToCharacters(name, NameCharacters);
     char label[ForceNameBytes + 1];
     if (name.text[0])
-        std::snprintf(label, sizeof label, "%s", name.text);
+        FormatClipped(label, sizeof label, "%s", name.text);
     else
-        std::snprintf(label, sizeof label, "%s %d", Text(TextId::Force), force + 1);  // a force without a name still gets a button
+        FormatClipped(label, sizeof label, "%s %d", Text(TextId::Force), force + 1);  // a force without a name still gets a button
     FixedText<17> out;
     CopyUtf8Clipped(out.text, sizeof out.text, label);
     return out;
@@ -281,24 +282,24 @@ FixedText<160> EventFieldText(int32_t event, int field) {
     case 0: CopyUtf8Clipped(b, n, EventTriggerName(static_cast<int32_t>(e.TRIGGER))); break;
     case 1: CopyUtf8Clipped(b, n, EventEffectName(static_cast<int32_t>(e.EFFECT))); break;
     case 2:
-        std::snprintf(b, n, "%s %lld", e.TRIGGER == TriggerCancelled ? Text(TextId::Cancelled) : Text(TextId::Activated),
+        FormatClipped(b, n, "%s %lld", e.TRIGGER == TriggerCancelled ? Text(TextId::Cancelled) : Text(TextId::Activated),
                       static_cast<long long>(e.CONTINGENCY) + 1);
         break;
     case 3:
         if (e.TRIGGER == TriggerTurn)
-            std::snprintf(b, n, "%s %lld", Text(TextId::Turn), static_cast<long long>(e.TURN) + 1);
+            FormatClipped(b, n, "%s %lld", Text(TextId::Turn), static_cast<long long>(e.TURN) + 1);
         else
-            std::snprintf(b, n, "%s %d", Text(TextId::Delay), e.TURN);
+            FormatClipped(b, n, "%s %d", Text(TextId::Delay), e.TURN);
         break;
-    case 4: std::snprintf(b, n, "%s %lld", Text(TextId::TurnRange), static_cast<long long>(e.VARIABLE) + 1); break;
-    case 5: std::snprintf(b, n, "%d%% %s", e.CHANCE, Text(TextId::Probability)); break;
+    case 4: FormatClipped(b, n, "%s %lld", Text(TextId::TurnRange), static_cast<long long>(e.VARIABLE) + 1); break;
+    case 5: FormatClipped(b, n, "%d%% %s", e.CHANCE, Text(TextId::Probability)); break;
     case 6:
     case 7:
         if (e.EFFECT == EffectFormationOrders)
             CopyUtf8Clipped(b, n, field == 6 ? FormationOrderName(static_cast<uint32_t>(std::max(e.X, 0)))
                                              : LossEmphasisName(static_cast<uint32_t>(std::max(e.Y, 0))));
         else
-            std::snprintf(b, n, "%s %d", field == 6 ? Text(TextId::MapX) : Text(TextId::MapY), field == 6 ? e.X : e.Y);
+            FormatClipped(b, n, "%s %d", field == 6 ? Text(TextId::MapX) : Text(TextId::MapY), field == 6 ? e.X : e.Y);
         break;
     case 8: {
         const long long shown = static_cast<long long>(e.VALUE) + 1;
@@ -311,13 +312,13 @@ FixedText<160> EventFieldText(int32_t event, int field) {
         } else if (e.EFFECT == 49 || e.EFFECT == 50) {
             CopyUtf8Clipped(b, n, e.VALUE == 0 ? Text(TextId::PlaceSupply) : Text(TextId::RemoveSupply));
         } else if (IsTrackEffect(e.EFFECT)) {
-            std::snprintf(b, n, "%s %lld", Text(TextId::Track), shown);
+            FormatClipped(b, n, "%s %lld", Text(TextId::Track), shown);
         } else if (EventRadiusValue(event) != 0) {
-            std::snprintf(b, n, "%s %d", Text(TextId::Radius), e.VALUE);
+            FormatClipped(b, n, "%s %d", Text(TextId::Radius), e.VALUE);
         } else if (NamesAnotherEvent(e.EFFECT)) {
-            std::snprintf(b, n, "%s %lld", e.EFFECT == 24 ? Text(TextId::Cancel) : e.EFFECT == 25 ? Text(TextId::Enable) : Text(TextId::Activate), shown);
+            FormatClipped(b, n, "%s %lld", e.EFFECT == 24 ? Text(TextId::Cancel) : e.EFFECT == 25 ? Text(TextId::Enable) : Text(TextId::Activate), shown);
         } else {
-            std::snprintf(b, n, "%s %d", Text(TextId::Value), e.VALUE);
+            FormatClipped(b, n, "%s %d", Text(TextId::Value), e.VALUE);
         }
         break;
     }
@@ -352,8 +353,9 @@ std::vector<EventKindMenuItem> EventKindMenu(int32_t event, bool effect) {
     for (int k = 0; k < count; ++k) {
         EventKindMenuItem& item = entries[static_cast<size_t>(k)];
         item.kind = k;
-        CopyUtf8Clipped(item.name.text, sizeof item.name.text, effect ? EventEffectName(k) : EventTriggerName(k));
-        CutToCharacters(item.name, KindNameCharacters);
+        // A longer name (a translation's) is cut with "..." like every other cut text.
+        CopyUtf8Clipped(item.name.text, sizeof item.name.text,
+                        TruncateWithEllipsis(effect ? EventEffectName(k) : EventTriggerName(k), KindNameCharacters).c_str());
         const uint32_t kind = static_cast<uint32_t>(k);
         item.enabled = effect ? IsEventComboValidForEffect(kind, static_cast<uint32_t>(event))
                               : IsEventComboValidForTrigger(static_cast<uint32_t>(event), kind);
@@ -503,7 +505,7 @@ bool CopyEvent(int32_t event) {
 
 FixedText<128> EventCopiedText(int32_t event) {
     FixedText<128> out;
-    std::snprintf(out.text, sizeof out.text, "%s %d %s ", Text(TextId::Event), event + 1, Text(TextId::HasBeenCopied));
+    FormatClipped(out.text, sizeof out.text, "%s %d %s ", Text(TextId::Event), event + 1, Text(TextId::HasBeenCopied));
     return out;
 }
 

@@ -64,7 +64,7 @@ struct EventKindMenuItem {
     bool separator = false;
     bool columnBreak = false;  // the entry starts a new column
     int32_t kind = 0;
-    FixedText<96> name;        // at most 20 characters of the kind's name
+    FixedText<96> name;        // the kind's name, cut to 20 characters with "..."
     bool enabled = true;       // greyed and not choosable when the pair would not be valid
     bool checked = false;      // the event's current kind
 };

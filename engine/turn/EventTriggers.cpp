@@ -124,7 +124,7 @@ int32_t DefinedEventCount() {
 FixedText<160> EventCountsText() {
     FixedText<160> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s %d, %s %d.", Text(TextId::EventsDefined), DefinedEventCount(),
+    FormatClipped(buffer, sizeof buffer, "%s %d, %s %d.", Text(TextId::EventsDefined), DefinedEventCount(),
                   Text(TextId::LastDefinedEvent), LastDefinedEvent());
     return out;
 }
@@ -136,7 +136,7 @@ FixedText<TextSlotBytes> EventNewsText(int32_t event) {
     std::memcpy(news, e->NEWS, sizeof e->NEWS);  // a record from a file may lack its terminator
     if (!news[0]) return FixedText<TextSlotBytes>::Of(Text(TextId::NoNews));
     FixedText<TextSlotBytes> out;
-    CopyUtf8Clipped(out.text, LineBytes, TruncateWithEllipsis(news, 73).c_str());  // a report line's bytes
+    CopyUtf8Clipped(out.text, LineBytes, TruncateWithEllipsis(news, 73, LineBytes - 1).c_str());  // a report line's bytes
     return out;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
@@ -42,7 +43,7 @@ std::string TheaterOptionRowText(int force, int index) {
     if (!IsTheaterOptionNamed(force, index)) return "";
     const TheaterOptionRecord& r = TheaterOptionTable[force][index];
     const std::string name(r.name, strnlen(r.name, sizeof r.name));
-    return name.substr(0, Utf8Offset(name.c_str(), TheaterOptionRowChars));
+    return TruncateWithEllipsis(name.c_str(), TheaterOptionRowChars).c_str();
 }
 
 const char* TheaterOptionAction(int force, int index) {
@@ -56,7 +57,9 @@ void AddTheaterOption(int force, const char* name, uint32_t event) {
     if (!ValidForce(force) || n >= TheaterOptionsPerForce) return;
     TheaterOptionRecord& r = TheaterOptionTable[force][n];
     EmptyRecord(r);
-    std::strncpy(r.name, name ? name : "", TheaterOptionNameMax);
+    // Up to 70 characters, as many of them as the record's bytes hold.
+    CopyUtf8Clipped(r.name, sizeof r.name, name ? name : "");
+    r.name[Utf8Offset(r.name, TheaterOptionNameMax)] = 0;
     r.event = event;
     r.enabled = 0;
 }

@@ -26,8 +26,8 @@ void SetTheaterOption(int force, const char* name, int32_t value);
 // The theater options screen's toggle: the named option's enabled flag flips (any nonzero value
 // counts as on and becomes 0); its name and event stay. Nothing for an unnamed record.
 void ToggleTheaterOption(int force, int index);
-// The theater options screen's row: the option's name cut to 67 characters, which is what fits
-// beside its toggle in the list; empty for an unnamed record.
+// The theater options screen's row: the option's name cut to 67 characters with "...", which is
+// what fits beside its toggle in the list; empty for an unnamed record.
 constexpr int TheaterOptionRowChars = 67;
 std::string TheaterOptionRowText(int force, int index);
 // Its action row: "Click here to deselect the option." while it is on, else "... select ...".

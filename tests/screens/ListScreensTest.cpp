@@ -10,6 +10,7 @@
 
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "engine/turn/TheaterOptionRules.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
@@ -219,6 +220,21 @@ TEST_F(ListScreensTest, OnlyTheForceEditorsSystemsRowsCarryTheForcesFlag) {
     const ScreenRect ink = toolkit_.inks[0].ink;
     EXPECT_EQ(toolkit_.inks[0].text, "Self-propelled heavy guns");
     EXPECT_LE(ink.x + ink.width, 30 + 243) << "the name inks under the flag";
+}
+
+// A row's line longer than 26 characters ends in "..." within them, its counts and the figure of
+// its name kept whole, whatever the bytes of its letters.
+TEST_F(ListScreensTest, ALongEquipmentLineIsCutWithAnEllipsisKeepingItsFigures) {
+    char* name = TextTable[EquipmentTable[KitRifles].NAME];
+    const std::string kept = name;
+    std::snprintf(name, TextSlotBytes, "%s", "B\xC3\xA9lt M\xC3\xA2" "ch\xC3\xAD\xC3\xB1\xC3\xA9 G\xC3\xBA\xC3\xB1, 7.62 mm h\xC3\xA9\xC3\xA1v\xC3\xBD");
+    toolkit_.calls.clear();
+    DrawEquipmentRow(30, 61, KitRifles, 12, 15);
+    std::snprintf(name, TextSlotBytes, "%s", kept.c_str());
+    const auto boxes = toolkit_.Named("DrawTextInBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "12/15 B\xC3\xA9lt M\xC3\xA2" "ch... 7.62...");
+    EXPECT_EQ(Utf8Length(boxes[0].text.c_str()), 26u);
 }
 
 TEST_F(ListScreensTest, TogglingATheaterOptionTwiceLeavesItAsItWas) {

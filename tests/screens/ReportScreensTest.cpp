@@ -402,6 +402,20 @@ TEST_F(ReportScreensTest, TheCombatReportOpensOnItsLastPageAndPages) {
     EXPECT_EQ(tops, (std::vector<std::string>{"line 14 (marked)", "line 0"}));
 }
 
+// A line of 74 characters of one and two bytes (111 bytes) is drawn as it was stored: the screen
+// counts characters, never cutting one in half.
+TEST_F(ReportScreensTest, ACombatReportLineOfAccentsIsDrawnWhole) {
+    ClearCombatReport();
+    std::string line;
+    for (int i = 0; i < 37; ++i) line += "l\xC3\xB3";
+    AddCombatReportLine(line.c_str(), 0);
+    ASSERT_STREQ(CombatReportList[0].text, line.c_str());
+    ShowNewsReport(3, 3, "Battle");
+    std::vector<std::string> drawn;
+    for (const auto& t : toolkit_.Named("DrawCentredTextInStyle")) drawn.push_back(t.text);
+    EXPECT_EQ(drawn, std::vector<std::string>{line});
+}
+
 // A force that had nothing in the battle: an empty loss list, and neither scroll arrow offers to
 // scroll (its row of help stays empty, the cursor the default one).
 TEST_F(ReportScreensTest, AnEmptyLossListOffersNoScrolling) {

@@ -103,6 +103,18 @@ TEST_F(CombatPlanHelpTest, TheRulesOverwriteInTheirOrder) {
     EXPECT_EQ(help.upper, "At least 30% of our turn will be expended after this attack.");
     EXPECT_EQ(help.lower, "Time expenditure is based on originally expended movement.");
 
+    {
+        // A translation that marks its pieces: the figure stays whole after the first piece's
+        // mark, and a piece without a digit is joined as it stands.
+        const TranslatedTexts marked{{1017, "\xC2\xAB" "\xC3\x81t l\xC3\xA9\xC3\xA1st\xC2\xBB "},
+                                     {4800, "\xC2\xAB" "0% \xC3\xB3\xC6\x92 t\xC3\xBArn\xC2\xBB"}};
+        ApplyPlanTimeHelp(help);
+        EXPECT_EQ(help.upper, "\xC2\xAB" "\xC3\x81t l\xC3\xA9\xC3\xA1st\xC2\xBB \xC2\xAB" "30% \xC3\xB3\xC6\x92 t\xC3\xBArn\xC2\xBB");
+        const TranslatedTexts worded{{4800, "percent of the turn"}};
+        ApplyPlanTimeHelp(help);
+        EXPECT_EQ(help.upper, "\xC2\xAB" "\xC3\x81t l\xC3\xA9\xC3\xA1st\xC2\xBB 3percent of the turn");
+    }
+
     help = PlanHelpStart();
     ApplyPlanButtonHelp(help, 0);
     EXPECT_EQ(help.upper, "Unit icons currently show attack and defense strengths.");
