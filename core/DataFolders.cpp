@@ -12,6 +12,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Files.h"
@@ -56,7 +57,7 @@ bool IsSafeFolderName(const std::string& name) {
 FixedText<264> StripVersionSuffix(const char* title) {
     FixedText<264> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s", title ? title : "");
+    FormatClipped(buffer, sizeof buffer, "%s", title ? title : "");
     char* v = std::strstr(buffer, " v.");
     if (v && v != buffer) *v = 0;  // a title that starts with " v." is kept whole
     return out;
@@ -202,11 +203,11 @@ platform::File OpenDataFile(const std::string& fileName, std::string* foundPath)
 
 void UpdateWindowTitle() {
     char title[600];
-    std::snprintf(title, sizeof title, "%s - %s", Text(TextId::ProductName),
+    FormatClipped(title, sizeof title, "%s - %s", Text(TextId::ProductName),
                   StripVersionSuffix(ScenarioTitle().c_str()).c_str());
     if (AppMode != ModeScenarioEditor && GameTypeLetter == 'y') {
         size_t n = std::strlen(title);
-        std::snprintf(title + n, sizeof title - n, "%s", Text(TextId::PbemTitleSuffix));
+        FormatClipped(title + n, sizeof title - n, "%s", Text(TextId::PbemTitleSuffix));
     }
     SetMainWindowTitle(title);
 }

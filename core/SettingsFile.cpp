@@ -8,6 +8,7 @@
 
 #include "core/DataFolders.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/ZoomModes.h"
 #include "platform/posix/Files.h"
 #include "platform/posix/System.h"
@@ -254,7 +255,7 @@ void PinToFirstCpu() {
         // The reason is composed as the system gives it but goes nowhere.
         char text[256];
         int code = platform::LastErrorCode();
-        std::snprintf(text, sizeof text, "failed with error %d: %s", code, platform::ErrorText(code).c_str());
+        FormatClipped(text, sizeof text, "failed with error %d: %s", code, platform::ErrorText(code).c_str());
         return;
     }
     if (mask == 1) return;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "editors/EditorLoop.h"
@@ -106,7 +107,7 @@ void DrawEventListPanel(int32_t event, bool drawOnly) {
     const ScreenRect p = EventPanelRect(k);
     gfx::DrawFramedBox(p, 1);
     char title[32];
-    std::snprintf(title, sizeof title, "%s %d", Text(TextId::Event), event + 1);
+    FormatClipped(title, sizeof title, "%s %d", Text(TextId::Event), event + 1);
     // The title fitted between the frame (4 wide) and the first row of fields.
     gfx::DrawTextInBox(title, ScreenRect{p.x + kFrame, p.y + kFrame, p.width - 2 * kFrame, kFieldsTop - kFrame},
                        FontSmall, 0, gfx::TextAlign::Centre);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/ScenarioDataHelpers.h"
@@ -107,7 +108,7 @@ bool ImportEventsXmlTree(const XmlNode& events) {
     for (uint32_t i = 0; i < static_cast<uint32_t>(EventCount); ++i) {
         if (byId[i + 1] < 0 || !IsEventDefined(i) || KindsGoTogether(i, EventTable[i])) continue;
         char title[300];
-        std::snprintf(title, sizeof title, "%s %d", Text(TextId::WarningTheFollowingEventIsNotValid),
+        FormatClipped(title, sizeof title, "%s %d", Text(TextId::WarningTheFollowingEventIsNotValid),
                       static_cast<int>(i + 1));
         ModalMessageBox(title, Text(TextId::LastDefinedEvent), {Text(TextId::Continue)});
     }

@@ -297,7 +297,7 @@ const char* get_scenario_filename(int32_t kind) {
     if (kind == 2) {
         const std::string path = OpenScenarioSelection();
         // A path that does not fit is no choice at all.
-        std::snprintf(ChosenScenarioPath, sizeof ChosenScenarioPath, "%s",
+        FormatClipped(ChosenScenarioPath, sizeof ChosenScenarioPath, "%s",
                       path.size() < sizeof ChosenScenarioPath ? path.c_str() : "");
     } else {
         const FileDialogSetup& dialog = kind == 1 ? OpenGameDialog : kind == 3 ? OpenPbemDialog : OpenScenarioDialog;
@@ -308,7 +308,7 @@ const char* get_scenario_filename(int32_t kind) {
             CopyUtf8Clipped(ScenarioFileTitle, sizeof ScenarioFileTitle, title.c_str());
             std::string full = !path.empty() && path[0] == '/' ? path : platform::CurrentFolder() + "/" + path;
             if (full.size() < NameBytes) {
-                std::snprintf(ChosenScenarioPath, sizeof ChosenScenarioPath, "%s", full.c_str());
+                FormatClipped(ChosenScenarioPath, sizeof ChosenScenarioPath, "%s", full.c_str());
                 std::string line = "get_scenario_filename() GetFullPathName() result [" + full + "]";
                 LogLine(line.c_str());
             }
@@ -322,7 +322,7 @@ int32_t LoadGameFileCommand(int32_t kind) {
     SetBusyCursor(true);
     const int32_t rememberedSetting = ComputerPlayerSetting;
     char path[261];
-    std::snprintf(path, sizeof path, "%s", get_scenario_filename(kind));
+    FormatClipped(path, sizeof path, "%s", get_scenario_filename(kind));
     ScenarioRefusal why = ScenarioRefusal::None;
     if (ProbeScenarioFile(path, &why)) return LoadScenarioFile(path, kind >= 0 && kind <= 3 ? kind : 0);
     // The file by name and why (one that could not be opened has had the probe's box).

@@ -73,7 +73,7 @@ void ConvertEquipmentNamesToUtf8() {
 FixedText<264> StripExtension(const char* name) {
     FixedText<264> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s", name ? name : "");
+    FormatClipped(buffer, sizeof buffer, "%s", name ? name : "");
     const size_t n = std::strlen(buffer);
     if (n >= 4 && buffer[n - 4] == '.') buffer[n - 4] = 0;
     return out;
@@ -96,7 +96,7 @@ bool ScenarioDocumentExists(char* out, size_t outSize, const char* name, const c
     if (onDisk.size() >= outSize) return false;
     platform::File f = platform::Open(onDisk, platform::OpenMode::Read);
     if (!f.Valid()) return false;
-    std::snprintf(out, outSize, "%s", onDisk.c_str());
+    FormatClipped(out, outSize, "%s", onDisk.c_str());
     return true;
 }
 

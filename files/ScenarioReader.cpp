@@ -410,7 +410,7 @@ int32_t ReadScenarioIntoLiveState(ByteSource& source, int32_t kind, const char* 
     if (version < OldestScenarioVersion) {
         if (version == 0) {
             InitScenarioHeader();
-            std::snprintf(ScenarioFileTitle, sizeof ScenarioFileTitle, "%s", "NEW.SCE");
+            FormatClipped(ScenarioFileTitle, sizeof ScenarioFileTitle, "%s", "NEW.SCE");
             SetTitleFromFileName();
         }
         SetBusyCursor(false);

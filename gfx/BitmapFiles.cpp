@@ -482,10 +482,10 @@ BitmapPair LoadScaledSpriteSheet(const char* prefix, const char* name, int32_t d
 
 std::string GdiErrorText(int32_t code, const char* detail, int systemError) {
     char system[640];
-    std::snprintf(system, sizeof system, "failed with error %d: %s", systemError,
+    FormatClipped(system, sizeof system, "failed with error %d: %s", systemError,
                   platform::ErrorText(systemError).c_str());
     char box[1400];
-    std::snprintf(box, sizeof box, "%s %d (%s).", Text(TextId::ThereAreNotEnoughFreeSystemResourcesTo), code, detail && *detail ? detail : system);
+    FormatClipped(box, sizeof box, "%s %d (%s).", Text(TextId::ThereAreNotEnoughFreeSystemResourcesTo), code, detail && *detail ? detail : system);
     return box;
 }
 

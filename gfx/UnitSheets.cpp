@@ -11,6 +11,7 @@
 #include "core/NewsLines.h"
 #include "core/ProgramLog.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/ZoomModes.h"
@@ -139,7 +140,7 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
             continue;
         }
         char name[16];
-        std::snprintf(name, sizeof name, "%s%c", sheet::FigureNames[i], tint);
+        FormatClipped(name, sizeof name, "%s%c", sheet::FigureNames[i], tint);
         if (!BmpFileExists(name)) std::snprintf(name, sizeof name, "i00000%c", tint);
         const auto [known, fresh] = loadedByName.try_emplace(name, loaded.size());
         if (fresh)
@@ -157,7 +158,7 @@ BitmapPair LoadResourceBitmapSheet(int32_t force) {
         if (y + h > FigureSheetHeight) {
             placements[i] = first;
             char line[160];
-            std::snprintf(line, sizeof line, "Not enough room to load resource bitmap: %s, resource dy=%d.", name, h);
+            FormatClipped(line, sizeof line, "Not enough room to load resource bitmap: %s, resource dy=%d.", name, h);
             LogLine(line);
         } else {
             placements[i] = FigurePlacement{w / 6, y, h};

@@ -1,5 +1,6 @@
 // The map view's pop-up menus.
 #include "mapview/MapMenus.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 
@@ -88,11 +89,11 @@ PopupMenu MoveAttackPopupMenu(const MoveAttackMenu& m) {
             AddAttackItems(m, items);
             if (m.nuclearYield || m.bridgePercent > 0 || m.airfield) items.push_back(Separator());
             if (m.nuclearYield) {
-                std::snprintf(text, sizeof text, "%s (%s)", Text(TextId::NuclearAttackItem), m.nuclearYield);
+                FormatClipped(text, sizeof text, "%s (%s)", Text(TextId::NuclearAttackItem), m.nuclearYield);
                 items.push_back(Command(4, text));
             }
             if (m.bridgePercent > 0) {
-                std::snprintf(text, sizeof text, "%s (%d%%)", Text(TextId::BridgeAttackItem), m.bridgePercent);
+                FormatClipped(text, sizeof text, "%s (%d%%)", Text(TextId::BridgeAttackItem), m.bridgePercent);
                 items.push_back(Command(5, text));
             }
             if (m.airfield) items.push_back(Command(6, Text(TextId::AirfieldAttackItem)));

@@ -257,7 +257,7 @@ void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY)
     const int point = ObjectivePointNumbered(x, y);
     if (point >= ObjectivePointCount) return;
     char text[32];
-    std::snprintf(text, sizeof text, "%s %d", Text(TextId::Obj), point + 1);
+    FormatClipped(text, sizeof text, "%s %d", Text(TextId::Obj), point + 1);
     gfx::DrawCentredText(text, centreX, centreY - ObjectiveNumberRise, FontSmall);
 }
 

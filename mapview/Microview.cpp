@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "gfx/DrawingSurface.h"
@@ -359,14 +360,14 @@ void MicroviewHint(char* first, char* second, int32_t size) {
         const int32_t d = m.y < g.y ? 0 : m.y >= g.y + g.height ? 4 : m.x >= g.x + g.width ? 2 : 6;
         const int ids[8] = {TextId::ScrollMicroviewNorth, 0, TextId::ScrollMicroviewEast, 0,
                             TextId::ScrollMicroviewSouth, 0, TextId::ScrollMicroviewWest, 0};
-        if (CanScrollMicroview(d)) std::snprintf(first, size, "%s", Text(ids[d]));
-        else std::snprintf(first, size, "%s", Text(TextId::TheMicroviewCanNotScrollInThisDirection));
+        if (CanScrollMicroview(d)) FormatClipped(first, size, "%s", Text(ids[d]));
+        else FormatClipped(first, size, "%s", Text(TextId::TheMicroviewCanNotScrollInThisDirection));
         return;
     }
     const MapHex h = MicroviewHexAtMouse();
     if (h.x == 300) return;
-    std::snprintf(second, size, "%s %d,%d, %s", Text(TextId::Location), h.x, h.y, DescribeHex(h.x, h.y).c_str());
-    if (IsHexOnMap(h.x, h.y)) std::snprintf(first, size, "%s", Text(TextId::ClickToCenterOnThisLocation));
+    FormatClipped(second, size, "%s %d,%d, %s", Text(TextId::Location), h.x, h.y, DescribeHex(h.x, h.y).c_str());
+    if (IsHexOnMap(h.x, h.y)) FormatClipped(first, size, "%s", Text(TextId::ClickToCenterOnThisLocation));
 }
 
 bool HandleMicroviewClick(bool rightButton) {

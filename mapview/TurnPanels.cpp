@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/TurnUpdates.h"
@@ -47,7 +48,7 @@ void DrawTurnStatusPanel(uint32_t unit, ScreenRect panel) {
         } rows[3] = {{TextId::ProficiencyLower, u.PROFICIENCY}, {TextId::ReadinessLower, u.READINESS}, {TextId::Supply, u.SUPPLY}};
         for (int i = 0; i < 3; ++i) {
             char line[128];
-            std::snprintf(line, sizeof line, "%s:%d%%", Text(rows[i].text), rows[i].value);
+            FormatClipped(line, sizeof line, "%s:%d%%", Text(rows[i].text), rows[i].value);
             DrawLine(line, panel, i);
         }
     } else {

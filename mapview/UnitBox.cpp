@@ -1,5 +1,6 @@
 // The unit display box.
 #include "mapview/UnitBox.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 
@@ -232,7 +233,7 @@ void DrawUnitBox(uint32_t unit) {
     std::snprintf(line, sizeof line, "%d", DisplayedUnitStrength(unit, StrengthDefense));
     gfx::DrawTextInBox(line, value(icons.y + 32), FontSmall, 0, gfx::TextAlign::Left);
     const int32_t left = AppMode == ModeGame ? r.MovementLeft : UnitMovementAllowance(unit, 0);
-    std::snprintf(line, sizeof line, "%d%s%d", left, Text(TextId::Of), UnitMovementAllowance(unit, 0));
+    FormatClipped(line, sizeof line, "%d%s%d", left, Text(TextId::Of), UnitMovementAllowance(unit, 0));
     gfx::DrawTextInBox(line, value(icons.y + 48), FontSmall, 0, gfx::TextAlign::Left);
     // The transport column.
     const bool own = force == CurrentForce || AppMode != ModeGame;
@@ -299,16 +300,16 @@ void UnitPanelHint(char* text, int32_t size) {
     if (screen::MouseInBox(icons.x, icons.y, icons.width, icons.height)) {
         const int32_t row = (screen::CursorPoint.y - icons.y) / 16;
         const UnitRecord& r = UnitTable[unit];
-        if (row == 0) std::snprintf(second, sizeof second, "%s %d%%", Text(TextId::CombinedSupplyAndReadiness),
+        if (row == 0) FormatClipped(second, sizeof second, "%s %d%%", Text(TextId::CombinedSupplyAndReadiness),
                                     (r.SUPPLY + r.READINESS) / 2);
         else if (row == 1)
-            std::snprintf(second, sizeof second, "%s %d.", Text(TextId::AttackStrengthLabel),
+            FormatClipped(second, sizeof second, "%s %d.", Text(TextId::AttackStrengthLabel),
                           DisplayedUnitStrength(unit, StrengthAntiPersonnel));
         else if (row == 2)
-            std::snprintf(second, sizeof second, "%s %d.", Text(TextId::DefenseStrengthLabel),
+            FormatClipped(second, sizeof second, "%s %d.", Text(TextId::DefenseStrengthLabel),
                           DisplayedUnitStrength(unit, StrengthDefense));
-        else std::snprintf(second, sizeof second, "%s %d.", Text(TextId::MovementCapability), UnitMovementAllowance(unit, 0));
-        std::snprintf(text, size, "%s", second);
+        else FormatClipped(second, sizeof second, "%s %d.", Text(TextId::MovementCapability), UnitMovementAllowance(unit, 0));
+        FormatClipped(text, size, "%s", second);
         return;
     }
     if (screen::MouseInBox(t.x, t.y, t.width, t.height)) {
@@ -321,19 +322,19 @@ void UnitPanelHint(char* text, int32_t size) {
         const bool embarked[4] = {IsUnitEmbarkedAirmobile(unit), IsUnitEmbarkedByRail(unit), IsUnitEmbarkedByAir(unit),
                                   IsUnitEmbarkedBySea(unit)};
         if (row >= 0 && row < 4) {
-            if (embarked[row]) std::snprintf(text, size, "%s", Text(TextId::ClickHereToDisembark));
-            else std::snprintf(text, size, "%s", board[row]);
+            if (embarked[row]) FormatClipped(text, size, "%s", Text(TextId::ClickHereToDisembark));
+            else FormatClipped(text, size, "%s", board[row]);
         }
         return;
     }
     if (under != unit && UnitForce(under) == UnitForce(unit)) {
-        std::snprintf(text, size, "%s : %s.", Text(TextId::GroupedUnit), Text(TextId::ClickHereToExamineTheGroupedUnitIn));
+        FormatClipped(text, size, "%s : %s.", Text(TextId::GroupedUnit), Text(TextId::ClickHereToExamineTheGroupedUnitIn));
         return;
     }
     const char* click = AppMode == ModeGame && StandardRules
                             ? Text(TextId::LeftClickToCenterOnUnit)
                             : Text(TextId::LeftClickToCenterOnUnitRightClick);
-    std::snprintf(text, size, "%s : %s. %s", first, name, click);
+    FormatClipped(text, size, "%s : %s. %s", first, name, click);
 }
 
 void HandleUnitPanelClick(bool rightButton) {

@@ -1,5 +1,6 @@
 // The recent reinforcements and withdrawals report.
 #include "screens/RecentReinforcementsScreen.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 
@@ -37,7 +38,7 @@ uint32_t RowUnit(int row) {
 
 void UnitName(uint32_t unit, char* out, size_t size) {
     const size_t n = strnlen(UnitTable[unit].NAME, sizeof UnitTable[unit].NAME);
-    std::snprintf(out, size, "%.*s", static_cast<int>(n), UnitTable[unit].NAME);
+    FormatClipped(out, size, "%.*s", static_cast<int>(n), UnitTable[unit].NAME);
 }
 
 void DrawList() {
@@ -94,7 +95,7 @@ public:
             if (!InBox(line)) continue;
             char name[64], details[512];
             UnitName(unit, name, sizeof name);
-            std::snprintf(details, sizeof details, "%s (%s)", name, UnitSummaryText(unit).c_str());
+            FormatClipped(details, sizeof details, "%s (%s)", name, UnitSummaryText(unit).c_str());
             const bool button =
                 RecentReinforcementHasNameButton(unit) && InBox(RecentReinforcementNameButton(row));
             return ShowHelpOf(Report, name, details, button);

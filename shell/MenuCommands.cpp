@@ -9,6 +9,7 @@
 #include "core/DataFolders.h"
 #include "core/LanguageSwitch.h"
 #include "core/ProgramState.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/editing/OwnershipCommands.h"
@@ -105,7 +106,7 @@ void NewScenario(int32_t) {
     UndoSnapshotValid = 0;
     DrawScreenFrame();
     PresentAll();
-    std::snprintf(ScenarioFileTitle, sizeof ScenarioFileTitle, "%s", "New Scenario.SCE");
+    FormatClipped(ScenarioFileTitle, sizeof ScenarioFileTitle, "%s", "New Scenario.SCE");
 }
 
 void OpenCommand(int32_t) {
@@ -164,7 +165,7 @@ void EndScenario(int32_t) {
 
 void ScenarioBriefing(int32_t) {
     char title[600];
-    std::snprintf(title, sizeof title, "%s - %s", StripVersionSuffix(ScenarioHeader.title).c_str(),
+    FormatClipped(title, sizeof title, "%s - %s", StripVersionSuffix(ScenarioHeader.title).c_str(),
                   Text(TextId::ScenarioBriefing));
     ReportServices().OpenScenarioBriefing(title);
     Hover();

@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/session/GameType.h"
@@ -181,7 +182,7 @@ void RunAction(int32_t action, bool right) {
             if (BrowseScenarioFolderHook) {
                 const std::string chosen = BrowseScenarioFolderHook(g_state.folder);
                 if (!chosen.empty() && chosen.size() < sizeof LastFileFolder) {
-                    std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", chosen.c_str());
+                    FormatClipped(LastFileFolder, sizeof LastFileFolder, "%s", chosen.c_str());
                     // Kept at once: the session may end where nothing else writes the settings.
                     WriteSettingsFile();
                     OpenPickerPanel(chosen);
@@ -388,7 +389,7 @@ std::string RunScenarioPicker() {
     if (LastFileFolder[0] == 0 && OfferScenarioFolderHook) OfferScenarioFolderHook();
     if (LastFileFolder[0] == 0) {
         const std::string folder = DefaultScenarioFolder();
-        if (folder.size() < sizeof LastFileFolder) std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", folder.c_str());
+        if (folder.size() < sizeof LastFileFolder) FormatClipped(LastFileFolder, sizeof LastFileFolder, "%s", folder.c_str());
     }
     g_chosen.clear();
     // The saved screen is the 632 x 434 area the picker stands centred in, whatever the window's

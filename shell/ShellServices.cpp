@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/ProgramLog.h"
+#include "core/TextHelpers.h"
 #include "engine/session/Sounds.h"
 #include "gfx/Input.h"
 #include "mapview/MapHints.h"
@@ -138,7 +139,7 @@ void CWindowShellServices::OpenDocument(const char* path) {
     if (!path || !*path) return;
     if (!platform::OpenUrl(DocumentUrl(path).c_str())) {
         char line[600];
-        std::snprintf(line, sizeof line, "Could not open the document %.500s", path);
+        FormatClipped(line, sizeof line, "Could not open the document %.500s", path);
         LogLine(line);
     }
 }

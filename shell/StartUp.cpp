@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "files/EquipmentDatabase.h"
@@ -75,11 +76,11 @@ bool StartUp(const std::string& commandLine) {
     // The settings are read before the log opens, so their fate is told now.
     if (!settingsRead) LogLine("Settings file qen.cfg missing or not valid: default settings in force.");
     char line[1200];
-    std::snprintf(line, sizeof line, "Data folder: %s", DataFolder.c_str());
+    FormatClipped(line, sizeof line, "Data folder: %s", DataFolder.c_str());
     LogLine(line);
 
     SwitchLanguage("language");
-    std::snprintf(line, sizeof line, "Language: %s", Text(TextId::English));
+    FormatClipped(line, sizeof line, "Language: %s", Text(TextId::English));
     LogLine(line);
     // The built-in equipment database, in place before any scenario or database file is read;
     // its names take text slots above the localised texts, which the language switch leaves be.

@@ -118,16 +118,16 @@ FixedText<160> FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool
     if (dayTurns) {
         if (longForm) {
             switch (order) {
-            case DateOrder::DMY: std::snprintf(buffer, sizeof buffer, "%s %s %" PRId64, ordinal, monthName, Y); break;
-            case DateOrder::dMY: std::snprintf(buffer, sizeof buffer, "%d %s %" PRId64, day, monthName, Y); break;
-            case DateOrder::MDY: std::snprintf(buffer, sizeof buffer, "%s %s, %" PRId64, monthName, ordinal, Y); break;
+            case DateOrder::DMY: FormatClipped(buffer, sizeof buffer, "%s %s %" PRId64, ordinal, monthName, Y); break;
+            case DateOrder::dMY: FormatClipped(buffer, sizeof buffer, "%d %s %" PRId64, day, monthName, Y); break;
+            case DateOrder::MDY: FormatClipped(buffer, sizeof buffer, "%s %s, %" PRId64, monthName, ordinal, Y); break;
             }
         } else {
             const int64_t yy = Y % 100;
             if (order == DateOrder::MDY)
-                std::snprintf(buffer, sizeof buffer, "%d%s%d%s%" PRId64, month, sep, day, sep, yy);
+                FormatClipped(buffer, sizeof buffer, "%d%s%d%s%" PRId64, month, sep, day, sep, yy);
             else
-                std::snprintf(buffer, sizeof buffer, "%d%s%d%s%" PRId64, day, sep, month, sep, yy);
+                FormatClipped(buffer, sizeof buffer, "%d%s%d%s%" PRId64, day, sep, month, sep, yy);
         }
         return out;
     }
@@ -137,19 +137,19 @@ FixedText<160> FormatTurnDate(const CalendarRecord& calendar, int32_t turn, bool
         const char* part = halfDay ? HalfDayText(d.quarter, false) : PartOfDayText(d.quarter);
         switch (order) {
         case DateOrder::DMY:
-            std::snprintf(buffer, sizeof buffer, "%s. %s %s %" PRId64, part, ordinal, monthName, Y);
+            FormatClipped(buffer, sizeof buffer, "%s. %s %s %" PRId64, part, ordinal, monthName, Y);
             break;
-        case DateOrder::dMY: std::snprintf(buffer, sizeof buffer, "%s. %d %s %" PRId64, part, day, monthName, Y); break;
+        case DateOrder::dMY: FormatClipped(buffer, sizeof buffer, "%s. %d %s %" PRId64, part, day, monthName, Y); break;
         case DateOrder::MDY:
-            std::snprintf(buffer, sizeof buffer, "%s, %s %s, %" PRId64, part, monthName, ordinal, Y);
+            FormatClipped(buffer, sizeof buffer, "%s, %s %s, %" PRId64, part, monthName, ordinal, Y);
             break;
         }
     } else {
         const char* part = HalfDayText(d.quarter, !halfDay);
         if (order == DateOrder::MDY)
-            std::snprintf(buffer, sizeof buffer, "%s %d%s%d%s%" PRId64, part, month, sep, day, sep, Y);
+            FormatClipped(buffer, sizeof buffer, "%s %d%s%d%s%" PRId64, part, month, sep, day, sep, Y);
         else
-            std::snprintf(buffer, sizeof buffer, "%s %d%s%d%s%" PRId64, part, day, sep, month, sep, Y);
+            FormatClipped(buffer, sizeof buffer, "%s %d%s%d%s%" PRId64, part, day, sep, month, sep, Y);
     }
     return out;
 }
@@ -175,27 +175,27 @@ FixedText<128> SetCalendarButtonText(int button) {
     buffer[0] = 0;
     switch (button) {
     case 0:
-        std::snprintf(buffer, sizeof buffer, "%s",
+        FormatClipped(buffer, sizeof buffer, "%s",
                       Text(TextId::SixHourTurns + Clamp32(Calendar.turnLengthCode, 0, 4)));
         break;
     case 1:
-        std::snprintf(buffer, sizeof buffer, "%s%s", Text(TextId::StartHourLabel),
+        FormatClipped(buffer, sizeof buffer, "%s%s", Text(TextId::StartHourLabel),
                       Calendar.turnLengthCode == 1 ? HalfDayText(Calendar.startPart, false) : Text(TextId::Am));
         break;
     case 2:
-        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartDayLabel), int64_t{Calendar.startDay} + 1);
+        FormatClipped(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartDayLabel), int64_t{Calendar.startDay} + 1);
         break;
     case 3:
-        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartMonthLabel),
+        FormatClipped(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartMonthLabel),
                       int64_t{Calendar.startMonth} + 1);
         break;
     case 4:
-        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartYearLabel), int64_t{Calendar.startYear} + 1);
+        FormatClipped(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::StartYearLabel), int64_t{Calendar.startYear} + 1);
         break;
     case 5:
-        std::snprintf(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::LastTurn), int64_t{Calendar.lastTurn} + 1);
+        FormatClipped(buffer, sizeof buffer, "%s%" PRId64, Text(TextId::LastTurn), int64_t{Calendar.lastTurn} + 1);
         break;
-    case SetCalendarExitButton: std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::Exit)); break;
+    case SetCalendarExitButton: FormatClipped(buffer, sizeof buffer, "%s", Text(TextId::Exit)); break;
     default: break;
     }
     return FixedText<128>::Of(buffer);
@@ -216,18 +216,18 @@ FixedText<256> SetCalendarStatusLine(int line) {
     buffer[0] = 0;
     switch (line) {
     case 0:
-        std::snprintf(buffer, sizeof buffer, "%s %s", Text(TextId::CurrentScenarioTurnLength),
+        FormatClipped(buffer, sizeof buffer, "%s %s", Text(TextId::CurrentScenarioTurnLength),
                       Text(TextId::SixHourTurns + Clamp32(Calendar.turnLengthCode, 0, 4)));
         break;
     case 1: {
         char date[160];
-        std::snprintf(date, sizeof date, "%s", FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str());
-        std::snprintf(buffer, sizeof buffer, "%s %" PRId64 " (%s)", Text(TextId::CurrentScenarioLastTurn),
+        FormatClipped(date, sizeof date, "%s", FormatTurnDate(Calendar, Calendar.lastTurn, true).c_str());
+        FormatClipped(buffer, sizeof buffer, "%s %" PRId64 " (%s)", Text(TextId::CurrentScenarioLastTurn),
                       int64_t{Calendar.lastTurn} + 1, date);
         break;
     }
     case 2:
-        std::snprintf(buffer, sizeof buffer, "%s %s", Text(TextId::CurrentScenarioStartTime), FormatTurnDate(Calendar, 0, true).c_str());
+        FormatClipped(buffer, sizeof buffer, "%s %s", Text(TextId::CurrentScenarioStartTime), FormatTurnDate(Calendar, 0, true).c_str());
         break;
     default: break;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ProgramState.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/Environment.h"
@@ -100,7 +101,7 @@ bool IsVisibleMultiUnitStack(int32_t x, int32_t y) {
 void DeploymentModeHint(std::string& hint, std::string& detail) {
     hint = Text(TextId::ClickHereToChangeTheDeploymentMode);
     char text[128];
-    std::snprintf(text, sizeof text, "%s %s.", Text(TextId::CurrentDeploymentMode), DeploymentModeName(DeploymentMode));
+    FormatClipped(text, sizeof text, "%s %s.", Text(TextId::CurrentDeploymentMode), DeploymentModeName(DeploymentMode));
     detail = text;
 }
 

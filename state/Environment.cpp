@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/HexPredicates.h"
@@ -231,13 +232,13 @@ bool IsHexFrozenCrossable(int32_t x, int32_t y) {
 FixedText<512> ClimateTemperaturesText(int offset) {
     FixedText<512> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::ResultingClimateAreaTemperatures));
+    FormatClipped(buffer, sizeof buffer, "%s", Text(TextId::ResultingClimateAreaTemperatures));
     const int64_t starts[3] = {0, Environment.zoneBoundary1, Environment.zoneBoundary2};
     bool first = true;
     for (int z = 0; z < 3; ++z) {
         if (starts[z] > MapMaxY) continue;
         size_t used = std::strlen(buffer);
-        std::snprintf(buffer + used, sizeof buffer - used, "%s%s", first ? " " : ",",
+        FormatClipped(buffer + used, sizeof buffer - used, "%s%s", first ? " " : ",",
                       Text(TextId::Frozen3 + Clamp32(int64_t{ZoneWeather[z].temperature} + offset, 0, 7)));
         first = false;
     }
@@ -249,7 +250,7 @@ FixedText<512> ClimateTemperaturesText(int offset) {
 FixedText<512> EnvironmentSummaryText() {
     FixedText<512> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s, %s, %s, %s.",
+    FormatClipped(buffer, sizeof buffer, "%s, %s, %s, %s.",
                   Text(TextId::N2p5KilometersPerHex + Clamp32(Environment.MapScale, 0, 6)),
                   Text(TextId::NorthernClimateArea + Clamp32(Environment.climateArea, 0, 2)),
                   Text(TextId::HeavyPrecipitation + Clamp32(Environment.precipitation, 0, 4)),

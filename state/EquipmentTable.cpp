@@ -1,5 +1,6 @@
 // The equipment table and the queries over an item's fields and flag bits.
 #include "state/EquipmentTable.h"
+#include "core/TextHelpers.h"
 #include "state/CountryFlags.h"
 
 #include <cmath>
@@ -168,7 +169,7 @@ int32_t PenetrationChance(uint32_t target, uint32_t weapon, bool resolve) {
     if (!resolve) return chance;
 
     char line[512];
-    std::snprintf(line, sizeof line,
+    FormatClipped(line, sizeof line,
                   sideHit ? "Chance of penetration on %s [%d @ %d degrees -> %d] by %s [%d] is %d%% (Side Hit)."
                           : "Chance of penetration on %s [%d @ %d degrees -> %d] by %s [%d] is %d%%.",
                   EquipmentName(target), Saturate(met), angle, Saturate(armour), EquipmentName(weapon), Saturate(power),

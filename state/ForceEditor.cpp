@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/EquipmentTable.h"
@@ -55,7 +56,7 @@ void ForceEditorPanelHint(WeaponPanelSpot spot, uint32_t item, std::string& hint
     case WeaponPanelSpot::ExitButton: hint = Text(TextId::ClickHereToExitTheForceEditor); break;
     case WeaponPanelSpot::EquipmentRow: {
         char text[600];
-        std::snprintf(text, sizeof text, "%s, %s.", EquipmentName(CategoryOfItem(item)), EquipmentName(item));
+        FormatClipped(text, sizeof text, "%s, %s.", EquipmentName(CategoryOfItem(item)), EquipmentName(item));
         detail = text;
         hint = Text(TextId::LeftClickToAssignRightClickForInformation);
         break;

@@ -51,7 +51,7 @@ void WriteOrdinalName(char* field, size_t fieldBytes, int n, const char* suffix)
     char ordinal[32];
     OrdinalSuffix(ordinal, n);
     char text[128];
-    std::snprintf(text, sizeof text, "%s%s", ordinal, suffix);
+    FormatClipped(text, sizeof text, "%s%s", ordinal, suffix);
     std::memset(field, 0, fieldBytes);
     CopyUtf8Clipped(field, fieldBytes, text);
 }
@@ -212,7 +212,7 @@ void ResetFormation(int force, uint32_t formation) {
     FormationRecord* f = Formation(force, formation);
     if (!f) return;
     char suffix[64];
-    std::snprintf(suffix, sizeof suffix, " %s", Text(TextId::Formation));
+    FormatClipped(suffix, sizeof suffix, " %s", Text(TextId::Formation));
     WriteOrdinalName(f->name, sizeof f->name, static_cast<int>(formation) + 1, suffix);
     for (uint32_t& entry : f->units) entry = NoUnit;
     f->proficiency = 100;
@@ -304,7 +304,7 @@ FixedText<ForceNameBytes + 1> ForceName(int force) {
 FixedText<128> ForceTitle() {
     FixedText<128> out;
     auto& buffer = out.text;
-    std::snprintf(buffer, sizeof buffer, "%s%d - %s.", Text(TextId::ForceNumber), CurrentForce + 1,
+    FormatClipped(buffer, sizeof buffer, "%s%d - %s.", Text(TextId::ForceNumber), CurrentForce + 1,
                   ForceName(CurrentForce).c_str());
     return out;
 }
@@ -313,7 +313,7 @@ FixedText<256> FullUnitName(uint32_t unit) {
     FixedText<256> out;
     auto& buffer = out.text;
     if (!IsUnitIndexValid(unit)) {
-        std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::InvalidUnit));
+        FormatClipped(buffer, sizeof buffer, "%s", Text(TextId::InvalidUnit));
         return out;
     }
     int force = UnitForce(unit);
@@ -350,7 +350,7 @@ FixedText<64> CadreName(uint32_t unit) {
     auto& buffer = out.text;
     char ordinal[32];
     OrdinalSuffix(ordinal, static_cast<int>(unit % UnitsPerForce) + 1);
-    std::snprintf(buffer, sizeof buffer, "%s%s", ordinal, Text(TextId::CadreSuffix));
+    FormatClipped(buffer, sizeof buffer, "%s%s", ordinal, Text(TextId::CadreSuffix));
     return out;
 }
 

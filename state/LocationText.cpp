@@ -32,7 +32,7 @@ FixedText<64> FormatLocation(int32_t x, int32_t y) {
         int place = FindPlaceName(x, y);
         if (place < PlaceNameCount) {
             const PlaceName& p = PlaceNameTable[place];
-            std::snprintf(buffer, sizeof buffer, "%d,%d (%.*s)", x, y, static_cast<int>(sizeof p.name), p.name);
+            FormatClipped(buffer, sizeof buffer, "%d,%d (%.*s)", x, y, static_cast<int>(sizeof p.name), p.name);
             return out;
         }
     }
@@ -83,7 +83,7 @@ FixedText<132> DescribeHex(int32_t x, int32_t y) {
         const bool frozen = IsHexFrozenCrossable(x, y);
         const int water = layer[LayerDeepWater] ? LayerDeepWater : layer[LayerShallowWater] ? LayerShallowWater : -1;
         if (water >= 0) {
-            std::snprintf(item, sizeof item, "%s%s", frozen ? Text(TextId::Frozen) : "", LayerWord(water));
+            FormatClipped(item, sizeof item, "%s%s", frozen ? Text(TextId::Frozen) : "", LayerWord(water));
             AddItem(line, item);
         }
         for (int b : {LayerDenseUrbanRuin, LayerUrbanRuin, LayerDenseUrban, LayerUrban, LayerCropland, LayerBocage})
@@ -99,8 +99,8 @@ FixedText<132> DescribeHex(int32_t x, int32_t y) {
     // 2. Exclusion zones.
     for (int zone = 0; zone < 2; ++zone) {
         if (!(h.ChangeBits & (0x08 << zone))) continue;
-        if (game) std::snprintf(item, sizeof item, "%s", Text(TextId::Excluded));
-        else std::snprintf(item, sizeof item, "%s(%d)", Text(TextId::Excluded), zone + 1);
+        if (game) FormatClipped(item, sizeof item, "%s", Text(TextId::Excluded));
+        else FormatClipped(item, sizeof item, "%s(%d)", Text(TextId::Excluded), zone + 1);
         AddItem(line, item);
     }
 
@@ -111,7 +111,7 @@ FixedText<132> DescribeHex(int32_t x, int32_t y) {
             if (!layer[b]) continue;
             // The major courses freeze only in the hardest frost, as the map draws their ice.
             const bool frozen = frozenGround && (b == LayerRiver || b == LayerCanal || HexTemperatureState(x, y) == 0);
-            std::snprintf(item, sizeof item, "%s%s", frozen ? Text(TextId::Frozen) : "", LayerWord(b));
+            FormatClipped(item, sizeof item, "%s%s", frozen ? Text(TextId::Frozen) : "", LayerWord(b));
             AddItem(line, item);
         }
         const bool road = layer[LayerRoad] || layer[LayerImprovedRoad];
@@ -126,7 +126,7 @@ FixedText<132> DescribeHex(int32_t x, int32_t y) {
     // 5. Objective, re-entry, entrenchment and extra distance.
     const int32_t objective = HexObjectiveValue(x, y);
     if (objective) {
-        std::snprintf(item, sizeof item, "%s(%d)", Text(TextId::ObjectiveLower), static_cast<int>(objective));
+        FormatClipped(item, sizeof item, "%s(%d)", Text(TextId::ObjectiveLower), static_cast<int>(objective));
         AddItem(line, item);
     }
     for (int force = 0; force < 2; ++force)
@@ -136,11 +136,11 @@ FixedText<132> DescribeHex(int32_t x, int32_t y) {
         }
     const int32_t entrenchment = HexEntrenchmentLevel(x, y);
     if (entrenchment > 0) {
-        std::snprintf(item, sizeof item, "%s:%d%%", Text(TextId::Entrenchment), static_cast<int>(entrenchment));
+        FormatClipped(item, sizeof item, "%s:%d%%", Text(TextId::Entrenchment), static_cast<int>(entrenchment));
         AddItem(line, item);
     }
     if (h.ExtraDistance) {
-        std::snprintf(item, sizeof item, "%s+%d", Text(TextId::Distance), static_cast<int>(h.ExtraDistance));
+        FormatClipped(item, sizeof item, "%s+%d", Text(TextId::Distance), static_cast<int>(h.ExtraDistance));
         AddItem(line, item);
     }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/DataFolders.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/ScenarioHeader.h"
@@ -14,7 +15,7 @@ ScenarioPropertiesView DescribeScenarioProperties(CompletenessFlags flags) {
     // The title field of a file may lack its terminator.
     char title[ScenarioTitleBytes + 1] = {};
     std::memcpy(title, ScenarioHeader.title, strnlen(ScenarioHeader.title, ScenarioTitleBytes));
-    std::snprintf(view.title.text, sizeof view.title.text, "%s - %s", Text(TextId::ScenarioProperties),
+    FormatClipped(view.title.text, sizeof view.title.text, "%s - %s", Text(TextId::ScenarioProperties),
                   StripVersionSuffix(title).c_str());
     view.status = Text(flags & CriticalCompletenessMask ? TextId::CautionThisScenarioIsNotFullyDefined
                        : flags                          ? TextId::ThisScenarioIsValidButMayNeedAdditional

@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextTable.h"
 #include "state/Environment.h"
 #include "state/EquipmentTable.h"
@@ -47,7 +48,7 @@ FixedText<256> NameOfUnitType(int type) {
     auto& buffer = out.text;
     buffer[0] = 0;
     // Type 127 has a name in the table but is never shown as a type.
-    if (type >= 0 && type <= 126) std::snprintf(buffer, sizeof buffer, "%s", Text(UnitTypeNameId(type)));
+    if (type >= 0 && type <= 126) FormatClipped(buffer, sizeof buffer, "%s", Text(UnitTypeNameId(type)));
     return out;
 }
 

@@ -56,7 +56,7 @@ void SubUnitName(char (&name)[20], int k, const char* parentName) {
     cut[len] = '\0';
     // snprintf cuts a long ordinal of another language to the 19 characters the NAME holds.
     char full[64];
-    std::snprintf(full, sizeof full, "%s/%s", ordinal, cut);
+    FormatClipped(full, sizeof full, "%s/%s", ordinal, cut);
     std::memset(name, 0, sizeof name);
     std::memcpy(name, full, std::min(std::strlen(full), sizeof name - 1));
 }

@@ -9,6 +9,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
@@ -21,7 +22,7 @@ FixedText<256> UnitCharacteristicsText(uint32_t unit) {
     buffer[0] = 0;
     if (!IsUnitIndexValid(unit)) return out;
     const UnitRecord& u = UnitTable[unit];
-    std::snprintf(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(TextId::Characteristics),
+    FormatClipped(buffer, sizeof buffer, "%s-%s:%d%%,%s:%d%%,%s:%d%%", Text(TextId::Characteristics),
                   Text(TextId::ProficiencyLower), u.PROFICIENCY, Text(TextId::ReadinessLower), u.READINESS,
                   Text(TextId::Supply), u.SUPPLY);
     return out;
@@ -31,7 +32,7 @@ FixedText<96> FormationActivationText(int force, uint32_t formation) {
     FixedText<96> out;
     auto& buffer = out.text;
     const char* ready = Text(TextId::ReadyForOrders);
-    std::snprintf(buffer, sizeof buffer, "%s", ready);
+    FormatClipped(buffer, sizeof buffer, "%s", ready);
     const FormationRecord* f = Formation(force, formation);
     bool hasUnits = false;
     if (f)
@@ -52,7 +53,7 @@ FixedText<96> FormationActivationText(int force, uint32_t formation) {
     case 1: return out;
     case 2: return AppMode == ModeGame ? FixedText<96>::Of(Text(TextId::ReorganizingMayNotMoveOrAttack)) : out;
     case 3:
-        std::snprintf(buffer, sizeof buffer, "%s%d.", Text(TextId::InReserveActivatesOnTurn), f->releaseTurn + 1);
+        FormatClipped(buffer, sizeof buffer, "%s%d.", Text(TextId::InReserveActivatesOnTurn), f->releaseTurn + 1);
         return out;
     default: return AppMode == ModeGame ? FixedText<96>::Of(Text(TextId::InvalidFormation)) : out;
     }
@@ -76,7 +77,8 @@ FixedText<384> UnitSummaryText(uint32_t unit) {
         n += std::snprintf(buffer + n, sizeof buffer - n, "%s",
                            Text((u.CHARACTERISTICS & CharInSupply) ? TextId::Supplied : TextId::Unsupplied));
     if (n < static_cast<int>(sizeof buffer))
-        std::snprintf(buffer + n, sizeof buffer - n, ",%s:%d).", Text(TextId::Weight), UnitEquipmentCount(unit, 1));
+        FormatClipped(buffer + n, sizeof buffer - n, ",%s:%d).", Text(TextId::Weight), UnitEquipmentCount(unit, 1));
+    buffer[Utf8CompleteLength(buffer, std::strlen(buffer))] = 0;  // a part cut short ends on a whole character
     return out;
 }
 
@@ -95,6 +97,7 @@ FixedText<1024> SubUnitNameList(uint32_t unit) {
         first = false;
         if (n < 0 || used + n >= sizeof buffer - 1) {
             buffer[sizeof buffer - 1] = 0;
+            buffer[Utf8CompleteLength(buffer, std::strlen(buffer))] = 0;  // the last name on a whole character
             break;
         }
         used += n;
@@ -122,13 +125,13 @@ FixedText<256> UnitSpecialAbilitiesText(uint32_t unit) {
         label = Text(TextId::AirmobileOperations);
     }
     if (IsHeadquarters(unit)) label = Text(TextId::Headquarters);
-    std::snprintf(buffer, sizeof buffer, "%s", label);
+    FormatClipped(buffer, sizeof buffer, "%s", label);
     if (type == TypeSupply) {
         if (AppMode == ModeGame)
             // The supply unit's own force: an enemy unit shows the enemy's radius.
-            std::snprintf(buffer, sizeof buffer, "%s%d)", Text(TextId::SupplyRadius), SupplyRadius[UnitForce(unit)]);
+            FormatClipped(buffer, sizeof buffer, "%s%d)", Text(TextId::SupplyRadius), SupplyRadius[UnitForce(unit)]);
         else
-            std::snprintf(buffer, sizeof buffer, "%s?)", Text(TextId::SupplyRadius));
+            FormatClipped(buffer, sizeof buffer, "%s?)", Text(TextId::SupplyRadius));
     }
     return out;
 }

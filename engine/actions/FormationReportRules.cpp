@@ -5,6 +5,7 @@
 
 #include "core/IntegerRange.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Widgets.h"
@@ -27,7 +28,7 @@ FixedText<128> FormationSupportScopeText(int force, uint32_t formation) {
     const char* scope =
         f && f->supportScope <= 3 ? Text(TextId::InternalSupport + static_cast<int>(f->supportScope)) : "?";
     FixedText<128> out;
-    std::snprintf(out.text, sizeof out.text, "%s - %s", Text(TextId::SupportScope), scope);
+    FormatClipped(out.text, sizeof out.text, "%s - %s", Text(TextId::SupportScope), scope);
     return out;
 }
 
@@ -36,7 +37,7 @@ std::vector<std::string> FormationHeaderLines(int force, uint32_t formation) {
     if (StandardRules) return lines;
     lines.push_back(FormationSupportScopeText(force, formation).c_str());
     char line[160];
-    std::snprintf(line, sizeof line, "%s - %s:%d%%, %s:%d%%", Text(TextId::Characteristics),
+    FormatClipped(line, sizeof line, "%s - %s:%d%%, %s:%d%%", Text(TextId::Characteristics),
                   Text(TextId::ProficiencyLower), FormationProficiency(force, formation), Text(TextId::Supply),
                   FormationSupply(force, formation));
     lines.push_back(line);
@@ -46,7 +47,7 @@ std::vector<std::string> FormationHeaderLines(int force, uint32_t formation) {
 std::string ActivationBoxLabel(int force, uint32_t formation) {
     const FormationRecord* f = Formation(force, formation);
     char line[64];
-    std::snprintf(line, sizeof line, "%s %d", Text(TextId::Activate), f ? static_cast<int>(int64_t{f->releaseTurn} + 1) : 0);
+    FormatClipped(line, sizeof line, "%s %d", Text(TextId::Activate), f ? static_cast<int>(int64_t{f->releaseTurn} + 1) : 0);
     return line;
 }
 

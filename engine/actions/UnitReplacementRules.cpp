@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/Formations.h"
@@ -69,8 +70,8 @@ FixedText<64> ReconstitutionLabel(uint32_t unit) {
     }
     const ObjectivePoint* p = ReturnPoint(unit);
     if (p)
-        std::snprintf(out.text, sizeof out.text, "%s:%d,%d", Text(TextId::ReconstituteFixedPoint), p->x, p->y);
+        FormatClipped(out.text, sizeof out.text, "%s:%d,%d", Text(TextId::ReconstituteFixedPoint), p->x, p->y);
     else
-        std::snprintf(out.text, sizeof out.text, "%s:?", Text(TextId::ReconstituteFixedPoint));
+        FormatClipped(out.text, sizeof out.text, "%s:?", Text(TextId::ReconstituteFixedPoint));
     return out;
 }

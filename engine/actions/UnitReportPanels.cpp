@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/AirmobileLift.h"
@@ -36,7 +37,7 @@ UnitReportPanelText UnitStrengthsPanel(uint32_t unit) {
                               StrengthDefense, StrengthArtillery}) {
         if (kind == StrengthArtillery && UnitStrength(unit, StrengthArtillery, ContextPlain, 1) != 0) {
             char line[160];
-            std::snprintf(line, sizeof line, "%s, %s:%d", StrengthKindName(StrengthArtillery), Text(TextId::Range),
+            FormatClipped(line, sizeof line, "%s, %s:%d", StrengthKindName(StrengthArtillery), Text(TextId::Range),
                           UnitFireRange(unit));
             panel.lines.push_back(line);
         } else {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/ProgramState.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/MoveEligibility.h"
@@ -50,14 +51,14 @@ FixedText<256> UnitStatusText(uint32_t unit) {
     switch (u.STATUS) {
     case StatusNotDeployed: word = Text(TextId::NotDeployed); break;
     case StatusArrivesOnTurn:
-        std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(TextId::TurnLabel), static_cast<int>(u.ENTRY + 1),
+        FormatClipped(buffer, sizeof buffer, "%s %d%s", Text(TextId::TurnLabel), static_cast<int>(u.ENTRY + 1),
                       LateMark(u.ENTRY));
         return out;
     case StatusArrivesOnEvent:
         if (AppMode == ModeGame)
-            std::snprintf(buffer, sizeof buffer, "%s ?", Text(TextId::EventLabel));
+            FormatClipped(buffer, sizeof buffer, "%s ?", Text(TextId::EventLabel));
         else
-            std::snprintf(buffer, sizeof buffer, "%s %d%s", Text(TextId::EventLabel), static_cast<int>(u.ENTRY + 1),
+            FormatClipped(buffer, sizeof buffer, "%s %d%s", Text(TextId::EventLabel), static_cast<int>(u.ENTRY + 1),
                           IsEventDefined(u.ENTRY) ? "" : "?");
         return out;
     case StatusDefending:
@@ -80,7 +81,7 @@ FixedText<256> UnitStatusText(uint32_t unit) {
                        : u.STATUS == StatusNuclearAttack ? TextId::NukeLabel
                        : u.STATUS == StatusBridgeAttack  ? TextId::BridgeAttackLabel
                                                          : TextId::AirfieldAttackLabel;
-        std::snprintf(buffer, sizeof buffer, "%s%d,%d", Text(id), u.GOINGTOX, u.GOINGTOY);
+        FormatClipped(buffer, sizeof buffer, "%s%d,%d", Text(id), u.GOINGTOX, u.GOINGTOY);
         return out;
     }
     case StatusRetreated: word = Text(TextId::Retreated); break;
@@ -95,7 +96,7 @@ FixedText<256> UnitStatusText(uint32_t unit) {
     case StatusReorganizing: word = Text(TextId::Reorganizing); break;
     default: return out;  // 19, 20 and 30 on
     }
-    std::snprintf(buffer, sizeof buffer, "%s", word);
+    FormatClipped(buffer, sizeof buffer, "%s", word);
     return out;
 }
 
@@ -128,7 +129,7 @@ FixedText<256> UnitStatusDescription(uint32_t unit) {
         if (static_cast<int64_t>(u.ENTRY) > Calendar.lastTurn)
             text = Text(TextId::CautionUnitEntryTurnIsBeyondScenarioEnd);
         else {
-            std::snprintf(buffer, sizeof buffer, "%s[%d]: %s.", Text(TextId::EntryTurnLabel), static_cast<int>(u.ENTRY + 1),
+            FormatClipped(buffer, sizeof buffer, "%s[%d]: %s.", Text(TextId::EntryTurnLabel), static_cast<int>(u.ENTRY + 1),
                           FormatTurnDate(Calendar, static_cast<int32_t>(u.ENTRY), true).c_str());
             return out;
         }
@@ -138,7 +139,7 @@ FixedText<256> UnitStatusDescription(uint32_t unit) {
             text = Text(TextId::CautionUnitEntryEventIsNotDefinedSee);
         else {
             const EventRecord& e = EventTable[u.ENTRY];
-            std::snprintf(buffer, sizeof buffer, "%s[%d]: %.*s", Text(TextId::EntryEventLabel), static_cast<int>(u.ENTRY + 1),
+            FormatClipped(buffer, sizeof buffer, "%s[%d]: %.*s", Text(TextId::EntryEventLabel), static_cast<int>(u.ENTRY + 1),
                           static_cast<int>(strnlen(e.NEWS, sizeof e.NEWS)), e.NEWS);
             return out;
         }
@@ -165,7 +166,7 @@ FixedText<256> UnitStatusDescription(uint32_t unit) {
     case StatusAirfieldAttack: text = Text(TextId::TheUnitIsAttackingAnAirfield); break;
     default: text = IsEmbarkedStatus(u.STATUS) ? Text(TextId::TheUnitIsEmbarked) : ""; break;
     }
-    std::snprintf(buffer, sizeof buffer, "%s", text);
+    FormatClipped(buffer, sizeof buffer, "%s", text);
     return out;
 }
 
@@ -178,8 +179,8 @@ FixedText<256> UnitLocationText(uint32_t unit) {
     int32_t x = u.X, y = u.Y;
     const char* word = Text(TextId::Location);
     switch (u.STATUS) {
-    case StatusNotDeployed: std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::PleaseDeploy)); return out;
-    case StatusWithdrawn: case StatusExited: std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::OffMap)); return out;
+    case StatusNotDeployed: FormatClipped(buffer, sizeof buffer, "%s", Text(TextId::PleaseDeploy)); return out;
+    case StatusWithdrawn: case StatusExited: FormatClipped(buffer, sizeof buffer, "%s", Text(TextId::OffMap)); return out;
     case StatusArrivesOnTurn: case StatusArrivesOnEvent:
         word = Text(TextId::Enters);
         x = u.GOINGTOX;
@@ -189,7 +190,7 @@ FixedText<256> UnitLocationText(uint32_t unit) {
     }
     // The editors flag a hex where the unit could not stand.
     const char* mark = AppMode != ModeGame && !CanUnitDeployAt(x, y, unit, false) ? "?" : "";
-    std::snprintf(buffer, sizeof buffer, "%s %d,%d%s", word, x, y, mark);
+    FormatClipped(buffer, sizeof buffer, "%s %d,%d%s", word, x, y, mark);
     return out;
 }
 
@@ -201,10 +202,10 @@ FixedText<256> UnitStrengthLine(uint32_t unit) {
     const int64_t s =
         int64_t{DisplayedUnitStrength(unit, StrengthAttack)} + DisplayedUnitStrength(unit, StrengthDefense);
     if (IsAirUnit(unit))
-        std::snprintf(buffer, sizeof buffer, "%s %lld,%s %d", Text(TextId::Strength), static_cast<long long>(s), Text(TextId::Range),
+        FormatClipped(buffer, sizeof buffer, "%s %lld,%s %d", Text(TextId::Strength), static_cast<long long>(s), Text(TextId::Range),
                       UnitFireRange(unit));
     else
-        std::snprintf(buffer, sizeof buffer, "%s %lld,%s %02d", Text(TextId::Strength), static_cast<long long>(s), Text(TextId::Move),
+        FormatClipped(buffer, sizeof buffer, "%s %lld,%s %02d", Text(TextId::Strength), static_cast<long long>(s), Text(TextId::Move),
                       UnitMovementAllowance(unit, 2));
     return out;
 }
@@ -221,7 +222,7 @@ FixedText<256> UnitCapabilitiesText(uint32_t unit) {
             left = allowance = UnitMovementAllowance(unit, 0);
         }
     }
-    std::snprintf(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", Text(TextId::Capabilities),
+    FormatClipped(buffer, sizeof buffer, "%s - %s:%d, %s:%d, %s:%d/%d.", Text(TextId::Capabilities),
                   Text(TextId::Attack), DisplayedUnitStrength(unit, StrengthAttack), Text(TextId::DefendLower),
                   DisplayedUnitStrength(unit, StrengthDefense), Text(TextId::MovementLower), left, allowance);
     return out;

@@ -74,7 +74,7 @@ void AddToCombatInventory(uint32_t unit, int role) {
             AddSaturating(e->Shots, uint64_t{s.NUMBER} * ShotFactor(s.ItemId, role));
     }
     char line[320];
-    std::snprintf(line, sizeof line, "%s equipment added to combat inventory.", FullUnitName(unit).c_str());
+    FormatClipped(line, sizeof line, "%s equipment added to combat inventory.", FullUnitName(unit).c_str());
     LogLine(line);
 }
 

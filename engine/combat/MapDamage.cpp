@@ -6,6 +6,7 @@
 #include "core/NewsLines.h"
 #include "core/ProgramState.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/CombatLog.h"
@@ -51,9 +52,9 @@ void ReduceUrbanHexToRuins(int32_t x, int32_t y) {
     int place = FindPlaceName(x, y);
     if (place < PlaceNameCount) {
         const PlaceName& p = PlaceNameTable[place];
-        std::snprintf(line, sizeof line, "%.*s %s", static_cast<int>(sizeof p.name), p.name, Text(TextId::HasBeenReducedToRuins));
+        FormatClipped(line, sizeof line, "%.*s %s", static_cast<int>(sizeof p.name), p.name, Text(TextId::HasBeenReducedToRuins));
     } else {
-        std::snprintf(line, sizeof line, "%s %s: %s", Text(TextId::Location), FormatLocation(x, y).c_str(),
+        FormatClipped(line, sizeof line, "%s %s: %s", Text(TextId::Location), FormatLocation(x, y).c_str(),
                       Text(TextId::UrbanAreaHasBeenReducedToRuins));
     }
     LogTimedMessage(line, 0);

@@ -9,6 +9,7 @@
 #include "core/NewsLines.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/CombatLog.h"
@@ -75,12 +76,12 @@ FixedText<96> NuclearYieldText(int32_t yield, int32_t radius) {
         unit = Text(TextId::Kilotons);
     }
     if (sub)
-        std::snprintf(buffer, sizeof buffer, radius ? "%s%s %d" : "%s", unit, Text(TextId::RadiusSuffix), radius);
+        FormatClipped(buffer, sizeof buffer, radius ? "%s%s %d" : "%s", unit, Text(TextId::RadiusSuffix), radius);
     else if (radius)
-        std::snprintf(buffer, sizeof buffer, "%lld %s%s %d", static_cast<long long>(n), unit,
+        FormatClipped(buffer, sizeof buffer, "%lld %s%s %d", static_cast<long long>(n), unit,
                       Text(TextId::RadiusSuffix), radius);
     else
-        std::snprintf(buffer, sizeof buffer, "%lld %s", static_cast<long long>(n), unit);
+        FormatClipped(buffer, sizeof buffer, "%lld %s", static_cast<long long>(n), unit);
     return out;
 }
 
@@ -172,7 +173,7 @@ void ContaminateHex(int32_t x, int32_t y) {
         const int place = FindPlaceName(x, y);
         if (place < PlaceNameCount) {
             char name[sizeof PlaceNameTable[0].name + 1] = {};
-            std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof PlaceNameTable[0].name),
+            FormatClipped(name, sizeof name, "%.*s", static_cast<int>(sizeof PlaceNameTable[0].name),
                           PlaceNameTable[place].name);
             AddDebugMessage(CombatText("%s %s", name, Text(TextId::HasBeenContaminated)).c_str());
         }

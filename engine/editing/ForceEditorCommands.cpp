@@ -53,7 +53,7 @@ bool Confirm(const char* title, const char* text) {
 // v, 1..100, asked under "<entry title> - <operation>".
 int32_t AskPercent(const char* entryTitle, int32_t op, const char* prompt) {
     char title[128];
-    std::snprintf(title, sizeof title, "%s - %s", entryTitle, OperationName(op));
+    FormatClipped(title, sizeof title, "%s - %s", entryTitle, OperationName(op));
     return NumberEntryBox(0, title, prompt, 1, 100);
 }
 
@@ -357,7 +357,7 @@ void EditUnitDataValue(int32_t item) {
     int32_t& value = item == 0 ? r.READINESS : item == 1 ? r.SUPPLY : r.PROFICIENCY;
     char name[UnitNameBytes + 1], title[128];
     ReadName(name, sizeof name, r.NAME, sizeof r.NAME);
-    std::snprintf(title, sizeof title, "%s - %s", name, words[item]);
+    FormatClipped(title, sizeof title, "%s - %s", name, words[item]);
     const int32_t typed = NumberEntryBox(value, title, kTypePrompt, lows[item], highs[item]);
     SaveUndoSnapshot();
     value = typed;
@@ -370,7 +370,7 @@ void EditFormationValue(int32_t item) {
     if (!f || item < 0 || item > 1) return EndForceEditorCommand();
     char name[FormationNameBytes + 1], title[128];
     ReadName(name, sizeof name, f->name, sizeof f->name);
-    std::snprintf(title, sizeof title, "%s - %s", name, item == 0 ? Text(TextId::ProficiencyLower) : Text(TextId::Supply));
+    FormatClipped(title, sizeof title, "%s - %s", name, item == 0 ? Text(TextId::ProficiencyLower) : Text(TextId::Supply));
     const int32_t initial = item == 0 ? f->proficiency : FormationSupply(force, SelectedFormation);
     const int32_t typed = NumberEntryBox(initial, title, kTypePrompt, item == 0 ? 1 : 0, 100);
     SaveUndoSnapshot();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "services/Widgets.h"
@@ -35,7 +36,7 @@ bool PromptLocationName(int32_t row, int32_t column) {
     if (record >= PlaceNameCount) return false;
     PlaceName& place = PlaceNameTable[record];
     char prompt[96];
-    std::snprintf(prompt, sizeof prompt, "%s %d,%d.", Text(TextId::PleaseEnterANameForLocation), column, row);
+    FormatClipped(prompt, sizeof prompt, "%s %d,%d.", Text(TextId::PleaseEnterANameForLocation), column, row);
     // The box edits the stored name; the record's name field holds at most 24 characters.
     char name[PlaceNameChars + 1] = {};
     if (place.x != NoHex) std::memcpy(name, place.name, std::min<size_t>(sizeof place.name, PlaceNameChars));
@@ -59,7 +60,7 @@ void PromptLocationDistance(int32_t column, int32_t row) {
     if (!IsHexOnMap(column, row)) return;
     HexRecord& h = Hex(column, row);
     char prompt[96];
-    std::snprintf(prompt, sizeof prompt, "%s%d,%d.", Text(TextId::PleaseSelectADistance0999ToLocation), column, row);
+    FormatClipped(prompt, sizeof prompt, "%s%d,%d.", Text(TextId::PleaseSelectADistance0999ToLocation), column, row);
     const int32_t answer = NumberEntryBox(h.ExtraDistance, Text(TextId::DistanceToLocation), prompt, 0, MaxExtraDistance);
     // The byte holds 0..199 whatever the box answers.
     h.ExtraDistance = static_cast<uint8_t>(Clamp(answer, 0, MaxExtraDistance));
@@ -69,7 +70,7 @@ void PromptLocationEntrenchment(int32_t column, int32_t row) {
     if (!IsHexLandPassable(column, row)) return;
     HexRecord& h = Hex(column, row);
     char prompt[96];
-    std::snprintf(prompt, sizeof prompt, "%s%d,%d.", Text(TextId::PleaseSetAnEntrenchmentLevel0100For), column,
+    FormatClipped(prompt, sizeof prompt, "%s%d,%d.", Text(TextId::PleaseSetAnEntrenchmentLevel0100For), column,
                   row);
     const int32_t answer = NumberEntryBox(h.Entrenchment, Text(TextId::LocationEntrenchmentLevel), prompt, 0, MaxEntrenchment);
     h.Entrenchment = static_cast<uint8_t>(Clamp(answer, 0, MaxEntrenchment));

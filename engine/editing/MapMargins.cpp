@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/ProgramState.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/editing/MapEdits.h"
@@ -31,7 +32,7 @@ constexpr int32_t MapLastIndex = MapGridSize - 1;
 int32_t AskCells(const char* title, const char* prompt, int32_t maximum) {
     if (maximum < 0) maximum = 0;
     char text[128];
-    std::snprintf(text, sizeof text, "%s %d.", prompt, maximum);
+    FormatClipped(text, sizeof text, "%s %d.", prompt, maximum);
     const int32_t answer = NumberEntryBox(0, title, text, 0, maximum);
     return answer < 0 ? 0 : answer > maximum ? maximum : answer;
 }
@@ -163,8 +164,8 @@ bool ChangeMapBoundaries() {
     for (;;) {
         if (IsClosing()) return false;
         char xLabel[48], yLabel[48];
-        std::snprintf(xLabel, sizeof xLabel, "%s: %d", Text(TextId::XBoundary), lastX + 1);
-        std::snprintf(yLabel, sizeof yLabel, "%s: %d", Text(TextId::YBoundary), lastY + 1);
+        FormatClipped(xLabel, sizeof xLabel, "%s: %d", Text(TextId::XBoundary), lastX + 1);
+        FormatClipped(yLabel, sizeof yLabel, "%s: %d", Text(TextId::YBoundary), lastY + 1);
         int answer = ModalMessageBox(Text(TextId::MapBoundaries), Text(TextId::WhichMapBoundaryDoYouWishToChange),
                                      {xLabel, yLabel, Text(TextId::Done), Text(TextId::Cancel)});
         if (answer > 4) answer -= 4;  // the same button with Shift held

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/editing/UndoCommands.h"
@@ -26,7 +27,7 @@ void ShowPossessionFlags() {
 void ShowHexEvaluated(int32_t x, int32_t y) {
     if (!IsHelpLineSeen()) return;
     char line[64];
-    std::snprintf(line, sizeof line, "%s %d,%d.", Text(TextId::EvaluatingLocation), x, y);
+    FormatClipped(line, sizeof line, "%s %d,%d.", Text(TextId::EvaluatingLocation), x, y);
     ShowHelpLine(line, FontSmall, 0, HelpLineUpper);
 }
 

@@ -52,7 +52,7 @@ FixedText<264> UnitShownName(uint32_t unit) {
 
 std::string Joined(const char* words, const char* name) {
     char text[320];
-    std::snprintf(text, sizeof text, "%s %s.", words, name);
+    FormatClipped(text, sizeof text, "%s %s.", words, name);
     return text;
 }
 
@@ -78,7 +78,7 @@ void StepDeploymentMode(bool backward) {
     DrawDeploymentPanel();
     PresentAll();
     char text[128];
-    std::snprintf(text, sizeof text, "%s %s.", Text(TextId::CurrentDeploymentMode), DeploymentModeName(DeploymentMode));
+    FormatClipped(text, sizeof text, "%s %s.", Text(TextId::CurrentDeploymentMode), DeploymentModeName(DeploymentMode));
     if (!IsComputerPlayerRunning()) ShowHelpLine(text, FontMedium, 0, HelpLineUpper);
 }
 
@@ -230,7 +230,7 @@ void DeploymentHint(int32_t x, int32_t y, std::string& text, HintCursor& cursor)
             right(Text(TextId::RightClickForOptions), HintCursor::Finger);
         } else if (free < ObjectivePointCount) {
             char words[96];
-            std::snprintf(words, sizeof words, "%s %d.", Text(TextId::RightClickToPlaceObjective), free + 1);
+            FormatClipped(words, sizeof words, "%s %d.", Text(TextId::RightClickToPlaceObjective), free + 1);
             right(words, HintCursor::Crosshair);
         }
         break;

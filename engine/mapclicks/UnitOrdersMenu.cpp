@@ -8,6 +8,7 @@
 #include "core/IntegerRange.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/CombatInventory.h"
@@ -177,7 +178,7 @@ FixedText<64> UnitNameText(uint32_t unit) {
     const char* name = UnitTable[unit].NAME;
     size_t n = 0;
     while (n < sizeof UnitTable[unit].NAME && name[n]) ++n;
-    std::snprintf(out.text, sizeof out.text, "%.*s", static_cast<int>(n), name);
+    FormatClipped(out.text, sizeof out.text, "%.*s", static_cast<int>(n), name);
     return out;
 }
 
@@ -293,7 +294,7 @@ void UnitOrdersMenu(uint32_t unit, bool fromMap) {
 void DisbandUnit(uint32_t unit) {
     if (!IsUnitIndexValid(unit)) return;
     char question[96];
-    std::snprintf(question, sizeof question, "%s%s?", Text(TextId::DisbandQuestion), UnitNameText(unit).c_str());
+    FormatClipped(question, sizeof question, "%s%s?", Text(TextId::DisbandQuestion), UnitNameText(unit).c_str());
     const int answer = ModalMessageBox(Text(TextId::DisbandUnitTitle), question, {Text(TextId::Yes), Text(TextId::No)});
     if (answer != 1 && answer != 3) return;  // "Yes", also with Shift held
     UnitRecord& u = UnitTable[unit];

@@ -5,6 +5,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/ZoomModes.h"
@@ -30,7 +31,7 @@ uint32_t RequireValidUnitOfFormation(int force, uint32_t formation, bool onMap, 
     const uint32_t unit = FirstValidUnitOfFormation(force, formation, onMap);
     if (unit != NoUnit || exitCode == 0) return unit;
     char button[64];
-    std::snprintf(button, sizeof button, "%s %d", Text(TextId::ExitNumber), exitCode);
+    FormatClipped(button, sizeof button, "%s %d", Text(TextId::ExitNumber), exitCode);
     ModalMessageBox(Text(TextId::Error), Text(TextId::SelectedFormationHasNoValidUnits), {button});
     AutoSave("nvu_debug");
     ExitProgram(exitCode);

@@ -128,40 +128,40 @@ void ComposeText(const PlaybackEventRecord& r, int32_t number, char* text, size_
     switch (r.Type) {
         case PlaybackMove:
             if (((r.FromVisibility | r.ToVisibility) & mask) == 0)
-                std::snprintf(text, size, "%d - %s %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Moves),
+                FormatClipped(text, size, "%d - %s %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Moves),
                               Text(TextId::NotVisible));
             else
-                std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Moves));
+                FormatClipped(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Moves));
             break;
         case PlaybackRetreat:
-            std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(TextId::Retreats));
+            FormatClipped(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(TextId::Retreats));
             break;
         case PlaybackAttack:
         case PlaybackBombard:
         case PlaybackDefence: {
             const int id = r.Type == PlaybackAttack ? 728 : r.Type == PlaybackBombard ? 729 : 731;
-            std::snprintf(text, size, "%d - %s %s %s.", number, ForceNamePhrase(UnitForce(r.Unit)).c_str(), Text(id),
+            FormatClipped(text, size, "%d - %s %s %s.", number, ForceNamePhrase(UnitForce(r.Unit)).c_str(), Text(id),
                           FormatLocation(x, y).c_str());
             break;
         }
         case PlaybackExit:
-            std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Exits)); break;
+            FormatClipped(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::Exits)); break;
         case PlaybackRemoval:
-            std::snprintf(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(TextId::Evaporates));
+            FormatClipped(text, size, "%d - %s %s.", number, FullUnitName(r.Unit).c_str(), Text(TextId::Evaporates));
             break;
         case PlaybackAirStrike:
         case PlaybackInterception:
-            std::snprintf(text, size, "%d - %s %s %s.", number, ForceName(EnemyOf(r.Unit)).c_str(),
+            FormatClipped(text, size, "%d - %s %s %s.", number, ForceName(EnemyOf(r.Unit)).c_str(),
                           Text(r.Type == PlaybackAirStrike ? TextId::AirstrikeOn : TextId::AircraftInterceptAt),
                           FormatLocation(x, y).c_str());
             break;
         case PlaybackEngaged:
-            std::snprintf(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::IsEngaged)); break;
+            FormatClipped(text, size, "%d - %s %s.", number, UnitText(r, mask).c_str(), Text(TextId::IsEngaged)); break;
         case PlaybackUndo:
-            std::snprintf(text, size, "%d - %s.", number, Text(TextId::YourOpponentUsedAnUndoAtThisPoint)); break;
-        case PlaybackEndOfTurn: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfTurn)); break;
-        case PlaybackEndOfScenario: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfScenario)); break;
-        case PlaybackEndOfLog: std::snprintf(text, size, "%d - %s.", number, Text(TextId::EndOfPlayback)); break;
+            FormatClipped(text, size, "%d - %s.", number, Text(TextId::YourOpponentUsedAnUndoAtThisPoint)); break;
+        case PlaybackEndOfTurn: FormatClipped(text, size, "%d - %s.", number, Text(TextId::EndOfTurn)); break;
+        case PlaybackEndOfScenario: FormatClipped(text, size, "%d - %s.", number, Text(TextId::EndOfScenario)); break;
+        case PlaybackEndOfLog: FormatClipped(text, size, "%d - %s.", number, Text(TextId::EndOfPlayback)); break;
         default: break;  // the snapshot's records and the turn markers say nothing
     }
 }
@@ -239,7 +239,7 @@ void RewindPlayback(bool showText) {
 
     char text[192];
     const int waiting = std::max(0, static_cast<int>(held) - static_cast<int>(PlaybackCursor));
-    std::snprintf(text, sizeof text, "%d%s %s%d%%", waiting, Text(TextId::EventsReadyForPlayback),
+    FormatClipped(text, sizeof text, "%d%s %s%d%%", waiting, Text(TextId::EventsReadyForPlayback),
                   Text(TextId::PlaybackRecordUsage), static_cast<int>(held * 100 / PlaybackEventRoom));
     if (showText && !IsComputerPlayerRunning()) ShowUpper(text);
 }

@@ -8,6 +8,7 @@
 #include "core/FixedText.h"
 #include "core/Random.h"
 #include "core/SettingsFile.h"
+#include "core/TextHelpers.h"
 #include "engine/combat/CombatSounds.h"
 #include "platform/posix/Files.h"
 #include "services/Shell.h"
@@ -19,13 +20,13 @@ namespace {
 char SoundNameBuffer[32] = "";
 
 void Keep(const char* name) {
-    std::snprintf(SoundNameBuffer, sizeof SoundNameBuffer, "%s", name);
+    FormatClipped(SoundNameBuffer, sizeof SoundNameBuffer, "%s", name);
 }
 
 FixedText<32> Numbered(const char* stem, int32_t n) {
     FixedText<32> out;
     auto& name = out.text;
-    std::snprintf(name, sizeof name, "%s%d", stem, static_cast<int>(n));
+    FormatClipped(name, sizeof name, "%s%d", stem, static_cast<int>(n));
     return out;
 }
 

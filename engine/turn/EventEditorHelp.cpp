@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/EventTriggers.h"
@@ -120,7 +121,7 @@ bool In(uint32_t kind, std::initializer_list<uint32_t> kinds) {
 
 template <size_t N>
 void Put(FixedText<N>& out, const char* text) {
-    std::snprintf(out.text, sizeof out.text, "%s", text);
+    FormatClipped(out.text, sizeof out.text, "%s", text);
 }
 
 // Field 8's action line for the event's kinds, and whether the value line follows it.
@@ -183,32 +184,32 @@ EventHelpLines EventScreenHelp(EventScreenSpot spot) {
         break;
     case 2:
         Put(h.upper, Text(TextId::ClickHereToSetAnotherEventAsThe));
-        std::snprintf(lower, n, "%s %lld", Text(TextId::CurrentTriggeringEventIsEvent), static_cast<long long>(e.CONTINGENCY) + 1);
+        FormatClipped(lower, n, "%s %lld", Text(TextId::CurrentTriggeringEventIsEvent), static_cast<long long>(e.CONTINGENCY) + 1);
         break;
     case 3:
         if (e.TRIGGER == 3) {
             Put(h.upper, Text(TextId::ClickHereToSetTheEventTriggerTurn));
-            std::snprintf(lower, n, "%s %lld (%s).", Text(TextId::CurrentEventTriggerTurn), static_cast<long long>(e.TURN) + 1,
+            FormatClipped(lower, n, "%s %lld (%s).", Text(TextId::CurrentEventTriggerTurn), static_cast<long long>(e.TURN) + 1,
                           FormatTurnDate(Calendar, e.TURN, true).c_str());
         } else {
             Put(h.upper, Text(TextId::ClickHereToSetTheEventTriggerDelay));
-            std::snprintf(lower, n, "%s %d", Text(TextId::CurrentEventTriggerDelayInTurns), e.TURN);
+            FormatClipped(lower, n, "%s %d", Text(TextId::CurrentEventTriggerDelayInTurns), e.TURN);
         }
         break;
     case 4:
         Put(h.upper, Text(TextId::ClickHereToSetTheEventTurnRange));
-        std::snprintf(lower, n, "%s %lld", Text(TextId::CurrentTurnRangeInTurns), static_cast<long long>(e.VARIABLE) + 1);
+        FormatClipped(lower, n, "%s %lld", Text(TextId::CurrentTurnRangeInTurns), static_cast<long long>(e.VARIABLE) + 1);
         break;
     case 5:
         Put(h.upper, Text(TextId::ClickHereToSetTheEventProbability));
-        std::snprintf(lower, n, "%s %d%%", Text(TextId::CurrentPercentageChanceOfActivation), e.CHANCE);
+        FormatClipped(lower, n, "%s %d%%", Text(TextId::CurrentPercentageChanceOfActivation), e.CHANCE);
         break;
     case 6:
     case 7:
         if (e.EFFECT == 51) {
             Put(h.upper, spot.field == 6 ? Text(TextId::ClickHereToChangeFormationNewOrders)
                                          : Text(TextId::ClickHereToChangeFormationNewEmphasis));
-            std::snprintf(lower, n, "%s %s", spot.field == 6 ? Text(TextId::CurrentNewFormationOrders)
+            FormatClipped(lower, n, "%s %s", spot.field == 6 ? Text(TextId::CurrentNewFormationOrders)
                                                              : Text(TextId::CurrentNewFormationOrdersEmphasis),
                           EventFieldText(event, spot.field).c_str());
         } else {
@@ -218,7 +219,7 @@ EventHelpLines EventScreenHelp(EventScreenSpot spot) {
             char name[sizeof PlaceNameTable[0].name + 1] = {};
             if (place >= 0 && place < PlaceNameCount)
                 std::memcpy(name, PlaceNameTable[place].name, strnlen(PlaceNameTable[place].name, sizeof name - 1));
-            std::snprintf(lower, n, "%s %d,%d (%s).", Text(TextId::CurrentEventMapLocationIs), e.X, e.Y, name);
+            FormatClipped(lower, n, "%s %d,%d (%s).", Text(TextId::CurrentEventMapLocationIs), e.X, e.Y, name);
         }
         break;
     case 8: {
@@ -228,13 +229,13 @@ EventHelpLines EventScreenHelp(EventScreenSpot spot) {
             Put(h.lower, EventTriggerHelp(static_cast<int32_t>(e.TRIGGER)));
         } else {
             Put(h.upper, action);
-            std::snprintf(lower, n, "%s %s", Text(TextId::Current), EventFieldText(event, 8).c_str());
+            FormatClipped(lower, n, "%s %s", Text(TextId::Current), EventFieldText(event, 8).c_str());
         }
         break;
     }
     case 9:
         Put(h.upper, Text(TextId::ClickHereToSetTheNewsText));
-        std::snprintf(lower, n, "%s %s", Text(TextId::CurrentNews), EventFieldText(event, 9).c_str());
+        FormatClipped(lower, n, "%s %s", Text(TextId::CurrentNews), EventFieldText(event, 9).c_str());
         break;
     default: break;
     }

@@ -11,6 +11,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "engine/turn/EventTriggers.h"
 #include "engine/turn/Supply.h"
 #include "engine/turn/TheaterOptionRules.h"
@@ -190,7 +191,7 @@ bool ExecuteEvent(int32_t event) {
         e.state = EventCancelled;
         if (UberdudeSwitch) {
             char line[200];
-            std::snprintf(line, sizeof line, "Cancel event #%d: %s", event + 1, news);
+            FormatClipped(line, sizeof line, "Cancel event #%d: %s", event + 1, news);
             AddDebugMessage(line);
         }
         activated = ChainDependentEvents(event);
@@ -234,7 +235,7 @@ void SetFormationOrdersByEvent(int force, int32_t formation, int32_t orders, int
     }
     if (UberdudeSwitch) {
         char line[256];
-        std::snprintf(line, sizeof line, "Event setting %s orders to %s, emphasis %s.",
+        FormatClipped(line, sizeof line, "Event setting %s orders to %s, emphasis %s.",
                       FormationTitle(force, static_cast<uint32_t>(formation)).c_str(), OrdersName(static_cast<uint32_t>(orders)),
                       LossEmphasisName(static_cast<uint32_t>(emphasis)));
         AddDebugMessage(line);

@@ -7,6 +7,7 @@
 #include "core/IntegerRange.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/actions/ReportUnitLists.h"
@@ -100,7 +101,7 @@ std::string InventoryRowHelpText(int force, uint32_t item) {
     const bool ahead = int64_t{e.firstTurn} > Calendar.currentTurn;
     const int64_t turn = ahead ? int64_t{e.firstTurn} : std::min<int64_t>(e.lastTurn, Calendar.lastTurn);
     char text[400];
-    std::snprintf(text, sizeof text, "%s - %s %s.", EquipmentName(item), ahead ? Text(TextId::Begins) : Text(TextId::Ends),
+    FormatClipped(text, sizeof text, "%s - %s %s.", EquipmentName(item), ahead ? Text(TextId::Begins) : Text(TextId::Ends),
                   FormatTurnDate(Calendar, static_cast<int32_t>(turn), false).c_str());
     return text;
 }
@@ -116,7 +117,7 @@ void AskInventoryEntry(int force, uint32_t item, int column) {
     uint32_t& field = *fields[column];
     const bool turn = column >= 2;
     char title[256];
-    std::snprintf(title, sizeof title, "%s - %s", EquipmentName(item), Text(words[column]));
+    FormatClipped(title, sizeof title, "%s - %s", EquipmentName(item), Text(words[column]));
     const int32_t lowest = turn ? 1 : 0;
     const int32_t highest = turn ? LargestTypedTurn : LargestTypedCount;
     const int32_t shown = Clamp32(int64_t{field} + (turn ? 1 : 0), lowest, highest);
@@ -126,7 +127,7 @@ void AskInventoryEntry(int force, uint32_t item, int column) {
 
 bool PromptDefaultReplacementLevel(int32_t n, InventoryCounts& counts) {
     char text[128];
-    std::snprintf(text, sizeof text, "%s%d%s", Text(TextId::SetReplacementsAtLevel), n, Text(TextId::SetReplacementsLevelEnd));
+    FormatClipped(text, sizeof text, "%s%d%s", Text(TextId::SetReplacementsAtLevel), n, Text(TextId::SetReplacementsLevelEnd));
     if (ModalMessageBox(Text(TextId::Replacements), text, {Text(TextId::Yes), Text(TextId::No)}) != 1) return false;
     ComputeRequiredEquipment(counts);
     for (int force = 0; force < 2; ++force) {

@@ -22,7 +22,7 @@ void WriteNewsToSitrepLog() {
     const int32_t count = std::clamp<int32_t>(NewsItemCount, 0, NewsItemMax);
     for (int32_t i = 0; i < count; ++i) {
         char line[NewsLineBytes + 1] = {};
-        std::snprintf(line, sizeof line, "%.*s", NewsLineBytes, NewsItems[i]);
+        FormatClipped(line, sizeof line, "%.*s", NewsLineBytes, NewsItems[i]);
         AppendSitrepLog(line);
     }
 }
@@ -46,6 +46,6 @@ bool NewsSummaryCanScrollDown(int32_t first) {
 FixedText<1024> NewsSummaryLineText(int32_t line) {
     if (line < 0 || line >= std::clamp<int32_t>(NewsItemCount, 0, NewsItemMax)) return {};
     char text[NewsLineBytes + 1] = {};
-    std::snprintf(text, sizeof text, "%.*s", NewsLineBytes, NewsItems[line]);
+    FormatClipped(text, sizeof text, "%.*s", NewsLineBytes, NewsItems[line]);
     return TruncateWithEllipsis(text, 74);
 }

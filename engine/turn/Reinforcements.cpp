@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 
@@ -240,7 +241,7 @@ FixedText<160> ReinforcementRowText(uint32_t unit, int column) {
     const bool standing = UnitHasEquipment(unit, true);
     switch (column) {
     case 0: std::snprintf(buffer, sizeof buffer, "%d", ReinforcementRowTurn(unit)); break;
-    case 1: std::snprintf(buffer, sizeof buffer, "%s", FormatTurnDate(Calendar, ReinforcementRowTurn(unit) - 1, false).c_str()); break;
+    case 1: FormatClipped(buffer, sizeof buffer, "%s", FormatTurnDate(Calendar, ReinforcementRowTurn(unit) - 1, false).c_str()); break;
     case 2:
         std::snprintf(buffer, sizeof buffer, "%d,%d", standing ? u.X : u.GOINGTOX, standing ? u.Y : u.GOINGTOY);
         break;
@@ -251,14 +252,14 @@ FixedText<160> ReinforcementRowText(uint32_t unit, int column) {
         const FormationRecord* f = Formation(UnitForce(unit), formation);
         char formationName[FormationNameBytes + 1] = {};
         if (f) std::memcpy(formationName, f->name, FormationNameBytes);
-        std::snprintf(buffer, sizeof buffer, "%s,%s", formationName, name);
+        FormatClipped(buffer, sizeof buffer, "%s,%s", formationName, name);
         break;
     }
     case 4:
         if (standing)
-            std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::Withdraws));
+            FormatClipped(buffer, sizeof buffer, "%s", Text(TextId::Withdraws));
         else if (u.CHARACTERISTICS & CharNoAirDrop)
-            std::snprintf(buffer, sizeof buffer, "%s", Text(TextId::Reconstituted));
+            FormatClipped(buffer, sizeof buffer, "%s", Text(TextId::Reconstituted));
         break;
     default: break;
     }

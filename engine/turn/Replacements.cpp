@@ -50,7 +50,7 @@ void LogEquipmentTable(const char* header, int force, const std::vector<int64_t>
     Log(line);
     for (int e = 0; e < EquipmentCount; ++e) {
         if (requests[e] == 0) continue;
-        std::snprintf(line, sizeof line, percent ? "%s : %lld%%" : "%s : %lld", EquipmentName(static_cast<uint32_t>(e)),
+        FormatClipped(line, sizeof line, percent ? "%s : %lld%%" : "%s : %lld", EquipmentName(static_cast<uint32_t>(e)),
                       static_cast<long long>(values[e]));
         Log(line);
     }
@@ -145,7 +145,7 @@ void ProcessTurnReplacements() {
     int steps[2] = {0, 0};
     for (int force = 0; force < 2; ++force) {
         char line[256];
-        std::snprintf(line, sizeof line, "%s %s", Text(TextId::CheckingReplacements), ForceName(force).c_str());
+        FormatClipped(line, sizeof line, "%s %s", Text(TextId::CheckingReplacements), ForceName(force).c_str());
         ShowNewTurnPanelLine(force, line);
     }
     SetBusyCursor(true);
@@ -255,7 +255,7 @@ bool TryReconstitute(uint32_t unit, int32_t delay, bool strong) {
         return false;
     if ((u.CHARACTERISTICS & CharNeverReconstitute) || u.STATUS != StatusEliminated) return false;
     char line[256];
-    std::snprintf(line, sizeof line, "Starting reconstruction check: %.*s.", UnitNameBytes, u.NAME);
+    FormatClipped(line, sizeof line, "Starting reconstruction check: %.*s.", UnitNameBytes, u.NAME);
     ShowDebugLine(line);
     const int force = UnitForce(unit);
     const EquipmentSlot& first = u.EQUIPMENT[0];

@@ -11,6 +11,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/movement/PathFinders.h"
@@ -910,7 +911,7 @@ void CheckSupplies() {
     for (int force = 0; force < 2; ++force) {
         if (!StandardRules) {
             char line[256];
-            std::snprintf(line, sizeof line, "%s %s", Text(TextId::CheckingSupplies), ForceName(force).c_str());
+            FormatClipped(line, sizeof line, "%s %s", Text(TextId::CheckingSupplies), ForceName(force).c_str());
             ShowNewTurnPanelLine(force, line);
         }
         FloodSupplyNetwork(force);

@@ -14,6 +14,7 @@
 #include "core/Random.h"
 #include "core/SettingsFile.h"
 #include "core/StartupSwitches.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/combat/AirMissions.h"
@@ -88,7 +89,7 @@ void EndOfScenarioSequence() { EndScenarioByEvents(); }
 
 std::string TurnBoxText() {
     char text[256];
-    std::snprintf(text, sizeof text, "%s|%s|%s", ForceName(CurrentForce).c_str(), CurrentTurnText().c_str(),
+    FormatClipped(text, sizeof text, "%s|%s|%s", ForceName(CurrentForce).c_str(), CurrentTurnText().c_str(),
                   FormatTurnDate(Calendar, Calendar.currentTurn, true).c_str());
     return text;
 }
@@ -175,15 +176,15 @@ void WriteTurnPictures() {
     const int force = CurrentForce;
     const bool bothComputer = ComputerPlayerSetting == 3;
     char name[SideNameBytes + 1] = {};
-    if (!bothComputer) std::snprintf(name, sizeof name, "%.*s", SideNameBytes, ScenarioHeader.sideNames[force & 1]);
+    if (!bothComputer) FormatClipped(name, sizeof name, "%.*s", SideNameBytes, ScenarioHeader.sideNames[force & 1]);
     const int32_t wasEnded = ScenarioEnded;
     if (bothComputer) ScenarioEnded = 1;
     const std::string title = StripVersionSuffix(ScenarioTitle().c_str()).c_str();
     char path[1024];
-    std::snprintf(path, sizeof path, "%s%s%s.%sm%03d%s", DataFolder.c_str(), "/Saves/", title.c_str(), name,
+    FormatClipped(path, sizeof path, "%s%s%s.%sm%03d%s", DataFolder.c_str(), "/Saves/", title.c_str(), name,
                   Calendar.currentTurn + 1, ".BMP");
     ExportMapImageFull(path, 1);
-    std::snprintf(path, sizeof path, "%s%s%s.%su%03d%s", DataFolder.c_str(), "/Saves/", title.c_str(), name,
+    FormatClipped(path, sizeof path, "%s%s%s.%su%03d%s", DataFolder.c_str(), "/Saves/", title.c_str(), name,
                   Calendar.currentTurn + 1, ".BMP");
     ExportMapImageSmall(path);
     ScenarioEnded = wasEnded;

@@ -101,7 +101,7 @@ void ApplyPestilence() {
     const bool weather = WeatherInForce();
     for (int force = 0; force < 2; ++force) {
         char line[300];
-        std::snprintf(line, sizeof line, "%s pestilence level is %d%%.", ForceName(force).c_str(), PestilenceLevel[force]);
+        FormatClipped(line, sizeof line, "%s pestilence level is %d%%.", ForceName(force).c_str(), PestilenceLevel[force]);
         LogLine(line);
         if (PestilenceLevel[force] == 0) continue;
         const uint8_t inSupplyBit = force == 0 ? SideInSupply0 : SideInSupply1;
@@ -254,7 +254,7 @@ void ThawWaterHexes() {
 
 std::string CurrentTurnText() {
     char line[128];
-    std::snprintf(line, sizeof line, "%s %d", Text(TextId::TurnWord), Calendar.currentTurn + 1);
+    FormatClipped(line, sizeof line, "%s %d", Text(TextId::TurnWord), Calendar.currentTurn + 1);
     return line;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/IntegerRange.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "state/Environment.h"
@@ -64,7 +65,7 @@ FixedText<256> ZoneWeatherText(int zone) {
     FixedText<256> out;
     if (!IsZone(zone)) return out;
     const ZoneWeatherState& w = ZoneWeather[zone];
-    std::snprintf(out.text, sizeof out.text, "%s: %s,%s,%s.", Text(TextId::Weather), CloudCoverWord(w.trend),
+    FormatClipped(out.text, sizeof out.text, "%s: %s,%s,%s.", Text(TextId::Weather), CloudCoverWord(w.trend),
                   TemperatureWord(w.temperature), PrecipitationWord(w.precipitation));
     return out;
 }
