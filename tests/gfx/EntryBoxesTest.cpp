@@ -105,7 +105,8 @@ TEST_F(EntryBoxTest, TheInitialTextIsFittedToTheField) {
         int32_t length;
         const char* fitted;
     } rows[] = {
-        {"12000", 4, "1..."},
+        {"12000", 4, "..."},  // never a part of a figure
+        {"12000 men", 8, "12000..."},
         {"Alexandria", 8, "Alexa..."},
         {"Alex", 4, "Alex"},
         {"abc", 2, "ab"},   // a short field is cut plainly: no room for dots

@@ -117,16 +117,16 @@ TEST_F(TheaterOptionRulesTest, RowsFitBesideTheirToggles) {
     const std::string seventy(70, 'x');
     AddTheaterOption(0, seventy.c_str(), 12);
     AddTheaterOption(0, "Bridge the river", 13);
-    EXPECT_EQ(TheaterOptionRowText(0, 0), std::string(67, 'x'));
+    EXPECT_EQ(TheaterOptionRowText(0, 0), std::string(64, 'x') + "...");
     EXPECT_EQ(TheaterOptionRowText(0, 1), "Bridge the river");
     EXPECT_EQ(TheaterOptionRowText(0, 2), "");
     EXPECT_STREQ(TheaterOptionAction(0, 1), "Click here to select the option.");
     ToggleTheaterOption(0, 1);
     EXPECT_STREQ(TheaterOptionAction(0, 1), "Click here to deselect the option.");
-    // The cut counts characters, not bytes: a two-byte letter at the 67th place stays whole.
-    const std::string accented = std::string(66, 'x') + "\xC3\xA9" + "yy";
+    // The cut counts characters, not bytes: a two-byte letter at the 64th place stays whole.
+    const std::string accented = std::string(63, 'x') + "\xC3\xA9" + "yyyyy";
     AddTheaterOption(1, accented.c_str(), 14);
-    EXPECT_EQ(TheaterOptionRowText(1, 0), std::string(66, 'x') + "\xC3\xA9");
+    EXPECT_EQ(TheaterOptionRowText(1, 0), std::string(63, 'x') + "\xC3\xA9...");
 }
 
 }  // namespace
