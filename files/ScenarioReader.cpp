@@ -398,16 +398,77 @@ int32_t LoadScenarioFile(const char* path, int32_t kind) {
 
 namespace {
 
+// Reads the file's parts into the image and converts them, with a saved game's weather-zone edges:
+// false with the refusal when the file is refused, false with None when its signature or version
+// is not accepted (version tells which). Nothing of the live tables is changed.
+bool ReadScenarioImage(ByteSource& source, int32_t kind, ScenarioImage& image, uint32_t& version,
+                       ScenarioRefusal& why, WeatherZoneEdgeState& edges, WeatherZoneEdgesRead& edgesRead) {
+    // Whether the file ends where a part ends tells a scenario from a saved game.
+    CLookaheadSource file(source);
+    why = ScenarioRefusal::None;
+    edgesRead = WeatherZoneEdgesRead::Absent;
+    version = ReadScenarioSignature(file, image.header);
+    if (version < OldestScenarioVersion) return false;
+
+    const bool standard = IsStandardLayoutSignature(image.header.signature);
+    const bool qenm = SignatureContains(image.header.signature, "QENM");
+    const bool savePart = kind == 1 || kind == 3;
+    ScenarioRefusal refusal = ScenarioRefusal::Damaged;
+    // What the reading found wrong, told with a refusal as damaged.
+    FileDamage damage = FileDamage::Unknown;
+    bool ok;
+    if (standard) {
+        SetSignature(image.header.signature, HugeSignature);
+        ok = LoadLegacyScenarioBody(file, image, version, &damage);
+    } else {
+        const BodyContext context{version, BodyLayout::Huge, qenm};
+        ok = ReadBodyPieces(file, image, context, FirstScenarioPiece, LastScenarioPiece, &damage);
+    }
+    if (ok && savePart) {
+        // Nothing after the scenario part: a scenario, not a saved game.
+        if (file.AtEnd()) refusal = ScenarioRefusal::ScenarioAsSavedGame;
+        const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
+        ok = ReadBodyPieces(file, image, context, FirstSavePiece, LastSavePiece, &damage);
+    } else if (ok) {
+        // A scenario ends after its scenario part: a further byte makes it another kind of file.
+        ok = file.AtEnd();
+        if (!ok) {
+            // A whole save-game part after it: a saved game opened as a scenario. What a look at
+            // the bytes after it found is no damage of the scenario part.
+            const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
+            if (ReadBodyPieces(file, image, context, FirstSavePiece, LastSavePiece) && file.AtEnd())
+                refusal = ScenarioRefusal::SavedGameAsScenario;
+        }
+        image.values.currentUnit = 0;
+    }
+    if (ok) {
+        ok = ConvertLoadedImage(image, version, kind, standard, qenm);
+        if (!ok) damage = FileDamage::ValueOutOfRange;
+    }
+    if (!ok && refusal == ScenarioRefusal::Damaged) refusal = DamagedFileRefusal(damage);
+    // The turn's weather-zone edges a saved game kept; a scenario starts its own at turn 0.
+    if (ok && savePart)
+        edgesRead = ReadWeatherZoneEdges(image.head, image.environment, image.values.mapMaxY,
+                                         image.calendar.currentTurn, edges);
+    if (edgesRead == WeatherZoneEdgesRead::Damaged) {
+        ok = false;
+        refusal = ScenarioRefusal::Damaged;
+    }
+    why = ok ? ScenarioRefusal::None : refusal;
+    return ok;
+}
+
 int32_t ReadScenarioIntoLiveState(ByteSource& source, int32_t kind, const char* path) {
     ResetScenarioDefaults();
     SetBusyCursor(true);
     std::unique_ptr<ScenarioImage> image = NewScenarioImage();
     CaptureLiveState(*image);
-    // Whether the file ends where a part ends tells a scenario from a saved game.
-    CLookaheadSource file(source);
-
-    const uint32_t version = ReadScenarioSignature(file, image->header);
-    if (version < OldestScenarioVersion) {
+    uint32_t version = 0;
+    ScenarioRefusal refusal = ScenarioRefusal::None;
+    WeatherZoneEdgeState edges;
+    WeatherZoneEdgesRead edgesRead = WeatherZoneEdgesRead::Absent;
+    const bool ok = ReadScenarioImage(source, kind, *image, version, refusal, edges, edgesRead);
+    if (!ok && version < OldestScenarioVersion) {
         if (version == 0) {
             InitScenarioHeader();
             FormatClipped(ScenarioFileTitle, sizeof ScenarioFileTitle, "%s", "NEW.SCE");
@@ -416,62 +477,14 @@ int32_t ReadScenarioIntoLiveState(ByteSource& source, int32_t kind, const char* 
         SetBusyCursor(false);
         return 0;
     }
-
-    const bool standard = IsStandardLayoutSignature(image->header.signature);
-    const bool qenm = SignatureContains(image->header.signature, "QENM");
-    const bool savePart = kind == 1 || kind == 3;
-    ScenarioRefusal refusal = ScenarioRefusal::Damaged;
-    // What the reading found wrong, told with a refusal as damaged.
-    FileDamage damage = FileDamage::Unknown;
-    bool ok;
-    if (standard) {
-        SetSignature(image->header.signature, HugeSignature);
-        ok = LoadLegacyScenarioBody(file, *image, version, &damage);
-    } else {
-        const BodyContext context{version, BodyLayout::Huge, qenm};
-        ok = ReadBodyPieces(file, *image, context, FirstScenarioPiece, LastScenarioPiece, &damage);
-    }
-    if (ok && savePart) {
-        // Nothing after the scenario part: a scenario, not a saved game.
-        if (file.AtEnd()) refusal = ScenarioRefusal::ScenarioAsSavedGame;
-        const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
-        ok = ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece, &damage);
-    } else if (ok) {
-        // A scenario ends after its scenario part: a further byte makes it another kind of file.
-        ok = file.AtEnd();
-        if (!ok) {
-            // A whole save-game part after it: a saved game opened as a scenario. What a look at
-            // the bytes after it found is no damage of the scenario part.
-            const BodyContext context{version, standard ? BodyLayout::Standard : BodyLayout::Huge, qenm};
-            if (ReadBodyPieces(file, *image, context, FirstSavePiece, LastSavePiece) && file.AtEnd())
-                refusal = ScenarioRefusal::SavedGameAsScenario;
-        }
-        image->values.currentUnit = 0;
-    }
-    if (ok) {
-        ok = ConvertLoadedImage(*image, version, kind, standard, qenm);
-        if (!ok) damage = FileDamage::ValueOutOfRange;
-    }
     UndoSnapshotValid = 0;
     if (!ok) {
-        if (refusal == ScenarioRefusal::Damaged) refusal = DamagedFileRefusal(damage);
         ShowScenarioRefusal(path, refusal);
         ResetScenarioDefaults();
         SetBusyCursor(false);
         return 0;
     }
-    // The turn's weather-zone edges a saved game kept; a scenario starts its own at turn 0.
-    WeatherZoneEdgeState edges;
-    const WeatherZoneEdgesRead edgesRead =
-        savePart ? ReadWeatherZoneEdges(image->head, image->environment, image->values.mapMaxY,
-                                        image->calendar.currentTurn, edges)
-                 : WeatherZoneEdgesRead::Absent;
-    if (edgesRead == WeatherZoneEdgesRead::Damaged) {
-        ShowScenarioRefusal(path, ScenarioRefusal::Damaged);
-        ResetScenarioDefaults();
-        SetBusyCursor(false);
-        return 0;
-    }
+    const bool savePart = kind == 1 || kind == 3;
 
     ScenarioHeaderRecord& h = image->header;
     h.version = ScenarioFileVersion;
@@ -544,6 +557,20 @@ int32_t ReadScenarioIntoLiveState(ByteSource& source, int32_t kind, const char* 
 }
 
 }  // namespace
+
+ScenarioRefusal CheckScenarioFileReads(const char* path, int32_t kind) {
+    platform::File f = platform::Open(path ? path : "", platform::OpenMode::Read);
+    if (!f.Valid()) return ScenarioRefusal::CannotOpen;
+    FileSource source(f);
+    std::unique_ptr<ScenarioImage> image = NewScenarioImage();
+    CaptureLiveState(*image);
+    uint32_t version = 0;
+    ScenarioRefusal why = ScenarioRefusal::None;
+    WeatherZoneEdgeState edges;
+    WeatherZoneEdgesRead edgesRead = WeatherZoneEdgesRead::Absent;
+    ReadScenarioImage(source, kind, *image, version, why, edges, edgesRead);
+    return why;
+}
 
 int32_t LoadScenarioFromSource(ByteSource& source, int32_t kind, const char* path) {
     const int32_t loaded = ReadScenarioIntoLiveState(source, kind, path);

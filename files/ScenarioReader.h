@@ -48,6 +48,12 @@ int32_t LoadScenarioFile(const char* path, int32_t kind);
 // The same from an open stream; path names the file for the reload tracking (may be empty).
 int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path);
 
+// Reads the file as the load of the kind reads it, into memory only: the refusal the load would
+// tell (CannotOpen for a file that cannot be opened), None when it reads whole. Nothing is shown
+// and nothing of the scenario's tables changes (a saved game's kinds set its rule letters, as its
+// load sets them), so a caller can change the screen only for a file that will load.
+ScenarioRefusal CheckScenarioFileReads(const char* path, int32_t kind);
+
 // The steps of a load between reading and taking the tables, over the records of the extent:
 // the old-version conversions and the checks of everything used as an index (false when the file
 // names a force that does not exist), then, after the texts, the unit chain check: every unit with

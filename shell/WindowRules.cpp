@@ -79,6 +79,11 @@ bool OpenCommandLineFile(const CommandLineFile& file) {
     switch (file.kind) {
         case CommandLineFileKind::Scenario:
             if (ProbeScenarioFile(path, &why) == 0) return refused();
+            // The file is read whole before the client goes black and the editor takes the
+            // window: one refused while it is read (damaged in the middle, cut short) is told over
+            // the title, which is still there after the box.
+            why = CheckScenarioFileReads(path, 0);
+            if (why != ScenarioRefusal::None) return refused();
             ShellWindow().FillClientBlack();
             SetGraphicsFolders("");
             {

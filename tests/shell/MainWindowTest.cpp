@@ -18,6 +18,7 @@
 #include "gfx/OpenBox.h"
 #include "gfx/WindowToolkit.h"
 #include "mapview/ScreenFrame.h"
+#include "platform/posix/Files.h"
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
 #include "services/Widgets.h"
@@ -215,8 +216,13 @@ TEST_F(MainWindowTest, ADamagedPictureIsToldByItsFileWhenTheWindowCanShowABox) {
 
 // A damaged or empty file named on the command line, before the window has had its first paint: the
 // refusal's box stands over the title drawn first (the paint that follows does not cover it), and
-// once it is answered the title is whole again where the box stood.
+// once it is answered the title is whole again where the box stood. A scenario damaged in the
+// middle passes the first look and is refused while it is read: over the title too, not over the
+// editor's screen.
 TEST_F(MainWindowTest, ACommandLineFileRefusedBeforeTheFirstPaintIsSeenOverTheTitle) {
+    std::string middle;
+    ASSERT_TRUE(platform::ReadWholeFile(VD_SAMPLE_SCENARIO, middle));
+    for (size_t i = middle.size() / 2; i < middle.size() / 2 + 400; ++i) middle[i] = static_cast<char>(0x5A ^ i);
     CShellWidgets widgets;
     CWidgetServices& keptWidgets = WidgetServices();
     InstallWidgetServices(&widgets);
@@ -230,6 +236,7 @@ TEST_F(MainWindowTest, ACommandLineFileRefusedBeforeTheFirstPaintIsSeenOverTheTi
         {"damaged.sal", std::string(3000, 'Z'), CommandLineFileKind::SavedGame},
         {"damaged.pbl", std::string(40, '\1'), CommandLineFileKind::PbemFile},
         {"damaged.sce", "not a scenario at all", CommandLineFileKind::Scenario},
+        {"middle.sce", middle, CommandLineFileKind::Scenario},
     };
     constexpr platform::WParam LookTimer = 81;
     Rect box{};

@@ -433,7 +433,8 @@ TEST_F(ShellRulesTest, AFileThatFailsItsProbeLeavesTheEntryScreen) {
 // A damaged file named on the command line is told by name and why, and the program stays on the
 // entry screen: a scenario whose first 400 bytes are damaged, a saved game cut to 1,000 bytes; and
 // files that pass the probe and are refused while they are read (damaged in the middle, cut after
-// half), told while the title is still on the window: nothing was blacked out for them.
+// half), told while the title is still on the window: nothing was blacked out for them and the
+// editor did not take the window for a scenario.
 TEST_F(ShellRulesTest, ADamagedFileNamedOnTheCommandLineIsToldByNameAndWhy) {
     ScratchFolder folder;
     std::string sample;
@@ -459,6 +460,10 @@ TEST_F(ShellRulesTest, ADamagedFileNamedOnTheCommandLineIsToldByNameAndWhy) {
         {"turn 6.pbl", sample.substr(0, sample.size() / 2), CommandLineFileKind::PbemFile,
          "turn 6.pbl|is damaged.|It ends early."},
         {"turn 7.sal", middle, CommandLineFileKind::SavedGame, "turn 7.sal|is damaged.|A block of it|does not decode."},
+        {"Harlow Road 2.sce", sample.substr(0, sample.size() / 2), CommandLineFileKind::Scenario,
+         "Harlow Road 2.sce|is damaged.|It ends early."},
+        {"Harlow Road 3.sce", middle, CommandLineFileKind::Scenario,
+         "Harlow Road 3.sce|is damaged.|A block of it|does not decode."},
     };
     for (const auto& c : cases) {
         InstallHeadlessServices();
