@@ -101,9 +101,16 @@ void DrawNeighbourPane(int slot) {
     DrawNeighbourStack(slot);
 }
 
+// An area's label, centred at its place in the frame's inside, above the first row the area
+// draws in: a longer translation steps its face down there, never crossing the frame into the next area.
+void DrawAreaLabel(const ScreenRect& area, const char* label) {
+    const int32_t top = P.y0 + 28 - gfx::TextInkAbove;
+    gfx::DrawTextInBox(label, {area.x + 4, top, area.width - 8, P.y0 + 40 - top}, FontMedium, 0, gfx::TextAlign::Centre);
+}
+
 void DrawSupportIcons() {
     gfx::DrawFramedBox(P.support, 1);
-    gfx::DrawCentredText(Text(TextId::Support), P.support.x + P.support.width / 2, P.y0 + 28, FontMedium);
+    DrawAreaLabel(P.support, Text(TextId::Support));
     for (int i = 0; i < S().SupportCount && i < PlanSupportSlots; ++i) {
         const int32_t entry = S().SupportList[i];
         const uint32_t unit = static_cast<uint32_t>(entry < 0 ? -entry : entry);
@@ -125,10 +132,13 @@ void DrawTargetPane(bool noPresent) {
     if (!noPresent) gfx::PresentRect({t.x - 4, t.y - 3, t.width, t.height});
 }
 
+// The pane's two lines share the inside of its frame, one half each, centred: a longer
+// translation steps its face down to its half, never out past the frame onto the buttons.
 void DrawEstimatePane(const ScreenRect& r, const std::string& first, const std::string& second) {
     gfx::DrawFramedBox(r, 1);
-    gfx::DrawCentredText(first.c_str(), r.x + r.width / 2, r.y + 5, FontMedium);
-    gfx::DrawCentredText(second.c_str(), r.x + r.width / 2, r.y + 15, FontMedium);
+    const int32_t half = (r.height - 8) / 2;
+    gfx::DrawTextInBox(first.c_str(), {r.x + 4, r.y + 4, r.width - 8, half}, FontMedium, 0, gfx::TextAlign::Centre);
+    gfx::DrawTextInBox(second.c_str(), {r.x + 4, r.y + 4 + half, r.width - 8, half}, FontMedium, 0, gfx::TextAlign::Centre);
 }
 
 void DrawEstimatePanes() {
@@ -165,7 +175,7 @@ void DrawCombatPlan(bool moveCursor) {
     OpenReportPanel(Panel, title.c_str(), 612, 412, moveCursor);
     LayOut();
     gfx::DrawFramedBox(P.time, 1);
-    gfx::DrawCentredText(Text(TextId::TimeExpended), P.time.x + P.time.width / 2, P.y0 + 28, FontMedium);
+    DrawAreaLabel(P.time, Text(TextId::TimeExpended));
     CollectNeighbourHexes();
     for (int slot = 0; slot < PlanNeighbourSlots; ++slot) DrawNeighbourPane(slot);
     BuildSupportList(true);

@@ -81,6 +81,7 @@ void CRecordingToolkit::Ink(const std::string& text, const std::string& line, Sc
     if (box) {
         // Under a clip only the part of the box inside it is drawn on (a map cell at the view's edge).
         drawn.box = clipped_ ? Intersection(*box, clip_) : *box;
+        drawn.boxGiven = true;
     } else {
         drawn.box = drawn.panel;
         // The innermost holder is the one drawn last: frames are drawn inside the panel, buttons

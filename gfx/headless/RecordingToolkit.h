@@ -50,6 +50,7 @@ struct DrawnInk {
     ScreenRect ink;
     ScreenRect box;
     ScreenRect panel;
+    bool boxGiven = false;  // the box was the drawing's own, not the holder found around the ink
 };
 
 class CRecordingToolkit : public CToolkit {

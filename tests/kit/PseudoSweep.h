@@ -261,11 +261,19 @@ inline std::vector<std::string> ScenarioDataNames() {
 
 // Each shown text with a word outside the pseudo marks and the data names is a failure naming
 // the screen and the text (each once).
+// A heading cut from a header laid out in blanks stands in the table as a piece of that header.
+inline bool PieceOfALocalisedText(const std::string& text) {
+    if (text.size() < 4) return false;
+    for (int id = 0; id < LocalisedTextCount; ++id)
+        if (std::strstr(Text(id), text.c_str()) != nullptr) return true;
+    return false;
+}
+
 inline void ExpectPseudoOrData(const std::string& screen, const std::vector<std::string>& shown,
                                const std::vector<std::string>& names) {
     std::set<std::string> listed;
     for (const std::string& text : shown)
-        if (!Unexplained(text, names).empty() && listed.insert(text).second)
+        if (!Unexplained(text, names).empty() && !PieceOfALocalisedText(text) && listed.insert(text).second)
             ADD_FAILURE() << screen << ": \"" << text << "\"";
 }
 
@@ -295,7 +303,8 @@ inline bool Within(ScreenRect inner, ScreenRect outer) {
 }
 
 // Every text the screen drew since ForgetShown: its ink inside its box, its box inside its panel,
-// and no two texts on screen together with overlapping inks. Each failure names the screen and the
+// a text placed at a point over no framed box or button it does not stand inside, and no two texts on screen together with
+// overlapping inks. Each failure names the screen and the
 // text (with its id when the table holds it whole), once.
 inline void ExpectTextsFitTheirBoxes(const std::string& screen, const gfx::CRecordingToolkit& toolkit) {
     std::set<std::string> listed;
@@ -308,6 +317,21 @@ inline void ExpectTextsFitTheirBoxes(const std::string& screen, const gfx::CReco
         else if (!Within(ink.box, ink.panel))
             fail(Described(ink) + " has its box " + Spelled(ink.box) + " past its panel " + Spelled(ink.panel));
     }
+    // A text placed at a point (its box not its own) that reaches onto a framed box or a button it
+    // is not inside runs over that frame or face; a text given a box is held to that box above.
+    std::vector<ScreenRect> frames;
+    for (const auto& c : toolkit.calls) {
+        if (c.name == "DrawFramedBox") frames.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
+        if (c.name == "DrawButton") frames.push_back({c.args[0], c.args[1], 25, 25});
+    }
+    for (const gfx::DrawnInk& ink : toolkit.inks)
+        for (const ScreenRect& f : frames) {
+            if (ink.boxGiven) break;
+            const bool meets = ink.ink.x < f.x + f.width && f.x < ink.ink.x + ink.ink.width && ink.ink.y < f.y + f.height &&
+                               f.y < ink.ink.y + ink.ink.height;
+            if (meets && !Within(ink.ink, {f.x + 4, f.y + 4, f.width - 8, f.height - 8}))
+                fail(Described(ink) + " inks " + Spelled(ink.ink) + " over the frame of " + Spelled(f));
+        }
     for (const auto& [a, b] : toolkit.touching)
         fail(Described(toolkit.inks[a]) + " at " + Spelled(toolkit.inks[a].ink) + " and " + Described(toolkit.inks[b]) +
              " at " + Spelled(toolkit.inks[b].ink) + " overlap");

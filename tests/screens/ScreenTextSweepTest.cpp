@@ -14,7 +14,14 @@
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "engine/combat/CombatInventory.h"
+#include "engine/combat/CombatLog.h"
+#include "engine/moves/CombatPlanning.h"
+#include "screens/CombatReports.h"
+#include "state/CombatReport.h"
+#include "state/LocationText.h"
 #include "state/UnitTable.h"
 #include "tests/kit/PseudoSweep.h"
 #include "tests/kit/ReportScreenKit.h"
@@ -31,7 +38,41 @@ protected:
         AddUnit("force=0 type=10 formation=0 at=3,2 rifles=30 trucks=10 name=Alder");
         AddUnit("force=0 type=10 formation=0 at=4,2 rifles=20 name=Birch");
         AddUnit("force=1 type=10 formation=1 at=9,2 rifles=25 name=Cedar");
+        // The enemy next to Alder, whom Alder's attack is planned on, and a mortar that may support it.
+        AddUnit("force=1 type=10 formation=1 at=3,3 rifles=15 name=Dogwood");
+        AddUnit("force=0 type=30 formation=0 at=1,1 mortars=6 trucks=6 name=Elm");
         CurrentUnit = 0;
+        CurrentForce = 0;
+        // The equipment each force engaged and lost in Alder's battle on Dogwood.
+        ResetBattleLossCounts();
+        for (int force = 0; force < 2; ++force) {
+            AddEngagedItems(force, UnitTable[0].EQUIPMENT[0].ItemId, 30);
+            AddDisabledItems(force, UnitTable[0].EQUIPMENT[0].ItemId, 7);
+            AddEngagedItems(force, UnitTable[0].EQUIPMENT[1].ItemId, 10);
+        }
+    }
+
+    // The battle's news line, which titles its reports.
+    static std::string BattleNews() {
+        return CombatText("%s %s %s.", ForcePhrase(0).c_str(), Text(TextId::AttackLocation), FormatLocation(3, 3).c_str());
+    }
+    // The lines of the combat report as the battle writes them, in the language in use.
+    static void WriteBattleLines() {
+        ClearCombatReport();
+        const std::string where = FormatLocation(3, 3).c_str();
+        const std::vector<std::string> lines = {
+            BattleNews(),
+            CombatText("%s %s.", UnitLabel(0).c_str(), Text(TextId::EntersTheBattle)),
+            CombatText("%s %s.", UnitLabel(4).c_str(), Text(TextId::BombardsTheTarget)),
+            CombatText("%s %s.", UnitLabel(3).c_str(), Text(TextId::Retreats)),
+            CombatText("%s %s.", UnitLabel(3).c_str(), Text(TextId::Evaporates)),
+            CombatText("%s %s %s.", ForcePhrase(1).c_str(), Text(TextId::SuccessfullyDefendLocation), where.c_str()),
+            CombatText("%s %s %s.", ForcePhrase(0).c_str(), Text(TextId::AdvanceOnLocation), where.c_str()),
+            CombatText("%s %s %d%%", ForcePhrase(0).c_str(), Text(TextId::ApproximateEquipmentAndPersonnelLosses), 12),
+            CombatText("%s %s %d%%", ForcePhrase(1).c_str(), Text(TextId::ApproximateEquipmentAndPersonnelLosses), 47),
+            CombatText("%d %s.", 1, Text(TextId::AssaultsHaveBeenResolved)),
+        };
+        for (size_t i = 0; i < lines.size(); ++i) AddCombatReportLine(lines[i].c_str(), i % 3 == 0);
     }
 
     struct Screen {
@@ -58,6 +99,14 @@ protected:
             {"scenario briefing", [](CReportScreens& s) { s.OpenScenarioBriefing("Sweep"); }},
             {"end of scenario", [](CReportScreens& s) { s.OpenEndOfScenario(); }},
             {"weapon system sheet", [](CReportScreens& s) { s.RunWeaponSystemInfo(UnitTable[0].EQUIPMENT[0].ItemId); }},
+            {"combat planning dialog", [](CReportScreens& s) { s.RunCombatPlanningDialog(0, 3, 3, true); }},
+            // The combat report drawn after a battle, and the loss report in both its views.
+            {"combat report", [](CReportScreens& s) {
+                 WriteBattleLines();
+                 s.ShowNewsReport(3, 3, BattleNews().c_str());
+             }},
+            {"loss report of the attacker", [](CReportScreens&) { RunLossReportScreen(0, 3, 3, BattleNews().c_str()); }},
+            {"loss report of the defender", [](CReportScreens&) { RunLossReportScreen(1, 3, 3, BattleNews().c_str()); }},
             {"set environment", [](CReportScreens& s) {
                  AppMode = ModeScenarioEditor;
                  s.OpenSetEnvironment();
