@@ -1,9 +1,12 @@
 // The report screens' frame.
 #include "screens/ReportFrame.h"
 
+#include "core/Utf8.h"
+
 #include <algorithm>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "gfx/Blitting.h"
 #include "gfx/Buttons.h"
 #include "gfx/DrawingSurface.h"
@@ -129,7 +132,11 @@ std::vector<BlankLaidHeading> HeadingsLaidOutInBlanks(const std::string& header,
         size_t stop = i;
         while (stop < header.size() && !(header[stop] == ' ' && (stop + 1 == header.size() || header[stop + 1] == ' ')))
             ++stop;
-        if (stop > i) headings.push_back({header.substr(i, stop - i), x + 8 * static_cast<int32_t>(i), end});
+        // At the place of its first character, not byte: a translation's accented letters take
+        // two bytes or more, and would push the later headings off their columns.
+        if (stop > i)
+            headings.push_back({header.substr(i, stop - i),
+                                x + 8 * static_cast<int32_t>(Utf8Length(header.substr(0, i).c_str())), end});
         i = stop;
     }
     for (size_t h = 0; h + 1 < headings.size(); ++h) headings[h].right = std::min(end, headings[h + 1].left - 2);

@@ -16,6 +16,7 @@
 #include "core/ProgramState.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "core/Utf8.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatLog.h"
 #include "engine/moves/CombatPlanning.h"
@@ -150,6 +151,28 @@ TEST_F(ScreenTextSweepTest, InEnglishEveryTextFitsItsBox) {
         Sweep(screen);
         ExpectTextsFitTheirBoxes(screen.name, toolkit_);
     }
+}
+
+// The loss report's header under the pseudo language: each heading over its column whole, in a
+// face at most a quarter smaller than the kind's own (8 pixels a character), where its first
+// character falls (not its first byte, which accented letters push right, squeezing the counts'
+// headings into a third of their room).
+TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageTheLossReportHeadingsAreWhole) {
+    const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+    ASSERT_TRUE(pseudo.InUse());
+    ForgetShown(toolkit_);
+    Char(27);
+    RunLossReportScreen(1, 3, 3, BattleNews().c_str());
+    const std::string header = Text(TextId::EquipmentEngagedDisabledReplacements);
+    int headings = 0;
+    for (const gfx::DrawnInk& ink : toolkit_.inks)
+        if (header.find(ink.text) != std::string::npos) {
+            ++headings;
+            EXPECT_EQ(ink.line, ink.text) << "the heading is drawn whole";
+            EXPECT_GE(4 * ink.ink.width, 3 * 8 * static_cast<int32_t>(Utf8Length(ink.text.c_str())))
+                << ink.text << " keeps a face at most a quarter smaller than its own";
+        }
+    EXPECT_EQ(headings, 3) << "equipment, the two counts' pair and replacements";
 }
 
 TEST_F(ScreenTextSweepTest, EveryTextIdTheScreensMeetHasAnEnglishWording) {
