@@ -12,7 +12,7 @@
 
 void CEditorScreens::ShowSetCalendarButton(int32_t button) {
     if (button < 0 || button >= SetCalendarButtonCount) return;
-    DrawSetCalendarButton(button, true);
+    RedrawSetCalendarButtons(button);
     DrawSetCalendarStatus(true);
 }
 

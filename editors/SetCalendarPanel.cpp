@@ -1,6 +1,10 @@
 // The "Set Calendar" panel.
 #include "editors/SetCalendarPanel.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "editors/EditorLoop.h"
@@ -17,17 +21,52 @@ bool SetCalendarOpen = false;
 
 namespace {
 editors::HelpLines g_calendarHelp;
+// The width the column was drawn at.
+int32_t g_columnWidth = 0;
+}  // namespace
+
+namespace {
+// The seven labels as they read now: the column's buttons share their width and their face.
+std::vector<std::string> SetCalendarLabels() {
+    std::vector<std::string> labels;
+    for (int b = 0; b < SetCalendarButtonCount; ++b) labels.emplace_back(SetCalendarButtonText(b).c_str());
+    return labels;
+}
+// The column is as wide as its labels need, up to the panel's width less its frame and margins.
+int32_t SetCalendarButtonWidth(const std::vector<std::string>& labels) {
+    return gfx::TextButtonSetWidth(labels, SetCalendarPanel.width - 40);
+}
 }  // namespace
 
 ScreenRect SetCalendarButtonRect(int button) {
-    return ScreenRect{SetCalendarPanel.x + (SetCalendarPanel.width - 136) / 2, SetCalendarPanel.y + 60 + 30 * button, 136,
-                      17};
+    const int32_t width = SetCalendarButtonWidth(SetCalendarLabels());
+    return ScreenRect{SetCalendarPanel.x + (SetCalendarPanel.width - width) / 2, SetCalendarPanel.y + 60 + 30 * button,
+                      width, 17};
 }
 
 void DrawSetCalendarButton(int button, bool present) {
-    const ScreenRect r = SetCalendarButtonRect(button);
-    gfx::DrawTextButton(r.x, r.y, SetCalendarButtonText(button).c_str(), 0);
+    const std::vector<std::string> labels = SetCalendarLabels();
+    const int32_t width = SetCalendarButtonWidth(labels);
+    const ScreenRect r{SetCalendarPanel.x + (SetCalendarPanel.width - width) / 2, SetCalendarPanel.y + 60 + 30 * button,
+                       width, 17};
+    gfx::DrawTextButtonOfSet(r.x, r.y, width, labels[static_cast<size_t>(button)].c_str(), 0, labels);
     if (present) gfx::PresentRect(r);
+}
+
+void RedrawSetCalendarButtons(int button) {
+    const std::vector<std::string> labels = SetCalendarLabels();
+    const int32_t width = SetCalendarButtonWidth(labels);
+    // A column that changes its width leaves nothing of the old faces beside the new ones.
+    if (width != g_columnWidth) {
+        const int32_t widest = std::max(width, g_columnWidth);
+        gfx::ClearRectToBackground(ScreenRect{SetCalendarPanel.x + (SetCalendarPanel.width - widest) / 2,
+                                              SetCalendarPanel.y + 60, widest, 30 * (SetCalendarButtonCount - 1) + 17});
+        g_columnWidth = width;
+    }
+    // The changed label may change the face every label of the column shares.
+    DrawSetCalendarButton(button, true);
+    for (int b = 0; b < SetCalendarButtonCount; ++b)
+        if (b != button) DrawSetCalendarButton(b, true);
 }
 
 void DrawSetCalendarStatus(bool clearFirst) {
@@ -81,6 +120,7 @@ void RunSetCalendarPanelLoop() {
 
 void RunSetCalendar() {
     SetCalendarPanel = gfx::LabelWithHelp(Text(TextId::SetCalendar), 632, 434, true, true);
+    g_columnWidth = SetCalendarButtonWidth(SetCalendarLabels());
     for (int b = 0; b < SetCalendarButtonCount; ++b) DrawSetCalendarButton(b, false);
     DrawSetCalendarStatus(false);
     gfx::PresentRect(SetCalendarPanel);

@@ -9,10 +9,14 @@
 extern ScreenRect SetCalendarPanel;
 // True while the panel runs (for the end-to-end state file).
 extern bool SetCalendarOpen;
-// One column of 136 x 17 buttons in the middle of the panel, 30 pixels apart from 60 below its top.
+// One column of buttons 17 high in the middle of the panel, 30 pixels apart from 60 below its top:
+// 136 wide, or 264 where a label would step its face down in 136. The seven labels share one face.
 ScreenRect SetCalendarButtonRect(int button);
 // The button with its text, presented when asked.
 void DrawSetCalendarButton(int button, bool present);
+// After a change of the button's text: the button, and the rest of the column, whose width and
+// face follow every label, drawn again and presented.
+void RedrawSetCalendarButtons(int button);
 // The three status lines at (x + 20, y + 290), 16 pixels apart, in the small font; redrawn lines
 // are cleared first (the strip 40 pixels narrower than the panel, 48 high) and shown.
 void DrawSetCalendarStatus(bool clearFirst);

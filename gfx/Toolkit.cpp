@@ -28,6 +28,21 @@ int32_t FramedPanelWidth(const char* title, int32_t width, int32_t maxWidth) {
     return std::min(std::max(forTitle, std::min(width, maxWidth)), maxWidth);
 }
 
+int32_t SharedLabelFace(const std::vector<std::string>& labels, int32_t faceWidth, const CFaceMeasure& faces) {
+    int32_t shared = 0;
+    for (const std::string& label : labels) {
+        if (label.empty()) continue;
+        shared = std::max(shared, FitTextToBox(label, TextButtonLabelBox(0, 0, faceWidth), TextAlign::Centre, faces).face);
+    }
+    return shared;
+}
+
+int32_t TextButtonSetWidthOf(const std::vector<std::string>& labels, int32_t room, const CFaceMeasure& faces) {
+    constexpr int32_t narrow = 136, wide = 264;
+    if (room < wide || SharedLabelFace(labels, narrow, faces) == 0) return narrow;
+    return wide;
+}
+
 int32_t CToolkit::DrawMaskedSpriteStack(int32_t width, int32_t height, int32_t x, int32_t y, const SpriteLayer* layers,
                                         int32_t count, int32_t) {
     for (int32_t i = 0; i < count; ++i)

@@ -5,6 +5,8 @@
 // the screens only through services/, and the screens draw here.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "gfx/TextFitting.h"
 #include "services/ScreenTypes.h"
@@ -115,6 +117,14 @@ public:
     // The pressed face of a 25 x 25 button, straight on the window (shown while it is held).
     virtual void DrawButtonPressedImage(int32_t x, int32_t y) = 0;
     virtual void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) = 0;  // 136 x 17
+    // The buttons of one row or column share one face for their labels. The width their faces
+    // take: 136, or the double-wide 264 where room allows it and a label would step the face
+    // down in 136 (the box takes the room before the face shrinks).
+    virtual int32_t TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) = 0;
+    // One button of the set, its face faceWidth wide (136 or 264) and its label in the face in
+    // which every label of the set fits (SharedLabelFace); not presented.
+    virtual void DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const char* text, int32_t state,
+                                     const std::vector<std::string>& labels) = 0;
     virtual void DrawMapOptionButton(MapOptionButton button, int32_t state) = 0;
     // The side panel's dial in one of its states 0..5 (other states draw nothing).
     virtual void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) = 0;
@@ -248,6 +258,33 @@ inline void DrawButtonPressedImage(int32_t x, int32_t y) { Toolkit().DrawButtonP
 inline void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) {
     Toolkit().DrawTextButton(x, y, text, state);
 }
+inline int32_t TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) {
+    return Toolkit().TextButtonSetWidth(labels, room);
+}
+inline void DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const char* text, int32_t state,
+                                const std::vector<std::string>& labels) {
+    Toolkit().DrawTextButtonOfSet(x, y, faceWidth, text, state, labels);
+}
+// The faces of another measure from its face first on: a text fitted in them starts no larger
+// than that face (the face a set of labels shares).
+class CFacesFrom : public CFaceMeasure {
+public:
+    CFacesFrom(const CFaceMeasure& faces, int32_t first) : faces_(faces), first_(first) {}
+    int32_t FaceCount() const override { return faces_.FaceCount() - first_; }
+    int32_t FaceEm(int32_t face) const override { return faces_.FaceEm(first_ + face); }
+    int32_t InkWidth(const std::string& text, int32_t face) const override { return faces_.InkWidth(text, first_ + face); }
+    int32_t InkRows(int32_t face) const override { return faces_.InkRows(first_ + face); }
+
+private:
+    const CFaceMeasure& faces_;
+    int32_t first_;
+};
+// The face the labels of a set of text buttons faceWidth wide share: the largest in which each
+// fits its button's label box whole, or the smallest face where one fits in none.
+int32_t SharedLabelFace(const std::vector<std::string>& labels, int32_t faceWidth, const CFaceMeasure& faces);
+// The width of a set's faces by that face: the double-wide where 136 steps the face down and the
+// room (the width the set may take) holds it.
+int32_t TextButtonSetWidthOf(const std::vector<std::string>& labels, int32_t room, const CFaceMeasure& faces);
 inline void DrawMapOptionButton(MapOptionButton button, int32_t state) { Toolkit().DrawMapOptionButton(button, state); }
 inline void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) {
     Toolkit().DrawPanelIndicator(state, committedTenths, noPresent);

@@ -119,6 +119,28 @@ void CWindowToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, int3
     screen::DrawTextButton(x, y, face, text, 0, false);
 }
 
+int32_t CWindowToolkit::TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) {
+    return TextButtonSetWidthOf(labels, room, screen::CFontRecordFaces(screen::MediumFontRecord));
+}
+
+void CWindowToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const char* text, int32_t state,
+                                         const std::vector<std::string>& labels) {
+    const int32_t face = state >= 0 && state < sheet::TextButtonFaceCount ? state : sheet::TextFaceNormal;
+    const bool wide = faceWidth >= sheet::DoubleWideTextButtonWidth;
+    if (wide) screen::DrawDoubleWideTextButton(x, y, face, "", 0, true);
+    else screen::DrawTextButton(x, y, face, "", 0, true);
+    if (!text || !*text) return;
+    // The label fitted from the face the whole set shares, drawn as the button's own label is.
+    const screen::CFontRecordFaces faces(screen::MediumFontRecord);
+    const int32_t first = SharedLabelFace(labels, wide ? sheet::DoubleWideTextButtonWidth : sheet::TextButtonWidth, faces);
+    const CFacesFrom shared(faces, first);
+    const ScreenRect box = TextButtonLabelBox(x, y, wide ? sheet::DoubleWideTextButtonWidth : sheet::TextButtonWidth);
+    const FittedText fitted = FitTextToBox(text, box, TextAlign::Centre, shared);
+    screen::FontRecord& record = faces.Face(first + fitted.face);
+    const int32_t top = faces.InkTop(first + fitted.face);
+    for (const FittedLine& line : fitted.lines) screen::DrawTextAt(record, line.text.c_str(), 0, line.x, line.y - top);
+}
+
 void CWindowToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {
     using screen::ViewOption;
     ViewOption option = ViewOption::Grid;

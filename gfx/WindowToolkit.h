@@ -43,6 +43,9 @@ public:
     // State s draws face s of the text button sheet (0 normal, 1 pressed, 2 marked ...); a state
     // outside the sheet's faces draws the normal face.
     void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;
+    int32_t TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) override;
+    void DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const char* text, int32_t state,
+                             const std::vector<std::string>& labels) override;
     // The option's button showing value state.
     void DrawMapOptionButton(MapOptionButton button, int32_t state) override;
     void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) override;

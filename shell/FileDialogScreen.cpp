@@ -41,6 +41,8 @@ std::string NamedFileMessage(const std::string& path, const char* text) {
 }
 
 constexpr int32_t FolderLineChars = 52;
+// The "File name:" label's left edge in the panel, and the room between it and the typed name.
+constexpr int32_t NameLabelLeft = 16, NameLabelGap = 8;
 
 class CDialog {
 public:
@@ -134,7 +136,13 @@ private:
         DrawRows();
         screen::DrawButton(l.ScrollX(), l.ScrollUpY(), 10, false, true);
         screen::DrawButton(l.ScrollX(), l.ScrollDownY(), 11, false, true);
-        screen::DrawTextAt(screen::MediumFontRecord, Text(TextId::FileName), 2, l.x + 16, l.NameY());
+        const char* label = Text(TextId::FileName);
+        const int32_t room = l.nameLeft - NameLabelLeft - NameLabelGap;
+        if (screen::TextWidth(screen::MediumFontRecord, label).width <= room)
+            screen::DrawTextAt(screen::MediumFontRecord, label, 2, l.x + NameLabelLeft, l.NameY());
+        else
+            screen::DrawTextInBox(screen::MediumFontRecord, label, ScreenRect{l.x + NameLabelLeft, l.NameY() - 2, room, 15}, 2,
+                                  gfx::TextAlign::Left);
         DrawName();
         screen::DrawTextButton(l.OkX(), l.ButtonsY(), 0, request_.save ? Text(TextId::Save) : Text(TextId::Open_1158), 0, true);
         screen::DrawTextButton(l.CancelX(), l.ButtonsY(), 0, Text(TextId::Cancel), 0, true);
@@ -162,7 +170,8 @@ private:
     }
     void DrawName() {
         const FileDialogLayout& l = layout_;
-        screen::ClearRectToBackground(l.NameX() - 2, l.NameY() - 2, l.x + l.width - 14 - l.NameX(), 13, true);
+        const ScreenRect box = l.NameBox();
+        screen::ClearRectToBackground(box.x, box.y, box.width, box.height, true);
         std::string shown = model_.Name() + "_";
         // The end of a long name stays in view.
         const size_t most = static_cast<size_t>((l.x + l.width - 20 - l.NameX()) / 8);
@@ -311,6 +320,10 @@ FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeig
     FileDialogLayout l;
     l.x = (clientWidth - l.width) / 2;
     l.y = (clientHeight - l.height) / 2;
+    // A translation's longer label pushes the typed name right, as far as the name keeps half the
+    // panel; a label longer still is fitted to what is left of it.
+    const int32_t label = screen::TextWidth(screen::MediumFontRecord, Text(TextId::FileName)).width;
+    l.nameLeft = std::clamp(NameLabelLeft + label + NameLabelGap, l.nameLeft, l.width / 2);
     return l;
 }
 

@@ -23,8 +23,12 @@ struct FileDialogLayout {
     int32_t ScrollX() const { return x + 560; }
     int32_t ScrollUpY() const { return y + 46; }
     int32_t ScrollDownY() const { return y + 304; }
-    int32_t NameX() const { return x + 104; }
+    // The typed name starts nameLeft in, 8 past the end of the "File name:" label (104 at least).
+    int32_t nameLeft = 104;
+    int32_t NameX() const { return x + nameLeft; }
     int32_t NameY() const { return y + 342; }
+    // The entry box the typed name is drawn in, cleared before each drawing.
+    ScreenRect NameBox() const { return {NameX() - 2, NameY() - 2, x + width - 14 - NameX(), 13}; }
     int32_t OkX() const { return x + width / 2 - 144; }
     int32_t CancelX() const { return x + width / 2 + 8; }
     int32_t ButtonsY() const { return y + 366; }
@@ -38,7 +42,7 @@ struct FileDialogLayout {
         return {RowX(column), RowY(row), sheet::DoubleWideTextButtonWidth, sheet::TextButtonHeight};
     }
 };
-// The panel centred in the client area.
+// The panel centred in the client area; the typed name placed after the label in the medium font.
 FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeight);
 
 enum FileDialogHitKind : int32_t {

@@ -230,6 +230,23 @@ void CRecordingToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, i
     for (const FittedLine& line : fitted.lines)
         Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face);
 }
+int32_t CRecordingToolkit::TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) {
+    return TextButtonSetWidthOf(labels, room, CModelFaces(FontMedium));
+}
+void CRecordingToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const char* text, int32_t state,
+                                            const std::vector<std::string>& labels) {
+    Record("DrawTextButtonOfSet", text, {x, y, faceWidth, state});
+    const ScreenRect face{x, y, faceWidth, 17};
+    Cover(face);
+    const std::string t = text ? text : "";
+    const CModelFaces faces(FontMedium);
+    const int32_t first = SharedLabelFace(labels, faceWidth, faces);
+    const FittedText fitted = FitTextToBox(t, TextButtonLabelBox(x, y, faceWidth), TextAlign::Centre, CFacesFrom(faces, first));
+    for (const FittedLine& line : fitted.lines) {
+        Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, first + fitted.face});
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face);
+    }
+}
 void CRecordingToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {
     Record("DrawMapOptionButton", nullptr, {static_cast<int32_t>(button), state});
 }

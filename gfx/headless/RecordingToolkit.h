@@ -89,6 +89,9 @@ public:
     void DrawButtonHoverImage(int32_t x, int32_t y, int32_t image) override;
     void DrawButtonPressedImage(int32_t x, int32_t y) override;
     void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;
+    int32_t TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) override;
+    void DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const char* text, int32_t state,
+                             const std::vector<std::string>& labels) override;
     void DrawMapOptionButton(MapOptionButton button, int32_t state) override;
     void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) override;
     bool LoadScreenPicture(const char* name) override;

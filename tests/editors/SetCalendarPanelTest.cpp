@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@
 #include "state/Calendar.h"
 #include "engine/editing/SetCalendarClicks.h"
 #include "tests/editors/EditorScreenKit.h"
+#include "tests/kit/PseudoSweep.h"
 #include "tests/kit/ScreenKit.h"
 
 namespace {
+
+using pseudosweep::PseudoLanguageFile;
 
 class SetCalendarPanelTest : public EditorScreenTest {};
 
@@ -30,14 +34,15 @@ TEST_F(SetCalendarPanelTest, OpensRunsAndRestores) {
     EXPECT_EQ(SetCalendarPanel.width, 632);
     EXPECT_EQ(SetCalendarPanel.height, 434);
 
-    const auto buttons = toolkit_.Named("DrawTextButton");
+    // The English labels fit 136-pixel faces in the font's own face.
+    const auto buttons = toolkit_.Named("DrawTextButtonOfSet");
     ASSERT_EQ(buttons.size(), static_cast<size_t>(SetCalendarButtonCount));
     EXPECT_EQ(buttons[0].text, "Full week turns");
-    EXPECT_EQ(buttons[0].args, (Args{248, 60, 0}));
+    EXPECT_EQ(buttons[0].args, (Args{248, 60, 136, 0}));
     EXPECT_EQ(buttons[4].text, "Start year: 1940");
-    EXPECT_EQ(buttons[4].args, (Args{248, 180, 0}));
+    EXPECT_EQ(buttons[4].args, (Args{248, 180, 136, 0}));
     EXPECT_EQ(buttons[6].text, "Exit");
-    EXPECT_EQ(buttons[6].args, (Args{248, 240, 0}));
+    EXPECT_EQ(buttons[6].args, (Args{248, 240, 136, 0}));
 
     // The three status lines, each fitted to its third of the strip they are cleared in.
     const auto status = toolkit_.Named("DrawTextInBox");
@@ -64,12 +69,13 @@ TEST_F(SetCalendarPanelTest, AClickRedrawsItsButtonAndTheStatusLines) {
     toolkit_.calls.clear();
     Headless().numberAnswers = {25};
     EXPECT_FALSE(ClickSetCalendarButton(5));  // last turn 25
-    const auto buttons = toolkit_.Named("DrawTextButton");
-    ASSERT_EQ(buttons.size(), 1u);
+    // The clicked button first, then the rest of the column, whose face follows every label.
+    const auto buttons = toolkit_.Named("DrawTextButtonOfSet");
+    ASSERT_EQ(buttons.size(), static_cast<size_t>(SetCalendarButtonCount));
     EXPECT_EQ(buttons[0].text, "Last turn: 25");
-    EXPECT_EQ(buttons[0].args, (Args{248, 210, 0}));
+    EXPECT_EQ(buttons[0].args, (Args{248, 210, 136, 0}));
     EXPECT_EQ(toolkit_.Named("PresentRect")[0].args, (Args{248, 210, 136, 17}));
-    // The old status lines are cleared before the new ones are written.
+    // The old status lines are cleared before the new ones are written (the column kept its width).
     EXPECT_EQ(toolkit_.Named("ClearRectToBackground")[0].args, (Args{20, 290, 592, 48}));
     const auto status = toolkit_.Named("DrawTextInBox");
     ASSERT_EQ(status.size(), 3u);
@@ -83,6 +89,64 @@ TEST_F(SetCalendarPanelTest, AClickRedrawsItsButtonAndTheStatusLines) {
     toolkit_.calls.clear();
     EXPECT_TRUE(ClickSetCalendarButton(SetCalendarExitButton));
     EXPECT_TRUE(toolkit_.calls.empty());
+}
+
+// The seven labels, in English and under the pseudo language, with a start year and a last turn
+// of many figures: on the mostly empty panel the column takes the width its labels need before a
+// face steps down, every label is drawn in the font's own face (one face for the column), inside
+// its button and the panel, and no button covers the status lines. After a click that makes a
+// label longer, the column is drawn again in one face.
+TEST_F(SetCalendarPanelTest, TheColumnsLabelsShareTheFontsOwnFaceInEveryLanguage) {
+    const int32_t ownFaceRows = gfx::CModelFaces(FontMedium).InkRows(0);
+    for (const bool pseudoLanguage : {false, true}) {
+        std::unique_ptr<PseudoLanguageFile> pseudo;
+        if (pseudoLanguage) {
+            pseudo = std::make_unique<PseudoLanguageFile>(VD_PSEUDO_LANG);
+            ASSERT_TRUE(pseudo->InUse());
+        }
+        const std::string language = pseudoLanguage ? "pseudo: " : "English: ";
+        for (const int32_t lastTurn : {8, 2999}) {
+            Calendar.lastTurn = lastTurn;
+            toolkit_.ForgetInks();
+            toolkit_.calls.clear();
+            RunSetCalendar();
+            std::vector<ScreenRect> drawn;
+            for (int b = 0; b < SetCalendarButtonCount; ++b) {
+                const std::string label = SetCalendarButtonText(b).c_str();
+                const ScreenRect r = SetCalendarButtonRect(b);
+                const std::string name = language + label;
+                EXPECT_GE(r.x, SetCalendarPanel.x + 20) << name;
+                EXPECT_LE(r.x + r.width, SetCalendarPanel.x + SetCalendarPanel.width - 20) << name;
+                EXPECT_LE(r.y + r.height, SetCalendarPanel.y + 290) << name << ": above the status lines";
+                int found = 0;
+                for (const gfx::DrawnInk& ink : toolkit_.inks) {
+                    if (ink.text != label) continue;
+                    ++found;
+                    EXPECT_EQ(ink.line, label) << name << ": drawn whole";
+                    EXPECT_EQ(ink.ink.height, ownFaceRows) << name << ": drawn in the font's own face";
+                    EXPECT_GE(ink.ink.x, r.x) << name;
+                    EXPECT_LE(ink.ink.x + ink.ink.width, r.x + r.width) << name;
+                }
+                EXPECT_EQ(found, 1) << name << " drawn";
+                drawn.push_back(r);
+            }
+            for (const ScreenRect& r : drawn) EXPECT_EQ(r.width, drawn[0].width) << language << "one width for the column";
+        }
+        // A click that lengthens a label draws the whole column again in one face.
+        Calendar.lastTurn = 8;
+        RunSetCalendar();
+        toolkit_.ForgetInks();
+        Headless().numberAnswers = {2999};
+        EXPECT_FALSE(ClickSetCalendarButton(5));
+        int redrawn = 0;
+        for (const gfx::DrawnInk& ink : toolkit_.inks)
+            for (int b = 0; b < SetCalendarButtonCount; ++b)
+                if (ink.text == SetCalendarButtonText(b).c_str()) {
+                    ++redrawn;
+                    EXPECT_EQ(ink.ink.height, ownFaceRows) << language << ink.text << " after the click";
+                }
+        EXPECT_EQ(redrawn, SetCalendarButtonCount) << language << "the column drawn again";
+    }
 }
 
 TEST_F(SetCalendarPanelTest, TheLoopHintsClicksAndEnds) {

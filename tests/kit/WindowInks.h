@@ -1,6 +1,6 @@
 // The texts the window wrote, as a player sees them: each text output measured by the ink it left
-// (written again alone in its font), checked inside the frame of the panel it stands in and apart
-// from the others. The window's counterpart of the recording toolkit's inks (PseudoSweep.h's
+// (written again alone in its font), checked inside the frame of the panel it stands in, apart
+// from the others and out of the entry boxes of other texts. The window's counterpart of the recording toolkit's inks (PseudoSweep.h's
 // ExpectTextsFitTheirBoxes), for screens drawn in the real main window offscreen.
 #pragma once
 #include <gtest/gtest.h>
@@ -76,6 +76,28 @@ inline void ExpectWindowTextsInsideThePanel(const std::string& screen,
             ADD_FAILURE() << screen << ": \"" << text << "\" inks " << ink.x << "," << ink.y << " " << ink.width << "x"
                           << ink.height << " past the frame of its panel " << panel.x << "," << panel.y << " "
                           << panel.width << "x" << panel.height;
+    }
+}
+
+// No text the window wrote lies under an entry box's typed text: a text whose ink reaches into an
+// entry box is the box's own (written from inside it). Each failure names the screen and the text.
+inline void ExpectNoTextUnderTheEntryBoxes(const std::string& screen,
+                                           const std::vector<gfx::screen::TextOutRecord>& written,
+                                           const std::vector<ScreenRect>& entries) {
+    std::set<std::string> listed;
+    for (const gfx::screen::TextOutRecord& r : written) {
+        const ScreenRect ink = InkOfTextOut(r);
+        if (ink.width <= 0) continue;
+        for (const ScreenRect& box : entries) {
+            const bool own = r.x >= box.x && r.y >= box.y && r.x < box.x + box.width && r.y < box.y + box.height;
+            const bool under = ink.x < box.x + box.width && box.x < ink.x + ink.width && ink.y < box.y + box.height &&
+                               box.y < ink.y + ink.height;
+            const std::string text = Utf8OfUtf16(r.text);
+            if (!own && under && listed.insert(text).second)
+                ADD_FAILURE() << screen << ": \"" << text << "\" inks " << ink.x << "," << ink.y << " " << ink.width
+                              << "x" << ink.height << " under the entry box " << box.x << "," << box.y << " "
+                              << box.width << "x" << box.height;
+        }
     }
 }
 

@@ -5,7 +5,8 @@
 // pseudo language file. What they show is taken as it is drawn (the TrueType texts and the panels'
 // lines) and from the help lines; every text must be pseudo, or digits and punctuation, or the
 // scenario's data. Under the pseudo language and in English, every text a panel writes inside
-// itself keeps its ink within the panel's frame.
+// itself keeps its ink within the panel's frame, and none lies under an entry box's typed text (the
+// file dialog's "File name:").
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -104,6 +105,8 @@ protected:
         // For a box that draws a text given it line by line (its '|' parts, which split the pseudo
         // marks): the texts it was given, whose wording is checked instead of the lines drawn.
         std::function<std::vector<std::string>()> given = nullptr;
+        // The entry boxes it types in: no other text lies under them.
+        std::function<std::vector<ScreenRect>()> entries = nullptr;
     };
 
     // The folder browser lists a folder of scenarios: its path and its folders' names are data.
@@ -182,7 +185,9 @@ protected:
          [] {
              const FileDialogLayout l = ComputeFileDialogLayout(screen::ClientWidth, screen::ClientHeight);
              return ScreenRect{l.x, l.y, l.width, l.height};
-         }},
+         },
+         nullptr,
+         [] { return std::vector<ScreenRect>{ComputeFileDialogLayout(screen::ClientWidth, screen::ClientHeight).NameBox()}; }},
         {"wrong password box", [](std::vector<std::string>&) {
              // Continue from the keyboard, once the box reads its queue.
              platform::PostMessage(platform::WM_CHAR, 13, 0);
@@ -225,6 +230,7 @@ protected:
         shown_.insert(shown_.end(), boxes.begin(), boxes.end());
         EXPECT_GT(shown_.size(), 3u) << panel.name << " was shown";
         windowsweep::ExpectWindowTextsInsideThePanel(panel.name, written_, panel.area());
+        if (panel.entries) windowsweep::ExpectNoTextUnderTheEntryBoxes(panel.name, written_, panel.entries());
     }
 
     std::vector<std::string> shown_;
