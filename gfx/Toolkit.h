@@ -265,19 +265,19 @@ inline void DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const c
                                 const std::vector<std::string>& labels) {
     Toolkit().DrawTextButtonOfSet(x, y, faceWidth, text, state, labels);
 }
-// The faces of another measure from its face first on: a text fitted in them starts no larger
-// than that face (the face a set of labels shares).
-class CFacesFrom : public CFaceMeasure {
+// One face of another measure: a text fitted in it keeps that face, and is cut where it does not
+// fit (the face a set of labels shares).
+class COneFace : public CFaceMeasure {
 public:
-    CFacesFrom(const CFaceMeasure& faces, int32_t first) : faces_(faces), first_(first) {}
-    int32_t FaceCount() const override { return faces_.FaceCount() - first_; }
-    int32_t FaceEm(int32_t face) const override { return faces_.FaceEm(first_ + face); }
-    int32_t InkWidth(const std::string& text, int32_t face) const override { return faces_.InkWidth(text, first_ + face); }
-    int32_t InkRows(int32_t face) const override { return faces_.InkRows(first_ + face); }
+    COneFace(const CFaceMeasure& faces, int32_t face) : faces_(faces), face_(face) {}
+    int32_t FaceCount() const override { return 1; }
+    int32_t FaceEm(int32_t) const override { return faces_.FaceEm(face_); }
+    int32_t InkWidth(const std::string& text, int32_t) const override { return faces_.InkWidth(text, face_); }
+    int32_t InkRows(int32_t) const override { return faces_.InkRows(face_); }
 
 private:
     const CFaceMeasure& faces_;
-    int32_t first_;
+    int32_t face_;
 };
 // The face the labels of a set of text buttons faceWidth wide share: the largest in which each
 // fits its button's label box whole, or the smallest face where one fits in none.

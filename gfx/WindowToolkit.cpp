@@ -130,14 +130,14 @@ void CWindowToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth
     if (wide) screen::DrawDoubleWideTextButton(x, y, face, "", 0, true);
     else screen::DrawTextButton(x, y, face, "", 0, true);
     if (!text || !*text) return;
-    // The label fitted from the face the whole set shares, drawn as the button's own label is.
+    // The label in the face the whole set shares, placed as the button's own label is.
     const screen::CFontRecordFaces faces(screen::MediumFontRecord);
-    const int32_t first = SharedLabelFace(labels, wide ? sheet::DoubleWideTextButtonWidth : sheet::TextButtonWidth, faces);
-    const CFacesFrom shared(faces, first);
+    const int32_t labelFace = SharedLabelFace(labels, wide ? sheet::DoubleWideTextButtonWidth : sheet::TextButtonWidth, faces);
+    const COneFace shared(faces, labelFace);
     const ScreenRect box = TextButtonLabelBox(x, y, wide ? sheet::DoubleWideTextButtonWidth : sheet::TextButtonWidth);
     const FittedText fitted = FitTextToBox(text, box, TextAlign::Centre, shared);
-    screen::FontRecord& record = faces.Face(first + fitted.face);
-    const int32_t top = faces.InkTop(first + fitted.face);
+    screen::FontRecord& record = faces.Face(labelFace);
+    const int32_t top = faces.InkTop(labelFace);
     for (const FittedLine& line : fitted.lines) screen::DrawTextAt(record, line.text.c_str(), 0, line.x, line.y - top);
 }
 

@@ -240,10 +240,10 @@ void CRecordingToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWi
     Cover(face);
     const std::string t = text ? text : "";
     const CModelFaces faces(FontMedium);
-    const int32_t first = SharedLabelFace(labels, faceWidth, faces);
-    const FittedText fitted = FitTextToBox(t, TextButtonLabelBox(x, y, faceWidth), TextAlign::Centre, CFacesFrom(faces, first));
+    const int32_t labelFace = SharedLabelFace(labels, faceWidth, faces);
+    const FittedText fitted = FitTextToBox(t, TextButtonLabelBox(x, y, faceWidth), TextAlign::Centre, COneFace(faces, labelFace));
     for (const FittedLine& line : fitted.lines) {
-        Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, first + fitted.face});
+        Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, labelFace});
         Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face);
     }
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/Utf8.h"
+#include "gfx/WindowToolkit.h"
 #include "gfx/headless/RecordingToolkit.h"
 
 #include <string>
@@ -332,5 +334,39 @@ TEST_F(TextDrawingTest, ATextInABoxInksOnlyInsideTheBox) {
         EXPECT_GE(ink.y, c.box.y);
         EXPECT_LE(ink.x + ink.width, c.box.x + c.box.width);
         EXPECT_LE(ink.y + ink.height, c.box.y + c.box.height);
+    }
+}
+
+// The buttons of one column share a face for their labels in the window's toolkit: where a label
+// would step down in the narrow faces and the room allows, the set takes the double-wide ones and
+// every label keeps the font's own face; without the room each label takes the face the longest
+// needs, never below the smallest face, all ink inside its button.
+TEST_F(TextDrawingTest, TheButtonsOfASetDrawTheirLabelsInOneFace) {
+    gfx::CWindowToolkit toolkit;
+    // No faces' pictures: the ink is the labels' alone.
+    screen::WideTextButtonsBitmap = screen::Bitmap();
+    screen::DoubleWideTextButtonsBitmap = screen::Bitmap();
+    const std::vector<std::string> labels = {"Exit", "Start year: 1940", "Start month of the campaign: 10"};
+    const int32_t ownEm = screen::MediumFontRecord.font->EmHeight();
+    for (const int32_t room : {600, 200}) {
+        SCOPED_TRACE(room);
+        const int32_t width = toolkit.TextButtonSetWidth(labels, room);
+        EXPECT_EQ(width, room >= 264 ? 264 : 136);
+        outs.clear();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), Blue);
+            toolkit.DrawTextButtonOfSet(20, 40, width, labels[i].c_str(), 0, labels);
+            const Rect ink = InkOn(screen::BackBufferBitmap, Rect{0, 0, 400, 100});
+            EXPECT_GE(ink.x, 20) << labels[i];
+            EXPECT_LE(ink.x + ink.width, 20 + width) << labels[i];
+        }
+        ASSERT_FALSE(outs.empty());
+        for (const screen::TextOutRecord& r : outs) {
+            ASSERT_NE(r.font, nullptr);
+            EXPECT_EQ(r.font->EmHeight(), outs[0].font->EmHeight()) << Utf8OfUtf16(r.text) << ": one face";
+            EXPECT_GE(r.font->EmHeight(), 6) << "never below the smallest face";
+        }
+        if (room >= 264) EXPECT_EQ(outs[0].font->EmHeight(), ownEm) << "the wide faces keep the font's own";
+        else EXPECT_LT(outs[0].font->EmHeight(), ownEm) << "the narrow faces step the column down";
     }
 }
