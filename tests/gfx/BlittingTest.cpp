@@ -77,12 +77,15 @@ TEST_F(BlittingTest, TheWhiteKeyCopyEqualsTheCopyMadeThroughWholeCells) {
     screen::Bitmap saved = std::move(screen::BackBufferBitmap);
     constexpr int32_t bw = 96, bh = 72;
     for (int round = 0; round < 400; ++round) {
-        const int32_t sheetW = 1 + static_cast<int32_t>(rng() % 40), sheetH = 1 + static_cast<int32_t>(rng() % 30);
+        const int32_t sheetW = 1 + static_cast<int32_t>(rng() % 40);
+        const int32_t sheetH = 1 + static_cast<int32_t>(rng() % 30);
         screen::Bitmap sheet(sheetW, sheetH);
         for (int32_t y = 0; y < sheet.Height(); ++y)
             for (int32_t x = 0; x < sheet.Width(); ++x) sheet.Set(x, y, randomPixel());
-        const int32_t w = 1 + static_cast<int32_t>(rng() % 35), h = 1 + static_cast<int32_t>(rng() % 25);
-        const int32_t srcX = static_cast<int32_t>(rng() % 50) - 10, srcY = static_cast<int32_t>(rng() % 40) - 10;
+        const int32_t w = 1 + static_cast<int32_t>(rng() % 35);
+        const int32_t h = 1 + static_cast<int32_t>(rng() % 25);
+        const int32_t srcX = static_cast<int32_t>(rng() % 50) - 10;
+        const int32_t srcY = static_cast<int32_t>(rng() % 40) - 10;
         // Anywhere, the buffer's edges included.
         const int32_t x = rng() % 3 == 0 ? bw - static_cast<int32_t>(rng() % 40) : static_cast<int32_t>(rng() % 80) - 20;
         const int32_t y = rng() % 3 == 0 ? bh - static_cast<int32_t>(rng() % 30) : static_cast<int32_t>(rng() % 80) - 20;

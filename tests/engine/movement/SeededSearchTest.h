@@ -65,7 +65,8 @@ inline void AddSeededWeather(Dice& rng, int32_t width, int32_t height) {
         const auto [x, y] = SeededHex(rng, width, height);
         HexRecord& h = Hex(x, y);
         static const uint8_t rain[3] = {0x00, 0x02, 0x04};  // none, heavy, light
-        const uint8_t band = bands[Below(rng, 5)], wet = rain[Below(rng, 3)];
+        const uint8_t band = bands[Below(rng, 5)];
+        const uint8_t wet = rain[Below(rng, 3)];
         const uint8_t frozen = Below(rng, 2) ? 0x80 : 0;
         h.GroundBits = static_cast<uint8_t>((h.GroundBits & 0x01) | band | wet | frozen);
         if (Below(rng, 3) == 0) h.HexFlags |= Below(rng, 2) ? HexMuddy : HexSnowy;

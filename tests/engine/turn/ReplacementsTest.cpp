@@ -301,13 +301,15 @@ TEST_F(ReplacementsTest, NearestUnitFieldEqualsTheRingSearch) {
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         ResetGameState();
         std::mt19937 rng(seed);
-        const int32_t w = 20 + static_cast<int32_t>(rng() % 15), h = 20 + static_cast<int32_t>(rng() % 10);
+        const int32_t w = 20 + static_cast<int32_t>(rng() % 15);
+        const int32_t h = 20 + static_cast<int32_t>(rng() % 10);
         LoadRandomMap(seed, w, h);
         for (int32_t x = 0; x < w; ++x)
             for (int32_t y = 0; y < h; ++y)
                 if (rng() % 7 == 0) Hex(x, y).ExtraDistance = static_cast<uint8_t>(rng() % 4);
         for (int k = 0; k < 8; ++k) {
-            int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
+            int32_t x = static_cast<int32_t>(rng() % w);
+            int32_t y = static_cast<int32_t>(rng() % h);
             if (HexTopUnit(x, y) >= 4000) AddUnit("force=1 type=10 rifles=3 at=" + std::to_string(x) + "," + std::to_string(y));
         }
         for (bool skipWater : {false, true})

@@ -386,11 +386,13 @@ void ExpectFloodEqualsTheRule(std::mt19937& rng, uint32_t seed, int32_t w, int32
         SupplyRadius[force] = static_cast<int32_t>(rng() % radiusLimit);
         for (int slot = 0; slot < 3; ++slot) {
             const int value = static_cast<int>(rng() % 99);
-            const int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
+            const int32_t x = static_cast<int32_t>(rng() % w);
+            const int32_t y = static_cast<int32_t>(rng() % h);
             AddPoint(force, value, x, y);
         }
         for (int k = 0; k < 12; ++k) {
-            int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
+            int32_t x = static_cast<int32_t>(rng() % w);
+            int32_t y = static_cast<int32_t>(rng() % h);
             if (HexTopUnit(x, y) < 4000) continue;
             int type = k % 4 == 0 ? 123 : 10;
             AddUnit("force=" + std::to_string(force) + " type=" + std::to_string(type) +
@@ -420,7 +422,8 @@ TEST_F(SupplyTest, FloodEqualsTheRuleAsWrittenOnRandomMaps) {
     // A third of the maps have no extra distances at all, which the flood handles column-wise.
     for (uint32_t seed = 1; seed <= 18; ++seed) {
         std::mt19937 rng(seed);
-        const int32_t w = 18 + static_cast<int32_t>(rng() % 10), h = 14 + static_cast<int32_t>(rng() % 8);
+        const int32_t w = 18 + static_cast<int32_t>(rng() % 10);
+        const int32_t h = 14 + static_cast<int32_t>(rng() % 8);
         ExpectFloodEqualsTheRule(rng, seed, w, h, 5);
     }
 }
@@ -584,7 +587,8 @@ void SeedSupplyMap(std::mt19937& rng, const int (&layers)[N], uint32_t layerOdds
             if (rng() % 2) h.GroundBits |= 1;
         }
     for (int k = 0; k < 12; ++k) {
-        const int32_t x = static_cast<int32_t>(rng() % 20), y = static_cast<int32_t>(rng() % 8);
+        const int32_t x = static_cast<int32_t>(rng() % 20);
+        const int32_t y = static_cast<int32_t>(rng() % 8);
         if (HexTopUnit(x, y) < 4000) continue;
         AddUnit("force=" + std::to_string(k % 2) + " type=10 rifles=3 at=" + std::to_string(x) + "," +
                 std::to_string(y));

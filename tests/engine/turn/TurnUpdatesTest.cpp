@@ -320,7 +320,8 @@ TEST_F(TurnUpdatesTest, FacingSearchEqualsTheSquareScan) {
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         ResetGameState();
         std::mt19937 rng(seed);
-        const int32_t w = 25 + static_cast<int32_t>(rng() % 10), h = 20 + static_cast<int32_t>(rng() % 10);
+        const int32_t w = 25 + static_cast<int32_t>(rng() % 10);
+        const int32_t h = 20 + static_cast<int32_t>(rng() % 10);
         LoadRandomMap(seed, w, h);
         for (int32_t x = 0; x < w; ++x)
             for (int32_t y = 0; y < h; ++y) {
@@ -328,7 +329,8 @@ TEST_F(TurnUpdatesTest, FacingSearchEqualsTheSquareScan) {
                 if (rng() % 3 == 0) Hex(x, y).SideBits |= 1;
             }
         for (int k = 0; k < 20; ++k) {
-            int32_t x = static_cast<int32_t>(rng() % w), y = static_cast<int32_t>(rng() % h);
+            int32_t x = static_cast<int32_t>(rng() % w);
+            int32_t y = static_cast<int32_t>(rng() % h);
             if (HexTopUnit(x, y) < 4000) continue;
             AddUnit("force=" + std::to_string(k % 2) + " type=10 rifles=3 at=" + std::to_string(x) + "," + std::to_string(y));
         }
