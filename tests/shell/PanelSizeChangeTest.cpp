@@ -229,6 +229,19 @@ struct BoxKind {
 };
 void PrintTo(const BoxKind& kind, std::ostream* out) { *out << kind.name; }
 
+// The Save As dialog opened in saves: the path it answers, below folder, or "cancelled".
+std::string SaveAsFrom(const std::string& saves, const std::string& folder) {
+    FileDialogRequest request;
+    request.title = "Save As";
+    request.filter = "Scenarios\0*.sce\0";
+    request.initialFolder = saves.c_str();
+    request.defaultExtension = "sce";
+    request.save = true;
+    std::string path;
+    if (!RunFileDialogScreen(request, path)) return std::string("cancelled");
+    return path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+}
+
 const char* const EndTurnButtons[9] = {"Yes", "No"};
 
 const BoxKind Boxes[] = {
@@ -278,15 +291,7 @@ const BoxKind Boxes[] = {
      [](gfxtest::CWindowWidgetsNoDialog&, const std::string& folder) {
          const std::string saves = folder + "/Saves";
          std::filesystem::create_directories(saves);
-         FileDialogRequest request;
-         request.title = "Save As";
-         request.filter = "Scenarios\0*.sce\0";
-         request.initialFolder = saves.c_str();
-         request.defaultExtension = "sce";
-         request.save = true;
-         std::string path;
-         if (!RunFileDialogScreen(request, path)) return std::string("cancelled");
-         return path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+         return SaveAsFrom(saves, folder);
      },
      "/Saves/abc.sce",
      [] {
@@ -302,15 +307,7 @@ const BoxKind Boxes[] = {
          const std::string saves = folder + "/Saves";
          std::filesystem::create_directories(saves);
          std::ofstream(saves + "/old.sce") << "kept";
-         FileDialogRequest request;
-         request.title = "Save As";
-         request.filter = "Scenarios\0*.sce\0";
-         request.initialFolder = saves.c_str();
-         request.defaultExtension = "sce";
-         request.save = true;
-         std::string path;
-         if (!RunFileDialogScreen(request, path)) return std::string("cancelled");
-         return path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+         return SaveAsFrom(saves, folder);
      },
      "/Saves/old.sce"},
     // The text typed at the start of the one kept, the focus then moved to OK and pressed.
