@@ -150,13 +150,17 @@ void ApplyPlanSupportUnitHelp(PlanHelpText& help, uint32_t unit) {
 void ApplyPlanTimeHelp(PlanHelpText& help) {
     const int32_t boxes = CombatPlanState.TimeBoxes;
     if (boxes == 0) return;
-    // The piece after the count carries the figure's last digit ("0% of our turn ...": 3 boxes
-    // read 30%). Whatever a translation puts before that digit in its first word (a quote, a
-    // mark) goes before the whole figure, so that the figure is never split.
+    // The piece after the count carries the figure's last digit, the one before the "%" ("0% of
+    // our turn ...": 3 boxes read 30%). Whatever a translation puts before that digit in its first
+    // word (a quote, a mark, digits of its own) goes before the whole figure, so that the figure is
+    // never split.
     const char* rest = Text(TextId::TurnExpendedAfterAttack);
     size_t digit = 0;
-    while (rest[digit] && rest[digit] != ' ' && (rest[digit] < '0' || rest[digit] > '9')) ++digit;
-    if (rest[digit] < '0' || rest[digit] > '9') digit = 0;
+    for (size_t i = 0; rest[i] && rest[i] != ' '; ++i)
+        if (rest[i] >= '0' && rest[i] <= '9' && rest[i + 1] == '%') {
+            digit = i;
+            break;
+        }
     help.upper = FormatText("%s%.*s%d%s", Text(TextId::AtLeast), static_cast<int>(digit), rest, boxes, rest + digit);
     help.lower = Text(TextId::TimeExpenditureIsBasedOnOriginallyExpendedMovement);
 }

@@ -110,6 +110,11 @@ TEST_F(CombatPlanHelpTest, TheRulesOverwriteInTheirOrder) {
                                      {4800, "\xC2\xAB" "0% \xC3\xB3\xC6\x92 t\xC3\xBArn\xC2\xBB"}};
         ApplyPlanTimeHelp(help);
         EXPECT_EQ(help.upper, "\xC2\xAB" "\xC3\x81t l\xC3\xA9\xC3\xA1st\xC2\xBB \xC2\xAB" "30% \xC3\xB3\xC6\x92 t\xC3\xBArn\xC2\xBB");
+        // A mark with digits of its own (as the sweeps mark a text with its id): the figure is the
+        // digit before the "%", not the mark's.
+        const TranslatedTexts numbered{{4800, "\xC2\xAB#4800\xC2\xBB" "0% of our turn"}};
+        ApplyPlanTimeHelp(help);
+        EXPECT_EQ(help.upper, "\xC2\xAB" "\xC3\x81t l\xC3\xA9\xC3\xA1st\xC2\xBB \xC2\xAB#4800\xC2\xBB" "30% of our turn");
         const TranslatedTexts worded{{4800, "percent of the turn"}};
         ApplyPlanTimeHelp(help);
         EXPECT_EQ(help.upper, "\xC2\xAB" "\xC3\x81t l\xC3\xA9\xC3\xA1st\xC2\xBB 3percent of the turn");
