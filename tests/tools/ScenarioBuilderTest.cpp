@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"TextWithoutEnd", "scenario.txt", SourceWith("Both lines.\nend\n", "Both lines.\n"), "no end"},
         Fault{"MissingOob", "scenario.txt", SourceWith("oob forces.oob", "oob nowhere.oob"), "nowhere.oob"},
         Fault{"UnknownEquipment", "forces.oob", Oob(Unit(1, "1st Levy Bn", 4, 7, "Nonesuch Rifle"), Unit(1, "1st Guard Bn", 15, 7)),
-              "no such item"},
+              "EQUIPMENT NAME"},
         Fault{"UnitInDeepWater", "forces.oob", Oob(Unit(1, "1st Levy Bn", 9, 14), Unit(1, "1st Guard Bn", 15, 7)), "may not stand"},
         Fault{"BrokenOobXml", "forces.oob", "<OOB><FORCE ID=\"1\">", "forces.oob"},
         Fault{"InvalidEventCombination", "events.evt",
