@@ -305,7 +305,8 @@ TEST_F(OwnershipTest, FastPassOnTheLargestMapMatchesDirectDistances) {
     std::vector<Source> sources;
     for (int i = 0; i < 8; ++i) {
         int force = i % 2;
-        int32_t x = coord(rng), y = coord(rng);
+        int32_t x = coord(rng);
+        int32_t y = coord(rng);
         char desc[96];
         std::snprintf(desc, sizeof desc, "force=%d at=%d,%d rifles=%s", force, x, y, i == 5 ? "0/2" : "2");
         if (AddUnit(desc) == NoUnit) continue;
@@ -314,7 +315,8 @@ TEST_F(OwnershipTest, FastPassOnTheLargestMapMatchesDirectDistances) {
     }
     for (int i = 0; i < 200; ++i) {
         const auto extra = static_cast<uint8_t>(cost(rng));
-        const int32_t x = coord(rng), y = coord(rng);
+        const int32_t x = coord(rng);
+        const int32_t y = coord(rng);
         Hex(x, y).ExtraDistance = extra;
     }
     AssignOwnershipFromDeployments();

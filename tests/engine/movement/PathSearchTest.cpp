@@ -61,7 +61,8 @@ TEST_F(PathSearchTest, OpenListFollowsTheSortedListOperationByOperation) {
         std::uniform_int_distribution<int32_t> coord(0, 59), op(0, 99), prio(1, seed * 8);
         int fullSeen = 0;
         for (int step = 0; step < 6000; ++step) {
-            int32_t x = coord(rng), y = coord(rng);
+            int32_t x = coord(rng);
+            int32_t y = coord(rng);
             int o = op(rng);
             if (o < 70) {
                 if (PathOpenListContains(x, y)) continue;  // the search never lists a hex twice
@@ -155,7 +156,10 @@ TEST_F(PathSearchTest, SearchMatchesTheLiteralSearchOnSeededGrids) {
         FillGrid(*fast, c, rng);
         std::uniform_int_distribution<int32_t> cx(0, c.width - 1), cy(0, c.height - 1);
         for (int run = 0; run < 3; ++run) {
-            int32_t sx = cx(rng), sy = cy(rng), tx = cx(rng), ty = cy(rng);
+            int32_t sx = cx(rng);
+            int32_t sy = cy(rng);
+            int32_t tx = cx(rng);
+            int32_t ty = cy(rng);
             if (run == 2) tx = ty = 0;  // a corner
             SCOPED_TRACE("from " + Where(sx, sy) + " to " + Where(tx, ty));
 

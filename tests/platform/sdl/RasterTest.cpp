@@ -165,7 +165,8 @@ TEST(RasterTest, ARectangleHeldByTheDrawableAreaIsOneItsCutLeavesWhole) {
     };
     int64_t held = 0, cut = 0;
     for (int round = 0; round < 20000; ++round) {
-        const int32_t width = 1 + static_cast<int32_t>(rng() % 40), height = 1 + static_cast<int32_t>(rng() % 40);
+        const int32_t width = 1 + static_cast<int32_t>(rng() % 40);
+        const int32_t height = 1 + static_cast<int32_t>(rng() % 40);
         CSurface s(width, height);
         switch (rng() % 4) {
             case 0: break;
@@ -174,7 +175,8 @@ TEST(RasterTest, ARectangleHeldByTheDrawableAreaIsOneItsCutLeavesWhole) {
             case 2: s.SetClip(Rect{-5, -3, 60, 50}); break;
             default: s.SetClip(Rect{3, 4, static_cast<int32_t>(rng() % 3) - 1, 5}); break;
         }
-        const int32_t w = 1 + static_cast<int32_t>(rng() % 12), h = 1 + static_cast<int32_t>(rng() % 12);
+        const int32_t w = 1 + static_cast<int32_t>(rng() % 12);
+        const int32_t h = 1 + static_cast<int32_t>(rng() % 12);
         const Rect r{coordinate(s.Width()), coordinate(s.Height()), w, h};
         const bool whole = Intersect(r, s.DrawableRect()) == r;
         ASSERT_EQ(s.DrawableHolds(r), whole) << "round " << round << ": " << r.x << "," << r.y << " " << w << "x" << h;
