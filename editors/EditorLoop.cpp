@@ -37,7 +37,9 @@ void HelpLines::Show(const std::string& upperText, const std::string& lowerText)
 void HelpLines::Close() {
     ShowHelpLine("", FontSmall, 0, HelpLineUpper);
     ShowHelpLine("", FontSmall, 0, HelpLineLower);
-    upper = lower = "\x01";
+    // Nothing written: the next Show writes both lines again.
+    upper = HelpLines{}.upper;
+    lower = HelpLines{}.lower;
 }
 
 ScreenPoint MessagePoint(const platform::Message& m) {
