@@ -338,7 +338,9 @@ TEST_F(ScreenFrameTest, NoDrawingOpensABoxOverABrokenStack) {
         const bool waits =
             platform::PeekMessage(m, mapview::BrokenStackMessage, mapview::BrokenStackMessage, platform::PM_REMOVE);
         EXPECT_EQ(waits, c.reported);
-        if (waits) EXPECT_EQ(m.wParam, stray);
+        if (waits) {
+            EXPECT_EQ(m.wParam, stray);
+        }
         EXPECT_FALSE(platform::PeekMessage(m, mapview::BrokenStackMessage, mapview::BrokenStackMessage,
                                            platform::PM_NOREMOVE))
             << "one report for one drawing";

@@ -256,13 +256,17 @@ TEST_F(TextCutsTest, EveryCutKeepsWholeCharactersAndItsFigures) {
                 const std::vector<std::string> figures = FiguresOf(whole);
                 EXPECT_TRUE(IsSubsequence(FiguresOf(out), figures)) << out << " splits a figure";
                 if (Squeezed(out) == Squeezed(whole)) continue;  // nothing lost (lines only broken)
-                if (c.measure) EXPECT_LE(c.measure(out), room) << out;
-                if (!out.empty() && out.find_first_not_of(' ') != std::string::npos)
+                if (c.measure) {
+                    EXPECT_LE(c.measure(out), room) << out;
+                }
+                if (!out.empty() && out.find_first_not_of(' ') != std::string::npos) {
                     EXPECT_NE(out.find("..."), std::string::npos) << out << " is cut with no \"...\"";
+                }
                 if (c.kind == Cut::Lines || c.keepsEnd) continue;
                 const TextMeasure& least = c.figuresMeasure ? c.figuresMeasure : c.measure;
-                if (least && least(FiguresSkeleton(whole)) <= room)
+                if (least && least(FiguresSkeleton(whole)) <= room) {
                     EXPECT_EQ(FiguresOf(out), figures) << out << " loses a figure";
+                }
             }
         }
     }
