@@ -160,25 +160,36 @@ bool IsSkipDelay() {
            (platform::GetKeyState(platform::VK_CAPITAL) & 1) != 0;
 }
 
+namespace {
+
+// The window's end and the program's: no flush or drain of the queue may drop them, since every
+// loop still running must see them to unwind.
+bool NeverDropped(const platform::Message& m) {
+    return m.message == platform::WM_CLOSE || m.message == platform::WM_DESTROY || m.message == platform::WM_QUIT;
+}
+
+// Puts a message taken from the queue back behind what waits (the quit is a flag of its own).
+void WaitAgain(const platform::Message& m) {
+    if (m.message == platform::WM_QUIT)
+        platform::PostQuitMessage(static_cast<int32_t>(m.wParam));
+    else
+        platform::PostMessage(m.message, m.wParam, m.lParam);
+}
+
+}  // namespace
+
 void FlushUserMessages() {
     platform::Message m;
-    // Each message ahead of the last WM_USER goes, but the window's end and the program's: those
-    // are kept, in their order, for the loops that must still see them. The count only guards
-    // against a queue that never empties.
+    // Each message ahead of the last WM_USER goes, but those never dropped are kept, in their
+    // order, and wait on behind what is left. The count only guards against a queue that never
+    // empties.
     std::vector<platform::Message> kept;
-    bool quit = false;
-    int32_t quitCode = 0;
     for (int n = 0; n < 100000 && platform::PeekMessage(m, MessageEndModal, MessageEndModal, platform::PM_NOREMOVE);
          ++n) {
         if (!platform::PeekMessage(m, 0, 0, platform::PM_REMOVE)) break;
-        if (m.message == platform::WM_CLOSE || m.message == platform::WM_DESTROY) kept.push_back(m);
-        if (m.message == platform::WM_QUIT) {
-            quit = true;
-            quitCode = static_cast<int32_t>(m.wParam);
-        }
+        if (NeverDropped(m)) kept.push_back(m);
     }
-    for (const platform::Message& k : kept) platform::PostMessage(k.message, k.wParam, k.lParam);
-    if (quit) platform::PostQuitMessage(quitCode);
+    for (const platform::Message& k : kept) WaitAgain(k);
     ScreenActive = 1;
 }
 
@@ -199,14 +210,10 @@ bool DrainWindowMessages() {
     for (int n = 0; n < 10000 && platform::PeekMessage(m, 0, 0, platform::PM_REMOVE); ++n) {
         // A paint stays waiting until the window is painted, and only timers come after it.
         if (m.message == platform::WM_PAINT) break;
-        // The program's end is never dropped: every loop must still see it.
-        if (m.message == platform::WM_QUIT) {
-            platform::PostQuitMessage(static_cast<int32_t>(m.wParam));
-            break;
-        }
-        // Nor is the window's closing, which a pop-up menu leaves waiting when it is dismissed by it.
-        if (m.message == platform::WM_CLOSE || m.message == platform::WM_DESTROY) {
-            platform::PostMessage(m.message, m.wParam, m.lParam);
+        // The window's closing (which a pop-up menu dismissed by it leaves waiting) and the
+        // program's end wait on, and nothing behind them goes.
+        if (NeverDropped(m)) {
+            WaitAgain(m);
             break;
         }
     }
