@@ -458,16 +458,34 @@ bool ReadScenarioImage(ByteSource& source, int32_t kind, ScenarioImage& image, u
     return ok;
 }
 
-int32_t ReadScenarioIntoLiveState(ByteSource& source, int32_t kind, const char* path) {
-    ResetScenarioDefaults();
-    SetBusyCursor(true);
-    std::unique_ptr<ScenarioImage> image = NewScenarioImage();
-    CaptureLiveState(*image);
+// A file read into an image over the live tables, and what the read found.
+struct ImageRead {
+    std::unique_ptr<ScenarioImage> image;
+    bool ok = false;
     uint32_t version = 0;
     ScenarioRefusal refusal = ScenarioRefusal::None;
     WeatherZoneEdgeState edges;
     WeatherZoneEdgesRead edgesRead = WeatherZoneEdgesRead::Absent;
-    const bool ok = ReadScenarioImage(source, kind, *image, version, refusal, edges, edgesRead);
+};
+
+ImageRead ReadOverTheLiveState(ByteSource& source, int32_t kind) {
+    ImageRead read;
+    read.image = NewScenarioImage();
+    CaptureLiveState(*read.image);
+    read.ok = ReadScenarioImage(source, kind, *read.image, read.version, read.refusal, read.edges, read.edgesRead);
+    return read;
+}
+
+int32_t ReadScenarioIntoLiveState(ByteSource& source, int32_t kind, const char* path) {
+    ResetScenarioDefaults();
+    SetBusyCursor(true);
+    ImageRead read = ReadOverTheLiveState(source, kind);
+    std::unique_ptr<ScenarioImage>& image = read.image;
+    const bool ok = read.ok;
+    const uint32_t version = read.version;
+    const ScenarioRefusal refusal = read.refusal;
+    const WeatherZoneEdgeState& edges = read.edges;
+    const WeatherZoneEdgesRead edgesRead = read.edgesRead;
     if (!ok && version < OldestScenarioVersion) {
         if (version == 0) {
             InitScenarioHeader();
@@ -562,14 +580,7 @@ ScenarioRefusal CheckScenarioFileReads(const char* path, int32_t kind) {
     platform::File f = platform::Open(path ? path : "", platform::OpenMode::Read);
     if (!f.Valid()) return ScenarioRefusal::CannotOpen;
     FileSource source(f);
-    std::unique_ptr<ScenarioImage> image = NewScenarioImage();
-    CaptureLiveState(*image);
-    uint32_t version = 0;
-    ScenarioRefusal why = ScenarioRefusal::None;
-    WeatherZoneEdgeState edges;
-    WeatherZoneEdgesRead edgesRead = WeatherZoneEdgesRead::Absent;
-    ReadScenarioImage(source, kind, *image, version, why, edges, edgesRead);
-    return why;
+    return ReadOverTheLiveState(source, kind).refusal;
 }
 
 int32_t LoadScenarioFromSource(ByteSource& source, int32_t kind, const char* path) {
