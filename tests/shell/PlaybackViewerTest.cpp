@@ -117,6 +117,20 @@ protected:
         GameTest::TearDown();
     }
     static platform::Pixel Back(int32_t x, int32_t y) { return screen::BackBufferBitmap.At(x, y); }
+    // Timer 77 sizes the window to newWidth_ x newHeight_, as a player's drag does while a loop
+    // runs; everything else goes to the main window.
+    static void SizeTheWindowOnTimer77() {
+        platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
+            if (message == platform::WM_TIMER && w == 77) {
+                platform::KillTimer(77);
+                platform::SetWindowClientSize(newWidth_, newHeight_);
+                return 0;
+            }
+            return MainWindowProcedure(message, w, l);
+        });
+    }
+    static inline int32_t newWidth_ = 0;
+    static inline int32_t newHeight_ = 0;
     void Shoot(const char* name) const {
         const std::string folder = std::string(VD_SCREENSHOT_DIR);
         platform::SaveSurfaceBmp(screen::BackBufferBitmap, folder + "/" + name + std::to_string(GetParam()) + ".bmp");
@@ -259,16 +273,10 @@ TEST_P(PlaybackViewerTest, AConfirmedCloseEndsTheViewerAndTheGame) {
 // draws at that size. The game's view at the large 2-D size, which the viewer leaves for its own,
 // and at the small one, which it keeps.
 TEST_P(PlaybackViewerTest, ASizeChangeEndsTheViewerAndTheGameComesBackLaidOutForTheNewSize) {
-    static int32_t width, height;
+    int32_t& width = newWidth_;
+    int32_t& height = newHeight_;
     ScreenPainter = mapview::DrawScreenFrame;
-    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
-        if (message == platform::WM_TIMER && w == 77) {
-            platform::KillTimer(77);
-            platform::SetWindowClientSize(width, height);
-            return 0;
-        }
-        return MainWindowProcedure(message, w, l);
-    });
+    SizeTheWindowOnTimer77();
     struct Case {
         int32_t zoom;      // the game's view size
         int32_t narrower;  // the new size, this much less each way than the work area
@@ -328,19 +336,13 @@ TEST_P(PlaybackViewerTest, ASizeChangeEndsTheViewerAndTheGameComesBackLaidOutFor
 // draws the screen frame, the unit box with it: no box opens, no report of a broken stack waits,
 // the program goes on; back in the game nothing is reported either.
 TEST_P(PlaybackViewerTest, ASizeChangeOverTheViewersBoardOpensNoBox) {
-    static int32_t width, height;
+    int32_t& width = newWidth_;
+    int32_t& height = newHeight_;
     RemoveUnitFromMap(mover_);
     ASSERT_TRUE(PushUnitOnHex(mover_, 11, 10));
     CurrentUnit = mover_;
     ScreenPainter = mapview::DrawScreenFrame;
-    platform::SetWindowProcedure([](uint32_t message, platform::WParam w, platform::LParam l) -> platform::LResult {
-        if (message == platform::WM_TIMER && w == 77) {
-            platform::KillTimer(77);
-            platform::SetWindowClientSize(width, height);
-            return 0;
-        }
-        return MainWindowProcedure(message, w, l);
-    });
+    SizeTheWindowOnTimer77();
     for (const bool played : {false, true}) {
         SCOPED_TRACE(played ? "the move played" : "rewound");
         width = GetParam() - (played ? 60 : 120);
