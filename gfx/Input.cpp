@@ -2,6 +2,7 @@
 #include "gfx/Input.h"
 
 #include <cstdlib>
+#include <deque>
 #include <vector>
 
 #include "core/StartupSwitches.h"
@@ -191,6 +192,29 @@ void FlushUserMessages() {
     }
     for (const platform::Message& k : kept) WaitAgain(k);
     ScreenActive = 1;
+}
+
+namespace {
+std::deque<platform::Message>& KeptCommands() {
+    static std::deque<platform::Message> kept;
+    return kept;
+}
+}  // namespace
+
+void KeepCommandForTheWindow(const platform::Message& command) { KeptCommands().push_back(command); }
+
+void KeepCommandForTheWindow(int32_t commandId) {
+    platform::Message command{};
+    command.message = platform::WM_COMMAND;
+    command.wParam = static_cast<platform::WParam>(commandId);
+    KeepCommandForTheWindow(command);
+}
+
+bool TakeCommandKeptForTheWindow(platform::Message& command) {
+    if (KeptCommands().empty()) return false;
+    command = KeptCommands().front();
+    KeptCommands().pop_front();
+    return true;
 }
 
 bool IsScreenActive() { return ScreenActive != 0; }

@@ -80,6 +80,16 @@ void MarkProgramClosing();
 bool IsProgramClosing();
 // Posts one step message per whole notch (120) of a signed 16-bit wheel amount, up for positive.
 void PostWheelSteps(int32_t delta);
+// A command a modal loop ended on, kept for the window's main loop, which carries it out before it
+// takes its next message. Kept out of the queue, it is seen by no nested loop, flush or drain: the
+// boxes the flow still opens after the loop wait for the player as they would have.
+// A command the program asks of the window (the news after the turn's prompts, the editor from the
+// title, the way back from the force editor) is kept the same way, so that no box opened before the
+// main loop takes it is ended by it.
+void KeepCommandForTheWindow(const platform::Message& command);
+void KeepCommandForTheWindow(int32_t commandId);
+// The first command kept, taken; false when none is.
+bool TakeCommandKeptForTheWindow(platform::Message& command);
 // Drops up to 10,000 waiting messages; always false.
 bool DrainWindowMessages();
 // Waits until the left, then the right mouse button is up, dropping what was queued meanwhile.

@@ -30,21 +30,20 @@ ModalLoopEnd RunModalLoop(CModalPanel& panel) {
     screen::FlushUserMessages();
     // The window's layout the panel stands in.
     uint32_t layout = screen::WindowLayouts;
+    Message& m = end.message;
     auto finish = [&](ModalEnd reason) {
         end.reason = reason;
+        // The panel ends, and the command goes on to the window, which carries it out once every
+        // panel the flow still opens has closed.
+        if (reason == ModalEnd::Command && !screen::IsProgramClosing()) screen::KeepCommandForTheWindow(m);
         return end;
     };
-    Message& m = end.message;
     for (;;) {
         if (!GetMessage(m)) return finish(ModalEnd::Quit);
         ModalStep step = ModalStep::Continue;
         switch (m.message) {
             case screen::MessageEndModal: return finish(ModalEnd::Closed);
-            case WM_COMMAND:
-                // The panel ends, and the command goes on to the window: the next loop to take it
-                // (the main loop, once every panel it ends has closed) carries it out.
-                if (!screen::IsProgramClosing()) PostMessage(m.message, m.wParam, m.lParam);
-                return finish(ModalEnd::Command);
+            case WM_COMMAND: return finish(ModalEnd::Command);
             case WM_DESTROY: return finish(ModalEnd::WindowEnd);
             case WM_SIZE:
                 // The window rebuilds its back buffer and draws its screen again at the new size;

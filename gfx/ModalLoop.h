@@ -5,7 +5,8 @@
 // The endings are the same for every panel. The end message (posted by a control, Enter or
 // Escape), a menu command and the window's end are taken and end the loop; the caller learns which
 // and may act on it. A command that ends a panel is not lost: it goes on to the window, to be
-// carried out once the panels it ends have closed. A size change goes on to the window at once,
+// carried out by the window's main loop (KeepCommandForTheWindow, gfx/Input.h) once the flow that
+// opened the panel is done; the boxes that flow still opens wait for the player. A size change goes on to the window at once,
 // which lays itself out again at the new size (only the window rebuilds the back buffer, and the
 // size is told once). A box that asks the player something never takes that as an answer: it
 // lays itself out anew where it now stands and goes on waiting (LayOutAgain). Every other panel

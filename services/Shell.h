@@ -38,8 +38,8 @@ public:
     // Ends the program at once with that exit code.
     [[noreturn]] virtual void ExitProgram(int code) = 0;
     virtual void PostToMainWindow(MainWindowRequest request) = 0;
-    // Posts a menu command (WM_COMMAND with its id) to the main window, to run once the engine has
-    // returned to the message loop.
+    // Gives a menu command (WM_COMMAND with its id) to the main window, to run once the engine has
+    // returned to the message loop, before what the loop takes next; no box opened meanwhile takes it.
     virtual void PostMenuCommand(int32_t commandId) = 0;
     // True once the program's end is decided (a close answered, the hand-over's exit, the window's
     // end): no box or panel waits any more, and the turn's flows stop at their next step.

@@ -301,7 +301,10 @@ void ShowUnshownSystemBoxesInWindow(bool on) {
 int RunMessageLoop() {
     screen::CursorPoint.x = screen::NoMousePointX;
     platform::Message m;
-    while (platform::GetMessage(m)) {
+    for (;;) {
+        // The commands that ended a panel, carried out before anything that came after them.
+        while (screen::TakeCommandKeptForTheWindow(m)) platform::DispatchMessage(m);
+        if (!platform::GetMessage(m)) break;
         platform::TranslateMessage(m);
         platform::DispatchMessage(m);
     }

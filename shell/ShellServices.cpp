@@ -87,7 +87,10 @@ void CWindowShellServices::ExitProgram(int code) {
 void CWindowShellServices::PostToMainWindow(MainWindowRequest request) { PostMainWindowRequest(request); }
 
 void CWindowShellServices::PostMenuCommand(int32_t commandId) {
-    platform::PostMessage(platform::WM_COMMAND, static_cast<platform::WParam>(commandId), 0);
+    // Kept for the main loop, not queued: a box the caller opens before the main loop takes it
+    // (a damaged file told, a report of values replaced) waits for the player instead of being
+    // ended by it.
+    gfx::screen::KeepCommandForTheWindow(commandId);
 }
 
 bool CWindowShellServices::IsClosing() { return gfx::screen::IsProgramClosing(); }

@@ -116,10 +116,10 @@ void RunTitleScreenClick() {
         case 3: ChooseGameRules(); break;
         case 4:
             // A blank scenario to edit: the tables as a new scenario has them, not as they lay.
-            // The editor's command is queued before the blank map is built: a click or a close
-            // that comes while it is built then waits behind it for the editor's drawn screen,
-            // instead of reaching the editor's mode over the title (and a close question being
-            // ended by the command).
+            // The editor's command is kept for the main loop before the blank map is built: a
+            // click or a close that comes while it is built then waits behind it for the editor's
+            // drawn screen, instead of reaching the editor's mode over the title, and a box the
+            // reset opens waits for the player.
             PostMenuCommand(Command::GoToEditor);
             StartNewScenarioEditing();
             ResetScenarioDefaults();

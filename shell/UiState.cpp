@@ -37,6 +37,7 @@
 #include "shell/PickerScreen.h"
 #include "shell/PlaybackScreen.h"
 #include "shell/ShellWindow.h"
+#include "shell/WindowShell.h"
 #include "shell/TitleScreen.h"
 #include "state/Calendar.h"
 #include "state/ForceEditor.h"
@@ -117,6 +118,13 @@ std::string DescribeUiState() {
     out << "mode=" << AppMode << '\n';
     out << "menu=" << ShellWindow().MenuName() << '\n';
     out << "client_top=" << platform::MenuBandHeight() << '\n';
+    // The menu bar's titles, in window coordinates, with their texts as the bar has them.
+    if (platform::MenuHandle bar = WindowShell().Bar().Handle()) {
+        const std::vector<platform::Rect> titles = WindowShell().Bar().TitleRects();
+        for (size_t t = 0; t < titles.size() && t < bar->items.size(); ++t)
+            out << "menubar." << t << '=' << titles[t].x << ',' << titles[t].y << ',' << titles[t].width << ','
+                << titles[t].height << ',' << bar->items[t].text << '\n';
+    }
     out << "gametype=" << GameTypeLetter << '\n';
     out << "panel=" << ScreenPanelActive() << '\n';
     if (ScreenPanelActive()) {

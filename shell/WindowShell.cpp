@@ -55,6 +55,11 @@ void DropDamagedPictureNotices() { g_pictureNotices.clear(); }
 bool CWindowShellWindow::SetMenu(const ResourceMenu* menu) { return bar_.SetMenu(menu); }
 
 void CWindowShellWindow::PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    // A command the window asks of itself waits for the main loop, out of every box's reach.
+    if (message == platform::WM_COMMAND) {
+        gfx::screen::KeepCommandForTheWindow(static_cast<int32_t>(wParam));
+        return;
+    }
     platform::PostMessage(message, wParam, lParam);
 }
 

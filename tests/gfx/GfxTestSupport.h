@@ -34,6 +34,9 @@ using platform::Rect;
 
 // Every sheet, font, flag and layout input of the toolkit back at its start value.
 inline void ResetToolkitState() {
+    // The commands a loop ended on and kept for a main loop that never ran.
+    for (platform::Message kept; screen::TakeCommandKeptForTheWindow(kept);) {
+    }
     screen::ReleaseAllGdiObjects();
     screen::ReleasePair(screen::FrameSheet);
     screen::ScreenPicture = screen::Bitmap();

@@ -96,9 +96,10 @@ protected:
     std::vector<uint32_t> window;
 };
 
-// A command ends the panel and is not lost: it waits for the window behind what was waiting, to be
-// carried out once the panel has closed. (It was taken and dropped: File > Exit while a box was up
-// closed the box and never exited.)
+// A command ends the panel and is not lost: it is kept for the window's main loop, to be carried out
+// once the panel has closed, and not put back in the queue, where the next box the flow opens would
+// take it as its own ending. (It was taken and dropped: File > Exit while a box was up closed the
+// box and never exited.)
 TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
     struct Row {
         const char* what;
@@ -106,7 +107,7 @@ TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
         platform::WParam wParam;
         gfx::ModalEnd reason;
         bool windowSeesIt;
-        bool waitsAfter;  // left waiting for the window, behind the rest
+        bool kept;  // kept for the window's main loop
     } rows[] = {
         {"a command", platform::WM_COMMAND, 40001, gfx::ModalEnd::Command, false, true},
         {"the window's end", platform::WM_DESTROY, 0, gfx::ModalEnd::WindowEnd, false, false},
@@ -129,11 +130,14 @@ TEST_F(ModalLoopTest, EachEndingIsToldAndOnlyASizeChangeGoesOnToTheWindow) {
         std::vector<platform::Message> waiting;
         for (platform::Message m; platform::PeekMessage(m, 0, 0, platform::PM_REMOVE) && m.message != platform::WM_PAINT;)
             if (m.message == platform::WM_CHAR || m.message == r.message) waiting.push_back(m);
-        ASSERT_EQ(waiting.size(), r.waitsAfter ? 2u : 1u);
+        ASSERT_EQ(waiting.size(), 1u) << "only what the panel never reached is left in the queue";
         EXPECT_EQ(waiting[0].message, uint32_t{platform::WM_CHAR});
-        if (r.waitsAfter) {
-            EXPECT_EQ(waiting[1].message, r.message);
-            EXPECT_EQ(waiting[1].wParam, r.wParam);
+        platform::Message kept;
+        EXPECT_EQ(screen::TakeCommandKeptForTheWindow(kept), r.kept);
+        if (r.kept) {
+            EXPECT_EQ(kept.message, r.message);
+            EXPECT_EQ(kept.wParam, r.wParam);
+            EXPECT_FALSE(screen::TakeCommandKeptForTheWindow(kept)) << "kept once";
         }
         if (r.windowSeesIt) {
             EXPECT_EQ(screen::ScreenActive, 0) << "every other loop ends as well";

@@ -15,6 +15,7 @@
 #include "engine/turn/TurnSequence.h"
 #include "files/ScenarioChanges.h"
 #include "gfx/Blitting.h"
+#include "gfx/ModalLoop.h"
 #include "gfx/OpenBox.h"
 #include "gfx/WindowToolkit.h"
 #include "mapview/ScreenFrame.h"
@@ -400,6 +401,48 @@ TEST_F(NestedLoopTest, AQuitEndsEveryLoopOutToTheTopOne) {
     OpenThreeLoopsThenTrigger();
     EXPECT_EQ(RunMessageLoop(), 4);
     EXPECT_EQ(ended, (std::vector<std::string>{"3 quit", "2 quit", "1 quit"}));
+}
+
+// A flow of two boxes, as the turn's prompts are: a menu command chosen in the first ends it, and is
+// carried out by the main loop once the flow is done; the second box waits for the player's own
+// answer. (Put back in the queue, the command ended the second box at once, and every box after
+// it: a flow that asks again until it is answered never ended.)
+TEST_F(MainWindowTest, ACommandThatEndsABoxWaitsForTheMainLoopWhileTheFlowsNextBoxIsAnswered) {
+    static constexpr uint32_t Flow = platform::WM_USER + 52;
+    static std::vector<std::string> seen;
+    seen.clear();
+    struct CharPanel : gfx::CModalPanel {
+        CharPanel() : gfx::CModalPanel(gfx::ModalButtons::Left) {}
+        bool OnClick(const platform::Message&) override { return false; }
+        gfx::ModalStep OnChar(uint32_t c) override {
+            answer = static_cast<char>(c);
+            return gfx::ModalStep::End;
+        }
+        char answer = 0;
+    };
+    platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+        if (m == Flow) {
+            for (const char* box : {"first", "second"}) {
+                CharPanel panel;
+                const gfx::ModalLoopEnd end = gfx::RunModalLoop(panel);
+                seen.push_back(std::string(box) + (end.reason == gfx::ModalEnd::Command ? " ended by the command"
+                                                                                        : std::string(" answered ") + panel.answer));
+            }
+            return 0;
+        }
+        if (m == platform::WM_COMMAND) {
+            seen.push_back("command " + std::to_string(w) + " carried out");
+            platform::PostMessage(platform::WM_DESTROY, 0, 0);
+            return 0;
+        }
+        return MainWindowProcedure(m, w, l);
+    });
+    platform::PostMessage(Flow, 0, 0);
+    platform::PostMessage(platform::WM_COMMAND, 40001, 0);
+    platform::PostMessage(platform::WM_CHAR, '2', 0);
+    EXPECT_EQ(RunMessageLoop(), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first ended by the command", "second answered 2",
+                                              "command 40001 carried out"}));
 }
 
 // However the program ends, the settings are kept: the window's end as the PBEM hand-over panel

@@ -103,12 +103,13 @@ constexpr platform::WParam KeyTimer = 79;
 constexpr platform::WParam CommandTimer = 80;
 constexpr platform::WParam ChosenCommand = 40001;
 
-// The menu commands left waiting for the window, taken: how many, all of them the one chosen.
+// The menu commands kept for the window's main loop, taken: how many, all of them the one chosen.
+// None is left in the queue, where a box opened next would take it.
 int CommandsWaiting() {
     int n = 0;
     platform::Message m;
-    while (platform::PeekMessage(m, platform::WM_COMMAND, platform::WM_COMMAND, platform::PM_REMOVE))
-        n += m.wParam == ChosenCommand ? 1 : 100;
+    while (screen::TakeCommandKeptForTheWindow(m)) n += m.wParam == ChosenCommand ? 1 : 100;
+    while (platform::PeekMessage(m, platform::WM_COMMAND, platform::WM_COMMAND, platform::PM_REMOVE)) n += 1000;
     return n;
 }
 
@@ -339,6 +340,7 @@ bool HasRows(screen::OpenBoxKind kind) {
 }
 
 constexpr uint32_t ResizeNow = platform::WM_USER + 60, LookNow = platform::WM_USER + 61;
+constexpr uint32_t ChooseNow = platform::WM_USER + 62;
 constexpr platform::ColorRef MapColour = 0x208040;
 
 class BoxSizeChangeTest : public WindowScreenTest, public testing::WithParamInterface<BoxKind> {
@@ -367,6 +369,11 @@ protected:
             }
             if (m == LookNow) {
                 Look();
+                return 0;
+            }
+            if (m == ChooseNow) {
+                // A menu item chosen while the box waits.
+                platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
                 return 0;
             }
             const platform::LResult result = MainWindowProcedure(m, w, l);
@@ -458,7 +465,7 @@ TEST_P(BoxSizeChangeTest, ASizeChangeIsNoAnswerTheBoxStandsAnewAndGoesOnWaiting)
 // A menu command chosen while a box waits ends it, as a command ends every panel, and is then
 // carried out: it waits for the window once the box has closed.
 TEST_P(BoxSizeChangeTest, ACommandEndsTheBoxAndWaitsForTheWindowOnce) {
-    platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
+    platform::PostMessage(ChooseNow, 0, 0);
     GetParam().run(widgets, scratch.Path());
     EXPECT_EQ(screen::CurrentOpenBox().kind, screen::OpenBoxKind::None) << "the box is gone";
     if (GetParam().standing) {
