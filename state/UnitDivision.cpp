@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/ProgramState.h"
 #include "core/TextHelpers.h"
+#include "core/Utf8.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/ScenarioValues.h"
@@ -51,14 +53,16 @@ void SubUnitName(char (&name)[20], int k, const char* parentName) {
                 break;
             }
     }
+    // Never a character's bytes in part: a cut falls on a boundary.
     len = std::min(len, ParentNameCut);
+    len = Utf8CompleteLength(std::string(parentName, len).c_str(), len);
     std::memcpy(cut, parentName, len);
     cut[len] = '\0';
-    // snprintf cuts a long ordinal of another language to the 19 characters the NAME holds.
+    // A long ordinal of another language is cut to the 19 bytes the NAME holds, on a boundary.
     char full[64];
     FormatClipped(full, sizeof full, "%s/%s", ordinal, cut);
     std::memset(name, 0, sizeof name);
-    std::memcpy(name, full, std::min(std::strlen(full), sizeof name - 1));
+    CopyUtf8Clipped(name, sizeof name, full);
 }
 
 uint32_t DivideUnitInto(uint32_t unit, int n) {

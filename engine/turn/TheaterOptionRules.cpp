@@ -1,6 +1,8 @@
 // Theater option list edits and their firing once a turn.
 #include "engine/turn/TheaterOptionRules.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "core/TextHelpers.h"
@@ -57,9 +59,10 @@ void AddTheaterOption(int force, const char* name, uint32_t event) {
     if (!ValidForce(force) || n >= TheaterOptionsPerForce) return;
     TheaterOptionRecord& r = TheaterOptionTable[force][n];
     EmptyRecord(r);
-    // Up to 70 characters, as many of them as the record's bytes hold.
-    CopyUtf8Clipped(r.name, sizeof r.name, name ? name : "");
-    r.name[Utf8Offset(r.name, TheaterOptionNameMax)] = 0;
+    // Up to 70 characters, as many of them as the record's bytes hold; the bytes after the name
+    // stay zero, as the table is stored.
+    const char* text = name ? name : "";
+    CopyUtf8Clipped(r.name, std::min(Utf8Offset(text, TheaterOptionNameMax) + 1, sizeof r.name), text);
     r.event = event;
     r.enabled = 0;
 }

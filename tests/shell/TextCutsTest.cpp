@@ -231,7 +231,11 @@ TEST_F(TextCutsTest, EveryCutKeepsWholeCharactersAndItsFigures) {
          [](const std::string& t, int32_t) {
              std::memset(TheaterOptionTable, 0, sizeof TheaterOptionTable);
              AddTheaterOption(0, t.c_str(), 1);
-             return std::string(TheaterOptionTable[0][0].name);
+             // The table is stored whole: nothing of the text may stay after the name's end.
+             const char* name = TheaterOptionTable[0][0].name;
+             for (size_t i = std::strlen(name); i < sizeof TheaterOptionTable[0][0].name; ++i)
+                 if (name[i] != 0) return std::string(name) + " (bytes left after the name)";
+             return std::string(name);
          }},
     };
 

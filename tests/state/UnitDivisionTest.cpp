@@ -65,6 +65,13 @@ TEST_F(UnitDivisionTest, SubUnitNamesFitTheirField) {
                                    'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T'};
     SubUnitName(name, 3, unterminated);
     EXPECT_STREQ(name, "3rd/ABCDEFGHIJKL");
+    // A name of another language: no character is cut in part, by the parent's 12 bytes or by the
+    // field's 19. (Both cut by bytes and left half a character in the saved name.)
+    const std::string threeByteName = "a\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5";  // a + 4 characters
+    SubUnitName(name, 1, threeByteName.c_str());
+    EXPECT_EQ(std::string(name), "1st/" + threeByteName.substr(0, 10));
+    SubUnitName(name, 1234567, threeByteName.c_str());
+    EXPECT_EQ(std::string(name), "1234567th/" + threeByteName.substr(0, 7));
 }
 
 }  // namespace
