@@ -11,6 +11,7 @@
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
+#include "gfx/TextFitting.h"
 #include "gfx/Toolkit.h"
 #include "screens/EquipmentSheet.h"
 #include "screens/ReportFrame.h"
@@ -46,15 +47,61 @@ struct CombatState {
 } C;
 ReportPanel CombatPanel;
 
+constexpr int32_t LinesWidth = 596;
+
+// A text too wide for a row on two: split at the blank that leaves the wider row narrowest, or,
+// when no split holds both, the first row full and the rest, fitted to the second, cut there.
+std::vector<std::string> OnTwoRows(const std::string& text, const TextMeasure& measure) {
+    std::vector<std::string> best;
+    int32_t bestWidth = 0;
+    for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+        const std::string first = text.substr(0, at), second = text.substr(at + 1);
+        if (first.find_first_not_of(' ') == std::string::npos || second.find_first_not_of(' ') == std::string::npos)
+            continue;
+        const int32_t wider = std::max(measure(first), measure(second));
+        if (wider <= LinesWidth && (best.empty() || wider < bestWidth)) {
+            best = {first, second};
+            bestWidth = wider;
+        }
+    }
+    if (!best.empty()) return best;
+    const std::vector<std::string> rows = gfx::WrapToWidth(text, LinesWidth, measure);
+    std::string rest;
+    for (size_t r = 1; r < rows.size(); ++r) rest += (rest.empty() ? "" : " ") + rows[r];
+    return {rows.front(), rest};
+}
+
+// The rows of the page, one a line; a line the list keeps cut is drawn whole where the page has
+// the room: on its one row when it fits there, else on two while the page has a row to spare (the
+// page's lines leave 16 less their number free, taken by the cut lines from the top). The list
+// and the log keep the cut line; a full page shows its lines as the list holds them.
 void DrawCombatLines() {
-    const ScreenRect area{C.centreX - 298, C.top - 8, 596, 304};
+    const ScreenRect area{C.centreX - LinesWidth / 2, C.top - 8, LinesWidth, 304};
     if (gfx::LoadScreenPicture("xvnews")) gfx::DrawScreenPicture(area.x, area.y, area.width, area.height);
     else gfx::ClearRectToBackground(area);
-    for (int32_t i = 0; i < CombatReportRows; ++i) {
+    const int32_t shown = std::clamp(CombatReportCount - C.first, 0, CombatReportRows);
+    int32_t spare = CombatReportRows - shown;
+    const TextMeasure measure = [](const std::string& t) { return gfx::TextWidth(t.c_str(), FontMedium); };
+    int32_t row = 0;
+    for (int32_t i = 0; i < shown; ++i) {
         const int32_t line = C.first + i;
-        if (line >= CombatReportCount) break;
-        gfx::DrawCentredTextInStyle(TruncateWithEllipsis(CombatReportList[line].text, CombatReportLineChars).c_str(), C.centreX, C.top + LineStep * i,
-                                    FontMedium, CombatReportList[line].flag ? 2 : 0);
+        const CombatReportLine& kept = CombatReportList[line];
+        const int style = kept.flag ? 2 : 0;
+        const std::string whole = CombatReportWholeLine(line);
+        const bool oneRow = measure(whole) <= LinesWidth;
+        if (whole != kept.text && (oneRow || spare > 0)) {
+            const std::vector<std::string> rows = oneRow ? std::vector<std::string>{whole} : OnTwoRows(whole, measure);
+            for (const std::string& piece : rows) {
+                gfx::DrawTextInBox(piece.c_str(), gfx::CentredLineBox(C.centreX, C.top + LineStep * row, LinesWidth, LineStep),
+                                   FontMedium, style, gfx::TextAlign::Centre);
+                ++row;
+            }
+            if (!oneRow) --spare;
+            continue;
+        }
+        gfx::DrawCentredTextInStyle(TruncateWithEllipsis(kept.text, CombatReportLineChars).c_str(), C.centreX,
+                                    C.top + LineStep * row, FontMedium, style);
+        ++row;
     }
 }
 

@@ -416,6 +416,59 @@ TEST_F(ReportScreensTest, ACombatReportLineOfAccentsIsDrawnWhole) {
     EXPECT_EQ(drawn, std::vector<std::string>{line});
 }
 
+// A line longer than the list keeps (74 characters, the rest cut to "...") is drawn whole where the
+// page has a row to spare: split on two rows of 19 pixels where the wider is narrowest (at 8 pixels
+// a character, 74 fit the 596 of the text area), the lines after it one row lower; the spare rows go to the long lines
+// from the top, and on a full page each long line shows as the list keeps it. Rows from y 11 + 27.
+TEST_F(ReportScreensTest, ACombatReportLineTooLongForItsRowTakesTwoWhereThePageHasRoom) {
+    const std::string longLine = "Blue Force approximate equipment and personnel losses in the assault on the ridge at 12,7 - 47%";
+    // The list's cut keeps the figures whole, cutting the words between them.
+    const std::string kept = "Blue Force approximate equipment and personnel losses in th... 12,7... 47%";
+    const std::string secondLong = "Red Force approximate equipment and personnel losses in the defence of the crossing at 3,3 - 12%";
+    const std::string secondKept = "Red Force approximate equipment and personnel losses in the... 3,3... 12%";
+    struct Case {
+        const char* name;
+        int before, after;      // short lines around the long ones
+        bool second;            // a second long line follows the first
+        std::vector<std::string> rows;  // the rows drawn from the first long line on, top to bottom
+    };
+    const std::vector<Case> cases = {
+        {"a short report", 2, 2, false,
+         {"Blue Force approximate equipment and personnel", "losses in the assault on the ridge at 12,7 - 47%", "after 0",
+          "after 1"}},
+        {"one row to spare, two long lines", 12, 1, true,
+         {"Blue Force approximate equipment and personnel", "losses in the assault on the ridge at 12,7 - 47%",
+          secondKept, "after 0"}},
+        {"a full page", 14, 1, false, {kept, "after 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearCombatReport();
+        for (int i = 0; i < c.before; ++i) AddCombatReportLine(("before " + std::to_string(i)).c_str(), 0);
+        AddCombatReportLine(longLine.c_str(), 1);
+        if (c.second) AddCombatReportLine(secondLong.c_str(), 0);
+        for (int i = 0; i < c.after; ++i) AddCombatReportLine(("after " + std::to_string(i)).c_str(), 0);
+        ASSERT_EQ(std::string(CombatReportList[c.before].text), kept);
+        if (c.second) ASSERT_EQ(std::string(CombatReportList[c.before + 1].text), secondKept);
+        toolkit_.calls.clear();
+        Char(27);
+        ShowNewsReport(3, 3, "Battle");
+        std::vector<std::pair<int32_t, std::string>> drawn;
+        for (const gfx::ToolkitCall& t : toolkit_.calls) {
+            if (t.name == "DrawCentredTextInStyle") drawn.emplace_back(t.args[1], t.text);
+            // A box's line stands 2 above the text's place (the rows of ink over it).
+            if (t.name == "DrawTextInBox" && t.args[3] == 19) drawn.emplace_back(t.args[1] + 2, t.text);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        ASSERT_EQ(drawn.size(), c.before + c.rows.size());
+        for (size_t r = 0; r < drawn.size(); ++r) {
+            EXPECT_EQ(drawn[r].first, 38 + 19 * static_cast<int32_t>(r)) << "row " << r;
+            if (r >= static_cast<size_t>(c.before)) EXPECT_EQ(drawn[r].second, c.rows[r - c.before]) << "row " << r;
+        }
+        EXPECT_LE(drawn.size(), 16u);
+    }
+}
+
 // A force that had nothing in the battle: an empty loss list, and neither scroll arrow offers to
 // scroll (its row of help stays empty, the cursor the default one).
 TEST_F(ReportScreensTest, AnEmptyLossListOffersNoScrolling) {

@@ -6,11 +6,13 @@
 // its screen; under the marks, every id met must have an English wording.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ProgramState.h"
@@ -58,7 +60,7 @@ protected:
         return CombatText("%s %s %s.", ForcePhrase(0).c_str(), Text(TextId::AttackLocation), FormatLocation(3, 3).c_str());
     }
     // The lines of the combat report as the battle writes them, in the language in use.
-    static void WriteBattleLines() {
+    static std::vector<std::string> WriteBattleLines() {
         ClearCombatReport();
         const std::string where = FormatLocation(3, 3).c_str();
         const std::vector<std::string> lines = {
@@ -74,6 +76,7 @@ protected:
             CombatText("%d %s.", 1, Text(TextId::AssaultsHaveBeenResolved)),
         };
         for (size_t i = 0; i < lines.size(); ++i) AddCombatReportLine(lines[i].c_str(), i % 3 == 0);
+        return lines;
     }
 
     struct Screen {
@@ -173,6 +176,36 @@ TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageTheLossReportHeadingsAreWhole)
                 << ink.text << " keeps a face at most a quarter smaller than its own";
         }
     EXPECT_EQ(headings, 3) << "equipment, the two counts' pair and replacements";
+}
+
+// Under the pseudo language the battle's loss lines are longer than the 74 characters the report's
+// list keeps; its page of ten lines has rows to spare, so every line is drawn whole (the rows it
+// takes read in order), none cut with "...", while the list keeps its cut lines.
+TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageTheCombatReportShowsEveryLineWhole) {
+    const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+    ASSERT_TRUE(pseudo.InUse());
+    // The list drops a line's leading blank.
+    std::vector<std::string> lines = WriteBattleLines();
+    for (std::string& line : lines)
+        if (!line.empty() && line[0] == ' ') line.erase(0, 1);
+    int cut = 0;
+    for (int i = 0; i < CombatReportCount; ++i) cut += std::string(CombatReportList[i].text) != lines[static_cast<size_t>(i)];
+    ASSERT_GT(cut, 0) << "some line is longer than the list keeps";
+    ForgetShown(toolkit_);
+    Char(27);
+    provider_->ShowNewsReport(3, 3, BattleNews().c_str());
+    std::vector<std::pair<int32_t, std::string>> rows;
+    for (const gfx::DrawnInk& ink : toolkit_.inks)
+        if (ink.ink.y > 11 + 20 && ink.ink.y < 11 + 27 + 16 * 19) rows.emplace_back(ink.ink.y, ink.line);
+    std::sort(rows.begin(), rows.end());
+    std::string shown;
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.second.find("..."), std::string::npos) << row.second;
+        shown += (shown.empty() ? "" : " ") + row.second;
+    }
+    std::string written;
+    for (const std::string& line : lines) written += (written.empty() ? "" : " ") + line;
+    EXPECT_EQ(shown, written);
 }
 
 TEST_F(ScreenTextSweepTest, EveryTextIdTheScreensMeetHasAnEnglishWording) {
