@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ProgramState.h"
@@ -431,15 +432,18 @@ TEST_F(ReportScreensTest, ACombatReportLineTooLongForItsRowTakesTwoWhereThePageH
         int before, after;      // short lines around the long ones
         bool second;            // a second long line follows the first
         std::vector<std::string> rows;  // the rows drawn from the first long line on, top to bottom
+        size_t marked;                  // how many of them (the first long line's) are highlighted
     };
     const std::vector<Case> cases = {
         {"a short report", 2, 2, false,
          {"Blue Force approximate equipment and personnel", "losses in the assault on the ridge at 12,7 - 47%", "after 0",
-          "after 1"}},
+          "after 1"},
+         2},
         {"one row to spare, two long lines", 12, 1, true,
          {"Blue Force approximate equipment and personnel", "losses in the assault on the ridge at 12,7 - 47%",
-          secondKept, "after 0"}},
-        {"a full page", 14, 1, false, {kept, "after 0"}},
+          secondKept, "after 0"},
+         2},
+        {"a full page", 14, 1, false, {kept, "after 0"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -449,21 +453,27 @@ TEST_F(ReportScreensTest, ACombatReportLineTooLongForItsRowTakesTwoWhereThePageH
         if (c.second) AddCombatReportLine(secondLong.c_str(), 0);
         for (int i = 0; i < c.after; ++i) AddCombatReportLine(("after " + std::to_string(i)).c_str(), 0);
         ASSERT_EQ(std::string(CombatReportList[c.before].text), kept);
-        if (c.second) ASSERT_EQ(std::string(CombatReportList[c.before + 1].text), secondKept);
+        if (c.second) {
+            ASSERT_EQ(std::string(CombatReportList[c.before + 1].text), secondKept);
+        }
         toolkit_.calls.clear();
         Char(27);
         ShowNewsReport(3, 3, "Battle");
-        std::vector<std::pair<int32_t, std::string>> drawn;
+        std::vector<std::tuple<int32_t, std::string, int32_t>> drawn;  // y, text and style
         for (const gfx::ToolkitCall& t : toolkit_.calls) {
-            if (t.name == "DrawCentredTextInStyle") drawn.emplace_back(t.args[1], t.text);
+            if (t.name == "DrawCentredTextInStyle") drawn.emplace_back(t.args[1], t.text, t.args[3]);
             // A box's line stands 2 above the text's place (the rows of ink over it).
-            if (t.name == "DrawTextInBox" && t.args[3] == 19) drawn.emplace_back(t.args[1] + 2, t.text);
+            if (t.name == "DrawTextInBox" && t.args[3] == 19) drawn.emplace_back(t.args[1] + 2, t.text, t.args[5]);
         }
         std::sort(drawn.begin(), drawn.end());
         ASSERT_EQ(drawn.size(), c.before + c.rows.size());
         for (size_t r = 0; r < drawn.size(); ++r) {
-            EXPECT_EQ(drawn[r].first, 38 + 19 * static_cast<int32_t>(r)) << "row " << r;
-            if (r >= static_cast<size_t>(c.before)) EXPECT_EQ(drawn[r].second, c.rows[r - c.before]) << "row " << r;
+            EXPECT_EQ(std::get<0>(drawn[r]), 38 + 19 * static_cast<int32_t>(r)) << "row " << r;
+            const size_t fromLong = r - static_cast<size_t>(c.before);
+            if (r >= static_cast<size_t>(c.before)) {
+                EXPECT_EQ(std::get<1>(drawn[r]), c.rows[fromLong]) << "row " << r;
+            }
+            EXPECT_EQ(std::get<2>(drawn[r]), r >= static_cast<size_t>(c.before) && fromLong < c.marked ? 2 : 0) << "row " << r;
         }
         EXPECT_LE(drawn.size(), 16u);
     }
