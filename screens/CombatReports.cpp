@@ -2,6 +2,7 @@
 #include "screens/CombatReports.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,9 @@ void DrawCombatLines() {
         const CombatReportLine& kept = CombatReportList[line];
         const int style = kept.flag ? 2 : 0;
         const std::string whole = CombatReportWholeLine(line);
-        const bool oneRow = measure(whole) <= LinesWidth;
-        if (whole != kept.text && (oneRow || spare > 0)) {
+        const bool cut = whole != std::string(kept.text, strnlen(kept.text, sizeof kept.text));
+        const bool oneRow = cut && measure(whole) <= LinesWidth;
+        if (cut && (oneRow || spare > 0)) {
             const std::vector<std::string> rows = oneRow ? std::vector<std::string>{whole} : OnTwoRows(whole, measure);
             for (const std::string& piece : rows) {
                 gfx::DrawTextInBox(piece.c_str(), gfx::CentredLineBox(C.centreX, C.top + LineStep * row, LinesWidth, LineStep),

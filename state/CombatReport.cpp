@@ -1,8 +1,8 @@
 // Combat report list.
 #include "state/CombatReport.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 
 #include "core/TextHelpers.h"
 #include "core/Utf8.h"
