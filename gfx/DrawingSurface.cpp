@@ -47,6 +47,18 @@ bool RecreateBackBuffer(bool recreate) {
     return true;
 }
 
+bool LayOutForWindowSize() {
+    if (!BackBufferBitmap.Valid()) return false;
+    // A size the system has sent and no loop has taken yet is the window's size all the same.
+    platform::TakeSystemEvents();
+    const platform::Size client = platform::ClientSize();
+    // Minimised, or no window: there is no size to follow.
+    if (client.width <= 0 || client.height <= 0) return false;
+    if (std::min(client.width, WorkAreaWidth) == ClientWidth && std::min(client.height, WorkAreaHeight) == ClientHeight)
+        return false;
+    return RecreateBackBuffer(false);
+}
+
 void RecreateBackBufferDC() { BackBufferDC.Reset(); }
 
 bool DeleteBackBufferBitmap() { return DeleteBitmap(BackBufferBitmap); }

@@ -43,6 +43,13 @@ ScreenRect GetPanelTextArea();
 bool RecreateBackBuffer(bool recreate);
 // The back buffer's drawing context made afresh (its clip and text state gone).
 void RecreateBackBufferDC();
+// Lays the screen out for the client size the window has now, when that is not the size it was
+// laid out for (cut to the work area): the window followed a size change whose WM_SIZE still waits
+// in the queue behind work that reads no messages (a file loading). A screen about to be drawn
+// whole calls it first, so that it is drawn at the window's size, not the one the window no longer
+// has; the WM_SIZE, when it is taken, lays out and repaints as always. Like RecreateBackBuffer it
+// leaves the back buffer invalid. Whether it laid the screen out.
+bool LayOutForWindowSize();
 // Lets the back buffer go; whether there was one.
 bool DeleteBackBufferBitmap();
 

@@ -55,8 +55,10 @@ void CWindowWidgets::Pause(uint32_t milliseconds) {
 }
 
 void CWindowWidgets::BlankWindow() {
-    screen::ClearRectToBackground(0, 0, screen::ClientWidth, screen::ClientHeight, true);
     const int32_t valid = screen::BackBufferValid;
+    // The client the window has now, when its size change has not been taken yet.
+    screen::LayOutForWindowSize();
+    screen::ClearRectToBackground(0, 0, screen::ClientWidth, screen::ClientHeight, true);
     screen::BackBufferValid = 1;
     screen::PresentAll();
     screen::BackBufferValid = valid;

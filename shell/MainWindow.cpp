@@ -166,6 +166,8 @@ void DrawEntryScreenFrames() {
 void (*ScreenPainter)() = nullptr;
 
 void RepaintScreen() {
+    // The whole screen at the size the window has, even before its size change is taken.
+    screen::LayOutForWindowSize();
     if (ScreenPainter && AppMode != ModeEntryScreen) {
         ScreenPainter();
         screen::BackBufferValid = 1;

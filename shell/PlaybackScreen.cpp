@@ -85,6 +85,11 @@ const PlaybackLayout& CurrentPlaybackLayout() { return g_layout; }
 
 void shellscreen::BeginPlaybackScreen() {
     AppMode = ModePlayback;
+    // The viewer stands in the client the window has now: a size change still waiting behind the
+    // load of the turn file would otherwise leave it drawn at the size the window had before. It
+    // covers the whole client: the screen is as fit to be shown as the one it covers.
+    const int32_t valid = screen::BackBufferValid;
+    if (screen::LayOutForWindowSize()) screen::BackBufferValid = valid;
     SwapMenu("VCR_MENU", true);
     g_keptZoom = ZoomMode;
     g_keptOriginX = mapview::ViewOriginX;
@@ -184,6 +189,7 @@ void shellscreen::EndPlaybackScreen() {
     ShowHelpLine("", FontSmall, 0, HelpLineLower);
     AppMode = ModeGame;
     SwapMenu("GAME_MENU", true);
+    if (screen::LayOutForWindowSize()) g_laidOutAgain = true;
     // A size change while the viewer ran went to the window, which laid itself out for the new size
     // and closed the viewer: the game's map area is then the one of the new layout, not the one
     // kept at the old size.

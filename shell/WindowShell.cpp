@@ -66,7 +66,13 @@ void CWindowShellWindow::PostMessage(uint32_t message, uintptr_t wParam, intptr_
 uint32_t CWindowShellWindow::TickCount() { return platform::TickCount(); }
 
 void CWindowShellWindow::FillClientBlack() {
+    // At the size the window has, when its size change waits behind the load that follows: the
+    // whole client goes black, not the part of it the window had before.
+    const int32_t valid = gfx::screen::BackBufferValid;
+    gfx::screen::LayOutForWindowSize();
     gfx::screen::FillSolidRect(0, 0, gfx::screen::WorkAreaWidth + 1, gfx::screen::WorkAreaHeight + 1, 0);
+    // The whole back buffer is black: as fit to be shown as the screen it covers.
+    gfx::screen::BackBufferValid = valid;
     gfx::PresentAll();
 }
 

@@ -469,6 +469,10 @@ bool PeekMessage(Message& message, uint32_t filterMin, uint32_t filterMax, uint3
     return TakeFromQueue(message, filterMin, filterMax, (remove & PM_REMOVE) != 0, false);
 }
 
+void TakeSystemEvents() {
+    if (PlatformStarted()) detail::PumpSdlEvents();
+}
+
 void SetSessionEndHandler(void (*handler)()) { Q().sessionEnd = handler; }
 
 void PostMessage(uint32_t message, WParam wParam, LParam lParam) {

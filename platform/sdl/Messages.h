@@ -120,6 +120,9 @@ bool GetMessage(Message& message, uint32_t filterMin = 0, uint32_t filterMax = 0
 // Looks for a message in the range without waiting; with PM_REMOVE it is taken. WM_PAINT is
 // answered but stays until the client is validated; a WM_TIMER is taken.
 bool PeekMessage(Message& message, uint32_t filterMin, uint32_t filterMax, uint32_t remove);
+// Takes what the system has sent into the queue without taking any message out: the window
+// follows a new size now (its WM_SIZE waits in the queue) even where nothing reads messages.
+void TakeSystemEvents();
 // Adds a message at the back of the queue.
 void PostMessage(uint32_t message, WParam wParam, LParam lParam);
 // What runs, at once and from whatever loop takes the event, when the system asks the program to

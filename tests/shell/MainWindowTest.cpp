@@ -309,6 +309,42 @@ TEST_F(MainWindowTest, ASizeChangeEndsModalLoopsLaysOutAgainAndRepaints) {
               screen::ScreenOriginY + (screen::ScreenHeight - screen::HelpBoxHeight - 276) / 2);
 }
 
+// The window grows to a size kept in the settings while a file named on the command line loads:
+// the size reaches the window, and its WM_SIZE waits behind the load, which reads no messages. Each
+// screen the load draws whole is drawn for the client the window has now: the load's black fill,
+// the blank screen behind the password box and the entry screen are laid out at the new size, and
+// the part of the window the old size did not have shows them, not black.
+TEST_F(MainWindowTest, ScreensDrawnWholeBeforeAWaitingSizeChangeIsTakenFillTheWindowsClient) {
+    struct Case {
+        const char* what;
+        void (*draw)();
+        bool black;  // what the drawing leaves in the client: black, or the background
+    };
+    const Case cases[] = {
+        {"the load's black fill", [] { WindowShell().FillClientBlack(); }, true},
+        {"the blank screen behind the password", [] { CShellWidgets().BlankWindow(); }, false},
+        {"the entry screen drawn again", [] { RepaintScreen(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::SetWindowClientSize(632, 434);
+        RunWaiting();
+        ASSERT_EQ(screen::ClientWidth, 632);
+        ASSERT_EQ(screen::BackBufferValid, 1);
+        platform::SetWindowClientSize(780, 560);
+        platform::Message m;
+        platform::PeekMessage(m, platform::WM_USER + 99, platform::WM_USER + 99, platform::PM_NOREMOVE);
+        ASSERT_EQ(platform::ClientSize().width, 780) << "the window has the new size";
+        c.draw();
+        EXPECT_EQ(screen::ClientWidth, 780) << "drawn at the size the window no longer has";
+        EXPECT_EQ(screen::ClientHeight, 560);
+        for (const platform::Point p : {platform::Point{700, 500}, platform::Point{100, 500}, platform::Point{700, 100}})
+            EXPECT_EQ(Shown(p.x, p.y) == Px(0), c.black) << "at " << p.x << "," << p.y;
+        RunWaiting();
+        EXPECT_EQ(screen::ClientWidth, 780);
+    }
+}
+
 // A size change ends the box open then, and the panel its answer opens is drawn over the screen
 // painted again at the new size: the paint that follows shows the panel, it does not cover it with
 // the screen from the game. (The screen was painted again only at that paint, over the panel, which

@@ -373,6 +373,54 @@ TEST_P(PlaybackViewerTest, ASizeChangeOverTheViewersBoardOpensNoBox) {
     }
 }
 
+// A turn file named on the command line loads while the window takes another size (the size kept
+// in the settings, applied late by the desktop): the size waits in the queue, since the load reads
+// no messages. The load's black fill and then the viewer are drawn for the client the window has
+// now: the viewer's panel, frame and buttons stand whole inside it, with black around it, and
+// nothing is drawn at the size the window no longer has.
+TEST_P(PlaybackViewerTest, TheViewerOpenedBeforeAWaitingSizeChangeIsTakenStandsInTheWindowsClient) {
+    const int32_t width = GetParam() - 120, height = GetParam() * 3 / 4 - 100;
+    ScreenPainter = mapview::DrawScreenFrame;
+    AppMode = ModeGame;
+    screen::BackBufferValid = 1;  // the title stands on the window
+    platform::SetWindowClientSize(width, height);
+    // The size reaches the window; no loop takes its WM_SIZE.
+    platform::Message m;
+    platform::PeekMessage(m, platform::WM_USER + 99, platform::WM_USER + 99, platform::PM_NOREMOVE);
+    ASSERT_EQ(platform::ClientSize().width, width);
+
+    WindowShell().FillClientBlack();
+    EXPECT_EQ(screen::ClientWidth, width) << "the load's black fill laid out for the old size";
+    EXPECT_EQ(screen::ClientHeight, height);
+    const int32_t force = CurrentForce;
+    shellscreen::BeginPlaybackScreen();
+    ASSERT_TRUE(EnterPlayback());
+    const PlaybackLayout& l = CurrentPlaybackLayout();
+    EXPECT_LE(l.panel.x + l.panel.width, width) << "the viewer laid out for the old size";
+    EXPECT_LE(l.panel.y + l.panel.height, height);
+    const platform::Pixel black = gfxtest::Px(0x000000);
+    // The frame's last 8 columns and rows, as the window shows them.
+    const auto shownInk = [&](int32_t x0, int32_t y0, int32_t w, int32_t h) {
+        int ink = 0;
+        for (int32_t y = y0; y < y0 + h; ++y)
+            for (int32_t x = x0; x < x0 + w; ++x) ink += gfxtest::Shown(x, y) != black;
+        return ink;
+    };
+    EXPECT_GT(shownInk(l.panel.x + l.panel.width - 8, l.panel.y + 40, 8, 40), 40) << "the panel's right frame shown";
+    EXPECT_GT(shownInk(l.panel.x + 40, l.panel.y + l.panel.height - 8, 40, 8), 40) << "the panel's bottom frame shown";
+    EXPECT_EQ(gfxtest::Shown(l.panel.x - 2, l.panel.y + 40), black);
+    for (int32_t b = 0; b < RecorderButtonCount; ++b)
+        EXPECT_LE(l.Button(b).x + l.Button(b).width, width) << "recorder button " << b;
+    shellscreen::EndPlaybackScreen();
+    LeavePlayback();
+    CurrentForce = force;
+    // The waiting size change is then taken as always, at the size already laid out.
+    platform::SetWindowProcedure(MainWindowProcedure);
+    while (platform::PeekMessage(m, 0, 0, platform::PM_REMOVE)) platform::DispatchMessage(m);
+    EXPECT_EQ(screen::ClientWidth, width);
+    EXPECT_EQ(screen::BackBufferValid, 1);
+}
+
 // A stack broken in play (a unit that says it stands on a hex whose stack does not hold it) met by
 // a repaint: the repaint opens no box and draws the screen whole; the report waits for the window,
 // which then shows "Parent Unit Error" once over the drawn screen, even though the box's own loop
