@@ -49,6 +49,7 @@
 #include "state/ScenarioHeader.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitStacks.h"
+#include "state/EquipmentTable.h"
 #include "state/UnitTable.h"
 
 namespace screen = gfx::screen;
@@ -290,7 +291,8 @@ std::string DescribeUiState() {
     }
     if (AppMode == ModeForceEditor) {
         // The force editor: its panel, unit and formation, the unit's name line, the left panel's
-        // buttons, and by panel the force's unit rows or the formation's name line.
+        // buttons, by panel the force's unit rows, the formation's name line or the systems' rows,
+        // and the unit's equipment lines.
         namespace fe = forceeditor;
         const int force = CurrentForce == 1 ? 1 : 0;
         out << "fe.panel=" << ForceEditorPanelKind << '\n';
@@ -314,6 +316,26 @@ std::string DescribeUiState() {
         } else if (ForceEditorPanelKind == PanelFormation) {
             if (const FormationRecord* f = Formation(force, SelectedFormation))
                 Box(out, "fe.formationname", fe::FormationName(), Name(f->name));
+        } else if (ForceEditorPanelKind == PanelSystems) {
+            // The systems list's rows: each record's number, whether a unit can be given it (1) or
+            // it heads a category (0), and its name.
+            for (int32_t row = 0; row < fe::SystemsRows(); ++row) {
+                const uint32_t item = SystemsListItem(row);
+                if (!IsNamedEquipment(item)) continue;
+                Box(out, "fe.system." + std::to_string(row), fe::SystemsRow(row),
+                    std::to_string(item) + ',' + (IsDefinedItem(item) ? '1' : '0') + ',' + EquipmentName(item));
+            }
+        }
+        // The unit's equipment lines: each slot's item and its name.
+        if (CurrentUnit < static_cast<uint32_t>(UnitCount)) {
+            int slots[UnitSlotCount];
+            const int listed = ListedEquipmentSlots(CurrentUnit, slots);
+            for (int32_t row = 0; row < fe::EquipmentRows && EquipmentListTop + row < listed; ++row) {
+                if (EquipmentListTop + row < 0) continue;
+                const uint32_t item = UnitTable[CurrentUnit].EQUIPMENT[slots[EquipmentListTop + row]].ItemId;
+                Box(out, "fe.equipment." + std::to_string(row), fe::EquipmentRow(row),
+                    std::to_string(item) + ',' + EquipmentName(item));
+            }
         }
     }
     if (AppMode == ModeGame) {
