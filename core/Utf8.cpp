@@ -82,7 +82,8 @@ size_t Utf8PrefixLength(const char* text, size_t maxBytes) {
 }
 
 size_t Utf8CompleteLength(const char* text, size_t n) {
-    // The start of the last character, at most three continuation bytes back.
+    // The start of the last character: a lead byte has three continuation bytes at most, so the
+    // look goes no further than four bytes back.
     size_t at = n;
     while (at > 0 && n - at < 4 && IsContinuation(static_cast<unsigned char>(text[at - 1]))) --at;
     if (at == 0) return n;  // continuation bytes only: nothing to complete

@@ -51,6 +51,6 @@ int32_t Utf8Characters(const std::string& text);
 // boundary and never shows part of a figure (a number, with its inner separators and a "%" that
 // follows). Keeping the start, it keeps the figures: where cutting the end would lose one, the
 // runs of words between them are cut instead, the last first ("8 of 12" in 6 characters reads
-// "8... 12", not "8 o..."); only a room too narrow for the figures with a "..." for each run of
+// "8...12", not "8 o..."); only a room too narrow for the figures with a "..." for each run of
 // words loses one, whole.
 std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd);

@@ -49,7 +49,9 @@ int32_t LoadScenarioFile(const char* path, int32_t kind);
 int32_t LoadScenarioFromSource(ByteSource& file, int32_t kind, const char* path);
 
 // Reads the file as the load of the kind reads it, into memory only: the refusal the load would
-// tell (CannotOpen for a file that cannot be opened), None when it reads whole. Nothing is shown
+// tell (CannotOpen for a file that cannot be opened), None when it reads whole or when the load
+// would refuse it without a box of its own (a file older than the oldest version read, which the
+// caller's first look at the file turns away before this). Nothing is shown
 // and nothing of the scenario's tables changes (a saved game's kinds set its rule letters, as its
 // load sets them), so a caller can change the screen only for a file that will load.
 ScenarioRefusal CheckScenarioFileReads(const char* path, int32_t kind);

@@ -24,7 +24,8 @@ extern int32_t BackBufferValid;
 extern Bitmap SavedScreenBitmap;
 extern int32_t SavedScreenX, SavedScreenY;
 // 1 while modal screen loops may run: set by FlushUserMessages, cleared on WM_SIZE, which ends
-// every nested loop and stops restores into a re-laid-out screen.
+// every nested loop whose panel cannot lay itself out again (a box that can sets it again) and
+// stops restores into a re-laid-out screen.
 extern uint8_t ScreenActive;
 // How many times the window has been laid out (each RecreateBackBuffer): a box that waits across a
 // size change sees it move on, lays itself out anew and goes on waiting.

@@ -164,9 +164,11 @@ bool IsSkipDelay() {
 namespace {
 
 // The window's end and the program's: no flush or drain of the queue may drop them, since every
-// loop still running must see them to unwind.
+// loop still running must see them to unwind; nor a broken stack found while drawing, which the
+// window must still tell.
 bool NeverDropped(const platform::Message& m) {
-    return m.message == platform::WM_CLOSE || m.message == platform::WM_DESTROY || m.message == platform::WM_QUIT;
+    return m.message == platform::WM_CLOSE || m.message == platform::WM_DESTROY || m.message == platform::WM_QUIT ||
+           m.message == MessageBrokenStack;
 }
 
 // Puts a message taken from the queue back behind what waits (the quit is a flag of its own).

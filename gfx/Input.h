@@ -30,6 +30,9 @@ constexpr uint32_t MessageWheelStepUp = platform::WM_USER + 4;    // 1028
 constexpr uint32_t MessageWheelStepDown = platform::WM_USER + 5;  // 1029
 // The message a modal widget posts to end its loop.
 constexpr uint32_t MessageEndModal = platform::WM_USER;           // 1024
+// A broken stack found while the unit box was drawn (wParam: the unit), told by the window once no
+// drawing runs: like the window's end, no flush or drain drops it.
+constexpr uint32_t MessageBrokenStack = platform::WM_USER + 7;    // 1031
 
 // The cursors of the resource module: the eight scroll cursors (north, north-east ... north-west),
 // then (with FingerCursor and NullCursor) the crosshair, circles and box cursors.

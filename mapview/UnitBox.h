@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx/Input.h"
 #include "platform/sdl/Messages.h"
 #include "services/ScreenTypes.h"
 
@@ -12,7 +13,7 @@ namespace mapview {
 
 // Posted by the box's drawing when the stack it was to draw is broken (wParam: the unit): the
 // window ends the program over it (ResolveHexUnit) once no drawing runs.
-constexpr uint32_t BrokenStackMessage = platform::WM_USER + 7;  // 1031
+constexpr uint32_t BrokenStackMessage = gfx::screen::MessageBrokenStack;  // 1031
 
 // The unit the box last drew, which the hover texts speak of.
 extern uint32_t UnitBoxUnit;

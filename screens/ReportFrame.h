@@ -117,7 +117,8 @@ private:
 
 // The loop (the toolkit's modal loop, gfx/ModalLoop.h): pending end messages dropped first, then
 // messages until the end message (posted by a control, Enter or Escape), a command, the window's
-// end, a size change (passed on to the window; the loop and every other one ends) or ScreenActive
+// end, a size change (passed on to the window; the loop ends, as does every loop whose panel cannot
+// lay itself out again) or ScreenActive
 // cleared. Returns panel.result.
 int32_t RunReportLoop(ReportPanel& panel, CReportScreen& screen);
 // Ends the loop on its next pass with the result.

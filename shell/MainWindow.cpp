@@ -240,9 +240,10 @@ platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam,
         case WM_SIZE:
             screen::ScreenActive = 0;
             screen::RecreateBackBuffer(false);
-            // The screen is drawn again from the game at once, not at the paint: the box this
-            // size ended answers, and a panel its answer opens is drawn over the new screen and
-            // stays seen, instead of running under a repaint that covers it.
+            // The screen is drawn again from the game at once, not at the paint: a box the size
+            // leaves waiting draws itself over it at its new place, and a panel opened after a
+            // loop the size ended is drawn over the new screen and stays seen, instead of
+            // running under a repaint that covers it.
             if (screen::ClientWidth > 0 && screen::ClientHeight > 0) RepaintScreen();
             screen::InvalidateClient();
             return 0;

@@ -25,7 +25,8 @@ void ReportMissingInterfacePicture(const char* name);
 // The boxes of the screen's layout over the texture, not presented.
 void DrawEntryScreenFrames();
 // The window's messages: a paint copies the back buffer while it holds the screen and otherwise
-// draws the screen afresh; a size change ends modal loops, lays the screen out again and repaints;
+// draws the screen afresh; a size change lays the screen out again and repaints, and ends the modal
+// loops whose panels cannot lay themselves out again (a box goes on waiting at its new place);
 // the window's end quits.
 platform::LResult MainWindowProcedure(uint32_t message, platform::WParam wParam, platform::LParam lParam);
 // Draws the screen the program is on into the back buffer, marks it whole and presents it.

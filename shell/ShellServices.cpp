@@ -142,7 +142,7 @@ void CWindowShellServices::OpenDocument(const char* path) {
     if (!path || !*path) return;
     if (!platform::OpenUrl(DocumentUrl(path).c_str())) {
         char line[600];
-        FormatClipped(line, sizeof line, "Could not open the document %.500s", path);
+        FormatClipped(line, sizeof line, "Could not open the document %s", path);
         LogLine(line);
     }
 }

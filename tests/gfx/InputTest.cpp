@@ -107,7 +107,7 @@ TEST_F(InputTest, DelaysAreSkippedWithTheSwitchShiftOrCapsLock) {
 
 TEST_F(InputTest, TheFlushDropsWhatWaitsUpToTheLastUserMessage) {
     using platform::WM_USER;
-    for (uint32_t m : std::vector<uint32_t>{WM_USER + 7, WM_USER, WM_USER + 8, platform::WM_LBUTTONDOWN, WM_USER, WM_USER + 9})
+    for (uint32_t m : std::vector<uint32_t>{WM_USER + 6, WM_USER, WM_USER + 8, platform::WM_LBUTTONDOWN, WM_USER, WM_USER + 9})
         platform::PostMessage(m, 0, 0);
     screen::ScreenActive = 0;
     screen::FlushUserMessages();
@@ -122,17 +122,18 @@ TEST_F(InputTest, TheFlushDropsWhatWaitsUpToTheLastUserMessage) {
 
 // The window's end and the program's quit are never flushed: a box opened while the program is
 // closing (its opener flushes before the loop refuses to start) leaves them for the loops that end
-// it. (The flush dropped a waiting WM_DESTROY, and the program never ended.)
+// it. (The flush dropped a waiting WM_DESTROY, and the program never ended.) Nor is the report of a
+// broken stack the unit box found while drawing, which the window must still tell.
 TEST_F(InputTest, TheFlushKeepsTheWindowsEndAndTheProgramsQuit) {
     using platform::WM_USER;
-    for (uint32_t m : std::vector<uint32_t>{WM_USER + 7, platform::WM_DESTROY, WM_USER, platform::WM_CLOSE,
-                                            WM_USER + 8, WM_USER, WM_USER + 9})
+    for (uint32_t m : std::vector<uint32_t>{WM_USER + 6, platform::WM_DESTROY, WM_USER, platform::WM_CLOSE,
+                                            screen::MessageBrokenStack, WM_USER + 8, WM_USER, WM_USER + 9})
         platform::PostMessage(m, 0, 0);
     platform::PostQuitMessage(5);
     screen::FlushUserMessages();
     // The quit is answered once the queue is empty, as before.
-    EXPECT_EQ(Waiting(),
-              (std::vector<uint32_t>{WM_USER + 9, platform::WM_DESTROY, platform::WM_CLOSE, platform::WM_QUIT}));
+    EXPECT_EQ(Waiting(), (std::vector<uint32_t>{WM_USER + 9, platform::WM_DESTROY, platform::WM_CLOSE,
+                                                screen::MessageBrokenStack, platform::WM_QUIT}));
 }
 
 TEST_F(InputTest, DrainsDropTenThousandMessagesAtMost) {
