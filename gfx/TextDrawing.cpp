@@ -102,6 +102,7 @@ std::map<std::pair<std::string, int32_t>, FontRecord>& SmallerFaces() {
 struct FaceInk {
     int32_t top = 0;
     int32_t rows = 0;
+    int32_t letterRows = 0;  // a plain capital's, without shadow or outline
 };
 using FaceInkKey = std::tuple<std::string, int32_t, bool, uint8_t, uint8_t>;
 std::map<FaceInkKey, FaceInk>& FaceInks() {
@@ -121,7 +122,7 @@ std::pair<int32_t, int32_t> MeasureInk(const platform::CFont& font) {
 FaceInk InkOfRecord(const FontRecord& record, const platform::CFont& font) {
     const auto [first, count] = MeasureInk(font);
     return FaceInk{first - 2 - (!record.shadow && record.outline ? 1 : 0),
-                   count + (record.shadow ? 1 : record.outline ? 2 : 0)};
+                   count + (record.shadow ? 1 : record.outline ? 2 : 0), MeasureSampleInk(font, "H").second};
 }
 
 const FaceInk& InkOfFace(const FontRecord& drawn, bool own) {
@@ -177,6 +178,13 @@ int32_t CFontRecordFaces::InkRows(int32_t face) const {
     if (em_ <= 0) return 8;
     const FontRecord& drawn = Face(face);
     return InkOfFace(drawn, &drawn == &record_).rows;
+}
+
+int32_t CFontRecordFaces::LetterRows(int32_t face) const {
+    // The bitmap font's capitals fill its 8 x 8 cells but for a row.
+    if (em_ <= 0) return 7;
+    const FontRecord& drawn = Face(face);
+    return InkOfFace(drawn, &drawn == &record_).letterRows;
 }
 
 void DrawTextInBox(FontRecord& record, const std::string& text, ScreenRect box, int32_t style, TextAlign align) {

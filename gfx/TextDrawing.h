@@ -75,7 +75,8 @@ void DrawLikeRecord(FontRecord& face, const FontRecord& record);
 TextMeasure WidthIn(FontRecord& record);
 // The record's faces for fitting a text to a box: its own font and then the same face one pixel of
 // em smaller each step, down to 6 pixels (the bitmap font has its one face). The ink is measured on
-// accented capitals and descenders, with the shadow or outline the record draws.
+// accented capitals and descenders, with the shadow or outline the record draws; how large a face
+// reads, on a plain capital.
 class CFontRecordFaces : public CFaceMeasure {
 public:
     explicit CFontRecordFaces(FontRecord& record);
@@ -83,6 +84,7 @@ public:
     int32_t FaceEm(int32_t face) const override;
     int32_t InkWidth(const std::string& text, int32_t face) const override;
     int32_t InkRows(int32_t face) const override;
+    int32_t LetterRows(int32_t face) const override;
     // How far below the y a text is drawn at its ink begins (negative: above it).
     int32_t InkTop(int32_t face) const;
     // The record drawing in the face (the record itself for face 0).

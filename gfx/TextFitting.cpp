@@ -19,12 +19,11 @@ TextMeasure InFace(int32_t face, const CFaceMeasure& faces) {
 // The text laid out in the box in at most maxRows lines.
 FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces, int32_t maxRows) {
     FittedText out;
-    const int32_t count = faces.FaceCount();
-    if (text.find_first_not_of(' ') == std::string::npos || box.width <= 0 || box.height <= 0 || count <= 0)
+    if (text.find_first_not_of(' ') == std::string::npos || box.width <= 0 || box.height <= 0 || faces.FaceCount() <= 0)
         return out;
-    // The largest face whose ink fits the box's height: lines at a fixed step stay apart.
-    int32_t tallest = 0;
-    while (tallest + 1 < count && faces.InkRows(tallest) > box.height) ++tallest;
+    const int32_t tallest = TallestFaceFor(box.height, faces);
+    // The width steps the face down no further than a player reads.
+    const int32_t count = SmallestFaceFor(box.height, faces) + 1;
     // For the width the face steps down no further than three quarters of that: smaller is not read.
     int32_t smallest = tallest;
     while (smallest + 1 < count && faces.FaceEm(smallest + 1) * 4 >= faces.FaceEm(tallest) * 3) ++smallest;
@@ -46,7 +45,7 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
         }
     }
     // A box of one line cannot wrap: before any of the text is lost the face steps on down, to the
-    // smallest there is, for the whole text (a figure is read in a small face, not once cut).
+    // smallest readable one, for the whole text (a figure is read in a small face, not once cut).
     if (face < 0 && RowsIn(box.height, smallest, faces, maxRows) < 2)
         for (int32_t f = smallest + 1; f < count && face < 0; ++f)
             if (faces.InkWidth(text, f) <= box.width) {
@@ -91,6 +90,22 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
 }
 
 }  // namespace
+
+int32_t SmallestReadableFace(const CFaceMeasure& faces) {
+    int32_t face = 0;
+    while (face + 1 < faces.FaceCount() && faces.LetterRows(face + 1) >= ReadableLetterRows) ++face;
+    return face;
+}
+
+int32_t TallestFaceFor(int32_t height, const CFaceMeasure& faces) {
+    int32_t face = 0;
+    while (face + 1 < faces.FaceCount() && faces.InkRows(face) > height) ++face;
+    return face;
+}
+
+int32_t SmallestFaceFor(int32_t height, const CFaceMeasure& faces) {
+    return std::max(TallestFaceFor(height, faces), SmallestReadableFace(faces));
+}
 
 std::vector<std::string> WrapToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool* cut) {
     std::vector<std::string> lines;

@@ -1,8 +1,8 @@
 // Text fitted to a box: the one way every toolkit lays out a text given a box. The face is stepped
 // down to the largest that fits (first to the box's height, then, within a quarter of that size,
 // to its width), the text is then wrapped where the box has rows for more than one line; a box of
-// one line steps on down to the smallest face for the whole text, and the text is cut with "..."
-// as the last resort. The toolkit that draws says how its faces measure; the layout
+// one line steps on down to the smallest readable face for the whole text, and the text is cut
+// with "..." as the last resort. A text's width never takes it below the readable face. The toolkit that draws says how its faces measure; the layout
 // places each line's ink inside the box, lines one blank row apart.
 #pragma once
 #include <cstdint>
@@ -17,6 +17,11 @@ namespace gfx {
 
 enum class TextAlign : int { Left, Centre, Right };
 
+// The smallest letters a player reads: the face is never stepped down for a text's width to one
+// whose capitals ink fewer rows than this (the text is cut, or its screen gives it more room,
+// instead). Only a box too low for such a face, rows set closer, draws its lines smaller.
+constexpr int32_t ReadableLetterRows = 6;
+
 // The faces of one font kind, as a toolkit measures them. Face 0 is the kind's own; each next one
 // is a step smaller, up to FaceCount() - 1.
 class CFaceMeasure {
@@ -28,7 +33,19 @@ public:
     // The width of the text's ink in the face, and the rows of ink any line of the face may take.
     virtual int32_t InkWidth(const std::string& text, int32_t face) const = 0;
     virtual int32_t InkRows(int32_t face) const = 0;
+    // The rows a capital letter's ink takes in the face, its shadow or outline aside: how large
+    // the face reads.
+    virtual int32_t LetterRows(int32_t face) const = 0;
 };
+
+// The smallest face of the measure a player reads: the last whose capitals stand at least
+// ReadableLetterRows high (the faces shrink one after the other), the kind's own face whatever it is.
+int32_t SmallestReadableFace(const CFaceMeasure& faces);
+// The largest face whose ink fits a box that high: lines at a fixed step stay apart.
+int32_t TallestFaceFor(int32_t height, const CFaceMeasure& faces);
+// The smallest face the fitting draws in a box that high: the smallest readable one, or the face
+// the box's height takes where that is smaller still.
+int32_t SmallestFaceFor(int32_t height, const CFaceMeasure& faces);
 
 // One line of a fitted text: what is drawn and the top-left of its ink.
 struct FittedLine {

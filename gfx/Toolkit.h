@@ -274,6 +274,7 @@ public:
     int32_t FaceEm(int32_t) const override { return faces_.FaceEm(face_); }
     int32_t InkWidth(const std::string& text, int32_t) const override { return faces_.InkWidth(text, face_); }
     int32_t InkRows(int32_t) const override { return faces_.InkRows(face_); }
+    int32_t LetterRows(int32_t) const override { return faces_.LetterRows(face_); }
 
 private:
     const CFaceMeasure& faces_;

@@ -39,6 +39,12 @@ ScreenRect InsideOfFrame(ScreenRect r) { return ScreenRect{r.x + 4, r.y + 4, r.w
 
 constexpr ScreenRect WholeWindow{0, 0, 1 << 16, 1 << 16};
 
+// How tall the capitals of the face drawn stand, and those of the smallest face the fitting may
+// take in a box that high (a text placed at a point: its own face).
+std::pair<int32_t, int32_t> Letters(const CFaceMeasure& faces, int32_t face, int32_t boxHeight) {
+    return {faces.LetterRows(face), faces.LetterRows(boxHeight > 0 ? SmallestFaceFor(boxHeight, faces) : 0)};
+}
+
 }  // namespace
 
 CModelFaces::CModelFaces(int fontKind) : em_(fontKind == FontSmall ? 9 : fontKind == FontLarge ? 13 : 11) {}
@@ -50,6 +56,8 @@ int32_t CModelFaces::InkWidth(const std::string& text, int32_t face) const {
 // DejaVu Sans Bold: accented capitals stand about 0.95 em over the baseline and descenders 0.24 em
 // under it; one row more for the shadow.
 int32_t CModelFaces::InkRows(int32_t face) const { return (FaceEm(face) * 6 + 4) / 5 + 1; }
+// Its capitals stand 0.73 em.
+int32_t CModelFaces::LetterRows(int32_t face) const { return (FaceEm(face) * 73 + 50) / 100; }
 
 void CRecordingToolkit::ForgetInks() {
     inks.clear();
@@ -70,14 +78,16 @@ void CRecordingToolkit::Holder(ScreenRect inside) {
     if (inside.width > 0 && inside.height > 0) holders_.push_back(inside);
 }
 
-void CRecordingToolkit::Ink(const std::string& text, const std::string& line, ScreenRect whole, const ScreenRect* box) {
+void CRecordingToolkit::Ink(const std::string& text, const std::string& line, ScreenRect whole, const ScreenRect* box,
+                            std::pair<int32_t, int32_t> letterRows) {
     if (line.empty()) return;
     ScreenRect ink = whole;
     if (clipped_) {
         ink = Intersection(whole, clip_);
         if (ink.width <= 0 || ink.height <= 0) return;  // nothing of it is drawn
     }
-    DrawnInk drawn{text, line, ink, WholeWindow, panels_.empty() ? WholeWindow : panels_.back()};
+    DrawnInk drawn{text, line, ink, WholeWindow, panels_.empty() ? WholeWindow : panels_.back(), false, letterRows.first,
+                   letterRows.second};
     if (box) {
         // Under a clip only the part of the box inside it is drawn on (a map cell at the view's edge).
         drawn.box = clipped_ ? Intersection(*box, clip_) : *box;
@@ -160,21 +170,21 @@ void CRecordingToolkit::DrawTextAt(const char* text, int32_t x, int32_t y, int f
     Record("DrawTextAt", text, {x, y, fontKind, style});
     const std::string t = text ? text : "";
     const CModelFaces faces(fontKind);
-    Ink(t, t, ScreenRect{x, y + CModelFaces::InkTop, faces.InkWidth(t, 0), faces.InkRows(0)}, nullptr);
+    Ink(t, t, ScreenRect{x, y + CModelFaces::InkTop, faces.InkWidth(t, 0), faces.InkRows(0)}, nullptr, Letters(faces, 0, 0));
 }
 void CRecordingToolkit::DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) {
     Record("DrawCentredText", text, {centreX, y, fontKind});
     const std::string t = text ? text : "";
     const CModelFaces faces(fontKind);
     const int32_t width = faces.InkWidth(t, 0);
-    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr);
+    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr, Letters(faces, 0, 0));
 }
 void CRecordingToolkit::DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) {
     Record("DrawCentredTextInStyle", text, {centreX, y, fontKind, style});
     const std::string t = text ? text : "";
     const CModelFaces faces(fontKind);
     const int32_t width = faces.InkWidth(t, 0);
-    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr);
+    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr, Letters(faces, 0, 0));
 }
 void CRecordingToolkit::DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) {
     Record("DrawTextInBox", text, {box.x, box.y, box.width, box.height, fontKind, style, static_cast<int32_t>(align)});
@@ -183,7 +193,7 @@ void CRecordingToolkit::DrawTextInBox(const char* text, ScreenRect box, int font
     const FittedText fitted = FitTextToBox(t, box, align, faces);
     for (const FittedLine& line : fitted.lines) {
         Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, fitted.face});
-        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &box);
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &box, Letters(faces, fitted.face, box.height));
     }
 }
 int32_t CRecordingToolkit::TextWidth(const char* text, int) { return EightPixelWidth(text); }
@@ -226,9 +236,10 @@ void CRecordingToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, i
     Cover(face);
     const std::string t = text ? text : "";
     const ScreenRect box = TextButtonLabelBox(x, y, 136);
-    const FittedText fitted = FitTextToBox(t, box, TextAlign::Centre, CModelFaces(FontMedium));
+    const CModelFaces faces(FontMedium);
+    const FittedText fitted = FitTextToBox(t, box, TextAlign::Centre, faces);
     for (const FittedLine& line : fitted.lines)
-        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face);
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face, Letters(faces, fitted.face, box.height));
 }
 int32_t CRecordingToolkit::TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) {
     return TextButtonSetWidthOf(labels, room, CModelFaces(FontMedium));
@@ -244,7 +255,7 @@ void CRecordingToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWi
     const FittedText fitted = FitTextToBox(t, TextButtonLabelBox(x, y, faceWidth), TextAlign::Centre, COneFace(faces, labelFace));
     for (const FittedLine& line : fitted.lines) {
         Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, labelFace});
-        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face);
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face, Letters(faces, labelFace, TextButtonLabelBox(x, y, faceWidth).height));
     }
 }
 void CRecordingToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {

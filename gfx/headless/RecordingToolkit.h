@@ -24,8 +24,8 @@ struct ToolkitCall {
 
 // The faces the recording toolkit measures text in: the default fonts' ems (small 9, medium 11,
 // large 13 pixels) stepped down to 6; 8 pixels a character at a kind's own em and in proportion
-// below it; the ink rows of accented capitals, descenders and the shadow. The window toolkit's test
-// checks that no real face inks more rows.
+// below it; the ink rows of accented capitals, descenders and the shadow, and of a plain capital.
+// The window toolkit's test checks that no real face inks more rows, nor reads larger.
 class CModelFaces : public CFaceMeasure {
 public:
     explicit CModelFaces(int fontKind);
@@ -33,6 +33,7 @@ public:
     int32_t FaceEm(int32_t face) const override;
     int32_t InkWidth(const std::string& text, int32_t face) const override;
     int32_t InkRows(int32_t face) const override;
+    int32_t LetterRows(int32_t face) const override;
     // The ink's top from the y a text is drawn at (DrawTextAt's).
     static constexpr int32_t InkTop = -TextInkAbove;
 
@@ -51,6 +52,9 @@ struct DrawnInk {
     ScreenRect box;
     ScreenRect panel;
     bool boxGiven = false;  // the box was the drawing's own, not the holder found around the ink
+    int32_t letterRows = 0;  // how tall its face's capitals stand (CFaceMeasure::LetterRows)
+    // The same in the smallest face the fitting may draw in its box (SmallestFaceFor).
+    int32_t smallestLetterRows = 0;
 };
 
 class CRecordingToolkit : public CToolkit {
@@ -126,7 +130,8 @@ private:
     // A titled panel opened there: what it covers leaves the screen and its inside holds texts.
     ScreenRect OpenPanel(ScreenRect panel, bool saveScreen);
     // The ink of a text drawn, kept and checked against those on screen.
-    void Ink(const std::string& text, const std::string& line, ScreenRect ink, const ScreenRect* box);
+    void Ink(const std::string& text, const std::string& line, ScreenRect ink, const ScreenRect* box,
+             std::pair<int32_t, int32_t> letterRows);
     // Whatever was under the area is painted over: its texts leave the screen.
     void Cover(ScreenRect area);
     // A frame or button whose inside may hold texts.

@@ -120,13 +120,13 @@ TEST(TextFittingTest, TheFaceStepsDownThenTheTextWrapsThenItIsCut) {
         {"Go", {0, 0, 100, 9}, 5, {"Go"}},
         // No face of at least three quarters fits one line, and the box has rows: wrapped.
         {"No replacements are available now", {0, 0, 150, 40}, 0, {"No replacements", "are available now"}},
-        // One row only: the 12 rows take em 9 at most, and no face down to three quarters of that,
-        // em 7, holds the 33 characters; a row cannot wrap, so the face steps on to the smallest,
-        // em 6, where they fit whole (8 * 33 * 6 / 11 = 144 in 150).
-        {"No replacements are available now", {0, 0, 150, 12}, 5, {"No replacements are available now"}},
-        // Too long even for em 6 (205 pixels): cut in the smallest readable face, em 7 (8 * 7 / 11
-        // a character: 29 of them in 150).
-        {"No replacements are available now, nor next turn", {0, 0, 150, 12}, 4, {"No replacements are availa..."}},
+        // One row only: the 15 rows take em 11, and no face down to three quarters of that, em 9,
+        // holds the 24 characters (157 pixels); a row cannot wrap, so the face steps on to the
+        // smallest a player reads, em 8 (capitals of 6 rows), where they fit whole (140 in 150).
+        {"No replacements are here", {0, 0, 150, 15}, 3, {"No replacements are here"}},
+        // One row of 12 (em 9 at most): the 33 characters would fit only in em 6 (144 pixels), whose
+        // capitals of 4 rows nobody reads: cut in em 8 (8 * 8 / 11 a character: 25 of them in 150).
+        {"No replacements are available now", {0, 0, 150, 12}, 3, {"No replacements are av..."}},
         // More words than the rows hold in any face down to em 9 (two rows, 8 or 9 characters
         // wide): the last row cut.
         {"one two three four five six seven eight", {0, 0, 64, 31}, 2, {"one two", "three..."}},
@@ -151,15 +151,16 @@ TEST(TextFittingTest, TheFaceStepsDownThenTheTextWrapsThenItIsCut) {
 TEST(TextFittingTest, ALineNeverWraps) {
     const gfx::CModelFaces faces(FontMedium);
     const ScreenRect box{0, 0, 150, 40};
-    const std::string text = "No replacements are available now";
+    const std::string text = "No replacements are here";
     EXPECT_EQ(gfx::FitTextToBox(text, box, gfx::TextAlign::Left, faces).lines.size(), 2u);
     const gfx::FittedText line = gfx::FitTextToLine(text, box, gfx::TextAlign::Left, faces);
     ASSERT_EQ(line.lines.size(), 1u);
-    // Em 6: 8 * 33 * 6 / 11 = 144 in 150.
-    EXPECT_EQ(line.face, 5);
+    // Em 8, the smallest a player reads: 8 * 24 * 8 / 11 = 140 in 150.
+    EXPECT_EQ(line.face, 3);
     EXPECT_EQ(line.lines[0].text, text);
     // Em 11 is the tallest: three quarters of it is em 9, 8 * 9 / 11 a character, 22 in 150.
-    const gfx::FittedText cut = gfx::FitTextToLine(text + ", nor next turn", box, gfx::TextAlign::Left, faces);
+    const gfx::FittedText cut = gfx::FitTextToLine("No replacements are available now, nor next turn", box,
+                                                   gfx::TextAlign::Left, faces);
     ASSERT_EQ(cut.lines.size(), 1u);
     EXPECT_EQ(cut.face, 2);
     EXPECT_EQ(cut.lines[0].text, "No replacements are...");
@@ -167,6 +168,51 @@ TEST(TextFittingTest, ALineNeverWraps) {
     // What fits stays whole.
     EXPECT_EQ(gfx::FitTextToLine("Save and exit", {0, 0, 100, 40}, gfx::TextAlign::Left, faces).lines.at(0).text,
               "Save and exit");
+}
+
+// However narrow its box, a text is never stepped down below the smallest face a player reads
+// (capitals of 6 rows: em 8 in each kind) for its width: it is cut there, with "..." and its
+// figures whole, instead. Only a box too low for that face (rows set 9 apart) takes the face its
+// height holds.
+TEST(TextFittingTest, NoTextIsSteppedDownBelowTheReadableFace) {
+    struct Case {
+        int kind;
+        const char* text;
+        ScreenRect box;
+        int32_t letterRows;
+        const char* line;  // the one line drawn
+    };
+    const Case cases[] = {
+        // Whole only in em 6 or 7 (which a one-line box stepped down to): cut in the smallest face
+        // the width may take, em 8 for the small kind (7.1 pixels a character), three quarters of
+        // em 11 and 13 for the others (em 9 and 10).
+        {FontSmall, "Assigned to the force", {0, 0, 62, 14}, 6, "Assig..."},
+        {FontMedium, "Save and close the scenario", {0, 0, 132, 15}, 7, "Save and close th..."},
+        {FontLarge, "8 of 12 hexes", {0, 0, 63, 20}, 7, "8 of 12..."},
+        // What fits in em 8 is drawn whole there; what fits as it is keeps the kind's own face.
+        {FontLarge, "8 of 12 hexes", {0, 0, 64, 20}, 6, "8 of 12 hexes"},
+        {FontSmall, "On Hand", {0, 0, 62, 14}, 7, "On Hand"},
+        // Rows 9 apart: the face the row holds, however small.
+        {FontMedium, "Go", {0, 0, 100, 9}, 4, "Go"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const gfx::CModelFaces faces(c.kind);
+        const gfx::FittedText fitted = gfx::FitTextToLine(c.text, c.box, gfx::TextAlign::Left, faces);
+        ASSERT_EQ(fitted.lines.size(), 1u);
+        EXPECT_EQ(fitted.lines[0].text, c.line);
+        EXPECT_EQ(faces.LetterRows(fitted.face), c.letterRows);
+        EXPECT_LE(fitted.lines[0].width, c.box.width);
+        EXPECT_LE(fitted.face, gfx::SmallestFaceFor(c.box.height, faces));
+    }
+    // Each kind's smallest readable face is em 8, its capitals 6 rows; em 7's are 5.
+    for (const int kind : {FontSmall, FontMedium, FontLarge}) {
+        const gfx::CModelFaces faces(kind);
+        const int32_t readable = gfx::SmallestReadableFace(faces);
+        EXPECT_EQ(faces.FaceEm(readable), 8);
+        EXPECT_EQ(faces.LetterRows(readable), gfx::ReadableLetterRows);
+        EXPECT_LT(faces.LetterRows(readable + 1), gfx::ReadableLetterRows);
+    }
 }
 
 TEST(TextFittingTest, LinesAreAlignedInTheirBox) {

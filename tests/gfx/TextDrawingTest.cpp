@@ -289,7 +289,7 @@ Rect InkOn(const platform::CSurface& s, Rect area) {
 }  // namespace
 
 // The recording toolkit checks the screens' texts in its own faces: they must ink at least as many
-// rows as the window's, face for face, and step down alike.
+// rows as the window's, face for face, step down alike and read as large.
 TEST_F(TextDrawingTest, TheRecordingToolkitsFacesInkNoFewerRowsThanTheWindows) {
     const struct {
         screen::FontRecord* record;
@@ -307,6 +307,8 @@ TEST_F(TextDrawingTest, TheRecordingToolkitsFacesInkNoFewerRowsThanTheWindows) {
             EXPECT_LE(real.InkRows(face), model.InkRows(face));
             EXPECT_GT(real.InkRows(face), 0);
             EXPECT_GE(real.InkTop(face), gfx::CModelFaces::InkTop) << "the ink begins no higher";
+            // The floor of the faces a player reads is the window's own.
+            EXPECT_EQ(real.LetterRows(face), model.LetterRows(face)) << "capitals as tall";
         }
     }
 }

@@ -302,9 +302,54 @@ inline bool Within(ScreenRect inner, ScreenRect outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+// The runs of digits of a text, in order.
+inline std::vector<std::string> DigitRuns(const std::string& text) {
+    std::vector<std::string> runs;
+    for (size_t at = 0; at < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        const size_t start = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        runs.push_back(text.substr(start, at - start));
+    }
+    return runs;
+}
+
+inline size_t Occurrences(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+    return n;
+}
+
+// What is wrong with a text cut to its box, drawn as these lines: a line that is not whole UTF-8,
+// a figure of the uncut text shown in part or in none of them; empty when the text was not cut
+// (no line has a "..." the text lacks) or the cut is sound.
+inline std::string CutFault(const std::string& text, const std::vector<std::string>& lines) {
+    bool cut = false;
+    for (const std::string& line : lines) cut = cut || Occurrences(line, "...") > Occurrences(text, "...");
+    if (!cut) return std::string();
+    std::multiset<std::string> shown;
+    for (const std::string& line : lines) {
+        if (!IsValidUtf8(line)) return "is cut inside a character (\"" + line + "\")";
+        for (const std::string& run : DigitRuns(line)) shown.insert(run);
+    }
+    const std::vector<std::string> runs = DigitRuns(text);
+    for (const std::string& run : shown)
+        if (std::find(runs.begin(), runs.end(), run) == runs.end()) return "shows part of a figure (" + run + ")";
+    for (const std::string& run : runs) {
+        const auto found = shown.find(run);
+        if (found == shown.end()) return "is cut without its figure " + run;
+        shown.erase(found);
+    }
+    return std::string();
+}
+
 // Every text the screen drew since ForgetShown: its ink inside its box, its box inside its panel,
 // a text placed at a point over no framed box or button it does not stand inside, and no two texts on screen together with
-// overlapping inks. Each failure names the screen and the
+// overlapping inks; no text stepped down below the face a player reads (gfx::SmallestFaceFor), and a text cut
+// to its box cut on a character boundary with its figures whole. Each failure names the screen and the
 // text (with its id when the table holds it whole), once.
 inline void ExpectTextsFitTheirBoxes(const std::string& screen, const gfx::CRecordingToolkit& toolkit) {
     std::set<std::string> listed;
@@ -312,6 +357,16 @@ inline void ExpectTextsFitTheirBoxes(const std::string& screen, const gfx::CReco
         if (listed.insert(what).second) ADD_FAILURE() << screen << ": " << what;
     };
     for (const gfx::DrawnInk& ink : toolkit.inks) {
+        // Smaller than a player reads only where the box's own height asks it (rows at a close step).
+        if (ink.letterRows < ink.smallestLetterRows)
+            fail(Described(ink) + " is drawn in a face whose capitals stand " + std::to_string(ink.letterRows) +
+                 " rows, below the " + std::to_string(ink.smallestLetterRows) + " its box gives a player to read");
+        // The lines of the text drawn in the same box: a wrapped text's figures may stand on any.
+        std::vector<std::string> lines;
+        for (const gfx::DrawnInk& other : toolkit.inks)
+            if (other.text == ink.text && other.box.x == ink.box.x && other.box.y == ink.box.y) lines.push_back(other.line);
+        const std::string cut = CutFault(ink.text, lines);
+        if (!cut.empty()) fail(Described(ink) + " " + cut);
         if (!Within(ink.ink, ink.box))
             fail(Described(ink) + " inks " + Spelled(ink.ink) + " past its box " + Spelled(ink.box));
         else if (!Within(ink.box, ink.panel))
