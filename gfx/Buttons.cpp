@@ -25,11 +25,15 @@ void DrawFace(const Bitmap& sheet, int32_t x, int32_t y, ButtonCell cell, int32_
     DrawTransparent(BackBufferDC, x, y, sheet, cell.x, cell.y, width, sheet::TextButtonHeight);
 }
 
-// The label centred on the face, fitted to it less 2 on each side and below.
+// The label centred on the face, fitted to it less 2 on each side and below; stepped down, it
+// stays in the middle of the face's height.
 void DrawLabel(const char* label, int32_t left, int32_t faceWidth, int32_t y, int32_t labelStyle) {
     if (!label || !*label) return;
-    DrawTextInBox(MediumFontRecord, label, TextButtonLabelBox(left, y - 4, faceWidth), labelStyle == 2 ? 2 : 0,
-                  TextAlign::Centre);
+    const CFontRecordFaces faces(MediumFontRecord);
+    const int32_t face = SharedLabelFace({label}, faceWidth, faces);
+    const FittedText fitted = FitLabelOfSet(label, TextButtonLabelBox(left, y - 4, faceWidth), face, faces);
+    for (const FittedLine& line : fitted.lines)
+        DrawTextAt(faces.Face(face), line.text.c_str(), labelStyle == 2 ? 2 : 0, line.x, line.y - faces.InkTop(face));
 }
 
 }  // namespace

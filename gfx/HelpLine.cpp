@@ -74,7 +74,10 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
                        stripLeft - ScreenOriginX, y - 1 - ScreenOriginY);
     }
 
-    const int32_t x = areaLeft + (areaWidth - width) / 2;
+    int32_t x = areaLeft + (areaWidth - width) / 2;
+    // A TrueType line cut to fill the strip stands where the fitting put its ink, inside the strip.
+    if (record.windowsFont && !fitted.lines.empty() && x + fitted.lines.front().width > stripLeft + stripWidth)
+        x = fitted.lines.front().x;
     if (converted) {
         // The help line is always written with the gold glyphs, whatever the record's style.
         const size_t n = std::strlen(converted);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -221,13 +222,21 @@ void DrawBox(const char* title, const MessageBoxLayout& b, CKeptArea& covered) {
         y += LineStep;
         DrawCentredLabel(lineFont, line, b.left + 80, y);
     }
+    // The buttons are one set: their labels share the face the longest takes, each in the middle
+    // of its button.
+    const std::vector<std::string> labels(std::begin(b.labels), std::end(b.labels));
+    const CFontRecordFaces faces(MediumFontRecord);
+    const int32_t labelFace = SharedLabelFace(labels, sheet::TextButtonWidth, faces);
+    FontRecord& labelRecord = faces.Face(labelFace);
     for (int i = 0; i < 9; ++i) {
         if (!b.labels[i][0]) continue;
         const ScreenRect r = b.Slot(i);
         DrawTransparent(BackBufferDC, r.x, r.y, WideTextButtonsBitmap, 0, 17, sheet::TextButtonWidth,
                         sheet::TextButtonHeight);
-        DrawTextInBox(MediumFontRecord, b.labels[i], TextButtonLabelBox(r.x, r.y, sheet::TextButtonWidth), 0,
-                      TextAlign::Centre);
+        const FittedText fitted =
+            FitLabelOfSet(b.labels[i], TextButtonLabelBox(r.x, r.y, sheet::TextButtonWidth), labelFace, faces);
+        for (const FittedLine& line : fitted.lines)
+            DrawTextAt(labelRecord, line.text.c_str(), 0, line.x, line.y - faces.InkTop(labelFace));
     }
     PresentAll();
 }

@@ -37,6 +37,15 @@ int32_t SharedLabelFace(const std::vector<std::string>& labels, int32_t faceWidt
     return shared;
 }
 
+FittedText FitLabelOfSet(const std::string& text, ScreenRect box, int32_t face, const CFaceMeasure& faces) {
+    FittedText fitted = FitTextToBox(text, box, TextAlign::Centre, COneFace(faces, face));
+    const int32_t count = static_cast<int32_t>(fitted.lines.size());
+    const int32_t used = count * (fitted.inkRows + 1) - 1;
+    const int32_t down = count > 0 && used < box.height ? (box.height - used) / 2 : 0;
+    for (FittedLine& line : fitted.lines) line.y += down;
+    return fitted;
+}
+
 int32_t TextButtonSetWidthOf(const std::vector<std::string>& labels, int32_t room, const CFaceMeasure& faces) {
     constexpr int32_t narrow = 136, wide = 264;
     if (room < wide || SharedLabelFace(labels, narrow, faces) == 0) return narrow;

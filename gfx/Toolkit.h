@@ -283,6 +283,9 @@ private:
 // The face the labels of a set of text buttons faceWidth wide share: the largest in which each
 // fits its button's label box whole, or the smallest face where one fits in none.
 int32_t SharedLabelFace(const std::vector<std::string>& labels, int32_t faceWidth, const CFaceMeasure& faces);
+// A label of a set laid out in its button's label box: in the face the set shares, its lines in
+// the middle of the box's height, where the labels drawn in a larger face stand.
+FittedText FitLabelOfSet(const std::string& text, ScreenRect box, int32_t face, const CFaceMeasure& faces);
 // The width of a set's faces by that face: the double-wide where 136 steps the face down and the
 // room (the width the set may take) holds it.
 int32_t TextButtonSetWidthOf(const std::vector<std::string>& labels, int32_t room, const CFaceMeasure& faces);

@@ -133,9 +133,8 @@ void CWindowToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth
     // The label in the face the whole set shares, placed as the button's own label is.
     const screen::CFontRecordFaces faces(screen::MediumFontRecord);
     const int32_t labelFace = SharedLabelFace(labels, wide ? sheet::DoubleWideTextButtonWidth : sheet::TextButtonWidth, faces);
-    const COneFace shared(faces, labelFace);
     const ScreenRect box = TextButtonLabelBox(x, y, wide ? sheet::DoubleWideTextButtonWidth : sheet::TextButtonWidth);
-    const FittedText fitted = FitTextToBox(text, box, TextAlign::Centre, shared);
+    const FittedText fitted = FitLabelOfSet(text, box, labelFace, faces);
     screen::FontRecord& record = faces.Face(labelFace);
     const int32_t top = faces.InkTop(labelFace);
     for (const FittedLine& line : fitted.lines) screen::DrawTextAt(record, line.text.c_str(), 0, line.x, line.y - top);

@@ -252,7 +252,7 @@ void CRecordingToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWi
     const std::string t = text ? text : "";
     const CModelFaces faces(FontMedium);
     const int32_t labelFace = SharedLabelFace(labels, faceWidth, faces);
-    const FittedText fitted = FitTextToBox(t, TextButtonLabelBox(x, y, faceWidth), TextAlign::Centre, COneFace(faces, labelFace));
+    const FittedText fitted = FitLabelOfSet(t, TextButtonLabelBox(x, y, faceWidth), labelFace, faces);
     for (const FittedLine& line : fitted.lines) {
         Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, labelFace});
         Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face, Letters(faces, labelFace, TextButtonLabelBox(x, y, faceWidth).height));

@@ -83,13 +83,14 @@ TEST_F(FramedPanelTest, TheTitleIsCentredInSilverAndPresentedWithTheBoxes) {
 }
 
 // A title wider than its panel (a message box is 160 wide whatever it holds) is fitted to the bar
-// over the inner frame, its face stepped down, down to the smallest for a title the bar holds
-// whole, and only then cut with "...": not a pixel of it lands outside the panel.
+// over the inner frame, its face stepped down, down to the smallest a player reads, and only then
+// cut with "...": not a pixel of it lands outside the panel.
 TEST_F(FramedPanelTest, ATitleWiderThanItsPanelStaysInsideIt) {
     const struct {
         const char* title;
         bool whole;
-    } cases[] = {{"Westhold Field Force Password", true},
+    } cases[] = {{"Westhold Field Force Password", false},
+                 {"Westhold Field Force", true},
                  {"W\xC3\xA9sth\xC3\xB3ld F\xC3\xAD\xC3\xA9ld Password", true},
                  {"Password", true},
                  {"Westhold Field Force Password for the turn file", false}};

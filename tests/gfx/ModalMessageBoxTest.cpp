@@ -3,6 +3,7 @@
 // (digits, Enter and Escape, clicks with and without Shift, a command, a size change that answers
 // nothing, the end of the program), and the cut of over-long lines.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "gfx/ModalMessageBox.h"
 #include "gfx/OpenBox.h"
 #include "tests/gfx/WidgetTestSupport.h"
+#include "tests/kit/WindowInks.h"
 
 namespace {
 
@@ -461,6 +463,46 @@ TEST_F(MessageBoxTest, ASystemBoxsTextKeepsItsFilesNameOnTheBoxsLastLine) {
     // A text of one paragraph flows as the box's own texts do.
     EXPECT_EQ(screen::SystemTextForMessageBox("Castrelle requires\nat least 16 bit"),
               screen::FlowMessageBoxText("Castrelle requires|at least 16 bit"));
+}
+
+// The box's buttons are one set: a label too long for the font's own face takes a smaller one,
+// and so do the others, each standing in the middle of its button's height (a lone label stepped
+// down stood at the button's top, beside labels in the large face).
+TEST_F(MessageBoxTest, TheButtonsLabelsShareOneFaceInTheMiddleOfTheirButtons) {
+    ASSERT_TRUE(screen::MediumFontRecord.windowsFont);
+    std::vector<screen::TextOutRecord> written;
+    screen::SetTextOutHook([&written](const screen::TextOutRecord& r) {
+        if (r.colour != 0) written.push_back(r);  // the main copies, not the shadows
+    });
+    const std::vector<const char*> labels = {"Cancel", "Save and close the game", "Close"};
+    const char* l[9] = {labels[0], labels[1], labels[2]};
+    const screen::MessageBoxLayout b = screen::LayOutMessageBox("What would you like to do?", l);
+    Char('1');
+    EXPECT_EQ(Ask("What would you like to do?", labels), 1);
+    screen::SetTextOutHook(nullptr);
+    std::vector<int32_t> ems, middles;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const ScreenRect slot = b.Slot(static_cast<int32_t>(i));
+        for (const screen::TextOutRecord& r : written) {
+            const ScreenRect ink = windowsweep::InkOfTextOut(r);
+            if (ink.width <= 0 || ink.x < slot.x || ink.x >= slot.x + slot.width || ink.y < slot.y ||
+                ink.y >= slot.y + slot.height)
+                continue;
+            SCOPED_TRACE(labels[i]);
+            EXPECT_LE(ink.x + ink.width, slot.x + slot.width);
+            EXPECT_LE(ink.y + ink.height, slot.y + slot.height);
+            ems.push_back(r.font->EmHeight());
+            // The middle of a capital's rows: every label here begins with one.
+            const auto [top, rows] = screen::MeasureSampleInk(*r.font, "C");
+            middles.push_back(r.y + top + rows / 2 - slot.y);
+        }
+    }
+    ASSERT_EQ(ems.size(), labels.size()) << "each label drawn once in its button";
+    EXPECT_LT(ems[1], screen::MediumFontRecord.font->EmHeight()) << "the long label steps the set down";
+    for (size_t i = 1; i < ems.size(); ++i) {
+        EXPECT_EQ(ems[i], ems[0]) << labels[i] << ": one face";
+        EXPECT_LE(std::abs(middles[i] - middles[0]), 1) << labels[i] << ": at the height of the others";
+    }
 }
 
 TEST_F(MessageBoxTest, OverLongLinesAndLabelsAreCutOnACharacterBoundary) {

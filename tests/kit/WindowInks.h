@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Utf8.h"
+#include "gfx/ModalMessageBox.h"
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Surface.h"
 #include "platform/sdl/Text.h"
@@ -98,6 +99,27 @@ inline void ExpectNoTextUnderTheEntryBoxes(const std::string& screen,
                               << "x" << ink.height << " under the entry box " << box.x << "," << box.y << " "
                               << box.width << "x" << box.height;
         }
+    }
+}
+
+// Every text the window wrote is in a face a player reads: its font's capitals stand at least
+// gfx::ReadableLetterRows, but for the lines set 9 pixels apart, in the face fitted to that step
+// (the message box's, LineStepFont); a text cut with "..." keeps whole characters. Each failure
+// names the screen and the text, once.
+inline void ExpectWindowTextsReadable(const std::string& screen, const std::vector<gfx::screen::TextOutRecord>& written) {
+    constexpr int32_t smallestLetterRows = gfx::ReadableLetterRows;
+    const platform::CFont* stepFont = gfx::screen::LineStepFont().font.get();
+    std::set<std::string> listed;
+    for (const gfx::screen::TextOutRecord& r : written) {
+        if (!r.font || r.font == stepFont || r.text.find_first_not_of(u' ') == std::u16string::npos) continue;
+        const std::string text = Utf8OfUtf16(r.text);
+        const int32_t letters = gfx::screen::MeasureSampleInk(*r.font, "H").second;
+        if (letters < smallestLetterRows && listed.insert(text).second)
+            ADD_FAILURE() << screen << ": \"" << text << "\" is written in a face whose capitals stand " << letters
+                          << " rows (em " << r.font->EmHeight() << "), below the " << smallestLetterRows << " a player reads";
+        if (text.find("...") != std::string::npos && r.text.find(u'\uFFFD') != std::u16string::npos &&
+            listed.insert(text).second)
+            ADD_FAILURE() << screen << ": \"" << text << "\" is cut inside a character";
     }
 }
 

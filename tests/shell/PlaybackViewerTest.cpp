@@ -525,6 +525,7 @@ TEST_P(PlaybackViewerTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) {
     EXPECT_GT(shown.size(), 5u) << "the viewer's texts were drawn";
     pseudosweep::ExpectPseudoOrData("playback viewer", shown, pseudosweep::ScenarioDataNames());
     windowsweep::ExpectWindowTextsInsideThePanel("playback viewer", written, layout.panel, {layout.view});
+    windowsweep::ExpectWindowTextsReadable("playback viewer", written);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkAreas, PlaybackViewerTest, testing::Values(800, 1152));

@@ -230,6 +230,7 @@ protected:
         shown_.insert(shown_.end(), boxes.begin(), boxes.end());
         EXPECT_GT(shown_.size(), 3u) << panel.name << " was shown";
         windowsweep::ExpectWindowTextsInsideThePanel(panel.name, written_, panel.area());
+        windowsweep::ExpectWindowTextsReadable(panel.name, written_);
         if (panel.entries) windowsweep::ExpectNoTextUnderTheEntryBoxes(panel.name, written_, panel.entries());
     }
 
