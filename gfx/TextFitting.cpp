@@ -74,6 +74,10 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
     out.face = face;
     out.inkRows = faces.InkRows(face);
     int32_t y = box.y;
+    if (align == TextAlign::CentreMiddle) {
+        const int32_t count = static_cast<int32_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }));
+        y += std::max(0, box.height - (count * (out.inkRows + 1) - 1)) / 2;
+    }
     for (const std::string& line : lines) {
         if (line.empty()) continue;
         FittedLine fitted;

@@ -15,7 +15,9 @@
 
 namespace gfx {
 
-enum class TextAlign : int { Left, Centre, Right };
+// Across the box; CentreMiddle also stands the lines in the middle of the box's height (a box with
+// room for a second row that a short text does not take).
+enum class TextAlign : int { Left, Centre, Right, CentreMiddle };
 
 // The smallest letters a player reads: the face is never stepped down for a text's width to one
 // whose capitals ink fewer rows than this (the text is cut, or its screen gives it more room,

@@ -90,10 +90,12 @@ void DrawScreen(bool open) {
     gfx::DrawCentredTextInStyle(Text(TextId::AvailableSystems), p.x + ListLeft + 130, p.y + 30, FontSmall, 1);
     static const char* const game[5] = {Text(TextId::OnHand), Text(TextId::Rate), Text(TextId::Turns), Text(TextId::Assigned), Text(TextId::Lost)};
     static const char* const editor[5] = {Text(TextId::OnHand), Text(TextId::Rate), Text(TextId::Begin), Text(TextId::End), Text(TextId::Assigned)};
-    // Each column's heading fitted to its 64 pixels less 1 on each side, so that neighbours keep apart.
+    // Each column's heading fitted to its 64 pixels less 1 on each side, so that neighbours keep
+    // apart, and to the rows from the picture's top to the list's: a heading one row does not hold
+    // in a face a player reads takes two, one row stands in their middle.
     for (int c = 0; c < 5; ++c)
-        gfx::DrawTextInBox((InEditor() ? editor : game)[c], gfx::CentredLineBox(InventoryColumnX(c), p.y + 30, 62, 14),
-                           FontSmall, 1, gfx::TextAlign::Centre);
+        gfx::DrawTextInBox((InEditor() ? editor : game)[c], InventoryHeadingBox(c), FontSmall, 1,
+                           gfx::TextAlign::CentreMiddle);
     static const int32_t images[4] = {sheet::ButtonScrollUp, sheet::ButtonScrollDown, sheet::ButtonDone,
                                       sheet::ButtonSwitchSides};
     for (int b = 0; b < 4; ++b) {
@@ -209,6 +211,13 @@ int32_t InventoryTop() { return Top; }
 ScreenRect InventoryPanel() { return Inventory.rect; }
 
 int32_t InventoryColumnX(int column) { return Inventory.rect.x + ListLeft + 283 + 64 * column; }
+
+ScreenRect InventoryHeadingBox(int column) {
+    // 62 wide, from under the picture's top edge to the list's first row: two rows of the small
+    // font's readable faces.
+    constexpr int32_t top = 23;
+    return {InventoryColumnX(column) - 31, Inventory.rect.y + top, 62, ListTop - top};
+}
 
 ScreenRect InventoryRowItemButton(int row) {
     return {Inventory.rect.x + ListLeft, Inventory.rect.y + ListTop + RowStep * row, 55, RowStep};

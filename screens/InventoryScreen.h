@@ -19,4 +19,5 @@ ScreenRect InventoryPanel();
 ScreenRect InventoryRowItemButton(int row);
 ScreenRect InventoryEntryButton(int row, int column);  // the editors' buttons, columns 0..3
 int32_t InventoryColumnX(int column);                    // the column's centre
+ScreenRect InventoryHeadingBox(int column);              // the column's heading
 ScreenRect InventoryButton(int which);                   // 0 up, 1 down, 2 exit, 3 switch sides

@@ -68,7 +68,8 @@ TEST_F(ListScreensTest, TheInventoryListsTheForcesItemsInTheGameColumns) {
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0].text, "INVENTORY AND REPLACEMENTS");
     // The list's heading centred on its left (20) + 130; the columns' headings each fitted to a box
-    // 62 wide centred at the list's left + 283 + 64 x column, from 2 above their row.
+    // 62 wide centred at the list's left + 283 + 64 x column, from the picture's top (+ 23) to the
+    // list's (+ 48), in its middle.
     const auto heading = toolkit_.Named("DrawCentredTextInStyle");
     ASSERT_EQ(heading.size(), 1u);
     EXPECT_EQ(heading[0].args[0], 150);
@@ -76,7 +77,7 @@ TEST_F(ListScreensTest, TheInventoryListsTheForcesItemsInTheGameColumns) {
     ASSERT_EQ(boxes.size(), 7u);
     const std::vector<gfx::ToolkitCall> headers(boxes.begin(), boxes.begin() + 5);
     EXPECT_EQ(headers[0].text, "On Hand");
-    EXPECT_EQ(headers[0].args, (Args{303 - 31, 11 + 30 - 2, 62, 14, FontSmall, 1, 1}));
+    EXPECT_EQ(headers[0].args, (Args{303 - 31, 11 + 23, 62, 25, FontSmall, 1, static_cast<int32_t>(gfx::TextAlign::CentreMiddle)}));
     EXPECT_EQ(headers[4].text, "Lost");
     EXPECT_EQ(headers[4].args[0], 559 - 31);
     // One equipment line a row, 19 apart from 11 + 48: its name 60 pixels in and 5 down, after

@@ -208,6 +208,36 @@ TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageTheCombatReportShowsEveryLineW
     EXPECT_EQ(shown, written);
 }
 
+// The inventory's column headings under the pseudo language, in the game and the editors: each in
+// a face a player reads (they were stepped down to capitals of 4 rows), "On Hand" whole in the two
+// rows over the list where one does not hold it; a single word wider than its column is cut.
+TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageTheInventorysHeadingsAreWholeAndReadable) {
+    const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+    ASSERT_TRUE(pseudo.InUse());
+    for (const int32_t mode : {ModeGame, ModeScenarioEditor}) {
+        AppMode = mode;
+        ForgetShown(toolkit_);
+        Char(27);
+        provider_->OpenInventoryScreen();
+        const auto boxes = toolkit_.Named("DrawTextInBox");
+        ASSERT_GE(boxes.size(), 5u);
+        int headings = 0;
+        for (const gfx::DrawnInk& ink : toolkit_.inks)
+            for (size_t c = 0; c < 5; ++c)
+                if (ink.text == boxes[c].text) {
+                    ++headings;
+                    EXPECT_GE(ink.letterRows, gfx::ReadableLetterRows) << ink.text;
+                }
+        std::string onHand;
+        for (const gfx::DrawnInk& ink : toolkit_.inks)
+            if (ink.text == Text(TextId::OnHand)) onHand += (onHand.empty() ? "" : " ") + ink.line;
+        EXPECT_EQ(onHand, Text(TextId::OnHand)) << "whole";
+        EXPECT_GE(headings, 5) << "every heading drawn";
+    }
+    AppMode = ModeGame;
+    ExpectTextsFitTheirBoxes("inventory", toolkit_);
+}
+
 TEST_F(ScreenTextSweepTest, EveryTextIdTheScreensMeetHasAnEnglishWording) {
     FillMarkedTexts();
     std::set<int> met;
