@@ -16,14 +16,28 @@ TextMeasure InFace(int32_t face, const CFaceMeasure& faces) {
     return [face, &faces](const std::string& s) { return faces.InkWidth(s, face); };
 }
 
+std::vector<std::string> DigitRuns(const std::string& text) {
+    std::vector<std::string> runs;
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = text.find_first_of("0123456789", at);
+        if (start == std::string::npos) break;
+        at = std::min(text.find_first_not_of("0123456789", start), text.size());
+        runs.push_back(text.substr(start, at - start));
+    }
+    return runs;
+}
+
+// Whether the cut shows every figure of the text, whole.
+bool KeepsFigures(const std::string& text, const std::string& cut) { return DigitRuns(cut) == DigitRuns(text); }
+
 // The text laid out in the box in at most maxRows lines.
 FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces, int32_t maxRows) {
     FittedText out;
     if (text.find_first_not_of(' ') == std::string::npos || box.width <= 0 || box.height <= 0 || faces.FaceCount() <= 0)
         return out;
     const int32_t tallest = TallestFaceFor(box.height, faces);
-    // The width steps the face down no further than a player reads.
-    const int32_t count = SmallestFaceFor(box.height, faces) + 1;
+    // The width steps the face down no further than a player reads (but to keep a figure).
+    const int32_t count = SmallestFaceForText(text, box, faces) + 1;
     // For the width the face steps down no further than three quarters of that: smaller is not read.
     int32_t smallest = tallest;
     while (smallest + 1 < count && faces.FaceEm(smallest + 1) * 4 >= faces.FaceEm(tallest) * 3) ++smallest;
@@ -109,6 +123,16 @@ int32_t TallestFaceFor(int32_t height, const CFaceMeasure& faces) {
 
 int32_t SmallestFaceFor(int32_t height, const CFaceMeasure& faces) {
     return std::max(TallestFaceFor(height, faces), SmallestReadableFace(faces));
+}
+
+int32_t SmallestFaceForText(const std::string& text, ScreenRect box, const CFaceMeasure& faces) {
+    const int32_t readable = SmallestFaceFor(box.height, faces);
+    if (faces.InkWidth(text, readable) <= box.width ||
+        KeepsFigures(text, CutToWidth(text, box.width, InFace(readable, faces), false)))
+        return readable;
+    for (int32_t face = readable + 1; face < faces.FaceCount(); ++face)
+        if (faces.InkWidth(text, face) <= box.width) return face;
+    return readable;
 }
 
 std::vector<std::string> WrapToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool* cut) {

@@ -21,7 +21,8 @@ enum class TextAlign : int { Left, Centre, Right, CentreMiddle };
 
 // The smallest letters a player reads: the face is never stepped down for a text's width to one
 // whose capitals ink fewer rows than this (the text is cut, or its screen gives it more room,
-// instead). Only a box too low for such a face, rows set closer, draws its lines smaller.
+// instead). Only a box too low for such a face, rows set closer, draws its lines smaller, and a
+// value whose figures a cut would lose.
 constexpr int32_t ReadableLetterRows = 6;
 
 // The faces of one font kind, as a toolkit measures them. Face 0 is the kind's own; each next one
@@ -48,6 +49,10 @@ int32_t TallestFaceFor(int32_t height, const CFaceMeasure& faces);
 // The smallest face the fitting draws in a box that high: the smallest readable one, or the face
 // the box's height takes where that is smaller still.
 int32_t SmallestFaceFor(int32_t height, const CFaceMeasure& faces);
+// The same for a text in the box: below it only for a value the readable face would cut without
+// one of its figures (figures and signs, no words to cut: "25+14"), which is read in the largest
+// smaller face that holds it whole rather than lost.
+int32_t SmallestFaceForText(const std::string& text, ScreenRect box, const CFaceMeasure& faces);
 
 // One line of a fitted text: what is drawn and the top-left of its ink.
 struct FittedLine {

@@ -40,9 +40,9 @@ ScreenRect InsideOfFrame(ScreenRect r) { return ScreenRect{r.x + 4, r.y + 4, r.w
 constexpr ScreenRect WholeWindow{0, 0, 1 << 16, 1 << 16};
 
 // How tall the capitals of the face drawn stand, and those of the smallest face the fitting may
-// take in a box that high (a text placed at a point: its own face).
-std::pair<int32_t, int32_t> Letters(const CFaceMeasure& faces, int32_t face, int32_t boxHeight) {
-    return {faces.LetterRows(face), faces.LetterRows(boxHeight > 0 ? SmallestFaceFor(boxHeight, faces) : 0)};
+// take for the text in its box (a text placed at a point: its own face).
+std::pair<int32_t, int32_t> Letters(const CFaceMeasure& faces, int32_t face, const std::string& text, const ScreenRect* box) {
+    return {faces.LetterRows(face), faces.LetterRows(box ? SmallestFaceForText(text, *box, faces) : 0)};
 }
 
 }  // namespace
@@ -170,21 +170,21 @@ void CRecordingToolkit::DrawTextAt(const char* text, int32_t x, int32_t y, int f
     Record("DrawTextAt", text, {x, y, fontKind, style});
     const std::string t = text ? text : "";
     const CModelFaces faces(fontKind);
-    Ink(t, t, ScreenRect{x, y + CModelFaces::InkTop, faces.InkWidth(t, 0), faces.InkRows(0)}, nullptr, Letters(faces, 0, 0));
+    Ink(t, t, ScreenRect{x, y + CModelFaces::InkTop, faces.InkWidth(t, 0), faces.InkRows(0)}, nullptr, Letters(faces, 0, t, nullptr));
 }
 void CRecordingToolkit::DrawCentredText(const char* text, int32_t centreX, int32_t y, int fontKind) {
     Record("DrawCentredText", text, {centreX, y, fontKind});
     const std::string t = text ? text : "";
     const CModelFaces faces(fontKind);
     const int32_t width = faces.InkWidth(t, 0);
-    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr, Letters(faces, 0, 0));
+    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr, Letters(faces, 0, t, nullptr));
 }
 void CRecordingToolkit::DrawCentredTextInStyle(const char* text, int32_t centreX, int32_t y, int fontKind, int style) {
     Record("DrawCentredTextInStyle", text, {centreX, y, fontKind, style});
     const std::string t = text ? text : "";
     const CModelFaces faces(fontKind);
     const int32_t width = faces.InkWidth(t, 0);
-    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr, Letters(faces, 0, 0));
+    Ink(t, t, ScreenRect{centreX - width / 2, y + CModelFaces::InkTop, width, faces.InkRows(0)}, nullptr, Letters(faces, 0, t, nullptr));
 }
 void CRecordingToolkit::DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) {
     Record("DrawTextInBox", text, {box.x, box.y, box.width, box.height, fontKind, style, static_cast<int32_t>(align)});
@@ -193,7 +193,7 @@ void CRecordingToolkit::DrawTextInBox(const char* text, ScreenRect box, int font
     const FittedText fitted = FitTextToBox(t, box, align, faces);
     for (const FittedLine& line : fitted.lines) {
         Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, fitted.face});
-        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &box, Letters(faces, fitted.face, box.height));
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &box, Letters(faces, fitted.face, t, &box));
     }
 }
 int32_t CRecordingToolkit::TextWidth(const char* text, int) { return EightPixelWidth(text); }
@@ -239,7 +239,7 @@ void CRecordingToolkit::DrawTextButton(int32_t x, int32_t y, const char* text, i
     const CModelFaces faces(FontMedium);
     const FittedText fitted = FitTextToBox(t, box, TextAlign::Centre, faces);
     for (const FittedLine& line : fitted.lines)
-        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face, Letters(faces, fitted.face, box.height));
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face, Letters(faces, fitted.face, t, &box));
 }
 int32_t CRecordingToolkit::TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) {
     return TextButtonSetWidthOf(labels, room, CModelFaces(FontMedium));
@@ -252,10 +252,11 @@ void CRecordingToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWi
     const std::string t = text ? text : "";
     const CModelFaces faces(FontMedium);
     const int32_t labelFace = SharedLabelFace(labels, faceWidth, faces);
-    const FittedText fitted = FitLabelOfSet(t, TextButtonLabelBox(x, y, faceWidth), labelFace, faces);
+    const ScreenRect labelBox = TextButtonLabelBox(x, y, faceWidth);
+    const FittedText fitted = FitLabelOfSet(t, labelBox, labelFace, faces);
     for (const FittedLine& line : fitted.lines) {
         Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, labelFace});
-        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face, Letters(faces, labelFace, TextButtonLabelBox(x, y, faceWidth).height));
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &face, Letters(faces, labelFace, t, &labelBox));
     }
 }
 void CRecordingToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {

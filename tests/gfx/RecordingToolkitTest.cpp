@@ -173,7 +173,7 @@ TEST(TextFittingTest, ALineNeverWraps) {
 // However narrow its box, a text is never stepped down below the smallest face a player reads
 // (capitals of 6 rows: em 8 in each kind) for its width: it is cut there, with "..." and its
 // figures whole, instead. Only a box too low for that face (rows set 9 apart) takes the face its
-// height holds.
+// height holds, and a value whose figures no cut keeps the face that holds it whole.
 TEST(TextFittingTest, NoTextIsSteppedDownBelowTheReadableFace) {
     struct Case {
         int kind;
@@ -194,6 +194,9 @@ TEST(TextFittingTest, NoTextIsSteppedDownBelowTheReadableFace) {
         {FontSmall, "On Hand", {0, 0, 62, 14}, 7, "On Hand"},
         // Rows 9 apart: the face the row holds, however small.
         {FontMedium, "Go", {0, 0, 100, 9}, 4, "Go"},
+        // Figures and a sign, no words to cut: em 8 (36 pixels) would lose the 14 ("25+..."); the
+        // value is read in em 7 (32 pixels) instead.
+        {FontSmall, "25+14", {0, 0, 34, 16}, 5, "25+14"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -203,7 +206,7 @@ TEST(TextFittingTest, NoTextIsSteppedDownBelowTheReadableFace) {
         EXPECT_EQ(fitted.lines[0].text, c.line);
         EXPECT_EQ(faces.LetterRows(fitted.face), c.letterRows);
         EXPECT_LE(fitted.lines[0].width, c.box.width);
-        EXPECT_LE(fitted.face, gfx::SmallestFaceFor(c.box.height, faces));
+        EXPECT_LE(fitted.face, gfx::SmallestFaceForText(c.text, c.box, faces));
     }
     // Each kind's smallest readable face is em 8, its capitals 6 rows; em 7's are 5.
     for (const int kind : {FontSmall, FontMedium, FontLarge}) {
