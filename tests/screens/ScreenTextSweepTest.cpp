@@ -238,6 +238,29 @@ TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageTheInventorysHeadingsAreWholeA
     ExpectTextsFitTheirBoxes("inventory", toolkit_);
 }
 
+// The sweep's check of a cut text: sound when it ends in "..." with whole characters and every
+// figure whole on one of its lines; a fault named otherwise.
+TEST(SweepCheckTest, ACutTextKeepsWholeCharactersAndItsFigures) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+        const char* fault;  // a piece of the fault told, "" for none
+    } cases[] = {
+        {"8 of 12 hexes", {"8... 12..."}, ""},
+        {"Wrapped text of 10 words and more", {"Wrapped text of", "10 words and..."}, ""},
+        {"Whole 10", {"Whole 10"}, ""},  // not cut
+        {"8 of 12 hexes", {"8 of..."}, "without its figure 12"},
+        {"8 of 12 hexes", {"8 of 1..."}, "part of a figure"},
+        {"l\xC3\xB3\xC3\xA9 words", {"l\xC3..."}, "inside a character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string fault = CutFault(c.text, c.lines);
+        if (!*c.fault) EXPECT_EQ(fault, "");
+        else EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+    }
+}
+
 TEST_F(ScreenTextSweepTest, EveryTextIdTheScreensMeetHasAnEnglishWording) {
     FillMarkedTexts();
     std::set<int> met;
