@@ -19,10 +19,14 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
+#include "engine/combat/AirMissions.h"
 #include "engine/combat/CombatInventory.h"
 #include "engine/combat/CombatLog.h"
 #include "engine/moves/CombatPlanning.h"
+#include "engine/turn/Replacements.h"
+#include "engine/turn/Supply.h"
 #include "screens/CombatReports.h"
+#include "state/Calendar.h"
 #include "state/CombatReport.h"
 #include "state/LocationText.h"
 #include "state/UnitTable.h"
@@ -116,6 +120,15 @@ protected:
                  s.OpenSetEnvironment();
                  AppMode = ModeGame;
              }},
+            // The replacement levels' question, then the inventory it set.
+            {"default replacement levels", [](CReportScreens& s) { s.PromptDefaultReplacements(0); }},
+            // The panels of a new turn's preparation, each as the turn's own step fills it.
+            {"supply panel", [](CReportScreens&) { CheckSupplies(); }},
+            {"replacements panel", [](CReportScreens&) {
+                 Calendar.currentTurn = 2;
+                 ProcessTurnReplacements();
+             }},
+            {"air missions panel", [](CReportScreens&) { PrepareAirMissions(); }},
         };
     }
 
