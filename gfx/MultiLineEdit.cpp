@@ -368,7 +368,8 @@ void CMultiLineEdit::Draw(bool focused, bool drawOnly) {
             if (selB > l.end) x1 += 4;  // the line's break is selected too
             if (x1 > x0) gfx::FillSolidRect(ScreenRect{a.x + x0, y, std::min(x1, a.width) - x0, LineHeight}, SelectionColour);
         }
-        if (l.end > l.start) gfx::DrawTextAt(text_.substr(l.start, l.end - l.start).c_str(), a.x, y + 1, FontMedium, 0);
+        if (l.end > l.start)
+            gfx::DrawTextAt(text_.substr(l.start, l.end - l.start).c_str(), a.x, y + gfx::TextInkAbove, FontMedium, 0);
     }
     if (focused) {
         const int32_t line = CaretLine();

@@ -21,7 +21,9 @@ class CMultiLineEdit {
 public:
     static constexpr int32_t ScrollBarWidth = 12;
     static constexpr int32_t Padding = 4;
-    static constexpr int32_t LineHeight = 12;
+    // A line of the medium face inks 15 rows, from two above the y it is drawn at (accented
+    // capitals) to its descenders: lines a row step of that apart never run into each other.
+    static constexpr int32_t LineHeight = 15;
     static constexpr uint32_t SelectionColour = 0x30508C;
     static constexpr uint32_t CaretColour = 0xF0F0F0;
     static constexpr uint32_t TrackColour = 0x404040;

@@ -1,9 +1,10 @@
 // Every text the editors' panels draw, box, put in a menu or write on a help line comes from the
 // text table: Set Calendar, Set Events (with its fields clicked, so that their prompts and the
-// kind menu are shown), the scenario properties, the force editor's three panels (with the help
-// of every point) and its pickers, each run on a small scenario with the mouse passed over the
-// whole window, once under the built pseudo language file and once with every text marked by its
-// id. Under the pseudo language and in English every text drawn stays inside its box and panel.
+// kind menu are shown), the scenario properties, the briefing text dialogs, the force editor's
+// three panels (with the help of every point) and its pickers, each run on a small scenario with
+// the mouse passed over the whole window, once under the built pseudo language file and once with
+// every text marked by its id. Under the pseudo language and in English every text drawn stays
+// inside its box and panel.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -30,6 +31,7 @@
 #include "state/ForceEditor.h"
 #include "engine/editing/ForceEditorMode.h"
 #include "state/Formations.h"
+#include "state/ScenarioHeader.h"
 #include "state/UnitTable.h"
 #include "tests/editors/EditorScreenKit.h"
 #include "tests/kit/PseudoSweep.h"
@@ -125,6 +127,16 @@ protected:
                              t.hovers_.insert(hint);
                              t.hovers_.insert(info);
                          }
+                 }
+             }},
+            // The scenario's description and the three victory texts, each empty (so that it
+            // opens with its default, the program's own words) and left with Escape.
+            {"briefing text dialogs", [](EditorTextSweepTest&) {
+                 std::memset(ScenarioHeader.texts, 0, sizeof ScenarioHeader.texts);
+                 for (int32_t which = 0; which < 4; ++which) {
+                     PassTheMouseOver();
+                     Char(27);
+                     EditorServices().OpenBriefingTextDialog(which);
                  }
              }},
             {"force editor pickers", [](EditorTextSweepTest&) {

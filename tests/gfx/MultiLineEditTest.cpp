@@ -1,6 +1,6 @@
 // The multi-line text field: every character 6 pixels wide so that wrapping can be worked out by
 // hand, a clipboard in memory, and the recording toolkit for what it draws (text area from
-// (box.x + 6, box.y + 5), 12-pixel lines, the scroll bar 12 wide inside the frame's right strip).
+// (box.x + 6, box.y + 5), 15-pixel lines, the scroll bar 12 wide inside the frame's right strip).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,9 +41,9 @@ protected:
         CMultiLineEdit::GetClipboard = savedGet_;
         gfx::InstallToolkit(nullptr);
     }
-    // A box whose text area is 60 pixels (ten characters) wide and 36 high (three lines):
-    // 60 + 12 + 12 = 84 wide, 36 + 10 = 46 high.
-    static constexpr ScreenRect Box{100, 50, 84, 46};
+    // A box whose text area is 60 pixels (ten characters) wide and 45 high (three lines):
+    // 60 + 12 + 12 = 84 wide, 45 + 10 = 55 high.
+    static constexpr ScreenRect Box{100, 50, 84, 55};
     static std::vector<std::string> LineTexts(CMultiLineEdit& e) {
         std::vector<std::string> out;
         for (const auto& l : e.Lines()) out.push_back(e.Text().substr(l.start, l.end - l.start));
@@ -148,7 +148,7 @@ TEST_F(MultiLineEditTest, TheCaretScrollsIntoViewAndTheMousePlacesIt) {
     e.KeyDown(platform::VK_END, false, true);  // ctrl+End: the text's end
     EXPECT_EQ(e.FirstLine(), 2);
     // A click at the second visible line, past its end: the end of "l4".
-    e.MouseDown(ScreenPoint{106 + 40, 55 + 12 + 3}, false);
+    e.MouseDown(ScreenPoint{106 + 40, 55 + 15 + 3}, false);
     EXPECT_EQ(e.Caret(), 14u);
     // Shift-click at the first visible line's start selects back to it.
     e.MouseDown(ScreenPoint{106, 56}, true);
@@ -159,7 +159,7 @@ TEST_F(MultiLineEditTest, TheCaretScrollsIntoViewAndTheMousePlacesIt) {
     EXPECT_EQ(e.FirstLine(), 1);
     e.ScrollLines(-10);
     EXPECT_EQ(e.FirstLine(), 0);
-    e.MouseDown(ScreenPoint{170, 75}, false);  // below the thumb: a page down, held to the end
+    e.MouseDown(ScreenPoint{170, 84}, false);  // below the thumb (66..78): a page down, held to the end
     EXPECT_EQ(e.FirstLine(), 2);
 }
 
@@ -169,25 +169,26 @@ TEST_F(MultiLineEditTest, DrawsTextSelectionCaretAndScrollBar) {
     e.KeyDown(platform::VK_RIGHT, false, false);
     e.KeyDown(platform::VK_DOWN, true, false);  // selects "bc\r\nd"
     e.Draw(true);
-    EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args, (Args{100, 50, 84, 46, 1}));
+    EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args, (Args{100, 50, 84, 55, 1}));
     const auto texts = toolkit_.Named("DrawTextAt");
     ASSERT_EQ(texts.size(), 3u) << "three lines shown";
     EXPECT_EQ(texts[0].text, "abc");
-    EXPECT_EQ(texts[0].args, (Args{106, 56, FontMedium, 0}));
+    // Each line's ink from its row's top: drawn two rows under it.
+    EXPECT_EQ(texts[0].args, (Args{106, 57, FontMedium, 0}));
     EXPECT_EQ(texts[1].text, "defg");
-    EXPECT_EQ(texts[1].args, (Args{106, 68, FontMedium, 0}));
+    EXPECT_EQ(texts[1].args, (Args{106, 72, FontMedium, 0}));
     const auto fills = toolkit_.Named("FillSolidRect");
     // The selection: from x 6 to 18 of the first line and its break (+4), then "d" on the second.
     ASSERT_GE(fills.size(), 2u);
-    EXPECT_EQ(fills[0].args, (Args{112, 55, 16, 12, static_cast<int32_t>(CMultiLineEdit::SelectionColour)}));
-    EXPECT_EQ(fills[1].args, (Args{106, 67, 6, 12, static_cast<int32_t>(CMultiLineEdit::SelectionColour)}));
+    EXPECT_EQ(fills[0].args, (Args{112, 55, 16, 15, static_cast<int32_t>(CMultiLineEdit::SelectionColour)}));
+    EXPECT_EQ(fills[1].args, (Args{106, 70, 6, 15, static_cast<int32_t>(CMultiLineEdit::SelectionColour)}));
     // The caret after "d".
     const auto lines = toolkit_.Named("DrawLine");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].args, (Args{112, 67, 112, 78, 1, static_cast<int32_t>(CMultiLineEdit::CaretColour)}));
-    // The scroll bar's track at (168, 54), 12 x 38.
-    EXPECT_EQ(fills[2].args, (Args{168, 54, 12, 38, static_cast<int32_t>(CMultiLineEdit::TrackColour)}));
-    EXPECT_EQ(toolkit_.Named("PresentRect").back().args, (Args{100, 50, 84, 46}));
+    EXPECT_EQ(lines[0].args, (Args{112, 70, 112, 84, 1, static_cast<int32_t>(CMultiLineEdit::CaretColour)}));
+    // The scroll bar's track at (168, 54), 12 x 47.
+    EXPECT_EQ(fills[2].args, (Args{168, 54, 12, 47, static_cast<int32_t>(CMultiLineEdit::TrackColour)}));
+    EXPECT_EQ(toolkit_.Named("PresentRect").back().args, (Args{100, 50, 84, 55}));
     // Without focus no caret.
     toolkit_.calls.clear();
     e.Draw(false);
