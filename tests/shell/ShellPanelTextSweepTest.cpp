@@ -9,6 +9,7 @@
 // file dialog's "File name:").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "core/Utf8.h"
+#include "gfx/EntryBoxes.h"
 #include "gfx/Input.h"
 #include "gfx/ModalMessageBox.h"
 #include "gfx/TextDrawing.h"
@@ -33,9 +35,11 @@
 #include "shell/FolderBrowser.h"
 #include "shell/PanelScreens.h"
 #include "shell/PbemPanel.h"
+#include "shell/PickerScreen.h"
 #include "shell/TitleScreen.h"
 #include "state/Formations.h"
 #include "state/ScenarioHeader.h"
+#include "tests/gfx/GfxTestSupport.h"
 #include "tests/kit/PseudoSweep.h"
 #include "tests/kit/WindowInks.h"
 #include "tests/kit/WindowScreenKit.h"
@@ -107,7 +111,46 @@ protected:
         std::function<std::vector<std::string>()> given = nullptr;
         // The entry boxes it types in: no other text lies under them.
         std::function<std::vector<ScreenRect>()> entries = nullptr;
+        // What a box types in its field as the field shows it (with the cursor), written from the
+        // top of a face taller than the field: the field's own text.
+        std::vector<std::string> typed = {};
     };
+
+    // The box of F12 in the editors, as the rules ask it: which of the standard files to save, four
+    // buttons.
+    struct StandardSaveBox {
+        const char* title = Text(TextId::Save100);
+        const char* text = Text(TextId::SaveInStandardNon300Format);
+        const char* labels[9] = {Text(TextId::MapFile), Text(TextId::OobFile), Text(TextId::Scenario), Text(TextId::Cancel)};
+    };
+    // An entry box's frame and the strip its typed text stands on, for the title and the field's
+    // length; a name asked of the force editor takes 15 bytes.
+    static constexpr int32_t RenameBytes = 15;
+    static ScreenRect EntryBoxArea(const char* title, int32_t length) {
+        const int32_t width = screen::EntryBoxWidth(title, length);
+        const screen::EntryBoxPlace place = screen::PlaceEntryBox(width);
+        return ScreenRect{place.left, place.top, width, 40};
+    }
+    static ScreenRect EntryBoxStrip(const char* title, int32_t length) {
+        return screen::PlaceEntryBox(screen::EntryBoxWidth(title, length)).strip;
+    }
+    // The names, sides and briefings of the samples the picker lists: the scenarios' own data.
+    static std::vector<std::string> PickerDataNames() {
+        std::vector<std::string> out;
+        OpenPickerPanel(VD_SAMPLE_FOLDER);
+        const size_t rows = CurrentPickerState().entries.size();
+        for (size_t row = 0; row < rows; ++row) {
+            SelectPickerEntry(static_cast<int32_t>(row));
+            const PickerScreenState& s = CurrentPickerState();
+            std::string name = s.entries[row].name;
+            out.push_back(Upper(name.substr(0, name.rfind('.'))));
+            for (const char* side : ScenarioHeader.sideNames) out.push_back(Upper(Field(side, SideNameBytes)));
+            for (const BriefingLine& line : s.lines)
+                out.push_back(Upper(s.briefing.substr(static_cast<size_t>(line.start), static_cast<size_t>(line.length))));
+        }
+        ClosePickerPanel();
+        return out;
+    }
 
     // The folder browser lists a folder of scenarios: its path and its folders' names are data.
     std::string MakeScenarioTree() {
@@ -203,6 +246,60 @@ protected:
              const WrongPasswordBox box;
              return std::vector<std::string>{box.title, box.text, box.labels[0]};
          }},
+        {"scenario picker", [](std::vector<std::string>& out) {
+             // The samples' folder, each row picked in turn with the help of every point.
+             screen::SaveScreenRegion(screen::ScreenOriginX, screen::ScreenOriginY);
+             OpenPickerPanel(VD_SAMPLE_FOLDER);
+             const size_t rows = CurrentPickerState().entries.size();
+             for (size_t row = 0; row < rows; ++row) {
+                 SelectPickerEntry(static_cast<int32_t>(row));
+                 PassTheMouseOver([] { UpdatePickerHover(); });
+             }
+             (void)out;
+             ClosePickerPanel();
+         },
+         [] {
+             const PickerLayout l = ComputePickerLayout(screen::ScreenOriginX, screen::ScreenOriginY, screen::ScreenWidth,
+                                                        screen::ScreenHeight);
+             return ScreenRect{l.panelX, l.panelY, 612, 412};
+         }},
+        {"question box", [](std::vector<std::string>&) {
+             // The fourth button (Cancel) from the keyboard, once the box reads its queue.
+             platform::PostMessage(platform::WM_CHAR, '4', 0);
+             const StandardSaveBox box;
+             gfxtest::CWindowWidgetsNoDialog widgets;
+             widgets.ModalMessageBox(box.title, box.text, box.labels);
+         },
+         [] {
+             const StandardSaveBox box;
+             const screen::MessageBoxLayout l =
+                 screen::LayOutMessageBox(screen::FlowMessageBoxText(box.text).c_str(), box.labels);
+             return ScreenRect{l.left, l.top, l.width, l.height};
+         },
+         [] {
+             const StandardSaveBox box;
+             std::vector<std::string> out{box.title, box.text};
+             for (int i = 0; i < 4; ++i) out.push_back(box.labels[i]);
+             return out;
+         }},
+        {"number entry box", [](std::vector<std::string>&) {
+             platform::PostMessage(platform::WM_CHAR, 13, 0);
+             screen::NumberEntryBox(10, Text(TextId::AttritionDivider), Text(TextId::Default10Min1Max100), 1, 100);
+         },
+         [] { return EntryBoxArea(Text(TextId::AttritionDivider), 3); },
+         nullptr,
+         [] { return std::vector<ScreenRect>{EntryBoxStrip(Text(TextId::AttritionDivider), 3)}; },
+         {"10_"}},
+        {"text entry box", [](std::vector<std::string>&) {
+             platform::PostMessage(platform::WM_CHAR, 13, 0);
+             char name[RenameBytes + 1] = "Alder";
+             screen::TextEntryBox(Text(TextId::WhatNameShouldBeReplaced), Text(TextId::WhatIsTheReplacementName), name,
+                                  RenameBytes, 1);
+         },
+         [] { return EntryBoxArea(Text(TextId::WhatNameShouldBeReplaced), RenameBytes); },
+         nullptr,
+         [] { return std::vector<ScreenRect>{EntryBoxStrip(Text(TextId::WhatNameShouldBeReplaced), RenameBytes)}; },
+         {"Alder_"}},
         {"PBEM hand-over panel", [](std::vector<std::string>&) {
              // Each kind of the panel (turn done, game over and the two others), with the help of
              // every point; the lines drawn come through the panel line hook.
@@ -231,7 +328,13 @@ protected:
         EXPECT_GT(shown_.size(), 3u) << panel.name << " was shown";
         windowsweep::ExpectWindowTextsInsideThePanel(panel.name, written_, panel.area());
         windowsweep::ExpectWindowTextsReadable(panel.name, written_);
-        if (panel.entries) windowsweep::ExpectNoTextUnderTheEntryBoxes(panel.name, written_, panel.entries());
+        if (panel.entries) {
+            std::vector<screen::TextOutRecord> others;
+            for (const screen::TextOutRecord& r : written_)
+                if (std::find(panel.typed.begin(), panel.typed.end(), Utf8OfUtf16(r.text)) == panel.typed.end())
+                    others.push_back(r);
+            windowsweep::ExpectNoTextUnderTheEntryBoxes(panel.name, others, panel.entries());
+        }
     }
 
     std::vector<std::string> shown_;
@@ -247,7 +350,11 @@ TEST_F(ShellPanelTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrDa
     NameTheFirstForce();
     std::vector<std::string> names = ScenarioDataNames();
     names.insert(names.begin(), {Upper(FolderStatusText(tree)), Upper(tree), "SPRING OFFENSIVE.SAL", "SPRING OFFENSIVE",
-                                 "EASTERN FRONT", "OPERATIONS", "*.SAL"});
+                                 "EASTERN FRONT", "OPERATIONS", "*.SAL", "ALDER"});
+    const std::vector<std::string> samples = PickerDataNames();
+    names.insert(names.begin(), samples.begin(), samples.end());
+    // A line is taken out whole before a name within it.
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (const Panel& panel : Panels(tree)) {
         Sweep(panel);
         ExpectPseudoOrData(panel.name, panel.given ? panel.given() : shown_, names);
