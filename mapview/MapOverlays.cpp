@@ -282,7 +282,9 @@ ScreenRect PlaceNameLabelRect(int32_t index) {
     if (IsObjectiveValuePrinted(p.x, p.y))
         r.y = s.y + ObjectiveValueTop() + ObjectiveValueLineHeight;
     else if (ObjectivePointNumbered(p.x, p.y) < ObjectivePointCount)
-        r.y = s.y + screen::HexRowStep / 2 - ObjectiveNumberRise + PlaceLabelHeight;
+        // A name inks from above the y it is written at (accented capitals): it is written that
+        // much under the number's line, so that its ink starts where the number's ends.
+        r.y = s.y + screen::HexRowStep / 2 - ObjectiveNumberRise + PlaceLabelHeight + gfx::TextInkAbove;
     else
         r.y = s.y + screen::HexRowStep / 2 - PlaceLabelHeight / 2;
     r.width = width;

@@ -422,13 +422,20 @@ void DrawMicroviewObjectiveNumbers() {
     const ScreenRect p = MicroviewPanel();
     const ObjectiveTrack& t = FormationTable[CurrentForce * FormationsPerForce + SelectedFormation]
                                   .tracks[ObjectiveTrackInUse[CurrentForce] % ObjectiveTrackCount];
+    const ScreenRect g = MicroviewGrid();
+    // The medium face inks 15 rows from TextInkAbove over the y it is written at.
+    constexpr int32_t NumberInkBelow = 15 - gfx::TextInkAbove;
     for (int k = 0; k < ObjectivePointCount; ++k) {
         if (t.points[k].x == NoHex) continue;
         ScreenPoint o = MicroviewTileOrigin(t.points[k].x, t.points[k].y);
-        o.x = std::min(o.x, p.x + p.width - 8);
-        o.y = std::min(o.y, p.y + p.height - 8);
+        // A point the microview does not show is not numbered: held to the panel's corner, the
+        // numbers of every such point were written over one another and over the frame.
+        if (o.x < g.x || o.y < g.y || o.x >= g.x + g.width || o.y >= g.y + g.height) continue;
         char text[8];
         std::snprintf(text, sizeof text, "%d", k + 1);
+        // Near the panel's right or bottom edge the number stands inside it.
+        o.x = std::min(o.x, p.x + p.width - 4 - gfx::TextWidth(text, FontMedium));
+        o.y = std::min(o.y, p.y + p.height - 4 - NumberInkBelow);
         gfx::DrawTextAt(text, o.x, o.y, FontMedium, 0);
     }
 }

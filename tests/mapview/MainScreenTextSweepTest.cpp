@@ -1,5 +1,6 @@
 // The main screen of a game through the recording toolkit, on the sample scenarios with their own
-// place names and objectives: the view centred on each place in turn, with the names and the
+// place names and objectives, in the game and the two editors that show the map (the deployment
+// panel, the terrain palette): the view centred on each place in turn, with the names and the
 // objectives shown with the hexes, the unit display box and the turn panel of a unit, in English and
 // under the built pseudo language file, on the smallest screen and a large one, and in 3-D. Every text drawn
 // must stay inside its box and panel, and no two texts on the screen together may overlap.
@@ -42,12 +43,23 @@ protected:
         ScreenTest::TearDown();
     }
 
-    // The scenario read as the picker's new game reads it, in the game with names and objectives
+    // The modes whose main screen the commands show: the map with its control panel, unit box and
+    // turn panel in the game, with the deployment panel in the deployment editor, and with the
+    // terrain palette in the scenario editor.
+    struct Mode {
+        const char* name;
+        int32_t mode;
+    };
+    static std::vector<Mode> Modes() {
+        return {{"game", ModeGame}, {"deployment editor", ModeDeploymentEditor}, {"scenario editor", ModeScenarioEditor}};
+    }
+
+    // The scenario read as the picker's new game reads it, in the mode with names and objectives
     // drawn with their hexes.
-    static void Open(const std::string& title) {
+    static void Open(const std::string& title, int32_t mode) {
         const std::string path = std::string(VD_DATA_FOLDER) + "/" + title + ".sce";
         ASSERT_EQ(LoadScenarioFile(path.c_str(), 0), 1) << path;
-        AppMode = ModeGame;
+        AppMode = mode;
         PlaceNameView = 1;
         ObjectiveView = 1;
     }
@@ -84,19 +96,21 @@ protected:
 };
 
 TEST_F(MainScreenTextSweepTest, InEnglishEveryTextFitsItsBox) {
-    for (const char* title : {"Caddow Gap", "Long Frontier"}) {
-        Open(title);
-        SweepEveryPlace(title, "English");
-    }
+    for (const Mode& mode : Modes())
+        for (const char* title : {"Caddow Gap", "Long Frontier"}) {
+            Open(title, mode.mode);
+            SweepEveryPlace(std::string(title) + " " + mode.name, "English");
+        }
 }
 
 TEST_F(MainScreenTextSweepTest, UnderThePseudoLanguageEveryTextFitsItsBox) {
-    for (const char* title : {"Caddow Gap", "Long Frontier"}) {
-        Open(title);
-        const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
-        ASSERT_TRUE(pseudo.InUse());
-        SweepEveryPlace(title, "pseudo");
-    }
+    for (const Mode& mode : Modes())
+        for (const char* title : {"Caddow Gap", "Long Frontier"}) {
+            Open(title, mode.mode);
+            const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+            ASSERT_TRUE(pseudo.InUse());
+            SweepEveryPlace(std::string(title) + " " + mode.name, "pseudo");
+        }
 }
 
 }  // namespace

@@ -215,8 +215,9 @@ TEST_F(OverlaysTest, InTheDeploymentEditorAPlaceNameGoesUnderTheObjectiveNumber)
     const auto number = toolkit_.Named("DrawCentredText")[0];
     EXPECT_EQ(number.text, "Obj 1");
     EXPECT_EQ(number.args, (Args{s.x + 25, s.y + 22 - 5, FontSmall}));
-    // The name's line begins where the number's 10-pixel line ends.
-    EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5 + 10);
+    // The name's ink begins where the number's 10-pixel line ends: it is written 2 rows lower,
+    // which its accents reach above.
+    EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5 + 10 + 2);
     AppMode = ModeGame;
     EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5) << "the game writes no objective number";
     FormationTable[0].tracks[0].points[0] = ObjectivePoint{999, 999, 0};
