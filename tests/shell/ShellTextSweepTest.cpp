@@ -1,7 +1,7 @@
 // Every text the shell's rules and the file readers put in a box or on a help line comes from the
 // text table: the view settings' questions (the rules of a PBEM game, the first force, the icon
 // tints, clearing the objectives), the leave question for each reason, the scenario picker's help
-// for every button and play mode and for a row, the PBEM reloads warning, the replaced values'
+// for every button and play mode and for a row, the unit orders menu, the PBEM reloads warning, the replaced values'
 // box and the read error of a damaged order of battle. Each is shown once under the built pseudo
 // language file, where every text must be pseudo or the scenario's data, and once with every text
 // marked by its id, where every id met must have an English wording.
@@ -22,6 +22,7 @@
 #include "files/ByteStreams.h"
 #include "files/PbemPasswords.h"
 #include "files/SideXmlFiles.h"
+#include "engine/mapclicks/UnitOrdersMenu.h"
 #include "services/headless/Headless.h"
 #include "shell/PickerLayout.h"
 #include "shell/ShellState.h"
@@ -93,6 +94,10 @@ protected:
                  PbemRecord.reloadTag[0] = '2';
                  WarnPbemReloads();
                  GameTypeLetter = 'x';
+             }},
+            {"unit orders menu", [](std::vector<std::string>&) {
+                 AppMode = ModeGame;
+                 UnitOrdersMenu(0, true);
              }},
             {"values replaced", [](std::vector<std::string>&) {
                  CReplacedValues replaced;
