@@ -19,6 +19,7 @@
 #include "gfx/ModalMessageBox.h"
 #include "gfx/SheetLayout.h"
 #include "gfx/TextDrawing.h"
+#include "gfx/Toolkit.h"
 #include "gfx/WorkArea.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Keys.h"
@@ -132,7 +133,10 @@ private:
         const FileDialogLayout& l = layout_;
         screen::DrawFramedPanel(request_.title ? request_.title : "", l.x, l.y, l.width, l.height, 0, 0, 1);
         DrawFolderLine();
-        screen::DrawTextButton(l.ParentX(), l.ParentY(), 0, Text(TextId::ParentFolder), 0, true);
+        if (l.parentWidth > sheet::TextButtonWidth)
+            screen::DrawDoubleWideTextButton(l.ParentX(), l.ParentY(), 0, Text(TextId::ParentFolder), 0, true);
+        else
+            screen::DrawTextButton(l.ParentX(), l.ParentY(), 0, Text(TextId::ParentFolder), 0, true);
         DrawRows();
         screen::DrawButton(l.ScrollX(), l.ScrollUpY(), 10, false, true);
         screen::DrawButton(l.ScrollX(), l.ScrollDownY(), 11, false, true);
@@ -151,8 +155,10 @@ private:
         const FileDialogLayout& l = layout_;
         screen::ClearRectToBackground(l.x + 14, l.y + 21, l.ParentX() - l.x - 18, 19, true);
         std::string folder = model_.Folder();
-        // A long folder keeps its end, where the folder's own name is.
+        // A long folder keeps its end, where the folder's own name is, and stops short of the
+        // "Parent Folder" button.
         folder = CutToWidth(folder, FolderLineChars, Utf8Characters, true);
+        folder = CutToWidth(folder, l.ParentX() - l.x - 20, screen::WidthIn(screen::MediumFontRecord), true);
         screen::DrawTextAt(screen::MediumFontRecord, folder.c_str(), 0, l.x + 16, l.y + 26);
     }
     void DrawRows() {
@@ -324,6 +330,9 @@ FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeig
     // panel; a label longer still is fitted to what is left of it.
     const int32_t label = screen::TextWidth(screen::MediumFontRecord, Text(TextId::FileName)).width;
     l.nameLeft = std::clamp(NameLabelLeft + label + NameLabelGap, l.nameLeft, l.width / 2);
+    // A label the single button's face holds only in a smaller face takes the double-wide one.
+    const int32_t parent = screen::TextWidth(screen::MediumFontRecord, Text(TextId::ParentFolder)).width;
+    if (parent > gfx::TextButtonLabelBox(0, 0, sheet::TextButtonWidth).width) l.parentWidth = sheet::DoubleWideTextButtonWidth;
     return l;
 }
 

@@ -18,7 +18,10 @@ struct FileDialogLayout {
     int32_t width = 600, height = 400;
     int32_t RowX(int32_t column) const { return x + 16 + column * 272; }
     int32_t RowY(int32_t row) const { return y + 46 + row * 19; }
-    int32_t ParentX() const { return x + width - 16 - 136; }
+    // The "Parent Folder" button: the single text button's face, or the double-wide one where the
+    // label needs it to keep the dialog's face (the folder line gives up the room).
+    int32_t parentWidth = sheet::TextButtonWidth;
+    int32_t ParentX() const { return x + width - 16 - parentWidth; }
     int32_t ParentY() const { return y + 22; }
     int32_t ScrollX() const { return x + 560; }
     int32_t ScrollUpY() const { return y + 46; }
@@ -33,7 +36,7 @@ struct FileDialogLayout {
     int32_t CancelX() const { return x + width / 2 + 8; }
     int32_t ButtonsY() const { return y + 366; }
     // The controls, drawn, hit and pressed there.
-    ScreenRect Parent() const { return {ParentX(), ParentY(), sheet::TextButtonWidth, sheet::TextButtonHeight}; }
+    ScreenRect Parent() const { return {ParentX(), ParentY(), parentWidth, sheet::TextButtonHeight}; }
     ScreenRect ScrollUp() const { return {ScrollX(), ScrollUpY(), sheet::ButtonSize, sheet::ButtonSize}; }
     ScreenRect ScrollDown() const { return {ScrollX(), ScrollDownY(), sheet::ButtonSize, sheet::ButtonSize}; }
     ScreenRect Ok() const { return {OkX(), ButtonsY(), sheet::TextButtonWidth, sheet::TextButtonHeight}; }
@@ -42,7 +45,8 @@ struct FileDialogLayout {
         return {RowX(column), RowY(row), sheet::DoubleWideTextButtonWidth, sheet::TextButtonHeight};
     }
 };
-// The panel centred in the client area; the typed name placed after the label in the medium font.
+// The panel centred in the client area; the typed name placed after the label in the medium font,
+// and the "Parent Folder" button as wide as its label needs.
 FileDialogLayout ComputeFileDialogLayout(int32_t clientWidth, int32_t clientHeight);
 
 enum FileDialogHitKind : int32_t {

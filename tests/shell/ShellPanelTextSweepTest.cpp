@@ -28,6 +28,7 @@
 #include "gfx/ModalMessageBox.h"
 #include "gfx/TextDrawing.h"
 #include "platform/sdl/Messages.h"
+#include "platform/sdl/Surface.h"
 #include "services/headless/Headless.h"
 #include "shell/AboutBox.h"
 #include "shell/AdvancedOptions.h"
@@ -394,6 +395,61 @@ TEST_F(ShellPanelTextSweepTest, TheHandOverPanelsLinesStandApartInEveryLanguage)
             windowsweep::ExpectWindowTextsApart(name, written_);
             shellscreen::RestoreGameMenu();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The file dialog's "Parent Folder" button, in English and under the pseudo language: its label is
+// written in the dialog's own medium face, the one its folder line is written in, never a face
+// stepped down to fit a button too narrow for it (the dialog has the room to widen it).
+TEST_F(ShellPanelTextSweepTest, TheParentFolderLabelKeepsTheDialogsFace) {
+    const std::string tree = MakeScenarioTree();
+    for (const bool pseudoLanguage : {false, true}) {
+        std::unique_ptr<PseudoLanguageFile> pseudo;
+        if (pseudoLanguage) {
+            pseudo = std::make_unique<PseudoLanguageFile>(VD_PSEUDO_LANG);
+            ASSERT_TRUE(pseudo->InUse());
+            GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
+        }
+        const std::string filter = std::string(Text(TextId::SavedGames_2168)) + '\0' + "*.sal" + '\0';
+        FileDialogRequest request;
+        request.save = true;
+        request.title = Text(TextId::SaveGameAs);
+        request.filter = filter.c_str();
+        request.initialName = "Spring Offensive.sal";
+        request.defaultExtension = "sal";
+        request.initialFolder = tree.c_str();
+        written_.clear();
+        // The dialog's image kept for the eye once it reads its queue, then Escape.
+        static bool pseudoShot = false;
+        pseudoShot = pseudoLanguage;
+        platform::SetWindowProcedure([](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+            if (m == platform::WM_TIMER && w == 78) {
+                platform::KillTimer(78);
+                platform::SaveSurfaceBmp(screen::BackBufferBitmap, std::string(VD_SCREENSHOT_DIR) + "/file-dialog-" +
+                                                                       (pseudoShot ? "pseudo" : "english") + ".bmp");
+                platform::PostMessage(platform::WM_CHAR, 27, 0);
+            }
+            return platform::DefWindowProc(m, w, l);
+        });
+        platform::SetTimer(78, 30);
+        std::string path;
+        RunFileDialogScreen(request, path);
+        const std::string label = Text(TextId::ParentFolder);
+        const screen::TextOutRecord* parent = nullptr;
+        for (const screen::TextOutRecord& r : written_)
+            if (Utf8OfUtf16(r.text) == label) parent = &r;
+        ASSERT_NE(parent, nullptr) << (pseudoLanguage ? "pseudo" : "English") << ": the label was written whole";
+        ASSERT_NE(parent->font, nullptr);
+        ASSERT_NE(screen::MediumFontRecord.font, nullptr);
+        EXPECT_EQ(parent->font->EmHeight(), screen::MediumFontRecord.font->EmHeight())
+            << (pseudoLanguage ? "pseudo" : "English") << ": \"" << Text(TextId::ParentFolder) << "\"";
+        const FileDialogLayout l = ComputeFileDialogLayout(screen::ClientWidth, screen::ClientHeight);
+        windowsweep::ExpectWindowTextsInsideThePanel("file dialog", written_, {l.x, l.y, l.width, l.height});
+        windowsweep::ExpectWindowTextsApart("file dialog", written_);
     }
 }
 
