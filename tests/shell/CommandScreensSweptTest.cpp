@@ -23,6 +23,7 @@
 #include "core/ProgramState.h"
 #include "core/TextTable.h"
 #include "engine/mapclicks/UnitOrdersMenu.h"
+#include "platform/posix/Folders.h"
 #include "services/headless/Headless.h"
 #include "shell/KeyTable.h"
 #include "shell/MenuCommands.h"
@@ -195,12 +196,19 @@ std::string CommandName(int32_t id) {
 
 class CommandScreensSweptTest : public GameTest {
 protected:
+    // The commands run in a scratch data folder, which is the current folder as in the program:
+    // what they write, delete or list (the settings, "Choose Language"'s files) is the scratch's.
+    // A language file there, so that "Choose Language" has its box to show.
     void SetUp() override {
         GameTest::SetUp();
         keptDataFolder_ = DataFolder;
+        keptCurrentFolder_ = platform::CurrentFolder();
         DataFolder = scratch_.Path();
+        ASSERT_TRUE(platform::SetCurrentFolder(scratch_.Path()));
+        scratch_.Write("Other.lang", "x");
     }
     void TearDown() override {
+        platform::SetCurrentFolder(keptCurrentFolder_);
         DataFolder = keptDataFolder_;
         AppMode = ModeEntryScreen;
         GameTest::TearDown();
@@ -245,7 +253,7 @@ protected:
 
 private:
     ScratchFolder scratch_;
-    std::string keptDataFolder_;
+    std::string keptDataFolder_, keptCurrentFolder_;
 };
 
 TEST_F(CommandScreensSweptTest, EveryScreenACommandOpensIsInASweep) {
