@@ -173,6 +173,8 @@ std::vector<std::pair<size_t, size_t>> Figures(const std::string& t) {
             continue;
         }
         size_t e = i;
+        // A sign directly before the digits, at the text's start or after a blank, is the figure's.
+        if (i > 0 && (t[i - 1] == '-' || t[i - 1] == '+') && (i == 1 || t[i - 2] == ' ')) --i;
         while (e < t.size()) {
             if (IsDigit(t[e])) ++e;
             else if (e + 1 < t.size() && (t[e] == '.' || t[e] == ',' || t[e] == ':' || t[e] == '/') && IsDigit(t[e + 1]))

@@ -223,6 +223,11 @@ TEST(CutToWidthTest, ACutKeepsWholeCharactersAndItsFigures) {
         // A path keeps its end; a figure the cut falls in goes whole.
         {"Turn 2026 maps", 9, true, "...maps"},
         {"Scenarios 2026", 6, true, "..."},
+        // A figure's sign is the figure's: never shown without it. (It read "L...5...".)
+        {"Loss -5 men", 8, false, "...-5..."},
+        {"Loss -5 men", 7, false, "Loss..."},  // too narrow for the signed figure: dropped whole
+        {"Odds +3 attacker", 9, false, "... +3..."},
+        {"10-15 hexes", 8, false, "10-15..."},  // a range's dash is no sign
     };
     for (const auto& c : cases)
         EXPECT_EQ(CutToWidth(c.text, c.room, Utf8Characters, c.keepEnd), c.cut) << c.text << " in " << c.room;
