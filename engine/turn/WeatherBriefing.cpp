@@ -130,7 +130,9 @@ WeatherBriefingLayout LayOutWeatherBriefing(int32_t textWidth, int32_t labelWidt
         // The panel keeps its height at 2 pixels a hex (2 x MapMaxY between the text and the exit
         // row); the map's last row and the column shift fall into the margin above the button.
         l.height = above + static_cast<int32_t>(int64_t{maxY} * l.pixels / l.hexes) + below;
-        if ((l.width <= WeatherBriefingMaxWidth && l.height <= WeatherBriefingMaxHeight) ||
+        // The map alone decides its scale: a forecast wider than the screen is fitted to the panel
+        // (the panel is held to the screen below), and no smaller map would make it narrower.
+        if ((need <= WeatherBriefingMaxWidth && l.height <= WeatherBriefingMaxHeight) ||
             l.hexes > 4 * (maxX + maxY + 2))
             break;
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "state/Environment.h"
 #include "state/MapGrid.h"
 #include "state/Weather.h"
@@ -16,6 +18,7 @@ protected:
         GameTest::SetUp();
         MapMaxY = 159;
     }
+    void ExpectTheZoneMapFitsItsPanel(int32_t textWidth);
 };
 
 TEST_F(WeatherBriefingTest, ForecastTable) {
@@ -104,10 +107,18 @@ TEST_F(WeatherBriefingTest, ZonesAndTheirMarkers) {
 namespace {
 
 // Every part of the briefing inside its panel, the panel within the screen, for small and large
-// maps and one to three zones; the scale the largest that fits, worked out by hand.
+// maps and one to three zones; the scale the largest that fits, worked out by hand. The scale is
+// the map's alone: a translated forecast wider than the screen (fitted to the panel when drawn)
+// leaves the map as large as the English one does.
 TEST_F(WeatherBriefingTest, TheZoneMapAlwaysFitsItsPanel) {
-    const int32_t textWidth = 8 * 65 + 24;  // the English forecast sentence
-    const int32_t labelWidth = 8 * 14;      // "Weather zone 3"
+    for (const int32_t textWidth : {8 * 65 + 24, 8 * 88 + 24}) {  // the English forecast, a longer one
+        SCOPED_TRACE(testing::Message() << "text width " << textWidth);
+        ExpectTheZoneMapFitsItsPanel(textWidth);
+    }
+}
+
+void WeatherBriefingTest::ExpectTheZoneMapFitsItsPanel(int32_t textWidth) {
+    const int32_t labelWidth = 8 * 14;  // "Weather zone 3"
     const struct {
         int32_t maxX, maxY;
         int zones;  // boundaries on the map
@@ -128,7 +139,7 @@ TEST_F(WeatherBriefingTest, TheZoneMapAlwaysFitsItsPanel) {
         EXPECT_EQ(l.hexes, c.hexes);
         EXPECT_LE(l.width, 632);
         EXPECT_LE(l.height, 434);
-        EXPECT_GE(l.width, textWidth);
+        EXPECT_GE(l.width, std::min(textWidth, int32_t{632}));
         if (c.pixels == 2) {
             EXPECT_EQ(l.height, 41 * c.zones + 2 * c.maxY + 117);  // the size it always had
         }
