@@ -164,15 +164,30 @@ MessageBoxLayout LayOutMessageBox(const char* text, const char* const labels[9])
     MessageBoxLayout b;
     // Four segments at most: whatever follows a fourth '|' is dropped.
     const char* rest = text ? text : "";
-    for (auto& line : b.lines) {
+    for (size_t i = 0; i < MessageBoxLines; ++i) {
+        char* line = b.lines[i];
         const char* bar = std::strchr(rest, '|');
         const size_t length = bar ? static_cast<size_t>(bar - rest) : std::strlen(rest);
-        const size_t kept = Utf8PrefixLength(rest, length < sizeof line - 1 ? length : sizeof line - 1);
+        const size_t kept = Utf8PrefixLength(rest, length < sizeof b.lines[i] - 1 ? length : sizeof b.lines[i] - 1);
         std::memcpy(line, rest, kept);
         line[kept] = '\0';
-        if (line[0]) ++b.lineCount;
         rest = bar ? bar + 1 : rest + length;
     }
+    // A line wider than the frame's inside would run out over the frame: the segments are wrapped.
+    const TextMeasure width = WidthIn(LineFont());
+    const bool tooWide = std::any_of(std::begin(b.lines), std::begin(b.lines) + MessageBoxLines,
+                                     [&](const char* line) { return width(line) > MessageBoxLineRoom; });
+    if (tooWide) {
+        std::vector<std::string> wrapped;
+        for (size_t i = 0; i < MessageBoxLines; ++i)
+            for (std::string& line : WrapToWidth(b.lines[i], MessageBoxTextWidth, width))
+                if (!line.empty()) wrapped.push_back(std::move(line));
+        CutLines(wrapped, MessageBoxMostLines, width);
+        for (auto& line : b.lines) line[0] = '\0';
+        for (size_t i = 0; i < wrapped.size(); ++i) CopyUtf8Clipped(b.lines[i], sizeof b.lines[i], wrapped[i].c_str());
+    }
+    for (const auto& line : b.lines)
+        if (line[0]) ++b.lineCount;
     int32_t last = -1;
     for (int i = 0; i < 9; ++i) {
         CopyUtf8Clipped(b.labels[i], sizeof b.labels[i], labels && labels[i] ? labels[i] : "");

@@ -1,6 +1,6 @@
 // The one question-and-answer box of the program: a small framed panel centred in the window
-// with a title, up to four lines of text and a column of up to nine text buttons, running its own
-// message loop until a button is chosen.
+// with a title, up to four lines of text (more where a line too wide for the box is wrapped) and a
+// column of up to nine text buttons, running its own message loop until a button is chosen.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,9 @@ namespace gfx::screen {
 
 // Where the parts of a box stand for a text ('|' between lines) and nine labels, in a client area
 // of the current size.
+constexpr size_t MessageBoxMostLines = 8;
 struct MessageBoxLayout {
-    char lines[4][132] = {};  // each cut to 131 bytes on a character boundary
+    char lines[MessageBoxMostLines][132] = {};  // each cut to 131 bytes on a character boundary
     char labels[9][132] = {};
     int32_t lineCount = 0;    // L: the non-empty lines
     int32_t buttonCount = 0;  // K: the non-empty labels
@@ -30,6 +31,12 @@ struct MessageBoxLayout {
 // The box's four lines stand within the buttons' width.
 constexpr int32_t MessageBoxTextWidth = 136;
 constexpr size_t MessageBoxLines = 4;
+// The inside of the box's frame, which a line of the text may take.
+constexpr int32_t MessageBoxLineRoom = 148;
+// The text's first four '|' parts are its lines; when one is wider than the frame's inside (a
+// translation's, most often), the parts are wrapped at their blanks within MessageBoxTextWidth,
+// the box a row taller for each line more, up to MessageBoxMostLines (the last then ending in
+// "..."). A text whose lines fit is laid out as it stands.
 MessageBoxLayout LayOutMessageBox(const char* text, const char* const labels[9]);
 // The slot (0..N-1) under the mouse position, or -1.
 int32_t MessageBoxSlotAt(const MessageBoxLayout& layout, int32_t x, int32_t y);

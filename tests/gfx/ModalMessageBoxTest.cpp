@@ -13,8 +13,10 @@
 #include "gfx/Sheets.h"
 #include "gfx/ModalMessageBox.h"
 #include "gfx/OpenBox.h"
+#include "core/TextTable.h"
 #include "tests/gfx/WidgetTestSupport.h"
 #include "tests/kit/WindowInks.h"
+#include "tools/language/Pseudo.h"
 
 namespace {
 
@@ -506,19 +508,89 @@ TEST_F(MessageBoxTest, TheButtonsLabelsShareOneFaceInTheMiddleOfTheirButtons) {
 }
 
 TEST_F(MessageBoxTest, OverLongLinesAndLabelsAreCutOnACharacterBoundary) {
-    // 130 letters and an e with an acute accent (two bytes): 132 bytes, one too many.
-    const std::string line = std::string(130, 'x') + "\xC3\xA9";
+    // 130 bytes of short words and an e with an acute accent (two bytes) ending the last: 132
+    // bytes, one too many. The line, too wide for the box, is then wrapped at its blanks.
+    std::string words;
+    for (int i = 0; i < 43; ++i) words += "ab ";
+    words += "a";
+    const std::string line = words + "\xC3\xA9";
     const std::string label = std::string(129, 'y') + "\xE2\x82\xAC";  // a three-byte euro sign
     const char* labels[9] = {label.c_str()};
     const screen::MessageBoxLayout b = screen::LayOutMessageBox((line + "|tail").c_str(), labels);
-    EXPECT_EQ(std::string(b.lines[0]), std::string(130, 'x'));
-    EXPECT_STREQ(b.lines[1], "tail");
+    std::string kept;
+    for (int i = 0; i + 1 < b.lineCount; ++i) kept += (kept.empty() ? "" : " ") + std::string(b.lines[i]);
+    EXPECT_EQ(kept, words);
+    EXPECT_STREQ(b.lines[b.lineCount - 1], "tail");
     EXPECT_EQ(std::string(b.labels[0]), std::string(129, 'y'));
-    // The box stays 160 wide; a long line overhangs it on both sides.
+}
+
+// The box stays 160 wide: a line wider than its frame's inside is wrapped at its blanks, the box a
+// row taller for each line more, and every line drawn stands inside the frame (left + 6 to
+// left + 154). Lines that fit are drawn as they were given.
+TEST_F(MessageBoxTest, ALineWiderThanTheBoxIsWrappedInsideItsFrame) {
+    struct Row {
+        const char* text;
+        std::vector<std::string> lines;  // as drawn; empty: worked out by the width alone
+    } rows[] = {
+        {"A line much longer than the box is wide", {"A line much longer than the", "box is wide"}},
+        {"Which game rules|do you wish to|play with? and a good deal more besides",
+         {"Which game rules", "do you wish to", "play with? and a good deal", "more besides"}},
+        {"Short|lines|stay", {"Short", "lines", "stay"}},
+        // Four parts of a hundred-odd bytes each: more lines than the box takes.
+        {"one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen|"
+         "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen|"
+         "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen|"
+         "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen",
+         {}},
+    };
     Char('1');
-    EXPECT_EQ(Ask("A line much longer than the box is wide", {"OK"}), 1);
-    ASSERT_EQ(Placed("A line much longer than the box is wide").size(), 1u);
-    EXPECT_LT(Placed("A line much longer than the box is wide")[0].x, 240);
+    Ask("x", {"OK"});  // the lines' font is made by the first box
+    const auto width = [](const std::string& s) { return screen::TextWidth(screen::MessageLineFontRecord, s.c_str()).width; };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const char* labels[9] = {"OK"};
+        const screen::MessageBoxLayout b = screen::LayOutMessageBox(r.text, labels);
+        std::vector<std::string> lines;
+        for (const auto& line : b.lines)
+            if (line[0]) lines.push_back(line);
+        if (!r.lines.empty()) EXPECT_EQ(lines, r.lines);
+        else {
+            EXPECT_EQ(lines.size(), screen::MessageBoxMostLines);
+            EXPECT_EQ(lines.back().substr(lines.back().size() - 3), "...");
+        }
+        EXPECT_EQ(b.lineCount, static_cast<int32_t>(lines.size()));
+        EXPECT_EQ(b.height, 36 + 9 * b.lineCount + 17);
+        placed.clear();
+        Char('1');
+        EXPECT_EQ(Ask(r.text, {"OK"}), 1);
+        for (const std::string& line : lines) {
+            ASSERT_FALSE(Placed(line).empty()) << line;
+            for (const auto& at : Placed(line)) {
+                EXPECT_GE(at.x, 240 + 6) << line;
+                EXPECT_LE(at.x + width(line), 240 + 154) << line;
+            }
+        }
+    }
+}
+
+// Every text of the program that a box shows in lines ('|' in it), in the pseudo language (a third
+// longer than English, its marks and accents wide): each line the box draws stands inside its frame.
+TEST_F(MessageBoxTest, UnderThePseudoLanguageEveryBoxTextStaysInsideTheFrame) {
+    Char('1');
+    Ask("x", {"OK"});
+    const char* labels[9] = {"OK"};
+    int texts = 0;
+    for (int id = 0; id < LocalisedTextCount; ++id) {
+        const std::string english = EnglishDefault(id);
+        if (english.find('|') == std::string::npos) continue;
+        ++texts;
+        const std::string pseudo = pseudo::PseudoText(english);
+        const screen::MessageBoxLayout b = screen::LayOutMessageBox(pseudo.c_str(), labels);
+        for (const auto& line : b.lines)
+            EXPECT_LE(screen::TextWidth(screen::MessageLineFontRecord, line).width, screen::MessageBoxLineRoom)
+                << "text " << id << ": " << line;
+    }
+    EXPECT_GT(texts, 20) << "the boxes' texts were met";
 }
 
 }  // namespace
