@@ -573,9 +573,10 @@ TEST_F(MessageBoxTest, ALineWiderThanTheBoxIsWrappedInsideItsFrame) {
     }
 }
 
-// Every text of the program that a box shows in lines ('|' in it), in the pseudo language (a third
-// longer than English, its marks and accents wide): each line the box draws stands inside its frame.
-TEST_F(MessageBoxTest, UnderThePseudoLanguageEveryBoxTextStaysInsideTheFrame) {
+// Every text of the program that a box shows in lines ('|' in it), in English and in the pseudo
+// language (a third longer, its marks and accents wide): each line the box draws stands inside its
+// frame.
+TEST_F(MessageBoxTest, InEnglishAndUnderThePseudoLanguageEveryBoxTextStaysInsideTheFrame) {
     Char('1');
     Ask("x", {"OK"});
     const char* labels[9] = {"OK"};
@@ -584,11 +585,12 @@ TEST_F(MessageBoxTest, UnderThePseudoLanguageEveryBoxTextStaysInsideTheFrame) {
         const std::string english = EnglishDefault(id);
         if (english.find('|') == std::string::npos) continue;
         ++texts;
-        const std::string pseudo = pseudo::PseudoText(english);
-        const screen::MessageBoxLayout b = screen::LayOutMessageBox(pseudo.c_str(), labels);
-        for (const auto& line : b.lines)
-            EXPECT_LE(screen::TextWidth(screen::MessageLineFontRecord, line).width, screen::MessageBoxLineRoom)
-                << "text " << id << ": " << line;
+        for (const std::string& text : {english, pseudo::PseudoText(english)}) {
+            const screen::MessageBoxLayout b = screen::LayOutMessageBox(text.c_str(), labels);
+            for (const auto& line : b.lines)
+                EXPECT_LE(screen::TextWidth(screen::MessageLineFontRecord, line).width, screen::MessageBoxLineRoom)
+                    << "text " << id << ": " << line;
+        }
     }
     EXPECT_GT(texts, 20) << "the boxes' texts were met";
 }
