@@ -22,15 +22,12 @@
 
 namespace gfx {
 
-// The box draws each '|' part of its text as one line, which a longer translation carries past the
-// box's frame: the rules' texts are flowed into the box's width first (a text that already fits
-// stays as it is).
 int CWindowWidgets::ModalMessageBox(const char* title, const char* text, const char* const labels[9]) {
-    return screen::ModalMessageBox(title, screen::FlowMessageBoxText(text ? text : "").c_str(), labels);
+    return screen::ModalMessageBox(title, text, labels);
 }
 
 int CWindowWidgets::ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) {
-    return screen::ModalChoiceBox(title, screen::FlowMessageBoxText(text ? text : "").c_str(), labels);
+    return screen::ModalChoiceBox(title, text, labels);
 }
 int32_t CWindowWidgets::NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                                        int32_t maximum) {
