@@ -50,6 +50,26 @@ namespace {
 using namespace pseudosweep;
 namespace screen = gfx::screen;
 
+// The "Save Game As" dialog on a folder, offering "Spring Offensive.sal"; the texts the request
+// points at live as long as it does.
+struct SaveGameDialog {
+    explicit SaveGameDialog(const std::string& tree)
+        : filter(std::string(Text(TextId::SavedGames_2168)) + '\0' + "*.sal" + '\0'), folder(tree) {
+        request.save = true;
+        request.title = Text(TextId::SaveGameAs);
+        request.filter = filter.c_str();
+        request.initialName = "Spring Offensive.sal";
+        request.defaultExtension = "sal";
+        request.initialFolder = folder.c_str();
+    }
+    SaveGameDialog(const SaveGameDialog&) = delete;
+    SaveGameDialog& operator=(const SaveGameDialog&) = delete;
+
+    const std::string filter;
+    const std::string folder;
+    FileDialogRequest request;
+};
+
 class ShellPanelTextSweepTest : public WindowScreenTest {
 protected:
     void SetUp() override {
@@ -211,14 +231,8 @@ protected:
              return ScreenRect{l.left, l.top, FolderBrowserWidth, FolderBrowserHeight};
          }},
         {"file dialog", [tree](std::vector<std::string>&) {
-             const std::string filter = std::string(Text(TextId::SavedGames_2168)) + '\0' + "*.sal" + '\0';
-             FileDialogRequest request;
-             request.save = true;
-             request.title = Text(TextId::SaveGameAs);
-             request.filter = filter.c_str();
-             request.initialName = "Spring Offensive.sal";
-             request.defaultExtension = "sal";
-             request.initialFolder = tree.c_str();
+             const SaveGameDialog dialog(tree);
+             const FileDialogRequest& request = dialog.request;
              for (int32_t y = 0; y < screen::WorkAreaHeight; y += 10)
                  for (int32_t x = 0; x < screen::WorkAreaWidth; x += 10)
                      platform::PostMessage(platform::WM_MOUSEMOVE, 0, platform::MakeLParam(x, y));
@@ -414,14 +428,8 @@ TEST_F(ShellPanelTextSweepTest, TheParentFolderLabelKeepsTheDialogsFace) {
             ASSERT_TRUE(pseudo->InUse());
             GraphicsFolder = AltGraphicsFolder = std::string(VD_ART_GRAPHICS_DIR) + "/";
         }
-        const std::string filter = std::string(Text(TextId::SavedGames_2168)) + '\0' + "*.sal" + '\0';
-        FileDialogRequest request;
-        request.save = true;
-        request.title = Text(TextId::SaveGameAs);
-        request.filter = filter.c_str();
-        request.initialName = "Spring Offensive.sal";
-        request.defaultExtension = "sal";
-        request.initialFolder = tree.c_str();
+        const SaveGameDialog dialog(tree);
+        const FileDialogRequest& request = dialog.request;
         written_.clear();
         // The dialog's image kept for the eye once it reads its queue, then Escape.
         static bool pseudoShot = false;
