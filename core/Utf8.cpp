@@ -250,6 +250,12 @@ std::string CutKeepingFigures(const std::string& text, const std::vector<std::pa
 
 }  // namespace
 
+std::vector<std::string> FiguresIn(const std::string& text) {
+    std::vector<std::string> figures;
+    for (const auto& [start, end] : Figures(text)) figures.push_back(text.substr(start, end - start));
+    return figures;
+}
+
 std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd) {
     if (measure(text) <= width) return text;
     // The characters' starts: a cut never falls inside a UTF-8 sequence.

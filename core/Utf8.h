@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 // Writes the UTF-8 bytes of one character at out (room for 4); gives how many.
@@ -54,3 +55,5 @@ int32_t Utf8Characters(const std::string& text);
 // "8...12", not "8 o..."); only a room too narrow for the figures with a "..." for each run of
 // words loses one, whole.
 std::string CutToWidth(const std::string& text, int32_t width, const TextMeasure& measure, bool keepEnd);
+// The figures of a text as the cut keeps them whole, in order.
+std::vector<std::string> FiguresIn(const std::string& text);

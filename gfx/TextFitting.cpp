@@ -16,19 +16,8 @@ TextMeasure InFace(int32_t face, const CFaceMeasure& faces) {
     return [face, &faces](const std::string& s) { return faces.InkWidth(s, face); };
 }
 
-std::vector<std::string> DigitRuns(const std::string& text) {
-    std::vector<std::string> runs;
-    for (size_t at = 0; at < text.size();) {
-        const size_t start = text.find_first_of("0123456789", at);
-        if (start == std::string::npos) break;
-        at = std::min(text.find_first_not_of("0123456789", start), text.size());
-        runs.push_back(text.substr(start, at - start));
-    }
-    return runs;
-}
-
 // Whether the cut shows every figure of the text, whole.
-bool KeepsFigures(const std::string& text, const std::string& cut) { return DigitRuns(cut) == DigitRuns(text); }
+bool KeepsFigures(const std::string& text, const std::string& cut) { return FiguresIn(cut) == FiguresIn(text); }
 
 // The text laid out in the box in at most maxRows lines.
 FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const CFaceMeasure& faces, int32_t maxRows) {
