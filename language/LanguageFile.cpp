@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "core/Utf8.h"
 #include "platform/posix/Files.h"
 
 namespace language {
@@ -74,7 +75,7 @@ public:
         if (!bytes_.Take(n, p)) return Fault(std::string(what) + " runs past the end");
         if (n > limit) return Fault(std::string(what) + " is longer than " + std::to_string(limit) + " bytes");
         if (std::memchr(p, 0, n)) return Fault(std::string(what) + " holds a NUL");
-        if (!IsValidUtf8(reinterpret_cast<const char*>(p), n)) return Fault(std::string(what) + " is not UTF-8");
+        if (!IsValidUtf8(std::string_view(reinterpret_cast<const char*>(p), n))) return Fault(std::string(what) + " is not UTF-8");
         out.assign(reinterpret_cast<const char*>(p), n);
         return true;
     }
@@ -117,7 +118,7 @@ bool ReadStrings(CEntryReader& r, LanguageFile& out) {
         if (!b.Take(n, p)) return r.Fault("string " + std::to_string(id) + " runs past the end");
         if (n > MaxStringBytes) return r.Fault("string " + std::to_string(id) + " is too long");
         if (std::memchr(p, 0, n)) return r.Fault("string " + std::to_string(id) + " holds a NUL");
-        if (!IsValidUtf8(reinterpret_cast<const char*>(p), n))
+        if (!IsValidUtf8(std::string_view(reinterpret_cast<const char*>(p), n)))
             return r.Fault("string " + std::to_string(id) + " is not UTF-8");
         out.texts.push_back({static_cast<int32_t>(id), std::string(reinterpret_cast<const char*>(p), n)});
     }
@@ -351,41 +352,6 @@ uint32_t Read32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 
 uint32_t Read16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 
 }  // namespace
-
-bool IsValidUtf8(const char* text, size_t size) {
-    const auto* s = reinterpret_cast<const uint8_t*>(text);
-    size_t i = 0;
-    while (i < size) {
-        const uint8_t c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n;
-        uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            n = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            n = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            n = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (n > size - i - 1) return false;
-        for (size_t k = 1; k <= n; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return false;
-            cp = cp << 6 | (s[i + k] & 0x3F);
-        }
-        if ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
 
 std::string CursorFileFault(const std::vector<uint8_t>& data, int32_t hotX, int32_t hotY) {
     const size_t size = data.size();

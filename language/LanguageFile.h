@@ -153,10 +153,6 @@ bool LoadLanguageFile(const std::string& path, LanguageFile& out, std::string* e
 // file that was there.
 bool SaveLanguageFile(const std::string& path, const LanguageFile& file, std::string* error = nullptr);
 
-// Whether the bytes are one whole, well-formed UTF-8 text (no overlong forms, no surrogates,
-// nothing above U+10FFFF).
-bool IsValidUtf8(const char* text, size_t size);
-
 // The first cursor-file fault of a cursor's bytes for that hot spot, "" when sound: one image of
 // 32 bits per pixel with its mask, inside the bytes, its directory holding the same hot spot,
 // which lies in the image.

@@ -177,6 +177,29 @@ TEST(Utf8EncoderTest, TypedUnitsJoinTheirPairsAndDropALoneSecondHalf) {
     EXPECT_EQ(Utf8OfUtf16(u"a\U0001F5FA\u00E9"), "a\xF0\x9F\x97\xBA\xC3\xA9");
 }
 
+TEST(Utf8EncoderTest, AWholeTextIsCheckedStrictly) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain", true},
+        {"\xC2\xAB" "guillemets" "\xC2\xBB", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xF4\x8F\xBF\xBF", true},
+        {"\xC1\xBF", false},
+        {"\xE0\x9F\xBF", false},
+        {"\xF0\x8F\xBF\xBF", false},
+        {"\xED\xBF\xBF", false},
+        {"\xF5\x80\x80\x80", false},
+        {"\xC3", false},
+        {"\xC3\x28", false},
+        {"\xBF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
+}
+
 TEST(FormatTextTest, ALineOfFixedRoomIsCutAsPrintfIntoItsBufferCutsIt) {
     // A buffer of most + 1 bytes holds most and the terminator; a character of two bytes that
     // does not fit whole is left out, never cut in half.

@@ -353,27 +353,4 @@ TEST(LanguageFileTest, TheWriterRefusesWhatTheReaderWouldRefuse) {
     EXPECT_FALSE(language::SaveLanguageFile(folder.File("no such folder/a.lang"), sound));
 }
 
-TEST(LanguageFileTest, Utf8IsCheckedStrictly) {
-    const struct {
-        const char* text;
-        bool valid;
-    } cases[] = {
-        {"", true},
-        {"plain", true},
-        {"\xC2\xAB" "guillemets" "\xC2\xBB", true},
-        {"\xE2\x82\xAC", true},
-        {"\xF0\x9F\x98\x80", true},
-        {"\xF4\x8F\xBF\xBF", true},
-        {"\xC1\xBF", false},
-        {"\xE0\x9F\xBF", false},
-        {"\xF0\x8F\xBF\xBF", false},
-        {"\xED\xBF\xBF", false},
-        {"\xF5\x80\x80\x80", false},
-        {"\xC3", false},
-        {"\xC3\x28", false},
-        {"\xBF", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(language::IsValidUtf8(c.text, std::strlen(c.text)), c.valid) << c.text;
-}
-
 }  // namespace
