@@ -140,7 +140,11 @@ std::string SystemTextForMessageBox(const std::string& text) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         for (char& c : line)
             if (c == '|') c = ' ';
-        if (!line.empty() && line[0] == '/') line.erase(0, line.rfind('/') + 1);
+        // A path says itself by its last name, a folder's too (its closing '/' is no name).
+        if (!line.empty() && line[0] == '/') {
+            while (line.size() > 1 && line.back() == '/') line.pop_back();
+            if (line.size() > 1) line.erase(0, line.rfind('/') + 1);
+        }
         if (!line.empty()) paragraphs.push_back(line);
         start = end + 1;
     }

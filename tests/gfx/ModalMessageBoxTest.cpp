@@ -462,6 +462,10 @@ TEST_F(MessageBoxTest, ASystemBoxsTextKeepsItsFilesNameOnTheBoxsLastLine) {
     EXPECT_EQ(lines[3], "the file.sce");
     EXPECT_EQ(lines[2].substr(lines[2].size() - 3), "...");
     for (const std::string& line : lines) EXPECT_LE(width(line), screen::MessageBoxTextWidth) << line;
+    // A folder's path ends in '/': its own name stays, never an empty line.
+    EXPECT_EQ(screen::SystemTextForMessageBox("The folder could not be made:\n/home/a player/Saves/"),
+              screen::FlowMessageBoxText("The folder could not be made:|Saves"));
+    EXPECT_EQ(screen::SystemTextForMessageBox("Nothing may be written to:\n/"), "Nothing may be written to:|/");
     // A text of one paragraph flows as the box's own texts do.
     EXPECT_EQ(screen::SystemTextForMessageBox("Castrelle requires\nat least 16 bit"),
               screen::FlowMessageBoxText("Castrelle requires|at least 16 bit"));
