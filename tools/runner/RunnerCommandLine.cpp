@@ -35,6 +35,10 @@ int Usage(bool withFixture, const char* wrong = nullptr) {
     return 2;
 }
 
+// The ranges of the numeric options.
+constexpr long long kMostTurns = 999;
+constexpr long long kLargestSeed = 0xFFFFFFFFll;
+
 bool ParseNumber(const char* text, long long lo, long long hi, long long& out) {
     if (!text || !*text) return false;
     char* end = nullptr;
@@ -57,10 +61,10 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
         const std::string arg = argv[i];
         const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
         long long v = 0;
-        if (arg == "--turns" && ParseNumber(next, 0, 999, v)) {
+        if (arg == "--turns" && ParseNumber(next, 0, kMostTurns, v)) {
             options.turns = static_cast<int32_t>(v);
             ++i;
-        } else if (arg == "--seed" && ParseNumber(next, 0, 0xFFFFFFFFll, v)) {
+        } else if (arg == "--seed" && ParseNumber(next, 0, kLargestSeed, v)) {
             options.noRandom = false;
             options.seed = static_cast<uint32_t>(v);
             ++i;
@@ -92,11 +96,19 @@ int RunRunnerCommandLine(int argc, char** argv, void (*buildFixture)()) {
             scenario = next;
             ++i;
         } else {
-            const bool takesValue = arg == "--turns" || arg == "--seed" || arg == "--computer" ||
-                                    arg == "--load" || arg == "--password" || arg == "--scenario";
-            const std::string wrong = takesValue ? arg + (next ? " takes a value, not \"" + std::string(next) + "\""
-                                                               : " needs a value")
-                                                 : "unknown option \"" + arg + "\"";
+            // A number out of its range, or no number at all, is told with the range it must lie in.
+            const long long most = arg == "--turns" ? kMostTurns : arg == "--seed" ? kLargestSeed : -1;
+            const bool takesValue = most >= 0 || arg == "--computer" || arg == "--load" || arg == "--password" ||
+                                    arg == "--scenario";
+            std::string wrong;
+            if (!takesValue)
+                wrong = "unknown option \"" + arg + "\"";
+            else if (!next)
+                wrong = arg + " needs a value";
+            else if (most >= 0)
+                wrong = arg + " takes a number from 0 to " + std::to_string(most) + ", not \"" + next + "\"";
+            else
+                wrong = arg + " takes a value, not \"" + next + "\"";
             return Usage(withFixture, wrong.c_str());
         }
     }
