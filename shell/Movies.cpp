@@ -34,6 +34,8 @@ struct Player {
     bool sizeKept = false;     // a size change the movie loop took for itself
     Message keptSize;
     std::vector<std::string> shown;
+    std::vector<MoviePlay> plays;  // one per name of shown
+    bool intro = false;            // PlayIntroMovies is playing
 };
 
 Player& P() {
@@ -127,11 +129,16 @@ bool IntroCutShort() { return P().cutShort; }
 
 const std::vector<std::string>& MoviesShown() { return P().shown; }
 
+const std::vector<MoviePlay>& MoviePlays() { return P().plays; }
+
+bool IntroPlaying() { return P().intro; }
+
 void ResetMoviePlayer() {
     CloseMovie();
     P().cutShort = false;
     P().sizeKept = false;
     P().shown.clear();
+    P().plays.clear();
 }
 
 bool ShowNextMoviePicture() {
@@ -158,6 +165,7 @@ bool OpenMovie(const std::string& path) {
     p.endPosted = false;
     const size_t slash = path.find_last_of('/');
     p.shown.push_back(slash == std::string::npos ? path : path.substr(slash + 1));
+    p.plays.push_back(MoviePlay::Opened);
     CentreMovie();
     return true;
 }
@@ -176,6 +184,9 @@ void PlayMovieModal() {
     if (!MoviePlaying) return;
     Player& p = P();
     p.started = TickCount();
+    // How this play ends, for the clip opened last (the program's quit ends it as a close does).
+    MoviePlay ended = MoviePlay::EndedByClose;
+    if (!p.plays.empty()) p.plays.back() = MoviePlay::Playing;
     StartMovieSound();
     SetTimer(MovieFrameTimerId, MovieFrameTimerMs);
     ShowDuePictures();
@@ -183,11 +194,17 @@ void PlayMovieModal() {
     bool playing = true;
     while (playing && GetMessage(m)) {
         switch (m.message) {
-            case MovieEndedMessage: playing = false; break;
+            case MovieEndedMessage:
+                playing = false;
+                ended = MoviePlay::PlayedToItsEnd;
+                break;
             case WM_LBUTTONDOWN:
             case WM_LBUTTONDBLCLK:
             case WM_RBUTTONDOWN:
-            case WM_RBUTTONDBLCLK: playing = false; break;  // taken, not passed on
+            case WM_RBUTTONDBLCLK:  // taken, not passed on
+                playing = false;
+                ended = MoviePlay::EndedByInput;
+                break;
             case WM_SIZE:
                 // Kept for the window until the intro is over; the movie moves to the new centre.
                 p.sizeKept = true;
@@ -199,8 +216,10 @@ void PlayMovieModal() {
                 playing = false;
                 break;
             case WM_CHAR:
-                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape || m.wParam == ' ')
+                if (m.wParam == platform::CharEnter || m.wParam == platform::CharEscape || m.wParam == ' ') {
                     playing = false;
+                    ended = MoviePlay::EndedByInput;
+                }
                 break;  // every other character is dropped
             case WM_DESTROY:
                 StopMovieAndQuit();
@@ -228,6 +247,7 @@ void PlayMovieModal() {
     }
     KillTimer(MovieFrameTimerId);
     StopMovieSound();
+    if (!p.plays.empty()) p.plays.back() = ended;
 }
 
 void CloseMovie() {
@@ -265,10 +285,12 @@ bool PlayMovieFile(const char* name) {
 void PlayIntroMovies() {
     if (NoIntroSwitch || Restart300Switch) return;
     gfx::screen::HideMouseCursor();
+    P().intro = true;
     for (const char* name : IntroMovieNames) {
         if (Ending()) break;
         PlayMovieFile(name);
     }
+    P().intro = false;
     gfx::screen::ShowMouseCursor();
     if (!MainWindowExists()) return;
     CSurface client = WindowClientView();

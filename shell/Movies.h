@@ -56,5 +56,12 @@ platform::Rect MovieRect();
 bool IntroCutShort();
 // The names of the movies opened so far, in order (for the tests).
 const std::vector<std::string>& MoviesShown();
-// Forgets IntroCutShort and MoviesShown, for the tests.
+// How the play of each movie of MoviesShown went, in the same order (for the tests and the state
+// file of the end-to-end tests): opened and not played yet, playing, ended by a key or a click,
+// played to its end, or ended by the window's close or the program's end.
+enum class MoviePlay { Opened, Playing, EndedByInput, PlayedToItsEnd, EndedByClose };
+const std::vector<MoviePlay>& MoviePlays();
+// True while PlayIntroMovies plays the intro.
+bool IntroPlaying();
+// Forgets IntroCutShort, MoviesShown and MoviePlays, for the tests.
 void ResetMoviePlayer();

@@ -33,6 +33,7 @@
 #include "screens/SituationBriefing.h"
 #include "shell/FileDialogScreen.h"
 #include "shell/FolderBrowser.h"
+#include "shell/Movies.h"
 #include "shell/PbemPanel.h"
 #include "shell/PickerScreen.h"
 #include "shell/PlaybackScreen.h"
@@ -125,6 +126,14 @@ std::string DescribeUiState() {
         for (size_t t = 0; t < titles.size() && t < bar->items.size(); ++t)
             out << "menubar." << t << '=' << titles[t].x << ',' << titles[t].y << ',' << titles[t].width << ','
                 << titles[t].height << ',' << bar->items[t].text << '\n';
+    }
+    // The intro, once it began: whether it still plays, and each clip opened with how its play went.
+    if (IntroPlaying() || !MoviesShown().empty()) {
+        out << "intro=" << (IntroPlaying() ? "playing" : "over") << '\n';
+        static const char* const plays[] = {"opened", "playing", "input", "end", "closed"};
+        const std::vector<std::string>& names = MoviesShown();
+        for (size_t i = 0; i < names.size() && i < MoviePlays().size(); ++i)
+            out << "intro.clip." << i << '=' << names[i] << ',' << plays[static_cast<int>(MoviePlays()[i])] << '\n';
     }
     out << "gametype=" << GameTypeLetter << '\n';
     out << "panel=" << ScreenPanelActive() << '\n';

@@ -155,9 +155,10 @@ TEST_F(MoviesTest, EachEndingKeyOrButtonEndsTheMovie) {
     for (const Ending& e : endings) {
         ASSERT_TRUE(OpenMovie(path));
         PostMessage(e.message, e.wParam, 0);
-        const uint32_t started = TickCount();
         PlayMovieModal();
-        EXPECT_LT(TickCount() - started, 2500u) << "message " << e.message << " " << e.wParam;
+        // Told by how the play ended, not by the clock, which a busy machine slows.
+        ASSERT_FALSE(MoviePlays().empty());
+        EXPECT_EQ(MoviePlays().back(), MoviePlay::EndedByInput) << "message " << e.message << " " << e.wParam;
         EXPECT_EQ(MoviePlaying, 1);
         CloseMovie();
         EXPECT_EQ(MoviePlaying, 0);
@@ -175,6 +176,7 @@ TEST_F(MoviesTest, OtherKeysAreDroppedAndTheMoviePlaysToItsEnd) {
     const uint32_t started = TickCount();
     PlayMovieModal();
     EXPECT_GE(TickCount() - started, 300u);
+    EXPECT_EQ(MoviePlays(), std::vector<MoviePlay>{MoviePlay::PlayedToItsEnd});
     CloseMovie();
     // Keys down and the mouse pass on to the window; characters do not.
     EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), WM_CHAR), 0);
@@ -230,8 +232,11 @@ TEST_F(MoviesTest, TheIntroPlaysItsFiveNamesInOrderUnlessSwitchedOff) {
         Clip(name, 2);
         names.push_back(name);
     }
+    EXPECT_FALSE(IntroPlaying());
     PlayIntroMovies();
+    EXPECT_FALSE(IntroPlaying());
     EXPECT_EQ(MoviesShown(), names);
+    EXPECT_EQ(MoviePlays(), std::vector<MoviePlay>(names.size(), MoviePlay::PlayedToItsEnd));
     EXPECT_EQ(MovieOpen, 0);
     EXPECT_EQ(ClientPixel(316, 217), BlackPixel) << "the client is black afterwards";
 
@@ -254,6 +259,7 @@ TEST_F(MoviesTest, ClosingTheWindowDuringAMovieSkipsTheRestAndTheProgramEnds) {
     PostMessage(WM_CLOSE, 0, 0);
     PlayIntroMovies();
     EXPECT_EQ(MoviesShown().size(), 1u);
+    EXPECT_EQ(MoviePlays(), std::vector<MoviePlay>{MoviePlay::EndedByClose});
     EXPECT_FALSE(MainWindowExists());
     EXPECT_TRUE(QuitWaiting());
     EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), WM_CLOSE), 1);
