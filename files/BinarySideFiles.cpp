@@ -17,6 +17,7 @@
 #include "files/MapCleanups.h"
 #include "files/RecordLayout.h"
 #include "files/ScenarioWriter.h"
+#include "files/SideXmlFiles.h"
 #include "files/TableRecords.h"
 #include "platform/posix/Files.h"
 #include "services/Editors.h"
@@ -88,14 +89,14 @@ void ShowReadError(const char* part) {
 
 void Terminate(char* text, size_t size) { text[size - 1] = 0; }
 
-// A unit of the file may hold only items the equipment table defines: an item it lacks, counted,
-// refuses the file; one left with no count is taken out, as nothing of the unit is lost.
-bool HoldsOnlyDefinedItems(UnitRecord* units, size_t count) {
+// The units of a file take only the items the equipment table defines. A file keeps the items its
+// units held when it was written, and the table may have changed since (another scenario's
+// database) or may never have defined them (a scenario made against another database): such an
+// item is taken out of its unit, the rest of the file is read, and the designer is told how many
+// equipment lines were left out, as an order-of-battle import tells its replaced values.
+void TakeOutUndefinedItems(UnitRecord* units, size_t count, CReplacedValues& replaced) {
     for (size_t i = 0; i < count; ++i)
-        for (const EquipmentSlot& s : units[i].EQUIPMENT)
-            if (IsUsableItem(s.ItemId) && !IsDefinedItem(s.ItemId) && (s.NUMBER || s.MAX)) return false;
-    for (size_t i = 0; i < count; ++i) DropUndefinedItems(units[i].EQUIPMENT);
-    return true;
+        for (int n = DropUndefinedItems(units[i].EQUIPMENT); n > 0; --n) replaced.Note("EQUIPMENT");
 }
 
 void TerminatePlaceName(PlaceName& p) {
@@ -264,10 +265,8 @@ int32_t ReadOobSideFile(ByteSource& file) {
         return 0;
     }
     CheckOobStaging(*s, version);
-    if (!HoldsOnlyDefinedItems(s->units, UnitCount)) {
-        ShowReadError(Text(TextId::FilePartUnits));
-        return 0;
-    }
+    CReplacedValues replaced;
+    TakeOutUndefinedItems(s->units, UnitCount, replaced);
 
     std::memcpy(UnitTable, s->units, sizeof UnitTable);
     std::memcpy(FormationTable, s->formations, sizeof FormationTable);
@@ -277,6 +276,7 @@ int32_t ReadOobSideFile(ByteSource& file) {
     CurrentForce = 0;
     SelectedFormation = 0;
     PurgeFormationUnitLists();
+    replaced.Report(Text(TextId::OrderOfBattleFileKind));
     // The force editor shows the new forces at once; the deployment editor cannot go on with an
     // incomplete order of battle and goes to the force editor instead.
     if (AppMode == ModeForceEditor)
@@ -336,11 +336,10 @@ int32_t ReadUnitSideFile(ByteSource& file) {
     UnitRecord unit;
     if (!file.ReadExact(version, sizeof version) || !file.ReadExact(&unit, sizeof unit)) return 0;
     Terminate(unit.NAME, sizeof unit.NAME);
-    if (!HoldsOnlyDefinedItems(&unit, 1)) {
-        ShowReadError(Text(TextId::FilePartUnits));
-        return 0;
-    }
+    CReplacedValues replaced;
+    TakeOutUndefinedItems(&unit, 1, replaced);
     UnitCopyBuffer = unit;
+    replaced.Report(Text(TextId::OrderOfBattleFileKind));
     return 1;
 }
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/CommandIds.h"
 #include "core/ProgramState.h"
+#include "core/TextHelpers.h"
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/editing/ForceEditorMode.h"
@@ -38,6 +40,17 @@ bool RecordInUse(const UnitRecord& u) {
     for (const EquipmentSlot& s : u.EQUIPMENT)
         if (s.MAX || s.NUMBER) return true;
     return false;
+}
+
+// What a buffer brings in holds only items the table defines: it may have been filled before
+// another scenario's database was read. The equipment lines left out are told, in the words an
+// order of battle's reader tells them, so that nothing the designer made goes unsaid.
+void TellItemsLeftOut(int lines) {
+    if (lines <= 0) return;
+    const std::string summary = "EQUIPMENT (" + std::to_string(lines) + ")";
+    const std::string text = FormatText(TextFormat(TextId::ValuesReplacedFormat), Text(TextId::OrderOfBattleFileKind),
+                                        summary.c_str());
+    ModalMessageBox(Text(TextId::ValuesReplaced), text.c_str(), {Text(TextId::Continue)});
 }
 
 // A slot that holds a real item with some count.
@@ -128,9 +141,9 @@ bool InsertRecordFromBuffer(uint32_t unit) {
     if (!IsCurrentForceUnit(unit) || !RequireNoDividedUnits(true)) return false;
     if (!ForceHasRoomFor(force, 1)) return false;
     // What comes in holds only items the table defines (a unit cut before another scenario's
-    // database was read, a unit file); with none left there is no unit to insert.
+    // database was read); with none left there is no unit to insert, and the buffer keeps it.
     UnitRecord incoming = UnitCopyBuffer;
-    DropUndefinedItems(incoming.EQUIPMENT);
+    TellItemsLeftOut(DropUndefinedItems(incoming.EQUIPMENT));
     if (!RecordInUse(incoming)) return false;
     // In the unit's formation, just before it, when the list has room; else before the
     // formation's units, so that no formation's members are split.
@@ -172,8 +185,18 @@ void CutFormationCommand(uint32_t formation) {
 void PasteCutFormationAt(uint32_t p) {
     const int force = CurrentForce;
     if (!IsForce(force) || !RequireNoDividedUnits(true)) return EndForceEditorCommand();
-    const int n = CutFormationUnitCount;
+    // The cut units hold only items the table defines (the cut may be older than the database
+    // read with another scenario); a unit left with nothing to hold is no unit to paste.
+    int left = 0, n = 0;
+    for (int k = 0; k < CutFormationUnitCount && k < FormationUnitSlots; ++k) {
+        UnitRecord unit = CutFormationBuffer[k];
+        left += DropUndefinedItems(unit.EQUIPMENT);
+        if (RecordInUse(unit)) CutFormationBuffer[n++] = unit;
+    }
+    CutFormationUnitCount = n;
+    TellItemsLeftOut(left);
     if (n <= 0) {
+        CutFormationSlot = NoFormation;  // nothing waits to be pasted: a new cut may be made
         SetMenuItemEnabled(Command::PasteFormation, false);
         return EndForceEditorCommand();
     }
@@ -540,7 +563,7 @@ void PasteUnitEquipmentFromBuffer() {
     // longer defines is left behind.
     EquipmentSlot slots[UnitSlotCount];
     std::memcpy(slots, EquipmentCopyBuffer, sizeof slots);
-    DropUndefinedItems(slots);
+    TellItemsLeftOut(DropUndefinedItems(slots));
     // Nothing left to hold would empty the unit's record among the force's units.
     UnitRecord pasted = UnitTable[u];
     std::memcpy(pasted.EQUIPMENT, slots, sizeof slots);

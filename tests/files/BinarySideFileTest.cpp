@@ -3,8 +3,11 @@
 // that change nothing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "codec/MemoryCallbacks.h"
@@ -13,6 +16,7 @@
 #include "files/BinarySideFiles.h"
 #include "files/EquipmentIdConversion.h"
 #include "services/headless/Headless.h"
+#include "state/EquipmentTable.h"
 #include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/PlaceNames.h"
@@ -170,8 +174,8 @@ TEST_F(BinarySideFileTest, UnitFileCarriesAnUndeployedCopy) {
     UnitCopyBuffer.PROFICIENCY = -7;
     EXPECT_EQ(ReadWith(ReadUnitSideFile, sink.bytes), 0);
     EXPECT_EQ(UnitCopyBuffer.PROFICIENCY, -7);
-    // A unit holding a record the equipment table leaves blank is refused and said so; one whose
-    // blank record has no count comes in without it.
+    // A unit holding a record the equipment table leaves blank comes in without it, counted or
+    // not, and the line left out is told.
     for (const uint32_t count : {3u, 0u}) {
         SCOPED_TRACE(count);
         UnitTable[0].EQUIPMENT[1] = {KitItemCount + 3, count, count};
@@ -180,14 +184,106 @@ TEST_F(BinarySideFileTest, UnitFileCarriesAnUndeployedCopy) {
         UnitTable[0] = inTable;
         Headless().messageBoxes.clear();
         UnitCopyBuffer.PROFICIENCY = -7;
-        EXPECT_EQ(ReadWith(ReadUnitSideFile, blank.bytes), count ? 0 : 1);
-        EXPECT_EQ(BoxTitles(), count ? std::vector<std::string>{"Read error"} : std::vector<std::string>{});
-        if (count) {
-            EXPECT_EQ(UnitCopyBuffer.PROFICIENCY, -7);
-            continue;
-        }
+        EXPECT_EQ(ReadWith(ReadUnitSideFile, blank.bytes), 1);
+        EXPECT_EQ(BoxTitles(), std::vector<std::string>{"Values replaced"});
+        EXPECT_EQ(UnitCopyBuffer.PROFICIENCY, inTable.PROFICIENCY);
         for (const EquipmentSlot& s : UnitCopyBuffer.EQUIPMENT) EXPECT_NE(s.ItemId, KitItemCount + 3);
         EXPECT_EQ(UnitCopyBuffer.EQUIPMENT[0].ItemId, inTable.EQUIPMENT[0].ItemId);
+    }
+}
+
+// A unit's lines as item, count and full count, in slot order, less the empty slots and the lines
+// whose item the table does not define; and the number of those.
+using Lines = std::vector<std::array<uint32_t, 3>>;
+Lines DefinedLines(const UnitRecord& u) {
+    Lines lines;
+    for (const EquipmentSlot& s : u.EQUIPMENT)
+        if (IsDefinedItem(s.ItemId) || (!IsUsableItem(s.ItemId) && (s.ItemId || s.NUMBER || s.MAX)))
+            lines.push_back({s.ItemId, s.NUMBER, s.MAX});
+    return lines;
+}
+int UndefinedLines(const UnitRecord& u) {
+    int n = 0;
+    for (const EquipmentSlot& s : u.EQUIPMENT) n += IsUsableItem(s.ItemId) && !IsDefinedItem(s.ItemId);
+    return n;
+}
+
+// The units of an order of battle or unit file written by the program may hold items the table
+// does not define: a scenario made against another database carries them in, and a database
+// read with another scenario can leave items of the units undefined, before or after the write.
+// Each way, both files are read back: every line the table defines comes in, each other line is
+// left out and told, and the file keeps it, so that the table defining the item again reads it
+// back.
+TEST_F(BinarySideFileTest, TheProgramReadsBackTheSideFilesItWritesWhateverItemsTheUnitsHold) {
+    const uint32_t blank = KitItemCount + 3;  // a record the kit's table leaves empty
+    ASSERT_FALSE(IsDefinedItem(blank));
+    auto undefineTrucks = [] { EquipmentTable[KitTrucks].NAME = 0; };
+    const struct Case {
+        const char* path;
+        std::function<void()> beforeWrite;  // unit 0 ("First": rifles, then trucks) as the path leaves it
+        std::function<void()> afterWrite;   // what changes before the files are read
+        int leftOut;                        // lines told left out of unit 0
+    } cases[] = {
+        {"a scenario made against another database",
+         [&] {
+             UnitTable[0].EQUIPMENT[2] = {blank, 4, 4};
+             ASSERT_EQ(LoadFromBytes(SaveToBytes(0), 0), 1);
+             ASSERT_EQ(UnitTable[0].EQUIPMENT[2].ItemId, blank);
+         },
+         [] {}, 1},
+        {"an uncounted line of such a scenario", [&] { UnitTable[0].EQUIPMENT[2] = {blank, 0, 0}; }, [] {}, 1},
+        {"the database changed before the write", undefineTrucks, [] {}, 1},
+        {"the database changed after the write", [] {}, undefineTrucks, 1},
+        {"both", [&] { UnitTable[0].EQUIPMENT[2] = {blank, 4, 4}; }, undefineTrucks, 2},
+        {"every item defined", [] {}, [] {}, 0},
+    };
+    const EquipmentRecord trucks = EquipmentTable[KitTrucks];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        BuildSampleScenario();
+        c.beforeWrite();
+        const UnitRecord written = UnitTable[0];
+        const std::vector<UnitRecord> writtenUnits(UnitTable, UnitTable + UnitCount);
+        const std::vector<uint8_t> oob = Written(WriteOobSideFile);
+        MemorySink unit;
+        ASSERT_EQ(WriteUnitSideFile(unit, 0), 1);
+        c.afterWrite();
+        // One box telling the lines left out when there are any, else none.
+        auto toldLeftOut = [](int lines) {
+            EXPECT_EQ(BoxTitles(), lines ? std::vector<std::string>{"Values replaced"} : std::vector<std::string>{});
+            if (lines && !Headless().messageBoxes.empty())
+                EXPECT_NE(Headless().messageBoxes[0].text.find("EQUIPMENT (" + std::to_string(lines) + ")"),
+                          std::string::npos)
+                    << Headless().messageBoxes[0].text;
+        };
+        // The order of battle tells the lines of every unit (other units hold trucks as well).
+        int oobLeftOut = 0;
+        for (const UnitRecord& u : writtenUnits) oobLeftOut += UndefinedLines(u);
+        EXPECT_EQ(UndefinedLines(written), c.leftOut);
+
+        ResetOrderOfBattle();
+        Headless().messageBoxes.clear();
+        EXPECT_EQ(ReadWith(ReadOobSideFile, oob), 1);
+        EXPECT_EQ(DefinedLines(UnitTable[0]), DefinedLines(written));
+        EXPECT_EQ(UndefinedLines(UnitTable[0]), 0);
+        EXPECT_STREQ(UnitTable[0].NAME, "First");
+        EXPECT_EQ(UnitTable[0].EQUIPMENT[0].NUMBER, 30u);
+        toldLeftOut(oobLeftOut);
+
+        Headless().messageBoxes.clear();
+        UnitCopyBuffer = UnitRecord{};
+        EXPECT_EQ(ReadWith(ReadUnitSideFile, unit.bytes), 1);
+        EXPECT_EQ(DefinedLines(UnitCopyBuffer), DefinedLines(written));
+        EXPECT_EQ(UndefinedLines(UnitCopyBuffer), 0);
+        toldLeftOut(c.leftOut);
+
+        // The file lost nothing: with the trucks defined again, every line the table defines comes
+        // back, the trucks with their counts.
+        EquipmentTable[KitTrucks] = trucks;
+        EXPECT_EQ(ReadWith(ReadOobSideFile, oob), 1);
+        EXPECT_EQ(DefinedLines(UnitTable[0]), DefinedLines(written));
+        EXPECT_EQ(UnitTable[0].EQUIPMENT[1].ItemId, static_cast<uint32_t>(KitTrucks));
+        EXPECT_EQ(UnitTable[0].EQUIPMENT[1].MAX, 12u);
     }
 }
 
@@ -303,12 +399,6 @@ TEST_F(BinarySideFileTest, DamagedFilesChangeNothing) {
         return b;
     };
     auto cut = [](const std::vector<uint8_t>& b, size_t n) { return std::vector<uint8_t>(b.begin(), b.begin() + n); };
-    // A unit holding a record the equipment table leaves blank (made against another database),
-    // the tables put back before the read.
-    const EquipmentSlot kept = UnitTable[0].EQUIPMENT[1];
-    UnitTable[0].EQUIPMENT[1] = {KitItemCount + 3, 4, 4};
-    const std::vector<uint8_t> blankItem = Written(WriteOobSideFile);
-    UnitTable[0].EQUIPMENT[1] = kept;
     const struct {
         const char* name;
         int32_t (*read)(ByteSource&);
@@ -320,7 +410,6 @@ TEST_F(BinarySideFileTest, DamagedFilesChangeNothing) {
         {"oob without its pool", ReadOobSideFile, cut(oob, oob.size() - 1), {"Read error"}},
         {"oob header only", ReadOobSideFile, cut(oob, 6), {"Read error"}},
         {"oob damaged block", ReadOobSideFile, with(oob, firstOobBlock + 40, 0xFF), {"Read error"}},
-        {"oob with an item the table lacks", ReadOobSideFile, blankItem, {"Read error"}},
         {"map 299 x 298", ReadMapSideFile, with(map, 8, 0x2A), {"Map Size"}},
         {"map version 20", ReadMapSideFile, with(map, 0, 20), {}},
         {"map without its bounds", ReadMapSideFile, cut(map, map.size() - 2), {"Read error"}},

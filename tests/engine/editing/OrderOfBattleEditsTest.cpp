@@ -706,8 +706,9 @@ TEST_F(OrderOfBattleEditsTest, EquipmentCopyAndPaste) {
 
 // The records past the table's last entry are blank (their name is text 0): no command gives a
 // unit one of them. Each way an item id reaches a unit in the force editor, offered a blank
-// record: the units keep only the items the table defines, and a unit with nothing else to hold
-// is not made.
+// record: the units keep only the items the table defines, a unit with nothing else to hold is
+// not made, and a line left out of what a buffer brings in (filled before another database was
+// read) is told.
 TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
     const uint32_t blank = KitItemCount + 3;  // a record the kit's table leaves empty
     ASSERT_TRUE(IsUsableItem(blank));
@@ -716,8 +717,9 @@ TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
         const char* path;
         void (*offer)(uint32_t blank);
         const char* atZero;  // the unit at the force's first number afterwards
+        int told;            // boxes telling the lines left out
     } cases[] = {
-        {"add from the systems list", [](uint32_t b) { AddEquipmentToUnit(b); }, "Taker"},
+        {"add from the systems list", [](uint32_t b) { AddEquipmentToUnit(b); }, "Taker", 0},
         {"equipment paste",
          [](uint32_t b) {
              std::memcpy(EquipmentCopyBuffer, UnitTable[1].EQUIPMENT, sizeof EquipmentCopyBuffer);
@@ -725,7 +727,7 @@ TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
              EquipmentCopyBufferFull = 1;
              PasteUnitEquipmentFromBuffer();
          },
-         "Taker"},
+         "Taker", 1},
         {"unit paste",
          [](uint32_t b) {
              UnitCopyBuffer = UnitTable[1];
@@ -733,7 +735,7 @@ TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
              UnitCopyBufferFull = 1;
              PasteUnitFromBuffer(0);
          },
-         "Source"},
+         "Source", 1},
         {"unit file",
          [](uint32_t b) {
              UnitCopyBuffer = UnitTable[1];
@@ -741,7 +743,16 @@ TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
              Headless().unitFileAnswers.push_back(1);
              OpenUnitFile();
          },
-         "Source"},
+         "Source", 1},
+        {"formation paste",
+         [](uint32_t b) {
+             CutFormationSlot = 70;
+             CutFormationUnitCount = 1;
+             CutFormationBuffer[0] = UnitTable[1];
+             CutFormationBuffer[0].EQUIPMENT[1] = {b, 2, 2};
+             PasteFormationAtUnit(0);
+         },
+         "Source+", 1},
         {"equipment paste of nothing but a blank record",
          [](uint32_t b) {
              for (EquipmentSlot& slot : EquipmentCopyBuffer) slot = {0, 0, 0};
@@ -749,7 +760,7 @@ TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
              EquipmentCopyBufferFull = 1;
              PasteUnitEquipmentFromBuffer();
          },
-         "Taker"},
+         "Taker", 1},
         {"unit paste of nothing but a blank record",
          [](uint32_t b) {
              UnitCopyBuffer = UnitTable[1];
@@ -758,7 +769,19 @@ TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
              UnitCopyBufferFull = 1;
              PasteUnitFromBuffer(0);
          },
-         "Taker"},
+         "Taker", 1},
+        {"formation paste of nothing but a blank record",
+         [](uint32_t b) {
+             CutFormationSlot = 70;
+             CutFormationUnitCount = 1;
+             CutFormationBuffer[0] = UnitTable[1];
+             for (EquipmentSlot& slot : CutFormationBuffer[0].EQUIPMENT) slot = {0, 0, 0};
+             CutFormationBuffer[0].EQUIPMENT[0] = {b, 2, 2};
+             PasteFormationAtUnit(0);
+             // Nothing waits to be pasted any more: the next cut may be made.
+             EXPECT_EQ(CutFormationSlot, NoFormation);
+         },
+         "Taker", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -768,8 +791,14 @@ TEST_F(OrderOfBattleEditsTest, NoCommandGivesAUnitAnItemTheTableDoesNotDefine) {
         CurrentUnit = Unit("id=0 type=10 rifles=5 trucks=2 name=Taker");
         Unit("id=1 type=10 rifles=3 name=Source");
         const int asked = Headless().calls["NumberEntryBox"];
+        Headless().messageBoxes.clear();
         c.offer(blank);
         EXPECT_EQ(Headless().calls["NumberEntryBox"], asked) << "no count is asked for a blank record";
+        EXPECT_EQ(static_cast<int>(Headless().messageBoxes.size()), c.told);
+        for (const HeadlessMessageBox& box : Headless().messageBoxes) {
+            EXPECT_EQ(box.title, "Values replaced");
+            EXPECT_NE(box.text.find("EQUIPMENT (1)"), std::string::npos) << box.text;
+        }
         for (uint32_t u = 0; u < 2000; ++u)
             for (const EquipmentSlot& slot : UnitTable[u].EQUIPMENT)
                 EXPECT_FALSE(IsUsableItem(slot.ItemId) && !IsDefinedItem(slot.ItemId)) << "unit " << u;
