@@ -24,11 +24,16 @@ int32_t ScreenPanelActive = 0;
 
 namespace {
 ScreenRect g_panelTextArea;
+// The window's layout the area was given in.
+uint32_t g_panelTextAreaLayout = 0;
 }  // namespace
 
 void SetPanelTextArea(int32_t left, int32_t top, int32_t width, int32_t height) {
     g_panelTextArea = ScreenRect{left, top, width, height};
+    g_panelTextAreaLayout = WindowLayouts;
 }
+
+bool PanelTextAreaStands() { return g_panelTextAreaLayout == WindowLayouts; }
 
 ScreenRect GetPanelTextArea() { return g_panelTextArea; }
 

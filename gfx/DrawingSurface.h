@@ -36,6 +36,9 @@ extern int32_t ScreenPanelActive;
 // The rectangle of the open panel screen, kept as given.
 void SetPanelTextArea(int32_t left, int32_t top, int32_t width, int32_t height);
 ScreenRect GetPanelTextArea();
+// Whether the area was given at the window's present layout: a panel screen the window was laid
+// out anew under no longer stands there (one that lays itself out again gives its area again).
+bool PanelTextAreaStands();
 
 // Called with true once when the window is created (makes the back buffer) and with false on
 // every WM_SIZE: the buffer becomes invalid, the client size is read and laid out, the drawing

@@ -24,7 +24,9 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
     CopyUtf8Clipped(copy, sizeof copy, text ? text : "");
 
     int32_t areaLeft, areaWidth, y, stripLeft, stripWidth;
-    if (ScreenPanelActive) {
+    // A panel screen the window was laid out anew under is about to end: its lines would stand at
+    // its old place over the screen drawn at the new size, so they go to the window's help box.
+    if (ScreenPanelActive && PanelTextAreaStands()) {
         const ScreenRect panel = GetPanelTextArea();
         areaLeft = panel.x;
         areaWidth = panel.width;

@@ -1,8 +1,11 @@
 // The modal panels' one message loop.
 #include "gfx/ModalLoop.h"
 
+#include <vector>
+
 #include "gfx/DrawingSurface.h"
 #include "gfx/Input.h"
+#include "gfx/Toolkit.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Keys.h"
 
@@ -17,6 +20,45 @@ ModalStep CModalPanel::OnChar(uint32_t character) {
 
 void PostModalEnd() { platform::PostMessage(screen::MessageEndModal, 0, 0); }
 
+namespace {
+
+// The window's layout each running panel stands at, the innermost last.
+std::vector<uint32_t>& PanelLayouts() {
+    static std::vector<uint32_t> layouts;
+    return layouts;
+}
+
+// A panel's stay in the list of running panels. Once its loop ends, the panel around it (if any)
+// gets its handler back: whatever that draws now is dropped if the window was laid out anew since
+// it was drawn, for it would stand at its old place; its loop then ends it.
+class CRunningPanel {
+public:
+    explicit CRunningPanel(uint32_t layout) {
+        PanelLayouts().push_back(layout);
+        SetPanelDrawingDropped(false);
+    }
+    ~CRunningPanel() {
+        PanelLayouts().pop_back();
+        SetPanelDrawingDropped(!PanelStandsInTheWindow());
+    }
+    CRunningPanel(const CRunningPanel&) = delete;
+    CRunningPanel& operator=(const CRunningPanel&) = delete;
+    // The panel stands anew where the window now puts it.
+    static void LaidOutAgain(uint32_t layout) { PanelLayouts().back() = layout; }
+};
+
+}  // namespace
+
+namespace {
+bool g_lastAnswered = true;
+}  // namespace
+
+bool LastModalLoopAnswered() { return g_lastAnswered; }
+
+bool PanelStandsInTheWindow() {
+    return PanelLayouts().empty() || PanelLayouts().back() == screen::WindowLayouts;
+}
+
 ModalLoopEnd RunModalLoop(CModalPanel& panel) {
     using namespace platform;
     ModalLoopEnd end;
@@ -25,14 +67,17 @@ ModalLoopEnd RunModalLoop(CModalPanel& panel) {
     // it, before the flush could drop the window's end that waits for the main loop.
     if (screen::IsProgramClosing()) {
         end.reason = ModalEnd::Quit;
+        g_lastAnswered = false;
         return end;
     }
     screen::FlushUserMessages();
     // The window's layout the panel stands in.
     uint32_t layout = screen::WindowLayouts;
+    CRunningPanel running(layout);
     Message& m = end.message;
     auto finish = [&](ModalEnd reason) {
         end.reason = reason;
+        g_lastAnswered = reason == ModalEnd::Closed || reason == ModalEnd::Ended;
         // The panel ends, and the command goes on to the window, which carries it out once every
         // panel the flow still opens has closed.
         if (reason == ModalEnd::Command && !screen::IsProgramClosing()) screen::KeepCommandForTheWindow(m);
@@ -95,6 +140,8 @@ ModalLoopEnd RunModalLoop(CModalPanel& panel) {
         if (screen::WindowLayouts != layout) {
             layout = screen::WindowLayouts;
             screen::ScreenActive = 1;
+            CRunningPanel::LaidOutAgain(layout);
+            SetPanelDrawingDropped(false);
             if (panel.LayOutAgain()) continue;
             // Ended by the change: what it would put back belongs to the screen as it was.
             screen::ScreenActive = 0;

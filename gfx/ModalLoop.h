@@ -99,5 +99,15 @@ private:
 ModalLoopEnd RunModalLoop(CModalPanel& panel);
 // Posts the end message: the loop ends on its next pass.
 void PostModalEnd();
+// Whether the panel whose loop runs innermost still stands where the window is laid out: false once
+// a box its handler opened took a size change (went on waiting through it, or ended by it), from
+// the box's end until the panel's loop ends it. Such a panel draws nothing more (the toolkit drops
+// its drawing, SetPanelDrawingDropped): the window has drawn its screen whole at the new size. True
+// while no panel runs.
+bool PanelStandsInTheWindow();
+// Whether the last modal loop to end was ended by the player (a control, Enter, Escape or a choice
+// made): false when a command, the window's end, the program's end or a size change ended it. A
+// flow that asks until it is answered reads it to end instead of taking such an end for an answer.
+bool LastModalLoopAnswered();
 
 }  // namespace gfx

@@ -193,9 +193,18 @@ public:
 };
 
 // The installed toolkit; a screen that draws before one is installed is a wiring fault and stops
-// the program with a message.
+// the program with a message. While the panel whose handler runs no longer stands in the window
+// (SetPanelDrawingDropped) it answers a toolkit that measures, loads and opens panels as the
+// installed one does and draws nothing.
 CToolkit& Toolkit();
 void InstallToolkit(CToolkit* toolkit);
+// Said by the modal loop: the window has been laid out anew under the panel whose handler runs (a
+// box it opened went on waiting through a size change, or ended by it), so whatever that handler
+// draws now would stand at the panel's old place over the screen drawn at the new size; the loop
+// ends the panel once the handler returns. A panel opened meanwhile (LabelWithHelp, LabelWithHelpAt)
+// stands in the window as it is now and draws again.
+void SetPanelDrawingDropped(bool dropped);
+bool PanelDrawingDropped();
 
 inline void PresentRect(ScreenRect rect) { Toolkit().PresentRect(rect); }
 inline void PresentAll() { Toolkit().PresentAll(); }

@@ -203,6 +203,9 @@ void RunAction(int32_t action, bool right) {
             break;
         default: break;
     }
+    // A box or the folder browser opened here that took a size change leaves the picker at its old
+    // place: its loop ends it, over the screen the window drew at the new size.
+    if (!gfx::PanelStandsInTheWindow()) return;
     DrawPickerButton(action, true);
 }
 
@@ -343,7 +346,7 @@ bool RunPickerClick(bool right) {
     } else {
         return false;
     }
-    UpdatePickerHover();
+    if (gfx::PanelStandsInTheWindow()) UpdatePickerHover();
     return true;
 }
 
