@@ -108,6 +108,7 @@ public:
     int32_t NumberEntryBox(int32_t initial, const char*, const char*, int32_t, int32_t) override { return initial; }
     void TextEntryBox(const char*, const char*, char*, int32_t) override {}
     void PasswordEntryBox(const char*, const char*, char*, int32_t) override {}
+    bool LastBoxAnswered() override { return true; }
     void ShowHelpLine(const char*, int, int, int) override {}
     bool IsHelpLineSeen() override { return false; }
     bool IsSkipDelay() override { return true; }

@@ -35,11 +35,16 @@ int32_t AskNewPbemPassword(int force) {
         PasswordEntryBox(PbemPasswordTitle(force).c_str(), Text(TextId::PleaseEnterAPbemNewPassword16Characters),
                          password, kPasswordChars);
         password[kPasswordChars] = 0;
-        const std::string title = std::string("\"") + password + "\"";
-        const int answer =
-            ModalMessageBox(title.c_str(), Text(TextId::DoYouWishToUseThisPassword),
-                            {Text(TextId::CancelAndExit), Text(TextId::YesUseIt), Text(TextId::NoGetAnother)});
+        // An entry or a question ended by a menu command or the window's end gives no password:
+        // the asking ends as "Cancel and exit" ends it, and nothing half typed is kept.
+        int answer = 0;
+        if (LastBoxAnswered()) {
+            const std::string title = std::string("\"") + password + "\"";
+            answer = ModalChoiceBox(title.c_str(), Text(TextId::DoYouWishToUseThisPassword),
+                                    {Text(TextId::CancelAndExit), Text(TextId::YesUseIt), Text(TextId::NoGetAnother)});
+        }
         if (answer == 3) continue;
+        if (answer == 0) std::memset(password, 0, PbemPasswordBytes);
         PbemRecord.passwordSet[force] = answer == 2 ? 1 : 0;
         return static_cast<int32_t>(PbemRecord.passwordSet[force]);
     }
@@ -50,9 +55,12 @@ int32_t AskPlayerPbemPassword(int force) {
     if (!ValidForce(force)) return 0;
     PbemRecord.passwords[force][kPasswordChars] = 0;
     const std::string title = PbemPasswordTitle(force);
-    if (AskPasswordWithTries(title.c_str(), Text(TextId::PleaseEnterYourPbemPassword16CharactersMax),
-                             PbemRecord.passwords[force], false))
-        return 1;
+    const PasswordAnswer answer = AskPasswordWithTries(
+        title.c_str(), Text(TextId::PleaseEnterYourPbemPassword16CharactersMax), PbemRecord.passwords[force], false);
+    if (answer == PasswordAnswer::Right) return 1;
+    // Not given (the entry ended by a menu command or the window's end): refused as a cancel is,
+    // with no word of a wrong password; the caller unloads the file and the window takes the command.
+    if (answer == PasswordAnswer::NotGiven) return 0;
     // The window does not vanish unexplained: the player learns why the program ends.
     ModalMessageBox(title.c_str(), Text(TextId::WrongPasswordProgramCloses), {Text(TextId::Continue)});
     PostToMainWindow(MainWindowRequest::Close);

@@ -31,14 +31,19 @@ int CWindowWidgets::ModalChoiceBox(const char* title, const char* text, const ch
 }
 int32_t CWindowWidgets::NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                                        int32_t maximum) {
-    return screen::NumberEntryBox(initial, title, prompt, minimum, maximum);
+    const int32_t answer = screen::NumberEntryBox(initial, title, prompt, minimum, maximum);
+    KeepBoxEnding();
+    return answer;
 }
 void CWindowWidgets::TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     screen::TextEntryBox(title, prompt, buffer, maxBytes, 1);
+    KeepBoxEnding();
 }
 void CWindowWidgets::PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     screen::TextEntryBox(title, prompt, buffer, maxBytes, 1, true);
+    KeepBoxEnding();
 }
+bool CWindowWidgets::LastBoxAnswered() { return lastBoxAnswered_; }
 void CWindowWidgets::ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) {
     screen::ShowHelpLine(text, CWindowToolkit::Record(fontKind), noPresent ? 1 : 0, lineOffset);
 }

@@ -4,6 +4,7 @@
 // window, the wait banner, and letting go of or reloading the drawing objects and the frame sheet.
 // The file dialog is the shell's screen: the shell's provider derives from this one and answers it.
 #pragma once
+#include "gfx/ModalLoop.h"
 #include "services/Widgets.h"
 
 namespace gfx {
@@ -17,6 +18,7 @@ public:
     // Any character, at most maxBytes bytes of UTF-8.
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
     void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
+    bool LastBoxAnswered() override;
     void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
     // A line reaches the eye only through a presented back buffer in a window that is not
     // minimised.
@@ -45,6 +47,13 @@ public:
     void ReloadFontsAndCursors() override;
     // The frame sheet of the text contrast in force: the black one with textures off.
     void ReloadFrameBitmap() override;
+
+protected:
+    // Kept by each entry box as it ends, and by the file dialog of the provider that runs one.
+    void KeepBoxEnding() { lastBoxAnswered_ = LastModalLoopAnswered(); }
+
+private:
+    bool lastBoxAnswered_ = true;
 };
 
 }  // namespace gfx

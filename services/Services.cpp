@@ -48,3 +48,13 @@ int ModalMessageBox(const char* title, const char* text, std::initializer_list<c
     }
     return WidgetServices().ModalMessageBox(title, text, slots);
 }
+
+int ModalChoiceBox(const char* title, const char* text, std::initializer_list<const char*> labels) {
+    const char* slots[9] = {};
+    int i = 0;
+    for (const char* l : labels) {
+        if (i == 9) break;
+        slots[i++] = l;
+    }
+    return WidgetServices().ModalChoiceBox(title, text, slots);
+}

@@ -53,6 +53,10 @@ public:
     virtual void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) = 0;
     // The same entry for a password: what is typed is not shown.
     virtual void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) = 0;
+    // Whether the last entry box or file dialog was ended by the player (Enter, Escape, OK or
+    // Cancel): false when a menu command, the window's end or the program's end ended it, which is
+    // no answer: a flow that asks until answered ends there instead.
+    virtual bool LastBoxAnswered() = 0;
     // Writes a line on the help line (HelpLineUpper or HelpLineLower), fitted to the row: the face
     // stepped down, then cut with "..."; the empty text clears it.
     virtual void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) = 0;
@@ -102,6 +106,8 @@ CWidgetServices& WidgetServices();
 void InstallWidgetServices(CWidgetServices* provider);
 
 int ModalMessageBox(const char* title, const char* text, std::initializer_list<const char*> labels);
+// The choice box (CWidgetServices::ModalChoiceBox): 0 when it ended without a choice.
+int ModalChoiceBox(const char* title, const char* text, std::initializer_list<const char*> labels);
 inline int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
                               int32_t maximum) {
     return WidgetServices().NumberEntryBox(initial, title, prompt, minimum, maximum);
@@ -112,6 +118,7 @@ inline void TextEntryBox(const char* title, const char* prompt, char* buffer, in
 inline void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     WidgetServices().PasswordEntryBox(title, prompt, buffer, maxBytes);
 }
+inline bool LastBoxAnswered() { return WidgetServices().LastBoxAnswered(); }
 inline void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) {
     WidgetServices().ShowHelpLine(text, fontKind, noPresent, lineOffset);
 }

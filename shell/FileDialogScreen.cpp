@@ -365,7 +365,9 @@ bool RunFileDialogScreen(const FileDialogRequest& request, std::string& path) {
 bool CShellWidgets::FileDialog(const FileDialogRequest& request, char* path, size_t pathBytes, char* fileTitle,
                                size_t titleBytes) {
     std::string chosen;
-    if (!RunFileDialogScreen(request, chosen)) return false;
+    const bool picked = RunFileDialogScreen(request, chosen);
+    KeepBoxEnding();
+    if (!picked) return false;
     if (!path || chosen.size() >= pathBytes) return false;
     std::memcpy(path, chosen.c_str(), chosen.size() + 1);
     if (fileTitle && titleBytes > 0) {

@@ -166,22 +166,27 @@ bool ChangeMapBoundaries() {
         char xLabel[48], yLabel[48];
         FormatClipped(xLabel, sizeof xLabel, "%s: %d", Text(TextId::XBoundary), lastX + 1);
         FormatClipped(yLabel, sizeof yLabel, "%s: %d", Text(TextId::YBoundary), lastY + 1);
-        int answer = ModalMessageBox(Text(TextId::MapBoundaries), Text(TextId::WhichMapBoundaryDoYouWishToChange),
-                                     {xLabel, yLabel, Text(TextId::Done), Text(TextId::Cancel)});
+        // Asked until Done or Cancel: a menu command or the window's end that ends the question or
+        // an entry is no answer, and cancels.
+        int answer = ModalChoiceBox(Text(TextId::MapBoundaries), Text(TextId::WhichMapBoundaryDoYouWishToChange),
+                                    {xLabel, yLabel, Text(TextId::Done), Text(TextId::Cancel)});
         if (answer > 4) answer -= 4;  // the same button with Shift held
-        auto ask = [&](const char* title, int32_t last) {
+        auto ask = [&](const char* title, int32_t& last) {
             const int32_t n = NumberEntryBox(last + 1, title, Prompt, MapMinLastIndex + 1, MapGridSize);
+            if (!LastBoxAnswered()) return false;
             const int32_t v = n - 1;
-            return v < MapMinLastIndex ? MapMinLastIndex : v > MapLastIndex ? MapLastIndex : v;
+            last = v < MapMinLastIndex ? MapMinLastIndex : v > MapLastIndex ? MapLastIndex : v;
+            return true;
         };
-        if (answer == 1)
-            lastX = ask(Text(TextId::XBoundary), lastX);
-        else if (answer == 2)
-            lastY = ask(Text(TextId::YBoundary), lastY);
-        else if (answer == 3)
+        if (answer == 1) {
+            if (!ask(Text(TextId::XBoundary), lastX)) return false;
+        } else if (answer == 2) {
+            if (!ask(Text(TextId::YBoundary), lastY)) return false;
+        } else if (answer == 3) {
             break;
-        else
+        } else {
             return false;
+        }
     }
     SetMapExtentAndView(lastX, lastY);
     AfterExtentChange();

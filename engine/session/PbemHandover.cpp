@@ -48,13 +48,18 @@ void ShowHandoverPanel(int32_t kind) {
 
 bool SavePbemTurnFile() {
     for (;;) {
-        for (int attempt = 0; attempt < kSaveAttempts; ++attempt)
+        for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
             if (SaveGameCommand(3)) return true;
+            // A dialog ended by a menu command or the window's end was not cancelled by the
+            // player: the asking ends, and the command is carried out.
+            if (!LastBoxAnswered()) return false;
+        }
         // Without the file the opponent cannot go on: going on without it is the player's choice,
-        // never what a cancelled dialog or a full disk decides.
-        const int answer = ModalMessageBox(Text(TextId::PbemFileNotSaved), Text(TextId::ThePbemFileForYourOpponentWasNot),
-                                           {Text(TextId::TryAgain), Text(TextId::GoOnWithoutIt)});
-        if (answer == 2) return false;
+        // never what a cancelled dialog or a full disk decides. A command or the window's end
+        // that ends the question ends the asking too, which would otherwise never end.
+        const int answer = ModalChoiceBox(Text(TextId::PbemFileNotSaved), Text(TextId::ThePbemFileForYourOpponentWasNot),
+                                          {Text(TextId::TryAgain), Text(TextId::GoOnWithoutIt)});
+        if (answer != 1) return false;
     }
 }
 
@@ -103,9 +108,10 @@ int32_t AskOpponentPassword() {
     const int opponent = CurrentForce == 0 ? 1 : 0;
     PbemRecord.passwords[opponent][PbemPasswordBytes - 1] = 0;
     // Each wrong try is told with the tries left; none left, the scenario simply goes on.
-    if (!AskPasswordWithTries(PbemPasswordTitle(opponent).c_str(),
-                              Text(TextId::PleaseEnterYourOpponentsPassword16CharactersMax),
-                              PbemRecord.passwords[opponent], true))
+    // Not given (the entry ended by a command), the scenario goes on as well.
+    if (AskPasswordWithTries(PbemPasswordTitle(opponent).c_str(),
+                             Text(TextId::PleaseEnterYourOpponentsPassword16CharactersMax),
+                             PbemRecord.passwords[opponent], true) != PasswordAnswer::Right)
         return 0;
     // The right password ends the scenario by agreement: the hand-over of kind 3.
     PbemSaveForOpponent(3);

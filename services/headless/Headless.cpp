@@ -48,6 +48,10 @@ T Next(std::deque<T>& script, T fallback) {
     return answer;
 }
 
+// Whether the last entry box or file dialog was the player's to end.
+bool g_lastBoxAnswered = true;
+void EndBox() { g_lastBoxAnswered = Next(g_state.boxesAnswered, true); }
+
 // A text entry: its prompt and box recorded, the next scripted text typed.
 void AnswerEntry(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     g_state.entryPrompts.push_back(Str(prompt));
@@ -80,6 +84,7 @@ public:
         g_state.entryPrompts.push_back(Str(prompt));
         g_state.entryBoxes.push_back({Str(title), Str(prompt), initial, minimum, maximum, {}});
         int32_t value = Next(g_state.numberAnswers, initial);
+        EndBox();
         if (value < minimum) value = minimum;
         if (value > maximum) value = maximum;
         return value;
@@ -87,12 +92,15 @@ public:
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
         Count("TextEntryBox");
         AnswerEntry(title, prompt, buffer, maxBytes);
+        EndBox();
     }
     // Answered as the plain entry is: only the window hides what is typed.
     void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
         Count("PasswordEntryBox");
         AnswerEntry(title, prompt, buffer, maxBytes);
+        EndBox();
     }
+    bool LastBoxAnswered() override { return g_lastBoxAnswered; }
     void ShowHelpLine(const char* text, int, int, int lineOffset) override {
         Count("ShowHelpLine");
         // What the line keeps of the text; there is no row to fit it to.
@@ -146,6 +154,7 @@ public:
         shown.initialFolder = Str(request.initialFolder);
         g_state.fileDialogs.push_back(shown);
         std::string answer = Next(g_state.fileDialogAnswers, std::string());
+        EndBox();
         if (answer.empty()) return false;
         size_t slash = answer.rfind('/');
         std::string title = slash == std::string::npos ? answer : answer.substr(slash + 1);
@@ -629,6 +638,7 @@ CMemoryMessageQueue& HeadlessMessageQueue() { return g_queue; }
 
 void InstallHeadlessServices() {
     g_state = HeadlessState{};
+    g_lastBoxAnswered = true;
     g_queue = CMemoryMessageQueue{};
     InstallWidgetServices(&g_widgets);
     InstallShellServices(&g_shell);

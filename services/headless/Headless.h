@@ -108,6 +108,9 @@ struct HeadlessState {
     // no further computer move (false) and no veto (0).
     std::deque<int> messageBoxAnswers;
     std::deque<int32_t> numberAnswers;
+    // Whether each entry box or file dialog is ended by the player (false: a menu command or the
+    // window's end ended it); none queued = by the player.
+    std::deque<bool> boxesAnswered;
     std::deque<std::string> textAnswers;
     std::deque<int32_t> menuAnswers;  // command ids of the move and attack menu
     std::deque<int32_t> saveAnswers;

@@ -4,7 +4,9 @@
 // keys as before. The program's end ends a panel too, and stays waiting for the loops outside.
 // Every box that asks the player something is sized the same way and takes no answer from it: it
 // stands anew at the new size and goes on waiting.
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,7 +17,10 @@
 
 #include "core/ProgramState.h"
 #include "editors/BriefingDialogs.h"
+#include "engine/editing/MapMargins.h"
+#include "engine/session/PbemHandover.h"
 #include "engine/session/Playback.h"
+#include "files/PbemPasswords.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/EntryBoxes.h"
 #include "gfx/Input.h"
@@ -36,7 +41,10 @@
 #include "shell/PlaybackScreen.h"
 #include "shell/ShellState.h"
 #include "state/BriefingTexts.h"
+#include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
+#include "state/ScenarioHeader.h"
+#include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
 #include "tests/kit/GameKit.h"
 #include "tests/kit/WindowScreenKit.h"
@@ -492,6 +500,141 @@ TEST(BoxSizeChangeKinds, EveryKindOfBoxHasRows) {
                                            screen::OpenBoxKind::Message})
         EXPECT_TRUE(HasRows(kind)) << static_cast<int>(kind);
 }
+
+// The flows that ask until the player answers: the PBEM player's own password, the opponent's,
+// a new password and its question, the PBEM turn file's "Try again" and the map's boundaries with
+// their entries. A menu command chosen while one of their boxes waits ends that box, as it ends
+// every box, and is kept for the window: the flow ends there as cancelled, no try counted and no
+// box opened after it, and the command waits for the window once. (The password counted it as a
+// wrong try and asked again, "Try again" and the boundaries took it for their first answer.)
+struct AskingFlow {
+    const char* name;
+    std::function<void()> setUp;
+    std::function<int()> run;  // the flow, its answer
+    int cancelled;              // its answer when it ends without one
+    // The keys that answer each box as it opens, in order; "!" chooses the menu command instead.
+    std::vector<std::string> keys;
+    // What answers a question past those (only a flow that goes on asking opens one); an entry past
+    // them is answered by Enter.
+    const char* more;
+};
+void PrintTo(const AskingFlow& flow, std::ostream* out) { *out << flow.name; }
+
+void PbemGameInPlay() {
+    AppMode = ModeGame;
+    GameTypeLetter = 'y';
+    ScenarioEnded = 0;
+    CurrentForce = 0;
+    PbemRecord.pbemStarted = 1;
+    for (int force = 0; force < 2; ++force) {
+        std::memset(PbemRecord.passwords[force], 0, sizeof PbemRecord.passwords[force]);
+        std::memcpy(PbemRecord.passwords[force], "red", 3);
+        PbemRecord.passwordSet[force] = 1;
+    }
+}
+
+const AskingFlow AskingFlows[] = {
+    {"own PBEM password", PbemGameInPlay, [] { return static_cast<int>(AskPlayerPbemPassword(0)); }, 0, {"!"}, "\r"},
+    {"opponents PBEM password", PbemGameInPlay, [] { return static_cast<int>(AskOpponentPassword()); }, 0, {"!"},
+     "\r"},
+    {"new PBEM password", PbemGameInPlay, [] { return static_cast<int>(AskNewPbemPassword(0)); }, 0, {"!"}, "1"},
+    {"new PBEM password question", PbemGameInPlay, [] { return static_cast<int>(AskNewPbemPassword(0)); }, 0,
+     {"blue\r", "!"}, "1"},
+    {"PBEM turn file not saved", [] {
+         PbemGameInPlay();
+         Headless().saveAnswers = {0, 0, 0, 0, 0, 0, 0, 0};
+     },
+     [] { return static_cast<int>(SavePbemTurnFile()); }, 0, {"!"}, "2"},
+    {"map boundaries", [] { LoadRandomMap(5, 40, 30); }, [] { return static_cast<int>(ChangeMapBoundaries()); }, 0,
+     {"!"}, "4"},
+    {"map boundary entry", [] { LoadRandomMap(5, 40, 30); },
+     [] { return static_cast<int>(ChangeMapBoundaries()); }, 0, {"1", "!"}, "4"},
+};
+
+// The window's boxes, each listed by its title as it opens and answered by the flow's keys.
+class CAnsweredWidgets : public gfxtest::CWindowWidgetsNoDialog {
+public:
+    int ModalMessageBox(const char* title, const char* text, const char* const labels[9]) override {
+        Opens(title, false);
+        return CWindowWidgetsNoDialog::ModalMessageBox(title, text, labels);
+    }
+    int ModalChoiceBox(const char* title, const char* text, const char* const labels[9]) override {
+        Opens(title, false);
+        return CWindowWidgetsNoDialog::ModalChoiceBox(title, text, labels);
+    }
+    int32_t NumberEntryBox(int32_t initial, const char* title, const char* prompt, int32_t minimum,
+                           int32_t maximum) override {
+        Opens(title, true);
+        return CWindowWidgetsNoDialog::NumberEntryBox(initial, title, prompt, minimum, maximum);
+    }
+    void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
+        Opens(title, true);
+        CWindowWidgetsNoDialog::TextEntryBox(title, prompt, buffer, maxBytes);
+    }
+    void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override {
+        Opens(title, true);
+        CWindowWidgetsNoDialog::PasswordEntryBox(title, prompt, buffer, maxBytes);
+    }
+
+    const AskingFlow* flow = nullptr;
+    std::vector<std::string> opened;
+
+private:
+    // Queued before the box's loop starts, the keys are the box's: its loop drops nothing ahead of
+    // them.
+    void Opens(const char* title, bool entry) {
+        const size_t n = opened.size();
+        opened.push_back(title ? title : "");
+        const std::string keys = n < flow->keys.size() ? flow->keys[n] : entry ? std::string("\r") : std::string(flow->more);
+        if (keys == "!") {
+            platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
+            return;
+        }
+        for (const char c : keys) platform::PostMessage(platform::WM_CHAR, static_cast<unsigned char>(c), 0);
+    }
+};
+
+class AskedUntilAnsweredTest : public WindowScreenTest, public testing::WithParamInterface<AskingFlow> {
+protected:
+    void SetUp() override {
+        WindowScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        platform::ResetMessageQueue();
+        keptWidgets = &WidgetServices();
+        widgets.flow = &GetParam();
+        InstallWidgetServices(&widgets);
+    }
+    void TearDown() override {
+        if (keptWidgets) InstallWidgetServices(keptWidgets);
+        AppMode = ModeEntryScreen;
+        GameTypeLetter = 'x';
+        platform::ResetMessageQueue();
+        WindowScreenTest::TearDown();
+    }
+    CAnsweredWidgets widgets;
+    CWidgetServices* keptWidgets = nullptr;
+};
+
+TEST_P(AskedUntilAnsweredTest, ACommandEndsTheFlowAsCancelledAndWaitsForTheWindow) {
+    const AskingFlow& flow = GetParam();
+    flow.setUp();
+    EXPECT_EQ(flow.run(), flow.cancelled);
+    const size_t commandAt = static_cast<size_t>(
+        std::find(flow.keys.begin(), flow.keys.end(), std::string("!")) - flow.keys.begin());
+    EXPECT_EQ(widgets.opened.size(), commandAt + 1) << "no box after the one the command ended, the first "
+                                                    << (widgets.opened.empty() ? "" : widgets.opened[0]);
+    EXPECT_EQ(CommandsWaiting(), 1) << "the command waits for the window, once";
+    EXPECT_FALSE(PbemRecord.passwordSet[0] == 1 && std::string(PbemRecord.passwords[0]) == "blue")
+        << "a password not confirmed is not taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFlow, AskedUntilAnsweredTest, testing::ValuesIn(AskingFlows),
+                         [](const testing::TestParamInfo<AskingFlow>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, BoxSizeChangeTest, testing::ValuesIn(Boxes),
                          [](const testing::TestParamInfo<BoxKind>& info) {

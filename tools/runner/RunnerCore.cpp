@@ -313,6 +313,7 @@ void CMoveStartWatcher::TextEntryBox(const char* title, const char* prompt, char
 void CMoveStartWatcher::PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) {
     inner_.PasswordEntryBox(title, prompt, buffer, maxBytes);
 }
+bool CMoveStartWatcher::LastBoxAnswered() { return inner_.LastBoxAnswered(); }
 bool CMoveStartWatcher::IsHelpLineSeen() { return inner_.IsHelpLineSeen(); }
 bool CMoveStartWatcher::IsSkipDelay() { return inner_.IsSkipDelay(); }
 bool CMoveStartWatcher::IsComputerMoving() { return inner_.IsComputerMoving(); }

@@ -44,6 +44,7 @@ public:
                            int32_t maximum) override;
     void TextEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
     void PasswordEntryBox(const char* title, const char* prompt, char* buffer, int32_t maxBytes) override;
+    bool LastBoxAnswered() override;
     void ShowHelpLine(const char* text, int fontKind, int noPresent, int lineOffset) override;
     bool IsHelpLineSeen() override;
     bool IsSkipDelay() override;
