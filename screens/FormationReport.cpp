@@ -23,6 +23,7 @@
 #include "screens/ReportFrame.h"
 #include "screens/UnitReport.h"
 #include "services/MapView.h"
+#include "services/Widgets.h"
 #include "state/Formations.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitClasses.h"
@@ -333,7 +334,14 @@ void RunFormationReportScreen(int force, uint32_t formation) {
         CFormationReportScreen screen(gfx::ModalButtons::LeftAndRight);
         const int32_t result = RunReportLoop(Panel, screen);
         if (result == 4) {
-            // The activation turn was asked with the screen put back: the report opens again.
+            // The activation turn was asked with the screen put back: the report opens again,
+            // unless a menu command or the window's end ended the box, which ends the report too
+            // (the command goes on to the window).
+            if (!LastBoxAnswered()) {
+                SelectUnit(CurrentUnit, true);
+                SelectFormation(CurrentForce, remembered);
+                return;
+            }
             RunFormationReportScreen(force, SelectedFormation);
             return;
         }

@@ -74,5 +74,7 @@ void AskActivationTurn(int force, uint32_t formation) {
     if (!f) return;
     const int32_t typed = NumberEntryBox(Clamp32(int64_t{f->releaseTurn} + 1, 1, 999), Text(TextId::ActivationTurn),
                                          Text(TextId::PleaseEnterANewActivationTurn1999), 1, 999);
+    // Ended by a menu command or the window's end: no answer, the turn stays.
+    if (!LastBoxAnswered()) return;
     f->releaseTurn = Clamp32(typed, 1, 999) - 1;
 }

@@ -6,6 +6,7 @@
 // stands anew at the new size and goes on waiting.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include "core/ProgramState.h"
 #include "editors/BriefingDialogs.h"
+#include "engine/actions/FormationReportRules.h"
 #include "engine/editing/MapMargins.h"
 #include "engine/session/PbemHandover.h"
 #include "engine/session/Playback.h"
@@ -37,10 +39,12 @@
 #include "shell/FolderBrowser.h"
 #include "shell/MainWindow.h"
 #include "shell/PbemPanel.h"
+#include "shell/PickerLayout.h"
 #include "shell/PickerScreen.h"
 #include "shell/PlaybackScreen.h"
 #include "shell/ShellState.h"
 #include "state/BriefingTexts.h"
+#include "state/Formations.h"
 #include "state/MapGrid.h"
 #include "state/PlaybackLog.h"
 #include "state/ScenarioHeader.h"
@@ -501,18 +505,91 @@ TEST(BoxSizeChangeKinds, EveryKindOfBoxHasRows) {
         EXPECT_TRUE(HasRows(kind)) << static_cast<int>(kind);
 }
 
+// The scenario picker's folder button opens the folder browser, which a size change ends, and the
+// picker then stood where the window no longer puts it: it draws nothing more there, its loop ends
+// it, and the screen the window drew at the new size is left whole. (It drew its folder button
+// again at its old place, over the new screen.)
+class PickerBoxSizeChangeTest : public WindowScreenTest {
+protected:
+    void SetUp() override {
+        WindowScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        platform::ResetMessageQueue();
+        AppMode = ModeGame;
+        keptPainter = ScreenPainter;
+        ScreenPainter = [] {
+            platform::FillRect(screen::BackBufferBitmap, screen::BackBufferBitmap.Bounds(), MapColourOfPicker);
+        };
+        keptBrowse = BrowseScenarioFolderHook;
+        // The browser opened, the window is sized as it waits.
+        BrowseScenarioFolderHook = [](const std::string& start) {
+            platform::PostMessage(ResizeWhileBrowsing, 0, 0);
+            return BrowseScenarioFolder(start);
+        };
+        platform::SetWindowProcedure([this](uint32_t m, platform::WParam w, platform::LParam l) -> platform::LResult {
+            if (m == ResizeWhileBrowsing) {
+                platform::SetWindowClientSize(700, 500);
+                return 0;
+            }
+            if (m == platform::WM_SIZE) ++sizesSeen;
+            return MainWindowProcedure(m, w, l);
+        });
+    }
+    void TearDown() override {
+        BrowseScenarioFolderHook = keptBrowse;
+        ScreenPainter = keptPainter;
+        AppMode = ModeEntryScreen;
+        platform::ResetMessageQueue();
+        WindowScreenTest::TearDown();
+    }
+    static constexpr uint32_t ResizeWhileBrowsing = platform::WM_USER + 63;
+    static constexpr platform::ColorRef MapColourOfPicker = 0x30A050;
+    void (*keptPainter)() = nullptr;
+    std::string (*keptBrowse)(const std::string&) = nullptr;
+    int sizesSeen = 0;
+};
+
+TEST_F(PickerBoxSizeChangeTest, APickerLeftWhereTheWindowNoLongerPutsItDrawsNothingMore) {
+    std::snprintf(LastFileFolder, sizeof LastFileFolder, "%s", scratch.Path().c_str());
+    // Opened and closed once, so that its buttons are known.
+    platform::PostMessage(platform::WM_CHAR, 27, 0);
+    RunScenarioPicker();
+    const ScreenRect folder = CurrentPickerState().layout.Button(PickFolder);
+    platform::PostMessage(platform::WM_LBUTTONDOWN, platform::MK_LBUTTON,
+                          platform::MakeLParam(folder.x + folder.width / 2, folder.y + folder.height / 2));
+    RunScenarioPicker();
+    EXPECT_EQ(sizesSeen, 1) << "the browser opened and the size went on to the window once";
+    ASSERT_EQ(screen::ClientWidth, 700);
+    ASSERT_EQ(screen::ClientHeight, 500);
+    EXPECT_FALSE(CurrentPickerState().open) << "the picker ended";
+    const platform::CSurface& image = platform::WindowImage();
+    const platform::Pixel map = platform::PixelFromColorRef(MapColourOfPicker);
+    const int32_t top = platform::MenuBandHeight();
+    std::string left;
+    // The work area above the window's help box, which the picker's help lines go to once it no
+    // longer stands.
+    for (int32_t y = 0; y < screen::HelpBoxTop && left.empty(); ++y)
+        for (int32_t x = 0; x < 700 && left.empty(); ++x)
+            if (image.At(x, top + y) != map) left = std::to_string(x) + "," + std::to_string(y);
+    EXPECT_EQ(left, "") << "nothing of the picker is drawn where it stood (its folder button at " << folder.x << ","
+                        << folder.y << ")";
+}
+
 // The flows that ask until the player answers: the PBEM player's own password, the opponent's,
 // a new password and its question, the PBEM turn file's "Try again" and the map's boundaries with
-// their entries. A menu command chosen while one of their boxes waits ends that box, as it ends
-// every box, and is kept for the window: the flow ends there as cancelled, no try counted and no
-// box opened after it, and the command waits for the window once. (The password counted it as a
-// wrong try and asked again, "Try again" and the boundaries took it for their first answer.)
+// their entries, and a formation's activation turn, after which its report opens again. A menu
+// command chosen while one of their boxes waits ends that box, as it ends every box, and is kept
+// for the window: the flow ends there as cancelled, no try counted, nothing typed so far taken and
+// no box opened after it, and the command waits for the window once. (The password counted it as
+// a wrong try and asked again, "Try again" and the boundaries took it for their first answer, and
+// the activation turn took what was typed so far: "4" of "42".)
 struct AskingFlow {
     const char* name;
     std::function<void()> setUp;
     std::function<int()> run;  // the flow, its answer
     int cancelled;              // its answer when it ends without one
-    // The keys that answer each box as it opens, in order; "!" chooses the menu command instead.
+    // The keys that answer each box as it opens, in order; a "!" at the end chooses the menu command
+    // after the keys before it.
     std::vector<std::string> keys;
     // What answers a question past those (only a flow that goes on asking opens one); an entry past
     // them is answered by Enter.
@@ -549,6 +626,15 @@ const AskingFlow AskingFlows[] = {
      {"!"}, "4"},
     {"map boundary entry", [] { LoadRandomMap(5, 40, 30); },
      [] { return static_cast<int>(ChangeMapBoundaries()); }, 0, {"1", "!"}, "4"},
+    {"formation's activation turn", [] {
+         ResetGameState();
+         Formation(0, 3)->releaseTurn = 6;
+     },
+     [] {
+         AskActivationTurn(0, 3);
+         return static_cast<int>(Formation(0, 3)->releaseTurn);
+     },
+     6, {"4!"}, ""},
 };
 
 // The window's boxes, each listed by its title as it opens and answered by the flow's keys.
@@ -586,11 +672,10 @@ private:
         const size_t n = opened.size();
         opened.push_back(title ? title : "");
         const std::string keys = n < flow->keys.size() ? flow->keys[n] : entry ? std::string("\r") : std::string(flow->more);
-        if (keys == "!") {
-            platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
-            return;
-        }
-        for (const char c : keys) platform::PostMessage(platform::WM_CHAR, static_cast<unsigned char>(c), 0);
+        const bool command = !keys.empty() && keys.back() == '!';
+        for (const char c : command ? keys.substr(0, keys.size() - 1) : keys)
+            platform::PostMessage(platform::WM_CHAR, static_cast<unsigned char>(c), 0);
+        if (command) platform::PostMessage(platform::WM_COMMAND, ChosenCommand, 0);
     }
 };
 
@@ -620,7 +705,8 @@ TEST_P(AskedUntilAnsweredTest, ACommandEndsTheFlowAsCancelledAndWaitsForTheWindo
     flow.setUp();
     EXPECT_EQ(flow.run(), flow.cancelled);
     const size_t commandAt = static_cast<size_t>(
-        std::find(flow.keys.begin(), flow.keys.end(), std::string("!")) - flow.keys.begin());
+        std::find_if(flow.keys.begin(), flow.keys.end(), [](const std::string& k) { return !k.empty() && k.back() == '!'; }) -
+        flow.keys.begin());
     EXPECT_EQ(widgets.opened.size(), commandAt + 1) << "no box after the one the command ended, the first "
                                                     << (widgets.opened.empty() ? "" : widgets.opened[0]);
     EXPECT_EQ(CommandsWaiting(), 1) << "the command waits for the window, once";

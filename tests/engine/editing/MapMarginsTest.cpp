@@ -162,6 +162,25 @@ TEST_F(MapMarginsTest, BoundariesAreAskedUntilDoneOrCancel) {
     EXPECT_EQ(Notices("Off map|units have|been undeployed."), 1);
 }
 
+// A question or an entry ended by a menu command or the window's end is no answer: the asking
+// ends as "Cancel" ends it, with no box after it. (The question took it for "X boundary", and an
+// entry ended so asked the question again.)
+TEST_F(MapMarginsTest, BoundariesEndedWithoutAnAnswerCancel) {
+    // The question ended: the choice box answers 0.
+    Headless().messageBoxAnswers = {0};
+    EXPECT_FALSE(ChangeMapBoundaries());
+    EXPECT_EQ(Headless().messageBoxes.size(), 1u);
+    EXPECT_TRUE(Headless().entryPrompts.empty());
+    // The X boundary's entry ended, with 30 in its field.
+    Headless().messageBoxes.clear();
+    Headless().messageBoxAnswers = {1, 3};
+    Headless().numberAnswers = {30};
+    Headless().boxesAnswered = {false};
+    EXPECT_FALSE(ChangeMapBoundaries());
+    EXPECT_EQ(Headless().messageBoxes.size(), 1u) << "no question after the entry";
+    EXPECT_EQ(MapMaxX, 39);
+}
+
 TEST_F(MapMarginsTest, NoNoticeWhenEverythingStaysOnTheMap) {
     SupplyPointList[1][3] = {10, 10, 0};
     PlaceNameTable[7] = {12, 12, "Cape"};
