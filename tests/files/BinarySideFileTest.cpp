@@ -251,10 +251,11 @@ TEST_F(BinarySideFileTest, TheProgramReadsBackTheSideFilesItWritesWhateverItemsT
         // One box telling the lines left out when there are any, else none.
         auto toldLeftOut = [](int lines) {
             EXPECT_EQ(BoxTitles(), lines ? std::vector<std::string>{"Values replaced"} : std::vector<std::string>{});
-            if (lines && !Headless().messageBoxes.empty())
+            if (lines && !Headless().messageBoxes.empty()) {
                 EXPECT_NE(Headless().messageBoxes[0].text.find("EQUIPMENT (" + std::to_string(lines) + ")"),
                           std::string::npos)
                     << Headless().messageBoxes[0].text;
+            }
         };
         // The order of battle tells the lines of every unit (other units hold trucks as well).
         int oobLeftOut = 0;
