@@ -225,10 +225,23 @@ void DrawUnitBox(uint32_t unit) {
     else
         std::snprintf(line, sizeof line, "%d+%d", DisplayedUnitStrength(unit, StrengthAntiPersonnel),
                       DisplayedUnitStrength(unit, StrengthAntiArmor));
-    // Each value beside its icon, fitted to the room left of the counters (2 to spare).
+    // Each value beside its icon, fitted to the room its row has (2 to spare): up to the first
+    // counter of the stack that reaches into the row, else up to the transport column (the box's
+    // frame for the other force, which has none).
+    const bool own = force == CurrentForce || AppMode != ModeGame;
     const int32_t valueLeft = icons.x + 16;
-    const int32_t valueWidth = UnitBoxCounterAt(0).x - 2 - valueLeft;
-    auto value = [&](int32_t y) { return gfx::LineBox(valueLeft, y, valueWidth, 16); };
+    uint32_t shown[StackLimit];
+    const int32_t shownCount = StackOfBox(unit, shown);
+    const int32_t counterSize = UnitCounterWidth();
+    auto value = [&](int32_t y) {
+        const ScreenRect row = gfx::LineBox(valueLeft, y, 0, 16);
+        int32_t right = own ? UnitBoxTransportColumn().x - 2 : box.x + box.width - 6;
+        for (int32_t k = 0; k < shownCount; ++k) {
+            const ScreenPoint at = UnitBoxCounterAt(k);
+            if (at.y < row.y + row.height && at.y + counterSize > row.y) right = std::min(right, at.x - 2);
+        }
+        return gfx::LineBox(valueLeft, y, right - valueLeft, 16);
+    };
     gfx::DrawTextInBox(line, value(icons.y + 16), FontSmall, 0, gfx::TextAlign::Left);
     std::snprintf(line, sizeof line, "%d", DisplayedUnitStrength(unit, StrengthDefense));
     gfx::DrawTextInBox(line, value(icons.y + 32), FontSmall, 0, gfx::TextAlign::Left);
@@ -236,7 +249,6 @@ void DrawUnitBox(uint32_t unit) {
     FormatClipped(line, sizeof line, "%d%s%d", left, Text(TextId::Of), UnitMovementAllowance(unit, 0));
     gfx::DrawTextInBox(line, value(icons.y + 48), FontSmall, 0, gfx::TextAlign::Left);
     // The transport column.
-    const bool own = force == CurrentForce || AppMode != ModeGame;
     if (own) {
         const ScreenRect t = UnitBoxTransportColumn();
         const bool canBoard[4] = {CanBoardAirmobileLift(unit), CanBoardTrain(unit), CanBoardAircraft(unit),
