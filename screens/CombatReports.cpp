@@ -211,6 +211,11 @@ struct LossState {
 } Lo;
 ReportPanel LossPanel;
 
+// The replacements' column, 108 to each side of its centre, and the room a wider text takes:
+// from past the disabled count (centred on 328) to the list's right edge.
+constexpr int32_t ReplacementsHalf = 108;
+constexpr int32_t ReplacementsWideLeft = 348;
+
 void DrawLossRow(int32_t row) {
     if (row < 0 || row >= LossListCount) return;
     const LossListRow& e = LossList[row];
@@ -220,14 +225,18 @@ void DrawLossRow(int32_t row) {
     DrawEquipmentRow(Lo.listX, y, static_cast<int32_t>(e.ItemId), EquipmentHeadingCount, 0);
     gfx::DrawCentredText(std::to_string(e.Engaged).c_str(), Lo.listX + 280, y + 5, FontMedium);
     gfx::DrawCentredText(std::to_string(e.Disabled).c_str(), Lo.listX + 328, y + 5, FontMedium);
-    // Centred on its column, fitted to the 108 on each side that keep it clear of the frame.
-    gfx::DrawTextInBox(LossRowReplacementsText(Lo.force, e.ItemId), gfx::CentredLineBox(Lo.listX + 480, y + 5, 216, 15),
-                       FontMedium, 0, gfx::TextAlign::Centre);
+    // Centred on its column, fitted to the 108 on each side that keep it clear of the frame; a
+    // text wider than that (a longer language's) takes the row's empty room from the disabled
+    // count's column to the list's right edge before its face steps down.
+    const char* replacements = LossRowReplacementsText(Lo.force, e.ItemId);
+    const ScreenRect column = gfx::TextWidth(replacements, FontMedium) <= 2 * ReplacementsHalf
+                                  ? gfx::CentredLineBox(Lo.listX + 480, y + 5, 2 * ReplacementsHalf, 15)
+                                  : gfx::LineBox(Lo.listX + ReplacementsWideLeft, y + 5, 592 - ReplacementsWideLeft, 15);
+    gfx::DrawTextInBox(replacements, column, FontMedium, 0, gfx::TextAlign::Centre);
 }
 
 // The header's headings over their columns, each fitted up to the next; the last, the
 // replacements', centred over its column as the rows' texts are, 108 to each side.
-constexpr int32_t ReplacementsHalf = 108;
 void DrawLossHeadings() {
     const int32_t y = Lo.listY - 14;
     const std::vector<BlankLaidHeading> headings =

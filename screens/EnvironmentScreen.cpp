@@ -143,10 +143,16 @@ void DrawZoneWeatherPanel(int zone, bool drawOnly) {
         for (int row = 0; row < 3; ++row) {
             const ScreenRect b = ZoneWeatherButton(zone, row);
             gfx::DrawTextButton(b.x, b.y, ZoneLabels[row], 0);
-            // Centred 100 right of the button, fitted between the button and the panel's frame.
-            const int32_t centre = b.x + ButtonWidth + 100;
-            const int32_t half = std::min(98, r.x + r.width - 6 - centre);
-            gfx::DrawTextInBox(ZoneWord(zone, row), gfx::CentredLineBox(centre, b.y + 4, 2 * half, 15), FontSmall, 0,
+            // Centred 100 right of the button; a word wider than that column (a longer language's)
+            // takes the empty panel up to its frame before its face steps down.
+            const char* word = ZoneWord(zone, row);
+            int32_t centre = b.x + ButtonWidth + 100;
+            int32_t half = std::min(98, r.x + r.width - 6 - centre);
+            if (gfx::TextWidth(word, FontSmall) > 2 * half) {
+                half = (r.x + r.width - 6 - (b.x + ButtonWidth + 2)) / 2;
+                centre = b.x + ButtonWidth + 2 + half;
+            }
+            gfx::DrawTextInBox(word, gfx::CentredLineBox(centre, b.y + 4, 2 * half, 15), FontSmall, 0,
                                gfx::TextAlign::Centre);
         }
     if (!drawOnly) gfx::PresentRect(r);
