@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ProgramState.h"
 #include "core/SettingsFile.h"
@@ -95,10 +97,44 @@ void DrawCellText(int32_t index, int32_t cell, const char* text, int32_t style) 
                                         c.y + c.height - (RowTextY(index) - gfx::TextInkAbove)},
                        FontMedium, style, gfx::TextAlign::Centre);
 }
-void DrawHeading(int32_t cell, const char* text) {
-    const int32_t left = L.listX + RowCellLeft[cell] + CellMargin;
-    gfx::DrawTextInBox(text, ScreenRect{left, L.listY - 16, sheet::TextButtonWidth - 2 * CellMargin, 16}, FontMedium, 2,
-                       gfx::TextAlign::Centre);
+// The columns' headings, each centred over its cell in the 16 rows above the list. A heading
+// wider than its cell (a longer language's) takes the room its neighbours' inks leave, up to the
+// panel's frame at the ends, before its face steps down; one that fits keeps its cell's centre.
+void DrawHeadings(const std::vector<std::pair<int32_t, const char*>>& headings) {
+    const int32_t cellWidth = sheet::TextButtonWidth - 2 * CellMargin;
+    const size_t n = headings.size();
+    std::vector<int32_t> centre(n), width(n);
+    for (size_t i = 0; i < n; ++i) {
+        centre[i] = CellCentreX(headings[i].first);
+        width[i] = gfx::TextWidth(headings[i].second, FontMedium);
+    }
+    auto wide = [&](size_t i) { return width[i] > cellWidth; };
+    // Where the room between two neighbours is parted: all of it to the wide one of the two, the
+    // half to each where both or neither are.
+    std::vector<int32_t> bound(n + 1);
+    bound[0] = Panel.rect.x + 8;
+    bound[n] = Panel.rect.x + Panel.rect.width - 8;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const int32_t leftInk = centre[i] + std::min(width[i], cellWidth) / 2;
+        const int32_t rightInk = centre[i + 1] - std::min(width[i + 1], cellWidth) / 2;
+        bound[i + 1] = wide(i) && !wide(i + 1)   ? rightInk - CellMargin
+                       : !wide(i) && wide(i + 1) ? leftInk + CellMargin
+                                                 : (leftInk + rightInk) / 2;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int32_t left = 0, right = 0;
+        if (!wide(i)) {
+            const int32_t half = std::min({cellWidth / 2, centre[i] - bound[i], bound[i + 1] - centre[i]});
+            left = centre[i] - half;
+            right = centre[i] + half;
+        } else {
+            const int32_t need = std::min(width[i] + 2 * CellMargin, bound[i + 1] - bound[i]);
+            left = std::clamp(centre[i] - need / 2, bound[i], bound[i + 1] - need);
+            right = left + need;
+        }
+        gfx::DrawTextInBox(headings[i].second, ScreenRect{left, L.listY - 16, right - left, 16}, FontMedium, 2,
+                           gfx::TextAlign::Centre);
+    }
 }
 bool EntryHasUnit(int32_t index) {
     return index >= 0 && index < L.count && L.units[index] < 4000 && UnitHasEquipment(L.units[index], false);
@@ -184,9 +220,9 @@ void DrawList() {
     switch (L.kind) {
         case ListKind::AllUnits:
             ClearListArea("xvall_units", 592, 304);
-            DrawHeading(NameCell, Text(TextId::Unit));
-            DrawHeading(MissionOrFormationCell, Text(TextId::Formation));
-            DrawHeading(LocationOrPriorityCell, Text(TextId::Location));
+            DrawHeadings({{NameCell, Text(TextId::Unit)},
+                          {MissionOrFormationCell, Text(TextId::Formation)},
+                          {LocationOrPriorityCell, Text(TextId::Location)}});
             break;
         case ListKind::AirUnits:
             gfx::ClearRectToBackground({L.listX, L.listY - 17, 584, 302});
@@ -197,10 +233,10 @@ void DrawList() {
             break;
         case ListKind::Replacements:
             ClearListArea("xvunit_replacements", 592, 304);
-            DrawHeading(NameCell, Text(TextId::Unit));
-            DrawHeading(MissionOrFormationCell, Text(TextId::Formation));
-            DrawHeading(LocationOrPriorityCell, Text(TextId::ReplacementPriority));
-            DrawHeading(ReconstitutionCell, Text(TextId::Reconstitute));
+            DrawHeadings({{NameCell, Text(TextId::Unit)},
+                          {MissionOrFormationCell, Text(TextId::Formation)},
+                          {LocationOrPriorityCell, Text(TextId::ReplacementPriority)},
+                          {ReconstitutionCell, Text(TextId::Reconstitute)}});
             break;
     }
     for (int32_t i = 0; i < Rows; ++i) DrawRow(L.first + i);
