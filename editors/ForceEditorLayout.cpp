@@ -138,6 +138,11 @@ ScreenRect EquipmentNameText(int32_t row) {
     const ScreenRect r = EquipmentRow(row);
     return TextDownTo(r.x + 60, r.y + 5, r.width - 30 - 4 - 60, r.y + r.height);
 }
+ScreenRect EquipmentNameTextBeside(int32_t row, int32_t authorisedWidth) {
+    const ScreenRect name = EquipmentNameText(row), count = EquipmentAuthorisedText(row);
+    const int32_t right = count.x + count.width - std::clamp(authorisedWidth, 0, count.width) - 4;
+    return ScreenRect{name.x, name.y, std::max(name.width, right - name.x), name.height};
+}
 ScreenRect EquipmentAuthorisedText(int32_t row) {
     const ScreenRect r = EquipmentRow(row);
     return TextDownTo(r.x + r.width - 30, r.y + 5, 30, r.y + r.height);

@@ -59,6 +59,8 @@ ScreenRect EquipmentCountButton(int32_t row);  // 55 x 19
 // to the row's end.
 ScreenRect EquipmentCountText(int32_t row);
 ScreenRect EquipmentNameText(int32_t row);
+// The name's box where the authorised count, right-aligned in its column, inks that wide.
+ScreenRect EquipmentNameTextBeside(int32_t row, int32_t authorisedWidth);
 ScreenRect EquipmentAuthorisedText(int32_t row);
 ScreenRect EquipmentRow(int32_t row);
 

@@ -842,11 +842,13 @@ void DrawUnitDataPanel(uint32_t unit) {
         gfx::DrawTransparent(gfx::SheetWideButtons, sheet::WideButtonFace.x, sheet::WideButtonFace.y, b);
         gfx::DrawTextInBox(FormatTextCut(LineMost, "%d", static_cast<int>(s.NUMBER)).c_str(), EquipmentCountText(row),
                            FontSmall, 0, gfx::TextAlign::Centre);
-        // The name is cut at 26 characters with "...", as in every equipment line.
+        // The name is cut at 26 characters with "...", as in every equipment line; the authorised
+        // count stands at its column's right, and the name takes the room the count leaves.
+        const std::string authorised = FormatTextCut(LineMost, "%d", static_cast<int>(s.MAX));
         gfx::DrawTextInBox(TruncateWithEllipsis(EquipmentName(s.ItemId), static_cast<int>(EquipmentLineCharacters)).c_str(),
-                           EquipmentNameText(row), FontSmall, 0, gfx::TextAlign::Left);
-        gfx::DrawTextInBox(FormatTextCut(LineMost, "%d", static_cast<int>(s.MAX)).c_str(), EquipmentAuthorisedText(row),
-                           FontSmall, 0, gfx::TextAlign::Left);
+                           EquipmentNameTextBeside(row, gfx::TextWidth(authorised.c_str(), FontSmall)), FontSmall, 0,
+                           gfx::TextAlign::Left);
+        gfx::DrawTextInBox(authorised.c_str(), EquipmentAuthorisedText(row), FontSmall, 0, gfx::TextAlign::Right);
     }
 }
 
