@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "gfx/SheetLayout.h"
 #include "platform/sdl/Menu.h"
 #include "state/CountryFlags.h"
+#include "state/EquipmentTable.h"
 #include "state/EventTable.h"
 #include "state/ForceEditor.h"
 #include "engine/editing/ForceEditorMode.h"
@@ -192,6 +194,7 @@ TEST_F(EditorTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
         EXPECT_GT(shown.size(), 3u) << panel.name << " was drawn";
         ExpectPseudoOrData(panel.name, shown, names);
         ExpectTextsFitTheirBoxes(panel.name, toolkit_);
+        ExpectNoTextCutBesideRoom(panel.name, toolkit_);
     }
     EXPECT_GT(kindMenus_, 0) << "the events' kind menu was shown";
 }
@@ -203,6 +206,23 @@ TEST_F(EditorTextSweepTest, InEnglishEveryTextFitsItsBox) {
         Sweep(panel);
         EXPECT_FALSE(toolkit_.inks.empty()) << panel.name << " drew nothing";
         ExpectTextsFitTheirBoxes(panel.name, toolkit_);
+        ExpectNoTextCutBesideRoom(panel.name, toolkit_);
+    }
+}
+
+// The unit data panel's equipment line: a name of the 26 characters the list keeps is drawn whole
+// beside its authorised count, which leaves the name the room its own figures do not take.
+TEST_F(EditorTextSweepTest, TheForceEditorDrawsAnEquipmentNameOfTheLongestKeptWhole) {
+    for (const bool pseudoLanguage : {false, true}) {
+        std::unique_ptr<PseudoLanguageFile> pseudo;
+        if (pseudoLanguage) pseudo = std::make_unique<PseudoLanguageFile>(VD_PSEUDO_LANG);
+        const std::string name = Text(KitNameSlot + KitTrucks);
+        ASSERT_EQ(Utf8Length(name.c_str()), EquipmentLineCharacters) << "a name as long as the list keeps";
+        for (const Panel& panel : Panels())
+            if (std::string(panel.name) == "force editor") {
+                Sweep(panel);
+                EXPECT_GT(ExpectShownBarItsPadding(panel.name, toolkit_, {name}), 0) << "the trucks' line was drawn";
+            }
     }
 }
 

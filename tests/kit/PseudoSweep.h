@@ -392,4 +392,85 @@ inline void ExpectTextsFitTheirBoxes(const std::string& screen, const gfx::CReco
              " at " + Spelled(toolkit.inks[b].ink) + " overlap");
 }
 
+// Where a text cut with "..." could have stood whole: the columns its cut part needs right of its
+// box, inside its panel and clear of every other text, framed box and button (a frame holding the
+// whole strip is the one it stands in); empty where the screen has no such room.
+inline bool Meets(ScreenRect a, ScreenRect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+inline std::string RoomRightOfACutText(const gfx::CRecordingToolkit& toolkit, const gfx::DrawnInk& ink) {
+    // The cut part's width at the width the shown characters take.
+    const int32_t shownChars = std::max<int32_t>(1, static_cast<int32_t>(Utf8Length(ink.line.c_str())) - 3);
+    const int32_t lostChars = static_cast<int32_t>(Utf8Length(ink.text.c_str())) - shownChars;
+    const int32_t lostWidth = ink.ink.width * lostChars / shownChars;
+    const ScreenRect right{ink.box.x + ink.box.width, ink.box.y, lostWidth, ink.box.height};
+    if (lostWidth <= 0 || !Within(right, ink.panel)) return std::string();
+    for (const gfx::DrawnInk& other : toolkit.inks)
+        if (!(other.text == ink.text && other.box.x == ink.box.x && other.box.y == ink.box.y) && Meets(other.ink, right))
+            return std::string();
+    for (const auto& c : toolkit.calls) {
+        ScreenRect f{};
+        if (c.name == "DrawFramedBox") f = {c.args[0], c.args[1], c.args[2], c.args[3]};
+        else if (c.name == "DrawButton") f = {c.args[0], c.args[1], 25, 25};
+        else continue;
+        if (Meets(f, right) && !Within(right, {f.x + 4, f.y + 4, f.width - 8, f.height - 8})) return std::string();
+    }
+    return Spelled(right);
+}
+
+// A screen with room gives it to a box before the text is cut: each text cut with "..." while the
+// columns it lacks stand empty right of its box, inside its panel, is a failure naming the screen,
+// the text and that room.
+inline void ExpectNoTextCutBesideRoom(const std::string& screen, const gfx::CRecordingToolkit& toolkit) {
+    std::set<std::string> listed;
+    for (const gfx::DrawnInk& ink : toolkit.inks) {
+        if (Occurrences(ink.line, "...") <= Occurrences(ink.text, "...")) continue;
+        const std::string room = RoomRightOfACutText(toolkit, ink);
+        if (!room.empty() && listed.insert(ink.text).second)
+            ADD_FAILURE() << screen << ": " << Described(ink) << " is cut in its box " << Spelled(ink.box) << " though "
+                          << room << " stands empty in its panel " << Spelled(ink.panel);
+    }
+}
+
+// What a reader must find of a text: all of it but the padding a longer language's text ends in
+// (the pseudo language's "~" and closing mark).
+inline std::string WithoutPadding(const std::string& text) {
+    std::string core = text;
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        const size_t close = std::strlen(pseudo::Close);
+        if (core.size() >= close && core.compare(core.size() - close, close, pseudo::Close) == 0) {
+            core.erase(core.size() - close);
+            trimmed = true;
+        }
+        while (!core.empty() && (core.back() == '~' || core.back() == ' ')) {
+            core.pop_back();
+            trimmed = true;
+        }
+    }
+    return core;
+}
+
+// Each drawn text among these shows all of itself but its padding on the lines it was drawn in
+// (a cut may take only padding): a failure names the screen and the text. The number of such
+// texts met is returned, so that a caller knows they were drawn at all.
+inline int ExpectShownBarItsPadding(const std::string& screen, const gfx::CRecordingToolkit& toolkit,
+                                    const std::vector<std::string>& texts) {
+    std::set<std::string> met;
+    for (const gfx::DrawnInk& ink : toolkit.inks) {
+        if (std::find(texts.begin(), texts.end(), ink.text) == texts.end() || !met.insert(ink.text + Spelled(ink.box)).second)
+            continue;
+        std::string shown;
+        for (const gfx::DrawnInk& other : toolkit.inks)
+            if (other.text == ink.text && other.box.x == ink.box.x && other.box.y == ink.box.y) {
+                std::string line = other.line;
+                if (Occurrences(line, "...") > Occurrences(ink.text, "...") && line.size() >= 3) line.erase(line.size() - 3);
+                shown += (shown.empty() ? "" : " ") + line;
+            }
+        if (shown.find(WithoutPadding(ink.text)) == std::string::npos)
+            ADD_FAILURE() << screen << ": " << Described(ink) << " shows only \"" << shown << "\"";
+    }
+    return static_cast<int>(met.size());
+}
+
 }  // namespace pseudosweep

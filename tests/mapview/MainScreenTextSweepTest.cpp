@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
 #include "files/ScenarioReader.h"
 #include "gfx/DrawingSurface.h"
 #include "gfx/ScreenLayout.h"
@@ -72,7 +74,7 @@ protected:
         struct View {
             int32_t width, height, mode;
         };
-        int swept = 0;
+        int swept = 0, movementValues = 0;
         for (const View view : {View{632, 434, 0}, View{1152, 864, 0}, View{632, 434, 2}}) {
             mapviewtest::LayOutWorkArea(view.width, view.height, view.mode);
             for (int32_t i = 0; i < PlaceNameCount; ++i) {
@@ -83,15 +85,23 @@ protected:
                 CurrentUnit = (swept % 2) * 2000;
                 ForgetShown(toolkit_);
                 mapview::DrawScreenFrame();
-                ExpectTextsFitTheirBoxes(title + " " + language + " view " + std::to_string(view.mode) + " " +
-                                             std::to_string(view.width) + "x" + std::to_string(view.height) + " at " +
-                                             std::to_string(p.x) + "," + std::to_string(p.y),
-                                         toolkit_);
+                const std::string where = title + " " + language + " view " + std::to_string(view.mode) + " " +
+                                          std::to_string(view.width) + "x" + std::to_string(view.height) + " at " +
+                                          std::to_string(p.x) + "," + std::to_string(p.y);
+                ExpectTextsFitTheirBoxes(where, toolkit_);
+                ExpectNoTextCutBesideRoom(where, toolkit_);
+                // The unit box's movement value ("left of most") keeps its words, not only its figures.
+                std::vector<std::string> movement;
+                for (const gfx::DrawnInk& ink : toolkit_.inks)
+                    if (ink.text.find(Text(TextId::Of)) != std::string::npos && !DigitRuns(ink.text).empty())
+                        movement.push_back(ink.text);
+                movementValues += ExpectShownBarItsPadding(where, toolkit_, movement);
                 ++swept;
                 if (HasFailure()) return;
             }
         }
         EXPECT_GT(swept, 4) << title << " has places with names";
+        EXPECT_GT(movementValues, 0) << title << ": the unit box showed a movement value";
     }
 };
 

@@ -157,6 +157,7 @@ TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageEveryTextShownIsPseudoOrData) 
         EXPECT_GT(shown.size(), 3u) << screen.name << " was drawn";
         ExpectPseudoOrData(screen.name, shown, names);
         ExpectTextsFitTheirBoxes(screen.name, toolkit_);
+        ExpectNoTextCutBesideRoom(screen.name, toolkit_);
     }
 }
 
@@ -166,6 +167,43 @@ TEST_F(ScreenTextSweepTest, InEnglishEveryTextFitsItsBox) {
     for (const Screen& screen : Screens()) {
         Sweep(screen);
         ExpectTextsFitTheirBoxes(screen.name, toolkit_);
+        ExpectNoTextCutBesideRoom(screen.name, toolkit_);
+    }
+}
+
+// Under the pseudo language the texts that outgrow their columns take the room their screens
+// leave: each is shown whole but for a language's padding where the panel ends. The
+// loss report's replacements, the replacement priorities' and the expected reinforcements'
+// headings, and Set Environment's zone values.
+TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageTextsWiderThanTheirColumnsAreShownButForTheirPadding) {
+    const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+    ASSERT_TRUE(pseudo.InUse());
+    const std::string header = Text(TextId::TurnDateLocationUnitNameUnitInfo);
+    const struct {
+        const char* screen;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"loss report of the defender", {Text(TextId::NoReplacementsAreAvailable), Text(TextId::ReplacementsAreAvailable)}},
+        {"replacement priorities",
+         {Text(TextId::Unit), Text(TextId::Formation), Text(TextId::ReplacementPriority), Text(TextId::Reconstitute)}},
+        {"order of battle", {Text(TextId::Unit), Text(TextId::Formation), Text(TextId::Location)}},
+        // The header's headings, the pieces of one text between its runs of blanks.
+        {"expected reinforcements", {}},
+        {"set environment", {}},
+    };
+    for (const auto& c : cases) {
+        for (const Screen& screen : Screens())
+            if (std::string(screen.name) == c.screen) Sweep(screen);
+        std::vector<std::string> texts = c.texts;
+        for (const gfx::DrawnInk& ink : toolkit_.inks) {
+            const bool headerPiece = std::string(c.screen) == "expected reinforcements" && ink.text != header &&
+                                     ink.text.size() > 2 && header.find(ink.text) != std::string::npos;
+            // Set Environment's values: the words of the weather zones' rows, pseudo texts drawn in a box.
+            const bool zoneValue = std::string(c.screen) == "set environment" && ink.boxGiven &&
+                                   TextIdOf(ink.text) >= 0 && ink.text != Text(TextId::SetEnvironment);
+            if (headerPiece || zoneValue) texts.push_back(ink.text);
+        }
+        EXPECT_GT(ExpectShownBarItsPadding(c.screen, toolkit_, texts), 0) << c.screen << " drew its texts";
     }
 }
 
