@@ -144,16 +144,19 @@ void DrawZoneWeatherPanel(int zone, bool drawOnly) {
             const ScreenRect b = ZoneWeatherButton(zone, row);
             gfx::DrawTextButton(b.x, b.y, ZoneLabels[row], 0);
             // Centred 100 right of the button; a word wider than that column (a longer language's)
-            // takes the empty panel up to its frame before its face steps down.
+            // takes the empty panel up to its frame before its face steps down, as near that
+            // centre as its width lets it stand.
             const char* word = ZoneWord(zone, row);
-            int32_t centre = b.x + ButtonWidth + 100;
-            int32_t half = std::min(98, r.x + r.width - 6 - centre);
-            if (gfx::TextWidth(word, FontSmall) > 2 * half) {
-                half = (r.x + r.width - 6 - (b.x + ButtonWidth + 2)) / 2;
-                centre = b.x + ButtonWidth + 2 + half;
+            const int32_t centre = b.x + ButtonWidth + 100;
+            const int32_t half = std::min(98, r.x + r.width - 6 - centre);
+            ScreenRect box = gfx::CentredLineBox(centre, b.y + 4, 2 * half, 15);
+            const int32_t width = gfx::TextWidth(word, FontSmall) + 2;
+            if (width > 2 * half) {
+                const int32_t left = b.x + ButtonWidth + 2, right = r.x + r.width - 6;
+                box.x = std::max(left, std::min(centre - width / 2, right - width));
+                box.width = std::min(width, right - box.x);
             }
-            gfx::DrawTextInBox(word, gfx::CentredLineBox(centre, b.y + 4, 2 * half, 15), FontSmall, 0,
-                               gfx::TextAlign::Centre);
+            gfx::DrawTextInBox(word, box, FontSmall, 0, gfx::TextAlign::Centre);
         }
     if (!drawOnly) gfx::PresentRect(r);
 }
