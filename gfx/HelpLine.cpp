@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/SettingsFile.h"
 #include "core/Utf8.h"
@@ -18,11 +19,99 @@
 
 namespace gfx::screen {
 
+namespace {
+
+// The strip of the help box's rows: 8 pixels in from the help box on each side (12 in a panel's).
+int32_t StripWidth() {
+    return ScreenPanelActive ? GetPanelTextArea().width - 24 : HelpBoxWidth - 16;
+}
+
+// Where the rows stand: the main screen's help box, or the help box of a panel at its text area.
+struct HelpRowsPlace {
+    bool panel = false;
+    ScreenRect area{};
+    bool operator==(const HelpRowsPlace& o) const {
+        return panel == o.panel && (!panel || (area.x == o.area.x && area.y == o.area.y && area.width == o.area.width &&
+                                               area.height == o.area.height));
+    }
+};
+HelpRowsPlace CurrentPlace() { return {ScreenPanelActive != 0, ScreenPanelActive ? GetPanelTextArea() : ScreenRect{}}; }
+
+// What the callers last wrote on the lower row of the main screen and of the panel open now (a
+// new panel's rows are free), and the upper row's text when it runs on into that free row, with
+// the place it was written at.
+std::string MainLowerRowText, PanelLowerRowText;
+HelpRowsPlace PanelLowerRowPlace;
+std::string RunningOnText;
+FontRecord* RunningOnRecord = nullptr;
+HelpRowsPlace RunningOnPlace;
+
+std::string& LowerRowText() {
+    if (!ScreenPanelActive) return MainLowerRowText;
+    if (!(PanelLowerRowPlace == CurrentPlace())) {
+        PanelLowerRowPlace = CurrentPlace();
+        PanelLowerRowText.clear();
+    }
+    return PanelLowerRowText;
+}
+
+void DrawHelpRow(const char* copy, FontRecord& record, uint8_t noPresent, int32_t lineOffset);
+
+}  // namespace
+
+void ForgetHelpRows() {
+    MainLowerRowText.clear();
+    PanelLowerRowText.clear();
+    PanelLowerRowPlace = HelpRowsPlace{};
+    RunningOnText.clear();
+    RunningOnRecord = nullptr;
+}
+
 void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32_t lineOffset) {
     // The working copy: as much of the text as the line's buffer holds, in whole characters.
     char copy[HelpLineTextBytes + 1];
     CopyUtf8Clipped(copy, sizeof copy, text ? text : "");
+    // A text that ran on where the rows stood before (a panel since closed) is no longer shown.
+    if (!RunningOnText.empty() && !(RunningOnPlace == CurrentPlace())) RunningOnText.clear();
+    if (lineOffset == HelpLineLower) {
+        LowerRowText() = copy;
+        // Clearing the free row keeps the upper row's rest on it; a text of its own takes the row
+        // back, the upper row's text then fitted to its own row.
+        if (!RunningOnText.empty() && copy[0] == '\0') return;
+        if (!RunningOnText.empty()) {
+            const std::string upper = RunningOnText;
+            RunningOnText.clear();
+            DrawHelpRow(upper.c_str(), *RunningOnRecord, noPresent, HelpLineUpper);
+        }
+    } else if (lineOffset == HelpLineUpper) {
+        const bool ranOn = !RunningOnText.empty();
+        RunningOnText.clear();
+        // A text the row's own face does not hold takes the lower row too while it is free, rather
+        // than step its face down or be cut: its first words on this row, the rest below.
+        const CFontRecordFaces faces(record);
+        const int32_t width = StripWidth() - 2;
+        if (LowerRowText().empty() && width > 0 && faces.InkWidth(copy, 0) > width) {
+            const std::vector<std::string> lines =
+                WrapToWidth(copy, width, [&faces](const std::string& t) { return faces.InkWidth(t, 0); });
+            if (lines.size() >= 2) {
+                std::string rest;
+                for (size_t i = 1; i < lines.size(); ++i) rest += (i > 1 ? " " : "") + lines[i];
+                RunningOnText = copy;
+                RunningOnRecord = &record;
+                RunningOnPlace = CurrentPlace();
+                DrawHelpRow(lines[0].c_str(), record, noPresent, HelpLineUpper);
+                DrawHelpRow(rest.c_str(), record, noPresent, HelpLineLower);
+                return;
+            }
+        }
+        if (ranOn) DrawHelpRow("", record, noPresent, HelpLineLower);
+    }
+    DrawHelpRow(copy, record, noPresent, lineOffset);
+}
 
+namespace {
+
+void DrawHelpRow(const char* copy, FontRecord& record, uint8_t noPresent, int32_t lineOffset) {
     int32_t areaLeft, areaWidth, y, stripLeft, stripWidth;
     // A panel screen the window was laid out anew under is about to end: its lines would stand at
     // its old place over the screen drawn at the new size, so they go to the window's help box.
@@ -100,5 +189,7 @@ void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32
     }
     if (!noPresent) PresentRect(stripLeft, y - 1, stripWidth, stripHeight);
 }
+
+}  // namespace
 
 }  // namespace gfx::screen

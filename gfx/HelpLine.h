@@ -15,6 +15,12 @@ struct FontRecord;
 // where not a character does); with no strip at all nothing is drawn. The upper row's strip ends
 // where the lower row's begins, and a Windows font's text is drawn only inside its row's strip, so
 // neither row ever wipes the other. Presented unless noPresent.
+// An upper row's text that its row's own face does not hold runs on into the lower row while no
+// caller has written that row (its last text was empty): its first words above, the rest below,
+// each fitted to its row. Clearing the lower row then keeps the rest; writing a text there takes
+// the row back and fits the upper text to its own row again.
 void ShowHelpLine(const char* text, FontRecord& record, uint8_t noPresent, int32_t lineOffset);
+// Both rows taken as empty, with nothing running on (a new window's).
+void ForgetHelpRows();
 
 }  // namespace gfx::screen

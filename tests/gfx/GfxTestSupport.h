@@ -14,6 +14,7 @@
 #include "gfx/BitmapFiles.h"
 #include "gfx/Blitting.h"
 #include "gfx/DrawingSurface.h"
+#include "gfx/HelpLine.h"
 #include "gfx/Input.h"
 #include "gfx/ScreenLayout.h"
 #include "gfx/Sheets.h"
@@ -34,6 +35,7 @@ using platform::Rect;
 
 // Every sheet, font, flag and layout input of the toolkit back at its start value.
 inline void ResetToolkitState() {
+    screen::ForgetHelpRows();
     // The commands a loop ended on and kept for a main loop that never ran.
     for (platform::Message kept; screen::TakeCommandKeptForTheWindow(kept);) {
     }

@@ -100,6 +100,13 @@ protected:
         screen::ShowHelpLine(text.c_str(), *row.record, 0, row.offset);
         return placed.empty() ? std::string("<nothing>") : placed.back().text;
     }
+    // What the rows showed of the last text written, row after row (an upper row's text may run on
+    // into the free lower row).
+    std::string Rows() const {
+        std::string out;
+        for (const TextPlaced& p : placed) out += (out.empty() ? "" : " ") + p.text;
+        return out;
+    }
     // The columns the text inked on the strip's rows, {first, last}; {-1, -1} for none.
     std::pair<int32_t, int32_t> InkColumns() const {
         int32_t first = -1, last = -1;
@@ -175,7 +182,9 @@ TEST_F(HelpLineRowTest, UnderThePseudoLanguageARowStaysWithinItsStrip) {
                  {ViewerStatus, pseudo::PseudoText(longHint)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string shown = Write(c.row, c.text);
+        screen::ForgetHelpRows();
+        Write(c.row, c.text);
+        const std::string shown = Rows();
         const std::string whole = AsPlaced(c.text);
         if (shown != whole) {
             ASSERT_GE(shown.size(), 3u) << c.row.what;
@@ -184,8 +193,9 @@ TEST_F(HelpLineRowTest, UnderThePseudoLanguageARowStaysWithinItsStrip) {
                 << c.row.what << ": the text's start";
         }
         ExpectInkInsideTheStrip(c.row.what);
-        // The strip is at most 16 rows high.
-        const Rect band{stripLeft, stripTop, stripWidth, 16};
+        // The strip is at most 16 rows high; an upper row's text that ran on takes the lower one's too.
+        const bool ranOn = placed.size() > 1;
+        const Rect band{stripLeft, stripTop, stripWidth, ranOn ? HelpLineLower - HelpLineUpper + 16 : 16};
         EXPECT_EQ(CountOf(screen::BackBufferBitmap, Px(Blue), screen::BackBufferBitmap.Bounds()) -
                       CountOf(screen::BackBufferBitmap, Px(Blue), band),
                   800 * 600 - band.width * band.height)
@@ -193,6 +203,35 @@ TEST_F(HelpLineRowTest, UnderThePseudoLanguageARowStaysWithinItsStrip) {
     }
     EXPECT_NE(Write(DeploymentHint, pseudo::PseudoText(longHint)).find("..."), std::string::npos)
         << "no face holds three hints on the smallest screen";
+}
+
+// The playback viewer writes its status on the upper row and leaves the lower one free: a status
+// its row's own face does not hold runs on into the lower row whole, rather than be drawn smaller
+// or cut. A text written on the lower row takes it back (the status then fitted to its own row,
+// with "..."), and clearing the lower row while the status runs on keeps its rest.
+TEST_F(HelpLineRowTest, AnUpperTextTooWideForItsRowRunsOnIntoTheFreeLowerRow) {
+    for (const std::string& text : {pseudo::PseudoText(ViewerStatusText()), ViewerStatusText() + " " + ViewerStatusText()}) {
+        SCOPED_TRACE(text);
+        screen::ForgetHelpRows();
+        LayOut(ViewerStatus);
+        const screen::CFontRecordFaces faces(*ViewerStatus.record);
+        ASSERT_GT(faces.InkWidth(text, 0), stripWidth) << "wider than the row's own face holds";
+        Write(ViewerStatus, text);
+        ASSERT_EQ(placed.size(), 2u) << "both rows written";
+        EXPECT_EQ(Rows(), AsPlaced(text)) << "whole over the two rows";
+        EXPECT_EQ(placed[1].y - placed[0].y, HelpLineLower - HelpLineUpper) << "a row apart";
+        placed.clear();
+        screen::ShowHelpLine("", *ViewerStatus.record, 0, HelpLineLower);
+        EXPECT_TRUE(placed.empty()) << "clearing the free row keeps the status's rest";
+        screen::ShowHelpLine("Click here to exit.", *ViewerStatus.record, 0, HelpLineLower);
+        ASSERT_EQ(placed.size(), 2u);
+        // The status back on its own row: its start, cut where the row ends it.
+        EXPECT_EQ(placed[0].text.compare(0, 12, AsPlaced(text), 0, 12), 0) << placed[0].text;
+        EXPECT_NE(placed[0].text.find("..."), std::string::npos) << placed[0].text;
+        EXPECT_EQ(placed[1].y - placed[0].y, HelpLineLower - HelpLineUpper);
+        EXPECT_EQ(placed[1].text, "Click here to exit.");
+        screen::ShowHelpLine("", *ViewerStatus.record, 0, HelpLineLower);
+    }
 }
 
 TEST_F(HelpLineTest, InAPanelTheRowsAreItsHelpBox) {
