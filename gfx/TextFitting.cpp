@@ -81,12 +81,14 @@ FittedText Fit(const std::string& text, ScreenRect box, TextAlign align, const C
         const int32_t count = static_cast<int32_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }));
         y += std::max(0, box.height - (count * (out.inkRows + 1) - 1)) / 2;
     }
+    if ((align == TextAlign::LeftOnLine || align == TextAlign::CentreOnLine) && lines.size() == 1)
+        y += std::max(0, std::min(faces.InkRows(0), box.height) - out.inkRows);
     for (const std::string& line : lines) {
         if (line.empty()) continue;
         FittedLine fitted;
         fitted.text = line;
         fitted.width = faces.InkWidth(line, face);
-        fitted.x = align == TextAlign::Left     ? box.x
+        fitted.x = align == TextAlign::Left || align == TextAlign::LeftOnLine ? box.x
                    : align == TextAlign::Right  ? box.x + box.width - fitted.width
                                                 : box.x + (box.width - fitted.width) / 2;
         fitted.y = y;

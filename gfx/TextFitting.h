@@ -16,8 +16,10 @@
 namespace gfx {
 
 // Across the box; CentreMiddle also stands the lines in the middle of the box's height (a box with
-// room for a second row that a short text does not take).
-enum class TextAlign : int { Left, Centre, Right, CentreMiddle };
+// room for a second row that a short text does not take). LeftOnLine and CentreOnLine stand a
+// line stepped down to a smaller face on the foot its kind's own face would have, so that a
+// heading drawn smaller sits on its neighbours' line rather than higher.
+enum class TextAlign : int { Left, Centre, Right, CentreMiddle, LeftOnLine, CentreOnLine };
 
 // The smallest letters a player reads: the face is never stepped down for a text's width to one
 // whose capitals ink fewer rows than this (the text is cut, or its screen gives it more room,

@@ -236,7 +236,8 @@ void DrawLossRow(int32_t row) {
 }
 
 // The header's headings over their columns, each fitted up to the next; the last, the
-// replacements', centred over its column as the rows' texts are, 108 to each side.
+// replacements', centred over its column as the rows' texts are, 108 to each side. One drawn
+// smaller sits on the line of the others.
 void DrawLossHeadings() {
     const int32_t y = Lo.listY - 14;
     const std::vector<BlankLaidHeading> headings =
@@ -245,14 +246,14 @@ void DrawLossHeadings() {
         const BlankLaidHeading& heading = headings[h];
         if (h + 1 == headings.size() && h > 0) {
             gfx::DrawTextInBox(heading.text.c_str(), gfx::CentredLineBox(Lo.listX + 480, y, 2 * ReplacementsHalf, 15),
-                               FontMedium, 2, gfx::TextAlign::Centre);
+                               FontMedium, 2, gfx::TextAlign::CentreOnLine);
         } else {
             // The heading before the replacements' stops short of that centred box, wherever a
             // longer header puts the replacements' first character.
             const int32_t right =
                 h + 2 == headings.size() ? std::min(heading.right, Lo.listX + 480 - ReplacementsHalf - 2) : heading.right;
             gfx::DrawTextInBox(heading.text.c_str(), gfx::LineBox(heading.left, y, right - heading.left, 15), FontMedium, 2,
-                               gfx::TextAlign::Left);
+                               gfx::TextAlign::LeftOnLine);
         }
     }
 }

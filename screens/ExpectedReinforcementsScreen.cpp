@@ -1,8 +1,6 @@
 // The expected reinforcements screen.
 #include "screens/ExpectedReinforcementsScreen.h"
 
-#include <vector>
-
 #include "core/TextIds.h"
 #include "core/TextTable.h"
 #include "engine/turn/Reinforcements.h"
@@ -44,15 +42,12 @@ void DrawRow(int32_t index) {
 }
 
 // The header's headings over their columns, each fitted up to the next (the last to the panel's
-// frame); a heading wider than that starts earlier, in the room the heading before it leaves.
+// frame), one drawn smaller on the line of the others.
 void DrawHeader(int32_t x, int32_t y) {
     const int32_t frame = Expected.rect.x + Expected.rect.width - 8;
-    const std::vector<BlankLaidHeading> headings =
-        HeadingsTakingTheRoomBefore(HeadingsLaidOutInBlanks(Text(TextId::TurnDateLocationUnitNameUnitInfo), x, frame),
-                                    FontSmall);
-    for (const BlankLaidHeading& heading : headings)
+    for (const BlankLaidHeading& heading : HeadingsLaidOutInBlanks(Text(TextId::TurnDateLocationUnitNameUnitInfo), x, frame))
         gfx::DrawTextInBox(heading.text.c_str(), gfx::LineBox(heading.left, y, heading.right - heading.left, 14), FontSmall,
-                           1, gfx::TextAlign::Left);
+                           1, gfx::TextAlign::LeftOnLine);
 }
 
 void DrawList() {

@@ -99,7 +99,8 @@ void DrawCellText(int32_t index, int32_t cell, const char* text, int32_t style) 
 }
 // The columns' headings, each centred over its cell in the 16 rows above the list. A heading
 // wider than its cell (a longer language's) takes the room its neighbours' inks leave, up to the
-// panel's frame at the ends, before its face steps down; one that fits keeps its cell's centre.
+// panel's frame at the ends, before its face steps down (and then sits on its neighbours' line);
+// one that fits keeps its cell's centre.
 void DrawHeadings(const std::vector<std::pair<int32_t, const char*>>& headings) {
     const int32_t cellWidth = sheet::TextButtonWidth - 2 * CellMargin;
     const size_t n = headings.size();
@@ -133,7 +134,7 @@ void DrawHeadings(const std::vector<std::pair<int32_t, const char*>>& headings) 
             right = left + need;
         }
         gfx::DrawTextInBox(headings[i].second, ScreenRect{left, L.listY - 16, right - left, 16}, FontMedium, 2,
-                           gfx::TextAlign::Centre);
+                           gfx::TextAlign::CentreOnLine);
     }
 }
 bool EntryHasUnit(int32_t index) {

@@ -143,21 +143,6 @@ std::vector<BlankLaidHeading> HeadingsLaidOutInBlanks(const std::string& header,
     return headings;
 }
 
-std::vector<BlankLaidHeading> HeadingsTakingTheRoomBefore(std::vector<BlankLaidHeading> headings, int fontKind) {
-    for (size_t h = 1; h < headings.size(); ++h) {
-        BlankLaidHeading& heading = headings[h];
-        const int32_t need = gfx::TextWidth(heading.text.c_str(), fontKind);
-        if (need <= heading.right - heading.left) continue;
-        BlankLaidHeading& before = headings[h - 1];
-        const int32_t beforeInk = before.left + gfx::TextWidth(before.text.c_str(), fontKind) + 6;
-        const int32_t left = std::max(beforeInk, heading.right - need);
-        if (left >= heading.left) continue;
-        heading.left = left;
-        before.right = std::min(before.right, left - 2);
-    }
-    return headings;
-}
-
 int32_t ButtonUnderCursor(int32_t rowX, int32_t rowY, int32_t count) {
     for (int32_t i = 0; i < count; ++i)
         if (CursorInBox(rowX + ReportButtonStep * i, rowY, ReportButtonSize, ReportButtonSize)) return i;

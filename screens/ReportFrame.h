@@ -158,10 +158,6 @@ struct BlankLaidHeading {
     int32_t right = 0;
 };
 std::vector<BlankLaidHeading> HeadingsLaidOutInBlanks(const std::string& header, int32_t x, int32_t end);
-// The same headings where one wider than its place (a longer language's) starts earlier, in the
-// room the heading before it leaves past its ink in that font (6 to spare), rather than step its
-// face down or be cut while that room stands empty; the one before ends 2 short of it.
-std::vector<BlankLaidHeading> HeadingsTakingTheRoomBefore(std::vector<BlankLaidHeading> headings, int fontKind);
 
 // The button row: n buttons 37 pixels apart from x.
 constexpr int32_t ReportButtonStep = 37;

@@ -309,7 +309,8 @@ TEST_F(ExpectedReinforcementsTest, TheListShowsArrivalsAndWithdrawalsByTurnUnder
                      {"Unit Info", 28 + 480, 632 - 8}};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(header[i].text, headings[i].text);
-        EXPECT_EQ(header[i].args, (Args{headings[i].left, 21, headings[i].right - headings[i].left, 14, FontSmall, 1, 0}));
+        EXPECT_EQ(header[i].args, (Args{headings[i].left, 21, headings[i].right - headings[i].left, 14, FontSmall, 1,
+                                        static_cast<int32_t>(gfx::TextAlign::LeftOnLine)}));
     }
     EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args, (Args{114, 367, 33, 23, 1}));
     EXPECT_EQ(toolkit_.Named("DrawForceFlag")[0].args, (Args{7, 118, 371, 0}));

@@ -498,7 +498,7 @@ TEST_F(ReportScreensTest, AnEmptyLossListOffersNoScrolling) {
     EXPECT_EQ(headings[1].args[0], 18 + 8 * 30);
     EXPECT_EQ(headings[2].text, "Replacements");
     EXPECT_EQ(headings[2].args[0] + headings[2].args[2] / 2, 18 + 480);
-    EXPECT_EQ(headings[2].args[6], static_cast<int32_t>(gfx::TextAlign::Centre));
+    EXPECT_EQ(headings[2].args[6], static_cast<int32_t>(gfx::TextAlign::CentreOnLine));
 
     // A translated header whose last heading falls at character 54 (18 + 432): it is centred over
     // its column as before, and the heading before it stops 2 short of its box (18 + 480 - 108).

@@ -289,6 +289,43 @@ TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageTheInventorysHeadingsAreWholeA
     ExpectTextsFitTheirBoxes("inventory", toolkit_);
 }
 
+// A header's headings stand on one line: one stepped down to a smaller face under the pseudo
+// language (it sat higher, its ink ending rows above its neighbours') ends its ink on the row theirs
+// end on. The expected reinforcements' and the loss report's headers, one text laid out in blanks,
+// and the list reports' headings.
+TEST_F(ScreenTextSweepTest, UnderThePseudoLanguageAHeaderStandsOnOneLine) {
+    const PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+    ASSERT_TRUE(pseudo.InUse());
+    const struct {
+        const char* screen;
+        std::vector<std::string> headings;  // the header's pieces where one text is laid out in blanks
+        std::string header;
+    } cases[] = {
+        {"expected reinforcements", {}, Text(TextId::TurnDateLocationUnitNameUnitInfo)},
+        {"loss report of the defender", {}, Text(TextId::EquipmentEngagedDisabledReplacements)},
+        {"replacement priorities",
+         {Text(TextId::Unit), Text(TextId::Formation), Text(TextId::ReplacementPriority), Text(TextId::Reconstitute)},
+         ""},
+        {"order of battle", {Text(TextId::Unit), Text(TextId::Formation), Text(TextId::Location)}, ""},
+    };
+    for (const auto& c : cases) {
+        for (const Screen& screen : Screens())
+            if (std::string(screen.name) == c.screen) Sweep(screen);
+        std::vector<gfx::DrawnInk> headings;
+        for (const gfx::DrawnInk& ink : toolkit_.inks) {
+            const bool piece = !c.header.empty() && ink.text != c.header && ink.text.size() > 2 &&
+                               c.header.find(ink.text) != std::string::npos && ink.ink.y < toolkit_.inks.front().ink.y + 60;
+            const bool named = std::find(c.headings.begin(), c.headings.end(), ink.text) != c.headings.end();
+            if (piece || named) headings.push_back(ink);
+        }
+        ASSERT_GE(headings.size(), 3u) << c.screen << ": its headings drawn";
+        for (const gfx::DrawnInk& h : headings)
+            EXPECT_EQ(h.ink.y + h.ink.height, headings.front().ink.y + headings.front().ink.height)
+                << c.screen << ": " << Described(h) << " at " << Spelled(h.ink) << " beside " << Described(headings.front())
+                << " at " << Spelled(headings.front().ink);
+    }
+}
+
 // The sweep's check of a cut text: sound when it ends in "..." with whole characters and every
 // figure whole on one of its lines; a fault named otherwise.
 TEST(SweepCheckTest, ACutTextKeepsWholeCharactersAndItsFigures) {
