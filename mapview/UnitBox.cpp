@@ -195,10 +195,11 @@ void DrawUnitBox(uint32_t unit) {
     const int force = UnitForce(unit) & 1;
     char forceName[ForceNameBytes + 1];
     CopyName(forceName, ForceRecords[force].name, ForceNameBytes);
+    // The stack is walked once a drawing: a broken one is told once.
+    uint32_t stack[StackLimit];
+    const int32_t stackCount = StackOfBox(unit, stack);
     auto drawStack = [&] {
-        uint32_t stack[StackLimit];
-        const int32_t n = StackOfBox(unit, stack);
-        for (int32_t k = 0; k < n; ++k) {
+        for (int32_t k = 0; k < stackCount; ++k) {
             const ScreenPoint at = UnitBoxCounterAt(k);
             DrawUnitCounter(stack[k], at.x, at.y, CounterStyleMap);
         }
@@ -230,13 +231,11 @@ void DrawUnitBox(uint32_t unit) {
     // frame for the other force, which has none).
     const bool own = force == CurrentForce || AppMode != ModeGame;
     const int32_t valueLeft = icons.x + 16;
-    uint32_t shown[StackLimit];
-    const int32_t shownCount = StackOfBox(unit, shown);
     const int32_t counterSize = UnitCounterWidth();
     auto value = [&](int32_t y) {
         const ScreenRect row = gfx::LineBox(valueLeft, y, 0, 16);
         int32_t right = own ? UnitBoxTransportColumn().x - 2 : box.x + box.width - 6;
-        for (int32_t k = 0; k < shownCount; ++k) {
+        for (int32_t k = 0; k < stackCount; ++k) {
             const ScreenPoint at = UnitBoxCounterAt(k);
             if (at.y < row.y + row.height && at.y + counterSize > row.y) right = std::min(right, at.x - 2);
         }

@@ -230,18 +230,26 @@ TEST_F(ScreenFrameTest, TheUnitBoxsValuesKeepClearOfTheCounters) {
     AppMode = ModeDeploymentEditor;
     const uint32_t u = AddUnit("force=0 type=10 at=4,2 rifles=900 tanks=300 mortars=200");
     mapview::DrawUnitBox(u);
+    // The counters' pictures: a value's ink meets none of them (a row no counter reaches into
+    // may run on under the counters' column).
+    std::vector<ScreenRect> counters;
     int32_t counterLeft = INT32_MAX;
     for (const gfx::ToolkitCall& c : toolkit_.Named("DrawMaskedSprite"))
-        if (c.args[4] >= gfx::SheetUnitIcons0 && c.args[4] < gfx::SheetSmallUnitIcons0 + 110)
+        if (c.args[4] >= gfx::SheetUnitIcons0 && c.args[4] < gfx::SheetSmallUnitIcons0 + 110) {
+            counters.push_back({c.args[2], c.args[3], c.args[0], c.args[1]});
             counterLeft = std::min(counterLeft, c.args[2]);
-    ASSERT_LT(counterLeft, INT32_MAX);
+        }
+    ASSERT_FALSE(counters.empty());
     const auto values = Values();
     ASSERT_EQ(values.size(), 3u);
     EXPECT_GE(values[0].text.size(), 5u) << values[0].text;  // the attack line is long
     int checked = 0;
     for (const gfx::DrawnInk& ink : toolkit_.inks)
         if (ink.ink.x < counterLeft && ink.ink.y < values[2].args[1] + 16) {
-            EXPECT_LT(ink.ink.x + ink.ink.width, counterLeft) << ink.line;
+            for (const ScreenRect& c : counters)
+                EXPECT_FALSE(ink.ink.x < c.x + c.width && c.x < ink.ink.x + ink.ink.width && ink.ink.y < c.y + c.height &&
+                             c.y < ink.ink.y + ink.ink.height)
+                    << ink.line << " meets the counter at " << c.x << "," << c.y;
             ++checked;
         }
     EXPECT_EQ(checked, 3);
