@@ -21,9 +21,14 @@ namespace gfx::screen {
 
 namespace {
 
+// Whether the rows are a panel screen's: one the window was laid out anew under is about to end,
+// and its lines would stand at its old place over the screen drawn at the new size, so they go to
+// the window's help box.
+bool InPanel() { return ScreenPanelActive && PanelTextAreaStands(); }
+
 // The strip of the help box's rows: 8 pixels in from the help box on each side (12 in a panel's).
 int32_t StripWidth() {
-    return ScreenPanelActive ? GetPanelTextArea().width - 24 : HelpBoxWidth - 16;
+    return InPanel() ? GetPanelTextArea().width - 24 : HelpBoxWidth - 16;
 }
 
 // Where the rows stand: the main screen's help box, or the help box of a panel at its text area.
@@ -35,7 +40,7 @@ struct HelpRowsPlace {
                                                area.height == o.area.height));
     }
 };
-HelpRowsPlace CurrentPlace() { return {ScreenPanelActive != 0, ScreenPanelActive ? GetPanelTextArea() : ScreenRect{}}; }
+HelpRowsPlace CurrentPlace() { return {InPanel(), InPanel() ? GetPanelTextArea() : ScreenRect{}}; }
 
 // What the callers last wrote on the lower row of the main screen and of the panel open now (a
 // new panel's rows are free), and the upper row's text when it runs on into that free row, with
@@ -47,7 +52,7 @@ FontRecord* RunningOnRecord = nullptr;
 HelpRowsPlace RunningOnPlace;
 
 std::string& LowerRowText() {
-    if (!ScreenPanelActive) return MainLowerRowText;
+    if (!InPanel()) return MainLowerRowText;
     if (!(PanelLowerRowPlace == CurrentPlace())) {
         PanelLowerRowPlace = CurrentPlace();
         PanelLowerRowText.clear();
@@ -113,9 +118,7 @@ namespace {
 
 void DrawHelpRow(const char* copy, FontRecord& record, uint8_t noPresent, int32_t lineOffset) {
     int32_t areaLeft, areaWidth, y, stripLeft, stripWidth;
-    // A panel screen the window was laid out anew under is about to end: its lines would stand at
-    // its old place over the screen drawn at the new size, so they go to the window's help box.
-    if (ScreenPanelActive && PanelTextAreaStands()) {
+    if (InPanel()) {
         const ScreenRect panel = GetPanelTextArea();
         areaLeft = panel.x;
         areaWidth = panel.width;
