@@ -6,6 +6,9 @@
 #include "core/TextTable.h"
 
 #include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/turn/WeatherBriefing.h"
 #include "gfx/SheetLayout.h"
@@ -27,6 +30,12 @@ const char* const SettingActions[4] = {
     Text(TextId::ClickHereToSetScenarioHexScale), Text(TextId::ClickHereToSetScenarioClimateArea),
     Text(TextId::ClickHereToSetScenarioPrecipitation), Text(TextId::ClickHereToSetScenarioStartingTemperature)};
 const char* const ZoneLabels[3] = {Text(TextId::Precipitation), Text(TextId::Temperature), Text(TextId::Visibility)};
+// The screen's buttons are one set: the four setting rows and the zones' rows read in one face.
+std::vector<std::string> ButtonLabels() {
+    std::vector<std::string> labels(std::begin(SettingLabels), std::end(SettingLabels));
+    labels.insert(labels.end(), std::begin(ZoneLabels), std::end(ZoneLabels));
+    return labels;
+}
 const char* const ZoneActions[3] = {Text(TextId::ClickHereToChangeZonePrecipitation), Text(TextId::ClickHereToChangeZoneTemperature),
                                     Text(TextId::ClickHereToChangeZoneVisibility)};
 
@@ -129,7 +138,7 @@ void DrawEnvironmentSettingRow(int row, bool drawOnly) {
     const ScreenRect b = EnvironmentSettingButton(row);
     const ScreenRect word{b.x + ButtonWidth, b.y, 200, RowHeight};
     gfx::ClearRectToBackground(word);
-    gfx::DrawTextButton(b.x, b.y, SettingLabels[row], 0);
+    gfx::DrawTextButtonOfSet(b.x, b.y, ButtonWidth, SettingLabels[row], 0, ButtonLabels());
     gfx::DrawTextAt(SettingWord(row), word.x + 8, word.y + 4, FontSmall, 0);
     if (!drawOnly) gfx::PresentRect({b.x, b.y, ButtonWidth + word.width, RowHeight});
 }
@@ -142,7 +151,7 @@ void DrawZoneWeatherPanel(int zone, bool drawOnly) {
     if (IsWeatherZoneInUse(zone))
         for (int row = 0; row < 3; ++row) {
             const ScreenRect b = ZoneWeatherButton(zone, row);
-            gfx::DrawTextButton(b.x, b.y, ZoneLabels[row], 0);
+            gfx::DrawTextButtonOfSet(b.x, b.y, ButtonWidth, ZoneLabels[row], 0, ButtonLabels());
             // Centred 100 right of the button; a word wider than that column (a longer language's)
             // takes the empty panel up to its frame before its face steps down, as near that
             // centre as its width lets it stand.

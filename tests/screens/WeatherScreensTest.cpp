@@ -171,13 +171,35 @@ TEST_F(WeatherScreensTest, SetEnvironmentShowsUnusedZonesAndWrapsItsValues) {
     EXPECT_EQ(titles[1], "Weather Zone 2 (not used)");
     EXPECT_EQ(titles[2], "Weather Zone 3 (not used)");
     // Four setting rows and the three rows of the zone in use.
-    const auto buttons = toolkit_.Named("DrawTextButton");
+    const auto buttons = toolkit_.Named("DrawTextButtonOfSet");
     ASSERT_GE(buttons.size(), 7u);
     EXPECT_EQ(buttons[0].text, "Map Scale");
-    EXPECT_EQ(buttons[0].args, (Args{148, 31, 0}));
+    EXPECT_EQ(buttons[0].args, (Args{148, 31, 136, 0}));
     EXPECT_EQ(buttons[4].text, "Precipitation");
-    EXPECT_EQ(buttons[4].args, (Args{34, 119, 0}));
+    EXPECT_EQ(buttons[4].args, (Args{34, 119, 136, 0}));
     EXPECT_EQ(Headless().sounds.size(), 2u);
+}
+
+// The screen's buttons are one set: a label that needs a smaller face takes every label of the
+// setting rows and the zone rows down with it, so that no button reads larger than its neighbours.
+TEST_F(WeatherScreensTest, SetEnvironmentsButtonsShareOneFace) {
+    Environment.climateArea = 0;
+    SetUpWeatherZones();
+    const int id = TextId::Precipitation;
+    CopyUtf8Clipped(TextTable[id], TextSlotBytes, "Niederschlagswahrscheinlichkeit");
+    Escape();
+    provider_->OpenSetEnvironment();
+    CopyUtf8Clipped(TextTable[id], TextSlotBytes, EnglishDefault(id));
+
+    std::vector<std::string> labels;
+    std::vector<int32_t> rows;
+    for (const gfx::DrawnInk& ink : toolkit_.inks)
+        if (ink.box.width == 136 && ink.box.height == 17) {
+            labels.push_back(ink.text);
+            rows.push_back(ink.letterRows);
+        }
+    ASSERT_GE(labels.size(), 7u) << "four setting rows and a zone's three";
+    for (size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(rows[i], rows[0]) << labels[i] << " beside " << labels[0];
 }
 
 TEST_F(WeatherScreensTest, AChangedSettingSetsTheZonesUpAgain) {
