@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ProgramDialogs.h"
 #include "editors/EditorLoop.h"
@@ -26,11 +27,14 @@ int32_t Py(int32_t units) { return units * kUnitY / 8; }
 
 DialogTemplate g_template;
 
-void DrawDialogButton(const ScreenRect& r, const char* label, bool focused, bool pressed) {
+// OK and CANCEL are one set: both labels in the face the longer needs, each in the middle of its
+// button.
+void DrawDialogButton(const BriefingDialogLayout& l, bool ok, bool focused, bool pressed) {
+    const ScreenRect& r = ok ? l.ok : l.cancel;
     gfx::DrawFramedBox(r, pressed ? 0 : 1);
     // The label fitted inside the frame (4 wide).
-    gfx::DrawTextInBox(label, ScreenRect{r.x + 4, r.y + 4, r.width - 8, r.height - 8}, FontMedium, 0,
-                       gfx::TextAlign::Centre);
+    gfx::DrawLabelOfSet(ok ? l.okLabel : l.cancelLabel, ScreenRect{r.x + 4, r.y + 4, r.width - 8, r.height - 8},
+                        FontMedium, 0, {l.okLabel, l.cancelLabel});
     if (focused) {
         const int32_t x0 = r.x + 3, y0 = r.y + 3, x1 = r.x + r.width - 4, y1 = r.y + r.height - 4;
         gfx::DrawLine(x0, y0, x1, y0, 1, kFocusColour);
@@ -104,8 +108,8 @@ int32_t RunBriefingTextDialog(int32_t which) {
     int focus = 0;  // the field, OK, CANCEL
     auto drawAll = [&] {
         edit.Draw(focus == 0);
-        DrawDialogButton(l.ok, l.okLabel, focus == 1, false);
-        DrawDialogButton(l.cancel, l.cancelLabel, focus == 2, false);
+        DrawDialogButton(l, true, focus == 1, false);
+        DrawDialogButton(l, false, focus == 2, false);
     };
     drawAll();
     gfx::PresentRect(l.box);
@@ -177,7 +181,7 @@ int32_t RunBriefingTextDialog(int32_t which) {
             } else if (Inside(l.ok, p) || Inside(l.cancel, p)) {
                 const bool ok = Inside(l.ok, p);
                 PlayUiSound("click");
-                DrawDialogButton(ok ? l.ok : l.cancel, ok ? l.okLabel : l.cancelLabel, true, true);
+                DrawDialogButton(l, ok, true, true);
                 WaitMouseButtonsUp();
                 Answer(ok ? 1 : 2);
             } else {

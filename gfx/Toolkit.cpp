@@ -114,13 +114,17 @@ int32_t FramedPanelWidth(const char* title, int32_t width, int32_t maxWidth) {
     return std::min(std::max(forTitle, std::min(width, maxWidth)), maxWidth);
 }
 
-int32_t SharedLabelFace(const std::vector<std::string>& labels, int32_t faceWidth, const CFaceMeasure& faces) {
+int32_t SharedFaceInBox(const std::vector<std::string>& labels, ScreenRect box, const CFaceMeasure& faces) {
     int32_t shared = 0;
     for (const std::string& label : labels) {
         if (label.empty()) continue;
-        shared = std::max(shared, FitTextToBox(label, TextButtonLabelBox(0, 0, faceWidth), TextAlign::Centre, faces).face);
+        shared = std::max(shared, FitTextToBox(label, box, TextAlign::Centre, faces).face);
     }
     return shared;
+}
+
+int32_t SharedLabelFace(const std::vector<std::string>& labels, int32_t faceWidth, const CFaceMeasure& faces) {
+    return SharedFaceInBox(labels, TextButtonLabelBox(0, 0, faceWidth), faces);
 }
 
 FittedText FitLabelOfSet(const std::string& text, ScreenRect box, int32_t face, const CFaceMeasure& faces) {

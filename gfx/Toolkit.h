@@ -125,6 +125,11 @@ public:
     // which every label of the set fits (SharedLabelFace); not presented.
     virtual void DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const char* text, int32_t state,
                                      const std::vector<std::string>& labels) = 0;
+    // The label of one of a set of buttons whose label boxes are one size (a dialog's push buttons):
+    // in the face in which every label of the set fits such a box (SharedFaceInBox), in the middle
+    // of the box's height; not presented.
+    virtual void DrawLabelOfSet(const char* text, ScreenRect box, int fontKind, int style,
+                                const std::vector<std::string>& labels) = 0;
     virtual void DrawMapOptionButton(MapOptionButton button, int32_t state) = 0;
     // The side panel's dial in one of its states 0..5 (other states draw nothing).
     virtual void DrawPanelIndicator(int32_t state, int32_t committedTenths, bool noPresent) = 0;
@@ -274,6 +279,10 @@ inline void DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const c
                                 const std::vector<std::string>& labels) {
     Toolkit().DrawTextButtonOfSet(x, y, faceWidth, text, state, labels);
 }
+inline void DrawLabelOfSet(const char* text, ScreenRect box, int fontKind, int style,
+                           const std::vector<std::string>& labels) {
+    Toolkit().DrawLabelOfSet(text, box, fontKind, style, labels);
+}
 // One face of another measure: a text fitted in it keeps that face, and is cut where it does not
 // fit (the face a set of labels shares).
 class COneFace : public CFaceMeasure {
@@ -289,6 +298,9 @@ private:
     const CFaceMeasure& faces_;
     int32_t face_;
 };
+// The face the labels of a set share, each in a box of that size: the largest in which each fits
+// whole, or the smallest face where one fits in none.
+int32_t SharedFaceInBox(const std::vector<std::string>& labels, ScreenRect box, const CFaceMeasure& faces);
 // The face the labels of a set of text buttons faceWidth wide share: the largest in which each
 // fits its button's label box whole, or the smallest face where one fits in none.
 int32_t SharedLabelFace(const std::vector<std::string>& labels, int32_t faceWidth, const CFaceMeasure& faces);

@@ -140,6 +140,17 @@ void CWindowToolkit::DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth
     for (const FittedLine& line : fitted.lines) screen::DrawTextAt(record, line.text.c_str(), 0, line.x, line.y - top);
 }
 
+void CWindowToolkit::DrawLabelOfSet(const char* text, ScreenRect box, int fontKind, int style,
+                                    const std::vector<std::string>& labels) {
+    if (!text || !*text) return;
+    const screen::CFontRecordFaces faces(Record(fontKind));
+    const int32_t face = SharedFaceInBox(labels, ScreenRect{0, 0, box.width, box.height}, faces);
+    const FittedText fitted = FitLabelOfSet(text, box, face, faces);
+    screen::FontRecord& record = faces.Face(face);
+    const int32_t top = faces.InkTop(face);
+    for (const FittedLine& line : fitted.lines) screen::DrawTextAt(record, line.text.c_str(), style, line.x, line.y - top);
+}
+
 void CWindowToolkit::DrawMapOptionButton(MapOptionButton button, int32_t state) {
     using screen::ViewOption;
     ViewOption option = ViewOption::Grid;

@@ -44,6 +44,8 @@ public:
     // outside the sheet's faces draws the normal face.
     void DrawTextButton(int32_t x, int32_t y, const char* text, int32_t state) override;
     int32_t TextButtonSetWidth(const std::vector<std::string>& labels, int32_t room) override;
+    void DrawLabelOfSet(const char* text, ScreenRect box, int fontKind, int style,
+                        const std::vector<std::string>& labels) override;
     void DrawTextButtonOfSet(int32_t x, int32_t y, int32_t faceWidth, const char* text, int32_t state,
                              const std::vector<std::string>& labels) override;
     // The option's button showing value state.

@@ -196,6 +196,18 @@ void CRecordingToolkit::DrawTextInBox(const char* text, ScreenRect box, int font
         Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &box, Letters(faces, fitted.face, t, &box));
     }
 }
+void CRecordingToolkit::DrawLabelOfSet(const char* text, ScreenRect box, int fontKind, int style,
+                                       const std::vector<std::string>& labels) {
+    Record("DrawLabelOfSet", text, {box.x, box.y, box.width, box.height, fontKind, style});
+    const std::string t = text ? text : "";
+    const CModelFaces faces(fontKind);
+    const int32_t face = SharedFaceInBox(labels, ScreenRect{0, 0, box.width, box.height}, faces);
+    const FittedText fitted = FitLabelOfSet(t, box, face, faces);
+    for (const FittedLine& line : fitted.lines) {
+        Record("DrawFittedLine", line.text.c_str(), {line.x, line.y, face});
+        Ink(t, line.text, ScreenRect{line.x, line.y, line.width, fitted.inkRows}, &box, Letters(faces, face, t, &box));
+    }
+}
 int32_t CRecordingToolkit::TextWidth(const char* text, int) { return EightPixelWidth(text); }
 int32_t CRecordingToolkit::Utf8TextExtent(const char* text) { return EightPixelWidth(text); }
 

@@ -85,6 +85,8 @@ public:
     int32_t TextWidth(const char* text, int fontKind) override;
     int32_t Utf8TextExtent(const char* text) override;
     void DrawTextInBox(const char* text, ScreenRect box, int fontKind, int style, TextAlign align) override;
+    void DrawLabelOfSet(const char* text, ScreenRect box, int fontKind, int style,
+                        const std::vector<std::string>& labels) override;
 
     ScreenRect LabelWithHelp(const char* title, int32_t width, int32_t height, bool moveCursor,
                              bool saveScreen) override;

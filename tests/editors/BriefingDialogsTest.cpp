@@ -11,6 +11,7 @@
 #include "platform/sdl/Keys.h"
 #include "state/BriefingTexts.h"
 #include "tests/editors/EditorScreenKit.h"
+#include "tests/kit/PseudoSweep.h"
 
 namespace {
 
@@ -45,14 +46,42 @@ TEST_F(BriefingDialogsTest, LaidOutFromItsTemplate) {
     EXPECT_EQ(panel[0].args, (Args{325, 186, 0, 1}));
     EXPECT_EQ(toolkit_.Named("DrawFramedBox")[0].args, (Args{165, 156, 301, 105, 1}));
     // Each label fitted inside its button's frame.
-    const auto labels = toolkit_.Named("DrawTextInBox");
-    const int32_t centre = static_cast<int32_t>(gfx::TextAlign::Centre);
+    const auto labels = toolkit_.Named("DrawLabelOfSet");
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0].text, "OK");
-    EXPECT_EQ(labels[0].args, (Args{218, 277, 79, 16, FontMedium, 0, centre}));
+    EXPECT_EQ(labels[0].args, (Args{218, 277, 79, 16, FontMedium, 0}));
     EXPECT_EQ(labels[1].text, "CANCEL");
-    EXPECT_EQ(labels[1].args, (Args{333, 277, 79, 16, FontMedium, 0, centre}));
+    EXPECT_EQ(labels[1].args, (Args{333, 277, 79, 16, FontMedium, 0}));
     EXPECT_EQ(toolkit_.calls.back().name, "PresentAll");
+}
+
+// OK and CANCEL are one set: under the pseudo language, whose CANCEL needs a smaller face than its
+// OK, both labels are read in one face, each on the same middle line of its button (a lone label
+// stepped down stood at its box's top, beside the other in the larger face).
+TEST_F(BriefingDialogsTest, UnderThePseudoLanguageOkAndCancelShareOneFaceInTheMiddleOfTheirButtons) {
+    const pseudosweep::PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+    ASSERT_TRUE(pseudo.InUse());
+    for (int32_t which = 0; which < BriefingTextCount; ++which) {
+        SCOPED_TRACE(which);
+        pseudosweep::ForgetShown(toolkit_);
+        Char(27);
+        RunBriefingTextDialog(which);
+        const BriefingDialogLayout l = LayOutBriefingDialog(which);
+        std::vector<gfx::DrawnInk> ok, cancel;
+        for (const gfx::DrawnInk& ink : toolkit_.inks) {
+            auto inside = [&ink](const ScreenRect& r) {
+                return ink.ink.x >= r.x && ink.ink.y >= r.y && ink.ink.x + ink.ink.width <= r.x + r.width &&
+                       ink.ink.y + ink.ink.height <= r.y + r.height;
+            };
+            if (inside(l.ok)) ok.push_back(ink);
+            if (inside(l.cancel)) cancel.push_back(ink);
+        }
+        ASSERT_EQ(ok.size(), 1u);
+        ASSERT_EQ(cancel.size(), 1u);
+        EXPECT_NE(ok[0].text, "OK") << "the labels are the pseudo language's";
+        EXPECT_EQ(ok[0].letterRows, cancel[0].letterRows) << ok[0].line << " beside " << cancel[0].line;
+        EXPECT_EQ(ok[0].ink.y - l.ok.y, cancel[0].ink.y - l.cancel.y) << ok[0].line << " beside " << cancel[0].line;
+    }
 }
 
 TEST_F(BriefingDialogsTest, CancelKeepsTheDefaultOfAnEmptyText) {
