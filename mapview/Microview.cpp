@@ -16,7 +16,9 @@
 #include "gfx/ScreenLayout.h"
 #include "gfx/TerrainSheetLayout.h"
 #include "gfx/Toolkit.h"
+#include "engine/mapclicks/DeploymentClicks.h"
 #include "mapview/MapRedraw.h"
+#include "mapview/ScreenFrame.h"
 #include "mapview/UnitCounters.h"
 #include "mapview/ViewGeometry.h"
 #include "platform/sdl/Keys.h"
@@ -203,6 +205,13 @@ void DrawMicroview() {
     DrawMicroviewCropCircles();
     ViewportSaved = false;
     DrawMicroviewViewport();
+    // On a screen too short for both (the start size), the box reaches up over the deployment
+    // editor's mode button: the button, the player's one way to change the mode by a click, is
+    // drawn again over the box's top whenever the box is drawn, as its own click draws it.
+    if (AppMode == ModeDeploymentEditor) {
+        const ScreenRect b = DeploymentModeButton();
+        if (b.y + b.height + 2 > p.y && p.y + p.height > b.y - 2) ::DrawDeploymentPanel();
+    }
 }
 
 void RedrawMicroviewAndPresent() {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
@@ -447,6 +449,43 @@ TEST_F(MapClicksScreenTest, TheDeploymentModeButtonStepsBothWays) {
     MouseAt(screen::ControlPanelX + 13 + 100, screen::ControlPanelY + 74 + 18);  // just below it
     mapview::HandleGameScreenClick(false);
     EXPECT_EQ(DeploymentMode, 6);
+}
+
+// At the start size the microview's box reaches up over the mode button's row; at 1152 x 864 it
+// stands well below it. At either size the control panel, and a redraw of the microview alone,
+// leave the button drawn over whatever box was drawn where it stands, so that a player sees it
+// (it stood hidden under the microview until it was first clicked).
+TEST_F(MapClicksScreenTest, TheDeploymentModeButtonStandsOverTheMicroviewAtEverySize) {
+    AppMode = ModeDeploymentEditor;
+    for (const auto& [width, height, covered] : {std::tuple{632, 434, true}, std::tuple{1152, 864, false}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        mapviewtest::LayOutWorkArea(width, height, 0);
+        const ScreenRect button = mapview::DeploymentModeButton();
+        const ScreenRect box = mapview::MicroviewPanel();
+        EXPECT_EQ(box.y < button.y + button.height, covered) << "the layout this case stands for";
+        for (const auto& draw : {std::function<void()>(mapview::DrawControlPanelButtons),
+                                 std::function<void()>(mapview::RedrawMicroviewAndPresent)}) {
+            toolkit_.calls.clear();
+            draw();
+            // The last drawing that paints over the button's place must be the button itself.
+            int last = -1, lastButton = -1;
+            for (size_t i = 0; i < toolkit_.calls.size(); ++i) {
+                const gfx::ToolkitCall& c = toolkit_.calls[i];
+                if (c.name == "DrawTextButton" && c.args[0] == button.x && c.args[1] == button.y)
+                    lastButton = last = static_cast<int>(i);
+                // A picture or a fill over any of its place (the microview's texture or dark ground).
+                const size_t at = c.name == "DrawTransparent" ? 3 : c.name == "FillSolidRect" ? 0 : c.args.size();
+                if (at + 3 < c.args.size() && c.args[at + 1] < button.y + button.height &&
+                    button.y < c.args[at + 1] + c.args[at + 3] && c.args[at] < button.x + button.width &&
+                    button.x < c.args[at] + c.args[at + 2])
+                    last = static_cast<int>(i);
+            }
+            if (lastButton >= 0 || covered) {
+                EXPECT_EQ(last, lastButton) << "the button drawn last where it stands";
+            }
+        }
+        EXPECT_GE(toolkit_.Count("DrawTextButton"), covered ? 1 : 0);
+    }
 }
 
 // The palette scrolls a row at a time (a page with the right button), never past its last rows
