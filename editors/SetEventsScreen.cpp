@@ -2,6 +2,8 @@
 #include "editors/SetEventsScreen.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/TextHelpers.h"
 #include "core/TextIds.h"
@@ -111,10 +113,14 @@ void DrawEventListPanel(int32_t event, bool drawOnly) {
     // The title fitted between the frame (4 wide) and the first row of fields.
     gfx::DrawTextInBox(title, ScreenRect{p.x + kFrame, p.y + kFrame, p.width - 2 * kFrame, kFieldsTop - kFrame},
                        FontSmall, 0, gfx::TextAlign::Centre);
+    // The fields of a panel are one set: its rows and columns read in the face the longest needs.
+    std::vector<std::string> fields;
+    for (int f = 0; f < EventNewsField; ++f)
+        if (IsEventFieldShown(event, f)) fields.push_back(EventFieldText(event, f).c_str());
     for (int f = 0; f < EventNewsField; ++f) {
         if (!IsEventFieldShown(event, f)) continue;
         const ScreenRect r = EventFieldRect(k, f);
-        gfx::DrawTextButton(r.x, r.y, EventFieldText(event, f).c_str(), 0);
+        gfx::DrawTextButtonOfSet(r.x, r.y, EventFieldWidth, EventFieldText(event, f).c_str(), 0, fields);
     }
     if (IsEventFieldShown(event, EventNewsField)) {
         const ScreenRect r = EventFieldRect(k, EventNewsField);

@@ -16,6 +16,7 @@
 #include "engine/turn/EventTriggers.h"
 #include "state/EventTable.h"
 #include "tests/editors/EditorScreenKit.h"
+#include "tests/kit/PseudoSweep.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
     }
     std::vector<std::string> ButtonTextsAt(int32_t y) const {
         std::vector<std::string> out;
-        for (const auto& c : toolkit_.Named("DrawTextButton"))
+        for (const auto& c : toolkit_.Named("DrawTextButtonOfSet"))
             if (c.args[1] == y) out.push_back(c.text);
         return out;
     }
@@ -110,24 +111,47 @@ TEST_F(SetEventsScreenTest, LaidOutAsWorkedOutByHand) {
 
     // Row 0: trigger and effect (the link is not used); row 1: turn, range, probability; row 2:
     // only the value.
-    const auto fields = toolkit_.Named("DrawTextButton");
+    const auto fields = toolkit_.Named("DrawTextButtonOfSet");
     ASSERT_GE(fields.size(), 6u);
     EXPECT_EQ(fields[0].text, "Turn");
-    EXPECT_EQ(fields[0].args, (Args{112, 51, 0}));
+    EXPECT_EQ(fields[0].args, (Args{112, 51, 136, 0}));
     EXPECT_EQ(fields[1].text, "Victory 1+");
-    EXPECT_EQ(fields[1].args, (Args{248, 51, 0}));
+    EXPECT_EQ(fields[1].args, (Args{248, 51, 136, 0}));
     EXPECT_EQ(fields[2].text, "Turn 5");
-    EXPECT_EQ(fields[2].args, (Args{112, 68, 0}));
-    EXPECT_EQ(fields[3].args, (Args{248, 68, 0}));
+    EXPECT_EQ(fields[2].args, (Args{112, 68, 136, 0}));
+    EXPECT_EQ(fields[3].args, (Args{248, 68, 136, 0}));
     EXPECT_EQ(fields[4].text, "60% Probability");
-    EXPECT_EQ(fields[4].args, (Args{384, 68, 0}));
-    EXPECT_EQ(fields[5].args, (Args{384, 85, 0}));
+    EXPECT_EQ(fields[4].args, (Args{384, 68, 136, 0}));
+    EXPECT_EQ(fields[5].args, (Args{384, 85, 136, 0}));
     EXPECT_EQ(titles[1].text, "Rain at dawn");
     EXPECT_EQ(titles[1].args, (Args{26, 104, 580, 15, FontSmall, 0, centre}));
     // An event not in use shows its two kinds only.
     EXPECT_EQ(ButtonTextsAt(151), (std::vector<std::string>{"No trigger", "No effect"}));
     EXPECT_EQ(Headless().helpLineShown[HelpLineUpper], "Set Events");
     EXPECT_EQ(Headless().helpLineShown[HelpLineLower], "Click here to exit set events.");
+}
+
+// An event's fields are one set: under the pseudo language, where "Turn range = 1" needs a smaller
+// face than its row's "Turn 5" beside it, every field of the panel reads in one face (they stood in
+// three faces side by side).
+TEST_F(SetEventsScreenTest, UnderThePseudoLanguageAPanelsFieldsShareOneFace) {
+    const pseudosweep::PseudoLanguageFile pseudo(VD_PSEUDO_LANG);
+    ASSERT_TRUE(pseudo.InUse());
+    SetEvent(0, 3, 1);  // "Turn", "Victory 1+": turn, range, probability and value
+    EventTable[0].TURN = 4;
+    pseudosweep::ForgetShown(toolkit_);
+    DrawSetEventsScreen();
+    const ScreenRect panel = EventPanelRect(0);
+    std::vector<std::string> lines;
+    std::vector<int32_t> rows;
+    for (const gfx::DrawnInk& ink : toolkit_.inks)
+        if (ink.box.width == EventFieldWidth && ink.box.height == EventFieldHeight && ink.box.y >= panel.y &&
+            ink.box.y < panel.y + panel.height) {
+            lines.push_back(ink.line);
+            rows.push_back(ink.letterRows);
+        }
+    ASSERT_GE(lines.size(), 6u) << "trigger, effect, turn, range, probability and value";
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(rows[i], rows[0]) << lines[i] << " beside " << lines[0];
 }
 
 TEST_F(SetEventsScreenTest, ClicksPromptChooseRememberBeepAndSort) {
