@@ -258,7 +258,12 @@ void DrawObjectiveNumber(int32_t x, int32_t y, int32_t centreX, int32_t centreY)
     if (point >= ObjectivePointCount) return;
     char text[32];
     FormatClipped(text, sizeof text, "%s %d", Text(TextId::Obj), point + 1);
-    gfx::DrawCentredText(text, centreX, centreY - ObjectiveNumberRise, FontSmall);
+    // Held to its own hex's column: the hexes drawn after this one paint over whatever of it
+    // reaches theirs, and a longer translation of the word lost the figure there. Fitted, the word
+    // gives way and the figure stays whole.
+    const int32_t width = std::max(screen::HexColumnStep, 1);
+    gfx::DrawTextInBox(text, gfx::CentredLineBox(centreX, centreY - ObjectiveNumberRise, width, PlaceLabelHeight + gfx::TextInkAbove),
+                       FontSmall, 0, gfx::TextAlign::Centre);
 }
 
 ScreenRect PlaceNameLabelRect(int32_t index) {

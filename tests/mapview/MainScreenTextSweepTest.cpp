@@ -6,6 +6,7 @@
 // must stay inside its box and panel, and no two texts on the screen together may overlap.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 #include "mapview/ScreenFrame.h"
 #include "mapview/ViewGeometry.h"
 #include "services/headless/Headless.h"
+#include "core/TextIds.h"
+#include "core/TextTable.h"
+#include "state/MapLookups.h"
+#include "state/Formations.h"
 #include "state/PlaceNames.h"
 #include "state/ScenarioValues.h"
 #include "state/UnitTable.h"
@@ -105,6 +110,44 @@ protected:
         if (AppMode != ModeScenarioEditor) EXPECT_GT(movementValues, 0) << title << ": the unit box showed a movement value";
     }
 };
+
+// The deployment editor numbers the selected formation's objective points on their hexes. The hexes
+// drawn after a hex paint over whatever of its number reaches into their columns, so the number
+// stays inside its own column with its figure whole, in English and under the pseudo language,
+// whose longer word ran into the next hex and lost the figure there.
+TEST_F(MainScreenTextSweepTest, AnObjectiveNumberStaysInItsHexsColumnWithItsFigure) {
+    for (const bool pseudoLanguage : {false, true}) {
+        SCOPED_TRACE(pseudoLanguage ? "pseudo" : "English");
+        Open("Caddow Gap", ModeDeploymentEditor);
+        std::unique_ptr<PseudoLanguageFile> pseudo;
+        if (pseudoLanguage) pseudo = std::make_unique<PseudoLanguageFile>(VD_PSEUDO_LANG);
+        const std::string word = Text(TextId::Obj);
+        mapviewtest::LayOutWorkArea(632, 434, 0);
+        int numbered = 0;
+        for (int32_t x = 0; x <= MapMaxX; ++x)
+            for (int32_t y = 0; y <= MapMaxY; ++y) {
+                const int point = FindObjectivePoint(CurrentForce, x, y, SelectedFormation);
+                if (point >= ObjectivePointCount) continue;
+                mapview::CenterViewOnHex(x, y);
+                ForgetShown(toolkit_);
+                mapview::DrawScreenFrame();
+                const ScreenPoint s = mapview::HexToScreen(x, y);
+                const int32_t centre = s.x + screen::HexTileWidth / 2;
+                const std::string text = word + " " + std::to_string(point + 1);
+                bool seen = false;
+                for (const gfx::DrawnInk& ink : toolkit_.inks) {
+                    if (ink.text != text || ink.ink.x > centre || ink.ink.x + ink.ink.width < centre) continue;
+                    seen = true;
+                    EXPECT_GE(ink.ink.x, centre - screen::HexColumnStep / 2) << ink.line << " at " << x << "," << y;
+                    EXPECT_LE(ink.ink.x + ink.ink.width, centre + screen::HexColumnStep / 2) << ink.line << " at " << x << "," << y;
+                    EXPECT_NE(ink.line.find(std::to_string(point + 1)), std::string::npos) << ink.line;
+                }
+                EXPECT_TRUE(seen) << text << " at " << x << "," << y;
+                ++numbered;
+            }
+        EXPECT_GT(numbered, 0) << "the selected formation has objective points";
+    }
+}
 
 TEST_F(MainScreenTextSweepTest, InEnglishEveryTextFitsItsBox) {
     for (const Mode& mode : Modes())

@@ -196,7 +196,7 @@ TEST_F(OverlaysTest, APlaceNameGoesUnderTheObjectiveValueOfItsHex) {
 }
 
 // The deployment editor writes the selected formation's objective number ("Obj 1", small font, its
-// top 5 above the middle of the row) on its hex: a place name there goes on the line under it;
+// top 5 above the middle of the row, held to the hex's column) on its hex: a place name there goes on the line under it;
 // where the formation has no point the name stays centred.
 TEST_F(OverlaysTest, InTheDeploymentEditorAPlaceNameGoesUnderTheObjectiveNumber) {
     PlaceNameTable[0] = PlaceName{3, 3, "Varholt"};
@@ -211,10 +211,12 @@ TEST_F(OverlaysTest, InTheDeploymentEditorAPlaceNameGoesUnderTheObjectiveNumber)
     FormationTable[0].tracks[0].points[0] = ObjectivePoint{3, 3, 0};
     toolkit_.calls.clear();
     mapview::DrawObjectiveNumber(3, 3, s.x + 25, s.y + 22);
-    ASSERT_EQ(toolkit_.Count("DrawCentredText"), 1);
-    const auto number = toolkit_.Named("DrawCentredText")[0];
+    // Fitted to its hex's 40-pixel column, on the line whose top is 5 above the row's middle.
+    ASSERT_EQ(toolkit_.Count("DrawTextInBox"), 1);
+    const auto number = toolkit_.Named("DrawTextInBox")[0];
     EXPECT_EQ(number.text, "Obj 1");
-    EXPECT_EQ(number.args, (Args{s.x + 25, s.y + 22 - 5, FontSmall}));
+    EXPECT_EQ(number.args, (Args{s.x + 25 - 20, s.y + 22 - 5 - gfx::TextInkAbove, 40, 10 + gfx::TextInkAbove, FontSmall, 0,
+                                 static_cast<int32_t>(gfx::TextAlign::Centre)}));
     // The name's ink begins where the number's 10-pixel line ends: it is written 2 rows lower,
     // which its accents reach above.
     EXPECT_EQ(mapview::PlaceNameLabelRect(0).y, s.y + 22 - 5 + 10 + 2);
