@@ -57,6 +57,7 @@ public:
         return Installed().TextButtonSetWidth(labels, room);
     }
     void DrawTextButtonOfSet(int32_t, int32_t, int32_t, const char*, int32_t, const std::vector<std::string>&) override {}
+    void DrawLabelOfSet(const char*, ScreenRect, int, int, const std::vector<std::string>&) override {}
     void DrawMapOptionButton(MapOptionButton, int32_t) override {}
     void DrawPanelIndicator(int32_t, int32_t, bool) override {}
     bool LoadScreenPicture(const char* name) override { return Installed().LoadScreenPicture(name); }
