@@ -88,6 +88,7 @@ void CRecordingToolkit::Ink(const std::string& text, const std::string& line, Sc
     }
     DrawnInk drawn{text, line, ink, WholeWindow, panels_.empty() ? WholeWindow : panels_.back(), false, letterRows.first,
                    letterRows.second};
+    drawn.call = calls.size();
     if (box) {
         // Under a clip only the part of the box inside it is drawn on (a map cell at the view's edge).
         drawn.box = clipped_ ? Intersection(*box, clip_) : *box;

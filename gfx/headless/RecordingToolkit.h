@@ -55,6 +55,7 @@ struct DrawnInk {
     int32_t letterRows = 0;  // how tall its face's capitals stand (CFaceMeasure::LetterRows)
     // The same in the smallest face the fitting may draw in its box (SmallestFaceFor).
     int32_t smallestLetterRows = 0;
+    size_t call = 0;  // how many calls were recorded before it: those after it draw over it
 };
 
 class CRecordingToolkit : public CToolkit {

@@ -394,7 +394,8 @@ inline void ExpectTextsFitTheirBoxes(const std::string& screen, const gfx::CReco
 
 // Where a text cut with "..." could have stood whole: the columns its cut part needs right of its
 // box, inside its panel and clear of every other text, framed box and button (a frame holding the
-// whole strip is the one it stands in); empty where the screen has no such room.
+// whole strip is the one it stands in) and of every picture drawn after it, which would paint over
+// what reached there (a map label's neighbouring hexes); empty where the screen has no such room.
 inline bool Meets(ScreenRect a, ScreenRect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -414,6 +415,15 @@ inline std::string RoomRightOfACutText(const gfx::CRecordingToolkit& toolkit, co
         else if (c.name == "DrawButton") f = {c.args[0], c.args[1], 25, 25};
         else continue;
         if (Meets(f, right) && !Within(right, {f.x + 4, f.y + 4, f.width - 8, f.height - 8})) return std::string();
+    }
+    for (size_t i = ink.call; i < toolkit.calls.size(); ++i) {
+        const auto& c = toolkit.calls[i];
+        ScreenRect picture{};
+        if (c.name == "DrawMaskedSprite") picture = {c.args[2], c.args[3], c.args[0], c.args[1]};
+        else if (c.name == "DrawTransparent") picture = {c.args[3], c.args[4], c.args[5], c.args[6]};
+        else if (c.name == "DrawScreenPicture") picture = {c.args[0], c.args[1], c.args[2], c.args[3]};
+        else continue;
+        if (Meets(picture, right)) return std::string();
     }
     return Spelled(right);
 }

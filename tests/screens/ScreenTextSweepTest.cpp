@@ -349,6 +349,36 @@ TEST(SweepCheckTest, ACutTextKeepsWholeCharactersAndItsFigures) {
     }
 }
 
+// The room check counts as taken what stands right of a cut text: another text, or a picture drawn
+// after it (which paints over what reached there, as a map label's next hex does); a picture it
+// was drawn over (its panel's background) leaves the room empty.
+TEST_F(ScreenTextSweepTest, TheRoomCheckCountsWhatStandsRightOfACutText) {
+    const char* const text = "A heading far too long for its narrow column of forty pixels";
+    const ScreenRect box{100, 100, 40, 12};
+    const struct {
+        const char* what;
+        bool pictureBefore, pictureAfter, textBeside;
+        bool roomLeft;
+    } cases[] = {
+        {"nothing beside it", false, false, false, true},
+        {"its background drawn before it", true, false, false, true},
+        {"a picture drawn after it", false, true, false, false},
+        {"another text beside it", false, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        toolkit_.ForgetInks();
+        if (c.pictureBefore) gfx::DrawMaskedSprite(400, 60, 80, 80, gfx::SheetTileSet0, 0, 0, 0);
+        gfx::DrawTextInBox(text, box, FontMedium, 0, gfx::TextAlign::Left);
+        if (c.pictureAfter) gfx::DrawMaskedSprite(57, 50, box.x + box.width, box.y - 20, gfx::SheetTileSet0, 0, 0, 0);
+        if (c.textBeside) gfx::DrawTextInBox("Beside", {box.x + box.width + 4, box.y, 60, 12}, FontMedium, 0, gfx::TextAlign::Left);
+        ASSERT_FALSE(toolkit_.inks.empty());
+        const gfx::DrawnInk& cut = toolkit_.inks.front();
+        ASSERT_NE(cut.line.find("..."), std::string::npos) << cut.line;
+        EXPECT_EQ(!RoomRightOfACutText(toolkit_, cut).empty(), c.roomLeft);
+    }
+}
+
 TEST_F(ScreenTextSweepTest, EveryTextIdTheScreensMeetHasAnEnglishWording) {
     FillMarkedTexts();
     std::set<int> met;
