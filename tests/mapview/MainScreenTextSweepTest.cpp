@@ -107,7 +107,9 @@ protected:
         }
         EXPECT_GT(swept, 4) << title << " has places with names";
         // The scenario editor's screen has no unit box.
-        if (AppMode != ModeScenarioEditor) EXPECT_GT(movementValues, 0) << title << ": the unit box showed a movement value";
+        if (AppMode != ModeScenarioEditor) {
+            EXPECT_GT(movementValues, 0) << title << ": the unit box showed a movement value";
+        }
     }
 };
 
