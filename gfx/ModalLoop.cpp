@@ -47,10 +47,9 @@ public:
     static void LaidOutAgain(uint32_t layout) { PanelLayouts().back() = layout; }
 };
 
-}  // namespace
-
-namespace {
+// Whether the last loop to end was ended by the player.
 bool g_lastAnswered = true;
+
 }  // namespace
 
 bool LastModalLoopAnswered() { return g_lastAnswered; }

@@ -108,8 +108,6 @@ void InstallToolkit(CToolkit* toolkit) { g_toolkit = toolkit; }
 
 void SetPanelDrawingDropped(bool dropped) { g_drawingDropped = dropped; }
 
-bool PanelDrawingDropped() { return g_drawingDropped; }
-
 int32_t FramedPanelWidth(const char* title, int32_t width, int32_t maxWidth) {
     const int32_t forTitle = static_cast<int32_t>(Utf8Length(title ? title : "")) * 8 + 16;
     return std::min(std::max(forTitle, std::min(width, maxWidth)), maxWidth);

@@ -209,7 +209,6 @@ void InstallToolkit(CToolkit* toolkit);
 // ends the panel once the handler returns. A panel opened meanwhile (LabelWithHelp, LabelWithHelpAt)
 // stands in the window as it is now and draws again.
 void SetPanelDrawingDropped(bool dropped);
-bool PanelDrawingDropped();
 
 inline void PresentRect(ScreenRect rect) { Toolkit().PresentRect(rect); }
 inline void PresentAll() { Toolkit().PresentAll(); }
