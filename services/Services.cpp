@@ -1,6 +1,7 @@
 // The installed providers of the seams. Until the shell or the headless set installs its own,
 // every seam answers with a provider that stops the program with a clear message: a call that
 // nobody answers is a wiring fault, not something to paper over.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,22 +40,25 @@ VD_SEAM(CFileServices, FileServices, InstallFileServices, "file")
 VD_SEAM(COpponentServices, OpponentServices, InstallOpponentServices, "opponent")
 VD_SEAM(CMessageQueueServices, MessageQueueServices, InstallMessageQueueServices, "message queue")
 
-int ModalMessageBox(const char* title, const char* text, std::initializer_list<const char*> labels) {
-    const char* slots[9] = {};
-    int i = 0;
+namespace {
+
+// A box's labels in its nine slots, the rest empty; labels past the ninth are dropped.
+std::array<const char*, 9> LabelSlots(std::initializer_list<const char*> labels) {
+    std::array<const char*, 9> slots{};
+    size_t i = 0;
     for (const char* l : labels) {
-        if (i == 9) break;
+        if (i == slots.size()) break;
         slots[i++] = l;
     }
-    return WidgetServices().ModalMessageBox(title, text, slots);
+    return slots;
+}
+
+}  // namespace
+
+int ModalMessageBox(const char* title, const char* text, std::initializer_list<const char*> labels) {
+    return WidgetServices().ModalMessageBox(title, text, LabelSlots(labels).data());
 }
 
 int ModalChoiceBox(const char* title, const char* text, std::initializer_list<const char*> labels) {
-    const char* slots[9] = {};
-    int i = 0;
-    for (const char* l : labels) {
-        if (i == 9) break;
-        slots[i++] = l;
-    }
-    return WidgetServices().ModalChoiceBox(title, text, slots);
+    return WidgetServices().ModalChoiceBox(title, text, LabelSlots(labels).data());
 }
